@@ -1,0 +1,38 @@
+# Shared compile settings and helpers for the project's own targets.
+
+add_library(lumra_options INTERFACE)
+target_compile_options(lumra_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+target_compile_definitions(lumra_options INTERFACE
+    QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+if(LUMRA_SANITIZE)
+    target_compile_options(lumra_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# One library per layer: every .cpp in the folder (not in subfolders that
+# are layers of their own) belongs to it.
+function(lumra_add_layer_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES_GLOB;LINK" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_GLOB})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC lumra_options ${ARG_LINK})
+endfunction()
+
+# One test program per library: every test_*.cpp in tests/<folder>/.
+# FIXTURES names CTest fixtures the tests need (such as the database server).
+function(lumra_add_test_program target folder)
+    cmake_parse_arguments(ARG "" "" "LINK;FIXTURES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/test_*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/support/*.cpp)
+    add_executable(${target} ${sources})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${ARG_LINK} lumra_testmain GTest::gtest GTest::gmock lumra_options)
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMRA_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}"
+            FIXTURES_REQUIRED "${ARG_FIXTURES}"
+            TIMEOUT 300)
+endfunction()

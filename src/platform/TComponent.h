@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/TPersistent.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TComponent;
+
+using TNotifyEvent = std::function<void(TComponent* sender)>;
+
+enum class TOperation { opInsert, opRemove };
+
+enum TComponentStateFlag {
+    csLoading = 0x01,
+    csReading = 0x02,
+    csWriting = 0x04,
+    csDestroying = 0x08,
+    csDesigning = 0x10,
+    csUpdating = 0x20,
+};
+Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
+
+// A named part owned by another component: the owner frees what it owns,
+// names are unique among the owner's components, and components that asked
+// for it are told when another one goes away.
+class TComponent : public QObject, public TPersistent {
+    Q_OBJECT
+public:
+    explicit TComponent(TComponent* owner = nullptr);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return FOwner; }
+    QString Name() const;
+    void SetName(const QString& name);
+    qint64 Tag() const { return FTag; }
+    void SetTag(qint64 value) { FTag = value; }
+    TComponentState ComponentState() const { return FComponentState; }
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const;
+    int ComponentIndex() const;
+    TComponent* FindComponent(const QString& name) const;
+
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+    void DestroyComponents();
+
+    // Both components are told (Notification with opRemove) when the other
+    // one is destroyed, whoever owns them.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    // Stand-in for reading a stored form description: between the two calls
+    // the component and everything it owns is loading; EndLoading calls
+    // Loaded on each of them.
+    void BeginLoading();
+    void EndLoading();
+    void SetDesigning(bool value);
+
+    QString ClassName() const override;
+
+protected:
+    virtual void Notification(TComponent* component, TOperation operation);
+    virtual void Loaded();
+    virtual void ValidateRename(TComponent* component, const QString& curName,
+                                const QString& newName) const;
+    void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+
+private:
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+    void NotifyAll(TComponent* component, TOperation operation);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    TComponentState FComponentState;
+    qint64 FTag = 0;
+};
