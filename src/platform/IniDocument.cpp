@@ -59,7 +59,7 @@ void IniDocument::SetText(const QString& text)
         }
         const int eq = line.indexOf(u'=');
         if (current->hasHeader && eq >= 0 && !IsComment(line))
-            current->lines.push_back(Line{true, line.left(eq).trimmed(), line.mid(eq + 1), QString()});
+            current->lines.push_back(Line{true, line.left(eq).trimmed(), line.mid(eq + 1).trimmed(), QString()});
         else
             current->lines.push_back(Line{false, QString(), QString(), line});
     }
@@ -141,8 +141,15 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
 
 void IniDocument::AddSection(const QString& section)
 {
-    if (!FindSection(section))
-        FSections.push_back(Section{section, true, {}});
+    if (FindSection(section))
+        return;
+    // A blank line sets a new section apart from the one before it.
+    if (!FSections.empty()) {
+        auto& lines = FSections.back().lines;
+        if (lines.empty() || lines.back().isValue || !lines.back().raw.trimmed().isEmpty())
+            lines.push_back(Line{false, QString(), QString(), QString()});
+    }
+    FSections.push_back(Section{section, true, {}});
 }
 
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value)

@@ -10,7 +10,7 @@
 // case; the order of sections and keys, comments and blank lines survive a
 // round trip. Lines before the first section and lines without '=' are kept
 // as they are but hold no values. A section named twice is merged into the
-// first one.
+// first one. Blanks around keys and values are not part of them.
 class IniDocument {
 public:
     void SetText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/IniDocument.h"
 #include "platform/SystemInfo.h"
+#include "platform/TStrings.h"
 
 #include <QLockFile>
 #include <QMutex>
@@ -17,18 +18,23 @@ QMutex storeMutex;
 
 const QChar Sep = u'\\';
 
-// Characters that would change how a line of the file reads.
-bool NeedsEscape(QChar c, bool inName)
+// Characters that would change how a line of the file reads: line breaks,
+// the escape itself, blanks that the reader trims, and in names what would
+// end the name or start a comment or section.
+bool NeedsEscape(const QString& text, qsizetype i, bool inName)
 {
+    const QChar c = text[i];
     return c == u'\\' || c == u'\n' || c == u'\r'
+        || ((i == 0 || i == text.size() - 1) && c.isSpace())
         || (inName && (c == u'=' || c == u'[' || c == u';' || c == u'#'));
 }
 
 QString Escape(const QString& text, bool inName)
 {
     QString out;
-    for (const QChar c : text) {
-        if (NeedsEscape(c, inName))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (NeedsEscape(text, i, inName))
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
         else
             out += c;
@@ -226,6 +232,16 @@ QStringList TRegistry::GetKeyNames() const
             names << child;
     }
     return names;
+}
+
+void TRegistry::GetKeyNames(TStrings* strings) const
+{
+    strings->AssignStrings(GetKeyNames());
+}
+
+void TRegistry::GetValueNames(TStrings* strings) const
+{
+    strings->AssignStrings(GetValueNames());
 }
 
 QStringList TRegistry::GetValueNames() const

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+class TStrings;
+
 // The settings store in the place of the Windows registry, with its key
 // paths: keys are '\'-separated and compare ignoring case; a path starting
 // with '\' is taken from the root key, any other from the open key (or the
@@ -66,7 +68,10 @@ public:
     bool KeyExists(const QString& key) const;
     bool ValueExists(const QString& name) const;
     bool DeleteValue(const QString& name);
+    // The overloads taking a list clear it and fill it.
+    void GetKeyNames(TStrings* strings) const;
     QStringList GetKeyNames() const;
+    void GetValueNames(TStrings* strings) const;
     QStringList GetValueNames() const;
     TRegDataType GetDataType(const QString& name) const;
 

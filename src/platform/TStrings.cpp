@@ -308,6 +308,14 @@ void TStrings::AddStrings(const QStringList& strings)
     });
 }
 
+void TStrings::AssignStrings(const QStringList& strings)
+{
+    Updating([&] {
+        Clear();
+        AddStrings(strings);
+    });
+}
+
 void TStrings::Assign(const TPersistent* source)
 {
     const auto* strings = dynamic_cast<const TStrings*>(source);

@@ -58,10 +58,25 @@ public:
     void Append(const QString& s) { Add(s); }
     void AddStrings(const TStrings* strings);
     void AddStrings(const QStringList& strings);
+    // Clears the list and adds the lines, in one update.
+    void AssignStrings(const QStringList& strings);
     void Assign(const TPersistent* source) override;
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
+    // Runs change between BeginUpdate and EndUpdate, also when it raises.
+    template<typename Change>
+    void Updating(Change change)
+    {
+        BeginUpdate();
+        try {
+            change();
+        } catch (...) {
+            EndUpdate();
+            throw;
+        }
+        EndUpdate();
+    }
     virtual void Clear() = 0;
     virtual void Delete(int index) = 0;
     virtual void Exchange(int index1, int index2);
@@ -90,20 +105,6 @@ protected:
     virtual int CompareStrings(const QString& s1, const QString& s2) const;
     [[noreturn]] static void Error(const QString& message);
     [[noreturn]] static void IndexError(int index);
-
-    // Runs change between BeginUpdate and EndUpdate, also when it raises.
-    template<typename Change>
-    void Updating(Change change)
-    {
-        BeginUpdate();
-        try {
-            change();
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
-    }
 
 private:
     QString DelimitedTextWith(QChar delimiter, QChar quote, bool strict) const;

@@ -29,7 +29,7 @@ TEST_F(TRegistryTest, ValuesRoundTripThroughANewInstance)
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey("\\Software\\Zornetsoft\\Lumravia", true));
-        reg.WriteString("InstallDir", "/opt/lumravia á=\\x;[b]\nnext");
+        reg.WriteString("InstallDir", " /opt/lumravia á=\\x;[b]\nnext\t");
         reg.WriteString("Name=with;odd[chars", "v");
         reg.WriteInteger("Count", -42);
         reg.WriteBool("Flag", true);
@@ -37,7 +37,7 @@ TEST_F(TRegistryTest, ValuesRoundTripThroughANewInstance)
     }
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey("software\\ZORNETSOFT\\lumravia", false));
-    EXPECT_EQ(reg.ReadString("installdir"), "/opt/lumravia á=\\x;[b]\nnext");
+    EXPECT_EQ(reg.ReadString("installdir"), " /opt/lumravia á=\\x;[b]\nnext\t");
     EXPECT_EQ(reg.ReadString("Name=with;odd[chars"), "v");
     EXPECT_EQ(reg.ReadInteger("Count"), -42);
     EXPECT_TRUE(reg.ReadBool("Flag"));
