@@ -23,6 +23,9 @@ public:
 
     constexpr Currency() = default;
     constexpr Currency(int whole) : FRaw(qint64(whole) * Scale) {}
+    // No silent conversion from doubles or wider integers: use FromDouble or FromInteger.
+    template <typename T>
+    Currency(T) = delete;
 
     static constexpr Currency FromRaw(qint64 raw) { Currency c; c.FRaw = raw; return c; }
     static Currency FromInteger(qint64 whole);

@@ -13,6 +13,32 @@ namespace {
 constexpr int kFloatDigits = 15;
 constexpr int kCurrencyDigits = 19;
 
+// The raising and defaulting forms of a Try... parser.
+template <typename T, typename TryParse>
+T ParsedOrRaise(const QString& text, TryParse tryParse, const char* message)
+{
+    T value{};
+    if (!tryParse(text, value))
+        throw EConvertError(QString::fromUtf8(message).arg(text));
+    return value;
+}
+
+template <typename T, typename TryParse>
+T ParsedOrDefault(const QString& text, T defaultValue, TryParse tryParse)
+{
+    T value{};
+    return tryParse(text, value) ? value : defaultValue;
+}
+
+constexpr const char* kBadInteger = "'%1' není platné celé číslo";
+constexpr const char* kBadFloat = "'%1' není platné číslo";
+
+template <typename T>
+auto WithSettings(bool (*tryParse)(const QString&, T&, const TFormatSettings&), const TFormatSettings& settings)
+{
+    return [tryParse, &settings](const QString& text, T& value) { return tryParse(text, value, settings); };
+}
+
 // ---- integers -------------------------------------------------------------
 
 bool ParseInt64(const QString& text, qint64& value)
@@ -42,11 +68,6 @@ bool ParseInt64(const QString& text, qint64& value)
         return false;
     value = negative ? qint64(0 - magnitude) : qint64(magnitude);
     return true;
-}
-
-[[noreturn]] void RaiseBadInteger(const QString& text)
-{
-    throw EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(text));
 }
 
 // ---- picture formats of numbers -------------------------------------------
@@ -315,11 +336,6 @@ QString SpecialFloatText(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-[[noreturn]] void RaiseBadFloat(const QString& text)
-{
-    throw EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
-}
-
 } // namespace
 
 QString IntToStr(qint64 value)
@@ -339,16 +355,12 @@ bool TryStrToInt64(const QString& text, qint64& value)
 
 qint64 StrToInt64(const QString& text)
 {
-    qint64 value = 0;
-    if (!ParseInt64(text, value))
-        RaiseBadInteger(text);
-    return value;
+    return ParsedOrRaise<qint64>(text, ParseInt64, kBadInteger);
 }
 
 qint64 StrToInt64Def(const QString& text, qint64 defaultValue)
 {
-    qint64 value = 0;
-    return ParseInt64(text, value) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, ParseInt64);
 }
 
 bool TryStrToInt(const QString& text, int& value)
@@ -363,16 +375,12 @@ bool TryStrToInt(const QString& text, int& value)
 
 int StrToInt(const QString& text)
 {
-    int value = 0;
-    if (!TryStrToInt(text, value))
-        RaiseBadInteger(text);
-    return value;
+    return ParsedOrRaise<int>(text, TryStrToInt, kBadInteger);
 }
 
 int StrToIntDef(const QString& text, int defaultValue)
 {
-    int value = 0;
-    return TryStrToInt(text, value) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, TryStrToInt);
 }
 
 QString FloatToStr(double value, const TFormatSettings& settings)
@@ -395,16 +403,12 @@ bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& se
 
 double StrToFloat(const QString& text, const TFormatSettings& settings)
 {
-    double value = 0;
-    if (!TryStrToFloat(text, value, settings))
-        RaiseBadFloat(text);
-    return value;
+    return ParsedOrRaise<double>(text, WithSettings(TryStrToFloat, settings), kBadFloat);
 }
 
 double StrToFloatDef(const QString& text, double defaultValue, const TFormatSettings& settings)
 {
-    double value = 0;
-    return TryStrToFloat(text, value, settings) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, WithSettings(TryStrToFloat, settings));
 }
 
 bool TryStrToCurr(const QString& text, Currency& value, const TFormatSettings& settings)
@@ -426,8 +430,7 @@ Currency StrToCurr(const QString& text, const TFormatSettings& settings)
 
 Currency StrToCurrDef(const QString& text, Currency defaultValue, const TFormatSettings& settings)
 {
-    Currency value;
-    return TryStrToCurr(text, value, settings) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, WithSettings(TryStrToCurr, settings));
 }
 
 QString FormatFloat(const QString& format, double value, const TFormatSettings& settings)
@@ -677,12 +680,25 @@ public:
     DateTimeScanner(const QString& text, const TFormatSettings& settings)
         : FText(text), FSettings(settings) {}
 
-    void Rewind() { FPos = 0; }
-
-    bool AtEnd()
+    // Runs one scan over the whole text; the value is set only when it all fits.
+    bool ScanWhole(bool (DateTimeScanner::*scan)(TDateTime&), TDateTime& value)
     {
-        SkipBlanks();
-        return FPos == FText.size();
+        TDateTime result = 0;
+        if (!(this->*scan)(result) || !AtEnd())
+            return false;
+        value = result;
+        return true;
+    }
+
+    // A date, optionally followed by a time.
+    bool ScanDateTime(TDateTime& result)
+    {
+        TDateTime date = 0;
+        TDateTime time = 0;
+        if (!ScanDate(date) || (!AtEnd() && !ScanTime(time)))
+            return false;
+        result = ComposeDateTime(date, time);
+        return true;
     }
 
     bool ScanDate(TDateTime& result)
@@ -733,6 +749,12 @@ public:
     }
 
 private:
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return FPos == FText.size();
+    }
+
     void SkipBlanks()
     {
         while (FPos < FText.size() && FText[FPos].isSpace())
@@ -799,11 +821,6 @@ private:
     qsizetype FPos = 0;
 };
 
-[[noreturn]] void RaiseBadDate(const QString& what, const QString& text)
-{
-    throw EConvertError(QStringLiteral("'%1' není platné %2").arg(text, what));
-}
-
 } // namespace
 
 QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings)
@@ -828,76 +845,43 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings& settings)
 
 bool TryStrToDate(const QString& text, TDateTime& value, const TFormatSettings& settings)
 {
-    DateTimeScanner scanner(text, settings);
-    TDateTime date = 0;
-    if (!scanner.ScanDate(date) || !scanner.AtEnd())
-        return false;
-    value = date;
-    return true;
+    return DateTimeScanner(text, settings).ScanWhole(&DateTimeScanner::ScanDate, value);
 }
 
 TDateTime StrToDate(const QString& text, const TFormatSettings& settings)
 {
-    TDateTime value = 0;
-    if (!TryStrToDate(text, value, settings))
-        RaiseBadDate(QStringLiteral("datum"), text);
-    return value;
+    return ParsedOrRaise<TDateTime>(text, WithSettings(TryStrToDate, settings), "'%1' není platné datum");
 }
 
 TDateTime StrToDateDef(const QString& text, TDateTime defaultValue, const TFormatSettings& settings)
 {
-    TDateTime value = 0;
-    return TryStrToDate(text, value, settings) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, WithSettings(TryStrToDate, settings));
 }
 
 bool TryStrToTime(const QString& text, TDateTime& value, const TFormatSettings& settings)
 {
-    DateTimeScanner scanner(text, settings);
-    TDateTime time = 0;
-    if (!scanner.ScanTime(time) || !scanner.AtEnd())
-        return false;
-    value = time;
-    return true;
+    return DateTimeScanner(text, settings).ScanWhole(&DateTimeScanner::ScanTime, value);
 }
 
 TDateTime StrToTime(const QString& text, const TFormatSettings& settings)
 {
-    TDateTime value = 0;
-    if (!TryStrToTime(text, value, settings))
-        throw EConvertError(QStringLiteral("'%1' není platný čas").arg(text));
-    return value;
+    return ParsedOrRaise<TDateTime>(text, WithSettings(TryStrToTime, settings), "'%1' není platný čas");
 }
 
 bool TryStrToDateTime(const QString& text, TDateTime& value, const TFormatSettings& settings)
 {
-    DateTimeScanner scanner(text, settings);
-    TDateTime date = 0;
-    TDateTime time = 0;
-    if (scanner.ScanDate(date)) {
-        if (!scanner.AtEnd() && (!scanner.ScanTime(time) || !scanner.AtEnd()))
-            return false;
-        value = ComposeDateTime(date, time);
-        return true;
-    }
-    scanner.Rewind();
-    if (!scanner.ScanTime(time) || !scanner.AtEnd())
-        return false;
-    value = time;
-    return true;
+    return DateTimeScanner(text, settings).ScanWhole(&DateTimeScanner::ScanDateTime, value)
+        || DateTimeScanner(text, settings).ScanWhole(&DateTimeScanner::ScanTime, value);
 }
 
 TDateTime StrToDateTime(const QString& text, const TFormatSettings& settings)
 {
-    TDateTime value = 0;
-    if (!TryStrToDateTime(text, value, settings))
-        RaiseBadDate(QStringLiteral("datum a čas"), text);
-    return value;
+    return ParsedOrRaise<TDateTime>(text, WithSettings(TryStrToDateTime, settings), "'%1' není platné datum a čas");
 }
 
 TDateTime StrToDateTimeDef(const QString& text, TDateTime defaultValue, const TFormatSettings& settings)
 {
-    TDateTime value = 0;
-    return TryStrToDateTime(text, value, settings) ? value : defaultValue;
+    return ParsedOrDefault(text, defaultValue, WithSettings(TryStrToDateTime, settings));
 }
 
 // ---- Format ---------------------------------------------------------------
@@ -1104,6 +1088,8 @@ private:
         const DecimalText value = isCurrency ? DecimalText::FromCurrency(arg.value<Currency>())
                                              : DecimalText::FromDouble(number, kFloatDigits);
         const int significant = precision > 0 ? std::min(precision, 18) : kFloatDigits;
+        if (value.Exponent() > 18 && type != QLatin1Char('e'))
+            return value.General(kFloatDigits, 0, FSettings); // as the classic fixed forms do
         switch (type.unicode()) {
         case 'e':
             return value.Scientific(significant, 3, FSettings);
