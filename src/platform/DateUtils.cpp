@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -317,6 +318,32 @@ TDateTime MSecsToDateTime(qint64 msecs)
         rest += MSecsPerDay;
     }
     return Join(day, rest);
+}
+
+TTimeStamp DateTimeToTimeStamp(TDateTime value)
+{
+    const DayAndTime parts = Split(value);
+    return {int(parts.msec), int(parts.day + DateDelta)};
+}
+
+TDateTime TimeStampToDateTime(const TTimeStamp& value)
+{
+    if (value.Date < 1 || value.Time < 0 || value.Time >= MSecsPerDay)
+        throw EConvertError(QStringLiteral("Neplatné časové razítko (den %1, milisekunda %2)")
+                                .arg(value.Date).arg(value.Time));
+    return Join(qint64(value.Date) - DateDelta, value.Time);
+}
+
+qint64 TimeStampToMSecs(const TTimeStamp& value)
+{
+    return qint64(value.Date) * MSecsPerDay + value.Time;
+}
+
+TTimeStamp MSecsToTimeStamp(qint64 msecs)
+{
+    if (msecs < MSecsPerDay || msecs / MSecsPerDay > std::numeric_limits<int>::max())
+        throw EConvertError(QStringLiteral("Neplatný počet milisekund časového razítka (%1)").arg(msecs));
+    return {int(msecs % MSecsPerDay), int(msecs / MSecsPerDay)};
 }
 
 QDate ToQDate(TDateTime value)

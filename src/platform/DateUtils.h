@@ -74,6 +74,22 @@ TDateTime EndOfTheYear(TDateTime value);
 qint64 DateTimeToMSecs(TDateTime value);
 TDateTime MSecsToDateTime(qint64 msecs);
 
+// The native form of moments in field buffers: days counted from 0001-01-01
+// as day 1, and milliseconds of the day.
+struct TTimeStamp {
+    int Time = 0;
+    int Date = 0;
+};
+
+// Day number of 1899-12-30 in the TTimeStamp count.
+inline constexpr int DateDelta = 693594;
+
+TTimeStamp DateTimeToTimeStamp(TDateTime value);
+// A day number below 1 or a time outside the day raises EConvertError.
+TDateTime TimeStampToDateTime(const TTimeStamp& value);
+qint64 TimeStampToMSecs(const TTimeStamp& value);
+TTimeStamp MSecsToTimeStamp(qint64 msecs);
+
 // Qt's types on the local wall clock. A null or invalid QDate/QDateTime is
 // the date-time 0; outside years 1 to 9999 ToQDate gives a null date.
 QDate ToQDate(TDateTime value);

@@ -14,7 +14,7 @@ TEST(DateUtils, DayNumbers)
     const Case cases[] = {
         {{1899, 12, 30}, 0}, {{1899, 12, 31}, 1}, {{1900, 1, 1}, 2}, {{1899, 12, 29}, -1},
         {{2000, 1, 1}, 36526}, {{2032, 12, 31}, 48579}, {{1, 1, 1}, -693593},
-        {{9999, 12, 31}, 2958465}, {{2024, 2, 29}, 45351},
+        {{9999, 12, 31}, 2958465}, {{2024, 2, 29}, 45351}, {{2026, 12, 16}, 46372},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeDate(c.date.y, c.date.m, c.date.d), c.day) << c.date.y << '-' << c.date.m;
@@ -59,6 +59,26 @@ TEST(DateUtils, TimesRoundToTheMillisecond)
         ASSERT_EQ(ToQTime(FromQTime(t)), t) << msec;
         ASSERT_EQ(MilliSecondOf(EncodeDateTime(2026, 12, 16, 13, 45, 7, msec)), msec);
     }
+}
+
+TEST(DateUtils, TimeStamps)
+{
+    struct Case { TDateTime value; int date; int time; };
+    const Case cases[] = {
+        {EncodeDate(1, 1, 1), 1, 0}, {0.0, 693594, 0}, {-1.25, 693593, 21600000},
+        {EncodeDateTime(2026, 12, 16, 20, 15, 30, 250), 739966, 72930250},
+    };
+    for (const Case& c : cases) {
+        const TTimeStamp ts = DateTimeToTimeStamp(c.value);
+        EXPECT_EQ(ts.Date, c.date) << c.value;
+        EXPECT_EQ(ts.Time, c.time) << c.value;
+        EXPECT_DOUBLE_EQ(TimeStampToDateTime(ts), c.value);
+        const TTimeStamp back = MSecsToTimeStamp(TimeStampToMSecs(ts));
+        EXPECT_EQ(back.Date * MSecsPerDay + back.Time, TimeStampToMSecs(ts));
+    }
+    EXPECT_THROW(TimeStampToDateTime(TTimeStamp{0, 0}), EConvertError);
+    EXPECT_THROW(TimeStampToDateTime(TTimeStamp{int(MSecsPerDay), 5}), EConvertError);
+    EXPECT_THROW(MSecsToTimeStamp(-1), EConvertError);
 }
 
 TEST(DateUtils, QtTypes)
