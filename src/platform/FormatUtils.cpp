@@ -136,8 +136,9 @@ Picture Analyse(const QString& section)
         }
         if (IsExponentAt(section, i)) {
             p.Scientific = true;
-            for (i += 2; i < section.size() && section[i] == QLatin1Char('0'); ++i) {
-            }
+            i += 2;
+            for (int zeros = 0; i < section.size() && section[i] == QLatin1Char('0') && zeros < 4; ++zeros)
+                ++i;
             continue;
         }
         if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
