@@ -826,7 +826,7 @@ private:
 
 QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings)
 {
-    return DateTimeWriter(value, settings).Write(format);
+    return DateTimeWriter(value, settings).Write(format.isEmpty() ? QStringLiteral("c") : format);
 }
 
 QString DateToStr(TDateTime value, const TFormatSettings& settings)

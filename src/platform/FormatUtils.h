@@ -50,7 +50,7 @@ QString FormatCurr(const QString& format, Currency value,
 
 // Date pictures: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h),
 // yy yyyy, h hh, n nn, s ss, z zzz, t tt, c, am/pm a/p ampm, "/" and ":" as
-// the settings' separators, quoted literals.
+// the settings' separators, quoted literals; an empty format means "c".
 QString FormatDateTime(const QString& format, TDateTime value,
     const TFormatSettings& settings = FormatSettings());
 QString DateToStr(TDateTime value, const TFormatSettings& settings = FormatSettings());

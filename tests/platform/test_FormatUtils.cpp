@@ -174,7 +174,7 @@ TEST_F(DateText, FormatDateTime)
         {"h:nn am/pm", "9:05 am"}, {"hh AM/PM", "09 AM"}, {"h:nn a/p", "9:05 a"}, {"h:nn ampm", "9:05 dop."},
         {"c", "6.12.2026 9:05:03"}, {"t", "9:05"}, {"tt", "9:05:03"}, {"'den' d", "den 6"},
         {"\"yyyy\" yyyy", "yyyy 2026"}, {"dd.mm. hh:nn:ss.zzz", "06.12. 09:05:03.007"},
-        {"nn:ss.zzz", "05:03.007"}, {"d.m.yyyy hh:nn:ss", "6.12.2026 09:05:03"}, {"x!", "x!"},
+        {"nn:ss.zzz", "05:03.007"}, {"d.m.yyyy hh:nn:ss", "6.12.2026 09:05:03"}, {"x!", "x!"}, {"", "6.12.2026 9:05:03"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDateTime(S(c.format), FMorning, kCzech), S(c.expected)) << c.format;
