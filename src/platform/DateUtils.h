@@ -7,6 +7,7 @@
 // A moment as the system counts it: days since 1899-12-30 with the time of
 // day as the fraction. Before that day the whole part counts back and the
 // fraction still adds time, so -1.25 is 1899-12-29 06:00.
+// Decoding a value outside years 1 to 9999, NaN or an infinity raises EConvertError.
 using TDateTime = double;
 
 inline constexpr int HoursPerDay = 24;
