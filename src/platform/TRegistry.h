@@ -95,7 +95,10 @@ private:
 
     QString ResolvePath(const QString& key) const;
     std::optional<StoredValue> FindValue(const QString& name) const;
-    StoredValue ReadTyped(const QString& name, TRegDataType type) const;
+    // The value parsed as a number of the given type.
+    template<typename Parse>
+    auto ReadNumber(const QString& name, TRegDataType type, Parse parse) const;
+    [[noreturn]] static void ReadError(const QString& name);
     void WriteValue(const QString& name, TRegDataType type, const QString& data);
 
     HKEY FRootKey = HKEY_CURRENT_USER;

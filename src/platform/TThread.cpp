@@ -41,14 +41,20 @@ void RunRequest(SyncRequest& request)
     }
 }
 
-void Post(const std::shared_ptr<SyncRequest>& request)
+// Puts a method in the main thread's queue and wakes the main loop for it.
+std::shared_ptr<SyncRequest> Post(TThread* thread, const TThreadMethod& method, bool blocking)
 {
+    auto request = std::make_shared<SyncRequest>();
+    request->thread = thread;
+    request->method = method;
+    request->blocking = blocking;
     {
         std::lock_guard lock(syncMutex);
         syncQueue.push_back(request);
     }
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { TThread::CheckSynchronize(); },
                               Qt::QueuedConnection);
+    return request;
 }
 
 } // namespace
@@ -81,11 +87,16 @@ void TThread::Start()
 {
     if (FStarted.exchange(true))
         throw EThread(QStringLiteral("Nelze volat Start na běžícím nebo pozastaveném vlákně"));
+    // The new thread reads FThread only after this assignment is complete.
+    std::lock_guard lock(FStateMutex);
     FThread = std::thread([this] { Run(); });
 }
 
 void TThread::Run()
 {
+    {
+        std::lock_guard lock(FStateMutex);
+    }
     try {
         if (!FTerminated)
             Execute();
@@ -149,11 +160,7 @@ void TThread::Synchronize(TThread* thread, const TThreadMethod& method)
         method();
         return;
     }
-    auto request = std::make_shared<SyncRequest>();
-    request->thread = thread;
-    request->method = method;
-    request->blocking = true;
-    Post(request);
+    const auto request = Post(thread, method, true);
     std::unique_lock lock(syncMutex);
     syncDone.wait(lock, [&] { return request->done; });
     if (request->error)
@@ -166,10 +173,7 @@ void TThread::Queue(TThread* thread, const TThreadMethod& method)
         method();
         return;
     }
-    auto request = std::make_shared<SyncRequest>();
-    request->thread = thread;
-    request->method = method;
-    Post(request);
+    Post(thread, method, false);
 }
 
 void TThread::RemoveQueuedEvents(TThread* thread)

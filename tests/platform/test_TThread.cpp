@@ -132,11 +132,11 @@ TEST(TThread, TerminateStartAndWaitRules)
 
 TEST(TThread, FreeOnTerminateAndQueue)
 {
-    bool freed = false;
+    std::atomic<bool> freed = false;
     bool queuedRan = false;
     class SelfFreeing : public TThread {
     public:
-        explicit SelfFreeing(bool* freed, bool* queued) : FFreed(freed), FQueued(queued) {}
+        explicit SelfFreeing(std::atomic<bool>* freed, bool* queued) : FFreed(freed), FQueued(queued) {}
         ~SelfFreeing() override { *FFreed = true; }
 
     protected:
@@ -148,7 +148,7 @@ TEST(TThread, FreeOnTerminateAndQueue)
         }
 
     private:
-        bool* FFreed;
+        std::atomic<bool>* FFreed;
         bool* FQueued;
     };
     auto* thread = new SelfFreeing(&freed, &queuedRan);
