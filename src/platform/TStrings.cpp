@@ -242,7 +242,7 @@ QString TStrings::Text() const
 {
     QString text;
     for (int i = 0; i < GetCount(); ++i)
-        text += Get(i) + u'\n';
+        text += Get(i) + FLineBreak;
     return text;
 }
 
@@ -331,6 +331,7 @@ void TStrings::Assign(const TPersistent* source)
         FDelimiter = strings->FDelimiter;
         FQuoteChar = strings->FQuoteChar;
         FStrictDelimiter = strings->FStrictDelimiter;
+        FLineBreak = strings->FLineBreak;
         AddStrings(strings);
     });
 }

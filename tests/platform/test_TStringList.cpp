@@ -161,6 +161,8 @@ TEST(TStringList, TextSplitsAtAnyLineBreakAndEndsEveryLine)
     TStringList list;
     list.AddStrings(QStringList{"a", "", "b"});
     EXPECT_EQ(list.Text(), "a\n\nb\n");
+    list.SetLineBreak("\r\n");
+    EXPECT_EQ(list.Text(), "a\r\n\r\nb\r\n");
 }
 
 TEST(TStringList, NamesAndValues)
