@@ -187,6 +187,12 @@ TEST(TStringList, NamesAndValues)
     list.SetValueFromIndex(0, "x");
     EXPECT_EQ(list.Strings(0), "User=x");
 
+    TStringList sorted;
+    sorted.SetSorted(true);
+    sorted.SetValues("b", "2");
+    sorted.SetValues("a", "1");
+    EXPECT_EQ(sorted.CommaText(), "a=1,b=2");
+
     TStringList colon;
     colon.SetNameValueSeparator(u':');
     colon.Add("Host: a=b");
