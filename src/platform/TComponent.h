@@ -9,9 +9,7 @@
 #include <vector>
 
 class TComponent;
-class TObject;
 
-using TNotifyEvent = std::function<void(TObject* sender)>;
 
 enum class TOperation { opInsert, opRemove };
 

@@ -71,7 +71,7 @@ public:
     static bool CheckSynchronize();
     static bool IsMainThread();
 
-    std::function<void(TObject* sender)> OnTerminate;
+    TNotifyEvent OnTerminate;
 
 protected:
     virtual void Execute() = 0;
