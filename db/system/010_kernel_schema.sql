@@ -218,3 +218,16 @@ BEGIN
     INSERT INTO _lumra_sys.properties (owner, name, idx, value) VALUES (p_owner, p_name, p_idx, p_value)
         ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value;
 END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.create_application_role(p_schema name, p_role name)
+RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.may_change_application(p_schema) THEN
+        RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
+    END IF;
+    IF NOT starts_with(p_role, p_schema || '.') THEN
+        RAISE EXCEPTION 'role % does not belong to application %', p_role, p_schema USING ERRCODE = '22023';
+    END IF;
+    EXECUTE format('CREATE ROLE %I NOLOGIN', p_role);
+    RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
+END $$;

@@ -3,6 +3,8 @@
 // The client kernel: every call of the database platform that the system
 // makes. Calls answer true on failure; cd_Sz_error then gives the number.
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelObjects.h"
+#include "kernel/KernelProperties.h"
 #include "kernel/KernelSession.h"
 #include "kernel/KernelTypes.h"
 #include "kernel/KernelUsers.h"

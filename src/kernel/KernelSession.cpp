@@ -1,6 +1,7 @@
 #include "kernel/KernelSession.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelProperties.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 
@@ -204,12 +205,12 @@ bool Get_server_info(cdp_t cdp, int item, QString& value)
     const char* property = item == 6 ? "serialnumber" : item == 15 ? "servername" : nullptr;
     if (!property)
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    TPgResult result = Exec(cdp, "SELECT value FROM _lumra_sys.properties WHERE owner = '@SQLSERVER' AND name = $1 AND idx = 0",
-        {QString::fromLatin1(property)});
-    if (!result)
+    if (!cd_Get_property_value(cdp, QStringLiteral("@SQLSERVER"), QString::fromLatin1(property), 0, value))
+        return false;
+    if (cd_Sz_error(cdp) != KSE_NO_PROPERTY)
         return true;
-    value = PQntuples(result.get()) > 0 ? Text(result.get(), 0, 0) : item == 15 ? cdp->ServerName : QString();
-    return false;
+    value = item == 15 ? cdp->ServerName : QString();
+    return Ok(cdp);
 }
 
 bool cd_Get_info(cdp_t cdp, TCdInfo& info)
