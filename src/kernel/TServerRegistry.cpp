@@ -1,62 +1,55 @@
 #include "kernel/TServerRegistry.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
-#include <memory>
+#include "platform/TRegistry.h"
 
 namespace {
 
-const QString serversKey = QStringLiteral("HKEY_LOCAL_MACHINE/SOFTWARE/Zornetsoft/QuovaSQL/Database");
-
-// LUMRA_CONFIG_DIR moves the settings (tests never touch the user's own).
-std::unique_ptr<QSettings> Store()
-{
-    QString dir = qEnvironmentVariable("LUMRA_CONFIG_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/lumravia");
-    QDir().mkpath(dir);
-    return std::make_unique<QSettings>(dir + QStringLiteral("/registry.ini"), QSettings::IniFormat);
-}
+const QString serversKey = QStringLiteral("\\SOFTWARE\\Zornetsoft\\QuovaSQL\\Database");
 
 QString Key(const QString& name)
 {
-    return serversKey + QLatin1Char('/') + name.toUpper();
+    return serversKey + QLatin1Char('\\') + name;
 }
 
 } // namespace
 
 QStringList TServerRegistry::Names()
 {
-    auto store = Store();
-    store->beginGroup(serversKey);
-    return store->childGroups();
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!registry.OpenKeyReadOnly(serversKey))
+        return {};
+    return registry.GetKeyNames();
 }
 
 bool TServerRegistry::Find(const QString& name, TServerProfile& profile)
 {
-    auto store = Store();
-    store->beginGroup(Key(name));
-    if (store->value(QStringLiteral("Version")).toString() != QLatin1String("8"))
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (name.isEmpty() || !registry.OpenKeyReadOnly(Key(name)) || registry.ReadString(QStringLiteral("Version")) != QLatin1String("8"))
         return false;
-    profile.Host = store->value(QStringLiteral("Host")).toString();
-    profile.Port = store->value(QStringLiteral("Port"), 5432).toInt();
-    profile.Database = store->value(QStringLiteral("Database")).toString();
+    profile.Host = registry.ReadString(QStringLiteral("Host"));
+    const QString port = registry.ReadString(QStringLiteral("Port"));
+    profile.Port = port.isEmpty() ? 5432 : port.toInt();
+    profile.Database = registry.ReadString(QStringLiteral("Database"));
     return true;
 }
 
 void TServerRegistry::Register(const QString& name, const TServerProfile& profile)
 {
-    auto store = Store();
-    store->beginGroup(Key(name));
-    store->setValue(QStringLiteral("Version"), QStringLiteral("8"));
-    store->setValue(QStringLiteral("Host"), profile.Host);
-    store->setValue(QStringLiteral("Port"), profile.Port);
-    store->setValue(QStringLiteral("Database"), profile.Database);
+    TRegistry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!registry.OpenKey(Key(name), true))
+        throw ERegistryException(QStringLiteral("Server %1 nelze zaregistrovat").arg(name));
+    registry.WriteString(QStringLiteral("Version"), QStringLiteral("8"));
+    registry.WriteString(QStringLiteral("Host"), profile.Host);
+    registry.WriteString(QStringLiteral("Port"), QString::number(profile.Port));
+    registry.WriteString(QStringLiteral("Database"), profile.Database);
 }
 
 void TServerRegistry::Unregister(const QString& name)
 {
-    auto store = Store();
-    store->remove(Key(name));
+    TRegistry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    registry.DeleteKey(Key(name));
 }
