@@ -92,6 +92,26 @@ bool SubjectName(cdp_t cdp, tobjnum subject, QString& name)
     return false;
 }
 
+bool Wanted(const QByteArray& privils, const TPrivilegeBit& bit)
+{
+    return (uint8_t(privils[bit.Byte]) & bit.Bit) != 0;
+}
+
+bool ReadGrants(cdp_t cdp, const TPrivilegeTarget& target, tobjnum object, tobjnum subject, QStringList& granted,
+    QString& objectName)
+{
+    TPgResult acl = Exec(cdp, target.AclQuery, {object, subject});
+    if (!acl)
+        return true;
+    if (PQntuples(acl.get()) == 0)
+        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    granted.clear();
+    for (int row = 0; row < PQntuples(acl.get()); ++row)
+        granted << Text(acl.get(), row, 1);
+    objectName = Text(acl.get(), 0, 0);
+    return false;
+}
+
 } // namespace
 
 bool cd_Create_user(cdp_t cdp, const QString& logName, const QString& firstName, const QString& initials,
@@ -153,14 +173,10 @@ bool cd_GetSet_privils(cdp_t cdp, tobjnum subject, tcateg /*subjectCategory*/, i
     if (RequireLogin(cdp))
         return true;
     const TPrivilegeTarget& target = objectFlag ? routineTarget : tableTarget;
-    TPgResult acl = Exec(cdp, target.AclQuery, {object, subject});
-    if (!acl)
-        return true;
-    if (PQntuples(acl.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     QStringList granted;
-    for (int row = 0; row < PQntuples(acl.get()); ++row)
-        granted << Text(acl.get(), row, 1);
+    QString objectName;
+    if (ReadGrants(cdp, target, object, subject, granted, objectName))
+        return true;
     if (get) {
         privils = QByteArray(privilsSize, '\0');
         for (size_t i = 0; i < target.Count; ++i)
@@ -171,19 +187,24 @@ bool cd_GetSet_privils(cdp_t cdp, tobjnum subject, tcateg /*subjectCategory*/, i
     QString subjectName;
     if (SubjectName(cdp, subject, subjectName))
         return true;
-    const QByteArray objectName = Text(acl.get(), 0, 0).toUtf8(); // already quoted by the server
     const QByteArray grantee = QuoteIdent(cdp, subjectName);
     privils.resize(qMax(privils.size(), qsizetype(privilsSize)), '\0');
     for (size_t i = 0; i < target.Count; ++i) {
         const TPrivilegeBit& bit = target.Bits[i];
-        const bool wanted = (uint8_t(privils[bit.Byte]) & bit.Bit) != 0;
-        if (wanted == granted.contains(QLatin1String(bit.Privilege)))
+        if (Wanted(privils, bit) == granted.contains(QLatin1String(bit.Privilege)))
             continue;
-        const QByteArray sql = (wanted ? QByteArray("GRANT ") : QByteArray("REVOKE ")) + bit.Privilege + " ON "
-            + target.Kind + ' ' + objectName + (wanted ? " TO " : " FROM ") + grantee;
+        // The object's name comes quoted from the server (regclass output).
+        const QByteArray sql = (Wanted(privils, bit) ? QByteArray("GRANT ") : QByteArray("REVOKE ")) + bit.Privilege
+            + " ON " + target.Kind + ' ' + objectName.toUtf8() + (Wanted(privils, bit) ? " TO " : " FROM ") + grantee;
         if (!Exec(cdp, sql))
             return true;
     }
+    // Without the grant option the server only warns and changes nothing.
+    if (ReadGrants(cdp, target, object, subject, granted, objectName))
+        return true;
+    for (size_t i = 0; i < target.Count; ++i)
+        if (Wanted(privils, target.Bits[i]) != granted.contains(QLatin1String(target.Bits[i].Privilege)))
+            return Fail(cdp, KSE_NO_RIGHT);
     return Ok(cdp);
 }
 
