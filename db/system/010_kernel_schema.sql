@@ -228,6 +228,11 @@ BEGIN
     IF NOT starts_with(p_role, p_schema || '.') THEN
         RAISE EXCEPTION 'role % does not belong to application %', p_role, p_schema USING ERRCODE = '22023';
     END IF;
-    EXECUTE format('CREATE ROLE %I NOLOGIN', p_role);
+    -- Roles are shared by the databases of a cluster: one that exists is reused.
+    BEGIN
+        EXECUTE format('CREATE ROLE %I NOLOGIN', p_role);
+    EXCEPTION WHEN duplicate_object OR unique_violation THEN
+        NULL;
+    END;
     RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
 END $$;

@@ -195,6 +195,15 @@ QByteArray QuoteIdent(cdp_t cdp, const QString& name)
     return out;
 }
 
+QByteArray QuoteLiteral(cdp_t cdp, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    char* quoted = PQescapeLiteral(cdp->Conn, utf8.constData(), size_t(utf8.size()));
+    QByteArray out(quoted ? quoted : "NULL");
+    PQfreemem(quoted);
+    return out;
+}
+
 QString ServerName(const QString& name)
 {
     return name.trimmed().toLower();

@@ -83,6 +83,8 @@ inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& para
 bool ExecScript(cdp_t cdp, const QByteArray& sql);
 // A name quoted as an identifier (never spliced in unquoted).
 QByteArray QuoteIdent(cdp_t cdp, const QString& name);
+// A text quoted as an SQL literal, for scripts that are written to files.
+QByteArray QuoteLiteral(cdp_t cdp, const QString& text);
 // Folds a platform name (case-insensitive) to the server's form.
 QString ServerName(const QString& name);
 

@@ -2,6 +2,7 @@
 
 // The client kernel: every call of the database platform that the system
 // makes. Calls answer true on failure; cd_Sz_error then gives the number.
+#include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelProperties.h"
