@@ -172,6 +172,16 @@ TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
     return nullptr;
 }
 
+TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError)
+{
+    TPgResult result = Exec(cdp, sql, params);
+    if (result && PQntuples(result.get()) == 0) {
+        Fail(cdp, missingError);
+        return nullptr;
+    }
+    return result;
+}
+
 bool ExecScript(cdp_t cdp, const QByteArray& sql)
 {
     if (!cdp->Conn)

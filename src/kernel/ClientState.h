@@ -79,6 +79,9 @@ inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& para
 {
     return Exec(cdp, sql.constData(), params);
 }
+// The same for a statement that must give a row: without one the handle's
+// error is missingError and the result is null.
+TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
 // Runs a script of several statements without parameters; same failure rules.
 bool ExecScript(cdp_t cdp, const QByteArray& sql);
 // A name quoted as an identifier (never spliced in unquoted).

@@ -143,12 +143,8 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
     const QString schema = ServerName(param.Application);
     QByteArray script;
     const bool failed = InTransaction(cdp, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] {
-        TPgResult found = Exec(cdp, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema});
-        if (!found)
-            return true;
-        if (PQntuples(found.get()) == 0)
-            return Fail(cdp, KSE_OBJECT_NOT_FOUND);
-        return BuildExport(cdp, param, schema, script);
+        return !ExecRow(cdp, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema}, KSE_OBJECT_NOT_FOUND)
+            || BuildExport(cdp, param, schema, script);
     });
     if (failed)
         return false;

@@ -89,11 +89,9 @@ bool SchemaOf(cdp_t cdp, const WBUUID& uuid, QString& schema)
         schema = cdp->Application;
         return false;
     }
-    TPgResult result = Exec(cdp, "SELECT schema_name FROM _lumra_sys.applications WHERE uuid = $1", {UuidBytes(uuid)});
+    TPgResult result = ExecRow(cdp, "SELECT schema_name FROM _lumra_sys.applications WHERE uuid = $1", {UuidBytes(uuid)}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     schema = Text(result.get(), 0, 0);
     return false;
 }
@@ -111,14 +109,12 @@ bool cd_Set_application_ex(cdp_t cdp, const QString& name, int /*flags*/)
     if (RequireLogin(cdp))
         return true;
     const QString schema = ServerName(name);
-    TPgResult result = Exec(cdp,
+    TPgResult result = ExecRow(cdp,
         "SELECT a.uuid FROM pg_namespace n LEFT JOIN _lumra_sys.applications a ON a.schema_name = n.nspname "
         "WHERE n.nspname = $1",
-        {schema});
+        {schema}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     const WBUUID uuid = ToUuid(Bytes(result.get(), 0, 0));
     const QString path = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
     if (!Exec(cdp, "SELECT set_config('search_path', $1, false)", {path}))
@@ -168,11 +164,9 @@ bool cd_Find_object_by_id(cdp_t cdp, const WBUUID& uuid, tcateg category, tobjnu
                                              : nullptr;
     if (!sql)
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    TPgResult result = Exec(cdp, sql, {UuidBytes(uuid)});
+    TPgResult result = ExecRow(cdp, sql, {UuidBytes(uuid)}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     objnum = Int(result.get(), 0, 0);
     return false;
 }
@@ -181,14 +175,12 @@ bool cd_Get_appl_info(cdp_t cdp, const WBUUID& uuid, QString& name, QString& own
 {
     if (RequireLogin(cdp))
         return true;
-    TPgResult result = Exec(cdp,
+    TPgResult result = ExecRow(cdp,
         "SELECT a.schema_name, pg_get_userbyid(n.nspowner) FROM _lumra_sys.applications a "
         "JOIN pg_namespace n ON n.nspname = a.schema_name WHERE a.uuid = $1",
-        {UuidBytes(uuid)});
+        {UuidBytes(uuid)}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     name = Text(result.get(), 0, 0);
     owner = Text(result.get(), 0, 1);
     return false;

@@ -8,12 +8,10 @@ bool cd_Get_property_value(cdp_t cdp, const QString& owner, const QString& name,
 {
     if (RequireLogin(cdp))
         return true;
-    TPgResult result = Exec(cdp, "SELECT value FROM _lumra_sys.properties WHERE owner = $1 AND name = $2 AND idx = $3",
-        {owner.toUpper(), name.toLower(), index});
+    TPgResult result = ExecRow(cdp, "SELECT value FROM _lumra_sys.properties WHERE owner = $1 AND name = $2 AND idx = $3",
+        {owner.toUpper(), name.toLower(), index}, KSE_NO_PROPERTY);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_NO_PROPERTY);
     value = Text(result.get(), 0, 0);
     return false;
 }

@@ -83,11 +83,9 @@ const TPrivilegeTarget routineTarget = {"ROUTINE",
 
 bool SubjectName(cdp_t cdp, tobjnum subject, QString& name)
 {
-    TPgResult result = Exec(cdp, "SELECT rolname FROM pg_roles WHERE oid = $1", {subject});
+    TPgResult result = ExecRow(cdp, "SELECT rolname FROM pg_roles WHERE oid = $1", {subject}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     name = Text(result.get(), 0, 0);
     return false;
 }
@@ -100,11 +98,9 @@ bool Wanted(const QByteArray& privils, const TPrivilegeBit& bit)
 bool ReadGrants(cdp_t cdp, const TPrivilegeTarget& target, tobjnum object, tobjnum subject, QStringList& granted,
     QString& objectName)
 {
-    TPgResult acl = Exec(cdp, target.AclQuery, {object, subject});
+    TPgResult acl = ExecRow(cdp, target.AclQuery, {object, subject}, KSE_OBJECT_NOT_FOUND);
     if (!acl)
         return true;
-    if (PQntuples(acl.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     granted.clear();
     for (int row = 0; row < PQntuples(acl.get()); ++row)
         granted << Text(acl.get(), row, 1);
@@ -227,14 +223,12 @@ bool cd_Export_user(cdp_t cdp, tobjnum user, QByteArray& data)
 {
     if (RequireLogin(cdp))
         return true;
-    TPgResult result = Exec(cdp,
+    TPgResult result = ExecRow(cdp,
         "SELECT r.rolname, u.first_name, u.initials, u.surname, u.identification, encode(u.uuid, 'hex') "
         "FROM pg_roles r JOIN _lumra_sys.users u ON u.role_name = r.rolname WHERE r.oid = $1",
-        {user});
+        {user}, KSE_OBJECT_NOT_FOUND);
     if (!result)
         return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     QJsonObject object;
     const char* keys[] = {"LogName", "FirstName", "Initials", "Surname", "Identification", "Uuid"};
     for (int i = 0; i < 6; ++i)
