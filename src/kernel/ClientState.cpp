@@ -1,6 +1,7 @@
 #include "kernel/ClientState.h"
 
 #include <cstring>
+#include <new>
 
 namespace kernel {
 
@@ -140,6 +141,22 @@ void RecordFailure(cdp_t cdp, const PGresult* result)
     FillContext(cdp, result, sqlState);
 }
 
+namespace {
+
+// Records the outcome of a statement on the handle; true when it succeeded.
+bool Succeeded(cdp_t cdp, const PGresult* result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        Ok(cdp);
+        return true;
+    }
+    RecordFailure(cdp, result);
+    return false;
+}
+
+} // namespace
+
 TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
 {
     if (!cdp->Conn) {
@@ -163,13 +180,7 @@ TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
     cdp->Busy = true;
     TPgResult result(PQexecParams(cdp->Conn, sql, int(params.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
     cdp->Busy = false;
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-        Ok(cdp);
-        return result;
-    }
-    RecordFailure(cdp, result.get());
-    return nullptr;
+    return Succeeded(cdp, result.get()) ? std::move(result) : nullptr;
 }
 
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError)
@@ -189,29 +200,32 @@ bool ExecScript(cdp_t cdp, const QByteArray& sql)
     cdp->Busy = true;
     TPgResult result(PQexec(cdp->Conn, sql.constData()));
     cdp->Busy = false;
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
-        return Ok(cdp);
-    RecordFailure(cdp, result.get());
-    return true;
+    return !Succeeded(cdp, result.get());
 }
+
+namespace {
+
+QByteArray Escaped(cdp_t cdp, const QString& text, char* (*escape)(PGconn*, const char*, size_t))
+{
+    const QByteArray utf8 = text.toUtf8();
+    char* quoted = escape(cdp->Conn, utf8.constData(), size_t(utf8.size()));
+    if (!quoted)
+        throw std::bad_alloc();
+    QByteArray out(quoted);
+    PQfreemem(quoted);
+    return out;
+}
+
+} // namespace
 
 QByteArray QuoteIdent(cdp_t cdp, const QString& name)
 {
-    const QByteArray utf8 = name.toUtf8();
-    char* quoted = PQescapeIdentifier(cdp->Conn, utf8.constData(), size_t(utf8.size()));
-    QByteArray out(quoted ? quoted : "\"\"");
-    PQfreemem(quoted);
-    return out;
+    return Escaped(cdp, name, PQescapeIdentifier);
 }
 
 QByteArray QuoteLiteral(cdp_t cdp, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    char* quoted = PQescapeLiteral(cdp->Conn, utf8.constData(), size_t(utf8.size()));
-    QByteArray out(quoted ? quoted : "NULL");
-    PQfreemem(quoted);
-    return out;
+    return Escaped(cdp, text, PQescapeLiteral);
 }
 
 QString ServerName(const QString& name)
