@@ -2,6 +2,7 @@
 
 #include "kernel/ClientState.h"
 #include "kernel/KernelProperties.h"
+#include "kernel/KernelUsers.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 
@@ -118,6 +119,10 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
 {
     if (!cdp->Connected)
         return Fail(cdp, KSE_NOT_CONNECTED);
+    // After 192 the same user retries with a new password: the open login
+    // (made with the old one) changes it first.
+    if (cdp->PasswordMustChange && ServerName(userName) == cdp->UserName && cd_Set_password(cdp, userName, password))
+        return true;
     CloseLogin(cdp);
     const QByteArray host = cdp->Server.Host.toUtf8();
     const QByteArray port = QByteArray::number(cdp->Server.Port);

@@ -20,7 +20,8 @@ int cd_connect_profile(cdp_t cdp, const QString& serverName, const TServerProfil
 bool cd_disconnect(cdp_t cdp);
 
 // A real login on the server. An expired password answers 192 and leaves the
-// handle able to call cd_Set_password for its own user only.
+// handle able to call cd_Set_password for its own user only; a cd_Login of
+// the same user that follows sets the password it is given, then logs in.
 bool cd_Login(cdp_t cdp, const QString& userName, const QString& password);
 bool cd_Logout(cdp_t cdp);
 bool cd_Who_am_I(cdp_t cdp, QString& userName);

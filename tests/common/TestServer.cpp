@@ -43,7 +43,8 @@ void Check(cdp_t cdp, bool failed, const char* what)
 
 TLocalServer& RunServer()
 {
-    static TLocalServer server(qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/test-server"));
+    static TLocalServer server(qEnvironmentVariable("LUMRA_TEST_BUILD_DIR", QStringLiteral(LUMRA_DEFAULT_TEST_BUILD_DIR))
+        + QStringLiteral("/test-server"));
     return server;
 }
 

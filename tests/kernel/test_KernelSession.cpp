@@ -61,6 +61,19 @@ TEST_F(KernelSession, ExpiredPasswordAnswers192UntilChanged)
     EXPECT_TRUE(cd_Login(Db.Connect(), user, QStringLiteral("Stare-2"))) << "the old password is gone";
 }
 
+TEST_F(KernelSession, LoginAfter192WithNewPasswordChangesIt)
+{
+    const QString user = Db.CreateUser(QStringLiteral("retry"), QStringLiteral("Stare-1"));
+    ASSERT_FALSE(cd_Set_password(Db.LoginSuperuser(), user, QStringLiteral("Stare-1"), QDateTime::currentDateTimeUtc()));
+    cdp_t cdp = Db.Connect();
+    ASSERT_TRUE(cd_Login(cdp, user, QStringLiteral("Stare-1")));
+    ASSERT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    EXPECT_FALSE(cd_Login(cdp, user, QStringLiteral("Nove-2")));
+    EXPECT_GE(cd_Client_number(cdp), 1);
+    EXPECT_TRUE(cd_Login(Db.Connect(), user, QStringLiteral("Stare-1")));
+    EXPECT_FALSE(cd_Login(Db.Connect(), user, QStringLiteral("Nove-2")));
+}
+
 TEST_F(KernelSession, PasswordWithFutureExpiryStillLogsIn)
 {
     const QString user = Db.CreateUser(QStringLiteral("future"), QStringLiteral("Heslo-1"));
