@@ -126,7 +126,7 @@ TEST_F(KernelSession, KilledBackendGives156OnNextCall)
     cdp_t victim = Db.LoginSuperuser();
     const QString pid = test::SqlValue(victim, "SELECT pg_backend_pid()");
     ASSERT_FALSE(pid.isEmpty());
-    ASSERT_FALSE(test::Sql(admin, "SELECT pg_terminate_backend($1::integer)", {pid}));
+    ASSERT_FALSE(test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}));
     QString who;
     EXPECT_TRUE(cd_Who_am_I(victim, who));
     EXPECT_EQ(cd_Sz_error(victim), KSE_CONNECTION_LOST);
@@ -146,6 +146,12 @@ TEST_F(KernelSession, ClientNumbersAreSmallAndReused)
     EXPECT_EQ(cd_Client_number(first), 0);
     cdp_t third = Db.LoginSuperuser();
     EXPECT_EQ(cd_Client_number(third), firstNumber);
+
+    // A session that dies without logging out frees its number too.
+    const int secondNumber = cd_Client_number(second);
+    ASSERT_FALSE(test::Sql(third, "SELECT pg_terminate_backend($1::integer, 10000)", {test::SqlValue(second, "SELECT pg_backend_pid()")}));
+    cdp_t fourth = Db.LoginSuperuser();
+    EXPECT_EQ(cd_Client_number(fourth), secondNumber);
 }
 
 TEST_F(KernelSession, TransactionsCommitAndRollBack)

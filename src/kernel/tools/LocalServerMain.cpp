@@ -1,5 +1,6 @@
 // Starts, stops and reports the embedded database server of a state folder.
 #include "kernel/TLocalServer.h"
+#include "kernel/TServerRegistry.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
             if (fresh)
                 server.Drop();
             server.Start(ephemeral);
+            // The user's own server is the registered server "local".
+            if (args.isEmpty())
+                TServerRegistry::Register(QString::fromLatin1(TServerRegistry::LocalServerName), server.Profile());
             out << "Server běží, socket: " << server.Profile().Host << "\n";
         } else if (command == QLatin1String("stop")) {
             server.Stop();
