@@ -213,6 +213,7 @@ private:
         case u'(': ++FState.Pos; return TCompToken::LParen;
         case u')': ++FState.Pos; return TCompToken::RParen;
         case u'=': ++FState.Pos; return TCompToken::Equal;
+        case u';': ++FState.Pos; return TCompToken::Semicolon;
         case u'\'':
         case u'"': ReadString(pos); return TCompToken::String;
         default: break;
@@ -289,7 +290,8 @@ private:
         ++pos;
         while (pos < FText.size()) {
             const QChar c = FText[pos];
-            if (c.isNull() || IsBlank(c) || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u',')
+            if (c.isNull() || IsBlank(c) || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u','
+                || c == u';')
                 break;
             ++pos;
         }
@@ -420,7 +422,7 @@ void TSQLQuovaComp::Parse(bool numberTables)
     const int start = FScan->Start();
     ParseQueryExprInto(*FRoot);
     FRoot->Text = FText.mid(start, FScan->PrevEnd() - start);
-    if (FScan->Token() == TCompToken::Expr && FScan->TokenText() == u";")
+    if (FScan->Token() == TCompToken::Semicolon)
         FScan->Next();
     if (FScan->Token() != TCompToken::End)
         Error(QStringLiteral("Očekávám konec příkazu"));

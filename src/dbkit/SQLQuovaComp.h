@@ -103,7 +103,7 @@ public:
 
 // Tokens of the parser; keywords are in alphabetical order.
 enum class TCompToken {
-    End, Comma, LParen, RParen, Equal, String, Literal, Ident, Func, Expr,
+    End, Comma, LParen, RParen, Equal, Semicolon, String, Literal, Ident, Func, Expr,
     All, And, As, Asc, By, Corresponding, Cross, Desc, Distinct, Except, From, Full,
     Group, Having, Index, Inner, Intersect, Into, Join, Left, Limit, Natural, Not, On,
     Or, Order, Outer, Right, Select, Union, Using, Where,
