@@ -65,5 +65,21 @@ public:
     using Exception::Exception;
 };
 
+// A file that cannot be read or written as a stream or list of lines.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EFOpenError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+class EFCreateError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
 // Ends the current action silently.
 [[noreturn]] void Abort();
