@@ -4,21 +4,6 @@
 
 namespace {
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-bool StartsName(QChar c)
-{
-    return c.unicode() >= 0x80 || c == u'_' || (c.unicode() < 0x80 && c.isLetter());
-}
-
-bool ContinuesName(QChar c)
-{
-    return StartsName(c) || (c >= u'0' && c <= u'9');
-}
-
 // Removes parameters without a direction and renumbers the places; a place
 // of a removed parameter gets -1.
 void DropUnknown(TSQLParamScan& scan)
@@ -69,6 +54,21 @@ TSQLParamDir ReadDirection(const QString& text, int& pos)
 }
 
 } // namespace
+
+bool IsSQLBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+bool StartsSQLName(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c.unicode() >= 0x80;
+}
+
+bool ContinuesSQLName(QChar c)
+{
+    return StartsSQLName(c) || (c >= u'0' && c <= u'9');
+}
 
 int SkipSQLComments(const QString& text, int pos)
 {
@@ -121,7 +121,7 @@ int SkipSQLQuoted(const QString& text, int pos)
 
 QString ReadSQLIdentifier(const QString& text, int& pos)
 {
-    while (pos < text.size() && IsBlank(text[pos]))
+    while (pos < text.size() && IsSQLBlank(text[pos]))
         ++pos;
     if (pos >= text.size())
         return {};
@@ -135,10 +135,10 @@ QString ReadSQLIdentifier(const QString& text, int& pos)
         pos = close + 1;
         return name;
     }
-    if (!StartsName(text[pos]))
+    if (!StartsSQLName(text[pos]))
         return {};
     const int start = pos;
-    while (pos < text.size() && ContinuesName(text[pos]))
+    while (pos < text.size() && ContinuesSQLName(text[pos]))
         ++pos;
     return text.mid(start, pos - start);
 }

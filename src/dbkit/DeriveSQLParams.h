@@ -21,6 +21,12 @@ struct TSQLParamScan {
     std::vector<int> Places;
 };
 
+// Characters of names: a letter, "_" or any character above 127 starts one,
+// digits may follow.
+bool IsSQLBlank(QChar c);
+bool StartsSQLName(QChar c);
+bool ContinuesSQLName(QChar c);
+
 // Most places one statement text may hold.
 constexpr int MaxSQLParamPlaces = 128;
 

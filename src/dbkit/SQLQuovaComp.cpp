@@ -35,24 +35,9 @@ const QString MsgNoIdentifier = QStringLiteral("Očekávám identifikátor");
 const QString MsgNoColumn = QStringLiteral("Očekávám definici sloupce");
 const QString MsgNoBy = QStringLiteral("Očekávám BY");
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
 bool IsAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool StartsName(QChar c)
-{
-    return IsAsciiLetter(c) || c == u'_' || c.unicode() > 127;
-}
-
-bool ContinuesName(QChar c)
-{
-    return StartsName(c) || (c >= u'0' && c <= u'9');
 }
 
 bool IsKeyword(TCompToken t)
@@ -139,7 +124,7 @@ private:
     {
         int& pos = FState.Pos;
         while (true) {
-            while (pos < FText.size() && IsBlank(FText[pos]))
+            while (pos < FText.size() && IsSQLBlank(FText[pos]))
                 ++pos;
             const int after = SkipSQLComments(FText, pos);
             if (after < 0) {
@@ -194,7 +179,7 @@ private:
             if (!rest.startsWith(name, Qt::CaseInsensitive))
                 continue;
             const QChar after = At(pos + name.size());
-            if (after.isNull() || IsBlank(after) || after == u'(') {
+            if (after.isNull() || IsSQLBlank(after) || after == u'(') {
                 FState.Pos = pos + name.size();
                 return k.Token;
             }
@@ -232,7 +217,7 @@ private:
                     return TCompToken::Literal;
                 }
         }
-        if (StartsName(c) || c == u'`' || c == u'*')
+        if (StartsSQLName(c) || c == u'`' || c == u'*')
             return ReadIdentifier();
         return ReadExpression();
     }
@@ -249,8 +234,8 @@ private:
                 pos = close + 1;
             } else if (c == u'*') {
                 ++pos;
-            } else if (StartsName(c)) {
-                while (pos < FText.size() && ContinuesName(FText[pos]))
+            } else if (StartsSQLName(c)) {
+                while (pos < FText.size() && ContinuesSQLName(FText[pos]))
                     ++pos;
             }
             if (At(pos) != u'.')
@@ -290,7 +275,7 @@ private:
         ++pos;
         while (pos < FText.size()) {
             const QChar c = FText[pos];
-            if (c.isNull() || IsBlank(c) || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u','
+            if (c.isNull() || IsSQLBlank(c) || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u','
                 || c == u';')
                 break;
             ++pos;
@@ -352,11 +337,11 @@ QString ErrorContext(const QString& statement, int pos)
     int from = 0;
     if (pos > Reach + 1) {
         from = pos - Reach;
-        while (from > 0 && !IsBlank(statement[from - 1]))
+        while (from > 0 && !IsSQLBlank(statement[from - 1]))
             --from;
     }
     int to = std::min<int>(statement.size(), pos + Reach);
-    while (to < statement.size() && !IsBlank(statement[to]))
+    while (to < statement.size() && !IsSQLBlank(statement[to]))
         ++to;
     return statement.mid(from, pos - from) + u'|' + statement.mid(pos, to - pos);
 }

@@ -814,6 +814,9 @@ int KernelValueSize(int kernelType, quint32 spec)
 
 bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value)
 {
+    const int needed = KernelValueSize(kernelType, 0);
+    if (needed > size)
+        return false;
     if (KindOf(value) == TVariantKind::Null)
         return StoreNull(kernelType, buffer, size);
     switch (kernelType) {

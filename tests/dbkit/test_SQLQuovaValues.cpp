@@ -241,9 +241,10 @@ TEST(SQLQuovaValues, VariantConverters)
         {qktMoney, "1,239", true, QByteArray("\x7b\0\0\0\0\0", 6)},
         {qktString, 42, true, QByteArray("42\0", 3)},
         {qktString, true, true, QByteArray("True\0", 5)},
-        {qktString, "1234567", false, {}}, // must be shorter than the size
+        {qktString, "12345678", false, {}}, // must be shorter than the size
+        {qktString, "1234567", true, "1234567"},
         {qktBinary, QByteArray("\1\2"), true, "\1\2"},
-        {qktBinary, QByteArray("12345678"), false, {}},
+        {qktBinary, QByteArray("123456789"), false, {}},
         {qktDate, QDate(2024, 3, 5), true, le32(2024 * 372 + 2 * 31 + 4)},
         {qktDate, "5.3.2024", true, le32(2024 * 372 + 2 * 31 + 4)},
         {qktDate, "třetího března", false, {}},
@@ -259,9 +260,9 @@ TEST(SQLQuovaValues, VariantConverters)
         {qktInt64, QVariant(), true, le64(QuovaNullInt64)},
     };
     for (const Case& c : cases) {
-        uchar buffer[7];
+        uchar buffer[8];
         std::memset(buffer, 0xEE, sizeof buffer);
-        EXPECT_EQ(VariantToQuova(c.type, buffer, 6, c.value), c.ok) << c.type << " " << c.value.toString().toStdString();
+        EXPECT_EQ(VariantToQuova(c.type, buffer, 8, c.value), c.ok) << c.type << " " << c.value.toString().toStdString();
         if (c.ok) {
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), c.bytes.size()), c.bytes)
                 << c.type << " " << c.value.toString().toStdString();
@@ -271,6 +272,11 @@ TEST(SQLQuovaValues, VariantConverters)
     uchar b = 0;
     VariantToQuova(qktInt8, &b, 1, QVariant::fromValue<signed char>(-128));
     EXPECT_FALSE(QuovaColumnConverter(qktInt8, 0, false).Read(&b, nullptr, 0));
+
+    // A buffer too small for the type is refused, not overrun.
+    uchar two[2] = {};
+    EXPECT_FALSE(VariantToQuova(qktInt64, two, 2, 5));
+    EXPECT_FALSE(VariantToQuova(qktInt64, two, 2, QVariant()));
 
     uchar buffer[8] = {};
     EXPECT_THROW(VariantToQuova(qktInt32, buffer, 4, "12a"), EConvertError);
