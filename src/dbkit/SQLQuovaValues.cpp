@@ -651,6 +651,98 @@ bool StoreInt64Variant(uchar* buffer, const QVariant& v)
     }
 }
 
+// ---- parameter values ------------------------------------------------------
+
+// A parameter's value as a currency count of ten-thousandths.
+qint64 CurrencyOfVariant(const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall:
+    case TVariantKind::Int64: return v.toLongLong() * 10000;
+    case TVariantKind::Text: return TextToCurrency(v.toString());
+    default: return std::llround(v.toDouble() * 10000.0);
+    }
+}
+
+// Null, or an empty text, is no value for integer parameters.
+bool NoIntegerValue(const QVariant& v)
+{
+    const TVariantKind kind = KindOf(v);
+    return kind == TVariantKind::Null || (kind == TVariantKind::Text && v.toString().isEmpty());
+}
+
+void StoreParamText(const QVariant& v, uchar* buffer, int size)
+{
+    const QByteArray bytes = v.toString().toUtf8();
+    const int n = std::min<int>(bytes.size(), std::max(size - 1, 0));
+    std::memcpy(buffer, bytes.constData(), n);
+    if (size > 0)
+        buffer[n] = 0;
+}
+
+void StoreParamWide(const QVariant& v, uchar* buffer, int size)
+{
+    const QString text = v.toString();
+    const int n = std::min<int>(text.size(), std::max(size / 2 - 1, 0));
+    std::memcpy(buffer, text.utf16(), 2 * n);
+    if (size >= 2)
+        Store<char16_t>(buffer + 2 * n, 0);
+}
+
+template <class T>
+void StoreParamInteger(const QVariant& v, uchar* buffer, T null)
+{
+    Store<T>(buffer, NoIntegerValue(v) ? null : static_cast<T>(v.toLongLong()));
+}
+
+template <class T>
+void StoreParamScaled(const QVariant& v, uchar* buffer, int scale, T null)
+{
+    Store<T>(buffer, KindOf(v) == TVariantKind::Null ? null
+                                                   : static_cast<T>(CurrencyToScaled(CurrencyOfVariant(v), scale)));
+}
+
+void StoreParamScaledAny(int kernelType, const QVariant& v, uchar* buffer, int scale)
+{
+    switch (kernelType) {
+    case qktInt8: StoreParamScaled<qint8>(v, buffer, scale, QuovaNullInt8); break;
+    case qktInt16: StoreParamScaled<qint16>(v, buffer, scale, QuovaNullInt16); break;
+    case qktInt32: StoreParamScaled<qint32>(v, buffer, scale, QuovaNullInt32); break;
+    default: StoreParamScaled<qint64>(v, buffer, scale, QuovaNullInt64); break;
+    }
+}
+
+template <class T>
+QVariant LoadParamInteger(const uchar* buffer, T null)
+{
+    const T v = Load<T>(buffer);
+    return v == null ? QVariant() : QVariant::fromValue(v);
+}
+
+template <class T>
+QVariant LoadParamScaled(const uchar* buffer, int scale, T null)
+{
+    const T v = Load<T>(buffer);
+    return v == null ? QVariant() : QVariant(static_cast<double>(ScaledToCurrency(v, scale)) / 10000.0);
+}
+
+QVariant LoadParamScaledAny(int kernelType, const uchar* buffer, int scale)
+{
+    switch (kernelType) {
+    case qktInt8: return LoadParamScaled<qint8>(buffer, scale, QuovaNullInt8);
+    case qktInt16: return LoadParamScaled<qint16>(buffer, scale, QuovaNullInt16);
+    case qktInt32: return LoadParamScaled<qint32>(buffer, scale, QuovaNullInt32);
+    default: return LoadParamScaled<qint64>(buffer, scale, QuovaNullInt64);
+    }
+}
+
+bool IsScaledInteger(int kernelType, quint32 spec)
+{
+    return (spec & 0xFF) != 0
+        && (kernelType == qktInt8 || kernelType == qktInt16 || kernelType == qktInt32 || kernelType == qktInt64);
+}
+
 } // namespace
 
 double QuovaNullReal()
@@ -831,6 +923,104 @@ bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& val
     case qktInt8: return StoreInt8Variant(buffer, value);
     case qktInt64: return StoreInt64Variant(buffer, value);
     default: return false;
+    }
+}
+
+void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* buffer, int size)
+{
+    if (IsScaledInteger(kernelType, spec)) {
+        StoreParamScaledAny(kernelType, value, buffer, spec & 0xFF);
+        return;
+    }
+    const bool null = KindOf(value) == TVariantKind::Null;
+    switch (kernelType) {
+    case qktString:
+        if (spec & QuovaWideSpec)
+            StoreParamWide(value, buffer, size);
+        else
+            StoreParamText(value, buffer, size);
+        break;
+    case qktInt8: StoreParamInteger<qint8>(value, buffer, QuovaNullInt8); break;
+    case qktInt16: StoreParamInteger<qint16>(value, buffer, QuovaNullInt16); break;
+    case qktInt32: StoreParamInteger<qint32>(value, buffer, QuovaNullInt32); break;
+    case qktInt64: StoreParamInteger<qint64>(value, buffer, QuovaNullInt64); break;
+    case qktBoolean: buffer[0] = null ? QuovaNullBoolean : static_cast<uchar>(value.toBool()); break;
+    case qktReal: Store<double>(buffer, null ? QuovaNullReal() : value.toDouble()); break;
+    case qktMoney: StoreQuovaMoney(null ? QuovaNullMoney : CurrencyToMoney(CurrencyOfVariant(value)), buffer); break;
+    case qktBinary: {
+        std::memset(buffer, 0, size);
+        const QByteArray bytes = null ? QByteArray() : value.toByteArray();
+        std::memcpy(buffer, bytes.constData(), std::min<int>(bytes.size(), size));
+        break;
+    }
+    case qktDate:
+    case qktTime:
+    case qktTimestamp:
+    case qktDateTime: {
+        const double v = null ? 0.0 : DateValue(value);
+        quint32 encoded = QuovaNullDate;
+        if (v != 0.0 && kernelType == qktDate)
+            encoded = EncodeQuovaDate(DateOfDateTime(v));
+        else if (v != 0.0 && kernelType == qktTime)
+            encoded = static_cast<quint32>(MsecOfDateTime(v));
+        else if (v != 0.0)
+            encoded = QuovaTimestampOfDateTime(v);
+        Store<quint32>(buffer, encoded);
+        break;
+    }
+    default: break;
+    }
+}
+
+QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size)
+{
+    if (IsScaledInteger(kernelType, spec))
+        return LoadParamScaledAny(kernelType, buffer, spec & 0xFF);
+    switch (kernelType) {
+    case qktString:
+        if (spec & QuovaWideSpec) {
+            int n = 0;
+            while (2 * (n + 1) <= size && Load<char16_t>(buffer + 2 * n) != 0)
+                ++n;
+            return n == 0 ? QVariant() : QVariant(QString(reinterpret_cast<const QChar*>(buffer), n));
+        } else {
+            const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
+            const int n = end ? static_cast<int>(end - buffer) : size;
+            return n == 0 ? QVariant() : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(buffer), n));
+        }
+    case qktInt8: return LoadParamInteger<qint8>(buffer, QuovaNullInt8);
+    case qktInt16: return LoadParamInteger<qint16>(buffer, QuovaNullInt16);
+    case qktInt32: return LoadParamInteger<qint32>(buffer, QuovaNullInt32);
+    case qktInt64: return LoadParamInteger<qint64>(buffer, QuovaNullInt64);
+    case qktBoolean: return buffer[0] == QuovaNullBoolean ? QVariant() : QVariant(buffer[0] != 0);
+    case qktReal: {
+        const double v = Load<double>(buffer);
+        return IsQuovaNullReal(v) ? QVariant() : QVariant(v);
+    }
+    case qktMoney: {
+        const qint64 v = LoadQuovaMoney(buffer);
+        return v == QuovaNullMoney ? QVariant() : QVariant(static_cast<double>(v) / 100.0);
+    }
+    case qktBinary: {
+        const QByteArray bytes(reinterpret_cast<const char*>(buffer), size);
+        return bytes.count('\0') == size ? QVariant() : QVariant(bytes);
+    }
+    case qktDate:
+    case qktTime:
+    case qktTimestamp:
+    case qktDateTime: {
+        const quint32 v = Load<quint32>(buffer);
+        if (v == QuovaNullDate)
+            return {};
+        if (kernelType == qktDate)
+            return DecodeQuovaDate(v);
+        if (kernelType == qktTime)
+            return QTime::fromMSecsSinceStartOfDay(static_cast<int>(v));
+        int seconds = 0;
+        const QDate date = DecodeQuovaTimestamp(v, seconds);
+        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(seconds * 1000));
+    }
+    default: return {};
     }
 }
 

@@ -82,6 +82,13 @@ int KernelValueSize(int kernelType, quint32 spec);
 // of range the layer's error 825.
 bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value);
 
+// A parameter's value moved into its host variable and back. The kernel type
+// and specification are the host variable's (a scaled integer for BCD, bit 25
+// for wide text), size the bytes of its storage; a null Variant is no value.
+// Money and BCD values are cut, not rounded, below their last digit.
+void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* buffer, int size);
+QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size);
+
 // A record value read into a field buffer (none: only tell) and a field
 // buffer written into a record (none: the null value), in the field forms of
 // the dataset. Native forms differ for dates, times and timestamps.

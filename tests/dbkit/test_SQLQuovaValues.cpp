@@ -282,3 +282,61 @@ TEST(SQLQuovaValues, VariantConverters)
     EXPECT_THROW(VariantToQuova(qktInt32, buffer, 4, "12a"), EConvertError);
     EXPECT_EQ(ErrorNumOf([&] { VariantToQuova(qktTimestamp, buffer, 4, QDate(1899, 12, 31)); }), 825);
 }
+
+TEST(SQLQuovaValues, ParameterValuesInHostVariables)
+{
+    struct Case {
+        int type;
+        quint32 spec;
+        QVariant value;
+        QByteArray bytes;  // start of the host variable
+        QVariant readBack; // invalid: null
+    };
+    auto le = [](auto v) { return QByteArray(reinterpret_cast<const char*>(&v), sizeof v); };
+    const QDateTime stamp(QDate(2024, 3, 5), QTime(10, 20, 30));
+    const Case cases[] = {
+        {qktString, 10, "Žluť", QByteArray("Žluť\0", 7), "Žluť"},
+        {qktString, 10, "", QByteArray(1, 0), QVariant()},
+        {qktString, 2 | QuovaWideSpec, QString(QChar(0x100)), QByteArray("\0\1\0\0", 4), QString(QChar(0x100))},
+        {qktInt16, 0, "", le(QuovaNullInt16), QVariant()},
+        {qktInt16, 0, -5, le(qint16(-5)), QVariant::fromValue(qint16(-5))},
+        {qktInt32, 0, QVariant(), le(QuovaNullInt32), QVariant()},
+        {qktInt64, 0, qlonglong(1) << 40, le(qint64(1) << 40), QVariant::fromValue(qint64(1) << 40)},
+        {qktBoolean, 0, true, "\1", true},
+        {qktBoolean, 0, QVariant(), "\x80", QVariant()},
+        {qktReal, 0, 2.5, le(2.5), 2.5},
+        // Money is cut to hundredths, not rounded.
+        {qktMoney, 0, 1.239, QByteArray("\x7b\0\0\0\0\0", 6), 1.23},
+        {qktMoney, 0, 1.23, QByteArray("\x7b\0\0\0\0\0", 6), 1.23},
+        // BCD of precision 9 and scale 2 travels as a 32-bit integer.
+        {qktInt32, (9 << 8) | 2, 12.34, le(qint32(1234)), 12.34},
+        {qktInt32, (9 << 8) | 2, 12.349, le(qint32(1234)), 12.34},
+        {qktInt16, (4 << 8) | 1, QVariant(), le(QuovaNullInt16), QVariant()},
+        {qktDate, 0, QDate(2024, 3, 5), le(quint32(2024 * 372 + 2 * 31 + 4)), QDate(2024, 3, 5)},
+        {qktDate, 0, 0.0, le(QuovaNullDate), QVariant()},
+        {qktTime, 0, QTime(1, 0, 0, 5), le(quint32(3600005)), QTime(1, 0, 0, 5)},
+        {qktTimestamp, 0, 0.0, le(QuovaNullDate), QVariant()},
+        {qktTimestamp, 0, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30, 999)),
+         le(EncodeQuovaTimestamp(QDate(2024, 3, 5), 37230)), stamp},
+        {qktBinary, 4, QByteArray("\1\2"), QByteArray("\1\2\0\0", 4), QByteArray("\1\2\0\0", 4)},
+        {qktBinary, 4, QVariant(), QByteArray(4, 0), QVariant()},
+    };
+    for (const Case& c : cases) {
+        const int size = std::max(KernelValueSize(c.type, c.spec), 1);
+        QByteArray buffer(size, '\xEE');
+        auto* data = reinterpret_cast<uchar*>(buffer.data());
+        ParamToQuova(c.type, c.spec, c.value, data, size);
+        EXPECT_EQ(buffer.left(c.bytes.size()), c.bytes) << c.type << " " << c.value.toString().toStdString();
+        const QVariant back = QuovaToParam(c.type, c.spec, data, size);
+        if (!c.readBack.isValid()) {
+            EXPECT_FALSE(back.isValid()) << c.type << " " << c.value.toString().toStdString();
+        } else if (c.readBack.metaType().id() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(back.toDouble(), c.readBack.toDouble()) << c.type;
+        } else {
+            EXPECT_EQ(back, c.readBack) << c.type << " " << c.value.toString().toStdString();
+        }
+    }
+    // A date-time out of the timestamp range is the layer's error 825.
+    uchar b[4];
+    EXPECT_EQ(ErrorNumOf([&] { ParamToQuova(qktTimestamp, 0, QDate(1899, 12, 31), b, 4); }), 825);
+}
