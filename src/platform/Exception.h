@@ -59,6 +59,22 @@ public:
     using EListError::EListError;
 };
 
+// Arithmetic that leaves the range of its type or divides by zero.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+public:
+    using EMathError::EMathError;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    using EMathError::EMathError;
+};
+
 // A component named twice under one owner, or given an invalid name.
 class EComponentError : public Exception {
 public:

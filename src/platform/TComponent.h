@@ -10,7 +10,6 @@
 
 class TComponent;
 
-using TNotifyEvent = std::function<void(TComponent* sender)>;
 
 enum class TOperation { opInsert, opRemove };
 

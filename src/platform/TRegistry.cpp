@@ -283,14 +283,22 @@ TRegDataType TRegistry::GetDataType(const QString& name) const
     return value ? value->type : rdUnknown;
 }
 
-TRegistry::StoredValue TRegistry::ReadTyped(const QString& name, TRegDataType type) const
+void TRegistry::ReadError(const QString& name)
+{
+    throw ERegistryException(QStringLiteral("Neplatný datový typ pro %1").arg(Quoted(name)));
+}
+
+template<typename Parse>
+auto TRegistry::ReadNumber(const QString& name, TRegDataType type, Parse parse) const
 {
     const auto value = FindValue(name);
     if (!value)
         throw ERegistryException(QStringLiteral("Nepodařilo se načíst data pro %1").arg(Quoted(name)));
-    if (value->type != type)
-        throw ERegistryException(QStringLiteral("Neplatný datový typ pro %1").arg(Quoted(name)));
-    return *value;
+    bool ok = false;
+    const auto result = parse(value->data, &ok);
+    if (value->type != type || !ok)
+        ReadError(name);
+    return result;
 }
 
 void TRegistry::WriteValue(const QString& name, TRegDataType type, const QString& data)
@@ -322,7 +330,7 @@ QString TRegistry::ReadString(const QString& name) const
     if (!value)
         return QString();
     if (value->type != rdString && value->type != rdExpandString)
-        throw ERegistryException(QStringLiteral("Neplatný datový typ pro %1").arg(Quoted(name)));
+        ReadError(name);
     return value->data;
 }
 
@@ -333,11 +341,7 @@ void TRegistry::WriteString(const QString& name, const QString& value)
 
 int TRegistry::ReadInteger(const QString& name) const
 {
-    bool ok = false;
-    const int result = ReadTyped(name, rdInteger).data.toInt(&ok);
-    if (!ok)
-        throw ERegistryException(QStringLiteral("Neplatný datový typ pro %1").arg(Quoted(name)));
-    return result;
+    return ReadNumber(name, rdInteger, [](const QString& data, bool* ok) { return data.toInt(ok); });
 }
 
 void TRegistry::WriteInteger(const QString& name, int value)
@@ -357,11 +361,7 @@ void TRegistry::WriteBool(const QString& name, bool value)
 
 double TRegistry::ReadFloat(const QString& name) const
 {
-    bool ok = false;
-    const double result = ReadTyped(name, rdBinary).data.toDouble(&ok);
-    if (!ok)
-        throw ERegistryException(QStringLiteral("Neplatný datový typ pro %1").arg(Quoted(name)));
-    return result;
+    return ReadNumber(name, rdBinary, [](const QString& data, bool* ok) { return data.toDouble(ok); });
 }
 
 void TRegistry::WriteFloat(const QString& name, double value)

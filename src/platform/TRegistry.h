@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "platform/TObject.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,18 +9,7 @@
 
 class TStrings;
 
-// The settings store in the place of the Windows registry, with its key
-// paths: keys are '\'-separated and compare ignoring case; a path starting
-// with '\' is taken from the root key, any other from the open key (or the
-// root when none is open).
-//
-// Storage: one ini-style UTF-8 file per root key in GetConfigDir()
-// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE); each
-// key is a section named by its full path, each value a line "name=type:data"
-// with the type "sz", "dword" or "float". Every operation reads the file
-// afresh, so changes of other programs are seen at once, and every change is
-// written at once through an atomic replace, so no program ever reads half a
-// file. There are no machine-wide files outside the user's config folder.
+// A registry key or value that cannot be read or written as asked.
 class ERegistryException : public Exception {
 public:
     using Exception::Exception;
@@ -40,10 +30,23 @@ inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
-class TRegistry {
+// The settings store in the place of the Windows registry, with its key
+// paths: keys are '\'-separated and compare ignoring case; a path starting
+// with '\' is taken from the root key, any other from the open key (or the
+// root when none is open).
+//
+// Storage: one ini-style UTF-8 file per root key in GetConfigDir()
+// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE); each
+// key is a section named by its full path, each value a line "name=type:data"
+// with the type "sz", "dword" or "float" (characters that would break the
+// line are written as "\xHH"). Every operation reads the file
+// afresh, so changes of other programs are seen at once, and every change is
+// written at once through an atomic replace, so no program ever reads half a
+// file. There are no machine-wide files outside the user's config folder.
+class TRegistry : public TObject {
 public:
     explicit TRegistry(REGSAM access = KEY_ALL_ACCESS);
-    ~TRegistry();
+    ~TRegistry() override;
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
 
@@ -51,7 +54,7 @@ public:
     void SetRootKey(HKEY value);
     REGSAM Access() const { return FAccess; }
     void SetAccess(REGSAM value) { FAccess = value; }
-    // Kept for the original's callers; every change is written at once.
+    // Accepted for callers that set it; every change is written at once.
     bool LazyWrite() const { return FLazyWrite; }
     void SetLazyWrite(bool value) { FLazyWrite = value; }
     // The open key's path without a leading '\'; empty when none is open.
@@ -95,7 +98,10 @@ private:
 
     QString ResolvePath(const QString& key) const;
     std::optional<StoredValue> FindValue(const QString& name) const;
-    StoredValue ReadTyped(const QString& name, TRegDataType type) const;
+    // The value parsed as a number of the given type.
+    template<typename Parse>
+    auto ReadNumber(const QString& name, TRegDataType type, Parse parse) const;
+    [[noreturn]] static void ReadError(const QString& name);
     void WriteValue(const QString& name, TRegDataType type, const QString& data);
 
     HKEY FRootKey = HKEY_CURRENT_USER;

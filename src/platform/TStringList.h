@@ -48,8 +48,8 @@ public:
     virtual void Sort();
     virtual void CustomSort(const TStringListSortCompare& compare);
 
-    std::function<void(TObject* sender)> OnChange;
-    std::function<void(TObject* sender)> OnChanging;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnChanging;
 
 protected:
     QString Get(int index) const override;

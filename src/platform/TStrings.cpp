@@ -135,13 +135,16 @@ QString TStrings::Values(const QString& name) const
 
 void TStrings::SetValues(const QString& name, const QString& value)
 {
-    int index = IndexOfName(name);
-    if (!value.isEmpty()) {
-        if (index < 0)
-            index = Add(QString());
-        Put(index, name + FNameValueSeparator + value);
-    } else if (index >= 0) {
-        Delete(index);
+    const int index = IndexOfName(name);
+    const QString line = name + FNameValueSeparator + value;
+    if (value.isEmpty()) {
+        if (index >= 0)
+            Delete(index);
+    } else if (index < 0) {
+        // Added whole, so that a sorted list takes a new name too.
+        Add(line);
+    } else {
+        Put(index, line);
     }
 }
 
@@ -242,7 +245,7 @@ QString TStrings::Text() const
 {
     QString text;
     for (int i = 0; i < GetCount(); ++i)
-        text += Get(i) + u'\n';
+        text += Get(i) + FLineBreak;
     return text;
 }
 
@@ -331,6 +334,7 @@ void TStrings::Assign(const TPersistent* source)
         FDelimiter = strings->FDelimiter;
         FQuoteChar = strings->FQuoteChar;
         FStrictDelimiter = strings->FStrictDelimiter;
+        FLineBreak = strings->FLineBreak;
         AddStrings(strings);
     });
 }

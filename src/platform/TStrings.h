@@ -48,9 +48,12 @@ public:
     // DelimitedText with ',' and '"' and without a strict delimiter.
     QString CommaText() const;
     void SetCommaText(const QString& value);
-    // Every line followed by a line break; reading splits at CR, LF or CRLF.
+    // Every line followed by LineBreak ("\n" unless set, e.g. to "\r\n");
+    // reading splits at CR, LF or CRLF whatever LineBreak is.
     QString Text() const;
     void SetText(const QString& value);
+    QString LineBreak() const { return FLineBreak; }
+    void SetLineBreak(const QString& value) { FLineBreak = value; }
     QStringList ToStringList() const;
 
     virtual int Add(const QString& s);
@@ -115,6 +118,7 @@ private:
     QChar FDelimiter = u',';
     QChar FQuoteChar = u'"';
     bool FStrictDelimiter = false;
+    QString FLineBreak = QStringLiteral("\n");
 };
 
 // The collation lists use: Czech, optionally ignoring case. Negative, zero or

@@ -161,6 +161,8 @@ TEST(TStringList, TextSplitsAtAnyLineBreakAndEndsEveryLine)
     TStringList list;
     list.AddStrings(QStringList{"a", "", "b"});
     EXPECT_EQ(list.Text(), "a\n\nb\n");
+    list.SetLineBreak("\r\n");
+    EXPECT_EQ(list.Text(), "a\r\n\r\nb\r\n");
 }
 
 TEST(TStringList, NamesAndValues)
@@ -184,6 +186,12 @@ TEST(TStringList, NamesAndValues)
     EXPECT_EQ(list.IndexOfName("Server"), -1);
     list.SetValueFromIndex(0, "x");
     EXPECT_EQ(list.Strings(0), "User=x");
+
+    TStringList sorted;
+    sorted.SetSorted(true);
+    sorted.SetValues("b", "2");
+    sorted.SetValues("a", "1");
+    EXPECT_EQ(sorted.CommaText(), "a=1,b=2");
 
     TStringList colon;
     colon.SetNameValueSeparator(u':');
