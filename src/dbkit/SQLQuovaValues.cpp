@@ -2,6 +2,7 @@
 
 #include "dbkit/ESQLQuovaException.h"
 #include "platform/Exception.h"
+#include "platform/FormatUtils.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -12,18 +13,11 @@
 
 namespace {
 
-constexpr qint64 MsecPerDay = 86400000;
 constexpr quint32 SecPerYear = 32140800;  // 12 months of 31 days
 constexpr quint32 SecPerMonth = 2678400;  // 31 days
 constexpr quint32 SecPerDay = 86400;
 constexpr int TimestampOutOfRange = 825;
 constexpr quint64 NullRealBits = 0xFFEE4345D8E6CB89ull;
-
-const QDate& DateTimeEpoch()
-{
-    static const QDate epoch(1899, 12, 30);
-    return epoch;
-}
 
 template <class T>
 T Load(const uchar* p)
@@ -62,9 +56,24 @@ bool InTimestampRange(double value)
     return value >= QuovaMinTimestamp && value <= QuovaMaxTimestamp;
 }
 
-quint32 EncodeTimestampOf(double value)
+QDate CalendarDateOf(TDateTime value)
 {
-    return EncodeQuovaTimestamp(DateOfDateTime(value), MsecOfDateTime(value) / 1000);
+    return QDate(1, 1, 1).addDays(DateTimeToTimeStamp(value).Date - 1);
+}
+
+int MsecOf(TDateTime value)
+{
+    return DateTimeToTimeStamp(value).Time;
+}
+
+TDateTime DateTimeOf(const QDate& date, int msecOfDay = 0)
+{
+    return TimeStampToDateTime({msecOfDay, static_cast<int>(QDate(1, 1, 1).daysTo(date)) + 1});
+}
+
+quint32 EncodeTimestampOf(TDateTime value)
+{
+    return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
 }
 
 // ---- column converters -----------------------------------------------------
@@ -230,14 +239,14 @@ bool ReadDate(const uchar* r, uchar* f, quint32)
     if (v == QuovaNullDate)
         return false;
     if (f)
-        Store<double>(f, DateTimeFromParts(DecodeQuovaDate(v)));
+        Store<double>(f, DateTimeOf(DecodeQuovaDate(v)));
     return true;
 }
 
 void WriteDate(const uchar* f, uchar* r, quint32)
 {
     const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : EncodeQuovaDate(DateOfDateTime(v)));
+    Store<quint32>(r, v == 0.0 ? QuovaNullDate : EncodeQuovaDate(CalendarDateOf(v)));
 }
 
 bool ReadNativeDate(const uchar* r, uchar* f, quint32)
@@ -246,14 +255,14 @@ bool ReadNativeDate(const uchar* r, uchar* f, quint32)
     if (v == QuovaNullDate)
         return false;
     if (f)
-        Store<qint32>(f, NativeDayOfDateTime(DateTimeFromParts(DecodeQuovaDate(v))));
+        Store<qint32>(f, DateTimeToTimeStamp(DateTimeOf(DecodeQuovaDate(v))).Date);
     return true;
 }
 
 void WriteNativeDate(const uchar* f, uchar* r, quint32)
 {
     const qint32 day = f ? Load<qint32>(f) : 0;
-    Store<quint32>(r, day == 0 ? QuovaNullDate : EncodeQuovaDate(DateTimeEpoch().addDays(day - NativeDayOffset)));
+    Store<quint32>(r, day == 0 ? QuovaNullDate : EncodeQuovaDate(QDate(1, 1, 1).addDays(day - 1)));
 }
 
 bool ReadTime(const uchar* r, uchar* f, quint32)
@@ -262,14 +271,14 @@ bool ReadTime(const uchar* r, uchar* f, quint32)
     if (v == QuovaNullDate)
         return false;
     if (f)
-        Store<double>(f, static_cast<double>(v) / MsecPerDay);
+        Store<double>(f, static_cast<double>(v) / MSecsPerDay);
     return true;
 }
 
 void WriteTime(const uchar* f, uchar* r, quint32)
 {
     const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : static_cast<quint32>(MsecOfDateTime(v)));
+    Store<quint32>(r, v == 0.0 ? QuovaNullDate : static_cast<quint32>(MsecOf(v)));
 }
 
 bool ReadTimestamp(const uchar* r, uchar* f, quint32)
@@ -302,8 +311,8 @@ bool ReadNativeTimestamp(const uchar* r, uchar* f, quint32)
     if (f) {
         int seconds = 0;
         const QDate date = DecodeQuovaTimestamp(v, seconds);
-        const qint64 day = DateTimeEpoch().daysTo(date) + NativeDayOffset;
-        Store<double>(f, static_cast<double>(day * MsecPerDay + seconds * qint64(1000)));
+        const qint64 day = QDate(1, 1, 1).daysTo(date) + 1;
+        Store<double>(f, static_cast<double>(day * MSecsPerDay + seconds * qint64(1000)));
     }
     return true;
 }
@@ -315,8 +324,8 @@ void WriteNativeTimestamp(const uchar* f, uchar* r, quint32)
         Store<quint32>(r, QuovaNullDate);
         return;
     }
-    const QDate date = DateTimeEpoch().addDays(ms / MsecPerDay - NativeDayOffset);
-    Store<quint32>(r, EncodeQuovaTimestamp(date, static_cast<int>((ms % MsecPerDay) / 1000)));
+    const QDate date = QDate(1, 1, 1).addDays(ms / MSecsPerDay - 1);
+    Store<quint32>(r, EncodeQuovaTimestamp(date, static_cast<int>((ms % MSecsPerDay) / 1000)));
 }
 
 // Scaled integers: the field holds a currency count of ten-thousandths.
@@ -325,25 +334,27 @@ bool ReadScaled(const uchar* r, uchar* f, quint32 spec)
 {
     const T v = Load<T>(r);
     if (f)
-        Store<qint64>(f, ScaledToCurrency(v, spec & 0xFF));
+        Store<qint64>(f, ScaledToCurrency(v, spec & 0xFF).Raw());
     return v != Null;
 }
 
 template <class T, T Null>
 void WriteScaled(const uchar* f, uchar* r, quint32 spec)
 {
-    Store<T>(r, f ? static_cast<T>(CurrencyToScaled(Load<qint64>(f), spec & 0xFF)) : Null);
+    Store<T>(r, f ? static_cast<T>(CurrencyToScaled(Currency::FromRaw(Load<qint64>(f)), spec & 0xFF)) : Null);
 }
 
 // ---- Variant converters ----------------------------------------------------
 
-enum class TVariantKind { Null, SignedSmall, UnsignedSmall, Int64, Bool, Real, Text, Date, Bytes, Other };
+enum class TVariantKind { Null, SignedSmall, UnsignedSmall, Int64, Bool, Real, Money, Text, Date, Bytes, Other };
 
 // Signed integers of up to 32 bits, unsigned ones (bytes, words, long words).
 TVariantKind KindOf(const QVariant& v, int* bits = nullptr)
 {
     if (!v.isValid() || v.isNull())
         return TVariantKind::Null;
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return TVariantKind::Money;
     auto set = [&](int b) {
         if (bits)
             *bits = b;
@@ -369,88 +380,14 @@ TVariantKind KindOf(const QVariant& v, int* bits = nullptr)
     }
 }
 
-[[noreturn]] void NotANumber(const QString& text)
-{
-    throw EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(text));
-}
-
-qint64 TextToInt(const QString& text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        NotANumber(text);
-    return v;
-}
-
-double TextToReal(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
-    return v;
-}
-
-// A decimal text as a currency count of ten-thousandths, rounded at the
-// fourth decimal like the platform's currency.
-qint64 TextToCurrency(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    const bool negative = t.startsWith(u'-');
-    if (negative || t.startsWith(u'+'))
-        t.remove(0, 1);
-    const int dot = t.indexOf(u'.');
-    const QString whole = dot < 0 ? t : t.left(dot);
-    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
-    bool okWhole = whole.isEmpty() && !fraction.isEmpty();
-    const qint64 units = whole.isEmpty() ? 0 : whole.toLongLong(&okWhole);
-    const bool digitsOnly = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit(); });
-    if (!okWhole || !digitsOnly || units > std::numeric_limits<qint64>::max() / 10000 - 1)
-        throw EConvertError(QStringLiteral("'%1' není platná peněžní hodnota").arg(text));
-    const bool roundUp = fraction.size() > 4 && fraction[4] >= u'5';
-    fraction = fraction.left(4).leftJustified(4, u'0');
-    const qint64 value = units * 10000 + fraction.toLongLong() + (roundUp ? 1 : 0);
-    return negative ? -value : value;
-}
-
-double DateValue(const QVariant& v)
+TDateTime DateValue(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return DateTimeFromParts(v.toDate());
-    case QMetaType::QTime: return v.toTime().msecsSinceStartOfDay() / double(MsecPerDay);
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return DateTimeFromParts(dt.date(), dt.time().msecsSinceStartOfDay());
-    }
+    case QMetaType::QDate: return FromQDate(v.toDate());
+    case QMetaType::QTime: return FromQTime(v.toTime());
+    case QMetaType::QDateTime: return FromQDateTime(v.toDateTime());
     default: return v.toDouble();
     }
-}
-
-// The platform's date and time texts: "d.M.yyyy", "H:mm[:ss[.zzz]]", or ISO.
-QDate TextToDate(const QString& text)
-{
-    const QString t = text.trimmed();
-    for (const char* format : {"d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
-QTime TextToTime(const QString& text)
-{
-    const QString t = text.trimmed();
-    for (const char* format : {"H:mm:ss.zzz", "H:mm:ss", "H:mm"}) {
-        const QTime time = QTime::fromString(t, QString::fromLatin1(format));
-        if (time.isValid())
-            return time;
-    }
-    return {};
 }
 
 // A date-time from a Variant for kernel types 11 to 17; false when the text
@@ -465,21 +402,11 @@ bool VariantDateTime(int kernelType, const QVariant& v, double& value)
     if (kind != TVariantKind::Text)
         return false;
     const QString text = v.toString().trimmed();
-    if (kernelType == qktDate) {
-        const QDate d = TextToDate(text);
-        value = DateTimeFromParts(d);
-        return d.isValid();
-    }
-    if (kernelType == qktTime) {
-        const QTime t = TextToTime(text);
-        value = t.msecsSinceStartOfDay() / double(MsecPerDay);
-        return t.isValid();
-    }
-    const int blank = text.indexOf(u' ');
-    const QDate d = TextToDate(blank < 0 ? text : text.left(blank));
-    const QTime t = blank < 0 ? QTime(0, 0) : TextToTime(text.mid(blank + 1));
-    value = DateTimeFromParts(d, t.msecsSinceStartOfDay());
-    return d.isValid() && t.isValid();
+    if (kernelType == qktDate)
+        return TryStrToDate(text, value);
+    if (kernelType == qktTime)
+        return TryStrToTime(text, value);
+    return TryStrToDateTime(text, value);
 }
 
 bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
@@ -492,8 +419,8 @@ bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
         return true;
     }
     switch (kernelType) {
-    case qktDate: Store<quint32>(buffer, EncodeQuovaDate(DateOfDateTime(value))); break;
-    case qktTime: Store<quint32>(buffer, static_cast<quint32>(MsecOfDateTime(value))); break;
+    case qktDate: Store<quint32>(buffer, EncodeQuovaDate(CalendarDateOf(value))); break;
+    case qktTime: Store<quint32>(buffer, static_cast<quint32>(MsecOf(value))); break;
     default: Store<quint32>(buffer, QuovaTimestampOfDateTime(value)); break;
     }
     return true;
@@ -556,7 +483,7 @@ bool StoreIntVariant(int kernelType, uchar* buffer, const QVariant& v)
     case TVariantKind::SignedSmall:
     case TVariantKind::UnsignedSmall: value = v.toLongLong(); break;
     case TVariantKind::Bool: value = v.toBool() ? 1 : 0; break;
-    case TVariantKind::Text: value = TextToInt(v.toString()); break;
+    case TVariantKind::Text: value = StrToInt64(v.toString()); break;
     default: return false;
     }
     if (kernelType == qktInt16) {
@@ -575,7 +502,8 @@ bool StoreMoneyVariant(uchar* buffer, const QVariant& v)
 {
     switch (KindOf(v)) {
     case TVariantKind::Real: StoreQuovaMoney(RealToMoney(v.toDouble()), buffer); return true;
-    case TVariantKind::Text: StoreQuovaMoney(CurrencyToMoney(TextToCurrency(v.toString())), buffer); return true;
+    case TVariantKind::Money: StoreQuovaMoney(CurrencyToMoney(v.value<Currency>()), buffer); return true;
+    case TVariantKind::Text: StoreQuovaMoney(CurrencyToMoney(StrToCurr(v.toString())), buffer); return true;
     default: return false;
     }
 }
@@ -584,7 +512,7 @@ bool StoreRealVariant(uchar* buffer, const QVariant& v)
 {
     switch (KindOf(v)) {
     case TVariantKind::Real: Store<double>(buffer, v.toDouble()); return true;
-    case TVariantKind::Text: Store<double>(buffer, TextToReal(v.toString())); return true;
+    case TVariantKind::Text: Store<double>(buffer, StrToFloat(v.toString())); return true;
     default: return false;
     }
 }
@@ -599,6 +527,7 @@ bool StoreTextVariant(uchar* buffer, int size, const QVariant& v)
     case TVariantKind::Real:
     case TVariantKind::Text:
     case TVariantKind::Date: text = v.toString(); break;
+    case TVariantKind::Money: text = v.value<Currency>().ToString(); break;
     case TVariantKind::Bool: text = v.toBool() ? QStringLiteral("True") : QStringLiteral("False"); break;
     default: return false;
     }
@@ -633,7 +562,7 @@ bool StoreInt8Variant(uchar* buffer, const QVariant& v)
     }
     if (kind != TVariantKind::Text)
         return false;
-    const qint64 value = TextToInt(v.toString());
+    const qint64 value = StrToInt64(v.toString());
     if (value < -127 || value > 255)
         return false;
     buffer[0] = static_cast<uchar>(value & 0xFF);
@@ -646,22 +575,23 @@ bool StoreInt64Variant(uchar* buffer, const QVariant& v)
     case TVariantKind::SignedSmall:
     case TVariantKind::UnsignedSmall:
     case TVariantKind::Int64: Store<qint64>(buffer, v.toLongLong()); return true;
-    case TVariantKind::Text: Store<qint64>(buffer, TextToInt(v.toString())); return true;
+    case TVariantKind::Text: Store<qint64>(buffer, StrToInt64(v.toString())); return true;
     default: return false;
     }
 }
 
 // ---- parameter values ------------------------------------------------------
 
-// A parameter's value as a currency count of ten-thousandths.
-qint64 CurrencyOfVariant(const QVariant& v)
+// A parameter's value as currency.
+Currency CurrencyOfVariant(const QVariant& v)
 {
     switch (KindOf(v)) {
     case TVariantKind::SignedSmall:
     case TVariantKind::UnsignedSmall:
-    case TVariantKind::Int64: return v.toLongLong() * 10000;
-    case TVariantKind::Text: return TextToCurrency(v.toString());
-    default: return std::llround(v.toDouble() * 10000.0);
+    case TVariantKind::Int64: return Currency::FromInteger(v.toLongLong());
+    case TVariantKind::Money: return v.value<Currency>();
+    case TVariantKind::Text: return StrToCurr(v.toString());
+    default: return Currency::FromDouble(v.toDouble());
     }
 }
 
@@ -724,7 +654,7 @@ template <class T>
 QVariant LoadParamScaled(const uchar* buffer, int scale, T null)
 {
     const T v = Load<T>(buffer);
-    return v == null ? QVariant() : QVariant(static_cast<double>(ScaledToCurrency(v, scale)) / 10000.0);
+    return v == null ? QVariant() : QVariant::fromValue(ScaledToCurrency(v, scale));
 }
 
 QVariant LoadParamScaledAny(int kernelType, const uchar* buffer, int scale)
@@ -759,38 +689,6 @@ bool IsQuovaNullReal(double value)
     return bits == NullRealBits;
 }
 
-double DateTimeFromParts(const QDate& date, int msecOfDay)
-{
-    const double days = static_cast<double>(DateTimeEpoch().daysTo(date));
-    const double fraction = static_cast<double>(msecOfDay) / MsecPerDay;
-    // Before the epoch the fraction still counts forward from midnight.
-    return days < 0 ? days - fraction : days + fraction;
-}
-
-namespace {
-
-qint64 TotalMsec(double value)
-{
-    return std::llround(value * MsecPerDay);
-}
-
-} // namespace
-
-QDate DateOfDateTime(double value)
-{
-    return DateTimeEpoch().addDays(TotalMsec(value) / MsecPerDay);
-}
-
-int MsecOfDateTime(double value)
-{
-    return static_cast<int>(std::abs(TotalMsec(value) % MsecPerDay));
-}
-
-qint32 NativeDayOfDateTime(double value)
-{
-    return static_cast<qint32>(TotalMsec(value) / MsecPerDay + NativeDayOffset);
-}
-
 quint32 EncodeQuovaDate(const QDate& date)
 {
     return static_cast<quint32>(date.year() * 372 + (date.month() - 1) * 31 + (date.day() - 1));
@@ -815,7 +713,7 @@ QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay)
                  static_cast<int>((value / SecPerDay) % 31) + 1);
 }
 
-quint32 QuovaTimestampOfDateTime(double value)
+quint32 QuovaTimestampOfDateTime(TDateTime value)
 {
     if (value == 0.0)
         return QuovaNullDate;
@@ -824,13 +722,13 @@ quint32 QuovaTimestampOfDateTime(double value)
     return EncodeTimestampOf(value);
 }
 
-double DateTimeOfQuovaTimestamp(quint32 value)
+TDateTime DateTimeOfQuovaTimestamp(quint32 value)
 {
     int seconds = 0;
     const QDate date = DecodeQuovaTimestamp(value, seconds);
     if (!date.isValid())
         throw EConvertError(QStringLiteral("Neplatná hodnota typu Timestamp"));
-    return DateTimeFromParts(date, seconds * 1000);
+    return DateTimeOf(date, seconds * 1000);
 }
 
 void StoreQuovaMoney(qint64 hundredths, uchar* bytes)
@@ -856,9 +754,9 @@ qint64 RealToMoney(double value)
     return static_cast<qint64>(hundredths);
 }
 
-qint64 CurrencyToMoney(qint64 currency)
+qint64 CurrencyToMoney(Currency value)
 {
-    return currency / 100;
+    return value.Raw() / 100;
 }
 
 int BcdWidth(int precision)
@@ -876,14 +774,14 @@ TQuovaKernelType BcdKernelType(int precision)
     }
 }
 
-qint64 CurrencyToScaled(qint64 currency, int scale)
+qint64 CurrencyToScaled(Currency value, int scale)
 {
-    return currency / Pow10(4 - scale);
+    return value.Raw() / Pow10(4 - scale);
 }
 
-qint64 ScaledToCurrency(qint64 value, int scale)
+Currency ScaledToCurrency(qint64 value, int scale)
 {
-    return value * Pow10(4 - scale);
+    return Currency::FromRaw(value * Pow10(4 - scale));
 }
 
 int KernelValueSize(int kernelType, quint32 spec)
@@ -960,9 +858,9 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
         const double v = null ? 0.0 : DateValue(value);
         quint32 encoded = QuovaNullDate;
         if (v != 0.0 && kernelType == qktDate)
-            encoded = EncodeQuovaDate(DateOfDateTime(v));
+            encoded = EncodeQuovaDate(CalendarDateOf(v));
         else if (v != 0.0 && kernelType == qktTime)
-            encoded = static_cast<quint32>(MsecOfDateTime(v));
+            encoded = static_cast<quint32>(MsecOf(v));
         else if (v != 0.0)
             encoded = QuovaTimestampOfDateTime(v);
         Store<quint32>(buffer, encoded);
@@ -999,7 +897,7 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
     }
     case qktMoney: {
         const qint64 v = LoadQuovaMoney(buffer);
-        return v == QuovaNullMoney ? QVariant() : QVariant(static_cast<double>(v) / 100.0);
+        return v == QuovaNullMoney ? QVariant() : QVariant::fromValue(Currency::FromRaw(v * 100));
     }
     case qktBinary: {
         const QByteArray bytes(reinterpret_cast<const char*>(buffer), size);

@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include "platform/Currency.h"
+#include "platform/DateUtils.h"
+
 // The client kernel's value types, as numbered by the kernel.
 enum TQuovaKernelType : int {
     qktBoolean = 1, qktChar = 2, qktInt16 = 3, qktInt32 = 4, qktMoney = 5, qktReal = 6,
@@ -34,15 +37,6 @@ bool IsQuovaNullReal(double value);
 constexpr double QuovaMinTimestamp = 2.0;
 constexpr double QuovaMaxTimestamp = 48809.2696180556;
 
-// Date-time values of the platform: whole days since 1899-12-30 and the
-// fraction of the day.
-double DateTimeFromParts(const QDate& date, int msecOfDay = 0);
-QDate DateOfDateTime(double value);
-int MsecOfDateTime(double value);
-// Day number of the native field form: 1 for 0001-01-01.
-qint32 NativeDayOfDateTime(double value);
-constexpr qint32 NativeDayOffset = 693594;
-
 // Kernel encodings of dates, times and timestamps.
 quint32 EncodeQuovaDate(const QDate& date);
 QDate DecodeQuovaDate(quint32 value);
@@ -52,25 +46,25 @@ QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay);
 
 // A date-time written as a timestamp: null for 0.0, the encoding otherwise;
 // outside the covered range the layer's error 825 is raised.
-quint32 QuovaTimestampOfDateTime(double value);
-double DateTimeOfQuovaTimestamp(quint32 value);
+quint32 QuovaTimestampOfDateTime(TDateTime value);
+TDateTime DateTimeOfQuovaTimestamp(quint32 value);
 
 // Money: 48-bit count of hundredths in 6 bytes, low 32 bits first.
 void StoreQuovaMoney(qint64 hundredths, uchar* bytes);
 qint64 LoadQuovaMoney(const uchar* bytes);
 // The kernel's rounding of a double to whole hundredths.
 qint64 RealToMoney(double value);
-// A currency count (ten-thousandths) cut to hundredths.
-qint64 CurrencyToMoney(qint64 currency);
+// A currency value cut to hundredths.
+qint64 CurrencyToMoney(Currency value);
 
 // The integer width of a BCD value of the precision: 8, 4, 2 or 1 bytes, and
 // its kernel type.
 int BcdWidth(int precision);
 TQuovaKernelType BcdKernelType(int precision);
-// A currency count as an integer of the scale (digits after the point, at
+// A currency value as an integer of the scale (digits after the point, at
 // most 4), cut beyond; and back.
-qint64 CurrencyToScaled(qint64 currency, int scale);
-qint64 ScaledToCurrency(qint64 value, int scale);
+qint64 CurrencyToScaled(Currency value, int scale);
+Currency ScaledToCurrency(qint64 value, int scale);
 
 // Bytes a value of the type takes in a record or host variable: -1 for large
 // objects, 0 for a type the layer does not support.
@@ -85,13 +79,15 @@ bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& val
 // A parameter's value moved into its host variable and back. The kernel type
 // and specification are the host variable's (a scaled integer for BCD, bit 25
 // for wide text), size the bytes of its storage; a null Variant is no value.
-// Money and BCD values are cut, not rounded, below their last digit.
+// Money and BCD values are cut, not rounded, below their last digit, and read
+// back as Currency; dates read back as QDate, QTime and QDateTime.
 void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* buffer, int size);
 QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size);
 
 // A record value read into a field buffer (none: only tell) and a field
 // buffer written into a record (none: the null value), in the field forms of
-// the dataset. Native forms differ for dates, times and timestamps.
+// the dataset: a date-time is a TDateTime, a scaled integer a Currency's raw
+// count. Native forms differ for dates, times and timestamps.
 using TQuovaColumnReader = bool (*)(const uchar* record, uchar* field, quint32 spec);
 using TQuovaColumnWriter = void (*)(const uchar* field, uchar* record, quint32 spec);
 struct TQuovaColumnConverter {

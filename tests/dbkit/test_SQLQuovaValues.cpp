@@ -1,5 +1,6 @@
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/ESQLQuovaException.h"
+#include "platform/DateUtils.h"
 #include "common/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,14 @@
 
 namespace {
 
-double DT(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+TDateTime DT(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
-    return DateTimeFromParts(QDate(y, m, d), ((h * 60 + mi) * 60 + s) * 1000 + ms);
+    return EncodeDateTime(y, m, d, h, mi, s, ms);
+}
+
+qint32 NativeDay(TDateTime value)
+{
+    return DateTimeToTimeStamp(value).Date;
 }
 
 template <class T>
@@ -32,18 +38,6 @@ int ErrorNumOf(const std::function<void()>& action)
 }
 
 } // namespace
-
-TEST(SQLQuovaValues, DateTimeBasics)
-{
-    EXPECT_EQ(DT(1899, 12, 30), 0.0);
-    EXPECT_EQ(DT(1900, 1, 1), 2.0);
-    EXPECT_DOUBLE_EQ(DT(1899, 12, 29, 6), -1.25);
-    EXPECT_EQ(DateOfDateTime(-1.25), QDate(1899, 12, 29));
-    EXPECT_EQ(MsecOfDateTime(-1.25), 6 * 3600000);
-    EXPECT_EQ(NativeDayOfDateTime(DT(1, 1, 1)), 1);
-    // Milliseconds that round up to the next day carry into the date.
-    EXPECT_EQ(DateOfDateTime(DT(2024, 2, 29) + 0.9999999999), QDate(2024, 3, 1));
-}
 
 TEST(SQLQuovaValues, DateAndTimestampEncodings)
 {
@@ -96,16 +90,16 @@ TEST(SQLQuovaValues, MoneyAndScaledIntegers)
     EXPECT_EQ(As<quint32>(money), 0u);
     EXPECT_EQ(As<quint16>(money + 4), 0x8000);
 
-    EXPECT_EQ(RealToMoney(1.239), 124);         // the kernel rounds a double
-    EXPECT_EQ(CurrencyToMoney(12390), 123);     // a currency parameter is cut
-    EXPECT_EQ(CurrencyToMoney(-12390), -123);
+    EXPECT_EQ(RealToMoney(1.239), 124);                          // the kernel rounds a double
+    EXPECT_EQ(CurrencyToMoney(Currency::FromRaw(12390)), 123);   // a currency parameter is cut
+    EXPECT_EQ(CurrencyToMoney(Currency::FromRaw(-12390)), -123);
     EXPECT_THROW(RealToMoney(1e300), EConvertError);
 
     // Precision 9, scale 2: a 32-bit integer of hundredths.
     EXPECT_EQ(BcdKernelType(9), qktInt32);
-    EXPECT_EQ(CurrencyToScaled(123400, 2), 1234);
-    EXPECT_EQ(ScaledToCurrency(1234, 2), 123400);
-    EXPECT_EQ(CurrencyToScaled(123456, 2), 1234);
+    EXPECT_EQ(CurrencyToScaled(Currency::FromRaw(123400), 2), 1234);
+    EXPECT_EQ(ScaledToCurrency(1234, 2), Currency::FromRaw(123400));
+    EXPECT_EQ(CurrencyToScaled(Currency::FromRaw(123456), 2), 1234);
     const struct {
         int precision;
         TQuovaKernelType type;
@@ -150,11 +144,11 @@ TEST(SQLQuovaValues, ColumnConvertersRoundTrip)
         {qktString, 10, false, QByteArray("Žlutý\0", 8)},
         {qktBinary, 4, false, QByteArray("\1\0\2\0", 4)},
         {qktDate, 0, false, bytesOf(DT(2024, 2, 29))},
-        {qktDate, 0, true, bytesOf(qint32(NativeDayOfDateTime(DT(2024, 2, 29))))},
+        {qktDate, 0, true, bytesOf(qint32(NativeDay(DT(2024, 2, 29))))},
         {qktTime, 0, false, bytesOf(DT(1899, 12, 30, 13, 14, 15))},
         {qktTime, 0, true, bytesOf(qint32(47655000))},
         {qktTimestamp, 0, false, bytesOf(DT(2024, 2, 29, 23, 59, 59))},
-        {qktDateTime, 0, true, bytesOf(double(NativeDayOfDateTime(DT(2024, 2, 29)) * 86400000.0 + 3600000.0))},
+        {qktDateTime, 0, true, bytesOf(double(NativeDay(DT(2024, 2, 29)) * 86400000.0 + 3600000.0))},
         {qktInt32, (9 << 8) | 2, false, bytesOf(qint64(123400))},
         {qktInt8, (2 << 8) | 1, false, bytesOf(qint64(-12000))},
     };
@@ -239,6 +233,7 @@ TEST(SQLQuovaValues, VariantConverters)
         {qktInt32, 1.5, false, {}},
         {qktMoney, 1.239, true, QByteArray("\x7c\0\0\0\0\0", 6)},
         {qktMoney, "1,239", true, QByteArray("\x7b\0\0\0\0\0", 6)},
+        {qktMoney, QVariant::fromValue(Currency::FromRaw(12399)), true, QByteArray("\x7b\0\0\0\0\0", 6)},
         {qktString, 42, true, QByteArray("42\0", 3)},
         {qktString, true, true, QByteArray("True\0", 5)},
         {qktString, "12345678", false, {}}, // must be shorter than the size
@@ -306,11 +301,14 @@ TEST(SQLQuovaValues, ParameterValuesInHostVariables)
         {qktBoolean, 0, QVariant(), "\x80", QVariant()},
         {qktReal, 0, 2.5, le(2.5), 2.5},
         // Money is cut to hundredths, not rounded.
-        {qktMoney, 0, 1.239, QByteArray("\x7b\0\0\0\0\0", 6), 1.23},
-        {qktMoney, 0, 1.23, QByteArray("\x7b\0\0\0\0\0", 6), 1.23},
+        {qktMoney, 0, 1.239, QByteArray("\x7b\0\0\0\0\0", 6), QVariant::fromValue(Currency::FromRaw(12300))},
+        {qktMoney, 0, 1.23, QByteArray("\x7b\0\0\0\0\0", 6), QVariant::fromValue(Currency::FromRaw(12300))},
+        {qktMoney, 0, QVariant::fromValue(Currency::FromRaw(-12399)), QByteArray("\x85\xff\xff\xff\xff\xff", 6),
+         QVariant::fromValue(Currency::FromRaw(-12300))},
         // BCD of precision 9 and scale 2 travels as a 32-bit integer.
-        {qktInt32, (9 << 8) | 2, 12.34, le(qint32(1234)), 12.34},
-        {qktInt32, (9 << 8) | 2, 12.349, le(qint32(1234)), 12.34},
+        {qktInt32, (9 << 8) | 2, 12.34, le(qint32(1234)), QVariant::fromValue(Currency::FromRaw(123400))},
+        {qktInt32, (9 << 8) | 2, QVariant::fromValue(Currency::FromRaw(123490)), le(qint32(1234)),
+         QVariant::fromValue(Currency::FromRaw(123400))},
         {qktInt16, (4 << 8) | 1, QVariant(), le(QuovaNullInt16), QVariant()},
         {qktDate, 0, QDate(2024, 3, 5), le(quint32(2024 * 372 + 2 * 31 + 4)), QDate(2024, 3, 5)},
         {qktDate, 0, 0.0, le(QuovaNullDate), QVariant()},
@@ -330,8 +328,8 @@ TEST(SQLQuovaValues, ParameterValuesInHostVariables)
         const QVariant back = QuovaToParam(c.type, c.spec, data, size);
         if (!c.readBack.isValid()) {
             EXPECT_FALSE(back.isValid()) << c.type << " " << c.value.toString().toStdString();
-        } else if (c.readBack.metaType().id() == QMetaType::Double) {
-            EXPECT_DOUBLE_EQ(back.toDouble(), c.readBack.toDouble()) << c.type;
+        } else if (c.readBack.metaType() == QMetaType::fromType<Currency>()) {
+            EXPECT_EQ(back.value<Currency>().Raw(), c.readBack.value<Currency>().Raw()) << c.type;
         } else {
             EXPECT_EQ(back, c.readBack) << c.type << " " << c.value.toString().toStdString();
         }
