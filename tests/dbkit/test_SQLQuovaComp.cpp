@@ -336,3 +336,21 @@ TEST_F(SQLQuovaComp, TableClassIsReplaceable)
     Parse("SELECT a FROM T");
     EXPECT_NE(dynamic_cast<MyTable*>(Select()->From[0].get()), nullptr);
 }
+
+TEST_F(SQLQuovaComp, EveryCutOfAStatementParsesOrRaises)
+{
+    const QString full = "SELECT DISTINCT o.ID, (SELECT Max(x) FROM U WHERE U.a = o.ID) AS m, `Na me` "
+                         "FROM TOBJCT o LEFT OUTER JOIN TUSER u ON (o.ID_OWNER = u.ID_USER), "
+                         "(SELECT b FROM V) d(p) WHERE (o.NAZEV = 'it''s' OR o.ID IN (1, 2)) AND d.p = 1 "
+                         "GROUP BY o.ID HAVING Count(*) > 1 UNION SELECT 1 FROM W ORDER BY 1 DESC LIMIT 2, 3;";
+    comp.SetSchema(&schema);
+    for (int n = 0; n <= full.size(); ++n) {
+        comp.SetText(full.left(n));
+        try {
+            comp.Parse(true);
+            comp.WhereToJoins();
+        } catch (const ECompException& e) {
+            EXPECT_LE(e.ErrorPos(), comp.Text().size());
+        }
+    }
+}
