@@ -124,6 +124,9 @@ QString TSqlEmitter::HostVariable(const TSqlExpr& e, Use use)
         auto& variable = FResult->hostVariables[index];
         variable.direction = TSqlHostVariable::Direction(variable.direction | direction);
     }
+    // An output of a plain statement comes back as a result column, not a parameter.
+    if (use == Use::Write && !FBlockMode)
+        return QString();
     int position = int(FParams.indexOf(index));
     if (position < 0) {
         FParams.append(index);
