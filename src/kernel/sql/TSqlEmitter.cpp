@@ -668,11 +668,16 @@ QString TSqlEmitter::Query(const TSqlQuery& q, bool topLevel)
             items << Expr(item.expr) + item.direction;
         sql += QStringLiteral(" ORDER BY ") + items.join(QStringLiteral(", "));
     }
+    // Host variables are numbered in the order written: LIMIT off, n.
+    QString limit;
+    QString offset;
+    if (q.offset && q.limit && q.offset->offset < q.limit->offset)
+        offset = Expr(q.offset);
     if (q.limit)
-        sql += QStringLiteral(" LIMIT ") + Expr(q.limit);
-    if (q.offset)
-        sql += QStringLiteral(" OFFSET ") + Expr(q.offset);
-    return sql;
+        limit = QStringLiteral(" LIMIT ") + Expr(q.limit);
+    if (q.offset && offset.isEmpty())
+        offset = Expr(q.offset);
+    return sql + limit + (offset.isEmpty() ? QString() : QStringLiteral(" OFFSET ") + offset);
 }
 
 QString TSqlEmitter::Select(const TSqlSelect& s, bool topLevel)
