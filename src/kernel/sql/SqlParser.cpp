@@ -506,7 +506,7 @@ TSqlStatementPtr TSqlParser::Call()
     s->name = NamePath();
     if (Accept("(")) {
         if (!Accept(")")) {
-            s->args = ExprList();
+            s->args = ExprList(true);
             Expect(")");
         }
     }
@@ -947,11 +947,11 @@ TSqlExprPtr TSqlParser::Expr()
     return Or();
 }
 
-std::vector<TSqlExprPtr> TSqlParser::ExprList()
+std::vector<TSqlExprPtr> TSqlParser::ExprList(bool omissible)
 {
     std::vector<TSqlExprPtr> list;
     do {
-        if (Peek().Is(",") || Peek().Is(")"))
+        if (omissible && (Peek().Is(",") || Peek().Is(")")))
             list.push_back(nullptr);
         else
             list.push_back(Expr());
@@ -1207,7 +1207,7 @@ TSqlExprPtr TSqlParser::Primary()
         auto e = Make(TSqlExpr::Function, Take().offset);
         e->path = {TSqlName{t.text, false}};
         Take();
-        e->args = ExprList();
+        e->args = ExprList(true);
         Expect(")");
         return e;
     }
@@ -1249,7 +1249,7 @@ TSqlExprPtr TSqlParser::NameOrCall()
         return e;
     }
     e->distinct = AcceptWord("DISTINCT");
-    e->args = ExprList();
+    e->args = ExprList(!e->distinct);
     Expect(")");
     return e;
 }

@@ -68,7 +68,7 @@ private:
     TSqlExprPtr Cast();
     TSqlExprPtr Substring();
     TSqlExprPtr TypedLiteral(const char* type);
-    std::vector<TSqlExprPtr> ExprList();
+    std::vector<TSqlExprPtr> ExprList(bool omissible = false);
     QString Type();
 
     TSqlNamePath NamePath();

@@ -251,11 +251,8 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
         QStringList rows;
         for (const auto& row : s.rows) {
             QStringList values;
-            for (const auto& v : row) {
-                if (!v)
-                    Fail(s.offset, QStringLiteral("chybí hodnota"));
+            for (const auto& v : row)
                 values << Expr(v);
-            }
             rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         return sql + QStringLiteral(" VALUES ") + rows.join(QStringLiteral(", "));
@@ -722,11 +719,8 @@ QString TSqlEmitter::Select(const TSqlSelect& s, bool topLevel)
         sql += QStringLiteral(" WHERE ") + Expr(s.where);
     if (!s.groupBy.empty()) {
         QStringList group;
-        for (const auto& g : s.groupBy) {
-            if (!g)
-                Fail(0, QStringLiteral("chybí výraz v GROUP BY"));
+        for (const auto& g : s.groupBy)
             group << Expr(g);
-        }
         sql += QStringLiteral(" GROUP BY ") + group.join(QStringLiteral(", "));
     }
     FGroup = outer;
@@ -1018,11 +1012,8 @@ QString TSqlEmitter::Function(const TSqlExpr& e)
         args = QStringLiteral("(*)");
     else if (e.distinct) {
         QStringList items;
-        for (const auto& a : e.args) {
-            if (!a)
-                Fail(e.offset, QStringLiteral("chybí argument"));
+        for (const auto& a : e.args)
             items << Expr(a);
-        }
         args = QStringLiteral("(DISTINCT ") + items.join(QStringLiteral(", ")) + QLatin1Char(')');
     } else {
         args = Arguments(e.path, e.args, e.offset, Use::Read);
