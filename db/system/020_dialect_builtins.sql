@@ -155,3 +155,40 @@ INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
     ('categ_upgra', 21), ('categ_seq', 23), ('categ_cursor', 27),
     ('trace_login', 1), ('trace_user_error', 2), ('trace_impl_rollback', 4), ('trace_bck_obj_error', 8)
 ON CONFLICT (name) DO UPDATE SET value = EXCLUDED.value;
+
+-- System routines the clients call.
+
+-- SET_SQL_OPTION(mask, value): the options under the mask take the value's bits.
+CREATE OR REPLACE PROCEDURE _lumra_sys.set_sql_option(mask integer, value integer)
+LANGUAGE sql AS $$
+    SELECT _lumra_sys.set_session_variable('@@sqloptions',
+        ((coalesce(_lumra_sys.session_variable('@@sqloptions')::integer, 0) & ~mask) | (value & mask))::text);
+$$;
+
+-- _SQP_TRACE(situation, user, table, kontext, level): which situations the
+-- server logs for this session, and how verbosely.
+CREATE OR REPLACE PROCEDURE _lumra_sys._sqp_trace(situation integer, username text, tablename text, context text,
+    level integer)
+LANGUAGE sql AS $$
+    SELECT _lumra_sys.set_session_variable('trace_' || situation, level::text);
+$$;
+
+-- Log_Write(text): a line in the server's log.
+CREATE OR REPLACE PROCEDURE _lumra_sys.log_write(message text)
+LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE LOG 'Lumravia: %', message;
+END $$;
+
+-- Truncate_table(name): empties a table with the caller's rights; the name
+-- is resolved as a table name, never run as text.
+CREATE OR REPLACE PROCEDURE _lumra_sys.truncate_table(table_name text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    t regclass := to_regclass(table_name);
+BEGIN
+    IF t IS NULL THEN
+        RAISE EXCEPTION 'table % does not exist', table_name USING ERRCODE = '42P01';
+    END IF;
+    EXECUTE format('TRUNCATE TABLE %s', t);
+END $$;

@@ -161,3 +161,27 @@ TEST(Translator, CreateTableIndexesBecomeStatementsOfTheirOwn)
 }
 
 } // namespace
+
+namespace {
+
+// The kernel learns a routine's parameters when a call omits arguments.
+TEST(Translator, OmittedArgumentsAskForTheRoutinesParameters)
+{
+    auto registry = std::make_shared<TSqlNameRegistry>();
+    TSqlTranslator translator(registry);
+    const QString text = QStringLiteral("SET :R = appl.Dej_adresu(0, :Id, 0,,,,True)");
+    try {
+        translator.Translate(text);
+        FAIL() << "no error";
+    } catch (const ESqlRoutineParameters& e) {
+        EXPECT_EQ(e.Routine(), QStringLiteral("appl.dej_adresu"));
+        EXPECT_EQ(e.Column(), 10);
+    }
+    registry->SetRoutineParameters(QStringLiteral("appl.dej_adresu"),
+                                   {QStringLiteral("typ"), QStringLiteral("id"), QStringLiteral("jazyk"), QStringLiteral("a"),
+                                    QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("\"Wild\"")});
+    EXPECT_EQ(translator.Translate(text)->statements.front().sql,
+              QStringLiteral("SELECT appl.dej_adresu(typ => 0, id => $1, jazyk => 0, \"\"\"wild\"\"\" => TRUE)"));
+}
+
+} // namespace

@@ -13,3 +13,9 @@ int ESqlSyntaxError::ErrorNum() const
 {
     return SqlNames::SyntaxErrorNum;
 }
+
+ESqlRoutineParameters::ESqlRoutineParameters(const QString& routine, int offset, int line, int column)
+    : ESqlSyntaxError(QStringLiteral("u rutiny %1 nelze doplnit vynechané argumenty").arg(routine), offset, line, column),
+      FRoutine(routine)
+{
+}

@@ -20,3 +20,16 @@ private:
     int FLine;
     int FColumn;
 };
+
+// A routine called with omitted arguments whose parameters the registry does
+// not know yet: the kernel reads them from the catalogue
+// (TSqlNameRegistry::SetRoutineParameters) and translates again.
+class ESqlRoutineParameters : public ESqlSyntaxError {
+public:
+    ESqlRoutineParameters(const QString& routine, int offset, int line, int column);
+
+    QString Routine() const { return FRoutine; }
+
+private:
+    QString FRoutine;
+};

@@ -14,10 +14,10 @@ bool TSqlToken::IsWord(const char* word) const
 
 TSqlLexer::TSqlLexer(const QString& text) : FText(text) {}
 
-void TSqlLexer::Fail(const QString& text, int offset, const QString& detail)
+void TSqlLexer::Position(const QString& text, int offset, int& line, int& column)
 {
-    int line = 1;
-    int column = 1;
+    line = 1;
+    column = 1;
     for (int i = 0; i < offset && i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\n')) {
             ++line;
@@ -26,6 +26,12 @@ void TSqlLexer::Fail(const QString& text, int offset, const QString& detail)
             ++column;
         }
     }
+}
+
+void TSqlLexer::Fail(const QString& text, int offset, const QString& detail)
+{
+    int line, column;
+    Position(text, offset, line, column);
     throw ESqlSyntaxError(detail, offset, line, column);
 }
 

@@ -39,6 +39,7 @@ public:
 
     std::vector<TSqlToken> Tokens();
     [[noreturn]] static void Fail(const QString& text, int offset, const QString& detail);
+    static void Position(const QString& text, int offset, int& line, int& column);
 
 private:
     bool SkipBlankAndComments();

@@ -1,5 +1,6 @@
 #include "kernel/sql/TSqlEmitter.h"
 
+#include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlLexer.h"
 #include "kernel/sql/SqlNames.h"
 #include "kernel/sql/SqlText.h"
@@ -389,8 +390,11 @@ QString TSqlEmitter::Arguments(const TSqlNamePath& routine, const std::vector<TS
     auto parameters = FRegistry.RoutineParameters(names.join(QLatin1Char('.')));
     if (!parameters && names.size() > 1)
         parameters = FRegistry.RoutineParameters(names.last());
-    if (!parameters || parameters->size() < int(args.size()))
-        Fail(offset, QStringLiteral("u rutiny %1 nelze doplnit vynechané argumenty").arg(names.join(QLatin1Char('.'))));
+    if (!parameters || parameters->size() < int(args.size())) {
+        int line, column;
+        TSqlLexer::Position(FText, offset, line, column);
+        throw ESqlRoutineParameters(names.join(QLatin1Char('.')), offset, line, column);
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i])
             texts << Identifier(parameters->at(int(i))) + QStringLiteral(" => ")
