@@ -117,6 +117,15 @@ TEST(Blocks, TextVariablesJoinWithConcatenation)
         EXPECT_TRUE(body.contains(QLatin1String(line))) << line << "\n" << body.toStdString();
 }
 
+TEST(Blocks, CalledFunctionsArePerformed)
+{
+    TSqlTranslator translator;
+    const QString& body = Block(*translator.Translate(QStringLiteral(
+        "BEGIN Call Set_membership(:U, CATEG_USER, \"R\", CATEG_ROLE, TRUE); CALL P(:U); END"))).functionBody;
+    EXPECT_TRUE(body.contains(QLatin1String("PERFORM set_membership(hv_1, 1, 'R', 10, TRUE);\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QLatin1String("CALL p(hv_1);\n"))) << body.toStdString();
+}
+
 TEST(Blocks, SessionVariablesAreSetThroughTheSystemSchema)
 {
     TSqlTranslator translator;

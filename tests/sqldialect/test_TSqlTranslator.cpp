@@ -228,7 +228,7 @@ const TCase ProgramTexts[] = {
     {"SET :Result = Str2TimeStamp(\"1.1.2024\")", "SELECT _lumra_sys.str2timestamp('1.1.2024')"},
     {"DROP IF EXISTS SCHEMA LUMRA_OLD", "DROP SCHEMA IF EXISTS lumra_old CASCADE"},
     {"Call Set_membership(\"NOVAK\", CATEG_USER, \"_LUMRA_MASTER.Author\", CATEG_ROLE, TRUE)",
-     "CALL set_membership('NOVAK', 1, '_LUMRA_MASTER.Author', 10, TRUE)"},
+     "SELECT set_membership('NOVAK', 1, '_LUMRA_MASTER.Author', 10, TRUE)"},
     {"SET :RESULT = EXISTS (SELECT WBLOGNM_UZIVA FROM _LUMRA_MASTER.TUZIVA, _LUMRA_MASTER.TOBJCT WHERE ID_UZIVA = ID_OBJCT "
      "AND SABLONA_OBJCT AND NOT EXISTS (SELECT * FROM USERTAB WHERE LOGNAME=WBLOGNM_UZIVA) )",
      "SELECT EXISTS (SELECT wblognm_uziva FROM _lumra_master.tuziva, _lumra_master.tobjct WHERE id_uziva = id_objct "

@@ -368,7 +368,10 @@ QString TSqlEmitter::Call(const TSqlStatement& s, TSqlStatementText* text)
             }
         }
     }
-    return QStringLiteral("CALL ") + Path(s.name) + Arguments(s.name, s.args, s.offset, Use::Argument);
+    const QString call = Path(s.name) + Arguments(s.name, s.args, s.offset, Use::Argument);
+    if (FRegistry.IsCalledFunction(Path(s.name)))
+        return (FBlockMode ? QStringLiteral("PERFORM ") : QStringLiteral("SELECT ")) + call;
+    return QStringLiteral("CALL ") + call;
 }
 
 // Arguments of a routine; omitted ones make the call use named notation

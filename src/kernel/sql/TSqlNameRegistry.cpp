@@ -45,6 +45,9 @@ void TSqlNameRegistry::AddBuiltins()
                                            "current_application", "who_am_i", "client_number", "any_value"};
     for (const char* name : builtins)
         FFunctions.insert(QLatin1String(name), Qualified(name));
+
+    // The kernel's membership routine returns nothing but is a function.
+    FCalledFunctions.insert(QStringLiteral("set_membership"));
 }
 
 std::optional<TSqlNameRegistry::TBareName> TSqlNameRegistry::BareName(const QString& name) const
@@ -81,4 +84,16 @@ void TSqlNameRegistry::SetRoutineParameters(const QString& name, const QStringLi
 {
     QWriteLocker lock(&FLock);
     FRoutines.insert(name.toLower(), parameters);
+}
+
+bool TSqlNameRegistry::IsCalledFunction(const QString& name) const
+{
+    QReadLocker lock(&FLock);
+    return FCalledFunctions.contains(name.toLower());
+}
+
+void TSqlNameRegistry::SetCalledFunction(const QString& name)
+{
+    QWriteLocker lock(&FLock);
+    FCalledFunctions.insert(name.toLower());
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,9 +26,12 @@ public:
     std::optional<TBareName> BareName(const QString& name) const;
     QString FunctionName(const QString& name) const;
     std::optional<QStringList> RoutineParameters(const QString& name) const;
+    // A routine that PostgreSQL holds as a function though the programs CALL it.
+    bool IsCalledFunction(const QString& name) const;
 
     void SetBareName(const QString& name, const TBareName& entry);
     void SetRoutineParameters(const QString& name, const QStringList& parameters);
+    void SetCalledFunction(const QString& name);
 
 private:
     void AddBuiltins();
@@ -36,4 +40,5 @@ private:
     QHash<QString, TBareName> FBareNames;
     QHash<QString, QString> FFunctions;
     QHash<QString, QStringList> FRoutines;
+    QSet<QString> FCalledFunctions;
 };
