@@ -1,0 +1,81 @@
+#include "platform/data/TStringFields.h"
+
+#include "platform/data/DataConvert.h"
+
+TStringField::TStringField(TComponent* owner) : TField(owner)
+{
+    SetDataType(TFieldType::ftString);
+    SetSize(20);
+}
+
+QString TStringField::GetAsString() const
+{
+    return GetAsVariant().toString();
+}
+
+int TStringField::GetAsInteger() const
+{
+    return static_cast<int>(GetAsLargeInt());
+}
+
+qint64 TStringField::GetAsLargeInt() const
+{
+    return DataConvert::TextToInt(GetAsString());
+}
+
+double TStringField::GetAsFloat() const
+{
+    return DataConvert::TextToFloat(GetAsString());
+}
+
+bool TStringField::GetAsBoolean() const
+{
+    const QString text = GetAsString();
+    return !text.isEmpty() && QStringLiteral("TtYyAa1").contains(text.front());
+}
+
+QDateTime TStringField::GetAsDateTime() const
+{
+    return DataConvert::TextToDateTime(GetAsString());
+}
+
+QVariant TStringField::ConvertVariant(const QVariant& value) const
+{
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        text = DataConvert::FloatToText(value.toDouble());
+        break;
+    case QMetaType::QDate:
+        text = DataConvert::DateToText(value.toDate());
+        break;
+    case QMetaType::QDateTime:
+        text = DataConvert::DateTimeToText(value.toDateTime());
+        break;
+    default:
+        text = value.toString();
+    }
+    return Size() > 0 ? text.left(Size()) : text;
+}
+
+void TStringField::SetAsStringValue(const QString& value)
+{
+    SetAsVariant(value);
+}
+
+void TStringField::SetAsIntegerValue(int value) { SetAsVariant(QString::number(value)); }
+void TStringField::SetAsLargeIntValue(qint64 value) { SetAsVariant(QString::number(value)); }
+void TStringField::SetAsFloatValue(double value) { SetAsVariant(value); }
+void TStringField::SetAsBooleanValue(bool value) { SetAsVariant(value ? QStringLiteral("T") : QStringLiteral("F")); }
+void TStringField::SetAsDateTimeValue(const QDateTime& value) { SetAsVariant(value); }
+
+TWideStringField::TWideStringField(TComponent* owner) : TStringField(owner)
+{
+    SetDataType(TFieldType::ftWideString);
+}
+
+TGuidField::TGuidField(TComponent* owner) : TStringField(owner)
+{
+    SetDataType(TFieldType::ftGuid);
+    SetSize(38);
+}
