@@ -1020,7 +1020,7 @@ void TDataSet::SetFieldValues(const QString& names, const QVariant& values)
         fields[i]->SetAsVariant(list[static_cast<qsizetype>(i)]);
 }
 
-bool TDataSet::ScanRecords(const std::function<bool()>& visit)
+bool TDataSet::ScanRecords(const std::function<bool(const TBookmark& bookmark)>& visit)
 {
     CheckBrowseMode();
     if (IsEmpty())
@@ -1040,7 +1040,7 @@ bool TDataSet::ScanRecords(const std::function<bool()>& visit)
         CursorPosChanged();
         InternalFirst();
         while (!stopped && GetRecord(scratch, TGetMode::gmNext, true) == TGetResult::grOK)
-            stopped = visit();
+            stopped = visit(GetBookmarkData(scratch));
     } catch (...) {
         restore();
         throw;
@@ -1096,7 +1096,7 @@ bool TDataSet::LocateRecord(const QString& keyFields, const QVariant& keyValues,
     if (values.size() != static_cast<qsizetype>(fields.size()))
         DatabaseError(DBMessage(DBConsts::SFieldCountMismatch, QString::number(fields.size()),
                                 QString::number(values.size())));
-    return ScanRecords([&] { return SameKey(fields, values, options); });
+    return ScanRecords([&](const TBookmark&) { return SameKey(fields, values, options); });
 }
 
 bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues,
@@ -1119,7 +1119,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues,
     const std::vector<TField*> results = GetFieldList(resultFields);
     const QVariantList values = AsList(keyValues, static_cast<int>(fields.size()));
     QVariant result;
-    ScanRecords([&] {
+    ScanRecords([&](const TBookmark&) {
         if (!SameKey(fields, values, {}))
             return false;
         result = ValuesOf(results);

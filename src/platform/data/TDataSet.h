@@ -115,8 +115,9 @@ public:
                             const QString& resultFields);
     // Reads every record in turn into a scratch buffer, without moving the
     // dataset or firing events; while visit runs, the fields show the record
-    // visited. visit returns true to stop; the result says whether it did.
-    bool ScanRecords(const std::function<bool()>& visit);
+    // visited, whose bookmark it gets. visit returns true to stop; the result
+    // says whether it did.
+    bool ScanRecords(const std::function<bool(const TBookmark& bookmark)>& visit);
 
     // Reading and writing a large value in pieces; the default reads the
     // whole value through the field.
