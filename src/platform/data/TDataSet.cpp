@@ -31,10 +31,6 @@ TDataSet::TDataSet(TComponent* owner)
 
 TDataSet::~TDataSet()
 {
-    if (Active()) {
-        FState = TDataSetState::dsInactive;
-        CloseCursor();
-    }
     while (!FDataSources.empty())
         FDataSources.back()->SetDataSet(nullptr);
     FFields.Clear();
@@ -84,6 +80,12 @@ void TDataSet::CloseDataSet()
     CloseCursor();
     if (!ComponentState().testFlag(csDestroying))
         DoAfterClose();
+}
+
+void TDataSet::CloseOnDestroy()
+{
+    SetComponentStateFlag(csDestroying, true);
+    Close();
 }
 
 void TDataSet::Loaded()

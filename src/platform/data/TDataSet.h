@@ -36,7 +36,10 @@ public:
     explicit TDataSet(TComponent* owner = nullptr);
     ~TDataSet() override;
 
-    bool Active() const { return FState != TDataSetState::dsInactive; }
+    bool Active() const
+    {
+        return FState != TDataSetState::dsInactive && FState != TDataSetState::dsOpening;
+    }
     virtual void SetActive(bool value);
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
@@ -240,6 +243,9 @@ protected:
     void ClearBuffers();
     void ActivateBuffers();
     void CheckRequiredFields();
+    // Closes without events; a descendant calls it from its destructor,
+    // while its record operations still exist.
+    void CloseOnDestroy();
 
 private:
     friend class TField;
