@@ -23,9 +23,13 @@ void TDataLink::SetDataSource(TDataSource* value)
 {
     if (value == FDataSource)
         return;
-    if (const auto* detail = dynamic_cast<const TDetailDataLink*>(this);
-        value && detail && value->IsLinkedTo(detail->DetailDataSet()))
-        DatabaseError(DBMessage(DBConsts::SCircularDataLink));
+    // A detail may not become, through its masters, a master of itself.
+    if (const auto* link = dynamic_cast<const TDetailDataLink*>(this); link && value) {
+        for (const TDataSet* master = value->DataSet(); master;
+             master = master->GetDataSource() ? master->GetDataSource()->DataSet() : nullptr)
+            if (master == link->DetailDataSet())
+                DatabaseError(DBMessage(DBConsts::SCircularDataLink));
+    }
     if (FDataSource)
         FDataSource->RemoveDataLink(this);
     FDataSource = value;
