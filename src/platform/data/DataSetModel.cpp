@@ -112,6 +112,12 @@ void TDataSetModel::CurrentRecordChanged()
     Q_EMIT dataChanged(index(row, 0), index(row, static_cast<int>(FColumns.size()) - 1));
 }
 
+bool TDataSetModel::ValidIndex(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() < static_cast<int>(FRows.size())
+        && index.column() < static_cast<int>(FColumns.size());
+}
+
 int TDataSetModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(FRows.size());
@@ -124,7 +130,7 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!ValidIndex(index))
         return {};
     const Row& row = FRows[index.row()];
     switch (role) {
@@ -149,7 +155,7 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!ValidIndex(index))
         return result;
     const TField* field = FColumns[index.column()];
     if (!field->ReadOnly() && field->FieldKind() == TFieldKind::fkData

@@ -49,6 +49,7 @@ private:
     };
 
     void Reload();
+    bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
     void CurrentRecordChanged();
 
