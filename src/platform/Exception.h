@@ -59,10 +59,42 @@ public:
     using EListError::EListError;
 };
 
+// Arithmetic that leaves the range of its type or divides by zero.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+public:
+    using EMathError::EMathError;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    using EMathError::EMathError;
+};
+
 // A component named twice under one owner, or given an invalid name.
 class EComponentError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// A file that cannot be read or written as a stream or list of lines.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EFOpenError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+class EFCreateError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
 };
 
 // Ends the current action silently.

@@ -9,8 +9,9 @@
 #include <vector>
 
 class TComponent;
+class TObject;
 
-using TNotifyEvent = std::function<void(TComponent* sender)>;
+using TNotifyEvent = std::function<void(TObject* sender)>;
 
 enum class TOperation { opInsert, opRemove };
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/TObject.h"
+
 #include <QString>
 
 // Base of objects that can copy their state from one another. Assign asks the
 // source to copy itself into this object when this object cannot read it.
-class TPersistent {
+class TPersistent : public TObject {
 public:
-    virtual ~TPersistent();
+    ~TPersistent() override;
 
     virtual void Assign(const TPersistent* source);
     // The class name as the system reports it in messages ("TStringList").

@@ -1,0 +1,99 @@
+#include "platform/CodePage.h"
+
+#include "platform/Exception.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+const QByteArray Utf8 = QByteArrayLiteral("UTF-8");
+
+// Length of the UTF-8 sequence a lead byte starts (1 for a stray byte).
+qsizetype Utf8SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+class IconvHandle {
+public:
+    IconvHandle(const QByteArray& from, const QByteArray& to)
+        : FHandle(iconv_open(to.constData(), from.constData()))
+    {
+        if (FHandle == reinterpret_cast<iconv_t>(-1))
+            throw EConvertError(QStringLiteral("Neznámá znaková sada %1")
+                                    .arg(QString::fromLatin1(from == Utf8 ? to : from)));
+    }
+    ~IconvHandle() { iconv_close(FHandle); }
+    IconvHandle(const IconvHandle&) = delete;
+    IconvHandle& operator=(const IconvHandle&) = delete;
+
+    // Converts as much as it can; returns false on an unconvertible or
+    // invalid sequence at in, leaving in there.
+    bool Step(char*& in, size_t& inLeft, QByteArray& out)
+    {
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t rc = iconv(FHandle, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr - buffer);
+            if (rc == static_cast<size_t>(-1) && errno != E2BIG)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t FHandle;
+};
+
+QByteArray Convert(const QByteArray& input, const QByteArray& from, const QByteArray& to)
+{
+    IconvHandle handle(from, to);
+    QByteArray replacement;
+    {
+        IconvHandle forReplacement(Utf8, to);
+        QByteArray question("?");
+        char* q = question.data();
+        size_t qLeft = 1;
+        forReplacement.Step(q, qLeft, replacement);
+    }
+    QByteArray source = input;
+    QByteArray result;
+    char* in = source.data();
+    size_t inLeft = source.size();
+    while (!handle.Step(in, inLeft, result)) {
+        const size_t skip = from == Utf8 ? Utf8SequenceLength(static_cast<unsigned char>(*in)) : 1;
+        in += qMin(skip, inLeft);
+        inLeft -= qMin(skip, inLeft);
+        result += replacement;
+    }
+    return result;
+}
+
+} // namespace
+
+QByteArray EncodeCharset(const QString& text, const QByteArray& charset)
+{
+    return Convert(text.toUtf8(), Utf8, charset);
+}
+
+QString DecodeCharset(const QByteArray& bytes, const QByteArray& charset)
+{
+    return QString::fromUtf8(Convert(bytes, charset, Utf8));
+}
+
+QByteArray UnicodeToCp1250(const QString& text)
+{
+    return EncodeCharset(text, QByteArrayLiteral("WINDOWS-1250"));
+}
+
+QString Cp1250ToUnicode(const QByteArray& bytes)
+{
+    return DecodeCharset(bytes, QByteArrayLiteral("WINDOWS-1250"));
+}

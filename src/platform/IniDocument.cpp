@@ -1,0 +1,215 @@
+#include "platform/IniDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "[name]" with the brackets as the first and last non-blank characters.
+std::optional<QString> SectionHeader(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.size() >= 2 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+    return std::nullopt;
+}
+
+bool IsComment(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#');
+}
+
+} // namespace
+
+void IniDocument::SetText(const QString& text)
+{
+    FSections.clear();
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = body.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    Section* current = nullptr;
+    for (const QString& line : lines) {
+        if (const auto header = SectionHeader(line)) {
+            current = FindSection(*header);
+            if (!current) {
+                FSections.push_back(Section{*header, true, {}});
+                current = &FSections.back();
+            }
+            continue;
+        }
+        if (!current) {
+            FSections.push_back(Section{QString(), false, {}});
+            current = &FSections.back();
+        }
+        const int eq = line.indexOf(u'=');
+        if (current->hasHeader && eq >= 0 && !IsComment(line))
+            current->lines.push_back(Line{true, line.left(eq).trimmed(), line.mid(eq + 1).trimmed(), QString()});
+        else
+            current->lines.push_back(Line{false, QString(), QString(), line});
+    }
+}
+
+QString IniDocument::Text() const
+{
+    QString text;
+    for (const Section& section : FSections) {
+        if (section.hasHeader)
+            text += u'[' + section.name + QStringLiteral("]\n");
+        for (const Line& line : section.lines)
+            text += (line.isValue ? line.key + u'=' + line.value : line.raw) + u'\n';
+    }
+    return text;
+}
+
+const IniDocument::Section* IniDocument::FindSection(const QString& name) const
+{
+    const auto it = std::find_if(FSections.begin(), FSections.end(), [&](const Section& s) {
+        return s.hasHeader && SameName(s.name, name);
+    });
+    return it == FSections.end() ? nullptr : &*it;
+}
+
+IniDocument::Section* IniDocument::FindSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+const IniDocument::Line* IniDocument::FindLine(const Section& section, const QString& key)
+{
+    const auto it = std::find_if(section.lines.begin(), section.lines.end(), [&](const Line& l) {
+        return l.isValue && SameName(l.key, key);
+    });
+    return it == section.lines.end() ? nullptr : &*it;
+}
+
+bool IniDocument::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+QStringList IniDocument::SectionNames() const
+{
+    QStringList names;
+    for (const Section& section : FSections)
+        if (section.hasHeader)
+            names << section.name;
+    return names;
+}
+
+QStringList IniDocument::KeyNames(const QString& section) const
+{
+    QStringList names;
+    if (const Section* s = FindSection(section))
+        for (const Line& line : s->lines)
+            if (line.isValue)
+                names << line.key;
+    return names;
+}
+
+QStringList IniDocument::SectionValues(const QString& section) const
+{
+    QStringList values;
+    if (const Section* s = FindSection(section))
+        for (const Line& line : s->lines)
+            if (line.isValue)
+                values << line.key + u'=' + line.value;
+    return values;
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const
+{
+    const Section* s = FindSection(section);
+    const Line* line = s ? FindLine(*s, key) : nullptr;
+    return line ? std::optional<QString>(line->value) : std::nullopt;
+}
+
+void IniDocument::AddSection(const QString& section)
+{
+    if (FindSection(section))
+        return;
+    // A blank line sets a new section apart from the one before it.
+    if (!FSections.empty()) {
+        auto& lines = FSections.back().lines;
+        if (lines.empty() || lines.back().isValue || !lines.back().raw.trimmed().isEmpty())
+            lines.push_back(Line{false, QString(), QString(), QString()});
+    }
+    FSections.push_back(Section{section, true, {}});
+}
+
+void IniDocument::SetValue(const QString& section, const QString& key, const QString& value)
+{
+    AddSection(section);
+    Section* s = FindSection(section);
+    if (auto* line = const_cast<Line*>(FindLine(*s, key))) {
+        line->value = value;
+        return;
+    }
+    // New keys go after the last key, ahead of trailing blank lines or
+    // comments that separate this section from the next one.
+    auto pos = s->lines.end();
+    while (pos != s->lines.begin() && !std::prev(pos)->isValue)
+        --pos;
+    s->lines.insert(pos, Line{true, key, value, QString()});
+}
+
+bool IniDocument::DeleteKey(const QString& section, const QString& key)
+{
+    Section* s = FindSection(section);
+    if (!s)
+        return false;
+    const Line* line = FindLine(*s, key);
+    if (!line)
+        return false;
+    s->lines.erase(s->lines.begin() + (line - s->lines.data()));
+    return true;
+}
+
+bool IniDocument::EraseSection(const QString& section)
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return false;
+    FSections.erase(FSections.begin() + (s - FSections.data()));
+    return true;
+}
+
+bool IniDocument::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.exists()) {
+        Clear();
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    SetText(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+bool IniDocument::SaveToFile(const QString& fileName) const
+{
+    const QString dir = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(dir))
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = Text().toUtf8();
+    return file.write(data) == data.size() && file.commit();
+}

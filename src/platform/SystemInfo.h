@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Where the system keeps its things on this machine, and the file helpers the
+// class library offered. Paths use '/'; folder results end without a slash
+// unless a function says otherwise.
+
+// The computer's name: the environment variable COMPUTERNAME when set, else
+// the host name the system reports.
+QString GetComputerName();
+// The folder for temporary files ($TMPDIR, else /tmp).
+QString GetTempDir();
+// The user's data folder: $XDG_DATA_HOME/lumravia, else ~/.local/share/lumravia.
+QString GetUserDataDir();
+// The settings folder (registry files): $LUMRA_CONFIG_DIR when set, else
+// $XDG_CONFIG_HOME/lumravia, else ~/.config/lumravia.
+QString GetConfigDir();
+// The folder holding the running program.
+QString GetProgramDir();
+
+// Delphi's file-name helpers with '/' as the path delimiter.
+QString ExtractFileName(const QString& fileName);
+QString ExtractFilePath(const QString& fileName); // ends with '/' when not empty
+QString ExtractFileDir(const QString& fileName);  // without the trailing '/'
+QString ExtractFileExt(const QString& fileName);  // with the dot
+QString ChangeFileExt(const QString& fileName, const QString& extension);
+QString IncludeTrailingPathDelimiter(const QString& path);
+QString ExcludeTrailingPathDelimiter(const QString& path);
+bool FileExists(const QString& fileName);
+bool DirectoryExists(const QString& dir);
+bool ForceDirectories(const QString& dir);
+bool DeleteFile(const QString& fileName);
+// Creates an empty, uniquely named file in dir (the temp folder when empty)
+// whose name starts with prefix, and returns its full path; empty when the
+// file cannot be created.
+QString GetTempFileName(const QString& dir = QString(), const QString& prefix = QStringLiteral("lum"));

@@ -1,0 +1,5 @@
+#include "platform/TCriticalSection.h"
+
+TCriticalSection::TCriticalSection() = default;
+
+TCriticalSection::~TCriticalSection() = default;

@@ -1,0 +1,3 @@
+#include "platform/TObject.h"
+
+TObject::~TObject() = default;
