@@ -42,9 +42,9 @@ TEST(TAction, LinksHearChangesAndRun)
 
     TComponent* runFrom = nullptr;
     int runs = 0;
-    action.OnExecute = [&](TComponent* sender) {
+    action.OnExecute = [&](TObject* sender) {
         ++runs;
-        runFrom = static_cast<TBasicAction*>(sender)->ActionComponent();
+        runFrom = dynamic_cast<TBasicAction*>(sender)->ActionComponent();
     };
     EXPECT_TRUE(link.Execute());
     EXPECT_EQ(runs, 1);
@@ -57,8 +57,8 @@ TEST(TAction, UpdateDecidesBeforeExecute)
     TAction action;
     int runs = 0;
     bool allowed = false;
-    action.OnExecute = [&](TComponent*) { ++runs; };
-    action.OnUpdate = [&](TComponent* sender) { static_cast<TAction*>(sender)->SetEnabled(allowed); };
+    action.OnExecute = [&](TObject*) { ++runs; };
+    action.OnUpdate = [&](TObject* sender) { dynamic_cast<TAction*>(sender)->SetEnabled(allowed); };
     EXPECT_FALSE(action.Execute());
     EXPECT_EQ(runs, 0);
     allowed = true;

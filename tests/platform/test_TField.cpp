@@ -70,10 +70,15 @@ TEST_F(FieldTest, ConversionsPerType)
         {"L", [](F_ f) { SetText(f, "9000000000"); }, "9000000000", QVariant(9000000000LL)},
         {"AI", [](F_ f) { f->SetAsInteger(7); }, "7", 7},
         {"F", [](F_ f) { SetText(f, "3,25"); }, "3,25", 3.25},
-        {"F", [](F_ f) { SetText(f, "3.25"); }, "3,25", 3.25},
+        {"F", [](F_ f) { SetText(f, "1 234,5"); }, "1234,5", 1234.5},
+        {"F", [](F_ f) { SetText(f, "3.25"); }, nullptr, {}},
         {"F", [](F_ f) { SetText(f, "tři"); }, nullptr, {}},
         {"C", [](F_ f) { f->SetAsFloat(12.5); }, "12,5", 12.5},
-        {"BCD", [](F_ f) { f->SetAsFloat(1.234567); }, "1,2346", 1.2346},
+        {"BCD", [](F_ f) { f->SetAsFloat(1.234567); }, "1,2346", QVariant::fromValue(Currency::FromRaw(12346))},
+        {"BCD", [](F_ f) { SetText(f, "0,00005"); }, "0", QVariant::fromValue(Currency())},
+        {"BCD", [](F_ f) { f->SetAsCurrency(Currency::FromRaw(-15)); }, "-0,0015", QVariant::fromValue(Currency::FromRaw(-15))},
+        {"I", [](F_ f) { f->SetAsCurrency(Currency::FromRaw(25000)); }, "2", 2},
+        {"I", [](F_ f) { f->SetAsFloat(3.5); }, "4", 4},
         {"FMT", [](F_ f) { SetText(f, "0,123456789"); }, "0,12345679", 0.12345679},
         {"B", [](F_ f) { SetText(f, "ano"); }, "True", true},
         {"B", [](F_ f) { SetText(f, "False"); }, "False", false},
@@ -175,11 +180,21 @@ TEST_F(FieldTest, TextGoesThroughGetAndSetTextHandlers)
     EXPECT_EQ(field->DisplayText(), "[40]");
     EXPECT_EQ(field->Text(), "40");
     F("C")->SetAsFloat(3);
-    EXPECT_EQ(F("C")->DisplayText(), "3,00");
-    EXPECT_EQ(F("C")->Text(), "3");
+    EXPECT_EQ(F("C")->DisplayText(), "3,00 Kč");
+    EXPECT_EQ(F("C")->Text(), "3,00");
+    EXPECT_EQ(F("C")->AsCurrency(), Currency(3));
+    F("L")->SetAsInteger(1234567);
+    F("L")->SetDisplayFormat(QStringLiteral("#,##0"));
+    EXPECT_EQ(F("L")->DisplayText(), "1 234 567");
+    EXPECT_EQ(F("L")->Text(), "1 234 567");
+    F("L")->SetEditFormat(QStringLiteral("0"));
+    EXPECT_EQ(F("L")->Text(), "1234567");
+    F("BCD")->SetAsString(QStringLiteral("2,5"));
+    F("BCD")->SetDisplayFormat(QStringLiteral("0.00"));
+    EXPECT_EQ(F("BCD")->DisplayText(), "2,50");
     F("DT")->SetAsDateTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
-    F("DT")->SetDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EXPECT_EQ(F("DT")->DisplayText(), "2024-01-02");
+    F("DT")->SetDisplayFormat(QStringLiteral("yyyy-mm-dd hh:nn"));
+    EXPECT_EQ(F("DT")->DisplayText(), "2024-01-02 03:04");
     EXPECT_EQ(F("DT")->Text(), "2.1.2024 3:04:00");
 }
 

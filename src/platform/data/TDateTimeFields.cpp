@@ -1,5 +1,6 @@
 #include "platform/data/TDateTimeFields.h"
 
+#include "platform/FormatUtils.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataConvert.h"
 
@@ -79,7 +80,7 @@ void TDateTimeField::GetText(QString& text, bool displayText) const
     if (IsNull())
         text.clear();
     else if (displayText && !DisplayFormat().isEmpty())
-        text = GetAsDateTime().toString(DisplayFormat());
+        text = FormatDateTime(DisplayFormat(), DataConvert::DateTimeToDays(GetAsDateTime()));
     else
         text = DefaultText(GetAsDateTime());
 }

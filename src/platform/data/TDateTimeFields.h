@@ -2,8 +2,8 @@
 
 #include "platform/data/TField.h"
 
-// A moment: date and time (a QDateTime value). DisplayFormat is a Qt
-// date-time format; empty shows d.M.yyyy H:mm:ss.
+// A moment: date and time (a QDateTime value). DisplayFormat is a date
+// picture of FormatDateTime; empty shows the short date and long time.
 class TDateTimeField : public TField {
     Q_OBJECT
 public:

@@ -237,6 +237,7 @@ QString TField::GetAsString() const { AccessError(QStringLiteral("String")); }
 int TField::GetAsInteger() const { AccessError(QStringLiteral("Integer")); }
 qint64 TField::GetAsLargeInt() const { AccessError(QStringLiteral("LargeInt")); }
 double TField::GetAsFloat() const { AccessError(QStringLiteral("Float")); }
+Currency TField::GetAsCurrency() const { AccessError(QStringLiteral("Currency")); }
 bool TField::GetAsBoolean() const { AccessError(QStringLiteral("Boolean")); }
 QDateTime TField::GetAsDateTime() const { AccessError(QStringLiteral("DateTime")); }
 QByteArray TField::GetAsBytes() const { AccessError(QStringLiteral("Bytes")); }
@@ -244,6 +245,7 @@ void TField::SetAsStringValue(const QString&) { AccessError(QStringLiteral("Stri
 void TField::SetAsIntegerValue(int) { AccessError(QStringLiteral("Integer")); }
 void TField::SetAsLargeIntValue(qint64) { AccessError(QStringLiteral("LargeInt")); }
 void TField::SetAsFloatValue(double) { AccessError(QStringLiteral("Float")); }
+void TField::SetAsCurrencyValue(Currency) { AccessError(QStringLiteral("Currency")); }
 void TField::SetAsBooleanValue(bool) { AccessError(QStringLiteral("Boolean")); }
 void TField::SetAsDateTimeValue(const QDateTime&) { AccessError(QStringLiteral("DateTime")); }
 void TField::SetAsBytesValue(const QByteArray&) { AccessError(QStringLiteral("Bytes")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Currency.h"
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
 
@@ -91,6 +92,8 @@ public:
     void SetAsLargeInt(qint64 value) { SetAsLargeIntValue(value); }
     double AsFloat() const { return GetAsFloat(); }
     void SetAsFloat(double value) { SetAsFloatValue(value); }
+    Currency AsCurrency() const { return GetAsCurrency(); }
+    void SetAsCurrency(Currency value) { SetAsCurrencyValue(value); }
     bool AsBoolean() const { return GetAsBoolean(); }
     void SetAsBoolean(bool value) { SetAsBooleanValue(value); }
     QDateTime AsDateTime() const { return GetAsDateTime(); }
@@ -138,6 +141,7 @@ protected:
     virtual int GetAsInteger() const;
     virtual qint64 GetAsLargeInt() const;
     virtual double GetAsFloat() const;
+    virtual Currency GetAsCurrency() const;
     virtual bool GetAsBoolean() const;
     virtual QDateTime GetAsDateTime() const;
     virtual QByteArray GetAsBytes() const;
@@ -147,6 +151,7 @@ protected:
     virtual void SetAsIntegerValue(int value);
     virtual void SetAsLargeIntValue(qint64 value);
     virtual void SetAsFloatValue(double value);
+    virtual void SetAsCurrencyValue(Currency value);
     virtual void SetAsBooleanValue(bool value);
     virtual void SetAsDateTimeValue(const QDateTime& value);
     virtual void SetAsBytesValue(const QByteArray& value);

@@ -1,8 +1,10 @@
 #include "platform/data/TNumericFields.h"
 
+#include "platform/FormatUtils.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataConvert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,12 +13,14 @@ namespace {
 // A variant as a whole number; text goes through the Czech parser.
 qint64 ToInt64(const QVariant& value, const QString& fieldName)
 {
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return value.value<Currency>().Round();
     switch (value.typeId()) {
     case QMetaType::QString:
         return DataConvert::TextToInt(value.toString());
     case QMetaType::Double:
     case QMetaType::Float:
-        return std::llround(value.toDouble());
+        return std::llrint(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;
     default:
@@ -34,6 +38,8 @@ double ToDouble(const QVariant& value, const QString& fieldName)
 {
     if (value.typeId() == QMetaType::QString)
         return DataConvert::TextToFloat(value.toString());
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return value.value<Currency>().ToDouble();
     bool ok = false;
     const double result = value.toDouble(&ok);
     if (!ok)
@@ -62,6 +68,11 @@ void TNumericField::GetText(QString& text, bool displayText) const
     text = IsNull() ? QString() : FormatValue(displayText);
 }
 
+QString TNumericField::Picture(bool displayText) const
+{
+    return displayText || EditFormat().isEmpty() ? DisplayFormat() : EditFormat();
+}
+
 TIntegerField::TIntegerField(TComponent* owner)
     : TIntegerField(owner, TFieldType::ftInteger, std::numeric_limits<qint32>::min(),
                     std::numeric_limits<qint32>::max())
@@ -82,6 +93,8 @@ QString TIntegerField::GetAsString() const
 int TIntegerField::GetAsInteger() const { return static_cast<int>(GetAsLargeInt()); }
 qint64 TIntegerField::GetAsLargeInt() const { return GetAsVariant().toLongLong(); }
 double TIntegerField::GetAsFloat() const { return static_cast<double>(GetAsLargeInt()); }
+Currency TIntegerField::GetAsCurrency() const { return Currency::FromInteger(GetAsLargeInt()); }
+void TIntegerField::SetAsCurrencyValue(Currency value) { SetAsVariant(value.Round()); }
 
 QVariant TIntegerField::ConvertVariant(const QVariant& value) const
 {
@@ -94,7 +107,7 @@ QVariant TIntegerField::ConvertVariant(const QVariant& value) const
 
 void TIntegerField::SetAsIntegerValue(int value) { SetAsVariant(value); }
 void TIntegerField::SetAsLargeIntValue(qint64 value) { SetAsVariant(value); }
-void TIntegerField::SetAsFloatValue(double value) { SetAsVariant(std::llround(value)); }
+void TIntegerField::SetAsFloatValue(double value) { SetAsVariant(std::llrint(value)); }
 
 void TIntegerField::CheckValue(const QVariant& value) const
 {
@@ -107,9 +120,12 @@ void TIntegerField::CheckValue(const QVariant& value) const
                                 QString::number(low), QString::number(high)));
 }
 
-QString TIntegerField::FormatValue(bool) const
+QString TIntegerField::FormatValue(bool displayText) const
 {
-    return QString::number(GetAsLargeInt());
+    const QString picture = Picture(displayText);
+    if (picture.isEmpty())
+        return QString::number(GetAsLargeInt());
+    return FormatFloat(picture, static_cast<double>(GetAsLargeInt()));
 }
 
 void TIntegerField::SetFromText(const QString& text)
@@ -160,9 +176,11 @@ QString TFloatField::GetAsString() const
     return IsNull() ? QString() : DataConvert::FloatToText(GetAsFloat(), FPrecision);
 }
 
-int TFloatField::GetAsInteger() const { return static_cast<int>(std::llround(GetAsFloat())); }
-qint64 TFloatField::GetAsLargeInt() const { return std::llround(GetAsFloat()); }
+int TFloatField::GetAsInteger() const { return static_cast<int>(std::llrint(GetAsFloat())); }
+qint64 TFloatField::GetAsLargeInt() const { return std::llrint(GetAsFloat()); }
 double TFloatField::GetAsFloat() const { return GetAsVariant().toDouble(); }
+::Currency TFloatField::GetAsCurrency() const { return ::Currency::FromDouble(GetAsFloat()); }
+void TFloatField::SetAsCurrencyValue(::Currency value) { SetAsVariant(value.ToDouble()); }
 
 QVariant TFloatField::ConvertVariant(const QVariant& value) const
 {
@@ -173,10 +191,27 @@ void TFloatField::SetAsIntegerValue(int value) { SetAsVariant(static_cast<double
 void TFloatField::SetAsLargeIntValue(qint64 value) { SetAsVariant(static_cast<double>(value)); }
 void TFloatField::SetAsFloatValue(double value) { SetAsVariant(value); }
 
+namespace {
+
+// Money without a picture: with the currency for display, with the
+// currency's decimals for editing.
+QString MoneyText(double value, bool displayText)
+{
+    const int decimals = FormatSettings().CurrencyDecimals;
+    if (displayText)
+        return Format(QStringLiteral("%.*m"), {decimals, value});
+    return FormatFloat(QStringLiteral("0.") + QString(decimals, u'0'), value);
+}
+
+} // namespace
+
 QString TFloatField::FormatValue(bool displayText) const
 {
-    if (FCurrency && displayText)
-        return QString::number(GetAsFloat(), 'f', 2).replace(u'.', u',');
+    const QString picture = Picture(displayText);
+    if (!picture.isEmpty())
+        return FormatFloat(picture, GetAsFloat());
+    if (FCurrency)
+        return MoneyText(GetAsFloat(), displayText);
     return DataConvert::FloatToText(GetAsFloat(), FPrecision);
 }
 
@@ -191,20 +226,74 @@ TCurrencyField::TCurrencyField(TComponent* owner) : TFloatField(owner)
     SetCurrency(true);
 }
 
-TBCDField::TBCDField(TComponent* owner) : TFloatField(owner)
+TBCDField::TBCDField(TComponent* owner) : TNumericField(owner)
 {
     SetDataType(TFieldType::ftBCD);
     SetSize(4);
 }
 
-QVariant TBCDField::ConvertVariant(const QVariant& value) const
+void TBCDField::SetCurrency(bool value)
 {
-    const double scale = std::pow(10.0, Size());
-    return std::round(TFloatField::ConvertVariant(value).toDouble() * scale) / scale;
+    FCurrency = value;
+    PropertyChanged(false);
 }
 
-TFMTBCDField::TFMTBCDField(TComponent* owner) : TBCDField(owner)
+::Currency TBCDField::GetAsCurrency() const
+{
+    return GetAsVariant().value<::Currency>();
+}
+
+QString TBCDField::GetAsString() const
+{
+    return IsNull() ? QString() : CurrToStr(GetAsCurrency());
+}
+
+int TBCDField::GetAsInteger() const { return static_cast<int>(GetAsCurrency().Round()); }
+qint64 TBCDField::GetAsLargeInt() const { return GetAsCurrency().Round(); }
+double TBCDField::GetAsFloat() const { return GetAsCurrency().ToDouble(); }
+
+QVariant TBCDField::ConvertVariant(const QVariant& value) const
+{
+    ::Currency number;
+    if (value.typeId() == qMetaTypeId<::Currency>())
+        number = value.value<::Currency>();
+    else if (value.typeId() == QMetaType::QString)
+        number = StrToCurr(value.toString());
+    else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        number = ::Currency::FromDouble(value.toDouble());
+    else
+        number = ::Currency::FromInteger(ToInt64(value, DisplayName()));
+    return QVariant::fromValue(number.RoundTo(std::clamp(Size(), 0, 4)));
+}
+
+void TBCDField::SetAsIntegerValue(int value) { SetAsVariant(value); }
+void TBCDField::SetAsLargeIntValue(qint64 value) { SetAsVariant(value); }
+void TBCDField::SetAsFloatValue(double value) { SetAsVariant(value); }
+void TBCDField::SetAsCurrencyValue(::Currency value) { SetAsVariant(QVariant::fromValue(value)); }
+
+QString TBCDField::FormatValue(bool displayText) const
+{
+    const QString picture = Picture(displayText);
+    if (!picture.isEmpty())
+        return FormatCurr(picture, GetAsCurrency());
+    if (FCurrency)
+        return MoneyText(GetAsFloat(), displayText);
+    return CurrToStr(GetAsCurrency());
+}
+
+void TBCDField::SetFromText(const QString& text)
+{
+    SetAsVariant(text);
+}
+
+TFMTBCDField::TFMTBCDField(TComponent* owner) : TFloatField(owner)
 {
     SetDataType(TFieldType::ftFMTBcd);
     SetSize(8);
+}
+
+QVariant TFMTBCDField::ConvertVariant(const QVariant& value) const
+{
+    const double scale = std::pow(10.0, Size());
+    return std::round(TFloatField::ConvertVariant(value).toDouble() * scale) / scale;
 }

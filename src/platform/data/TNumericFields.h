@@ -12,12 +12,15 @@ public:
 protected:
     void SetAsStringValue(const QString& value) override;
     void GetText(QString& text, bool displayText) const override;
+    // The picture for display, or for editing (EditFormat, else DisplayFormat).
+    QString Picture(bool displayText) const;
     // Text of a non-null value for display or editing.
     virtual QString FormatValue(bool displayText) const = 0;
     virtual void SetFromText(const QString& text) = 0;
 };
 
-// Whole numbers within MinValue..MaxValue (both 0: the type's own range).
+// Whole numbers within MinValue..MaxValue (both 0: the type's own range);
+// fractions given to them round half to even.
 class TIntegerField : public TNumericField {
     Q_OBJECT
 public:
@@ -34,10 +37,12 @@ protected:
     int GetAsInteger() const override;
     qint64 GetAsLargeInt() const override;
     double GetAsFloat() const override;
+    Currency GetAsCurrency() const override;
     QVariant ConvertVariant(const QVariant& value) const override;
     void SetAsIntegerValue(int value) override;
     void SetAsLargeIntValue(qint64 value) override;
     void SetAsFloatValue(double value) override;
+    void SetAsCurrencyValue(Currency value) override;
     void CheckValue(const QVariant& value) const override;
     QString FormatValue(bool displayText) const override;
     void SetFromText(const QString& text) override;
@@ -90,10 +95,12 @@ protected:
     int GetAsInteger() const override;
     qint64 GetAsLargeInt() const override;
     double GetAsFloat() const override;
+    ::Currency GetAsCurrency() const override;
     QVariant ConvertVariant(const QVariant& value) const override;
     void SetAsIntegerValue(int value) override;
     void SetAsLargeIntValue(qint64 value) override;
     void SetAsFloatValue(double value) override;
+    void SetAsCurrencyValue(::Currency value) override;
     QString FormatValue(bool displayText) const override;
     void SetFromText(const QString& text) override;
 
@@ -102,26 +109,51 @@ private:
     bool FCurrency = false;
 };
 
-// Money: a float field that shows two decimals.
+// Money kept as a float, shown with the currency and edited with its decimals.
 class TCurrencyField : public TFloatField {
     Q_OBJECT
 public:
     explicit TCurrencyField(TComponent* owner = nullptr);
 };
 
-// A decimal number with Size digits after the point (at most 4) and
-// Precision digits in all; values are rounded to Size decimals.
-class TBCDField : public TFloatField {
+// An exact decimal with Size digits after the point (at most 4), held as
+// Currency; values are rounded to Size decimals, halves to even.
+class TBCDField : public TNumericField {
     Q_OBJECT
 public:
     explicit TBCDField(TComponent* owner = nullptr);
 
+    int Precision() const { return FPrecision; }
+    void SetPrecision(int value) { FPrecision = value; }
+    bool Currency() const { return FCurrency; }
+    void SetCurrency(bool value);
+
 protected:
+    QString GetAsString() const override;
+    int GetAsInteger() const override;
+    qint64 GetAsLargeInt() const override;
+    double GetAsFloat() const override;
+    ::Currency GetAsCurrency() const override;
     QVariant ConvertVariant(const QVariant& value) const override;
+    void SetAsIntegerValue(int value) override;
+    void SetAsLargeIntValue(qint64 value) override;
+    void SetAsFloatValue(double value) override;
+    void SetAsCurrencyValue(::Currency value) override;
+    QString FormatValue(bool displayText) const override;
+    void SetFromText(const QString& text) override;
+
+private:
+    int FPrecision = 18;
+    bool FCurrency = false;
 };
 
-class TFMTBCDField : public TBCDField {
+// A decimal of more digits than Currency holds, kept as a float rounded to
+// Size decimals.
+class TFMTBCDField : public TFloatField {
     Q_OBJECT
 public:
     explicit TFMTBCDField(TComponent* owner = nullptr);
+
+protected:
+    QVariant ConvertVariant(const QVariant& value) const override;
 };

@@ -1,6 +1,28 @@
 #include "platform/data/TStringFields.h"
 
+#include "platform/FormatUtils.h"
 #include "platform/data/DataConvert.h"
+
+namespace {
+
+// A value in the system's text form.
+QString TextOf(const QVariant& value)
+{
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return CurrToStr(value.value<Currency>());
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return DataConvert::FloatToText(value.toDouble());
+    case QMetaType::QDate:
+        return DataConvert::DateToText(value.toDate());
+    case QMetaType::QDateTime:
+        return DataConvert::DateTimeToText(value.toDateTime());
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
 
 TStringField::TStringField(TComponent* owner) : TField(owner)
 {
@@ -41,20 +63,7 @@ QDateTime TStringField::GetAsDateTime() const
 
 QVariant TStringField::ConvertVariant(const QVariant& value) const
 {
-    QString text;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        text = DataConvert::FloatToText(value.toDouble());
-        break;
-    case QMetaType::QDate:
-        text = DataConvert::DateToText(value.toDate());
-        break;
-    case QMetaType::QDateTime:
-        text = DataConvert::DateTimeToText(value.toDateTime());
-        break;
-    default:
-        text = value.toString();
-    }
+    const QString text = TextOf(value);
     return Size() > 0 ? text.left(Size()) : text;
 }
 
