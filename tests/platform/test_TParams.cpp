@@ -73,6 +73,12 @@ TEST(TParams, TypedSettersSetTypeAndBound)
     EXPECT_EQ(p->AsInteger(), 12);
     p->SetAsString(QStringLiteral("x"));
     EXPECT_THROW(p->AsInteger(), EConvertError);
+    p->SetAsCurrency(Currency::FromRaw(123456));
+    EXPECT_EQ(p->DataType(), TFieldType::ftCurrency);
+    EXPECT_EQ(p->AsString(), "12,3456");
+    EXPECT_EQ(p->AsFloat(), 12.3456);
+    p->SetAsString(QStringLiteral("1,25"));
+    EXPECT_EQ(p->AsCurrency(), Currency::FromRaw(12500));
     p->SetAsDate(QDate(2024, 3, 1));
     EXPECT_EQ(p->AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     p->Clear();

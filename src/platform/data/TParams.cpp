@@ -1,5 +1,6 @@
 #include "platform/data/TParams.h"
 
+#include "platform/FormatUtils.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataConvert.h"
 #include "platform/data/TField.h"
@@ -10,6 +11,8 @@ namespace {
 
 TFieldType TypeOfVariant(const QVariant& value)
 {
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return TFieldType::ftCurrency;
     switch (value.typeId()) {
     case QMetaType::QString: return TFieldType::ftString;
     case QMetaType::Int: return TFieldType::ftInteger;
@@ -64,6 +67,8 @@ void TParam::SetTyped(TFieldType type, const QVariant& value)
 
 QString TParam::AsString() const
 {
+    if (FValue.typeId() == qMetaTypeId<Currency>())
+        return CurrToStr(FValue.value<Currency>());
     switch (FValue.typeId()) {
     case QMetaType::Double: return DataConvert::FloatToText(FValue.toDouble());
     case QMetaType::QDate: return DataConvert::DateToText(FValue.toDate());
@@ -85,6 +90,8 @@ qint64 TParam::AsLargeInt() const
         return 0;
     if (FValue.typeId() == QMetaType::QString)
         return DataConvert::TextToInt(FValue.toString());
+    if (FValue.typeId() == qMetaTypeId<Currency>())
+        return FValue.value<Currency>().Round();
     return FValue.toLongLong();
 }
 
@@ -94,7 +101,20 @@ double TParam::AsFloat() const
         return 0;
     if (FValue.typeId() == QMetaType::QString)
         return DataConvert::TextToFloat(FValue.toString());
+    if (FValue.typeId() == qMetaTypeId<Currency>())
+        return FValue.value<Currency>().ToDouble();
     return FValue.toDouble();
+}
+
+Currency TParam::AsCurrency() const
+{
+    if (FValue.isNull())
+        return {};
+    if (FValue.typeId() == qMetaTypeId<Currency>())
+        return FValue.value<Currency>();
+    if (FValue.typeId() == QMetaType::QString)
+        return StrToCurr(FValue.toString());
+    return Currency::FromDouble(AsFloat());
 }
 
 bool TParam::AsBoolean() const

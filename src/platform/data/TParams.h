@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Currency.h"
 #include "platform/TPersistent.h"
 #include "platform/data/DB.h"
 
@@ -50,8 +51,8 @@ public:
     void SetAsLargeInt(qint64 value) { SetTyped(TFieldType::ftLargeint, value); }
     double AsFloat() const;
     void SetAsFloat(double value) { SetTyped(TFieldType::ftFloat, value); }
-    double AsCurrency() const { return AsFloat(); }
-    void SetAsCurrency(double value) { SetTyped(TFieldType::ftCurrency, value); }
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency value) { SetTyped(TFieldType::ftCurrency, QVariant::fromValue(value)); }
     bool AsBoolean() const;
     void SetAsBoolean(bool value) { SetTyped(TFieldType::ftBoolean, value); }
     QDateTime AsDateTime() const;
