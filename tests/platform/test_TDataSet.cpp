@@ -419,6 +419,36 @@ TEST_F(DataSetTest, DefaultFieldsComeAndGoWithOpening)
     EXPECT_EQ(ds.FieldCount(), 0);
 }
 
+// Makes its own class for integer columns, as a system dataset does.
+class OwnIntegerField : public TIntegerField {
+public:
+    using TIntegerField::TIntegerField;
+};
+
+class OwnFieldsDataSet : public TMemDataSet {
+public:
+    TFieldClass GetFieldClass(TFieldType type) const override
+    {
+        if (type == TFieldType::ftInteger)
+            return [](TComponent* owner) -> TField* { return new OwnIntegerField(owner); };
+        return TMemDataSet::GetFieldClass(type);
+    }
+};
+
+TEST(DataSetFields, DefaultFieldsUseTheDataSetsClasses)
+{
+    OwnFieldsDataSet ds;
+    ds.AddFieldDef(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.AddFieldDef(QStringLiteral("KOD"), TFieldType::ftFixedChar, 3);
+    ds.AddFieldDef(QStringLiteral("X"), TFieldType::ftUnknown);
+    EXPECT_THROW(ds.Open(), EDatabaseError);
+    ds.FieldDefs()->Items(2)->SetAttributes(faHiddenCol);
+    ds.Open();
+    EXPECT_NE(dynamic_cast<OwnIntegerField*>(ds.FieldByName(QStringLiteral("ID"))), nullptr);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KOD"))->DataType(), TFieldType::ftFixedChar);
+    EXPECT_EQ(ds.FindField(QStringLiteral("X")), nullptr);
+}
+
 TEST_F(DataSetTest, FieldValuesOfSeveralFields)
 {
     ds.Next();

@@ -11,6 +11,12 @@ TBlobField::TBlobField(TComponent* owner, TFieldType type) : TField(owner)
     SetDataType(type);
 }
 
+void TBlobField::SetFieldType(TFieldType type)
+{
+    if (type == TFieldType::ftBlob || type == TFieldType::ftFmtMemo)
+        SetDataType(type);
+}
+
 void TBlobField::LoadFromStream(QIODevice* stream)
 {
     SetAsBytes(stream->readAll());

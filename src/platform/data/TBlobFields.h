@@ -11,6 +11,7 @@ class TBlobField : public TField {
 public:
     explicit TBlobField(TComponent* owner = nullptr);
 
+    void SetFieldType(TFieldType type) override;
     void LoadFromStream(QIODevice* stream);
     void SaveToStream(QIODevice* stream) const;
     qint64 BlobSize() const { return GetAsBytes().size(); }

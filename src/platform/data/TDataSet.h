@@ -132,6 +132,8 @@ public:
     virtual void SetFieldData(TField* field, const QVariant& value);
     virtual void DataEvent(TDataEvent event, qintptr info);
 
+    // The class of the fields made for a type of column (default fields).
+    virtual TFieldClass GetFieldClass(TFieldType type) const;
     // The source this dataset takes its master record from, if any.
     virtual TDataSource* GetDataSource() const { return nullptr; }
 
@@ -187,7 +189,6 @@ protected:
     virtual void CloseCursor();
     virtual void CreateFields();
     virtual void DestroyFields();
-    virtual TFieldClass GetFieldClass(TFieldType type) const;
     virtual void InitRecord(TRecordBuffer buffer);
     virtual void ClearCalcFields(TRecordBuffer buffer);
     virtual void CalculateFields(TRecordBuffer buffer);

@@ -32,6 +32,8 @@ public:
     QString FieldName() const { return FFieldName; }
     void SetFieldName(const QString& name);
     TFieldType DataType() const { return FDataType; }
+    // Takes one of the types the class can hold; others are ignored.
+    virtual void SetFieldType(TFieldType) {}
     TFieldKind FieldKind() const { return FFieldKind; }
     void SetFieldKind(TFieldKind kind);
     bool Calculated() const { return FFieldKind == TFieldKind::fkCalculated; }

@@ -11,11 +11,12 @@ TFieldDef::TFieldDef(const QString& name, TFieldType type, int size, bool requir
 
 TField* TFieldDef::CreateField(TComponent* owner, TDataSet* dataSet) const
 {
-    const TFieldClass make = DefaultFieldClass(FDataType);
+    const TFieldClass make = dataSet ? dataSet->GetFieldClass(FDataType) : DefaultFieldClass(FDataType);
     if (!make)
         DatabaseError(DBMessage(DBConsts::SNoFieldClass, FieldTypeName(FDataType), FName));
     TField* field = make(owner);
     try {
+        field->SetFieldType(FDataType);
         field->SetFieldName(FName);
         if (FSize > 0)
             field->SetSize(FSize);

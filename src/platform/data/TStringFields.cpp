@@ -30,6 +30,12 @@ TStringField::TStringField(TComponent* owner) : TField(owner)
     SetSize(20);
 }
 
+void TStringField::SetFieldType(TFieldType type)
+{
+    if (type == TFieldType::ftString || type == TFieldType::ftFixedChar)
+        SetDataType(type);
+}
+
 QString TStringField::GetAsString() const
 {
     return GetAsVariant().toString();

@@ -8,6 +8,8 @@ class TStringField : public TField {
 public:
     explicit TStringField(TComponent* owner = nullptr);
 
+    void SetFieldType(TFieldType type) override;
+
 protected:
     QString GetAsString() const override;
     int GetAsInteger() const override;
