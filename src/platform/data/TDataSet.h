@@ -240,6 +240,11 @@ protected:
     // Sends the field-change event unless the state only computes values.
     void NotifyFieldChange(TField* field);
     void CursorPosChanged() { FCurrentRecord = -1; }
+    // The buffer the cursor stands on, -1 when unknown.
+    int CurrentRecord() const { return FCurrentRecord; }
+    void SetCurrentRecord(int index);
+    // Moves a buffer within the window (the others shift).
+    void MoveBuffer(int from, int to);
     void UpdateCursorPos();
     void ClearBuffers();
     void ActivateBuffers();
@@ -258,8 +263,6 @@ private:
     void OpenDataSet();
     void CloseDataSet();
     void BindFields(bool binding);
-    void SetCurrentRecord(int index);
-    void MoveBuffer(int from, int to);
     void SetBufListSize(int count);
     void FreeBuffers();
     void UpdateBufferCount();
