@@ -449,6 +449,17 @@ TEST(DataSetFields, DefaultFieldsUseTheDataSetsClasses)
     EXPECT_EQ(ds.FindField(QStringLiteral("X")), nullptr);
 }
 
+TEST_F(DataSetTest, ActiveSetWhileLoadingOpensWhenLoaded)
+{
+    ds.Close();
+    ds.BeginLoading();
+    ds.SetActive(true);
+    EXPECT_FALSE(ds.Active());
+    ds.EndLoading();
+    EXPECT_TRUE(ds.Active());
+    EXPECT_EQ(Name(), "A");
+}
+
 TEST_F(DataSetTest, FieldValuesOfSeveralFields)
 {
     ds.Next();

@@ -117,7 +117,8 @@ public:
     virtual QVariant Lookup(const QString& keyFields, const QVariant& keyValues,
                             const QString& resultFields);
     // Reads every record in turn into a scratch buffer, without moving the
-    // dataset or firing events; while visit runs, the fields show the record
+    // dataset or firing scroll events (a pending edit is first posted or
+    // cancelled, as on any navigation); while visit runs, the fields show the record
     // visited, whose bookmark it gets. visit returns true to stop; the result
     // says whether it did.
     bool ScanRecords(const std::function<bool(const TBookmark& bookmark)>& visit);
