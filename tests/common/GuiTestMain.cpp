@@ -1,0 +1,11 @@
+// Entry point of the widget test programs: a QApplication, run on Qt's
+// offscreen platform by the test harness.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
