@@ -3,6 +3,7 @@
 #include "platform/widgets/WidgetUserInteraction.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +84,41 @@ TEST(WidgetUserInteraction, LoginPromptGivesBackWhatWasEntered)
     ASSERT_TRUE(ui.LoginPrompt(QStringLiteral("local"), user, password));
     EXPECT_EQ(user, QStringLiteral("NOVAK"));
     EXPECT_EQ(password, QStringLiteral("tajne"));
+}
+
+// The window counts down the retries left and closes after the retry made
+// while it shows 0.
+TEST(WidgetUserInteraction, LockWindowRetriesUntilTheCountIsSpent)
+{
+    TWidgetUserInteraction ui;
+    QStringList counts;
+    TLockWait wait{QStringLiteral("Zamykání QueDoklad"), QStringLiteral("Nelze zamknout záznam dotazu QueDoklad"),
+                   QStringLiteral("TDOKLA: NOVAK"), 2, 1, {}};
+    wait.TryLock = [&] {
+        counts << QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("LblRetry"))->text();
+        return false;
+    };
+    EXPECT_FALSE(ui.WaitForLock(wait));
+    EXPECT_EQ(counts, (QStringList{"Zbývá pokusů 2", "Zbývá pokusů 1", "Zbývá pokusů 0"}));
+
+    int calls = 0;
+    wait.TryLock = [&] { return ++calls == 2; };
+    EXPECT_TRUE(ui.WaitForLock(wait));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(WidgetUserInteraction, LockWindowBreaksOffOnPrerusit)
+{
+    TWidgetUserInteraction ui;
+    int calls = 0;
+    TLockWait wait{QStringLiteral("Zamykání"), QString(), QString(), 30, 60000, [&] { return ++calls > 0; }};
+    OnModal([](QWidget* window) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("BtnCancel"));
+        EXPECT_EQ(button->text(), QStringLiteral("Přerušit"));
+        button->click();
+    });
+    EXPECT_FALSE(ui.WaitForLock(wait));
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(WidgetUserInteraction, WaitCursorSetsAndRestoresTheOverrideCursor)
