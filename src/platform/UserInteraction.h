@@ -150,7 +150,9 @@ private:
     std::vector<TCursor> FCursors;
 };
 
-// Shows a wait cursor for the life of the object, on every path out.
+// Shows a wait cursor for the life of the object, on every path out. It
+// keeps the interaction it began on (by default the current context's),
+// which must outlive it.
 class TWaitCursor {
 public:
     explicit TWaitCursor(TCursor cursor = crHourGlass);
