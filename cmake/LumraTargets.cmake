@@ -32,11 +32,17 @@ function(lumra_add_test_program target folder)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
+    # The discovery script splits list values, so every property here holds
+    # a single value (one fixture per program).
+    set(properties
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        ENVIRONMENT_MODIFICATION "LUMRA_TEST_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
+        TIMEOUT 300)
+    if(ARG_FIXTURES)
+        list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMRA_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}"
-            FIXTURES_REQUIRED "${ARG_FIXTURES}"
-            TIMEOUT 300)
+        PROPERTIES ${properties})
 endfunction()

@@ -1,0 +1,238 @@
+-- The kernel's system schema: standing roles, bookkeeping of logins and
+-- passwords, applications, the object catalogue and server properties.
+-- Applied by a superuser to every server database; safe to apply again.
+
+CREATE SCHEMA IF NOT EXISTS _lumra_sys;
+GRANT USAGE ON SCHEMA _lumra_sys TO PUBLIC;
+
+-- Roles are shared by all databases of a cluster; several databases may be
+-- set up at once, so a role created meanwhile is no error.
+DO $$
+DECLARE
+    r text;
+BEGIN
+    FOREACH r IN ARRAY ARRAY['everybody', 'anonymous', 'db_admin', 'config_admin', 'security_admin'] LOOP
+        BEGIN
+            EXECUTE format('CREATE ROLE %I NOLOGIN', r);
+        EXCEPTION WHEN duplicate_object OR unique_violation THEN
+            NULL;
+        END;
+    END LOOP;
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.is_admin(admin_role name) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
+        OR pg_has_role(session_user, admin_role, 'MEMBER')
+$$;
+
+-- Small client numbers: a session holds an advisory lock on its number, so
+-- the number is free again as soon as the session ends, however it ends.
+CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+DECLARE
+    n integer := 1;
+BEGIN
+    LOOP
+        IF pg_try_advisory_lock(1280066899, n) THEN
+            RETURN n;
+        END IF;
+        n := n + 1;
+    END LOOP;
+END $$;
+
+-- Password expiry: checked by the kernel at login (192), cleared when the
+-- password changes.
+CREATE TABLE IF NOT EXISTS _lumra_sys.password_expiry (
+    role_name name PRIMARY KEY,
+    expires timestamptz NOT NULL
+);
+REVOKE ALL ON _lumra_sys.password_expiry FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.password_expiry TO PUBLIC;
+
+-- Only the password's SCRAM verifier ever reaches the server.
+CREATE OR REPLACE FUNCTION _lumra_sys.set_password(p_role name, p_verifier text, p_expires timestamptz)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF p_role <> session_user AND NOT _lumra_sys.is_admin('security_admin') THEN
+        RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = p_role AND rolcanlogin) THEN
+        RAISE EXCEPTION 'user % does not exist', p_role USING ERRCODE = '42704';
+    END IF;
+    IF (SELECT rolsuper FROM pg_roles WHERE rolname = p_role)
+            AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
+        RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
+    END IF;
+    IF p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
+        RAISE EXCEPTION 'the password must be given as a SCRAM verifier' USING ERRCODE = '22023';
+    END IF;
+    EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
+    DELETE FROM _lumra_sys.password_expiry WHERE role_name = p_role;
+    IF p_expires IS NOT NULL THEN
+        INSERT INTO _lumra_sys.password_expiry VALUES (p_role, p_expires);
+    END IF;
+END $$;
+
+-- Users of the platform: login roles, members of Everybody.
+CREATE TABLE IF NOT EXISTS _lumra_sys.users (
+    role_name name PRIMARY KEY,
+    first_name text NOT NULL DEFAULT '',
+    initials text NOT NULL DEFAULT '',
+    surname text NOT NULL DEFAULT '',
+    identification text NOT NULL DEFAULT '',
+    uuid bytea NOT NULL UNIQUE DEFAULT substr(uuid_send(gen_random_uuid()), 1, 12)
+);
+REVOKE ALL ON _lumra_sys.users FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.users TO PUBLIC;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.create_user(p_role name, p_verifier text, p_first text, p_initials text,
+    p_surname text, p_identification text, p_uuid bytea)
+RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.is_admin('security_admin') THEN
+        RAISE EXCEPTION 'permission denied to create users' USING ERRCODE = '42501';
+    END IF;
+    IF p_verifier IS NOT NULL AND p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
+        RAISE EXCEPTION 'the password must be given as a SCRAM verifier' USING ERRCODE = '22023';
+    END IF;
+    EXECUTE format('CREATE ROLE %I LOGIN IN ROLE everybody', p_role);
+    IF p_verifier IS NOT NULL THEN
+        EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
+    END IF;
+    INSERT INTO _lumra_sys.users (role_name, first_name, initials, surname, identification, uuid)
+        VALUES (p_role, p_first, p_initials, p_surname, p_identification,
+                coalesce(nullif(p_uuid, '\x000000000000000000000000'::bytea), substr(uuid_send(gen_random_uuid()), 1, 12)))
+        ON CONFLICT (role_name) DO NOTHING;
+    RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
+END $$;
+
+-- Membership of a user or group in a group or role. Roles of an application
+-- are named "<application>.<role>".
+CREATE OR REPLACE FUNCTION _lumra_sys.set_membership(p_subject text, p_subject_categ integer, p_group text,
+    p_group_categ integer, p_member boolean)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.is_admin('security_admin') THEN
+        RAISE EXCEPTION 'permission denied to change memberships' USING ERRCODE = '42501';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_subject))
+            OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_group)) THEN
+        RAISE EXCEPTION 'no such user, group or role' USING ERRCODE = '42704';
+    END IF;
+    IF p_member THEN
+        EXECUTE format('GRANT %I TO %I', lower(p_group), lower(p_subject));
+    ELSE
+        EXECUTE format('REVOKE %I FROM %I', lower(p_group), lower(p_subject));
+    END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.get_membership(p_subject text, p_subject_categ integer, p_group text,
+    p_group_categ integer, p_direct boolean DEFAULT true)
+RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+    SELECT EXISTS (SELECT 1 FROM pg_roles s, pg_roles g
+                   WHERE s.rolname = lower(p_subject) AND g.rolname = lower(p_group)
+                     AND pg_has_role(s.oid, g.oid, 'MEMBER'))
+$$;
+
+-- Applications: schemas with an identifier of their own.
+CREATE TABLE IF NOT EXISTS _lumra_sys.applications (
+    schema_name name PRIMARY KEY,
+    uuid bytea NOT NULL UNIQUE DEFAULT substr(uuid_send(gen_random_uuid()), 1, 12)
+);
+REVOKE ALL ON _lumra_sys.applications FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.applications TO PUBLIC;
+
+-- Objects of an application that have no PostgreSQL counterpart (folders...).
+CREATE TABLE IF NOT EXISTS _lumra_sys.objects (
+    objnum serial PRIMARY KEY,
+    category integer NOT NULL,
+    obj_name text NOT NULL,
+    apl_uuid bytea,
+    folder text NOT NULL DEFAULT '',
+    definition text NOT NULL DEFAULT '',
+    flags integer NOT NULL DEFAULT 0,
+    modified timestamptz NOT NULL DEFAULT now(),
+    UNIQUE (category, apl_uuid, obj_name)
+);
+REVOKE ALL ON _lumra_sys.objects FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.objects TO PUBLIC;
+
+-- Creating an application or its objects: database admins, or whoever may
+-- create in the application's schema.
+CREATE OR REPLACE FUNCTION _lumra_sys.may_change_application(p_schema name) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT _lumra_sys.is_admin('db_admin')
+        OR (EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = p_schema)
+            AND has_schema_privilege(session_user, p_schema, 'CREATE'))
+$$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.create_application(p_schema name, p_uuid bytea)
+RETURNS bytea LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.is_admin('db_admin') THEN
+        RAISE EXCEPTION 'permission denied to create applications' USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('CREATE SCHEMA IF NOT EXISTS %I AUTHORIZATION %I', p_schema, session_user);
+    INSERT INTO _lumra_sys.applications (schema_name, uuid)
+        VALUES (p_schema, coalesce(p_uuid, substr(uuid_send(gen_random_uuid()), 1, 12)))
+        ON CONFLICT (schema_name) DO NOTHING;
+    RETURN (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.insert_object(p_schema name, p_category integer, p_name text)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    n integer;
+BEGIN
+    IF NOT _lumra_sys.may_change_application(p_schema) THEN
+        RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
+    END IF;
+    INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid)
+        VALUES (p_category, p_name, (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema))
+        RETURNING objnum INTO n;
+    RETURN n;
+END $$;
+
+-- Properties of the server ("@SQLSERVER") and of applications ("@NAME").
+CREATE TABLE IF NOT EXISTS _lumra_sys.properties (
+    owner text NOT NULL,
+    name text NOT NULL,
+    idx integer NOT NULL DEFAULT 0,
+    value text NOT NULL,
+    PRIMARY KEY (owner, name, idx)
+);
+REVOKE ALL ON _lumra_sys.properties FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.properties TO PUBLIC;
+INSERT INTO _lumra_sys.properties (owner, name, value)
+    VALUES ('@SQLSERVER', 'minpasswordlen', '0'), ('@SQLSERVER', 'reportslowstatement', '0')
+    ON CONFLICT DO NOTHING;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.set_property(p_owner text, p_name text, p_idx integer, p_value text)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT (_lumra_sys.is_admin('config_admin')
+            OR (p_owner <> '@SQLSERVER' AND _lumra_sys.may_change_application(lower(substr(p_owner, 2))::name))) THEN
+        RAISE EXCEPTION 'permission denied to set property % of %', p_name, p_owner USING ERRCODE = '42501';
+    END IF;
+    INSERT INTO _lumra_sys.properties (owner, name, idx, value) VALUES (p_owner, p_name, p_idx, p_value)
+        ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value;
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.create_application_role(p_schema name, p_role name)
+RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.may_change_application(p_schema) THEN
+        RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
+    END IF;
+    IF NOT starts_with(p_role, p_schema || '.') THEN
+        RAISE EXCEPTION 'role % does not belong to application %', p_role, p_schema USING ERRCODE = '22023';
+    END IF;
+    -- Roles are shared by the databases of a cluster: one that exists is reused.
+    BEGIN
+        EXECUTE format('CREATE ROLE %I NOLOGIN', p_role);
+    EXCEPTION WHEN duplicate_object OR unique_violation THEN
+        NULL;
+    END;
+    RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
+END $$;

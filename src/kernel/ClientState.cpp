@@ -1,0 +1,257 @@
+#include "kernel/ClientState.h"
+
+#include <cstring>
+#include <new>
+
+namespace kernel {
+
+namespace {
+
+QString Field(const PGresult* result, int code)
+{
+    const char* value = result ? PQresultErrorField(result, code) : nullptr;
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+TErrorContextLevel Level(int type, const QString& text)
+{
+    TErrorContextLevel level;
+    level.Type = type;
+    level.Text = text;
+    return level;
+}
+
+QString TableText(const PGresult* result)
+{
+    const QString schema = Field(result, PG_DIAG_SCHEMA_NAME);
+    const QString table = Field(result, PG_DIAG_TABLE_NAME);
+    return schema.isEmpty() ? table : schema + QLatin1Char('.') + table;
+}
+
+// "Key (code)=(A1) already exists." gives "A1".
+QString KeyValue(const QString& detail)
+{
+    const qsizetype start = detail.indexOf(QLatin1String(")=("));
+    const qsizetype end = detail.lastIndexOf(QLatin1String(") already exists"));
+    if (start < 0 || end < start)
+        return QString();
+    return detail.mid(start + 3, end - start - 3);
+}
+
+// "PL/pgSQL function app.f(integer) line 3 at RAISE" gives "app.f".
+QString RoutineName(const QString& context)
+{
+    static const QLatin1String prefix("PL/pgSQL function ");
+    const qsizetype start = context.lastIndexOf(prefix);
+    if (start < 0)
+        return QString();
+    const qsizetype end = context.indexOf(QLatin1Char('('), start);
+    return context.mid(start + prefix.size(), end < 0 ? -1 : end - start - prefix.size());
+}
+
+void FillContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlState)
+{
+    const QString table = TableText(result);
+    const QString constraint = Field(result, PG_DIAG_CONSTRAINT_NAME);
+    const QString column = Field(result, PG_DIAG_COLUMN_NAME);
+    if (sqlState == "23505") {
+        cdp->ErrorContext.push_back(Level(EKT_KEY, QStringLiteral(" [Key %1]").arg(KeyValue(Field(result, PG_DIAG_MESSAGE_DETAIL)))));
+        cdp->ErrorContext.push_back(Level(EKT_INDEX, QStringLiteral("Tabulka: %1    Index: %2").arg(table, constraint)));
+    } else if (!table.isEmpty()) {
+        QString text = QStringLiteral("Tabulka: ") + table;
+        if (!column.isEmpty())
+            text += QStringLiteral("    Sloupec: ") + column;
+        if (!constraint.isEmpty())
+            text += QStringLiteral("    Index: ") + constraint;
+        cdp->ErrorContext.push_back(Level(EKT_TABLE, text));
+    }
+    const QString routine = RoutineName(Field(result, PG_DIAG_CONTEXT));
+    if (!routine.isEmpty())
+        cdp->ErrorContext.push_back(Level(EKT_PROCEDURE, QStringLiteral("Procedura: ") + routine));
+    cdp->ErrorSuppl = !constraint.isEmpty() ? constraint : routine;
+}
+
+} // namespace
+
+bool Ok(cdp_t cdp)
+{
+    cdp->LastError = 0;
+    cdp->ServerMessage.clear();
+    cdp->ErrorSuppl.clear();
+    cdp->ErrorContext.clear();
+    return false;
+}
+
+bool Fail(cdp_t cdp, int num, const QString& serverMessage)
+{
+    Ok(cdp);
+    cdp->LastError = num;
+    cdp->ServerMessage = serverMessage;
+    return true;
+}
+
+bool RequireLogin(cdp_t cdp)
+{
+    if (!cdp->Conn)
+        return Fail(cdp, KSE_NOT_LOGGED_IN);
+    if (PQstatus(cdp->Conn) == CONNECTION_BAD)
+        return Fail(cdp, KSE_CONNECTION_LOST);
+    if (!cdp->LoggedIn)
+        return Fail(cdp, cdp->PasswordMustChange ? KSE_PASSWORD_EXPIRED : KSE_NOT_LOGGED_IN);
+    return false;
+}
+
+int ErrorNumForSqlState(const QByteArray& sqlState)
+{
+    struct Entry {
+        const char* State;
+        int Num;
+    };
+    // Exact states first, then classes (two characters).
+    static const Entry map[] = {
+        {"23505", KSE_KEY_DUPLICITY}, {"23502", KSE_NOT_NULL}, {"23514", KSE_CHECK_VIOLATED},
+        {"23503", KSE_REF_INTEGRITY}, {"42501", KSE_NO_RIGHT}, {"42601", KSE_SQL_SYNTAX},
+        {"42P01", KSE_OBJECT_NOT_FOUND}, {"42883", KSE_OBJECT_NOT_FOUND}, {"3F000", KSE_OBJECT_NOT_FOUND},
+        {"42704", KSE_OBJECT_NOT_FOUND}, {"42703", KSE_NO_COLUMN}, {"42P07", KSE_OBJECT_EXISTS},
+        {"42710", KSE_OBJECT_EXISTS}, {"42P06", KSE_OBJECT_EXISTS}, {"40P01", KSE_DEADLOCK},
+        {"40001", KSE_SERIALIZATION}, {"55P03", KSE_RECORD_LOCKED}, {"57014", KSE_CANCELLED},
+        {"57P01", KSE_CONNECTION_LOST}, {"57P02", KSE_CONNECTION_LOST}, {"57P03", KSE_CONNECTION_LOST},
+        {"28P01", KSE_BAD_LOGIN}, {"28000", KSE_BAD_LOGIN},
+        {"08", KSE_CONNECTION_LOST}, {"22", KSE_BAD_DATA}, {"23", KSE_CHECK_VIOLATED},
+        {"25", KSE_TRANSACTION_STATE}, {"42", KSE_SQL_SYNTAX},
+    };
+    for (const Entry& entry : map)
+        if (sqlState.startsWith(entry.State) && (std::strlen(entry.State) == 2 || sqlState == entry.State))
+            return entry.Num;
+    return KSE_SERVER_ERROR;
+}
+
+void RecordFailure(cdp_t cdp, const PGresult* result)
+{
+    // A lost connection shows in the connection's state, not in a message.
+    if (!cdp->Conn || PQstatus(cdp->Conn) == CONNECTION_BAD) {
+        Fail(cdp, KSE_CONNECTION_LOST, cdp->Conn ? QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed() : QString());
+        return;
+    }
+    const QByteArray sqlState = Field(result, PG_DIAG_SQLSTATE).toLatin1();
+    QString message = Field(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed();
+    Fail(cdp, ErrorNumForSqlState(sqlState), message);
+    FillContext(cdp, result, sqlState);
+}
+
+namespace {
+
+// Records the outcome of a statement on the handle; true when it succeeded.
+bool Succeeded(cdp_t cdp, const PGresult* result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        Ok(cdp);
+        return true;
+    }
+    RecordFailure(cdp, result);
+    return false;
+}
+
+} // namespace
+
+TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
+{
+    if (!cdp->Conn) {
+        Fail(cdp, KSE_NOT_LOGGED_IN);
+        return nullptr;
+    }
+    std::vector<QByteArray> values(params.size());
+    std::vector<const char*> pointers(params.size(), nullptr);
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant& value = params[i];
+        if (value.isNull())
+            continue;
+        if (value.typeId() == QMetaType::QByteArray)
+            values[i] = "\\x" + value.toByteArray().toHex();
+        else if (value.typeId() == QMetaType::Bool)
+            values[i] = value.toBool() ? "true" : "false";
+        else
+            values[i] = value.toString().toUtf8();
+        pointers[i] = values[i].constData();
+    }
+    cdp->Busy = true;
+    TPgResult result(PQexecParams(cdp->Conn, sql, int(params.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
+    cdp->Busy = false;
+    return Succeeded(cdp, result.get()) ? std::move(result) : nullptr;
+}
+
+TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError)
+{
+    TPgResult result = Exec(cdp, sql, params);
+    if (result && PQntuples(result.get()) == 0) {
+        Fail(cdp, missingError);
+        return nullptr;
+    }
+    return result;
+}
+
+bool ExecScript(cdp_t cdp, const QByteArray& sql)
+{
+    if (!cdp->Conn)
+        return Fail(cdp, KSE_NOT_LOGGED_IN);
+    cdp->Busy = true;
+    TPgResult result(PQexec(cdp->Conn, sql.constData()));
+    cdp->Busy = false;
+    return !Succeeded(cdp, result.get());
+}
+
+namespace {
+
+QByteArray Escaped(cdp_t cdp, const QString& text, char* (*escape)(PGconn*, const char*, size_t))
+{
+    const QByteArray utf8 = text.toUtf8();
+    char* quoted = escape(cdp->Conn, utf8.constData(), size_t(utf8.size()));
+    if (!quoted)
+        throw std::bad_alloc();
+    QByteArray out(quoted);
+    PQfreemem(quoted);
+    return out;
+}
+
+} // namespace
+
+QByteArray QuoteIdent(cdp_t cdp, const QString& name)
+{
+    return Escaped(cdp, name, PQescapeIdentifier);
+}
+
+QByteArray QuoteLiteral(cdp_t cdp, const QString& text)
+{
+    return Escaped(cdp, text, PQescapeLiteral);
+}
+
+QString ServerName(const QString& name)
+{
+    return name.trimmed().toLower();
+}
+
+QString Text(const PGresult* result, int row, int column)
+{
+    return QString::fromUtf8(PQgetvalue(result, row, column));
+}
+
+int Int(const PGresult* result, int row, int column)
+{
+    return IsNull(result, row, column) ? -1 : QByteArray(PQgetvalue(result, row, column)).toInt();
+}
+
+bool IsNull(const PGresult* result, int row, int column)
+{
+    return PQgetisnull(result, row, column) != 0;
+}
+
+QByteArray Bytes(const PGresult* result, int row, int column)
+{
+    const QByteArray text(PQgetvalue(result, row, column));
+    return text.startsWith("\\x") ? QByteArray::fromHex(text.mid(2)) : text;
+}
+
+} // namespace kernel

@@ -1,0 +1,103 @@
+#pragma once
+
+// Inner state of a client handle and the helpers every kernel unit uses to
+// talk to the server. Only kernel units include this header: it brings in
+// libpq, which stays below the kernel's public calls.
+
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelTypes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <libpq-fe.h>
+#include <memory>
+#include <vector>
+
+namespace kernel {
+
+struct TErrorContextLevel {
+    int Type = EKT_NO;
+    int Par[4] = {-1, -1, -1, -1};
+    QString Text;
+};
+
+struct TPgResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
+
+// The kernel's own schema in every server database (catalogue, bookkeeping).
+inline constexpr const char* SystemSchema = "_lumra_sys";
+
+} // namespace kernel
+
+// One client handle. A handle serves one thread at a time.
+struct cd_t {
+    // Set by cd_connect.
+    QString ServerName;
+    TServerProfile Server;
+    bool Connected = false;
+
+    // Set by cd_Login.
+    PGconn* Conn = nullptr;
+    bool LoggedIn = false;
+    bool PasswordMustChange = false; // logged in only to change an expired password
+    QString UserName;
+    int ClientNumber = 0;
+
+    QString Application; // selected application (schema), empty for none
+    WBUUID ApplUuid{};
+    bool InTransaction = false;
+    bool Busy = false;
+    int ProgressModulus = 0;
+    int OpenCursors = 0;
+
+    // Last error.
+    int LastError = 0;
+    QString ServerMessage;
+    QString ErrorSuppl;
+    std::vector<kernel::TErrorContextLevel> ErrorContext;
+};
+
+namespace kernel {
+
+// A call's success: clears the handle's last error and answers false.
+bool Ok(cdp_t cdp);
+// A call's failure with a number: records it (without server context) and
+// answers true.
+bool Fail(cdp_t cdp, int num, const QString& serverMessage = {});
+// True (with the error set) unless the handle holds a full login.
+bool RequireLogin(cdp_t cdp);
+
+// Runs one statement with every value bound as a parameter ($1, $2...; a
+// null QVariant is SQL NULL, a QByteArray goes as bytea). On failure the
+// handle's error is set from the server's SQLSTATE with the error context
+// filled, or 156 when the connection is lost, and the result is null.
+TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params = {});
+inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {})
+{
+    return Exec(cdp, sql.constData(), params);
+}
+// The same for a statement that must give a row: without one the handle's
+// error is missingError and the result is null.
+TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
+// Runs a script of several statements without parameters; same failure rules.
+bool ExecScript(cdp_t cdp, const QByteArray& sql);
+// A name quoted as an identifier (never spliced in unquoted).
+QByteArray QuoteIdent(cdp_t cdp, const QString& name);
+// A text quoted as an SQL literal, for scripts that are written to files.
+QByteArray QuoteLiteral(cdp_t cdp, const QString& text);
+// Folds a platform name (case-insensitive) to the server's form.
+QString ServerName(const QString& name);
+
+QString Text(const PGresult* result, int row, int column);
+int Int(const PGresult* result, int row, int column);
+bool IsNull(const PGresult* result, int row, int column);
+QByteArray Bytes(const PGresult* result, int row, int column);
+
+int ErrorNumForSqlState(const QByteArray& sqlState);
+// Records a failed result (or a failed call without one) on the handle.
+void RecordFailure(cdp_t cdp, const PGresult* result);
+
+} // namespace kernel

@@ -1,0 +1,12 @@
+#pragma once
+
+// The client kernel: every call of the database platform that the system
+// makes. Calls answer true on failure; cd_Sz_error then gives the number.
+#include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelObjects.h"
+#include "kernel/KernelProperties.h"
+#include "kernel/KernelSession.h"
+#include "kernel/KernelTypes.h"
+#include "kernel/KernelUsers.h"
+#include "kernel/TServerRegistry.h"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kernel/KernelTypes.h"
+
+#include <QString>
+
+// Error numbers of the kernel. Calls answer true on failure; cd_Sz_error then
+// gives one of these.
+enum : int {
+    KSE_OK = 0,
+    KSE_NO_DATA = 129,          // a variable-length value has nothing to read
+    KSE_NO_PROPERTY = 130,      // no such property
+    KSE_NO_RECORD = 131,        // no such record, end of a cursor
+    KSE_NO_INSERT = 135,        // the cursor takes no inserts
+    KSE_RECORD_LOCKED = 136,    // locked by another client
+    KSE_RECORD_DELETED = 140,   // the record is gone
+    KSE_RECORD_DELETED2 = 146,
+    KSE_RECORD_DELETED3 = 147,
+    KSE_OBJECT_NOT_FOUND = 149, // no such object
+    KSE_KEY_DUPLICITY = 150,
+    KSE_NOT_NULL = 151,
+    KSE_CHECK_VIOLATED = 152,
+    KSE_REF_INTEGRITY = 153,
+    KSE_NO_RIGHT = 154,
+    KSE_SQL_SYNTAX = 155,
+    KSE_CONNECTION_LOST = 156,  // connection to the server lost
+    KSE_BAD_LOGIN = 157,
+    KSE_SERVER_NOT_FOUND = 158,
+    KSE_NOT_CONNECTED = 159,
+    KSE_NOT_LOGGED_IN = 160,
+    KSE_DEADLOCK = 161,
+    KSE_SERIALIZATION = 162,
+    KSE_TRANSACTION_STATE = 163,
+    KSE_BAD_DATA = 164,
+    KSE_NO_COLUMN = 165,
+    KSE_CANCELLED = 166,
+    KSE_SERVER_ERROR = 167,
+    KSE_FILE_FORMAT = 168,
+    KSE_FILE_ERROR = 169,
+    KSE_BAD_ARGUMENT = 170,
+    KSE_OBJECT_EXISTS = 171,
+    KSE_BUSY = 172,
+    KSE_PASSWORD_EXPIRED = 192, // password expired; log in again with a new one
+};
+
+// Server error context types.
+enum : int {
+    EKT_NO = 0,
+    EKT_TABLE = 1,
+    EKT_INDEX = 2,
+    EKT_PROCEDURE = 3,
+    EKT_TRIGGER = 4,
+    EKT_SQLSTMT = 5,
+    EKT_LOCK = 6,
+    EKT_COMP = 7,
+    EKT_RECORD = 8,
+    EKT_KEY = 9,
+};
+
+// The number of the last error of the handle, 0 after a success.
+int cd_Sz_error(cdp_t cdp);
+// The Czech text of an error number; false for an unknown number. For the
+// handle's last error the server's own message follows on a new line.
+bool Get_error_num_text(cdp_t cdp, int num, QString& text);
+// The context of the last error at a level (0 is the innermost); true when
+// there is none at that level.
+bool Get_server_error_context(cdp_t cdp, int level, int& type, int& par1, int& par2, int& par3, int& par4);
+bool Get_server_error_context_text(cdp_t cdp, int level, QString& text);
+// Supplementary name of the last error (the violated constraint, the raising
+// routine); true when there is none.
+bool Get_server_error_suppl(cdp_t cdp, QString& text);

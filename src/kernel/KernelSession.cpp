@@ -1,0 +1,287 @@
+#include "kernel/KernelSession.h"
+
+#include "kernel/ClientState.h"
+#include "kernel/KernelProperties.h"
+#include "kernel/KernelUsers.h"
+#include "kernel/TLocalServer.h"
+#include "kernel/TServerRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <new>
+
+using namespace kernel;
+
+namespace {
+
+void CloseLogin(cdp_t cdp)
+{
+    if (cdp->Conn)
+        PQfinish(cdp->Conn);
+    cdp->Conn = nullptr;
+    cdp->LoggedIn = false;
+    cdp->PasswordMustChange = false;
+    cdp->UserName.clear();
+    cdp->ClientNumber = 0;
+    cdp->Application.clear();
+    cdp->ApplUuid = {};
+    cdp->InTransaction = false;
+    cdp->OpenCursors = 0;
+}
+
+// A failed connection attempt: refused credentials or no server at all.
+int LoginFailure(PGconn* conn)
+{
+    if (PQconnectionUsedPassword(conn) || PQconnectionNeedsPassword(conn))
+        return KSE_BAD_LOGIN;
+    return KSE_CONNECTION_LOST;
+}
+
+// A database without the system schema (a bare one that is being set up)
+// takes the login without client number or password bookkeeping.
+bool FinishLogin(cdp_t cdp)
+{
+    TPgResult user = Exec(cdp, "SELECT session_user, to_regprocedure('_lumra_sys.claim_client_number()') IS NOT NULL");
+    if (!user)
+        return true;
+    cdp->UserName = Text(user.get(), 0, 0);
+    if (Text(user.get(), 0, 1) == QLatin1String("t")) {
+        TPgResult result = Exec(cdp,
+            "SELECT _lumra_sys.claim_client_number(), "
+            "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
+            "set_config('search_path', '_lumra_sys, public', false)");
+        if (!result)
+            return true;
+        cdp->ClientNumber = Int(result.get(), 0, 0);
+        if (Text(result.get(), 0, 1) == QLatin1String("t")) {
+            cdp->PasswordMustChange = true;
+            return Fail(cdp, KSE_PASSWORD_EXPIRED);
+        }
+    }
+    cdp->LoggedIn = true;
+    return Ok(cdp);
+}
+
+bool Execute(cdp_t cdp, const char* sql)
+{
+    if (RequireLogin(cdp))
+        return true;
+    return !Exec(cdp, sql);
+}
+
+} // namespace
+
+cdp_t cdp_alloc()
+{
+    return new (std::nothrow) cd_t;
+}
+
+void cdp_free(cdp_t cdp)
+{
+    if (!cdp)
+        return;
+    CloseLogin(cdp);
+    delete cdp;
+}
+
+int cd_connect(cdp_t cdp, const QString& serverName, int /*flags*/)
+{
+    TServerProfile profile;
+    if (TServerRegistry::Find(serverName, profile))
+        return cd_connect_profile(cdp, serverName, profile);
+    if (serverName.compare(QLatin1String(TServerRegistry::LocalServerName), Qt::CaseInsensitive) == 0) {
+        TLocalServer local(TLocalServer::DefaultDir());
+        if (local.Exists())
+            return cd_connect_profile(cdp, serverName, local.Profile());
+    }
+    Fail(cdp, KSE_SERVER_NOT_FOUND);
+    return KSE_SERVER_NOT_FOUND;
+}
+
+int cd_connect_profile(cdp_t cdp, const QString& serverName, const TServerProfile& profile)
+{
+    CloseLogin(cdp);
+    cdp->ServerName = serverName;
+    cdp->Server = profile;
+    cdp->Connected = true;
+    Ok(cdp);
+    return 0;
+}
+
+bool cd_disconnect(cdp_t cdp)
+{
+    CloseLogin(cdp);
+    cdp->Connected = false;
+    return Ok(cdp);
+}
+
+bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
+{
+    if (!cdp->Connected)
+        return Fail(cdp, KSE_NOT_CONNECTED);
+    // After 192 the same user retries with a new password: the open login
+    // (made with the old one) changes it first.
+    if (cdp->PasswordMustChange && ServerName(userName) == cdp->UserName && cd_Set_password(cdp, userName, password))
+        return true;
+    CloseLogin(cdp);
+    const QByteArray host = cdp->Server.Host.toUtf8();
+    const QByteArray port = QByteArray::number(cdp->Server.Port);
+    const QByteArray database = cdp->Server.Database.toUtf8();
+    const QByteArray user = ServerName(userName).toUtf8();
+    const QByteArray secret = password.toUtf8();
+    const char* keywords[] = {"host", "port", "dbname", "user", "password", "application_name",
+        "client_encoding", "connect_timeout", nullptr};
+    const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
+        secret.constData(), "lumravia", "UTF8", "10", nullptr};
+    PGconn* conn = PQconnectdbParams(keywords, values, 0);
+    if (!conn)
+        return Fail(cdp, KSE_CONNECTION_LOST);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const int num = LoginFailure(conn);
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        return Fail(cdp, num, message);
+    }
+    cdp->Conn = conn;
+    return FinishLogin(cdp);
+}
+
+bool cd_Logout(cdp_t cdp)
+{
+    CloseLogin(cdp);
+    return Ok(cdp);
+}
+
+bool cd_Who_am_I(cdp_t cdp, QString& userName)
+{
+    if (RequireLogin(cdp))
+        return true;
+    TPgResult result = Exec(cdp, "SELECT session_user");
+    if (!result)
+        return true;
+    userName = Text(result.get(), 0, 0);
+    return false;
+}
+
+int cd_Client_number(cdp_t cdp)
+{
+    return cdp && cdp->LoggedIn ? cdp->ClientNumber : 0;
+}
+
+bool cd_answered(cdp_t cdp)
+{
+    return !cdp->Busy;
+}
+
+bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus)
+{
+    cdp->ProgressModulus = modulus;
+    return Ok(cdp);
+}
+
+bool cd_Get_server_info(cdp_t cdp, int item, int& value)
+{
+    if (RequireLogin(cdp))
+        return true;
+    if (item == 19 || item == 42 || item == 43) {
+        value = item == 19 ? cdp->OpenCursors : 0;
+        return Ok(cdp);
+    }
+    if (item == 41) {
+        TPgResult result = Exec(cdp, "SELECT extract(epoch FROM now() - pg_postmaster_start_time())::integer");
+        if (!result)
+            return true;
+        value = Int(result.get(), 0, 0);
+        return false;
+    }
+    if (item < 10 || item > 13)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    // 150018 reads as 15.0.18.0.
+    const int version = PQserverVersion(cdp->Conn);
+    const int parts[] = {version / 10000, 0, version % 10000, 0};
+    value = parts[item - 10];
+    return Ok(cdp);
+}
+
+bool Get_server_info(cdp_t cdp, int item, QString& value)
+{
+    if (RequireLogin(cdp))
+        return true;
+    const char* property = item == 6 ? "serialnumber" : item == 15 ? "servername" : nullptr;
+    if (!property)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    if (!cd_Get_property_value(cdp, QStringLiteral("@SQLSERVER"), QString::fromLatin1(property), 0, value))
+        return false;
+    if (cd_Sz_error(cdp) != KSE_NO_PROPERTY)
+        return true;
+    value = item == 15 ? cdp->ServerName : QString();
+    return Ok(cdp);
+}
+
+bool cd_Get_info(cdp_t cdp, TCdInfo& info)
+{
+    if (RequireLogin(cdp))
+        return true;
+    info.ServerName = cdp->ServerName;
+    info.UserName = cdp->UserName;
+    info.Application = cdp->Application;
+    info.ClientNumber = cdp->ClientNumber;
+    info.ServerVersion = PQserverVersion(cdp->Conn);
+    return Ok(cdp);
+}
+
+uint32_t Get_client_version()
+{
+    return (uint32_t(LUMRA_VERSION_MAJOR) << 24) | (uint32_t(LUMRA_VERSION_MINOR) << 16) | (uint32_t(LUMRA_VERSION_PATCH) << 8);
+}
+
+bool cd_Start_transaction(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    if (PQtransactionStatus(cdp->Conn) != PQTRANS_IDLE)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
+    if (Execute(cdp, "BEGIN"))
+        return true;
+    cdp->InTransaction = true;
+    return false;
+}
+
+bool cd_Commit(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    // COMMIT of a failed transaction rolls back and says so only in its tag.
+    const bool failed = PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR;
+    TPgResult result = Exec(cdp, "COMMIT");
+    if (!result)
+        return true;
+    cdp->InTransaction = false;
+    if (failed || qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
+    return false;
+}
+
+bool cd_Roll_back(cdp_t cdp)
+{
+    if (Execute(cdp, "ROLLBACK"))
+        return true;
+    cdp->InTransaction = false;
+    return false;
+}
+
+bool Install_system_schema(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    QDir dir(QStringLiteral(":/db/system"));
+    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail(cdp, KSE_FILE_ERROR);
+        if (ExecScript(cdp, file.readAll()))
+            return true;
+    }
+    return Ok(cdp);
+}

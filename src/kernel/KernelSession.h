@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kernel/KernelTypes.h"
+
+#include <QString>
+#include <cstdint>
+
+// Handles, connection to a registered server, login and transactions.
+
+// A new client handle; null when out of memory.
+cdp_t cdp_alloc();
+// Logs out, disconnects and releases the handle.
+void cdp_free(cdp_t cdp);
+
+// Chooses the registered server for the handle; answers the error number,
+// 0 on success (the one call that does not answer a Boolean).
+int cd_connect(cdp_t cdp, const QString& serverName, int flags);
+// The same with a profile given directly (the local server, tools).
+int cd_connect_profile(cdp_t cdp, const QString& serverName, const TServerProfile& profile);
+bool cd_disconnect(cdp_t cdp);
+
+// A real login on the server. An expired password answers 192 and leaves the
+// handle able to call cd_Set_password for its own user only; a cd_Login of
+// the same user that follows sets the password it is given, then logs in.
+bool cd_Login(cdp_t cdp, const QString& userName, const QString& password);
+bool cd_Logout(cdp_t cdp);
+bool cd_Who_am_I(cdp_t cdp, QString& userName);
+// This client's number on the server: small, unique among live clients,
+// reused after a logout; 0 without a login.
+int cd_Client_number(cdp_t cdp);
+// True when the handle has no request in progress.
+bool cd_answered(cdp_t cdp);
+bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus);
+
+// Integer items: 10-13 server version parts, 19 open cursors, 41 seconds
+// since the server started, 42 and 43 profiling (always 0).
+bool cd_Get_server_info(cdp_t cdp, int item, int& value);
+// Text items: 6 serial number, 15 the server's own name.
+bool Get_server_info(cdp_t cdp, int item, QString& value);
+
+struct TCdInfo {
+    QString ServerName;
+    QString UserName;
+    QString Application;
+    int ClientNumber = 0;
+    int ServerVersion = 0;
+};
+bool cd_Get_info(cdp_t cdp, TCdInfo& info);
+// Version of the kernel: major in bits 24-31, minor 16-23, release 8-15.
+uint32_t Get_client_version();
+
+bool cd_Start_transaction(cdp_t cdp);
+bool cd_Commit(cdp_t cdp);
+bool cd_Roll_back(cdp_t cdp);
+
+// Applies the kernel's system schema (db/system) to the database of the
+// login; done by a superuser when a server database is created.
+bool Install_system_schema(cdp_t cdp);

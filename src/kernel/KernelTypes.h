@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Types shared by every call of the client kernel.
+
+// The client handle: one per connection (and one per event thread). Opaque to
+// callers; null means none. Every call takes it first.
+struct cd_t;
+using cdp_t = cd_t*;
+
+// An object's number within its category; NOOBJECT means none.
+using tobjnum = int32_t;
+using tcateg = int;
+constexpr tobjnum NOOBJECT = -1;
+
+// Object categories.
+constexpr tcateg CATEG_TABLE = 0;
+constexpr tcateg CATEG_USER = 1;
+constexpr tcateg CATEG_VIEW = 3;
+constexpr tcateg CATEG_APPL = 7;
+constexpr tcateg CATEG_GROUP = 9;
+constexpr tcateg CATEG_ROLE = 10;
+constexpr tcateg CATEG_PROC = 16;
+constexpr tcateg CATEG_TRIGGER = 17;
+constexpr tcateg CATEG_FOLDER = 19;
+constexpr tcateg CATEG_SEQ = 23;
+constexpr tcateg CATEG_CURSOR = 27;
+
+// The 12-byte identifier of an application (and of a user).
+using WBUUID = std::array<uint8_t, 12>;
+
+// Server profile of a registered server: a Unix-socket folder or a host, the
+// port and the database that holds the server's applications.
+struct TServerProfile {
+    QString Host;
+    int Port = 5432;
+    QString Database;
+};

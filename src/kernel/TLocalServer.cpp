@@ -1,0 +1,274 @@
+#include "kernel/TLocalServer.h"
+
+#include "kernel/ClientState.h"
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelSession.h"
+#include "platform/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <grp.h>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString stateFile = QStringLiteral("server.ini");
+const QString passwordFile = QStringLiteral("superuser.pw");
+constexpr int port = 5432;
+
+bool RunningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+QString PgBinDir()
+{
+    const QString configured = qEnvironmentVariable("LUMRA_PG_BINDIR");
+    if (!configured.isEmpty())
+        return configured;
+    QProcess config;
+    config.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
+    if (config.waitForFinished(10000) && config.exitCode() == 0) {
+        const QString dir = QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed();
+        if (QFileInfo::exists(dir + QStringLiteral("/initdb")))
+            return dir;
+    }
+    return QStringLiteral("/usr/lib/postgresql/15/bin");
+}
+
+void WriteSecretFile(const QString& path, const QByteArray& secret)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(secret) != secret.size())
+        throw Exception(QStringLiteral("Nelze zapsat soubor %1").arg(path));
+}
+
+void GiveToPostgres(const QString& path)
+{
+    const passwd* user = getpwnam("postgres");
+    if (!user || chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) != 0)
+        throw Exception(QStringLiteral("Složku %1 nelze předat uživateli postgres").arg(path));
+}
+
+QString RandomPassword()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace
+
+TLocalServer::TLocalServer(const QString& stateDir)
+    : FStateDir(QDir(stateDir).absolutePath())
+{
+}
+
+QString TLocalServer::DefaultDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lumravia/server");
+}
+
+QString TLocalServer::ClusterDir() const
+{
+    QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
+    return state.value(QStringLiteral("ClusterDir")).toString();
+}
+
+QString TLocalServer::DataDir() const
+{
+    return ClusterDir() + QStringLiteral("/data");
+}
+
+QString TLocalServer::SocketDir() const
+{
+    return ClusterDir() + QStringLiteral("/run");
+}
+
+bool TLocalServer::Exists() const
+{
+    const QString cluster = ClusterDir();
+    return !cluster.isEmpty() && QFileInfo::exists(cluster + QStringLiteral("/data/PG_VERSION"));
+}
+
+bool TLocalServer::Running() const
+{
+    return Exists() && Run(PgBinDir() + QStringLiteral("/pg_ctl"), {QStringLiteral("status"), QStringLiteral("-D"), DataDir()}) == 0;
+}
+
+TServerProfile TLocalServer::Profile() const
+{
+    TServerProfile profile;
+    profile.Host = SocketDir();
+    profile.Port = port;
+    profile.Database = QString::fromLatin1(DatabaseName);
+    return profile;
+}
+
+QString TLocalServer::PasswordFile() const
+{
+    return FStateDir + QLatin1Char('/') + passwordFile;
+}
+
+QString TLocalServer::Password() const
+{
+    QFile file(PasswordFile());
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Nelze přečíst heslo lokálního serveru ze souboru %1").arg(PasswordFile()));
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+int TLocalServer::Run(const QString& program, const QStringList& arguments, QString* output) const
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (RunningAsRoot()) {
+        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + arguments);
+    } else {
+        process.start(program, arguments);
+    }
+    if (!process.waitForFinished(120000))
+        return -1;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TLocalServer::Create(bool ephemeral)
+{
+    if (!QDir().mkpath(FStateDir) || !QFile::setPermissions(FStateDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(FStateDir));
+    QString cluster = FStateDir + QStringLiteral("/cluster");
+    if (RunningAsRoot()) {
+        // The postgres user cannot reach folders under /root.
+        QByteArray pattern = "/tmp/lumra-pg-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw Exception(QStringLiteral("Nelze vytvořit dočasnou složku serveru"));
+        cluster = QString::fromLocal8Bit(pattern);
+        GiveToPostgres(cluster);
+    } else if (!QDir().mkpath(cluster)) {
+        throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(cluster));
+    }
+    const QString password = RandomPassword();
+    WriteSecretFile(PasswordFile(), password.toUtf8());
+    // initdb reads the password from a file the cluster's owner can read;
+    // it goes away right after.
+    const QString initPassword = cluster + QStringLiteral("/initdb.pw");
+    WriteSecretFile(initPassword, password.toUtf8());
+    if (RunningAsRoot())
+        GiveToPostgres(initPassword);
+    QString log;
+    const int initResult = Run(PgBinDir() + QStringLiteral("/initdb"),
+        {QStringLiteral("-D"), cluster + QStringLiteral("/data"), QStringLiteral("-U"), QString::fromLatin1(SuperUser),
+            QStringLiteral("--auth=scram-sha-256"), QStringLiteral("--pwfile=") + initPassword,
+            QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")},
+        &log);
+    QFile::remove(initPassword);
+    if (initResult != 0)
+        throw Exception(QStringLiteral("Nepodařilo se vytvořit databázový cluster:\n") + log);
+    if (!QDir().mkpath(cluster + QStringLiteral("/run")) || (RunningAsRoot() && (GiveToPostgres(cluster + QStringLiteral("/run")), false)))
+        throw Exception(QStringLiteral("Nelze vytvořit složku %1/run").arg(cluster));
+
+    QFile config(cluster + QStringLiteral("/data/postgresql.conf"));
+    if (!config.open(QIODevice::Append))
+        throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
+    QByteArray settings = "\n# Lumravia: Unix socket only\nlisten_addresses = ''\nunix_socket_directories = '"
+        + QFile::encodeName(cluster) + "/run'\nport = " + QByteArray::number(port) + "\nmax_connections = 300\n";
+    if (ephemeral)
+        settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
+    config.write(settings);
+    config.close();
+
+    QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
+    state.setValue(QStringLiteral("ClusterDir"), cluster);
+}
+
+void TLocalServer::Start(bool ephemeral)
+{
+    if (!Exists())
+        Create(ephemeral);
+    if (!Running()) {
+        QString log;
+        if (Run(PgBinDir() + QStringLiteral("/pg_ctl"),
+                {QStringLiteral("start"), QStringLiteral("-w"), QStringLiteral("-D"), DataDir(), QStringLiteral("-l"),
+                    ClusterDir() + QStringLiteral("/server.log")},
+                &log)
+            != 0)
+            throw Exception(QStringLiteral("Databázový server se nepodařilo spustit:\n") + log);
+    }
+    CreateDatabase(QString::fromLatin1(DatabaseName));
+}
+
+TLocalServer::THandle TLocalServer::SuperuserLogin(const QString& database) const
+{
+    THandle cdp(cdp_alloc(), cdp_free);
+    TServerProfile profile = Profile();
+    profile.Database = database;
+    cd_connect_profile(cdp.get(), QString(), profile);
+    Check(cdp.get(), cd_Login(cdp.get(), QString::fromLatin1(SuperUser), Password()), database);
+    return cdp;
+}
+
+void TLocalServer::Check(cdp_t cdp, bool failed, const QString& database)
+{
+    if (!failed)
+        return;
+    QString text;
+    Get_error_num_text(cdp, cd_Sz_error(cdp), text);
+    throw Exception(QStringLiteral("Databázi %1 se nepodařilo připravit: %2").arg(database, text));
+}
+
+void TLocalServer::CreateDatabase(const QString& name)
+{
+    const QString main = QString::fromLatin1(DatabaseName);
+    THandle cdp = SuperuserLogin(QStringLiteral("postgres"));
+    kernel::TPgResult found = kernel::Exec(cdp.get(), "SELECT 1 FROM pg_database WHERE datname = $1", {name});
+    Check(cdp.get(), !found, name);
+    if (PQntuples(found.get()) > 0 && name != main)
+        return;
+    if (PQntuples(found.get()) == 0) {
+        // Further databases copy the server database with its system schema.
+        QByteArray sql = "CREATE DATABASE " + kernel::QuoteIdent(cdp.get(), name);
+        if (name != main)
+            sql += " TEMPLATE " + kernel::QuoteIdent(cdp.get(), main);
+        Check(cdp.get(), !kernel::Exec(cdp.get(), sql), name);
+        if (name != main)
+            return;
+    }
+    THandle target = SuperuserLogin(name);
+    Check(target.get(), Install_system_schema(target.get()), name);
+}
+
+void TLocalServer::DropDatabase(const QString& name)
+{
+    THandle cdp = SuperuserLogin(QStringLiteral("postgres"));
+    Check(cdp.get(), !kernel::Exec(cdp.get(), "DROP DATABASE IF EXISTS " + kernel::QuoteIdent(cdp.get(), name) + " WITH (FORCE)"), name);
+}
+
+void TLocalServer::Stop()
+{
+    if (!Running())
+        return;
+    QString log;
+    if (Run(PgBinDir() + QStringLiteral("/pg_ctl"), {QStringLiteral("stop"), QStringLiteral("-w"), QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-D"), DataDir()}, &log) != 0)
+        throw Exception(QStringLiteral("Databázový server se nepodařilo zastavit:\n") + log);
+}
+
+void TLocalServer::Drop()
+{
+    Stop();
+    const QString cluster = ClusterDir();
+    if (!cluster.isEmpty())
+        QDir(cluster).removeRecursively();
+    QDir(FStateDir).removeRecursively();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kernel/KernelTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+// The registered servers: named connection profiles kept in the settings
+// store under the database platform's key. "local" is the embedded server.
+class TServerRegistry {
+public:
+    static constexpr const char* LocalServerName = "local";
+
+    static QStringList Names();
+    // False when no server of that name is registered (names ignore case).
+    static bool Find(const QString& name, TServerProfile& profile);
+    static void Register(const QString& name, const TServerProfile& profile);
+    static void Unregister(const QString& name);
+};

@@ -1,0 +1,203 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/Kernel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KernelSession : public ::testing::Test {
+protected:
+    test::TTestDatabase Db;
+};
+
+TEST_F(KernelSession, LoginAnswersByCredentials)
+{
+    const QString user = Db.CreateUser(QStringLiteral("novak"), QStringLiteral("Heslo-1"));
+    struct Case {
+        QString User;
+        QString Password;
+        int Error;
+    };
+    const Case cases[] = {
+        {user, QStringLiteral("Heslo-1"), 0},
+        {user.toUpper(), QStringLiteral("Heslo-1"), 0}, // names ignore case
+        {user, QStringLiteral("heslo-1"), KSE_BAD_LOGIN},
+        {user, QString(), KSE_BAD_LOGIN},
+        {QStringLiteral("nobody_here"), QStringLiteral("Heslo-1"), KSE_BAD_LOGIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.User.toStdString() + " / " + c.Password.toStdString());
+        cdp_t cdp = Db.Connect();
+        EXPECT_EQ(cd_Login(cdp, c.User, c.Password), c.Error != 0);
+        EXPECT_EQ(cd_Sz_error(cdp), c.Error);
+        QString who;
+        EXPECT_EQ(cd_Who_am_I(cdp, who), c.Error != 0);
+        if (c.Error == 0) {
+            EXPECT_EQ(who, user);
+        }
+    }
+}
+
+TEST_F(KernelSession, ExpiredPasswordAnswers192UntilChanged)
+{
+    const QString user = Db.CreateUser(QStringLiteral("expiring"), QStringLiteral("Stare-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_password(admin, user, QStringLiteral("Stare-2"), QDateTime::currentDateTimeUtc().addSecs(-60)));
+
+    cdp_t cdp = Db.Connect();
+    EXPECT_TRUE(cd_Login(cdp, user, QStringLiteral("Stare-2")));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    QString who;
+    EXPECT_TRUE(cd_Who_am_I(cdp, who)) << "an expired login may only change its password";
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    EXPECT_TRUE(cd_Set_password(cdp, QStringLiteral("postgres"), QStringLiteral("Nove-3")));
+
+    ASSERT_FALSE(cd_Set_password(cdp, user, QStringLiteral("Nove-3")));
+    EXPECT_FALSE(cd_Login(cdp, user, QStringLiteral("Nove-3")));
+    EXPECT_FALSE(cd_Who_am_I(cdp, who));
+    EXPECT_EQ(who, user);
+    EXPECT_TRUE(cd_Login(Db.Connect(), user, QStringLiteral("Stare-2"))) << "the old password is gone";
+}
+
+TEST_F(KernelSession, LoginAfter192WithNewPasswordChangesIt)
+{
+    const QString user = Db.CreateUser(QStringLiteral("retry"), QStringLiteral("Stare-1"));
+    ASSERT_FALSE(cd_Set_password(Db.LoginSuperuser(), user, QStringLiteral("Stare-1"), QDateTime::currentDateTimeUtc()));
+    cdp_t cdp = Db.Connect();
+    ASSERT_TRUE(cd_Login(cdp, user, QStringLiteral("Stare-1")));
+    ASSERT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    EXPECT_FALSE(cd_Login(cdp, user, QStringLiteral("Nove-2")));
+    EXPECT_GE(cd_Client_number(cdp), 1);
+    EXPECT_TRUE(cd_Login(Db.Connect(), user, QStringLiteral("Stare-1")));
+    EXPECT_FALSE(cd_Login(Db.Connect(), user, QStringLiteral("Nove-2")));
+}
+
+TEST_F(KernelSession, PasswordWithFutureExpiryStillLogsIn)
+{
+    const QString user = Db.CreateUser(QStringLiteral("future"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_password(admin, user, QStringLiteral("Heslo-2"), QDateTime::currentDateTimeUtc().addDays(1)));
+    EXPECT_FALSE(cd_Login(Db.Connect(), user, QStringLiteral("Heslo-2")));
+}
+
+TEST_F(KernelSession, UserMaySetOnlyOwnPassword)
+{
+    const QString first = Db.CreateUser(QStringLiteral("first"), QStringLiteral("Heslo-1"));
+    const QString second = Db.CreateUser(QStringLiteral("second"), QStringLiteral("Heslo-2"));
+    cdp_t cdp = Db.Login(first, QStringLiteral("Heslo-1"));
+    EXPECT_TRUE(cd_Set_password(cdp, second, QStringLiteral("Prevzato-1")));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_NO_RIGHT);
+    EXPECT_FALSE(cd_Login(Db.Connect(), second, QStringLiteral("Heslo-2")));
+}
+
+TEST_F(KernelSession, UnknownServerAndCallsWithoutLogin)
+{
+    cdp_t cdp = cdp_alloc();
+    ASSERT_NE(cdp, nullptr);
+    EXPECT_EQ(cd_connect(cdp, QStringLiteral("no_such_server"), 0), KSE_SERVER_NOT_FOUND);
+    EXPECT_TRUE(cd_Login(cdp, QStringLiteral("postgres"), QStringLiteral("x")));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_NOT_CONNECTED);
+    EXPECT_EQ(cd_connect(cdp, Db.ServerName().toUpper(), 0), 0);
+    QString who;
+    EXPECT_TRUE(cd_Who_am_I(cdp, who));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_NOT_LOGGED_IN);
+    EXPECT_EQ(cd_Client_number(cdp), 0);
+    cdp_free(cdp);
+}
+
+TEST_F(KernelSession, TwoHandlesKeepTheirOwnErrors)
+{
+    cdp_t first = Db.LoginSuperuser();
+    cdp_t second = Db.LoginSuperuser();
+    EXPECT_TRUE(test::Sql(first, "SELECT * FROM no_such_table"));
+    EXPECT_TRUE(test::Sql(second, "SELECT 1 +"));
+    EXPECT_EQ(cd_Sz_error(first), KSE_OBJECT_NOT_FOUND);
+    EXPECT_EQ(cd_Sz_error(second), KSE_SQL_SYNTAX);
+    QString text;
+    ASSERT_TRUE(Get_error_num_text(first, KSE_OBJECT_NOT_FOUND, text));
+    EXPECT_TRUE(text.contains(QStringLiteral("no_such_table"))) << text.toStdString();
+}
+
+TEST_F(KernelSession, KilledBackendGives156OnNextCall)
+{
+    cdp_t admin = Db.LoginSuperuser();
+    cdp_t victim = Db.LoginSuperuser();
+    const QString pid = test::SqlValue(victim, "SELECT pg_backend_pid()");
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_FALSE(test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}));
+    QString who;
+    EXPECT_TRUE(cd_Who_am_I(victim, who));
+    EXPECT_EQ(cd_Sz_error(victim), KSE_CONNECTION_LOST);
+    EXPECT_TRUE(cd_Start_transaction(victim));
+    EXPECT_EQ(cd_Sz_error(victim), KSE_CONNECTION_LOST);
+    EXPECT_FALSE(cd_Who_am_I(admin, who)) << "the other handle lives on";
+}
+
+TEST_F(KernelSession, ClientNumbersAreSmallAndReused)
+{
+    cdp_t first = Db.LoginSuperuser();
+    cdp_t second = Db.LoginSuperuser();
+    const int firstNumber = cd_Client_number(first);
+    EXPECT_GE(firstNumber, 1);
+    EXPECT_NE(cd_Client_number(second), firstNumber);
+    ASSERT_FALSE(cd_Logout(first));
+    EXPECT_EQ(cd_Client_number(first), 0);
+    cdp_t third = Db.LoginSuperuser();
+    EXPECT_EQ(cd_Client_number(third), firstNumber);
+
+    // A session that dies without logging out frees its number too.
+    const int secondNumber = cd_Client_number(second);
+    ASSERT_FALSE(test::Sql(third, "SELECT pg_terminate_backend($1::integer, 10000)", {test::SqlValue(second, "SELECT pg_backend_pid()")}));
+    cdp_t fourth = Db.LoginSuperuser();
+    EXPECT_EQ(cd_Client_number(fourth), secondNumber);
+}
+
+TEST_F(KernelSession, TransactionsCommitAndRollBack)
+{
+    cdp_t cdp = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(cdp, "CREATE TABLE t (id integer PRIMARY KEY)"));
+    ASSERT_FALSE(cd_Start_transaction(cdp));
+    EXPECT_TRUE(cd_Start_transaction(cdp)) << "no nesting";
+    ASSERT_FALSE(test::Sql(cdp, "INSERT INTO t VALUES (1)"));
+    ASSERT_FALSE(cd_Roll_back(cdp));
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT count(*) FROM t"), QStringLiteral("0"));
+
+    ASSERT_FALSE(cd_Start_transaction(cdp));
+    ASSERT_FALSE(test::Sql(cdp, "INSERT INTO t VALUES (2)"));
+    ASSERT_FALSE(cd_Commit(cdp));
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT count(*) FROM t"), QStringLiteral("1"));
+
+    // A commit after a failed statement rolls back: that is a failure.
+    ASSERT_FALSE(cd_Start_transaction(cdp));
+    ASSERT_FALSE(test::Sql(cdp, "INSERT INTO t VALUES (3)"));
+    EXPECT_TRUE(test::Sql(cdp, "INSERT INTO t VALUES (2)"));
+    EXPECT_TRUE(cd_Commit(cdp));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_TRANSACTION_STATE);
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT count(*) FROM t"), QStringLiteral("1"));
+}
+
+TEST_F(KernelSession, ServerInfo)
+{
+    cdp_t cdp = Db.LoginSuperuser();
+    int major = 0;
+    ASSERT_FALSE(cd_Get_server_info(cdp, 10, major));
+    EXPECT_GE(major, 15);
+    int uptime = -1;
+    ASSERT_FALSE(cd_Get_server_info(cdp, 41, uptime));
+    EXPECT_GE(uptime, 0);
+    int unknown = 0;
+    EXPECT_TRUE(cd_Get_server_info(cdp, 999, unknown));
+    QString name;
+    ASSERT_FALSE(Get_server_info(cdp, 15, name));
+    EXPECT_EQ(name, Db.ServerName());
+    TCdInfo info;
+    ASSERT_FALSE(cd_Get_info(cdp, info));
+    EXPECT_EQ(info.UserName, QStringLiteral("postgres"));
+    EXPECT_EQ(info.ClientNumber, cd_Client_number(cdp));
+    EXPECT_EQ(Get_client_version() >> 24, 0u);
+    EXPECT_TRUE(cd_answered(cdp));
+}
+
+} // namespace
