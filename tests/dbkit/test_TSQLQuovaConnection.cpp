@@ -6,6 +6,8 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -220,6 +222,78 @@ TEST_F(SQLQuovaConnection, ExpiredPasswordRetriesWithTheHandlersPassword)
     connection->SetPassword(renewed);
     connection->SetConnected(true);
     EXPECT_EQ(asked.size(), 1);
+}
+
+// The login dialog and the new-password dialog, answered by a script.
+class SQLQuovaConnectionPrompts : public SQLQuovaConnection {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaConnection::SetUp();
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        interaction = scripted.get();
+        context.Context().SetUserInteraction(std::move(scripted));
+    }
+
+    TScopedAppContext context;
+    TScriptedUserInteraction* interaction = nullptr;
+};
+
+TEST_F(SQLQuovaConnectionPrompts, LoginDialogGivesTheUserNameButNeverStoresThePassword)
+{
+    connection->SetLoginPrompt(true);
+    connection->SetUserName(QStringLiteral("navrh"));
+    connection->SetPassword(QString());
+    interaction->AnswerLogin(true, user, Secret);
+
+    connection->SetConnected(true);
+    EXPECT_EQ(connection->WhoAmI(), user);
+    EXPECT_EQ(connection->UserName(), user);
+    EXPECT_EQ(connection->Password(), QString());
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Kind, TUserRequestKind::LoginPrompt);
+    EXPECT_EQ(interaction->Requests()[0].Caption, db.ServerName());
+    EXPECT_EQ(interaction->Requests()[0].Value, QStringLiteral("navrh"));
+}
+
+TEST_F(SQLQuovaConnectionPrompts, CancelledLoginDialogRaises803)
+{
+    connection->SetLoginPrompt(true);
+    interaction->AnswerLogin(false);
+    const auto e = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ErrorNum(), 803);
+    EXPECT_EQ(e->Message(), QStringLiteral("Uživatel se nepřihlásil\r\n\r\nKomponenta:  Spojeni (TSQLQuovaConnection)"));
+    EXPECT_EQ(connection->Handle(), nullptr);
+}
+
+TEST_F(SQLQuovaConnectionPrompts, ExpiredPasswordIsAskedForAndChanged)
+{
+    cdp_t admin = db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_password(admin, user, Secret, QDateTime::currentDateTimeUtc().addDays(-1)));
+    connection->PasswordExpired = SQLQuovaAskNewPassword;
+
+    interaction->AnswerPasswordExpired(false);
+    const auto e = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ErrorNum(), 192);
+
+    const QString renewed = QStringLiteral("Nove-heslo-4");
+    interaction->AnswerPasswordExpired(true, renewed);
+    connection->SetConnected(true);
+    EXPECT_EQ(connection->WhoAmI(), user);
+    ASSERT_EQ(interaction->Requests().size(), 2u);
+    EXPECT_EQ(interaction->Requests()[1].Kind, TUserRequestKind::PasswordExpiredPrompt);
+    EXPECT_EQ(interaction->Requests()[1].Value, user);
+
+    // The old password no longer logs in; the new one does, unasked.
+    connection->SetConnected(false);
+    const auto old = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->ErrorNum(), 157);
+    connection->SetPassword(renewed);
+    connection->SetConnected(true);
+    EXPECT_EQ(interaction->Requests().size(), 2u);
 }
 
 TEST_F(SQLQuovaConnection, LostServerIsReportedOncePerLogin)
