@@ -296,6 +296,38 @@ TEST_F(SQLQuovaConnectionPrompts, ExpiredPasswordIsAskedForAndChanged)
     EXPECT_EQ(interaction->Requests().size(), 2u);
 }
 
+TEST_F(SQLQuovaConnectionPrompts, DesignServerLogsInOnlyWhileDesigning)
+{
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_EQ(connection->DesignServer(), QString());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+
+    connection->SetDesigning(true);
+    interaction->AnswerLogin(false);
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+
+    connection->SetUserName(QStringLiteral("navrh"));
+    interaction->AnswerLogin(true, user, Secret);
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_EQ(connection->DesignServer(), db.ServerName());
+    EXPECT_TRUE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+    // A design login does not take the name entered.
+    EXPECT_EQ(connection->UserName(), QStringLiteral("navrh"));
+
+    // With a design server, Connected only keeps its bit.
+    bool events = false;
+    connection->BeforeConnect = connection->BeforeDisconnect = [&](TObject*) { events = true; };
+    connection->SetConnected(true);
+    connection->SetConnected(false);
+    EXPECT_FALSE(events);
+    EXPECT_EQ(connection->WhoAmI(), user);
+
+    connection->SetDesignServer(QString());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+    EXPECT_EQ(connection->Handle(), nullptr);
+}
+
 TEST_F(SQLQuovaConnection, LostServerIsReportedOncePerLogin)
 {
     int downs = 0;
