@@ -294,14 +294,13 @@ void TSQLQuovaConnection::SetDesignServer(const QString& name)
     if (!IsDesigning() || SameName(name, FDesignServer))
         return;
     try {
-        const bool reconnect = name.isEmpty() && !FServerName.isEmpty() && GetConnected();
         if (IsLoggedIn(this)) {
             Logout();
             FDesignServer.clear();
             SetStateBit(stLoggedIn, false);
+            if (name.isEmpty() && !FServerName.isEmpty() && GetConnected())
+                Login(FServerName, false);
         }
-        if (reconnect)
-            Login(FServerName, false);
         if (name.isEmpty())
             return;
         TServerProfile profile;

@@ -503,6 +503,32 @@ TEST_F(SQLQuovaConnection, FindObjectAndPropertiesTurnTheirExpectedErrorIntoARes
     EXPECT_EQ(connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MasterServer")), QStringLiteral("ano"));
 }
 
+TEST_F(SQLQuovaConnection, UsersAndMembershipsPassTheirArgumentsInOrder)
+{
+    connection->SetConnected(true);
+    EXPECT_FALSE(connection->AmISecurityAdmin());
+    connection->SetConnected(false);
+    UseSuperuser();
+    connection->SetConnected(true);
+    EXPECT_TRUE(connection->AmISecurityAdmin());
+
+    const QString name = test::UniqueName(QStringLiteral("novy"));
+    const tobjnum created = connection->CreateUser(name, QStringLiteral("Jan"), QStringLiteral("JN"),
+        QStringLiteral("Novák"), QString(), nullptr, Secret);
+    EXPECT_EQ(connection->FindObject(name, CATEG_USER, true), created);
+    const tobjnum everybody = connection->FindObject(QStringLiteral("EVERYBODY"), CATEG_GROUP, true);
+    EXPECT_TRUE(connection->GetGroupRole(created, everybody, CATEG_GROUP));
+    connection->SetGroupRole(created, everybody, CATEG_GROUP, false);
+    EXPECT_FALSE(connection->GetGroupRole(created, everybody, CATEG_GROUP));
+
+    TSQLQuovaConnection second;
+    second.SetServerName(db.ServerName());
+    second.SetUserName(name);
+    second.SetPassword(Secret);
+    second.SetConnected(true);
+    EXPECT_EQ(second.WhoAmI(), name);
+}
+
 TEST_F(SQLQuovaConnection, TransactionsKeepTheStateBit)
 {
     connection->SetConnected(true);
