@@ -399,6 +399,12 @@ TEST_F(SQLQuovaConnection, ApplicationIsSelectedAtLoginAndOnChange)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Set_application došlo k chybě 149")));
+
+    // Our platform has no presentation projects: opening one fails.
+    connection->SetApplication(QStringLiteral("appl_a"));
+    const auto project = Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(project->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Open_project došlo k chybě 149")));
 }
 
 TEST_F(SQLQuovaConnection, AttachedItemsAreClosedAtLogoutAndReleasedAtDestruction)
