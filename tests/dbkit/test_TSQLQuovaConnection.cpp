@@ -33,18 +33,23 @@ public:
     {
         *FLog << FName + QStringLiteral(":logout");
         if (DetachAtLogout)
-            FConnection->Detach(DetachAtLogout);
+            DetachAtLogout->Release();
     }
     void ConnectionDestroying() override
     {
         *FLog << FName + QStringLiteral(":destroying");
+        Release();
+    }
+    // Sets its Connection to nothing.
+    void Release()
+    {
         FConnection->Detach(this);
         FConnection = nullptr;
     }
     void ConnectionLoggedIn() override { *FLog << FName + QStringLiteral(":loggedin"); }
     void ApplicationChanging() override { *FLog << FName + QStringLiteral(":unprepare"); }
 
-    ISQLQuovaAttached* DetachAtLogout = nullptr;
+    TRecordingItem* DetachAtLogout = nullptr;
 
 private:
     TSQLQuovaConnection* FConnection;
