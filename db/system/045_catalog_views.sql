@@ -125,23 +125,26 @@ CREATE OR REPLACE VIEW _lumra_sys._iv_procedure_parameters AS
 -- procedures (16) and the catalogue's own objects; Category is one
 -- character, as the clients compare it with Chr(n).
 CREATE OR REPLACE VIEW _lumra_sys.objtab AS
-    SELECT a.schema_name::text COLLATE _lumra_sys.csistring AS obj_name, chr(7) AS category, a.uuid AS apl_uuid,
-           ''::text AS defin, ''::text COLLATE _lumra_sys.csistring AS folder_name, 0 AS flags,
-           n.oid::integer AS _recnum
-    FROM _lumra_sys.applications a JOIN pg_namespace n ON n.nspname = a.schema_name
-    UNION ALL
-    SELECT c.relname::text, chr(3), a.uuid, coalesce(pg_get_viewdef(c.oid, true), ''), '', 0, c.oid::integer
-    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
-    JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
-    WHERE c.relkind IN ('v', 'm')
-    UNION ALL
-    SELECT p.proname::text, chr(16), a.uuid, coalesce(pg_get_functiondef(p.oid), ''), '', 0, p.oid::integer
-    FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-    JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
-    WHERE p.prokind IN ('f', 'p')
-    UNION ALL
-    SELECT o.obj_name, chr(o.category), o.apl_uuid, o.definition, o.folder, o.flags, o.objnum
-    FROM _lumra_sys.objects o;
+    SELECT o.obj_name COLLATE _lumra_sys.csistring AS obj_name, o.category, o.apl_uuid, o.defin,
+           o.folder_name COLLATE _lumra_sys.csistring AS folder_name, o.flags, o._recnum
+    FROM (
+        SELECT a.schema_name::text AS obj_name, chr(7) AS category, a.uuid AS apl_uuid, ''::text AS defin,
+               ''::text AS folder_name, 0 AS flags, n.oid::integer AS _recnum
+        FROM _lumra_sys.applications a JOIN pg_namespace n ON n.nspname = a.schema_name
+        UNION ALL
+        SELECT c.relname::text, chr(3), a.uuid, coalesce(pg_get_viewdef(c.oid, true), ''), '', 0, c.oid::integer
+        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+        JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+        WHERE c.relkind IN ('v', 'm')
+        UNION ALL
+        SELECT p.proname::text, chr(16), a.uuid, coalesce(pg_get_functiondef(p.oid), ''), '', 0, p.oid::integer
+        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+        JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+        WHERE p.prokind IN ('f', 'p')
+        UNION ALL
+        SELECT o.obj_name, chr(o.category), o.apl_uuid, o.definition, o.folder, o.flags, o.objnum
+        FROM _lumra_sys.objects o
+    ) o;
 
 -- The platform's table of tables: every table, with the identifier of its
 -- application (null outside applications); _recnum is the table number.
