@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -197,6 +198,22 @@ TEST_F(KernelEvents, BreakUserCancelsTheRunningStatement)
     EXPECT_EQ(cd_Sz_error(Main), KSE_CANCELLED);
     QString who;
     EXPECT_FALSE(cd_Who_am_I(Main, who)) << "the client stays logged in";
+}
+
+TEST_F(KernelEvents, AnsweredTellsAnotherThreadWhileAStatementRuns)
+{
+    EXPECT_TRUE(cd_answered(Main));
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        EXPECT_FALSE(test::Sql(Main, "SELECT pg_sleep(0.5)"));
+        done = true;
+    });
+    bool sawBusy = false;
+    while (!done && !sawBusy)
+        sawBusy = !cd_answered(Main);
+    worker.join();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_TRUE(cd_answered(Main));
 }
 
 TEST_F(KernelEvents, EventLoginIsTheSameUserAndAWorker)
