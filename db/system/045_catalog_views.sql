@@ -1,14 +1,7 @@
 -- The platform's catalogue views, over pg_catalog and the kernel's own
 -- bookkeeping. Names are compared ignoring case, as the clients write them
--- in any case; the names here are the server's (folded to lower case).
-
-DO $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_collation c JOIN pg_namespace n ON n.oid = c.collnamespace
-                   WHERE n.nspname = '_lumra_sys' AND c.collname = 'csistring') THEN
-        CREATE COLLATION _lumra_sys.csistring (provider = icu, locale = 'cs-CZ-u-ks-level2', deterministic = false);
-    END IF;
-END $$;
+-- in any case (collation csistring); the names here are the server's (folded
+-- to lower case).
 
 CREATE OR REPLACE FUNCTION _lumra_sys.current_database_oid() RETURNS oid
 LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
