@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <libpq-fe.h>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ struct TPgResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
 };
 using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
+
+class TEventState;
 
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
@@ -49,9 +52,12 @@ struct cd_t {
     QString Application; // selected application (schema), empty for none
     WBUUID ApplUuid{};
     bool InTransaction = false;
-    bool Busy = false;
+    std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
     int OpenCursors = 0;
+
+    // Server events registered on this handle (KernelEvents).
+    std::shared_ptr<kernel::TEventState> Events;
 
     // Last error.
     int LastError = 0;
