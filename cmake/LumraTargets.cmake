@@ -41,7 +41,10 @@ function(lumra_add_test_program target folder)
     if(ARG_FIXTURES)
         list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
     endif()
+    # Suites named *Child run only as the second process of a test that
+    # starts the program again; CTest never runs them on their own.
     gtest_discover_tests(${target}
+        TEST_FILTER "-*Child.*"
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES ${properties})
