@@ -90,7 +90,7 @@ TEST_F(KernelErrors, ErrorTextsAreCzechWithTheServerMessage)
     EXPECT_FALSE(Get_error_num_text(nullptr, 4711, text));
     EXPECT_TRUE(test::Sql(Cdp, "DO $$ BEGIN RAISE EXCEPTION 'Doklad je uzavřen'; END $$"));
     ASSERT_TRUE(Get_error_num_text(Cdp, cd_Sz_error(Cdp), text));
-    EXPECT_EQ(text, QStringLiteral("Chyba na serveru\nDoklad je uzavřen"));
+    EXPECT_EQ(text, QStringLiteral("Výjimka vyvolaná procedurou na serveru\nDoklad je uzavřen"));
 }
 
 TEST_F(KernelErrors, RoutineThatRaisedIsInTheContext)
