@@ -173,9 +173,14 @@ const TRoutineInfo* TSqlSession::Routine(cdp_t cdp, const QString& name)
     const auto known = FRoutines.constFind(key);
     if (known != FRoutines.constEnd())
         return &*known;
-    const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
-    const QString schema = dot < 0 ? QString() : key.left(dot);
-    const QString routineName = key.mid(dot + 1);
+    // The name as the translator writes it: parts may be quoted.
+    QStringList parts = key.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
+            part = part.mid(1, part.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    }
+    const QString routineName = parts.takeLast();
+    const QString schema = parts.join(QLatin1Char('.'));
     // The first of the search path wins, as it would for the call itself.
     TPgResult result = Exec(cdp,
         "SELECT p.prokind = 'f', array_to_string(coalesce(p.proargnames, '{}'::text[]), ','), "
