@@ -73,7 +73,8 @@ TEST_F(KernelErrors, StatesMapToNumbers)
         {"SELEKT 1", KSE_SQL_SYNTAX},
         {"SELECT 1/0", KSE_BAD_DATA},
         {"CREATE TABLE zbozi (x integer)", KSE_OBJECT_EXISTS},
-        {"DO $$ BEGIN RAISE EXCEPTION 'vlastni'; END $$", KSE_SERVER_ERROR},
+        {"DO $$ BEGIN RAISE EXCEPTION 'vlastni'; END $$", KSE_ROUTINE_EXCEPTION},
+        {"DO $$ BEGIN RAISE EXCEPTION 'jina' USING ERRCODE = 'XX001'; END $$", KSE_SERVER_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Sql);
