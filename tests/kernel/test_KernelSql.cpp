@@ -279,6 +279,27 @@ TEST_F(KernelSql, BlocksRunAsSessionFunctions)
               QStringLiteral("5"));
 }
 
+// A block function made inside a transaction goes with its rollback; the
+// kernel must make it again.
+TEST_F(KernelSql, BlockAfterRolledBackTransaction)
+{
+    const QString text = QStringLiteral("BEGIN SET :X = :X * 3; END");
+    for (bool transaction : {true, false, true}) {
+        SCOPED_TRACE(transaction);
+        if (transaction) {
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
+        THostVars vars;
+        vars.Add("X", HV_INOUT, KT_INT32);
+        vars.Set("X", "5");
+        ASSERT_FALSE(Run(text, vars)) << ServerMessage().toStdString();
+        EXPECT_EQ(vars.Get("X"), QStringLiteral("15"));
+        if (transaction) {
+            ASSERT_FALSE(cd_Roll_back(Cdp));
+        }
+    }
+}
+
 TEST_F(KernelSql, PreparedTextsRunAgainWithNewValues)
 {
     THostVars vars;
