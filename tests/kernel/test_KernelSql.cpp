@@ -208,6 +208,8 @@ TEST_F(KernelSql, StatementsFillHostVariables)
         {"SET :W = :<W + \"ěščř\"", {{"W", HV_INOUT, KT_STRING, 10 | KT_WIDE, "Žluť", "Žluťěščř"}}},
         {"SET :B = :<B", {{"B", HV_INOUT, KT_BINARY, 4, "\\x0a1b00ff", "\\x0a1b00ff"}}},
         {"SET :T = :<T + \" konec\"", {{"T", HV_INOUT, KT_TEXT, 0, "dlouhý text", "dlouhý text konec"}}},
+        // The first byte 0xDC asks for a run without preparing.
+        {"\xC3\x9C" "SET :R = :<A + 1", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "8"}, {"A", HV_INPUT, KT_INT32, 0, "7", nullptr}}},
         // Session variables by bare name.
         {"SET IdNoNameOsoba = 2; SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)",
          {{"RESULT", HV_OUTPUT, KT_STRING, 100, nullptr, "Pokladna"}}},
@@ -277,6 +279,19 @@ TEST_F(KernelSql, BlocksRunAsSessionFunctions)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname LIKE 'lumra_block_%' "
                                   "AND pronamespace = pg_my_temp_schema() AND NOT prosecdef"),
               QStringLiteral("5"));
+}
+
+TEST_F(KernelSql, ResultsCountRowsPerStatement)
+{
+    uint32_t results[SQL_RESULT_COUNT];
+    ASSERT_FALSE(cd_SQL_execute(Cdp, QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT + \"*\"; "
+                                                    "DELETE FROM TOBJCT WHERE ID_OBJCT = 2; DELETE FROM TOBJCT WHERE ID_OBJCT = 2"),
+                                results));
+    EXPECT_EQ(results[0], 2u);
+    EXPECT_EQ(results[1], 1u);
+    EXPECT_EQ(results[2], 0u);
+    EXPECT_EQ(results[3], 0u);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT nazev_objct FROM ucto.tobjct"), QStringLiteral("Faktura 1*"));
 }
 
 // A block function made inside a transaction goes with its rollback; the
