@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace kernel {
 
@@ -110,8 +111,12 @@ bool TSqlSession::LoadNames(cdp_t cdp)
             entry.kind = TSqlNameRegistry::TBareName::Constant;
             entry.sql = Text(names.get(), row, 1);
         } else {
+            // The type goes into the statements' text: only a plain type name.
+            static const QRegularExpression typeName(QStringLiteral("^[a-z][a-z0-9_ ]*(\\([0-9]+(, ?[0-9]+)?\\))?$"));
             entry.kind = TSqlNameRegistry::TBareName::SessionVariable;
-            entry.type = Text(names.get(), row, 1);
+            entry.type = Text(names.get(), row, 1).toLower();
+            if (!typeName.match(entry.type).hasMatch())
+                continue;
         }
         FRegistry->SetBareName(Text(names.get(), row, 0), entry);
     }

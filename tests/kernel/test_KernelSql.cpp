@@ -281,6 +281,19 @@ TEST_F(KernelSql, BlocksRunAsSessionFunctions)
               QStringLiteral("5"));
 }
 
+// The declared type of a session variable is written into statements: one
+// that is no type name leaves the name unknown.
+TEST_F(KernelSql, SessionVariableTypeIsNeverSql)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO _lumra_sys.session_variables VALUES "
+                                "('zly', 'text) FROM ucto.tobjct; DELETE FROM ucto.tobjct; --')"));
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = Zly"), vars));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_COLUMN);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
+}
+
 TEST_F(KernelSql, ResultsCountRowsPerStatement)
 {
     uint32_t results[SQL_RESULT_COUNT];
