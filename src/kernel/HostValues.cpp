@@ -293,6 +293,25 @@ bool IsSupportedType(int type)
     return (type >= KT_BOOLEAN && type <= KT_BLOB22) || type == KT_INT8 || type == KT_INT64;
 }
 
+bool HasRoom(const THostVariable& v)
+{
+    if (IsLargeObject(v.Type))
+        return true;
+    if (!v.Value)
+        return false;
+    if (IsString(v.Type))
+        return v.Size >= ((v.Specif & KT_WIDE) ? 2 : 1);
+    switch (v.Type) {
+    case KT_BOOLEAN: case KT_CHAR: case KT_INT8: return v.Size >= 1;
+    case KT_INT16: return v.Size >= 2;
+    case KT_MONEY: return v.Size >= 6;
+    case KT_FLOAT: case KT_INT64: return v.Size >= 8;
+    case KT_BINARY12: return v.Size >= 12;
+    case KT_BINARY: return v.Size >= 0;
+    default: return v.Size >= 4;
+    }
+}
+
 unsigned ParamType(const THostVariable& v)
 {
     if (IsScaledInteger(v.Type) && Scale(v) > 0)

@@ -19,6 +19,9 @@ enum : unsigned {
 
 // A kernel type the kernel can bind.
 bool IsSupportedType(int type);
+// Whether the variable's storage can hold a value of its type (large
+// objects bring storage of their own).
+bool HasRoom(const THostVariable& v);
 // The bound parameter's type for the server; 0 for texts, whose type the
 // server takes from where they stand.
 unsigned ParamType(const THostVariable& v);

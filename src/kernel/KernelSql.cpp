@@ -42,6 +42,9 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
         if (!IsSupportedType(vars[slot].Type))
             return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Hostitelská proměnná %1 má nepodporovaný typ %2")
                                                    .arg(t.hostVariables[i].name).arg(vars[slot].Type));
+        if (!HasRoom(vars[slot]))
+            return Fail(cdp, KSE_BAD_ARGUMENT,
+                        QStringLiteral("Hostitelská proměnná %1 nemá místo pro hodnotu").arg(t.hostVariables[i].name));
     }
     return false;
 }

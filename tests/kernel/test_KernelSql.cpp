@@ -426,6 +426,14 @@ TEST_F(KernelSql, FailuresCarryNumberAndContext)
         ASSERT_FALSE(Get_server_error_context_text(Cdp, level, text));
         EXPECT_EQ(text, QString::fromUtf8(c.Text));
     }
+    // Host variables the kernel cannot use are refused before anything runs.
+    for (const auto& [type, size] : {std::pair<int, int>{KT_INT64, 4}, {99, 8}, {KT_STRING, 0}}) {
+        THostVars bad;
+        THostVariable& v = bad.Add("R", HV_OUTPUT, type, 10);
+        v.Size = size;
+        EXPECT_TRUE(Run(QStringLiteral("SET :R = 1"), bad));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+    }
     // The syntax error names its line and column.
     THostVars vars;
     vars.Add("R", HV_OUTPUT, KT_STRING, 20);
