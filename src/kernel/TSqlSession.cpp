@@ -216,11 +216,29 @@ const TRoutineInfo* TSqlSession::Routine(cdp_t cdp, const QString& name)
     return &*FRoutines.insert(key, info);
 }
 
-QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+namespace {
+
+QString StatementKey(const QString& sql, const std::vector<unsigned>& types)
 {
     QString key = sql;
     for (unsigned type : types)
         key += QLatin1Char('\x01') + QString::number(type);
+    return key;
+}
+
+// A table changed the columns of a prepared statement's result.
+bool IsStalePlan(const PGresult* result)
+{
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return PQresultStatus(result) == PGRES_FATAL_ERROR && state && qstrcmp(state, "0A000") == 0
+           && QByteArray(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)).contains("cached plan");
+}
+
+} // namespace
+
+QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+{
+    const QString key = StatementKey(sql, types);
     const auto known = FStatements.constFind(key);
     if (known != FStatements.constEnd())
         return *known;
@@ -228,8 +246,9 @@ QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::
         if (!Exec(cdp, "DEALLOCATE ALL"))
             return QByteArray();
         FStatements.clear();
+        FStatementNumber = 0;
     }
-    const QByteArray name = "lumra_s" + QByteArray::number(FStatements.size() + 1);
+    const QByteArray name = "lumra_s" + QByteArray::number(++FStatementNumber);
     const std::vector<Oid> oids(types.begin(), types.end());
     cdp->Busy = true;
     TPgResult prepared = Checked(cdp, PQprepare(FConn, name.constData(), sql.toUtf8().constData(), int(oids.size()),
@@ -252,14 +271,25 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
         cdp->Busy = false;
         return result;
     }
-    const QByteArray name = StatementName(cdp, sql, types);
+    QByteArray name = StatementName(cdp, sql, types);
     if (name.isEmpty())
         return nullptr;
     cdp->Busy = true;
-    TPgResult result = Checked(cdp, PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(),
-                                                   nullptr, nullptr, 0));
+    PGresult* raw = PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
+    // Prepared again once, unless a transaction failed with it.
+    if (IsStalePlan(raw) && PQtransactionStatus(FConn) == PQTRANS_IDLE) {
+        PQclear(raw);
+        FStatements.remove(StatementKey(sql, types));
+        PQclear(PQexec(FConn, ("DEALLOCATE " + name).constData()));
+        name = StatementName(cdp, sql, types);
+        raw = name.isEmpty() ? nullptr
+                             : PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr,
+                                              nullptr, 0);
+    }
     cdp->Busy = false;
-    return result;
+    if (!raw && name.isEmpty())
+        return nullptr;
+    return Checked(cdp, raw);
 }
 
 TPgResult TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)

@@ -85,6 +85,7 @@ private:
     std::shared_ptr<TSqlNameRegistry> FRegistry;
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
+    int FStatementNumber = 0;
     QSet<QString> FFunctions;
     QHash<QString, TRoutineInfo> FRoutines;
     std::map<tstmt, TPreparedText> FPrepared;

@@ -294,6 +294,19 @@ TEST_F(KernelSql, SessionVariableTypeIsNeverSql)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 
+// A prepared statement whose table changed the type of a column it gives.
+TEST_F(KernelSql, StatementPreparedAgainAfterTheTableChanged)
+{
+    for (const char* change : {"SELECT 1", "ALTER TABLE ucto.tobjct ALTER nazev_objct TYPE text"}) {
+        ASSERT_FALSE(test::Sql(Cdp, change));
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 100);
+        ASSERT_FALSE(Run(QStringLiteral("SET :R = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = 1)"), vars))
+            << ServerMessage().toStdString();
+        EXPECT_EQ(vars.Get("R"), QStringLiteral("Faktura 1"));
+    }
+}
+
 TEST_F(KernelSql, ResultsCountRowsPerStatement)
 {
     uint32_t results[SQL_RESULT_COUNT];
