@@ -1,5 +1,7 @@
-// The kernel's cost over plain libpq: a whole connect, login and logout, and
-// one round trip (cd_Who_am_I), each beside the same done through libpq.
+// The kernel's cost over plain libpq: a whole connect, login and logout, one
+// round trip (cd_Who_am_I) and one dialect statement with host variables
+// (cd_SQL_host_execute, translated and prepared once), each beside the same
+// done through libpq.
 // Server events: latency from raising an event on one login to the wait of
 // another login returning with it; record lock and unlock round trips.
 // Starts a private server in a temporary folder for the run.
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -135,6 +138,64 @@ void LockUnlock(benchmark::State& state)
 }
 BENCHMARK(LockUnlock)->Unit(benchmark::kMicrosecond);
 
+constexpr int BenchRows = 1000;
+
+void CreateBenchTable(PGconn* conn)
+{
+    PQclear(PQexec(conn, "CREATE TABLE IF NOT EXISTS bench_objct (id_objct bigint PRIMARY KEY, nazev_objct text); "
+                         "INSERT INTO bench_objct SELECT i, 'Objekt ' || i FROM generate_series(1, 1000) i "
+                         "ON CONFLICT DO NOTHING"));
+}
+
+void HostExecute_Kernel(benchmark::State& state)
+{
+    cdp_t cdp = KernelLogin();
+    char result[101] = {};
+    int64_t id = 0;
+    THostVariable vars[2];
+    std::strcpy(vars[0].Name, "Result");
+    vars[0].Direction = HV_OUTPUT;
+    vars[0].Type = KT_STRING;
+    vars[0].Specif = 100;
+    vars[0].Value = result;
+    vars[0].Size = sizeof result;
+    std::strcpy(vars[1].Name, "Id");
+    vars[1].Direction = HV_INPUT;
+    vars[1].Type = KT_INT64;
+    vars[1].Value = &id;
+    vars[1].Size = sizeof id;
+    const QString text = QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM BENCH_OBJCT WHERE ID_OBJCT = :<Id)");
+    uint32_t results[SQL_RESULT_COUNT];
+    for (auto _ : state) {
+        id = id % BenchRows + 1;
+        if (cd_SQL_host_execute(cdp, text, results, vars, 2))
+            state.SkipWithError("cd_SQL_host_execute failed");
+        benchmark::DoNotOptimize(result[0]);
+    }
+    cdp_free(cdp);
+}
+BENCHMARK(HostExecute_Kernel)->Unit(benchmark::kMicrosecond);
+
+void HostExecute_Libpq(benchmark::State& state)
+{
+    PGconn* conn = PlainConnect();
+    const Oid types[] = {20};
+    PQclear(PQprepare(conn, "s", "SELECT (SELECT nazev_objct FROM bench_objct WHERE id_objct = $1)", 1, types));
+    char result[101] = {};
+    int64_t id = 0;
+    for (auto _ : state) {
+        id = id % BenchRows + 1;
+        const QByteArray text = QByteArray::number(qint64(id));
+        const char* values[] = {text.constData()};
+        PGresult* r = PQexecPrepared(conn, "s", 1, values, nullptr, nullptr, 0);
+        std::strncpy(result, PQgetvalue(r, 0, 0), sizeof result - 1);
+        benchmark::DoNotOptimize(result[0]);
+        PQclear(r);
+    }
+    PQfinish(conn);
+}
+BENCHMARK(HostExecute_Libpq)->Unit(benchmark::kMicrosecond);
+
 // Keeps the mean time of every run to print the ratios at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -169,10 +230,14 @@ int main(int argc, char** argv)
         local.Start(true);
         server = &local;
         password = local.Password();
+        PGconn* setup = PlainConnect();
+        CreateBenchTable(setup);
+        PQfinish(setup);
         TRatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("LoginLogout_Kernel", "LoginLogout_Libpq");
         reporter.PrintRatio("WhoAmI_Kernel", "WhoAmI_Libpq");
+        reporter.PrintRatio("HostExecute_Kernel", "HostExecute_Libpq");
         local.Drop();
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

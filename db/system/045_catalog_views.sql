@@ -79,41 +79,6 @@ CREATE OR REPLACE VIEW _lumra_sys._iv_indicies AS
     JOIN pg_namespace n ON n.oid = t.relnamespace
     WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast');
 
--- Parameters of stored procedures and functions with the kernel's value
--- types; a function's result is the row with position 0.
-CREATE OR REPLACE FUNCTION _lumra_sys.kernel_type(p_type oid) RETURNS integer
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
-    SELECT CASE p_type
-        WHEN 'boolean'::regtype THEN 1 WHEN '"char"'::regtype THEN 2 WHEN 'smallint'::regtype THEN 3
-        WHEN 'integer'::regtype THEN 4 WHEN 'double precision'::regtype THEN 6 WHEN 'real'::regtype THEN 6
-        WHEN 'character varying'::regtype THEN 7 WHEN 'character'::regtype THEN 7 WHEN 'name'::regtype THEN 7
-        WHEN 'bytea'::regtype THEN 18 WHEN 'date'::regtype THEN 11 WHEN 'time'::regtype THEN 12
-        WHEN 'timestamp'::regtype THEN 13 WHEN 'timestamptz'::regtype THEN 13 WHEN 'text'::regtype THEN 20
-        WHEN 'bigint'::regtype THEN 46 WHEN 'numeric'::regtype THEN 46
-        ELSE 0 END
-$$;
-
-CREATE OR REPLACE VIEW _lumra_sys._iv_procedure_parameters AS
-    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
-           p.proname::text COLLATE _lumra_sys.csistring AS procedure_name,
-           coalesce(nullif(p.proargnames[a.k], ''), 'PAR' || a.k)::text COLLATE _lumra_sys.csistring AS parameter_name,
-           a.k::integer AS ordinal_position,
-           _lumra_sys.kernel_type(a.t) AS data_type,
-           0 AS length,
-           0 AS precision,
-           CASE coalesce(p.proargmodes[a.k], 'i') WHEN 'i' THEN 1 WHEN 'o' THEN 2 WHEN 'b' THEN 3 ELSE 0 END AS direction
-    FROM pg_proc p
-    JOIN pg_namespace n ON n.oid = p.pronamespace
-    CROSS JOIN LATERAL unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) WITH ORDINALITY AS a(t, k)
-    WHERE p.prokind IN ('f', 'p') AND coalesce(p.proargmodes[a.k], 'i') IN ('i', 'o', 'b')
-      AND n.nspname NOT IN ('pg_catalog', 'information_schema')
-    UNION ALL
-    SELECT n.nspname::text, p.proname::text, '__RESULT__', 0, _lumra_sys.kernel_type(p.prorettype), 0, 0, 2
-    FROM pg_proc p
-    JOIN pg_namespace n ON n.oid = p.pronamespace
-    WHERE p.prokind = 'f' AND p.prorettype <> 'void'::regtype AND p.proallargtypes IS NULL
-      AND n.nspname NOT IN ('pg_catalog', 'information_schema');
-
 -- The platform's object table: applications (category 7), views (3),
 -- procedures (16) and the catalogue's own objects; Category is one
 -- character, as the clients compare it with Chr(n).
@@ -225,6 +190,6 @@ CREATE OR REPLACE VIEW _lumra_sys._iv_subject_membership AS
     WHERE g.rolname NOT LIKE 'pg\_%';
 
 GRANT SELECT ON _lumra_sys._iv_logged_users, _lumra_sys._iv_locks, _lumra_sys._iv_indicies,
-    _lumra_sys._iv_procedure_parameters, _lumra_sys._iv_table_columns, _lumra_sys._iv_foreign_keys,
+    _lumra_sys._iv_table_columns, _lumra_sys._iv_foreign_keys,
     _lumra_sys._iv_check_constrains, _lumra_sys._iv_subject_membership, _lumra_sys.objtab, _lumra_sys.tabtab,
     _lumra_sys.usertab TO PUBLIC;

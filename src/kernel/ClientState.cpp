@@ -38,17 +38,6 @@ QString KeyValue(const QString& detail)
     return detail.mid(start + 3, end - start - 3);
 }
 
-// "PL/pgSQL function app.f(integer) line 3 at RAISE" gives "app.f".
-QString RoutineName(const QString& context)
-{
-    static const QLatin1String prefix("PL/pgSQL function ");
-    const qsizetype start = context.lastIndexOf(prefix);
-    if (start < 0)
-        return QString();
-    const qsizetype end = context.indexOf(QLatin1Char('('), start);
-    return context.mid(start + prefix.size(), end < 0 ? -1 : end - start - prefix.size());
-}
-
 void FillContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlState)
 {
     const QString table = TableText(result);
@@ -72,6 +61,21 @@ void FillContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlState)
 }
 
 } // namespace
+
+QString RoutineName(const QString& context)
+{
+    // The innermost routine comes first; the kernel's own block functions
+    // (pg_temp) only carry the caller's text, and raise_exception of the
+    // system schema raises for its caller.
+    static const QLatin1String prefix("PL/pgSQL function ");
+    for (qsizetype start = context.indexOf(prefix); start >= 0; start = context.indexOf(prefix, start + 1)) {
+        const qsizetype end = context.indexOf(QLatin1Char('('), start);
+        const QString name = context.mid(start + prefix.size(), end < 0 ? -1 : end - start - prefix.size());
+        if (!name.startsWith(QLatin1String("pg_temp")) && !name.endsWith(QLatin1String("raise_exception")))
+            return name;
+    }
+    return QString();
+}
 
 bool Ok(cdp_t cdp)
 {
@@ -116,7 +120,7 @@ int ErrorNumForSqlState(const QByteArray& sqlState)
         {"42710", KSE_OBJECT_EXISTS}, {"42P06", KSE_OBJECT_EXISTS}, {"40P01", KSE_DEADLOCK},
         {"40001", KSE_SERIALIZATION}, {"55P03", KSE_RECORD_LOCKED}, {"57014", KSE_CANCELLED},
         {"57P01", KSE_CONNECTION_LOST}, {"57P02", KSE_CONNECTION_LOST}, {"57P03", KSE_CONNECTION_LOST},
-        {"28P01", KSE_BAD_LOGIN}, {"28000", KSE_BAD_LOGIN},
+        {"28P01", KSE_BAD_LOGIN}, {"28000", KSE_BAD_LOGIN}, {"P0001", KSE_ROUTINE_EXCEPTION},
         {"08", KSE_CONNECTION_LOST}, {"22", KSE_BAD_DATA}, {"23", KSE_CHECK_VIOLATED},
         {"25", KSE_TRANSACTION_STATE}, {"42", KSE_SQL_SYNTAX},
     };

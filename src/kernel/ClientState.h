@@ -23,6 +23,8 @@ struct TErrorContextLevel {
     QString Text;
 };
 
+class TSqlSession;
+
 struct TPgResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
 };
@@ -64,6 +66,9 @@ struct cd_t {
     QString ServerMessage;
     QString ErrorSuppl;
     std::vector<kernel::TErrorContextLevel> ErrorContext;
+
+    // Dialect statements of the login (TSqlSession.h); gone with the login.
+    std::shared_ptr<kernel::TSqlSession> Sql;
 };
 
 namespace kernel {
@@ -103,6 +108,9 @@ bool IsNull(const PGresult* result, int row, int column);
 QByteArray Bytes(const PGresult* result, int row, int column);
 
 int ErrorNumForSqlState(const QByteArray& sqlState);
+// The routine that raised, from the server's context ("PL/pgSQL function
+// app.f(integer) line 3 at RAISE" gives "app.f").
+QString RoutineName(const QString& context);
 // Records a failed result (or a failed call without one) on the handle.
 void RecordFailure(cdp_t cdp, const PGresult* result);
 

@@ -9,6 +9,7 @@
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelSession.h"
+#include "kernel/KernelSql.h"
 #include "kernel/KernelTypes.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TServerRegistry.h"

@@ -24,6 +24,7 @@ void CloseLogin(cdp_t cdp)
     if (cdp->Conn)
         PQfinish(cdp->Conn);
     cdp->Conn = nullptr;
+    cdp->Sql.reset();
     cdp->LoggedIn = false;
     cdp->PasswordMustChange = false;
     cdp->UserName.clear();

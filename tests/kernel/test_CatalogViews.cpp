@@ -100,7 +100,7 @@ TEST_F(CatalogViews, ProcedureParameters)
                   "SELECT procedure_name, parameter_name, ordinal_position, data_type, direction "
                   "FROM _iv_procedure_parameters WHERE schema_name = 'Sklad' ORDER BY procedure_name, ordinal_position"),
         (QStringList{QStringLiteral("cena|p_id|1|46|1"), QStringLiteral("cena|p_mena|2|20|3"),
-            QStringLiteral("cena|p_cena|3|46|2"), QStringLiteral("pocet|__RESULT__|0|4|2"),
+            QStringLiteral("cena|p_cena|3|46|2"), QStringLiteral("pocet|Result|0|4|2"),
             QStringLiteral("pocet|p_sklad|1|4|1")}));
 }
 

@@ -73,7 +73,8 @@ TEST_F(KernelErrors, StatesMapToNumbers)
         {"SELEKT 1", KSE_SQL_SYNTAX},
         {"SELECT 1/0", KSE_BAD_DATA},
         {"CREATE TABLE zbozi (x integer)", KSE_OBJECT_EXISTS},
-        {"DO $$ BEGIN RAISE EXCEPTION 'vlastni'; END $$", KSE_SERVER_ERROR},
+        {"DO $$ BEGIN RAISE EXCEPTION 'vlastni'; END $$", KSE_ROUTINE_EXCEPTION},
+        {"DO $$ BEGIN RAISE EXCEPTION 'jina' USING ERRCODE = 'XX001'; END $$", KSE_SERVER_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Sql);
@@ -90,7 +91,7 @@ TEST_F(KernelErrors, ErrorTextsAreCzechWithTheServerMessage)
     EXPECT_FALSE(Get_error_num_text(nullptr, 4711, text));
     EXPECT_TRUE(test::Sql(Cdp, "DO $$ BEGIN RAISE EXCEPTION 'Doklad je uzavřen'; END $$"));
     ASSERT_TRUE(Get_error_num_text(Cdp, cd_Sz_error(Cdp), text));
-    EXPECT_EQ(text, QStringLiteral("Chyba na serveru\nDoklad je uzavřen"));
+    EXPECT_EQ(text, QStringLiteral("Výjimka vyvolaná procedurou na serveru\nDoklad je uzavřen"));
 }
 
 TEST_F(KernelErrors, RoutineThatRaisedIsInTheContext)

@@ -62,6 +62,8 @@ const THostCase HostCases[] = {
      TSqlStatementText::Command},
     {"SELECT * FROM T WHERE a = :`Weird Name`", "SELECT * FROM t WHERE a = $1", "Weird Name:i", {0}, {},
      TSqlStatementText::Rows},
+    {"SELECT a FROM t WHERE ID = ? AND X = ? AND Y = '?'", "SELECT a FROM t WHERE id = $1 AND x = $2 AND y = '?'",
+     "?1:i ?2:i", {0, 1}, {}, TSqlStatementText::Rows},
     {"SELECT a FROM t LIMIT :Off, :Cnt", "SELECT a FROM t LIMIT $2 OFFSET $1", "Off:i Cnt:i", {0, 1}, {},
      TSqlStatementText::Rows},
 };

@@ -116,6 +116,12 @@ TSqlToken TSqlLexer::Next()
         return Quoted(c, TSqlToken::QuotedName, start);
     if (c == QLatin1Char(':') && n != QLatin1Char(':'))
         return HostVariable(start);
+    // A "?" place (texts whose parameters are being described): a host
+    // variable of its own, named by its number.
+    if (c == QLatin1Char('?')) {
+        ++FPos;
+        return TSqlToken{TSqlToken::HostVariable, QLatin1Char('?') + QString::number(++FPlaces), TSqlToken::Bare, start};
+    }
     if (c == QLatin1Char('@') && n == QLatin1Char('@')) {
         FPos += 2;
         const QString name = Word();

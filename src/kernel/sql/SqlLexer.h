@@ -53,4 +53,5 @@ private:
 
     const QString& FText;
     int FPos = 0;
+    int FPlaces = 0;
 };

@@ -1,0 +1,336 @@
+#include "kernel/KernelSql.h"
+
+#include "kernel/ClientState.h"
+#include "kernel/HostValues.h"
+#include "kernel/TSqlSession.h"
+#include "kernel/sql/ESqlSyntaxError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+using namespace kernel;
+
+namespace {
+
+// The caller's host variables matched to the variables of a translation.
+struct TBinding {
+    const TSqlTranslation* Translation = nullptr;
+    THostVariable* Vars = nullptr;
+    std::vector<int> Slots; // translation variable -> index into Vars
+};
+
+QString HostName(const THostVariable& v)
+{
+    return QString::fromUtf8(v.Name, qstrnlen(v.Name, sizeof v.Name));
+}
+
+bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, TBinding& binding)
+{
+    binding.Translation = &t;
+    binding.Vars = vars;
+    binding.Slots.assign(size_t(t.hostVariables.size()), -1);
+    for (int i = 0; i < t.hostVariables.size(); ++i) {
+        for (int k = 0; k < count; ++k) {
+            if (HostName(vars[k]).compare(t.hostVariables[i].name, Qt::CaseInsensitive) == 0)
+                binding.Slots[size_t(i)] = k;
+        }
+        const int slot = binding.Slots[size_t(i)];
+        if (slot < 0)
+            return Fail(cdp, KSE_BAD_ARGUMENT,
+                        QStringLiteral("Hostitelská proměnná %1 není definována").arg(t.hostVariables[i].name));
+        if (!IsSupportedType(vars[slot].Type))
+            return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Hostitelská proměnná %1 má nepodporovaný typ %2")
+                                                   .arg(t.hostVariables[i].name).arg(vars[slot].Type));
+        if (!HasRoom(vars[slot]))
+            return Fail(cdp, KSE_BAD_ARGUMENT,
+                        QStringLiteral("Hostitelská proměnná %1 nemá místo pro hodnotu").arg(t.hostVariables[i].name));
+    }
+    return false;
+}
+
+THostVariable& Var(const TBinding& b, int variable)
+{
+    return b.Vars[b.Slots[size_t(variable)]];
+}
+
+// A variable the caller gave as output only carries no value in.
+std::optional<QByteArray> InputValue(const THostVariable& v)
+{
+    return v.Direction == HV_OUTPUT ? std::nullopt : HostValueText(v);
+}
+
+void Parameters(const TBinding& b, const TSqlStatementText& s, std::vector<unsigned>& types, THostValues& values)
+{
+    for (int variable : s.params) {
+        types.push_back(ParamType(Var(b, variable)));
+        values.push_back(InputValue(Var(b, variable)));
+    }
+}
+
+bool Store(cdp_t cdp, THostVariable& v, const PGresult* result, int column)
+{
+    if (v.Direction == HV_INPUT)
+        return false;
+    const char* text = PQntuples(result) > 0 && !PQgetisnull(result, 0, column) ? PQgetvalue(result, 0, column) : nullptr;
+    if (!StoreHostValue(v, text, PQftype(result, column)))
+        return Fail(cdp, KSE_BAD_DATA, QStringLiteral("Hodnotu nelze uložit do hostitelské proměnné %1").arg(HostName(v)));
+    return false;
+}
+
+// OUT and INOUT parameters of a procedure come back as columns named after them.
+bool StoreCallOutputs(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, const PGresult* result)
+{
+    if (PQntuples(result) == 0)
+        return false;
+    const TRoutineInfo* routine = TSqlSession::Of(cdp).Routine(cdp, s.routine);
+    if (!routine)
+        return true;
+    for (int column = 0; column < PQnfields(result); ++column) {
+        const QString name = QString::fromUtf8(PQfname(result, column));
+        const qsizetype argument = routine->Arguments.indexOf(name);
+        if (argument >= 0 && argument < s.arguments.size() && s.arguments[argument] >= 0
+            && Store(cdp, Var(b, s.arguments[argument]), result, column))
+            return true;
+    }
+    return false;
+}
+
+// Values and blocks: the first row into the output variables; no row is a
+// failure after which the outputs are null.
+bool StoreValues(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, const PGresult* result)
+{
+    for (int column = 0; column < s.outputs.size() && column < PQnfields(result); ++column) {
+        if (Store(cdp, Var(b, s.outputs[column]), result, column))
+            return true;
+    }
+    if (s.kind == TSqlStatementText::Values && PQntuples(result) == 0)
+        return Fail(cdp, KSE_NO_RECORD);
+    return false;
+}
+
+uint32_t Outcome(const TSqlStatementText& s, const PGresult* result)
+{
+    if (s.kind == TSqlStatementText::Values || s.kind == TSqlStatementText::Block)
+        return uint32_t(PQntuples(result));
+    return QByteArray(PQcmdTuples(const_cast<PGresult*>(result))).toUInt();
+}
+
+bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint32_t& outcome)
+{
+    TSqlSession& session = TSqlSession::Of(cdp);
+    std::vector<unsigned> types;
+    THostValues values;
+    Parameters(b, s, types, values);
+    switch (s.kind) {
+    case TSqlStatementText::Rows:
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Dotaz bez INTO vrací řádky: otevírá se jako kurzor"));
+    case TSqlStatementText::Block: {
+        QStringList names;
+        for (int variable : s.params)
+            names << ParamTypeName(Var(b, variable));
+        if (session.EnsureFunction(cdp, s, names))
+            return true;
+        break;
+    }
+    case TSqlStatementText::Call:
+        // The routine's own parameters type the arguments.
+        std::fill(types.begin(), types.end(), 0u);
+        if (s.detached)
+            return session.RunDetached(cdp, s.sql, types, values);
+        break;
+    default:
+        break;
+    }
+    TPgResult result = session.Run(cdp, s.sql, types, values, b.Translation->unprepared);
+    if (!result)
+        return true;
+    outcome = Outcome(s, result.get());
+    if (s.kind == TSqlStatementText::Call)
+        return StoreCallOutputs(cdp, b, s, result.get());
+    return StoreValues(cdp, b, s, result.get());
+}
+
+// The dialect text as the context of a failure; for a text the kernel could
+// not read, where it stopped (offset, line, column).
+void AddStatementContext(cdp_t cdp, const QString& text, int offset = -1, int line = -1, int column = -1)
+{
+    TErrorContextLevel level;
+    level.Type = EKT_SQLSTMT;
+    level.Par[0] = offset;
+    level.Par[1] = line;
+    level.Par[2] = column;
+    level.Text = text;
+    cdp->ErrorContext.push_back(level);
+}
+
+std::shared_ptr<const TSqlTranslation> Translated(cdp_t cdp, const QString& text)
+{
+    try {
+        auto translation = TSqlSession::Of(cdp).Translate(cdp, text);
+        if (!translation)
+            AddStatementContext(cdp, text);
+        return translation;
+    } catch (const ESqlSyntaxError& e) {
+        Fail(cdp, e.ErrorNum(), e.Message());
+        AddStatementContext(cdp, text, e.Offset(), e.Line(), e.Column());
+        return nullptr;
+    }
+}
+
+bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVariable* vars, int count,
+             uint32_t* results, int* resultCount)
+{
+    TBinding binding;
+    if (Bind(cdp, t, vars, count, binding)) {
+        AddStatementContext(cdp, text);
+        return true;
+    }
+    if (results)
+        std::fill(results, results + SQL_RESULT_COUNT, 0u);
+    int n = 0;
+    for (const TSqlStatementText& s : t.statements) {
+        uint32_t outcome = 0;
+        if (RunStatement(cdp, binding, s, outcome)) {
+            AddStatementContext(cdp, text);
+            return true;
+        }
+        if (results && n < SQL_RESULT_COUNT)
+            results[n] = outcome;
+        ++n;
+    }
+    if (resultCount)
+        *resultCount = std::min(n, SQL_RESULT_COUNT);
+    return Ok(cdp);
+}
+
+bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
+{
+    if (RequireLogin(cdp))
+        return true;
+    const auto t = Translated(cdp, text);
+    return !t || Execute(cdp, text, *t, vars, count, results, nullptr);
+}
+
+bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
+{
+    handle = 0;
+    if (RequireLogin(cdp))
+        return true;
+    const auto t = Translated(cdp, text);
+    if (!t)
+        return true;
+    TBinding binding;
+    if (count > 0 && Bind(cdp, *t, vars, count, binding))
+        return true;
+    handle = TSqlSession::Of(cdp).AddPrepared({text, t, vars, count});
+    return Ok(cdp);
+}
+
+} // namespace
+
+bool cd_SQL_execute(cdp_t cdp, const QString& text, uint32_t* results)
+{
+    return HostExecute(cdp, text, results, nullptr, 0);
+}
+
+bool cd_SQL_host_execute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
+{
+    return HostExecute(cdp, text, results, vars, count);
+}
+
+bool cd_SQL_prepare(cdp_t cdp, const QString& text, tstmt& handle)
+{
+    return HostPrepare(cdp, text, handle, nullptr, 0);
+}
+
+bool cd_SQL_host_prepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
+{
+    return HostPrepare(cdp, text, handle, vars, count);
+}
+
+bool cd_SQL_exec_prepared(cdp_t cdp, tstmt handle, uint32_t* results, int& resultCount)
+{
+    resultCount = 0;
+    if (RequireLogin(cdp))
+        return true;
+    const TPreparedText* prepared = TSqlSession::Of(cdp).Prepared(handle);
+    if (!prepared)
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Neplatné číslo připraveného příkazu"));
+    return Execute(cdp, prepared->Text, *prepared->Translation, prepared->Vars, prepared->Count, results, &resultCount);
+}
+
+bool cd_SQL_drop(cdp_t cdp, tstmt handle)
+{
+    if (RequireLogin(cdp))
+        return true;
+    if (!TSqlSession::Of(cdp).DropPrepared(handle))
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Neplatné číslo připraveného příkazu"));
+    return Ok(cdp);
+}
+
+namespace {
+
+// The kernel type of a translation variable from the server's description of
+// the first statement that binds or fills it; texts where none does.
+void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TSqlParamInfo& info)
+{
+    TSqlSession& session = TSqlSession::Of(cdp);
+    info.Type = KT_STRING;
+    info.Specif = 4090;
+    for (const TSqlStatementText& s : t.statements) {
+        const qsizetype param = s.params.indexOf(variable);
+        const qsizetype column = s.outputs.indexOf(variable);
+        if (s.kind == TSqlStatementText::Block || (param < 0 && column < 0))
+            continue;
+        TPgResult description = session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0));
+        if (!description)
+            continue;
+        const unsigned pgType = param >= 0 ? PQparamtype(description.get(), int(param))
+                                           : PQftype(description.get(), int(column));
+        KernelTypeOf(pgType, info.Type, info.Specif);
+        return;
+    }
+}
+
+} // namespace
+
+bool cd_SQL_get_param_info(cdp_t cdp, tstmt handle, void*& block)
+{
+    block = nullptr;
+    if (RequireLogin(cdp))
+        return true;
+    const TPreparedText* prepared = TSqlSession::Of(cdp).Prepared(handle);
+    if (!prepared)
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Neplatné číslo připraveného příkazu"));
+    const TSqlTranslation& t = *prepared->Translation;
+    const int32_t count = int32_t(t.hostVariables.size());
+    // "?" places in the order of the text, whatever order the statements use them in.
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    const auto place = [&t](int i) {
+        const QString& name = t.hostVariables[i].name;
+        return name.startsWith(QLatin1Char('?')) ? name.mid(1).toInt() : 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&place](int a, int b) { return place(a) < place(b); });
+    char* out = static_cast<char*>(corealloc(sizeof count + size_t(count) * sizeof(TSqlParamInfo)));
+    if (!out)
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Nedostatek paměti"));
+    std::memcpy(out, &count, sizeof count);
+    for (int32_t i = 0; i < count; ++i) {
+        TSqlParamInfo info{};
+        DescribeVariable(cdp, t, order[size_t(i)], info);
+        info.Direction = int32_t(t.hostVariables[order[size_t(i)]].direction);
+        std::memcpy(out + sizeof count + size_t(i) * sizeof info, &info, sizeof info);
+    }
+    block = out;
+    return Ok(cdp);
+}
+
+bool cd_convert_to_SQL_literal(cdp_t cdp, QString& literal, const void* value, int type, uint32_t specif)
+{
+    literal = value ? LiteralText(type, specif, value) : QStringLiteral("NULL");
+    if (literal.isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Typ %1 nemá zápis v SQL").arg(type));
+    return Ok(cdp);
+}

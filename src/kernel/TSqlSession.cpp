@@ -1,0 +1,439 @@
+#include "kernel/TSqlSession.h"
+
+#include "kernel/sql/ESqlSyntaxError.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace kernel {
+
+namespace {
+
+// More distinct statements than this and the session starts afresh.
+constexpr int MaxStatements = 1000;
+// How many routines one text may need looked up before it is given up.
+constexpr int MaxLookups = 32;
+
+// The hint that marks a failure raised by _lumra_sys.raise_exception,
+// whose detail carries the exception's fields.
+const char* const ExceptionHint = "lumra.exception";
+
+struct TParamArrays {
+    std::vector<Oid> Types;
+    std::vector<const char*> Values;
+};
+
+TParamArrays Arrays(const std::vector<unsigned>& types, const THostValues& values)
+{
+    TParamArrays a;
+    a.Types.assign(types.begin(), types.end());
+    for (const auto& v : values)
+        a.Values.push_back(v ? v->constData() : nullptr);
+    return a;
+}
+
+bool Succeeded(const PGresult* result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;
+}
+
+QString Field(const PGresult* result, int code)
+{
+    const char* value = PQresultErrorField(result, code);
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+std::optional<QByteArray> Utf8(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QByteArray>(text.toUtf8());
+}
+
+} // namespace
+
+TSqlSession::TSqlSession(PGconn* conn) : FConn(conn) {}
+
+TPgResult TSqlSession::Checked(cdp_t cdp, PGresult* raw)
+{
+    TPgResult result(raw);
+    if (Succeeded(result.get())) {
+        Ok(cdp);
+        return result;
+    }
+    RecordFailure(cdp, result.get());
+    if (result)
+        SetExceptionVariables(result.get());
+    return nullptr;
+}
+
+TSqlSession::~TSqlSession()
+{
+    for (PGconn* conn : FDetached)
+        PQfinish(conn);
+}
+
+TSqlSession& TSqlSession::Of(cdp_t cdp)
+{
+    if (!cdp->Sql)
+        cdp->Sql = std::make_shared<TSqlSession>(cdp->Conn);
+    cdp->Sql->UseApplication(cdp);
+    return *cdp->Sql;
+}
+
+// The names a text may use depend on the application: a new one gets a
+// translator of its own.
+void TSqlSession::UseApplication(cdp_t cdp)
+{
+    if (FTranslator && FApplication == cdp->Application)
+        return;
+    FApplication = cdp->Application;
+    FRegistry = std::make_shared<TSqlNameRegistry>();
+    FTranslator = std::make_unique<TSqlTranslator>(FRegistry);
+    FRoutines.clear();
+    LoadNames(cdp);
+}
+
+// Platform constants and declared session variables of the system schema.
+bool TSqlSession::LoadNames(cdp_t cdp)
+{
+    TPgResult present = Exec(cdp, "SELECT to_regclass('_lumra_sys.session_variables') IS NOT NULL");
+    if (!present || Text(present.get(), 0, 0) != QLatin1String("t"))
+        return Ok(cdp);
+    TPgResult names = Exec(cdp,
+        "SELECT name, value::text, true FROM _lumra_sys.platform_constants "
+        "UNION ALL SELECT name, value_type, false FROM _lumra_sys.session_variables");
+    if (!names)
+        return true;
+    for (int row = 0; row < PQntuples(names.get()); ++row) {
+        TSqlNameRegistry::TBareName entry;
+        if (Text(names.get(), row, 2) == QLatin1String("t")) {
+            entry.kind = TSqlNameRegistry::TBareName::Constant;
+            entry.sql = Text(names.get(), row, 1);
+        } else {
+            // The type goes into the statements' text: only a plain type name.
+            static const QRegularExpression typeName(QStringLiteral("^[a-z][a-z0-9_ ]*(\\([0-9]+(, ?[0-9]+)?\\))?$"));
+            entry.kind = TSqlNameRegistry::TBareName::SessionVariable;
+            entry.type = Text(names.get(), row, 1).toLower();
+            if (!typeName.match(entry.type).hasMatch())
+                continue;
+        }
+        FRegistry->SetBareName(Text(names.get(), row, 0), entry);
+    }
+    return false;
+}
+
+std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const QString& text)
+{
+    ApplyPendingExceptionVariables();
+    for (int lookups = 0; lookups < MaxLookups; ++lookups) {
+        try {
+            auto translation = FTranslator->Translate(text);
+            bool learnt = false;
+            if (LearnCalledFunctions(cdp, *translation, learnt))
+                return nullptr;
+            if (!learnt)
+                return translation;
+            FTranslator->ClearCache();
+        } catch (const ESqlRoutineParameters& e) {
+            // Once the parameters are known, the routine takes fewer arguments.
+            if (FRegistry->RoutineParameters(e.Routine()))
+                throw ESqlSyntaxError(QStringLiteral("rutina %1 nemá tolik parametrů").arg(e.Routine()), e.Offset(),
+                                      e.Line(), e.Column());
+            const TRoutineInfo* routine = Routine(cdp, e.Routine());
+            if (!routine)
+                return nullptr;
+            if (!routine->Exists) {
+                Fail(cdp, KSE_OBJECT_NOT_FOUND, QStringLiteral("Rutina %1 neexistuje").arg(e.Routine()));
+                return nullptr;
+            }
+            FRegistry->SetRoutineParameters(e.Routine(), routine->Arguments);
+        }
+    }
+    Fail(cdp, KSE_SQL_TEXT_SYNTAX);
+    return nullptr;
+}
+
+// A routine that the text CALLs but the server holds as a function runs as
+// a SELECT; the translator learns it and translates again.
+bool TSqlSession::LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt)
+{
+    for (const TSqlStatementText& s : t.statements) {
+        if (s.kind != TSqlStatementText::Call || FRegistry->IsCalledFunction(s.routine))
+            continue;
+        const TRoutineInfo* routine = Routine(cdp, s.routine);
+        if (!routine)
+            return true;
+        if (routine->Function) {
+            FRegistry->SetCalledFunction(s.routine);
+            learnt = true;
+        }
+    }
+    return false;
+}
+
+const TRoutineInfo* TSqlSession::Routine(cdp_t cdp, const QString& name)
+{
+    const QString key = name.toLower();
+    const auto known = FRoutines.constFind(key);
+    if (known != FRoutines.constEnd())
+        return &*known;
+    // The name as the translator writes it: parts may be quoted.
+    QStringList parts = key.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
+            part = part.mid(1, part.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    }
+    const QString routineName = parts.takeLast();
+    const QString schema = parts.join(QLatin1Char('.'));
+    // The first of the search path wins, as it would for the call itself.
+    TPgResult result = Exec(cdp,
+        "SELECT p.prokind = 'f', array_to_string(coalesce(p.proargnames, '{}'::text[]), ','), "
+        "array_to_string(coalesce(p.proargmodes::text[], array_fill('i'::text, ARRAY[p.pronargs])), ',') "
+        "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE p.proname = $1 AND CASE WHEN $2 = '' THEN n.nspname = ANY (current_schemas(false)) "
+        "ELSE n.nspname = $2 END "
+        "ORDER BY array_position(current_schemas(false), n.nspname), p.pronargs DESC LIMIT 1",
+        {routineName, schema});
+    if (!result)
+        return nullptr;
+    TRoutineInfo info;
+    if (PQntuples(result.get()) > 0) {
+        info.Exists = true;
+        info.Function = Text(result.get(), 0, 0) == QLatin1String("t");
+        const QStringList names = Text(result.get(), 0, 1).split(QLatin1Char(','));
+        const QStringList modes = Text(result.get(), 0, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int i = 0; i < modes.size(); ++i) {
+            const QString parameter = i < names.size() ? names[i] : QString();
+            info.Parameters << parameter;
+            // A function's OUT parameters are no arguments; a procedure's are.
+            const QString& mode = modes[i];
+            if (mode == QLatin1String("i") || mode == QLatin1String("b") || mode == QLatin1String("v")
+                || (!info.Function && mode == QLatin1String("o")))
+                info.Arguments << parameter;
+        }
+    }
+    return &*FRoutines.insert(key, info);
+}
+
+namespace {
+
+QString StatementKey(const QString& sql, const std::vector<unsigned>& types)
+{
+    QString key = sql;
+    for (unsigned type : types)
+        key += QLatin1Char('\x01') + QString::number(type);
+    return key;
+}
+
+// A table changed the columns of a prepared statement's result.
+bool IsStalePlan(const PGresult* result)
+{
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return PQresultStatus(result) == PGRES_FATAL_ERROR && state && qstrcmp(state, "0A000") == 0
+           && QByteArray(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)).contains("cached plan");
+}
+
+} // namespace
+
+QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+{
+    const QString key = StatementKey(sql, types);
+    const auto known = FStatements.constFind(key);
+    if (known != FStatements.constEnd())
+        return *known;
+    if (FStatements.size() >= MaxStatements) {
+        if (!Exec(cdp, "DEALLOCATE ALL"))
+            return QByteArray();
+        FStatements.clear();
+        FStatementNumber = 0;
+    }
+    const QByteArray name = "lumra_s" + QByteArray::number(++FStatementNumber);
+    const std::vector<Oid> oids(types.begin(), types.end());
+    cdp->Busy = true;
+    TPgResult prepared = Checked(cdp, PQprepare(FConn, name.constData(), sql.toUtf8().constData(), int(oids.size()),
+                                                oids.data()));
+    cdp->Busy = false;
+    if (!prepared)
+        return QByteArray();
+    FStatements.insert(key, name);
+    return name;
+}
+
+TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
+                           const THostValues& values, bool unprepared)
+{
+    const TParamArrays a = Arrays(types, values);
+    if (unprepared) {
+        cdp->Busy = true;
+        TPgResult result = Checked(cdp, PQexecParams(FConn, sql.toUtf8().constData(), int(a.Values.size()),
+                                                     a.Types.data(), a.Values.data(), nullptr, nullptr, 0));
+        cdp->Busy = false;
+        return result;
+    }
+    QByteArray name = StatementName(cdp, sql, types);
+    if (name.isEmpty())
+        return nullptr;
+    cdp->Busy = true;
+    PGresult* raw = PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
+    // Prepared again once, unless a transaction failed with it.
+    if (IsStalePlan(raw) && PQtransactionStatus(FConn) == PQTRANS_IDLE) {
+        PQclear(raw);
+        FStatements.remove(StatementKey(sql, types));
+        PQclear(PQexec(FConn, ("DEALLOCATE " + name).constData()));
+        name = StatementName(cdp, sql, types);
+        raw = name.isEmpty() ? nullptr
+                             : PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr,
+                                              nullptr, 0);
+    }
+    cdp->Busy = false;
+    if (!raw && name.isEmpty())
+        return nullptr;
+    return Checked(cdp, raw);
+}
+
+TPgResult TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+{
+    const QByteArray name = StatementName(cdp, sql, types);
+    if (name.isEmpty())
+        return nullptr;
+    return Checked(cdp, PQdescribePrepared(FConn, name.constData()));
+}
+
+bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types)
+{
+    const QString key = block.functionName + QLatin1Char('(') + types.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (FFunctions.contains(key))
+        return false;
+    // Inside a transaction the function goes with a rollback: made again each time.
+    const bool lasting = PQtransactionStatus(FConn) == PQTRANS_IDLE;
+    if (ExecScript(cdp, block.CreateFunctionSql(types).toUtf8()))
+        return true;
+    if (lasting)
+        FFunctions.insert(key);
+    return false;
+}
+
+PGconn* TSqlSession::IdleDetachedConnection(cdp_t cdp)
+{
+    for (auto it = FDetached.begin(); it != FDetached.end();) {
+        PGconn* conn = *it;
+        PQconsumeInput(conn);
+        while (!PQisBusy(conn)) {
+            PGresult* done = PQgetResult(conn);
+            if (!done)
+                break;
+            PQclear(done);
+        }
+        if (PQstatus(conn) == CONNECTION_BAD) {
+            PQfinish(conn);
+            it = FDetached.erase(it);
+        } else if (!PQisBusy(conn) && PQtransactionStatus(conn) == PQTRANS_IDLE) {
+            return conn;
+        } else {
+            ++it;
+        }
+    }
+    // The same login again: libpq holds the credentials of the handle's
+    // connection in memory, and they are taken from there.
+    PQconninfoOption* options = PQconninfo(cdp->Conn);
+    if (!options) {
+        Fail(cdp, KSE_CONNECTION_LOST);
+        return nullptr;
+    }
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (o->val && *o->val) {
+            keywords.push_back(o->keyword);
+            values.push_back(o->val);
+        }
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PQconninfoFree(options);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        Fail(cdp, KSE_CONNECTION_LOST, conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString());
+        PQfinish(conn);
+        return nullptr;
+    }
+    const QByteArray path = QuoteIdent(cdp, cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application)
+                            + ", _lumra_sys, public";
+    const char* pathValue = path.constData();
+    TPgResult set(PQexecParams(conn, "SELECT set_config('search_path', $1, false)", 1, nullptr, &pathValue, nullptr,
+                               nullptr, 0));
+    if (!Succeeded(set.get())) {
+        RecordFailure(cdp, set.get());
+        PQfinish(conn);
+        return nullptr;
+    }
+    FDetached.push_back(conn);
+    return conn;
+}
+
+bool TSqlSession::RunDetached(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
+                              const THostValues& values)
+{
+    PGconn* conn = IdleDetachedConnection(cdp);
+    if (!conn)
+        return true;
+    const TParamArrays a = Arrays(types, values);
+    if (!PQsendQueryParams(conn, sql.toUtf8().constData(), int(a.Values.size()), a.Types.data(), a.Values.data(),
+                           nullptr, nullptr, 0))
+        return Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    return Ok(cdp);
+}
+
+// Session settings roll back with a failed transaction: the kernel sets the
+// variables from the failure itself, once the session can run statements.
+void TSqlSession::SetExceptionVariables(const PGresult* failure)
+{
+    const QString routine = RoutineName(Field(failure, PG_DIAG_CONTEXT));
+    const QByteArray state = Field(failure, PG_DIAG_SQLSTATE).toLatin1();
+    if (routine.isEmpty() && state != "P0001")
+        return;
+    QJsonObject fields;
+    if (Field(failure, PG_DIAG_MESSAGE_HINT) == QLatin1String(ExceptionHint))
+        fields = QJsonDocument::fromJson(Field(failure, PG_DIAG_MESSAGE_DETAIL).toUtf8()).object();
+    const auto text = [&fields](const char* name) { return Utf8(fields.value(QLatin1String(name)).toVariant().toString()); };
+    FPendingExceptions = {Utf8(Field(failure, PG_DIAG_MESSAGE_PRIMARY)), text("subsystem"), text("code"),
+                          Utf8(routine), text("respect"), text("value"), text("idobjct")};
+    ApplyPendingExceptionVariables();
+}
+
+void TSqlSession::ApplyPendingExceptionVariables()
+{
+    if (FPendingExceptions.empty() || PQtransactionStatus(FConn) == PQTRANS_INERROR)
+        return;
+    // Run apart from the handle's last error, which stays the failure's.
+    const THostValues values = std::move(FPendingExceptions);
+    FPendingExceptions.clear();
+    const TParamArrays a = Arrays(std::vector<unsigned>(values.size(), 0), values);
+    TPgResult result(PQexecParams(FConn,
+        "SELECT _lumra_sys.set_session_variable('excpt_message', $1), "
+        "_lumra_sys.set_session_variable('excpt_subsystem', $2), _lumra_sys.set_session_variable('excpt_code', $3), "
+        "_lumra_sys.set_session_variable('excpt_routine', $4), _lumra_sys.set_session_variable('excpt_respect', $5), "
+        "_lumra_sys.set_session_variable('excpt_value', $6), _lumra_sys.set_session_variable('excpt_idobjct', $7)",
+        int(a.Values.size()), nullptr, a.Values.data(), nullptr, nullptr, 0));
+}
+
+tstmt TSqlSession::AddPrepared(TPreparedText text)
+{
+    const tstmt handle = FNextHandle++;
+    FPrepared.emplace(handle, std::move(text));
+    return handle;
+}
+
+TPreparedText* TSqlSession::Prepared(tstmt handle)
+{
+    const auto it = FPrepared.find(handle);
+    return it == FPrepared.end() ? nullptr : &it->second;
+}
+
+bool TSqlSession::DropPrepared(tstmt handle)
+{
+    return FPrepared.erase(handle) > 0;
+}
+
+} // namespace kernel

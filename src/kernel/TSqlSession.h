@@ -1,0 +1,97 @@
+#pragma once
+
+// What a login keeps for its dialect statements: the translator with the
+// names it learnt from the server, statements prepared on the server, the
+// block functions created in the session, the routines it looked up,
+// prepared texts of the callers and the connections of detached calls.
+// Kernel units only.
+
+#include "kernel/ClientState.h"
+#include "kernel/KernelSql.h"
+#include "kernel/sql/TSqlTranslator.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kernel {
+
+using THostValues = std::vector<std::optional<QByteArray>>;
+
+// A routine as the catalogue has it.
+struct TRoutineInfo {
+    bool Exists = false;
+    bool Function = false;   // a function, not a procedure
+    QStringList Parameters;  // every parameter's name, in order
+    QStringList Arguments;   // the names a call's arguments stand for, in order
+};
+
+// A text prepared by a caller: its translation and the caller's host variables.
+struct TPreparedText {
+    QString Text;
+    std::shared_ptr<const TSqlTranslation> Translation;
+    THostVariable* Vars = nullptr;
+    int Count = 0;
+};
+
+class TSqlSession {
+public:
+    explicit TSqlSession(PGconn* conn);
+    ~TSqlSession();
+    TSqlSession(const TSqlSession&) = delete;
+    TSqlSession& operator=(const TSqlSession&) = delete;
+
+    // The session of the handle's login, made on first use.
+    static TSqlSession& Of(cdp_t cdp);
+
+    // The translation of a text, with the routines it calls looked up in the
+    // catalogue. Null with the handle's error set when it fails.
+    std::shared_ptr<const TSqlTranslation> Translate(cdp_t cdp, const QString& text);
+    // Runs a statement prepared once per text and parameter types (0: the
+    // server decides); unprepared runs it as it is. Null with the error set.
+    TPgResult Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values,
+                  bool unprepared);
+    // The server's description of a statement prepared by Run.
+    TPgResult Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
+    // Creates a block's function for the parameter types unless the session has it.
+    bool EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types);
+    // Sends a call on a connection of its own and does not wait for it.
+    bool RunDetached(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values);
+    // Null with the handle's error set when the catalogue cannot be read.
+    const TRoutineInfo* Routine(cdp_t cdp, const QString& name);
+
+    tstmt AddPrepared(TPreparedText text);
+    TPreparedText* Prepared(tstmt handle);
+    bool DropPrepared(tstmt handle);
+
+private:
+    // The outcome of a statement on the handle; a failure that a routine
+    // raised fills the exception variables.
+    TPgResult Checked(cdp_t cdp, PGresult* raw);
+    void SetExceptionVariables(const PGresult* failure);
+    void UseApplication(cdp_t cdp);
+    bool LoadNames(cdp_t cdp);
+    bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
+    QByteArray StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
+    void ApplyPendingExceptionVariables();
+    PGconn* IdleDetachedConnection(cdp_t cdp);
+
+    PGconn* FConn;
+    QString FApplication;
+    std::shared_ptr<TSqlNameRegistry> FRegistry;
+    std::unique_ptr<TSqlTranslator> FTranslator;
+    QHash<QString, QByteArray> FStatements; // text and types -> server statement name
+    int FStatementNumber = 0;
+    QSet<QString> FFunctions;
+    QHash<QString, TRoutineInfo> FRoutines;
+    std::map<tstmt, TPreparedText> FPrepared;
+    tstmt FNextHandle = 1;
+    std::vector<PGconn*> FDetached;
+    std::vector<std::optional<QByteArray>> FPendingExceptions;
+};
+
+} // namespace kernel

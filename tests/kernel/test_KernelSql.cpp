@@ -1,0 +1,562 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/HostValues.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstring>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Host variables with storage of their own, set and read in the server's
+// text form.
+class THostVars {
+public:
+    ~THostVars()
+    {
+        for (THostVariable& v : FVars)
+            if (IsLarge(v.Type))
+                corefree(v.Value);
+    }
+
+    THostVariable& Add(const char* name, int32_t direction, int32_t type, uint32_t specif = 0)
+    {
+        THostVariable v;
+        std::strncpy(v.Name, name, sizeof v.Name - 1);
+        v.Direction = direction;
+        v.Type = type;
+        v.Specif = specif;
+        if (!IsLarge(type)) {
+            FStorage.emplace_back(size_t(StorageSize(type, specif)), '\xEE'); // garbage until set
+            v.Value = FStorage.back().data();
+            v.Size = int32_t(FStorage.back().size());
+        }
+        FVars.push_back(v);
+        return FVars.back();
+    }
+
+    void Set(const char* name, const char* text)
+    {
+        THostVariable& v = Find(name);
+        ASSERT_TRUE(kernel::StoreHostValue(v, text, kernel::ParamType(v))) << name;
+    }
+
+    QString Get(const char* name)
+    {
+        const auto text = kernel::HostValueText(Find(name));
+        return text ? QString::fromUtf8(*text) : QStringLiteral("NULL");
+    }
+
+    THostVariable* Data() { return FVars.data(); }
+    int Count() const { return int(FVars.size()); }
+
+private:
+    static bool IsLarge(int type) { return type >= KT_BLOB && type <= KT_BLOB22; }
+
+    static int StorageSize(int type, uint32_t specif)
+    {
+        switch (type) {
+        case KT_STRING: return int(specif & 0xFFFF) * ((specif & KT_WIDE) ? 2 : 1) + 2;
+        case KT_BINARY: return int(specif & 0xFFFF);
+        case KT_INT64: case KT_FLOAT: return 8;
+        case KT_MONEY: return 6;
+        case KT_INT32: case KT_DATE: case KT_TIME: case KT_TIMESTAMP: return 4;
+        case KT_INT16: return 2;
+        default: return 1;
+        }
+    }
+
+    THostVariable& Find(const char* name)
+    {
+        for (THostVariable& v : FVars)
+            if (qstricmp(v.Name, name) == 0)
+                return v;
+        ADD_FAILURE() << "no host variable " << name;
+        return FVars.front();
+    }
+
+    std::vector<THostVariable> FVars;
+    std::deque<std::vector<char>> FStorage;
+};
+
+struct TVar {
+    const char* Name;
+    int32_t Direction;
+    int32_t Type;
+    uint32_t Specif;
+    const char* In;  // null: no value
+    const char* Out; // null: not checked; "NULL": the null value
+};
+
+struct TCase {
+    const char* Text;
+    std::vector<TVar> Vars;
+};
+
+class KernelSql : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Cdp = Db.LoginSuperuser();
+        tobjnum appl = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Ucto"), CATEG_APPL, appl));
+        ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("UCTO"), 0));
+        for (const char* sql : {
+                 "CREATE TABLE tobjct (id_objct bigint PRIMARY KEY, nazev_objct varchar(100), cislo_objct varchar(20), "
+                 "trida_objct varchar(20), dt_objct timestamp, cena_objct numeric(14,2))",
+                 "INSERT INTO tobjct VALUES (1, 'Faktura 1', 'F001', 'FAKT', '2024-03-05 23:59:59', 1234.5), "
+                 "(2, 'Pokladna', 'P002', 'POKL', NULL, NULL)",
+                 "CREATE TABLE tobprv (id_objct_obprv bigint)",
+                 "INSERT INTO tobprv VALUES (1)",
+                 "CREATE TABLE tglinf (sekce_glinf varchar(40) PRIMARY KEY, hodnota_glinf varchar(200))",
+                 "CREATE TABLE teladr (id_subjc_eladr bigint, id_vazby_eladr bigint, typ_eladr char(1), adr_eladr text)",
+                 "INSERT INTO teladr VALUES (10, 20, 'E', 'a@firma.cz'), (11, 21, 'E', 'b@firma.cz')",
+                 "CREATE TABLE tlog (zprava text)",
+                 "CREATE PROCEDURE soucet(a integer, INOUT b integer, OUT c integer) LANGUAGE plpgsql AS "
+                 "$$ BEGIN c := a + b; b := b * 2; END $$",
+                 "CREATE FUNCTION dej_adresu(p1 integer, p2 bigint DEFAULT 0, p3 text DEFAULT 'x', "
+                 "p4 boolean DEFAULT false) RETURNS text LANGUAGE sql AS $$ SELECT p1 || '/' || p2 || '/' || p3 || '/' || p4 $$",
+                 "CREATE FUNCTION dej_idi_dphob(d date) RETURNS integer LANGUAGE sql AS "
+                 "$$ SELECT extract(year FROM d)::integer * 100 + extract(month FROM d)::integer $$",
+                 "CREATE FUNCTION zapis(t text) RETURNS void LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
+                 "CREATE PROCEDURE zaloguj(t text) LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
+                 "CREATE PROCEDURE uzavri_doklad(id bigint) LANGUAGE plpgsql AS $$ BEGIN "
+                 "CALL _lumra_sys.raise_exception('UCTO', 17, 'Doklad `' || id || '` je uzavřen', id::text, id, true); END $$",
+                 "CREATE FUNCTION padni() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Chyba v proceduře'; END $$",
+                 "INSERT INTO _lumra_sys.session_variables VALUES ('idnonameosoba', 'bigint')",
+             })
+            ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    }
+
+    bool Run(const QString& text, THostVars& vars)
+    {
+        uint32_t results[SQL_RESULT_COUNT];
+        return cd_SQL_host_execute(Cdp, text, results, vars.Data(), vars.Count());
+    }
+
+    QString ServerMessage()
+    {
+        QString text;
+        Get_error_num_text(Cdp, cd_Sz_error(Cdp), text);
+        return text;
+    }
+
+    void RunCases(const std::vector<TCase>& cases)
+    {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Text);
+            THostVars vars;
+            for (const TVar& v : c.Vars) {
+                vars.Add(v.Name, v.Direction, v.Type, v.Specif);
+                if (v.In)
+                    vars.Set(v.Name, v.In);
+            }
+            ASSERT_FALSE(Run(QString::fromUtf8(c.Text), vars)) << cd_Sz_error(Cdp) << " " << ServerMessage().toStdString();
+            for (const TVar& v : c.Vars) {
+                if (v.Out) {
+                    EXPECT_EQ(vars.Get(v.Name), QString::fromUtf8(v.Out)) << v.Name;
+                }
+            }
+        }
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Cdp = nullptr;
+};
+
+TEST_F(KernelSql, StatementsFillHostVariables)
+{
+    RunCases({
+        {"SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)",
+         {{"Result", HV_OUTPUT, KT_STRING, 100, nullptr, "Faktura 1"}, {"Id", HV_INPUT, KT_INT64, 0, "1", nullptr}}},
+        {"SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = 2 )",
+         {{"RESULT", HV_OUTPUT, KT_STRING, 20, nullptr, "P002"}}},
+        // Too long for the variable: cut, not overrun.
+        {"SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = 2 )",
+         {{"RESULT", HV_OUTPUT, KT_STRING, 4, nullptr, "Pokl"}}},
+        {"SELECT TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, DT_OBJCT, CENA_OBJCT, Exists(SELECT * from TOBPRV where "
+         "ID_OBJCT_OBPRV = 1 ) as EXPRV into :KodTridy, :Nazev, :CisObj, :Dt, :Cena, :ExObPrv from TOBJCT where ID_OBJCT = 1",
+         {{"KodTridy", HV_OUTPUT, KT_STRING, 20, nullptr, "FAKT"}, {"Nazev", HV_OUTPUT, KT_STRING, 255, nullptr, "Faktura 1"},
+          {"CisObj", HV_OUTPUT, KT_STRING, 20, nullptr, "F001"},
+          {"Dt", HV_OUTPUT, KT_TIMESTAMP, 0, nullptr, "2024-03-05 23:59:59"},
+          {"Cena", HV_OUTPUT, KT_MONEY, 0, nullptr, "1234.50"}, {"ExObPrv", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"}}},
+        {"SELECT DT_OBJCT, CENA_OBJCT INTO :Dt, :Cena FROM TOBJCT WHERE ID_OBJCT = 2",
+         {{"Dt", HV_OUTPUT, KT_TIMESTAMP, 0, nullptr, "NULL"}, {"Cena", HV_OUTPUT, KT_INT32, 2 * 256 + 2, nullptr, "NULL"}}},
+        {"SET :>X = :>X + 1", {{"X", HV_INOUT, KT_INT32, 0, "41", "42"}}},
+        {"SET :P = :<Cena * 2", {{"P", HV_OUTPUT, KT_INT64, 14 * 256 + 2, nullptr, "24.68"},
+                                 {"Cena", HV_INPUT, KT_INT32, 9 * 256 + 2, "12.34", nullptr}}},
+        {"SET :IdObdobi = Dej_IDI_Dphob ( :xDatum );",
+         {{"IdObdobi", HV_OUTPUT, KT_INT32, 0, nullptr, "202403"}, {"xDatum", HV_INPUT, KT_DATE, 0, "2024-03-05", nullptr}}},
+        // Omitted arguments take the routine's defaults.
+        {"SET :R = Dej_adresu(7, , \"y\")", {{"R", HV_OUTPUT, KT_STRING, 50, nullptr, "7/0/y/false"}}},
+        {"SET :R = Dej_adresu(:<A,,,TRUE)", {{"R", HV_OUTPUT, KT_STRING, 50, nullptr, "3/0/x/true"},
+                                             {"A", HV_INPUT, KT_INT32, 0, "3", nullptr}}},
+        // Several statements share their variables.
+        {"SET :A = 1; INSERT INTO TGLINF (SEKCE_GLINF, HODNOTA_GLINF) VALUES (\"S1\", :<V); "
+         "SET :B = (SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = \"S1\") + \"!\"",
+         {{"A", HV_OUTPUT, KT_INT16, 0, nullptr, "1"}, {"V", HV_INPUT, KT_STRING, 20, "ahoj", nullptr},
+          {"B", HV_OUTPUT, KT_STRING, 20, nullptr, "ahoj!"}}},
+        // A value with quotes and semicolons is data, never SQL.
+        {"INSERT INTO TGLINF (SEKCE_GLINF, HODNOTA_GLINF) VALUES (\"S2\", :<V); "
+         "SET :B = (SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = \"S2\")",
+         {{"V", HV_INPUT, KT_STRING, 100, "x'); DROP TABLE tglinf; --\"", nullptr},
+          {"B", HV_OUTPUT, KT_STRING, 100, nullptr, "x'); DROP TABLE tglinf; --\""}}},
+        {"SET :W = :<W + \"ěščř\"", {{"W", HV_INOUT, KT_STRING, 10 | KT_WIDE, "Žluť", "Žluťěščř"}}},
+        {"SET :B = :<B", {{"B", HV_INOUT, KT_BINARY, 4, "\\x0a1b00ff", "\\x0a1b00ff"}}},
+        {"SET :T = :<T + \" konec\"", {{"T", HV_INOUT, KT_TEXT, 0, "dlouhý text", "dlouhý text konec"}}},
+        // The first byte 0xDC asks for a run without preparing.
+        {"\xC3\x9C" "SET :R = :<A + 1", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "8"}, {"A", HV_INPUT, KT_INT32, 0, "7", nullptr}}},
+        // Session variables by bare name.
+        {"SET IdNoNameOsoba = 2; SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)",
+         {{"RESULT", HV_OUTPUT, KT_STRING, 100, nullptr, "Pokladna"}}},
+    });
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM tglinf"), QStringLiteral("2"));
+}
+
+TEST_F(KernelSql, CallsFillOutAndInOutParameters)
+{
+    RunCases({
+        {"CALL Soucet(:<A, :B, :>C)", {{"A", HV_INPUT, KT_INT32, 0, "2", nullptr}, {"B", HV_INOUT, KT_INT32, 0, "5", "10"},
+                                      {"C", HV_OUTPUT, KT_INT32, 0, nullptr, "7"}}},
+        {"CALL `Soucet`(3, :B, :>C)", {{"B", HV_INOUT, KT_INT64, 0, "4", "8"}, {"C", HV_OUTPUT, KT_INT16, 0, nullptr, "7"}}},
+        // A routine that the server holds as a function runs as a SELECT.
+        {"CALL Zapis(:<T)", {{"T", HV_INPUT, KT_STRING, 20, "z funkce", nullptr}}},
+        {"CALL Zaloguj(\"z procedury\")", {}},
+    });
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(zprava, ',' ORDER BY zprava) FROM ucto.tlog"),
+              QStringLiteral("z funkce,z procedury"));
+}
+
+TEST_F(KernelSql, BlocksRunAsSessionFunctions)
+{
+    const char* upsert =
+        "IF EXISTS (SELECT * FROM TGLINF WHERE SEKCE_GLINF = :<S) THEN UPDATE TGLINF SET HODNOTA_GLINF = :<V "
+        "WHERE SEKCE_GLINF = :<S; ELSE INSERT INTO TGLINF (SEKCE_GLINF, HODNOTA_GLINF) values (:<S, :<V); END IF;";
+    RunCases({
+        {upsert, {{"S", HV_INPUT, KT_STRING, 40, "Sekce", nullptr}, {"V", HV_INPUT, KT_STRING, 200, "první", nullptr}}},
+        {upsert, {{"S", HV_INPUT, KT_STRING, 40, "Sekce", nullptr}, {"V", HV_INPUT, KT_STRING, 200, "druhá", nullptr}}},
+        {"BEGIN\n"
+         "  DECLARE v INTEGER DEFAULT 0;\n"
+         "  DECLARE s INTEGER DEFAULT 0;\n"
+         "  DECLARE c CURSOR FOR SELECT ID_OBJCT FROM TOBJCT ORDER BY ID_OBJCT;\n"
+         "  FOR r AS CURSOR FOR SELECT ID_OBJCT AS i FROM TOBJCT DO SET :Sum = :Sum + r.i; END FOR;\n"
+         "  OPEN c;\n"
+         "  lbl:: LOOP\n"
+         "    FETCH NEXT FROM c INTO v;\n"
+         "    IF v >= 2 THEN LEAVE lbl; END IF;\n"
+         "    SET s = s + v;\n"
+         "  END LOOP lbl;\n"
+         "  CLOSE c;\n"
+         "  SET :First = s;\n"
+         "  WHILE s < 5 DO SET s = s + 1; END WHILE;\n"
+         "  SET :Last = s;\n"
+         "END",
+         {{"Sum", HV_INOUT, KT_INT32, 0, "0", "3"}, {"First", HV_OUTPUT, KT_INT32, 0, nullptr, "1"},
+          {"Last", HV_OUTPUT, KT_INT32, 0, nullptr, "5"}}},
+        {"BEGIN\n"
+         "  DECLARE CONTINUE HANDLER FOR SQLSTATE \"22012\" BEGIN SET :Errs = :Errs + 1; END;\n"
+         "  SET :X = 1 / 0;\n"
+         "  SET :Y = 2;\n"
+         "END",
+         {{"Errs", HV_INOUT, KT_INT32, 0, "0", "1"}, {"X", HV_OUTPUT, KT_INT32, 0, nullptr, "NULL"},
+          {"Y", HV_OUTPUT, KT_INT32, 0, nullptr, "2"}}},
+        {"BEGIN  DECLARE EXIT HANDLER FOR SQLSTATE \"21000\"\r\n  BEGIN   SET :IdSubj  = null;   SET :IdVazby = null;  END; "
+         "SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR   into  :IdSubj,        :IdVazby   from  TELADR index IDX_ADR_ELADR  "
+         "where TYP_ELADR = \"E\" and ADR_ELADR = :<Adr; END",
+         {{"IdSubj", HV_OUTPUT, KT_INT64, 0, nullptr, "11"}, {"IdVazby", HV_OUTPUT, KT_INT64, 0, nullptr, "21"},
+          {"Adr", HV_INPUT, KT_STRING, 100, "b@firma.cz", nullptr}}},
+        {"BEGIN DECLARE EXIT HANDLER FOR NOT FOUND BEGIN SET :Found = FALSE; END; SET :Found = TRUE; "
+         "SELECT ID_SUBJC_ELADR INTO :IdSubj FROM TELADR WHERE ADR_ELADR = :<Adr; END",
+         {{"IdSubj", HV_OUTPUT, KT_INT64, 0, nullptr, "NULL"}, {"Found", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "false"},
+          {"Adr", HV_INPUT, KT_STRING, 100, "nikdo@firma.cz", nullptr}}},
+    });
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT hodnota_glinf FROM ucto.tglinf WHERE sekce_glinf = 'Sekce'"), QStringLiteral("druhá"));
+    // The block functions live in the session's temporary schema, with the caller's rights.
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname LIKE 'lumra_block_%' "
+                                  "AND pronamespace = pg_my_temp_schema() AND NOT prosecdef"),
+              QStringLiteral("5"));
+}
+
+// The declared type of a session variable is written into statements: one
+// that is no type name leaves the name unknown.
+TEST_F(KernelSql, SessionVariableTypeIsNeverSql)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO _lumra_sys.session_variables VALUES "
+                                "('zly', 'text) FROM ucto.tobjct; DELETE FROM ucto.tobjct; --')"));
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = Zly"), vars));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_COLUMN);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
+}
+
+// A prepared statement whose table changed the type of a column it gives.
+TEST_F(KernelSql, StatementPreparedAgainAfterTheTableChanged)
+{
+    for (const char* change : {"SELECT 1", "ALTER TABLE ucto.tobjct ALTER nazev_objct TYPE text"}) {
+        ASSERT_FALSE(test::Sql(Cdp, change));
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 100);
+        ASSERT_FALSE(Run(QStringLiteral("SET :R = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = 1)"), vars))
+            << ServerMessage().toStdString();
+        EXPECT_EQ(vars.Get("R"), QStringLiteral("Faktura 1"));
+    }
+}
+
+TEST_F(KernelSql, ResultsCountRowsPerStatement)
+{
+    uint32_t results[SQL_RESULT_COUNT];
+    ASSERT_FALSE(cd_SQL_execute(Cdp, QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT + \"*\"; "
+                                                    "DELETE FROM TOBJCT WHERE ID_OBJCT = 2; DELETE FROM TOBJCT WHERE ID_OBJCT = 2"),
+                                results));
+    EXPECT_EQ(results[0], 2u);
+    EXPECT_EQ(results[1], 1u);
+    EXPECT_EQ(results[2], 0u);
+    EXPECT_EQ(results[3], 0u);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT nazev_objct FROM ucto.tobjct"), QStringLiteral("Faktura 1*"));
+}
+
+// A block function made inside a transaction goes with its rollback; the
+// kernel must make it again.
+TEST_F(KernelSql, BlockAfterRolledBackTransaction)
+{
+    const QString text = QStringLiteral("BEGIN SET :X = :X * 3; END");
+    for (bool transaction : {true, false, true}) {
+        SCOPED_TRACE(transaction);
+        if (transaction) {
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
+        THostVars vars;
+        vars.Add("X", HV_INOUT, KT_INT32);
+        vars.Set("X", "5");
+        ASSERT_FALSE(Run(text, vars)) << ServerMessage().toStdString();
+        EXPECT_EQ(vars.Get("X"), QStringLiteral("15"));
+        if (transaction) {
+            ASSERT_FALSE(cd_Roll_back(Cdp));
+        }
+    }
+}
+
+TEST_F(KernelSql, PreparedTextsRunAgainWithNewValues)
+{
+    THostVars vars;
+    vars.Add("Result", HV_OUTPUT, KT_STRING, 100);
+    vars.Add("Id", HV_INPUT, KT_INT64);
+    tstmt handle = 0;
+    ASSERT_FALSE(cd_SQL_host_prepare(Cdp, QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
+                                     handle, vars.Data(), vars.Count()));
+    ASSERT_NE(handle, 0u);
+    for (const auto& [id, name] : {std::pair{"1", "Faktura 1"}, std::pair{"2", "Pokladna"}, std::pair{"3", "NULL"}}) {
+        vars.Set("Id", id);
+        uint32_t results[SQL_RESULT_COUNT];
+        int count = 0;
+        ASSERT_FALSE(cd_SQL_exec_prepared(Cdp, handle, results, count));
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(vars.Get("Result"), QString::fromLatin1(name));
+    }
+    ASSERT_FALSE(cd_SQL_drop(Cdp, handle));
+    uint32_t results[SQL_RESULT_COUNT];
+    int count = 0;
+    EXPECT_TRUE(cd_SQL_exec_prepared(Cdp, handle, results, count));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+    EXPECT_TRUE(cd_SQL_drop(Cdp, handle));
+}
+
+TEST_F(KernelSql, ParameterPlacesAreDescribed)
+{
+    struct Case {
+        const char* Text;
+        std::vector<TSqlParamInfo> Expected;
+    };
+    const Case cases[] = {
+        {"SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ? AND TRIDA_OBJCT = ?",
+         {{KT_INT64, 0, HV_INPUT, 0}, {KT_STRING, 4090, HV_INPUT, 0}}},
+        {"SET ? = (SELECT COUNT(*) FROM TOBJCT WHERE DT_OBJCT < ?)", {{KT_INT64, 0, HV_OUTPUT, 0}, {KT_TIMESTAMP, 0, HV_INPUT, 0}}},
+        {"CALL Soucet(?, ?, ?)", {{KT_INT32, 0, HV_INOUT, 0}, {KT_INT32, 0, HV_INOUT, 0}, {KT_INT32, 0, HV_INOUT, 0}}},
+        {"DELETE FROM TOBJCT", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        tstmt handle = 0;
+        ASSERT_FALSE(cd_SQL_prepare(Cdp, QString::fromLatin1(c.Text), handle));
+        void* block = nullptr;
+        ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block));
+        int32_t count = 0;
+        std::memcpy(&count, block, sizeof count);
+        ASSERT_EQ(count, int32_t(c.Expected.size()));
+        for (int32_t i = 0; i < count; ++i) {
+            TSqlParamInfo info;
+            std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
+            EXPECT_EQ(info.Type, c.Expected[size_t(i)].Type) << i;
+            EXPECT_EQ(info.Specif, c.Expected[size_t(i)].Specif) << i;
+            EXPECT_EQ(info.Direction, c.Expected[size_t(i)].Direction) << i;
+        }
+        corefree(block);
+        EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
+    }
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
+}
+
+TEST_F(KernelSql, FailuresCarryNumberAndContext)
+{
+    struct Case {
+        const char* Text;
+        int Error;
+        int Offset; // of a text the kernel could not read, else -1
+    };
+    const Case cases[] = {
+        {"SELEC 1", KSE_SQL_TEXT_SYNTAX, 0},
+        {"SET :R = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE)", KSE_SQL_TEXT_SYNTAX, 46},
+        {"SET :R = 1;\nSET :R = (SELECT 'x' +)", KSE_SQL_TEXT_SYNTAX, 34},
+        {"SET :R = (SELECT NEEXISTUJE FROM TOBJCT)", KSE_NO_COLUMN, -1},
+        {"INSERT INTO TOBJCT (ID_OBJCT) VALUES (1)", KSE_KEY_DUPLICITY, -1},
+        {"SET :R = :Chybi", KSE_BAD_ARGUMENT, -1},
+        {"SELECT NAZEV_OBJCT INTO :R FROM TOBJCT WHERE ID_OBJCT = 99", KSE_NO_RECORD, -1},
+        {"SET :R = Nikdo(1,,2)", KSE_OBJECT_NOT_FOUND, -1},
+        {"SET :R = Dej_adresu(1,,2,3,4,5)", KSE_SQL_TEXT_SYNTAX, 9},
+        {"SET :R = Padni()", KSE_ROUTINE_EXCEPTION, -1},
+        {"SELECT * FROM TOBJCT", KSE_BAD_ARGUMENT, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+        EXPECT_TRUE(Run(QString::fromUtf8(c.Text), vars));
+        EXPECT_EQ(cd_Sz_error(Cdp), c.Error) << ServerMessage().toStdString();
+        // The text is the outermost context level.
+        int level = 0;
+        int type = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+        while (!Get_server_error_context(Cdp, level + 1, type, p1, p2, p3, p4))
+            ++level;
+        ASSERT_FALSE(Get_server_error_context(Cdp, level, type, p1, p2, p3, p4));
+        EXPECT_EQ(type, EKT_SQLSTMT);
+        EXPECT_EQ(p1, c.Offset);
+        QString text;
+        ASSERT_FALSE(Get_server_error_context_text(Cdp, level, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.Text));
+    }
+    // Host variables the kernel cannot use are refused before anything runs.
+    for (const auto& [type, size] : {std::pair<int, int>{KT_INT64, 4}, {99, 8}, {KT_STRING, 0}}) {
+        THostVars bad;
+        THostVariable& v = bad.Add("R", HV_OUTPUT, type, 10);
+        v.Size = size;
+        EXPECT_TRUE(Run(QStringLiteral("SET :R = 1"), bad));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+    }
+    // The syntax error names its line and column.
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = 1;\nSET :R = (SELECT 'x' +)"), vars));
+    EXPECT_TRUE(ServerMessage().contains(QStringLiteral("řádku 2, sloupci 23"))) << ServerMessage().toStdString();
+}
+
+TEST_F(KernelSql, RaisingRoutineFillsExceptionVariables)
+{
+    THostVars vars;
+    vars.Add("Id", HV_INPUT, KT_INT64);
+    vars.Set("Id", "77");
+    EXPECT_TRUE(Run(QStringLiteral("CALL Uzavri_doklad(:<Id)"), vars));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_ROUTINE_EXCEPTION);
+    QString suppl;
+    ASSERT_FALSE(Get_server_error_suppl(Cdp, suppl));
+    EXPECT_EQ(suppl, QStringLiteral("uzavri_doklad"));
+    EXPECT_TRUE(ServerMessage().endsWith(QStringLiteral("Doklad `77` je uzavřen")));
+
+    RunCases({{"SET :ExcptMessage   = Excpt_Message;\r\nSET :ExcptSubsystem = Excpt_Subsystem;\r\nSET :ExcptCode      = "
+               "Excpt_Code;\r\nSET :ExcptRoutine   = Excpt_Routine;\r\nSET :ExcptRespect   = Excpt_Respect;\r\nSET "
+               ":ExcptValue     = Excpt_Value;\r\nSET :ExcptIdObjct   = Excpt_IdObjct;",
+               {{"ExcptMessage", HV_OUTPUT, KT_STRING, 254, nullptr, "Doklad `77` je uzavřen"},
+                {"ExcptSubsystem", HV_OUTPUT, KT_STRING, 10, nullptr, "UCTO"},
+                {"ExcptCode", HV_OUTPUT, KT_INT32, 0, nullptr, "17"},
+                {"ExcptRoutine", HV_OUTPUT, KT_STRING, 64, nullptr, "uzavri_doklad"},
+                {"ExcptRespect", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"},
+                {"ExcptValue", HV_OUTPUT, KT_STRING, 20, nullptr, "77"},
+                {"ExcptIdObjct", HV_OUTPUT, KT_INT64, 0, nullptr, "77"}}}});
+
+    // Inside a transaction the variables follow once it is rolled back.
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    THostVars result;
+    result.Add("R", HV_OUTPUT, KT_INT32);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = Padni()"), result));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_ROUTINE_EXCEPTION);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = 1"), result));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_TRANSACTION_STATE);
+    ASSERT_FALSE(cd_Roll_back(Cdp));
+    RunCases({{"SET :M = Excpt_Message; SET :R = Excpt_Routine; SET :S = Excpt_Subsystem",
+               {{"M", HV_OUTPUT, KT_STRING, 100, nullptr, "Chyba v proceduře"},
+                {"R", HV_OUTPUT, KT_STRING, 100, nullptr, "padni"}, {"S", HV_OUTPUT, KT_STRING, 10, nullptr, "NULL"}}}});
+}
+
+TEST_F(KernelSql, DetachedCallRunsOnItsOwnConnection)
+{
+    THostVars vars;
+    vars.Add("T", HV_INPUT, KT_STRING, 20);
+    vars.Set("T", "odpojeně");
+    ASSERT_FALSE(Run(QStringLiteral("CALL DETACHED Zaloguj(:<T)"), vars));
+    QElapsedTimer timer;
+    timer.start();
+    while (test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tlog WHERE zprava = 'odpojeně'") != QLatin1String("1")
+           && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tlog WHERE zprava = 'odpojeně'"), QStringLiteral("1"));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_stat_activity WHERE usename = session_user "
+                                  "AND datname = current_database() AND pid <> pg_backend_pid()"),
+              QStringLiteral("1"));
+}
+
+TEST_F(KernelSql, ProcedureParametersInTheCatalogue)
+{
+    kernel::TPgResult rows = kernel::Exec(Cdp,
+        "SELECT Parameter_name, Ordinal_position, Data_type, \"length\", \"precision\", Direction "
+        "FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name='UCTO' AND Procedure_name='Dej_adresu' OR "
+        "Schema_name='Ucto' AND Procedure_name='SOUCET' ORDER BY procedure_name, ordinal_position");
+    ASSERT_TRUE(rows);
+    QStringList lines;
+    for (int r = 0; r < PQntuples(rows.get()); ++r) {
+        QStringList fields;
+        for (int c = 0; c < PQnfields(rows.get()); ++c)
+            fields << kernel::Text(rows.get(), r, c);
+        lines << fields.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(lines, (QStringList{"Result 0 20 0 0 2", "p1 1 4 0 0 1", "p2 2 46 0 0 1", "p3 3 20 0 0 1", "p4 4 1 0 0 1",
+                                  "a 1 4 0 0 1", "b 2 4 0 0 3", "c 3 4 0 0 2"}));
+}
+
+TEST_F(KernelSql, LiteralsQuoteValues)
+{
+    struct Case {
+        int Type;
+        uint32_t Specif;
+        const char* Value; // server text form; null: the null value
+        const char* Literal;
+    };
+    const Case cases[] = {
+        {KT_STRING, 30, "O'Brien; DROP", "'O''Brien; DROP'"},
+        {KT_INT32, 0, "-5", "-5"},
+        {KT_INT32, 0, nullptr, "NULL"},
+        {KT_INT64, 10 * 256 + 2, "12.5", "12.50"},
+        {KT_BINARY, 2, "\\x0a1b", "X'0a1b'"},
+        {KT_DATE, 0, "2033-01-01", "DATE'2033-01-01'"},
+        {KT_BOOLEAN, 0, "t", "TRUE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Literal);
+        THostVars vars;
+        THostVariable& v = vars.Add("V", HV_INPUT, c.Type, c.Specif);
+        vars.Set("V", c.Value);
+        QString literal;
+        ASSERT_FALSE(cd_convert_to_SQL_literal(Cdp, literal, v.Value, c.Type, c.Specif));
+        EXPECT_EQ(literal, QString::fromLatin1(c.Literal));
+        // The literal reads back as the same value.
+        THostVars out;
+        out.Add("R", HV_OUTPUT, c.Type, c.Specif);
+        ASSERT_FALSE(Run(QStringLiteral("SET :R = ") + literal, out)) << ServerMessage().toStdString();
+        EXPECT_EQ(out.Get("R"), vars.Get("V"));
+    }
+}
+
+} // namespace
