@@ -93,7 +93,8 @@ QString Qualifier(const QString& query, const QString& relName)
     static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("join"), QStringLiteral("on"),
         QStringLiteral("inner"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"),
         QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
-        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having")};
+        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
+        QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
     const QRegularExpression pattern(QStringLiteral("(?:\\bfrom|\\bjoin|,)\\s+(?:\"?\\w+\"?\\.)?\"?%1\"?(?:\\s+(?:as\\s+)?(\\w+))?")
                                          .arg(QRegularExpression::escape(relName)),
         QRegularExpression::CaseInsensitiveOption);

@@ -92,7 +92,9 @@ TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
     EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("Ž1"));
     EXPECT_EQ(Read(cursor, 4).Error, KSE_NO_RECORD);
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-    EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, *new trecnum(0)) && cd_Sz_error(Cdp) == KSE_OBJECT_NOT_FOUND);
+    trecnum count = 0;
+    EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, count));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
 }
 
 TEST_F(KernelCursors, PastTheEndAndBadNumbers)
