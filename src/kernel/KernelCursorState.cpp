@@ -196,21 +196,6 @@ QByteArray Aliases(int width)
     return names.join(QStringLiteral(", ")).toUtf8();
 }
 
-// Runs a cursor statement; a failure inside the kernel's own transaction
-// ends it, and with it the cursors declared in it.
-TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {})
-{
-    TPgResult result = Exec(cdp, sql, params);
-    TCursorTable& table = CursorTable(cdp);
-    if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
-        const int error = cdp->LastError;
-        const QString message = cdp->ServerMessage;
-        EndCursorReading(cdp);
-        Fail(cdp, error, message);
-    }
-    return result;
-}
-
 bool CheckAlive(cdp_t cdp, const TCursor& cursor)
 {
     if (cursor.Dead)
@@ -293,6 +278,19 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
 }
 
 } // namespace
+
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+{
+    TPgResult result = Exec(cdp, sql, params);
+    TCursorTable& table = CursorTable(cdp);
+    if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
+        const int error = cdp->LastError;
+        const QString message = cdp->ServerMessage;
+        EndCursorReading(cdp);
+        Fail(cdp, error, message);
+    }
+    return result;
+}
 
 QByteArray RowQuery(const TCursor& cursor)
 {

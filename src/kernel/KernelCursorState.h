@@ -116,6 +116,9 @@ const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column);
 inline int RowIndex(const TCursor& cursor, int column) { return cursor.Keys() + column - 1; }
 
 TSharedResult Shared(TPgResult result);
+// Runs a statement of a cursor read; a failure inside the kernel's own
+// transaction ends it, and with it the cursors declared in it.
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
 // The query that gives a cursor's rows in their layout.
 QByteArray RowQuery(const TCursor& cursor);
 // A column name quoted as an identifier without a connection.
