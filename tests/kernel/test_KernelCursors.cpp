@@ -270,6 +270,22 @@ TEST_F(KernelCursors, ReadingSurvivesOtherCalls)
     EXPECT_EQ(open, 1);
 }
 
+// Opening and reading the first records does not run the whole query: a row
+// that fails far on is met only when reading gets there, and takes the
+// cursors of the kernel's reading transaction with it.
+TEST_F(KernelCursors, RowsAreComputedWhenRead)
+{
+    const tcursnum cursor = Open("SELECT 'X'::varchar(10), 100000 / (g - 150000) FROM generate_series(1, 200000) g");
+    const tcursnum other = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 0);
+    EXPECT_EQ(Read(cursor, 147000).Mnozstvi, -33);
+    EXPECT_EQ(Read(cursor, 149999).Error, KSE_BAD_DATA);
+    EXPECT_EQ(Read(other, 0).Error, KSE_TRANSACTION_STATE);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, other));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4")) << "the handle works on";
+}
+
 TEST_F(KernelCursors, TablesByObjectNumber)
 {
     tobjnum zbozi = NOOBJECT;
