@@ -14,6 +14,13 @@ constexpr int LastHandle = -16385;
 constexpr int FirstWindow = 64;
 constexpr int Window = 2000;
 
+// The answer of OpenCursor to a failure: no handle.
+int NoCursor(cdp_t cdp, int error)
+{
+    Fail(cdp, error);
+    return 0;
+}
+
 struct TDescribedColumn {
     QString Name;
     unsigned Type = 0;
@@ -132,7 +139,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
     if (!Describe(cdp, query, columns))
         return false;
     if (columns.empty())
-        return Fail(cdp, KSE_BAD_ARGUMENT), false;
+        return !Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
     if (!LoadBases(cdp, columns, infos))
         return false;
@@ -341,7 +348,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
     while (handle <= LastHandle && table.Cursors.count(handle))
         ++handle;
     if (handle > LastHandle)
-        return Fail(cdp, KSE_BUSY), 0;
+        return NoCursor(cdp, KSE_BUSY);
     auto cursor = std::make_unique<TCursor>();
     cursor->Handle = handle;
     cursor->Parent = parent;
@@ -350,7 +357,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
         return 0;
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
-        return Fail(cdp, KSE_TRANSACTION_STATE), 0;
+        return NoCursor(cdp, KSE_TRANSACTION_STATE);
     if (status == PQTRANS_IDLE) {
         if (!Exec(cdp, "BEGIN"))
             return 0;
