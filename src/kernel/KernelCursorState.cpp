@@ -401,18 +401,20 @@ TCursor* FindCursor(cdp_t cdp, int number)
     return found->second.get();
 }
 
-std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid)
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
 {
-    TPgResult name = ExecRow(cdp, "SELECT format('%I.%I', n.nspname, c.relname) FROM pg_class c "
-                                  "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::bigint AND c.relkind IN ('r', 'p')",
+    TPgResult name = ExecRow(cdp, "SELECT format('%I.%I', n.nspname, c.relname), c.relkind IN ('r', 'p') FROM pg_class c "
+                                  "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::bigint "
+                                  "AND c.relkind IN ('r', 'p', 'v', 'm')",
         {qlonglong(oid)}, KSE_OBJECT_NOT_FOUND);
     if (!name)
         return nullptr;
+    const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
-    cursor->IsTable = true;
-    if (!Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
+    cursor->IsTable = table;
+    if ((table || views) && !Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
         return nullptr;
-    if (!cursor->Updatable()) {
+    if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);
         return nullptr;
     }

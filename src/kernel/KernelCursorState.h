@@ -90,7 +90,9 @@ TCursorTable& CursorTable(cdp_t cdp);
 // with the table's rows numbered by their record numbers; null with the
 // handle's error set.
 TCursor* FindCursor(cdp_t cdp, int number);
-std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid);
+// A table of the system (with record numbers) as a cursor without a server
+// cursor; with views, a view's columns too (read-only).
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
 
 // Opens a cursor on a PostgreSQL query; the new handle or 0 with the error set.
 int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0);

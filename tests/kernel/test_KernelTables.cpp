@@ -109,6 +109,12 @@ TEST_F(KernelTables, MaintenanceCalls)
     ASSERT_FALSE(cd_Load_objdef(Cdp, view, CATEG_VIEW, definition));
     EXPECT_TRUE(definition.startsWith(QStringLiteral("CREATE VIEW \"krátké\" AS")));
     EXPECT_TRUE(definition.contains(QStringLiteral("psc IS NULL")));
+    d_table* descriptor = cd_get_table_d(Cdp, view, CATEG_VIEW);
+    ASSERT_NE(descriptor, nullptr);
+    ASSERT_EQ(descriptor->attrs.size(), 1u);
+    EXPECT_EQ(descriptor->attrs[0].name, QStringLiteral("ulice"));
+    EXPECT_FALSE(descriptor->updatable);
+    release_table_d(descriptor);
 }
 
 } // namespace
