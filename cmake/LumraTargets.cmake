@@ -21,13 +21,17 @@ function(lumra_add_layer_library target)
 endfunction()
 
 # One test program per library: every test_*.cpp in tests/<folder>/.
-# FIXTURES names CTest fixtures the tests need (such as the database server).
+# FIXTURES names CTest fixtures the tests need (such as the database server);
+# MAIN the library giving main() (lumra_testmain unless told).
 function(lumra_add_test_program target folder)
-    cmake_parse_arguments(ARG "" "" "LINK;FIXTURES" ${ARGN})
+    cmake_parse_arguments(ARG "" "MAIN" "LINK;FIXTURES" ${ARGN})
+    if(NOT ARG_MAIN)
+        set(ARG_MAIN lumra_testmain)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/test_*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/support/*.cpp)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_LINK} lumra_testmain GTest::gtest GTest::gmock lumra_options)
+    target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
     # The discovery script splits list values, so every property here holds
     # a single value (one fixture per program).
     set(properties

@@ -1,0 +1,1 @@
+SELECT "te""xt", 'it''s' FROM `Order` WHERE `Length` = 1

@@ -1,0 +1,1 @@
+SELECT * FROM TOBJCT WHERE Nazev_Objct = X'0A1B' OR B = B'0101'

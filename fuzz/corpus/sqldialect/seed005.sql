@@ -1,0 +1,3 @@
+SELECT {DISTINCT} a -- c
+ // x
+ /* y */ FROM t

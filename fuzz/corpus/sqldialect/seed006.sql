@@ -1,0 +1,1 @@
+SELECT a FROM t WHERE ID = :Id AND X = :<In AND Y = :>IdEmail AND Z = : Spaced

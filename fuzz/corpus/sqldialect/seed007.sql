@@ -1,0 +1,1 @@
+SET :Result = (SELECT X INTO :Result FROM T WHERE ID = :<Id)

@@ -1,0 +1,1 @@
+SELECT a, b INTO :x, :y FROM T WHERE c = :x

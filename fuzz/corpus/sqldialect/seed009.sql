@@ -1,0 +1,1 @@
+SET IdUserLumra = 5; SET @@SQLOPTIONS = 85679

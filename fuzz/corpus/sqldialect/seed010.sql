@@ -1,0 +1,1 @@
+SELECT * FROM T WHERE A = IdUserLumra AND C = CATEG_APPL AND W = Who_Am_I AND K = Client_number AND U = Unknown_Name

@@ -1,0 +1,1 @@
+SELECT * FROM T WHERE a .= 'x' AND 'y' .= b AND a .=. "z"

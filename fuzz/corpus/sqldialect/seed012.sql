@@ -1,0 +1,1 @@
+SELECT * FROM T WHERE x = null AND x <> null AND y=NULL

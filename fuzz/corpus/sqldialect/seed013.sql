@@ -1,0 +1,1 @@
+SELECT 'a' + col + "b", col + 1 FROM T

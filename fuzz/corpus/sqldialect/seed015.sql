@@ -1,0 +1,1 @@
+SELECT d1 - d2, Exists(SELECT * FROM U), B FROM T WHERE B

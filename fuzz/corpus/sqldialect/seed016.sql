@@ -1,0 +1,1 @@
+SELECT SubString(x from 1 for 3), CAST(x as Char(20) COLLATE CSISTRING), CAST(y AS Numeric(14,2)), CASE WHEN a = 1 THEN 'x' ELSE 'y' END FROM T

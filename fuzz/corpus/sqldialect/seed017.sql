@@ -1,0 +1,1 @@
+SELECT Chr(65), ORD('A'), StrLength(x), SubStr(x, 1, 2), Upper(x), BigInt2Str(1), Int2Str(1), Str2Int('1'), TimeStamp2Str(CURRENT_TIMESTAMP), Hours(CURRENT_TIME), SCHEMA_UUID, current_application FROM T

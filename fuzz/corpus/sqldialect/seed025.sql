@@ -1,0 +1,1 @@
+SELECT * FROM a LEFT OUTER JOIN b ON a.x = b.x LEFT JOIN c ON c.y = b.y WHERE a.z IN (1, 2, 3) AND a.q NOT IN (SELECT q FROM d)

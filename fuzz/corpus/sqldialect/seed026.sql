@@ -1,0 +1,1 @@
+CALL p(1, :x); Call q; CALL DETACHED r(1)

@@ -1,0 +1,1 @@
+SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, Direction FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name='LUMRAVIA' AND Procedure_name='Dej_Adresu'

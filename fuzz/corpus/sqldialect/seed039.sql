@@ -1,0 +1,1 @@
+SET :>Result=`Dej_Id_Sync_Vazby`(:<IdA,:<IdB,:Role)

@@ -1,0 +1,1 @@
+CALL DETACHED `Email_Send_Finish`(:<Id,:>Stav,:Text)

@@ -1,0 +1,1 @@
+CALL `Uvolni_Cis_Id`()

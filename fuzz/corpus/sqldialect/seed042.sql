@@ -1,0 +1,1 @@
+Call Before_LogOut_Lumra

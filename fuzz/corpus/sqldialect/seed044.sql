@@ -1,0 +1,1 @@
+SET :RESULT = (select count(*) from _iv_logged_users WHERE login_name = "NOVAK")

@@ -1,0 +1,1 @@
+SET :Result = (SELECT MAX_CLIENTS_MAXCL from _SysExt.TMAXCL where DATUM_MAXCL = Current_Date and HODINA_MAXCL = Hours(Current_Time) )

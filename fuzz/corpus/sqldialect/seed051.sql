@@ -1,0 +1,2 @@
+IF EXISTS (SELECT * from _SysExt.TMAXCL where DATUM_MAXCL = Current_Date and HODINA_MAXCL = Hours(Current_Time) )   THEN UPDATE _SysExt.TMAXCL SET MAX_CLIENTS_MAXCL = 12 where DATUM_MAXCL = Current_Date and HODINA_MAXCL = Hours(Current_Time) and MAX_CLIENTS_MAXCL < 12;
+  ELSE INSERT INTO _SysExt.TMAXCL (DATUM_MAXCL, HODINA_MAXCL, MAX_CLIENTS_MAXCL) VALUES ( Current_Date, Hours(Current_Time), 12); END IF;

@@ -1,0 +1,1 @@
+SET :RESULT = (SELECT Count(*) from TOBJCT where TRIDA_OBJCT = "OBFIRM")

@@ -1,0 +1,1 @@
+SET :RESULT = Exists(SELECT ID_OBJCT from TOBJCT where ID_OBJCT = 1234)

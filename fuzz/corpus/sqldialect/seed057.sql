@@ -1,0 +1,1 @@
+SET :Result = Preklad((SELECT ID_SMTRI from TSMTRI where KOD_TRIDY_SMTRI="OBFIRM"))

@@ -1,0 +1,1 @@
+SET :RESULT = BigInt2Str((SELECT ID_OBJCT from TOBJCT where CISLO_OBJCT = "F-1"))

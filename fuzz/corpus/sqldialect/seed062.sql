@@ -1,0 +1,3 @@
+SET :Result = (SELECT OBJ_NAME
+ from  OBJTAB
+ where OBJ_NAME .= "LUMRA" and CATEGORY = Chr(CATEG_APPL))

@@ -1,0 +1,1 @@
+SET :ReText = Generuj_Re_Prefix(:PuvNaz);

@@ -1,0 +1,1 @@
+SET :IdObdobi = Dej_IDI_Dphob ( :xDatum );

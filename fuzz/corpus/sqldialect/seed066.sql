@@ -1,0 +1,2 @@
+BEGIN  DECLARE EXIT HANDLER FOR SQLSTATE "21000"
+  BEGIN   SET :IdSubj  = null;   SET :IdVazby = null;  END; SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR   into  :IdSubj,        :IdVazby   from  TELADR index IDX_ADR_TYP_SUBJC_VAZBA_ELADR  where TYP_ELADR = "E" and ADR_ELADR = "a@b.cz"; END

@@ -1,0 +1,1 @@
+SET :RESULT = DEJ_CIS_ID();

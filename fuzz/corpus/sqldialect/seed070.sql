@@ -1,0 +1,1 @@
+SET :RESULT = SEQ_ID_RADEK.NextVal;

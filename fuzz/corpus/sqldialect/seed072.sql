@@ -1,0 +1,1 @@
+SET :Result = Dej_Jmeno_TMP_Table("TMP")

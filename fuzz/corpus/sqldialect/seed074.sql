@@ -1,0 +1,1 @@
+SET :Result = (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = "S" and PROMENNA_GLINF = "P")

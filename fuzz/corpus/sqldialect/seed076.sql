@@ -1,0 +1,1 @@
+SET :Result = Pravo_Objct_Uziv( 5, IdUserLumra, 1 )

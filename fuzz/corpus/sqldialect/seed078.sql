@@ -1,0 +1,1 @@
+SET :Result = Get_membership(Who_Am_I, CATEG_USER, "AUTHOR", CATEG_ROLE, True)

@@ -1,0 +1,1 @@
+Call Create_Vazba( 1, 2, 3 )

@@ -1,0 +1,1 @@
+SET :Result = Exists ( SELECT OBJ_NAME from OBJTAB where CATEGORY=Chr(CATEG_APPL) and OBJ_NAME = "LUMRAVIA")

@@ -1,0 +1,1 @@
+SET :Result = Str2TimeStamp("1.1.2024")

@@ -1,0 +1,1 @@
+Call Set_membership("NOVAK", CATEG_USER, "_LUMRA_MASTER.Author", CATEG_ROLE, TRUE)

@@ -1,0 +1,1 @@
+SET: RESULT = EXISTS (SELECT * FROM UserTab WHERE LogName = "NOVAK")

@@ -1,0 +1,1 @@
+Call _SQP_TRACE(TRACE_LOGIN        ,null,null,null,2)

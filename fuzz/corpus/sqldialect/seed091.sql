@@ -1,0 +1,1 @@
+SET :Result = Exists ( SELECT * from OBJTAB where Category = Chr(7) and OBJ_NAME = "LUMRAVIA")

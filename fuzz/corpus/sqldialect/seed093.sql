@@ -1,0 +1,1 @@
+SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA

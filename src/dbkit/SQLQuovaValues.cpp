@@ -1,0 +1,966 @@
+#include "dbkit/SQLQuovaValues.h"
+
+#include "dbkit/ESQLQuovaException.h"
+#include "platform/Exception.h"
+#include "platform/FormatUtils.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr quint32 SecPerYear = 32140800;  // 12 months of 31 days
+constexpr quint32 SecPerMonth = 2678400;  // 31 days
+constexpr quint32 SecPerDay = 86400;
+constexpr int TimestampOutOfRange = 825;
+constexpr quint64 NullRealBits = 0xFFEE4345D8E6CB89ull;
+
+template <class T>
+T Load(const uchar* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class T>
+void Store(uchar* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+qint64 Pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+int Capacity(quint32 spec)
+{
+    return static_cast<int>(spec & 0xFFFF);
+}
+
+[[noreturn]] void RaiseTimestampRange()
+{
+    RaiseSQLQuova(TSQLQuovaError::Create(nullptr, TimestampOutOfRange, nullptr));
+}
+
+bool InTimestampRange(double value)
+{
+    return value >= QuovaMinTimestamp && value <= QuovaMaxTimestamp;
+}
+
+QDate CalendarDateOf(TDateTime value)
+{
+    return QDate(1, 1, 1).addDays(DateTimeToTimeStamp(value).Date - 1);
+}
+
+int MsecOf(TDateTime value)
+{
+    return DateTimeToTimeStamp(value).Time;
+}
+
+TDateTime DateTimeOf(const QDate& date, int msecOfDay = 0)
+{
+    return TimeStampToDateTime({msecOfDay, static_cast<int>(QDate(1, 1, 1).daysTo(date)) + 1});
+}
+
+quint32 EncodeTimestampOf(TDateTime value)
+{
+    return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
+}
+
+// ---- column converters -----------------------------------------------------
+
+bool ReadBoolean(const uchar* r, uchar* f, quint32)
+{
+    if (f)
+        Store<qint16>(f, r[0]);
+    return r[0] != QuovaNullBoolean;
+}
+
+void WriteBoolean(const uchar* f, uchar* r, quint32)
+{
+    r[0] = f ? static_cast<uchar>(Load<qint16>(f) & 0xFF) : QuovaNullBoolean;
+}
+
+bool ReadChar(const uchar* r, uchar* f, quint32)
+{
+    if (f) {
+        f[0] = r[0];
+        f[1] = 0;
+    }
+    return r[0] != 0;
+}
+
+void WriteChar(const uchar* f, uchar* r, quint32)
+{
+    r[0] = f ? f[0] : 0;
+}
+
+template <class T, T Null>
+bool ReadCopy(const uchar* r, uchar* f, quint32)
+{
+    if (f)
+        std::memcpy(f, r, sizeof(T));
+    return Load<T>(r) != Null;
+}
+
+template <class T, T Null>
+void WriteCopy(const uchar* f, uchar* r, quint32)
+{
+    if (f)
+        std::memcpy(r, f, sizeof(T));
+    else
+        Store<T>(r, Null);
+}
+
+bool ReadInt8(const uchar* r, uchar* f, quint32)
+{
+    const auto v = static_cast<qint8>(r[0]);
+    if (f)
+        Store<qint16>(f, v);
+    return v != QuovaNullInt8;
+}
+
+void WriteInt8(const uchar* f, uchar* r, quint32)
+{
+    r[0] = f ? static_cast<uchar>(Load<qint16>(f) & 0xFF) : static_cast<uchar>(QuovaNullInt8);
+}
+
+bool ReadMoney(const uchar* r, uchar* f, quint32)
+{
+    const qint64 v = LoadQuovaMoney(r);
+    if (v == QuovaNullMoney)
+        return false;
+    if (f)
+        Store<double>(f, static_cast<double>(v) / 100.0);
+    return true;
+}
+
+void WriteMoney(const uchar* f, uchar* r, quint32)
+{
+    StoreQuovaMoney(f ? RealToMoney(Load<double>(f)) : QuovaNullMoney, r);
+}
+
+bool ReadReal(const uchar* r, uchar* f, quint32)
+{
+    if (f)
+        std::memcpy(f, r, 8);
+    return !IsQuovaNullReal(Load<double>(r));
+}
+
+void WriteReal(const uchar* f, uchar* r, quint32)
+{
+    Store<double>(r, f ? Load<double>(f) : QuovaNullReal());
+}
+
+bool ReadString(const uchar* r, uchar* f, quint32 spec)
+{
+    const int cap = Capacity(spec);
+    if (f) {
+        const auto* end = static_cast<const uchar*>(std::memchr(r, 0, cap));
+        const int n = end ? static_cast<int>(end - r) : cap;
+        std::memcpy(f, r, n);
+        f[n] = 0;
+    }
+    return r[0] != 0;
+}
+
+void WriteString(const uchar* f, uchar* r, quint32 spec)
+{
+    const int cap = Capacity(spec);
+    int n = 0;
+    if (f)
+        while (n < cap && f[n])
+            ++n;
+    if (n)
+        std::memcpy(r, f, n);
+    r[n] = 0;
+}
+
+bool ReadWide(const uchar* r, uchar* f, quint32 spec)
+{
+    const int cap = Capacity(spec);
+    int n = 0;
+    while (n < cap && Load<char16_t>(r + 2 * n) != 0)
+        ++n;
+    if (f) {
+        std::memcpy(f, r, 2 * n);
+        Store<char16_t>(f + 2 * n, 0);
+    }
+    return Load<char16_t>(r) != 0;
+}
+
+void WriteWide(const uchar* f, uchar* r, quint32 spec)
+{
+    const int cap = Capacity(spec);
+    int n = 0;
+    if (f)
+        while (n < cap && Load<char16_t>(f + 2 * n) != 0)
+            ++n;
+    if (n)
+        std::memcpy(r, f, 2 * n);
+    Store<char16_t>(r + 2 * n, 0);
+}
+
+// Fixed: the size of a type of fixed size, 0 for the capacity.
+template <int Fixed>
+bool ReadBinary(const uchar* r, uchar* f, quint32 spec)
+{
+    const int n = Fixed ? Fixed : Capacity(spec);
+    if (f)
+        std::memcpy(f, r, n);
+    for (int i = 0; i < n; ++i)
+        if (r[i])
+            return true;
+    return false;
+}
+
+template <int Fixed>
+void WriteBinary(const uchar* f, uchar* r, quint32 spec)
+{
+    const int n = Fixed ? Fixed : Capacity(spec);
+    if (f)
+        std::memcpy(r, f, n);
+    else
+        std::memset(r, 0, n);
+}
+
+bool ReadDate(const uchar* r, uchar* f, quint32)
+{
+    const quint32 v = Load<quint32>(r);
+    if (v == QuovaNullDate)
+        return false;
+    if (f)
+        Store<double>(f, DateTimeOf(DecodeQuovaDate(v)));
+    return true;
+}
+
+void WriteDate(const uchar* f, uchar* r, quint32)
+{
+    const double v = f ? Load<double>(f) : 0.0;
+    Store<quint32>(r, v == 0.0 ? QuovaNullDate : EncodeQuovaDate(CalendarDateOf(v)));
+}
+
+bool ReadNativeDate(const uchar* r, uchar* f, quint32)
+{
+    const quint32 v = Load<quint32>(r);
+    if (v == QuovaNullDate)
+        return false;
+    if (f)
+        Store<qint32>(f, DateTimeToTimeStamp(DateTimeOf(DecodeQuovaDate(v))).Date);
+    return true;
+}
+
+void WriteNativeDate(const uchar* f, uchar* r, quint32)
+{
+    const qint32 day = f ? Load<qint32>(f) : 0;
+    Store<quint32>(r, day == 0 ? QuovaNullDate : EncodeQuovaDate(QDate(1, 1, 1).addDays(day - 1)));
+}
+
+bool ReadTime(const uchar* r, uchar* f, quint32)
+{
+    const quint32 v = Load<quint32>(r);
+    if (v == QuovaNullDate)
+        return false;
+    if (f)
+        Store<double>(f, static_cast<double>(v) / MSecsPerDay);
+    return true;
+}
+
+void WriteTime(const uchar* f, uchar* r, quint32)
+{
+    const double v = f ? Load<double>(f) : 0.0;
+    Store<quint32>(r, v == 0.0 ? QuovaNullDate : static_cast<quint32>(MsecOf(v)));
+}
+
+bool ReadTimestamp(const uchar* r, uchar* f, quint32)
+{
+    const quint32 v = Load<quint32>(r);
+    if (v == QuovaNullDate)
+        return false;
+    if (f)
+        Store<double>(f, DateTimeOfQuovaTimestamp(v));
+    return true;
+}
+
+void WriteTimestamp(const uchar* f, uchar* r, quint32)
+{
+    const double v = f ? Load<double>(f) : 0.0;
+    if (v == 0.0) {
+        Store<quint32>(r, QuovaNullDate);
+        return;
+    }
+    if (!InTimestampRange(v))
+        throw Exception(QStringLiteral("Hodnota je mimo rozsah typu Timestamp"));
+    Store<quint32>(r, EncodeTimestampOf(v));
+}
+
+bool ReadNativeTimestamp(const uchar* r, uchar* f, quint32)
+{
+    const quint32 v = Load<quint32>(r);
+    if (v == QuovaNullDate)
+        return false;
+    if (f) {
+        int seconds = 0;
+        const QDate date = DecodeQuovaTimestamp(v, seconds);
+        const qint64 day = QDate(1, 1, 1).daysTo(date) + 1;
+        Store<double>(f, static_cast<double>(day * MSecsPerDay + seconds * qint64(1000)));
+    }
+    return true;
+}
+
+void WriteNativeTimestamp(const uchar* f, uchar* r, quint32)
+{
+    const auto ms = f ? static_cast<qint64>(Load<double>(f)) : 0;
+    if (ms == 0) {
+        Store<quint32>(r, QuovaNullDate);
+        return;
+    }
+    const QDate date = QDate(1, 1, 1).addDays(ms / MSecsPerDay - 1);
+    Store<quint32>(r, EncodeQuovaTimestamp(date, static_cast<int>((ms % MSecsPerDay) / 1000)));
+}
+
+// Scaled integers: the field holds a currency count of ten-thousandths.
+template <class T, T Null>
+bool ReadScaled(const uchar* r, uchar* f, quint32 spec)
+{
+    const T v = Load<T>(r);
+    if (f)
+        Store<qint64>(f, ScaledToCurrency(v, spec & 0xFF).Raw());
+    return v != Null;
+}
+
+template <class T, T Null>
+void WriteScaled(const uchar* f, uchar* r, quint32 spec)
+{
+    Store<T>(r, f ? static_cast<T>(CurrencyToScaled(Currency::FromRaw(Load<qint64>(f)), spec & 0xFF)) : Null);
+}
+
+// ---- Variant converters ----------------------------------------------------
+
+enum class TVariantKind { Null, SignedSmall, UnsignedSmall, Int64, Bool, Real, Money, Text, Date, Bytes, Other };
+
+// Signed integers of up to 32 bits, unsigned ones (bytes, words, long words).
+TVariantKind KindOf(const QVariant& v, int* bits = nullptr)
+{
+    if (!v.isValid() || v.isNull())
+        return TVariantKind::Null;
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return TVariantKind::Money;
+    auto set = [&](int b) {
+        if (bits)
+            *bits = b;
+    };
+    switch (v.metaType().id()) {
+    case QMetaType::SChar:
+    case QMetaType::Char: set(8); return TVariantKind::SignedSmall;
+    case QMetaType::Short: set(16); return TVariantKind::SignedSmall;
+    case QMetaType::Int: set(32); return TVariantKind::SignedSmall;
+    case QMetaType::UChar: set(8); return TVariantKind::UnsignedSmall;
+    case QMetaType::UShort: set(16); return TVariantKind::UnsignedSmall;
+    case QMetaType::UInt: set(32); return TVariantKind::UnsignedSmall;
+    case QMetaType::LongLong: return TVariantKind::Int64;
+    case QMetaType::Bool: return TVariantKind::Bool;
+    case QMetaType::Float:
+    case QMetaType::Double: return TVariantKind::Real;
+    case QMetaType::QString: return TVariantKind::Text;
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: return TVariantKind::Date;
+    case QMetaType::QByteArray: return TVariantKind::Bytes;
+    default: return TVariantKind::Other;
+    }
+}
+
+TDateTime DateValue(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return FromQDate(v.toDate());
+    case QMetaType::QTime: return FromQTime(v.toTime());
+    case QMetaType::QDateTime: return FromQDateTime(v.toDateTime());
+    default: return v.toDouble();
+    }
+}
+
+// A date-time from a Variant for kernel types 11 to 17; false when the text
+// is no date or time.
+bool VariantDateTime(int kernelType, const QVariant& v, double& value)
+{
+    const TVariantKind kind = KindOf(v);
+    if (kind == TVariantKind::Real || kind == TVariantKind::Date) {
+        value = DateValue(v);
+        return true;
+    }
+    if (kind != TVariantKind::Text)
+        return false;
+    const QString text = v.toString().trimmed();
+    if (kernelType == qktDate)
+        return TryStrToDate(text, value);
+    if (kernelType == qktTime)
+        return TryStrToTime(text, value);
+    return TryStrToDateTime(text, value);
+}
+
+bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
+{
+    double value = 0.0;
+    if (!VariantDateTime(kernelType, v, value))
+        return false;
+    if (value == 0.0) {
+        Store<quint32>(buffer, QuovaNullDate);
+        return true;
+    }
+    switch (kernelType) {
+    case qktDate: Store<quint32>(buffer, EncodeQuovaDate(CalendarDateOf(value))); break;
+    case qktTime: Store<quint32>(buffer, static_cast<quint32>(MsecOf(value))); break;
+    default: Store<quint32>(buffer, QuovaTimestampOfDateTime(value)); break;
+    }
+    return true;
+}
+
+bool StoreNull(int kernelType, uchar* buffer, int size)
+{
+    switch (kernelType) {
+    case qktBoolean: buffer[0] = QuovaNullBoolean; return true;
+    case qktChar: buffer[0] = 0; return true;
+    case qktInt16: Store<qint16>(buffer, QuovaNullInt16); return true;
+    case qktInt32: case qktInt32b: case qktInt32c: Store<qint32>(buffer, QuovaNullInt32); return true;
+    case qktMoney: StoreQuovaMoney(QuovaNullMoney, buffer); return true;
+    case qktReal: Store<double>(buffer, QuovaNullReal()); return true;
+    case qktString: case qktString8: case qktString9: buffer[0] = 0; return true;
+    case qktBinary: case qktBinary12: std::memset(buffer, 0, size); return true;
+    case qktDate: case qktTime: case qktTimestamp: case qktDateTime: Store<quint32>(buffer, QuovaNullDate); return true;
+    case qktInt8: buffer[0] = static_cast<uchar>(QuovaNullInt8); return true;
+    case qktInt64: Store<qint64>(buffer, QuovaNullInt64); return true;
+    default: return false;
+    }
+}
+
+bool StoreBooleanVariant(uchar* buffer, const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall: buffer[0] = v.toLongLong() != 0; return true;
+    case TVariantKind::Bool: buffer[0] = v.toBool(); return true;
+    case TVariantKind::Text: {
+        const QString t = v.toString();
+        if (t.compare(u"true", Qt::CaseInsensitive) && t.compare(u"false", Qt::CaseInsensitive))
+            return false;
+        buffer[0] = t.compare(u"true", Qt::CaseInsensitive) == 0;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool StoreCharVariant(uchar* buffer, const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall: buffer[0] = static_cast<uchar>(v.toLongLong() & 0xFF); return true;
+    case TVariantKind::Text: {
+        const QString t = v.toString();
+        buffer[0] = t.isEmpty() ? 0 : static_cast<uchar>(t[0].toLatin1());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// 16- and 32-bit integers; a value outside the type is refused.
+bool StoreIntVariant(int kernelType, uchar* buffer, const QVariant& v)
+{
+    qint64 value = 0;
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall: value = v.toLongLong(); break;
+    case TVariantKind::Bool: value = v.toBool() ? 1 : 0; break;
+    case TVariantKind::Text: value = StrToInt64(v.toString()); break;
+    default: return false;
+    }
+    if (kernelType == qktInt16) {
+        if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+            return false;
+        Store<qint16>(buffer, static_cast<qint16>(value));
+    } else {
+        if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+            return false;
+        Store<qint32>(buffer, static_cast<qint32>(value));
+    }
+    return true;
+}
+
+bool StoreMoneyVariant(uchar* buffer, const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::Real: StoreQuovaMoney(RealToMoney(v.toDouble()), buffer); return true;
+    case TVariantKind::Money: StoreQuovaMoney(CurrencyToMoney(v.value<Currency>()), buffer); return true;
+    case TVariantKind::Text: StoreQuovaMoney(CurrencyToMoney(StrToCurr(v.toString())), buffer); return true;
+    default: return false;
+    }
+}
+
+bool StoreRealVariant(uchar* buffer, const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::Real: Store<double>(buffer, v.toDouble()); return true;
+    case TVariantKind::Text: Store<double>(buffer, StrToFloat(v.toString())); return true;
+    default: return false;
+    }
+}
+
+bool StoreTextVariant(uchar* buffer, int size, const QVariant& v)
+{
+    QString text;
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall:
+    case TVariantKind::Int64:
+    case TVariantKind::Real:
+    case TVariantKind::Text:
+    case TVariantKind::Date: text = v.toString(); break;
+    case TVariantKind::Money: text = v.value<Currency>().ToString(); break;
+    case TVariantKind::Bool: text = v.toBool() ? QStringLiteral("True") : QStringLiteral("False"); break;
+    default: return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() >= size)
+        return false;
+    std::memcpy(buffer, bytes.constData(), bytes.size());
+    buffer[bytes.size()] = 0;
+    return true;
+}
+
+bool StoreBinaryVariant(uchar* buffer, int size, const QVariant& v)
+{
+    if (KindOf(v) != TVariantKind::Bytes)
+        return false;
+    const QByteArray bytes = v.toByteArray();
+    if (bytes.size() > size)
+        return false;
+    std::memcpy(buffer, bytes.constData(), bytes.size());
+    return true;
+}
+
+bool StoreInt8Variant(uchar* buffer, const QVariant& v)
+{
+    int bits = 0;
+    const TVariantKind kind = KindOf(v, &bits);
+    const bool lowByte = (kind == TVariantKind::SignedSmall && (bits == 8 || bits == 32))
+                      || (kind == TVariantKind::UnsignedSmall && (bits == 8 || bits == 32));
+    if (lowByte) {
+        buffer[0] = static_cast<uchar>(v.toLongLong() & 0xFF);
+        return true;
+    }
+    if (kind != TVariantKind::Text)
+        return false;
+    const qint64 value = StrToInt64(v.toString());
+    if (value < -127 || value > 255)
+        return false;
+    buffer[0] = static_cast<uchar>(value & 0xFF);
+    return true;
+}
+
+bool StoreInt64Variant(uchar* buffer, const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall:
+    case TVariantKind::Int64: Store<qint64>(buffer, v.toLongLong()); return true;
+    case TVariantKind::Text: Store<qint64>(buffer, StrToInt64(v.toString())); return true;
+    default: return false;
+    }
+}
+
+// ---- parameter values ------------------------------------------------------
+
+// A parameter's value as currency.
+Currency CurrencyOfVariant(const QVariant& v)
+{
+    switch (KindOf(v)) {
+    case TVariantKind::SignedSmall:
+    case TVariantKind::UnsignedSmall:
+    case TVariantKind::Int64: return Currency::FromInteger(v.toLongLong());
+    case TVariantKind::Money: return v.value<Currency>();
+    case TVariantKind::Text: return StrToCurr(v.toString());
+    default: return Currency::FromDouble(v.toDouble());
+    }
+}
+
+// Null, or an empty text, is no value for integer parameters.
+bool NoIntegerValue(const QVariant& v)
+{
+    const TVariantKind kind = KindOf(v);
+    return kind == TVariantKind::Null || (kind == TVariantKind::Text && v.toString().isEmpty());
+}
+
+void StoreParamText(const QVariant& v, uchar* buffer, int size)
+{
+    const QByteArray bytes = v.toString().toUtf8();
+    const int n = std::min<int>(bytes.size(), std::max(size - 1, 0));
+    std::memcpy(buffer, bytes.constData(), n);
+    if (size > 0)
+        buffer[n] = 0;
+}
+
+void StoreParamWide(const QVariant& v, uchar* buffer, int size)
+{
+    const QString text = v.toString();
+    const int n = std::min<int>(text.size(), std::max(size / 2 - 1, 0));
+    std::memcpy(buffer, text.utf16(), 2 * n);
+    if (size >= 2)
+        Store<char16_t>(buffer + 2 * n, 0);
+}
+
+template <class T>
+void StoreParamInteger(const QVariant& v, uchar* buffer, T null)
+{
+    Store<T>(buffer, NoIntegerValue(v) ? null : static_cast<T>(v.toLongLong()));
+}
+
+template <class T>
+void StoreParamScaled(const QVariant& v, uchar* buffer, int scale, T null)
+{
+    Store<T>(buffer, KindOf(v) == TVariantKind::Null ? null
+                                                   : static_cast<T>(CurrencyToScaled(CurrencyOfVariant(v), scale)));
+}
+
+void StoreParamScaledAny(int kernelType, const QVariant& v, uchar* buffer, int scale)
+{
+    switch (kernelType) {
+    case qktInt8: StoreParamScaled<qint8>(v, buffer, scale, QuovaNullInt8); break;
+    case qktInt16: StoreParamScaled<qint16>(v, buffer, scale, QuovaNullInt16); break;
+    case qktInt32: StoreParamScaled<qint32>(v, buffer, scale, QuovaNullInt32); break;
+    default: StoreParamScaled<qint64>(v, buffer, scale, QuovaNullInt64); break;
+    }
+}
+
+template <class T>
+QVariant LoadParamInteger(const uchar* buffer, T null)
+{
+    const T v = Load<T>(buffer);
+    return v == null ? QVariant() : QVariant::fromValue(v);
+}
+
+template <class T>
+QVariant LoadParamScaled(const uchar* buffer, int scale, T null)
+{
+    const T v = Load<T>(buffer);
+    return v == null ? QVariant() : QVariant::fromValue(ScaledToCurrency(v, scale));
+}
+
+QVariant LoadParamScaledAny(int kernelType, const uchar* buffer, int scale)
+{
+    switch (kernelType) {
+    case qktInt8: return LoadParamScaled<qint8>(buffer, scale, QuovaNullInt8);
+    case qktInt16: return LoadParamScaled<qint16>(buffer, scale, QuovaNullInt16);
+    case qktInt32: return LoadParamScaled<qint32>(buffer, scale, QuovaNullInt32);
+    default: return LoadParamScaled<qint64>(buffer, scale, QuovaNullInt64);
+    }
+}
+
+bool IsScaledInteger(int kernelType, quint32 spec)
+{
+    return (spec & 0xFF) != 0
+        && (kernelType == qktInt8 || kernelType == qktInt16 || kernelType == qktInt32 || kernelType == qktInt64);
+}
+
+} // namespace
+
+double QuovaNullReal()
+{
+    double v;
+    std::memcpy(&v, &NullRealBits, sizeof v);
+    return v;
+}
+
+bool IsQuovaNullReal(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits == NullRealBits;
+}
+
+quint32 EncodeQuovaDate(const QDate& date)
+{
+    return static_cast<quint32>(date.year() * 372 + (date.month() - 1) * 31 + (date.day() - 1));
+}
+
+QDate DecodeQuovaDate(quint32 value)
+{
+    const auto v = static_cast<qint32>(value);
+    return QDate(v / 372, (v / 31) % 12 + 1, v % 31 + 1);
+}
+
+quint32 EncodeQuovaTimestamp(const QDate& date, int secondsOfDay)
+{
+    return static_cast<quint32>(date.year() - 1900) * SecPerYear + static_cast<quint32>(date.month() - 1) * SecPerMonth
+         + static_cast<quint32>(date.day() - 1) * SecPerDay + static_cast<quint32>(secondsOfDay);
+}
+
+QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay)
+{
+    secondsOfDay = static_cast<int>(value % SecPerDay);
+    return QDate(static_cast<int>(value / SecPerYear) + 1900, static_cast<int>((value / SecPerMonth) % 12) + 1,
+                 static_cast<int>((value / SecPerDay) % 31) + 1);
+}
+
+quint32 QuovaTimestampOfDateTime(TDateTime value)
+{
+    if (value == 0.0)
+        return QuovaNullDate;
+    if (!InTimestampRange(value))
+        RaiseTimestampRange();
+    return EncodeTimestampOf(value);
+}
+
+TDateTime DateTimeOfQuovaTimestamp(quint32 value)
+{
+    int seconds = 0;
+    const QDate date = DecodeQuovaTimestamp(value, seconds);
+    if (!date.isValid())
+        throw EConvertError(QStringLiteral("Neplatná hodnota typu Timestamp"));
+    return DateTimeOf(date, seconds * 1000);
+}
+
+void StoreQuovaMoney(qint64 hundredths, uchar* bytes)
+{
+    Store<quint32>(bytes, static_cast<quint32>(hundredths & 0xFFFFFFFF));
+    Store<quint16>(bytes + 4, static_cast<quint16>((hundredths >> 32) & 0xFFFF));
+}
+
+qint64 LoadQuovaMoney(const uchar* bytes)
+{
+    const quint64 low = Load<quint32>(bytes);
+    const quint64 high = Load<quint16>(bytes + 4);
+    const qint64 raw = static_cast<qint64>((high << 32) | low);
+    return (raw & (qint64(1) << 47)) ? raw - (qint64(1) << 48) : raw;
+}
+
+qint64 RealToMoney(double value)
+{
+    const double hundredths = std::round(value * 100.0);
+    // Money holds 47 bits and a sign; what does not fit would be stored wrong.
+    if (!(std::abs(hundredths) < std::ldexp(1.0, 47)))
+        throw EConvertError(QStringLiteral("Hodnota je mimo rozsah typu Money"));
+    return static_cast<qint64>(hundredths);
+}
+
+qint64 CurrencyToMoney(Currency value)
+{
+    return value.Raw() / 100;
+}
+
+int BcdWidth(int precision)
+{
+    return precision >= 10 ? 8 : precision >= 5 ? 4 : precision >= 3 ? 2 : 1;
+}
+
+TQuovaKernelType BcdKernelType(int precision)
+{
+    switch (BcdWidth(precision)) {
+    case 8: return qktInt64;
+    case 4: return qktInt32;
+    case 2: return qktInt16;
+    default: return qktInt8;
+    }
+}
+
+qint64 CurrencyToScaled(Currency value, int scale)
+{
+    return value.Raw() / Pow10(4 - scale);
+}
+
+Currency ScaledToCurrency(qint64 value, int scale)
+{
+    return Currency::FromRaw(value * Pow10(4 - scale));
+}
+
+int KernelValueSize(int kernelType, quint32 spec)
+{
+    switch (kernelType) {
+    case qktBoolean: case qktChar: case qktInt8: return 1;
+    case qktInt16: return 2;
+    case qktInt32: case qktInt32b: case qktInt32c: case qktDate: case qktTime: case qktTimestamp: case qktDateTime:
+        return 4;
+    case qktMoney: return 6;
+    case qktReal: case qktInt64: return 8;
+    case qktBinary12: return 12;
+    case qktBinary: return Capacity(spec);
+    case qktString: case qktString8: case qktString9:
+        return Capacity(spec) + 1 + ((spec & QuovaWideSpec) ? 1 : 0);
+    case qktBlob: case qktPicture: case qktText: case qktBlob21: case qktBlob22: return -1;
+    default: return 0;
+    }
+}
+
+bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value)
+{
+    const int needed = KernelValueSize(kernelType, 0);
+    if (needed > size)
+        return false;
+    if (KindOf(value) == TVariantKind::Null)
+        return StoreNull(kernelType, buffer, size);
+    switch (kernelType) {
+    case qktBoolean: return StoreBooleanVariant(buffer, value);
+    case qktChar: return StoreCharVariant(buffer, value);
+    case qktInt16: case qktInt32: case qktInt32b: case qktInt32c: return StoreIntVariant(kernelType, buffer, value);
+    case qktMoney: return StoreMoneyVariant(buffer, value);
+    case qktReal: return StoreRealVariant(buffer, value);
+    case qktString: case qktString8: case qktString9: return StoreTextVariant(buffer, size, value);
+    case qktBinary: case qktBinary12: return StoreBinaryVariant(buffer, size, value);
+    case qktDate: case qktTime: case qktTimestamp: case qktDateTime: return StoreDateVariant(kernelType, buffer, value);
+    case qktInt8: return StoreInt8Variant(buffer, value);
+    case qktInt64: return StoreInt64Variant(buffer, value);
+    default: return false;
+    }
+}
+
+void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* buffer, int size)
+{
+    if (IsScaledInteger(kernelType, spec)) {
+        StoreParamScaledAny(kernelType, value, buffer, spec & 0xFF);
+        return;
+    }
+    const bool null = KindOf(value) == TVariantKind::Null;
+    switch (kernelType) {
+    case qktString:
+        if (spec & QuovaWideSpec)
+            StoreParamWide(value, buffer, size);
+        else
+            StoreParamText(value, buffer, size);
+        break;
+    case qktInt8: StoreParamInteger<qint8>(value, buffer, QuovaNullInt8); break;
+    case qktInt16: StoreParamInteger<qint16>(value, buffer, QuovaNullInt16); break;
+    case qktInt32: StoreParamInteger<qint32>(value, buffer, QuovaNullInt32); break;
+    case qktInt64: StoreParamInteger<qint64>(value, buffer, QuovaNullInt64); break;
+    case qktBoolean: buffer[0] = null ? QuovaNullBoolean : static_cast<uchar>(value.toBool()); break;
+    case qktReal: Store<double>(buffer, null ? QuovaNullReal() : value.toDouble()); break;
+    case qktMoney: StoreQuovaMoney(null ? QuovaNullMoney : CurrencyToMoney(CurrencyOfVariant(value)), buffer); break;
+    case qktBinary: {
+        std::memset(buffer, 0, size);
+        const QByteArray bytes = null ? QByteArray() : value.toByteArray();
+        std::memcpy(buffer, bytes.constData(), std::min<int>(bytes.size(), size));
+        break;
+    }
+    case qktDate:
+    case qktTime:
+    case qktTimestamp:
+    case qktDateTime: {
+        const double v = null ? 0.0 : DateValue(value);
+        quint32 encoded = QuovaNullDate;
+        if (v != 0.0 && kernelType == qktDate)
+            encoded = EncodeQuovaDate(CalendarDateOf(v));
+        else if (v != 0.0 && kernelType == qktTime)
+            encoded = static_cast<quint32>(MsecOf(v));
+        else if (v != 0.0)
+            encoded = QuovaTimestampOfDateTime(v);
+        Store<quint32>(buffer, encoded);
+        break;
+    }
+    default: break;
+    }
+}
+
+QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size)
+{
+    if (IsScaledInteger(kernelType, spec))
+        return LoadParamScaledAny(kernelType, buffer, spec & 0xFF);
+    switch (kernelType) {
+    case qktString:
+        if (spec & QuovaWideSpec) {
+            int n = 0;
+            while (2 * (n + 1) <= size && Load<char16_t>(buffer + 2 * n) != 0)
+                ++n;
+            return n == 0 ? QVariant() : QVariant(QString(reinterpret_cast<const QChar*>(buffer), n));
+        } else {
+            const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
+            const int n = end ? static_cast<int>(end - buffer) : size;
+            return n == 0 ? QVariant() : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(buffer), n));
+        }
+    case qktInt8: return LoadParamInteger<qint8>(buffer, QuovaNullInt8);
+    case qktInt16: return LoadParamInteger<qint16>(buffer, QuovaNullInt16);
+    case qktInt32: return LoadParamInteger<qint32>(buffer, QuovaNullInt32);
+    case qktInt64: return LoadParamInteger<qint64>(buffer, QuovaNullInt64);
+    case qktBoolean: return buffer[0] == QuovaNullBoolean ? QVariant() : QVariant(buffer[0] != 0);
+    case qktReal: {
+        const double v = Load<double>(buffer);
+        return IsQuovaNullReal(v) ? QVariant() : QVariant(v);
+    }
+    case qktMoney: {
+        const qint64 v = LoadQuovaMoney(buffer);
+        return v == QuovaNullMoney ? QVariant() : QVariant::fromValue(Currency::FromRaw(v * 100));
+    }
+    case qktBinary: {
+        const QByteArray bytes(reinterpret_cast<const char*>(buffer), size);
+        return bytes.count('\0') == size ? QVariant() : QVariant(bytes);
+    }
+    case qktDate:
+    case qktTime:
+    case qktTimestamp:
+    case qktDateTime: {
+        const quint32 v = Load<quint32>(buffer);
+        if (v == QuovaNullDate)
+            return {};
+        if (kernelType == qktDate)
+            return DecodeQuovaDate(v);
+        if (kernelType == qktTime)
+            return QTime::fromMSecsSinceStartOfDay(static_cast<int>(v));
+        int seconds = 0;
+        const QDate date = DecodeQuovaTimestamp(v, seconds);
+        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(seconds * 1000));
+    }
+    default: return {};
+    }
+}
+
+TQuovaColumnConverter QuovaColumnConverter(int kernelType, quint32 spec, bool native)
+{
+    const bool scaled = (spec & 0xFF) != 0;
+    switch (kernelType) {
+    case qktBoolean: return {ReadBoolean, WriteBoolean};
+    case qktChar: return {ReadChar, WriteChar};
+    case qktInt8:
+        return scaled ? TQuovaColumnConverter{ReadScaled<qint8, QuovaNullInt8>, WriteScaled<qint8, QuovaNullInt8>}
+                      : TQuovaColumnConverter{ReadInt8, WriteInt8};
+    case qktInt16:
+        return scaled ? TQuovaColumnConverter{ReadScaled<qint16, QuovaNullInt16>, WriteScaled<qint16, QuovaNullInt16>}
+                      : TQuovaColumnConverter{ReadCopy<qint16, QuovaNullInt16>, WriteCopy<qint16, QuovaNullInt16>};
+    case qktInt32:
+        if (scaled)
+            return {ReadScaled<qint32, QuovaNullInt32>, WriteScaled<qint32, QuovaNullInt32>};
+        [[fallthrough]];
+    case qktInt32b:
+    case qktInt32c: return {ReadCopy<qint32, QuovaNullInt32>, WriteCopy<qint32, QuovaNullInt32>};
+    case qktInt64:
+        return scaled ? TQuovaColumnConverter{ReadScaled<qint64, QuovaNullInt64>, WriteScaled<qint64, QuovaNullInt64>}
+                      : TQuovaColumnConverter{ReadCopy<qint64, QuovaNullInt64>, WriteCopy<qint64, QuovaNullInt64>};
+    case qktMoney: return {ReadMoney, WriteMoney};
+    case qktReal: return {ReadReal, WriteReal};
+    case qktString:
+        if (spec & QuovaWideSpec)
+            return {ReadWide, WriteWide};
+        [[fallthrough]];
+    case qktString8:
+    case qktString9: return {ReadString, WriteString};
+    case qktBinary: return {ReadBinary<0>, WriteBinary<0>};
+    case qktBinary12: return {ReadBinary<12>, WriteBinary<12>};
+    case qktDate: return native ? TQuovaColumnConverter{ReadNativeDate, WriteNativeDate} : TQuovaColumnConverter{ReadDate, WriteDate};
+    case qktTime:
+        return native ? TQuovaColumnConverter{ReadCopy<quint32, QuovaNullDate>, WriteCopy<quint32, QuovaNullDate>}
+                      : TQuovaColumnConverter{ReadTime, WriteTime};
+    case qktTimestamp:
+    case qktDateTime:
+        return native ? TQuovaColumnConverter{ReadNativeTimestamp, WriteNativeTimestamp}
+                      : TQuovaColumnConverter{ReadTimestamp, WriteTimestamp};
+    default: return {};
+    }
+}

@@ -1,0 +1,1031 @@
+#include "kernel/sql/TSqlEmitter.h"
+
+#include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/SqlLexer.h"
+#include "kernel/sql/SqlNames.h"
+#include "kernel/sql/SqlText.h"
+
+#include <QCryptographicHash>
+
+using SqlText::Identifier;
+using SqlText::QuoteString;
+
+namespace {
+
+QString System(const char* name)
+{
+    return QLatin1String(SqlNames::SystemSchema) + QLatin1Char('.') + QLatin1String(name);
+}
+
+QString Collation(const QString& platformName)
+{
+    const QString name = platformName.toUpper();
+    if (name == QLatin1String("CSISTRING"))
+        return System("csistring");
+    if (name == QLatin1String("CSSTRING"))
+        return System("csstring");
+    return QString();
+}
+
+bool IsAggregate(const QString& name)
+{
+    static const QSet<QString> aggregates = {
+        QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"), QStringLiteral("min"),
+        QStringLiteral("max"), QStringLiteral("any_value"), QStringLiteral("string_agg"), QStringLiteral("bool_and"),
+        QStringLiteral("bool_or"), QStringLiteral("every"), QStringLiteral("array_agg")};
+    return aggregates.contains(name.toLower());
+}
+
+bool ReturnsText(const QString& name)
+{
+    static const QSet<QString> functions = {
+        QStringLiteral("chr"), QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("substr"),
+        QStringLiteral("substring"), QStringLiteral("trim"), QStringLiteral("ltrim"), QStringLiteral("rtrim"),
+        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("int2str"), QStringLiteral("bigint2str"),
+        QStringLiteral("timestamp2str"), QStringLiteral("concat"), QStringLiteral("replace")};
+    return functions.contains(name.toLower());
+}
+
+bool IsNull(const TSqlExprPtr& e)
+{
+    return e && e->kind == TSqlExpr::Literal && e->text == QLatin1String("NULL");
+}
+
+} // namespace
+
+TSqlEmitter::TSqlEmitter(const TSqlNameRegistry& registry, const QString& text)
+    : FRegistry(registry), FText(text)
+{
+}
+
+void TSqlEmitter::Fail(int offset, const QString& detail) const
+{
+    TSqlLexer::Fail(FText, offset, detail);
+}
+
+// ---- entry points
+
+void TSqlEmitter::Translate(const TSqlStatementList& statements, TSqlTranslation& result)
+{
+    FResult = &result;
+    for (const auto& s : statements) {
+        switch (s->kind) {
+        case TSqlStatement::Block:
+        case TSqlStatement::If:
+        case TSqlStatement::While:
+        case TSqlStatement::Loop:
+        case TSqlStatement::For:
+        case TSqlStatement::DeclareVariable:
+        case TSqlStatement::DeclareCursor:
+        case TSqlStatement::DeclareHandler:
+            Block(statements, result);
+            return;
+        default:
+            break;
+        }
+    }
+    for (const auto& s : statements)
+        Plain(*s, result);
+}
+
+TSqlStatementText TSqlEmitter::Filter(const TSqlExprPtr& expr, int firstParam, TSqlTranslation& result)
+{
+    FResult = &result;
+    FFirstParam = firstParam;
+    TSqlStatementText text = Begin(TSqlStatementText::Rows);
+    text.sql = Expr(expr);
+    text.params = FParams;
+    return text;
+}
+
+TSqlStatementText TSqlEmitter::Begin(TSqlStatementText::Kind kind)
+{
+    FParams.clear();
+    FDerived = 0;
+    TSqlStatementText text;
+    text.kind = kind;
+    return text;
+}
+
+// ---- host variables
+
+QString TSqlEmitter::HostVariable(const TSqlExpr& e, Use use)
+{
+    int index = FResult->HostVariableIndex(e.text);
+    TSqlHostVariable::Direction direction = TSqlHostVariable::In;
+    if (use == Use::Write)
+        direction = TSqlHostVariable::Out;
+    else if (use == Use::Argument)
+        direction = e.mark == TSqlToken::In ? TSqlHostVariable::In
+                    : e.mark == TSqlToken::Out ? TSqlHostVariable::Out : TSqlHostVariable::InOut;
+    if (index < 0) {
+        FResult->hostVariables.append(TSqlHostVariable{e.text, direction});
+        index = int(FResult->hostVariables.size()) - 1;
+    } else {
+        auto& variable = FResult->hostVariables[index];
+        variable.direction = TSqlHostVariable::Direction(variable.direction | direction);
+    }
+    // An output of a plain statement comes back as a result column, not a parameter.
+    if (use == Use::Write && !FBlockMode)
+        return QString();
+    int position = int(FParams.indexOf(index));
+    if (position < 0) {
+        FParams.append(index);
+        position = int(FParams.size()) - 1;
+    }
+    if (FBlockMode)
+        return QLatin1String(SqlNames::HostParamPrefix) + QString::number(position + 1);
+    return QLatin1Char('$') + QString::number(position + FFirstParam);
+}
+
+// A place that receives a value: a host variable or a block's variable.
+QString TSqlEmitter::Target(const TSqlExprPtr& e)
+{
+    if (e->kind == TSqlExpr::HostVariable)
+        return HostVariable(*e, Use::Write);
+    if (FBlockMode && e->kind == TSqlExpr::Column && e->path.size() == 1 && !LocalType(e->path[0].text).isNull())
+        return Identifier(e->path[0].text);
+    Fail(e->offset, QStringLiteral("hodnotu lze uložit jen do hostitelské nebo lokální proměnné"));
+}
+
+// ---- plain statements
+
+void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
+{
+    switch (s.kind) {
+    case TSqlStatement::Query: {
+        TSqlStatementText text = Begin(TSqlStatementText::Rows);
+        text.sql = Query(*s.query, true);
+        const TSqlSelect* select = s.query->select ? s.query->select.get()
+                                   : s.query->operands.front()->select.get();
+        if (select && !select->into.empty()) {
+            text.kind = TSqlStatementText::Values;
+            for (const auto& target : select->into) {
+                if (target->kind != TSqlExpr::HostVariable)
+                    Fail(target->offset, QStringLiteral("INTO očekává hostitelské proměnné"));
+                HostVariable(*target, Use::Write);
+                text.outputs << FResult->HostVariableIndex(target->text);
+            }
+        }
+        text.params = FParams;
+        result.statements.push_back(text);
+        return;
+    }
+    case TSqlStatement::Set: {
+        TSqlStatementText text = Begin(TSqlStatementText::Values);
+        const QString value = Expr(s.expr);
+        if (s.target->kind == TSqlExpr::HostVariable) {
+            HostVariable(*s.target, Use::Write);
+            text.outputs << FResult->HostVariableIndex(s.target->text);
+            text.sql = QStringLiteral("SELECT ") + value;
+        } else {
+            text.kind = TSqlStatementText::Command;
+            text.sql = SetSessionVariable(*s.target, value);
+        }
+        text.params = FParams;
+        result.statements.push_back(text);
+        return;
+    }
+    case TSqlStatement::Call: {
+        TSqlStatementText text = Begin(TSqlStatementText::Call);
+        text.sql = Call(s, &text);
+        text.params = FParams;
+        result.statements.push_back(text);
+        return;
+    }
+    case TSqlStatement::CreateTable: {
+        TSqlStatementText text = Begin(TSqlStatementText::Command);
+        QStringList indexes;
+        text.sql = CreateTable(s, indexes);
+        result.statements.push_back(text);
+        for (const QString& index : indexes) {
+            text.sql = index;
+            result.statements.push_back(text);
+        }
+        return;
+    }
+    case TSqlStatement::Leave:
+    case TSqlStatement::Return:
+    case TSqlStatement::Open:
+    case TSqlStatement::Fetch:
+    case TSqlStatement::Close:
+        Fail(s.offset, QStringLiteral("příkaz je přípustný jen v bloku BEGIN ... END"));
+    default: {
+        TSqlStatementText text = Begin(TSqlStatementText::Command);
+        text.sql = Command(s);
+        text.params = FParams;
+        result.statements.push_back(text);
+    }
+    }
+}
+
+QString TSqlEmitter::SetSessionVariable(const TSqlExpr& target, const QString& value)
+{
+    QString name;
+    if (target.kind == TSqlExpr::SystemVariable) {
+        name = QStringLiteral("@@") + target.text.toLower();
+    } else {
+        const auto entry = target.path.size() == 1 ? FRegistry.BareName(target.path[0].text) : std::nullopt;
+        if (!entry || entry->kind != TSqlNameRegistry::TBareName::SessionVariable)
+            Fail(target.offset, QStringLiteral("neznámá proměnná %1").arg(target.path.back().text));
+        name = target.path[0].text.toLower();
+    }
+    return QStringLiteral("%1 %2(%3, CAST(%4 AS text))")
+        .arg(FBlockMode ? QStringLiteral("PERFORM") : QStringLiteral("SELECT"), System("set_session_variable"),
+             QuoteString(name), value);
+}
+
+// DML and DDL, the same in plain statements and in blocks.
+QString TSqlEmitter::Command(const TSqlStatement& s)
+{
+    switch (s.kind) {
+    case TSqlStatement::Insert: {
+        QString sql = QStringLiteral("INSERT INTO ") + Path(s.name);
+        if (!s.columns.empty()) {
+            QStringList columns;
+            for (const auto& c : s.columns)
+                columns << Identifier(c.text, c.quoted);
+            sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        if (s.query)
+            return sql + QLatin1Char(' ') + Query(*s.query);
+        QStringList rows;
+        for (const auto& row : s.rows) {
+            QStringList values;
+            for (const auto& v : row)
+                values << Expr(v);
+            rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return sql + QStringLiteral(" VALUES ") + rows.join(QStringLiteral(", "));
+    }
+    case TSqlStatement::Update: {
+        QString sql = QStringLiteral("UPDATE ") + Path(s.name);
+        if (!s.alias.text.isEmpty())
+            sql += QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
+        QStringList sets;
+        for (size_t i = 0; i < s.columns.size(); ++i)
+            sets << Identifier(s.columns[i].text, s.columns[i].quoted) + QStringLiteral(" = ") + Expr(s.values[i]);
+        sql += QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+        if (s.expr)
+            sql += QStringLiteral(" WHERE ") + Expr(s.expr);
+        return sql;
+    }
+    case TSqlStatement::Delete: {
+        QString sql = QStringLiteral("DELETE FROM ") + Path(s.name);
+        if (!s.alias.text.isEmpty())
+            sql += QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
+        if (s.expr)
+            sql += QStringLiteral(" WHERE ") + Expr(s.expr);
+        return sql;
+    }
+    case TSqlStatement::CreateSequence:
+        return QStringLiteral("CREATE SEQUENCE %1%2%3")
+            .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name),
+                 s.options.isEmpty() ? QString() : QLatin1Char(' ') + s.options.join(QLatin1Char(' ')));
+    case TSqlStatement::Drop:
+        // Dropping an application drops what it holds.
+        return QStringLiteral("DROP %1 %2%3%4")
+            .arg(s.objectKind, s.ifExists ? QStringLiteral("IF EXISTS ") : QString(), Path(s.name),
+                 s.objectKind == QLatin1String("SCHEMA") ? QStringLiteral(" CASCADE") : QString());
+    case TSqlStatement::Grant: {
+        QStringList grantees;
+        for (const auto& g : s.columns)
+            grantees << (g.text.compare(QLatin1String("Everybody"), Qt::CaseInsensitive) == 0 && !g.quoted
+                             ? QStringLiteral("PUBLIC") : Identifier(g.text, g.quoted));
+        return QStringLiteral("GRANT %1 ON %2%3 TO %4")
+            .arg(s.options.join(QStringLiteral(", ")),
+                 s.objectKind.isEmpty() ? QString() : s.objectKind + QLatin1Char(' '), Path(s.name),
+                 grantees.join(QStringLiteral(", ")));
+    }
+    default:
+        Fail(s.offset, QStringLiteral("příkaz zde není přípustný"));
+    }
+}
+
+QString TSqlEmitter::CreateTable(const TSqlStatement& s, QStringList& indexes)
+{
+    QStringList items;
+    for (const auto& c : s.columnDefs) {
+        QString item = Identifier(c.name.text, c.name.quoted) + QLatin1Char(' ') + c.type;
+        if (!c.collation.isEmpty()) {
+            const QString collation = Collation(c.collation);
+            if (collation.isEmpty())
+                Fail(s.offset, QStringLiteral("neznámé řazení %1").arg(c.collation));
+            item += QStringLiteral(" COLLATE ") + collation;
+        }
+        if (c.defaultValue)
+            item += QStringLiteral(" DEFAULT ") + Expr(c.defaultValue);
+        for (const QString& constraint : c.constraints)
+            item += QLatin1Char(' ') + constraint;
+        items << item;
+    }
+    // Last, so that INSERT ... VALUES without a column list still fits.
+    items << QLatin1String(SqlNames::RecnumColumn) + QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY");
+    for (const auto& c : s.constraints) {
+        QStringList columns;
+        for (const auto& column : c.columns)
+            columns << Identifier(column.text, column.quoted);
+        const QString list = QLatin1Char('(') + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (c.kind == QLatin1String("INDEX")) {
+            indexes << QStringLiteral("CREATE INDEX %1ON %2 %3")
+                           .arg(c.name.text.isEmpty() ? QString() : Identifier(c.name.text, c.name.quoted) + QLatin1Char(' '),
+                                Path(s.name), list);
+            continue;
+        }
+        QString item = c.name.text.isEmpty() ? QString()
+                                             : QStringLiteral("CONSTRAINT ") + Identifier(c.name.text, c.name.quoted) + QLatin1Char(' ');
+        if (c.kind == QLatin1String("CHECK")) {
+            item += QStringLiteral("CHECK (") + Expr(c.check) + QLatin1Char(')');
+        } else {
+            item += c.kind + QLatin1Char(' ') + list;
+            if (c.kind == QLatin1String("FOREIGN KEY")) {
+                item += QStringLiteral(" REFERENCES ") + Path(c.references);
+                QStringList referenced;
+                for (const auto& column : c.referencedColumns)
+                    referenced << Identifier(column.text, column.quoted);
+                if (!referenced.isEmpty())
+                    item += QStringLiteral(" (") + referenced.join(QStringLiteral(", ")) + QLatin1Char(')');
+                item += c.actions;
+            }
+        }
+        items << item;
+    }
+    return QStringLiteral("CREATE TABLE %1%2 (%3)")
+        .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name), items.join(QStringLiteral(", ")));
+}
+
+QString TSqlEmitter::Call(const TSqlStatement& s, TSqlStatementText* text)
+{
+    if (text) {
+        text->detached = s.detached;
+        text->routine = Path(s.name);
+        for (const auto& arg : s.args) {
+            if (arg && arg->kind == TSqlExpr::HostVariable) {
+                HostVariable(*arg, Use::Argument);
+                text->arguments << FResult->HostVariableIndex(arg->text);
+            } else {
+                text->arguments << -1;
+            }
+        }
+    }
+    const QString call = Path(s.name) + Arguments(s.name, s.args, s.offset, Use::Argument);
+    if (FRegistry.IsCalledFunction(Path(s.name)))
+        return (FBlockMode ? QStringLiteral("PERFORM ") : QStringLiteral("SELECT ")) + call;
+    return QStringLiteral("CALL ") + call;
+}
+
+// Arguments of a routine; omitted ones make the call use named notation
+// from the routine's parameters in the catalogue.
+QString TSqlEmitter::Arguments(const TSqlNamePath& routine, const std::vector<TSqlExprPtr>& args, int offset, Use use)
+{
+    bool omitted = false;
+    for (const auto& a : args)
+        omitted = omitted || !a;
+    QStringList texts;
+    if (!omitted) {
+        for (const auto& a : args)
+            texts << (a->kind == TSqlExpr::HostVariable ? HostVariable(*a, use) : Expr(a));
+        return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QStringList names;
+    for (const auto& n : routine)
+        names << n.text.toLower();
+    auto parameters = FRegistry.RoutineParameters(names.join(QLatin1Char('.')));
+    if (!parameters && names.size() > 1)
+        parameters = FRegistry.RoutineParameters(names.last());
+    if (!parameters || parameters->size() < int(args.size())) {
+        int line, column;
+        TSqlLexer::Position(FText, offset, line, column);
+        throw ESqlRoutineParameters(names.join(QLatin1Char('.')), offset, line, column);
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i])
+            texts << Identifier(parameters->at(int(i))) + QStringLiteral(" => ")
+                         + (args[i]->kind == TSqlExpr::HostVariable ? HostVariable(*args[i], use) : Expr(args[i]));
+    }
+    return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// ---- blocks
+
+void TSqlEmitter::Block(const TSqlStatementList& statements, TSqlTranslation& result)
+{
+    FBlockMode = true;
+    TSqlStatementText text = Begin(TSqlStatementText::Block);
+    const QString body = BlockBody(statements, QString(), QStringLiteral("  "));
+    QString declarations;
+    QStringList records(FRecords.begin(), FRecords.end());
+    records.sort();
+    for (const QString& r : records)
+        declarations += QStringLiteral("  %1 record;\n").arg(r);
+    text.functionBody = QStringLiteral("#variable_conflict use_column\n")
+                        + (declarations.isEmpty() ? QString() : QStringLiteral("DECLARE\n") + declarations)
+                        + QStringLiteral("BEGIN\n") + body + QStringLiteral(";\nEND");
+    text.params = FParams;
+    text.outputs = FParams;
+    const QByteArray hash = QCryptographicHash::hash(text.functionBody.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    text.functionName = QStringLiteral("pg_temp.lumra_block_") + QString::fromLatin1(hash);
+    QStringList arguments;
+    for (int i = 1; i <= FParams.size(); ++i)
+        arguments << QLatin1Char('$') + QString::number(i);
+    text.sql = QStringLiteral("SELECT * FROM %1(%2)").arg(text.functionName, arguments.join(QStringLiteral(", ")));
+    result.statements.push_back(text);
+}
+
+QString TSqlEmitter::Label(const QString& label) const
+{
+    return QStringLiteral("<<") + Identifier(label) + QStringLiteral(">>");
+}
+
+// BEGIN ... END with its declarations and handlers. An EXIT handler for an
+// SQLSTATE becomes the block's EXCEPTION clause; NOT FOUND is checked after
+// each SELECT INTO and FETCH; a CONTINUE handler guards each statement.
+QString TSqlEmitter::BlockBody(const TSqlStatementList& body, const QString& label, const QString& indent)
+{
+    const QString inner = indent + QStringLiteral("  ");
+    THandlerScope scope;
+    scope.label = label.isEmpty() ? QStringLiteral("_block%1").arg(++FBlockLabels) : label;
+    QString declarations;
+    FLocals.emplace_back();
+    for (const auto& s : body) {
+        if (s->kind == TSqlStatement::DeclareVariable) {
+            const QString name = s->name[0].text.toLower();
+            declarations += inner + Identifier(name) + QLatin1Char(' ') + s->objectKind;
+            if (s->expr)
+                declarations += QStringLiteral(" := ") + Expr(s->expr);
+            declarations += QStringLiteral(";\n");
+            FLocals.back().insert(name, s->objectKind);
+        } else if (s->kind == TSqlStatement::DeclareCursor) {
+            const QString name = s->name[0].text.toLower();
+            FLocals.back().insert(name, QStringLiteral("cursor"));
+            declarations += inner + Identifier(name) + QStringLiteral(" CURSOR FOR ") + Query(*s->query)
+                            + QStringLiteral(";\n");
+        } else if (s->kind == TSqlStatement::DeclareHandler) {
+            scope.handlers.push_back(s->handler);
+        }
+    }
+    // Handler bodies run in the scope that declares them, without their own handlers.
+    for (const auto& h : scope.handlers)
+        scope.bodies.insert(h.get(), Statements(h->body, inner + QStringLiteral("    ")));
+    FHandlers.push_back(scope);
+    QString exceptions;
+    for (const auto& h : scope.handlers) {
+        if (!h->exit || h->notFound)
+            continue;
+        QStringList conditions;
+        for (const QString& state : h->sqlStates)
+            conditions << QStringLiteral("SQLSTATE ") + QuoteString(state);
+        if (h->sqlException)
+            conditions << QStringLiteral("OTHERS");
+        exceptions += inner + QStringLiteral("WHEN ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" THEN\n")
+                      + scope.bodies.value(h.get());
+    }
+    const QString statements = Statements(body, inner);
+    FHandlers.pop_back();
+    FLocals.pop_back();
+    QString text = indent + Label(scope.label) + QLatin1Char('\n');
+    if (!declarations.isEmpty())
+        text += indent + QStringLiteral("DECLARE\n") + declarations;
+    text += indent + QStringLiteral("BEGIN\n") + statements;
+    if (!exceptions.isEmpty())
+        text += indent + QStringLiteral("EXCEPTION\n") + exceptions;
+    return text + indent + QStringLiteral("END");
+}
+
+QString TSqlEmitter::Statements(const TSqlStatementList& list, const QString& indent)
+{
+    QString text;
+    for (const auto& s : list)
+        text += BlockStatement(*s, indent);
+    return text.isEmpty() ? indent + QStringLiteral("NULL;\n") : text;
+}
+
+QString TSqlEmitter::BlockStatement(const TSqlStatement& s, const QString& indent)
+{
+    const QString inner = indent + QStringLiteral("  ");
+    const QString label = s.label.isEmpty() ? QString() : indent + Label(s.label) + QLatin1Char('\n');
+    switch (s.kind) {
+    case TSqlStatement::DeclareVariable:
+    case TSqlStatement::DeclareCursor:
+    case TSqlStatement::DeclareHandler:
+    case TSqlStatement::Empty:
+        return QString();
+    case TSqlStatement::Block:
+        return BlockBody(s.body, s.label, indent) + QStringLiteral(";\n");
+    case TSqlStatement::If: {
+        QString text;
+        for (const auto& [condition, body] : s.branches) {
+            text += indent + (text.isEmpty() ? QStringLiteral("IF ") : QStringLiteral("ELSIF ")) + Expr(condition);
+            text += QStringLiteral(" THEN\n") + Statements(body, inner);
+        }
+        if (s.hasElse)
+            text += indent + QStringLiteral("ELSE\n") + Statements(s.elseBody, inner);
+        return text + indent + QStringLiteral("END IF;\n");
+    }
+    case TSqlStatement::While: {
+        const QString head = label + indent + QStringLiteral("WHILE ") + Expr(s.expr) + QStringLiteral(" LOOP\n");
+        return head + Statements(s.body, inner) + indent + QStringLiteral("END LOOP;\n");
+    }
+    case TSqlStatement::Loop:
+        return label + indent + QStringLiteral("LOOP\n") + Statements(s.body, inner) + indent + QStringLiteral("END LOOP;\n");
+    case TSqlStatement::For: {
+        const QString record = s.name[0].text.toLower();
+        FRecords.insert(Identifier(record));
+        const QString query = Query(*s.query);
+        FLocals.emplace_back();
+        FLocals.back().insert(record, QStringLiteral("record"));
+        const QString body = Statements(s.body, inner);
+        FLocals.pop_back();
+        return label + indent + QStringLiteral("FOR ") + Identifier(record) + QStringLiteral(" IN ") + query
+               + QStringLiteral(" LOOP\n") + body + indent + QStringLiteral("END LOOP;\n");
+    }
+    case TSqlStatement::Leave:
+        return indent + QStringLiteral("EXIT ") + Identifier(s.label) + QStringLiteral(";\n");
+    case TSqlStatement::Return:
+        return indent + QStringLiteral("RETURN;\n");
+    default:
+        return Simple(s, indent);
+    }
+}
+
+QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
+{
+    QString text;
+    bool notFoundCheck = false;
+    switch (s.kind) {
+    case TSqlStatement::Query: {
+        const TSqlSelect* select = s.query->select.get();
+        if (select && !select->into.empty()) {
+            text = Query(*s.query, true);
+            notFoundCheck = true;
+        } else {
+            text = QStringLiteral("PERFORM * FROM (") + Query(*s.query) + QStringLiteral(") AS _q");
+        }
+        break;
+    }
+    case TSqlStatement::Set:
+        if (s.target->kind == TSqlExpr::SystemVariable
+            || (s.target->kind == TSqlExpr::Column && (s.target->path.size() != 1 || LocalType(s.target->path[0].text).isNull())))
+            text = SetSessionVariable(*s.target, Expr(s.expr));
+        else {
+            const QString value = Expr(s.expr);
+            text = Target(s.target) + QStringLiteral(" := ") + value;
+        }
+        break;
+    case TSqlStatement::Call:
+        text = Call(s, nullptr);
+        break;
+    case TSqlStatement::Open:
+    case TSqlStatement::Close:
+        text = (s.kind == TSqlStatement::Open ? QStringLiteral("OPEN ") : QStringLiteral("CLOSE "))
+               + Identifier(s.name[0].text);
+        break;
+    case TSqlStatement::Fetch: {
+        QStringList targets;
+        for (const auto& t : s.args)
+            targets << Target(t);
+        text = QStringLiteral("FETCH NEXT FROM ") + Identifier(s.name[0].text) + QStringLiteral(" INTO ")
+               + targets.join(QStringLiteral(", "));
+        notFoundCheck = true;
+        break;
+    }
+    case TSqlStatement::CreateTable: {
+        QStringList indexes;
+        text = CreateTable(s, indexes);
+        for (const QString& index : indexes)
+            text += QStringLiteral(";\n") + indent + index;
+        break;
+    }
+    default:
+        text = Command(s);
+    }
+    return WithHandlers(indent + text + QStringLiteral(";\n"), notFoundCheck, indent);
+}
+
+QString TSqlEmitter::WithHandlers(const QString& statement, bool notFoundCheck, const QString& indent)
+{
+    QString text = statement;
+    for (auto scope = FHandlers.rbegin(); notFoundCheck && scope != FHandlers.rend(); ++scope) {
+        for (const auto& h : scope->handlers) {
+            if (!h->notFound)
+                continue;
+            text += indent + QStringLiteral("IF NOT FOUND THEN\n") + scope->bodies.value(h.get());
+            if (h->exit)
+                text += indent + QStringLiteral("    EXIT ") + Identifier(scope->label) + QStringLiteral(";\n");
+            text += indent + QStringLiteral("END IF;\n");
+            notFoundCheck = false;
+            break;
+        }
+    }
+    QStringList conditions;
+    QString bodies;
+    for (auto scope = FHandlers.rbegin(); scope != FHandlers.rend(); ++scope) {
+        for (const auto& h : scope->handlers) {
+            if (h->exit || h->notFound)
+                continue;
+            QStringList states;
+            for (const QString& state : h->sqlStates)
+                states << QStringLiteral("SQLSTATE ") + QuoteString(state);
+            if (h->sqlException)
+                states << QStringLiteral("OTHERS");
+            bodies += indent + QStringLiteral("  WHEN ") + states.join(QStringLiteral(" OR ")) + QStringLiteral(" THEN\n")
+                      + scope->bodies.value(h.get());
+            conditions << states;
+        }
+    }
+    if (conditions.isEmpty())
+        return text;
+    return indent + QStringLiteral("BEGIN\n") + text + indent + QStringLiteral("EXCEPTION\n") + bodies + indent
+           + QStringLiteral("END;\n");
+}
+
+QString TSqlEmitter::LocalType(const QString& name) const
+{
+    const QString folded = name.toLower();
+    for (auto it = FLocals.rbegin(); it != FLocals.rend(); ++it) {
+        const auto found = it->constFind(folded);
+        if (found != it->constEnd())
+            return *found;
+    }
+    return QString();
+}
+
+// ---- queries
+
+QString TSqlEmitter::Query(const TSqlQuery& q, bool topLevel)
+{
+    QString sql;
+    if (q.select) {
+        sql = Select(*q.select, topLevel);
+    } else {
+        for (size_t i = 0; i < q.operands.size(); ++i) {
+            if (i > 0)
+                sql += QLatin1Char(' ') + q.operators[int(i) - 1] + QLatin1Char(' ');
+            const TSqlQuery& operand = *q.operands[i];
+            sql += operand.parenthesized ? QLatin1Char('(') + Query(operand) + QLatin1Char(')')
+                                         : Query(operand, topLevel && i == 0);
+        }
+    }
+    if (!q.orderBy.empty()) {
+        QStringList items;
+        for (const auto& item : q.orderBy)
+            items << Expr(item.expr) + item.direction;
+        sql += QStringLiteral(" ORDER BY ") + items.join(QStringLiteral(", "));
+    }
+    // Host variables are numbered in the order written: LIMIT off, n.
+    QString limit;
+    QString offset;
+    if (q.offset && q.limit && q.offset->offset < q.limit->offset)
+        offset = Expr(q.offset);
+    if (q.limit)
+        limit = QStringLiteral(" LIMIT ") + Expr(q.limit);
+    if (q.offset && offset.isEmpty())
+        offset = Expr(q.offset);
+    return sql + limit + (offset.isEmpty() ? QString() : QStringLiteral(" OFFSET ") + offset);
+}
+
+QString TSqlEmitter::Select(const TSqlSelect& s, bool topLevel)
+{
+    QString sql = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
+    const TGroupContext outer = FGroup;
+    FGroup = TGroupContext{s.groupBy.empty() ? nullptr : &s.groupBy, 0};
+    QStringList items;
+    for (const auto& item : s.items) {
+        QString text = Expr(item.expr);
+        if (!item.alias.text.isEmpty())
+            text += QStringLiteral(" AS ") + Identifier(item.alias.text, item.alias.quoted);
+        else if (FGroup.groupBy && item.expr->kind == TSqlExpr::Column && text.startsWith(System("any_value")))
+            text += QStringLiteral(" AS ") + Identifier(item.expr->path.back().text, item.expr->path.back().quoted);
+        items << text;
+    }
+    sql += items.join(QStringLiteral(", "));
+    QString having;
+    if (s.having)
+        having = QStringLiteral(" HAVING ") + Expr(s.having);
+    FGroup = TGroupContext{};
+    // INTO of a statement's own query reads into host variables (plain) or
+    // variables (block); a nested one only repeats the target and is dropped.
+    if (FBlockMode && topLevel && !s.into.empty()) {
+        QStringList targets;
+        for (const auto& t : s.into)
+            targets << Target(t);
+        sql += QStringLiteral(" INTO ") + targets.join(QStringLiteral(", "));
+    } else if (!topLevel) {
+        for (const auto& t : s.into) {
+            if (t->kind == TSqlExpr::HostVariable)
+                HostVariable(*t, Use::Write);
+        }
+    }
+    if (!s.from.empty()) {
+        QStringList from;
+        for (const auto& t : s.from)
+            from << TableRef(*t);
+        sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
+    }
+    if (s.where)
+        sql += QStringLiteral(" WHERE ") + Expr(s.where);
+    if (!s.groupBy.empty()) {
+        QStringList group;
+        for (const auto& g : s.groupBy)
+            group << Expr(g);
+        sql += QStringLiteral(" GROUP BY ") + group.join(QStringLiteral(", "));
+    }
+    FGroup = outer;
+    return sql + having;
+}
+
+QString TSqlEmitter::TableRef(const TSqlTableRef& t)
+{
+    switch (t.kind) {
+    case TSqlTableRef::Table:
+        return Path(t.name) + (t.alias.text.isEmpty() ? QString() : QLatin1Char(' ') + Identifier(t.alias.text, t.alias.quoted));
+    case TSqlTableRef::Derived:
+        return QLatin1Char('(') + SubqueryText(*t.query) + QStringLiteral(") AS ")
+               + (t.alias.text.isEmpty() ? QStringLiteral("_d%1").arg(++FDerived) : Identifier(t.alias.text, t.alias.quoted));
+    case TSqlTableRef::Join: {
+        QString sql = TableRef(*t.left) + QLatin1Char(' ') + t.joinType + QLatin1Char(' ');
+        sql += t.right->kind == TSqlTableRef::Join ? QLatin1Char('(') + TableRef(*t.right) + QLatin1Char(')')
+                                                   : TableRef(*t.right);
+        if (t.on)
+            sql += QStringLiteral(" ON ") + Expr(t.on);
+        if (!t.usingColumns.empty()) {
+            QStringList columns;
+            for (const auto& c : t.usingColumns)
+                columns << Identifier(c.text, c.quoted);
+            sql += QStringLiteral(" USING (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return sql;
+    }
+    }
+    return QString();
+}
+
+// A nested query: its own grouping, none of the outer one.
+QString TSqlEmitter::SubqueryText(const TSqlQuery& q)
+{
+    const TGroupContext outer = FGroup;
+    FGroup = TGroupContext{};
+    const QString sql = Query(q);
+    FGroup = outer;
+    return sql;
+}
+
+// ---- expressions
+
+int TSqlEmitter::Precedence(const TSqlExpr& e)
+{
+    switch (e.kind) {
+    case TSqlExpr::Binary:
+        if (e.op == QLatin1String("OR"))
+            return 10;
+        if (e.op == QLatin1String("AND"))
+            return 20;
+        if (e.op == QLatin1String("+") || e.op == QLatin1String("-"))
+            return 60; // a text "+" becomes || (50); Child() asks again
+        if (e.op == QLatin1String("*") || e.op == QLatin1String("/") || e.op == QLatin1String("%"))
+            return 70;
+        if (e.op == QLatin1String("||"))
+            return 50;
+        if (e.op == QLatin1String(".=") || e.op == QLatin1String(".=."))
+            return 100;
+        return (e.op == QLatin1String("=") || e.op == QLatin1String("<>")) && (IsNull(e.args[0]) || IsNull(e.args[1]))
+                   ? 35 : 40;
+    case TSqlExpr::Unary:
+        return e.op == QLatin1String("NOT") ? 30 : 80;
+    case TSqlExpr::IsNull:
+        return 35;
+    case TSqlExpr::InList:
+    case TSqlExpr::InQuery:
+    case TSqlExpr::Like:
+    case TSqlExpr::Between:
+        return 45;
+    default:
+        return 100;
+    }
+}
+
+QString TSqlEmitter::Child(const TSqlExprPtr& e, int parentPrecedence)
+{
+    int precedence = Precedence(*e);
+    if (precedence == 60 && e->op == QLatin1String("+") && (IsText(e->args[0]) || IsText(e->args[1])))
+        precedence = 50;
+    const QString text = Expr(e);
+    return precedence < parentPrecedence ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+bool TSqlEmitter::IsText(const TSqlExprPtr& e) const
+{
+    switch (e->kind) {
+    case TSqlExpr::String:
+        return true;
+    case TSqlExpr::Binary:
+        return e->op == QLatin1String("||") || (e->op == QLatin1String("+") && (IsText(e->args[0]) || IsText(e->args[1])));
+    case TSqlExpr::Paren:
+        return IsText(e->args[0]);
+    case TSqlExpr::Function:
+        return e->path.size() == 1 && ReturnsText(e->path[0].text);
+    case TSqlExpr::Substring:
+        return true;
+    case TSqlExpr::Cast:
+        return e->type.startsWith(QLatin1String("varchar")) || e->type == QLatin1String("text");
+    case TSqlExpr::Column: {
+        const QString type = e->path.size() == 1 ? LocalType(e->path[0].text) : QString();
+        return type.startsWith(QLatin1String("varchar")) || type == QLatin1String("text");
+    }
+    default:
+        return false;
+    }
+}
+
+QString TSqlEmitter::Expr(const TSqlExprPtr& e)
+{
+    switch (e->kind) {
+    case TSqlExpr::Literal:
+    case TSqlExpr::Keyword:
+        return e->text;
+    case TSqlExpr::String:
+        return QuoteString(e->text);
+    case TSqlExpr::HostVariable:
+        return HostVariable(*e, Use::Read);
+    case TSqlExpr::SystemVariable:
+        return QStringLiteral("%1(%2)").arg(System("session_variable"), QuoteString(QStringLiteral("@@") + e->text.toLower()));
+    case TSqlExpr::Recnum:
+        return e->path.empty() ? QLatin1String(SqlNames::RecnumColumn)
+                               : Path(e->path) + QLatin1Char('.') + QLatin1String(SqlNames::RecnumColumn);
+    case TSqlExpr::Column:
+        return Column(*e);
+    case TSqlExpr::Star:
+        return e->path.empty() ? QStringLiteral("*") : Path(e->path) + QStringLiteral(".*");
+    case TSqlExpr::Function:
+        return Function(*e);
+    case TSqlExpr::Binary:
+        return Binary(*e);
+    case TSqlExpr::Unary:
+        return e->op == QLatin1String("NOT") ? QStringLiteral("NOT ") + Child(e->args[0], 30)
+                                             : e->op + Child(e->args[0], 80);
+    case TSqlExpr::IsNull:
+        return Child(e->args[0], 36) + (e->negated ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+    case TSqlExpr::InList: {
+        QString sql = Child(e->args[0], 46) + (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
+        QStringList items;
+        for (size_t i = 1; i < e->args.size(); ++i)
+            items << Expr(e->args[i]);
+        return sql + items.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    case TSqlExpr::InQuery: {
+        const QString sql = Child(e->args[0], 46) + (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
+        return sql + SubqueryText(*e->query) + QLatin1Char(')');
+    }
+    case TSqlExpr::Between: {
+        QString sql = Child(e->args[0], 46) + (e->negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN "));
+        sql += Child(e->args[1], 46) + QStringLiteral(" AND ");
+        return sql + Child(e->args[2], 46);
+    }
+    case TSqlExpr::Like: {
+        QString sql = Child(e->args[0], 46) + (e->negated ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "));
+        sql += Child(e->args[1], 46);
+        return e->args.size() > 2 ? sql + QStringLiteral(" ESCAPE ") + Child(e->args[2], 46) : sql;
+    }
+    case TSqlExpr::Exists:
+        return QStringLiteral("EXISTS (") + SubqueryText(*e->query) + QLatin1Char(')');
+    case TSqlExpr::Subquery:
+        return QLatin1Char('(') + SubqueryText(*e->query) + QLatin1Char(')');
+    case TSqlExpr::Case: {
+        QString sql = QStringLiteral("CASE");
+        if (e->args[0])
+            sql += QLatin1Char(' ') + Expr(e->args[0]);
+        const size_t pairsEnd = e->hasElse ? e->args.size() - 1 : e->args.size();
+        for (size_t i = 1; i + 1 < pairsEnd; i += 2)
+        {
+            sql += QStringLiteral(" WHEN ") + Expr(e->args[i]);
+            sql += QStringLiteral(" THEN ") + Expr(e->args[i + 1]);
+        }
+        if (e->hasElse)
+            sql += QStringLiteral(" ELSE ") + Expr(e->args.back());
+        return sql + QStringLiteral(" END");
+    }
+    case TSqlExpr::Cast: {
+        QString sql = QStringLiteral("CAST(") + Expr(e->args[0]) + QStringLiteral(" AS ") + e->type + QLatin1Char(')');
+        if (!e->collation.isEmpty()) {
+            const QString collation = Collation(e->collation);
+            if (collation.isEmpty())
+                Fail(e->offset, QStringLiteral("neznámé řazení %1").arg(e->collation));
+            sql += QStringLiteral(" COLLATE ") + collation;
+        }
+        return sql;
+    }
+    case TSqlExpr::Substring: {
+        QString sql = QStringLiteral("substring(") + Expr(e->args[0]);
+        if (e->args.size() > 1)
+            sql += QStringLiteral(" FROM ") + Expr(e->args[1]);
+        if (e->args.size() > 2)
+            sql += QStringLiteral(" FOR ") + Expr(e->args[2]);
+        return sql + QLatin1Char(')');
+    }
+    case TSqlExpr::Paren:
+        return QLatin1Char('(') + Expr(e->args[0]) + QLatin1Char(')');
+    }
+    return QString();
+}
+
+QString TSqlEmitter::Binary(const TSqlExpr& e)
+{
+    const TSqlExprPtr& a = e.args[0];
+    const TSqlExprPtr& b = e.args[1];
+    if ((e.op == QLatin1String("=") || e.op == QLatin1String("<>")) && (IsNull(a) || IsNull(b))) {
+        const TSqlExprPtr& value = IsNull(a) ? b : a;
+        return Child(value, 36) + (e.op == QLatin1String("=") ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
+    }
+    if (e.op == QLatin1String(".=") || e.op == QLatin1String(".=.")) {
+        const QString left = Expr(a);
+        return QStringLiteral("%1(%2, %3)")
+            .arg(System(e.op == QLatin1String(".=") ? "begins_with" : "contains_text"), left, Expr(b));
+    }
+    QString op = e.op;
+    int precedence = Precedence(e);
+    if (op == QLatin1String("+") && (IsText(a) || IsText(b))) {
+        op = QStringLiteral("||");
+        precedence = 50;
+    }
+    // Left-associative: an equal precedence on the right needs parentheses.
+    const QString left = Child(a, precedence) + QLatin1Char(' ') + op + QLatin1Char(' ');
+    return left + Child(b, precedence + 1);
+}
+
+QString TSqlEmitter::Path(const TSqlNamePath& path) const
+{
+    QStringList parts;
+    for (const auto& p : path)
+        parts << Identifier(p.text, p.quoted);
+    return parts.join(QLatin1Char('.'));
+}
+
+bool TSqlEmitter::IsGrouped(const TSqlExpr& column) const
+{
+    for (const auto& g : *FGroup.groupBy) {
+        if (!g || g->kind != TSqlExpr::Column)
+            continue;
+        if (g->path.back().text.compare(column.path.back().text, Qt::CaseInsensitive) != 0)
+            continue;
+        if (g->path.size() == 1 || column.path.size() == 1 || Path(g->path) == Path(column.path))
+            return true;
+    }
+    return false;
+}
+
+QString TSqlEmitter::Column(const TSqlExpr& e)
+{
+    if (e.path.size() == 1 && !e.path[0].quoted) {
+        const QString& name = e.path[0].text;
+        if (!LocalType(name).isNull())
+            return Identifier(name);
+        if (const auto entry = FRegistry.BareName(name)) {
+            switch (entry->kind) {
+            case TSqlNameRegistry::TBareName::Constant:
+                return entry->sql;
+            case TSqlNameRegistry::TBareName::Function:
+                return entry->sql + QStringLiteral("()");
+            case TSqlNameRegistry::TBareName::SessionVariable:
+                return QStringLiteral("CAST(%1(%2) AS %3)")
+                    .arg(System("session_variable"), QuoteString(name.toLower()), entry->type);
+            }
+        }
+    }
+    if (e.path.size() >= 2 && !e.path.back().quoted) {
+        const QString last = e.path.back().text.toLower();
+        if (last == QLatin1String("nextval") || last == QLatin1String("currval")) {
+            TSqlNamePath sequence(e.path.begin(), e.path.end() - 1);
+            return QStringLiteral("%1(%2)").arg(last, QuoteString(Path(sequence)));
+        }
+    }
+    const QString column = Path(e.path);
+    if (FGroup.groupBy && FGroup.aggregateDepth == 0 && !IsGrouped(e))
+        return System("any_value") + QLatin1Char('(') + column + QLatin1Char(')');
+    return column;
+}
+
+QString TSqlEmitter::Function(const TSqlExpr& e)
+{
+    QString name;
+    if (e.path.size() == 1 && !e.path[0].quoted)
+        name = FRegistry.FunctionName(e.path[0].text);
+    if (name.isEmpty())
+        name = Path(e.path);
+    const bool aggregate = e.path.size() == 1 && IsAggregate(e.path[0].text);
+    if (aggregate)
+        ++FGroup.aggregateDepth;
+    QString args;
+    if (e.args.size() == 1 && e.args[0] && e.args[0]->kind == TSqlExpr::Star && e.args[0]->path.empty())
+        args = QStringLiteral("(*)");
+    else if (e.distinct) {
+        QStringList items;
+        for (const auto& a : e.args)
+            items << Expr(a);
+        args = QStringLiteral("(DISTINCT ") + items.join(QStringLiteral(", ")) + QLatin1Char(')');
+    } else {
+        args = Arguments(e.path, e.args, e.offset, Use::Read);
+    }
+    if (aggregate)
+        --FGroup.aggregateDepth;
+    return name + args;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QReadWriteLock>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the translator knows about names beyond the text: bare names
+// (platform constants, session variables, parameterless functions), the
+// platform's built-in functions and the parameters of routines called with
+// omitted arguments. Starts with the built-ins of the system schema; the
+// kernel adds what it reads from the server. Safe to read from any thread.
+class TSqlNameRegistry {
+public:
+    struct TBareName {
+        enum Kind { Constant, Function, SessionVariable };
+        Kind kind = Constant;
+        QString sql;  // constant: PostgreSQL literal; function: qualified name
+        QString type; // session variable: PostgreSQL type of its value
+    };
+
+    TSqlNameRegistry();
+
+    std::optional<TBareName> BareName(const QString& name) const;
+    QString FunctionName(const QString& name) const;
+    std::optional<QStringList> RoutineParameters(const QString& name) const;
+    // A routine that PostgreSQL holds as a function though the programs CALL it.
+    bool IsCalledFunction(const QString& name) const;
+
+    void SetBareName(const QString& name, const TBareName& entry);
+    void SetRoutineParameters(const QString& name, const QStringList& parameters);
+    void SetCalledFunction(const QString& name);
+
+private:
+    void AddBuiltins();
+
+    mutable QReadWriteLock FLock;
+    QHash<QString, TBareName> FBareNames;
+    QHash<QString, QString> FFunctions;
+    QHash<QString, QStringList> FRoutines;
+    QSet<QString> FCalledFunctions;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A host variable of a dialect text as the statements use it.
+struct TSqlHostVariable {
+    enum Direction { In = 1, Out = 2, InOut = 3 };
+    QString name;             // as first written, without the colon and mark
+    Direction direction = In; // In: only read; Out: only written
+};
+
+// One PostgreSQL statement translated from a dialect text. Host variables
+// travel as $1..$n; Params[k] is the host variable (an index into
+// TSqlTranslation::HostVariables) bound to $k+1.
+struct TSqlStatementText {
+    enum Kind {
+        Rows,    // a query whose rows the caller reads (a cursor)
+        Values,  // one row into the host variables of Outputs (SET :x, SELECT ... INTO)
+        Command, // no result
+        Call,    // CALL of a procedure; Arguments tells which argument is which host variable
+        Block    // a compiled block: create its function (CreateFunctionSql), then run Sql
+    };
+
+    Kind kind = Command;
+    QString sql;
+    QList<int> params;
+    QList<int> outputs;   // result column i -> host variable
+    QString routine;      // Call: the routine as written (folded), for the catalogue
+    QList<int> arguments; // Call: host variable of each argument, -1 when it is an expression
+    bool detached = false;
+
+    // Block: PL/pgSQL body of a function whose INOUT parameters are Params.
+    QString functionName; // pg_temp.<name>, one per distinct body
+    QString functionBody;
+
+    // The CREATE FUNCTION text for the PostgreSQL types of Params (one type
+    // per parameter). Overloads by type live side by side in pg_temp.
+    QString CreateFunctionSql(const QStringList& types) const;
+};
+
+// The translation of one dialect text: its statements, run in order.
+struct TSqlTranslation {
+    QList<TSqlHostVariable> hostVariables;
+    std::vector<TSqlStatementText> statements;
+    bool unprepared = false; // the text began with the byte 0xDC
+
+    int HostVariableIndex(const QString& name) const;
+};

@@ -1,0 +1,70 @@
+#include "platform/data/TFieldDefs.h"
+
+#include "platform/data/DBConsts.h"
+#include "platform/data/TDataSet.h"
+
+TFieldDef::TFieldDef(const QString& name, TFieldType type, int size, bool required, int fieldNo)
+    : FName(name), FDataType(type), FSize(size), FFieldNo(fieldNo)
+{
+    SetRequired(required);
+}
+
+TField* TFieldDef::CreateField(TComponent* owner, TDataSet* dataSet) const
+{
+    const TFieldClass make = dataSet ? dataSet->GetFieldClass(FDataType) : DefaultFieldClass(FDataType);
+    if (!make)
+        DatabaseError(DBMessage(DBConsts::SNoFieldClass, FieldTypeName(FDataType), FName));
+    TField* field = make(owner);
+    try {
+        field->SetFieldType(FDataType);
+        field->SetFieldName(FName);
+        if (FSize > 0)
+            field->SetSize(FSize);
+        field->SetRequired(Required());
+        field->SetReadOnly(FAttributes.testFlag(faReadonly));
+        if (FDisplayName != FName && !FDisplayName.isEmpty())
+            field->SetDisplayLabel(FDisplayName);
+        field->SetDataSet(dataSet);
+    } catch (...) {
+        delete field;
+        throw;
+    }
+    return field;
+}
+
+TFieldDef* TFieldDefs::Find(const QString& name) const
+{
+    const int index = IndexOf(name);
+    if (index < 0)
+        DatabaseError(DBMessage(DBConsts::SFieldNotFound, name));
+    return Items(index);
+}
+
+int TFieldDefs::IndexOf(const QString& name) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TFieldDef* TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
+{
+    if (IndexOf(name) >= 0)
+        DatabaseError(DBMessage(DBConsts::SDuplicateFieldName, name));
+    FItems.push_back(std::make_unique<TFieldDef>(name, type, size, required, Count() + 1));
+    return FItems.back().get();
+}
+
+void TFieldDefs::Clear()
+{
+    FItems.clear();
+}
+
+void TFieldDefs::Update()
+{
+    if (FUpdated || !FDataSet)
+        return;
+    FDataSet->InitFieldDefs();
+    FUpdated = true;
+}

@@ -1,0 +1,90 @@
+#include "common/QtPrint.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSource.h"
+#include "platform/support/TMemDataSet.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataSetModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds.AddFieldDef(QStringLiteral("ID"), TFieldType::ftInteger);
+        ds.AddFieldDef(QStringLiteral("NAME"), TFieldType::ftString, 20);
+        ds.Open();
+        for (auto [id, name] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
+            ds.AppendRecord({id, QString::fromLatin1(name)});
+        ds.First();
+        source.SetDataSet(&ds);
+        model.SetDataSource(&source);
+    }
+
+    QString Cell(int row, int column, int role = Qt::DisplayRole)
+    {
+        return model.data(model.index(row, column), role).toString();
+    }
+
+    TMemDataSet ds;
+    TDataSource source;
+    TDataSetModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(DataSetModelTest, ShowsRecordsAndFields)
+{
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "NAME");
+    EXPECT_EQ(Cell(2, 1), "C");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole), QVariant(1));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(model.CurrentRow(), 0);
+    ds.Last();
+    EXPECT_EQ(model.CurrentRow(), 2);
+    EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(DataSetModelTest, EditsGoThroughTheDataSet)
+{
+    int posts = 0;
+    ds.AfterPost = [&](TDataSet*) { ++posts; };
+    EXPECT_TRUE(model.setData(model.index(1, 1), QStringLiteral("Bětka")));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(ds.StoredValue(1, QStringLiteral("NAME")), QVariant(QStringLiteral("Bětka")));
+    EXPECT_EQ(Cell(1, 1), "Bětka");
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
+
+    QSignalSpy failed(&model, &TDataSetModel::EditFailed);
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("jedna")));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(model.LastError(), "'jedna' není platné celé číslo");
+    EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Cell(0, 0), "1");
+}
+
+TEST_F(DataSetModelTest, FollowsTheDataSet)
+{
+    ds.AppendRecord({4, QStringLiteral("D")});
+    EXPECT_EQ(model.rowCount(), 4);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("změna"));
+    EXPECT_EQ(Cell(0, 1), "změna");
+    ds.Cancel();
+    EXPECT_EQ(Cell(0, 1), "A");
+    ds.Delete();
+    EXPECT_EQ(model.rowCount(), 3);
+    ds.FieldByName(QStringLiteral("ID"))->SetVisible(false);
+    EXPECT_EQ(model.columnCount(), 1);
+    ds.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    ds.Open();
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/SqlNames.h"
+#include "kernel/sql/TSqlTranslator.h"
+
+#include "common/QtPrint.h"
+
+#include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct TErrorCase {
+    const char* dialect;
+    int line;
+    int column;
+    const char* detail; // beginning of the detail
+};
+
+void PrintTo(const TErrorCase& c, std::ostream* os)
+{
+    *os << c.dialect;
+}
+
+class SyntaxErrorTest : public ::testing::TestWithParam<TErrorCase> {};
+
+TEST_P(SyntaxErrorTest, NamesThePosition)
+{
+    const TErrorCase& c = GetParam();
+    TSqlTranslator translator;
+    try {
+        translator.Translate(QString::fromUtf8(c.dialect));
+        FAIL() << "no error";
+    } catch (const ESqlSyntaxError& e) {
+        EXPECT_EQ(e.Line(), c.line);
+        EXPECT_EQ(e.Column(), c.column);
+        EXPECT_TRUE(e.Detail().startsWith(QString::fromUtf8(c.detail))) << e.what();
+        EXPECT_EQ(e.ErrorNum(), SqlNames::SyntaxErrorNum);
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Syntaktická chyba v SQL příkazu na řádku %1, sloupci %2: ")
+                                               .arg(c.line).arg(c.column)));
+    }
+}
+
+const TErrorCase ErrorCases[] = {
+    {"SELECT * FROM t WHERE", 1, 22, "neočekávaný konec textu"},
+    {"SELECT \"abc FROM t", 1, 8, "neukončený řetězec"},
+    {"SELECT a FROM t\n/* open", 2, 1, "neukončený komentář"},
+    {"SELECT a {FROM t", 1, 10, "neukončený komentář"},
+    {"SELECT `a FROM t", 1, 8, "neukončené jméno"},
+    {"SELECT `` FROM t", 1, 8, "prázdné jméno"},
+    {"SELECT a FROM t WHERE b = X'0G'", 1, 27, "chybný binární literál"},
+    {"SELECT a FROM t WHERE b = X'ABC'", 1, 27, "chybný binární literál"},
+    {"SELECT a FROM t WHERE b = B'012'", 1, 27, "chybný bitový literál"},
+    {"SELECT a FROM t WHERE b = :", 1, 27, "chybí jméno hostitelské proměnné"},
+    {"SELECT a FROM t WHERE b = 12abc", 1, 27, "chybné číslo"},
+    {"SELECT a FROM t WHERE b = #", 1, 27, "nepřípustný znak"},
+    {"SELECT a FROM t\r\nWHERE b = = 1", 2, 11, "očekáván výraz"},
+    {"SELECT a b c FROM t", 1, 12, "očekáván konec příkazu"},
+    {"SELECT a FROM t; FOO", 1, 18, "neznámý příkaz"},
+    {"BEGIN SELECT a FROM t;", 1, 23, "neočekávaný konec textu, chybí END"},
+    {"IF a = 1 THEN DELETE FROM t; END", 1, 33, "očekáváno IF"},
+    {"CREATE VIEW v AS SELECT 1", 1, 8, "podporováno je jen CREATE TABLE"},
+    {"CREATE TABLE t (a FANCYTYPE)", 1, 19, "neznámý datový typ"},
+    {"SELECT CAST(a AS Char(5) COLLATE Klingon) FROM t", 1, 8, "neznámé řazení Klingon"},
+    {"LEAVE x", 1, 1, "příkaz je přípustný jen v bloku"},
+    {"SET Unknown_Var = 1", 1, 5, "neznámá proměnná Unknown_Var"},
+    {"CALL p(1,,2)", 1, 1, "u rutiny p nelze doplnit vynechané argumenty"},
+    {"SELECT 1 INTO a FROM t", 1, 15, "INTO očekává hostitelské proměnné"},
+    {"DECLARE EXIT HANDLER FOR SQLSTATE \"210\" SET :a = 1", 1, 35, "očekáván pětimístný SQLSTATE"},
+    {"SELECT a FROM t GROUP BY a,", 1, 28, "neočekávaný konec textu"},
+    {"INSERT INTO t VALUES (1,,2)", 1, 25, "očekáván výraz"},
+    {"SELECT count(DISTINCT a,) FROM t", 1, 25, "očekáván výraz"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, SyntaxErrorTest, ::testing::ValuesIn(ErrorCases));
+
+// Deep nesting is an error, never a stack overflow.
+TEST(SyntaxErrors, DeepNestingIsRejected)
+{
+    TSqlTranslator translator;
+    for (const QString& unit : {QStringLiteral("("), QStringLiteral("NOT "), QStringLiteral("-"),
+                                QStringLiteral("(SELECT "), QStringLiteral("BEGIN ")}) {
+        const QString text = QStringLiteral("SELECT ") + unit.repeated(100000) + QStringLiteral("1");
+        EXPECT_THROW(translator.Translate(text), ESqlSyntaxError) << unit.toStdString();
+    }
+    const QString nested = QStringLiteral("SELECT ") + QStringLiteral("(").repeated(20) + QStringLiteral("1")
+                           + QStringLiteral(")").repeated(20);
+    EXPECT_EQ(translator.Translate(nested)->statements.size(), 1u);
+}
+
+TEST(Translator, UnpreparedMarkIsStrippedAndFlagged)
+{
+    TSqlTranslator translator;
+    const auto raw = translator.Translate(QByteArray("\xDC" "SELECT a FROM t"));
+    EXPECT_TRUE(raw->unprepared);
+    EXPECT_EQ(raw->statements.front().sql, QStringLiteral("SELECT a FROM t"));
+    const auto text = translator.Translate(QString(QChar(0xDC)) + QStringLiteral("SELECT a FROM t"));
+    EXPECT_TRUE(text->unprepared);
+    EXPECT_FALSE(translator.Translate(QByteArray("SELECT a FROM t"))->unprepared);
+    EXPECT_EQ(translator.Translate(QByteArray("SELECT 'Žluťoučký' FROM t"))->statements.front().sql,
+              QStringLiteral("SELECT 'Žluťoučký' FROM t"));
+}
+
+TEST(Translator, CachesByTextUntilCleared)
+{
+    TSqlTranslator translator;
+    const QString text = QStringLiteral("SELECT a FROM t WHERE b = :x");
+    const auto first = translator.Translate(text);
+    EXPECT_EQ(translator.Translate(text), first);
+    EXPECT_NE(translator.TranslateFilter(text.mid(22)), translator.TranslateFilter(text.mid(22), 2));
+    translator.ClearCache();
+    EXPECT_NE(translator.Translate(text), first);
+}
+
+// A bare name the kernel learns later changes the translation once the cache is cleared.
+TEST(Translator, RegistryLearnsBareNames)
+{
+    auto registry = std::make_shared<TSqlNameRegistry>();
+    TSqlTranslator translator(registry);
+    const QString text = QStringLiteral("SELECT * FROM t WHERE a = Jsem_Platce_DPH");
+    EXPECT_EQ(translator.Translate(text)->statements.front().sql, QStringLiteral("SELECT * FROM t WHERE a = jsem_platce_dph"));
+    registry->SetBareName(QStringLiteral("Jsem_Platce_DPH"),
+                          {TSqlNameRegistry::TBareName::SessionVariable, QString(), QStringLiteral("boolean")});
+    translator.ClearCache();
+    EXPECT_EQ(translator.Translate(text)->statements.front().sql,
+              QStringLiteral("SELECT * FROM t WHERE a = CAST(_lumra_sys.session_variable('jsem_platce_dph') AS boolean)"));
+}
+
+TEST(Translator, ThreadsShareTheCache)
+{
+    TSqlTranslator translator;
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&translator, &mismatches, t]() {
+            for (int i = 0; i < 200; ++i) {
+                const QString text = QStringLiteral("SELECT a FROM t%1 WHERE b = :x").arg(i % 20);
+                if (translator.Translate(text)->statements.front().sql
+                    != QStringLiteral("SELECT a FROM t%1 WHERE b = $1").arg(i % 20))
+                    ++mismatches;
+                if (t == 0 && i % 50 == 0)
+                    translator.ClearCache();
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(Translator, CreateTableIndexesBecomeStatementsOfTheirOwn)
+{
+    TSqlTranslator translator;
+    const auto t = translator.Translate(QStringLiteral(
+        "CREATE TABLE T (A INTEGER, B Char(5), CONSTRAINT IDX_A INDEX (A) NULL, CONSTRAINT IDX_PK PRIMARY KEY (B) NOT NULL)"));
+    ASSERT_EQ(t->statements.size(), 2u);
+    EXPECT_EQ(t->statements[0].sql, QStringLiteral("CREATE TABLE t (a integer, b varchar(5), %1 bigint GENERATED ALWAYS AS "
+                                                   "IDENTITY, CONSTRAINT idx_pk PRIMARY KEY (b))")
+                                        .arg(QLatin1String(SqlNames::RecnumColumn)));
+    EXPECT_EQ(t->statements[1].sql, QStringLiteral("CREATE INDEX idx_a ON t (a)"));
+}
+
+} // namespace
+
+namespace {
+
+// The kernel learns a routine's parameters when a call omits arguments.
+TEST(Translator, OmittedArgumentsAskForTheRoutinesParameters)
+{
+    auto registry = std::make_shared<TSqlNameRegistry>();
+    TSqlTranslator translator(registry);
+    const QString text = QStringLiteral("SET :R = appl.Dej_adresu(0, :Id, 0,,,,True)");
+    try {
+        translator.Translate(text);
+        FAIL() << "no error";
+    } catch (const ESqlRoutineParameters& e) {
+        EXPECT_EQ(e.Routine(), QStringLiteral("appl.dej_adresu"));
+        EXPECT_EQ(e.Column(), 10);
+    }
+    registry->SetRoutineParameters(QStringLiteral("appl.dej_adresu"),
+                                   {QStringLiteral("typ"), QStringLiteral("id"), QStringLiteral("jazyk"), QStringLiteral("a"),
+                                    QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("\"Wild\"")});
+    EXPECT_EQ(translator.Translate(text)->statements.front().sql,
+              QStringLiteral("SELECT appl.dej_adresu(typ => 0, id => $1, jazyk => 0, \"\"\"wild\"\"\" => TRUE)"));
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/SqlNames.h"
+#include "kernel/sql/TSqlTranslator.h"
+
+#include "common/QtPrint.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+struct TCase {
+    const char* dialect;
+    const char* postgres;
+};
+
+void PrintTo(const TCase& c, std::ostream* os)
+{
+    *os << c.dialect;
+}
+
+class SqlTranslatorTest : public ::testing::Test {
+protected:
+    SqlTranslatorTest()
+    {
+        auto registry = std::make_shared<TSqlNameRegistry>();
+        registry->SetBareName(QStringLiteral("IdUserLumra"),
+                              {TSqlNameRegistry::TBareName::SessionVariable, QString(), QStringLiteral("bigint")});
+        registry->SetBareName(QStringLiteral("Curr_Lumra_Date"),
+                              {TSqlNameRegistry::TBareName::Function, QStringLiteral("lumravia.curr_lumra_date"), QString()});
+        registry->SetRoutineParameters(QStringLiteral("dej_adresu"),
+                                       {QStringLiteral("p_typ"), QStringLiteral("p_id"), QStringLiteral("p_jazyk"),
+                                        QStringLiteral("p_ulice"), QStringLiteral("p_mesto"), QStringLiteral("p_psc")});
+        FTranslator = std::make_unique<TSqlTranslator>(registry);
+    }
+
+    std::shared_ptr<const TSqlTranslation> Translate(const char* text)
+    {
+        return FTranslator->Translate(QString::fromUtf8(text));
+    }
+
+    // The PostgreSQL text of a dialect text that makes one statement.
+    QString Sql(const char* text)
+    {
+        const auto t = Translate(text);
+        EXPECT_EQ(t->statements.size(), 1u) << text;
+        return t->statements.empty() ? QString() : t->statements.front().sql;
+    }
+
+    std::unique_ptr<TSqlTranslator> FTranslator;
+};
+
+class DialectRowTest : public SqlTranslatorTest, public ::testing::WithParamInterface<TCase> {};
+
+TEST_P(DialectRowTest, TranslatesToPostgres)
+{
+    EXPECT_EQ(Sql(GetParam().dialect), QString::fromUtf8(GetParam().postgres));
+}
+
+// One row per feature of the dialect.
+const TCase DialectRows[] = {
+    // Lexical
+    {R"(SELECT "te""xt", 'it''s', "a'b" FROM T)", "SELECT 'te\"xt', 'it''s', 'a''b' FROM t"},
+    {"SELECT `Length`, `Order`.`Nazev` FROM `Order`", "SELECT \"length\", \"order\".\"nazev\" FROM \"order\""},
+    {"SELECT `We\"ird` FROM TOBJCT", "SELECT \"we\"\"ird\" FROM tobjct"},
+    {"SELECT Nazev_Objct FROM TOBJCT", "SELECT nazev_objct FROM tobjct"},
+    {"SELECT X'0A1B', B'0101' FROM T", "SELECT '\\x0a1b'::bytea, B'0101' FROM t"},
+    {"SELECT * FROM T WHERE D = DATE'2024-03-05' AND T = TIME'14:07:00' AND S = TIMESTAMP'2024-03-05 23:59:59'",
+     "SELECT * FROM t WHERE d = DATE '2024-03-05' AND t = TIME '14:07:00' AND s = TIMESTAMP '2024-03-05 23:59:59'"},
+    {"SELECT * FROM T WHERE D = 1.1.2033 AND S < 15.3.2024 12:30:00 AND N = 1.5 AND M = 2.5e3",
+     "SELECT * FROM t WHERE d = DATE '2033-01-01' AND s < TIMESTAMP '2024-03-15 12:30:00' AND n = 1.5 AND m = 2.5e3"},
+    {"SELECT * FROM T WHERE S = 1.2.2024 8:05", "SELECT * FROM t WHERE s = TIMESTAMP '2024-02-01 08:05:00'"},
+    {"SELECT {DISTINCT} a -- one\n // two\n /* three */ FROM t", "SELECT a FROM t"},
+    {"SELECT a FROM t;;", "SELECT a FROM t"},
+    // Expressions
+    {"SELECT * FROM T WHERE a .= 'x' AND 'y' .= b", "SELECT * FROM t WHERE _lumra_sys.begins_with(a, 'x') AND _lumra_sys.begins_with('y', b)"},
+    {"SELECT * FROM T WHERE a .=. \"z\"", "SELECT * FROM t WHERE _lumra_sys.contains_text(a, 'z')"},
+    {"SELECT * FROM T WHERE x = null AND x <> null AND y=NULL AND NULL = z AND w != NULL",
+     "SELECT * FROM t WHERE x IS NULL AND x IS NOT NULL AND y IS NULL AND z IS NULL AND w IS NOT NULL"},
+    {"SELECT 'a' + col + \"b\", col + 1, col + 1 + 'c', 'd' + (x - 1) FROM T",
+     "SELECT 'a' || col || 'b', col + 1, col + 1 || 'c', 'd' || (x - 1) FROM t"},
+    {"SELECT Chr(65) + Int2Str(n), a - (b + c), (a - b) - c, a * (b - c), -(a + b) FROM T",
+     "SELECT chr(65) || _lumra_sys.int2str(n), a - (b + c), (a - b) - c, a * (b - c), -(a + b) FROM t"},
+    {"SELECT CURRENT_TIMESTAMP + 5, CURRENT_DATE, CURRENT_TIME FROM T",
+     "SELECT LOCALTIMESTAMP + 5, CURRENT_DATE, LOCALTIME FROM t"},
+    {"SELECT d1 - d2, Exists(SELECT * FROM U), B FROM T WHERE B AND (c > 1) = d",
+     "SELECT d1 - d2, EXISTS (SELECT * FROM u), b FROM t WHERE b AND (c > 1) = d"},
+    {"SELECT SubString(x from 1 for 3), CAST(x as Char(20) COLLATE CSISTRING), CAST(x AS Char(5) COLLATE CSSTRING) FROM T",
+     "SELECT substring(x FROM 1 FOR 3), CAST(x AS varchar(20)) COLLATE _lumra_sys.csistring, "
+     "CAST(x AS varchar(5)) COLLATE _lumra_sys.csstring FROM t"},
+    {"SELECT CAST(y AS Numeric(14,2)), CASE WHEN a = 1 THEN 'x' WHEN a = 2 THEN 'y' ELSE 'z' END, CASE a WHEN 1 THEN 2 END FROM T",
+     "SELECT CAST(y AS numeric(14,2)), CASE WHEN a = 1 THEN 'x' WHEN a = 2 THEN 'y' ELSE 'z' END, CASE a WHEN 1 THEN 2 END FROM t"},
+    {"SELECT Chr(65), ORD('A'), StrLength(x), SubStr(x, 1, 2), Upper(x), BigInt2Str(1), Int2Str(1), Str2Int('1') FROM T",
+     "SELECT chr(65), _lumra_sys.ord('A'), _lumra_sys.strlength(x), substr(x, 1, 2), upper(x), _lumra_sys.bigint2str(1), "
+     "_lumra_sys.int2str(1), _lumra_sys.str2int('1') FROM t"},
+    {"SELECT TimeStamp2Str(CURRENT_TIMESTAMP), Hours(CURRENT_TIME), SCHEMA_UUID, current_application FROM T",
+     "SELECT _lumra_sys.timestamp2str(LOCALTIMESTAMP), _lumra_sys.hours(LOCALTIME), _lumra_sys.schema_uuid(), "
+     "_lumra_sys.current_application() FROM t"},
+    {"SELECT * FROM T WHERE a NOT IN (1, 2) AND b IN (SELECT c FROM u) AND d NOT LIKE 'x%' AND e BETWEEN 1 AND 2 AND f IS NOT NULL",
+     "SELECT * FROM t WHERE a NOT IN (1, 2) AND b IN (SELECT c FROM u) AND d NOT LIKE 'x%' AND e BETWEEN 1 AND 2 AND f IS NOT NULL"},
+    {"SELECT * FROM T WHERE NOT a = 1 OR NOT (b = 2 AND c = 3)", "SELECT * FROM t WHERE NOT a = 1 OR NOT (b = 2 AND c = 3)"},
+    {"SELECT count(DISTINCT a), Left(b, 2), Right(b, 1) FROM T", "SELECT count(DISTINCT a), \"left\"(b, 2), \"right\"(b, 1) FROM t"},
+    // Bare names
+    {"SELECT * FROM T WHERE A = IdUserLumra AND C = CATEG_APPL AND W = Who_Am_I AND K = Client_number AND U = Unknown_Name",
+     "SELECT * FROM t WHERE a = CAST(_lumra_sys.session_variable('iduserlumra') AS bigint) AND c = 7 AND w = _lumra_sys.who_am_i() "
+     "AND k = _lumra_sys.client_number() AND u = unknown_name"},
+    {"SELECT Curr_Lumra_Date, `Client_number`, TRACE_LOGIN FROM T", "SELECT lumravia.curr_lumra_date(), \"client_number\", 1 FROM t"},
+    {"SELECT @@SQLOPTIONS FROM T", "SELECT _lumra_sys.session_variable('@@sqloptions') FROM t"},
+    // Queries
+    {"SELECT USER COUNT(*) FROM TVAZBY index IDX_ID_VAZBY WHERE A = 1", "SELECT count(*) FROM tvazby WHERE a = 1"},
+    {"SELECT USER FROM T", "SELECT CURRENT_USER FROM t"},
+    {"SELECT * FROM TVAZBY V index IDX_ROLE_VAZBY, TVADLU index IDX_X W WHERE V.A = W.B",
+     "SELECT * FROM tvazby v, tvadlu w WHERE v.a = w.b"},
+    {"SELECT * FROM (SELECT a FROM t), TUROZS, (SELECT b FROM u) x, (SELECT c FROM v) AS y",
+     "SELECT * FROM (SELECT a FROM t) AS _d1, turozs, (SELECT b FROM u) AS x, (SELECT c FROM v) AS y"},
+    {"SELECT a FROM t LIMIT 10", "SELECT a FROM t LIMIT 10"},
+    {"SELECT a FROM t ORDER BY a DESC, b LIMIT 5, 10", "SELECT a FROM t ORDER BY a DESC, b LIMIT 10 OFFSET 5"},
+    {"SELECT a, b, COUNT(*) FROM t GROUP BY a", "SELECT a, _lumra_sys.any_value(b) AS b, count(*) FROM t GROUP BY a"},
+    {"SELECT t.a, u.b AS x, b + 1, MAX(c), CATEG_USER FROM t, u GROUP BY t.a HAVING COUNT(*) > 1",
+     "SELECT t.a, _lumra_sys.any_value(u.b) AS x, _lumra_sys.any_value(b) + 1, max(c), 1 FROM t, u GROUP BY t.a HAVING count(*) > 1"},
+    {"SELECT a, (SELECT MAX(z) FROM u WHERE u.k = t.k) FROM t GROUP BY a",
+     "SELECT a, (SELECT max(z) FROM u WHERE u.k = t.k) FROM t GROUP BY a"},
+    {"SELECT @, a FROM t WHERE @ = 5 AND t.@ > 1", "SELECT _recnum, a FROM t WHERE _recnum = 5 AND t._recnum > 1"},
+    {"SELECT a FROM t INTERSECT SELECT a FROM u UNION SELECT a FROM v UNION ALL SELECT a FROM w ORDER BY 1",
+     "SELECT a FROM t INTERSECT SELECT a FROM u UNION SELECT a FROM v UNION ALL SELECT a FROM w ORDER BY 1"},
+    {"(SELECT a FROM t) UNION (SELECT b FROM u)", "(SELECT a FROM t) UNION (SELECT b FROM u)"},
+    {"SELECT * FROM a LEFT OUTER JOIN b ON a.x = b.x LEFT JOIN c ON c.y = b.y JOIN d USING (k) CROSS JOIN e",
+     "SELECT * FROM a LEFT JOIN b ON a.x = b.x LEFT JOIN c ON c.y = b.y JOIN d USING (k) CROSS JOIN e"},
+    {"SELECT DISTINCT appl.TOBJCT.ID_OBJCT FROM appl.TOBJCT", "SELECT DISTINCT appl.tobjct.id_objct FROM appl.tobjct"},
+    // Statements
+    {"INSERT INTO T (A, B) VALUES (1, 'x'), (2, \"y\")", "INSERT INTO t (a, b) VALUES (1, 'x'), (2, 'y')"},
+    {"INSERT INTO T SELECT * FROM U", "INSERT INTO t SELECT * FROM u"},
+    {"UPDATE T SET T.A = 1, B = B + 1 WHERE C = null", "UPDATE t SET a = 1, b = b + 1 WHERE c IS NULL"},
+    {"DELETE FROM T WHERE @ = 3", "DELETE FROM t WHERE _recnum = 3"},
+    {"CALL p(1, 'x')", "CALL p(1, 'x')"},
+    {"Call p", "CALL p()"},
+    {"CALL Dej_adresu(0, ID, 0,,, 5)", "CALL dej_adresu(p_typ => 0, p_id => id, p_jazyk => 0, p_psc => 5)"},
+    {"SELECT Dej_adresu(0, ID, ,,,True) FROM T", "SELECT dej_adresu(p_typ => 0, p_id => id, p_psc => TRUE) FROM t"},
+    {"CREATE IF NOT EXISTS SEQUENCE GENERATOR_LUMRA_ID   START WITH 1000 INCREMENT BY  1   NOMAXVALUE  NOMINVALUE  CACHE 20  NOCYCLE  ORDER",
+     "CREATE SEQUENCE IF NOT EXISTS generator_lumra_id START WITH 1000 INCREMENT BY 1 NO MAXVALUE NO MINVALUE CACHE 20 NO CYCLE"},
+    {"CREATE SEQUENCE S MINVALUE -5 MAXVALUE 99 CYCLE", "CREATE SEQUENCE s MINVALUE -5 MAXVALUE 99 CYCLE"},
+    {"SELECT S.NextVal, appl.S.CurrVal FROM T", "SELECT nextval('s'), currval('appl.s') FROM t"},
+    {"DROP IF EXISTS TABLE x", "DROP TABLE IF EXISTS x"},
+    {"DROP IF EXISTS SCHEMA y", "DROP SCHEMA IF EXISTS y CASCADE"},
+    {"DROP TABLE x", "DROP TABLE x"},
+    {"GRANT SELECT ON T TO Everybody, `Novak`", "GRANT SELECT ON t TO PUBLIC, \"novak\""},
+    {"CREATE TABLE T (A INTEGER NOT NULL DEFAULT 0, B Char(10) COLLATE CSISTRING, C CLOB, D BLOB, E BIGINT PRIMARY KEY, "
+     "F NUMERIC(14,2), G TIMESTAMP, H BOOLEAN, I DOUBLE PRECISION, J DATE, K Char, L SMALLINT UNIQUE)",
+     "CREATE TABLE t (a integer DEFAULT 0 NOT NULL, b varchar(10) COLLATE _lumra_sys.csistring, c text, d bytea, "
+     "e bigint PRIMARY KEY, f numeric(14,2), g timestamp(3), h boolean, i double precision, j date, k varchar(1), "
+     "l smallint UNIQUE, _recnum bigint GENERATED ALWAYS AS IDENTITY)"},
+    {"CREATE TABLE T (A INTEGER, B INTEGER, CONSTRAINT FK_B FOREIGN KEY (B) REFERENCES U (ID) ON DELETE CASCADE, "
+     "CONSTRAINT CH_A CHECK (A > 0), UNIQUE (A, B))",
+     "CREATE TABLE t (a integer, b integer, _recnum bigint GENERATED ALWAYS AS IDENTITY, CONSTRAINT fk_b FOREIGN KEY (b) "
+     "REFERENCES u (id) ON DELETE CASCADE, CONSTRAINT ch_a CHECK (a > 0), UNIQUE (a, b))"},
+    {"SET IdUserLumra = 5", "SELECT _lumra_sys.set_session_variable('iduserlumra', CAST(5 AS text))"},
+    {"SET @@SQLOPTIONS = 85679", "SELECT _lumra_sys.set_session_variable('@@sqloptions', CAST(85679 AS text))"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialect, DialectRowTest, ::testing::ValuesIn(DialectRows));
+
+// Statements quoted from the programs of the system: each must translate,
+// to this PostgreSQL text.
+const TCase ProgramTexts[] = {
+    {"SELECT Constraint_name INTO :>Name FROM _IV_INDICIES WHERE Table_name='TOBJCT' AND @=3 AND Schema_name='LUMRAVIA'",
+     "SELECT constraint_name FROM _iv_indicies WHERE table_name = 'TOBJCT' AND _recnum = 3 AND schema_name = 'LUMRAVIA'"},
+    {"SELECT Obj_name INTO :>Appl FROM OBJTAB WHERE APL_UUID=:<uuid AND Category=Chr(CATEG_APPL)",
+     "SELECT obj_name FROM objtab WHERE apl_uuid = $1 AND category = chr(7)"},
+    {"SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, Direction FROM _IV_PROCEDURE_PARAMETERS "
+     "WHERE Schema_name='LUMRAVIA' AND Procedure_name='Dej_Adresu'",
+     "SELECT parameter_name, ordinal_position, data_type, \"length\", \"precision\", direction FROM _iv_procedure_parameters "
+     "WHERE schema_name = 'LUMRAVIA' AND procedure_name = 'Dej_Adresu'"},
+    {"SET :>Result=`Dej_Id_Sync_Vazby`(:<IdA,:<IdB,:Role)", "SELECT \"dej_id_sync_vazby\"($1, $2, $3)"},
+    {"CALL DETACHED `Email_Send_Finish`(:<Id,:>Stav,:Text)", "CALL \"email_send_finish\"($1, $2, $3)"},
+    {"CALL `Uvolni_Cis_Id`()", "CALL \"uvolni_cis_id\"()"},
+    {"Call Before_LogOut_Lumra", "CALL before_logout_lumra()"},
+    {"UPDATE _SysExt.TCLNTS SET CLIENT_PROGRAM_CLNTS = null where CLIENT_NUMBER_CLNTS = Client_number",
+     "UPDATE _sysext.tclnts SET client_program_clnts = NULL WHERE client_number_clnts = _lumra_sys.client_number()"},
+    {"SET :RESULT = (select count(*) from _iv_logged_users WHERE login_name = \"NOVAK\")",
+     "SELECT (SELECT count(*) FROM _iv_logged_users WHERE login_name = 'NOVAK')"},
+    {"SET :Result = Exists(SELECT * from TABTAB where TAB_NAME = \"TCLNTS\" and APL_UUID = (SELECT APL_UUID FROM OBJTAB "
+     "WHERE OBJ_NAME = \"_SysExt\" and CATEGORY = Chr(CATEG_APPL)))",
+     "SELECT EXISTS (SELECT * FROM tabtab WHERE tab_name = 'TCLNTS' AND apl_uuid = (SELECT apl_uuid FROM objtab "
+     "WHERE obj_name = '_SysExt' AND category = chr(7)))"},
+    {"CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\nUSER_LOGNAME_CLNTS CHAR(31) ,\r\nCLIENT_PROGRAM_CLNTS CHAR(31) ,"
+     "\r\nCONSTRAINT IDX_CLIENT_NUMBER_CLNTS PRIMARY KEY (CLIENT_NUMBER_CLNTS) NULL );",
+     "CREATE TABLE _sysext.tclnts (client_number_clnts integer, user_logname_clnts varchar(31), client_program_clnts varchar(31), "
+     "_recnum bigint GENERATED ALWAYS AS IDENTITY, CONSTRAINT idx_client_number_clnts PRIMARY KEY (client_number_clnts))"},
+    {"GRANT DELETE, INSERT, SELECT, UPDATE ON _SysExt.TCLNTS TO Everybody",
+     "GRANT DELETE, INSERT, SELECT, UPDATE ON _sysext.tclnts TO PUBLIC"},
+    {"SET :Result = (SELECT USER COUNT(*)\r\n from\r\n    _SysExt.TCLNTS, _IV_LOGGED_USERS \r\n where\r\n"
+     "   _SysExt.TCLNTS.CLIENT_PROGRAM_CLNTS = \"Lumravia\" and\r\n"
+     "   not (SELECT VYVOJAR_UZIVA from TUZIVA where WBLOGNM_UZIVA = _IV_LOGGED_USERS.LOGIN_NAME) and"
+     "   _IV_LOGGED_USERS.LOGIN_NAME <> \"ANONYMOUS\")",
+     "SELECT (SELECT count(*) FROM _sysext.tclnts, _iv_logged_users WHERE _sysext.tclnts.client_program_clnts = 'Lumravia' "
+     "AND NOT (SELECT vyvojar_uziva FROM tuziva WHERE wblognm_uziva = _iv_logged_users.login_name) "
+     "AND _iv_logged_users.login_name <> 'ANONYMOUS')"},
+    {"SET :Result = (SELECT MAX_CLIENTS_MAXCL from _SysExt.TMAXCL where DATUM_MAXCL = Current_Date and HODINA_MAXCL = Hours(Current_Time) )",
+     "SELECT (SELECT max_clients_maxcl FROM _sysext.tmaxcl WHERE datum_maxcl = CURRENT_DATE AND hodina_maxcl = _lumra_sys.hours(LOCALTIME))"},
+    {"SET :RESULT = Exists(SELECT ID_OBJCT from TOBJCT where ID_OBJCT = 1234)",
+     "SELECT EXISTS (SELECT id_objct FROM tobjct WHERE id_objct = 1234)"},
+    {"SET :Result = (SELECT ID_VAZBY from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where ID_ROLES_VAZBY=180 and ID_A_VAZBY=1 and ID_B_VAZBY=2)",
+     "SELECT (SELECT id_vazby FROM tvazby WHERE id_roles_vazby = 180 AND id_a_vazby = 1 AND id_b_vazby = 2)"},
+    {"SET :Result = Preklad((SELECT ID_SMTRI from TSMTRI where KOD_TRIDY_SMTRI=\"OBFIRM\"))",
+     "SELECT preklad((SELECT id_smtri FROM tsmtri WHERE kod_tridy_smtri = 'OBFIRM'))"},
+    {"SET :RESULT=CURRENT_TIMESTAMP", "SELECT LOCALTIMESTAMP"},
+    {"SET :RESULT = BigInt2Str((SELECT ID_OBJCT from TOBJCT where CISLO_OBJCT = \"F-1\"))",
+     "SELECT _lumra_sys.bigint2str((SELECT id_objct FROM tobjct WHERE cislo_objct = 'F-1'))"},
+    {"SET :Result = (SELECT USER TYP_PRAVA_VADLU from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY, TVADLU where ID_B_VAZBY = 5 and ID_VAZBY = ID_VADLU)",
+     "SELECT (SELECT typ_prava_vadlu FROM tvazby, tvadlu WHERE id_b_vazby = 5 AND id_vazby = id_vadlu)"},
+    {"SET :Result = (SELECT OBJ_NAME\r\n from  OBJTAB\r\n where OBJ_NAME .= \"LUMRA\" and CATEGORY = Chr(CATEG_APPL))",
+     "SELECT (SELECT obj_name FROM objtab WHERE _lumra_sys.begins_with(obj_name, 'LUMRA') AND category = chr(7))"},
+    {"SET :ReText = Generuj_Re_Prefix(:PuvNaz);", "SELECT generuj_re_prefix($1)"},
+    {"SET :IdObdobi = Dej_IDI_Dphob ( :xDatum );", "SELECT dej_idi_dphob($1)"},
+    {"SELECT CASE when (TRIDA_A_VAZBY = \"OBOSOB\") then ID_A_VAZBY else ID_B_VAZBY end FROM TVAZBY WHERE ID_VAZBY = 5",
+     "SELECT CASE WHEN (trida_a_vazby = 'OBOSOB') THEN id_a_vazby ELSE id_b_vazby END FROM tvazby WHERE id_vazby = 5"},
+    {"SELECT USER ID_B_VAZBY into :Result from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY, TSLOZK where ID_ROLES_VAZBY = 1 and ID_SLOZK = ID_B_VAZBY",
+     "SELECT id_b_vazby FROM tvazby, tslozk WHERE id_roles_vazby = 1 AND id_slozk = id_b_vazby"},
+    {"SET :RESULT = DEJ_CIS_ID();", "SELECT dej_cis_id()"},
+    {"SET :RESULT = SEQ_ID_RADEK.NextVal;", "SELECT nextval('seq_id_radek')"},
+    {"CALL UVOLNI_CIS_ID(12345)", "CALL uvolni_cis_id(12345)"},
+    {"DROP IF EXISTS TABLE TMP_123", "DROP TABLE IF EXISTS tmp_123"},
+    {"SET :Result = Pravo_Objct_Uziv( 5, IdUserLumra, 1 )",
+     "SELECT pravo_objct_uziv(5, CAST(_lumra_sys.session_variable('iduserlumra') AS bigint), 1)"},
+    {"SET :Result = Get_MemberShip( Who_Am_I, CATEG_USER, \"AUTHOR\", CATEG_ROLE, True)",
+     "SELECT get_membership(_lumra_sys.who_am_i(), 1, 'AUTHOR', 10, TRUE)"},
+    {"Call Create_Vazba( 1, 2, 3 )", "CALL create_vazba(1, 2, 3)"},
+    {"SET :Result = Str2TimeStamp(\"1.1.2024\")", "SELECT _lumra_sys.str2timestamp('1.1.2024')"},
+    {"DROP IF EXISTS SCHEMA LUMRA_OLD", "DROP SCHEMA IF EXISTS lumra_old CASCADE"},
+    {"Call Set_membership(\"NOVAK\", CATEG_USER, \"_LUMRA_MASTER.Author\", CATEG_ROLE, TRUE)",
+     "SELECT set_membership('NOVAK', 1, '_LUMRA_MASTER.Author', 10, TRUE)"},
+    {"SET :RESULT = EXISTS (SELECT WBLOGNM_UZIVA FROM _LUMRA_MASTER.TUZIVA, _LUMRA_MASTER.TOBJCT WHERE ID_UZIVA = ID_OBJCT "
+     "AND SABLONA_OBJCT AND NOT EXISTS (SELECT * FROM USERTAB WHERE LOGNAME=WBLOGNM_UZIVA) )",
+     "SELECT EXISTS (SELECT wblognm_uziva FROM _lumra_master.tuziva, _lumra_master.tobjct WHERE id_uziva = id_objct "
+     "AND sablona_objct AND NOT EXISTS (SELECT * FROM usertab WHERE logname = wblognm_uziva))"},
+    {"SET: RESULT = EXISTS (SELECT * FROM UserTab WHERE LogName = \"NOVAK\")",
+     "SELECT EXISTS (SELECT * FROM usertab WHERE logname = 'NOVAK')"},
+    {"Call SET_SQL_OPTION(131071, 85679)", "CALL set_sql_option(131071, 85679)"},
+    {"Call _SQP_TRACE(TRACE_BCK_OBJ_ERROR,null,null,null,3)", "CALL _sqp_trace(8, NULL, NULL, NULL, 3)"},
+    {"Call _SQP_TRACE(TRACE_LOGIN        ,null,null,null,2)", "CALL _sqp_trace(1, NULL, NULL, NULL, 2)"},
+    {"SET :ExcptMessage   = Excpt_Message;", "SELECT CAST(_lumra_sys.session_variable('excpt_message') AS text)"},
+    {"SET :ExcptIdObjct   = Excpt_IdObjct;", "SELECT CAST(_lumra_sys.session_variable('excpt_idobjct') AS bigint)"},
+    {"SELECT * FROM (SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK) WHERE ID_SLOZK = 5",
+     "SELECT * FROM (SELECT * FROM tslozk LEFT JOIN tslvyh ON id_slvyh = id_slozk) AS _d1 WHERE id_slozk = 5"},
+};
+
+class ProgramTextTest : public SqlTranslatorTest, public ::testing::WithParamInterface<TCase> {};
+
+TEST_P(ProgramTextTest, TranslatesToPostgres)
+{
+    EXPECT_EQ(Sql(GetParam().dialect), QString::fromUtf8(GetParam().postgres));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTextTest, ::testing::ValuesIn(ProgramTexts));
+
+} // namespace
