@@ -27,6 +27,8 @@ struct TPgResultDeleter {
 };
 using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
+class TEventState;
+
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
 
@@ -52,6 +54,9 @@ struct cd_t {
     bool Busy = false;
     int ProgressModulus = 0;
     int OpenCursors = 0;
+
+    // Server events registered on this handle (KernelEvents).
+    std::shared_ptr<kernel::TEventState> Events;
 
     // Last error.
     int LastError = 0;

@@ -4,6 +4,8 @@
 // makes. Calls answer true on failure; cd_Sz_error then gives the number.
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelEvents.h"
+#include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelSession.h"
