@@ -1,6 +1,7 @@
 #include "dbkit/TSQLQuovaObjBrowser.h"
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/TDBXQuovaConnection.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaServers.h"
 #include "kernel/KernelApplIds.h"
@@ -119,16 +120,19 @@ const QStringList& TSQLQuovaObjBrowser::SystemViews()
 
 TComponent* TSQLQuovaObjBrowser::Connection() const
 {
-    return FConnection;
+    if (FConnection)
+        return FConnection;
+    return FDbxConnection;
 }
 
 void TSQLQuovaObjBrowser::SetConnection(TComponent* value)
 {
-    if (FConnection)
-        FConnection->RemoveFreeNotification(this);
+    if (TComponent* old = Connection())
+        old->RemoveFreeNotification(this);
     FConnection = dynamic_cast<TSQLQuovaConnection*>(value);
-    if (FConnection)
-        FConnection->FreeNotification(this);
+    FDbxConnection = dynamic_cast<TDBXQuovaConnection*>(value);
+    if (TComponent* current = Connection())
+        current->FreeNotification(this);
     FHasApplicationId = false;
     FHasFolders = false;
     FFolders.clear();
@@ -137,15 +141,22 @@ void TSQLQuovaObjBrowser::SetConnection(TComponent* value)
 void TSQLQuovaObjBrowser::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FConnection)
+    if (operation == TOperation::opRemove && component == Connection()) {
         FConnection = nullptr;
+        FDbxConnection = nullptr;
+    }
+}
+
+QString TSQLQuovaObjBrowser::ConnectionApplication() const
+{
+    if (FConnection)
+        return FConnection->Application();
+    return FDbxConnection ? FDbxConnection->Application() : QString();
 }
 
 QString TSQLQuovaObjBrowser::Application() const
 {
-    if (!FApplication.isEmpty() || !FConnection)
-        return FApplication;
-    return FConnection->Application();
+    return FApplication.isEmpty() ? ConnectionApplication() : FApplication;
 }
 
 void TSQLQuovaObjBrowser::SetApplication(const QString& value)
@@ -163,22 +174,27 @@ void TSQLQuovaObjBrowser::SetApplication(const QString& value)
 
 bool TSQLQuovaObjBrowser::IsCurrentApplication() const
 {
-    return FApplication.isEmpty() || (FConnection && SameName(FApplication, FConnection->Application()));
+    return FApplication.isEmpty() || SameName(FApplication, ConnectionApplication());
 }
 
 cdp_t TSQLQuovaObjBrowser::ConnectedHandle()
 {
-    if (!FConnection)
+    if (!Connection())
         RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
-    if (!TSQLQuovaConnection::IsLoggedIn(FConnection) || !FConnection->Handle())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, FConnection));
-    return FConnection->Handle();
+    cdp_t cdp = FConnection ? (TSQLQuovaConnection::IsLoggedIn(FConnection) ? FConnection->Handle() : nullptr)
+                            : FDbxConnection->NativeHandle();
+    if (!cdp)
+        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, Connection()));
+    return cdp;
 }
 
-void TSQLQuovaObjBrowser::Check(bool failed, const QString& routine)
+void TSQLQuovaObjBrowser::Check(cdp_t cdp, bool failed, const QString& routine)
 {
-    if (failed)
+    if (!failed)
+        return;
+    if (FConnection)
         FConnection->RaiseCallError(this, routine);
+    RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, routine, cd_Sz_error(cdp), FDbxConnection));
 }
 
 const WBUUID& TSQLQuovaObjBrowser::ApplicationId(cdp_t cdp, int category)
@@ -187,7 +203,7 @@ const WBUUID& TSQLQuovaObjBrowser::ApplicationId(cdp_t cdp, int category)
     if (UsesNoApplication(category) || IsCurrentApplication())
         return none;
     if (!FHasApplicationId) {
-        Check(cd_Application_uuid_of(cdp, FApplication, FApplicationId), QStringLiteral("Find_object"));
+        Check(cdp, cd_Application_uuid_of(cdp, FApplication, FApplicationId), QStringLiteral("Find_object"));
         FHasApplicationId = true;
     }
     return FApplicationId;
@@ -201,7 +217,7 @@ bool TSQLQuovaObjBrowser::ListsSystemTables(int category, const QString& folder)
 bool TSQLQuovaObjBrowser::InsideFolder(cdp_t cdp, const QString& objectFolder, const QString& folder)
 {
     if (!FHasFolders) {
-        Check(cd_List_objects(cdp, CATEG_FOLDER + 128, ApplicationId(cdp, CATEG_FOLDER), FFolders),
+        Check(cdp, cd_List_objects(cdp, CATEG_FOLDER + 128, ApplicationId(cdp, CATEG_FOLDER), FFolders),
               QStringLiteral("List_objects"));
         FHasFolders = true;
     }
@@ -223,7 +239,7 @@ bool TSQLQuovaObjBrowser::InsideFolder(cdp_t cdp, const QString& objectFolder, c
 std::vector<TObjectListEntry> TSQLQuovaObjBrowser::Entries(cdp_t cdp, int category, const QString& folder)
 {
     std::vector<TObjectListEntry> entries;
-    Check(cd_List_objects(cdp, category + 128, ApplicationId(cdp, category), entries), QStringLiteral("List_objects"));
+    Check(cdp, cd_List_objects(cdp, category + 128, ApplicationId(cdp, category), entries), QStringLiteral("List_objects"));
     if (InSystemFolder(category))
         for (TObjectListEntry& entry : entries)
             entry.Folder = SystemFolder;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class TDBXQuovaConnection;
 class TSQLQuovaConnection;
 
 // One database object as the browser describes it.
@@ -64,7 +65,8 @@ public:
     explicit TSQLQuovaObjBrowser(TComponent* owner = nullptr);
     ~TSQLQuovaObjBrowser() override;
 
-    // A TSQLQuovaConnection; any other component counts as none.
+    // A TSQLQuovaConnection or a TDBXQuovaConnection; any other component
+    // counts as none.
     TComponent* Connection() const;
     void SetConnection(TComponent* value);
     // Empty: the connection's application.
@@ -84,15 +86,17 @@ protected:
 
 private:
     cdp_t ConnectedHandle();
+    QString ConnectionApplication() const;
     bool IsCurrentApplication() const;
     bool ListsSystemTables(int category, const QString& folder) const;
     // The kernel's objects of the category that lie inside the folder.
     std::vector<TObjectListEntry> Entries(cdp_t cdp, int category, const QString& folder);
     bool InsideFolder(cdp_t cdp, const QString& objectFolder, const QString& folder);
     const WBUUID& ApplicationId(cdp_t cdp, int category);
-    void Check(bool failed, const QString& routine);
+    void Check(cdp_t cdp, bool failed, const QString& routine);
 
     TSQLQuovaConnection* FConnection = nullptr;
+    TDBXQuovaConnection* FDbxConnection = nullptr;
     QString FApplication;
     WBUUID FApplicationId{};
     bool FHasApplicationId = false;
