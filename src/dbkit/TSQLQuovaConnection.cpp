@@ -2,6 +2,8 @@
 
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 
 #include <algorithm>
 #include <new>
@@ -23,6 +25,11 @@ QString ChosenDesignObject(int mode, TSQLQuovaConnection* connection, const QStr
     if (ChooseDesignObject)
         ChooseDesignObject(mode, connection, name, chosen);
     return chosen;
+}
+
+bool PromptLogin(const QString& server, QString& user, QString& password)
+{
+    return TAppContext::Current().UserInteraction().LoginPrompt(server, user, password);
 }
 
 } // namespace
@@ -287,14 +294,13 @@ void TSQLQuovaConnection::SetDesignServer(const QString& name)
     if (!IsDesigning() || SameName(name, FDesignServer))
         return;
     try {
-        const bool reconnect = name.isEmpty() && !FServerName.isEmpty() && GetConnected();
         if (IsLoggedIn(this)) {
             Logout();
             FDesignServer.clear();
             SetStateBit(stLoggedIn, false);
+            if (name.isEmpty() && !FServerName.isEmpty() && GetConnected())
+                Login(FServerName, false);
         }
-        if (reconnect)
-            Login(FServerName, false);
         if (name.isEmpty())
             return;
         TServerProfile profile;
@@ -604,7 +610,11 @@ bool TSQLQuovaConnection::ExportApplParam(const TExportApplParam& param)
     return Export_appl_param(LiveHandle(), param);
 }
 
-bool TSQLQuovaConnection::PromptLogin(const QString&, QString&, QString&)
+bool SQLQuovaAskNewPassword(TSQLQuovaConnection*, const QString& user, QString& password)
 {
-    return false; // PENDING: user interaction service
+    QString entered;
+    if (!TAppContext::Current().UserInteraction().PasswordExpiredPrompt(user, entered))
+        return false;
+    password = entered;
+    return true;
 }

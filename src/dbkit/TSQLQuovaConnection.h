@@ -46,6 +46,10 @@ using TOnEventThreadStart = std::function<void(TSQLQuovaConnection* sender, QStr
 using TOnServerDownEvent = std::function<void(TSQLQuovaConnection* sender)>;
 using TOnProgressEvent = std::function<void(TSQLQuovaConnection* sender, quint32 num0, quint32 num1)>;
 
+// A PasswordExpired handler for interactive programs: asks the user for a
+// new password through the user-interaction service; false when cancelled.
+bool SQLQuovaAskNewPassword(TSQLQuovaConnection* sender, const QString& user, QString& password);
+
 // Hooks of the visual design of components; both unset in the programs.
 // Shows a failure of a design-time login (unset: the failure is raised).
 extern std::function<void(const std::exception& e)> ShowDesignError;
@@ -193,7 +197,6 @@ private:
     void Connect();
     void Disconnect();
     void LoginAs(const QString& user, QString password);
-    bool PromptLogin(const QString& server, QString& user, QString& password);
     void AllocHandle();
     void FreeHandle();
     // The handle for a kernel operation; 801 when there is no login.

@@ -6,6 +6,8 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -31,18 +33,23 @@ public:
     {
         *FLog << FName + QStringLiteral(":logout");
         if (DetachAtLogout)
-            FConnection->Detach(DetachAtLogout);
+            DetachAtLogout->Release();
     }
     void ConnectionDestroying() override
     {
         *FLog << FName + QStringLiteral(":destroying");
+        Release();
+    }
+    // Sets its Connection to nothing.
+    void Release()
+    {
         FConnection->Detach(this);
         FConnection = nullptr;
     }
     void ConnectionLoggedIn() override { *FLog << FName + QStringLiteral(":loggedin"); }
     void ApplicationChanging() override { *FLog << FName + QStringLiteral(":unprepare"); }
 
-    ISQLQuovaAttached* DetachAtLogout = nullptr;
+    TRecordingItem* DetachAtLogout = nullptr;
 
 private:
     TSQLQuovaConnection* FConnection;
@@ -222,6 +229,110 @@ TEST_F(SQLQuovaConnection, ExpiredPasswordRetriesWithTheHandlersPassword)
     EXPECT_EQ(asked.size(), 1);
 }
 
+// The login dialog and the new-password dialog, answered by a script.
+class SQLQuovaConnectionPrompts : public SQLQuovaConnection {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaConnection::SetUp();
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        interaction = scripted.get();
+        context.Context().SetUserInteraction(std::move(scripted));
+    }
+
+    TScopedAppContext context;
+    TScriptedUserInteraction* interaction = nullptr;
+};
+
+TEST_F(SQLQuovaConnectionPrompts, LoginDialogGivesTheUserNameButNeverStoresThePassword)
+{
+    connection->SetLoginPrompt(true);
+    connection->SetUserName(QStringLiteral("navrh"));
+    connection->SetPassword(QString());
+    interaction->AnswerLogin(true, user, Secret);
+
+    connection->SetConnected(true);
+    EXPECT_EQ(connection->WhoAmI(), user);
+    EXPECT_EQ(connection->UserName(), user);
+    EXPECT_EQ(connection->Password(), QString());
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Kind, TUserRequestKind::LoginPrompt);
+    EXPECT_EQ(interaction->Requests()[0].Caption, db.ServerName());
+    EXPECT_EQ(interaction->Requests()[0].Value, QStringLiteral("navrh"));
+}
+
+TEST_F(SQLQuovaConnectionPrompts, CancelledLoginDialogRaises803)
+{
+    connection->SetLoginPrompt(true);
+    interaction->AnswerLogin(false);
+    const auto e = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ErrorNum(), 803);
+    EXPECT_EQ(e->Message(), QStringLiteral("Uživatel se nepřihlásil\r\n\r\nKomponenta:  Spojeni (TSQLQuovaConnection)"));
+    EXPECT_EQ(connection->Handle(), nullptr);
+}
+
+TEST_F(SQLQuovaConnectionPrompts, ExpiredPasswordIsAskedForAndChanged)
+{
+    cdp_t admin = db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_password(admin, user, Secret, QDateTime::currentDateTimeUtc().addDays(-1)));
+    connection->PasswordExpired = SQLQuovaAskNewPassword;
+
+    interaction->AnswerPasswordExpired(false);
+    const auto e = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ErrorNum(), 192);
+
+    const QString renewed = QStringLiteral("Nove-heslo-4");
+    interaction->AnswerPasswordExpired(true, renewed);
+    connection->SetConnected(true);
+    EXPECT_EQ(connection->WhoAmI(), user);
+    ASSERT_EQ(interaction->Requests().size(), 2u);
+    EXPECT_EQ(interaction->Requests()[1].Kind, TUserRequestKind::PasswordExpiredPrompt);
+    EXPECT_EQ(interaction->Requests()[1].Value, user);
+
+    // The old password no longer logs in; the new one does, unasked.
+    connection->SetConnected(false);
+    const auto old = Raised([&] { connection->SetConnected(true); });
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->ErrorNum(), 157);
+    connection->SetPassword(renewed);
+    connection->SetConnected(true);
+    EXPECT_EQ(interaction->Requests().size(), 2u);
+}
+
+TEST_F(SQLQuovaConnectionPrompts, DesignServerLogsInOnlyWhileDesigning)
+{
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_EQ(connection->DesignServer(), QString());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+
+    connection->SetDesigning(true);
+    interaction->AnswerLogin(false);
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+
+    connection->SetUserName(QStringLiteral("navrh"));
+    interaction->AnswerLogin(true, user, Secret);
+    connection->SetDesignServer(db.ServerName());
+    EXPECT_EQ(connection->DesignServer(), db.ServerName());
+    EXPECT_TRUE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+    // A design login does not take the name entered.
+    EXPECT_EQ(connection->UserName(), QStringLiteral("navrh"));
+
+    // With a design server, Connected only keeps its bit.
+    bool events = false;
+    connection->BeforeConnect = connection->BeforeDisconnect = [&](TObject*) { events = true; };
+    connection->SetConnected(true);
+    connection->SetConnected(false);
+    EXPECT_FALSE(events);
+    EXPECT_EQ(connection->WhoAmI(), user);
+
+    connection->SetDesignServer(QString());
+    EXPECT_FALSE(TSQLQuovaConnection::IsLoggedIn(connection.get()));
+    EXPECT_EQ(connection->Handle(), nullptr);
+}
+
 TEST_F(SQLQuovaConnection, LostServerIsReportedOncePerLogin)
 {
     int downs = 0;
@@ -293,6 +404,12 @@ TEST_F(SQLQuovaConnection, ApplicationIsSelectedAtLoginAndOnChange)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Set_application došlo k chybě 149")));
+
+    // Our platform has no presentation projects: opening one fails.
+    connection->SetApplication(QStringLiteral("appl_a"));
+    const auto project = Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(project->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Open_project došlo k chybě 149")));
 }
 
 TEST_F(SQLQuovaConnection, AttachedItemsAreClosedAtLogoutAndReleasedAtDestruction)
@@ -395,6 +512,32 @@ TEST_F(SQLQuovaConnection, FindObjectAndPropertiesTurnTheirExpectedErrorIntoARes
     EXPECT_TRUE(Raised([&] { connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("NeniVlastnost")); }));
     connection->SetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MasterServer"), QStringLiteral("ano"));
     EXPECT_EQ(connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MasterServer")), QStringLiteral("ano"));
+}
+
+TEST_F(SQLQuovaConnection, UsersAndMembershipsPassTheirArgumentsInOrder)
+{
+    connection->SetConnected(true);
+    EXPECT_FALSE(connection->AmISecurityAdmin());
+    connection->SetConnected(false);
+    UseSuperuser();
+    connection->SetConnected(true);
+    EXPECT_TRUE(connection->AmISecurityAdmin());
+
+    const QString name = test::UniqueName(QStringLiteral("novy"));
+    const tobjnum created = connection->CreateUser(name, QStringLiteral("Jan"), QStringLiteral("JN"),
+        QStringLiteral("Novák"), QString(), nullptr, Secret);
+    EXPECT_EQ(connection->FindObject(name, CATEG_USER, true), created);
+    const tobjnum everybody = connection->FindObject(QStringLiteral("EVERYBODY"), CATEG_GROUP, true);
+    EXPECT_TRUE(connection->GetGroupRole(created, everybody, CATEG_GROUP));
+    connection->SetGroupRole(created, everybody, CATEG_GROUP, false);
+    EXPECT_FALSE(connection->GetGroupRole(created, everybody, CATEG_GROUP));
+
+    TSQLQuovaConnection second;
+    second.SetServerName(db.ServerName());
+    second.SetUserName(name);
+    second.SetPassword(Secret);
+    second.SetConnected(true);
+    EXPECT_EQ(second.WhoAmI(), name);
 }
 
 TEST_F(SQLQuovaConnection, TransactionsKeepTheStateBit)
