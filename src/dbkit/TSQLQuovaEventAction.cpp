@@ -69,7 +69,12 @@ void TSQLQuovaEventAction::BindEvent()
 
 bool TSQLQuovaEventAction::Active() const
 {
-    return IsDesigning() ? FDesignActive : FHandle != 0;
+    if (IsDesigning())
+        return FDesignActive;
+    // A registration asked for anew (a changed event) is not active until
+    // the thread has made it.
+    TSQLQuovaEventLock lock(TSQLQuovaConnectionEvents::Of(FConnection, false));
+    return FHandle != 0 && !FRegisterPending;
 }
 
 void TSQLQuovaEventAction::SetActive(bool value)

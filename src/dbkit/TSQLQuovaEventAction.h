@@ -6,7 +6,6 @@
 #include "platform/data/TBasicAction.h"
 
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -75,7 +74,7 @@ private:
     QString FRegName;
     QString FRegMask;
     bool FRegExact = false;
-    std::atomic<int> FHandle = 0;
+    int FHandle = 0;
     bool FRegisterPending = false;
     bool FUnregisterPending = false;
     std::unique_ptr<TEvent> FUnregistered;
