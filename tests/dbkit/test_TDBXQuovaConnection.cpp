@@ -2,6 +2,7 @@
 
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+#include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaObjBrowser.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
@@ -78,6 +79,14 @@ TEST_F(DBXQuovaConnection, QtModelReadsRowsAndTheBrowserSharesTheLogin)
     EXPECT_EQ(browser.Connection(), &connection);
     const std::unique_ptr<TStringList> tables = browser.ListObjects(CATEG_TABLE, {});
     EXPECT_GE(tables->IndexOf(QStringLiteral("zbozi")), 0);
+
+    try {
+        connection.SetApplication(QStringLiteral("neexistuje"));
+        ADD_FAILURE() << "selecting a missing application passed";
+    } catch (const ESQLQuovaException& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Set_application"))) << e.what();
+    }
+    EXPECT_EQ(connection.Application(), application) << "a refused application is not kept";
 
     connection.SetConnected(false);
     EXPECT_EQ(connection.NativeHandle(), nullptr);
