@@ -431,6 +431,23 @@ TEST_F(SQLQuovaEventAction, EventThreadStartSuppliesTheLogin)
     ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); }));
 }
 
+TEST_F(SQLQuovaEventAction, LostEventLoginMarksTheServerDown)
+{
+    int downs = 0;
+    connection->OnServerDown = [&](TSQLQuovaConnection*) { ++downs; };
+    TSQLQuovaEventAction* action = NewAction(QStringLiteral("@VYPADEK"));
+    Activate(action);
+    cdp_t admin = db.LoginSuperuser();
+    ASSERT_EQ(test::SqlValue(admin, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                    "WHERE datname = current_database() AND query LIKE 'LISTEN %'"),
+              QStringLiteral("1"));
+    ASSERT_TRUE(WaitUntil([&] { return downs > 0; }));
+    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(connection->IsServerDown());
+    EXPECT_FALSE(action->Active());
+    EXPECT_TRUE(interaction->Requests().empty()) << "the loss is told through OnServerDown only";
+}
+
 // The second program of the test below: a change of a row in the database.
 TEST(SQLQuovaEventChild, DISABLED_ChangesARow)
 {
