@@ -68,6 +68,18 @@ protected:
         return true;
     }
 
+    // Qt would splice bound values into the text; values must travel as
+    // parameters, which the kernel's cursors do not take.
+    bool exec() override
+    {
+        if (!boundValues().isEmpty()) {
+            setLastError(QSqlError(QStringLiteral("Dotaz s parametry není podporován"), {},
+                                   QSqlError::StatementError));
+            return false;
+        }
+        return reset(lastQuery());
+    }
+
     bool fetch(int index) override
     {
         if (index < 0 || index >= FCount)
