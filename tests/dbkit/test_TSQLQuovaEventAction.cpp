@@ -193,6 +193,34 @@ TEST(SQLQuovaEvent, NameLengthChangesAndAssignment)
     EXPECT_THROW(other.Assign(&event), EConvertError);
 }
 
+// An event class of a descendant, which SetEvent must keep.
+class TSpecialEvent : public TSQLQuovaEvent {
+public:
+    std::unique_ptr<TSQLQuovaEvent> Create() const override { return std::make_unique<TSpecialEvent>(); }
+};
+
+TEST_F(SQLQuovaEventAction, SetEventTakesTheClassAndSettingsAndDeactivates)
+{
+    TSQLQuovaEventAction* action = NewAction(QStringLiteral("@PUVODNI"));
+    Activate(action);
+    TSpecialEvent special;
+    special.SetEventName(QStringLiteral("@ZVLASTNI"));
+    special.SetParamMask(QStringLiteral("OBKO"));
+    action->SetEvent(&special);
+    EXPECT_NE(dynamic_cast<TSpecialEvent*>(action->Event()), nullptr);
+    EXPECT_NE(action->Event(), &special);
+    EXPECT_EQ(action->Event()->EventName(), QStringLiteral("@ZVLASTNI"));
+    EXPECT_EQ(action->Event()->ParamMask(), QStringLiteral("OBKO"));
+    ASSERT_TRUE(WaitUntil([action] { return !action->Active(); }));
+
+    Activate(action);
+    action->SetDispatchToDataSets(true);
+    TReceivingItem dataset(connection.get(), &log, QStringLiteral("dataset"));
+    Raise(QStringLiteral("@ZVLASTNI"), QStringLiteral("OBKO:5"));
+    ASSERT_TRUE(WaitUntil([&] { return log.size() == 2; }));
+    EXPECT_EQ(log[1], QStringLiteral("dataset:@ZVLASTNI=OBKO:5"));
+}
+
 TEST_F(SQLQuovaEventAction, RefusesActivationWithoutConnectionLoginOrName)
 {
     TSQLQuovaEventAction alone;
