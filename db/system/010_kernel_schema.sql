@@ -26,13 +26,46 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
         OR pg_has_role(session_user, admin_role, 'MEMBER')
 $$;
 
+-- What the catalogue shows of a client session beyond the server's own
+-- statistics. A row counts only while its session (pid and start) lives.
+CREATE UNLOGGED TABLE IF NOT EXISTS _lumra_sys.client_sessions (
+    pid integer PRIMARY KEY,
+    backend_start timestamptz NOT NULL,
+    worker boolean NOT NULL DEFAULT false,
+    application name
+);
+REVOKE ALL ON _lumra_sys.client_sessions FROM PUBLIC;
+
+-- Every session notes only itself; rows of ended sessions go meanwhile.
+CREATE OR REPLACE FUNCTION _lumra_sys.note_session(p_worker boolean, p_application name)
+RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+    DELETE FROM _lumra_sys.client_sessions WHERE pid IN (
+        SELECT s.pid FROM _lumra_sys.client_sessions s
+        WHERE s.pid <> pg_backend_pid()
+          AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = s.pid AND a.backend_start = s.backend_start)
+        FOR UPDATE SKIP LOCKED);
+    INSERT INTO _lumra_sys.client_sessions (pid, backend_start, worker, application)
+        SELECT pg_backend_pid(), a.backend_start, coalesce(p_worker, false), p_application
+        FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()
+        ON CONFLICT (pid) DO UPDATE
+            SET backend_start = excluded.backend_start,
+                worker = coalesce(p_worker, _lumra_sys.client_sessions.worker),
+                application = excluded.application;
+$$;
+
 -- Small client numbers: a session holds an advisory lock on its number, so
 -- the number is free again as soon as the session ends, however it ends.
+-- Every client also holds the server lock shared; cd_Lock_server takes it
+-- alone, so no login gets through while the server is locked.
 CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
 LANGUAGE plpgsql SET search_path = pg_catalog AS $$
 DECLARE
     n integer := 1;
 BEGIN
+    IF NOT pg_try_advisory_lock_shared(1280066900, 0) THEN
+        RAISE EXCEPTION 'the server is locked for maintenance' USING ERRCODE = '57P03';
+    END IF;
+    PERFORM _lumra_sys.note_session(false, NULL);
     LOOP
         IF pg_try_advisory_lock(1280066899, n) THEN
             RETURN n;

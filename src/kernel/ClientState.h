@@ -29,6 +29,8 @@ struct TPgResultDeleter {
 };
 using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
+class TEventState;
+
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
 
@@ -55,6 +57,9 @@ struct cd_t {
     int ProgressModulus = 0;
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
+
+    // Server events registered on this handle (KernelEvents).
+    std::shared_ptr<kernel::TEventState> Events;
 
     // Last error.
     int LastError = 0;

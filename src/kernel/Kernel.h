@@ -5,6 +5,8 @@
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelCursors.h"
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelEvents.h"
+#include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelRecords.h"

@@ -42,6 +42,7 @@ const ErrorText errorTexts[] = {
     {KSE_BAD_ARGUMENT, "Chybný parametr volání"},
     {KSE_OBJECT_EXISTS, "Objekt tohoto jména již existuje"},
     {KSE_BUSY, "Klient právě zpracovává jiný požadavek"},
+    {KSE_SERVER_IN_USE, "Na server jsou připojeni další klienti"},
     {KSE_PASSWORD_EXPIRED, "Platnost hesla vypršela, zadejte nové heslo"},
 };
 

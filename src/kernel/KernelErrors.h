@@ -40,6 +40,7 @@ enum : int {
     KSE_BAD_ARGUMENT = 170,
     KSE_OBJECT_EXISTS = 171,
     KSE_BUSY = 172,
+    KSE_SERVER_IN_USE = 173,    // other clients are logged in
     KSE_PASSWORD_EXPIRED = 192, // password expired; log in again with a new one
 };
 

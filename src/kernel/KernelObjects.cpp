@@ -117,7 +117,7 @@ bool cd_Set_application_ex(cdp_t cdp, const QString& name, int /*flags*/)
         return true;
     const WBUUID uuid = ToUuid(Bytes(result.get(), 0, 0));
     const QString path = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
-    if (!Exec(cdp, "SELECT set_config('search_path', $1, false)", {path}))
+    if (!Exec(cdp, "SELECT set_config('search_path', $1, false), _lumra_sys.note_session(NULL, $2)", {path, schema}))
         return true;
     cdp->Application = schema;
     cdp->ApplUuid = uuid;

@@ -16,6 +16,11 @@ namespace {
 
 void CloseLogin(cdp_t cdp)
 {
+    // The server frees a session's locks when the session has ended, after
+    // PQfinish returns: freeing them first leaves the client's records and
+    // number to the others at once.
+    if (cdp->Conn && PQstatus(cdp->Conn) == CONNECTION_OK)
+        PQclear(PQexec(cdp->Conn, "SELECT pg_advisory_unlock_all()"));
     if (cdp->Conn)
         PQfinish(cdp->Conn);
     cdp->Conn = nullptr;

@@ -1,0 +1,75 @@
+-- Server events, the server lock and signals to other clients.
+--
+-- Events travel as NOTIFY on one channel per event name; the payload is the
+-- event's parameter text. Names ignore case and hold at most 31 characters;
+-- a channel is at most 63 bytes, so a long (multi-byte) name goes by its hash.
+CREATE OR REPLACE FUNCTION _lumra_sys.event_channel(p_name text) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+    SELECT CASE WHEN octet_length('lumra:' || upper(p_name)) <= 63 THEN 'lumra:' || upper(p_name)
+                ELSE 'lumra#' || md5(upper(p_name)) END
+$$;
+
+-- Raises an event for every client registered for it. Any user may: the
+-- clients announce their own changes of objects this way.
+CREATE OR REPLACE FUNCTION _lumra_sys.invoke_event(p_name text, p_param text DEFAULT '') RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+BEGIN
+    IF p_name IS NULL OR p_name = '' OR char_length(p_name) > 31 THEN
+        RAISE EXCEPTION 'invalid event name "%"', p_name USING ERRCODE = '22023';
+    END IF;
+    PERFORM pg_notify(_lumra_sys.event_channel(p_name), coalesce(p_param, ''));
+END $$;
+
+-- A text for every client that listens for "@MESSAGE"; administrators only.
+CREATE OR REPLACE FUNCTION _lumra_sys.message_to_clients(p_text text) RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT (_lumra_sys.is_admin('db_admin') OR _lumra_sys.is_admin('config_admin')) THEN
+        RAISE EXCEPTION 'permission denied to send messages to clients' USING ERRCODE = '42501';
+    END IF;
+    PERFORM _lumra_sys.invoke_event('@MESSAGE', p_text);
+END $$;
+
+-- Interrupts (cancels the running statement of) or disconnects the client
+-- with the number. Database administrators only, and a superuser's session
+-- only by a superuser. False when no such client is logged in.
+CREATE OR REPLACE FUNCTION _lumra_sys.signal_client(p_client integer, p_terminate boolean) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    target integer;
+    target_super boolean;
+BEGIN
+    IF NOT _lumra_sys.is_admin('db_admin') THEN
+        RAISE EXCEPTION 'permission denied to interrupt other clients' USING ERRCODE = '42501';
+    END IF;
+    SELECT l.pid, r.rolsuper INTO target, target_super
+        FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid JOIN pg_roles r ON r.rolname = a.usename
+        WHERE l.locktype = 'advisory' AND l.classid = 1280066899 AND l.objid = p_client AND l.objsubid = 2
+          AND l.granted AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database());
+    IF target IS NULL THEN
+        RETURN false;
+    END IF;
+    IF target_super AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
+        RAISE EXCEPTION 'permission denied to interrupt a superuser''s client' USING ERRCODE = '42501';
+    END IF;
+    IF p_terminate THEN
+        RETURN pg_terminate_backend(target);
+    END IF;
+    RETURN pg_cancel_backend(target);
+END $$;
+
+-- The server lock: taken alone only when no other client is logged in (each
+-- holds it shared from its login on). Database administrators only.
+CREATE OR REPLACE FUNCTION _lumra_sys.lock_server() RETURNS boolean
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.is_admin('db_admin') THEN
+        RAISE EXCEPTION 'permission denied to lock the server' USING ERRCODE = '42501';
+    END IF;
+    RETURN pg_try_advisory_lock(1280066900, 0);
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.unlock_server() RETURNS boolean
+LANGUAGE sql SET search_path = pg_catalog AS $$
+    SELECT pg_advisory_unlock(1280066900, 0)
+$$;

@@ -1,0 +1,167 @@
+-- The platform's catalogue views, over pg_catalog and the kernel's own
+-- bookkeeping. Names are compared ignoring case, as the clients write them
+-- in any case; the names here are the server's (folded to lower case).
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_collation c JOIN pg_namespace n ON n.oid = c.collnamespace
+                   WHERE n.nspname = '_lumra_sys' AND c.collname = 'csistring') THEN
+        CREATE COLLATION _lumra_sys.csistring (provider = icu, locale = 'cs-CZ-u-ks-level2', deterministic = false);
+    END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.current_database_oid() RETURNS oid
+LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+    SELECT oid FROM pg_database WHERE datname = current_database()
+$$;
+
+-- Logged-in clients. The server hides other users' session details from
+-- ordinary logins, so the list is read with the schema owner's rights; it
+-- shows no statement texts.
+CREATE OR REPLACE FUNCTION _lumra_sys.logged_users()
+RETURNS TABLE (login_name text, client_number integer, open_cursors integer, sel_schema_name text,
+    state integer, connection integer, net_address text, detached boolean, worker_thread boolean,
+    own_connection boolean, transaction_open boolean, isolation_level integer, sql_options integer,
+    lock_waiting_timeout integer, comm_encryption integer, profiled_thread boolean, session_number integer,
+    thread_name text, req_proc_time integer)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT a.usename::text, l.objid::integer, 0, coalesce(s.application::text, ''),
+           CASE a.state WHEN 'idle' THEN 0 WHEN 'active' THEN 1 WHEN 'idle in transaction' THEN 2
+                        WHEN 'idle in transaction (aborted)' THEN 3 ELSE 4 END,
+           CASE WHEN a.client_addr IS NULL THEN 0 ELSE 1 END,
+           coalesce(host(a.client_addr), ''), false, coalesce(s.worker, false), a.pid = pg_backend_pid(),
+           a.xact_start IS NOT NULL, 0, 0, 0, CASE WHEN ssl.ssl THEN 1 ELSE 0 END, false, a.pid,
+           a.application_name::text,
+           CASE WHEN a.state = 'active' THEN (extract(epoch FROM clock_timestamp() - a.query_start) * 1000)::integer
+                ELSE 0 END
+    FROM pg_stat_activity a
+    JOIN pg_locks l ON l.pid = a.pid AND l.locktype = 'advisory' AND l.classid = 1280066899
+                   AND l.objsubid = 2 AND l.granted AND l.database = _lumra_sys.current_database_oid()
+    LEFT JOIN _lumra_sys.client_sessions s ON s.pid = a.pid AND s.backend_start = a.backend_start
+    LEFT JOIN pg_stat_ssl ssl ON ssl.pid = a.pid
+    WHERE a.datname = current_database()
+$$;
+
+CREATE OR REPLACE VIEW _lumra_sys._iv_logged_users AS
+    SELECT login_name COLLATE _lumra_sys.csistring AS login_name, client_number, open_cursors,
+           sel_schema_name COLLATE _lumra_sys.csistring AS sel_schema_name, state, connection, net_address,
+           detached, worker_thread, own_connection, transaction_open, isolation_level, sql_options,
+           lock_waiting_timeout, comm_encryption, profiled_thread, session_number, thread_name, req_proc_time
+    FROM _lumra_sys.logged_users();
+
+-- Record locks: advisory locks keyed by table oid (high half) and record
+-- number (low half). Lock_type 64 is a write lock, 128 a read lock.
+CREATE OR REPLACE VIEW _lumra_sys._iv_locks AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           c.relname::text COLLATE _lumra_sys.csistring AS table_name,
+           l.objid::bigint AS record_number,
+           CASE WHEN l.mode = 'ExclusiveLock' THEN 64 ELSE 128 END AS lock_type,
+           cn.objid::integer AS owner_usernum,
+           a.usename::text COLLATE _lumra_sys.csistring AS owner_name,
+           ''::text AS object_name
+    FROM pg_locks l
+    JOIN pg_class c ON c.oid = l.classid
+    JOIN pg_namespace n ON n.oid = c.relnamespace
+    LEFT JOIN pg_locks cn ON cn.pid = l.pid AND cn.locktype = 'advisory' AND cn.classid = 1280066899
+                         AND cn.objsubid = 2 AND cn.granted AND cn.database = l.database
+    LEFT JOIN pg_stat_activity a ON a.pid = l.pid
+    WHERE l.locktype = 'advisory' AND l.objsubid = 1 AND l.granted
+      AND l.database = _lumra_sys.current_database_oid();
+
+-- Indexes and keys of tables: type 1 primary key, 2 unique, 3 other. The
+-- definition is the list of key columns (expressions as the server writes
+-- them); _recnum numbers the indexes of a table from 0.
+CREATE OR REPLACE VIEW _lumra_sys._iv_indicies AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           t.relname::text COLLATE _lumra_sys.csistring AS table_name,
+           i.relname::text COLLATE _lumra_sys.csistring AS constraint_name,
+           CASE WHEN x.indisprimary THEN 1 WHEN x.indisunique THEN 2 ELSE 3 END AS index_type,
+           (SELECT string_agg(pg_get_indexdef(x.indexrelid, k, true), ', ' ORDER BY k)
+              FROM generate_series(1, x.indnkeyatts) k) AS definition,
+           NOT x.indisprimary AND NOT x.indnullsnotdistinct AS has_nulls,
+           (row_number() OVER (PARTITION BY x.indrelid ORDER BY x.indexrelid) - 1)::integer AS _recnum
+    FROM pg_index x
+    JOIN pg_class i ON i.oid = x.indexrelid
+    JOIN pg_class t ON t.oid = x.indrelid
+    JOIN pg_namespace n ON n.oid = t.relnamespace
+    WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast');
+
+-- Parameters of stored procedures and functions with the kernel's value
+-- types; a function's result is the row with position 0.
+CREATE OR REPLACE FUNCTION _lumra_sys.kernel_type(p_type oid) RETURNS integer
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+    SELECT CASE p_type
+        WHEN 'boolean'::regtype THEN 1 WHEN '"char"'::regtype THEN 2 WHEN 'smallint'::regtype THEN 3
+        WHEN 'integer'::regtype THEN 4 WHEN 'double precision'::regtype THEN 6 WHEN 'real'::regtype THEN 6
+        WHEN 'character varying'::regtype THEN 7 WHEN 'character'::regtype THEN 7 WHEN 'name'::regtype THEN 7
+        WHEN 'bytea'::regtype THEN 18 WHEN 'date'::regtype THEN 11 WHEN 'time'::regtype THEN 12
+        WHEN 'timestamp'::regtype THEN 13 WHEN 'timestamptz'::regtype THEN 13 WHEN 'text'::regtype THEN 20
+        WHEN 'bigint'::regtype THEN 46 WHEN 'numeric'::regtype THEN 46
+        ELSE 0 END
+$$;
+
+CREATE OR REPLACE VIEW _lumra_sys._iv_procedure_parameters AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           p.proname::text COLLATE _lumra_sys.csistring AS procedure_name,
+           coalesce(nullif(p.proargnames[a.k], ''), 'PAR' || a.k)::text COLLATE _lumra_sys.csistring AS parameter_name,
+           a.k::integer AS ordinal_position,
+           _lumra_sys.kernel_type(a.t) AS data_type,
+           0 AS length,
+           0 AS precision,
+           CASE coalesce(p.proargmodes[a.k], 'i') WHEN 'i' THEN 1 WHEN 'o' THEN 2 WHEN 'b' THEN 3 ELSE 0 END AS direction
+    FROM pg_proc p
+    JOIN pg_namespace n ON n.oid = p.pronamespace
+    CROSS JOIN LATERAL unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) WITH ORDINALITY AS a(t, k)
+    WHERE p.prokind IN ('f', 'p') AND coalesce(p.proargmodes[a.k], 'i') IN ('i', 'o', 'b')
+      AND n.nspname NOT IN ('pg_catalog', 'information_schema')
+    UNION ALL
+    SELECT n.nspname::text, p.proname::text, '__RESULT__', 0, _lumra_sys.kernel_type(p.prorettype), 0, 0, 2
+    FROM pg_proc p
+    JOIN pg_namespace n ON n.oid = p.pronamespace
+    WHERE p.prokind = 'f' AND p.prorettype <> 'void'::regtype AND p.proallargtypes IS NULL
+      AND n.nspname NOT IN ('pg_catalog', 'information_schema');
+
+-- The platform's object table: applications (category 7), views (3),
+-- procedures (16) and the catalogue's own objects; Category is one
+-- character, as the clients compare it with Chr(n).
+CREATE OR REPLACE VIEW _lumra_sys.objtab AS
+    SELECT o.obj_name COLLATE _lumra_sys.csistring AS obj_name, o.category, o.apl_uuid, o.defin,
+           o.folder_name COLLATE _lumra_sys.csistring AS folder_name, o.flags, o._recnum
+    FROM (
+        SELECT a.schema_name::text AS obj_name, chr(7) AS category, a.uuid AS apl_uuid, ''::text AS defin,
+               ''::text AS folder_name, 0 AS flags, n.oid::integer AS _recnum
+        FROM _lumra_sys.applications a JOIN pg_namespace n ON n.nspname = a.schema_name
+        UNION ALL
+        SELECT c.relname::text, chr(3), a.uuid, coalesce(pg_get_viewdef(c.oid, true), ''), '', 0, c.oid::integer
+        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+        JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+        WHERE c.relkind IN ('v', 'm')
+        UNION ALL
+        SELECT p.proname::text, chr(16), a.uuid, coalesce(pg_get_functiondef(p.oid), ''), '', 0, p.oid::integer
+        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+        JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+        WHERE p.prokind IN ('f', 'p')
+        UNION ALL
+        SELECT o.obj_name, chr(o.category), o.apl_uuid, o.definition, o.folder, o.flags, o.objnum
+        FROM _lumra_sys.objects o
+    ) o;
+
+-- The platform's table of tables: every table, with the identifier of its
+-- application (null outside applications); _recnum is the table number.
+CREATE OR REPLACE VIEW _lumra_sys.tabtab AS
+    SELECT c.relname::text COLLATE _lumra_sys.csistring AS tab_name, chr(0) AS category, a.uuid AS apl_uuid,
+           ''::text COLLATE _lumra_sys.csistring AS folder_name, 0 AS flags, c.oid::integer AS _recnum
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+    LEFT JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+    WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast');
+
+-- The platform's users (category 1: login roles) and groups (9).
+CREATE OR REPLACE VIEW _lumra_sys.usertab AS
+    SELECT r.rolname::text COLLATE _lumra_sys.csistring AS logname,
+           CASE WHEN r.rolcanlogin THEN chr(1) ELSE chr(9) END AS category,
+           u.uuid AS usr_uuid, r.oid::integer AS _recnum
+    FROM pg_roles r LEFT JOIN _lumra_sys.users u ON u.role_name = r.rolname
+    WHERE r.rolname NOT LIKE 'pg\_%' AND (r.rolcanlogin OR strpos(r.rolname, '.') = 0);
+
+GRANT SELECT ON _lumra_sys._iv_logged_users, _lumra_sys._iv_locks, _lumra_sys._iv_indicies,
+    _lumra_sys._iv_procedure_parameters, _lumra_sys.objtab, _lumra_sys.tabtab, _lumra_sys.usertab TO PUBLIC;

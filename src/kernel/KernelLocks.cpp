@@ -1,0 +1,91 @@
+#include "kernel/KernelLocks.h"
+
+#include "kernel/ClientState.h"
+
+using namespace kernel;
+
+namespace {
+
+// Cursor numbers of the platform lie in this range; table numbers never do.
+constexpr tobjnum FirstCursorNumber = -32768;
+constexpr tobjnum LastCursorNumber = -16385;
+
+// The table and its record that a lock call names. A cursor's record is
+// mapped to the record of its base table; cursors are not kept by this
+// kernel yet, so a cursor number names no object (149).
+bool TableRecord(cdp_t cdp, tobjnum table, trecnum record, uint32_t& tableOid, uint32_t& tableRecord)
+{
+    if (table >= FirstCursorNumber && table <= LastCursorNumber)
+        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    tableOid = uint32_t(table);
+    tableRecord = record;
+    return false;
+}
+
+// One 64-bit advisory key per record: the table in the high half, so that
+// the catalogue (_IV_LOCKS) can read both back.
+QString LockKey(uint32_t tableOid, uint32_t tableRecord)
+{
+    return QString::number(int64_t((uint64_t(tableOid) << 32) | tableRecord));
+}
+
+bool Lock(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal)
+{
+    if (RequireLogin(cdp))
+        return true;
+    uint32_t tableOid = 0;
+    uint32_t tableRecord = 0;
+    if (TableRecord(cdp, table, record, tableOid, tableRecord))
+        return true;
+    TPgResult result = Exec(cdp, sql, {LockKey(tableOid, tableRecord)});
+    if (!result)
+        return true;
+    return Text(result.get(), 0, 0) == QLatin1String("t") ? false : Fail(cdp, refusal);
+}
+
+} // namespace
+
+bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record)
+{
+    return Lock(cdp, table, record, "SELECT pg_try_advisory_lock_shared($1::bigint)", KSE_RECORD_LOCKED);
+}
+
+bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record)
+{
+    return Lock(cdp, table, record, "SELECT pg_try_advisory_lock($1::bigint)", KSE_RECORD_LOCKED);
+}
+
+// Releasing a lock the client does not hold is the caller's fault.
+bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
+{
+    return Lock(cdp, table, record, "SELECT pg_advisory_unlock_shared($1::bigint)", KSE_BAD_ARGUMENT);
+}
+
+bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
+{
+    return Lock(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT);
+}
+
+namespace {
+
+bool ServerCall(cdp_t cdp, const char* sql, int refusal)
+{
+    if (RequireLogin(cdp))
+        return true;
+    TPgResult result = Exec(cdp, sql);
+    if (!result)
+        return true;
+    return Text(result.get(), 0, 0) == QLatin1String("t") ? false : Fail(cdp, refusal);
+}
+
+} // namespace
+
+bool cd_Lock_server(cdp_t cdp)
+{
+    return ServerCall(cdp, "SELECT _lumra_sys.lock_server()", KSE_SERVER_IN_USE);
+}
+
+bool cd_Unlock_server(cdp_t cdp)
+{
+    return ServerCall(cdp, "SELECT _lumra_sys.unlock_server()", KSE_BAD_ARGUMENT);
+}

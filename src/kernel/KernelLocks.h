@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kernel/KernelTypes.h"
+
+#include <cstdint>
+
+// Record locks that every client of the server sees. A read lock may be
+// shared by several clients, a write lock excludes every other client's
+// lock of the record; a lock held by another client answers 136. Locks
+// stack: each lock is released by its own unlock. They belong to the login
+// and vanish with it, however it ends.
+//
+// The table is a table number (cd_Find_object) or an open cursor's number;
+// the record number is then the cursor's and is mapped to its table record.
+
+using trecnum = uint32_t;
+
+bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record);
+bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record);
+bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
+bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
+
+// Locks the server for this client alone: refused (173) while another client
+// is logged in; meanwhile no other login gets through. Database admins only.
+bool cd_Lock_server(cdp_t cdp);
+bool cd_Unlock_server(cdp_t cdp);
