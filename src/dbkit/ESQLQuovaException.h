@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbkit/DeriveSQLParams.h"
+#include "kernel/KernelErrors.h"
 #include "platform/Exception.h"
 #include "platform/TComponent.h"
 
@@ -92,10 +93,6 @@ struct TSQLQuovaError {
                                         TComponent* connection);
     // The kernel's text of its last error alone.
     static TSQLQuovaError CreateLast(const TPersistent* component, TComponent* connection);
-};
-
-enum TSQLQuovaContextType : quint8 {
-    EKT_NO, EKT_TABLE, EKT_INDEX, EKT_PROCEDURE, EKT_TRIGGER, EKT_SQLSTMT, EKT_LOCK, EKT_COMP, EKT_RECORD, EKT_KEY,
 };
 
 // A failure of the database access components: one of the layer's numbered

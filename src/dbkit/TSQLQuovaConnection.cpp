@@ -1,0 +1,620 @@
+#include "dbkit/TSQLQuovaConnection.h"
+
+#include "dbkit/TSQLQuovaKernelErrors.h"
+#include "kernel/Kernel.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+
+#include <algorithm>
+#include <new>
+
+std::function<void(const std::exception& e)> ShowDesignError;
+std::function<void(int mode, TSQLQuovaConnection* connection, const QString& arguments, QString& name)>
+    ChooseDesignObject;
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString ChosenDesignObject(int mode, TSQLQuovaConnection* connection, const QString& name)
+{
+    QString chosen;
+    if (ChooseDesignObject)
+        ChooseDesignObject(mode, connection, name, chosen);
+    return chosen;
+}
+
+bool PromptLogin(const QString& server, QString& user, QString& password)
+{
+    return TAppContext::Current().UserInteraction().LoginPrompt(server, user, password);
+}
+
+} // namespace
+
+ISQLQuovaAttached::~ISQLQuovaAttached() = default;
+ISQLQuovaEventAction::~ISQLQuovaEventAction() = default;
+
+TSQLQuovaConnection::TSQLQuovaConnection(TComponent* owner)
+    : TComponent(owner)
+{
+}
+
+TSQLQuovaConnection::~TSQLQuovaConnection()
+{
+    try {
+        if (!FDesignServer.isEmpty())
+            Logout();
+        else
+            SetConnected(false);
+    } catch (...) {
+        // A handler's failure cannot stop the component from going away.
+    }
+    while (!FAttached.empty()) {
+        ISQLQuovaAttached* item = FAttached.front();
+        item->ConnectionDestroying();
+        Detach(item);
+    }
+    while (!FEventActions.empty()) {
+        ISQLQuovaEventAction* action = FEventActions.front();
+        action->ConnectionDestroying();
+        RemoveEventAction(action);
+    }
+    FreeHandle();
+}
+
+template <class T, class Call>
+void TSQLQuovaConnection::ForEach(const std::vector<T*>& list, Call call)
+{
+    // An item may detach itself or others while it runs.
+    const std::vector<T*> snapshot = list;
+    for (T* item : snapshot)
+        if (std::find(list.begin(), list.end(), item) != list.end())
+            call(item);
+}
+
+void TSQLQuovaConnection::SetStateBit(TStateBit bit, bool on)
+{
+    FState = on ? quint8(FState | bit) : quint8(FState & ~bit);
+}
+
+ISQLQuovaKernelErrors* TSQLQuovaConnection::KernelErrors() const
+{
+    return &TSQLQuovaKernelErrors::Instance();
+}
+
+bool TSQLQuovaConnection::IsLoggedIn(const TSQLQuovaConnection* connection)
+{
+    return connection && ((connection->FState & stLoggedIn) || !connection->FDesignServer.isEmpty());
+}
+
+quint32 TSQLQuovaConnection::ClientVersion()
+{
+    return Get_client_version();
+}
+
+int TSQLQuovaConnection::LastError() const
+{
+    return FHandle ? cd_Sz_error(FHandle) : 0;
+}
+
+bool TSQLQuovaConnection::Answered() const
+{
+    return !FHandle || cd_answered(FHandle);
+}
+
+void TSQLQuovaConnection::SetServerName(const QString& name)
+{
+    if (!SameName(name, FServerName) && FDesignServer.isEmpty())
+        SetConnected(false);
+    FServerName = name;
+}
+
+void TSQLQuovaConnection::SetApplication(const QString& name)
+{
+    if (!SameName(name, FApplication))
+        ChangeApplication(name);
+}
+
+void TSQLQuovaConnection::SetProject(const QString& name)
+{
+    if (SameName(name, FProject))
+        return;
+    FProject = name;
+    if (IsLoggedIn(this) && !FApplication.isEmpty() && !IsDesigning())
+        RaiseKernelError(KSE_OBJECT_NOT_FOUND, QStringLiteral("Open_project"));
+}
+
+void TSQLQuovaConnection::SetProgressModulus(int value)
+{
+    if (value == FProgressModulus)
+        return;
+    FProgressModulus = value;
+    if (FState & stLoggedIn)
+        Check(cd_Set_progress_report_modulus(FHandle, value), QStringLiteral("Set_progress_report_modulus"));
+}
+
+void TSQLQuovaConnection::SetConnected(bool value)
+{
+    if (value == GetConnected())
+        return;
+    if (ComponentState().testFlag(csLoading)) {
+        SetStateBit(stConnectPending, value);
+        return;
+    }
+    if (value)
+        Connect();
+    else
+        Disconnect();
+}
+
+void TSQLQuovaConnection::Connect()
+{
+    if (FDesignServer.isEmpty()) {
+        if (FServerName.isEmpty())
+            RaiseSQLQuova(TSQLQuovaError::Create(this, 802, this));
+        DoBeforeConnect();
+        Login(FServerName, false);
+    }
+    SetStateBit(stConnected, true);
+    if (FDesignServer.isEmpty())
+        DoAfterConnect();
+}
+
+void TSQLQuovaConnection::Disconnect()
+{
+    if (!FDesignServer.isEmpty()) {
+        SetStateBit(stConnected, false);
+        return;
+    }
+    DoBeforeDisconnect();
+    Logout();
+    SetStateBit(stLoggedIn, false);
+    SetStateBit(stConnected, false);
+    DoAfterDisconnect();
+}
+
+void TSQLQuovaConnection::Loaded()
+{
+    TComponent::Loaded();
+    if (!IsConnectPending())
+        return;
+    SetConnected(true);
+    SetStateBit(stConnectPending, false);
+}
+
+void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
+{
+    QString user = FUserName;
+    QString password = FPassword;
+    if (designLogin || LoginPrompt()) {
+        if (!PromptLogin(server, user, password)) {
+            if (designLogin)
+                return;
+            RaiseSQLQuova(TSQLQuovaError::Create(this, 803, this));
+        }
+        if (!designLogin)
+            FUserName = user;
+    }
+    AllocHandle();
+    SetStateBit(stServerDown, false);
+    bool connected = false;
+    try {
+        const int connectError = cd_connect(FHandle, server, 0);
+        if (connectError)
+            RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, QStringLiteral("cd_connect"), connectError, this));
+        connected = true;
+        LoginAs(user, password);
+        if (designLogin)
+            FDesignServer = server;
+        else
+            SetStateBit(stLoggedIn, true);
+        if (!FApplication.isEmpty())
+            ChangeApplication(FApplication);
+        ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });
+        ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ConnectionLoggedIn(); });
+    } catch (const std::exception& e) {
+        if (connected && !IsLoggedIn(this))
+            cd_disconnect(FHandle);
+        if (!IsDesigning() || !ShowDesignError)
+            throw;
+        ShowDesignError(e);
+    }
+}
+
+void TSQLQuovaConnection::LoginAs(const QString& user, QString password)
+{
+    while (cd_Login(FHandle, user, password)) {
+        const int error = cd_Sz_error(FHandle);
+        if (error != KSE_PASSWORD_EXPIRED || !DoPasswordExpired(user, password))
+            RaiseKernelError(error, QStringLiteral("Login"));
+    }
+    Check(cd_Set_progress_report_modulus(FHandle, FProgressModulus), QStringLiteral("Set_progress_report_modulus"));
+}
+
+void TSQLQuovaConnection::AllocHandle()
+{
+    if (FHandle)
+        return;
+    FHandle = cdp_alloc();
+    if (!FHandle)
+        throw std::bad_alloc();
+    FHandleId = TSQLQuovaKernelErrors::Instance().Register(FHandle);
+}
+
+void TSQLQuovaConnection::FreeHandle()
+{
+    if (!FHandle)
+        return;
+    TSQLQuovaKernelErrors::Instance().Unregister(FHandleId);
+    cdp_free(FHandle);
+    FHandle = nullptr;
+    FHandleId = 0;
+}
+
+void TSQLQuovaConnection::Logout()
+{
+    ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLogout(); });
+    ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->Deactivate(); });
+    if (FHandle) {
+        cd_Logout(FHandle);
+        cd_disconnect(FHandle);
+    }
+    FreeHandle();
+    SetStateBit(stInTransaction, false);
+}
+
+void TSQLQuovaConnection::ChangeApplication(const QString& name)
+{
+    if (BeforeSetApplication)
+        BeforeSetApplication(this);
+    FApplication = name;
+    if (IsLoggedIn(this)) {
+        QString selected = name;
+        tobjnum appl = NOOBJECT;
+        if (IsDesigning() && !selected.isEmpty()
+            && cd_Find_object(FHandle, selected, CATEG_APPL, appl))
+            selected = ChosenDesignObject(1, this, selected);
+        ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ApplicationChanging(); });
+        if (!selected.isEmpty()) {
+            if (cd_Set_application_ex(FHandle, selected, 0) && !IsDesigning())
+                RaiseCallError(this, QStringLiteral("Set_application"));
+            if (!FProject.isEmpty())
+                RaiseKernelError(KSE_OBJECT_NOT_FOUND, QStringLiteral("Open_project"));
+        }
+    }
+    if (AfterSetApplication)
+        AfterSetApplication(this);
+}
+
+void TSQLQuovaConnection::SetDesignServer(const QString& name)
+{
+    if (!IsDesigning() || SameName(name, FDesignServer))
+        return;
+    try {
+        if (IsLoggedIn(this)) {
+            Logout();
+            FDesignServer.clear();
+            SetStateBit(stLoggedIn, false);
+            if (name.isEmpty() && !FServerName.isEmpty() && GetConnected())
+                Login(FServerName, false);
+        }
+        if (name.isEmpty())
+            return;
+        TServerProfile profile;
+        const QString server = TServerRegistry::Find(name, profile) ? name : ChosenDesignObject(0, this, name);
+        if (!server.isEmpty())
+            Login(server, true);
+    } catch (const std::exception& e) {
+        FDesignServer.clear();
+        if (!ShowDesignError)
+            throw;
+        ShowDesignError(e);
+    }
+}
+
+void TSQLQuovaConnection::SetServerDown()
+{
+    if (IsServerDown())
+        return;
+    SetStateBit(stServerDown, true);
+    DoServerDown();
+}
+
+void TSQLQuovaConnection::RaiseCallError(const TPersistent* component, const QString& routine)
+{
+    const int error = LastError();
+    if (error == KSE_CONNECTION_LOST)
+        SetServerDown();
+    RaiseSQLQuova(TSQLQuovaError::CreateCallErr(component, routine, error, this));
+}
+
+void TSQLQuovaConnection::RaiseKernelError(int number, const QString& routine)
+{
+    if (number == KSE_CONNECTION_LOST)
+        SetServerDown();
+    RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, routine, number, this));
+}
+
+void TSQLQuovaConnection::RaiseLastError(const TPersistent* component)
+{
+    if (LastError() == KSE_CONNECTION_LOST)
+        SetServerDown();
+    RaiseSQLQuova(TSQLQuovaError::CreateLast(component, this));
+}
+
+cdp_t TSQLQuovaConnection::LiveHandle()
+{
+    if (!FHandle)
+        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, this));
+    return FHandle;
+}
+
+void TSQLQuovaConnection::Check(bool failed, const QString& routine)
+{
+    if (failed)
+        RaiseCallError(this, routine);
+}
+
+void TSQLQuovaConnection::Attach(ISQLQuovaAttached* item)
+{
+    if (std::find(FAttached.begin(), FAttached.end(), item) == FAttached.end())
+        FAttached.push_back(item);
+}
+
+void TSQLQuovaConnection::Detach(ISQLQuovaAttached* item)
+{
+    std::erase(FAttached, item);
+}
+
+void TSQLQuovaConnection::AddEventAction(ISQLQuovaEventAction* action)
+{
+    if (std::find(FEventActions.begin(), FEventActions.end(), action) == FEventActions.end())
+        FEventActions.push_back(action);
+}
+
+void TSQLQuovaConnection::RemoveEventAction(ISQLQuovaEventAction* action)
+{
+    std::erase(FEventActions, action);
+}
+
+void TSQLQuovaConnection::DoProgress(quint32 num0, quint32 num1)
+{
+    if (OnProgress)
+        OnProgress(this, num0, num1);
+}
+
+void TSQLQuovaConnection::DoServerDown()
+{
+    if (OnServerDown)
+        OnServerDown(this);
+}
+
+void TSQLQuovaConnection::DoBeforeConnect()
+{
+    if (BeforeConnect)
+        BeforeConnect(this);
+}
+
+void TSQLQuovaConnection::DoAfterConnect()
+{
+    if (AfterConnect)
+        AfterConnect(this);
+}
+
+void TSQLQuovaConnection::DoBeforeDisconnect()
+{
+    if (BeforeDisconnect)
+        BeforeDisconnect(this);
+}
+
+void TSQLQuovaConnection::DoAfterDisconnect()
+{
+    if (AfterDisconnect)
+        AfterDisconnect(this);
+}
+
+bool TSQLQuovaConnection::DoPasswordExpired(const QString& user, QString& password)
+{
+    return PasswordExpired && PasswordExpired(this, user, password);
+}
+
+void TSQLQuovaConnection::StartTransaction()
+{
+    Check(cd_Start_transaction(LiveHandle()), QStringLiteral("Start_transaction"));
+    SetStateBit(stInTransaction, true);
+}
+
+void TSQLQuovaConnection::Commit()
+{
+    Check(cd_Commit(LiveHandle()), QStringLiteral("Commit"));
+    SetStateBit(stInTransaction, false);
+}
+
+void TSQLQuovaConnection::Rollback()
+{
+    Check(cd_Roll_back(LiveHandle()), QStringLiteral("Roll_back"));
+    SetStateBit(stInTransaction, false);
+}
+
+tobjnum TSQLQuovaConnection::FindObject(const QString& name, tcateg category, bool raiseAlways)
+{
+    tobjnum objnum = NOOBJECT;
+    if (!cd_Find_object(LiveHandle(), name, category, objnum))
+        return objnum;
+    const int error = LastError();
+    if (error != KSE_OBJECT_NOT_FOUND || raiseAlways)
+        RaiseKernelError(error, QStringLiteral("Find_object"));
+    return NOOBJECT;
+}
+
+tobjnum TSQLQuovaConnection::FindObjectById(const WBUUID& uuid, tcateg category)
+{
+    tobjnum objnum = NOOBJECT;
+    Check(cd_Find_object_by_id(LiveHandle(), uuid, category, objnum), QStringLiteral("Find_object_by_id"));
+    return objnum;
+}
+
+QString TSQLQuovaConnection::WhoAmI()
+{
+    QString name;
+    if (cd_Who_am_I(LiveHandle(), name) || name.isEmpty())
+        RaiseCallError(this, QStringLiteral("Who_am_I"));
+    return name;
+}
+
+bool TSQLQuovaConnection::AmIDbAdmin()
+{
+    return GetConnected() && cd_Am_I_db_admin(LiveHandle());
+}
+
+bool TSQLQuovaConnection::AmIConfigAdmin()
+{
+    return GetConnected() && cd_Am_I_config_admin(LiveHandle());
+}
+
+bool TSQLQuovaConnection::AmISecurityAdmin()
+{
+    return GetConnected() && cd_Am_I_security_admin(LiveHandle());
+}
+
+int TSQLQuovaConnection::ClientNumber()
+{
+    return cd_Client_number(FHandle);
+}
+
+tobjnum TSQLQuovaConnection::CreateUser(const QString& logName, const QString& firstName, const QString& initials,
+                                        const QString& surname, const QString& identification, const WBUUID* uuid,
+                                        const QString& password)
+{
+    tobjnum objnum = NOOBJECT;
+    Check(cd_Create_user(LiveHandle(), logName, firstName, initials, surname, identification, uuid, password, objnum),
+          QStringLiteral("Create_user"));
+    return objnum;
+}
+
+void TSQLQuovaConnection::SetPassword(const QString& userName, const QString& newPassword)
+{
+    Check(cd_Set_password(LiveHandle(), userName, newPassword), QStringLiteral("Set_password"));
+}
+
+bool TSQLQuovaConnection::GetGroupRole(tobjnum subject, tobjnum groupOrRole, tcateg category)
+{
+    uint32_t member = 0;
+    Check(cd_GetSet_group_role(LiveHandle(), subject, groupOrRole, category, 1, member),
+          QStringLiteral("cd_GetSet_group_role"));
+    return member != 0;
+}
+
+void TSQLQuovaConnection::SetGroupRole(tobjnum subject, tobjnum groupOrRole, tcateg category, bool member)
+{
+    uint32_t flag = member ? 1 : 0;
+    Check(cd_GetSet_group_role(LiveHandle(), subject, groupOrRole, category, 0, flag),
+          QStringLiteral("cd_GetSet_group_role"));
+}
+
+void TSQLQuovaConnection::GetSetPrivils(tobjnum subject, tcateg subjectCategory, int objectFlag, tobjnum object,
+                                        int get, QByteArray& privils)
+{
+    Check(cd_GetSet_privils(LiveHandle(), subject, subjectCategory, objectFlag, object, get, privils),
+          QStringLiteral("GetSet_privils"));
+}
+
+namespace {
+
+void SetPrivilegeBit(QByteArray& privils, int byte, char bit, bool on)
+{
+    if (privils.size() <= byte)
+        privils.resize(byte + 1, '\0');
+    privils[byte] = on ? char(privils[byte] | bit) : char(privils[byte] & ~bit);
+}
+
+} // namespace
+
+void TSQLQuovaConnection::SetPrivils(const QString& subjectName, tcateg subjectCategory, int rights,
+                                     tcateg objectCategory, const QString& objectName)
+{
+    const tobjnum subject = FindObject(subjectName, subjectCategory, true);
+    const tobjnum object = FindObject(objectName, objectCategory, true);
+    const int objectFlag = objectCategory != CATEG_TABLE ? 1 : 0;
+    QByteArray privils;
+    GetSetPrivils(subject, subjectCategory, objectFlag, object, 1, privils);
+    SetPrivilegeBit(privils, 0, 0x08, rights & 0x10);
+    SetPrivilegeBit(privils, 0, char(0x80), rights & 0x100);
+    SetPrivilegeBit(privils, 2, 0x04, rights & 0x01);
+    SetPrivilegeBit(privils, 2, 0x08, rights & 0x02);
+    GetSetPrivils(subject, subjectCategory, objectFlag, object, 0, privils);
+}
+
+QString TSQLQuovaConnection::GetPropertyValue(const QString& owner, const QString& name)
+{
+    QString value;
+    Check(cd_Get_property_value(LiveHandle(), owner, name, 0, value), QStringLiteral("Get_property_value"));
+    return value;
+}
+
+QString TSQLQuovaConnection::GetPropertyValueEx(const QString& owner, const QString& name, int index)
+{
+    QString value;
+    if (!cd_Get_property_value(LiveHandle(), owner, name, index, value))
+        return value;
+    const int error = LastError();
+    if (error != KSE_NO_PROPERTY)
+        RaiseKernelError(error, QStringLiteral("Get_property_value"));
+    return {};
+}
+
+void TSQLQuovaConnection::SetPropertyValue(const QString& owner, const QString& name, const QString& value)
+{
+    SetPropertyValueEx(owner, name, value, 0);
+}
+
+void TSQLQuovaConnection::SetPropertyValueEx(const QString& owner, const QString& name, const QString& value,
+                                             int index)
+{
+    Check(cd_Set_property_value(LiveHandle(), owner, name, index, value), QStringLiteral("Set_property_value"));
+}
+
+int TSQLQuovaConnection::GetServerInfo(int item)
+{
+    int value = 0;
+    Check(cd_Get_server_info(LiveHandle(), item, value), QStringLiteral("Get_server_info"));
+    return value;
+}
+
+void TSQLQuovaConnection::GetInfo(TCdInfo& info)
+{
+    Check(cd_Get_info(LiveHandle(), info), QStringLiteral("Get_info"));
+}
+
+bool TSQLQuovaConnection::GetApplInfo(const WBUUID& uuid, QString& name, QString& owner)
+{
+    return cd_Get_appl_info(LiveHandle(), uuid, name, owner);
+}
+
+void TSQLQuovaConnection::ImportApplEx(const QString& fileName, const QString& newName, int flags)
+{
+    if (!Import_appl_ex(LiveHandle(), fileName, flags, newName))
+        RaiseCallError(this, QStringLiteral("Import_appl_ex"));
+}
+
+bool TSQLQuovaConnection::ImportApplParam(const TImportApplParam& param)
+{
+    return Import_appl_param(LiveHandle(), param);
+}
+
+bool TSQLQuovaConnection::ExportApplParam(const TExportApplParam& param)
+{
+    return Export_appl_param(LiveHandle(), param);
+}
+
+bool SQLQuovaAskNewPassword(TSQLQuovaConnection*, const QString& user, QString& password)
+{
+    QString entered;
+    if (!TAppContext::Current().UserInteraction().PasswordExpiredPrompt(user, entered))
+        return false;
+    password = entered;
+    return true;
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "dbkit/ESQLQuovaException.h"
+#include "kernel/KernelSession.h"
+#include "kernel/KernelTypes.h"
+#include "platform/TComponent.h"
+#include "platform/TObject.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TSQLQuovaConnection;
+struct TImportApplParam;
+struct TExportApplParam;
+
+// A dataset, command or record lock whose Connection is a connection: it
+// attaches itself when its Connection is set and detaches when it changes.
+class ISQLQuovaAttached {
+public:
+    virtual ~ISQLQuovaAttached();
+    // At logout: a dataset closes, a command unprepares, a lock unlocks.
+    virtual void ConnectionLogout() = 0;
+    // The connection goes away: the item sets its Connection to nothing.
+    virtual void ConnectionDestroying() = 0;
+    // After a login: a dataset that waited for it opens.
+    virtual void ConnectionLoggedIn() {}
+    // Before another application is selected: a command unprepares.
+    virtual void ApplicationChanging() {}
+};
+
+// A server-event action of a connection (attaches like the items above).
+class ISQLQuovaEventAction {
+public:
+    virtual ~ISQLQuovaEventAction();
+    // After a login: an action read as active from a stored form activates.
+    virtual void ConnectionLoggedIn() = 0;
+    virtual void Deactivate() = 0;
+    // The connection goes away: the action forgets it.
+    virtual void ConnectionDestroying() = 0;
+};
+
+using TPasswExpiredEvent = std::function<bool(TSQLQuovaConnection* sender, const QString& user, QString& password)>;
+using TOnEventThreadStart = std::function<void(TSQLQuovaConnection* sender, QString& user, QString& password)>;
+using TOnServerDownEvent = std::function<void(TSQLQuovaConnection* sender)>;
+using TOnProgressEvent = std::function<void(TSQLQuovaConnection* sender, quint32 num0, quint32 num1)>;
+
+// A PasswordExpired handler for interactive programs: asks the user for a
+// new password through the user-interaction service; false when cancelled.
+bool SQLQuovaAskNewPassword(TSQLQuovaConnection* sender, const QString& user, QString& password);
+
+// Hooks of the visual design of components; both unset in the programs.
+// Shows a failure of a design-time login (unset: the failure is raised).
+extern std::function<void(const std::exception& e)> ShowDesignError;
+// Offers objects to choose from when a name is not found (mode 0 servers,
+// mode 1 applications); an empty name means none was chosen.
+extern std::function<void(int mode, TSQLQuovaConnection* connection, const QString& arguments, QString& name)>
+    ChooseDesignObject;
+
+// One login on one database server: connects through the client kernel,
+// selects the application and keeps the datasets, commands, locks and event
+// actions attached to it, closing them at logout. Failed kernel calls raise
+// the layer's exception; losing the server (156) is noticed once per login.
+// The password is only passed to the kernel: never stored elsewhere, never
+// written into a message.
+class TSQLQuovaConnection : public TComponent, public ISQLQuovaClient {
+    Q_OBJECT
+public:
+    explicit TSQLQuovaConnection(TComponent* owner = nullptr);
+    ~TSQLQuovaConnection() override;
+
+    QString DesignServer() const { return FDesignServer; }
+    // Only where components are edited visually; elsewhere it does nothing.
+    void SetDesignServer(const QString& name);
+    QString ServerName() const { return FServerName; }
+    void SetServerName(const QString& name);
+    QString Application() const { return FApplication; }
+    void SetApplication(const QString& name);
+    QString Project() const { return FProject; }
+    void SetProject(const QString& name);
+    QString UserName() const { return FUserName; }
+    void SetUserName(const QString& name) { FUserName = name; }
+    QString Password() const { return FPassword; }
+    void SetPassword(const QString& password) { FPassword = password; }
+    bool LoginPrompt() const { return FState & stLoginPrompt; }
+    void SetLoginPrompt(bool value) { SetStateBit(stLoginPrompt, value); }
+    bool Connected() const { return GetConnected(); }
+    void SetConnected(bool value);
+    int ProgressModulus() const { return FProgressModulus; }
+    void SetProgressModulus(int value);
+
+    bool GetConnected() const { return FState & stConnected; }
+    // A connection that may be absent: true when it holds a login.
+    static bool IsLoggedIn(const TSQLQuovaConnection* connection);
+    bool InTransaction() const { return FState & stInTransaction; }
+    bool IsServerDown() const { return FState & stServerDown; }
+    bool IsConnectPending() const { return FState & stConnectPending; }
+    static quint32 ClientVersion();
+    int LastError() const;
+    bool Answered() const;
+
+    // The kernel's handle of the login, for direct kernel calls; null when
+    // there is none.
+    cdp_t Handle() const { return FHandle; }
+    quint32 ClientHandle() const override { return FHandleId; }
+    ISQLQuovaKernelErrors* KernelErrors() const override;
+
+    void Login(const QString& server, bool designLogin);
+    void Logout();
+    virtual void ChangeApplication(const QString& name);
+    void SetServerDown();
+    [[noreturn]] void RaiseCallError(const TPersistent* component, const QString& routine);
+    [[noreturn]] void RaiseKernelError(int number, const QString& routine);
+    [[noreturn]] void RaiseLastError(const TPersistent* component);
+
+    void Attach(ISQLQuovaAttached* item);
+    void Detach(ISQLQuovaAttached* item);
+    const std::vector<ISQLQuovaAttached*>& AttachedItems() const { return FAttached; }
+    void AddEventAction(ISQLQuovaEventAction* action);
+    void RemoveEventAction(ISQLQuovaEventAction* action);
+    const std::vector<ISQLQuovaEventAction*>& EventActions() const { return FEventActions; }
+
+    // Kernel operations on the login.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    // NOOBJECT for a missing object unless raiseAlways.
+    tobjnum FindObject(const QString& name, tcateg category, bool raiseAlways);
+    tobjnum FindObjectById(const WBUUID& uuid, tcateg category);
+    QString WhoAmI();
+    bool AmIDbAdmin();
+    bool AmIConfigAdmin();
+    bool AmISecurityAdmin();
+    int ClientNumber();
+    tobjnum CreateUser(const QString& logName, const QString& firstName, const QString& initials,
+                       const QString& surname, const QString& identification, const WBUUID* uuid,
+                       const QString& password);
+    void SetPassword(const QString& userName, const QString& newPassword);
+    bool GetGroupRole(tobjnum subject, tobjnum groupOrRole, tcateg category);
+    void SetGroupRole(tobjnum subject, tobjnum groupOrRole, tcateg category, bool member);
+    // get 1 reads the privileges into the buffer, 0 writes them.
+    void GetSetPrivils(tobjnum subject, tcateg subjectCategory, int objectFlag, tobjnum object, int get,
+                       QByteArray& privils);
+    // Rights bits: 0x10 insert, 0x100 grant, 0x01 and 0x02 reading and
+    // writing the definition; the other privileges are kept.
+    void SetPrivils(const QString& subjectName, tcateg subjectCategory, int rights, tcateg objectCategory,
+                    const QString& objectName);
+    QString GetPropertyValue(const QString& owner, const QString& name);
+    // Empty for a property that was never set.
+    QString GetPropertyValueEx(const QString& owner, const QString& name, int index);
+    void SetPropertyValue(const QString& owner, const QString& name, const QString& value);
+    void SetPropertyValueEx(const QString& owner, const QString& name, const QString& value, int index);
+    int GetServerInfo(int item);
+    void GetInfo(TCdInfo& info);
+    // The kernel's result (true = failure).
+    bool GetApplInfo(const WBUUID& uuid, QString& name, QString& owner);
+    void ImportApplEx(const QString& fileName, const QString& newName, int flags);
+    // The library's result (true = success).
+    bool ImportApplParam(const TImportApplParam& param);
+    bool ExportApplParam(const TExportApplParam& param);
+
+    TNotifyEvent BeforeConnect;
+    TNotifyEvent AfterConnect;
+    TNotifyEvent BeforeDisconnect;
+    TNotifyEvent AfterDisconnect;
+    TNotifyEvent BeforeSetApplication;
+    TNotifyEvent AfterSetApplication;
+    TPasswExpiredEvent PasswordExpired;
+    TOnEventThreadStart OnEventThreadStart;
+    TOnServerDownEvent OnServerDown;
+    TOnProgressEvent OnProgress;
+
+protected:
+    virtual void DoProgress(quint32 num0, quint32 num1);
+    virtual void DoServerDown();
+    virtual void DoBeforeConnect();
+    virtual void DoAfterConnect();
+    virtual void DoBeforeDisconnect();
+    virtual void DoAfterDisconnect();
+    virtual bool DoPasswordExpired(const QString& user, QString& password);
+    void Loaded() override;
+
+private:
+    enum TStateBit : quint8 {
+        stLoginPrompt = 0x01,
+        stLoggedIn = 0x02,
+        stConnected = 0x04,
+        stConnectPending = 0x08,
+        stInTransaction = 0x10,
+        stEventThreadFinished = 0x20,
+        stWaitingForEventThread = 0x40,
+        stServerDown = 0x80,
+    };
+
+    void SetStateBit(TStateBit bit, bool on);
+    void Connect();
+    void Disconnect();
+    void LoginAs(const QString& user, QString password);
+    void AllocHandle();
+    void FreeHandle();
+    // The handle for a kernel operation; 801 when there is no login.
+    cdp_t LiveHandle();
+    // Raises the call error of the routine when the kernel call failed.
+    void Check(bool failed, const QString& routine);
+    bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
+    // Runs call on each attached item still attached when its turn comes.
+    template <class T, class Call>
+    static void ForEach(const std::vector<T*>& list, Call call);
+
+    QString FDesignServer;
+    QString FServerName;
+    QString FApplication;
+    QString FProject;
+    QString FUserName;
+    QString FPassword;
+    int FProgressModulus = 0;
+    quint8 FState = 0;
+    cdp_t FHandle = nullptr;
+    quint32 FHandleId = 0;
+    std::vector<ISQLQuovaAttached*> FAttached;
+    std::vector<ISQLQuovaEventAction*> FEventActions;
+};

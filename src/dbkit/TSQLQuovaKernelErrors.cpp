@@ -1,0 +1,100 @@
+#include "dbkit/TSQLQuovaKernelErrors.h"
+
+#include "kernel/KernelErrors.h"
+
+#include <QMutexLocker>
+
+TSQLQuovaKernelErrors& TSQLQuovaKernelErrors::Instance()
+{
+    static TSQLQuovaKernelErrors instance;
+    return instance;
+}
+
+quint32 TSQLQuovaKernelErrors::Register(cdp_t cdp)
+{
+    QMutexLocker lock(&FLock);
+    if (++FLastHandle == 0)
+        ++FLastHandle;
+    FHandles.insert(FLastHandle, cdp);
+    return FLastHandle;
+}
+
+void TSQLQuovaKernelErrors::Unregister(quint32 handle)
+{
+    QMutexLocker lock(&FLock);
+    FHandles.remove(handle);
+}
+
+cdp_t TSQLQuovaKernelErrors::Find(quint32 handle) const
+{
+    QMutexLocker lock(&FLock);
+    return FHandles.value(handle, nullptr);
+}
+
+int TSQLQuovaKernelErrors::SzError(quint32 handle)
+{
+    cdp_t cdp = Find(handle);
+    return cdp ? cd_Sz_error(cdp) : 0;
+}
+
+bool TSQLQuovaKernelErrors::ErrorNumText(quint32 handle, int number, QString& text)
+{
+    // Without a live handle the kernel still knows the number's own text.
+    return Get_error_num_text(Find(handle), number, text);
+}
+
+bool TSQLQuovaKernelErrors::ServerErrorContext(quint32 handle, int level, TSQLQuovaErrorContext& context)
+{
+    cdp_t cdp = Find(handle);
+    int type = 0;
+    int par[4] = {-1, -1, -1, -1};
+    if (!cdp || Get_server_error_context(cdp, level, type, par[0], par[1], par[2], par[3])) {
+        context = {};
+        return true;
+    }
+    context.Type = static_cast<quint8>(type);
+    std::copy(std::begin(par), std::end(par), context.Par);
+    return false;
+}
+
+bool TSQLQuovaKernelErrors::ServerErrorContextText(quint32 handle, int level, QString& text)
+{
+    cdp_t cdp = Find(handle);
+    return !cdp || Get_server_error_context_text(cdp, level, text);
+}
+
+bool TSQLQuovaKernelErrors::ServerErrorSuppl(quint32 handle, QString& text)
+{
+    cdp_t cdp = Find(handle);
+    return !cdp || Get_server_error_suppl(cdp, text);
+}
+
+// The kernel keeps no object cache on the client: names always come from
+// the server.
+bool TSQLQuovaKernelErrors::CachedObjectName(quint32, int, int, QString&)
+{
+    return false;
+}
+
+// The kernel has no record reads, column lists or host-variable statements
+// yet; these answer failure, so the exception's name lookups stay empty
+// instead of guessing.
+bool TSQLQuovaKernelErrors::ReadInd(quint32, int, int, int, QByteArray&)
+{
+    return true;
+}
+
+bool TSQLQuovaKernelErrors::EnumAttributes(quint32, int, const std::function<bool(const QString&)>&)
+{
+    return true;
+}
+
+bool TSQLQuovaKernelErrors::SQLHostExecute(quint32, const QString&, std::vector<TSQLQuovaHostValue>&)
+{
+    return true;
+}
+
+QString TSQLQuovaKernelErrors::DisplayName(const QString& name)
+{
+    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1).toLower();
+}
