@@ -11,6 +11,7 @@
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSession.h"
+#include "kernel/KernelTables.h"
 #include "kernel/KernelTypes.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TServerRegistry.h"

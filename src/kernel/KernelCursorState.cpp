@@ -14,6 +14,13 @@ constexpr int LastHandle = -16385;
 constexpr int FirstWindow = 64;
 constexpr int Window = 2000;
 
+// The answer of OpenCursor to a failure: no handle.
+int NoCursor(cdp_t cdp, int error)
+{
+    Fail(cdp, error);
+    return 0;
+}
+
 struct TDescribedColumn {
     QString Name;
     unsigned Type = 0;
@@ -93,7 +100,8 @@ QString Qualifier(const QString& query, const QString& relName)
     static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("join"), QStringLiteral("on"),
         QStringLiteral("inner"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"),
         QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
-        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having")};
+        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
+        QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
     const QRegularExpression pattern(QStringLiteral("(?:\\bfrom|\\bjoin|,)\\s+(?:\"?\\w+\"?\\.)?\"?%1\"?(?:\\s+(?:as\\s+)?(\\w+))?")
                                          .arg(QRegularExpression::escape(relName)),
         QRegularExpression::CaseInsensitiveOption);
@@ -131,7 +139,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
     if (!Describe(cdp, query, columns))
         return false;
     if (columns.empty())
-        return Fail(cdp, KSE_BAD_ARGUMENT), false;
+        return !Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
     if (!LoadBases(cdp, columns, infos))
         return false;
@@ -193,21 +201,6 @@ QByteArray Aliases(int width)
     for (int i = 0; i < width; ++i)
         names << QStringLiteral("a%1").arg(i);
     return names.join(QStringLiteral(", ")).toUtf8();
-}
-
-// Runs a cursor statement; a failure inside the kernel's own transaction
-// ends it, and with it the cursors declared in it.
-TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {})
-{
-    TPgResult result = Exec(cdp, sql, params);
-    TCursorTable& table = CursorTable(cdp);
-    if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
-        const int error = cdp->LastError;
-        const QString message = cdp->ServerMessage;
-        EndCursorReading(cdp);
-        Fail(cdp, error, message);
-    }
-    return result;
 }
 
 bool CheckAlive(cdp_t cdp, const TCursor& cursor)
@@ -293,6 +286,19 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
 
 } // namespace
 
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+{
+    TPgResult result = Exec(cdp, sql, params);
+    TCursorTable& table = CursorTable(cdp);
+    if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
+        const int error = cdp->LastError;
+        const QString message = cdp->ServerMessage;
+        EndCursorReading(cdp);
+        Fail(cdp, error, message);
+    }
+    return result;
+}
+
 QByteArray RowQuery(const TCursor& cursor)
 {
     return "SELECT " + cursor.RowList + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
@@ -342,7 +348,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
     while (handle <= LastHandle && table.Cursors.count(handle))
         ++handle;
     if (handle > LastHandle)
-        return Fail(cdp, KSE_BUSY), 0;
+        return NoCursor(cdp, KSE_BUSY);
     auto cursor = std::make_unique<TCursor>();
     cursor->Handle = handle;
     cursor->Parent = parent;
@@ -351,7 +357,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
         return 0;
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
-        return Fail(cdp, KSE_TRANSACTION_STATE), 0;
+        return NoCursor(cdp, KSE_TRANSACTION_STATE);
     if (status == PQTRANS_IDLE) {
         if (!Exec(cdp, "BEGIN"))
             return 0;
@@ -395,18 +401,20 @@ TCursor* FindCursor(cdp_t cdp, int number)
     return found->second.get();
 }
 
-std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid)
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
 {
-    TPgResult name = ExecRow(cdp, "SELECT format('%I.%I', n.nspname, c.relname) FROM pg_class c "
-                                  "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::bigint AND c.relkind IN ('r', 'p')",
+    TPgResult name = ExecRow(cdp, "SELECT format('%I.%I', n.nspname, c.relname), c.relkind IN ('r', 'p') FROM pg_class c "
+                                  "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::bigint "
+                                  "AND c.relkind IN ('r', 'p', 'v', 'm')",
         {qlonglong(oid)}, KSE_OBJECT_NOT_FOUND);
     if (!name)
         return nullptr;
+    const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
-    cursor->IsTable = true;
-    if (!Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
+    cursor->IsTable = table;
+    if ((table || views) && !Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
         return nullptr;
-    if (!cursor->Updatable()) {
+    if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);
         return nullptr;
     }

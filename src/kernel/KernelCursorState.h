@@ -90,7 +90,9 @@ TCursorTable& CursorTable(cdp_t cdp);
 // with the table's rows numbered by their record numbers; null with the
 // handle's error set.
 TCursor* FindCursor(cdp_t cdp, int number);
-std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid);
+// A table of the system (with record numbers) as a cursor without a server
+// cursor; with views, a view's columns too (read-only).
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
 
 // Opens a cursor on a PostgreSQL query; the new handle or 0 with the error set.
 int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0);
@@ -116,6 +118,9 @@ const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column);
 inline int RowIndex(const TCursor& cursor, int column) { return cursor.Keys() + column - 1; }
 
 TSharedResult Shared(TPgResult result);
+// Runs a statement of a cursor read; a failure inside the kernel's own
+// transaction ends it, and with it the cursors declared in it.
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
 // The query that gives a cursor's rows in their layout.
 QByteArray RowQuery(const TCursor& cursor);
 // A column name quoted as an identifier without a connection.

@@ -174,7 +174,7 @@ d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category)
     if (category == CATEG_CURSOR || number < 0) {
         cursor = FindCursor(cdp, number);
     } else {
-        table = DescribeTable(cdp, unsigned(number));
+        table = DescribeTable(cdp, unsigned(number), true);
         cursor = table.get();
     }
     if (!cursor)

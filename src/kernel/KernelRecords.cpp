@@ -2,6 +2,7 @@
 
 #include "kernel/KernelCursorState.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace kernel;
@@ -134,9 +135,9 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
     const QByteArray name = QuoteName(column.BaseColumn);
-    TPgResult result = Exec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::bigint + 1 FOR $3::bigint) FROM "
+    TPgResult result = CursorExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
             + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {keys[size_t(column.Base)], qlonglong(offset), qlonglong(length)});
+        {keys[size_t(column.Base)], qlonglong(std::min<uint32_t>(offset, INT32_MAX)), qlonglong(std::min<uint32_t>(length, INT32_MAX))});
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
@@ -159,7 +160,7 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
-    TPgResult result = Exec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
+    TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
             + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
         {keys[size_t(column.Base)]});
     if (!result)
@@ -277,8 +278,8 @@ bool cd_Write_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
         return Fail(cdp, KSE_BAD_ARGUMENT);
     const QByteArray bytes = Bytes(*found);
     const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
-    const QByteArray value = "CASE WHEN octet_length(" + bytes + ") >= $2::bigint THEN substring(" + bytes
-        + " FROM 1 FOR $2::bigint) ELSE " + bytes + " || decode(repeat(" + filler + ", ($2::bigint - octet_length(" + bytes
+    const QByteArray value = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN substring(" + bytes
+        + " FROM 1 FOR $2::integer) ELSE " + bytes + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes
         + "))::integer), 'hex') END";
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
                {qlonglong(length)})
@@ -298,9 +299,9 @@ bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
         return Fail(cdp, KSE_BAD_ARGUMENT);
     const QByteArray bytes = Bytes(*found);
     const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
-    const QByteArray padded = "CASE WHEN octet_length(" + bytes + ") >= $2::bigint THEN " + bytes + " ELSE " + bytes
-        + " || decode(repeat(" + filler + ", ($2::bigint - octet_length(" + bytes + "))::integer), 'hex') END";
-    const QByteArray value = "overlay(" + padded + " PLACING $3::bytea FROM $2::bigint + 1 FOR octet_length($3::bytea))";
+    const QByteArray padded = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN " + bytes + " ELSE " + bytes
+        + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes + "))::integer), 'hex') END";
+    const QByteArray value = "overlay(" + padded + " PLACING $3::bytea FROM $2::integer + 1 FOR octet_length($3::bytea))";
     const QByteArray piece(static_cast<const char*>(data), qsizetype(length));
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
                {qlonglong(offset), piece})

@@ -250,11 +250,15 @@ bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant
             value = Load<double>(buffer);
         return true;
     case KT_STRING: {
+        // The text ends at its zero, which must come within the capacity.
         const char16_t* chars = static_cast<const char16_t*>(buffer);
         const qsizetype capacity = type.Spec & 0xFFFF;
+        const qsizetype room = size / 2;
         qsizetype length = 0;
-        while (length < capacity && Load<char16_t>(chars + length) != 0)
+        while (length < room && Load<char16_t>(chars + length) != 0)
             ++length;
+        if (length > capacity)
+            return false;
         QString text(length, Qt::Uninitialized);
         std::memcpy(text.data(), buffer, size_t(length) * 2);
         if (!text.isEmpty())

@@ -92,7 +92,9 @@ TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
     EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("Ž1"));
     EXPECT_EQ(Read(cursor, 4).Error, KSE_NO_RECORD);
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-    EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, *new trecnum(0)) && cd_Sz_error(Cdp) == KSE_OBJECT_NOT_FOUND);
+    trecnum count = 0;
+    EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, count));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
 }
 
 TEST_F(KernelCursors, PastTheEndAndBadNumbers)
@@ -266,6 +268,22 @@ TEST_F(KernelCursors, ReadingSurvivesOtherCalls)
     int open = 0;
     ASSERT_FALSE(cd_Get_server_info(Cdp, 19, open));
     EXPECT_EQ(open, 1);
+}
+
+// Opening and reading the first records does not run the whole query: a row
+// that fails far on is met only when reading gets there, and takes the
+// cursors of the kernel's reading transaction with it.
+TEST_F(KernelCursors, RowsAreComputedWhenRead)
+{
+    const tcursnum cursor = Open("SELECT 'X'::varchar(10), 100000 / (g - 150000) FROM generate_series(1, 200000) g");
+    const tcursnum other = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 0);
+    EXPECT_EQ(Read(cursor, 147000).Mnozstvi, -33);
+    EXPECT_EQ(Read(cursor, 149999).Error, KSE_BAD_DATA);
+    EXPECT_EQ(Read(other, 0).Error, KSE_TRANSACTION_STATE);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, other));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4")) << "the handle works on";
 }
 
 TEST_F(KernelCursors, TablesByObjectNumber)
