@@ -1,12 +1,19 @@
 // The kernel's cost over plain libpq: a whole connect, login and logout, and
 // one round trip (cd_Who_am_I), each beside the same done through libpq.
+// Server events: latency from raising an event on one login to the wait of
+// another login returning with it; record lock and unlock round trips.
 // Starts a private server in a temporary folder for the run.
 #include "BenchServer.h"
+#include "kernel/ClientState.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,6 +58,56 @@ void WhoAmI_Libpq(benchmark::State& state)
     PQfinish(conn);
 }
 BENCHMARK(WhoAmI_Libpq)->Unit(benchmark::kMicrosecond);
+
+// Every iteration raises one event on the sender's login (a round trip
+// that ends with the commit that sends it) and waits for it on the other.
+void EventLatency(benchmark::State& state)
+{
+    cdp_t sender = KernelLogin();
+    cdp_t listener = cdp_alloc();
+    cd_Login_event_client(listener, sender);
+    int handle = 0;
+    cd_Register_event(listener, QStringLiteral("@BENCH"), QString(), false, handle);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        kernel::Exec(sender, "SELECT _lumra_sys.invoke_event('@BENCH', 'OBDO:1')");
+        int event = 0;
+        int value = 0;
+        int result = -1;
+        QString param;
+        if (cd_Wait_for_event(listener, 5000, event, value, param, 1024, result) || result != WAIT_EVENT) {
+            state.SkipWithError("the event did not arrive");
+            break;
+        }
+        latencies.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["median_us"] = latencies[latencies.size() / 2];
+        state.counters["p99_us"] = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
+    }
+    cdp_free(listener);
+    cdp_free(sender);
+}
+BENCHMARK(EventLatency)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void LockUnlock(benchmark::State& state)
+{
+    cdp_t cdp = KernelLogin();
+    tobjnum table = NOOBJECT;
+    cd_Find_object(cdp, QStringLiteral("_lumra_sys.properties"), CATEG_TABLE, table);
+    trecnum record = 0;
+    for (auto _ : state) {
+        if (cd_Write_lock_record(cdp, table, record) || cd_Write_unlock_record(cdp, table, record)) {
+            state.SkipWithError("lock failed");
+            break;
+        }
+        ++record;
+    }
+    cdp_free(cdp);
+}
+BENCHMARK(LockUnlock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -163,5 +163,75 @@ CREATE OR REPLACE VIEW _lumra_sys.usertab AS
     FROM pg_roles r LEFT JOIN _lumra_sys.users u ON u.role_name = r.rolname
     WHERE r.rolname NOT LIKE 'pg\_%' AND (r.rolcanlogin OR strpos(r.rolname, '.') = 0);
 
+-- Columns of tables and views with the kernel's value types.
+CREATE OR REPLACE VIEW _lumra_sys._iv_table_columns AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           c.relname::text COLLATE _lumra_sys.csistring AS table_name,
+           a.attname::text COLLATE _lumra_sys.csistring AS column_name,
+           a.attnum::integer AS ordinal_position,
+           _lumra_sys.kernel_type(a.atttypid) AS data_type,
+           CASE WHEN a.atttypid IN ('character varying'::regtype, 'character'::regtype) AND a.atttypmod > 4
+                THEN a.atttypmod - 4 ELSE 0 END AS length,
+           CASE WHEN a.atttypid = 'numeric'::regtype AND a.atttypmod > 4
+                THEN ((a.atttypmod - 4) >> 16) & 65535 ELSE 0 END AS precision,
+           CASE WHEN a.atttypid = 'numeric'::regtype AND a.atttypmod > 4
+                THEN (a.atttypmod - 4) & 65535 ELSE 0 END AS scale,
+           NOT a.attnotnull AS nullable,
+           pg_get_expr(d.adbin, d.adrelid) AS default_value
+    FROM pg_attribute a
+    JOIN pg_class c ON c.oid = a.attrelid
+    JOIN pg_namespace n ON n.oid = c.relnamespace
+    LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+    WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'p', 'v', 'm')
+      AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast')
+      AND a.attname <> '_recnum';
+
+-- Foreign keys: the referencing table and columns, and the referenced
+-- ("foreign") table and columns; rules as the server names them.
+CREATE OR REPLACE VIEW _lumra_sys._iv_foreign_keys AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           t.relname::text COLLATE _lumra_sys.csistring AS table_name,
+           k.conname::text COLLATE _lumra_sys.csistring AS constraint_name,
+           (SELECT string_agg(a.attname, ', ' ORDER BY u.i) FROM unnest(k.conkey) WITH ORDINALITY u(attnum, i)
+              JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum) AS definition,
+           fn.nspname::text COLLATE _lumra_sys.csistring AS for_schema_name,
+           f.relname::text COLLATE _lumra_sys.csistring AS for_table_name,
+           (SELECT string_agg(a.attname, ', ' ORDER BY u.i) FROM unnest(k.confkey) WITH ORDINALITY u(attnum, i)
+              JOIN pg_attribute a ON a.attrelid = k.confrelid AND a.attnum = u.attnum) AS for_definition,
+           CASE k.confupdtype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT'
+                              WHEN 'r' THEN 'RESTRICT' ELSE 'NO ACTION' END AS update_rule,
+           CASE k.confdeltype WHEN 'c' THEN 'CASCADE' WHEN 'n' THEN 'SET NULL' WHEN 'd' THEN 'SET DEFAULT'
+                              WHEN 'r' THEN 'RESTRICT' ELSE 'NO ACTION' END AS delete_rule
+    FROM pg_constraint k
+    JOIN pg_class t ON t.oid = k.conrelid
+    JOIN pg_namespace n ON n.oid = t.relnamespace
+    JOIN pg_class f ON f.oid = k.confrelid
+    JOIN pg_namespace fn ON fn.oid = f.relnamespace
+    WHERE k.contype = 'f';
+
+CREATE OR REPLACE VIEW _lumra_sys._iv_check_constrains AS
+    SELECT n.nspname::text COLLATE _lumra_sys.csistring AS schema_name,
+           t.relname::text COLLATE _lumra_sys.csistring AS table_name,
+           k.conname::text COLLATE _lumra_sys.csistring AS constraint_name,
+           pg_get_expr(k.conbin, k.conrelid, true) AS definition
+    FROM pg_constraint k
+    JOIN pg_class t ON t.oid = k.conrelid
+    JOIN pg_namespace n ON n.oid = t.relnamespace
+    WHERE k.contype = 'c';
+
+-- Direct memberships of users and groups in groups and application roles;
+-- categories as the kernel numbers them (1 user, 9 group, 10 role).
+CREATE OR REPLACE VIEW _lumra_sys._iv_subject_membership AS
+    SELECT s.rolname::text COLLATE _lumra_sys.csistring AS subject_name,
+           CASE WHEN s.rolcanlogin THEN 1 WHEN strpos(s.rolname, '.') > 0 THEN 10 ELSE 9 END AS subject_category,
+           g.rolname::text COLLATE _lumra_sys.csistring AS container_name,
+           CASE WHEN strpos(g.rolname, '.') > 0 THEN 10 ELSE 9 END AS container_category
+    FROM pg_auth_members m
+    JOIN pg_roles s ON s.oid = m.member
+    JOIN pg_roles g ON g.oid = m.roleid
+    WHERE g.rolname NOT LIKE 'pg\_%';
+
 GRANT SELECT ON _lumra_sys._iv_logged_users, _lumra_sys._iv_locks, _lumra_sys._iv_indicies,
-    _lumra_sys._iv_procedure_parameters, _lumra_sys.objtab, _lumra_sys.tabtab, _lumra_sys.usertab TO PUBLIC;
+    _lumra_sys._iv_procedure_parameters, _lumra_sys._iv_table_columns, _lumra_sys._iv_foreign_keys,
+    _lumra_sys._iv_check_constrains, _lumra_sys._iv_subject_membership, _lumra_sys.objtab, _lumra_sys.tabtab,
+    _lumra_sys.usertab TO PUBLIC;

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <libpq-fe.h>
 #include <memory>
 #include <vector>
@@ -53,7 +54,7 @@ struct cd_t {
     QString Application; // selected application (schema), empty for none
     WBUUID ApplUuid{};
     bool InTransaction = false;
-    bool Busy = false;
+    std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h

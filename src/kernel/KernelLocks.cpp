@@ -29,7 +29,7 @@ QString LockKey(uint32_t tableOid, uint32_t tableRecord)
     return QString::number(int64_t((uint64_t(tableOid) << 32) | tableRecord));
 }
 
-bool Lock(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal)
+bool RecordLockCall(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal)
 {
     if (RequireLogin(cdp))
         return true;
@@ -47,23 +47,23 @@ bool Lock(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal
 
 bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return Lock(cdp, table, record, "SELECT pg_try_advisory_lock_shared($1::bigint)", KSE_RECORD_LOCKED);
+    return RecordLockCall(cdp, table, record, "SELECT pg_try_advisory_lock_shared($1::bigint)", KSE_RECORD_LOCKED);
 }
 
 bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return Lock(cdp, table, record, "SELECT pg_try_advisory_lock($1::bigint)", KSE_RECORD_LOCKED);
+    return RecordLockCall(cdp, table, record, "SELECT pg_try_advisory_lock($1::bigint)", KSE_RECORD_LOCKED);
 }
 
 // Releasing a lock the client does not hold is the caller's fault.
 bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return Lock(cdp, table, record, "SELECT pg_advisory_unlock_shared($1::bigint)", KSE_BAD_ARGUMENT);
+    return RecordLockCall(cdp, table, record, "SELECT pg_advisory_unlock_shared($1::bigint)", KSE_BAD_ARGUMENT);
 }
 
 bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return Lock(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT);
+    return RecordLockCall(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT);
 }
 
 namespace {

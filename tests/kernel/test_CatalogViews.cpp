@@ -20,6 +20,8 @@ protected:
             "CREATE TABLE sklad.zbozi (id bigint PRIMARY KEY, kod text UNIQUE, nazev text, sklad integer, "
             "UNIQUE (sklad, kod));"
             "CREATE INDEX idx_nazev ON sklad.zbozi (lower(nazev));"
+            "CREATE TABLE sklad.pohyb (_recnum serial, id_zbozi bigint NOT NULL REFERENCES sklad.zbozi ON DELETE CASCADE, "
+            "mnozstvi numeric(14,3) DEFAULT 0 CONSTRAINT kladne CHECK (mnozstvi > 0), pozn varchar(40));"
             "CREATE FUNCTION sklad.cena(p_id bigint, INOUT p_mena text, OUT p_cena numeric) AS "
             "'SELECT p_mena, 1.0::numeric' LANGUAGE sql;"
             "CREATE FUNCTION sklad.pocet(p_sklad integer) RETURNS integer AS 'SELECT 1' LANGUAGE sql"));
@@ -100,6 +102,27 @@ TEST_F(CatalogViews, ProcedureParameters)
         (QStringList{QStringLiteral("cena|p_id|1|46|1"), QStringLiteral("cena|p_mena|2|20|3"),
             QStringLiteral("cena|p_cena|3|46|2"), QStringLiteral("pocet|__RESULT__|0|4|2"),
             QStringLiteral("pocet|p_sklad|1|4|1")}));
+}
+
+TEST_F(CatalogViews, ColumnsKeysChecksAndMemberships)
+{
+    EXPECT_EQ(Rows(User,
+                  "SELECT column_name, ordinal_position, data_type, length, precision, scale, nullable, default_value "
+                  "FROM _iv_table_columns WHERE schema_name = 'SKLAD' AND table_name = 'POHYB' ORDER BY ordinal_position"),
+        (QStringList{QStringLiteral("id_zbozi|2|46|0|0|0|f|"), QStringLiteral("mnozstvi|3|46|0|14|3|t|0"),
+            QStringLiteral("pozn|4|7|40|0|0|t|")}))
+        << "the hidden record number is no column";
+    EXPECT_EQ(Rows(User,
+                  "SELECT table_name, definition, for_table_name, for_definition, delete_rule FROM _iv_foreign_keys "
+                  "WHERE for_schema_name = 'Sklad' AND for_table_name = 'Zbozi'"),
+        QStringList{QStringLiteral("pohyb|id_zbozi|zbozi|id|CASCADE")});
+    EXPECT_EQ(Rows(User, "SELECT constraint_name, definition FROM _iv_check_constrains WHERE table_name = 'POHYB'"),
+        QStringList{QStringLiteral("kladne|mnozstvi > 0::numeric")});
+    EXPECT_EQ(Rows(User,
+                  "SELECT subject_category, container_name, container_category FROM _iv_subject_membership "
+                  "WHERE subject_name = $1",
+                  {UserName.toUpper()}),
+        QStringList{QStringLiteral("1|everybody|9")});
 }
 
 TEST_F(CatalogViews, ObjectTablesAnswerTheClientsQueries)

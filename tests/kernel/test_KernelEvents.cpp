@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -197,6 +198,39 @@ TEST_F(KernelEvents, BreakUserCancelsTheRunningStatement)
     EXPECT_EQ(cd_Sz_error(Main), KSE_CANCELLED);
     QString who;
     EXPECT_FALSE(cd_Who_am_I(Main, who)) << "the client stays logged in";
+}
+
+TEST_F(KernelEvents, WaitOnALostConnectionAnswers156)
+{
+    Register(QStringLiteral("@UK_INS_OBJCT"));
+    cdp_t admin = Db.LoginSuperuser();
+    std::thread killer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(Kill_user(admin, cd_Client_number(Listener))) << cd_Sz_error(admin);
+    });
+    int handle = 0;
+    int value = 0;
+    int result = -1;
+    QString param;
+    EXPECT_TRUE(cd_Wait_for_event(Listener, 10000, handle, value, param, 1024, result));
+    killer.join();
+    EXPECT_EQ(cd_Sz_error(Listener), KSE_CONNECTION_LOST);
+}
+
+TEST_F(KernelEvents, AnsweredTellsAnotherThreadWhileAStatementRuns)
+{
+    EXPECT_TRUE(cd_answered(Main));
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        EXPECT_FALSE(test::Sql(Main, "SELECT pg_sleep(0.5)"));
+        done = true;
+    });
+    bool sawBusy = false;
+    while (!done && !sawBusy)
+        sawBusy = !cd_answered(Main);
+    worker.join();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_TRUE(cd_answered(Main));
 }
 
 TEST_F(KernelEvents, EventLoginIsTheSameUserAndAWorker)
