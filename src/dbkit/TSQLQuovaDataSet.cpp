@@ -459,6 +459,7 @@ void TSQLQuovaDataSet::ConnectionLogout()
 void TSQLQuovaDataSet::ConnectionDestroying()
 {
     ConnectionLogout();
+    FConnection->Detach(this);
     FConnection = nullptr;
 }
 

@@ -134,6 +134,9 @@ public:
     bool RefreshRecord();
     // The cursor record satisfying the condition, -1 for none.
     int FindRecNo(const QString& condition);
+    // The cursor record of a row of a subcursor opened on this cursor, -1
+    // when there is none.
+    int SubcursorRecordNumber(tcursnum subcursor, int row) { return SubcursorRecNo(subcursor, row); }
     void GotoRecordNumber(int number);
     // range 0: all records, 1: up to the active one, 2: from it on.
     // Returns the count; sum gets the column's sum (Null for none).
