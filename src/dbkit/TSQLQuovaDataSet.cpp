@@ -44,26 +44,12 @@ TRecBuf* Buf(TRecordBuffer buffer)
 
 QString BackQuoted(const QString& name)
 {
-    QString quoted = name;
-    quoted.replace(u'`', QStringLiteral("``"));
-    return u'`' + quoted + u'`';
+    return SQLQuovaQuotedName(name);
 }
 
-// A string literal of the dialect; quotes inside are doubled.
 QString SqlString(const QString& text)
 {
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
-// A table name, a schema before a dot, as back-quoted SQL.
-QString QuotedTableName(const QString& name)
-{
-    const int dot = name.indexOf(u'.');
-    if (dot < 0)
-        return BackQuoted(name);
-    return BackQuoted(name.left(dot)) + u'.' + BackQuoted(name.mid(dot + 1, 31));
+    return SQLQuovaStringLiteral(text);
 }
 
 // A non-string value as the dialect writes it: numbers with a point, dates
@@ -153,6 +139,28 @@ QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
 }
 
 } // namespace
+
+QString SQLQuovaQuotedName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'`', QStringLiteral("``"));
+    return u'`' + quoted + u'`';
+}
+
+QString SQLQuovaStringLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString SQLQuovaTableName(const QString& name)
+{
+    const int dot = name.indexOf(u'.');
+    if (dot < 0)
+        return SQLQuovaQuotedName(name);
+    return SQLQuovaQuotedName(name.left(dot)) + u'.' + SQLQuovaQuotedName(name.mid(dot + 1, 31));
+}
 
 TSQLQuovaDataSet::TSQLQuovaDataSet(TComponent* owner) : TDataSet(owner) {}
 
@@ -497,7 +505,7 @@ QString TSQLQuovaDataSet::TableSelect(bool allColumns) const
             names << BackQuoted(FPrimaryKey);
     }
     const QString list = names.isEmpty() ? QStringLiteral("*") : names.join(u',');
-    return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + QuotedTableName(FCommandText);
+    return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + SQLQuovaTableName(FCommandText);
 }
 
 void TSQLQuovaDataSet::ScanKeywords()

@@ -49,6 +49,12 @@ using TGetRecordIdent = std::function<QString(TSQLQuovaDataSet* dataSet)>;
 using TOnPreciseCommand = std::function<void(TSQLQuovaDataSet* dataSet, QString& commandText)>;
 using TOnSQLQuovaEvent = std::function<void(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event)>;
 
+// Dialect texts built from names and values: a back-quoted name, a string
+// literal with its quotes doubled, a table name whose schema precedes a dot.
+QString SQLQuovaQuotedName(const QString& name);
+QString SQLQuovaStringLiteral(const QString& text);
+QString SQLQuovaTableName(const QString& name);
+
 // One column of the cursor as the dataset lays it out in its record buffers.
 struct TSQLQuovaColumn {
     QString Name;

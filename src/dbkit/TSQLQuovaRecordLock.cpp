@@ -1,25 +1,8 @@
 #include "dbkit/TSQLQuovaRecordLock.h"
 
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
-
-namespace {
-
-QString BackQuoted(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(u'`', QStringLiteral("``"));
-    return u'`' + quoted + u'`';
-}
-
-QString SqlString(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
-} // namespace
 
 TSQLQuovaRecordLock::TSQLQuovaRecordLock(TComponent* owner) : TComponent(owner) {}
 
@@ -95,9 +78,7 @@ QString TSQLQuovaRecordLock::BareTableName() const
 
 void TSQLQuovaRecordLock::FindRecord()
 {
-    const int dot = FTableName.indexOf(u'.');
-    const QString table = dot < 0 ? BackQuoted(FTableName)
-                                  : BackQuoted(FTableName.left(dot)) + u'.' + BackQuoted(BareTableName());
+    const QString table = SQLQuovaTableName(FTableName);
     tcursnum cursor = NOOBJECT;
     if (cd_Open_cursor_direct(Handle(), QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + FWhereCond,
                               cursor))
@@ -143,8 +124,8 @@ int TSQLQuovaRecordLock::OwnLockCount()
 {
     if (FRecordNumber == NORECNUM)
         return 0;
-    const QString sql = QStringLiteral("SELECT * FROM _IV_LOCKS WHERE Schema_name = ") + SqlString(SchemaName())
-        + QStringLiteral(" AND Table_name = ") + SqlString(BareTableName())
+    const QString sql = QStringLiteral("SELECT * FROM _IV_LOCKS WHERE Schema_name = ") + SQLQuovaStringLiteral(SchemaName())
+        + QStringLiteral(" AND Table_name = ") + SQLQuovaStringLiteral(BareTableName())
         + QStringLiteral(" AND Record_number = ") + QString::number(quint32(FRecordNumber))
         + QStringLiteral(" AND Lock_type = 64 AND Owner_usernum = ") + QString::number(FConnection->ClientNumber());
     tcursnum cursor = NOOBJECT;
