@@ -307,18 +307,9 @@ void TSQLQuovaDataSet::SetFilterText(const QString& value)
 
 void TSQLQuovaDataSet::SetFiltered(bool value)
 {
-    if (value == Filtered())
-        return;
-    TDataSet::SetFiltered(value);
-    if (!Active() || Filter().isEmpty())
-        return;
-    try {
-        Requery();
-    } catch (...) {
-        TDataSet::SetFiltered(!value);
-        throw;
-    }
-    DoFilterChanged();
+    if (Active())
+        CheckBrowseMode();
+    ApplyPairChange(this, FFilteredSelect, value, !Filter().isEmpty(), [this] { DoFilterChanged(); });
 }
 
 TDataSource* TSQLQuovaDataSet::MasterSource() const

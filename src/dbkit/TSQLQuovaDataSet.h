@@ -114,6 +114,8 @@ public:
     void SetPrimaryKey(const QString& value);
     bool ReadOnly() const;
     void SetReadOnly(bool value) { FReadOnly = value; }
+    // The filter narrows the SELECT; it does not hide records locally.
+    bool Filtered() const { return FFilteredSelect; }
     TDataSource* MasterSource() const;
     void SetMasterSource(TDataSource* value);
     QString MasterFields() const { return FMasterFields; }
@@ -306,6 +308,7 @@ private:
     TSQLQuovaDSOptions FOptions;
     QString FOrder;
     bool FOrdered = false;
+    bool FFilteredSelect = false;
     TBookmarkType FBookmarkType = TBookmarkType::bmtDefault;
     QString FPrimaryKey;
     bool FReadOnly = false;

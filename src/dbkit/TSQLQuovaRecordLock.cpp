@@ -97,7 +97,7 @@ bool TSQLQuovaRecordLock::Lock()
         return true;
     if (FTableNumber == NOOBJECT) {
         tobjnum number = NOOBJECT;
-        if (cd_Find_object(Handle(), FTableName, CATEG_TABLE, number))
+        if (cd_Find_object(Handle(), BareTableName(), CATEG_TABLE, number))
             CallError(QStringLiteral("Find_object"));
         FTableNumber = number;
     }

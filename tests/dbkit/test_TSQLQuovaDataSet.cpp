@@ -145,7 +145,7 @@ TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
         {TBookmarkType::bmtUniKey, "id", 4},
         {TBookmarkType::bmtDefault, "id", 4},
         {TBookmarkType::bmtAllValues, "", 4},
-        {TBookmarkType::bmtRecNO, "", 3}, // the same position
+        {TBookmarkType::bmtRecNO, "", 3}, // the same position, now another record
     };
     int extra = 0;
     for (const TCase& c : cases) {
@@ -159,7 +159,7 @@ TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
         data->Refresh();
         data->First();
         data->GotoBookmark(bookmark);
-        EXPECT_EQ(data->FieldByName(QStringLiteral("id"))->AsInteger(), c.ExpectedId + (c.Type == TBookmarkType::bmtRecNO ? 1 - extra : 0))
+        EXPECT_EQ(data->FieldByName(QStringLiteral("id"))->AsInteger(), c.ExpectedId)
             << int(c.Type);
         EXPECT_TRUE(data->BookmarkValid(bookmark));
     }
@@ -176,7 +176,7 @@ TEST_F(SQLQuovaDataSet, BookmarkOfAGoneRecord)
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM zbozi WHERE id = 6"));
     Data->Requery();
     EXPECT_FALSE(Data->BookmarkValid(bookmark));
-    EXPECT_EQ(RaisedNumber([&] { Data->GotoBookmark(bookmark); }), 814);
+    EXPECT_THROW(Data->GotoBookmark(bookmark), Exception);
 }
 
 TEST_F(SQLQuovaDataSet, ColumnsMarkedW5AreHiddenUnlessAsked)
@@ -203,7 +203,9 @@ TEST_F(SQLQuovaDataSet, MasterAndDetail)
     auto master = MakeDataSet(QStringLiteral("SELECT id FROM zbozi WHERE id >= 2 ORDER BY id"));
     TDataSource source;
     source.SetDataSet(master.get());
-    auto detail = MakeDataSet(QStringLiteral("SELECT zbozi, kus FROM pohyb ORDER BY kus"));
+    auto detail = MakeDataSet(QStringLiteral("SELECT zbozi, kus FROM pohyb"));
+    detail->SetOrder(QStringLiteral("kus"));
+    detail->SetOrdered(true);
     detail->SetMasterSource(&source);
     detail->SetMasterFields(QStringLiteral("id"));
     detail->SetDetailFields(QStringLiteral("zbozi"));

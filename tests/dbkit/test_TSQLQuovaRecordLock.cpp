@@ -15,7 +15,8 @@ protected:
         if (!KernelCursorsTakeTheDialect())
             GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
         Lock.SetConnection(Connection.get());
-        Lock.SetTableName(QStringLiteral("zbozi"));
+        // Without an application the table is found in the schema named.
+        Lock.SetTableName(ServerValue("SELECT current_schema()") + QStringLiteral(".zbozi"));
         Lock.SetWhereCond(QStringLiteral("id = 3"));
     }
     // Whether another client gets the same record's write lock.
