@@ -430,6 +430,38 @@ TEST_F(SQLQuovaDataSet, AForeignTransactionIsLeftToItsOwner)
     EXPECT_EQ(ServerValue("SELECT mnozstvi FROM zbozi WHERE id = 1"), QStringLiteral("10"));
 }
 
+TEST_F(SQLQuovaDataSet, JoinedInsertThroughItsHandler)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad (zbozi integer, pocet integer, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO sklad VALUES (1, 5)"));
+    auto joined = MakeDataSet(QStringLiteral("SELECT z.id, z.nazev, s.pocet FROM zbozi z JOIN sklad s ON s.zbozi = z.id"));
+    joined->Open();
+    // The join takes no inserts: the handler stores both rows itself.
+    joined->OnJoinedInsert = [&](TSQLQuovaDataSet* dataSet) {
+        const int id = dataSet->FieldByName(QStringLiteral("id"))->AsInteger();
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev) VALUES ($1, $2)",
+                               {id, dataSet->FieldByName(QStringLiteral("nazev"))->AsString()}));
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO sklad VALUES ($1, $2)",
+                               {id, dataSet->FieldByName(QStringLiteral("pocet"))->AsInteger()}));
+        return QStringLiteral("id = ") + QString::number(id);
+    };
+    joined->Insert();
+    joined->FieldByName(QStringLiteral("id"))->SetAsInteger(20);
+    joined->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("Spojené"));
+    joined->FieldByName(QStringLiteral("pocet"))->SetAsInteger(3);
+    joined->Post();
+    EXPECT_EQ(joined->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Spojené"));
+    EXPECT_EQ(joined->RecordCount(), 2);
+
+    // Without a handler the layer cannot split the record: error 809.
+    auto plain = MakeDataSet(joined->CommandText());
+    plain->Open();
+    plain->Insert();
+    plain->FieldByName(QStringLiteral("id"))->SetAsInteger(21);
+    EXPECT_EQ(RaisedNumber([&] { plain->Post(); }), 809);
+}
+
 class SQLQuovaDataSetLob : public SQLQuovaDataSet {
 protected:
     void SetUp() override
