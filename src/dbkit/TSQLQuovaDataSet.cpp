@@ -716,7 +716,7 @@ QString TSQLQuovaDataSet::BaseTableName() const
         return FCommandText;
     // A query over one table: "SELECT ... FROM name" and nothing that joins.
     static const QRegularExpression single(
-        QStringLiteral("^\\s*SELECT\\s+.+?\\s+FROM\\s+`?([A-Za-z_][A-Za-z0-9_]*)`?\\s*(WHERE\\s.*|ORDER\\s.*|LIMIT\\s.*)?$"),
+        QStringLiteral("^\\s*SELECT\\s+.+?\\s+FROM\\s+`?([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)`?\\s*(WHERE\\s.*|ORDER\\s.*|LIMIT\\s.*)?$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = single.match(FCommandText);
     return match.hasMatch() ? match.captured(1) : QString();

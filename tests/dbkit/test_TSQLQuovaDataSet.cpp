@@ -430,6 +430,29 @@ TEST_F(SQLQuovaDataSet, AForeignTransactionIsLeftToItsOwner)
     EXPECT_EQ(ServerValue("SELECT mnozstvi FROM zbozi WHERE id = 1"), QStringLiteral("10"));
 }
 
+TEST_F(SQLQuovaDataSet, PrimaryKeyFromTheTablesIndexes)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE druh (kod varchar(5) UNIQUE, nazev varchar(20), cislo integer PRIMARY KEY, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    const QString schema = ServerValue("SELECT current_schema()");
+    struct TCase {
+        QString Query;
+        const char* Key;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("SELECT kod, nazev, cislo FROM ") + schema + QStringLiteral(".druh"), "cislo"},
+        {QStringLiteral("SELECT kod, nazev FROM ") + schema + QStringLiteral(".druh WHERE cislo > 0"), "kod"},
+        {QStringLiteral("SELECT nazev FROM ") + schema + QStringLiteral(".druh"), ""},
+        {QStringLiteral("SELECT z.id FROM zbozi z, druh d"), ""},
+    };
+    for (const TCase& c : cases) {
+        auto data = MakeDataSet(c.Query);
+        data->SetOptions(dsoAutoPrimaryKey);
+        data->Open();
+        EXPECT_EQ(data->PrimaryKey(), QString::fromLatin1(c.Key)) << c.Query.toStdString();
+    }
+}
+
 TEST_F(SQLQuovaDataSet, JoinedInsertThroughItsHandler)
 {
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad (zbozi integer, pocet integer, "
