@@ -1,6 +1,8 @@
 #include "kernel/KernelCursors.h"
 
 #include "kernel/KernelCursorState.h"
+#include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/TSqlTranslator.h"
 
 using namespace kernel;
 
@@ -30,14 +32,33 @@ QByteArray SubcursorQuery(const TCursor& cursor, const QString& condition)
         + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition.toUtf8() + ")";
 }
 
+// The cursor's SELECT in PostgreSQL; true with the error set when the text
+// is no single query without host variables.
+bool CursorQuery(cdp_t cdp, const QString& select, QByteArray& query)
+{
+    static TSqlTranslator translator;
+    std::shared_ptr<const TSqlTranslation> translation;
+    try {
+        translation = translator.Translate(select);
+    } catch (const ESqlSyntaxError& e) {
+        return Fail(cdp, e.ErrorNum(), e.Detail());
+    }
+    if (translation->statements.size() != 1 || translation->statements[0].kind != TSqlStatementText::Rows
+        || !translation->hostVariables.isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    query = translation->statements[0].sql.toUtf8();
+    return false;
+}
+
 } // namespace
 
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
 {
     cursor = NOOBJECT;
-    if (RequireCursorLogin(cdp))
+    QByteArray query;
+    if (RequireCursorLogin(cdp) || CursorQuery(cdp, select, query))
         return true;
-    const int handle = OpenCursor(cdp, select.toUtf8());
+    const int handle = OpenCursor(cdp, query);
     if (handle == 0)
         return true;
     cursor = handle;

@@ -97,6 +97,31 @@ TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
 }
 
+// Cursor texts are in the platform's dialect; a cursor takes no host variables.
+TEST_F(KernelCursors, DialectTexts)
+{
+    struct Case {
+        const char* Select;
+        int Error;
+        trecnum Count;
+    };
+    const Case cases[] = {
+        {"SELECT `kod`, mnozstvi FROM ZBOZI WHERE kod .= 'B' OR mnozstvi > 8", 0, 2},
+        {"SELECT kod FROM zbozi WHERE mnozstvi > :<mez", KSE_BAD_ARGUMENT, 0},
+        {"SELECT kod FROM zbozi; SELECT 1", KSE_BAD_ARGUMENT, 0},
+        {"SELEKT kod FROM zbozi", 183, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Select);
+        tcursnum cursor = 0;
+        const bool failed = cd_Open_cursor_direct(Cdp, QString::fromUtf8(c.Select), cursor);
+        EXPECT_EQ(failed ? cd_Sz_error(Cdp) : 0, c.Error);
+        if (!failed) {
+            EXPECT_EQ(Count(cursor), c.Count);
+        }
+    }
+}
+
 TEST_F(KernelCursors, PastTheEndAndBadNumbers)
 {
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi WHERE mnozstvi > 2 ORDER BY kod");
@@ -195,7 +220,7 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
         trecnum Count;
     };
     const Case cases[] = {
-        {"SELECT count(*)::integer, max(kod) FROM zbozi", 1},
+        {"SELECT CAST(count(*) AS INTEGER), max(kod) FROM zbozi", 1},
         {"SELECT DISTINCT mnozstvi > 4, kod FROM zbozi", 4},
         {"SELECT kod, mnozstvi FROM zbozi UNION ALL SELECT kod, 0 FROM zbozi", 8},
     };
@@ -275,7 +300,8 @@ TEST_F(KernelCursors, ReadingSurvivesOtherCalls)
 // cursors of the kernel's reading transaction with it.
 TEST_F(KernelCursors, RowsAreComputedWhenRead)
 {
-    const tcursnum cursor = Open("SELECT 'X'::varchar(10), 100000 / (g - 150000) FROM generate_series(1, 200000) g");
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada AS SELECT 'X'::varchar(10) AS kod, g FROM generate_series(1, 200000) g"));
+    const tcursnum cursor = Open("SELECT kod, 100000 / (g - 150000) FROM rada");
     const tcursnum other = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
     EXPECT_EQ(Read(cursor, 0).Mnozstvi, 0);
     EXPECT_EQ(Read(cursor, 147000).Mnozstvi, -33);
