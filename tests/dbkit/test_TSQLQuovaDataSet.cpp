@@ -134,8 +134,8 @@ TEST_F(SQLQuovaDataSet, LastAfterADeletionBeforeTheCountIsKnown)
 
 TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     struct TCase {
         TBookmarkType Type;
         const char* PrimaryKey;
@@ -167,8 +167,8 @@ TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
 
 TEST_F(SQLQuovaDataSet, BookmarkOfAGoneRecord)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->SetPrimaryKey(QStringLiteral("id"));
     Data->Open();
     ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
@@ -195,8 +195,8 @@ TEST_F(SQLQuovaDataSet, ColumnsMarkedW5AreHiddenUnlessAsked)
 
 TEST_F(SQLQuovaDataSet, MasterAndDetail)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE pohyb (zbozi integer, kus integer, "
                                   "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
     ASSERT_FALSE(test::Sql(Admin, "INSERT INTO pohyb VALUES (2, 5), (2, 6), (3, 1)"));
@@ -249,8 +249,8 @@ TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)
 
 TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->SetPrimaryKey(QStringLiteral("id"));
     Data->Open();
     ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
@@ -272,8 +272,8 @@ TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
 
 TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->Open();
     struct TCase {
         const char* Field;
