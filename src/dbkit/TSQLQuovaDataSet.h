@@ -176,6 +176,8 @@ public:
     void SetActive(bool value) override;
 
     QString FailedCommandText() const override { return FLastCommand; }
+    // A server event that the connection hands to each of its datasets.
+    void ReceiveSQLQuovaEvent(TSQLQuovaEvent* event) { DoSQLQuovaEvent(event); }
 
     TOnJoinedInsert OnJoinedInsert;
     TOnUnsavedEvent OnUnsavedChange;
