@@ -33,18 +33,23 @@ public:
     {
         *FLog << FName + QStringLiteral(":logout");
         if (DetachAtLogout)
-            FConnection->Detach(DetachAtLogout);
+            DetachAtLogout->Release();
     }
     void ConnectionDestroying() override
     {
         *FLog << FName + QStringLiteral(":destroying");
+        Release();
+    }
+    // Sets its Connection to nothing.
+    void Release()
+    {
         FConnection->Detach(this);
         FConnection = nullptr;
     }
     void ConnectionLoggedIn() override { *FLog << FName + QStringLiteral(":loggedin"); }
     void ApplicationChanging() override { *FLog << FName + QStringLiteral(":unprepare"); }
 
-    ISQLQuovaAttached* DetachAtLogout = nullptr;
+    TRecordingItem* DetachAtLogout = nullptr;
 
 private:
     TSQLQuovaConnection* FConnection;
@@ -399,6 +404,12 @@ TEST_F(SQLQuovaConnection, ApplicationIsSelectedAtLoginAndOnChange)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Set_application došlo k chybě 149")));
+
+    // Our platform has no presentation projects: opening one fails.
+    connection->SetApplication(QStringLiteral("appl_a"));
+    const auto project = Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(project->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Open_project došlo k chybě 149")));
 }
 
 TEST_F(SQLQuovaConnection, AttachedItemsAreClosedAtLogoutAndReleasedAtDestruction)
