@@ -1097,8 +1097,14 @@ TSQLQuovaDataSet::TBookmarkData TSQLQuovaDataSet::DecodeBookmark(const TBookmark
     TBookmarkData data;
     if (bookmark.size() < 8)
         return data;
-    data.RecNo = qFromLittleEndian<qint32>(bookmark.constData());
-    data.Generation = qFromLittleEndian<qint32>(bookmark.constData() + 4);
+    const auto word = [&bookmark](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | uchar(bookmark.at(at + i));
+        return qint32(value);
+    };
+    data.RecNo = word(0);
+    data.Generation = word(4);
     data.Key = QString::fromUtf8(bookmark.mid(8)).section(QChar(u'\0'), 0, 0);
     return data;
 }
