@@ -1,0 +1,159 @@
+// A dataset over 100,000 rows: opening it and reading its first record, and
+// scrolling through every record reading its fields, each beside the same
+// through plain libpq (a server cursor fetched in windows). Prints the
+// ratios and the process's peak memory. Starts a private server in a
+// temporary folder.
+#include "BenchServer.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/Exception.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace bench;
+
+constexpr const char* Select = "SELECT id, kod, cena FROM velka";
+constexpr int Records = 100000;
+
+void Exec(PGconn* conn, const char* sql)
+{
+    PGresult* result = PQexec(conn, sql);
+    if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+    PQclear(result);
+}
+
+void CreateTable()
+{
+    PGconn* conn = PlainConnect();
+    Exec(conn, "CREATE TABLE velka (id integer, kod varchar(20), cena numeric(12,2), "
+               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)");
+    Exec(conn, "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, 100000) g");
+    Exec(conn, "VACUUM ANALYZE velka");
+    PQfinish(conn);
+}
+
+long PeakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::unique_ptr<TSQLQuovaConnection> Connect()
+{
+    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
+    auto connection = std::make_unique<TSQLQuovaConnection>();
+    connection->SetServerName(QStringLiteral("bench"));
+    connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+    connection->SetPassword(password);
+    connection->SetConnected(true);
+    return connection;
+}
+
+void OpenFirst_DataSet(benchmark::State& state)
+{
+    auto connection = Connect();
+    TSQLQuovaDataSet data;
+    data.SetConnection(connection.get());
+    data.SetCommandText(QString::fromLatin1(Select));
+    for (auto _ : state) {
+        data.Open();
+        benchmark::DoNotOptimize(data.FieldByName(QStringLiteral("kod"))->AsString());
+        data.Close();
+    }
+}
+BENCHMARK(OpenFirst_DataSet)->Unit(benchmark::kMillisecond);
+
+void OpenFirst_Libpq(benchmark::State& state)
+{
+    PGconn* conn = PlainConnect();
+    for (auto _ : state) {
+        Exec(conn, "BEGIN");
+        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
+        PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
+        benchmark::DoNotOptimize(PQgetvalue(result, 0, 1));
+        PQclear(result);
+        Exec(conn, "CLOSE c");
+        Exec(conn, "COMMIT");
+    }
+    PQfinish(conn);
+}
+BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
+
+void Scroll100k_DataSet(benchmark::State& state)
+{
+    auto connection = Connect();
+    TSQLQuovaDataSet data;
+    data.SetConnection(connection.get());
+    data.SetCommandText(QString::fromLatin1(Select));
+    for (auto _ : state) {
+        data.Open();
+        TField* id = data.FieldByName(QStringLiteral("id"));
+        TField* kod = data.FieldByName(QStringLiteral("kod"));
+        TField* cena = data.FieldByName(QStringLiteral("cena"));
+        int read = 0;
+        for (; !data.Eof(); data.Next(), ++read) {
+            benchmark::DoNotOptimize(id->AsInteger());
+            benchmark::DoNotOptimize(kod->AsString());
+            benchmark::DoNotOptimize(cena->AsCurrency());
+        }
+        if (read != Records)
+            state.SkipWithError("not every record was read");
+        data.Close();
+    }
+}
+BENCHMARK(Scroll100k_DataSet)->Unit(benchmark::kMillisecond);
+
+void Scroll100k_Libpq(benchmark::State& state)
+{
+    PGconn* conn = PlainConnect();
+    for (auto _ : state) {
+        Exec(conn, "BEGIN");
+        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
+        for (int read = 0; read < Records;) {
+            PGresult* result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
+            for (int row = 0; row < PQntuples(result); ++row, ++read)
+                for (int column = 0; column < 3; ++column)
+                    benchmark::DoNotOptimize(PQgetvalue(result, row, column));
+            PQclear(result);
+        }
+        Exec(conn, "CLOSE c");
+        Exec(conn, "COMMIT");
+    }
+    PQfinish(conn);
+}
+BENCHMARK(Scroll100k_Libpq)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    TLocalServer local(dir.filePath(QStringLiteral("server")));
+    try {
+        local.Start(true);
+        bench::server = &local;
+        bench::password = local.Password();
+        CreateTable();
+        const long before = PeakKiB();
+        TRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatio("OpenFirst_DataSet", "OpenFirst_Libpq");
+        reporter.PrintRatio("Scroll100k_DataSet", "Scroll100k_Libpq");
+        std::printf("peak memory: %ld KiB before the runs, %ld KiB after\n", before, PeakKiB());
+        local.Drop();
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        local.Drop();
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,1973 @@
+#include "dbkit/TSQLQuovaDataSet.h"
+
+#include "dbkit/SQLQuovaValues.h"
+#include "dbkit/TSQLQuovaBlobStream.h"
+#include "dbkit/TSQLQuovaCondList.h"
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelLocks.h"
+#include "platform/data/TDataSource.h"
+
+#include <QRegularExpression>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Kernel errors the dataset reads instead of reporting.
+constexpr int ErrLobNull = 129;
+constexpr int ErrNoRecord = 131;
+constexpr int ErrNoInsert = 135;
+constexpr int ErrLocked = 136;
+constexpr int ErrDeleted = 140;
+constexpr int ErrTableRecordGone = 146;
+constexpr int ErrNotInQuery = 147;
+
+const QString PostAbortMessage = QStringLiteral("PostAbortMessage");
+const QString WrapStart = QStringLiteral("SELECT * FROM (\r\n");
+
+// One buffered record: its cursor record number, bookmark flag, changed
+// columns, the fixed-size column values as the kernel reads them and the
+// large values read or written so far.
+struct TRecBuf {
+    int RecNo = -1;
+    TBookmarkFlag Flag = TBookmarkFlag::bfCurrent;
+    std::bitset<256> Changed;
+    QByteArray Data;
+    std::vector<TSQLQuovaLobSlot> Lobs;
+};
+
+TRecBuf* Buf(TRecordBuffer buffer)
+{
+    return reinterpret_cast<TRecBuf*>(buffer);
+}
+
+QString BackQuoted(const QString& name)
+{
+    return SQLQuovaQuotedName(name);
+}
+
+QString SqlString(const QString& text)
+{
+    return SQLQuovaStringLiteral(text);
+}
+
+// A non-string value as the dialect writes it: numbers with a point, dates
+// in day.month.year form.
+QString ValueText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("d.M.yyyy"));
+    case QMetaType::QTime: return QStringLiteral("TIME'") + value.toTime().toString(QStringLiteral("HH:mm:ss")) + u'\'';
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"));
+    default: break;
+    }
+    if (value.canConvert<Currency>() && value.userType() == qMetaTypeId<Currency>()) {
+        const qint64 raw = value.value<Currency>().Raw();
+        const qint64 whole = raw / Currency::Scale;
+        const qint64 frac = std::abs(raw % Currency::Scale);
+        return (raw < 0 && whole == 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + u'.'
+            + QStringLiteral("%1").arg(frac, 4, 10, QChar(u'0'));
+    }
+    return value.toString();
+}
+
+// A literal of any value for conditions built from record values.
+QString SqlLiteral(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return SqlString(value.toString());
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex().toUpper()) + u'\'';
+    return ValueText(value);
+}
+
+bool IsStringField(const TField* field)
+{
+    return field->DataType() == TFieldType::ftString || field->DataType() == TFieldType::ftWideString
+        || field->DataType() == TFieldType::ftFixedChar;
+}
+
+// Whether the keyword occurs first in text followed by a blank.
+bool HasKeyword(const QString& upper, const QString& word)
+{
+    const int at = upper.indexOf(word);
+    if (at < 0 || at + word.size() >= upper.size())
+        return false;
+    const QChar next = upper.at(at + word.size());
+    return next == u' ' || next == u'\t' || next == u'\r' || next == u'\n';
+}
+
+TFieldType FieldTypeOf(int kernelType, quint32 spec)
+{
+    switch (kernelType) {
+    case qktBoolean: return TFieldType::ftBoolean;
+    case qktChar: return TFieldType::ftFixedChar;
+    case qktInt8: case qktInt16: return TFieldType::ftSmallint;
+    case qktInt32: case qktInt32b: case qktInt32c: return TFieldType::ftInteger;
+    case qktInt64: return TFieldType::ftLargeint;
+    case qktMoney: return TFieldType::ftCurrency;
+    case qktReal: return TFieldType::ftFloat;
+    case qktString: case qktString8: case qktString9:
+        return (spec & QuovaWideSpec) ? TFieldType::ftWideString : TFieldType::ftString;
+    case qktBinary: case qktBinary12: return TFieldType::ftBytes;
+    case qktDate: return TFieldType::ftDate;
+    case qktTime: return TFieldType::ftTime;
+    case qktTimestamp: case qktDateTime: return TFieldType::ftDateTime;
+    case qktText: return TFieldType::ftMemo;
+    case qktPicture: return TFieldType::ftGraphic;
+    default: return TFieldType::ftBlob;
+    }
+}
+
+bool IsScalable(int kernelType)
+{
+    return kernelType == qktInt8 || kernelType == qktInt16 || kernelType == qktInt32 || kernelType == qktInt64;
+}
+
+QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian<qint32>(recNo, bytes.data());
+    qToLittleEndian<qint32>(generation, bytes.data() + 4);
+    bytes += key.toUtf8();
+    bytes += '\0';
+    return bytes;
+}
+
+} // namespace
+
+QString SQLQuovaQuotedName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'`', QStringLiteral("``"));
+    return u'`' + quoted + u'`';
+}
+
+QString SQLQuovaStringLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString SQLQuovaTableName(const QString& name)
+{
+    const int dot = name.indexOf(u'.');
+    if (dot < 0)
+        return SQLQuovaQuotedName(name);
+    return SQLQuovaQuotedName(name.left(dot)) + u'.' + SQLQuovaQuotedName(name.mid(dot + 1, 31));
+}
+
+TSQLQuovaDataSet::TSQLQuovaDataSet(TComponent* owner) : TDataSet(owner) {}
+
+TSQLQuovaDataSet::~TSQLQuovaDataSet()
+{
+    try {
+        CloseOnDestroy();
+    } catch (const std::exception&) {
+        // Going away: a lost server cannot be told anything more.
+    }
+    if (FConnection)
+        FConnection->Detach(this);
+    if (FOwnsCondList)
+        delete FCondList;
+}
+
+// --- properties -------------------------------------------------------------
+
+void TSQLQuovaDataSet::SetConnection(TSQLQuovaConnection* value)
+{
+    if (value == FConnection)
+        return;
+    Close();
+    if (FConnection)
+        FConnection->Detach(this);
+    FConnection = value;
+    if (FConnection)
+        FConnection->Attach(this);
+}
+
+void TSQLQuovaDataSet::SetCommandText(const QString& value)
+{
+    if (value.compare(FCommandText, Qt::CaseInsensitive) == 0) {
+        FCommandText = value;
+        return;
+    }
+    if (!FCommandText.isEmpty() && !HasJoinedInsert())
+        FJoinedInsert = false;
+    Close();
+    FCommandText = value;
+    FHasWhere = FHasOrder = FHasLimit = false;
+    if (DefaultFields() || FieldCount() == 0) {
+        if (FOptions.testFlag(dsoAutoPrimaryKey))
+            FPrimaryKey.clear();
+        ForgetColumns();
+    }
+}
+
+void TSQLQuovaDataSet::SetCommandType(TSQLQuovaCmdType value)
+{
+    if (value == FCommandType)
+        return;
+    Close();
+    FCommandType = value;
+    if (value == TSQLQuovaCmdType::dsctTable)
+        FParams.Clear();
+    ForgetColumns();
+}
+
+void TSQLQuovaDataSet::SetOptions(TSQLQuovaDSOptions value)
+{
+    const bool hiddenSwitched = (value ^ FOptions).testFlag(dsoHiddenColumns);
+    FOptions = value;
+    if (hiddenSwitched) {
+        Close();
+        ForgetColumns();
+    }
+}
+
+void TSQLQuovaDataSet::SetPrimaryKey(const QString& value)
+{
+    FPrimaryKey = value;
+}
+
+bool TSQLQuovaDataSet::ReadOnly() const
+{
+    if (FReadOnly)
+        return true;
+    if (FColumns.empty()) {
+        try {
+            const_cast<TSQLQuovaDataSet*>(this)->FieldDefs()->Update();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return FCursorReadOnly;
+}
+
+void TSQLQuovaDataSet::ForgetColumns()
+{
+    FColumns.clear();
+    FDataSize = 0;
+    FLobCount = 0;
+    FieldDefs()->SetUpdated(false);
+}
+
+// Applies a change of a pair (Filter/Filtered, Order/Ordered); restores the
+// old state when the new cursor cannot be opened.
+template <class Value>
+static void ApplyPairChange(TSQLQuovaDataSet* dataSet, Value& member, const Value& value, bool matters,
+                            const std::function<void()>& changed)
+{
+    if (member == value)
+        return;
+    const Value old = member;
+    member = value;
+    if (!dataSet->Active() || !matters)
+        return;
+    try {
+        dataSet->Requery();
+    } catch (...) {
+        member = old;
+        throw;
+    }
+    changed();
+}
+
+void TSQLQuovaDataSet::SetOrder(const QString& value)
+{
+    ApplyPairChange(this, FOrder, value, FOrdered, [this] { DoOrderChanged(); });
+}
+
+void TSQLQuovaDataSet::SetOrdered(bool value)
+{
+    ApplyPairChange(this, FOrdered, value, !FOrder.isEmpty(), [this] { DoOrderChanged(); });
+}
+
+void TSQLQuovaDataSet::SetFilterText(const QString& value)
+{
+    if (value == Filter())
+        return;
+    const QString old = Filter();
+    TDataSet::SetFilterText(value);
+    if (!Active() || !Filtered())
+        return;
+    try {
+        Requery();
+    } catch (...) {
+        TDataSet::SetFilterText(old);
+        throw;
+    }
+    DoFilterChanged();
+}
+
+void TSQLQuovaDataSet::SetFiltered(bool value)
+{
+    if (Active())
+        CheckBrowseMode();
+    ApplyPairChange(this, FFilteredSelect, value, !Filter().isEmpty(), [this] { DoFilterChanged(); });
+}
+
+TDataSource* TSQLQuovaDataSet::MasterSource() const
+{
+    return FMasterLink ? FMasterLink->DataSource() : nullptr;
+}
+
+void TSQLQuovaDataSet::SetMasterSource(TDataSource* value)
+{
+    if (!value) {
+        FMasterLink.reset();
+        FDetailFields.clear();
+        if (Active())
+            Requery();
+        return;
+    }
+    if (!FMasterLink) {
+        FMasterLink = std::make_unique<TMasterDataLink>(this);
+        FMasterLink->OnMasterChange = [this] { ApplyMasterChange(); };
+        FMasterLink->OnMasterDisable = [this] {
+            if (FMasterLink && FMasterLink->DataSet() && FMasterLink->DataSet()->Active())
+                ApplyMasterChange();
+            else if (Active() && FMasterLink && !FMasterLink->DataSet())
+                Close();
+            else
+                ApplyMasterChange();
+        };
+    }
+    FMasterLink->SetDataSource(value);
+    FMasterLink->SetFieldNames(FMasterFields);
+    if (Active() && FMasterFields.isEmpty() == FDetailFields.isEmpty())
+        ApplyMasterChange();
+}
+
+void TSQLQuovaDataSet::SetMasterFields(const QString& value)
+{
+    FMasterFields = value;
+    if (FMasterLink)
+        FMasterLink->SetFieldNames(value);
+    if (Active() && FMasterLink && FMasterFields.isEmpty() == FDetailFields.isEmpty())
+        ApplyMasterChange();
+}
+
+void TSQLQuovaDataSet::SetDetailFields(const QString& value)
+{
+    FDetailFields = value;
+    if (Active() && FMasterLink && FMasterFields.isEmpty() == FDetailFields.isEmpty())
+        ApplyMasterChange();
+}
+
+void TSQLQuovaDataSet::ApplyMasterChange()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    CloseKernelCursor();
+    OpenCursor(BuildSelect());
+    First();
+}
+
+TSQLQuovaCondList* TSQLQuovaDataSet::CondList()
+{
+    if (!FCondList) {
+        FCondList = new TSQLQuovaCondList(nullptr);
+        FOwnsCondList = true;
+        FCondList->SetName(QStringLiteral("CondList"));
+        FCondList->SetDataSet(this);
+        FCondList->OnChanged = [this](TObject*) { DoCondListChanged(); };
+        FCondList->OnShowFlagChanged = [this](TObject*) { DoCondListShowFlagChanged(); };
+    }
+    return FCondList;
+}
+
+void TSQLQuovaDataSet::SetCondList(TSQLQuovaCondList* value)
+{
+    if (value == FCondList)
+        return;
+    if (FOwnsCondList)
+        delete FCondList;
+    FOwnsCondList = false;
+    FCondList = value;
+    if (FCondList) {
+        FCondList->SetDataSet(this);
+        FCondList->OnChanged = [this](TObject*) { DoCondListChanged(); };
+    }
+}
+
+// --- opening and the SELECT -------------------------------------------------
+
+cdp_t TSQLQuovaDataSet::Handle() const
+{
+    CheckConnection();
+    return FConnection->Handle();
+}
+
+void TSQLQuovaDataSet::CheckConnection() const
+{
+    if (!FConnection)
+        LayerError(800);
+    if (!FConnection->Connected())
+        LayerError(801);
+}
+
+void TSQLQuovaDataSet::CallError(const QString& routine) const
+{
+    if (FConnection)
+        FConnection->RaiseCallError(this, routine);
+    RaiseSQLQuova(TSQLQuovaError::CreateCall(this, routine, nullptr));
+}
+
+void TSQLQuovaDataSet::LayerError(int number, const QVariantList& args) const
+{
+    RaiseSQLQuova(args.isEmpty() ? TSQLQuovaError::Create(this, number, FConnection)
+                                 : TSQLQuovaError::CreateFmt(this, args, number, FConnection));
+}
+
+void TSQLQuovaDataSet::SetActive(bool value)
+{
+    if (value && !Active() && !ComponentState().testFlag(csLoading)) {
+        if (!FConnection)
+            LayerError(800);
+        if (!FConnection->Connected()) {
+            if (FConnection->IsConnectPending()) {
+                FOpenPending = true;
+                return;
+            }
+            LayerError(801);
+        }
+    }
+    if (!value && !ComponentState().testFlag(csDestroying)
+        && (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)) {
+        switch (DoUnsavedChange(ucDiscard)) {
+        case ucAbort: return;
+        case ucSave: PostWithoutAsking(); break;
+        case ucDiscard: Cancel(); break;
+        }
+    }
+    TDataSet::SetActive(value);
+}
+
+void TSQLQuovaDataSet::ConnectionLogout()
+{
+    Close();
+}
+
+void TSQLQuovaDataSet::ConnectionDestroying()
+{
+    ConnectionLogout();
+    FConnection->Detach(this);
+    FConnection = nullptr;
+}
+
+void TSQLQuovaDataSet::ConnectionLoggedIn()
+{
+    if (FOpenPending) {
+        FOpenPending = false;
+        Open();
+    }
+}
+
+void TSQLQuovaDataSet::InternalOpen()
+{
+    FRecCount = -1;
+    FPos = -1;
+    OpenCommandCursor(false);
+    FieldDefs()->Update();
+    if (HasJoinedInsert())
+        FJoinedInsert = true;
+}
+
+
+QString TSQLQuovaDataSet::TableSelect(bool allColumns) const
+{
+    QStringList names;
+    if (!allColumns && !DefaultFields()) {
+        bool hasKey = FPrimaryKey.isEmpty();
+        for (TField* field : Fields()) {
+            if (field->FieldKind() != TFieldKind::fkData)
+                continue;
+            names << BackQuoted(field->FieldName());
+            hasKey = hasKey || field->FieldName().compare(FPrimaryKey, Qt::CaseInsensitive) == 0;
+        }
+        if (!hasKey)
+            names << BackQuoted(FPrimaryKey);
+    }
+    const QString list = names.isEmpty() ? QStringLiteral("*") : names.join(u',');
+    return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + SQLQuovaTableName(FCommandText);
+}
+
+void TSQLQuovaDataSet::ScanKeywords()
+{
+    const QString upper = FCommandText.toUpper();
+    FHasWhere = HasKeyword(upper, QStringLiteral("WHERE"));
+    FHasOrder = HasKeyword(upper, QStringLiteral("ORDER"));
+    FHasLimit = HasKeyword(upper, QStringLiteral("LIMIT"));
+}
+
+void TSQLQuovaDataSet::OpenCommandCursor(bool allColumns)
+{
+    if (FCursor != NoCursor)
+        return;
+    if (!FConnection)
+        LayerError(800);
+    if (FCommandText.trimmed().isEmpty())
+        LayerError(805);
+    if (FCommandType == TSQLQuovaCmdType::dsctQuery)
+        ScanKeywords();
+    else
+        FHasWhere = FHasOrder = FHasLimit = false;
+    OpenCursor(BuildSelect(allColumns));
+}
+
+QString TSQLQuovaDataSet::BuildSelect()
+{
+    return BuildSelect(false);
+}
+
+QString TSQLQuovaDataSet::BuildSelect(bool allColumns)
+{
+    QString text = FCommandType == TSQLQuovaCmdType::dsctQuery ? FCommandText : TableSelect(allColumns);
+    if (FCommandType == TSQLQuovaCmdType::dsctQuery)
+        ScanKeywords();
+    QStringList parts;
+    const QString master = MasterCondition();
+    if (!master.isEmpty())
+        parts << master;
+    if (Filtered() && !Filter().isEmpty())
+        parts << Filter();
+    if (FCondList && FCondList->Filtrate()) {
+        const QString cond = FCondList->WhereCond();
+        if (!cond.isEmpty())
+            parts << cond;
+    }
+    bool wrapped = false;
+    if (!parts.isEmpty()) {
+        if (FHasWhere || FHasOrder || FHasLimit) {
+            text = WrapStart + text + QStringLiteral("\r\n)");
+            wrapped = true;
+        }
+        QStringList bracketed;
+        for (const QString& part : parts)
+            bracketed << QStringLiteral("\r\n(") + part + u')';
+        text += QStringLiteral("\r\n WHERE ") + bracketed.join(QStringLiteral(" AND"));
+    }
+    if (FOrdered && !FOrder.isEmpty()) {
+        if ((FHasOrder || FHasLimit) && !wrapped)
+            text = WrapStart + text + u')';
+        text += QStringLiteral("\r\n ORDER BY ") + FOrder;
+    }
+    DoPreciseCommand(text);
+    return text;
+}
+
+void TSQLQuovaDataSet::OpenCursor(const QString& text)
+{
+    FLastCommand = text;
+    tcursnum cursor = -1;
+    if (cd_Open_cursor_direct(Handle(), text, cursor))
+        CallError(QStringLiteral("Open_cursor_direct"));
+    FCursor = cursor;
+    FRecCount = -1;
+    FEndReached = false;
+    if (FCondList)
+        FCondList->Changed(true);
+}
+
+void TSQLQuovaDataSet::CloseKernelCursor()
+{
+    if (FCursor != NoCursor) {
+        const tcursnum cursor = FCursor;
+        FCursor = NoCursor;
+        FDeleted.clear();
+        ++FGeneration;
+        try {
+            ReleaseAllLocks();
+        } catch (...) {
+            if (FConnection && FConnection->Connected())
+                cd_Close_cursor(FConnection->Handle(), cursor);
+            throw;
+        }
+        if (FConnection && FConnection->Connected())
+            cd_Close_cursor(FConnection->Handle(), cursor);
+    }
+    FRecCount = -1;
+}
+
+void TSQLQuovaDataSet::InternalClose()
+{
+    if (DefaultFields())
+        ForgetColumns();
+    CloseKernelCursor();
+    if (FCondList)
+        FCondList->ClearConditions();
+}
+
+
+bool TSQLQuovaDataSet::IsCursorOpen() const
+{
+    return FCursor != NoCursor;
+}
+
+QString TSQLQuovaDataSet::MasterCondition() const
+{
+    if (!FMasterLink)
+        return {};
+    TDataSet* master = FMasterLink->DataSet();
+    if (!master || !master->Active() || master->IsEmpty())
+        return QStringLiteral("FALSE");
+    const QStringList details = FDetailFields.split(u';', Qt::SkipEmptyParts);
+    const QStringList masters = FMasterFields.split(u';', Qt::SkipEmptyParts);
+    if (details.size() != masters.size()) {
+        if (ComponentState().testFlag(csDesigning))
+            return {};
+        LayerError(810);
+    }
+    QStringList pairs;
+    for (int i = 0; i < details.size(); ++i) {
+        const TField* field = master->FieldByName(masters[i].trimmed());
+        const QString name = details[i].trimmed();
+        if (IsStringField(field)) {
+            pairs << name + u'=' + SqlString(field->AsString());
+        } else {
+            const QVariant value = field->AsVariant();
+            pairs << (value.isNull() ? name + QStringLiteral(" IS NULL") : name + u'=' + ValueText(value));
+        }
+    }
+    return pairs.join(QStringLiteral(" AND "));
+}
+
+// --- field definitions ------------------------------------------------------
+
+void TSQLQuovaDataSet::InternalInitFieldDefs()
+{
+    if (!FColumns.empty() && FieldDefs()->Count() > 0)
+        return;
+    FHasLobs = FCursorReadOnly = FNamesUnresolved = false;
+    FieldDefs()->Clear();
+    const bool wasOpen = FCursor != NoCursor;
+    OpenCommandCursor(true);
+    d_table* table = cd_get_table_d(Handle(), FCursor, CATEG_CURSOR);
+    if (!table)
+        CallError(QStringLiteral("get_table_d"));
+    std::unique_ptr<d_table, void (*)(d_table*)> holder(table, release_table_d);
+    FCursorReadOnly = !table->updatable;
+    FColumns.assign(table->attrs.size() + 1, TSQLQuovaColumn());
+    FDataSize = 0;
+    FLobCount = 0;
+    for (size_t i = 0; i < table->attrs.size(); ++i) {
+        const d_attr& attr = table->attrs[i];
+        TSQLQuovaColumn& column = FColumns[i + 1];
+        column.Name = attr.name;
+        column.Type = attr.type;
+        column.Multi = attr.multi;
+        column.Spec = attr.specif;
+        column.Size = attr.size != 0 ? attr.size : KernelValueSize(attr.type, attr.specif);
+        column.SourceTable = attr.base_table;
+        column.ReadOnly = !attr.updatable;
+        if (column.Size == 0)
+            LayerError(807, {attr.name, QString::number(attr.type)});
+        if (column.IsLarge()) {
+            FHasLobs = true;
+            column.LobIndex = FLobCount++;
+        } else {
+            column.Offset = FDataSize;
+            FDataSize += column.Size;
+        }
+        TFieldType type = FieldTypeOf(attr.type, attr.specif);
+        int size = 0;
+        int precision = 0;
+        const int scale = int(attr.specif & 0xFF);
+        if (IsScalable(attr.type) && scale != 0) {
+            if (scale > 4)
+                LayerError(807, {attr.name, QString::number(attr.type)});
+            column.Scaled = true;
+            type = TFieldType::ftBCD;
+            size = scale;
+            precision = int((attr.specif >> 8) & 0xFF);
+        } else if (type == TFieldType::ftWideString) {
+            size = (column.Size - 2) / 2;
+        } else if (type == TFieldType::ftString) {
+            size = column.Size - 1;
+        } else if (type == TFieldType::ftBytes || type == TFieldType::ftFixedChar) {
+            size = column.Size;
+        }
+        TFieldDef* def = FieldDefs()->Add(attr.name, type, size);
+        def->SetPrecision(precision);
+        TFieldAttributes attributes;
+        column.Hidden = !FOptions.testFlag(dsoHiddenColumns) && attr.name.startsWith(QStringLiteral("_W5_"), Qt::CaseInsensitive);
+        if (column.Hidden)
+            attributes |= faHiddenCol;
+        if (column.ReadOnly && !FCursorReadOnly)
+            attributes |= faReadonly;
+        def->SetAttributes(attributes);
+    }
+    if (FOptions.testFlag(dsoAutoPrimaryKey) && FPrimaryKey.isEmpty())
+        FindPrimaryKey();
+    if (!wasOpen && !Active() && State() != TDataSetState::dsOpening)
+        CloseKernelCursor();
+}
+
+QString TSQLQuovaDataSet::BaseTableName() const
+{
+    if (FCommandType == TSQLQuovaCmdType::dsctTable)
+        return FCommandText;
+    // A query over one table: "SELECT ... FROM name" and nothing that joins.
+    static const QRegularExpression single(
+        QStringLiteral("^\\s*SELECT\\s+.+?\\s+FROM\\s+`?([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)`?\\s*(WHERE\\s.*|ORDER\\s.*|LIMIT\\s.*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = single.match(FCommandText);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+void TSQLQuovaDataSet::FindPrimaryKey()
+{
+    QString table = BaseTableName();
+    if (table.isEmpty())
+        return;
+    QString schema = FConnection->Application();
+    const int dot = table.indexOf(u'.');
+    if (dot >= 0) {
+        schema = table.left(dot);
+        table = table.mid(dot + 1);
+    }
+    const QString sql = QStringLiteral("SELECT Definition, Index_type FROM _IV_INDICIES WHERE SCHEMA_NAME=")
+        + SqlString(schema) + QStringLiteral(" AND TABLE_NAME=") + SqlString(table)
+        + QStringLiteral(" AND INDEX_TYPE <= 2");
+    tcursnum cursor = -1;
+    if (cd_Open_cursor_direct(Handle(), sql, cursor))
+        CallError(QStringLiteral("Open_cursor_direct"));
+    for (trecnum row = 0;; ++row) {
+        uint32_t length = 0;
+        if (cd_Read_len(Handle(), cursor, row, 1, NOINDEX, length))
+            break;
+        if (length >= 35)
+            continue;
+        QByteArray definition(int(length), '\0');
+        uint32_t count = 0;
+        if (cd_Read_var(Handle(), cursor, row, 1, NOINDEX, 0, length, definition.data(), count))
+            break;
+        const QString name = QString::fromUtf8(definition.left(int(count))).trimmed();
+        if (FieldDefs()->IndexOf(name) < 0)
+            continue;
+        FPrimaryKey = FieldDefs()->Items(FieldDefs()->IndexOf(name))->Name();
+        qint32 type = 0;
+        if (!cd_Read_ind(Handle(), cursor, row, 2, NOINDEX, &type, sizeof type) && type == 1)
+            break;
+    }
+    cd_Close_cursor(Handle(), cursor);
+}
+
+// --- record buffers and reading --------------------------------------------
+
+TRecordBuffer TSQLQuovaDataSet::AllocRecordBuffer()
+{
+    auto* buffer = new TRecBuf;
+    buffer->Data = QByteArray(FDataSize, '\0');
+    buffer->Lobs.resize(size_t(FLobCount));
+    return reinterpret_cast<TRecordBuffer>(buffer);
+}
+
+void TSQLQuovaDataSet::FreeRecordBuffer(TRecordBuffer& buffer)
+{
+    delete Buf(buffer);
+    buffer = nullptr;
+}
+
+void TSQLQuovaDataSet::InternalInitRecord(TRecordBuffer buffer)
+{
+    TRecBuf* record = Buf(buffer);
+    record->RecNo = -1;
+    record->Changed.reset();
+    record->Data = QByteArray(FDataSize, '\0');
+    for (size_t i = 1; i < FColumns.size(); ++i) {
+        const TSQLQuovaColumn& column = FColumns[i];
+        if (!column.IsLarge())
+            ParamToQuova(column.Type, column.Spec, QVariant(),
+                         reinterpret_cast<uchar*>(record->Data.data()) + column.Offset, column.Size);
+    }
+    record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
+    for (TSQLQuovaLobSlot& slot : record->Lobs)
+        slot.Length = 0;
+}
+
+int TSQLQuovaDataSet::KernelRecordCount() const
+{
+    if (FRecCount < 0 && FCursor != NoCursor) {
+        trecnum count = 0;
+        if (cd_Rec_cnt(Handle(), FCursor, count))
+            CallError(QStringLiteral("Rec_cnt"));
+        FRecCount = count;
+    }
+    return std::max(FRecCount, 0);
+}
+
+bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
+{
+    TRecBuf* record = Buf(buffer);
+    record->Changed.reset();
+    if (record->Data.size() != FDataSize)
+        record->Data = QByteArray(FDataSize, '\0');
+    if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
+        if (cd_Sz_error(Handle()) == ErrNoRecord) {
+            FEndReached = true;
+            FPos = KernelRecordCount();
+            return false;
+        }
+        CallError(QStringLiteral("Read_record"));
+    }
+    record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
+    GetCalcFields(buffer);
+    return true;
+}
+
+bool TSQLQuovaDataSet::IsDeleted(int recNo) const
+{
+    return std::binary_search(FDeleted.begin(), FDeleted.end(), recNo);
+}
+
+int TSQLQuovaDataSet::SkipDeleted(int recNo, int step) const
+{
+    while (recNo >= 0 && IsDeleted(recNo))
+        recNo += step;
+    return recNo;
+}
+
+void TSQLQuovaDataSet::AddDeleted(int recNo)
+{
+    const auto at = std::lower_bound(FDeleted.begin(), FDeleted.end(), recNo);
+    if (at == FDeleted.end() || *at != recNo) {
+        if (FDeleted.size() == FDeleted.capacity())
+            FDeleted.reserve(FDeleted.size() + 10);
+        FDeleted.insert(std::lower_bound(FDeleted.begin(), FDeleted.end(), recNo), recNo);
+    }
+}
+
+TGetResult TSQLQuovaDataSet::GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck)
+{
+    int pos = FPos;
+    switch (mode) {
+    case TGetMode::gmNext: pos = SkipDeleted(pos + 1, 1); break;
+    case TGetMode::gmPrior: pos = SkipDeleted(pos - 1, -1); break;
+    case TGetMode::gmCurrent:
+        if (pos >= 0 && IsDeleted(pos))
+            return TGetResult::grError;
+        break;
+    }
+    if (FCursor == NoCursor || pos < 0) {
+        InternalInitRecord(buffer);
+        if (mode == TGetMode::gmPrior)
+            FPos = -1;
+        return TGetResult::grBOF;
+    }
+    if (FRecCount >= 0 && pos >= FRecCount) {
+        if (mode == TGetMode::gmNext)
+            FPos = FRecCount;
+        return TGetResult::grEOF;
+    }
+    const int saved = FPos;
+    FPos = pos;
+    TRecBuf* record = Buf(buffer);
+    record->RecNo = pos;
+    record->Flag = TBookmarkFlag::bfCurrent;
+    try {
+        if (ReadRecord(buffer, pos))
+            return TGetResult::grOK;
+    } catch (const ESQLQuovaException& e) {
+        const int error = e.ErrorNum();
+        if (mode == TGetMode::gmCurrent && !doCheck
+            && (error == ErrDeleted || error == ErrTableRecordGone || error == ErrNotInQuery)) {
+            FPos = saved;
+            InternalInitRecord(buffer);
+            return TGetResult::grError;
+        }
+        InternalInitRecord(buffer);
+        throw;
+    } catch (...) {
+        InternalInitRecord(buffer);
+        throw;
+    }
+    record->RecNo = -1;
+    return mode == TGetMode::gmPrior ? TGetResult::grBOF : TGetResult::grEOF;
+}
+
+int TSQLQuovaDataSet::GetNextRecords()
+{
+    const bool grouped = FRecCount >= 0 && !HasCalcFields() && FCursor != NoCursor;
+    if (grouped)
+        cd_start_package(Handle());
+    const int count = TDataSet::GetNextRecords();
+    if (grouped && cd_send_package(Handle()) && cd_Sz_error(Handle()) != 0)
+        CallError(QStringLiteral("send_package"));
+    if (FEndReached && FPos >= 0)
+        FRecCount = FPos;
+    return count;
+}
+
+
+int TSQLQuovaDataSet::GetRecordCount() const
+{
+    if (FCursor == NoCursor)
+        return 0;
+    return KernelRecordCount() - int(FDeleted.size());
+}
+
+void TSQLQuovaDataSet::InternalFirst()
+{
+    FPos = -1;
+}
+
+void TSQLQuovaDataSet::InternalLast()
+{
+    FPos = KernelRecordCount();
+}
+
+void TSQLQuovaDataSet::InternalSetToRecord(TRecordBuffer buffer)
+{
+    if (Buf(buffer)->RecNo >= 0)
+        FPos = Buf(buffer)->RecNo;
+}
+
+int TSQLQuovaDataSet::ActiveRecordNumber() const
+{
+    TRecordBuffer buffer = GetActiveRecBuf();
+    if (!buffer || IsEmpty())
+        return -1;
+    return Buf(buffer)->RecNo;
+}
+
+int TSQLQuovaDataSet::GetRecNo() const
+{
+    const int recNo = ActiveRecordNumber();
+    if (recNo < 0)
+        return -1;
+    const auto below = std::lower_bound(FDeleted.begin(), FDeleted.end(), recNo) - FDeleted.begin();
+    return recNo - int(below) + 1;
+}
+
+void TSQLQuovaDataSet::SetRecNoValue(int value)
+{
+    CheckBrowseMode();
+    int target = std::min(value - 1, RecordCount());
+    for (const int deleted : FDeleted)
+        if (deleted <= target)
+            ++target;
+    if (target == ActiveRecordNumber())
+        return;
+    DoBeforeScroll();
+    GotoRecordNumber(target);
+    DoAfterScroll();
+}
+
+void TSQLQuovaDataSet::GotoRecordNumber(int number)
+{
+    if (!Active())
+        return;
+    FPos = number;
+    ClearBuffers();
+    InternalInitRecord(Buffers(0));
+    Resync(TResyncMode(rmCenter));
+}
+
+QVariant TSQLQuovaDataSet::ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(Buf(buffer)->Data.constData()) + column.Offset;
+    return QuovaToParam(column.Type, column.Spec, bytes, column.Size);
+}
+
+const TSQLQuovaColumn* TSQLQuovaDataSet::Column(const TField* field) const
+{
+    if (field->FieldKind() != TFieldKind::fkData || field->FieldNo() <= 0
+        || field->FieldNo() >= int(FColumns.size()))
+        return nullptr;
+    return &FColumns[size_t(field->FieldNo())];
+}
+
+bool TSQLQuovaDataSet::GetFieldData(const TField* field, QVariant& value) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column)
+        return TDataSet::GetFieldData(field, value);
+    value = QVariant();
+    TRecordBuffer buffer = GetActiveRecBuf();
+    if (!buffer || (IsEmpty() && State() != TDataSetState::dsCalcFields && State() != TDataSetState::dsInsert))
+        return false;
+    if (column->IsLarge()) {
+        value = const_cast<TSQLQuovaDataSet*>(this)->LobValue(field->FieldNo());
+        return !value.isNull();
+    }
+    if (State() == TDataSetState::dsOldValue && FOldData.size() == FDataSize) {
+        const auto* bytes = reinterpret_cast<const uchar*>(FOldData.constData()) + column->Offset;
+        value = QuovaToParam(column->Type, column->Spec, bytes, column->Size);
+    } else {
+        value = ColumnValue(buffer, *column);
+    }
+    return !value.isNull();
+}
+
+QVariant TSQLQuovaDataSet::LobValue(int column) const
+{
+    TField* field = Fields().FieldByNumber(column);
+    if (!field)
+        return {};
+    TSQLQuovaBlobStream stream(field, TBlobStreamMode::bmRead);
+    const QByteArray bytes = stream.readAll();
+    if (bytes.isEmpty())
+        return {};
+    if (FColumns[size_t(column)].Type == qktText)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
+
+// --- bookmarks --------------------------------------------------------------
+
+QString TSQLQuovaDataSet::BookmarkKey(TRecordBuffer buffer) const
+{
+    auto* self = const_cast<TSQLQuovaDataSet*>(this);
+    if (FBookmarkType == TBookmarkType::bmtDefault) {
+        if (!FPrimaryKey.isEmpty() || GetRecordIdent || HasRecordIdent())
+            self->FBookmarkType = TBookmarkType::bmtUniKey;
+        else if (FCursorReadOnly || FNamesUnresolved)
+            self->FBookmarkType = TBookmarkType::bmtRecNO;
+        else
+            self->FBookmarkType = TBookmarkType::bmtAllValues;
+    }
+    switch (FBookmarkType) {
+    case TBookmarkType::bmtUniKey: {
+        QString key;
+        const int def = FPrimaryKey.isEmpty() ? -1 : self->FieldDefs()->IndexOf(FPrimaryKey);
+        if (def >= 0) {
+            const TField* field = FindField(FPrimaryKey);
+            const QVariant value = ColumnValue(buffer, FColumns[size_t(def + 1)]);
+            key = field ? KeyCondition(FPrimaryKey, value, 0)
+                        : BackQuoted(FPrimaryKey) + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
+        } else {
+            self->DoGetRecordIdent(key);
+        }
+        if (key.isEmpty())
+            LayerError(821);
+        return key;
+    }
+    case TBookmarkType::bmtAllValues: return AllValuesKey(buffer);
+    default: return {};
+    }
+}
+
+QString TSQLQuovaDataSet::AllValuesKey(TRecordBuffer buffer) const
+{
+    QStringList parts;
+    for (TField* field : Fields()) {
+        const TSQLQuovaColumn* column = Column(field);
+        if (!column || column->IsLarge() || column->Multi > 1 || !field->ProviderFlags().testFlag(pfInWhere))
+            continue;
+        const QVariant value = ColumnValue(buffer, *column);
+        parts << BackQuoted(field->FieldName())
+                + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+TBookmark TSQLQuovaDataSet::GetBookmarkData(TRecordBuffer buffer) const
+{
+    const TRecBuf* record = Buf(buffer);
+    if (record->RecNo < 0)
+        return EncodeBookmark(record->RecNo, FGeneration, QString());
+    return EncodeBookmark(record->RecNo, FGeneration, BookmarkKey(buffer));
+}
+
+void TSQLQuovaDataSet::SetBookmarkData(TRecordBuffer buffer, const TBookmark& bookmark)
+{
+    Buf(buffer)->RecNo = DecodeBookmark(bookmark).RecNo;
+}
+
+TBookmarkFlag TSQLQuovaDataSet::GetBookmarkFlag(TRecordBuffer buffer) const
+{
+    return Buf(buffer)->Flag;
+}
+
+void TSQLQuovaDataSet::SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag flag)
+{
+    Buf(buffer)->Flag = flag;
+}
+
+TSQLQuovaDataSet::TBookmarkData TSQLQuovaDataSet::DecodeBookmark(const TBookmark& bookmark) const
+{
+    TBookmarkData data;
+    if (bookmark.size() < 8)
+        return data;
+    const auto word = [&bookmark](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | uchar(bookmark.at(at + i));
+        return qint32(value);
+    };
+    data.RecNo = word(0);
+    data.Generation = word(4);
+    data.Key = QString::fromUtf8(bookmark.mid(8)).section(QChar(u'\0'), 0, 0);
+    return data;
+}
+
+
+int TSQLQuovaDataSet::BookmarkToRecNo(const TBookmark& bookmark)
+{
+    if (bookmark.size() < 8)
+        return -1;
+    const TBookmarkData data = DecodeBookmark(bookmark);
+    if (data.Generation == FGeneration || FBookmarkType == TBookmarkType::bmtRecNO)
+        return data.RecNo;
+    return FindRecNo(data.Key);
+}
+
+void TSQLQuovaDataSet::InternalGotoBookmark(const TBookmark& bookmark)
+{
+    const int recNo = BookmarkToRecNo(bookmark);
+    if (recNo < 0)
+        LayerError(814);
+    FPos = recNo;
+}
+
+bool TSQLQuovaDataSet::BookmarkValid(const TBookmark& bookmark) const
+{
+    return const_cast<TSQLQuovaDataSet*>(this)->BookmarkToRecNo(bookmark) != -1;
+}
+
+int TSQLQuovaDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const
+{
+    if (a.isEmpty() || b.isEmpty())
+        return TDataSet::CompareBookmarks(a, b);
+    const TBookmarkData da = DecodeBookmark(a);
+    const TBookmarkData db = DecodeBookmark(b);
+    if (da.Key.isEmpty() && db.Key.isEmpty())
+        return da.RecNo - db.RecNo;
+    if (da.Key == db.Key)
+        return 0;
+    auto* self = const_cast<TSQLQuovaDataSet*>(this);
+    return self->BookmarkToRecNo(a) - self->BookmarkToRecNo(b);
+}
+
+// --- finding records --------------------------------------------------------
+
+int TSQLQuovaDataSet::FindRecNo(const QString& condition)
+{
+    if (condition.isEmpty() || FCursor == NoCursor)
+        return -1;
+    tcursnum subcursor = -1;
+    if (cd_Open_subcursor(Handle(), FCursor, condition, subcursor))
+        CallError(QStringLiteral("Open_subcursor"));
+    int result = -1;
+    try {
+        result = SubcursorRecNo(subcursor, 0);
+    } catch (...) {
+        cd_Close_cursor(Handle(), subcursor);
+        throw;
+    }
+    cd_Close_cursor(Handle(), subcursor);
+    return result;
+}
+
+int TSQLQuovaDataSet::SubcursorRecNo(tcursnum subcursor, int row)
+{
+    if (FCursorReadOnly)
+        return ReadOnlyRecNo(subcursor, row);
+    trecnum record = -1;
+    if (cd_Super_recnum(Handle(), subcursor, FCursor, row, record)) {
+        if (cd_Sz_error(Handle()) == ErrNoRecord)
+            return -1;
+        CallError(QStringLiteral("Super_recnum"));
+    }
+    return record;
+}
+
+// A cursor that maps no records back: the subcursor's row is looked for
+// among the cursor's records by its bytes.
+int TSQLQuovaDataSet::ReadOnlyRecNo(tcursnum subcursor, int row)
+{
+    trecnum count = 0;
+    if (cd_Rec_cnt(Handle(), subcursor, count))
+        CallError(QStringLiteral("Rec_cnt"));
+    if (row >= count)
+        return -1;
+    QByteArray wanted(FDataSize, '\0');
+    if (cd_Read_record(Handle(), subcursor, row, wanted.data(), FDataSize))
+        CallError(QStringLiteral("Read_record"));
+    QByteArray candidate(FDataSize, '\0');
+    for (trecnum record = 0;; ++record) {
+        if (cd_Read_record(Handle(), FCursor, record, candidate.data(), FDataSize)) {
+            if (cd_Sz_error(Handle()) == ErrNoRecord)
+                return -1;
+            CallError(QStringLiteral("Read_record"));
+        }
+        if (candidate == wanted)
+            return record;
+    }
+}
+
+QString TSQLQuovaDataSet::KeyCondition(const QString& fieldName, const QVariant& value, int options) const
+{
+    const TField* field = FieldByName(fieldName);
+    const bool text = IsStringField(field);
+    const bool caseless = text && (options & loCaseInsensitive);
+    QString condition = caseless ? QStringLiteral("UPPER(") + BackQuoted(fieldName) + u')' : BackQuoted(fieldName);
+    if (value.isNull() || !value.isValid())
+        return condition + QStringLiteral(" IS NULL");
+    if (!text)
+        return condition + u'=' + ValueText(value);
+    const QString op = (options & loContains) ? QStringLiteral(".=.")
+        : (options & loPartialKey)            ? QStringLiteral(".=")
+                                              : QStringLiteral("=");
+    const QString literal = caseless ? value.toString().toUpper() : value.toString();
+    return condition + op + SqlString(literal);
+}
+
+// The conditions for Locate's names and values.
+static QString LocateCondition(const TSQLQuovaDataSet* dataSet, const QString& keyFields,
+                               const QVariant& keyValues, TLocateOptions options,
+                               const std::function<void()>& countError)
+{
+    const QStringList names = keyFields.split(u';', Qt::SkipEmptyParts);
+    QVariantList values;
+    if (keyValues.typeId() == QMetaType::QVariantList)
+        values = keyValues.toList();
+    else
+        values << keyValues;
+    if (names.size() != values.size())
+        countError();
+    QStringList parts;
+    for (int i = 0; i < names.size(); ++i)
+        parts << dataSet->KeyCondition(names[i].trimmed(), values[i], int(options));
+    return parts.join(QStringLiteral(" AND "));
+}
+
+bool TSQLQuovaDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
+{
+    CheckBrowseMode();
+    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, options, [this] { LayerError(811); }));
+    if (recNo < 0)
+        return false;
+    if (recNo == ActiveRecordNumber()) {
+        DataEvent(TDataEvent::deDataSetChange, 0);
+        return true;
+    }
+    DoBeforeScroll();
+    GotoRecordNumber(recNo);
+    DoAfterScroll();
+    return true;
+}
+
+QVariant TSQLQuovaDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields)
+{
+    CheckBrowseMode();
+    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, {}, [this] { LayerError(811); }));
+    if (recNo < 0)
+        return {};
+    TRecordBuffer scratch = AllocRecordBuffer();
+    QVariantList values;
+    try {
+        const int saved = FPos;
+        const bool read = ReadRecord(scratch, recNo);
+        FPos = saved;
+        FEndReached = false;
+        if (read)
+            for (TField* field : GetFieldList(resultFields)) {
+                const TSQLQuovaColumn* column = Column(field);
+                values << (column && !column->IsLarge() ? ColumnValue(scratch, *column) : QVariant());
+            }
+    } catch (...) {
+        FreeRecordBuffer(scratch);
+        throw;
+    }
+    FreeRecordBuffer(scratch);
+    if (values.isEmpty())
+        return {};
+    return values.size() == 1 ? values.first() : QVariant(values);
+}
+
+// --- refreshing -------------------------------------------------------------
+
+void TSQLQuovaDataSet::InternalRefresh()
+{
+    const int active = ActiveRecordNumber();
+    const TBookmark bookmark = active >= 0 ? GetBookmarkData(ActiveBuffer()) : TBookmark();
+    CloseKernelCursor();
+    OpenCursor(BuildSelect());
+    const int found = bookmark.isEmpty() ? -1 : BookmarkToRecNo(bookmark);
+    FRefreshLost = found < 0 && active >= 0;
+    FPos = found >= 0 ? found : std::max(active, 0);
+}
+
+void TSQLQuovaDataSet::DoAfterRefresh()
+{
+    if (IsEmpty() && FPos > 0)
+        GotoRecordNumber(-1);
+    TDataSet::DoAfterRefresh();
+    if (FRefreshLost || (!IsEmpty() && ActiveRecordNumber() < 0)) {
+        FRefreshLost = false;
+        DoAfterScroll();
+    }
+}
+
+// Replaces the cursor by a new one and returns to the record of bookmark,
+// to the first when it is gone; AfterScroll tells when it is gone.
+void TSQLQuovaDataSet::Requery()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    const int active = ActiveRecordNumber();
+    const TBookmark bookmark =
+        active >= 0 && FBookmarkType != TBookmarkType::bmtRecNO ? GetBookmarkData(ActiveBuffer()) : TBookmark();
+    tcursnum fresh = -1;
+    const QString text = BuildSelect();
+    FLastCommand = text;
+    if (cd_Open_cursor_direct(Handle(), text, fresh))
+        CallError(QStringLiteral("Open_cursor_direct"));
+    CloseKernelCursor();
+    FCursor = fresh;
+    FEndReached = false;
+    if (FCondList)
+        FCondList->Changed(true);
+    const int found = bookmark.isEmpty() ? -1 : BookmarkToRecNo(bookmark);
+    GotoRecordNumber(found);
+    if (found < 0 && (active >= 0 || !IsEmpty()))
+        DoAfterScroll();
+}
+
+void TSQLQuovaDataSet::RefreshLocate(const QString& condition)
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int active = ActiveRecordNumber();
+    const int before = FindRecNo(condition);
+    CloseKernelCursor();
+    OpenCursor(BuildSelect());
+    const int found = FindRecNo(condition);
+    GotoRecordNumber(found);
+    if (before != active || found < 0 || active < 0)
+        DoAfterScroll();
+}
+
+bool TSQLQuovaDataSet::RefreshRecord()
+{
+    const int recNo = ActiveRecordNumber();
+    if (FCursor == NoCursor || recNo < 0)
+        return false;
+    bool read = false;
+    try {
+        read = ReadRecord(ActiveBuffer(), recNo);
+    } catch (const ESQLQuovaException& e) {
+        if (e.ErrorNum() != ErrDeleted && e.ErrorNum() != ErrTableRecordGone && e.ErrorNum() != ErrNotInQuery)
+            throw;
+    }
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    return read;
+}
+
+void TSQLQuovaDataSet::DataEvent(TDataEvent event, qintptr info)
+{
+    if (event == TDataEvent::deParentScroll && Active()) {
+        Refresh();
+        return;
+    }
+    TDataSet::DataEvent(event, info);
+}
+
+int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& sum)
+{
+    const TField* field = FindField(columnName);
+    const TSQLQuovaColumn* column = field ? Column(field) : nullptr;
+    if (!column)
+        LayerError(831);
+    const bool summed = column->Type == qktInt16 || column->Type == qktInt32 || column->Type == qktMoney
+        || column->Type == qktReal || column->Type == qktInt8 || column->Type == qktInt64;
+    QString inner = BuildSelect();
+    const int recNo = GetRecNo();
+    if (range == 1)
+        inner += QStringLiteral(" LIMIT ") + QString::number(recNo);
+    else if (range == 2)
+        inner += QStringLiteral(" LIMIT ") + QString::number(recNo - 1) + QStringLiteral(", 2147483647");
+    const QString text = QStringLiteral("SELECT Count(*)")
+        + (summed ? QStringLiteral(", Sum(") + BackQuoted(columnName) + u')' : QString())
+        + QStringLiteral(" FROM (") + inner + u')';
+    tcursnum cursor = -1;
+    if (cd_Open_cursor_direct(Handle(), text, cursor))
+        CallError(QStringLiteral("Open_cursor_direct"));
+    qint64 count = 0;
+    sum = QVariant();
+    d_table* table = cd_get_table_d(Handle(), cursor, CATEG_CURSOR);
+    if (!table) {
+        cd_Close_cursor(Handle(), cursor);
+        CallError(QStringLiteral("get_table_d"));
+    }
+    const int size = table->record_size;
+    std::vector<d_attr> attrs = table->attrs;
+    release_table_d(table);
+    QByteArray row(size, '\0');
+    const bool failed = cd_Read_record(Handle(), cursor, 0, row.data(), size);
+    cd_Close_cursor(Handle(), cursor);
+    if (failed)
+        CallError(QStringLiteral("Read_record"));
+    const auto* bytes = reinterpret_cast<const uchar*>(row.constData());
+    count = QuovaToParam(attrs[0].type, attrs[0].specif, bytes, attrs[0].size).toLongLong();
+    if (summed && attrs.size() > 1 && count > 0) {
+        sum = QuovaToParam(attrs[1].type, attrs[1].specif, bytes + attrs[0].size, attrs[1].size);
+        if (column->Scaled || column->Type == qktMoney)
+            sum = QVariant::fromValue(Currency::FromDouble(sum.toDouble()));
+    }
+    return int(count);
+}
+
+// --- editing ----------------------------------------------------------------
+
+void TSQLQuovaDataSet::SetFieldData(TField* field, const QVariant& value)
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column) {
+        TDataSet::SetFieldData(field, value);
+        return;
+    }
+    const TDataSetState state = State();
+    if (state != TDataSetState::dsEdit && state != TDataSetState::dsInsert && state != TDataSetState::dsSetKey
+        && state != TDataSetState::dsCalcFields && state != TDataSetState::dsFilter
+        && state != TDataSetState::dsNewValue && state != TDataSetState::dsInternalCalc)
+        LayerError(813);
+    TRecordBuffer buffer = state == TDataSetState::dsCalcFields ? CalcBuffer() : ActiveBuffer();
+    if (column->IsLarge()) {
+        const QByteArray bytes = value.typeId() == QMetaType::QString ? value.toString().toUtf8() : value.toByteArray();
+        ReplaceLob(buffer, *column, bytes);
+    } else {
+        ParamToQuova(column->Type, column->Spec, value,
+                     reinterpret_cast<uchar*>(Buf(buffer)->Data.data()) + column->Offset, column->Size);
+    }
+    UpdateChangeBit(buffer, field->FieldNo());
+    NotifyFieldChange(field);
+}
+
+void TSQLQuovaDataSet::ReplaceLob(TRecordBuffer buffer, const TSQLQuovaColumn& column, const QByteArray& bytes)
+{
+    TSQLQuovaLobSlot& slot = Buf(buffer)->Lobs[size_t(column.LobIndex)];
+    slot.Pieces.clear();
+    if (!bytes.isEmpty())
+        slot.Pieces[0] = bytes;
+    slot.Replaced = true;
+}
+
+void TSQLQuovaDataSet::UpdateChangeBit(TRecordBuffer buffer, int column)
+{
+    if (column <= 0 || column > 255)
+        return;
+    TRecBuf* record = Buf(buffer);
+    const TSQLQuovaColumn& desc = FColumns[size_t(column)];
+    bool changed = true;
+    if (State() != TDataSetState::dsInsert && !desc.IsLarge() && FOldData.size() == FDataSize) {
+        const auto* now = reinterpret_cast<const uchar*>(record->Data.constData()) + desc.Offset;
+        const auto* old = reinterpret_cast<const uchar*>(FOldData.constData()) + desc.Offset;
+        // Text compares up to its terminator; what follows it is no value.
+        changed = desc.Type == qktString
+            ? QuovaToParam(desc.Type, desc.Spec, now, desc.Size) != QuovaToParam(desc.Type, desc.Spec, old, desc.Size)
+            : std::memcmp(now, old, size_t(desc.Size)) != 0;
+    }
+    record->Changed[size_t(column)] = changed;
+    if (changed)
+        SetModified(true);
+}
+
+void TSQLQuovaDataSet::MarkColumnChanged(const TField* field)
+{
+    if (State() != TDataSetState::dsEdit && State() != TDataSetState::dsInsert)
+        Edit();
+    if (field->FieldNo() > 0 && field->FieldNo() <= 255)
+        Buf(ActiveBuffer())->Changed[size_t(field->FieldNo())] = true;
+    SetModified(true);
+}
+
+TSQLQuovaLobSlot* TSQLQuovaDataSet::LobSlot(const TField* field) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    TRecordBuffer buffer = GetActiveRecBuf();
+    if (!column || !column->IsLarge() || !buffer)
+        return nullptr;
+    return &Buf(buffer)->Lobs[size_t(column->LobIndex)];
+}
+
+bool TSQLQuovaDataSet::IsFieldModified(const TField* field) const
+{
+    if (State() != TDataSetState::dsEdit && State() != TDataSetState::dsInsert)
+        return false;
+    const int column = field->FieldNo();
+    return column > 0 && column <= 255 && Buf(ActiveBuffer())->Changed[size_t(column)];
+}
+
+QVariant TSQLQuovaDataSet::GetOldFieldValue(const TField* field) const
+{
+    if (State() == TDataSetState::dsInsert)
+        return {};
+    if (State() != TDataSetState::dsEdit)
+        return field->AsVariant();
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column || column->IsLarge() || FOldData.size() != FDataSize)
+        return field->AsVariant();
+    const auto* bytes = reinterpret_cast<const uchar*>(FOldData.constData()) + column->Offset;
+    return QuovaToParam(column->Type, column->Spec, bytes, column->Size);
+}
+
+void TSQLQuovaDataSet::InternalEdit()
+{
+    FOldData = Buf(ActiveBuffer())->Data;
+    if (FOptions.testFlag(dsoLockedEdit)) {
+        if (!LockCurrentRecord(0))
+            LayerError(815);
+        FLockedByEdit = true;
+    }
+    if (FOptions.testFlag(dsoRefreshedEdit)) {
+        RefreshRecord();
+        FOldData = Buf(ActiveBuffer())->Data;
+    }
+}
+
+void TSQLQuovaDataSet::InternalInsert()
+{
+    FOldData.clear();
+    if (!FMasterLink || !FMasterLink->Active())
+        return;
+    const QStringList details = FDetailFields.split(u';', Qt::SkipEmptyParts);
+    const QStringList masters = FMasterFields.split(u';', Qt::SkipEmptyParts);
+    TDataSet* master = FMasterLink->DataSet();
+    const TDataSetState saved = SetTempState(TDataSetState::dsInsert);
+    try {
+        for (int i = 0; i < std::min(details.size(), masters.size()); ++i) {
+            TField* detail = FieldByName(details[i].trimmed());
+            const TSQLQuovaColumn* column = Column(detail);
+            if (!column || column->IsLarge())
+                continue;
+            ParamToQuova(column->Type, column->Spec, master->FieldByName(masters[i].trimmed())->AsVariant(),
+                         reinterpret_cast<uchar*>(Buf(ActiveBuffer())->Data.data()) + column->Offset,
+                         column->Size);
+            UpdateChangeBit(ActiveBuffer(), detail->FieldNo());
+        }
+    } catch (...) {
+        RestoreState(saved);
+        throw;
+    }
+    RestoreState(saved);
+}
+
+void TSQLQuovaDataSet::InternalCancel()
+{
+    if (State() == TDataSetState::dsInsert)
+        InternalInitRecord(ActiveBuffer());
+    if (FLockedByEdit) {
+        FLockedByEdit = false;
+        UnlockCurrentRecord();
+    }
+    FOldData.clear();
+}
+
+TUnsavedChange TSQLQuovaDataSet::DoUnsavedChange(TUnsavedChange defaultAnswer)
+{
+    return OnUnsavedChange ? OnUnsavedChange(this) : defaultAnswer;
+}
+
+void TSQLQuovaDataSet::DoBeforePost()
+{
+    if (!FPostWithoutAsking) {
+        switch (DoUnsavedChange(ucSave)) {
+        case ucAbort: throw EAbort(QString());
+        case ucDiscard:
+            Cancel();
+            throw EAbort(PostAbortMessage);
+        case ucSave: break;
+        }
+    }
+    TDataSet::DoBeforePost();
+}
+
+void TSQLQuovaDataSet::Post()
+{
+    try {
+        TDataSet::Post();
+    } catch (const EAbort& e) {
+        if (e.Message() != PostAbortMessage)
+            throw;
+    }
+}
+
+void TSQLQuovaDataSet::PostWithoutAsking()
+{
+    FPostWithoutAsking = true;
+    try {
+        Post();
+    } catch (...) {
+        FPostWithoutAsking = false;
+        throw;
+    }
+    FPostWithoutAsking = false;
+}
+
+void TSQLQuovaDataSet::StartOwnTransaction()
+{
+    if (FOptions.testFlag(dsoTransactedPost) && !FConnection->InTransaction()) {
+        FConnection->StartTransaction();
+        FTransactionHere = true;
+    }
+}
+
+void TSQLQuovaDataSet::CommitOwnTransaction()
+{
+    if (FTransactionHere) {
+        FConnection->Commit();
+        FTransactionHere = false;
+    }
+}
+
+// After a failure inside a transaction of its own: everything written is
+// undone, so the cursor is replaced to show the server's state again.
+void TSQLQuovaDataSet::RollbackOwnTransaction()
+{
+    if (!FTransactionHere)
+        return;
+    FTransactionHere = false;
+    FConnection->Rollback();
+    CloseKernelCursor();
+    DoRollback();
+    OpenCursor(BuildSelect());
+}
+
+void TSQLQuovaDataSet::InternalPost()
+{
+    CheckConnection();
+    StartOwnTransaction();
+    TRecBuf* record = Buf(ActiveBuffer());
+    const bool inserting = State() == TDataSetState::dsInsert;
+    try {
+        TDataSet::InternalPost();
+        int recNo = record->RecNo;
+        bool joined = false;
+        if (inserting) {
+            if (!FJoinedInsert) {
+                try {
+                    recNo = WriteRecord(ActiveBuffer(), -1);
+                } catch (const ESQLQuovaException& e) {
+                    if (e.ErrorNum() != ErrNoInsert)
+                        throw;
+                    if (!HasJoinedInsert())
+                        LayerError(809);
+                    FJoinedInsert = true;
+                }
+            }
+            if (FJoinedInsert) {
+                QString condition;
+                DoJoinedInsert(condition);
+                CloseKernelCursor();
+                OpenCursor(BuildSelect());
+                recNo = FindRecNo(condition);
+                joined = true;
+            }
+        } else if (record->Changed.any()) {
+            WriteRecord(ActiveBuffer(), recNo);
+        }
+        PostDependent();
+        CommitOwnTransaction();
+        record->Changed.reset();
+        if (inserting) {
+            record->RecNo = recNo;
+            if (!joined && FRecCount >= 0)
+                ++FRecCount;
+        }
+        FPos = recNo;
+        if (FLockedByEdit) {
+            FLockedByEdit = false;
+            UnlockCurrentRecord();
+        }
+    } catch (...) {
+        RollbackOwnTransaction();
+        throw;
+    }
+    FOldData.clear();
+}
+
+int TSQLQuovaDataSet::WriteRecord(TRecordBuffer buffer, int recordNumber)
+{
+    TRecBuf* record = Buf(buffer);
+    std::vector<t_column_val_descr> values;
+    for (TField* field : Fields()) {
+        const TSQLQuovaColumn* column = Column(field);
+        const int n = field->FieldNo();
+        if (!column || column->IsLarge() || column->Multi > 1 || n > 255 || !record->Changed[size_t(n)])
+            continue;
+        const TFieldDef* def = FieldDefs()->Items(n - 1);
+        if (def->Attributes().testFlag(faReadonly))
+            continue;
+        values.push_back({n, record->Data.constData() + column->Offset, column->Size});
+    }
+    const bool inserting = State() == TDataSetState::dsInsert;
+    trecnum recNo = recordNumber;
+    if (inserting) {
+        if (cd_Insert_record_ex(Handle(), FCursor, recNo, int(values.size()), values.data()))
+            CallError(QStringLiteral("Insert_record_ex"));
+    } else if (!values.empty()) {
+        if (cd_Write_record_ex(Handle(), FCursor, recNo, int(values.size()), values.data()))
+            CallError(QStringLiteral("Write_record_ex"));
+    }
+    if (FHasLobs)
+        WriteLobs(buffer, recNo);
+    return recNo;
+}
+
+void TSQLQuovaDataSet::WriteLobs(TRecordBuffer buffer, int recordNumber)
+{
+    TRecBuf* record = Buf(buffer);
+    for (size_t n = 1; n < FColumns.size(); ++n) {
+        const TSQLQuovaColumn& column = FColumns[n];
+        if (!column.IsLarge() || n > 255 || !record->Changed[n])
+            continue;
+        TSQLQuovaLobSlot& slot = record->Lobs[size_t(column.LobIndex)];
+        const bool whole = slot.Pieces.empty() || (slot.Pieces.size() == 1 && slot.Pieces.begin()->first == 0);
+        if (slot.Replaced && whole) {
+            const QByteArray bytes = slot.Pieces.empty() ? QByteArray() : slot.Pieces.begin()->second;
+            if (cd_Write_lob(Handle(), FCursor, recordNumber, int(n), uint32_t(bytes.size()), bytes.constData()))
+                CallError(QStringLiteral("Write_lob"));
+            slot.Length = bytes.size();
+        } else {
+            const qint64 end = slot.CachedEnd();
+            if (slot.Replaced && end < slot.Length) {
+                if (cd_Write_len(Handle(), FCursor, recordNumber, int(n), NOINDEX, uint32_t(end)))
+                    CallError(QStringLiteral("Write_len"));
+                slot.Length = end;
+            }
+            for (const auto& [offset, bytes] : slot.Pieces)
+                if (cd_Write_var(Handle(), FCursor, recordNumber, int(n), NOINDEX, offset, uint32_t(bytes.size()),
+                                 bytes.constData()))
+                    CallError(QStringLiteral("Write_var"));
+            slot.Length = std::max(slot.Length, end);
+        }
+        slot.Replaced = false;
+    }
+}
+
+void TSQLQuovaDataSet::InternalDelete()
+{
+    CheckConnection();
+    StartOwnTransaction();
+    try {
+        if (HasJoinedDelete()) {
+            DoJoinedDelete();
+            CloseKernelCursor();
+            OpenCursor(BuildSelect());
+        } else {
+            const int recNo = ActiveRecordNumber();
+            DeleteRecord(recNo);
+            AddDeleted(recNo);
+        }
+        DoDeleteDependent();
+        CommitOwnTransaction();
+    } catch (...) {
+        RollbackOwnTransaction();
+        throw;
+    }
+}
+
+void TSQLQuovaDataSet::DeleteRecord(int recordNumber)
+{
+    if (cd_Delete(Handle(), FCursor, recordNumber))
+        CallError(QStringLiteral("Delete"));
+}
+
+qint64 TSQLQuovaDataSet::ReadLen(int record, int column, int index)
+{
+    uint32_t length = 0;
+    if (cd_Read_len(Handle(), FCursor, record, column, index, length)) {
+        if (cd_Sz_error(Handle()) == ErrLobNull)
+            return 0;
+        CallError(QStringLiteral("Read_len"));
+    }
+    return length;
+}
+
+qint64 TSQLQuovaDataSet::ReadVar(int record, int column, qint64 length, char* buffer, qint64 offset, int index)
+{
+    uint32_t count = 0;
+    if (cd_Read_var(Handle(), FCursor, record, column, index, uint32_t(offset), uint32_t(length), buffer, count)) {
+        if (cd_Sz_error(Handle()) == ErrLobNull)
+            return 0;
+        CallError(QStringLiteral("Read_var"));
+    }
+    return count;
+}
+
+qint64 TSQLQuovaDataSet::GetFieldDataSize(const TField* field)
+{
+    TSQLQuovaLobSlot* slot = LobSlot(field);
+    if (!slot || FCursor == NoCursor)
+        return 0;
+    const int n = field->FieldNo();
+    const bool changed = n <= 255 && Buf(GetActiveRecBuf())->Changed[size_t(n)];
+    const qint64 cached = changed ? slot->CachedEnd() : 0;
+    if (!slot->Replaced && slot->Length < 0) {
+        const int recNo = Buf(GetActiveRecBuf())->RecNo;
+        slot->Length = recNo < 0 ? 0 : ReadLen(recNo, n, NOINDEX);
+    }
+    return std::max(cached, slot->Replaced ? 0 : slot->Length);
+}
+
+std::unique_ptr<QIODevice> TSQLQuovaDataSet::CreateBlobStream(TField* field, TBlobStreamMode mode)
+{
+    return std::make_unique<TSQLQuovaBlobStream>(field, mode);
+}
+
+// --- record locks -----------------------------------------------------------
+
+bool TSQLQuovaDataSet::LockRecord(int recordNumber, bool readLock)
+{
+    const bool failed = readLock ? cd_Read_lock_record(Handle(), FCursor, recordNumber)
+                                 : cd_Write_lock_record(Handle(), FCursor, recordNumber);
+    if (!failed)
+        return true;
+    if (cd_Sz_error(Handle()) == ErrLocked)
+        return false;
+    CallError(readLock ? QStringLiteral("Read_lock_record") : QStringLiteral("Write_lock_record"));
+}
+
+bool TSQLQuovaDataSet::UnlockRecord(int recordNumber, bool readLock)
+{
+    if (!FConnection || FConnection->IsServerDown() || !FConnection->Connected())
+        return false;
+    const bool failed = readLock ? cd_Read_unlock_record(Handle(), FCursor, recordNumber)
+                                 : cd_Write_unlock_record(Handle(), FCursor, recordNumber);
+    if (failed)
+        CallError(readLock ? QStringLiteral("Read_unlock_record") : QStringLiteral("Write_unlock_record"));
+    return true;
+}
+
+bool TSQLQuovaDataSet::LockCurrentRecord(int flags)
+{
+    const int recNo = ActiveRecordNumber();
+    if (recNo < 0 || FCursor == NoCursor)
+        return false;
+    const bool read = flags & 1;
+    const bool held = std::any_of(FLocks.begin(), FLocks.end(),
+                                  [&](const THeldLock& lock) { return lock.RecNo == recNo && lock.Read == read; });
+    if (!held) {
+        if (!LockRecord(recNo, read))
+            return false;
+        FLocks.push_back({recNo, read});
+    }
+    if (flags & 2)
+        RefreshRecord();
+    return true;
+}
+
+void TSQLQuovaDataSet::UnlockCurrentRecord()
+{
+    const int recNo = ActiveRecordNumber();
+    for (auto it = FLocks.begin(); it != FLocks.end();) {
+        if (it->RecNo != recNo) {
+            ++it;
+            continue;
+        }
+        const THeldLock lock = *it;
+        it = FLocks.erase(it);
+        UnlockRecord(lock.RecNo, lock.Read);
+    }
+}
+
+void TSQLQuovaDataSet::ReleaseAllLocks()
+{
+    std::vector<THeldLock> locks;
+    locks.swap(FLocks);
+    if (locks.empty())
+        return;
+    // The cursor number is still needed by the unlock calls.
+    for (const THeldLock& lock : locks)
+        UnlockRecord(lock.RecNo, lock.Read);
+}
+
+// --- hooks ------------------------------------------------------------------
+
+
+void TSQLQuovaDataSet::Notification(TComponent* component, TOperation operation)
+{
+    TDataSet::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FCondList) {
+        FCondList = nullptr;
+        FOwnsCondList = false;
+    }
+}
+
+void TSQLQuovaDataSet::DoCondListChanged()
+{
+    if (OnCondListChanged)
+        OnCondListChanged(this);
+}
+
+void TSQLQuovaDataSet::DoCondListShowFlagChanged()
+{
+    if (OnCondListShowFlagChanged)
+        OnCondListShowFlagChanged(this);
+}
+
+void TSQLQuovaDataSet::DoDeleteDependent()
+{
+    if (OnDeleteDependent)
+        OnDeleteDependent(this);
+}
+
+void TSQLQuovaDataSet::DoFilterChanged()
+{
+    if (OnFilterChanged)
+        OnFilterChanged(this);
+}
+
+void TSQLQuovaDataSet::DoJoinedDelete()
+{
+    if (OnJoinedDelete)
+        OnJoinedDelete(this);
+}
+
+void TSQLQuovaDataSet::DoRollback()
+{
+    if (OnRollback)
+        OnRollback(this);
+}
+
+void TSQLQuovaDataSet::DoSQLQuovaEvent(TSQLQuovaEvent* event)
+{
+    if (OnSQLQuovaEvent)
+        OnSQLQuovaEvent(this, event);
+}
+
+void TSQLQuovaDataSet::DoOrderChanged()
+{
+    if (OnOrderChanged)
+        OnOrderChanged(this);
+}
+
+void TSQLQuovaDataSet::DoPreciseCommand(QString& text)
+{
+    if (OnPreciseCommand)
+        OnPreciseCommand(this, text);
+}
+
+void TSQLQuovaDataSet::DoPostDependent()
+{
+    if (OnPostDependent)
+        OnPostDependent(this);
+}
+
+void TSQLQuovaDataSet::PostDependent()
+{
+    DoPostDependent();
+}
+
+void TSQLQuovaDataSet::DoJoinedInsert(QString& condition)
+{
+    if (OnJoinedInsert)
+        condition = OnJoinedInsert(this);
+}
+
+void TSQLQuovaDataSet::DoGetRecordIdent(QString& text)
+{
+    if (GetRecordIdent)
+        text = GetRecordIdent(this);
+}

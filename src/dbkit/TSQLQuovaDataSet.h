@@ -1,0 +1,348 @@
+#pragma once
+
+#include "dbkit/ESQLQuovaException.h"
+#include "dbkit/TSQLQuovaConnection.h"
+#include "kernel/KernelRecords.h"
+#include "platform/data/TDataLink.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TParams.h"
+
+#include <QPointer>
+#include <bitset>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TDataSource;
+class TSQLQuovaCondList;
+class TSQLQuovaDataSet;
+class TSQLQuovaEvent;
+
+enum class TBookmarkType { bmtDefault, bmtUniKey, bmtAllValues, bmtRecNO };
+enum class TSQLQuovaCmdType { dsctTable, dsctQuery };
+
+enum TSQLQuovaDSOption {
+    dsoTransactedPost = 0x01,
+    dsoLockedEdit = 0x02,
+    dsoRefreshedEdit = 0x04,
+    dsoAutoParams = 0x08,
+    dsoAutoPrimaryKey = 0x10,
+    dsoHiddenColumns = 0x20,
+    dsoAutoRefresh = 0x40,
+};
+Q_DECLARE_FLAGS(TSQLQuovaDSOptions, TSQLQuovaDSOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSQLQuovaDSOptions)
+
+// What to do with a record being edited: stop, post it or throw it away.
+enum TUnsavedChange { ucAbort = 0, ucSave = 1, ucDiscard = 2 };
+
+// No cursor: cursor numbers are negative but never -1.
+constexpr tcursnum NoCursor = -1;
+
+// The kernel's own locate option: the column contains the value.
+constexpr int loContains = 0x10;
+
+using TOnJoinedInsert = std::function<QString(TSQLQuovaDataSet* dataSet)>;
+using TOnUnsavedEvent = std::function<TUnsavedChange(TSQLQuovaDataSet* dataSet)>;
+using TGetRecordIdent = std::function<QString(TSQLQuovaDataSet* dataSet)>;
+using TOnPreciseCommand = std::function<void(TSQLQuovaDataSet* dataSet, QString& commandText)>;
+using TOnSQLQuovaEvent = std::function<void(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event)>;
+
+// Dialect texts built from names and values: a back-quoted name, a string
+// literal with its quotes doubled, a table name whose schema precedes a dot.
+QString SQLQuovaQuotedName(const QString& name);
+QString SQLQuovaStringLiteral(const QString& text);
+QString SQLQuovaTableName(const QString& name);
+
+// One column of the cursor as the dataset lays it out in its record buffers.
+struct TSQLQuovaColumn {
+    QString Name;
+    int Type = 0;
+    int Multi = 1;
+    quint32 Spec = 0;
+    int Offset = 0;     // in the buffer's data bytes; fixed-size columns only
+    int Size = 0;       // bytes of a value, -1 for a large object
+    int SourceTable = -1;
+    int LobIndex = -1;  // slot of a large object in the buffer
+    bool Scaled = false;
+    bool Hidden = false;
+    bool ReadOnly = false;
+    bool IsLarge() const { return Size < 0; }
+};
+
+// A large value of one buffered record: its stored length (-1 unknown),
+// whether it was replaced as a whole, and the pieces written or read so far
+// by offset; pieces never overlap.
+struct TSQLQuovaLobSlot {
+    qint64 Length = -1;
+    bool Replaced = false;
+    std::map<quint32, QByteArray> Pieces;
+    qint64 CachedEnd() const
+    {
+        return Pieces.empty() ? 0 : qint64(Pieces.rbegin()->first) + Pieces.rbegin()->second.size();
+    }
+};
+
+// The rows of a server cursor of the client kernel shown as records: builds
+// the SELECT from a table name or a query narrowed by the filter, the
+// master record and the condition list, reads records on demand, keeps
+// bookmarks valid across new cursors, edits and posts through the cursor
+// (optionally in a transaction of its own), streams large values in pieces
+// and locks records.
+class TSQLQuovaDataSet : public TDataSet, public ISQLQuovaAttached, public ISQLQuovaFailedCommand {
+    Q_OBJECT
+public:
+    explicit TSQLQuovaDataSet(TComponent* owner = nullptr);
+    ~TSQLQuovaDataSet() override;
+
+    TSQLQuovaConnection* Connection() const { return FConnection; }
+    virtual void SetConnection(TSQLQuovaConnection* value);
+    QString CommandText() const { return FCommandText; }
+    void SetCommandText(const QString& value);
+    TSQLQuovaCmdType CommandType() const { return FCommandType; }
+    void SetCommandType(TSQLQuovaCmdType value);
+    TSQLQuovaDSOptions Options() const { return FOptions; }
+    void SetOptions(TSQLQuovaDSOptions value);
+    QString Order() const { return FOrder; }
+    virtual void SetOrder(const QString& value);
+    bool Ordered() const { return FOrdered; }
+    virtual void SetOrdered(bool value);
+    TBookmarkType BookmarkType() const { return FBookmarkType; }
+    void SetBookmarkType(TBookmarkType value) { FBookmarkType = value; }
+    QString PrimaryKey() const { return FPrimaryKey; }
+    void SetPrimaryKey(const QString& value);
+    bool ReadOnly() const;
+    void SetReadOnly(bool value) { FReadOnly = value; }
+    // The filter narrows the SELECT; it does not hide records locally.
+    bool Filtered() const { return FFilteredSelect; }
+    TDataSource* MasterSource() const;
+    void SetMasterSource(TDataSource* value);
+    QString MasterFields() const { return FMasterFields; }
+    void SetMasterFields(const QString& value);
+    QString DetailFields() const { return FDetailFields; }
+    void SetDetailFields(const QString& value);
+    TDataSource* GetDataSource() const override { return MasterSource(); }
+    TParams* Params() { return &FParams; }
+    TParam* ParamByName(const QString& name) { return FParams.ParamByName(name); }
+    // Created on first use.
+    TSQLQuovaCondList* CondList();
+    void SetCondList(TSQLQuovaCondList* value);
+
+    // The SELECT the dataset opens, with its conditions and order.
+    QString BuildSelect();
+    // With allColumns a table is read with "*" (for its field definitions).
+    QString BuildSelect(bool allColumns);
+    // Opens the new cursor before closing the old one and returns to the
+    // record of the bookmark.
+    void Requery();
+    // A new cursor, placed on the record that satisfies condition.
+    void RefreshLocate(const QString& condition);
+    // Rereads the active record; false when it is gone.
+    bool RefreshRecord();
+    // The cursor record satisfying the condition, -1 for none.
+    int FindRecNo(const QString& condition);
+    // The cursor record of a row of a subcursor opened on this cursor, -1
+    // when there is none.
+    int SubcursorRecordNumber(tcursnum subcursor, int row) { return SubcursorRecNo(subcursor, row); }
+    void GotoRecordNumber(int number);
+    // range 0: all records, 1: up to the active one, 2: from it on.
+    // Returns the count; sum gets the column's sum (Null for none).
+    int GetSums(const QString& column, int range, QVariant& sum);
+    bool IsFieldModified(const TField* field) const;
+    QVariant GetOldFieldValue(const TField* field) const;
+    // A condition comparing a column with a value, in the server's dialect.
+    QString KeyCondition(const QString& fieldName, const QVariant& value, int options) const;
+    void PostWithoutAsking();
+    // bit 0: read lock; bit 1: reread the record after locking.
+    bool LockCurrentRecord(int flags);
+    void UnlockCurrentRecord();
+    int HeldLockCount() const { return int(FLocks.size()); }
+
+    tcursnum CursorHandle() const { return FCursor; }
+    int CursorGeneration() const { return FGeneration; }
+    // The cursor record number of a bookmark in the current cursor, -1 when gone.
+    virtual int BookmarkToRecNo(const TBookmark& bookmark);
+
+    bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) override;
+    QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) override;
+    std::unique_ptr<QIODevice> CreateBlobStream(TField* field, TBlobStreamMode mode) override;
+    bool GetFieldData(const TField* field, QVariant& value) const override;
+    void SetFieldData(TField* field, const QVariant& value) override;
+    void DataEvent(TDataEvent event, qintptr info) override;
+    bool BookmarkValid(const TBookmark& bookmark) const override;
+    int CompareBookmarks(const TBookmark& a, const TBookmark& b) const override;
+    void Post() override;
+    void SetActive(bool value) override;
+
+    QString FailedCommandText() const override { return FLastCommand; }
+    // A server event that the connection hands to each of its datasets.
+    void ReceiveSQLQuovaEvent(TSQLQuovaEvent* event) { DoSQLQuovaEvent(event); }
+
+    TOnJoinedInsert OnJoinedInsert;
+    TOnUnsavedEvent OnUnsavedChange;
+    TDataSetNotifyEvent OnPostDependent, OnJoinedDelete, OnDeleteDependent, OnRollback;
+    TGetRecordIdent GetRecordIdent;
+    TDataSetNotifyEvent OnFilterChanged, OnOrderChanged, OnCondListChanged, OnCondListShowFlagChanged;
+    TOnPreciseCommand OnPreciseCommand;
+    TOnSQLQuovaEvent OnSQLQuovaEvent;
+
+    // Reached from the connection.
+    void ConnectionLogout() override;
+    void ConnectionDestroying() override;
+    void ConnectionLoggedIn() override;
+
+    // Large values of the active record, for the blob stream.
+    TSQLQuovaLobSlot* LobSlot(const TField* field) const;
+    const TSQLQuovaColumn* Column(const TField* field) const;
+    int ActiveRecordNumber() const;
+    qint64 GetFieldDataSize(const TField* field);
+    void MarkColumnChanged(const TField* field);
+
+    virtual qint64 ReadLen(int record, int column, int index);
+    virtual qint64 ReadVar(int record, int column, qint64 length, char* buffer, qint64 offset, int index);
+
+protected:
+    virtual void DeleteRecord(int recordNumber);
+    virtual void DoCondListChanged();
+    virtual void DoCondListShowFlagChanged();
+    virtual void DoDeleteDependent();
+    virtual void DoFilterChanged();
+    virtual void DoJoinedDelete();
+    virtual void DoRollback();
+    virtual void DoSQLQuovaEvent(TSQLQuovaEvent* event);
+    virtual void DoOrderChanged();
+    virtual void DoPreciseCommand(QString& text);
+    virtual void DoPostDependent();
+    virtual void PostDependent();
+    virtual bool UnlockRecord(int recordNumber, bool readLock);
+    virtual void DoJoinedInsert(QString& condition);
+    virtual void DoGetRecordIdent(QString& text);
+    virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);
+    virtual bool LockRecord(int recordNumber, bool readLock);
+    virtual bool ReadRecord(TRecordBuffer buffer, int recordNumber);
+    virtual int WriteRecord(TRecordBuffer buffer, int recordNumber);
+    // Whether a descendant overrides these; a handler counts the same.
+    virtual bool HasJoinedInsert() const { return bool(OnJoinedInsert); }
+    virtual bool HasJoinedDelete() const { return bool(OnJoinedDelete); }
+    virtual bool HasRecordIdent() const { return false; }
+
+    TRecordBuffer AllocRecordBuffer() override;
+    void FreeRecordBuffer(TRecordBuffer& buffer) override;
+    TGetResult GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck) override;
+    void InternalOpen() override;
+    void InternalClose() override;
+    bool IsCursorOpen() const override;
+    void InternalInitFieldDefs() override;
+    void InternalFirst() override;
+    void InternalLast() override;
+    void InternalInitRecord(TRecordBuffer buffer) override;
+    void InternalSetToRecord(TRecordBuffer buffer) override;
+    void InternalDelete() override;
+    void InternalRefresh() override;
+    void InternalGotoBookmark(const TBookmark& bookmark) override;
+    TBookmark GetBookmarkData(TRecordBuffer buffer) const override;
+    void SetBookmarkData(TRecordBuffer buffer, const TBookmark& bookmark) override;
+    TBookmarkFlag GetBookmarkFlag(TRecordBuffer buffer) const override;
+    void SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag flag) override;
+    void InternalPost() override;
+    void InternalEdit() override;
+    void InternalInsert() override;
+    void InternalCancel() override;
+    int GetRecordCount() const override;
+    int GetRecNo() const override;
+    void SetRecNoValue(int value) override;
+    bool GetCanModify() const override { return !ReadOnly(); }
+    void SetFilterText(const QString& value) override;
+    void SetFiltered(bool value) override;
+    int GetNextRecords() override;
+    void DoAfterRefresh() override;
+    void DoBeforePost() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    struct THeldLock {
+        int RecNo;
+        bool Read;
+    };
+    struct TBookmarkData {
+        int RecNo = -1;
+        int Generation = -1;
+        QString Key;
+    };
+
+    cdp_t Handle() const;
+    void CheckConnection() const;
+    [[noreturn]] void CallError(const QString& routine) const;
+    [[noreturn]] void LayerError(int number, const QVariantList& args = {}) const;
+    void OpenCommandCursor(bool allColumns);
+    void OpenCursor(const QString& text);
+    void CloseKernelCursor();
+    QString TableSelect(bool allColumns) const;
+    void ScanKeywords();
+    QString MasterCondition() const;
+    void ApplyMasterChange();
+    void FindPrimaryKey();
+    QString BaseTableName() const;
+    int KernelRecordCount() const;
+    bool IsDeleted(int recNo) const;
+    int SkipDeleted(int recNo, int step) const;
+    void AddDeleted(int recNo);
+    void ForgetColumns();
+    QString BookmarkKey(TRecordBuffer buffer) const;
+    QString AllValuesKey(TRecordBuffer buffer) const;
+    TBookmarkData DecodeBookmark(const TBookmark& bookmark) const;
+    int SubcursorRecNo(tcursnum subcursor, int row);
+    int ReadOnlyRecNo(tcursnum subcursor, int row);
+    QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
+    QVariant LobValue(int column) const;
+    void ReplaceLob(TRecordBuffer buffer, const TSQLQuovaColumn& column, const QByteArray& bytes);
+    void WriteLobs(TRecordBuffer buffer, int recordNumber);
+    void UpdateChangeBit(TRecordBuffer buffer, int column);
+    void RollbackOwnTransaction();
+    void StartOwnTransaction();
+    void CommitOwnTransaction();
+    void ReleaseAllLocks();
+
+    QPointer<TSQLQuovaConnection> FConnection;
+    QString FCommandText;
+    TSQLQuovaCmdType FCommandType = TSQLQuovaCmdType::dsctQuery;
+    TSQLQuovaDSOptions FOptions;
+    QString FOrder;
+    bool FOrdered = false;
+    bool FFilteredSelect = false;
+    TBookmarkType FBookmarkType = TBookmarkType::bmtDefault;
+    QString FPrimaryKey;
+    bool FReadOnly = false;
+    QString FMasterFields;
+    QString FDetailFields;
+    std::unique_ptr<TMasterDataLink> FMasterLink;
+    TParams FParams;
+    TSQLQuovaCondList* FCondList = nullptr;
+    bool FOwnsCondList = false;
+
+    tcursnum FCursor = NoCursor;
+    mutable int FRecCount = -1;
+    int FPos = -1;
+    std::vector<int> FDeleted;
+    int FGeneration = 0;
+    std::vector<TSQLQuovaColumn> FColumns; // from 1; entry 0 unused
+    int FDataSize = 0;
+    int FLobCount = 0;
+    bool FHasLobs = false;
+    bool FCursorReadOnly = false;
+    bool FHasWhere = false;
+    bool FHasOrder = false;
+    bool FHasLimit = false;
+    bool FTransactionHere = false;
+    bool FLockedByEdit = false;
+    bool FOpenPending = false;
+    bool FPostWithoutAsking = false;
+    bool FNamesUnresolved = false;
+    bool FEndReached = false;
+    bool FRefreshLost = false;
+    bool FJoinedInsert = false;
+    QByteArray FOldData;
+    std::vector<THeldLock> FLocks;
+    QString FLastCommand;
+};

@@ -1,0 +1,651 @@
+#include "dbkit/TSQLQuovaDataSet.h"
+
+#include "common/QtPrint.h"
+#include "dbkit/support/DataSetFixture.h"
+#include "common/TestServer.h"
+#include "dbkit/TSQLQuovaBlobStream.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TNumericFields.h"
+#include "platform/data/TStringFields.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <class F>
+int RaisedNumber(F f)
+{
+    try {
+        f();
+    } catch (const ESQLQuovaException& e) {
+        return e.ErrorNum();
+    }
+    return 0;
+}
+
+TEST(SQLQuovaDataSetSelect, WrapsTheQueryOnlyWhereItsOwnClausesWouldClash)
+{
+    struct TCase {
+        const char* Query;
+        const char* Filter;
+        const char* Order;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"SELECT * FROM t WHERE a=1", "b=2", "",
+         "SELECT * FROM (\r\nSELECT * FROM t WHERE a=1\r\n)\r\n WHERE \r\n(b=2)"},
+        {"SELECT * FROM t ORDER BY a", "", "b",
+         "SELECT * FROM (\r\nSELECT * FROM t ORDER BY a)\r\n ORDER BY b"},
+        {"SELECT * FROM t ORDER BY a", "b=2", "b",
+         "SELECT * FROM (\r\nSELECT * FROM t ORDER BY a\r\n)\r\n WHERE \r\n(b=2)\r\n ORDER BY b"},
+        {"SELECT * FROM t WHERE(a=1)", "b=2", "",
+         "SELECT * FROM t WHERE(a=1)\r\n WHERE \r\n(b=2)"},
+        {"SELECT * FROM t", "b=2", "c DESC", "SELECT * FROM t\r\n WHERE \r\n(b=2)\r\n ORDER BY c DESC"},
+        {"SELECT * FROM t LIMIT 5", "", "c", "SELECT * FROM (\r\nSELECT * FROM t LIMIT 5)\r\n ORDER BY c"},
+        {"select * from t where\ta=1", "", "", "select * from t where\ta=1"},
+    };
+    for (const TCase& c : cases) {
+        TSQLQuovaDataSet data;
+        data.SetCommandText(QString::fromUtf8(c.Query));
+        data.SetFilter(QString::fromUtf8(c.Filter));
+        data.SetFilteredValue(true);
+        data.SetOrder(QString::fromUtf8(c.Order));
+        data.SetOrdered(true);
+        EXPECT_EQ(data.BuildSelect(), QString::fromUtf8(c.Expected)) << c.Query;
+    }
+}
+
+TEST(SQLQuovaDataSetSelect, TableWithSchemaAndTwoFields)
+{
+    TSQLQuovaDataSet data;
+    data.SetCommandType(TSQLQuovaCmdType::dsctTable);
+    data.SetCommandText(QStringLiteral("SKLAD.ZBOZI"));
+    for (const char* name : {"KOD", "NAZEV"}) {
+        auto* field = new TStringField(&data);
+        field->SetFieldName(QString::fromLatin1(name));
+        field->SetDataSet(&data);
+    }
+    EXPECT_EQ(data.BuildSelect(), QStringLiteral("SELECT `KOD`,`NAZEV` FROM `SKLAD`.`ZBOZI`"));
+}
+
+TEST_F(SQLQuovaDataSet, OpensReadsAndCounts)
+{
+    Data->Open();
+    EXPECT_EQ(Data->RecordCount(), 10);
+    EXPECT_EQ(Ids(Data.get()), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    Data->First();
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Z1"));
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("cena"))->AsCurrency(), Currency::FromDouble(1.25));
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("cena"))->DataType(), TFieldType::ftBCD);
+    Data->Last();
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 10);
+    EXPECT_EQ(Data->RecNo(), 10);
+}
+
+TEST_F(SQLQuovaDataSet, ErrorsBeforeOpening)
+{
+    TSQLQuovaDataSet alone;
+    alone.SetCommandText(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(RaisedNumber([&] { alone.Open(); }), 800);
+    auto empty = MakeDataSet(QString());
+    EXPECT_EQ(RaisedNumber([&] { empty->Open(); }), 805);
+    auto offline = MakeDataSet(QStringLiteral("SELECT 1"));
+    Connection->SetConnected(false);
+    EXPECT_EQ(RaisedNumber([&] { offline->Open(); }), 801);
+}
+
+TEST_F(SQLQuovaDataSet, DeletedRecordsAreSkippedAndNotCounted)
+{
+    Data->Open();
+    for (int recNo : {6, 4}) { // cursor records 5 and 3
+        Data->SetRecNo(recNo);
+        ASSERT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), recNo);
+        Data->Delete();
+        Data->First();
+    }
+    EXPECT_EQ(Data->RecordCount(), 8);
+    EXPECT_EQ(Ids(Data.get()), QList<int>({1, 2, 3, 5, 7, 8, 9, 10}));
+    QList<int> backwards;
+    for (Data->Last(); !Data->Bof(); Data->Prior())
+        backwards << Data->FieldByName(QStringLiteral("id"))->AsInteger();
+    EXPECT_EQ(backwards, QList<int>({10, 9, 8, 7, 5, 3, 2, 1}));
+    Data->SetRecNo(5);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 7); // cursor record 6
+    EXPECT_EQ(Data->RecNo(), 5);
+    Data->SetRecNo(4);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 5);
+    EXPECT_EQ(ServerValue("SELECT count(*) FROM zbozi"), QStringLiteral("8"));
+}
+
+TEST_F(SQLQuovaDataSet, LastAfterADeletionBeforeTheCountIsKnown)
+{
+    Data->Open();
+    Data->SetRecNo(4);
+    Data->Delete();
+    Data->Last();
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 10);
+    EXPECT_EQ(Data->RecordCount(), 9);
+    EXPECT_EQ(Data->RecNo(), 9);
+}
+
+TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
+{
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
+    struct TCase {
+        TBookmarkType Type;
+        const char* PrimaryKey;
+        int ExpectedId; // after a record with id 0 appears first
+    };
+    const TCase cases[] = {
+        {TBookmarkType::bmtUniKey, "id", 4},
+        {TBookmarkType::bmtDefault, "id", 4},
+        {TBookmarkType::bmtAllValues, "", 4},
+        {TBookmarkType::bmtRecNO, "", 3}, // the same position, now another record
+    };
+    int extra = 0;
+    for (const TCase& c : cases) {
+        auto data = MakeDataSet(QStringLiteral("SELECT id, nazev FROM zbozi ORDER BY id"));
+        data->SetBookmarkType(c.Type);
+        data->SetPrimaryKey(QString::fromLatin1(c.PrimaryKey));
+        data->Open();
+        ASSERT_TRUE(data->Locate(QStringLiteral("id"), 4, {}));
+        const TBookmark bookmark = data->Bookmark();
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev) VALUES ($1, 'nový')", {-(++extra)}));
+        data->Refresh();
+        data->First();
+        data->GotoBookmark(bookmark);
+        EXPECT_EQ(data->FieldByName(QStringLiteral("id"))->AsInteger(), c.ExpectedId)
+            << int(c.Type);
+        EXPECT_TRUE(data->BookmarkValid(bookmark));
+    }
+}
+
+TEST_F(SQLQuovaDataSet, BookmarkOfAGoneRecord)
+{
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
+    Data->SetPrimaryKey(QStringLiteral("id"));
+    Data->Open();
+    ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
+    const TBookmark bookmark = Data->Bookmark();
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM zbozi WHERE id = 6"));
+    Data->Requery();
+    EXPECT_FALSE(Data->BookmarkValid(bookmark));
+    EXPECT_THROW(Data->GotoBookmark(bookmark), Exception);
+}
+
+TEST_F(SQLQuovaDataSet, ColumnsMarkedW5AreHiddenUnlessAsked)
+{
+    ASSERT_FALSE(test::Sql(Admin, "ALTER TABLE zbozi ADD COLUMN _W5_STAV integer DEFAULT 1"));
+    for (const bool shown : {false, true}) {
+        auto data = MakeDataSet(QStringLiteral("SELECT id, _W5_STAV FROM zbozi"));
+        if (shown)
+            data->SetOptions(dsoHiddenColumns);
+        data->Open();
+        EXPECT_EQ(data->FieldDefs()->Count(), 2);
+        EXPECT_EQ(data->FindField(QStringLiteral("_W5_STAV")) != nullptr, shown);
+        EXPECT_EQ(data->FieldCount(), shown ? 2 : 1);
+    }
+}
+
+TEST_F(SQLQuovaDataSet, MasterAndDetail)
+{
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE pohyb (zbozi integer, kus integer, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO pohyb VALUES (2, 5), (2, 6), (3, 1)"));
+    auto master = MakeDataSet(QStringLiteral("SELECT id FROM zbozi WHERE id >= 2 ORDER BY id"));
+    TDataSource source;
+    source.SetDataSet(master.get());
+    auto detail = MakeDataSet(QStringLiteral("SELECT zbozi, kus FROM pohyb"));
+    detail->SetOrder(QStringLiteral("kus"));
+    detail->SetOrdered(true);
+    detail->SetMasterSource(&source);
+    detail->SetMasterFields(QStringLiteral("id"));
+    detail->SetDetailFields(QStringLiteral("zbozi"));
+    master->Open();
+    detail->Open();
+    QList<int> pieces;
+    for (detail->First(); !detail->Eof(); detail->Next())
+        pieces << detail->FieldByName(QStringLiteral("kus"))->AsInteger();
+    EXPECT_EQ(pieces, QList<int>({5, 6}));
+    master->Next();
+    EXPECT_EQ(detail->RecordCount(), 1);
+
+    // A master without records leaves no detail record.
+    master->SetFilter(QStringLiteral("id > 100"));
+    master->SetFilteredValue(true);
+    EXPECT_TRUE(master->IsEmpty());
+    EXPECT_TRUE(detail->BuildSelect().contains(QStringLiteral("(FALSE)")));
+    detail->Requery();
+    EXPECT_TRUE(detail->IsEmpty());
+
+    // Inserting copies the master's value into the detail field.
+    master->SetFilteredValue(false);
+    master->First();
+    detail->Insert();
+    EXPECT_EQ(detail->FieldByName(QStringLiteral("zbozi"))->AsInteger(), 2);
+    detail->Cancel();
+}
+
+TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)
+{
+    auto master = MakeDataSet(QStringLiteral("SELECT id, nazev FROM zbozi"));
+    TDataSource source;
+    source.SetDataSet(master.get());
+    master->Open();
+    auto detail = MakeDataSet(QStringLiteral("SELECT id FROM zbozi"));
+    detail->SetMasterSource(&source);
+    detail->SetMasterFields(QStringLiteral("id;nazev"));
+    detail->SetDetailFields(QStringLiteral("id"));
+    EXPECT_EQ(RaisedNumber([&] { detail->Open(); }), 810);
+}
+
+TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
+{
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
+    Data->SetPrimaryKey(QStringLiteral("id"));
+    Data->Open();
+    ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
+    int changes = 0;
+    Data->OnFilterChanged = [&](TDataSet*) { ++changes; };
+    Data->SetFilter(QStringLiteral("mnozstvi >= 40"));
+    Data->SetFilteredValue(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 6);
+    EXPECT_EQ(Data->RecordCount(), 7);
+    Data->SetOrder(QStringLiteral("id DESC"));
+    Data->SetOrdered(true);
+    EXPECT_EQ(Ids(Data.get()), QList<int>({10, 9, 8, 7, 6, 5, 4}));
+
+    // A filter the server rejects leaves the old one in place.
+    EXPECT_THROW(Data->SetFilter(QStringLiteral("neni_sloupec = 1")), ESQLQuovaException);
+    EXPECT_EQ(Data->Filter(), QStringLiteral("mnozstvi >= 40"));
+}
+
+TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
+{
+    if (!KernelConditionsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
+    Data->Open();
+    struct TCase {
+        const char* Field;
+        QVariant Value;
+        int Options;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"nazev", QStringLiteral("z3"), loCaseInsensitive, "UPPER(`nazev`)='Z3'"},
+        {"nazev", QStringLiteral("Z"), loPartialKey, "`nazev`.='Z'"},
+        {"nazev", QStringLiteral("1"), loContains, "`nazev`.=.'1'"},
+        {"nazev", QStringLiteral("O'Neil"), 0, "`nazev`='O''Neil'"},
+        {"nazev", QVariant(), 0, "`nazev` IS NULL"},
+        {"mnozstvi", 30, 0, "`mnozstvi`=30"},
+        {"cena", 1.5, 0, "`cena`=1.5"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Data->KeyCondition(QString::fromLatin1(c.Field), c.Value, c.Options), QString::fromLatin1(c.Expected));
+
+    EXPECT_TRUE(Data->Locate(QStringLiteral("nazev"), QStringLiteral("z3"), loCaseInsensitive));
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 3);
+    EXPECT_FALSE(Data->Locate(QStringLiteral("nazev"), QStringLiteral("x'; DROP TABLE zbozi; --"), {}));
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 3);
+    EXPECT_EQ(Data->Lookup(QStringLiteral("id"), 8, QStringLiteral("nazev")), QVariant(QStringLiteral("Z8")));
+    EXPECT_EQ(RaisedNumber([&] {
+        Data->Locate(QStringLiteral("id;nazev"), QVariantList{1}, {});
+    }), 811);
+}
+
+TEST_F(SQLQuovaDataSet, Sums)
+{
+    if (!KernelCursorsTakeTheDialect())
+        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+    Data->Open();
+    Data->SetRecNo(3);
+    struct TCase {
+        int Range;
+        int Count;
+        const char* Sum;
+    };
+    for (const TCase& c : {TCase{0, 10, "550"}, TCase{1, 3, "60"}, TCase{2, 8, "520"}}) {
+        QVariant sum;
+        EXPECT_EQ(Data->GetSums(QStringLiteral("mnozstvi"), c.Range, sum), c.Count) << c.Range;
+        EXPECT_EQ(sum.toString(), QString::fromLatin1(c.Sum)) << c.Range;
+    }
+    QVariant money;
+    Data->GetSums(QStringLiteral("cena"), 0, money);
+    EXPECT_EQ(money.value<Currency>(), Currency::FromDouble(57.5));
+    EXPECT_EQ(RaisedNumber([&] { Data->GetSums(QStringLiteral("nic"), 0, money); }), 831);
+}
+
+TEST_F(SQLQuovaDataSet, EditPostsOnlyChangedColumns)
+{
+    Data->Open();
+    Data->Edit();
+    TField* nazev = Data->FieldByName(QStringLiteral("nazev"));
+    nazev->SetAsString(QStringLiteral("jiný"));
+    EXPECT_TRUE(Data->IsFieldModified(nazev));
+    EXPECT_EQ(Data->GetOldFieldValue(nazev), QVariant(QStringLiteral("Z1")));
+    nazev->SetAsString(QStringLiteral("Z1"));
+    EXPECT_FALSE(Data->IsFieldModified(nazev));
+    Data->FieldByName(QStringLiteral("mnozstvi"))->SetAsInteger(77);
+    Data->Post();
+    EXPECT_EQ(ServerValue("SELECT mnozstvi || ' ' || nazev FROM zbozi WHERE id = 1"), QStringLiteral("77 Z1"));
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("mnozstvi"))->AsInteger(), 77);
+}
+
+TEST_F(SQLQuovaDataSet, InsertAddsARecordAtTheEnd)
+{
+    Data->Open();
+    Data->Insert();
+    EXPECT_EQ(Data->GetOldFieldValue(Data->FieldByName(QStringLiteral("id"))), QVariant());
+    Data->FieldByName(QStringLiteral("id"))->SetAsInteger(11);
+    Data->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("Nové"));
+    Data->Post();
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Nové"));
+    EXPECT_EQ(Data->RecordCount(), 11);
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 11"), QStringLiteral("Nové"));
+}
+
+TEST_F(SQLQuovaDataSet, UnsavedChangeAnswers)
+{
+    Data->Open();
+    // Discarding on post cancels the edit quietly; aborting leaves it open.
+    Data->OnUnsavedChange = [](TSQLQuovaDataSet*) { return ucDiscard; };
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zahozeno"));
+    EXPECT_NO_THROW(Data->Post());
+    EXPECT_EQ(Data->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Z1"));
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("Z1"));
+
+    Data->OnUnsavedChange = [](TSQLQuovaDataSet*) { return ucAbort; };
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zůstává"));
+    EXPECT_THROW(Data->Post(), EAbort);
+    EXPECT_EQ(Data->State(), TDataSetState::dsEdit);
+    Data->Close(); // closing asks as well: abort keeps it open
+    EXPECT_TRUE(Data->Active());
+
+    // Saving on close posts.
+    Data->OnUnsavedChange = [](TSQLQuovaDataSet*) { return ucSave; };
+    Data->Close();
+    EXPECT_FALSE(Data->Active());
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("zůstává"));
+}
+
+TEST_F(SQLQuovaDataSet, FailedTransactedPostRollsBackAndReopens)
+{
+    Data->SetOptions(dsoTransactedPost);
+    Data->Open();
+    int rollbacks = 0;
+    Data->OnRollback = [&](TDataSet*) { ++rollbacks; };
+    // The dependent write succeeds, the record's own does not: both go.
+    Data->OnPostDependent = [&](TDataSet*) {
+        auto other = MakeDataSet(QStringLiteral("SELECT id, nazev FROM zbozi WHERE id = 2"));
+        other->Open();
+        other->Edit();
+        other->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("závislé"));
+        other->Post();
+        throw EAbort(QStringLiteral("závislá data"));
+    };
+    const int generation = Data->CursorGeneration();
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("mnozstvi"))->SetAsInteger(5);
+    EXPECT_THROW(Data->Post(), EAbort);
+    EXPECT_EQ(rollbacks, 1);
+    EXPECT_FALSE(Connection->InTransaction());
+    EXPECT_GT(Data->CursorGeneration(), generation);
+    EXPECT_GE(Data->CursorHandle(), -32768);
+    EXPECT_EQ(ServerValue("SELECT mnozstvi || nazev FROM zbozi WHERE id IN (1, 2) ORDER BY id"), QStringLiteral("10Z1"));
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 2"), QStringLiteral("Z2"));
+
+    // A duplicate key fails in the kernel: the same path.
+    Data->Cancel();
+    Data->OnPostDependent = nullptr;
+    Data->Insert();
+    Data->FieldByName(QStringLiteral("id"))->SetAsInteger(3);
+    EXPECT_THROW(Data->Post(), ESQLQuovaException);
+    EXPECT_EQ(rollbacks, 2);
+    EXPECT_FALSE(Connection->InTransaction());
+}
+
+TEST_F(SQLQuovaDataSet, AForeignTransactionIsLeftToItsOwner)
+{
+    Data->SetOptions(dsoTransactedPost);
+    Data->Open();
+    Connection->StartTransaction();
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("mnozstvi"))->SetAsInteger(5);
+    Data->Post();
+    EXPECT_TRUE(Connection->InTransaction());
+    Connection->Rollback();
+    EXPECT_EQ(ServerValue("SELECT mnozstvi FROM zbozi WHERE id = 1"), QStringLiteral("10"));
+}
+
+TEST_F(SQLQuovaDataSet, PrimaryKeyFromTheTablesIndexes)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE druh (kod varchar(5) UNIQUE, nazev varchar(20), cislo integer PRIMARY KEY, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    const QString schema = ServerValue("SELECT current_schema()");
+    struct TCase {
+        QString Query;
+        const char* Key;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("SELECT kod, nazev, cislo FROM ") + schema + QStringLiteral(".druh"), "cislo"},
+        {QStringLiteral("SELECT kod, nazev FROM ") + schema + QStringLiteral(".druh WHERE cislo > 0"), "kod"},
+        {QStringLiteral("SELECT nazev FROM ") + schema + QStringLiteral(".druh"), ""},
+        {QStringLiteral("SELECT z.id FROM zbozi z, druh d"), ""},
+    };
+    for (const TCase& c : cases) {
+        auto data = MakeDataSet(c.Query);
+        data->SetOptions(dsoAutoPrimaryKey);
+        data->Open();
+        EXPECT_EQ(data->PrimaryKey(), QString::fromLatin1(c.Key)) << c.Query.toStdString();
+    }
+}
+
+TEST_F(SQLQuovaDataSet, JoinedInsertThroughItsHandler)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad (zbozi integer, pocet integer, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO sklad VALUES (1, 5)"));
+    auto joined = MakeDataSet(QStringLiteral("SELECT z.id, z.nazev, s.pocet FROM zbozi z JOIN sklad s ON s.zbozi = z.id"));
+    joined->Open();
+    // The join takes no inserts: the handler stores both rows itself.
+    joined->OnJoinedInsert = [&](TSQLQuovaDataSet* dataSet) {
+        const int id = dataSet->FieldByName(QStringLiteral("id"))->AsInteger();
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev) VALUES ($1, $2)",
+                               {id, dataSet->FieldByName(QStringLiteral("nazev"))->AsString()}));
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO sklad VALUES ($1, $2)",
+                               {id, dataSet->FieldByName(QStringLiteral("pocet"))->AsInteger()}));
+        return QStringLiteral("id = ") + QString::number(id);
+    };
+    joined->Insert();
+    joined->FieldByName(QStringLiteral("id"))->SetAsInteger(20);
+    joined->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("Spojené"));
+    joined->FieldByName(QStringLiteral("pocet"))->SetAsInteger(3);
+    joined->Post();
+    EXPECT_EQ(joined->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Spojené"));
+    EXPECT_EQ(joined->RecordCount(), 2);
+
+    // Without a handler the layer cannot split the record: error 809.
+    auto plain = MakeDataSet(joined->CommandText());
+    plain->Open();
+    plain->Insert();
+    plain->FieldByName(QStringLiteral("id"))->SetAsInteger(21);
+    EXPECT_EQ(RaisedNumber([&] { plain->Post(); }), 809);
+}
+
+class SQLQuovaDataSetLob : public SQLQuovaDataSet {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaDataSet::SetUp();
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE priloha (id integer, data bytea, "
+                                      "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO priloha SELECT 1, decode(repeat('61', 1000), 'hex')"));
+        Lob = MakeDataSet(QStringLiteral("SELECT id, data FROM priloha"));
+        Lob->Open();
+    }
+    QString Stored() { return ServerValue("SELECT encode(data, 'escape') FROM priloha"); }
+
+    std::unique_ptr<TSQLQuovaDataSet> Lob;
+};
+
+TEST_F(SQLQuovaDataSetLob, ReadsInPieces)
+{
+    TField* data = Lob->FieldByName(QStringLiteral("data"));
+    auto stream = Lob->CreateBlobStream(data, TBlobStreamMode::bmRead);
+    EXPECT_EQ(stream->size(), 1000);
+    ASSERT_TRUE(stream->seek(990));
+    EXPECT_EQ(stream->readAll(), QByteArray(10, 'a'));
+    EXPECT_EQ(data->AsBytes().size(), 1000);
+}
+
+TEST_F(SQLQuovaDataSetLob, WritesAPieceAtAnOffset)
+{
+    TField* data = Lob->FieldByName(QStringLiteral("data"));
+    {
+        auto stream = Lob->CreateBlobStream(data, TBlobStreamMode::bmReadWrite);
+        ASSERT_TRUE(stream->seek(100));
+        ASSERT_EQ(stream->write("0123456789", 10), 10);
+        ASSERT_TRUE(stream->seek(95));
+        EXPECT_EQ(stream->read(10), QByteArray("aaaaa01234"));
+    }
+    EXPECT_EQ(Lob->State(), TDataSetState::dsEdit);
+    EXPECT_TRUE(Lob->Modified());
+    Lob->Post();
+    EXPECT_EQ(Stored(), QString(100, u'a') + QStringLiteral("0123456789") + QString(890, u'a'));
+
+    // Cutting to a size keeps the start; cutting to 0 empties the value.
+    for (const int size : {50, 0}) {
+        auto stream = Lob->CreateBlobStream(data, TBlobStreamMode::bmReadWrite);
+        static_cast<TSQLQuovaBlobStream*>(stream.get())->SetSize(size);
+        stream.reset();
+        Lob->Post();
+        EXPECT_EQ(ServerValue("SELECT length(data) FROM priloha"), QString::number(size));
+    }
+}
+
+TEST_F(SQLQuovaDataSetLob, WriteModeReplacesTheValue)
+{
+    TField* data = Lob->FieldByName(QStringLiteral("data"));
+    auto stream = Lob->CreateBlobStream(data, TBlobStreamMode::bmWrite);
+    stream->write("xyz", 3);
+    stream.reset();
+    Lob->Post();
+    EXPECT_EQ(Stored(), QStringLiteral("xyz"));
+    Lob->Insert();
+    Lob->FieldByName(QStringLiteral("id"))->SetAsInteger(2);
+    data->SetAsBytes(QByteArray("nový"));
+    Lob->Post();
+    EXPECT_EQ(ServerValue("SELECT convert_from(data, 'UTF8') FROM priloha WHERE id = 2"), QStringLiteral("nový"));
+}
+
+// Counts the kernel lock calls the dataset makes.
+class TCountingDataSet : public TSQLQuovaDataSet {
+public:
+    int Locks = 0;
+    int Unlocks = 0;
+
+protected:
+    bool LockRecord(int recordNumber, bool readLock) override
+    {
+        ++Locks;
+        return TSQLQuovaDataSet::LockRecord(recordNumber, readLock);
+    }
+    bool UnlockRecord(int recordNumber, bool readLock) override
+    {
+        const bool called = TSQLQuovaDataSet::UnlockRecord(recordNumber, readLock);
+        Unlocks += called ? 1 : 0;
+        return called;
+    }
+};
+
+class SQLQuovaDataSetLocks : public SQLQuovaDataSet {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaDataSet::SetUp();
+        if (!KernelLocksCursorRecords())
+            GTEST_SKIP() << "the kernel does not lock cursor records yet";
+        Counting.SetConnection(Connection.get());
+        Counting.SetCommandText(QStringLiteral("SELECT id, nazev FROM zbozi ORDER BY id"));
+        Counting.Open();
+    }
+    bool KernelLocksCursorRecords()
+    {
+        tcursnum cursor = NoCursor;
+        EXPECT_FALSE(cd_Open_cursor_direct(Admin, QStringLiteral("SELECT * FROM zbozi"), cursor));
+        const bool locks = !cd_Read_lock_record(Admin, cursor, 0);
+        if (locks)
+            cd_Read_unlock_record(Admin, cursor, 0);
+        cd_Close_cursor(Admin, cursor);
+        return locks;
+    }
+
+    // Whether another client can write-lock the first goods record now.
+    bool OtherClientCanLock()
+    {
+        cdp_t other = Db.LoginSuperuser();
+        tobjnum table = NOOBJECT;
+        EXPECT_FALSE(cd_Find_object(other, QStringLiteral("zbozi"), CATEG_TABLE, table));
+        tcursnum cursor = -1;
+        EXPECT_FALSE(cd_Open_cursor_direct(other, QStringLiteral("SELECT * FROM zbozi ORDER BY id"), cursor));
+        const bool locked = !cd_Write_lock_record(other, cursor, 0);
+        if (locked)
+            cd_Write_unlock_record(other, cursor, 0);
+        cd_Close_cursor(other, cursor);
+        return locked;
+    }
+
+    TCountingDataSet Counting;
+};
+
+TEST_F(SQLQuovaDataSetLocks, LockingTwiceCallsTheKernelOnce)
+{
+    EXPECT_TRUE(Counting.LockCurrentRecord(0));
+    EXPECT_TRUE(Counting.LockCurrentRecord(0));
+    EXPECT_EQ(Counting.Locks, 1);
+    EXPECT_EQ(Counting.HeldLockCount(), 1);
+    EXPECT_TRUE(Counting.LockCurrentRecord(1)); // a read lock is another entry
+    EXPECT_EQ(Counting.Locks, 2);
+    EXPECT_EQ(Counting.HeldLockCount(), 2);
+    EXPECT_FALSE(OtherClientCanLock());
+    Counting.UnlockCurrentRecord();
+    EXPECT_EQ(Counting.Unlocks, 2);
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_TRUE(OtherClientCanLock());
+}
+
+TEST_F(SQLQuovaDataSetLocks, LockedEditHoldsTheLockUntilPost)
+{
+    Counting.SetOptions(dsoLockedEdit);
+    Counting.Edit();
+    EXPECT_EQ(Counting.HeldLockCount(), 1);
+    EXPECT_FALSE(OtherClientCanLock());
+    Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zamčeno"));
+    Counting.Post();
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_TRUE(OtherClientCanLock());
+}
+
+TEST_F(SQLQuovaDataSetLocks, NoUnlockAfterTheServerWentDown)
+{
+    ASSERT_TRUE(Counting.LockCurrentRecord(0));
+    Connection->SetServerDown();
+    Counting.Close();
+    EXPECT_EQ(Counting.Unlocks, 0);
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+}
+
+} // namespace

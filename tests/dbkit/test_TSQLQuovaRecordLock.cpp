@@ -1,0 +1,60 @@
+#include "dbkit/TSQLQuovaRecordLock.h"
+
+#include "common/QtPrint.h"
+#include "dbkit/support/DataSetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SQLQuovaRecordLock : public SQLQuovaDataSet {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaDataSet::SetUp();
+        if (!KernelCursorsTakeTheDialect())
+            GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
+        Lock.SetConnection(Connection.get());
+        // Without an application the table is found in the schema named.
+        Lock.SetTableName(ServerValue("SELECT current_schema()") + QStringLiteral(".zbozi"));
+        Lock.SetWhereCond(QStringLiteral("id = 3"));
+    }
+    // Whether another client gets the same record's write lock.
+    bool OtherClientCanLock()
+    {
+        TSQLQuovaRecordLock other;
+        TSQLQuovaConnection connection;
+        connection.SetServerName(Db.ServerName());
+        connection.SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+        connection.SetPassword(test::RunServer().Password());
+        connection.SetConnected(true);
+        other.SetConnection(&connection);
+        other.SetTableName(Lock.TableName());
+        other.SetWhereCond(Lock.WhereCond());
+        return other.Lock();
+    }
+
+    TSQLQuovaRecordLock Lock;
+};
+
+TEST_F(SQLQuovaRecordLock, LocksUnlocksAndCountsOwnLocks)
+{
+    ASSERT_TRUE(Lock.Lock());
+    EXPECT_TRUE(Lock.Lock());
+    EXPECT_EQ(Lock.OwnLockCount(), 1);
+    EXPECT_FALSE(OtherClientCanLock());
+    Lock.SetWhereCond(QStringLiteral("id = 4")); // unlocks first
+    EXPECT_FALSE(Lock.Locked());
+    EXPECT_TRUE(OtherClientCanLock());
+}
+
+TEST_F(SQLQuovaRecordLock, NoUnlockOnceTheServerIsDown)
+{
+    ASSERT_TRUE(Lock.Lock());
+    Connection->SetServerDown();
+    Lock.Unlock();
+    EXPECT_FALSE(Lock.Locked());
+    EXPECT_FALSE(OtherClientCanLock()); // the kernel was not asked
+}
+
+} // namespace
