@@ -4,6 +4,8 @@
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/TSqlTranslator.h"
 
+#include <functional>
+
 using namespace kernel;
 
 namespace {
@@ -19,9 +21,9 @@ bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
     return false;
 }
 
-// The subcursor's query: the rows of its cursor that satisfy the condition,
-// each with its position in the cursor.
-QByteArray SubcursorQuery(const TCursor& cursor, const QString& condition)
+// The subcursor's query: the rows of its cursor that satisfy the condition
+// (already in PostgreSQL), each with its position in the cursor.
+QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
 {
     QStringList names;
     for (int i = 0; i < cursor.Keys(); ++i)
@@ -29,25 +31,45 @@ QByteArray SubcursorQuery(const TCursor& cursor, const QString& condition)
     for (const TCursorColumn& column : cursor.Columns)
         names << QString::fromUtf8(QuoteName(column.Name));
     return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor) + ") r("
-        + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition.toUtf8() + ")";
+        + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition + ")";
+}
+
+TSqlTranslator& CursorTranslator()
+{
+    static TSqlTranslator translator;
+    return translator;
+}
+
+// One translated text of the given kind without host variables; true with
+// the error set otherwise.
+bool TranslateOne(cdp_t cdp, const std::function<std::shared_ptr<const TSqlTranslation>()>& translate,
+                  TSqlStatementText::Kind kind, QByteArray& out)
+{
+    std::shared_ptr<const TSqlTranslation> translation;
+    try {
+        translation = translate();
+    } catch (const ESqlSyntaxError& e) {
+        return Fail(cdp, e.ErrorNum(), e.Detail());
+    }
+    if (translation->statements.size() != 1 || translation->statements[0].kind != kind
+        || !translation->hostVariables.isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    out = translation->statements[0].sql.toUtf8();
+    return false;
 }
 
 // The cursor's SELECT in PostgreSQL; true with the error set when the text
 // is no single query without host variables.
 bool CursorQuery(cdp_t cdp, const QString& select, QByteArray& query)
 {
-    static TSqlTranslator translator;
-    std::shared_ptr<const TSqlTranslation> translation;
-    try {
-        translation = translator.Translate(select);
-    } catch (const ESqlSyntaxError& e) {
-        return Fail(cdp, e.ErrorNum(), e.Detail());
-    }
-    if (translation->statements.size() != 1 || translation->statements[0].kind != TSqlStatementText::Rows
-        || !translation->hostVariables.isEmpty())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
-    query = translation->statements[0].sql.toUtf8();
-    return false;
+    return TranslateOne(cdp, [&] { return CursorTranslator().Translate(select); }, TSqlStatementText::Rows, query);
+}
+
+// A subcursor's condition is written in the dialect, like a dataset filter.
+bool ConditionQuery(cdp_t cdp, const QString& condition, QByteArray& query)
+{
+    return TranslateOne(cdp, [&] { return CursorTranslator().TranslateFilter(condition); },
+                        TSqlStatementText::Rows, query);
 }
 
 } // namespace
@@ -116,9 +138,12 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcu
     TCursor* super = FindCursor(cdp, cursor);
     if (!super)
         return true;
+    QByteArray translated;
     if (condition.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    const int handle = OpenCursor(cdp, SubcursorQuery(*super, condition), cursor);
+    if (ConditionQuery(cdp, condition, translated))
+        return true;
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated), cursor);
     if (handle == 0)
         return true;
     subcursor = handle;
