@@ -1,6 +1,8 @@
 #include "kernel/KernelLocks.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelCursorState.h"
+#include "kernel/KernelCursors.h"
 
 using namespace kernel;
 
@@ -11,12 +13,22 @@ constexpr tobjnum FirstCursorNumber = -32768;
 constexpr tobjnum LastCursorNumber = -16385;
 
 // The table and its record that a lock call names. A cursor's record is
-// mapped to the record of its base table; cursors are not kept by this
-// kernel yet, so a cursor number names no object (149).
+// mapped to the record of its first base table.
 bool TableRecord(cdp_t cdp, tobjnum table, trecnum record, uint32_t& tableOid, uint32_t& tableRecord)
 {
-    if (table >= FirstCursorNumber && table <= LastCursorNumber)
-        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    if (table >= FirstCursorNumber && table <= LastCursorNumber) {
+        const TCursor* cursor = FindCursor(cdp, table);
+        if (!cursor)
+            return true;
+        if (cursor->Bases.empty())
+            return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+        trecnum baseRecord = NORECNUM;
+        if (cd_Translate(cdp, table, record, 0, baseRecord))
+            return true;
+        tableOid = cursor->Bases.front().Oid;
+        tableRecord = uint32_t(baseRecord);
+        return false;
+    }
     tableOid = uint32_t(table);
     tableRecord = record;
     return false;
