@@ -2,6 +2,7 @@
 
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelRecords.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
@@ -90,7 +91,10 @@ struct TSQLQuovaLobSlot {
 // bookmarks valid across new cursors, edits and posts through the cursor
 // (optionally in a transaction of its own), streams large values in pieces
 // and locks records.
-class TSQLQuovaDataSet : public TDataSet, public ISQLQuovaAttached, public ISQLQuovaFailedCommand {
+class TSQLQuovaDataSet : public TDataSet,
+                         public ISQLQuovaAttached,
+                         public ISQLQuovaFailedCommand,
+                         public ISQLQuovaEventReceiver {
     Q_OBJECT
 public:
     explicit TSQLQuovaDataSet(TComponent* owner = nullptr);
@@ -176,9 +180,6 @@ public:
     void SetActive(bool value) override;
 
     QString FailedCommandText() const override { return FLastCommand; }
-    // A server event that the connection hands to each of its datasets.
-    void ReceiveSQLQuovaEvent(TSQLQuovaEvent* event) { DoSQLQuovaEvent(event); }
-
     TOnJoinedInsert OnJoinedInsert;
     TOnUnsavedEvent OnUnsavedChange;
     TDataSetNotifyEvent OnPostDependent, OnJoinedDelete, OnDeleteDependent, OnRollback;
@@ -210,7 +211,8 @@ protected:
     virtual void DoFilterChanged();
     virtual void DoJoinedDelete();
     virtual void DoRollback();
-    virtual void DoSQLQuovaEvent(TSQLQuovaEvent* event);
+    // A server event that the connection hands to each of its datasets.
+    void DoSQLQuovaEvent(TSQLQuovaEvent* event) override;
     virtual void DoOrderChanged();
     virtual void DoPreciseCommand(QString& text);
     virtual void DoPostDependent();

@@ -4,6 +4,7 @@
 #include "common/TestServer.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaConnectionEvents.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -367,6 +368,24 @@ TEST_F(SQLQuovaEventAction, DatasetsReceiveCopiesAfterOnExecute)
     Idle(100);
     EXPECT_EQ(log, QStringList{QStringLiteral("@UK_UPD_OBJCT=OBKO:8")});
     connection->Detach(&other);
+}
+
+// The server-cursor dataset is one of the connection's receivers.
+TEST_F(SQLQuovaEventAction, ServerCursorDataSetReceivesTheEvent)
+{
+    TSQLQuovaEventAction* action = NewAction(QStringLiteral("@UK_DEL_OBJCT"));
+    action->SetDispatchToDataSets(true);
+    TSQLQuovaDataSet dataSet;
+    dataSet.SetConnection(connection.get());
+    dataSet.OnSQLQuovaEvent = [&](TSQLQuovaDataSet* sender, TSQLQuovaEvent* event) {
+        EXPECT_EQ(sender, &dataSet);
+        log << QStringLiteral("dataset:") + event->EventName() + u'=' + event->ReceivedParam();
+    };
+    Activate(action);
+
+    Raise(QStringLiteral("@UK_DEL_OBJCT"), QStringLiteral("OBDO:3"));
+    ASSERT_TRUE(WaitUntil([&] { return log.size() == 2; }));
+    EXPECT_EQ(log, QStringList({QStringLiteral("@UK_DEL_OBJCT=OBDO:3"), QStringLiteral("dataset:@UK_DEL_OBJCT=OBDO:3")}));
 }
 
 TEST_F(SQLQuovaEventAction, FailingHandlerIsShownAndLaterEventsStillArrive)
