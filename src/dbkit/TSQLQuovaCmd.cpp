@@ -43,6 +43,44 @@ bool EndsReference(const QString& text, int pos)
     return pos >= text.size() || IsSQLBlank(text[pos]) || text[pos] == u')' || text[pos] == u',';
 }
 
+// A BCD value without decimals travels as a plain integer.
+bool IsWholeBcd(const TParam* param)
+{
+    return param->DataType() == TFieldType::ftBCD && param->NumericScale() == 0;
+}
+
+QVariant WholeBcd(const TParam* param, const QVariant& value)
+{
+    if (!IsWholeBcd(param) || value.metaType() != QMetaType::fromType<Currency>())
+        return value;
+    return QVariant::fromValue<qint64>(value.value<Currency>().Raw() / 10000);
+}
+
+QVariant BcdOfWhole(const TParam* param, const QVariant& value)
+{
+    if (!IsWholeBcd(param) || value.isNull())
+        return value;
+    return QVariant::fromValue(Currency::FromRaw(value.toLongLong() * 10000));
+}
+
+// What the host variables are built from, to notice parameters changed
+// after the preparation.
+QString ParamsLayout(const TParams& params)
+{
+    QString layout;
+    for (int i = 0; i < params.Count(); ++i) {
+        const TParam* p = params[i];
+        layout += QStringLiteral("%1/%2/%3/%4/%5/%6;")
+                      .arg(p->Name())
+                      .arg(int(p->ParamType()))
+                      .arg(int(p->DataType()))
+                      .arg(p->Size())
+                      .arg(p->Precision())
+                      .arg(p->NumericScale());
+    }
+    return layout;
+}
+
 } // namespace
 
 QString ShortHostName(const QString& name, int index)
@@ -199,13 +237,20 @@ void TSQLQuovaCmd::Execute()
     TSQLQuovaConnection* connection = LoggedInConnection();
     if (FOptions.testFlag(TSQLQuovaSSOption::ssoAutoParams))
         GetParams();
-    // Parameters added or removed since the preparation need new host variables.
-    if (FParams && static_cast<int>(FVars.size()) != FParams->Count())
+    // Parameters changed since the preparation need new host variables.
+    if (!FVars.empty() && FParams && ParamsLayout(*FParams) != FLayout)
         Unprepare();
     if (FVars.empty()) {
         FPreparedText = FStatement;
-        if (FParams)
-            BuildHostVariables(FPreparedText);
+        if (FParams) {
+            try {
+                BuildHostVariables(FPreparedText);
+            } catch (...) {
+                Unprepare();
+                throw;
+            }
+            FLayout = ParamsLayout(*FParams);
+        }
     }
     if (FParams)
         CopyValuesIn();
@@ -331,7 +376,7 @@ void TSQLQuovaCmd::CopyValuesIn()
         if (IsText(param->DataType()) && !value.isNull()
             && value.toString().size() > static_cast<qsizetype>(var.Specif & ~KT_WIDE))
             RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {i, param->Name()}, 819, FConnection));
-        ParamToQuova(var.Type, var.Specif, value, static_cast<uchar*>(var.Value), var.Size);
+        ParamToQuova(var.Type, var.Specif, WholeBcd(param, value), static_cast<uchar*>(var.Value), var.Size);
         if (var.Type == KT_BINARY)
             var.Length = static_cast<int32_t>(std::min<qsizetype>(value.toByteArray().size(), var.Size));
     }
@@ -379,7 +424,7 @@ void TSQLQuovaCmd::CopyValuesOut()
             if (!bytes.isEmpty())
                 value = var.Type == KT_TEXT ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
         } else {
-            value = QuovaToParam(var.Type, var.Specif, static_cast<const uchar*>(var.Value), var.Size);
+            value = BcdOfWhole(param, QuovaToParam(var.Type, var.Specif, static_cast<const uchar*>(var.Value), var.Size));
             if (var.Type == KT_BINARY && !value.isNull())
                 value = value.toByteArray().left(var.Length);
         }

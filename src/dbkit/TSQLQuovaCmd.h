@@ -100,6 +100,7 @@ private:
     bool FDeriving = false;
     QStringList FTextParamNames;
     QString FPreparedText;
+    QString FLayout;
 };
 
 // A statement whose parameters come from its text.
