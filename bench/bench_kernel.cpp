@@ -5,48 +5,21 @@
 // Server events: latency from raising an event on one login to the wait of
 // another login returning with it; record lock and unlock round trips.
 // Starts a private server in a temporary folder for the run.
+#include "BenchServer.h"
 #include "kernel/ClientState.h"
-#include "kernel/Kernel.h"
-#include "kernel/TLocalServer.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstring>
-#include <libpq-fe.h>
-#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
-TLocalServer* server = nullptr;
-QString password;
-
-PGconn* PlainConnect()
-{
-    const TServerProfile profile = server->Profile();
-    const QByteArray host = profile.Host.toUtf8();
-    const QByteArray port = QByteArray::number(profile.Port);
-    const QByteArray database = profile.Database.toUtf8();
-    const QByteArray secret = password.toUtf8();
-    const char* keywords[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), database.constData(), TLocalServer::SuperUser, secret.constData(), nullptr};
-    return PQconnectdbParams(keywords, values, 0);
-}
-
-cdp_t KernelLogin()
-{
-    cdp_t cdp = cdp_alloc();
-    cd_connect_profile(cdp, QStringLiteral("bench"), server->Profile());
-    if (cd_Login(cdp, QString::fromLatin1(TLocalServer::SuperUser), password))
-        std::fprintf(stderr, "login failed: %d\n", cd_Sz_error(cdp));
-    return cdp;
-}
+using namespace bench;
 
 void LoginLogout_Kernel(benchmark::State& state)
 {
@@ -196,28 +169,6 @@ void HostExecute_Libpq(benchmark::State& state)
 }
 BENCHMARK(HostExecute_Libpq)->Unit(benchmark::kMicrosecond);
 
-// Keeps the mean time of every run to print the ratios at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* kernel, const char* libpq) const
-    {
-        const auto k = Times.find(kernel);
-        const auto p = Times.find(libpq);
-        if (k != Times.end() && p != Times.end() && p->second > 0)
-            std::printf("%s / %s: %.2f\n", kernel, libpq, k->second / p->second);
-    }
-
-    std::map<std::string, double> Times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,8 +179,8 @@ int main(int argc, char** argv)
     TLocalServer local(dir.filePath(QStringLiteral("server")));
     try {
         local.Start(true);
-        server = &local;
-        password = local.Password();
+        bench::server = &local;
+        bench::password = local.Password();
         PGconn* setup = PlainConnect();
         CreateBenchTable(setup);
         PQfinish(setup);

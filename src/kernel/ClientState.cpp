@@ -96,6 +96,14 @@ bool Fail(cdp_t cdp, int num, const QString& serverMessage)
 
 bool RequireLogin(cdp_t cdp)
 {
+    if (RequireCursorLogin(cdp))
+        return true;
+    EndCursorReading(cdp);
+    return false;
+}
+
+bool RequireCursorLogin(cdp_t cdp)
+{
     if (!cdp->Conn)
         return Fail(cdp, KSE_NOT_LOGGED_IN);
     if (PQstatus(cdp->Conn) == CONNECTION_BAD)

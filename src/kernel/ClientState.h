@@ -17,6 +17,8 @@
 
 namespace kernel {
 
+struct TCursorTable;
+
 struct TErrorContextLevel {
     int Type = EKT_NO;
     int Par[4] = {-1, -1, -1, -1};
@@ -57,6 +59,7 @@ struct cd_t {
     std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
     int OpenCursors = 0;
+    std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
 
     // Server events registered on this handle (KernelEvents).
     std::shared_ptr<kernel::TEventState> Events;
@@ -78,8 +81,12 @@ bool Ok(cdp_t cdp);
 // A call's failure with a number: records it (without server context) and
 // answers true.
 bool Fail(cdp_t cdp, int num, const QString& serverMessage = {});
-// True (with the error set) unless the handle holds a full login.
+// True (with the error set) unless the handle holds a full login. Ends the
+// kernel's own cursor-reading transaction first (EndCursorReading).
 bool RequireLogin(cdp_t cdp);
+// The same check for the cursor calls, which keep that transaction.
+bool RequireCursorLogin(cdp_t cdp);
+bool EndCursorReading(cdp_t cdp);
 
 // Runs one statement with every value bound as a parameter ($1, $2...; a
 // null QVariant is SQL NULL, a QByteArray goes as bytea). On failure the

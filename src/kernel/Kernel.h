@@ -3,13 +3,16 @@
 // The client kernel: every call of the database platform that the system
 // makes. Calls answer true on failure; cd_Sz_error then gives the number.
 #include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelCursors.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelEvents.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelProperties.h"
+#include "kernel/KernelRecords.h"
 #include "kernel/KernelSession.h"
 #include "kernel/KernelSql.h"
+#include "kernel/KernelTables.h"
 #include "kernel/KernelTypes.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TServerRegistry.h"

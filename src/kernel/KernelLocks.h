@@ -13,8 +13,6 @@
 // The table is a table number (cd_Find_object) or an open cursor's number;
 // the record number is then the cursor's and is mapped to its table record.
 
-using trecnum = uint32_t;
-
 bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record);

@@ -33,6 +33,7 @@ void CloseLogin(cdp_t cdp)
     cdp->ApplUuid = {};
     cdp->InTransaction = false;
     cdp->OpenCursors = 0;
+    cdp->Cursors.reset();
 }
 
 // A failed connection attempt: refused credentials or no server at all.

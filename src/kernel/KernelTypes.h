@@ -16,6 +16,10 @@ using tobjnum = int32_t;
 using tcateg = int;
 constexpr tobjnum NOOBJECT = -1;
 
+// A record number of a table or cursor; NORECNUM means none.
+using trecnum = int32_t;
+constexpr trecnum NORECNUM = -1;
+
 // Object categories.
 constexpr tcateg CATEG_TABLE = 0;
 constexpr tcateg CATEG_USER = 1;

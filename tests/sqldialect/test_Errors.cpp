@@ -155,7 +155,7 @@ TEST(Translator, CreateTableIndexesBecomeStatementsOfTheirOwn)
         "CREATE TABLE T (A INTEGER, B Char(5), CONSTRAINT IDX_A INDEX (A) NULL, CONSTRAINT IDX_PK PRIMARY KEY (B) NOT NULL)"));
     ASSERT_EQ(t->statements.size(), 2u);
     EXPECT_EQ(t->statements[0].sql, QStringLiteral("CREATE TABLE t (a integer, b varchar(5), %1 bigint GENERATED ALWAYS AS "
-                                                   "IDENTITY, CONSTRAINT idx_pk PRIMARY KEY (b))")
+                                                   "IDENTITY UNIQUE, CONSTRAINT idx_pk PRIMARY KEY (b))")
                                         .arg(QLatin1String(SqlNames::RecnumColumn)));
     EXPECT_EQ(t->statements[1].sql, QStringLiteral("CREATE INDEX idx_a ON t (a)"));
 }

@@ -148,10 +148,10 @@ const TCase DialectRows[] = {
      "F NUMERIC(14,2), G TIMESTAMP, H BOOLEAN, I DOUBLE PRECISION, J DATE, K Char, L SMALLINT UNIQUE)",
      "CREATE TABLE t (a integer DEFAULT 0 NOT NULL, b varchar(10) COLLATE _lumra_sys.csistring, c text, d bytea, "
      "e bigint PRIMARY KEY, f numeric(14,2), g timestamp(3), h boolean, i double precision, j date, k varchar(1), "
-     "l smallint UNIQUE, _recnum bigint GENERATED ALWAYS AS IDENTITY)"},
+     "l smallint UNIQUE, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
     {"CREATE TABLE T (A INTEGER, B INTEGER, CONSTRAINT FK_B FOREIGN KEY (B) REFERENCES U (ID) ON DELETE CASCADE, "
      "CONSTRAINT CH_A CHECK (A > 0), UNIQUE (A, B))",
-     "CREATE TABLE t (a integer, b integer, _recnum bigint GENERATED ALWAYS AS IDENTITY, CONSTRAINT fk_b FOREIGN KEY (b) "
+     "CREATE TABLE t (a integer, b integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, CONSTRAINT fk_b FOREIGN KEY (b) "
      "REFERENCES u (id) ON DELETE CASCADE, CONSTRAINT ch_a CHECK (a > 0), UNIQUE (a, b))"},
     {"SET IdUserLumra = 5", "SELECT _lumra_sys.set_session_variable('iduserlumra', CAST(5 AS text))"},
     {"SET @@SQLOPTIONS = 85679", "SELECT _lumra_sys.set_session_variable('@@sqloptions', CAST(85679 AS text))"},
@@ -185,7 +185,7 @@ const TCase ProgramTexts[] = {
     {"CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\nUSER_LOGNAME_CLNTS CHAR(31) ,\r\nCLIENT_PROGRAM_CLNTS CHAR(31) ,"
      "\r\nCONSTRAINT IDX_CLIENT_NUMBER_CLNTS PRIMARY KEY (CLIENT_NUMBER_CLNTS) NULL );",
      "CREATE TABLE _sysext.tclnts (client_number_clnts integer, user_logname_clnts varchar(31), client_program_clnts varchar(31), "
-     "_recnum bigint GENERATED ALWAYS AS IDENTITY, CONSTRAINT idx_client_number_clnts PRIMARY KEY (client_number_clnts))"},
+     "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, CONSTRAINT idx_client_number_clnts PRIMARY KEY (client_number_clnts))"},
     {"GRANT DELETE, INSERT, SELECT, UPDATE ON _SysExt.TCLNTS TO Everybody",
      "GRANT DELETE, INSERT, SELECT, UPDATE ON _sysext.tclnts TO PUBLIC"},
     {"SET :Result = (SELECT USER COUNT(*)\r\n from\r\n    _SysExt.TCLNTS, _IV_LOGGED_USERS \r\n where\r\n"

@@ -319,8 +319,9 @@ QString TSqlEmitter::CreateTable(const TSqlStatement& s, QStringList& indexes)
             item += QLatin1Char(' ') + constraint;
         items << item;
     }
-    // Last, so that INSERT ... VALUES without a column list still fits.
-    items << QLatin1String(SqlNames::RecnumColumn) + QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY");
+    // Last, so that INSERT ... VALUES without a column list still fits;
+    // unique, so that reading a record by its number is an index look-up.
+    items << QLatin1String(SqlNames::RecnumColumn) + QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY UNIQUE");
     for (const auto& c : s.constraints) {
         QStringList columns;
         for (const auto& column : c.columns)

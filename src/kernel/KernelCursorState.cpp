@@ -1,0 +1,548 @@
+#include "kernel/KernelCursorState.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace kernel {
+
+namespace {
+
+constexpr int FirstHandle = -32768;
+constexpr int LastHandle = -16385;
+// The first window is small so that a cursor answers at once; later ones
+// are larger to save round trips on sequential reading.
+constexpr int FirstWindow = 64;
+constexpr int Window = 2000;
+
+// The answer of OpenCursor to a failure: no handle.
+int NoCursor(cdp_t cdp, int error)
+{
+    Fail(cdp, error);
+    return 0;
+}
+
+struct TDescribedColumn {
+    QString Name;
+    unsigned Type = 0;
+    int Mod = -1;
+    unsigned Table = 0;
+    int TableColumn = 0;
+};
+
+// Describes a query without running it; false with the error set. Inside a
+// transaction a savepoint keeps a refused query from spoiling it.
+bool Describe(cdp_t cdp, const QByteArray& query, std::vector<TDescribedColumn>& columns)
+{
+    columns.clear();
+    const bool inTransaction = PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS;
+    if (inTransaction && !Exec(cdp, "SAVEPOINT lumra_describe"))
+        return false;
+    TPgResult prepared(PQprepare(cdp->Conn, "", query.constData(), 0, nullptr));
+    TPgResult described;
+    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
+        described.reset(PQdescribePrepared(cdp->Conn, ""));
+    const bool ok = described && PQresultStatus(described.get()) == PGRES_COMMAND_OK;
+    if (!ok)
+        RecordFailure(cdp, described ? described.get() : prepared.get());
+    if (inTransaction) {
+        const int error = cdp->LastError;
+        const QString message = cdp->ServerMessage;
+        Exec(cdp, ok ? "RELEASE SAVEPOINT lumra_describe" : "ROLLBACK TO SAVEPOINT lumra_describe");
+        if (!ok)
+            Fail(cdp, error, message);
+    }
+    if (!ok)
+        return false;
+    for (int i = 0; i < PQnfields(described.get()); ++i)
+        columns.push_back({QString::fromUtf8(PQfname(described.get(), i)), PQftype(described.get(), i),
+            PQfmod(described.get(), i), PQftable(described.get(), i), PQftablecol(described.get(), i)});
+    return true;
+}
+
+struct TBaseInfo {
+    QByteArray Name;     // quoted, qualified
+    QString RelName;
+    bool HasRecnum = false;
+    std::map<int, QString> Columns; // attribute number -> name
+};
+
+// Names of the tables behind the columns and of their columns.
+bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map<unsigned, TBaseInfo>& bases)
+{
+    QStringList oids;
+    for (const TDescribedColumn& c : columns)
+        if (c.Table != 0)
+            oids << QString::number(c.Table);
+    if (oids.isEmpty())
+        return true;
+    TPgResult result = Exec(cdp,
+        "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text "
+        "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+        "WHERE c.oid = ANY ($1::oid[]) AND c.relkind IN ('r', 'p')",
+        {QStringLiteral("{") + oids.join(QLatin1Char(',')) + QStringLiteral("}")});
+    if (!result)
+        return false;
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+        TBaseInfo& base = bases[unsigned(Text(result.get(), row, 0).toULongLong())];
+        base.Name = PQgetvalue(result.get(), row, 1);
+        base.RelName = Text(result.get(), row, 2);
+        const QString column = Text(result.get(), row, 4);
+        base.Columns[Int(result.get(), row, 3)] = column;
+        base.HasRecnum = base.HasRecnum || column == QLatin1String(RecnumColumn);
+    }
+    return true;
+}
+
+// How the query names a table: its alias when it has one, else its name.
+QString Qualifier(const QString& query, const QString& relName)
+{
+    static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("join"), QStringLiteral("on"),
+        QStringLiteral("inner"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"),
+        QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
+        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
+        QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
+    const QRegularExpression pattern(QStringLiteral("(?:\\bfrom|\\bjoin|,)\\s+(?:\"?\\w+\"?\\.)?\"?%1\"?(?:\\s+(?:as\\s+)?(\\w+))?")
+                                         .arg(QRegularExpression::escape(relName)),
+        QRegularExpression::CaseInsensitiveOption);
+    auto matches = pattern.globalMatch(query);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString alias = match.captured(1);
+        if (!alias.isEmpty() && !keywords.contains(alias.toLower()))
+            return alias;
+    }
+    return QLatin1Char('"') + relName + QLatin1Char('"');
+}
+
+// The query with the record numbers of the tables in front, or empty when
+// the query cannot take them (aggregates, DISTINCT, set operations...).
+QByteArray WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>& bases)
+{
+    static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(query);
+    const QRegularExpressionMatch match = select.match(text);
+    if (!match.hasMatch())
+        return QByteArray();
+    QString keys;
+    for (size_t i = 0; i < bases.size(); ++i) {
+        const QString qualifier = bases.size() == 1 ? QString() : Qualifier(text, bases[i]->RelName) + QLatin1Char('.');
+        keys += QStringLiteral("%1%2 AS _rk%3, ").arg(qualifier, QLatin1String(RecnumColumn)).arg(i);
+    }
+    return (text.left(match.capturedEnd()) + keys + text.mid(match.capturedEnd())).toUtf8();
+}
+
+// Fills the cursor's columns and bases from the description of the query.
+bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
+{
+    std::vector<TDescribedColumn> columns;
+    if (!Describe(cdp, query, columns))
+        return false;
+    if (columns.empty())
+        return !Fail(cdp, KSE_BAD_ARGUMENT);
+    std::map<unsigned, TBaseInfo> infos;
+    if (!LoadBases(cdp, columns, infos))
+        return false;
+    std::vector<unsigned> order;
+    std::vector<const TBaseInfo*> bases;
+    for (const TDescribedColumn& c : columns) {
+        const auto found = infos.find(c.Table);
+        if (found != infos.end() && found->second.HasRecnum && std::find(order.begin(), order.end(), c.Table) == order.end()) {
+            order.push_back(c.Table);
+            bases.push_back(&found->second);
+        }
+    }
+    cursor.Keyed = query;
+    if (!bases.empty()) {
+        const QByteArray keyed = WithKeys(query, bases);
+        std::vector<TDescribedColumn> keyedColumns;
+        bool ok = !keyed.isEmpty() && Describe(cdp, keyed, keyedColumns);
+        for (size_t i = 0; ok && i < order.size(); ++i)
+            ok = keyedColumns[i].Table == order[i];
+        if (ok) {
+            cursor.Keyed = keyed;
+            for (size_t i = 0; i < order.size(); ++i)
+                cursor.Bases.push_back({order[i], bases[i]->Name});
+            cursor.Insertable = order.size() == 1;
+        } else {
+            order.clear();
+            Ok(cdp);
+        }
+    }
+    cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
+    QStringList list;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        list << QStringLiteral("a%1").arg(i);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const TDescribedColumn& c = columns[i];
+        // The record number itself stays hidden; cd_Translate gives it.
+        if (c.Name == QLatin1String(RecnumColumn) && c.Table != 0)
+            continue;
+        TCursorColumn column;
+        column.Name = c.Name;
+        column.Type = KernelTypeOf(c.Type, c.Mod);
+        const auto base = std::find(order.begin(), order.end(), c.Table);
+        if (base != order.end() && c.TableColumn > 0) {
+            column.Base = int(base - order.begin());
+            column.BaseColumn = infos[c.Table].Columns[c.TableColumn];
+        }
+        const QString alias = QStringLiteral("a%1").arg(i + size_t(cursor.Keys()));
+        // Large values of base records are read in pieces from their tables.
+        list << (column.Type.IsLarge() && column.Updatable() ? QStringLiteral("(%1 IS NULL)").arg(alias) : alias);
+        cursor.Columns.push_back(column);
+    }
+    cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
+    return true;
+}
+
+QByteArray Aliases(int width)
+{
+    QStringList names;
+    for (int i = 0; i < width; ++i)
+        names << QStringLiteral("a%1").arg(i);
+    return names.join(QStringLiteral(", ")).toUtf8();
+}
+
+bool CheckAlive(cdp_t cdp, const TCursor& cursor)
+{
+    if (cursor.Dead)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
+    return false;
+}
+
+bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
+{
+    const bool backwards = cursor.Window && physical < cursor.WindowStart;
+    const int size = cursor.Window ? Window : FirstWindow;
+    const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
+    if (cursor.ServerPos != start
+        && !CursorExec(cdp, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
+        return true;
+    TPgResult result = CursorExec(cdp, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
+    if (!result)
+        return true;
+    const int rows = PQntuples(result.get());
+    cursor.ServerPos = start + rows;
+    if (rows < size) {
+        cursor.ServerRows = start + rows;
+        cursor.ServerPos = -1;
+    }
+    cursor.Window = Shared(std::move(result));
+    cursor.WindowStart = start;
+    cursor.Served.assign(size_t(rows), false);
+    return false;
+}
+
+// A record read again from its tables by its record numbers.
+bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TRowRef& row)
+{
+    QByteArray where;
+    QVariantList params;
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + " = $" + QByteArray::number(i + 1);
+        params << keys[size_t(i)];
+    }
+    TPgResult result = CursorExec(cdp, RowQuery(cursor) + where, params);
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 1) {
+        row = {Shared(std::move(result)), 0};
+        return false;
+    }
+    // Gone from its table, or no longer a row of the query.
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        TPgResult exists = CursorExec(cdp, "SELECT 1 FROM " + cursor.Bases[size_t(i)].Name + " WHERE " + RecnumColumn + " = $1", {keys[size_t(i)]});
+        if (!exists)
+            return true;
+        if (PQntuples(exists.get()) == 0)
+            return Fail(cdp, KSE_RECORD_DELETED2);
+    }
+    return Fail(cdp, KSE_RECORD_DELETED3);
+}
+
+std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
+{
+    std::vector<QVariant> keys;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        keys.push_back(QString::fromLatin1(row.Value(i)));
+    return keys;
+}
+
+bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool& found)
+{
+    found = false;
+    if (!cursor.Window || physical < cursor.WindowStart || physical >= cursor.WindowStart + int64_t(cursor.Served.size())) {
+        if (cursor.ServerRows >= 0 && physical >= cursor.ServerRows)
+            return false;
+        if (FetchWindow(cdp, cursor, physical))
+            return true;
+        if (physical >= cursor.WindowStart + int64_t(cursor.Served.size()))
+            return false;
+    }
+    found = true;
+    row = {cursor.Window, int(physical - cursor.WindowStart)};
+    return false;
+}
+
+} // namespace
+
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+{
+    TPgResult result = Exec(cdp, sql, params);
+    TCursorTable& table = CursorTable(cdp);
+    if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
+        const int error = cdp->LastError;
+        const QString message = cdp->ServerMessage;
+        EndCursorReading(cdp);
+        Fail(cdp, error, message);
+    }
+    return result;
+}
+
+QByteArray RowQuery(const TCursor& cursor)
+{
+    return "SELECT " + cursor.RowList + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
+}
+
+QByteArray QuoteName(const QString& name)
+{
+    return '"' + name.toUtf8().replace('"', "\"\"") + '"';
+}
+
+TSharedResult Shared(TPgResult result)
+{
+    return TSharedResult(result.release(), PQclear);
+}
+
+TCursorTable& CursorTable(cdp_t cdp)
+{
+    if (!cdp->Cursors || cdp->Cursors->Conn != cdp->Conn) {
+        cdp->Cursors = std::make_shared<TCursorTable>();
+        cdp->Cursors->Conn = cdp->Conn;
+    }
+    return *cdp->Cursors;
+}
+
+bool EndCursorReading(cdp_t cdp)
+{
+    if (!cdp->Cursors || !cdp->Cursors->OwnsTransaction || !cdp->Conn)
+        return false;
+    TCursorTable& table = *cdp->Cursors;
+    table.OwnsTransaction = false;
+    if (PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS) {
+        if (Exec(cdp, "COMMIT"))
+            return false;
+    } else {
+        Exec(cdp, "ROLLBACK");
+    }
+    // Without a commit the server cursors are gone.
+    for (auto& entry : table.Cursors)
+        entry.second->Dead = true;
+    return true;
+}
+
+int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
+{
+    TCursorTable& table = CursorTable(cdp);
+    int handle = FirstHandle;
+    while (handle <= LastHandle && table.Cursors.count(handle))
+        ++handle;
+    if (handle > LastHandle)
+        return NoCursor(cdp, KSE_BUSY);
+    auto cursor = std::make_unique<TCursor>();
+    cursor->Handle = handle;
+    cursor->Parent = parent;
+    cursor->Portal = "lumra_c" + QByteArray::number(-handle);
+    if (!Analyse(cdp, query, *cursor))
+        return 0;
+    const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
+    if (status == PQTRANS_INERROR)
+        return NoCursor(cdp, KSE_TRANSACTION_STATE);
+    if (status == PQTRANS_IDLE) {
+        if (!Exec(cdp, "BEGIN"))
+            return 0;
+        table.OwnsTransaction = true;
+    }
+    if (!CursorExec(cdp, "DECLARE " + cursor->Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(*cursor)))
+        return 0;
+    table.Cursors[handle] = std::move(cursor);
+    ++cdp->OpenCursors;
+    Ok(cdp);
+    return handle;
+}
+
+bool CloseCursor(cdp_t cdp, int handle)
+{
+    TCursorTable& table = CursorTable(cdp);
+    const auto found = table.Cursors.find(handle);
+    if (found == table.Cursors.end())
+        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    const bool dead = found->second->Dead;
+    const QByteArray portal = found->second->Portal;
+    table.Cursors.erase(found);
+    --cdp->OpenCursors;
+    if (!dead && !CursorExec(cdp, "CLOSE " + portal))
+        return true;
+    if (table.Cursors.empty() && table.OwnsTransaction)
+        EndCursorReading(cdp);
+    return Ok(cdp);
+}
+
+TCursor* FindCursor(cdp_t cdp, int number)
+{
+    if (number >= 0)
+        return nullptr;
+    TCursorTable& table = CursorTable(cdp);
+    const auto found = table.Cursors.find(number);
+    if (found == table.Cursors.end()) {
+        Fail(cdp, KSE_OBJECT_NOT_FOUND);
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
+{
+    TPgResult name = ExecRow(cdp, "SELECT format('%I.%I', n.nspname, c.relname), c.relkind IN ('r', 'p') FROM pg_class c "
+                                  "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::bigint "
+                                  "AND c.relkind IN ('r', 'p', 'v', 'm')",
+        {qlonglong(oid)}, KSE_OBJECT_NOT_FOUND);
+    if (!name)
+        return nullptr;
+    const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
+    auto cursor = std::make_unique<TCursor>();
+    cursor->IsTable = table;
+    if ((table || views) && !Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
+        return nullptr;
+    if (!views && !(table && cursor->Updatable())) {
+        Fail(cdp, KSE_OBJECT_NOT_FOUND);
+        return nullptr;
+    }
+    return cursor;
+}
+
+int64_t Physical(const TCursor& cursor, int64_t record)
+{
+    int64_t physical = record;
+    for (const int64_t freed : cursor.Freed) {
+        if (freed > physical)
+            break;
+        ++physical;
+    }
+    return physical;
+}
+
+bool IsDeleted(const TCursor& cursor, int64_t physical)
+{
+    return std::binary_search(cursor.Deleted.begin(), cursor.Deleted.end(), physical);
+}
+
+void MarkDeleted(TCursor& cursor, int64_t physical)
+{
+    cursor.Deleted.insert(std::lower_bound(cursor.Deleted.begin(), cursor.Deleted.end(), physical), physical);
+}
+
+void FreeDeleted(TCursor& cursor)
+{
+    std::vector<int64_t> freed;
+    std::merge(cursor.Freed.begin(), cursor.Freed.end(), cursor.Deleted.begin(), cursor.Deleted.end(), std::back_inserter(freed));
+    cursor.Freed = std::move(freed);
+    cursor.Deleted.clear();
+}
+
+bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
+{
+    if (CheckAlive(cdp, cursor))
+        return true;
+    if (cursor.ServerRows < 0) {
+        const int64_t from = cursor.ServerPos >= 0 ? cursor.ServerPos : 0;
+        if (cursor.ServerPos < 0 && !CursorExec(cdp, "MOVE ABSOLUTE 0 IN " + cursor.Portal))
+            return true;
+        TPgResult moved = CursorExec(cdp, "MOVE FORWARD ALL IN " + cursor.Portal);
+        if (!moved)
+            return true;
+        cursor.ServerRows = from + QByteArray(PQcmdTuples(moved.get())).toLongLong();
+        cursor.ServerPos = -1;
+    }
+    count = cursor.ServerRows + int64_t(cursor.Appended.size()) - int64_t(cursor.Freed.size());
+    return Ok(cdp);
+}
+
+bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys)
+{
+    if (!cursor.Updatable())
+        return Fail(cdp, KSE_NO_RIGHT);
+    if (cursor.IsTable) {
+        keys = {QVariant(qlonglong(record))};
+        return false;
+    }
+    if (CheckAlive(cdp, cursor))
+        return true;
+    const int64_t physical = Physical(cursor, record);
+    if (record < 0)
+        return Fail(cdp, KSE_NO_RECORD);
+    if (IsDeleted(cursor, physical))
+        return Fail(cdp, KSE_RECORD_DELETED);
+    TRowRef row;
+    bool found = false;
+    if (WindowRow(cdp, cursor, physical, row, found))
+        return true;
+    if (found) {
+        keys = KeysOf(cursor, row);
+        return false;
+    }
+    const int64_t appended = physical - cursor.ServerRows;
+    if (appended >= int64_t(cursor.Appended.size()))
+        return Fail(cdp, KSE_NO_RECORD);
+    keys = cursor.Appended[size_t(appended)];
+    return false;
+}
+
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
+{
+    if (record < 0)
+        return Fail(cdp, KSE_NO_RECORD);
+    if (!cursor.IsTable) {
+        if (CheckAlive(cdp, cursor))
+            return true;
+        const int64_t physical = Physical(cursor, record);
+        if (IsDeleted(cursor, physical))
+            return Fail(cdp, KSE_RECORD_DELETED);
+        bool found = false;
+        if (WindowRow(cdp, cursor, physical, row, found))
+            return true;
+        if (found && (!cursor.Updatable() || !cursor.Served[size_t(row.Row)])) {
+            cursor.Served[size_t(row.Row)] = true;
+            return Ok(cdp);
+        }
+        if (!found && !cursor.Updatable())
+            return Fail(cdp, KSE_NO_RECORD);
+    }
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    if (ReadAgain(cdp, cursor, keys, row)) {
+        if (cursor.IsTable && cdp->LastError == KSE_RECORD_DELETED2)
+            Fail(cdp, KSE_NO_RECORD);
+        return true;
+    }
+    return Ok(cdp);
+}
+
+void Touched(TCursor& cursor, int64_t record)
+{
+    const int64_t index = Physical(cursor, record) - cursor.WindowStart;
+    if (cursor.Window && index >= 0 && index < int64_t(cursor.Served.size()))
+        cursor.Served[size_t(index)] = true;
+}
+
+const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column)
+{
+    if (column < 1 || column > int(cursor.Columns.size())) {
+        Fail(cdp, KSE_NO_COLUMN);
+        return nullptr;
+    }
+    return &cursor.Columns[size_t(column - 1)];
+}
+
+} // namespace kernel

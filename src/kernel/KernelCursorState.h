@@ -1,0 +1,129 @@
+#pragma once
+
+// Inner state of the cursors of a client handle. A cursor is a server-side
+// scroll cursor whose rows are read in windows; each row carries the record
+// numbers (hidden column _recnum) of its base tables, so that a record can
+// be read again, written and deleted in its table. Only kernel units include
+// this header.
+
+#include "kernel/ClientState.h"
+#include "kernel/KernelValueCodec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kernel {
+
+// The hidden column that numbers the records of the system's tables.
+inline constexpr const char* RecnumColumn = "_recnum";
+
+using TSharedResult = std::shared_ptr<PGresult>;
+
+// One row of a server result, kept alive with its result.
+struct TRowRef {
+    TSharedResult Result;
+    int Row = 0;
+    const char* Value(int column) const { return PQgetvalue(Result.get(), Row, column); }
+    bool IsNull(int column) const { return PQgetisnull(Result.get(), Row, column) != 0; }
+};
+
+struct TCursorColumn {
+    QString Name;
+    TKernelType Type;
+    int Base = -1;        // index into the cursor's base tables, -1 for none
+    QString BaseColumn;   // the column in that table, empty for an expression
+    bool Updatable() const { return Base >= 0 && !BaseColumn.isEmpty(); }
+};
+
+struct TCursorBase {
+    unsigned Oid = 0;
+    QByteArray Name; // quoted and qualified
+};
+
+// Rows of every cursor read (window, read again, appended) have the same
+// layout: the record numbers of the base tables, then the columns.
+struct TCursor {
+    int Handle = 0;
+    bool IsTable = false;      // a table addressed by its record numbers
+    QByteArray Portal;         // name of the server cursor
+    QByteArray Keyed;          // the query with the base record numbers in front
+    QByteArray RowList;        // select list over Keyed aliased a0..an
+    int KeyedWidth = 0;        // columns of Keyed
+    std::vector<TCursorColumn> Columns;
+    std::vector<TCursorBase> Bases;
+    bool Insertable = false;
+    int Parent = 0;            // the cursor a subcursor was opened on
+    bool Dead = false;         // its server cursor went with a rolled back transaction
+
+    // Rows of the server cursor: -1 while the end has not been reached.
+    int64_t ServerRows = -1;
+    int64_t ServerPos = 0;     // rows before the server cursor's position, -1 unknown
+    TSharedResult Window;
+    int64_t WindowStart = 0;
+    std::vector<bool> Served;  // a window row already handed out is read again from its table
+    std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
+    std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
+    std::vector<int64_t> Freed;   // sorted positions no longer counted
+
+    int Keys() const { return int(Bases.size()); }
+    bool Updatable() const { return !Bases.empty(); }
+};
+
+// The cursors of one handle.
+struct TCursorTable {
+    PGconn* Conn = nullptr;
+    std::map<int, std::unique_ptr<TCursor>> Cursors;
+    bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
+};
+
+// Reads on cursors run in a transaction of the kernel's own while nothing
+// else happens on the handle; any other call first commits it through
+// EndCursorReading (ClientState.h), after which the server keeps the rest of
+// the cursors' rows. It answers true when the cursors were lost instead.
+
+TCursorTable& CursorTable(cdp_t cdp);
+// The cursor of a handle (a negative number) or a table (its object number)
+// with the table's rows numbered by their record numbers; null with the
+// handle's error set.
+TCursor* FindCursor(cdp_t cdp, int number);
+// A table of the system (with record numbers) as a cursor without a server
+// cursor; with views, a view's columns too (read-only).
+std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
+
+// Opens a cursor on a PostgreSQL query; the new handle or 0 with the error set.
+int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0);
+bool CloseCursor(cdp_t cdp, int handle);
+
+// Count of the cursor's records, deleted ones included until freed.
+bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
+// The row of a record: from the window, or read again from its tables.
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
+// The base record numbers of a record.
+bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys);
+// Forgets what the window holds of a record after it was written.
+void Touched(TCursor& cursor, int64_t record);
+// Server position of a record number (records freed are skipped).
+int64_t Physical(const TCursor& cursor, int64_t record);
+bool IsDeleted(const TCursor& cursor, int64_t physical);
+void MarkDeleted(TCursor& cursor, int64_t physical);
+void FreeDeleted(TCursor& cursor);
+
+// The column of a record (1-based as the platform counts); null with 165.
+const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column);
+// Index of a column's value in a row.
+inline int RowIndex(const TCursor& cursor, int column) { return cursor.Keys() + column - 1; }
+
+TSharedResult Shared(TPgResult result);
+// Runs a statement of a cursor read; a failure inside the kernel's own
+// transaction ends it, and with it the cursors declared in it.
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
+// The query that gives a cursor's rows in their layout.
+QByteArray RowQuery(const TCursor& cursor);
+// A column name quoted as an identifier without a connection.
+QByteArray QuoteName(const QString& name);
+
+} // namespace kernel

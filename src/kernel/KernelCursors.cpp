@@ -1,0 +1,288 @@
+#include "kernel/KernelCursors.h"
+
+#include "kernel/KernelCursorState.h"
+#include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/TSqlTranslator.h"
+
+using namespace kernel;
+
+namespace {
+
+// Advisory lock class of the maintenance window (client numbers use another).
+constexpr int MaintenanceLockClass = 1280066900;
+
+bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
+{
+    if (value > INT32_MAX)
+        return Fail(cdp, KSE_BAD_DATA);
+    out = trecnum(value);
+    return false;
+}
+
+// The subcursor's query: the rows of its cursor that satisfy the condition,
+// each with its position in the cursor.
+QByteArray SubcursorQuery(const TCursor& cursor, const QString& condition)
+{
+    QStringList names;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        names << QStringLiteral("_k%1").arg(i);
+    for (const TCursorColumn& column : cursor.Columns)
+        names << QString::fromUtf8(QuoteName(column.Name));
+    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor) + ") r("
+        + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition.toUtf8() + ")";
+}
+
+// The cursor's SELECT in PostgreSQL; true with the error set when the text
+// is no single query without host variables.
+bool CursorQuery(cdp_t cdp, const QString& select, QByteArray& query)
+{
+    static TSqlTranslator translator;
+    std::shared_ptr<const TSqlTranslation> translation;
+    try {
+        translation = translator.Translate(select);
+    } catch (const ESqlSyntaxError& e) {
+        return Fail(cdp, e.ErrorNum(), e.Detail());
+    }
+    if (translation->statements.size() != 1 || translation->statements[0].kind != TSqlStatementText::Rows
+        || !translation->hostVariables.isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    query = translation->statements[0].sql.toUtf8();
+    return false;
+}
+
+} // namespace
+
+bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
+{
+    cursor = NOOBJECT;
+    QByteArray query;
+    if (RequireCursorLogin(cdp) || CursorQuery(cdp, select, query))
+        return true;
+    const int handle = OpenCursor(cdp, query);
+    if (handle == 0)
+        return true;
+    cursor = handle;
+    return false;
+}
+
+bool cd_Close_cursor(cdp_t cdp, tcursnum cursor)
+{
+    if (RequireCursorLogin(cdp))
+        return true;
+    return CloseCursor(cdp, cursor);
+}
+
+bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count)
+{
+    count = 0;
+    if (RequireCursorLogin(cdp))
+        return true;
+    if (number >= 0) {
+        std::unique_ptr<TCursor> table = DescribeTable(cdp, unsigned(number));
+        if (!table)
+            return true;
+        TPgResult result = Exec(cdp, "SELECT count(*) FROM " + table->Bases[0].Name);
+        return !result || RecordFromCount(cdp, Text(result.get(), 0, 0).toLongLong(), count);
+    }
+    TCursor* cursor = FindCursor(cdp, number);
+    int64_t total = 0;
+    if (!cursor || RecordCount(cdp, *cursor, total))
+        return true;
+    return RecordFromCount(cdp, total, count);
+}
+
+bool cd_Free_deleted(cdp_t cdp, tcursnum number)
+{
+    if (number >= 0) {
+        if (RequireLogin(cdp))
+            return true;
+        std::unique_ptr<TCursor> table = DescribeTable(cdp, unsigned(number));
+        return !table || !Exec(cdp, "VACUUM " + table->Bases[0].Name);
+    }
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* cursor = FindCursor(cdp, number);
+    if (!cursor)
+        return true;
+    FreeDeleted(*cursor);
+    return Ok(cdp);
+}
+
+bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcursnum& subcursor)
+{
+    subcursor = NOOBJECT;
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* super = FindCursor(cdp, cursor);
+    if (!super)
+        return true;
+    if (condition.trimmed().isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, condition), cursor);
+    if (handle == 0)
+        return true;
+    subcursor = handle;
+    return false;
+}
+
+bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subrecord, trecnum& superrecord)
+{
+    superrecord = NORECNUM;
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* sub = FindCursor(cdp, subcursor);
+    if (!sub)
+        return true;
+    if (super >= 0) {
+        for (size_t i = 0; i < sub->Bases.size(); ++i)
+            if (sub->Bases[i].Oid == unsigned(super))
+                return cd_Translate(cdp, subcursor, subrecord, int(i), superrecord);
+        return Fail(cdp, KSE_NO_RECORD);
+    }
+    if (sub->Parent != super || !FindCursor(cdp, super))
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    TRowRef row;
+    if (ReadRow(cdp, *sub, subrecord, row))
+        return true;
+    // The position counts every row of the cursor; freed records are skipped.
+    const int64_t position = QByteArray(row.Value(sub->Keys() + int(sub->Columns.size()) - 1)).toLongLong();
+    const TCursor& parent = *FindCursor(cdp, super);
+    int64_t record = position;
+    for (const int64_t freed : parent.Freed) {
+        if (freed == position)
+            return Fail(cdp, KSE_NO_RECORD);
+        if (freed < position)
+            --record;
+    }
+    return RecordFromCount(cdp, record, superrecord) || Ok(cdp);
+}
+
+bool cd_Translate(cdp_t cdp, tcursnum cursor, trecnum record, int table, trecnum& tablerecord)
+{
+    tablerecord = NORECNUM;
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* found = FindCursor(cdp, cursor);
+    if (!found)
+        return true;
+    if (table < 0 || table >= found->Keys())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, *found, record, keys))
+        return true;
+    return RecordFromCount(cdp, keys[size_t(table)].toLongLong(), tablerecord) || Ok(cdp);
+}
+
+bool cd_Get_base_tables(cdp_t cdp, tcursnum cursor, std::vector<tobjnum>& tables)
+{
+    tables.clear();
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* found = FindCursor(cdp, cursor);
+    if (!found)
+        return true;
+    for (const TCursorBase& base : found->Bases)
+        tables.push_back(tobjnum(base.Oid));
+    return Ok(cdp);
+}
+
+d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category)
+{
+    if (RequireCursorLogin(cdp))
+        return nullptr;
+    std::unique_ptr<TCursor> table;
+    const TCursor* cursor = nullptr;
+    if (category == CATEG_CURSOR || number < 0) {
+        cursor = FindCursor(cdp, number);
+    } else {
+        table = DescribeTable(cdp, unsigned(number), true);
+        cursor = table.get();
+    }
+    if (!cursor)
+        return nullptr;
+    auto descriptor = std::make_unique<d_table>();
+    descriptor->updatable = cursor->Updatable();
+    descriptor->insertable = cursor->Insertable;
+    for (const TCursorBase& base : cursor->Bases)
+        descriptor->base_tables.push_back(tobjnum(base.Oid));
+    for (const TCursorColumn& column : cursor->Columns) {
+        d_attr attr;
+        attr.name = column.Name;
+        attr.type = column.Type.Type;
+        attr.specif = column.Type.Spec;
+        attr.size = column.Type.Size;
+        attr.updatable = column.Updatable();
+        attr.base_table = column.Base;
+        attr.base_column = column.BaseColumn;
+        if (!column.Type.IsLarge())
+            descriptor->record_size += column.Type.Size;
+        descriptor->attrs.push_back(attr);
+    }
+    Ok(cdp);
+    return descriptor.release();
+}
+
+void release_table_d(d_table* table)
+{
+    delete table;
+}
+
+bool cd_Load_objdef(cdp_t cdp, tobjnum number, tcateg category, QString& definition)
+{
+    definition.clear();
+    if (RequireLogin(cdp))
+        return true;
+    const char* sql = nullptr;
+    switch (category) {
+    case CATEG_VIEW:
+        sql = "SELECT 'CREATE VIEW ' || $1::bigint::oid::regclass::text || ' AS ' || pg_get_viewdef($1::bigint::oid) "
+              "FROM pg_class WHERE oid = $1::bigint AND relkind IN ('v', 'm')";
+        break;
+    case CATEG_PROC:
+        sql = "SELECT pg_get_functiondef(oid) FROM pg_proc WHERE oid = $1::bigint";
+        break;
+    case CATEG_TRIGGER:
+        sql = "SELECT pg_get_triggerdef(oid) FROM pg_trigger WHERE oid = $1::bigint";
+        break;
+    case CATEG_TABLE:
+        sql = "SELECT 'CREATE TABLE ' || c.oid::regclass::text || ' (' || string_agg(quote_ident(a.attname) || ' ' "
+              "|| format_type(a.atttypid, a.atttypmod), ', ' ORDER BY a.attnum) || ')' FROM pg_class c "
+              "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> '_recnum' "
+              "WHERE c.oid = $1::bigint AND c.relkind IN ('r', 'p') GROUP BY c.oid";
+        break;
+    default:
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    }
+    TPgResult result = ExecRow(cdp, sql, {qlonglong(uint32_t(number))}, KSE_OBJECT_NOT_FOUND);
+    if (!result)
+        return true;
+    definition = Text(result.get(), 0, 0);
+    return false;
+}
+
+bool cd_start_package(cdp_t cdp)
+{
+    return RequireCursorLogin(cdp) || Ok(cdp);
+}
+
+bool cd_send_package(cdp_t cdp)
+{
+    return RequireCursorLogin(cdp) || Ok(cdp);
+}
+
+bool cd_Operation_limits(cdp_t cdp, int operation)
+{
+    if (RequireLogin(cdp))
+        return true;
+    TPgResult admin = Exec(cdp, "SELECT _lumra_sys.is_admin('db_admin')");
+    if (!admin)
+        return true;
+    if (Text(admin.get(), 0, 0) != QLatin1String("t"))
+        return Fail(cdp, KSE_NO_RIGHT);
+    const char* sql = operation == 1 ? "SELECT pg_advisory_lock($1::integer, 0)"
+        : operation == 2             ? "SELECT pg_advisory_unlock($1::integer, 0)"
+                                     : nullptr;
+    if (!sql)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    return !Exec(cdp, sql, {MaintenanceLockClass});
+}

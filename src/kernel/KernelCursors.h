@@ -1,0 +1,82 @@
+#pragma once
+
+#include "kernel/KernelTypes.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Cursors: numbered views of a query's rows, addressed by record number from
+// 0. A cursor over tables of the system maps each record to the records of
+// its tables (their hidden record numbers), so records are read again from
+// their tables, written and deleted there. A record keeps its number when it
+// is deleted and is still counted until cd_Free_deleted. Rows are read from
+// the server in windows; a cursor never holds its whole result.
+//
+// Calls that take a "cursor or table" accept a cursor number or a table's
+// object number; a table's records are numbered by their record numbers.
+
+// A cursor number (-32768 to -16385) or a table's object number.
+using tcursnum = int;
+
+// Opens a cursor on a SELECT. A cursor over one table takes inserts; a
+// cursor over several tables (a join) reads and writes their records but
+// takes no inserts (135); a cursor whose rows are not records of tables
+// (aggregates, DISTINCT, set operations) is read-only.
+bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
+bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
+// Records of a cursor (deleted ones included until freed) or of a table.
+bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);
+// Forgets the deleted records of a cursor, so that the later ones move up;
+// for a table the server reclaims the space of its deleted rows.
+bool cd_Free_deleted(cdp_t cdp, tcursnum number);
+
+// A cursor on the records of a cursor that satisfy a condition (an SQL
+// expression over the cursor's column names); cd_Super_recnum maps back.
+bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcursnum& subcursor);
+// The record of a subcursor in the cursor it was opened on, or the record
+// number in a table (super is the table's object number) of a record of any
+// cursor over that table; 131 when there is no such record.
+bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subrecord, trecnum& superrecord);
+// The record number in the base table with the index (as cd_Get_base_tables
+// lists them) of a cursor record.
+bool cd_Translate(cdp_t cdp, tcursnum cursor, trecnum record, int table, trecnum& tablerecord);
+// The tables whose records a cursor's records are (object numbers).
+bool cd_Get_base_tables(cdp_t cdp, tcursnum cursor, std::vector<tobjnum>& tables);
+
+// Descriptor of a column of a cursor or table.
+struct d_attr {
+    QString name;
+    int type = 0;          // kernel value type
+    int multi = 1;         // multiplicity
+    uint32_t specif = 0;   // type specification
+    int size = 0;          // bytes in a record, -1 for a large value
+    bool updatable = false;
+    int base_table = -1;   // index of its base table, -1 for an expression
+    QString base_column;   // its column in that table
+};
+struct d_table {
+    std::vector<d_attr> attrs; // the platform's column 1 is attrs[0]
+    bool updatable = false;    // records can be written
+    bool insertable = false;   // records can be inserted
+    std::vector<tobjnum> base_tables;
+    int record_size = 0;       // bytes of cd_Read_record
+};
+// The descriptor of a cursor (category CATEG_CURSOR) or a table (CATEG_TABLE
+// or CATEG_VIEW with its object number); null on failure. Released with
+// release_table_d.
+d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category);
+void release_table_d(d_table* table);
+
+// The definition of a view, procedure or trigger as the server holds it; for
+// a table its column list as CREATE TABLE.
+bool cd_Load_objdef(cdp_t cdp, tobjnum number, tcateg category, QString& definition);
+
+// Brackets a group of reads. Every call of the group answers at once (its
+// failure is its own), so cd_send_package has nothing left to report.
+bool cd_start_package(cdp_t cdp);
+bool cd_send_package(cdp_t cdp);
+
+// Maintenance window of an administrator: 1 takes the server's maintenance
+// lock (other administrators' maintenance waits), 2 gives it back.
+bool cd_Operation_limits(cdp_t cdp, int operation);

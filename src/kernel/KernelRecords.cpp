@@ -1,0 +1,404 @@
+#include "kernel/KernelRecords.h"
+
+#include "kernel/KernelCursorState.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace kernel;
+
+namespace {
+
+// The cursor (or a table described for this call) behind a number.
+struct TTarget {
+    TCursor* Cursor = nullptr;
+    std::unique_ptr<TCursor> Table;
+};
+
+bool Resolve(cdp_t cdp, tcursnum number, TTarget& target, bool writing)
+{
+    if (writing ? RequireLogin(cdp) : RequireCursorLogin(cdp))
+        return true;
+    if (number >= 0) {
+        target.Table = DescribeTable(cdp, unsigned(number));
+        target.Cursor = target.Table.get();
+    } else {
+        target.Cursor = FindCursor(cdp, number);
+    }
+    return target.Cursor == nullptr;
+}
+
+// A column that is written into its table.
+const TCursorColumn* WritableColumn(cdp_t cdp, const TCursor& cursor, int column)
+{
+    const TCursorColumn* found = Column(cdp, cursor, column);
+    if (found && !found->Updatable()) {
+        Fail(cdp, KSE_NO_RIGHT);
+        return nullptr;
+    }
+    return found;
+}
+
+bool IsText(const TCursorColumn& column)
+{
+    return column.Type.Type == KT_TEXT;
+}
+
+// The value of a column as a byte string (text as UTF-8) in the server's
+// language, for pieces of large values.
+QByteArray Bytes(const TCursorColumn& column)
+{
+    const QByteArray name = QuoteName(column.BaseColumn);
+    return IsText(column) ? "convert_to(coalesce(" + name + ", ''), 'UTF8')" : "coalesce(" + name + ", ''::bytea)";
+}
+
+QByteArray FromBytes(const TCursorColumn& column, const QByteArray& bytes)
+{
+    return IsText(column) ? "convert_from(" + bytes + ", 'UTF8')" : bytes;
+}
+
+QVariant LargeParam(const TCursorColumn& column, const void* data, uint32_t length)
+{
+    const QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+    return IsText(column) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
+}
+
+// Runs an UPDATE of one record of a base table; 146 when it is gone.
+bool UpdateBase(cdp_t cdp, TCursor& cursor, trecnum record, int base, const QByteArray& assignments, QVariantList params)
+{
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    params.prepend(keys[size_t(base)]);
+    TPgResult result = Exec(cdp, "UPDATE " + cursor.Bases[size_t(base)].Name + " SET " + assignments + " WHERE "
+            + RecnumColumn + " = $1",
+        params);
+    if (!result)
+        return true;
+    if (QByteArray(PQcmdTuples(result.get())) == "0")
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+    if (!cursor.IsTable)
+        Touched(cursor, record);
+    return false;
+}
+
+bool DecodeInto(cdp_t cdp, const TCursorColumn& column, const void* value, int size, QVariant& param)
+{
+    if (!value) {
+        param = QVariant();
+        return false;
+    }
+    if (column.Type.IsLarge()) {
+        param = LargeParam(column, value, uint32_t(size));
+        return false;
+    }
+    if (!DecodeValue(column.Type, value, size, param))
+        return Fail(cdp, KSE_BAD_DATA);
+    return false;
+}
+
+// Assignments "col = $n" for the values of one base table, numbered from $2.
+bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val_descr* values, int base,
+    QByteArrayList& columns, QVariantList& params)
+{
+    for (int i = 0; i < count; ++i) {
+        const TCursorColumn* column = WritableColumn(cdp, cursor, values[i].column_number);
+        if (!column)
+            return true;
+        if (column->Base != base)
+            continue;
+        QVariant param;
+        if (DecodeInto(cdp, *column, values[i].value, values[i].value_size, param))
+            return true;
+        columns << QuoteName(column->BaseColumn);
+        params << param;
+    }
+    return false;
+}
+
+// A piece of a large value of a record, read from its table: from the row
+// for a cursor that has no tables.
+bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t offset,
+    uint32_t length, QByteArray& piece, bool& isNull)
+{
+    if (!column.Updatable()) {
+        TRowRef row;
+        if (ReadRow(cdp, cursor, record, row))
+            return true;
+        isNull = row.IsNull(RowIndex(cursor, index));
+        const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result.get(), row.Row, RowIndex(cursor, index))
+                                                            : QByteArray(row.Value(RowIndex(cursor, index)));
+        piece = value.mid(qsizetype(offset), qsizetype(length));
+        return false;
+    }
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    const QByteArray name = QuoteName(column.BaseColumn);
+    TPgResult result = CursorExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
+            + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
+        {keys[size_t(column.Base)], qlonglong(std::min<uint32_t>(offset, INT32_MAX)), qlonglong(std::min<uint32_t>(length, INT32_MAX))});
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+    isNull = Text(result.get(), 0, 0) == QLatin1String("t");
+    piece = kernel::Bytes(result.get(), 0, 1);
+    return false;
+}
+
+bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t& length)
+{
+    if (!column.Updatable()) {
+        QByteArray whole;
+        bool isNull = false;
+        if (ReadPiece(cdp, cursor, record, column, index, 0, UINT32_MAX, whole, isNull))
+            return true;
+        length = uint32_t(whole.size());
+        return isNull ? Fail(cdp, KSE_NO_DATA) : Ok(cdp);
+    }
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
+            + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
+        {keys[size_t(column.Base)]});
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+    if (IsNull(result.get(), 0, 0))
+        return Fail(cdp, KSE_NO_DATA);
+    length = uint32_t(Text(result.get(), 0, 0).toULongLong());
+    return Ok(cdp);
+}
+
+} // namespace
+
+bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, int size)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, false))
+        return true;
+    TCursor& cursor = *target.Cursor;
+    TRowRef row;
+    if (ReadRow(cdp, cursor, record, row))
+        return true;
+    char* out = static_cast<char*>(buffer);
+    int used = 0;
+    for (int i = 1; i <= int(cursor.Columns.size()); ++i) {
+        const TCursorColumn& column = cursor.Columns[size_t(i - 1)];
+        if (column.Type.IsLarge())
+            continue;
+        if (used + column.Type.Size > size)
+            return Fail(cdp, KSE_BAD_ARGUMENT);
+        const int index = RowIndex(cursor, i);
+        if (!EncodeValue(column.Type, row.Value(index), row.IsNull(index), out + used, column.Type.Size))
+            return Fail(cdp, KSE_BAD_DATA);
+        used += column.Type.Size;
+    }
+    return Ok(cdp);
+}
+
+bool cd_Read_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, void* buffer, int size)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, false))
+        return true;
+    const TCursorColumn* found = Column(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (found->Type.IsLarge() || size < found->Type.Size)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    TRowRef row;
+    if (ReadRow(cdp, *target.Cursor, record, row))
+        return true;
+    const int index = RowIndex(*target.Cursor, column);
+    if (!EncodeValue(found->Type, row.Value(index), row.IsNull(index), buffer, size))
+        return Fail(cdp, KSE_BAD_DATA);
+    return Ok(cdp);
+}
+
+bool cd_Read_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t& length)
+{
+    length = 0;
+    TTarget target;
+    if (Resolve(cdp, number, target, false))
+        return true;
+    const TCursorColumn* found = Column(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (!found->Type.IsLarge())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    if (LargeLength(cdp, *target.Cursor, record, *found, column, length)) {
+        length = 0;
+        return true;
+    }
+    return false;
+}
+
+bool cd_Read_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t offset, uint32_t length,
+    void* buffer, uint32_t& count)
+{
+    count = 0;
+    TTarget target;
+    if (Resolve(cdp, number, target, false))
+        return true;
+    const TCursorColumn* found = Column(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (!found->Type.IsLarge())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    QByteArray piece;
+    bool isNull = false;
+    if (ReadPiece(cdp, *target.Cursor, record, *found, column, offset, length, piece, isNull))
+        return true;
+    if (isNull)
+        return Fail(cdp, KSE_NO_DATA);
+    std::memcpy(buffer, piece.constData(), size_t(piece.size()));
+    count = uint32_t(piece.size());
+    return Ok(cdp);
+}
+
+bool cd_Write_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, const void* value, int size)
+{
+    const t_column_val_descr one{column, value, size};
+    return cd_Write_record_ex(cdp, number, record, 1, &one);
+}
+
+bool cd_Write_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t length)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (!found->Type.IsLarge())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    const QByteArray bytes = Bytes(*found);
+    const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
+    const QByteArray value = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN substring(" + bytes
+        + " FROM 1 FOR $2::integer) ELSE " + bytes + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes
+        + "))::integer), 'hex') END";
+    return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
+               {qlonglong(length)})
+        || Ok(cdp);
+}
+
+bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t offset, uint32_t length,
+    const void* data)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (!found->Type.IsLarge())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    const QByteArray bytes = Bytes(*found);
+    const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
+    const QByteArray padded = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN " + bytes + " ELSE " + bytes
+        + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes + "))::integer), 'hex') END";
+    const QByteArray value = "overlay(" + padded + " PLACING $3::bytea FROM $2::integer + 1 FOR octet_length($3::bytea))";
+    const QByteArray piece(static_cast<const char*>(data), qsizetype(length));
+    return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
+               {qlonglong(offset), piece})
+        || Ok(cdp);
+}
+
+bool cd_Write_lob(cdp_t cdp, tcursnum number, trecnum record, int column, uint32_t length, const void* data)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    if (!found)
+        return true;
+    if (!found->Type.IsLarge())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = $2",
+               {LargeParam(*found, data ? data : "", data ? length : 0)})
+        || Ok(cdp);
+}
+
+bool cd_Write_record_ex(cdp_t cdp, tcursnum number, trecnum record, int count, const t_column_val_descr* values)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    TCursor& cursor = *target.Cursor;
+    for (int base = 0; base < cursor.Keys(); ++base) {
+        QByteArrayList columns;
+        QVariantList params;
+        if (Assignments(cdp, cursor, count, values, base, columns, params))
+            return true;
+        if (columns.isEmpty())
+            continue;
+        QByteArrayList assignments;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            assignments << columns[i] + " = $" + QByteArray::number(i + 2);
+        if (UpdateBase(cdp, cursor, record, base, assignments.join(", "), params))
+            return true;
+    }
+    if (!cursor.Updatable())
+        return Fail(cdp, KSE_NO_RIGHT);
+    return Ok(cdp);
+}
+
+bool cd_Insert_record_ex(cdp_t cdp, tcursnum number, trecnum& record, int count, const t_column_val_descr* values)
+{
+    record = NORECNUM;
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    TCursor& cursor = *target.Cursor;
+    if (!cursor.Insertable)
+        return Fail(cdp, KSE_NO_INSERT);
+    int64_t total = 0;
+    if (!cursor.IsTable && RecordCount(cdp, cursor, total))
+        return true;
+    QByteArrayList columns;
+    QVariantList params;
+    if (Assignments(cdp, cursor, count, values, 0, columns, params))
+        return true;
+    QByteArrayList placeholders;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        placeholders << "$" + QByteArray::number(i + 1);
+    const QByteArray into = columns.isEmpty() ? QByteArray(" DEFAULT VALUES")
+                                              : " (" + columns.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
+    TPgResult result = Exec(cdp, "INSERT INTO " + cursor.Bases[0].Name + into + " RETURNING " + RecnumColumn, params);
+    if (!result)
+        return true;
+    const qlonglong key = Text(result.get(), 0, 0).toLongLong();
+    if (cursor.IsTable) {
+        record = trecnum(key);
+        return false;
+    }
+    cursor.Appended.push_back({QVariant(key)});
+    record = trecnum(total);
+    return false;
+}
+
+bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record)
+{
+    TTarget target;
+    if (Resolve(cdp, number, target, true))
+        return true;
+    TCursor& cursor = *target.Cursor;
+    // A record of a join is several table records; the caller deletes them.
+    if (cursor.Keys() != 1)
+        return Fail(cdp, cursor.Updatable() ? KSE_NO_INSERT : KSE_NO_RIGHT);
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    TPgResult result = Exec(cdp, "DELETE FROM " + cursor.Bases[0].Name + " WHERE " + RecnumColumn + " = $1", {keys[0]});
+    if (!result)
+        return true;
+    if (QByteArray(PQcmdTuples(result.get())) == "0")
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+    if (!cursor.IsTable)
+        MarkDeleted(cursor, Physical(cursor, record));
+    return false;
+}

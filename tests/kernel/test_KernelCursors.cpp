@@ -1,0 +1,346 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/CursorTestSupport.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Goods with quantities; kod is column 1, mnozstvi column 2 of the cursor.
+class KernelCursors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Cdp = Db.LoginSuperuser();
+        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zbozi (kod varchar(10), mnozstvi integer, "
+                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+    }
+
+    tcursnum Open(const char* select)
+    {
+        tcursnum cursor = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(Cdp, QString::fromUtf8(select), cursor)) << cd_Sz_error(Cdp);
+        EXPECT_GE(cursor, -32768);
+        EXPECT_LE(cursor, -16385);
+        return cursor;
+    }
+
+    trecnum Count(tcursnum cursor)
+    {
+        trecnum count = -1;
+        EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        return count;
+    }
+
+    // Kod and quantity of a record; the error number when it cannot be read.
+    struct TGoods {
+        QString Kod;
+        int32_t Mnozstvi = 0;
+        int Error = 0;
+    };
+    TGoods Read(tcursnum cursor, trecnum record)
+    {
+        std::vector<char> buffer(22 + 4);
+        TGoods goods;
+        if (cd_Read_record(Cdp, cursor, record, buffer.data(), int(buffer.size()))) {
+            goods.Error = cd_Sz_error(Cdp);
+            return goods;
+        }
+        goods.Kod = test::WideText(buffer);
+        goods.Mnozstvi = test::ValueAt<int32_t>(buffer, 22);
+        return goods;
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Cdp = nullptr;
+};
+
+TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
+{
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    ASSERT_EQ(Count(cursor), 4);
+    EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+
+    const int32_t quantity = 70;
+    const t_column_val_descr edit[] = {{2, &quantity, 4}};
+    ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(Read(cursor, 1).Mnozstvi, 70);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'B'"), QStringLiteral("70"));
+
+    const std::vector<char> kod = test::Wide(QStringLiteral("Ž1"), 10);
+    const int32_t five = 5;
+    const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &five, 4}};
+    trecnum added = NORECNUM;
+    ASSERT_FALSE(cd_Insert_record_ex(Cdp, cursor, added, 2, insert)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(Count(cursor), 5);
+    EXPECT_EQ(Read(cursor, 4).Kod, QStringLiteral("Ž1"));
+    EXPECT_EQ(Read(cursor, 4).Mnozstvi, 5);
+
+    ASSERT_FALSE(cd_Delete(Cdp, cursor, 0));
+    EXPECT_EQ(Read(cursor, 0).Error, KSE_RECORD_DELETED);
+    EXPECT_EQ(Count(cursor), 5) << "deleted records keep their numbers";
+    EXPECT_EQ(Read(cursor, 2).Kod, QStringLiteral("C"));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4"));
+
+    ASSERT_FALSE(cd_Free_deleted(Cdp, cursor));
+    EXPECT_EQ(Count(cursor), 4);
+    EXPECT_EQ(Read(cursor, 0).Kod, QStringLiteral("B"));
+    EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("Ž1"));
+    EXPECT_EQ(Read(cursor, 4).Error, KSE_NO_RECORD);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    trecnum count = 0;
+    EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, count));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
+}
+
+// Cursor texts are in the platform's dialect; a cursor takes no host variables.
+TEST_F(KernelCursors, DialectTexts)
+{
+    struct Case {
+        const char* Select;
+        int Error;
+        trecnum Count;
+    };
+    const Case cases[] = {
+        {"SELECT `kod`, mnozstvi FROM ZBOZI WHERE kod .= 'B' OR mnozstvi > 8", 0, 2},
+        {"SELECT kod FROM zbozi WHERE mnozstvi > :<mez", KSE_BAD_ARGUMENT, 0},
+        {"SELECT kod FROM zbozi; SELECT 1", KSE_BAD_ARGUMENT, 0},
+        {"SELEKT kod FROM zbozi", 183, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Select);
+        tcursnum cursor = 0;
+        const bool failed = cd_Open_cursor_direct(Cdp, QString::fromUtf8(c.Select), cursor);
+        EXPECT_EQ(failed ? cd_Sz_error(Cdp) : 0, c.Error);
+        if (!failed) {
+            EXPECT_EQ(Count(cursor), c.Count);
+        }
+    }
+}
+
+TEST_F(KernelCursors, PastTheEndAndBadNumbers)
+{
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi WHERE mnozstvi > 2 ORDER BY kod");
+    struct Case {
+        trecnum Record;
+        int Error;
+    };
+    const Case cases[] = {{0, 0}, {2, 0}, {3, KSE_NO_RECORD}, {1000, KSE_NO_RECORD}, {-1, KSE_NO_RECORD}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Record);
+        EXPECT_EQ(Read(cursor, c.Record).Error, c.Error);
+    }
+    std::vector<char> small(4);
+    EXPECT_TRUE(cd_Read_record(Cdp, cursor, 0, small.data(), int(small.size())));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+    bool failed = false;
+    test::ReadInd(Cdp, cursor, 0, 3, 4, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_COLUMN);
+}
+
+// A record whose table record went meanwhile gives 140, 146 or 147 by how
+// it went.
+TEST_F(KernelCursors, RecordGoneOnRereading)
+{
+    cdp_t other = Db.LoginSuperuser();
+    struct Case {
+        const char* Kod;
+        const char* Change; // run by another session, or null: deleted through the cursor
+        int Error;
+    };
+    const Case cases[] = {
+        {"B", "DELETE FROM zbozi WHERE kod = 'B'", KSE_RECORD_DELETED2},
+        {"C", "UPDATE zbozi SET mnozstvi = 0 WHERE kod = 'C'", KSE_RECORD_DELETED3},
+        {"D", nullptr, KSE_RECORD_DELETED},
+    };
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi WHERE mnozstvi > 0 ORDER BY kod");
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.Kod);
+        const trecnum record = i + 1;
+        ASSERT_EQ(Read(cursor, record).Kod, QString::fromLatin1(c.Kod));
+        if (c.Change)
+            ASSERT_FALSE(test::Sql(other, c.Change));
+        else
+            ASSERT_FALSE(cd_Delete(Cdp, cursor, record));
+        EXPECT_EQ(Read(cursor, record).Error, c.Error);
+    }
+    EXPECT_EQ(Read(cursor, 0).Kod, QStringLiteral("A"));
+}
+
+TEST_F(KernelCursors, JoinTakesNoInsertsButWritesItsTables)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    const tcursnum cursor = Open("SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod");
+    EXPECT_EQ(Count(cursor), 2);
+
+    trecnum added = NORECNUM;
+    EXPECT_TRUE(cd_Insert_record_ex(Cdp, cursor, added, 0, nullptr));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_INSERT);
+
+    std::vector<tobjnum> tables;
+    ASSERT_FALSE(cd_Get_base_tables(Cdp, cursor, tables));
+    ASSERT_EQ(tables.size(), 2u);
+    tobjnum zbozi = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
+    EXPECT_EQ(tables[0], zbozi);
+    trecnum tableRecord = NORECNUM;
+    ASSERT_FALSE(cd_Translate(Cdp, cursor, 1, 1, tableRecord));
+    EXPECT_EQ(QString::number(tableRecord), test::SqlValue(Cdp, "SELECT _recnum FROM sklad WHERE kod = 'D'"));
+
+    const std::vector<char> store = test::Wide(QStringLiteral("Ústí"), 10);
+    ASSERT_FALSE(cd_Write_ind(Cdp, cursor, 1, 3, NOINDEX, store.data(), int(store.size()))) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT sklad FROM sklad WHERE kod = 'D'"), QStringLiteral("Ústí"));
+    bool failed = false;
+    EXPECT_EQ(test::WideText(test::ReadInd(Cdp, cursor, 1, 3, 22, failed)), QStringLiteral("Ústí"));
+    EXPECT_FALSE(failed);
+
+    d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+    ASSERT_NE(descriptor, nullptr);
+    ASSERT_EQ(descriptor->attrs.size(), 3u);
+    EXPECT_FALSE(descriptor->insertable);
+    EXPECT_EQ(descriptor->attrs[2].name, QStringLiteral("sklad"));
+    EXPECT_EQ(descriptor->attrs[2].base_table, 1);
+    EXPECT_EQ(descriptor->attrs[2].size, 22);
+    EXPECT_TRUE(descriptor->attrs[2].updatable);
+    release_table_d(descriptor);
+}
+
+TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
+{
+    struct Case {
+        const char* Select;
+        trecnum Count;
+    };
+    const Case cases[] = {
+        {"SELECT CAST(count(*) AS INTEGER), max(kod) FROM zbozi", 1},
+        {"SELECT DISTINCT mnozstvi > 4, kod FROM zbozi", 4},
+        {"SELECT kod, mnozstvi FROM zbozi UNION ALL SELECT kod, 0 FROM zbozi", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const tcursnum cursor = Open(c.Select);
+        EXPECT_EQ(Count(cursor), c.Count);
+        const int32_t zero = 0;
+        const t_column_val_descr edit[] = {{2, &zero, 4}};
+        EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+        trecnum added = NORECNUM;
+        EXPECT_TRUE(cd_Insert_record_ex(Cdp, cursor, added, 0, nullptr));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_INSERT);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+TEST_F(KernelCursors, SubcursorMapsBack)
+{
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    tcursnum sub = 0;
+    ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("mnozstvi > 5"), sub)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(Count(sub), 2);
+    const struct {
+        trecnum Sub;
+        trecnum Super;
+    } cases[] = {{0, 1}, {1, 3}};
+    for (const auto& c : cases) {
+        trecnum super = NORECNUM;
+        ASSERT_FALSE(cd_Super_recnum(Cdp, sub, cursor, c.Sub, super));
+        EXPECT_EQ(super, c.Super);
+    }
+    trecnum super = NORECNUM;
+    EXPECT_TRUE(cd_Super_recnum(Cdp, sub, cursor, 2, super));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
+
+    // After freeing a deleted record the later records move up.
+    ASSERT_FALSE(cd_Delete(Cdp, cursor, 0));
+    ASSERT_FALSE(cd_Free_deleted(Cdp, cursor));
+    ASSERT_FALSE(cd_Super_recnum(Cdp, sub, cursor, 1, super));
+    EXPECT_EQ(super, 2);
+    EXPECT_EQ(Read(cursor, super).Kod, QStringLiteral("D"));
+
+    // The table record of a cursor record over one table.
+    tobjnum zbozi = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
+    ASSERT_FALSE(cd_Super_recnum(Cdp, cursor, zbozi, 0, super));
+    EXPECT_EQ(QString::number(super), test::SqlValue(Cdp, "SELECT _recnum FROM zbozi WHERE kod = 'B'"));
+}
+
+// Reading goes on after other calls of the handle, which end the kernel's
+// reading transaction; writes are seen by other sessions at once.
+TEST_F(KernelCursors, ReadingSurvivesOtherCalls)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) SELECT 'X' || g, g FROM generate_series(1, 5000) g"));
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi WHERE kod LIKE 'X%' ORDER BY mnozstvi");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
+    QString user;
+    ASSERT_FALSE(cd_Who_am_I(Cdp, user));
+    EXPECT_EQ(Read(cursor, 4321).Mnozstvi, 4322);
+    EXPECT_EQ(Read(cursor, 10).Mnozstvi, 11);
+    EXPECT_EQ(Count(cursor), 5000);
+    cdp_t other = Db.LoginSuperuser();
+    const int32_t quantity = -1;
+    const t_column_val_descr edit[] = {{2, &quantity, 4}};
+    ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 4999, 1, edit));
+    EXPECT_EQ(test::SqlValue(other, "SELECT mnozstvi FROM zbozi WHERE kod = 'X5000'"), QStringLiteral("-1"));
+    EXPECT_EQ(Read(cursor, 4998).Mnozstvi, 4999);
+    int open = 0;
+    ASSERT_FALSE(cd_Get_server_info(Cdp, 19, open));
+    EXPECT_EQ(open, 1);
+}
+
+// Opening and reading the first records does not run the whole query: a row
+// that fails far on is met only when reading gets there, and takes the
+// cursors of the kernel's reading transaction with it.
+TEST_F(KernelCursors, RowsAreComputedWhenRead)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada AS SELECT 'X'::varchar(10) AS kod, g FROM generate_series(1, 200000) g"));
+    const tcursnum cursor = Open("SELECT kod, 100000 / (g - 150000) FROM rada");
+    const tcursnum other = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 0);
+    EXPECT_EQ(Read(cursor, 147000).Mnozstvi, -33);
+    EXPECT_EQ(Read(cursor, 149999).Error, KSE_BAD_DATA);
+    EXPECT_EQ(Read(other, 0).Error, KSE_TRANSACTION_STATE);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, other));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4")) << "the handle works on";
+}
+
+TEST_F(KernelCursors, TablesByObjectNumber)
+{
+    tobjnum zbozi = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
+    trecnum count = 0;
+    ASSERT_FALSE(cd_Rec_cnt(Cdp, zbozi, count));
+    EXPECT_EQ(count, 4);
+    const trecnum record = trecnum(test::SqlValue(Cdp, "SELECT _recnum FROM zbozi WHERE kod = 'C'").toInt());
+    std::vector<char> buffer(26);
+    ASSERT_FALSE(cd_Read_record(Cdp, zbozi, record, buffer.data(), int(buffer.size())));
+    EXPECT_EQ(test::WideText(buffer), QStringLiteral("C"));
+    ASSERT_FALSE(cd_Delete(Cdp, zbozi, record));
+    EXPECT_TRUE(cd_Read_record(Cdp, zbozi, record, buffer.data(), int(buffer.size())));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
+    trecnum added = NORECNUM;
+    ASSERT_FALSE(cd_Insert_record_ex(Cdp, zbozi, added, 0, nullptr));
+    EXPECT_GT(added, record);
+    ASSERT_FALSE(cd_Free_deleted(Cdp, zbozi));
+
+    d_table* descriptor = cd_get_table_d(Cdp, zbozi, CATEG_TABLE);
+    ASSERT_NE(descriptor, nullptr);
+    ASSERT_EQ(descriptor->attrs.size(), 2u) << "the record number stays hidden";
+    EXPECT_EQ(descriptor->attrs[1].type, 4);
+    EXPECT_EQ(descriptor->record_size, 26);
+    EXPECT_TRUE(descriptor->insertable);
+    release_table_d(descriptor);
+    QString definition;
+    ASSERT_FALSE(cd_Load_objdef(Cdp, zbozi, CATEG_TABLE, definition));
+    EXPECT_EQ(definition, QStringLiteral("CREATE TABLE zbozi (kod character varying(10), mnozstvi integer)"));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/CursorTestSupport.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+QByteArray Le(T value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+class KernelRecords : public ::testing::Test {
+protected:
+    void SetUp() override { Cdp = Db.LoginSuperuser(); }
+
+    tcursnum Open(const char* select)
+    {
+        tcursnum cursor = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(Cdp, QString::fromUtf8(select), cursor)) << cd_Sz_error(Cdp);
+        return cursor;
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Cdp = nullptr;
+};
+
+// Each server type in the platform's encoding, with its null value; the
+// bytes read, written into the row of nulls, give the same value again.
+TEST_F(KernelRecords, ValueEncodings)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE hodnoty (b boolean, s smallint, i integer, l bigint, n numeric(9,2), "
+                                "m numeric(14,2), r double precision, d date, t time, ts timestamp, te timestamp, v varchar(5), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO hodnoty VALUES (true, -5, 123456, 9000000000, 12.34, -0.05, 2.5, '2026-12-16', "
+                                "'10:20:30.5', '1900-01-01 00:00:00', '2033-08-18 06:28:15', 'Čáp')"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO hodnoty (b) VALUES (NULL)"));
+    struct Case {
+        const char* Name;
+        int Column;
+        int Type;
+        QByteArray Value;
+        QByteArray Null;
+    };
+    const QByteArray nullInt32 = Le<int32_t>(INT32_MIN);
+    const Case cases[] = {
+        {"b", 1, 1, Le<uint8_t>(1), Le<uint8_t>(0x80)},
+        {"s", 2, 3, Le<int16_t>(-5), Le<int16_t>(INT16_MIN)},
+        {"i", 3, 4, Le<int32_t>(123456), nullInt32},
+        {"l", 4, 46, Le<int64_t>(9000000000LL), Le<int64_t>(INT64_MIN)},
+        {"n", 5, 4, Le<int32_t>(1234), nullInt32},
+        {"m", 6, 46, Le<int64_t>(-5), Le<int64_t>(INT64_MIN)},
+        {"r", 7, 6, Le<double>(2.5), Le<uint64_t>(0xFFEE4345D8E6CB89ull)},
+        {"d", 8, 11, Le<uint32_t>(2026 * 372 + 11 * 31 + 15), Le<uint32_t>(0x80000000u)},
+        {"t", 9, 12, Le<uint32_t>(37230500), Le<uint32_t>(0x80000000u)},
+        {"ts", 10, 13, Le<uint32_t>(0), Le<uint32_t>(0x80000000u)},
+        {"te", 11, 13, Le<uint32_t>(0xFFFFFFFFu), Le<uint32_t>(0x80000000u)},
+        {"v", 12, 7, QByteArray(reinterpret_cast<const char*>(u"Čáp\0\0\0"), 12), QByteArray(12, 0)},
+    };
+    const tcursnum cursor = Open("SELECT b, s, i, l, n, m, r, d, t, ts, te, v FROM hodnoty ORDER BY _recnum");
+    d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+    ASSERT_NE(descriptor, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const d_attr& attr = descriptor->attrs[size_t(c.Column - 1)];
+        EXPECT_EQ(attr.type, c.Type);
+        ASSERT_EQ(attr.size, c.Value.size());
+        for (trecnum record : {0, 1}) {
+            bool failed = false;
+            const std::vector<char> bytes = test::ReadInd(Cdp, cursor, record, c.Column, attr.size, failed);
+            ASSERT_FALSE(failed) << cd_Sz_error(Cdp);
+            EXPECT_EQ(QByteArray(bytes.data(), attr.size).toHex(), (record == 0 ? c.Value : c.Null).toHex());
+        }
+        ASSERT_FALSE(cd_Write_ind(Cdp, cursor, 1, c.Column, NOINDEX, c.Value.constData(), int(c.Value.size()))) << cd_Sz_error(Cdp);
+        const QByteArray compare = QByteArray("SELECT count(DISTINCT ") + c.Name + ") = 1 AND count(" + c.Name + ") = 2 FROM hodnoty";
+        EXPECT_EQ(test::SqlValue(Cdp, compare.constData()), QStringLiteral("t"));
+    }
+    EXPECT_EQ(descriptor->record_size, 1 + 2 + 4 + 8 + 4 + 8 + 8 + 4 + 4 + 4 + 4 + 12);
+    release_table_d(descriptor);
+
+    // A text longer than the column refuses, and so does an impossible date.
+    const std::vector<char> longText = test::Wide(QStringLiteral("dlouhé"), 6);
+    EXPECT_TRUE(cd_Write_ind(Cdp, cursor, 1, 12, NOINDEX, longText.data(), int(longText.size())));
+    const uint32_t badDate = 2026 * 372 + 1 * 31 + 30; // 31 February
+    EXPECT_TRUE(cd_Write_ind(Cdp, cursor, 1, 8, NOINDEX, &badDate, 4));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_DATA);
+}
+
+class KernelLargeValues : public KernelRecords {
+protected:
+    void SetUp() override
+    {
+        KernelRecords::SetUp();
+        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE dokument (nazev varchar(20), obsah bytea, poznamka text, "
+                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO dokument (nazev) VALUES ('smlouva')"));
+        Cursor = Open("SELECT nazev, obsah, poznamka FROM dokument");
+    }
+
+    QByteArray ReadInPieces(int column, uint32_t piece)
+    {
+        uint32_t length = 0;
+        EXPECT_FALSE(cd_Read_len(Cdp, Cursor, 0, column, NOINDEX, length));
+        QByteArray whole;
+        std::vector<char> buffer(piece);
+        for (uint32_t offset = 0; offset < length; offset += piece) {
+            uint32_t count = 0;
+            EXPECT_FALSE(cd_Read_var(Cdp, Cursor, 0, column, NOINDEX, offset, piece, buffer.data(), count));
+            EXPECT_EQ(count, std::min(piece, length - offset));
+            whole.append(buffer.data(), count);
+        }
+        return whole;
+    }
+
+    tcursnum Cursor = 0;
+};
+
+TEST_F(KernelLargeValues, NullValueHasNothingToRead)
+{
+    for (int column : {2, 3}) {
+        uint32_t length = 7;
+        EXPECT_TRUE(cd_Read_len(Cdp, Cursor, 0, column, NOINDEX, length));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        EXPECT_EQ(length, 0u);
+        char buffer[4];
+        uint32_t count = 7;
+        EXPECT_TRUE(cd_Read_var(Cdp, Cursor, 0, column, NOINDEX, 0, 4, buffer, count));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        EXPECT_EQ(count, 0u);
+    }
+    ASSERT_FALSE(cd_Write_lob(Cdp, Cursor, 0, 2, 0, nullptr));
+    uint32_t length = 7;
+    EXPECT_FALSE(cd_Read_len(Cdp, Cursor, 0, 2, NOINDEX, length)) << "an empty value is not null";
+    EXPECT_EQ(length, 0u);
+}
+
+TEST_F(KernelLargeValues, BinaryWrittenAndReadInPieces)
+{
+    QByteArray whole(100000, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    for (char& byte : whole)
+        byte = char(generator.bounded(256));
+    for (qsizetype offset = 0; offset < whole.size(); offset += 7919) {
+        const QByteArray piece = whole.mid(offset, 7919);
+        ASSERT_FALSE(cd_Write_var(Cdp, Cursor, 0, 2, NOINDEX, uint32_t(offset), uint32_t(piece.size()), piece.constData()))
+            << cd_Sz_error(Cdp);
+    }
+    EXPECT_EQ(ReadInPieces(2, 4096), whole);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT md5(obsah) FROM dokument"),
+        QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Md5).toHex()));
+
+    // A piece past the end leaves zero bytes between; a length cuts.
+    ASSERT_FALSE(cd_Write_var(Cdp, Cursor, 0, 2, NOINDEX, 100010, 2, "XY"));
+    EXPECT_EQ(ReadInPieces(2, 65536), whole + QByteArray(10, 0) + "XY");
+    ASSERT_FALSE(cd_Write_len(Cdp, Cursor, 0, 2, NOINDEX, 5));
+    EXPECT_EQ(ReadInPieces(2, 3), whole.left(5));
+}
+
+TEST_F(KernelLargeValues, TextPiecesAreUtf8Bytes)
+{
+    const QByteArray text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy. ").repeated(500).toUtf8();
+    ASSERT_FALSE(cd_Write_lob(Cdp, Cursor, 0, 3, uint32_t(text.size()), text.constData()));
+    EXPECT_EQ(ReadInPieces(3, 1000), text);
+    const QByteArray word = QStringLiteral("Kůň").toUtf8();
+    ASSERT_FALSE(cd_Write_var(Cdp, Cursor, 0, 3, NOINDEX, 0, uint32_t(word.size()), word.constData()));
+    EXPECT_TRUE(test::SqlValue(Cdp, "SELECT poznamka FROM dokument").startsWith(QStringLiteral("Kůňliš")));
+
+    // A cursor whose rows are no table records reads its values from the row.
+    const tcursnum summary = Open("SELECT string_agg(poznamka, '|') FROM dokument");
+    uint32_t length = 0;
+    ASSERT_FALSE(cd_Read_len(Cdp, summary, 0, 1, NOINDEX, length));
+    char piece[6];
+    uint32_t count = 0;
+    ASSERT_FALSE(cd_Read_var(Cdp, summary, 0, 1, NOINDEX, 0, 6, piece, count));
+    EXPECT_EQ(QByteArray(piece, int(count)), word + "l");
+    EXPECT_TRUE(cd_Write_lob(Cdp, summary, 0, 1, 1, "x"));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+}
+
+} // namespace
