@@ -1,7 +1,10 @@
 #include "dbkit/TSQLQuovaConnection.h"
 
+#include "kernel/KernelSql.h"
+
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
+#include "kernel/KernelSql.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -356,6 +359,27 @@ void TSQLQuovaConnection::Check(bool failed, const QString& routine)
 {
     if (failed)
         RaiseCallError(this, routine);
+}
+
+void TSQLQuovaConnection::SQLExecute(const QString& text, quint32* result)
+{
+    uint32_t results[SQL_RESULT_COUNT] = {};
+    if (result)
+        *result = 0;
+    if (cd_SQL_execute(LiveHandle(), text, results)) {
+        // A text run unprepared reports the kernel's own text.
+        if (text.startsWith(QChar(0xDC)))
+            RaiseLastError(this);
+        RaiseCallError(this, QStringLiteral("SQL_execute"));
+    }
+    if (result)
+        *result = results[0];
+}
+
+void TSQLQuovaConnection::SQLDrop(quint32& statement)
+{
+    Check(cd_SQL_drop(LiveHandle(), statement), QStringLiteral("SQL_drop"));
+    statement = 0;
 }
 
 void TSQLQuovaConnection::Attach(ISQLQuovaAttached* item)

@@ -125,6 +125,11 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // Runs a text of statements without host variables; results (may be
+    // null) gets the first statement's result.
+    void SQLExecute(const QString& text, quint32* result = nullptr);
+    // Drops a prepared statement and sets the handle to 0.
+    void SQLDrop(quint32& statement);
     // NOOBJECT for a missing object unless raiseAlways.
     tobjnum FindObject(const QString& name, tcateg category, bool raiseAlways);
     tobjnum FindObjectById(const WBUUID& uuid, tcateg category);

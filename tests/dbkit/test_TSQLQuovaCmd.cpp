@@ -1,5 +1,7 @@
 #include "dbkit/TSQLQuovaCmd.h"
 
+#include "dbkit/TSQLQuovaKernelErrors.h"
+
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
 #include "kernel/Kernel.h"
@@ -242,6 +244,45 @@ TEST_F(SQLQuovaCmd, LongNamesAreShortenedInTheText)
     cmd->Execute();
     EXPECT_EQ(cmd->ParamByName(QStringLiteral("VysledekSDlouhymJmenem"))->AsInteger(), 15);
     EXPECT_EQ(cmd->PreparedText(), QStringLiteral("SET :>VysledekSDlouhy_0 = :<VstupSVelmiDlou_1 * 3"));
+}
+
+// The connection's own statement calls, and the host-variable statements
+// that exceptions run to name objects.
+TEST_F(SQLQuovaCmd, ConnectionRunsTextsAndDropsStatements)
+{
+    quint32 result = 99;
+    connection->SQLExecute(QStringLiteral("UPDATE TGLINF SET CISLO_GLINF = 2 WHERE CISLO_GLINF = 1"), &result);
+    EXPECT_EQ(result, 1u);
+    QString message;
+    EXPECT_NE(RaisedNum([&] { connection->SQLExecute(QStringLiteral("DELETE FROM NEEXISTUJE"), &result); }, &message), 0);
+    EXPECT_TRUE(message.contains(QStringLiteral("SQL_execute"))) << message.toStdString();
+    EXPECT_EQ(result, 0u);
+    EXPECT_NE(RaisedNum([&] { connection->SQLExecute(QString(QChar(0xDC)) + QStringLiteral("DELETE FROM NEEXISTUJE")); },
+                        &message),
+              0);
+    EXPECT_FALSE(message.contains(QStringLiteral("SQL_execute"))) << message.toStdString();
+
+    tstmt statement = 0;
+    ASSERT_FALSE(cd_SQL_prepare(connection->Handle(), QStringLiteral("DELETE FROM TGLINF WHERE 1 = 0"), statement));
+    connection->SQLDrop(statement);
+    EXPECT_EQ(statement, 0u);
+
+    const QString hostile = QStringLiteral("A' OR 'x'='x");
+    std::vector<TSQLQuovaHostValue> vars{
+        {QStringLiteral("N"), TSQLParamDir::Output, 4, 4, QVariant()},
+        {QStringLiteral("S"), TSQLParamDir::Input, 7, 40, hostile},
+    };
+    auto& kernel = TSQLQuovaKernelErrors::Instance();
+    const QString count = QStringLiteral("SET :>N = (SELECT COUNT(*) FROM TGLINF WHERE SEKCE_GLINF = :<S)");
+    ASSERT_FALSE(kernel.SQLHostExecute(connection->ClientHandle(), count, vars));
+    EXPECT_EQ(vars[0].Value.toInt(), 0);
+    vars[1].Value = QStringLiteral("A");
+    ASSERT_FALSE(kernel.SQLHostExecute(connection->ClientHandle(), count, vars));
+    EXPECT_EQ(vars[0].Value.toInt(), 1);
+    // A handle number of a login that ended reads nothing.
+    const quint32 ended = connection->ClientHandle();
+    connection->SetConnected(false);
+    EXPECT_TRUE(kernel.SQLHostExecute(ended, count, vars));
 }
 
 } // namespace
