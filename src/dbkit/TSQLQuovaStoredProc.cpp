@@ -1,8 +1,8 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 
 #include "dbkit/SQLQuovaTypes.h"
+#include "dbkit/TSQLQuovaCatalogCursor.h"
 #include "dbkit/SQLQuovaValues.h"
-#include "kernel/KernelRecords.h"
 #include "platform/data/TParams.h"
 
 #include <memory>
@@ -13,94 +13,6 @@ const QString DefaultResultName = QStringLiteral("__Result__");
 
 // Columns of the catalogue query, counted from 1.
 enum { colName = 1, colOrdinal, colType, colLength, colPrecision, colDirection };
-
-// A text literal of the dialect made by the kernel, so names never change
-// what the query does.
-QString TextLiteral(TSQLQuovaConnection* connection, const TPersistent* component, const QString& text)
-{
-    const QByteArray value = text.toUtf8() + '\0';
-    QString literal;
-    if (cd_convert_to_SQL_literal(connection->Handle(), literal, value.constData(), KT_STRING,
-                                  static_cast<uint32_t>(value.size())))
-        connection->RaiseCallError(component, QStringLiteral("convert_to_SQL_literal"));
-    return literal;
-}
-
-// Reads the catalogue rows of one cursor; closes it in every case.
-class TCatalogCursor {
-public:
-    TCatalogCursor(TSQLQuovaConnection* connection, const TPersistent* component, const QString& select)
-        : FConnection(connection), FComponent(component)
-    {
-        if (cd_Open_cursor_direct(Cdp(), select, FCursor))
-            FConnection->RaiseCallError(FComponent, QStringLiteral("Open_cursor_direct"));
-        FOpen = true;
-        FTable = cd_get_table_d(Cdp(), FCursor, CATEG_CURSOR);
-        if (!FTable) {
-            Close();
-            FConnection->RaiseCallError(FComponent, QStringLiteral("get_table_d"));
-        }
-    }
-    ~TCatalogCursor() { Close(); }
-
-    trecnum Count()
-    {
-        trecnum count = 0;
-        if (cd_Rec_cnt(Cdp(), FCursor, count))
-            FConnection->RaiseCallError(FComponent, QStringLiteral("Rec_cnt"));
-        return count;
-    }
-
-    int Integer(trecnum record, int column)
-    {
-        qint32 value = 0;
-        Read(record, column, &value, sizeof value);
-        return value == QuovaNullInt32 ? 0 : value;
-    }
-
-    QString Text(trecnum record, int column)
-    {
-        const d_attr& attr = FTable->attrs.at(static_cast<size_t>(column - 1));
-        if (attr.size < 0) {
-            uint32_t length = 0;
-            if (cd_Read_len(Cdp(), FCursor, record, column, NOINDEX, length))
-                return {};
-            QByteArray bytes(static_cast<qsizetype>(length), '\0');
-            uint32_t count = 0;
-            if (length && cd_Read_var(Cdp(), FCursor, record, column, NOINDEX, 0, length, bytes.data(), count))
-                FConnection->RaiseCallError(FComponent, QStringLiteral("Read_record"));
-            return QString::fromUtf8(bytes.left(static_cast<qsizetype>(count)));
-        }
-        std::vector<uchar> buffer(static_cast<size_t>(attr.size) + 2, 0);
-        Read(record, column, buffer.data(), attr.size);
-        return QuovaToParam(KT_STRING, attr.specif | KT_WIDE, buffer.data(), attr.size).toString();
-    }
-
-private:
-    cdp_t Cdp() const { return FConnection->Handle(); }
-
-    void Read(trecnum record, int column, void* buffer, int size)
-    {
-        if (cd_Read_ind(Cdp(), FCursor, record, column, NOINDEX, buffer, size))
-            FConnection->RaiseCallError(FComponent, QStringLiteral("Read_record"));
-    }
-
-    void Close()
-    {
-        if (FTable)
-            release_table_d(FTable);
-        FTable = nullptr;
-        if (FOpen)
-            cd_Close_cursor(Cdp(), FCursor);
-        FOpen = false;
-    }
-
-    TSQLQuovaConnection* FConnection;
-    const TPersistent* FComponent;
-    tcursnum FCursor = 0;
-    bool FOpen = false;
-    d_table* FTable = nullptr;
-};
 
 TParamType ParamTypeOfDirection(int direction)
 {
@@ -182,12 +94,12 @@ void TSQLQuovaStoredProc::ReadParams()
     TParams& params = *ExistingParams();
     for (int i = 0; i < params.Count(); ++i)
         params[i]->SetParamType(TParamType::ptUnknown);
-    TCatalogCursor rows(connection, this,
+    TSQLQuovaCatalogCursor rows(connection, this,
                         QStringLiteral("SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, "
                                        "Direction FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name=%1 AND "
                                        "Procedure_name=%2 ORDER BY Ordinal_position")
-                            .arg(TextLiteral(connection, this, connection->Application()),
-                                 TextLiteral(connection, this, FProcName)));
+                            .arg(SQLTextLiteral(connection, this, connection->Application()),
+                                 SQLTextLiteral(connection, this, FProcName)));
     const trecnum count = rows.Count();
     QStringList textNames;
     bool hasResult = false;
