@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Direction of a parameter place; the numbers are those of the kernel's
@@ -55,3 +56,17 @@ void ApplySQLParamDirections(TSQLParamScan& scan, const std::vector<TSQLParamDir
 // The direction of a parameter that is met once more with another direction:
 // input and output together make both.
 TSQLParamDir MergeSQLParamDirection(TSQLParamDir current, TSQLParamDir met);
+
+class TDataSet;
+class TParams;
+class TPersistent;
+class TSQLQuovaConnection;
+
+// Derives the parameters of a statement text into params: the places give
+// names and directions; a logged-in connection describes them (types, sizes,
+// directions) from the prepared text, otherwise the fields of fieldSource of
+// the same names give the types. Parameters without a place are removed.
+// Returns the names of the parameters that carry long text. A text the
+// server refuses raises the connection's last error for component.
+QStringList DeriveSQLParams(TSQLQuovaConnection* connection, const QString& text, TParams& params,
+                            const TPersistent* component, const TDataSet* fieldSource);

@@ -1,7 +1,11 @@
 #include "dbkit/TSQLQuovaConnection.h"
 
+#include "kernel/KernelRecords.h"
+#include "kernel/KernelSql.h"
+
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
+#include "kernel/KernelSql.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -356,6 +360,94 @@ void TSQLQuovaConnection::Check(bool failed, const QString& routine)
 {
     if (failed)
         RaiseCallError(this, routine);
+}
+
+void TSQLQuovaConnection::SQLExecute(const QString& text, quint32* result)
+{
+    uint32_t results[SQL_RESULT_COUNT] = {};
+    if (result)
+        *result = 0;
+    if (cd_SQL_execute(LiveHandle(), text, results)) {
+        // A text run unprepared reports the kernel's own text.
+        if (text.startsWith(QChar(0xDC)))
+            RaiseLastError(this);
+        RaiseCallError(this, QStringLiteral("SQL_execute"));
+    }
+    if (result)
+        *result = results[0];
+}
+
+void TSQLQuovaConnection::SQLDrop(quint32& statement)
+{
+    Check(cd_SQL_drop(LiveHandle(), statement), QStringLiteral("SQL_drop"));
+    statement = 0;
+}
+
+int TSQLQuovaConnection::OpenCursorDirect(const QString& select)
+{
+    tcursnum cursor = 0;
+    Check(cd_Open_cursor_direct(LiveHandle(), select, cursor), QStringLiteral("Open_cursor_direct"));
+    return cursor;
+}
+
+bool TSQLQuovaConnection::CloseCursor(int cursor)
+{
+    return !FHandle || cd_Close_cursor(FHandle, cursor);
+}
+
+int TSQLQuovaConnection::RecCount(int number)
+{
+    trecnum count = 0;
+    Check(cd_Rec_cnt(LiveHandle(), number, count), QStringLiteral("Rec_cnt"));
+    return count;
+}
+
+void TSQLQuovaConnection::DeleteRecord(int number, int record)
+{
+    Check(cd_Delete(LiveHandle(), number, record), QStringLiteral("Delete"));
+}
+
+bool TSQLQuovaConnection::ReadInd(int number, int record, int column, int element, void* buffer, int size)
+{
+    if (!cd_Read_ind(LiveHandle(), number, record, column, element, buffer, size))
+        return true;
+    const int error = LastError();
+    if (error != KSE_NO_RECORD)
+        RaiseKernelError(error, QStringLiteral("Read_ind"));
+    return false;
+}
+
+void TSQLQuovaConnection::WriteInd(int number, int record, int column, int element, const void* value, int size)
+{
+    Check(cd_Write_ind(LiveHandle(), number, record, column, element, value, size), QStringLiteral("Write_ind"));
+}
+
+quint32 TSQLQuovaConnection::ReadLen(int number, int record, int column, int element)
+{
+    uint32_t length = 0;
+    Check(cd_Read_len(LiveHandle(), number, record, column, element, length), QStringLiteral("Read_len"));
+    return length;
+}
+
+quint32 TSQLQuovaConnection::ReadVar(int number, int record, int column, int element, quint32 offset,
+                                     quint32 length, void* buffer)
+{
+    uint32_t count = 0;
+    Check(cd_Read_var(LiveHandle(), number, record, column, element, offset, length, buffer, count),
+          QStringLiteral("Read_var"));
+    return count;
+}
+
+void TSQLQuovaConnection::WriteLen(int number, int record, int column, int element, quint32 length)
+{
+    Check(cd_Write_len(LiveHandle(), number, record, column, element, length), QStringLiteral("Write_len"));
+}
+
+void TSQLQuovaConnection::WriteVar(int number, int record, int column, int element, quint32 offset, quint32 length,
+                                   const void* buffer)
+{
+    Check(cd_Write_var(LiveHandle(), number, record, column, element, offset, length, buffer),
+          QStringLiteral("Write_var"));
 }
 
 void TSQLQuovaConnection::Attach(ISQLQuovaAttached* item)

@@ -125,6 +125,24 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // Runs a text of statements without host variables; results (may be
+    // null) gets the first statement's result.
+    void SQLExecute(const QString& text, quint32* result = nullptr);
+    // Drops a prepared statement and sets the handle to 0.
+    void SQLDrop(quint32& statement);
+    // Cursors and records (columns from 1) of a cursor or table.
+    int OpenCursorDirect(const QString& select);
+    // The kernel's result (true = failure).
+    bool CloseCursor(int cursor);
+    int RecCount(int number);
+    void DeleteRecord(int number, int record);
+    // False at the end (no such record).
+    bool ReadInd(int number, int record, int column, int element, void* buffer, int size);
+    void WriteInd(int number, int record, int column, int element, const void* value, int size);
+    quint32 ReadLen(int number, int record, int column, int element);
+    quint32 ReadVar(int number, int record, int column, int element, quint32 offset, quint32 length, void* buffer);
+    void WriteLen(int number, int record, int column, int element, quint32 length);
+    void WriteVar(int number, int record, int column, int element, quint32 offset, quint32 length, const void* buffer);
     // NOOBJECT for a missing object unless raiseAlways.
     tobjnum FindObject(const QString& name, tcateg category, bool raiseAlways);
     tobjnum FindObjectById(const WBUUID& uuid, tcateg category);

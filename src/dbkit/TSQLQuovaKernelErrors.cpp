@@ -1,6 +1,11 @@
 #include "dbkit/TSQLQuovaKernelErrors.h"
 
+#include "dbkit/SQLQuovaTypes.h"
+#include "dbkit/SQLQuovaValues.h"
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelSql.h"
+
+#include <cstring>
 
 #include <QMutexLocker>
 
@@ -76,9 +81,9 @@ bool TSQLQuovaKernelErrors::CachedObjectName(quint32, int, int, QString&)
     return false;
 }
 
-// The kernel has no record reads, column lists or host-variable statements
-// yet; these answer failure, so the exception's name lookups stay empty
-// instead of guessing.
+// The kernel has no record reads or column lists for the exception yet;
+// these answer failure, so the exception's name lookups stay empty instead
+// of guessing.
 bool TSQLQuovaKernelErrors::ReadInd(quint32, int, int, int, QByteArray&)
 {
     return true;
@@ -89,9 +94,41 @@ bool TSQLQuovaKernelErrors::EnumAttributes(quint32, int, const std::function<boo
     return true;
 }
 
-bool TSQLQuovaKernelErrors::SQLHostExecute(quint32, const QString&, std::vector<TSQLQuovaHostValue>&)
+bool TSQLQuovaKernelErrors::SQLHostExecute(quint32 handle, const QString& sql, std::vector<TSQLQuovaHostValue>& vars)
 {
-    return true;
+    cdp_t cdp = Find(handle);
+    if (!cdp)
+        return true;
+    std::vector<THostVariable> hostVars(vars.size());
+    std::vector<std::vector<uchar>> storage(vars.size());
+    for (size_t i = 0; i < vars.size(); ++i) {
+        THostVariable& var = hostVars[i];
+        const QByteArray name = vars[i].Name.toUtf8().left(sizeof var.Name - 1);
+        std::memcpy(var.Name, name.constData(), static_cast<size_t>(name.size()));
+        var.Direction = static_cast<int32_t>(vars[i].Direction);
+        var.Type = vars[i].KernelType;
+        // The capacity is the specification of texts and binaries only.
+        const TQuovaKernelTypeInfo* info = QuovaKernelTypeInfo(var.Type);
+        if (info && info->Size == -2)
+            var.Specif = static_cast<uint32_t>(vars[i].Capacity);
+        const int size = KernelValueSize(var.Type, var.Specif);
+        if (size <= 0)
+            return true;
+        storage[i].assign(static_cast<size_t>(size), 0);
+        var.Value = storage[i].data();
+        var.Size = size;
+        if (var.Direction != HV_OUTPUT)
+            ParamToQuova(var.Type, var.Specif, vars[i].Value, storage[i].data(), size);
+        if (var.Type == KT_BINARY)
+            var.Length = static_cast<int32_t>(std::min<qsizetype>(vars[i].Value.toByteArray().size(), size));
+    }
+    uint32_t results[SQL_RESULT_COUNT] = {};
+    if (cd_SQL_host_execute(cdp, sql, results, hostVars.data(), static_cast<int>(hostVars.size())))
+        return true;
+    for (size_t i = 0; i < vars.size(); ++i)
+        if (hostVars[i].Direction != HV_INPUT)
+            vars[i].Value = QuovaToParam(hostVars[i].Type, hostVars[i].Specif, storage[i].data(), hostVars[i].Size);
+    return false;
 }
 
 QString TSQLQuovaKernelErrors::DisplayName(const QString& name)

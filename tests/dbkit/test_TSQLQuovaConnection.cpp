@@ -4,6 +4,7 @@
 #include "common/TestServer.h"
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
+#include "kernel/KernelRecords.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 #include "platform/AppContext.h"
@@ -581,6 +582,41 @@ TEST_F(SQLQuovaConnection, SetPrivilsSetsAndClearsItsFourBits)
         EXPECT_EQ(privils[0] & 0x88, c.byte0 & 0x88);
         EXPECT_EQ(privils[2] & 0x0C, c.byte2);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SQLQuovaConnection, CursorsReadAndWriteRecords)
+{
+    UseSuperuser();
+    CreateApplication(QStringLiteral("Ucto"));
+    connection->SetApplication(QStringLiteral("UCTO"));
+    connection->SetConnected(true);
+    connection->SQLExecute(QStringLiteral("CREATE TABLE tpol (cislo INTEGER, text_pol CLOB)"));
+    connection->SQLExecute(QStringLiteral("INSERT INTO tpol VALUES (1, NULL); INSERT INTO tpol VALUES (2, 'druhá')"));
+
+    const int cursor = connection->OpenCursorDirect(QStringLiteral("SELECT cislo, text_pol FROM tpol ORDER BY cislo"));
+    EXPECT_EQ(connection->RecCount(cursor), 2);
+    qint32 number = 0;
+    EXPECT_TRUE(connection->ReadInd(cursor, 1, 1, NOINDEX, &number, sizeof number));
+    EXPECT_EQ(number, 2);
+    EXPECT_FALSE(connection->ReadInd(cursor, 5, 1, NOINDEX, &number, sizeof number));
+
+    const QByteArray text = QStringLiteral("nová poznámka").toUtf8();
+    connection->WriteVar(cursor, 0, 2, NOINDEX, 0, quint32(text.size()), text.constData());
+    connection->WriteLen(cursor, 0, 2, NOINDEX, quint32(text.size()));
+    ASSERT_EQ(connection->ReadLen(cursor, 0, 2, NOINDEX), quint32(text.size()));
+    QByteArray back(text.size(), '\0');
+    EXPECT_EQ(connection->ReadVar(cursor, 0, 2, NOINDEX, 0, quint32(back.size()), back.data()), quint32(text.size()));
+    EXPECT_EQ(back, text);
+
+    connection->DeleteRecord(cursor, 1);
+    EXPECT_FALSE(connection->CloseCursor(cursor));
+    EXPECT_EQ(test::SqlValue(db.LoginSuperuser(), "SELECT string_agg(cislo || ':' || text_pol, ',') FROM ucto.tpol"),
+              QStringLiteral("1:nová poznámka"));
+    EXPECT_NE(Raised([&] { connection->RecCount(cursor); }), std::nullopt);
 }
 
 } // namespace

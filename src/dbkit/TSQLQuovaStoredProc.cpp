@@ -1,0 +1,179 @@
+#include "dbkit/TSQLQuovaStoredProc.h"
+
+#include "dbkit/SQLQuovaTypes.h"
+#include "dbkit/TSQLQuovaCatalogCursor.h"
+#include "dbkit/SQLQuovaValues.h"
+#include "platform/data/TParams.h"
+
+#include <memory>
+
+namespace {
+
+const QString DefaultResultName = QStringLiteral("__Result__");
+
+// Columns of the catalogue query, counted from 1.
+enum { colName = 1, colOrdinal, colType, colLength, colPrecision, colDirection };
+
+TParamType ParamTypeOfDirection(int direction)
+{
+    switch (direction) {
+    case 1: return TParamType::ptInput;
+    case 2: return TParamType::ptOutput;
+    case 3: return TParamType::ptInputOutput;
+    default: return TParamType::ptUnknown;
+    }
+}
+
+} // namespace
+
+QString TSQLQuovaStoredProc::ResultName() const
+{
+    return FResultName.isEmpty() && !ParamsDerived() ? DefaultResultName : FResultName;
+}
+
+void TSQLQuovaStoredProc::SetProcName(const QString& value)
+{
+    if (FProcName.compare(value, Qt::CaseInsensitive) == 0 && FProcName == value)
+        return;
+    const bool changed = FProcName.compare(value, Qt::CaseInsensitive) != 0;
+    FProcName = value;
+    if (!changed || IsLoading())
+        return;
+    if (ExistingParams())
+        ExistingParams()->Clear();
+    SetStatement(QString());
+    SetParamsDerived(false);
+    if (IsDesigning())
+        RefreshParams();
+}
+
+void TSQLQuovaStoredProc::SetResultName(const QString& value)
+{
+    if (value == FResultName)
+        return;
+    SetStatement(QString());
+    if (TParam* result = ResultParam())
+        result->SetName(value);
+    FResultName = value;
+}
+
+void TSQLQuovaStoredProc::SetDetached(bool value)
+{
+    if (value == FDetached)
+        return;
+    SetStatement(QString());
+    FDetached = value;
+}
+
+TParam* TSQLQuovaStoredProc::ResultParam()
+{
+    return GetParams()->FindParam(ResultName());
+}
+
+void TSQLQuovaStoredProc::RefreshParams()
+{
+    try {
+        ReadParams();
+    } catch (const std::exception& e) {
+        if (!IsDesigning() || !ShowDesignError)
+            throw;
+        ShowDesignError(e);
+        SetParamsDerived(true);
+    }
+}
+
+void TSQLQuovaStoredProc::ReadParams()
+{
+    TSQLQuovaConnection* connection = Connection();
+    if (!connection)
+        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+    if (connection->Application().isEmpty())
+        RaiseSQLQuova(TSQLQuovaError::Create(this, 804, connection));
+    if (!TSQLQuovaConnection::IsLoggedIn(connection))
+        return;
+    TParams& params = *ExistingParams();
+    for (int i = 0; i < params.Count(); ++i)
+        params[i]->SetParamType(TParamType::ptUnknown);
+    TSQLQuovaCatalogCursor rows(connection, this,
+                        QStringLiteral("SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, "
+                                       "Direction FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name=%1 AND "
+                                       "Procedure_name=%2 ORDER BY Ordinal_position")
+                            .arg(SQLTextLiteral(connection, this, connection->Application()),
+                                 SQLTextLiteral(connection, this, FProcName)));
+    const trecnum count = rows.Count();
+    QStringList textNames;
+    bool hasResult = false;
+    for (trecnum r = 0; r < count; ++r) {
+        const int type = rows.Integer(r, colType);
+        const int length = rows.Integer(r, colLength);
+        const int precision = rows.Integer(r, colPrecision);
+        const bool scaled = (type == KT_INT16 || type == KT_INT32 || type == KT_INT8 || type == KT_INT64) && precision;
+        const TFieldType fieldType = scaled ? TFieldType::ftBCD : QuovaFieldTypeOf(type, 0);
+        TParam* param = nullptr;
+        if (rows.Integer(r, colOrdinal) == 0) {
+            hasResult = true;
+            if (FResultName.isEmpty())
+                FResultName = DefaultResultName;
+            param = params.FindParam(FResultName);
+            if (!param)
+                param = params.CreateParam(fieldType, FResultName, TParamType::ptResult);
+            param->SetParamType(TParamType::ptResult);
+        } else {
+            const QString name = rows.Text(r, colName);
+            const TParamType direction = ParamTypeOfDirection(rows.Integer(r, colDirection));
+            param = params.FindParam(name);
+            if (!param)
+                param = params.CreateParam(fieldType, name, direction);
+            param->SetParamType(direction);
+        }
+        if (type == KT_STRING || type == KT_BINARY)
+            param->SetSize(length);
+        if (param->DataType() != fieldType
+            || (scaled && (param->Precision() != length || param->NumericScale() != precision))) {
+            param->SetDataType(fieldType);
+            param->SetPrecision(length);
+            param->SetNumericScale(precision);
+            param->Clear();
+        }
+        if (type == KT_TEXT)
+            textNames << param->Name();
+    }
+    if (!hasResult)
+        FResultName.clear();
+    for (int i = params.Count() - 1; i >= 0; --i)
+        if (params[i]->ParamType() == TParamType::ptUnknown)
+            params.RemoveParam(params[i]);
+    SetTextParamNames(textNames);
+    SetParamsDerived(true);
+}
+
+QString TSQLQuovaStoredProc::CallText()
+{
+    TParam* result = ResultParam();
+    QString text = result ? QStringLiteral("SET :>") + result->Name() + u'='
+                          : QStringLiteral("CALL ") + (FDetached ? QStringLiteral("DETACHED ") : QString());
+    text += u'`' + FProcName + QStringLiteral("`(");
+    TParams* params = GetParams();
+    QStringList args;
+    for (int i = 0; i < params->Count(); ++i) {
+        TParam* param = (*params)[i];
+        if (param == result)
+            continue;
+        const QString mark = param->ParamType() == TParamType::ptInput ? QStringLiteral(":<")
+            : param->ParamType() == TParamType::ptOutput                ? QStringLiteral(":>")
+                                                                        : QStringLiteral(":");
+        args << mark + param->Name();
+    }
+    return text + args.join(u',') + u')';
+}
+
+void TSQLQuovaStoredProc::Execute()
+{
+    if (BeforeExecute)
+        BeforeExecute(this);
+    if (FProcName.isEmpty())
+        RaiseSQLQuova(TSQLQuovaError::Create(this, 806, Connection()));
+    if (Statement().isEmpty())
+        TSQLQuovaCmd::SetStatement(CallText());
+    TSQLQuovaCmd::Execute();
+}
