@@ -1,6 +1,7 @@
 #include "kernel/KernelSql.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelCursorState.h"
 #include "kernel/HostValues.h"
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
@@ -123,8 +124,16 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
     THostValues values;
     Parameters(b, s, types, values);
     switch (s.kind) {
-    case TSqlStatementText::Rows:
-        return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Dotaz bez INTO vrací řádky: otevírá se jako kurzor"));
+    case TSqlStatementText::Rows: {
+        // A query without INTO opens a cursor; its number is the result.
+        if (!s.params.isEmpty())
+            return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Kurzor nepřijímá hostitelské proměnné"));
+        const int cursor = OpenCursor(cdp, s.sql.toUtf8());
+        if (cursor == 0)
+            return true;
+        outcome = uint32_t(cursor);
+        return false;
+    }
     case TSqlStatementText::Block: {
         QStringList names;
         for (int variable : s.params)
@@ -276,7 +285,7 @@ namespace {
 void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TSqlParamInfo& info)
 {
     TSqlSession& session = TSqlSession::Of(cdp);
-    info.Type = KT_STRING;
+    info.Type = ::KT_STRING;
     info.Specif = 4090;
     for (const TSqlStatementText& s : t.statements) {
         const qsizetype param = s.params.indexOf(variable);

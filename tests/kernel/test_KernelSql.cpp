@@ -320,6 +320,21 @@ TEST_F(KernelSql, ResultsCountRowsPerStatement)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT nazev_objct FROM ucto.tobjct"), QStringLiteral("Faktura 1*"));
 }
 
+// A query without INTO opens a cursor, whose number is its result.
+TEST_F(KernelSql, QueryWithoutIntoOpensACursor)
+{
+    uint32_t results[SQL_RESULT_COUNT];
+    ASSERT_FALSE(cd_SQL_execute(Cdp, QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = 99; SELECT * FROM TOBJCT"),
+                                results));
+    const tcursnum cursor = tcursnum(int32_t(results[1]));
+    EXPECT_GE(cursor, -32768);
+    EXPECT_LE(cursor, -16385);
+    trecnum count = 0;
+    ASSERT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+    EXPECT_EQ(count, test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct").toInt());
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 // A block function made inside a transaction goes with its rollback; the
 // kernel must make it again.
 TEST_F(KernelSql, BlockAfterRolledBackTransaction)
@@ -419,7 +434,7 @@ TEST_F(KernelSql, FailuresCarryNumberAndContext)
         {"SET :R = Nikdo(1,,2)", KSE_OBJECT_NOT_FOUND, -1},
         {"SET :R = Dej_adresu(1,,2,3,4,5)", KSE_SQL_TEXT_SYNTAX, 9},
         {"SET :R = Padni()", KSE_ROUTINE_EXCEPTION, -1},
-        {"SELECT * FROM TOBJCT", KSE_BAD_ARGUMENT, -1},
+        {"SELECT * FROM TOBJCT WHERE ID_OBJCT = :<R", KSE_BAD_ARGUMENT, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
