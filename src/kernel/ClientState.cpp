@@ -230,6 +230,11 @@ QByteArray Escaped(cdp_t cdp, const QString& text, char* (*escape)(PGconn*, cons
 
 } // namespace
 
+void QuietNotices(PGconn* conn)
+{
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+}
+
 QByteArray QuoteIdent(cdp_t cdp, const QString& name)
 {
     return Escaped(cdp, name, PQescapeIdentifier);

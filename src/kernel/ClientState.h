@@ -102,6 +102,9 @@ inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& para
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
 // Runs a script of several statements without parameters; same failure rules.
 bool ExecScript(cdp_t cdp, const QByteArray& sql);
+// A new connection of the kernel: the server's notices ("already exists,
+// skipping"...) are not for the user and are not printed.
+void QuietNotices(PGconn* conn);
 // A name quoted as an identifier (never spliced in unquoted).
 QByteArray QuoteIdent(cdp_t cdp, const QString& name);
 // A text quoted as an SQL literal, for scripts that are written to files.

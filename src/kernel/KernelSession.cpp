@@ -149,6 +149,7 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
         PQfinish(conn);
         return Fail(cdp, num, message);
     }
+    QuietNotices(conn);
     cdp->Conn = conn;
     return FinishLogin(cdp);
 }

@@ -358,6 +358,7 @@ PGconn* TSqlSession::IdleDetachedConnection(cdp_t cdp)
         PQfinish(conn);
         return nullptr;
     }
+    QuietNotices(conn);
     const QByteArray path = QuoteIdent(cdp, cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application)
                             + ", _lumra_sys, public";
     const char* pathValue = path.constData();
