@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 // The layer's view of the kernel's value types: the bytes a value takes
-// (-2 length from the type specification, -1 a large object kept apart) and
+// (-2 length from the type modifier, -1 a large object kept apart) and
 // the field type the layer uses for it.
 struct TQuovaKernelTypeInfo {
     int Size = 0;
@@ -30,5 +30,5 @@ struct TQuovaFieldTypeInfo {
 TQuovaFieldTypeInfo QuovaFieldTypeInfo(TFieldType type);
 
 // The field type of a described value: wide text, BCD for scaled integers
-// (precision and scale in the specification), otherwise the kernel type's.
+// (precision and scale in the type modifier), otherwise the kernel type's.
 TFieldType QuovaFieldTypeOf(int kernelType, quint32 spec);

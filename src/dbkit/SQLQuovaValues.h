@@ -19,7 +19,7 @@ enum TQuovaKernelType : int {
     qktInt8 = 45, qktInt64 = 46,
 };
 
-// Bit 25 of a string's type specification: 16-bit characters.
+// Bit 25 of a string's type modifier: 16-bit characters.
 constexpr quint32 QuovaWideSpec = 0x2000000;
 
 // The kernel's null values.
@@ -77,7 +77,7 @@ int KernelValueSize(int kernelType, quint32 spec);
 bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value);
 
 // A parameter's value moved into its host variable and back. The kernel type
-// and specification are the host variable's (a scaled integer for BCD, bit 25
+// and type modifier are the host variable's (a scaled integer for BCD, bit 25
 // for wide text), size the bytes of its storage; a null Variant is no value.
 // Money and BCD values are cut, not rounded, below their last digit, and read
 // back as Currency; dates read back as QDate, QTime and QDateTime.

@@ -107,7 +107,7 @@ bool TSQLQuovaKernelErrors::SQLHostExecute(quint32 handle, const QString& sql, s
         std::memcpy(var.Name, name.constData(), static_cast<size_t>(name.size()));
         var.Direction = static_cast<int32_t>(vars[i].Direction);
         var.Type = vars[i].KernelType;
-        // The capacity is the specification of texts and binaries only.
+        // The capacity is the type modifier of texts and binaries only.
         const TQuovaKernelTypeInfo* info = QuovaKernelTypeInfo(var.Type);
         if (info && info->Size == -2)
             var.Specif = static_cast<uint32_t>(vars[i].Capacity);

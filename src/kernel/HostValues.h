@@ -27,7 +27,7 @@ bool HasRoom(const THostVariable& v);
 unsigned ParamType(const THostVariable& v);
 // The type of a block function's parameter carrying the host variable.
 QString ParamTypeName(const THostVariable& v);
-// The kernel type and specification that describe a server type.
+// The kernel type and type modifier that describe a server type.
 void KernelTypeOf(unsigned pgType, int32_t& type, uint32_t& specif);
 
 // The value as parameter text; nullopt for the kernel's null value.

@@ -49,7 +49,7 @@ struct d_attr {
     QString name;
     int type = 0;          // kernel value type
     int multi = 1;         // multiplicity
-    uint32_t specif = 0;   // type specification
+    uint32_t specif = 0;   // type modifier
     int size = 0;          // bytes in a record, -1 for a large value
     bool updatable = false;
     int base_table = -1;   // index of its base table, -1 for an expression

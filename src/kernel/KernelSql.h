@@ -14,14 +14,14 @@
 enum : int32_t {
     KT_BOOLEAN = 1,    // 1 byte: 0, 1, null 0x80
     KT_CHAR = 2,       // 1 byte, null 0
-    KT_INT16 = 3,      // scaled by the low byte of the specification
+    KT_INT16 = 3,      // scaled by the low byte of the type modifier
     KT_INT32 = 4,
     KT_MONEY = 5,      // 48-bit count of hundredths, low 32 bits first
     KT_FLOAT = 6,      // double
     KT_STRING = 7,     // zero-terminated UTF-8 (UTF-16 with KT_WIDE)
     KT_STRING8 = 8,
     KT_STRING9 = 9,
-    KT_BINARY = 10,    // capacity in the specification, used bytes in Length
+    KT_BINARY = 10,    // capacity in the type modifier, used bytes in Length
     KT_DATE = 11,      // year*372 + (month-1)*31 + day-1
     KT_TIME = 12,      // milliseconds of the day
     KT_TIMESTAMP = 13, // seconds from 1900 in 31-day months
@@ -37,14 +37,14 @@ enum : int32_t {
     KT_INT8 = 45,
     KT_INT64 = 46,
 };
-// Bit 25 of a string's specification: 16-bit characters.
+// Bit 25 of a string's type modifier: 16-bit characters.
 constexpr uint32_t KT_WIDE = 0x2000000;
 
 // Direction of a host variable or parameter.
 enum : int32_t { HV_UNKNOWN = 0, HV_INPUT = 1, HV_OUTPUT = 2, HV_INOUT = 3 };
 
 // A host variable descriptor: name (at most 18 characters, matched ignoring
-// case), direction, kernel type, type specification (capacity of texts and
+// case), direction, kernel type, type modifier (capacity of texts and
 // binaries; precision * 256 + scale of scaled integers), the caller's
 // storage and its size, and the length of a large object.
 struct THostVariable {

@@ -16,7 +16,7 @@ enum : int {
     KT_BINARY = 10, KT_DATE = 11, KT_TIME = 12, KT_TIMESTAMP = 13, KT_BLOB = 18, KT_TEXT = 20,
     KT_INT8 = 45, KT_INT64 = 46,
 };
-// Bit 25 of a string's type specification: 16-bit characters.
+// Bit 25 of a string's type modifier: 16-bit characters.
 constexpr uint32_t WideSpec = 0x2000000;
 
 struct TKernelType {
