@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -27,6 +28,43 @@ inline PGconn* PlainConnect()
     const char* keywords[] = {"host", "port", "dbname", "user", "password", nullptr};
     const char* values[] = {host.constData(), port.constData(), database.constData(), TLocalServer::SuperUser, secret.constData(), nullptr};
     return PQconnectdbParams(keywords, values, 0);
+}
+
+// Runs a statement on a plain libpq connection; a failure is printed.
+inline void Exec(PGconn* conn, const char* sql)
+{
+    PGresult* result = PQexec(conn, sql);
+    if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+    PQclear(result);
+}
+
+// The peak resident memory of the process so far.
+inline long PeakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// What the kernel's cursors are measured against: the same query read
+// through a plain libpq server cursor, 2000 rows a fetch, every column.
+inline void ReadThroughLibpqCursor(PGconn* conn, const char* select, int records, int columns)
+{
+    Exec(conn, "BEGIN");
+    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+    for (int read = 0; read < records;) {
+        PGresult* result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
+        const int rows = PQntuples(result);
+        for (int row = 0; row < rows; ++row, ++read)
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(PQgetvalue(result, row, column));
+        PQclear(result);
+        if (rows == 0)
+            break;
+    }
+    Exec(conn, "CLOSE c");
+    Exec(conn, "COMMIT");
 }
 
 inline cdp_t KernelLogin()

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -19,14 +18,6 @@ constexpr int Records = 100000;
 // id (4), kod varchar(20) as wide text (42), cena numeric(12,2) (8)
 constexpr int RecordSize = 4 + 42 + 8;
 
-void Exec(PGconn* conn, const char* sql)
-{
-    PGresult* result = PQexec(conn, sql);
-    if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
-    PQclear(result);
-}
-
 void CreateTable()
 {
     PGconn* conn = PlainConnect();
@@ -35,13 +26,6 @@ void CreateTable()
     Exec(conn, "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, 1000000) g");
     Exec(conn, "VACUUM ANALYZE velka");
     PQfinish(conn);
-}
-
-long PeakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 void OpenFirst_Kernel(benchmark::State& state)
@@ -98,17 +82,7 @@ void Read100k_Libpq(benchmark::State& state)
 {
     PGconn* conn = PlainConnect();
     for (auto _ : state) {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
-        for (int read = 0; read < Records;) {
-            PGresult* result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
-            for (int row = 0; row < PQntuples(result); ++row, ++read)
-                for (int column = 0; column < 3; ++column)
-                    benchmark::DoNotOptimize(PQgetvalue(result, row, column));
-            PQclear(result);
-        }
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
+        ReadThroughLibpqCursor(conn, Select, Records, 3);
     }
     PQfinish(conn);
 }

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
 
@@ -17,14 +16,6 @@ using namespace bench;
 
 constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 100000;
-
-void Exec(PGconn* conn, const char* sql)
-{
-    PGresult* result = PQexec(conn, sql);
-    if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
-    PQclear(result);
-}
 
 void CreateTable()
 {
@@ -34,13 +25,6 @@ void CreateTable()
     Exec(conn, "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, 100000) g");
     Exec(conn, "VACUUM ANALYZE velka");
     PQfinish(conn);
-}
-
-long PeakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 std::unique_ptr<TSQLQuovaConnection> Connect()
@@ -112,17 +96,7 @@ void Scroll100k_Libpq(benchmark::State& state)
 {
     PGconn* conn = PlainConnect();
     for (auto _ : state) {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
-        for (int read = 0; read < Records;) {
-            PGresult* result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
-            for (int row = 0; row < PQntuples(result); ++row, ++read)
-                for (int column = 0; column < 3; ++column)
-                    benchmark::DoNotOptimize(PQgetvalue(result, row, column));
-            PQclear(result);
-        }
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
+        ReadThroughLibpqCursor(conn, Select, Records, 3);
     }
     PQfinish(conn);
 }
