@@ -44,6 +44,28 @@ bool IsText(const TCursorColumn& column)
     return column.Type.Type == KT_TEXT;
 }
 
+// The large-value column that the piece calls write; null with the error set
+// when the cursor, the column or the right is missing.
+const TCursorColumn* LargeColumnToWrite(cdp_t cdp, tcursnum number, int column, TTarget& target)
+{
+    if (Resolve(cdp, number, target, true))
+        return nullptr;
+    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    if (found && !found->Type.IsLarge()) {
+        Fail(cdp, KSE_BAD_ARGUMENT);
+        return nullptr;
+    }
+    return found;
+}
+
+// The column's bytes, padded with blanks (text) or zeros to the length
+// bound as $2 when they are shorter.
+QByteArray PaddedToLength(const TCursorColumn& column, const QByteArray& bytes)
+{
+    const QByteArray filler = IsText(column) ? "'20'" : "'00'";
+    return bytes + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes + "))::integer), 'hex')";
+}
+
 // The value of a column as a byte string (text as UTF-8) in the server's
 // language, for pieces of large values.
 QByteArray Bytes(const TCursorColumn& column)
@@ -269,18 +291,12 @@ bool cd_Write_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
 bool cd_Write_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t length)
 {
     TTarget target;
-    if (Resolve(cdp, number, target, true))
-        return true;
-    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
     if (!found)
         return true;
-    if (!found->Type.IsLarge())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
     const QByteArray bytes = Bytes(*found);
-    const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
     const QByteArray value = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN substring(" + bytes
-        + " FROM 1 FOR $2::integer) ELSE " + bytes + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes
-        + "))::integer), 'hex') END";
+        + " FROM 1 FOR $2::integer) ELSE " + PaddedToLength(*found, bytes) + " END";
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
                {qlonglong(length)})
         || Ok(cdp);
@@ -290,17 +306,12 @@ bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
     const void* data)
 {
     TTarget target;
-    if (Resolve(cdp, number, target, true))
-        return true;
-    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
     if (!found)
         return true;
-    if (!found->Type.IsLarge())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
     const QByteArray bytes = Bytes(*found);
-    const QByteArray filler = IsText(*found) ? "'20'" : "'00'";
-    const QByteArray padded = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN " + bytes + " ELSE " + bytes
-        + " || decode(repeat(" + filler + ", ($2::integer - octet_length(" + bytes + "))::integer), 'hex') END";
+    const QByteArray padded = "CASE WHEN octet_length(" + bytes + ") >= $2::integer THEN " + bytes + " ELSE "
+        + PaddedToLength(*found, bytes) + " END";
     const QByteArray value = "overlay(" + padded + " PLACING $3::bytea FROM $2::integer + 1 FOR octet_length($3::bytea))";
     const QByteArray piece(static_cast<const char*>(data), qsizetype(length));
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = " + FromBytes(*found, value),
@@ -311,13 +322,9 @@ bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
 bool cd_Write_lob(cdp_t cdp, tcursnum number, trecnum record, int column, uint32_t length, const void* data)
 {
     TTarget target;
-    if (Resolve(cdp, number, target, true))
-        return true;
-    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
     if (!found)
         return true;
-    if (!found->Type.IsLarge())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = $2",
                {LargeParam(*found, data ? data : "", data ? length : 0)})
         || Ok(cdp);
