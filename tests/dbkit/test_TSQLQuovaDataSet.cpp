@@ -134,8 +134,6 @@ TEST_F(SQLQuovaDataSet, LastAfterADeletionBeforeTheCountIsKnown)
 
 TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
 {
-    if (!KernelConditionsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     struct TCase {
         TBookmarkType Type;
         const char* PrimaryKey;
@@ -167,8 +165,6 @@ TEST_F(SQLQuovaDataSet, BookmarksSurviveARefresh)
 
 TEST_F(SQLQuovaDataSet, BookmarkOfAGoneRecord)
 {
-    if (!KernelConditionsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->SetPrimaryKey(QStringLiteral("id"));
     Data->Open();
     ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
@@ -195,8 +191,6 @@ TEST_F(SQLQuovaDataSet, ColumnsMarkedW5AreHiddenUnlessAsked)
 
 TEST_F(SQLQuovaDataSet, MasterAndDetail)
 {
-    if (!KernelConditionsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE pohyb (zbozi integer, kus integer, "
                                   "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
     ASSERT_FALSE(test::Sql(Admin, "INSERT INTO pohyb VALUES (2, 5), (2, 6), (3, 1)"));
@@ -249,8 +243,6 @@ TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)
 
 TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
 {
-    if (!KernelConditionsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->SetPrimaryKey(QStringLiteral("id"));
     Data->Open();
     ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 6, {}));
@@ -272,8 +264,6 @@ TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
 
 TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
 {
-    if (!KernelConditionsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's subcursors do not translate the dialect yet";
     Data->Open();
     struct TCase {
         const char* Field;
@@ -305,8 +295,6 @@ TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
 
 TEST_F(SQLQuovaDataSet, Sums)
 {
-    if (!KernelCursorsTakeTheDialect())
-        GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
     Data->Open();
     Data->SetRecNo(3);
     struct TCase {
@@ -576,21 +564,9 @@ protected:
     void SetUp() override
     {
         SQLQuovaDataSet::SetUp();
-        if (!KernelLocksCursorRecords())
-            GTEST_SKIP() << "the kernel does not lock cursor records yet";
         Counting.SetConnection(Connection.get());
         Counting.SetCommandText(QStringLiteral("SELECT id, nazev FROM zbozi ORDER BY id"));
         Counting.Open();
-    }
-    bool KernelLocksCursorRecords()
-    {
-        tcursnum cursor = NoCursor;
-        EXPECT_FALSE(cd_Open_cursor_direct(Admin, QStringLiteral("SELECT * FROM zbozi"), cursor));
-        const bool locks = !cd_Read_lock_record(Admin, cursor, 0);
-        if (locks)
-            cd_Read_unlock_record(Admin, cursor, 0);
-        cd_Close_cursor(Admin, cursor);
-        return locks;
     }
 
     // Whether another client can write-lock the first goods record now.

@@ -12,8 +12,6 @@ protected:
     void SetUp() override
     {
         SQLQuovaDataSet::SetUp();
-        if (!KernelCursorsTakeTheDialect())
-            GTEST_SKIP() << "the kernel's cursors do not translate the dialect yet";
         Lock.SetConnection(Connection.get());
         // Without an application the table is found in the schema named.
         Lock.SetTableName(ServerValue("SELECT current_schema()") + QStringLiteral(".zbozi"));

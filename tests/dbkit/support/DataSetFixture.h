@@ -39,31 +39,6 @@ protected:
 
     QString ServerValue(const char* sql) { return test::SqlValue(Admin, sql); }
 
-    // Wrapped queries and table names are written in the platform's dialect
-    // (back-quoted names, sub-selects without an alias).
-    bool KernelCursorsTakeTheDialect()
-    {
-        tcursnum cursor = NoCursor;
-        if (cd_Open_cursor_direct(Admin, QStringLiteral("SELECT * FROM (SELECT `id` FROM zbozi)"), cursor))
-            return false;
-        cd_Close_cursor(Admin, cursor);
-        return true;
-    }
-
-    // So are the conditions of keys, bookmarks and Locate on subcursors.
-    bool KernelConditionsTakeTheDialect()
-    {
-        tcursnum cursor = NoCursor;
-        if (cd_Open_cursor_direct(Admin, QStringLiteral("SELECT id FROM zbozi"), cursor))
-            return false;
-        tcursnum subcursor = NoCursor;
-        const bool taken = !cd_Open_subcursor(Admin, cursor, QStringLiteral("`id` = 1"), subcursor);
-        if (taken)
-            cd_Close_cursor(Admin, subcursor);
-        cd_Close_cursor(Admin, cursor);
-        return taken;
-    }
-
     // The ids of the records from the first to the last.
     static QList<int> Ids(TSQLQuovaDataSet* dataSet)
     {
