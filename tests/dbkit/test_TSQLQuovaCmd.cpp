@@ -8,6 +8,7 @@
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 #include "platform/data/TParams.h"
+#include "support/SuperuserConnection.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,12 +43,7 @@ protected:
                  "INSERT INTO ucto.tglinf VALUES ('A', 'jedna', 1, 10.5, 'dlouhá poznámka')",
              })
             ASSERT_FALSE(test::Sql(admin, sql)) << sql;
-        connection = std::make_unique<TSQLQuovaConnection>();
-        connection->SetServerName(db.ServerName());
-        connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        connection->SetPassword(test::RunServer().Password());
-        connection->SetApplication(QStringLiteral("UCTO"));
-        connection->SetConnected(true);
+        connection = SuperuserConnection(db, QStringLiteral("UCTO"));
         cmd = std::make_unique<TSQLQuovaStatement>();
         cmd->SetConnection(connection.get());
         cmd->SetOptions(TSQLQuovaSSOption::ssoAutoParams);

@@ -6,6 +6,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "support/SuperuserConnection.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,12 +28,7 @@ protected:
                  "CREATE TABLE ucto.tprazdna (x integer)",
              })
             ASSERT_FALSE(test::Sql(admin, sql)) << sql;
-        connection = std::make_unique<TSQLQuovaConnection>();
-        connection->SetServerName(db.ServerName());
-        connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        connection->SetPassword(test::RunServer().Password());
-        connection->SetApplication(QStringLiteral("UCTO"));
-        connection->SetConnected(true);
+        connection = SuperuserConnection(db, QStringLiteral("UCTO"));
     }
 
     test::TTestDatabase db;

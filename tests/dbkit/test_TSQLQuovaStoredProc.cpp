@@ -6,6 +6,7 @@
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 #include "platform/data/TParams.h"
+#include "support/SuperuserConnection.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -30,12 +31,7 @@ protected:
                  "CREATE PROCEDURE ucto.nic() LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES ('nic') $$",
              })
             ASSERT_FALSE(test::Sql(admin, sql)) << sql;
-        connection = std::make_unique<TSQLQuovaConnection>();
-        connection->SetServerName(db.ServerName());
-        connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        connection->SetPassword(test::RunServer().Password());
-        connection->SetApplication(QStringLiteral("UCTO"));
-        connection->SetConnected(true);
+        connection = SuperuserConnection(db, QStringLiteral("UCTO"));
         proc = std::make_unique<TSQLQuovaStoredProc>();
         proc->SetConnection(connection.get());
         proc->SetOptions(TSQLQuovaSSOption::ssoAutoParams);

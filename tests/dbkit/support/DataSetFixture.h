@@ -5,6 +5,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "SuperuserConnection.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,11 +22,7 @@ protected:
                                       "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
         ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev, mnozstvi, cena) "
                                       "SELECT n, 'Z' || n, 10 * n, n + 0.25 FROM generate_series(1, 10) n"));
-        Connection = std::make_unique<TSQLQuovaConnection>();
-        Connection->SetServerName(Db.ServerName());
-        Connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        Connection->SetPassword(test::RunServer().Password());
-        Connection->SetConnected(true);
+        Connection = SuperuserConnection(Db);
         Data = MakeDataSet(QStringLiteral("SELECT id, nazev, mnozstvi, cena FROM zbozi ORDER BY id"));
     }
 
