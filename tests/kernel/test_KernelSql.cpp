@@ -273,12 +273,20 @@ TEST_F(KernelSql, BlocksRunAsSessionFunctions)
          "SELECT ID_SUBJC_ELADR INTO :IdSubj FROM TELADR WHERE ADR_ELADR = :<Adr; END",
          {{"IdSubj", HV_OUTPUT, KT_INT64, 0, nullptr, "NULL"}, {"Found", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "false"},
           {"Adr", HV_INPUT, KT_STRING, 100, "nikdo@firma.cz", nullptr}}},
+        // More than one row is the cardinality state, not the first row.
+        {"BEGIN DECLARE EXIT HANDLER FOR SQLSTATE \"21000\" BEGIN SET :Many = TRUE; END; SET :Many = FALSE; "
+         "SELECT ID_SUBJC_ELADR INTO :IdSubj FROM TELADR WHERE TYP_ELADR = \"E\"; END",
+         {{"IdSubj", HV_OUTPUT, KT_INT64, 0, nullptr, "NULL"}, {"Many", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"}}},
+        // No row and no handler: the target becomes NULL and the block goes on.
+        {"BEGIN DECLARE n BIGINT DEFAULT 5; SELECT ID_SUBJC_ELADR INTO n FROM TELADR WHERE ADR_ELADR = \"nikdo\"; "
+         "SET :IsNull = n IS NULL; SET :After = 1; END",
+         {{"IsNull", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"}, {"After", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}}},
     });
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT hodnota_glinf FROM ucto.tglinf WHERE sekce_glinf = 'Sekce'"), QStringLiteral("druhá"));
     // The block functions live in the session's temporary schema, with the caller's rights.
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname LIKE 'lumra_block_%' "
                                   "AND pronamespace = pg_my_temp_schema() AND NOT prosecdef"),
-              QStringLiteral("5"));
+              QStringLiteral("7"));
 }
 
 // The declared type of a session variable is written into statements: one

@@ -94,9 +94,10 @@ TEST(Blocks, ExitHandlerForSqlstateIsTheBlocksExceptionClause)
         "where TYP_ELADR = \"E\" and ADR_ELADR = :<Adr; END"));
     const QString& body = Block(*t).functionBody;
     EXPECT_TRUE(body.contains(QLatin1String(
-        "SELECT id_subjc_eladr, id_vazby_eladr INTO hv_1, hv_2 FROM teladr WHERE typ_eladr = 'E' AND adr_eladr = hv_3;\n"
-        "    EXCEPTION\n"
-        "      WHEN SQLSTATE '21000' THEN\n"))) << body.toStdString();
+        "SELECT id_subjc_eladr, id_vazby_eladr INTO STRICT hv_1, hv_2 FROM teladr WHERE typ_eladr = 'E' AND adr_eladr = hv_3;\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QLatin1String("RAISE SQLSTATE '21000'"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QLatin1String("    EXCEPTION\n"
+                                            "      WHEN SQLSTATE '21000' THEN\n"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QLatin1String("hv_1 := NULL;\n"))) << body.toStdString();
 }
 

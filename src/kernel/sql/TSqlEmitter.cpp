@@ -557,7 +557,7 @@ QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
     case TSqlStatement::Query: {
         const TSqlSelect* select = s.query->select.get();
         if (select && !select->into.empty()) {
-            text = Query(*s.query, true);
+            text = SingleRowSelect(*select, Query(*s.query, true), indent);
             notFoundCheck = true;
         } else {
             text = QStringLiteral("PERFORM * FROM (") + Query(*s.query) + QStringLiteral(") AS _q");
@@ -601,6 +601,22 @@ QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
         text = Command(s);
     }
     return WithHandlers(indent + text + QStringLiteral(";\n"), notFoundCheck, indent);
+}
+
+// A SELECT INTO of a block takes exactly one row. No row leaves the targets
+// NULL and NOT FOUND set, as a plain SELECT INTO would; more than one raises
+// the cardinality state that handlers of the dialect catch (21000), where
+// PL/pgSQL would quietly keep the first row.
+QString TSqlEmitter::SingleRowSelect(const TSqlSelect& select, const QString& query, const QString& indent)
+{
+    const QString inner = indent + QStringLiteral("  ");
+    QString noRow;
+    for (const auto& target : select.into)
+        noRow += inner + QStringLiteral("  ") + Target(target) + QStringLiteral(" := NULL;\n");
+    return QStringLiteral("BEGIN\n") + inner + query + QStringLiteral(";\n") + indent + QStringLiteral("EXCEPTION\n")
+           + inner + QStringLiteral("WHEN no_data_found THEN\n") + noRow + inner + QStringLiteral("  found := false;\n")
+           + inner + QStringLiteral("WHEN too_many_rows THEN\n") + inner
+           + QStringLiteral("  RAISE SQLSTATE '21000' USING MESSAGE = SQLERRM;\n") + indent + QStringLiteral("END");
 }
 
 QString TSqlEmitter::WithHandlers(const QString& statement, bool notFoundCheck, const QString& indent)
@@ -710,7 +726,7 @@ QString TSqlEmitter::Select(const TSqlSelect& s, bool topLevel)
         QStringList targets;
         for (const auto& t : s.into)
             targets << Target(t);
-        sql += QStringLiteral(" INTO ") + targets.join(QStringLiteral(", "));
+        sql += QStringLiteral(" INTO STRICT ") + targets.join(QStringLiteral(", "));
     } else if (!topLevel) {
         for (const auto& t : s.into) {
             if (t->kind == TSqlExpr::HostVariable)

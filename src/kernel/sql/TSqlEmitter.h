@@ -45,6 +45,7 @@ private:
     QString Statements(const TSqlStatementList& list, const QString& indent);
     QString BlockStatement(const TSqlStatement& s, const QString& indent);
     QString Simple(const TSqlStatement& s, const QString& indent);
+    QString SingleRowSelect(const TSqlSelect& select, const QString& query, const QString& indent);
     QString WithHandlers(const QString& statement, bool notFoundCheck, const QString& indent);
     QString Label(const QString& label) const;
 
