@@ -159,14 +159,19 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
 bool TSqlSession::LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt)
 {
     for (const TSqlStatementText& s : t.statements) {
-        if (s.kind != TSqlStatementText::Call || FRegistry->IsCalledFunction(s.routine))
-            continue;
-        const TRoutineInfo* routine = Routine(cdp, s.routine);
-        if (!routine)
-            return true;
-        if (routine->Function) {
-            FRegistry->SetCalledFunction(s.routine);
-            learnt = true;
+        QStringList routines = s.calledRoutines;
+        if (s.kind == TSqlStatementText::Call)
+            routines << s.routine;
+        for (const QString& name : routines) {
+            if (FRegistry->IsCalledFunction(name))
+                continue;
+            const TRoutineInfo* routine = Routine(cdp, name);
+            if (!routine)
+                return true;
+            if (routine->Function) {
+                FRegistry->SetCalledFunction(name);
+                learnt = true;
+            }
         }
     }
     return false;

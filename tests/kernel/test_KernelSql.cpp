@@ -220,6 +220,8 @@ TEST_F(KernelSql, StatementsFillHostVariables)
 TEST_F(KernelSql, CallsFillOutAndInOutParameters)
 {
     RunCases({
+        // Inside a block before any top-level CALL has met the function.
+        {"BEGIN CALL Zapis(\"v bloku\"); CALL Zaloguj(\"blokem\"); END", {}},
         {"CALL Soucet(:<A, :B, :>C)", {{"A", HV_INPUT, KT_INT32, 0, "2", nullptr}, {"B", HV_INOUT, KT_INT32, 0, "5", "10"},
                                       {"C", HV_OUTPUT, KT_INT32, 0, nullptr, "7"}}},
         {"CALL `Soucet`(3, :B, :>C)", {{"B", HV_INOUT, KT_INT64, 0, "4", "8"}, {"C", HV_OUTPUT, KT_INT16, 0, nullptr, "7"}}},
@@ -228,7 +230,7 @@ TEST_F(KernelSql, CallsFillOutAndInOutParameters)
         {"CALL Zaloguj(\"z procedury\")", {}},
     });
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(zprava, ',' ORDER BY zprava) FROM ucto.tlog"),
-              QStringLiteral("z funkce,z procedury"));
+              QStringLiteral("blokem,v bloku,z funkce,z procedury"));
 }
 
 TEST_F(KernelSql, BlocksRunAsSessionFunctions)

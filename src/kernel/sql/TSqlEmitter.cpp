@@ -370,6 +370,8 @@ QString TSqlEmitter::Call(const TSqlStatement& s, TSqlStatementText* text)
         }
     }
     const QString call = Path(s.name) + Arguments(s.name, s.args, s.offset, Use::Argument);
+    if (FBlockMode && !FBlockCalls.contains(Path(s.name)))
+        FBlockCalls << Path(s.name);
     if (FRegistry.IsCalledFunction(Path(s.name)))
         return (FBlockMode ? QStringLiteral("PERFORM ") : QStringLiteral("SELECT ")) + call;
     return QStringLiteral("CALL ") + call;
@@ -424,6 +426,7 @@ void TSqlEmitter::Block(const TSqlStatementList& statements, TSqlTranslation& re
                         + QStringLiteral("BEGIN\n") + body + QStringLiteral(";\nEND");
     text.params = FParams;
     text.outputs = FParams;
+    text.calledRoutines = FBlockCalls;
     const QByteArray hash = QCryptographicHash::hash(text.functionBody.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
     text.functionName = QStringLiteral("pg_temp.lumra_block_") + QString::fromLatin1(hash);
     QStringList arguments;

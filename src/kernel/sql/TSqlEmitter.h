@@ -79,6 +79,7 @@ private:
     int FBlockLabels = 0;
     TGroupContext FGroup;
     std::vector<QHash<QString, QString>> FLocals; // name -> PostgreSQL type, per block
+    QStringList FBlockCalls;        // routines a block function CALLs
     QSet<QString> FRecords;         // loop records of a block function
     std::vector<THandlerScope> FHandlers;
 };

@@ -35,6 +35,7 @@ struct TSqlStatementText {
     // Block: PL/pgSQL body of a function whose INOUT parameters are Params.
     QString functionName; // pg_temp.<name>, one per distinct body
     QString functionBody;
+    QStringList calledRoutines; // routines the body CALLs (folded), for the catalogue
 
     // The CREATE FUNCTION text for the PostgreSQL types of Params (one type
     // per parameter). Overloads by type live side by side in pg_temp.
