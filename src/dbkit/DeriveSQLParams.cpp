@@ -3,6 +3,7 @@
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelSql.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSet.h"
@@ -316,8 +317,12 @@ void TypeFromFields(TParams& params, const TDataSet& source, QStringList& textNa
             continue;
         param->SetDataType(field->DataType());
         param->SetSize(field->Size());
-        if (const auto* bcd = qobject_cast<const TBCDField*>(field))
+        if (const auto* bcd = qobject_cast<const TBCDField*>(field)) {
             param->SetPrecision(bcd->Precision());
+            const auto* dataSet = qobject_cast<const TSQLQuovaDataSet*>(&source);
+            if (const TSQLQuovaColumn* column = dataSet ? dataSet->Column(field) : nullptr)
+                param->SetNumericScale(int(column->Spec & 0xFF));
+        }
         if (field->DataType() == TFieldType::ftMemo)
             textNames << param->Name();
         param->Clear();

@@ -1,4 +1,5 @@
 #include "dbkit/DeriveSQLParams.h"
+#include "dbkit/support/DataSetFixture.h"
 #include "platform/Exception.h"
 #include "common/QtPrint.h"
 
@@ -126,4 +127,43 @@ TEST(DeriveSQLParams, Scanners)
     pos = 0;
     EXPECT_EQ(ReadSQLIdentifier("`a b`c", pos), "a b");
     EXPECT_EQ(pos, 5);
+}
+
+// Without a login the fields of a dataset give the types; a long text
+// becomes a text-typed parameter and values are cleared.
+class DeriveSQLParamsFromFields : public SQLQuovaDataSet {};
+
+TEST_F(DeriveSQLParamsFromFields, FieldsOfTheSameNameGiveTypes)
+{
+    auto source = MakeDataSet(QStringLiteral("SELECT id, nazev, cena, CAST(nazev AS CLOB) AS popis FROM zbozi"));
+    source->Open();
+    TParams params;
+    params.CreateParam(TFieldType::ftString, QStringLiteral("id"), TParamType::ptInput)->SetValue(7);
+    const QStringList textNames = DeriveSQLParams(
+        nullptr, QStringLiteral("SELECT * FROM zbozi WHERE id = :<id AND nazev = :nazev AND cena > :<cena "
+                                "AND popis = :<popis AND jine = :<jine"),
+        params, nullptr, source.get());
+    struct Expected {
+        const char* name;
+        TFieldType type;
+        int precision;
+        int scale;
+    };
+    const Expected expected[] = {
+        {"id", TFieldType::ftInteger, 0, 0},  {"nazev", TFieldType::ftWideString, 0, 0},
+        {"cena", TFieldType::ftBCD, 12, 2},   {"popis", TFieldType::ftMemo, 0, 0},
+        {"jine", TFieldType::ftUnknown, 0, 0},
+    };
+    ASSERT_EQ(params.Count(), 5);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TParam* p = params.FindParam(QString::fromLatin1(e.name));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->DataType(), e.type);
+        EXPECT_EQ(p->Precision(), e.precision);
+        EXPECT_EQ(p->NumericScale(), e.scale);
+    }
+    EXPECT_TRUE(params.FindParam(QStringLiteral("id"))->IsNull());
+    EXPECT_EQ(params.FindParam(QStringLiteral("nazev"))->ParamType(), TParamType::ptInputOutput);
+    EXPECT_EQ(textNames, QStringList{QStringLiteral("popis")});
 }

@@ -2,12 +2,25 @@
 
 #include "platform/data/DBConsts.h"
 #include "platform/data/TDataSet.h"
+#include "platform/data/TNumericFields.h"
 
 TFieldDef::TFieldDef(const QString& name, TFieldType type, int size, bool required, int fieldNo)
     : FName(name), FDataType(type), FSize(size), FFieldNo(fieldNo)
 {
     SetRequired(required);
 }
+
+namespace {
+
+void SetFieldPrecision(TField* field, int precision)
+{
+    if (auto* bcd = qobject_cast<TBCDField*>(field))
+        bcd->SetPrecision(precision);
+    else if (auto* number = qobject_cast<TFloatField*>(field))
+        number->SetPrecision(precision);
+}
+
+} // namespace
 
 TField* TFieldDef::CreateField(TComponent* owner, TDataSet* dataSet) const
 {
@@ -20,6 +33,8 @@ TField* TFieldDef::CreateField(TComponent* owner, TDataSet* dataSet) const
         field->SetFieldName(FName);
         if (FSize > 0)
             field->SetSize(FSize);
+        if (FPrecision > 0)
+            SetFieldPrecision(field, FPrecision);
         field->SetRequired(Required());
         field->SetReadOnly(FAttributes.testFlag(faReadonly));
         if (FDisplayName != FName && !FDisplayName.isEmpty())
