@@ -13,25 +13,10 @@
 
 namespace {
 
-constexpr quint32 SecPerYear = 32140800;  // 12 months of 31 days
-constexpr quint32 SecPerMonth = 2678400;  // 31 days
-constexpr quint32 SecPerDay = 86400;
 constexpr int TimestampOutOfRange = 825;
-constexpr quint64 NullRealBits = 0xFFEE4345D8E6CB89ull;
 
-template <class T>
-T Load(const uchar* p)
-{
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class T>
-void Store(uchar* p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
+using kernel::Load;
+using kernel::Store;
 
 qint64 Pow10(int n)
 {
@@ -187,10 +172,7 @@ void WriteString(const uchar* f, uchar* r, quint32 spec)
 
 bool ReadWide(const uchar* r, uchar* f, quint32 spec)
 {
-    const int cap = Capacity(spec);
-    int n = 0;
-    while (n < cap && Load<char16_t>(r + 2 * n) != 0)
-        ++n;
+    const auto n = kernel::WideLength(r, Capacity(spec));
     if (f) {
         std::memcpy(f, r, 2 * n);
         Store<char16_t>(f + 2 * n, 0);
@@ -200,11 +182,7 @@ bool ReadWide(const uchar* r, uchar* f, quint32 spec)
 
 void WriteWide(const uchar* f, uchar* r, quint32 spec)
 {
-    const int cap = Capacity(spec);
-    int n = 0;
-    if (f)
-        while (n < cap && Load<char16_t>(f + 2 * n) != 0)
-            ++n;
+    const auto n = f ? kernel::WideLength(f, Capacity(spec)) : 0;
     if (n)
         std::memcpy(r, f, 2 * n);
     Store<char16_t>(r + 2 * n, 0);
@@ -424,24 +402,6 @@ bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
     default: Store<quint32>(buffer, QuovaTimestampOfDateTime(value)); break;
     }
     return true;
-}
-
-bool StoreNull(int kernelType, uchar* buffer, int size)
-{
-    switch (kernelType) {
-    case qktBoolean: buffer[0] = QuovaNullBoolean; return true;
-    case qktChar: buffer[0] = 0; return true;
-    case qktInt16: Store<qint16>(buffer, QuovaNullInt16); return true;
-    case qktInt32: case qktInt32b: case qktInt32c: Store<qint32>(buffer, QuovaNullInt32); return true;
-    case qktMoney: StoreQuovaMoney(QuovaNullMoney, buffer); return true;
-    case qktReal: Store<double>(buffer, QuovaNullReal()); return true;
-    case qktString: case qktString8: case qktString9: buffer[0] = 0; return true;
-    case qktBinary: case qktBinary12: std::memset(buffer, 0, size); return true;
-    case qktDate: case qktTime: case qktTimestamp: case qktDateTime: Store<quint32>(buffer, QuovaNullDate); return true;
-    case qktInt8: buffer[0] = static_cast<uchar>(QuovaNullInt8); return true;
-    case qktInt64: Store<qint64>(buffer, QuovaNullInt64); return true;
-    default: return false;
-    }
 }
 
 bool StoreBooleanVariant(uchar* buffer, const QVariant& v)
@@ -675,44 +635,6 @@ bool IsScaledInteger(int kernelType, quint32 spec)
 
 } // namespace
 
-double QuovaNullReal()
-{
-    double v;
-    std::memcpy(&v, &NullRealBits, sizeof v);
-    return v;
-}
-
-bool IsQuovaNullReal(double value)
-{
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits == NullRealBits;
-}
-
-quint32 EncodeQuovaDate(const QDate& date)
-{
-    return static_cast<quint32>(date.year() * 372 + (date.month() - 1) * 31 + (date.day() - 1));
-}
-
-QDate DecodeQuovaDate(quint32 value)
-{
-    const auto v = static_cast<qint32>(value);
-    return QDate(v / 372, (v / 31) % 12 + 1, v % 31 + 1);
-}
-
-quint32 EncodeQuovaTimestamp(const QDate& date, int secondsOfDay)
-{
-    return static_cast<quint32>(date.year() - 1900) * SecPerYear + static_cast<quint32>(date.month() - 1) * SecPerMonth
-         + static_cast<quint32>(date.day() - 1) * SecPerDay + static_cast<quint32>(secondsOfDay);
-}
-
-QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay)
-{
-    secondsOfDay = static_cast<int>(value % SecPerDay);
-    return QDate(static_cast<int>(value / SecPerYear) + 1900, static_cast<int>((value / SecPerMonth) % 12) + 1,
-                 static_cast<int>((value / SecPerDay) % 31) + 1);
-}
-
 quint32 QuovaTimestampOfDateTime(TDateTime value)
 {
     if (value == 0.0)
@@ -729,20 +651,6 @@ TDateTime DateTimeOfQuovaTimestamp(quint32 value)
     if (!date.isValid())
         throw EConvertError(QStringLiteral("Neplatná hodnota typu Timestamp"));
     return DateTimeOf(date, seconds * 1000);
-}
-
-void StoreQuovaMoney(qint64 hundredths, uchar* bytes)
-{
-    Store<quint32>(bytes, static_cast<quint32>(hundredths & 0xFFFFFFFF));
-    Store<quint16>(bytes + 4, static_cast<quint16>((hundredths >> 32) & 0xFFFF));
-}
-
-qint64 LoadQuovaMoney(const uchar* bytes)
-{
-    const quint64 low = Load<quint32>(bytes);
-    const quint64 high = Load<quint16>(bytes + 4);
-    const qint64 raw = static_cast<qint64>((high << 32) | low);
-    return (raw & (qint64(1) << 47)) ? raw - (qint64(1) << 48) : raw;
 }
 
 qint64 RealToMoney(double value)
@@ -787,18 +695,10 @@ Currency ScaledToCurrency(qint64 value, int scale)
 int KernelValueSize(int kernelType, quint32 spec)
 {
     switch (kernelType) {
-    case qktBoolean: case qktChar: case qktInt8: return 1;
-    case qktInt16: return 2;
-    case qktInt32: case qktInt32b: case qktInt32c: case qktDate: case qktTime: case qktTimestamp: case qktDateTime:
-        return 4;
-    case qktMoney: return 6;
-    case qktReal: case qktInt64: return 8;
-    case qktBinary12: return 12;
     case qktBinary: return Capacity(spec);
     case qktString: case qktString8: case qktString9:
         return Capacity(spec) + 1 + ((spec & QuovaWideSpec) ? 1 : 0);
-    case qktBlob: case qktPicture: case qktText: case qktBlob21: case qktBlob22: return -1;
-    default: return 0;
+    default: return kernel::FixedSize(kernelType);
     }
 }
 
@@ -808,7 +708,7 @@ bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& val
     if (needed > size)
         return false;
     if (KindOf(value) == TVariantKind::Null)
-        return StoreNull(kernelType, buffer, size);
+        return kernel::StoreNullValue(kernelType, 0, buffer, size);
     switch (kernelType) {
     case qktBoolean: return StoreBooleanVariant(buffer, value);
     case qktChar: return StoreCharVariant(buffer, value);
@@ -877,10 +777,8 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
     switch (kernelType) {
     case qktString:
         if (spec & QuovaWideSpec) {
-            int n = 0;
-            while (2 * (n + 1) <= size && Load<char16_t>(buffer + 2 * n) != 0)
-                ++n;
-            return n == 0 ? QVariant() : QVariant(QString(reinterpret_cast<const QChar*>(buffer), n));
+            const auto n = kernel::WideLength(buffer, size / 2);
+            return n == 0 ? QVariant() : QVariant(kernel::WideText(buffer, n));
         } else {
             const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
             const int n = end ? static_cast<int>(end - buffer) : size;
