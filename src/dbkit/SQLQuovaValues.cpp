@@ -61,6 +61,18 @@ quint32 EncodeTimestampOf(TDateTime value)
     return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
 }
 
+// A date-time as the kernel's date, time or timestamp; 0.0 is the null value.
+quint32 EncodeDateTime(int kernelType, TDateTime value)
+{
+    if (value == 0.0)
+        return QuovaNullDate;
+    switch (kernelType) {
+    case qktDate: return EncodeQuovaDate(CalendarDateOf(value));
+    case qktTime: return static_cast<quint32>(MsecOf(value));
+    default: return QuovaTimestampOfDateTime(value);
+    }
+}
+
 // ---- column converters -----------------------------------------------------
 
 bool ReadBoolean(const uchar* r, uchar* f, quint32)
@@ -223,8 +235,7 @@ bool ReadDate(const uchar* r, uchar* f, quint32)
 
 void WriteDate(const uchar* f, uchar* r, quint32)
 {
-    const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : EncodeQuovaDate(CalendarDateOf(v)));
+    Store<quint32>(r, EncodeDateTime(qktDate, f ? Load<double>(f) : 0.0));
 }
 
 bool ReadNativeDate(const uchar* r, uchar* f, quint32)
@@ -255,8 +266,7 @@ bool ReadTime(const uchar* r, uchar* f, quint32)
 
 void WriteTime(const uchar* f, uchar* r, quint32)
 {
-    const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : static_cast<quint32>(MsecOf(v)));
+    Store<quint32>(r, EncodeDateTime(qktTime, f ? Load<double>(f) : 0.0));
 }
 
 bool ReadTimestamp(const uchar* r, uchar* f, quint32)
@@ -392,15 +402,7 @@ bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
     double value = 0.0;
     if (!VariantDateTime(kernelType, v, value))
         return false;
-    if (value == 0.0) {
-        Store<quint32>(buffer, QuovaNullDate);
-        return true;
-    }
-    switch (kernelType) {
-    case qktDate: Store<quint32>(buffer, EncodeQuovaDate(CalendarDateOf(value))); break;
-    case qktTime: Store<quint32>(buffer, static_cast<quint32>(MsecOf(value))); break;
-    default: Store<quint32>(buffer, QuovaTimestampOfDateTime(value)); break;
-    }
+    Store<quint32>(buffer, EncodeDateTime(kernelType, value));
     return true;
 }
 
@@ -754,18 +756,9 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
     case qktDate:
     case qktTime:
     case qktTimestamp:
-    case qktDateTime: {
-        const double v = null ? 0.0 : DateValue(value);
-        quint32 encoded = QuovaNullDate;
-        if (v != 0.0 && kernelType == qktDate)
-            encoded = EncodeQuovaDate(CalendarDateOf(v));
-        else if (v != 0.0 && kernelType == qktTime)
-            encoded = static_cast<quint32>(MsecOf(v));
-        else if (v != 0.0)
-            encoded = QuovaTimestampOfDateTime(v);
-        Store<quint32>(buffer, encoded);
+    case qktDateTime:
+        Store<quint32>(buffer, EncodeDateTime(kernelType, null ? 0.0 : DateValue(value)));
         break;
-    }
     default: break;
     }
 }
