@@ -1,6 +1,7 @@
 #include "dbkit/SQLQuovaValues.h"
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/SQLQuovaTypes.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
@@ -697,9 +698,7 @@ Currency ScaledToCurrency(qint64 value, int scale)
 int KernelValueSize(int kernelType, quint32 spec)
 {
     switch (kernelType) {
-    case qktBinary: return Capacity(spec);
-    case qktString: case qktString8: case qktString9:
-        return Capacity(spec) + 1 + ((spec & QuovaWideSpec) ? 1 : 0);
+    case qktBinary: case qktString: case qktString8: case qktString9: return QuovaVarLengthStorage(kernelType, spec);
     default: return kernel::FixedSize(kernelType);
     }
 }
