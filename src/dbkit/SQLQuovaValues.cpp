@@ -1,6 +1,7 @@
 #include "dbkit/SQLQuovaValues.h"
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/SQLQuovaTypes.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
@@ -13,25 +14,10 @@
 
 namespace {
 
-constexpr quint32 SecPerYear = 32140800;  // 12 months of 31 days
-constexpr quint32 SecPerMonth = 2678400;  // 31 days
-constexpr quint32 SecPerDay = 86400;
 constexpr int TimestampOutOfRange = 825;
-constexpr quint64 NullRealBits = 0xFFEE4345D8E6CB89ull;
 
-template <class T>
-T Load(const uchar* p)
-{
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class T>
-void Store(uchar* p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
+using kernel::Load;
+using kernel::Store;
 
 qint64 Pow10(int n)
 {
@@ -74,6 +60,18 @@ TDateTime DateTimeOf(const QDate& date, int msecOfDay = 0)
 quint32 EncodeTimestampOf(TDateTime value)
 {
     return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
+}
+
+// A date-time as the kernel's date, time or timestamp; 0.0 is the null value.
+quint32 EncodeDateTime(int kernelType, TDateTime value)
+{
+    if (value == 0.0)
+        return QuovaNullDate;
+    switch (kernelType) {
+    case qktDate: return EncodeQuovaDate(CalendarDateOf(value));
+    case qktTime: return static_cast<quint32>(MsecOf(value));
+    default: return QuovaTimestampOfDateTime(value);
+    }
 }
 
 // ---- column converters -----------------------------------------------------
@@ -187,10 +185,7 @@ void WriteString(const uchar* f, uchar* r, quint32 spec)
 
 bool ReadWide(const uchar* r, uchar* f, quint32 spec)
 {
-    const int cap = Capacity(spec);
-    int n = 0;
-    while (n < cap && Load<char16_t>(r + 2 * n) != 0)
-        ++n;
+    const auto n = kernel::WideLength(r, Capacity(spec));
     if (f) {
         std::memcpy(f, r, 2 * n);
         Store<char16_t>(f + 2 * n, 0);
@@ -200,11 +195,7 @@ bool ReadWide(const uchar* r, uchar* f, quint32 spec)
 
 void WriteWide(const uchar* f, uchar* r, quint32 spec)
 {
-    const int cap = Capacity(spec);
-    int n = 0;
-    if (f)
-        while (n < cap && Load<char16_t>(f + 2 * n) != 0)
-            ++n;
+    const auto n = f ? kernel::WideLength(f, Capacity(spec)) : 0;
     if (n)
         std::memcpy(r, f, 2 * n);
     Store<char16_t>(r + 2 * n, 0);
@@ -245,8 +236,7 @@ bool ReadDate(const uchar* r, uchar* f, quint32)
 
 void WriteDate(const uchar* f, uchar* r, quint32)
 {
-    const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : EncodeQuovaDate(CalendarDateOf(v)));
+    Store<quint32>(r, EncodeDateTime(qktDate, f ? Load<double>(f) : 0.0));
 }
 
 bool ReadNativeDate(const uchar* r, uchar* f, quint32)
@@ -277,8 +267,7 @@ bool ReadTime(const uchar* r, uchar* f, quint32)
 
 void WriteTime(const uchar* f, uchar* r, quint32)
 {
-    const double v = f ? Load<double>(f) : 0.0;
-    Store<quint32>(r, v == 0.0 ? QuovaNullDate : static_cast<quint32>(MsecOf(v)));
+    Store<quint32>(r, EncodeDateTime(qktTime, f ? Load<double>(f) : 0.0));
 }
 
 bool ReadTimestamp(const uchar* r, uchar* f, quint32)
@@ -414,34 +403,8 @@ bool StoreDateVariant(int kernelType, uchar* buffer, const QVariant& v)
     double value = 0.0;
     if (!VariantDateTime(kernelType, v, value))
         return false;
-    if (value == 0.0) {
-        Store<quint32>(buffer, QuovaNullDate);
-        return true;
-    }
-    switch (kernelType) {
-    case qktDate: Store<quint32>(buffer, EncodeQuovaDate(CalendarDateOf(value))); break;
-    case qktTime: Store<quint32>(buffer, static_cast<quint32>(MsecOf(value))); break;
-    default: Store<quint32>(buffer, QuovaTimestampOfDateTime(value)); break;
-    }
+    Store<quint32>(buffer, EncodeDateTime(kernelType, value));
     return true;
-}
-
-bool StoreNull(int kernelType, uchar* buffer, int size)
-{
-    switch (kernelType) {
-    case qktBoolean: buffer[0] = QuovaNullBoolean; return true;
-    case qktChar: buffer[0] = 0; return true;
-    case qktInt16: Store<qint16>(buffer, QuovaNullInt16); return true;
-    case qktInt32: case qktInt32b: case qktInt32c: Store<qint32>(buffer, QuovaNullInt32); return true;
-    case qktMoney: StoreQuovaMoney(QuovaNullMoney, buffer); return true;
-    case qktReal: Store<double>(buffer, QuovaNullReal()); return true;
-    case qktString: case qktString8: case qktString9: buffer[0] = 0; return true;
-    case qktBinary: case qktBinary12: std::memset(buffer, 0, size); return true;
-    case qktDate: case qktTime: case qktTimestamp: case qktDateTime: Store<quint32>(buffer, QuovaNullDate); return true;
-    case qktInt8: buffer[0] = static_cast<uchar>(QuovaNullInt8); return true;
-    case qktInt64: Store<qint64>(buffer, QuovaNullInt64); return true;
-    default: return false;
-    }
 }
 
 bool StoreBooleanVariant(uchar* buffer, const QVariant& v)
@@ -675,44 +638,6 @@ bool IsScaledInteger(int kernelType, quint32 spec)
 
 } // namespace
 
-double QuovaNullReal()
-{
-    double v;
-    std::memcpy(&v, &NullRealBits, sizeof v);
-    return v;
-}
-
-bool IsQuovaNullReal(double value)
-{
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits == NullRealBits;
-}
-
-quint32 EncodeQuovaDate(const QDate& date)
-{
-    return static_cast<quint32>(date.year() * 372 + (date.month() - 1) * 31 + (date.day() - 1));
-}
-
-QDate DecodeQuovaDate(quint32 value)
-{
-    const auto v = static_cast<qint32>(value);
-    return QDate(v / 372, (v / 31) % 12 + 1, v % 31 + 1);
-}
-
-quint32 EncodeQuovaTimestamp(const QDate& date, int secondsOfDay)
-{
-    return static_cast<quint32>(date.year() - 1900) * SecPerYear + static_cast<quint32>(date.month() - 1) * SecPerMonth
-         + static_cast<quint32>(date.day() - 1) * SecPerDay + static_cast<quint32>(secondsOfDay);
-}
-
-QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay)
-{
-    secondsOfDay = static_cast<int>(value % SecPerDay);
-    return QDate(static_cast<int>(value / SecPerYear) + 1900, static_cast<int>((value / SecPerMonth) % 12) + 1,
-                 static_cast<int>((value / SecPerDay) % 31) + 1);
-}
-
 quint32 QuovaTimestampOfDateTime(TDateTime value)
 {
     if (value == 0.0)
@@ -729,20 +654,6 @@ TDateTime DateTimeOfQuovaTimestamp(quint32 value)
     if (!date.isValid())
         throw EConvertError(QStringLiteral("Neplatná hodnota typu Timestamp"));
     return DateTimeOf(date, seconds * 1000);
-}
-
-void StoreQuovaMoney(qint64 hundredths, uchar* bytes)
-{
-    Store<quint32>(bytes, static_cast<quint32>(hundredths & 0xFFFFFFFF));
-    Store<quint16>(bytes + 4, static_cast<quint16>((hundredths >> 32) & 0xFFFF));
-}
-
-qint64 LoadQuovaMoney(const uchar* bytes)
-{
-    const quint64 low = Load<quint32>(bytes);
-    const quint64 high = Load<quint16>(bytes + 4);
-    const qint64 raw = static_cast<qint64>((high << 32) | low);
-    return (raw & (qint64(1) << 47)) ? raw - (qint64(1) << 48) : raw;
 }
 
 qint64 RealToMoney(double value)
@@ -787,18 +698,8 @@ Currency ScaledToCurrency(qint64 value, int scale)
 int KernelValueSize(int kernelType, quint32 spec)
 {
     switch (kernelType) {
-    case qktBoolean: case qktChar: case qktInt8: return 1;
-    case qktInt16: return 2;
-    case qktInt32: case qktInt32b: case qktInt32c: case qktDate: case qktTime: case qktTimestamp: case qktDateTime:
-        return 4;
-    case qktMoney: return 6;
-    case qktReal: case qktInt64: return 8;
-    case qktBinary12: return 12;
-    case qktBinary: return Capacity(spec);
-    case qktString: case qktString8: case qktString9:
-        return Capacity(spec) + 1 + ((spec & QuovaWideSpec) ? 1 : 0);
-    case qktBlob: case qktPicture: case qktText: case qktBlob21: case qktBlob22: return -1;
-    default: return 0;
+    case qktBinary: case qktString: case qktString8: case qktString9: return QuovaVarLengthStorage(kernelType, spec);
+    default: return kernel::FixedSize(kernelType);
     }
 }
 
@@ -808,7 +709,7 @@ bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& val
     if (needed > size)
         return false;
     if (KindOf(value) == TVariantKind::Null)
-        return StoreNull(kernelType, buffer, size);
+        return kernel::StoreNullValue(kernelType, 0, buffer, size);
     switch (kernelType) {
     case qktBoolean: return StoreBooleanVariant(buffer, value);
     case qktChar: return StoreCharVariant(buffer, value);
@@ -854,18 +755,9 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
     case qktDate:
     case qktTime:
     case qktTimestamp:
-    case qktDateTime: {
-        const double v = null ? 0.0 : DateValue(value);
-        quint32 encoded = QuovaNullDate;
-        if (v != 0.0 && kernelType == qktDate)
-            encoded = EncodeQuovaDate(CalendarDateOf(v));
-        else if (v != 0.0 && kernelType == qktTime)
-            encoded = static_cast<quint32>(MsecOf(v));
-        else if (v != 0.0)
-            encoded = QuovaTimestampOfDateTime(v);
-        Store<quint32>(buffer, encoded);
+    case qktDateTime:
+        Store<quint32>(buffer, EncodeDateTime(kernelType, null ? 0.0 : DateValue(value)));
         break;
-    }
     default: break;
     }
 }
@@ -877,10 +769,8 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
     switch (kernelType) {
     case qktString:
         if (spec & QuovaWideSpec) {
-            int n = 0;
-            while (2 * (n + 1) <= size && Load<char16_t>(buffer + 2 * n) != 0)
-                ++n;
-            return n == 0 ? QVariant() : QVariant(QString(reinterpret_cast<const QChar*>(buffer), n));
+            const auto n = kernel::WideLength(buffer, size / 2);
+            return n == 0 ? QVariant() : QVariant(kernel::WideText(buffer, n));
         } else {
             const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
             const int n = end ? static_cast<int>(end - buffer) : size;

@@ -7,42 +7,52 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include "kernel/KernelValueCodec.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
-// The client kernel's value types, as numbered by the kernel.
+#include <limits>
+
+// The client kernel's value types (KT_* of the kernel) under the layer's names.
 enum TQuovaKernelType : int {
-    qktBoolean = 1, qktChar = 2, qktInt16 = 3, qktInt32 = 4, qktMoney = 5, qktReal = 6,
-    qktString = 7, qktString8 = 8, qktString9 = 9, qktBinary = 10, qktDate = 11, qktTime = 12,
-    qktTimestamp = 13, qktInt32b = 14, qktInt32c = 15, qktBinary12 = 16, qktDateTime = 17,
-    qktBlob = 18, qktPicture = 19, qktText = 20, qktBlob21 = 21, qktBlob22 = 22,
-    qktInt8 = 45, qktInt64 = 46,
+    qktBoolean = KT_BOOLEAN, qktChar = KT_CHAR, qktInt16 = KT_INT16, qktInt32 = KT_INT32, qktMoney = KT_MONEY,
+    qktReal = KT_FLOAT, qktString = KT_STRING, qktString8 = KT_STRING8, qktString9 = KT_STRING9,
+    qktBinary = KT_BINARY, qktDate = KT_DATE, qktTime = KT_TIME, qktTimestamp = KT_TIMESTAMP,
+    qktInt32b = KT_INT32B, qktInt32c = KT_INT32C, qktBinary12 = KT_BINARY12, qktDateTime = KT_DATETIME,
+    qktBlob = KT_BLOB, qktPicture = KT_PICTURE, qktText = KT_TEXT, qktBlob21 = KT_BLOB21, qktBlob22 = KT_BLOB22,
+    qktInt8 = KT_INT8, qktInt64 = KT_INT64,
 };
 
 // Bit 25 of a string's type modifier: 16-bit characters.
-constexpr quint32 QuovaWideSpec = 0x2000000;
+constexpr quint32 QuovaWideSpec = KT_WIDE;
 
 // The kernel's null values.
-constexpr quint8 QuovaNullBoolean = 0x80;
-constexpr qint8 QuovaNullInt8 = -128;
-constexpr qint16 QuovaNullInt16 = -32768;
-constexpr qint32 QuovaNullInt32 = -2147483647 - 1;
-constexpr qint64 QuovaNullInt64 = -9223372036854775807LL - 1;
-constexpr qint64 QuovaNullMoney = -(qint64(1) << 47); // 48-bit
-constexpr quint32 QuovaNullDate = 0x80000000u;          // dates, times, timestamps
-double QuovaNullReal();
-bool IsQuovaNullReal(double value);
+constexpr quint8 QuovaNullBoolean = kernel::NullBoolean;
+constexpr qint8 QuovaNullInt8 = std::numeric_limits<qint8>::min();
+constexpr qint16 QuovaNullInt16 = std::numeric_limits<qint16>::min();
+constexpr qint32 QuovaNullInt32 = std::numeric_limits<qint32>::min();
+constexpr qint64 QuovaNullInt64 = std::numeric_limits<qint64>::min();
+constexpr qint64 QuovaNullMoney = kernel::NullMoney; // 48-bit
+constexpr quint32 QuovaNullDate = kernel::NullDate;  // dates, times, timestamps
+inline double QuovaNullReal() { return kernel::NullReal(); }
+inline bool IsQuovaNullReal(double value) { return kernel::IsNullReal(value); }
 
 // The platform's date-time (days since 1899-12-30) that timestamps cover.
 constexpr double QuovaMinTimestamp = 2.0;
 constexpr double QuovaMaxTimestamp = 48809.2696180556;
 
 // Kernel encodings of dates, times and timestamps.
-quint32 EncodeQuovaDate(const QDate& date);
-QDate DecodeQuovaDate(quint32 value);
-quint32 EncodeQuovaTimestamp(const QDate& date, int secondsOfDay);
+inline quint32 EncodeQuovaDate(const QDate& date) { return kernel::EncodeDate(date); }
+inline QDate DecodeQuovaDate(quint32 value) { return kernel::DecodeDate(value); }
+inline quint32 EncodeQuovaTimestamp(const QDate& date, int secondsOfDay)
+{
+    return kernel::EncodeTimestamp(date, secondsOfDay);
+}
 // Date and seconds of the day; an invalid date for a value no date encodes.
-QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay);
+inline QDate DecodeQuovaTimestamp(quint32 value, int& secondsOfDay)
+{
+    return kernel::DecodeTimestamp(value, secondsOfDay);
+}
 
 // A date-time written as a timestamp: null for 0.0, the encoding otherwise;
 // outside the covered range the layer's error 825 is raised.
@@ -50,8 +60,8 @@ quint32 QuovaTimestampOfDateTime(TDateTime value);
 TDateTime DateTimeOfQuovaTimestamp(quint32 value);
 
 // Money: 48-bit count of hundredths in 6 bytes, low 32 bits first.
-void StoreQuovaMoney(qint64 hundredths, uchar* bytes);
-qint64 LoadQuovaMoney(const uchar* bytes);
+inline void StoreQuovaMoney(qint64 hundredths, uchar* bytes) { kernel::StoreMoney(bytes, hundredths); }
+inline qint64 LoadQuovaMoney(const uchar* bytes) { return kernel::LoadMoney(bytes); }
 // The kernel's rounding of a double to whole hundredths.
 qint64 RealToMoney(double value);
 // A currency value cut to hundredths.

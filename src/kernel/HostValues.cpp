@@ -10,85 +10,14 @@ namespace kernel {
 
 namespace {
 
-constexpr quint8 NullBoolean = 0x80;
-constexpr qint8 NullInt8 = -128;
-constexpr qint16 NullInt16 = -32768;
-constexpr qint32 NullInt32 = -2147483647 - 1;
-constexpr qint64 NullInt64 = -9223372036854775807LL - 1;
-constexpr quint32 NullDate = 0x80000000u;
-constexpr quint64 NullRealBits = 0xFFEE4345D8E6CB89ull;
-constexpr quint32 SecPerDay = 86400;
-constexpr quint32 SecPerMonth = 31 * SecPerDay;
-constexpr quint32 SecPerYear = 12 * SecPerMonth;
-
-template <typename T>
-T Load(const void* at)
-{
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <typename T>
-void Store(void* at, T value)
-{
-    std::memcpy(at, &value, sizeof value);
-}
-
 int Scale(const THostVariable& v)
 {
     return int(v.Specif & 0xFF);
 }
 
-bool IsScaledInteger(int type)
-{
-    return type == KT_INT8 || type == KT_INT16 || type == KT_INT32 || type == KT_INT64 || type == KT_INT32B
-           || type == KT_INT32C;
-}
-
-bool IsString(int type)
-{
-    return type == KT_STRING || type == KT_STRING8 || type == KT_STRING9;
-}
-
-bool IsLargeObject(int type)
-{
-    return type == KT_BLOB || type == KT_PICTURE || type == KT_TEXT || type == KT_BLOB21 || type == KT_BLOB22;
-}
-
 int Capacity(const THostVariable& v)
 {
     return int(v.Specif & 0xFFFF);
-}
-
-// An integer of the scale as decimal text: 12345 at scale 2 is "123.45".
-QByteArray ScaledText(qint64 value, int scale)
-{
-    if (scale == 0)
-        return QByteArray::number(value);
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(-(value + 1)) + 1 : quint64(value); // no overflow at the minimum
-    const QByteArray digits = QByteArray::number(magnitude).rightJustified(scale + 1, '0');
-    return (negative ? "-" : "") + digits.left(digits.size() - scale) + '.' + digits.right(scale);
-}
-
-// Decimal text as an integer of the scale, cut below its last digit.
-bool ParseScaled(const QByteArray& text, int scale, qint64& value)
-{
-    QByteArray t = text.trimmed();
-    const bool negative = t.startsWith('-');
-    if (negative || t.startsWith('+'))
-        t.remove(0, 1);
-    const qsizetype point = t.indexOf('.');
-    QByteArray whole = point < 0 ? t : t.left(point);
-    QByteArray fraction = point < 0 ? QByteArray() : t.mid(point + 1);
-    fraction = fraction.leftJustified(scale, '0', true);
-    bool ok = false;
-    const qint64 magnitude = (whole + fraction).toLongLong(&ok);
-    if (!ok)
-        return false;
-    value = negative ? -magnitude : magnitude;
-    return true;
 }
 
 QDateTime ParseTimestamp(const char* text)
@@ -102,118 +31,25 @@ QDateTime ParseTimestamp(const char* text)
     return result;
 }
 
-quint32 EncodeDate(const QDate& d)
-{
-    return quint32(d.year() * 372 + (d.month() - 1) * 31 + d.day() - 1);
-}
-
-QDate DecodeDate(quint32 value)
-{
-    const auto v = qint32(value);
-    return QDate(v / 372, (v / 31) % 12 + 1, v % 31 + 1);
-}
-
-quint32 EncodeTimestamp(const QDateTime& t)
-{
-    const QDate d = t.date();
-    return quint32(d.year() - 1900) * SecPerYear + quint32(d.month() - 1) * SecPerMonth
-           + quint32(d.day() - 1) * SecPerDay + quint32(t.time().msecsSinceStartOfDay() / 1000);
-}
-
-QDateTime DecodeTimestamp(quint32 value)
-{
-    const QDate d(int(value / SecPerYear) + 1900, int((value / SecPerMonth) % 12) + 1, int((value / SecPerDay) % 31) + 1);
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(value % SecPerDay) * 1000));
-}
-
-std::optional<qint64> LoadInteger(const THostVariable& v)
-{
-    switch (v.Type) {
-    case KT_INT8: {
-        const auto x = Load<qint8>(v.Value);
-        return x == NullInt8 ? std::nullopt : std::optional<qint64>(x);
-    }
-    case KT_INT16: {
-        const auto x = Load<qint16>(v.Value);
-        return x == NullInt16 ? std::nullopt : std::optional<qint64>(x);
-    }
-    case KT_INT64: {
-        const auto x = Load<qint64>(v.Value);
-        return x == NullInt64 ? std::nullopt : std::optional<qint64>(x);
-    }
-    default: {
-        const auto x = Load<qint32>(v.Value);
-        return x == NullInt32 ? std::nullopt : std::optional<qint64>(x);
-    }
-    }
-}
-
-// Stores an integer; false when it does not fit the variable's width.
-bool StoreInteger(THostVariable& v, qint64 x)
-{
-    switch (v.Type) {
-    case KT_INT8:
-        if (x <= NullInt8 || x > 127)
-            return false;
-        Store<qint8>(v.Value, qint8(x));
-        return true;
-    case KT_INT16:
-        if (x <= NullInt16 || x > 32767)
-            return false;
-        Store<qint16>(v.Value, qint16(x));
-        return true;
-    case KT_INT64:
-        Store<qint64>(v.Value, x);
-        return true;
-    default:
-        if (x <= NullInt32 || x > 2147483647)
-            return false;
-        Store<qint32>(v.Value, qint32(x));
-        return true;
-    }
-}
-
 void StoreNull(THostVariable& v)
 {
-    switch (v.Type) {
-    case KT_BOOLEAN: Store<quint8>(v.Value, NullBoolean); break;
-    case KT_CHAR: Store<char>(v.Value, 0); break;
-    case KT_MONEY: Store<quint32>(v.Value, 0); Store<quint16>(static_cast<char*>(v.Value) + 4, 0x8000); break;
-    case KT_FLOAT: Store<quint64>(v.Value, NullRealBits); break;
-    case KT_DATE: case KT_TIME: case KT_TIMESTAMP: case KT_DATETIME: Store<quint32>(v.Value, NullDate); break;
-    case KT_BINARY: case KT_BINARY12: std::memset(v.Value, 0, size_t(v.Size)); v.Length = 0; break;
-    case KT_INT8: Store<qint8>(v.Value, NullInt8); break;
-    case KT_INT16: Store<qint16>(v.Value, NullInt16); break;
-    case KT_INT64: Store<qint64>(v.Value, NullInt64); break;
-    case KT_INT32: case KT_INT32B: case KT_INT32C: Store<qint32>(v.Value, NullInt32); break;
-    default:
-        if (IsString(v.Type))
-            std::memset(v.Value, 0, size_t(std::min(v.Size, (v.Specif & KT_WIDE) ? 2 : 1)));
-    }
+    StoreNullValue(v.Type, v.Specif, v.Value, v.Size);
+    if (v.Type == KT_BINARY || v.Type == KT_BINARY12)
+        v.Length = 0;
 }
 
-qint64 LoadMoney(const void* at)
+// The text of a date, time or timestamp; nullopt for the null value.
+std::optional<QByteArray> DateTimeText(const THostVariable& v, QByteArray (*text)(uint32_t))
 {
-    const quint32 low = Load<quint32>(at);
-    const qint16 high = Load<qint16>(static_cast<const char*>(at) + 4);
-    return (qint64(high) << 32) | low;
-}
-
-void StoreMoney(void* at, qint64 hundredths)
-{
-    Store<quint32>(at, quint32(hundredths & 0xFFFFFFFF));
-    Store<qint16>(static_cast<char*>(at) + 4, qint16(hundredths >> 32));
+    const auto x = Load<uint32_t>(v.Value);
+    return x == NullDate ? std::nullopt : std::optional<QByteArray>(text(x));
 }
 
 std::optional<QByteArray> StringText(const THostVariable& v)
 {
     QString text;
     if (v.Specif & KT_WIDE) {
-        const auto* chars = static_cast<const char16_t*>(v.Value);
-        qsizetype n = 0;
-        while (n < v.Size / 2 && chars[n])
-            ++n;
-        text = QString::fromUtf16(chars, n);
+        text = WideText(v.Value, WideLength(v.Value, v.Size / 2));
     } else {
         const auto* bytes = static_cast<const char*>(v.Value);
         text = QString::fromUtf8(bytes, qstrnlen(bytes, size_t(v.Size)));
@@ -299,17 +135,9 @@ bool HasRoom(const THostVariable& v)
         return true;
     if (!v.Value)
         return false;
-    if (IsString(v.Type))
+    if (IsStringType(v.Type))
         return v.Size >= ((v.Specif & KT_WIDE) ? 2 : 1);
-    switch (v.Type) {
-    case KT_BOOLEAN: case KT_CHAR: case KT_INT8: return v.Size >= 1;
-    case KT_INT16: return v.Size >= 2;
-    case KT_MONEY: return v.Size >= 6;
-    case KT_FLOAT: case KT_INT64: return v.Size >= 8;
-    case KT_BINARY12: return v.Size >= 12;
-    case KT_BINARY: return v.Size >= 0;
-    default: return v.Size >= 4;
-    }
+    return v.Size >= FixedSize(v.Type);
 }
 
 unsigned ParamType(const THostVariable& v)
@@ -377,10 +205,10 @@ std::optional<QByteArray> HostValueText(const THostVariable& v)
     if (!v.Value)
         return std::nullopt;
     if (IsScaledInteger(v.Type)) {
-        const auto x = LoadInteger(v);
+        const auto x = LoadInteger(v.Value, FixedSize(v.Type));
         return x ? std::optional<QByteArray>(ScaledText(*x, Scale(v))) : std::nullopt;
     }
-    if (IsString(v.Type))
+    if (IsStringType(v.Type))
         return StringText(v);
     switch (v.Type) {
     case KT_BOOLEAN: {
@@ -393,30 +221,17 @@ std::optional<QByteArray> HostValueText(const THostVariable& v)
     }
     case KT_MONEY: {
         const qint64 m = LoadMoney(v.Value);
-        return m == -(qint64(1) << 47) ? std::nullopt : std::optional<QByteArray>(ScaledText(m, 2));
+        return m == NullMoney ? std::nullopt : std::optional<QByteArray>(ScaledText(m, 2));
     }
     case KT_FLOAT: {
         const auto d = Load<double>(v.Value);
-        if (Load<quint64>(v.Value) == NullRealBits)
+        if (IsNullReal(d))
             return std::nullopt;
         return QByteArray::number(d, 'g', 17);
     }
-    case KT_DATE: {
-        const auto x = Load<quint32>(v.Value);
-        return x == NullDate ? std::nullopt : std::optional<QByteArray>(DecodeDate(x).toString(Qt::ISODate).toLatin1());
-    }
-    case KT_TIME: {
-        const auto x = Load<quint32>(v.Value);
-        if (x == NullDate)
-            return std::nullopt;
-        return QTime::fromMSecsSinceStartOfDay(int(x)).toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-    }
-    case KT_TIMESTAMP: case KT_DATETIME: {
-        const auto x = Load<quint32>(v.Value);
-        if (x == NullDate)
-            return std::nullopt;
-        return DecodeTimestamp(x).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-    }
+    case KT_DATE: return DateTimeText(v, DateText);
+    case KT_TIME: return DateTimeText(v, TimeText);
+    case KT_TIMESTAMP: case KT_DATETIME: return DateTimeText(v, TimestampText);
     case KT_BINARY: case KT_BINARY12:
         return "\\x" + BinaryBytes(v).toHex();
     default:
@@ -442,12 +257,13 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
     }
     const QByteArray value(text);
     if (IsScaledInteger(v.Type)) {
-        qint64 x = 0;
+        int64_t x = 0;
+        const int width = FixedSize(v.Type);
         if (pgType == PG_BOOL)
-            return StoreInteger(v, value == "t" ? 1 : 0);
-        return ParseScaled(value, Scale(v), x) && StoreInteger(v, x);
+            return StoreInteger(v.Value, width, value == "t" ? 1 : 0);
+        return ParseScaled(value, Scale(v), x) && StoreInteger(v.Value, width, x);
     }
-    if (IsString(v.Type)) {
+    if (IsStringType(v.Type)) {
         StoreString(v, pgType == PG_BOOL ? QString::fromLatin1(value == "t" ? "1" : "0")
                                          : QString::fromUtf8(DecodedBytes(text, pgType)));
         return true;
@@ -469,8 +285,8 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         return true;
     }
     case KT_MONEY: {
-        qint64 hundredths = 0;
-        if (!ParseScaled(value, 2, hundredths) || std::llabs(hundredths) >= (qint64(1) << 47))
+        int64_t hundredths = 0;
+        if (!ParseScaled(value, 2, hundredths) || std::llabs(hundredths) >= -NullMoney)
             return false;
         StoreMoney(v.Value, hundredths);
         return true;
@@ -496,7 +312,7 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         const QDateTime t = ParseTimestamp(text);
         if (!t.isValid() || t.date().year() < 1900)
             return false;
-        Store<quint32>(v.Value, EncodeTimestamp(t));
+        Store<quint32>(v.Value, EncodeTimestamp(t.date(), t.time().msecsSinceStartOfDay() / 1000));
         return true;
     }
     case KT_BINARY: case KT_BINARY12:
@@ -512,7 +328,7 @@ QString LiteralText(int type, uint32_t specif, const void* value)
     v.Type = type;
     v.Specif = specif;
     v.Value = const_cast<void*>(value);
-    v.Size = IsString(type) ? int32_t((specif & 0xFFFF) * ((specif & KT_WIDE) ? 2 : 1) + 2) : 64;
+    v.Size = IsStringType(type) ? int32_t((specif & 0xFFFF) * ((specif & KT_WIDE) ? 2 : 1) + 2) : 64;
     if (type == KT_BINARY)
         v.Size = int32_t(specif & 0xFFFF);
     if (IsLargeObject(type) || !IsSupportedType(type))

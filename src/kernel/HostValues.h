@@ -2,20 +2,13 @@
 
 // Host variables in and out of PostgreSQL's text form. Kernel units only.
 
-#include "kernel/KernelSql.h"
+#include "kernel/KernelValueCodec.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace kernel {
-
-// PostgreSQL type numbers the kernel binds and reads.
-enum : unsigned {
-    PG_BOOL = 16, PG_BYTEA = 17, PG_INT8 = 20, PG_INT2 = 21, PG_INT4 = 23, PG_TEXT = 25, PG_FLOAT4 = 700,
-    PG_FLOAT8 = 701, PG_BPCHAR = 1042, PG_VARCHAR = 1043, PG_DATE = 1082, PG_TIME = 1083, PG_TIMESTAMP = 1114,
-    PG_TIMESTAMPTZ = 1184, PG_NUMERIC = 1700,
-};
 
 // A kernel type the kernel can bind.
 bool IsSupportedType(int type);

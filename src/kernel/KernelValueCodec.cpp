@@ -1,27 +1,48 @@
 #include "kernel/KernelValueCodec.h"
 
-#include <QDate>
-#include <QString>
+#include <QDateTime>
 #include <QTime>
-#include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace kernel {
 
 namespace {
 
-enum : unsigned {
-    OidBool = 16, OidBytea = 17, OidChar = 18, OidName = 19, OidInt8 = 20, OidInt2 = 21, OidInt4 = 23,
-    OidText = 25, OidOid = 26, OidFloat4 = 700, OidFloat8 = 701, OidBpchar = 1042, OidVarchar = 1043,
-    OidDate = 1082, OidTime = 1083, OidTimestamp = 1114, OidTimestampTz = 1184, OidNumeric = 1700,
-};
+constexpr uint32_t SecPerDay = 86400;
+constexpr uint32_t SecPerMonth = 31 * SecPerDay;
+constexpr uint32_t SecPerYear = 12 * SecPerMonth;
 
-constexpr uint32_t NullDate = 0x80000000u;
-constexpr uint64_t NullRealBits = 0xFFEE4345D8E6CB89ull;
-
-TKernelType Fixed(int type, int size, uint32_t spec = 0)
+template <typename T>
+std::optional<int64_t> LoadUnlessNull(const void* at)
 {
-    return {type, spec, size};
+    const T value = Load<T>(at);
+    return value == std::numeric_limits<T>::min() ? std::nullopt : std::optional<int64_t>(value);
+}
+
+// The null value is the type's minimum, so the range starts above it.
+template <typename T>
+bool StoreInRange(void* at, int64_t value)
+{
+    if (value <= std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return false;
+    Store<T>(at, T(value));
+    return true;
+}
+
+void StoreNullInteger(void* at, int width)
+{
+    switch (width) {
+    case 1: Store(at, std::numeric_limits<int8_t>::min()); break;
+    case 2: Store(at, std::numeric_limits<int16_t>::min()); break;
+    case 4: Store(at, std::numeric_limits<int32_t>::min()); break;
+    default: Store(at, std::numeric_limits<int64_t>::min()); break;
+    }
+}
+
+TKernelType Of(int type, uint32_t spec = 0)
+{
+    return {type, spec, FixedSize(type)};
 }
 
 // Integers by precision as the platform sizes them; the scale in the low byte.
@@ -29,103 +50,22 @@ TKernelType Scaled(int precision, int scale)
 {
     const uint32_t spec = uint32_t(precision) * 256 + uint32_t(scale);
     if (precision >= 10)
-        return Fixed(KT_INT64, 8, spec);
+        return Of(KT_INT64, spec);
     if (precision >= 5)
-        return Fixed(KT_INT32, 4, spec);
+        return Of(KT_INT32, spec);
     if (precision >= 3)
-        return Fixed(KT_INT16, 2, spec);
-    return Fixed(KT_INT8, 1, spec);
+        return Of(KT_INT16, spec);
+    return Of(KT_INT8, spec);
 }
 
 TKernelType WideString(int capacity)
 {
-    return Fixed(KT_STRING, capacity * 2 + 2, uint32_t(capacity) | WideSpec);
-}
-
-template <typename T>
-void Store(void* buffer, T value)
-{
-    std::memcpy(buffer, &value, sizeof value);
-}
-
-template <typename T>
-T Load(const void* buffer)
-{
-    T value;
-    std::memcpy(&value, buffer, sizeof value);
-    return value;
+    return {KT_STRING, uint32_t(capacity) | KT_WIDE, capacity * 2 + 2};
 }
 
 int Scale(const TKernelType& type)
 {
     return int(type.Spec & 0xFF);
-}
-
-// "-12.5" at scale 2 gives -1250; digits beyond the scale are cut.
-bool ScaledFromText(const QByteArray& text, int scale, int64_t& value)
-{
-    const qsizetype point = text.indexOf('.');
-    QByteArray digits = point < 0 ? text : text.left(point);
-    QByteArray fraction = point < 0 ? QByteArray() : text.mid(point + 1);
-    fraction = fraction.left(scale).leftJustified(scale, '0');
-    bool ok = false;
-    value = (digits + fraction).toLongLong(&ok);
-    return ok;
-}
-
-QString ScaledToText(int64_t value, int scale)
-{
-    if (scale == 0)
-        return QString::number(value);
-    const bool negative = value < 0;
-    QString digits = QString::number(negative ? -(value + 1) + 1ull : uint64_t(value)).rightJustified(scale + 1, QLatin1Char('0'));
-    digits.insert(digits.size() - scale, QLatin1Char('.'));
-    return negative ? QLatin1Char('-') + digits : digits;
-}
-
-bool NullOfWidth(int size, void* buffer)
-{
-    switch (size) {
-    case 1: Store<int8_t>(buffer, std::numeric_limits<int8_t>::min()); return true;
-    case 2: Store<int16_t>(buffer, std::numeric_limits<int16_t>::min()); return true;
-    case 4: Store<int32_t>(buffer, std::numeric_limits<int32_t>::min()); return true;
-    case 8: Store<int64_t>(buffer, std::numeric_limits<int64_t>::min()); return true;
-    }
-    return false;
-}
-
-bool IntegerOfWidth(int64_t value, int size, void* buffer)
-{
-    switch (size) {
-    case 1: Store<int8_t>(buffer, int8_t(value)); return value > -128 && value <= 127;
-    case 2: Store<int16_t>(buffer, int16_t(value)); return value > -32768 && value <= 32767;
-    case 4: Store<int32_t>(buffer, int32_t(value)); return value > std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
-    case 8: Store<int64_t>(buffer, value); return value != std::numeric_limits<int64_t>::min();
-    }
-    return false;
-}
-
-int64_t LoadOfWidth(const void* buffer, int size, bool& isNull)
-{
-    int64_t value = 0;
-    switch (size) {
-    case 1: value = Load<int8_t>(buffer); isNull = value == std::numeric_limits<int8_t>::min(); break;
-    case 2: value = Load<int16_t>(buffer); isNull = value == std::numeric_limits<int16_t>::min(); break;
-    case 4: value = Load<int32_t>(buffer); isNull = value == std::numeric_limits<int32_t>::min(); break;
-    default: value = Load<int64_t>(buffer); isNull = value == std::numeric_limits<int64_t>::min(); break;
-    }
-    return value;
-}
-
-uint32_t EncodeDate(const QDate& date)
-{
-    return uint32_t(date.year() * 372 + (date.month() - 1) * 31 + date.day() - 1);
-}
-
-uint32_t EncodeTimestamp(const QDate& date, const QTime& time)
-{
-    return uint32_t(date.year() - 1900) * 32140800u + uint32_t(date.month() - 1) * 2678400u + uint32_t(date.day() - 1) * 86400u
-        + uint32_t(time.msecsSinceStartOfDay() / 1000);
 }
 
 // The server's "2026-12-16 10:20:30.5+01" without the zone.
@@ -135,33 +75,228 @@ QDateTime ServerDateTime(const QByteArray& text)
     return QDateTime::fromString(QString::fromLatin1(local), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// A decoded server text as a parameter: false for a value that encodes none.
+bool TextParam(const QByteArray& text, QVariant& value)
+{
+    if (text.isEmpty())
+        return false;
+    value = QString::fromLatin1(text);
+    return true;
+}
+
 } // namespace
+
+double NullReal()
+{
+    double value;
+    std::memcpy(&value, &NullRealBits, sizeof value);
+    return value;
+}
+
+bool IsNullReal(double value)
+{
+    return Load<uint64_t>(&value) == NullRealBits;
+}
+
+int FixedSize(int type)
+{
+    switch (type) {
+    case KT_BOOLEAN: case KT_CHAR: case KT_INT8: return 1;
+    case KT_INT16: return 2;
+    case KT_INT32: case KT_INT32B: case KT_INT32C: case KT_DATE: case KT_TIME: case KT_TIMESTAMP: case KT_DATETIME:
+        return 4;
+    case KT_MONEY: return 6;
+    case KT_FLOAT: case KT_INT64: return 8;
+    case KT_BINARY12: return 12;
+    case KT_BLOB: case KT_PICTURE: case KT_TEXT: case KT_BLOB21: case KT_BLOB22: return -1;
+    default: return 0;
+    }
+}
+
+bool IsScaledInteger(int type)
+{
+    return type == KT_INT8 || type == KT_INT16 || type == KT_INT32 || type == KT_INT64 || type == KT_INT32B
+           || type == KT_INT32C;
+}
+
+bool IsStringType(int type)
+{
+    return type == KT_STRING || type == KT_STRING8 || type == KT_STRING9;
+}
+
+bool IsLargeObject(int type)
+{
+    return FixedSize(type) < 0;
+}
+
+bool StoreNullValue(int type, uint32_t specif, void* at, int size)
+{
+    if (IsScaledInteger(type)) {
+        StoreNullInteger(at, FixedSize(type));
+        return true;
+    }
+    if (IsStringType(type)) {
+        std::memset(at, 0, size_t(std::min(size, (specif & KT_WIDE) ? 2 : 1)));
+        return true;
+    }
+    switch (type) {
+    case KT_BOOLEAN: Store<uint8_t>(at, NullBoolean); return true;
+    case KT_CHAR: Store<char>(at, 0); return true;
+    case KT_MONEY: StoreMoney(at, NullMoney); return true;
+    case KT_FLOAT: Store<uint64_t>(at, NullRealBits); return true;
+    case KT_DATE: case KT_TIME: case KT_TIMESTAMP: case KT_DATETIME: Store<uint32_t>(at, NullDate); return true;
+    case KT_BINARY: case KT_BINARY12: std::memset(at, 0, size_t(size)); return true;
+    default: return false;
+    }
+}
+
+std::optional<int64_t> LoadInteger(const void* at, int width)
+{
+    switch (width) {
+    case 1: return LoadUnlessNull<int8_t>(at);
+    case 2: return LoadUnlessNull<int16_t>(at);
+    case 4: return LoadUnlessNull<int32_t>(at);
+    default: return LoadUnlessNull<int64_t>(at);
+    }
+}
+
+bool StoreInteger(void* at, int width, int64_t value)
+{
+    switch (width) {
+    case 1: return StoreInRange<int8_t>(at, value);
+    case 2: return StoreInRange<int16_t>(at, value);
+    case 4: return StoreInRange<int32_t>(at, value);
+    default: return StoreInRange<int64_t>(at, value);
+    }
+}
+
+QByteArray ScaledText(int64_t value, int scale)
+{
+    if (scale == 0)
+        return QByteArray::number(value);
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? uint64_t(-(value + 1)) + 1 : uint64_t(value); // no overflow at the minimum
+    const QByteArray digits = QByteArray::number(magnitude).rightJustified(scale + 1, '0');
+    return (negative ? "-" : "") + digits.left(digits.size() - scale) + '.' + digits.right(scale);
+}
+
+bool ParseScaled(const QByteArray& text, int scale, int64_t& value)
+{
+    QByteArray t = text.trimmed();
+    const bool negative = t.startsWith('-');
+    if (negative || t.startsWith('+'))
+        t.remove(0, 1);
+    const qsizetype point = t.indexOf('.');
+    QByteArray whole = point < 0 ? t : t.left(point);
+    QByteArray fraction = point < 0 ? QByteArray() : t.mid(point + 1);
+    fraction = fraction.leftJustified(scale, '0', true);
+    bool ok = false;
+    const qint64 magnitude = (whole + fraction).toLongLong(&ok);
+    if (!ok)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+int64_t LoadMoney(const void* at)
+{
+    const uint32_t low = Load<uint32_t>(at);
+    const int16_t high = Load<int16_t>(static_cast<const char*>(at) + 4);
+    return (int64_t(high) << 32) | low;
+}
+
+void StoreMoney(void* at, int64_t hundredths)
+{
+    Store<uint32_t>(at, uint32_t(hundredths & 0xFFFFFFFF));
+    Store<uint16_t>(static_cast<char*>(at) + 4, uint16_t((hundredths >> 32) & 0xFFFF));
+}
+
+uint32_t EncodeDate(const QDate& date)
+{
+    return uint32_t(date.year() * 372 + (date.month() - 1) * 31 + date.day() - 1);
+}
+
+QDate DecodeDate(uint32_t value)
+{
+    // A value with the top bit set (the null value among them) is no date.
+    const auto v = int32_t(value);
+    return QDate(v / 372, (v / 31) % 12 + 1, v % 31 + 1);
+}
+
+uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay)
+{
+    return uint32_t(date.year() - 1900) * SecPerYear + uint32_t(date.month() - 1) * SecPerMonth
+           + uint32_t(date.day() - 1) * SecPerDay + uint32_t(secondsOfDay);
+}
+
+QDate DecodeTimestamp(uint32_t value, int& secondsOfDay)
+{
+    secondsOfDay = int(value % SecPerDay);
+    return QDate(int(value / SecPerYear) + 1900, int((value / SecPerMonth) % 12) + 1, int((value / SecPerDay) % 31) + 1);
+}
+
+QByteArray DateText(uint32_t value)
+{
+    return DecodeDate(value).toString(Qt::ISODate).toLatin1();
+}
+
+QByteArray TimeText(uint32_t value)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(value)).toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+}
+
+QByteArray TimestampText(uint32_t value)
+{
+    int seconds = 0;
+    const QDate date = DecodeTimestamp(value, seconds);
+    if (!date.isValid())
+        return {};
+    return (date.toString(Qt::ISODate) + QLatin1Char(' ')
+            + QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")))
+        .toLatin1();
+}
+
+qsizetype WideLength(const void* at, qsizetype room)
+{
+    const auto* chars = static_cast<const char*>(at);
+    qsizetype length = 0;
+    while (length < room && Load<char16_t>(chars + 2 * length) != 0)
+        ++length;
+    return length;
+}
+
+QString WideText(const void* at, qsizetype length)
+{
+    QString text(length, Qt::Uninitialized);
+    std::memcpy(text.data(), at, size_t(length) * 2);
+    return text;
+}
 
 TKernelType KernelTypeOf(unsigned typeOid, int typeMod)
 {
     switch (typeOid) {
-    case OidBool: return Fixed(KT_BOOLEAN, 1);
-    case OidInt2: return Fixed(KT_INT16, 2);
-    case OidInt4: case OidOid: return Fixed(KT_INT32, 4);
-    case OidInt8: return Fixed(KT_INT64, 8);
-    case OidFloat4: case OidFloat8: return Fixed(KT_REAL, 8);
-    case OidChar: return Fixed(KT_CHAR, 1);
-    case OidName: return WideString(63);
-    case OidDate: return Fixed(KT_DATE, 4);
-    case OidTime: return Fixed(KT_TIME, 4);
-    case OidTimestamp: case OidTimestampTz: return Fixed(KT_TIMESTAMP, 4);
-    case OidBytea: return Fixed(KT_BLOB, -1);
-    case OidBpchar: case OidVarchar:
+    case PG_BOOL: return Of(KT_BOOLEAN);
+    case PG_INT2: return Of(KT_INT16);
+    case PG_INT4: case PG_OID: return Of(KT_INT32);
+    case PG_INT8: return Of(KT_INT64);
+    case PG_FLOAT4: case PG_FLOAT8: return Of(KT_FLOAT);
+    case PG_CHAR: return Of(KT_CHAR);
+    case PG_NAME: return WideString(63);
+    case PG_DATE: return Of(KT_DATE);
+    case PG_TIME: return Of(KT_TIME);
+    case PG_TIMESTAMP: case PG_TIMESTAMPTZ: return Of(KT_TIMESTAMP);
+    case PG_BYTEA: return Of(KT_BLOB);
+    case PG_BPCHAR: case PG_VARCHAR:
         // The modifier holds the length plus 4; without one the text is unbounded.
-        return typeMod >= 5 ? WideString(typeMod - 4) : Fixed(KT_TEXT, -1);
-    case OidNumeric: {
+        return typeMod >= 5 ? WideString(typeMod - 4) : Of(KT_TEXT);
+    case PG_NUMERIC: {
         if (typeMod < 4)
-            return Fixed(KT_REAL, 8);
+            return Of(KT_FLOAT);
         const int precision = ((typeMod - 4) >> 16) & 0xFFFF;
         const int scale = (typeMod - 4) & 0xFFFF;
-        return precision <= 18 && scale <= 4 ? Scaled(precision, scale) : Fixed(KT_REAL, 8);
+        return precision <= 18 && scale <= 4 ? Scaled(precision, scale) : Of(KT_FLOAT);
     }
-    default: return Fixed(KT_TEXT, -1);
+    default: return Of(KT_TEXT);
     }
 }
 
@@ -169,31 +304,28 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
 {
     if (type.IsLarge() || size < type.Size)
         return false;
-    const QByteArray value = isNull ? QByteArray() : QByteArray(text);
+    if (type.Type == KT_STRING)
+        std::memset(buffer, 0, size_t(type.Size));
+    if (isNull)
+        return StoreNullValue(type.Type, type.Spec, buffer, type.Size);
+    const QByteArray value(text);
     switch (type.Type) {
     case KT_BOOLEAN:
-        Store<uint8_t>(buffer, isNull ? 0x80 : value == "t" ? 1 : 0);
+        Store<uint8_t>(buffer, value == "t" ? 1 : 0);
         return true;
     case KT_CHAR:
-        Store<char>(buffer, isNull || value.isEmpty() ? 0 : value.at(0));
+        Store<char>(buffer, value.isEmpty() ? 0 : value.at(0));
         return true;
     case KT_INT8: case KT_INT16: case KT_INT32: case KT_INT64: {
-        if (isNull)
-            return NullOfWidth(type.Size, buffer);
         int64_t number = 0;
-        return ScaledFromText(value, Scale(type), number) && IntegerOfWidth(number, type.Size, buffer);
+        return ParseScaled(value, Scale(type), number) && StoreInteger(buffer, type.Size, number);
     }
-    case KT_REAL: {
-        if (isNull) {
-            Store<uint64_t>(buffer, NullRealBits);
-            return true;
-        }
+    case KT_FLOAT: {
         bool ok = false;
         Store<double>(buffer, value.toDouble(&ok));
         return ok;
     }
     case KT_STRING: {
-        std::memset(buffer, 0, size_t(type.Size));
         const QString string = QString::fromUtf8(value);
         const qsizetype capacity = type.Spec & 0xFFFF;
         if (string.size() > capacity)
@@ -203,18 +335,19 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
     }
     case KT_DATE: {
         const QDate date = QDate::fromString(QString::fromLatin1(value.left(10)), Qt::ISODate);
-        Store<uint32_t>(buffer, isNull || !date.isValid() ? NullDate : EncodeDate(date));
-        return isNull || date.isValid();
+        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
+        return date.isValid();
     }
     case KT_TIME: {
         const QTime time = QTime::fromString(QString::fromLatin1(value.left(12)), Qt::ISODateWithMs);
-        Store<uint32_t>(buffer, isNull || !time.isValid() ? NullDate : uint32_t(time.msecsSinceStartOfDay()));
-        return isNull || time.isValid();
+        Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
+        return time.isValid();
     }
     case KT_TIMESTAMP: {
         const QDateTime stamp = ServerDateTime(value);
-        Store<uint32_t>(buffer, isNull || !stamp.isValid() ? NullDate : EncodeTimestamp(stamp.date(), stamp.time()));
-        return isNull || stamp.isValid();
+        const bool valid = stamp.isValid();
+        Store<uint32_t>(buffer, valid ? EncodeTimestamp(stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000) : NullDate);
+        return valid;
     }
     }
     return false;
@@ -228,7 +361,7 @@ bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant
     switch (type.Type) {
     case KT_BOOLEAN: {
         const uint8_t byte = Load<uint8_t>(buffer);
-        if (byte != 0x80)
+        if (byte != NullBoolean)
             value = byte != 0;
         return true;
     }
@@ -239,60 +372,36 @@ bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant
         return true;
     }
     case KT_INT8: case KT_INT16: case KT_INT32: case KT_INT64: {
-        bool isNull = false;
-        const int64_t number = LoadOfWidth(buffer, type.Size, isNull);
-        if (!isNull)
-            value = ScaledToText(number, Scale(type));
+        const std::optional<int64_t> number = LoadInteger(buffer, type.Size);
+        if (number)
+            value = QString::fromLatin1(ScaledText(*number, Scale(type)));
         return true;
     }
-    case KT_REAL:
-        if (Load<uint64_t>(buffer) != NullRealBits)
+    case KT_FLOAT:
+        if (!IsNullReal(Load<double>(buffer)))
             value = Load<double>(buffer);
         return true;
     case KT_STRING: {
         // The text ends at its zero, which must come within the capacity.
-        const char16_t* chars = static_cast<const char16_t*>(buffer);
         const qsizetype capacity = type.Spec & 0xFFFF;
-        const qsizetype room = size / 2;
-        qsizetype length = 0;
-        while (length < room && Load<char16_t>(chars + length) != 0)
-            ++length;
+        const qsizetype length = WideLength(buffer, size / 2);
         if (length > capacity)
             return false;
-        QString text(length, Qt::Uninitialized);
-        std::memcpy(text.data(), buffer, size_t(length) * 2);
-        if (!text.isEmpty())
-            value = text;
+        if (length > 0)
+            value = WideText(buffer, length);
         return true;
     }
     case KT_DATE: {
         const uint32_t code = Load<uint32_t>(buffer);
-        if (code == NullDate)
-            return true;
-        const QDate date(int(code / 372), int(code / 31 % 12) + 1, int(code % 31) + 1);
-        if (!date.isValid())
-            return false;
-        value = date.toString(Qt::ISODate);
-        return true;
+        return code == NullDate || TextParam(DateText(code), value);
     }
     case KT_TIME: {
         const uint32_t code = Load<uint32_t>(buffer);
-        if (code == NullDate)
-            return true;
-        if (code >= 86400000u)
-            return false;
-        value = QTime::fromMSecsSinceStartOfDay(int(code)).toString(QStringLiteral("HH:mm:ss.zzz"));
-        return true;
+        return code == NullDate || TextParam(TimeText(code), value);
     }
     case KT_TIMESTAMP: {
         const uint32_t code = Load<uint32_t>(buffer);
-        if (code == NullDate)
-            return true;
-        const QDate date(int(code / 32140800u) + 1900, int(code / 2678400u % 12) + 1, int(code / 86400u % 31) + 1);
-        if (!date.isValid())
-            return false;
-        value = date.toString(Qt::ISODate) + QLatin1Char(' ') + QTime::fromMSecsSinceStartOfDay(int(code % 86400u) * 1000).toString(QStringLiteral("HH:mm:ss"));
-        return true;
+        return code == NullDate || TextParam(TimestampText(code), value);
     }
     }
     return false;

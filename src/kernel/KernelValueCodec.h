@@ -1,24 +1,96 @@
 #pragma once
 
-// The platform's fixed binary value encodings at the kernel boundary and
-// their conversion from and to the server's text form. Only kernel units
-// include this header.
+// The platform's fixed binary value encodings of the kernel types (KT_* of
+// KernelSql.h) and their server text forms: one codec for host variables,
+// cursor records and the database access layer's converters.
+
+#include "kernel/KernelSql.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace kernel {
 
-// Kernel value types the cursors hand out.
-enum : int {
-    KT_BOOLEAN = 1, KT_CHAR = 2, KT_INT16 = 3, KT_INT32 = 4, KT_MONEY = 5, KT_REAL = 6, KT_STRING = 7,
-    KT_BINARY = 10, KT_DATE = 11, KT_TIME = 12, KT_TIMESTAMP = 13, KT_BLOB = 18, KT_TEXT = 20,
-    KT_INT8 = 45, KT_INT64 = 46,
+// Server type numbers the kernel binds and reads.
+enum : unsigned {
+    PG_BOOL = 16, PG_BYTEA = 17, PG_CHAR = 18, PG_NAME = 19, PG_INT8 = 20, PG_INT2 = 21, PG_INT4 = 23,
+    PG_TEXT = 25, PG_OID = 26, PG_FLOAT4 = 700, PG_FLOAT8 = 701, PG_BPCHAR = 1042, PG_VARCHAR = 1043,
+    PG_DATE = 1082, PG_TIME = 1083, PG_TIMESTAMP = 1114, PG_TIMESTAMPTZ = 1184, PG_NUMERIC = 1700,
 };
-// Bit 25 of a string's type modifier: 16-bit characters.
-constexpr uint32_t WideSpec = 0x2000000;
 
+// The kernel's null values; integers use their type's minimum.
+constexpr uint8_t NullBoolean = 0x80;
+constexpr uint32_t NullDate = 0x80000000u; // dates, times and timestamps
+constexpr int64_t NullMoney = -(int64_t(1) << 47);
+constexpr uint64_t NullRealBits = 0xFFEE4345D8E6CB89ull;
+double NullReal();
+bool IsNullReal(double value);
+
+// Values stand unaligned in records and host variables.
+template <typename T>
+T Load(const void* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+template <typename T>
+void Store(void* at, T value)
+{
+    std::memcpy(at, &value, sizeof value);
+}
+
+// Bytes of a value of a type of fixed size; -1 for large objects, 0 for
+// texts, KT_BINARY (sized by the type modifier) and unknown types.
+int FixedSize(int type);
+bool IsScaledInteger(int type);
+bool IsStringType(int type);
+bool IsLargeObject(int type);
+
+// Writes the type's null value: texts get a terminating zero (two bytes
+// when wide), binaries size zero bytes. False for types with no null value.
+bool StoreNullValue(int type, uint32_t specif, void* at, int size);
+
+// Integers of 1, 2, 4 or 8 bytes; nullopt for the null value. A value that
+// does not fit the width, or is its null value, is not stored.
+std::optional<int64_t> LoadInteger(const void* at, int width);
+bool StoreInteger(void* at, int width, int64_t value);
+
+// An integer of the scale as decimal text: 12345 at scale 2 is "123.45";
+// and decimal text as an integer of the scale, cut below its last digit.
+QByteArray ScaledText(int64_t value, int scale);
+bool ParseScaled(const QByteArray& text, int scale, int64_t& value);
+
+// Money: 48-bit count of hundredths in 6 bytes, low 32 bits first.
+int64_t LoadMoney(const void* at);
+void StoreMoney(void* at, int64_t hundredths);
+
+// Dates: year*372 + (month-1)*31 + day-1. Timestamps: seconds from 1900 in
+// years of twelve 31-day months. Decoding gives an invalid date for a value
+// that encodes none.
+uint32_t EncodeDate(const QDate& date);
+QDate DecodeDate(uint32_t value);
+uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay);
+QDate DecodeTimestamp(uint32_t value, int& secondsOfDay);
+
+// Server text of a date, time (milliseconds of the day) and timestamp;
+// empty for a value that encodes none.
+QByteArray DateText(uint32_t value);
+QByteArray TimeText(uint32_t value);
+QByteArray TimestampText(uint32_t value);
+
+// Characters of a zero-terminated 16-bit text within room characters, and
+// the first length characters of such a text.
+qsizetype WideLength(const void* at, qsizetype room);
+QString WideText(const void* at, qsizetype length);
+
+// A column type of a cursor.
 struct TKernelType {
     int Type = KT_TEXT;
     uint32_t Spec = 0;
