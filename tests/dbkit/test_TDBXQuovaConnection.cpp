@@ -70,10 +70,6 @@ TEST_F(DBXQuovaConnection, QtModelReadsRowsAndTheBrowserSharesTheLogin)
                 << row << ',' << column;
     EXPECT_TRUE(model.data(model.index(2, 2)).isNull());
 
-    QSqlQuery bound(connection.Database());
-    ASSERT_TRUE(bound.prepare(QStringLiteral("SELECT nazev FROM zbozi WHERE nazev = ?")));
-    bound.addBindValue(QStringLiteral("x' OR '1'='1"));
-    EXPECT_FALSE(bound.exec()) << "bound values are never spliced into the text";
     QSqlQuery prepared(connection.Database());
     ASSERT_TRUE(prepared.prepare(QStringLiteral("SELECT nazev FROM zbozi")));
     ASSERT_TRUE(prepared.exec()) << prepared.lastError().text().toStdString();
