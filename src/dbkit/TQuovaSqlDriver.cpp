@@ -256,6 +256,20 @@ QSqlIndex TQuovaSqlDriver::primaryIndex(const QString& tableName) const
     return index;
 }
 
+QString TQuovaSqlDriver::formatValue(const QSqlField& field, bool trimStrings) const
+{
+    if (field.isNull())
+        return QStringLiteral("NULL");
+    switch (field.metaType().id()) {
+    case QMetaType::Bool:
+        return field.value().toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::QByteArray:
+        return QStringLiteral("X'") + QString::fromLatin1(field.value().toByteArray().toHex().toUpper()) + u'\'';
+    default:
+        return QSqlDriver::formatValue(field, trimStrings);
+    }
+}
+
 QString TQuovaSqlDriver::escapeIdentifier(const QString& identifier, IdentifierType type) const
 {
     if (identifier.isEmpty() || isIdentifierEscaped(identifier, type))

@@ -38,6 +38,9 @@ public:
     QStringList tables(QSql::TableType type) const override;
     QSqlRecord record(const QString& tableName) const override;
     QSqlIndex primaryIndex(const QString& tableName) const override;
+    // Values in the dialect's literals, for the statements Qt builds as text
+    // (QSqlTableModel::selectRow); everything else binds them.
+    QString formatValue(const QSqlField& field, bool trimStrings = false) const override;
     QString escapeIdentifier(const QString& identifier, IdentifierType type) const override;
     bool isIdentifierEscaped(const QString& identifier, IdentifierType type) const override;
 

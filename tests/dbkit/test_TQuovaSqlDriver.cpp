@@ -227,6 +227,12 @@ TEST_F(QuovaSqlDriver, TableModelReadsAndEditsATable)
               QStringLiteral("1:šroub:3,2:matička:-,4:o'kroužek:7"));
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("o'kroužek"));
+
+    // Saved at once, the row read again by its key.
+    model.setEditStrategy(QSqlTableModel::OnFieldChange);
+    ASSERT_TRUE(model.setData(model.index(0, 2), 30)) << model.lastError().text().toStdString();
+    EXPECT_EQ(model.data(model.index(0, 2)).toInt(), 30);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT cena FROM %1.zbozi WHERE id = 1")), QStringLiteral("30"));
 }
 
 TEST_F(QuovaSqlDriver, ErrorsCarryTheKernelsTexts)
@@ -286,6 +292,22 @@ TEST_F(QuovaSqlDriver, IdentifiersAreQuotedForTheDialect)
     EXPECT_EQ(driver->escapeIdentifier(QStringLiteral("appl.zbozi"), QSqlDriver::TableName),
               QStringLiteral("`appl`.`zbozi`"));
     EXPECT_EQ(driver->escapeIdentifier(QStringLiteral("`zbozi`"), QSqlDriver::TableName), QStringLiteral("`zbozi`"));
+    struct TCase {
+        QVariant Value;
+        QString Literal;
+    };
+    const TCase literals[] = {
+        {QVariant(QMetaType::fromType<int>()), QStringLiteral("NULL")},
+        {true, QStringLiteral("TRUE")},
+        {QByteArray("\x01\xab", 2), QStringLiteral("X'01AB'")},
+        {QStringLiteral("o'kroužek"), QStringLiteral("'o''kroužek'")},
+        {42, QStringLiteral("42")},
+    };
+    for (const TCase& c : literals) {
+        QSqlField field(QStringLiteral("x"), c.Value.metaType());
+        field.setValue(c.Value);
+        EXPECT_EQ(driver->formatValue(field), c.Literal);
+    }
     EXPECT_TRUE(driver->hasFeature(QSqlDriver::PreparedQueries));
     EXPECT_TRUE(driver->hasFeature(QSqlDriver::PositionalPlaceholders));
     EXPECT_TRUE(driver->hasFeature(QSqlDriver::Transactions));
