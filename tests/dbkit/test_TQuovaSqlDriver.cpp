@@ -2,9 +2,8 @@
 
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
-#include "dbkit/TDBXQuovaConnection.h"
+#include "dbkit/support/DBXQuovaFixture.h"
 #include "kernel/Kernel.h"
-#include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 #include "platform/Currency.h"
 
@@ -30,29 +29,15 @@ namespace {
 const QString ChildServerVariable = QStringLiteral("LUMRA_QSQL_CHILD_SERVER");
 const QString PluginFile = QStringLiteral(LUMRA_PLUGIN_DIR "/sqldrivers/libqlumraquova.so");
 
-class QuovaSqlDriver : public ::testing::Test {
+class QuovaSqlDriver : public DBXQuovaFixture {
 protected:
     void SetUp() override
     {
-        admin = db.LoginSuperuser();
-        application = test::UniqueName(QStringLiteral("qsql"));
-        tobjnum objnum = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(admin, application, CATEG_APPL, objnum)) << cd_Sz_error(admin);
-        Sql(QStringLiteral("CREATE TABLE %1.zbozi (id integer PRIMARY KEY, nazev varchar(20), cena integer)")
-                .arg(application));
-        Sql(QStringLiteral("INSERT INTO %1.zbozi VALUES (1, 'šroub', 3), (2, 'matice', 1), (3, 'podložka', 2)")
-                .arg(application));
-        connection.SetLoginName(QString::fromLatin1(TLocalServer::SuperUser));
-        connection.SetPassword(test::RunServer().Password());
+        DBXQuovaFixture::SetUp();
         connection.SetServerName(db.ServerName());
         connection.SetApplication(application);
         connection.SetConnected(true);
         database = connection.Database();
-    }
-
-    void Sql(const QString& sql)
-    {
-        ASSERT_FALSE(test::Sql(admin, sql.toUtf8().constData())) << cd_Sz_error(admin);
     }
 
     // A value as the server holds it, read past the driver.
@@ -69,10 +54,6 @@ protected:
         return text;
     }
 
-    test::TTestDatabase db;
-    cdp_t admin = nullptr;
-    QString application;
-    TDBXQuovaConnection connection;
     QSqlDatabase database;
 };
 
@@ -194,7 +175,7 @@ TEST_F(QuovaSqlDriver, TransactionRolledBackLeavesNothingCommittedStays)
 TEST_F(QuovaSqlDriver, TableModelReadsAndEditsATable)
 {
     const QSqlRecord record = database.record(QStringLiteral("zbozi"));
-    ASSERT_EQ(record.count(), 3);
+    ASSERT_EQ(record.count(), 4);
     EXPECT_EQ(record.field(0).name().toLower(), QStringLiteral("id"));
     EXPECT_EQ(record.field(0).metaType().id(), QMetaType::Int);
     EXPECT_EQ(record.field(1).metaType().id(), QMetaType::QString);
