@@ -265,6 +265,36 @@ TEST_F(QuovaSqlDriver, ErrorsCarryTheKernelsTexts)
     EXPECT_TRUE(query.lastError().isValid());
 }
 
+TEST_F(QuovaSqlDriver, FailedLoginsCarryTheKernelsTexts)
+{
+    struct TCase {
+        QString Database;
+        QString Password;
+        int Error;
+    };
+    const TCase cases[] = {
+        {db.ServerName(), QStringLiteral("spatne-heslo"), KSE_BAD_LOGIN},
+        {QStringLiteral("neregistrovany"), test::RunServer().Password(), KSE_SERVER_NOT_FOUND},
+        {db.ServerName() + QStringLiteral(":neni"), test::RunServer().Password(), KSE_OBJECT_NOT_FOUND},
+    };
+    const QString name = QStringLiteral("chybne-prihlaseni");
+    for (const TCase& c : cases) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QString::fromLatin1(TQuovaSqlDriver::DriverName), name);
+            other.setDatabaseName(c.Database);
+            other.setUserName(QString::fromLatin1(TLocalServer::SuperUser));
+            other.setPassword(c.Password);
+            EXPECT_FALSE(other.open()) << c.Database.toStdString();
+            EXPECT_EQ(other.lastError().type(), QSqlError::ConnectionError);
+            EXPECT_EQ(other.lastError().nativeErrorCode(), QString::number(c.Error)) << c.Database.toStdString();
+            EXPECT_TRUE(other.lastError().databaseText().startsWith(KernelText(c.Error)))
+                << other.lastError().text().toStdString();
+            EXPECT_EQ(other.driver()->handle().value<void*>(), nullptr);
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
 TEST_F(QuovaSqlDriver, IdentifiersAreQuotedForTheDialect)
 {
     const QSqlDriver* driver = database.driver();
