@@ -101,6 +101,7 @@ void TQuovaSqlHostVars::Define(const QList<TBinding>& bindings)
     FStorage.resize(size_t(bindings.size()));
     for (qsizetype i = 0; i < bindings.size(); ++i) {
         const TSlot slot = SlotFor(bindings[i]);
+        FSlots.push_back(slot);
         THostVariable& var = FVars[size_t(i)];
         qstrncpy(var.Name, bindings[i].Name.toUtf8().constData(), sizeof var.Name);
         var.Direction = HostDirection(bindings[i].Direction);
@@ -121,9 +122,7 @@ bool TQuovaSqlHostVars::Fits(const QList<TBinding>& bindings) const
         return false;
     for (qsizetype i = 0; i < bindings.size(); ++i) {
         const THostVariable& var = FVars[size_t(i)];
-        const TSlot slot = SlotFor(bindings[i]);
-        if (TSlot{var.Type, var.Specif, var.Type == KT_TEXT || var.Type == KT_BLOB ? 0 : var.Size} != slot
-            || var.Direction != HostDirection(bindings[i].Direction)
+        if (FSlots[size_t(i)] != SlotFor(bindings[i]) || var.Direction != HostDirection(bindings[i].Direction)
             || bindings[i].Name.toUtf8() != QByteArray(var.Name))
             return false;
     }
@@ -209,5 +208,6 @@ void TQuovaSqlHostVars::Clear()
             corefree(var.Value);
     }
     FVars.clear();
+    FSlots.clear();
     FStorage.clear();
 }

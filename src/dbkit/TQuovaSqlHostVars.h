@@ -58,5 +58,6 @@ private:
     void Clear();
 
     std::vector<THostVariable> FVars;
+    std::vector<TSlot> FSlots;
     std::vector<QByteArray> FStorage;
 };

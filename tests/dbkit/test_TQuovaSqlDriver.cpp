@@ -111,6 +111,13 @@ TEST_F(QuovaSqlDriver, BoundValuesOfEachTypeAreStoredAsGiven)
             << id;
     }
     EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM %1.zbozi")), QStringLiteral("3"));
+
+    // Exact numbers as text when asked for them.
+    QSqlQuery exact(database);
+    exact.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    ASSERT_TRUE(exact.exec(QStringLiteral("SELECT castka FROM hodnoty WHERE castka IS NOT NULL ORDER BY id")));
+    ASSERT_TRUE(exact.next());
+    EXPECT_EQ(exact.value(0), QVariant(QStringLiteral("12345.6789")));
 }
 
 TEST_F(QuovaSqlDriver, CommandsTellTheRowsTheyTouched)
@@ -138,6 +145,13 @@ TEST_F(QuovaSqlDriver, CommandsTellTheRowsTheyTouched)
     query.addBindValue(QStringLiteral("neni"));
     ASSERT_TRUE(query.exec());
     EXPECT_EQ(query.numRowsAffected(), 0);
+
+    ASSERT_TRUE(query.prepare(QStringLiteral("INSERT INTO zbozi (id, nazev) VALUES (?, ?)")));
+    query.addBindValue(QVariantList{7, 8});
+    query.addBindValue(QVariantList{QStringLiteral("kolík"), QStringLiteral("hmoždinka")});
+    ASSERT_TRUE(query.execBatch()) << query.lastError().text().toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT string_agg(nazev, ',' ORDER BY id) FROM %1.zbozi WHERE id > 6")),
+              QStringLiteral("kolík,hmoždinka"));
 
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE sklad (misto varchar(10))")))
         << query.lastError().text().toStdString();
