@@ -1,169 +1,54 @@
 #include "dbkit/TQuovaSqlDriver.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "dbkit/TQuovaSqlHostVars.h"
+#include "dbkit/TQuovaSqlResult.h"
 #include "kernel/Kernel.h"
-#include "kernel/KernelCursors.h"
-#include "kernel/KernelRecords.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlRecord>
-#include <QSqlResult>
 #include <memory>
 
 namespace {
 
-QMetaType MetaTypeOf(int kernelType)
+const QChar Backquote = u'`';
+
+QSqlError ErrorOf(cdp_t cdp, int number, const QString& text, QSqlError::ErrorType type)
 {
-    switch (kernelType) {
-    case qktBoolean: return QMetaType(QMetaType::Bool);
-    case qktInt8:
-    case qktInt16:
-    case qktInt32: return QMetaType(QMetaType::Int);
-    case qktInt64: return QMetaType(QMetaType::LongLong);
-    case qktReal:
-    case qktMoney: return QMetaType(QMetaType::Double);
-    case qktDate: return QMetaType(QMetaType::QDate);
-    case qktTime: return QMetaType(QMetaType::QTime);
-    case qktTimestamp: return QMetaType(QMetaType::QDateTime);
-    case qktBinary:
-    case qktBlob: return QMetaType(QMetaType::QByteArray);
-    default: return QMetaType(QMetaType::QString);
+    QString kernelText;
+    if (!Get_error_num_text(cdp, number, kernelText))
+        kernelText = QStringLiteral("Chyba QuovaSQL %1").arg(number);
+    return QSqlError(text, kernelText, type, QString::number(number));
+}
+
+// A name as the kernel looks it up: without the backquotes Qt may have
+// put around it or its parts.
+QString PlainName(const QString& name)
+{
+    QStringList parts = name.split(u'.');
+    for (QString& part : parts) {
+        if (part.size() >= 2 && part.startsWith(Backquote) && part.endsWith(Backquote))
+            part = part.mid(1, part.size() - 2).replace(QStringLiteral("``"), QString(Backquote));
     }
+    return parts.join(u'.');
+}
+
+// The key columns of an index definition ("a, \"B\"").
+QStringList KeyColumns(const QString& definition)
+{
+    QStringList columns = definition.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (QString& column : columns) {
+        column = column.trimmed();
+        if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"'))
+            column = column.mid(1, column.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    }
+    return columns;
 }
 
 struct TTableDescDeleter {
     void operator()(d_table* table) const { release_table_d(table); }
-};
-
-// The rows of one SELECT, read through a kernel cursor record by record.
-class TQuovaSqlResult : public QSqlResult {
-public:
-    explicit TQuovaSqlResult(const TQuovaSqlDriver* driver) : QSqlResult(driver), FDriver(driver) {}
-    ~TQuovaSqlResult() override { CloseCursor(); }
-
-protected:
-    bool reset(const QString& query) override
-    {
-        CloseCursor();
-        setActive(false);
-        setAt(QSql::BeforeFirstRow);
-        cdp_t cdp = FDriver->Handle();
-        if (!cdp) {
-            setLastError(QSqlError(QStringLiteral("Databáze není otevřena"), {}, QSqlError::ConnectionError));
-            return false;
-        }
-        trecnum count = 0;
-        if (cd_Open_cursor_direct(cdp, query, FCursor)) {
-            FCursor = 0;
-            return Fail(QStringLiteral("Dotaz nelze provést"));
-        }
-        FTable.reset(cd_get_table_d(cdp, FCursor, CATEG_CURSOR));
-        if (!FTable || cd_Rec_cnt(cdp, FCursor, count))
-            return Fail(QStringLiteral("Dotaz nelze provést"));
-        FCount = count;
-        setSelect(true);
-        setActive(true);
-        return true;
-    }
-
-    // Qt would splice bound values into the text; values must travel as
-    // parameters, which the kernel's cursors do not take.
-    bool exec() override
-    {
-        if (!boundValues().isEmpty()) {
-            setLastError(QSqlError(QStringLiteral("Dotaz s parametry není podporován"), {},
-                                   QSqlError::StatementError));
-            return false;
-        }
-        return reset(lastQuery());
-    }
-
-    bool fetch(int index) override
-    {
-        if (index < 0 || index >= FCount)
-            return false;
-        setAt(index);
-        return true;
-    }
-    bool fetchFirst() override { return fetch(0); }
-    bool fetchLast() override { return fetch(FCount - 1); }
-
-    QVariant data(int column) override
-    {
-        if (!FTable || column < 0 || column >= int(FTable->attrs.size()) || at() < 0)
-            return {};
-        const d_attr& attr = FTable->attrs[column];
-        return attr.size < 0 ? LargeValue(attr, column) : FixedValue(attr, column);
-    }
-
-    bool isNull(int column) override { return data(column).isNull(); }
-    int size() override { return FCount; }
-    int numRowsAffected() override { return -1; }
-
-    QSqlRecord record() const override
-    {
-        QSqlRecord record;
-        if (!FTable)
-            return record;
-        for (const d_attr& attr : FTable->attrs)
-            record.append(QSqlField(attr.name, MetaTypeOf(attr.type)));
-        return record;
-    }
-
-private:
-    QVariant FixedValue(const d_attr& attr, int column)
-    {
-        QByteArray buffer(attr.size, '\0');
-        if (cd_Read_ind(FDriver->Handle(), FCursor, at(), column + 1, NOINDEX, buffer.data(), attr.size)) {
-            Fail(QStringLiteral("Hodnotu nelze přečíst"));
-            return {};
-        }
-        return QuovaToParam(attr.type, attr.specif, reinterpret_cast<const uchar*>(buffer.constData()), attr.size);
-    }
-
-    QVariant LargeValue(const d_attr& attr, int column)
-    {
-        cdp_t cdp = FDriver->Handle();
-        uint32_t length = 0;
-        if (cd_Read_len(cdp, FCursor, at(), column + 1, NOINDEX, length)) {
-            // 129: a null large value.
-            if (cd_Sz_error(cdp) != KSE_NO_DATA)
-                Fail(QStringLiteral("Hodnotu nelze přečíst"));
-            return QVariant(MetaTypeOf(attr.type));
-        }
-        QByteArray bytes(int(length), '\0');
-        uint32_t count = 0;
-        if (length && cd_Read_var(cdp, FCursor, at(), column + 1, NOINDEX, 0, length, bytes.data(), count)) {
-            Fail(QStringLiteral("Hodnotu nelze přečíst"));
-            return {};
-        }
-        bytes.truncate(int(count));
-        if (attr.type == qktText)
-            return QString::fromUtf8(bytes);
-        return bytes;
-    }
-
-    bool Fail(const QString& text)
-    {
-        setLastError(FDriver->KernelError(text, QSqlError::StatementError));
-        return false;
-    }
-
-    void CloseCursor()
-    {
-        FTable.reset();
-        if (FCursor && FDriver->Handle())
-            cd_Close_cursor(FDriver->Handle(), FCursor);
-        FCursor = 0;
-        FCount = 0;
-    }
-
-    const TQuovaSqlDriver* FDriver;
-    tcursnum FCursor = 0;
-    int FCount = 0;
-    std::unique_ptr<d_table, TTableDescDeleter> FTable;
 };
 
 } // namespace
@@ -194,7 +79,14 @@ bool TQuovaSqlDriver::hasFeature(DriverFeature feature) const
     case QuerySize:
     case BLOB:
     case Unicode:
+    case PreparedQueries:
+    case PositionalPlaceholders:
+    case LowPrecisionNumbers:
+    case FinishQuery:
         return true;
+    // Qt binds named placeholders by turning them into places; the kernel's
+    // own names would not survive Qt's renaming of places.
+    case NamedPlaceholders:
     default:
         return false;
     }
@@ -202,8 +94,7 @@ bool TQuovaSqlDriver::hasFeature(DriverFeature feature) const
 
 QSqlError TQuovaSqlDriver::KernelError(const QString& text, QSqlError::ErrorType type) const
 {
-    const int number = FHandle ? cd_Sz_error(FHandle) : 0;
-    return QSqlError(text, QStringLiteral("Chyba QuovaSQL %1").arg(number), type, QString::number(number));
+    return ErrorOf(FHandle, FHandle ? cd_Sz_error(FHandle) : KSE_NOT_CONNECTED, text, type);
 }
 
 bool TQuovaSqlDriver::open(const QString& db, const QString& user, const QString& password, const QString&, int,
@@ -220,9 +111,7 @@ bool TQuovaSqlDriver::open(const QString& db, const QString& user, const QString
         return false;
     }
     if (const int error = cd_connect(FHandle, server, 0)) {
-        setLastError(QSqlError(QStringLiteral("Server tohoto jména není zaregistrovaný"),
-                               QStringLiteral("Chyba QuovaSQL %1").arg(error), QSqlError::ConnectionError,
-                               QString::number(error)));
+        setLastError(ErrorOf(FHandle, error, QStringLiteral("Server nelze připojit"), QSqlError::ConnectionError));
     } else if (cd_Login(FHandle, user, password)) {
         setLastError(KernelError(QStringLiteral("Přihlášení se nezdařilo"), QSqlError::ConnectionError));
     } else if (!application.isEmpty() && cd_Set_application_ex(FHandle, application, 0)) {
@@ -278,4 +167,121 @@ bool TQuovaSqlDriver::commitTransaction()
 bool TQuovaSqlDriver::rollbackTransaction()
 {
     return FHandle && Transaction(cd_Roll_back(FHandle), QStringLiteral("Transakci nelze odvolat"));
+}
+
+QStringList TQuovaSqlDriver::tables(QSql::TableType type) const
+{
+    QStringList names;
+    if (!FHandle)
+        return names;
+    const auto add = [&](tcateg category) {
+        std::vector<TObjectListEntry> list;
+        if (cd_List_objects(FHandle, category, WBUUID{}, list))
+            return;
+        for (const TObjectListEntry& entry : list)
+            names << entry.Name;
+    };
+    if (type & QSql::Tables)
+        add(CATEG_TABLE);
+    if (type & QSql::Views)
+        add(CATEG_VIEW);
+    return names;
+}
+
+d_table* TQuovaSqlDriver::Describe(const QString& tableName) const
+{
+    if (!FHandle)
+        return nullptr;
+    for (const tcateg category : {CATEG_TABLE, CATEG_VIEW}) {
+        tobjnum objnum = NOOBJECT;
+        if (!cd_Find_object(FHandle, PlainName(tableName), category, objnum))
+            return cd_get_table_d(FHandle, objnum, category);
+    }
+    return nullptr;
+}
+
+QSqlRecord TQuovaSqlDriver::record(const QString& tableName) const
+{
+    QSqlRecord record;
+    const std::unique_ptr<d_table, TTableDescDeleter> table(Describe(tableName));
+    if (!table)
+        return record;
+    for (const d_attr& attr : table->attrs) {
+        QSqlField field(attr.name, TQuovaSqlResult::FieldType(attr.type, attr.specif), tableName);
+        if (field.metaType().id() == QMetaType::QString && attr.size > 0)
+            field.setLength(int(attr.specif & 0xFFFF));
+        if (attr.type == qktMoney || ((attr.specif & 0xFF) && field.metaType().id() == QMetaType::Double)) {
+            field.setLength(attr.type == qktMoney ? 15 : int(attr.specif >> 8));
+            field.setPrecision(attr.type == qktMoney ? 2 : int(attr.specif & 0xFF));
+        }
+        record.append(field);
+    }
+    return record;
+}
+
+QString TQuovaSqlDriver::ApplicationName() const
+{
+    QString name;
+    QString owner;
+    return cd_Get_appl_info(FHandle, cd_Application_uuid(FHandle), name, owner) ? QString() : name;
+}
+
+QSqlIndex TQuovaSqlDriver::primaryIndex(const QString& tableName) const
+{
+    QSqlIndex index(tableName);
+    if (!FHandle)
+        return index;
+    const QString plain = PlainName(tableName);
+    const int dot = plain.lastIndexOf(u'.');
+    TQuovaSqlHostVars vars;
+    vars.Define({
+        {QStringLiteral("Aplikace"), dot < 0 ? ApplicationName() : plain.left(dot), QSql::In},
+        {QStringLiteral("Tabulka"), plain.mid(dot + 1), QSql::In},
+        {QStringLiteral("Jmeno"), QString(), QSql::Out},
+        {QStringLiteral("Definice"), QString(), QSql::Out},
+    });
+    // A table has one primary key at most.
+    if (cd_SQL_host_execute(FHandle,
+                            QStringLiteral("SELECT Constraint_name, Definition INTO :>Jmeno, :>Definice "
+                                           "FROM _IV_INDICIES WHERE Schema_name = :<Aplikace "
+                                           "AND Table_name = :<Tabulka AND Index_type = 1"),
+                            nullptr, vars.Data(), vars.Count()))
+        return index;
+    index.setName(vars.Value(2).toString());
+    const QSqlRecord columns = record(tableName);
+    for (const QString& column : KeyColumns(vars.Value(3).toString())) {
+        if (columns.contains(column))
+            index.append(columns.field(column));
+    }
+    return index;
+}
+
+QString TQuovaSqlDriver::formatValue(const QSqlField& field, bool trimStrings) const
+{
+    if (field.isNull())
+        return QStringLiteral("NULL");
+    switch (field.metaType().id()) {
+    case QMetaType::Bool:
+        return field.value().toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::QByteArray:
+        return QStringLiteral("X'") + QString::fromLatin1(field.value().toByteArray().toHex().toUpper()) + u'\'';
+    default:
+        return QSqlDriver::formatValue(field, trimStrings);
+    }
+}
+
+QString TQuovaSqlDriver::escapeIdentifier(const QString& identifier, IdentifierType type) const
+{
+    if (identifier.isEmpty() || isIdentifierEscaped(identifier, type))
+        return identifier;
+    // A table may come qualified by its application.
+    QStringList parts = type == TableName ? identifier.split(u'.') : QStringList{identifier};
+    for (QString& part : parts)
+        part = Backquote + part.replace(Backquote, QStringLiteral("``")) + Backquote;
+    return parts.join(u'.');
+}
+
+bool TQuovaSqlDriver::isIdentifierEscaped(const QString& identifier, IdentifierType) const
+{
+    return identifier.size() >= 2 && identifier.startsWith(Backquote) && identifier.endsWith(Backquote);
 }

@@ -1,12 +1,10 @@
 #include "dbkit/TDBXQuovaConnection.h"
 
 #include "common/QtPrint.h"
-#include "common/TestServer.h"
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaObjBrowser.h"
+#include "dbkit/support/DBXQuovaFixture.h"
 #include "kernel/Kernel.h"
-#include "kernel/KernelTestSql.h"
-#include "kernel/TLocalServer.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,31 +15,7 @@
 
 namespace {
 
-class DBXQuovaConnection : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        admin = db.LoginSuperuser();
-        application = test::UniqueName(QStringLiteral("dbx"));
-        tobjnum objnum = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(admin, application, CATEG_APPL, objnum)) << cd_Sz_error(admin);
-        Sql(QStringLiteral("CREATE TABLE %1.zbozi (nazev varchar(20), cena integer, popis text)").arg(application));
-        Sql(QStringLiteral("INSERT INTO %1.zbozi VALUES ('šroub', 3, NULL), ('matice', 1, 'malá'), "
-                           "('podložka', 2, 'kulatá')").arg(application));
-        connection.SetLoginName(QString::fromLatin1(TLocalServer::SuperUser));
-        connection.SetPassword(test::RunServer().Password());
-    }
-
-    void Sql(const QString& sql)
-    {
-        ASSERT_FALSE(test::Sql(admin, sql.toUtf8().constData())) << cd_Sz_error(admin);
-    }
-
-    test::TTestDatabase db;
-    cdp_t admin = nullptr;
-    QString application;
-    TDBXQuovaConnection connection;
-};
+using DBXQuovaConnection = DBXQuovaFixture;
 
 TEST_F(DBXQuovaConnection, QtModelReadsRowsAndTheBrowserSharesTheLogin)
 {
@@ -70,10 +44,6 @@ TEST_F(DBXQuovaConnection, QtModelReadsRowsAndTheBrowserSharesTheLogin)
                 << row << ',' << column;
     EXPECT_TRUE(model.data(model.index(2, 2)).isNull());
 
-    QSqlQuery bound(connection.Database());
-    ASSERT_TRUE(bound.prepare(QStringLiteral("SELECT nazev FROM zbozi WHERE nazev = ?")));
-    bound.addBindValue(QStringLiteral("x' OR '1'='1"));
-    EXPECT_FALSE(bound.exec()) << "bound values are never spliced into the text";
     QSqlQuery prepared(connection.Database());
     ASSERT_TRUE(prepared.prepare(QStringLiteral("SELECT nazev FROM zbozi")));
     ASSERT_TRUE(prepared.exec()) << prepared.lastError().text().toStdString();
