@@ -45,13 +45,12 @@ TSQLQuovaConnectionEvents* TSQLQuovaConnectionEvents::Of(TSQLQuovaConnection* co
     return events;
 }
 
-void TSQLQuovaConnectionEvents::StartEventThread(int handle)
+void TSQLQuovaConnectionEvents::StartEventThread()
 {
     if (FThread && FThreadFinished)
         StopEventThread();
     if (FThread) {
-        FollowApplication();
-        Wake(handle);
+        Wake();
         return;
     }
     TSQLQuovaEventThread::TLogin login;
@@ -66,10 +65,11 @@ void TSQLQuovaConnectionEvents::StartEventThread(int handle)
     FThread->Start();
 }
 
-void TSQLQuovaConnectionEvents::Wake(int handle)
+void TSQLQuovaConnectionEvents::Wake()
 {
     // Without a registration the thread has not reached its wait yet and
     // reads the registrations before it does.
+    const int handle = FThread->AnyRegistration();
     if (!handle)
         return;
     if (!FWakeHandle && !(FWakeHandle = cdp_alloc()))
@@ -79,10 +79,42 @@ void TSQLQuovaConnectionEvents::Wake(int handle)
                                                     cd_Sz_error(FWakeHandle), FConnection));
 }
 
-void TSQLQuovaConnectionEvents::FollowApplication()
+void TSQLQuovaConnectionEvents::WakeShowingFailure()
 {
-    if (FThread->Application().compare(FConnection->Application(), Qt::CaseInsensitive) != 0)
-        FThread->SetApplication(FConnection->Application());
+    try {
+        Wake();
+    } catch (const std::exception& e) {
+        ShowEventException(e);
+    }
+}
+
+void TSQLQuovaConnectionEvents::RemoveAction(TSQLQuovaEventAction* action)
+{
+    FActions.Remove(action);
+    const bool registered = action->FHandle != 0;
+    // Joining another connection later, the action starts unregistered.
+    action->FHandle = 0;
+    action->FRegisterPending = false;
+    action->FUnregisterPending = false;
+    if (registered && FThread && !FThreadFinished)
+        WakeShowingFailure();
+}
+
+bool TSQLQuovaConnectionEvents::FollowApplication()
+{
+    if (FThread->Application().compare(FConnection->Application(), Qt::CaseInsensitive) == 0)
+        return false;
+    FThread->SetApplication(FConnection->Application());
+    return true;
+}
+
+void TSQLQuovaConnectionEvents::ApplicationChanged()
+{
+    TSQLQuovaEventLock lock(this);
+    // A finished thread selects nothing any more; its successor logs in
+    // with the connection's application.
+    if (FThread && !FThreadFinished && FollowApplication())
+        Wake();
 }
 
 void TSQLQuovaConnectionEvents::StopEventThread()
@@ -105,11 +137,7 @@ void TSQLQuovaConnectionEvents::Shutdown()
         TSQLQuovaEventLock lock(this);
         FStopping = true;
         FThread->Terminate();
-        try {
-            Wake(FActions.FirstHandle());
-        } catch (const std::exception& e) {
-            ShowEventException(e);
-        }
+        WakeShowingFailure();
     }
     StopEventThread();
     FStopping = false;
@@ -125,7 +153,6 @@ void TSQLQuovaConnectionEvents::Deliver(TSQLQuovaEventAction* action, int handle
         // The action may have been deactivated or freed since the event came.
         if (FStopping || !FActions.Contains(action) || action->FHandle != handle || action->FUnregisterPending)
             return;
-        FollowApplication();
     }
     QPointer<TSQLQuovaEventAction> guard(action);
     try {

@@ -103,7 +103,7 @@ bool TSQLQuovaEventThread::PassRegistrations()
     for (int i = 0; i < actions.Count(); ++i) {
         TSQLQuovaEventAction* action = actions.GetItem(i);
         if (action->FUnregisterPending) {
-            Check(cd_Unregister_event(FHandle, action->FHandle), QStringLiteral("Unregister_event"));
+            Unregister(action->FHandle);
             action->FHandle = 0;
             action->FUnregisterPending = false;
             if (action->FUnregistered)
@@ -115,12 +115,28 @@ bool TSQLQuovaEventThread::PassRegistrations()
                   QStringLiteral("Register_event"));
             action->FHandle = handle;
             action->FRegisterPending = false;
+            FRegistered.push_back(handle);
         }
     }
-    if (actions.FirstHandle())
+    DropOrphans();
+    if (!FRegistered.empty())
         return true;
     FinishLocked();
     return false;
+}
+
+void TSQLQuovaEventThread::Unregister(int handle)
+{
+    Check(cd_Unregister_event(FHandle, handle), QStringLiteral("Unregister_event"));
+    std::erase(FRegistered, handle);
+}
+
+void TSQLQuovaEventThread::DropOrphans()
+{
+    const std::vector<int> registered = FRegistered;
+    for (const int handle : registered)
+        if (!FEvents->Actions().FindByHandle(handle))
+            Unregister(handle);
 }
 
 bool TSQLQuovaEventThread::WaitAndHandOver()
@@ -180,6 +196,7 @@ void TSQLQuovaEventThread::FinishLocked()
         if (action->FUnregistered)
             action->FUnregistered->SetEvent();
     }
+    FRegistered.clear();
     FEvents->SetThreadFinished();
     FFinished = true;
 }
