@@ -133,17 +133,41 @@ void TSQLQuovaConnectionEvents::Shutdown()
 {
     if (!FThread)
         return;
-    {
-        TSQLQuovaEventLock lock(this);
-        FStopping = true;
-        FThread->Terminate();
-        WakeShowingFailure();
+    if (FDelivering) {
+        AbandonThread();
+    } else {
+        {
+            TSQLQuovaEventLock lock(this);
+            FStopping = true;
+            FThread->Terminate();
+            WakeShowingFailure();
+        }
+        StopEventThread();
+        FStopping = false;
     }
-    StopEventThread();
-    FStopping = false;
     TSQLQuovaEventLock lock(this);
     for (int i = 0; i < FActions.Count(); ++i)
         FActions.GetItem(i)->FRegisterPending = false;
+}
+
+void TSQLQuovaConnectionEvents::AbandonThread()
+{
+    TSQLQuovaEventLock lock(this);
+    ForgetRegistrations();
+    FThread->Abandon();
+    FThread = nullptr;
+    FThreadFinished = false;
+}
+
+void TSQLQuovaConnectionEvents::ForgetRegistrations()
+{
+    for (int i = 0; i < FActions.Count(); ++i) {
+        TSQLQuovaEventAction* action = FActions.GetItem(i);
+        action->FHandle = 0;
+        action->FUnregisterPending = false;
+        if (action->FUnregistered)
+            action->FUnregistered->SetEvent();
+    }
 }
 
 void TSQLQuovaConnectionEvents::Deliver(TSQLQuovaEventAction* action, int handle, const QString& param, int value)
@@ -154,15 +178,20 @@ void TSQLQuovaConnectionEvents::Deliver(TSQLQuovaEventAction* action, int handle
         if (FStopping || !FActions.Contains(action) || action->FHandle != handle || action->FUnregisterPending)
             return;
     }
-    QPointer<TSQLQuovaEventAction> guard(action);
+    // A handler may free the action, or the connection and with it this.
+    const QPointer<TSQLQuovaConnectionEvents> self(this);
+    const QPointer<TSQLQuovaEventAction> guard(action);
+    FDelivering = true;
     try {
         action->Event()->SetReceived(param, value);
         action->Execute();
-        if (guard && guard->DispatchToDataSets())
+        if (self && guard && guard->DispatchToDataSets())
             DispatchToDataSets(guard->Event());
     } catch (const std::exception& e) {
         ShowEventException(e);
     }
+    if (self)
+        FDelivering = false;
 }
 
 void TSQLQuovaConnectionEvents::DispatchToDataSets(const TSQLQuovaEvent* event)

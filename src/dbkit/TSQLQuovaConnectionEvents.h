@@ -44,6 +44,8 @@ public:
 
     // The event thread's side, under Section.
     void SetThreadFinished() { FThreadFinished = true; }
+    // The thread's login, and with it every registration, ends.
+    void ForgetRegistrations();
     // Runs on the main thread while the event thread waits for it.
     void Deliver(TSQLQuovaEventAction* action, int handle, const QString& param, int value);
     void EventThreadTerminated(TSQLQuovaEventThread* thread);
@@ -55,6 +57,9 @@ public:
 private:
     explicit TSQLQuovaConnectionEvents(TSQLQuovaConnection* connection);
     void StopEventThread();
+    // Shutdown from a handler of the thread's own hand-over, which the
+    // thread waits for: it cannot end before the handler does.
+    void AbandonThread();
     void Wake();
     // Wakes the thread where no caller could take a failure.
     void WakeShowingFailure();
@@ -68,6 +73,8 @@ private:
     TSQLQuovaEventThread* FThread = nullptr;
     bool FThreadFinished = false;
     bool FStopping = false;
+    // A handler of the thread's hand-over runs.
+    bool FDelivering = false;
     bool FDestroying = false;
     // The main thread's own handle for waking the thread: the connection's
     // may already be gone when the thread is stopped.

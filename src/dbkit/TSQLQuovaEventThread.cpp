@@ -21,7 +21,8 @@ TSQLQuovaEventThread::TSQLQuovaEventThread(TSQLQuovaConnectionEvents* events, TL
 
 TSQLQuovaEventThread::~TSQLQuovaEventThread()
 {
-    if (Started()) {
+    // Finished: Execute is over (an abandoned thread frees itself here).
+    if (Started() && !Finished()) {
         Terminate();
         WaitFor();
     }
@@ -31,6 +32,14 @@ void TSQLQuovaEventThread::SetApplication(const QString& application)
 {
     FLogin.Application = application;
     FApplicationChanged = true;
+}
+
+void TSQLQuovaEventThread::Abandon()
+{
+    FEvents = nullptr;
+    OnTerminate = nullptr;
+    Terminate();
+    SetFreeOnTerminate(true);
 }
 
 void TSQLQuovaEventThread::Execute()
@@ -175,7 +184,7 @@ void TSQLQuovaEventThread::WaitForMainAnswered()
 
 void TSQLQuovaEventThread::Finish()
 {
-    if (!FFinished) {
+    if (!FFinished && FEvents) {
         TSQLQuovaEventLock lock(FEvents);
         FinishLocked();
     }
@@ -187,15 +196,7 @@ void TSQLQuovaEventThread::Finish()
 
 void TSQLQuovaEventThread::FinishLocked()
 {
-    // The registrations end with this thread's login.
-    TSQLQuovaEventActions& actions = FEvents->Actions();
-    for (int i = 0; i < actions.Count(); ++i) {
-        TSQLQuovaEventAction* action = actions.GetItem(i);
-        action->FHandle = 0;
-        action->FUnregisterPending = false;
-        if (action->FUnregistered)
-            action->FUnregistered->SetEvent();
-    }
+    FEvents->ForgetRegistrations();
     FRegistered.clear();
     FEvents->SetThreadFinished();
     FFinished = true;

@@ -41,6 +41,11 @@ public:
     // Under the section: the application that the thread selects next.
     QString Application() const { return FLogin.Application; }
     void SetApplication(const QString& application);
+    // On the main thread, while the thread waits for its hand-over to run:
+    // after the hand-over the thread ends without touching its connection's
+    // side again, and frees itself.
+    void Abandon();
+
     // Under the section: an event handle registered on the thread's login,
     // by which its wait can be woken; 0 when it holds none.
     int AnyRegistration() const { return FRegistered.empty() ? 0 : FRegistered.front(); }

@@ -774,6 +774,50 @@ TEST_F(SQLQuovaEventAction, FormWithConnectionAndActionRegistersOnceLoaded)
     EXPECT_EQ(log, QStringList{QStringLiteral("načten")});
 }
 
+// The thread waits for the handler of its hand-over, so a handler that
+// ends the login cannot wait for the thread to end.
+TEST_F(SQLQuovaEventAction, HandlerMayEndTheLogin)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> End;
+    };
+    const TCase cases[] = {
+        {"logout", [&] { connection->SetConnected(false); }},
+        {"connection freed", [&] { connection.reset(); }},
+    };
+    const auto connect = [&] {
+        if (!connection) {
+            connection = std::make_unique<TSQLQuovaConnection>();
+            connection->SetServerName(db.ServerName());
+            connection->SetUserName(user);
+            connection->SetPassword(Secret);
+        }
+        connection->SetConnected(true);
+    };
+    for (const TCase& c : cases) {
+        connect();
+        log.clear();
+        TSQLQuovaEventAction* action = NewAction(QStringLiteral("@KONEC"));
+        action->OnExecute = [&](TObject*) {
+            c.End();
+            log << QStringLiteral("konec");
+        };
+        Activate(action);
+        Raise(QStringLiteral("@KONEC"), QString());
+        ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); })) << c.Name;
+        EXPECT_FALSE(action->Active()) << c.Name;
+        EXPECT_TRUE(WaitUntil([&] { return EventLogins() == 0; })) << c.Name << ": the thread's login ended";
+        actions.clear();
+    }
+
+    connect();
+    TSQLQuovaEventAction* again = NewAction(QStringLiteral("@ZNOVU"));
+    Activate(again);
+    Raise(QStringLiteral("@ZNOVU"), QStringLiteral("ok"));
+    ASSERT_TRUE(WaitUntil([&] { return log.contains(QStringLiteral("@ZNOVU=ok")); }));
+}
+
 // The second program of the test below: a change of a row in the database.
 TEST(SQLQuovaEventChild, DISABLED_ChangesARow)
 {
