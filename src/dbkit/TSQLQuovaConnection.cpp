@@ -287,6 +287,7 @@ void TSQLQuovaConnection::ChangeApplication(const QString& name)
                 RaiseCallError(this, QStringLiteral("Set_application"));
             if (!FProject.isEmpty())
                 RaiseKernelError(KSE_OBJECT_NOT_FOUND, QStringLiteral("Open_project"));
+            ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ApplicationChanged(); });
         }
     }
     if (AfterSetApplication)

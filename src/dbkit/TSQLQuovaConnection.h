@@ -37,6 +37,8 @@ public:
     // After a login: an action read as active from a stored form activates.
     virtual void ConnectionLoggedIn() = 0;
     virtual void Deactivate() = 0;
+    // Another application was selected: the event thread selects it too.
+    virtual void ApplicationChanged() {}
     // The connection goes away: the action forgets it.
     virtual void ConnectionDestroying() = 0;
 };

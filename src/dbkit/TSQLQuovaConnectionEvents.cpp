@@ -45,13 +45,12 @@ TSQLQuovaConnectionEvents* TSQLQuovaConnectionEvents::Of(TSQLQuovaConnection* co
     return events;
 }
 
-void TSQLQuovaConnectionEvents::StartEventThread(int handle)
+void TSQLQuovaConnectionEvents::StartEventThread()
 {
     if (FThread && FThreadFinished)
         StopEventThread();
     if (FThread) {
-        FollowApplication();
-        Wake(handle);
+        Wake();
         return;
     }
     TSQLQuovaEventThread::TLogin login;
@@ -66,10 +65,11 @@ void TSQLQuovaConnectionEvents::StartEventThread(int handle)
     FThread->Start();
 }
 
-void TSQLQuovaConnectionEvents::Wake(int handle)
+void TSQLQuovaConnectionEvents::Wake()
 {
     // Without a registration the thread has not reached its wait yet and
     // reads the registrations before it does.
+    const int handle = FThread->AnyRegistration();
     if (!handle)
         return;
     if (!FWakeHandle && !(FWakeHandle = cdp_alloc()))
@@ -79,10 +79,42 @@ void TSQLQuovaConnectionEvents::Wake(int handle)
                                                     cd_Sz_error(FWakeHandle), FConnection));
 }
 
-void TSQLQuovaConnectionEvents::FollowApplication()
+void TSQLQuovaConnectionEvents::WakeShowingFailure()
 {
-    if (FThread->Application().compare(FConnection->Application(), Qt::CaseInsensitive) != 0)
-        FThread->SetApplication(FConnection->Application());
+    try {
+        Wake();
+    } catch (const std::exception& e) {
+        ShowEventException(e);
+    }
+}
+
+void TSQLQuovaConnectionEvents::RemoveAction(TSQLQuovaEventAction* action)
+{
+    FActions.Remove(action);
+    const bool registered = action->FHandle != 0;
+    // Joining another connection later, the action starts unregistered.
+    action->FHandle = 0;
+    action->FRegisterPending = false;
+    action->FUnregisterPending = false;
+    if (registered && FThread && !FThreadFinished)
+        WakeShowingFailure();
+}
+
+bool TSQLQuovaConnectionEvents::FollowApplication()
+{
+    if (FThread->Application().compare(FConnection->Application(), Qt::CaseInsensitive) == 0)
+        return false;
+    FThread->SetApplication(FConnection->Application());
+    return true;
+}
+
+void TSQLQuovaConnectionEvents::ApplicationChanged()
+{
+    TSQLQuovaEventLock lock(this);
+    // A finished thread selects nothing any more; its successor logs in
+    // with the connection's application.
+    if (FThread && !FThreadFinished && FollowApplication())
+        Wake();
 }
 
 void TSQLQuovaConnectionEvents::StopEventThread()
@@ -101,21 +133,41 @@ void TSQLQuovaConnectionEvents::Shutdown()
 {
     if (!FThread)
         return;
-    {
-        TSQLQuovaEventLock lock(this);
-        FStopping = true;
-        FThread->Terminate();
-        try {
-            Wake(FActions.FirstHandle());
-        } catch (const std::exception& e) {
-            ShowEventException(e);
+    if (FDelivering) {
+        AbandonThread();
+    } else {
+        {
+            TSQLQuovaEventLock lock(this);
+            FStopping = true;
+            FThread->Terminate();
+            WakeShowingFailure();
         }
+        StopEventThread();
+        FStopping = false;
     }
-    StopEventThread();
-    FStopping = false;
     TSQLQuovaEventLock lock(this);
     for (int i = 0; i < FActions.Count(); ++i)
         FActions.GetItem(i)->FRegisterPending = false;
+}
+
+void TSQLQuovaConnectionEvents::AbandonThread()
+{
+    TSQLQuovaEventLock lock(this);
+    ForgetRegistrations();
+    FThread->Abandon();
+    FThread = nullptr;
+    FThreadFinished = false;
+}
+
+void TSQLQuovaConnectionEvents::ForgetRegistrations()
+{
+    for (int i = 0; i < FActions.Count(); ++i) {
+        TSQLQuovaEventAction* action = FActions.GetItem(i);
+        action->FHandle = 0;
+        action->FUnregisterPending = false;
+        if (action->FUnregistered)
+            action->FUnregistered->SetEvent();
+    }
 }
 
 void TSQLQuovaConnectionEvents::Deliver(TSQLQuovaEventAction* action, int handle, const QString& param, int value)
@@ -125,17 +177,21 @@ void TSQLQuovaConnectionEvents::Deliver(TSQLQuovaEventAction* action, int handle
         // The action may have been deactivated or freed since the event came.
         if (FStopping || !FActions.Contains(action) || action->FHandle != handle || action->FUnregisterPending)
             return;
-        FollowApplication();
     }
-    QPointer<TSQLQuovaEventAction> guard(action);
+    // A handler may free the action, or the connection and with it this.
+    const QPointer<TSQLQuovaConnectionEvents> self(this);
+    const QPointer<TSQLQuovaEventAction> guard(action);
+    FDelivering = true;
     try {
         action->Event()->SetReceived(param, value);
         action->Execute();
-        if (guard && guard->DispatchToDataSets())
+        if (self && guard && guard->DispatchToDataSets())
             DispatchToDataSets(guard->Event());
     } catch (const std::exception& e) {
         ShowEventException(e);
     }
+    if (self)
+        FDelivering = false;
 }
 
 void TSQLQuovaConnectionEvents::DispatchToDataSets(const TSQLQuovaEvent* event)

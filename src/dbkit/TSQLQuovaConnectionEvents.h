@@ -29,14 +29,23 @@ public:
     bool HasThread() const { return FThread != nullptr; }
 
     // Under Section, on the main thread: frees a thread that has finished,
-    // then starts one when there is none, or else wakes it with the
-    // registered handle so that it reads the registrations again.
-    void StartEventThread(int handle);
+    // then starts one when there is none, or else wakes it so that it reads
+    // the registrations again.
+    void StartEventThread();
+    // Under Section: takes the action out of the list. A registration it
+    // still has (its unregistration gave up, or the server was down) is left
+    // to the thread, which is woken to drop it.
+    void RemoveAction(TSQLQuovaEventAction* action);
     // Ends the thread now; its login, and with it every registration, ends.
     void Shutdown();
+    // On the main thread, after the connection selected another application:
+    // a running thread is woken to select it on its own login at once.
+    void ApplicationChanged();
 
     // The event thread's side, under Section.
     void SetThreadFinished() { FThreadFinished = true; }
+    // The thread's login, and with it every registration, ends.
+    void ForgetRegistrations();
     // Runs on the main thread while the event thread waits for it.
     void Deliver(TSQLQuovaEventAction* action, int handle, const QString& param, int value);
     void EventThreadTerminated(TSQLQuovaEventThread* thread);
@@ -48,9 +57,15 @@ public:
 private:
     explicit TSQLQuovaConnectionEvents(TSQLQuovaConnection* connection);
     void StopEventThread();
-    void Wake(int handle);
-    // Lets the thread select the application the connection has now.
-    void FollowApplication();
+    // Shutdown from a handler of the thread's own hand-over, which the
+    // thread waits for: it cannot end before the handler does.
+    void AbandonThread();
+    void Wake();
+    // Wakes the thread where no caller could take a failure.
+    void WakeShowingFailure();
+    // Under Section: lets the thread select the application the connection
+    // has now; false when it has that one already.
+    bool FollowApplication();
 
     TSQLQuovaConnection* FConnection;
     TCriticalSection FSection;
@@ -58,6 +73,8 @@ private:
     TSQLQuovaEventThread* FThread = nullptr;
     bool FThreadFinished = false;
     bool FStopping = false;
+    // A handler of the thread's hand-over runs.
+    bool FDelivering = false;
     bool FDestroying = false;
     // The main thread's own handle for waking the thread: the connection's
     // may already be gone when the thread is stopped.

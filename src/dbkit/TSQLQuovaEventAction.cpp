@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int UnregisterTimeoutMs = 2 * 60 * 1000;
+int unregisterTimeoutMs = 2 * 60 * 1000;
 
 } // namespace
 
@@ -59,12 +59,20 @@ void TSQLQuovaEventAction::SetEvent(const TSQLQuovaEvent* value)
         event->Assign(value);
     FEvent = std::move(event);
     BindEvent();
-    SetActive(false);
+    EventChanged();
 }
 
 void TSQLQuovaEventAction::BindEvent()
 {
-    FEvent->OnChanged = [this] { SetActive(false); };
+    FEvent->OnChanged = [this] { EventChanged(); };
+}
+
+void TSQLQuovaEventAction::EventChanged()
+{
+    // While the action is read, its event is read too: the Active read
+    // before it must stand.
+    if (!IsLoading())
+        SetActive(false);
 }
 
 bool TSQLQuovaEventAction::Active() const
@@ -87,6 +95,11 @@ void TSQLQuovaEventAction::SetActive(bool value)
         FActivateAfterLoading = value;
         return;
     }
+    ChangeActive(value);
+}
+
+void TSQLQuovaEventAction::ChangeActive(bool value)
+{
     // Deactivating what is not registered, nor about to be, needs nothing.
     if (!value && !Active() && !FRegisterPending) {
         FActivateAfterLoading = false;
@@ -132,7 +145,7 @@ void TSQLQuovaEventAction::Request(int flags)
             }
         }
         if (FRegisterPending || (FUnregisterPending && events->HasThread()))
-            events->StartEventThread(events->Actions().FirstHandle());
+            events->StartEventThread();
     }
     if (FUnregistered)
         WaitForUnregistration();
@@ -140,7 +153,7 @@ void TSQLQuovaEventAction::Request(int flags)
         TSQLQuovaEventLock lock(events);
         FUnregistered.reset();
         if (flags & rqRemove) {
-            events->Actions().Remove(this);
+            events->RemoveAction(this);
             FConnection->RemoveEventAction(this);
         }
     }
@@ -150,7 +163,7 @@ void TSQLQuovaEventAction::WaitForUnregistration()
 {
     if (!QCoreApplication::instance())
         throw EInvalidOperation(QStringLiteral("Chybí podpora databázové aplikace"));
-    QDeadlineTimer deadline(UnregisterTimeoutMs);
+    QDeadlineTimer deadline(unregisterTimeoutMs);
     while (FUnregistered->WaitFor(5) != wrSignaled) {
         if (deadline.hasExpired()) {
             TSQLQuovaEventLock lock(TSQLQuovaConnectionEvents::Of(FConnection, false));
@@ -176,23 +189,41 @@ void TSQLQuovaEventAction::ForgetConnection()
         return;
     if (TSQLQuovaConnectionEvents* events = TSQLQuovaConnectionEvents::Of(FConnection, false)) {
         TSQLQuovaEventLock lock(events);
-        events->Actions().Remove(this);
+        events->RemoveAction(this);
     }
     FConnection->RemoveEventAction(this);
     FConnection->RemoveFreeNotification(this);
     FConnection = nullptr;
 }
 
+int TSQLQuovaEventAction::UnregisterTimeout()
+{
+    return unregisterTimeoutMs;
+}
+
+void TSQLQuovaEventAction::SetUnregisterTimeout(int ms)
+{
+    unregisterTimeoutMs = ms;
+}
+
 void TSQLQuovaEventAction::ConnectionLoggedIn()
 {
-    if (FActivateAfterLoading)
-        SetActive(true);
+    // A connection read from the same form logs in from its Loaded, while
+    // this action may still count as loading.
+    if (FActivateAfterLoading && !IsDesigning())
+        ChangeActive(true);
 }
 
 void TSQLQuovaEventAction::Deactivate()
 {
     if (TSQLQuovaConnectionEvents* events = TSQLQuovaConnectionEvents::Of(FConnection, false))
         events->Shutdown();
+}
+
+void TSQLQuovaEventAction::ApplicationChanged()
+{
+    if (TSQLQuovaConnectionEvents* events = TSQLQuovaConnectionEvents::Of(FConnection, false))
+        events->ApplicationChanged();
 }
 
 void TSQLQuovaEventAction::ConnectionDestroying()
@@ -231,12 +262,4 @@ TSQLQuovaEventAction* TSQLQuovaEventActions::FindByHandle(int handle) const
     const auto it = std::find_if(FItems.begin(), FItems.end(),
                                  [handle](const TSQLQuovaEventAction* a) { return a->FHandle == handle; });
     return it == FItems.end() ? nullptr : *it;
-}
-
-int TSQLQuovaEventActions::FirstHandle() const
-{
-    for (const TSQLQuovaEventAction* action : FItems)
-        if (action->FHandle)
-            return action->FHandle;
-    return 0;
 }

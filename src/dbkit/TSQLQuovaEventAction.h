@@ -35,8 +35,14 @@ public:
     // a connection, 801 without a login, 816 without an event name.
     virtual void SetActive(bool value);
 
+    // How long detaching waits for the event thread to unregister before it
+    // gives up with 817, in milliseconds; two minutes unless changed.
+    static int UnregisterTimeout();
+    static void SetUnregisterTimeout(int ms);
+
     void ConnectionLoggedIn() override;
     void Deactivate() override;
+    void ApplicationChanged() override;
     void ConnectionDestroying() override;
 
 protected:
@@ -58,6 +64,10 @@ private:
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
     bool IsLoading() const { return ComponentState() & (csLoading | csReading); }
     void BindEvent();
+    // What the action registers has changed: it deactivates.
+    void EventChanged();
+    // The checks and the request of SetActive outside design and loading.
+    void ChangeActive(bool value);
     void Request(int flags);
     // Waits for the event thread to unregister, with the main loop running.
     void WaitForUnregistration();
@@ -91,8 +101,6 @@ public:
     void Remove(TSQLQuovaEventAction* action);
     // The action registered under the kernel's event handle, or null.
     TSQLQuovaEventAction* FindByHandle(int handle) const;
-    // The handle of the first registered action; 0 when none is.
-    int FirstHandle() const;
 
 private:
     std::vector<TSQLQuovaEventAction*> FItems;

@@ -21,7 +21,8 @@ TSQLQuovaEventThread::TSQLQuovaEventThread(TSQLQuovaConnectionEvents* events, TL
 
 TSQLQuovaEventThread::~TSQLQuovaEventThread()
 {
-    if (Started()) {
+    // Finished: Execute is over (an abandoned thread frees itself here).
+    if (Started() && !Finished()) {
         Terminate();
         WaitFor();
     }
@@ -31,6 +32,14 @@ void TSQLQuovaEventThread::SetApplication(const QString& application)
 {
     FLogin.Application = application;
     FApplicationChanged = true;
+}
+
+void TSQLQuovaEventThread::Abandon()
+{
+    FEvents = nullptr;
+    OnTerminate = nullptr;
+    Terminate();
+    SetFreeOnTerminate(true);
 }
 
 void TSQLQuovaEventThread::Execute()
@@ -103,7 +112,7 @@ bool TSQLQuovaEventThread::PassRegistrations()
     for (int i = 0; i < actions.Count(); ++i) {
         TSQLQuovaEventAction* action = actions.GetItem(i);
         if (action->FUnregisterPending) {
-            Check(cd_Unregister_event(FHandle, action->FHandle), QStringLiteral("Unregister_event"));
+            Unregister(action->FHandle);
             action->FHandle = 0;
             action->FUnregisterPending = false;
             if (action->FUnregistered)
@@ -115,12 +124,28 @@ bool TSQLQuovaEventThread::PassRegistrations()
                   QStringLiteral("Register_event"));
             action->FHandle = handle;
             action->FRegisterPending = false;
+            FRegistered.push_back(handle);
         }
     }
-    if (actions.FirstHandle())
+    DropOrphans();
+    if (!FRegistered.empty())
         return true;
     FinishLocked();
     return false;
+}
+
+void TSQLQuovaEventThread::Unregister(int handle)
+{
+    Check(cd_Unregister_event(FHandle, handle), QStringLiteral("Unregister_event"));
+    std::erase(FRegistered, handle);
+}
+
+void TSQLQuovaEventThread::DropOrphans()
+{
+    const std::vector<int> registered = FRegistered;
+    for (const int handle : registered)
+        if (!FEvents->Actions().FindByHandle(handle))
+            Unregister(handle);
 }
 
 bool TSQLQuovaEventThread::WaitAndHandOver()
@@ -159,7 +184,7 @@ void TSQLQuovaEventThread::WaitForMainAnswered()
 
 void TSQLQuovaEventThread::Finish()
 {
-    if (!FFinished) {
+    if (!FFinished && FEvents) {
         TSQLQuovaEventLock lock(FEvents);
         FinishLocked();
     }
@@ -171,15 +196,8 @@ void TSQLQuovaEventThread::Finish()
 
 void TSQLQuovaEventThread::FinishLocked()
 {
-    // The registrations end with this thread's login.
-    TSQLQuovaEventActions& actions = FEvents->Actions();
-    for (int i = 0; i < actions.Count(); ++i) {
-        TSQLQuovaEventAction* action = actions.GetItem(i);
-        action->FHandle = 0;
-        action->FUnregisterPending = false;
-        if (action->FUnregistered)
-            action->FUnregistered->SetEvent();
-    }
+    FEvents->ForgetRegistrations();
+    FRegistered.clear();
     FEvents->SetThreadFinished();
     FFinished = true;
 }

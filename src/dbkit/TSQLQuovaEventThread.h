@@ -5,6 +5,7 @@
 #include "platform/TThread.h"
 
 #include <QString>
+#include <vector>
 
 class TSQLQuovaConnectionEvents;
 
@@ -40,6 +41,14 @@ public:
     // Under the section: the application that the thread selects next.
     QString Application() const { return FLogin.Application; }
     void SetApplication(const QString& application);
+    // On the main thread, while the thread waits for its hand-over to run:
+    // after the hand-over the thread ends without touching its connection's
+    // side again, and frees itself.
+    void Abandon();
+
+    // Under the section: an event handle registered on the thread's login,
+    // by which its wait can be woken; 0 when it holds none.
+    int AnyRegistration() const { return FRegistered.empty() ? 0 : FRegistered.front(); }
 
 protected:
     void Execute() override;
@@ -49,6 +58,10 @@ private:
     void SelectApplication();
     // Under the section; false when nothing is left registered.
     bool PassRegistrations();
+    void Unregister(int handle);
+    // Drops the registrations of actions that left the connection without
+    // having them dropped (their detach gave up, or the server was down).
+    void DropOrphans();
     // Waits for one event and hands it over; false when the thread is done.
     bool WaitAndHandOver();
     void WaitForMainAnswered();
@@ -64,6 +77,8 @@ private:
     bool FApplicationChanged = false;
     bool FFinished = false;
     cdp_t FHandle = nullptr;
+    // What the thread's login has registered, under the section.
+    std::vector<int> FRegistered;
     int FBufferSize = InitialBufferSize;
     QString FFailedRoutine;
     int FFailedError = 0;

@@ -15,8 +15,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -98,6 +100,21 @@ std::optional<int> RaisedError(F f)
     return std::nullopt;
 }
 
+// Shortens the wait for an unregistration for one test.
+class TShortUnregisterWait {
+public:
+    explicit TShortUnregisterWait(int ms) : FSaved(TSQLQuovaEventAction::UnregisterTimeout())
+    {
+        TSQLQuovaEventAction::SetUnregisterTimeout(ms);
+    }
+    ~TShortUnregisterWait() { TSQLQuovaEventAction::SetUnregisterTimeout(FSaved); }
+    TShortUnregisterWait(const TShortUnregisterWait&) = delete;
+    TShortUnregisterWait& operator=(const TShortUnregisterWait&) = delete;
+
+private:
+    int FSaved;
+};
+
 class SQLQuovaEventAction : public ::testing::Test {
 protected:
     void SetUp() override
@@ -153,6 +170,18 @@ protected:
     {
         TSQLQuovaConnectionEvents* events = TSQLQuovaConnectionEvents::Of(connection.get(), false);
         return events && events->HasThread();
+    }
+
+    // The logins of event threads on the test's database.
+    int EventLogins() const
+    {
+        return test::SqlValue(sender, "SELECT count(*) FROM _lumra_sys._iv_logged_users WHERE worker_thread").toInt();
+    }
+
+    // The application that the event thread's own login has selected.
+    QString ThreadApplication() const
+    {
+        return test::SqlValue(sender, "SELECT sel_schema_name FROM _lumra_sys._iv_logged_users WHERE worker_thread");
     }
 
     test::TTestDatabase db;
@@ -493,6 +522,300 @@ TEST_F(SQLQuovaEventAction, LostEventLoginMarksTheServerDown)
     EXPECT_TRUE(connection->IsServerDown());
     EXPECT_FALSE(action->Active());
     EXPECT_TRUE(interaction->Requests().empty()) << "the loss is told through OnServerDown only";
+}
+
+TEST_F(SQLQuovaEventAction, NamesOfFullLengthRegister)
+{
+    // 31 two-byte letters make a channel name longer than the server allows.
+    for (const QString& name : {QString(31, u'E'), QString(31, u'Ž')}) {
+        log.clear();
+        TSQLQuovaEventAction* action = NewAction(name);
+        Activate(action);
+        Raise(name, QStringLiteral("plné"));
+        ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); })) << name.toStdString();
+        EXPECT_EQ(log[0], name + QStringLiteral("=plné"));
+    }
+}
+
+TEST_F(SQLQuovaEventAction, ThreadFollowsAnApplicationChangeAtOnce)
+{
+    cdp_t admin = db.LoginSuperuser();
+    for (const char* name : {"EVT_PRVNI", "EVT_DRUHA"}) {
+        tobjnum objnum = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(admin, QString::fromLatin1(name), CATEG_APPL, objnum)) << cd_Sz_error(admin);
+    }
+    ASSERT_FALSE(test::Sql(admin, "GRANT USAGE ON SCHEMA evt_druha TO PUBLIC"));
+    ASSERT_FALSE(test::Sql(admin, "CREATE FUNCTION evt_druha.ohlas() RETURNS void LANGUAGE sql AS "
+                                  "$$ SELECT _lumra_sys.invoke_event('@APLIKACE', current_schema()) $$"));
+    connection->SetApplication(QStringLiteral("EVT_PRVNI"));
+    TSQLQuovaEventAction* action = NewAction(QStringLiteral("@APLIKACE"));
+    Activate(action);
+    ASSERT_EQ(ThreadApplication(), QStringLiteral("evt_prvni"));
+
+    // Nothing is requested of the thread after the change: it is woken.
+    connection->SetApplication(QStringLiteral("EVT_DRUHA"));
+    EXPECT_TRUE(WaitUntil([&] { return ThreadApplication() == QStringLiteral("evt_druha"); }, 3000))
+        << "the thread still has " << ThreadApplication().toStdString();
+
+    ASSERT_FALSE(test::Sql(connection->Handle(), "SELECT ohlas()")) << cd_Sz_error(connection->Handle());
+    ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); }, 3000));
+    EXPECT_EQ(log, QStringList{QStringLiteral("@APLIKACE=evt_druha")});
+    Raise(QStringLiteral("@APLIKACE"), QStringLiteral("dál"));
+    ASSERT_TRUE(WaitUntil([&] { return log.size() == 2; }));
+    EXPECT_EQ(ThreadApplication(), QStringLiteral("evt_druha"));
+}
+
+TEST_F(SQLQuovaEventAction, UnregistrationRunsPendingHandOversAndTheMainLoop)
+{
+    TSQLQuovaEventAction* running = NewAction(QStringLiteral("@BEZI"));
+    TSQLQuovaEventAction* leaving = NewAction(QStringLiteral("@ODCHAZI"));
+    Activate(running);
+    Activate(leaving);
+    QTimer::singleShot(0, [&] { log << QStringLiteral("časovač"); });
+    Raise(QStringLiteral("@BEZI"), QStringLiteral("1"));
+    // Without the main loop the thread is left waiting in its hand-over.
+    QThread::msleep(300);
+
+    leaving->SetConnection(nullptr);
+    EXPECT_TRUE(log.contains(QStringLiteral("@BEZI=1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("časovač")));
+    EXPECT_FALSE(leaving->Active());
+    EXPECT_EQ(connection->EventActions().size(), 1u);
+
+    log.clear();
+    Raise(QStringLiteral("@ODCHAZI"), QStringLiteral("ne"));
+    Raise(QStringLiteral("@BEZI"), QStringLiteral("2"));
+    ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); }));
+    Idle(200);
+    EXPECT_EQ(log, QStringList{QStringLiteral("@BEZI=2")});
+}
+
+// An action detached from another one's handler cannot be unregistered by
+// the thread, which waits for that handler: the wait gives up, unless the
+// server is known to be down and no unregistration is asked for at all.
+TEST_F(SQLQuovaEventAction, DetachingWhileTheThreadIsBusy)
+{
+    const TShortUnregisterWait shortWait(300);
+    struct TCase {
+        const char* Name;
+        bool ServerDown;
+        std::optional<int> Error;
+    };
+    for (const TCase& c : {TCase{"@ZANEPRAZDNENO", false, 817}, TCase{"@VYPADEK", true, std::nullopt}}) {
+        const QString name = QString::fromLatin1(c.Name);
+        TSQLQuovaEventAction* running = NewAction(name);
+        TSQLQuovaEventAction* leaving = NewAction(name + u'2');
+        Activate(running);
+        Activate(leaving);
+        std::optional<std::optional<int>> error;
+        qint64 waited = 0;
+        running->OnExecute = [&](TObject*) {
+            if (c.ServerDown)
+                connection->SetServerDown();
+            QElapsedTimer timer;
+            timer.start();
+            error = RaisedError([&] { leaving->SetConnection(nullptr); });
+            waited = timer.elapsed();
+        };
+        Raise(name, QString());
+        ASSERT_TRUE(WaitUntil([&] { return error.has_value(); })) << c.Name;
+        EXPECT_EQ(*error, c.Error) << c.Name;
+        EXPECT_LT(waited, 5000) << c.Name;
+        if (c.Error) {
+            EXPECT_GE(waited, 300) << c.Name;
+            EXPECT_EQ(leaving->Connection(), connection.get()) << "a failed detach keeps the connection";
+            // Once the handler is done the thread unregisters the action.
+            ASSERT_TRUE(WaitUntil([&] { return !leaving->Active(); })) << c.Name;
+            EXPECT_NO_THROW(leaving->SetConnection(nullptr));
+        }
+        EXPECT_EQ(leaving->Connection(), nullptr) << c.Name;
+
+        running->OnExecute = [&](TObject*) { log << running->Event()->ReceivedParam(); };
+        Raise(name + u'2', QStringLiteral("ne"));
+        Raise(name, QStringLiteral("dál"));
+        ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); })) << c.Name;
+        Idle(100);
+        EXPECT_EQ(log, QStringList{QStringLiteral("dál")}) << c.Name;
+        // What is left registered after the detach is dropped by the
+        // thread, which then ends.
+        running->SetConnection(nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return EventLogins() == 0; })) << c.Name;
+        log.clear();
+    }
+}
+
+TEST_F(SQLQuovaEventAction, FreeingAnActionWhileTheThreadIsBusyShowsTheTimeout)
+{
+    const TShortUnregisterWait shortWait(200);
+    TSQLQuovaEventAction* running = NewAction(QStringLiteral("@ZAVIRA"));
+    Activate(running);
+    Activate(NewAction(QStringLiteral("@ZAVRENO")));
+    running->OnExecute = [&](TObject*) { actions.pop_back(); };
+    Raise(QStringLiteral("@ZAVIRA"), QString());
+    ASSERT_TRUE(WaitUntil([&] { return !interaction->Requests().empty(); }));
+    EXPECT_TRUE(interaction->Requests()[0].Text.startsWith(QStringLiteral("Vlákno obsluhující události je zaneprázdněné")))
+        << interaction->Requests()[0].Text.toStdString();
+    EXPECT_EQ(connection->EventActions().size(), 1u);
+
+    running->OnExecute = [&](TObject*) { log << running->Event()->ReceivedParam(); };
+    Raise(QStringLiteral("@ZAVRENO"), QStringLiteral("ne"));
+    Raise(QStringLiteral("@ZAVIRA"), QStringLiteral("ano"));
+    ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); }));
+    Idle(200);
+    EXPECT_EQ(log, QStringList{QStringLiteral("ano")});
+}
+
+TEST_F(SQLQuovaEventAction, DesignTimeActiveIsOnlyAFlag)
+{
+    TSQLQuovaEventAction action;
+    action.SetDesigning(true);
+    action.SetActive(true);
+    EXPECT_TRUE(action.Active()) << "no connection is needed";
+    action.SetActive(false);
+    EXPECT_FALSE(action.Active());
+
+    action.SetConnection(connection.get());
+    action.Event()->SetEventName(QStringLiteral("@NAVRH"));
+    action.OnExecute = [&](TObject*) { log << QStringLiteral("navrh"); };
+    action.SetActive(true);
+    EXPECT_TRUE(action.Active());
+    EXPECT_TRUE(connection->EventActions().empty());
+    connection->SetConnected(false);
+    connection->SetConnected(true);
+    EXPECT_FALSE(ThreadRuns()) << "nothing is registered, not even after a login";
+    Raise(QStringLiteral("@NAVRH"), QString());
+    Idle(200);
+    EXPECT_TRUE(log.isEmpty());
+
+    action.Event()->SetParamMask(QStringLiteral("OB"));
+    EXPECT_FALSE(action.Active()) << "a changed event deactivates in design too";
+}
+
+// What a stored form sets while the action is read, and whether the next
+// login registers it.
+TEST_F(SQLQuovaEventAction, StoredActiveWaitsForTheNextLogin)
+{
+    struct TCase {
+        const char* Name;
+        bool LoggedIn;
+        std::function<void(TSQLQuovaEventAction*)> Read;
+        bool Registered;
+    };
+    const auto name = [](TSQLQuovaEvent* e) { e->SetEventName(QStringLiteral("@ULOZENA")); };
+    const TCase cases[] = {
+        {"active, then the event", false,
+         [&](TSQLQuovaEventAction* a) {
+             a->SetActive(true);
+             name(a->Event());
+             a->Event()->SetParamMask(QStringLiteral("OB"));
+         },
+         true},
+        {"active, then the whole event", false,
+         [&](TSQLQuovaEventAction* a) {
+             a->SetActive(true);
+             TSQLQuovaEvent stored;
+             name(&stored);
+             a->SetEvent(&stored);
+         },
+         true},
+        {"active, then inactive", false,
+         [&](TSQLQuovaEventAction* a) {
+             name(a->Event());
+             a->SetActive(true);
+             a->SetActive(false);
+         },
+         false},
+        {"read while logged in", true,
+         [&](TSQLQuovaEventAction* a) {
+             name(a->Event());
+             a->SetActive(true);
+         },
+         true},
+    };
+    for (const TCase& c : cases) {
+        connection->SetConnected(c.LoggedIn);
+        auto action = std::make_unique<TSQLQuovaEventAction>();
+        action->BeginLoading();
+        action->SetConnection(connection.get());
+        c.Read(action.get());
+        action->EndLoading();
+        EXPECT_FALSE(WaitUntil([&] { return action->Active(); }, 300)) << c.Name << ": registered before a login";
+
+        connection->SetConnected(false);
+        connection->SetConnected(true);
+        if (c.Registered)
+            EXPECT_TRUE(WaitUntil([&] { return action->Active(); })) << c.Name;
+        else
+            EXPECT_FALSE(WaitUntil([&] { return action->Active(); }, 200)) << c.Name;
+        action.reset();
+    }
+}
+
+TEST_F(SQLQuovaEventAction, FormWithConnectionAndActionRegistersOnceLoaded)
+{
+    TComponent form;
+    auto* formConnection = new TSQLQuovaConnection(&form);
+    auto* action = new TSQLQuovaEventAction(&form);
+    action->OnExecute = [&](TObject*) { log << action->Event()->ReceivedParam(); };
+    form.BeginLoading();
+    formConnection->SetServerName(db.ServerName());
+    formConnection->SetUserName(user);
+    formConnection->SetPassword(Secret);
+    formConnection->SetConnected(true);
+    action->SetConnection(formConnection);
+    action->Event()->SetEventName(QStringLiteral("@FORMULAR"));
+    action->SetActive(true);
+    form.EndLoading();
+
+    ASSERT_TRUE(formConnection->Connected());
+    ASSERT_TRUE(WaitUntil([&] { return action->Active(); }));
+    Raise(QStringLiteral("@FORMULAR"), QStringLiteral("načten"));
+    ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); }));
+    EXPECT_EQ(log, QStringList{QStringLiteral("načten")});
+}
+
+// The thread waits for the handler of its hand-over, so a handler that
+// ends the login cannot wait for the thread to end.
+TEST_F(SQLQuovaEventAction, HandlerMayEndTheLogin)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> End;
+    };
+    const TCase cases[] = {
+        {"logout", [&] { connection->SetConnected(false); }},
+        {"connection freed", [&] { connection.reset(); }},
+    };
+    const auto connect = [&] {
+        if (!connection) {
+            connection = std::make_unique<TSQLQuovaConnection>();
+            connection->SetServerName(db.ServerName());
+            connection->SetUserName(user);
+            connection->SetPassword(Secret);
+        }
+        connection->SetConnected(true);
+    };
+    for (const TCase& c : cases) {
+        connect();
+        log.clear();
+        TSQLQuovaEventAction* action = NewAction(QStringLiteral("@KONEC"));
+        action->OnExecute = [&](TObject*) {
+            c.End();
+            log << QStringLiteral("konec");
+        };
+        Activate(action);
+        Raise(QStringLiteral("@KONEC"), QString());
+        ASSERT_TRUE(WaitUntil([&] { return !log.isEmpty(); })) << c.Name;
+        EXPECT_FALSE(action->Active()) << c.Name;
+        EXPECT_TRUE(WaitUntil([&] { return EventLogins() == 0; })) << c.Name << ": the thread's login ended";
+        actions.clear();
+    }
+
+    connect();
+    TSQLQuovaEventAction* again = NewAction(QStringLiteral("@ZNOVU"));
+    Activate(again);
+    Raise(QStringLiteral("@ZNOVU"), QStringLiteral("ok"));
+    ASSERT_TRUE(WaitUntil([&] { return log.contains(QStringLiteral("@ZNOVU=ok")); }));
 }
 
 // The second program of the test below: a change of a row in the database.
