@@ -3,6 +3,7 @@
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaBlobStream.h"
 #include "dbkit/TSQLQuovaCondList.h"
+#include "dbkit/TSQLQuovaJoinedInsert.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelLocks.h"
 #include "platform/data/TDataSource.h"
@@ -199,6 +200,7 @@ void TSQLQuovaDataSet::SetCommandText(const QString& value)
     }
     if (!FCommandText.isEmpty() && !HasJoinedInsert())
         FJoinedInsert = false;
+    FJoinTree.reset();
     Close();
     FCommandText = value;
     FHasWhere = FHasOrder = FHasLimit = false;
@@ -1652,7 +1654,7 @@ void TSQLQuovaDataSet::InternalPost()
                     if (e.ErrorNum() != ErrNoInsert)
                         throw;
                     if (!HasJoinedInsert())
-                        LayerError(809);
+                        JoinTree();
                     FJoinedInsert = true;
                 }
             }
@@ -1962,8 +1964,14 @@ void TSQLQuovaDataSet::PostDependent()
 
 void TSQLQuovaDataSet::DoJoinedInsert(QString& condition)
 {
-    if (OnJoinedInsert)
-        condition = OnJoinedInsert(this);
+    condition = OnJoinedInsert ? OnJoinedInsert(this) : JoinTree().Store();
+}
+
+TSQLQuovaJoinedInsert& TSQLQuovaDataSet::JoinTree()
+{
+    if (!FJoinTree)
+        FJoinTree = std::make_unique<TSQLQuovaJoinedInsert>(this);
+    return *FJoinTree;
 }
 
 void TSQLQuovaDataSet::DoGetRecordIdent(QString& text)

@@ -19,6 +19,7 @@ class TDataSource;
 class TSQLQuovaCondList;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
+class TSQLQuovaJoinedInsert;
 
 enum class TBookmarkType { bmtDefault, bmtUniKey, bmtAllValues, bmtRecNO };
 enum class TSQLQuovaCmdType { dsctTable, dsctQuery };
@@ -305,6 +306,8 @@ private:
     void StartOwnTransaction();
     void CommitOwnTransaction();
     void ReleaseAllLocks();
+    // Made on the first insert that the cursor refuses.
+    TSQLQuovaJoinedInsert& JoinTree();
 
     QPointer<TSQLQuovaConnection> FConnection;
     QString FCommandText;
@@ -344,6 +347,7 @@ private:
     bool FEndReached = false;
     bool FRefreshLost = false;
     bool FJoinedInsert = false;
+    std::unique_ptr<TSQLQuovaJoinedInsert> FJoinTree;
     QByteArray FOldData;
     std::vector<THeldLock> FLocks;
     QString FLastCommand;
