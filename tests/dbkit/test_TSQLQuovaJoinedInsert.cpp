@@ -166,10 +166,12 @@ TEST_F(SQLQuovaJoinedInsert, QueriesItCannotSplitRaise809)
     const char* queries[] = {
         // Neither join column is a key.
         "SELECT s.zbozi, s.pocet, t.pocet AS pocet2 FROM stav s JOIN stav2 t ON t.zbozi = s.zbozi",
-        // A derived table.
-        "SELECT z.id, q.pocet FROM zbozi z JOIN (SELECT zbozi, pocet FROM stav) q ON q.zbozi = z.id",
-        // A condition that is no equality of columns.
+        // Conditions that are no single equality of columns.
         "SELECT z.id, s.pocet FROM zbozi z JOIN stav s ON s.zbozi >= z.id",
+        "SELECT z.id, s.pocet FROM zbozi z JOIN stav s ON s.zbozi = z.id AND s.pocet > 0",
+        // A set operation anywhere, even in a sub-query of the WHERE.
+        "SELECT z.id, s.pocet FROM zbozi z JOIN sklad.stav s ON s.zbozi = z.id WHERE z.id IN "
+        "(SELECT id FROM zbozi UNION SELECT 0)",
     };
     for (const char* query : queries) {
         SCOPED_TRACE(query);
