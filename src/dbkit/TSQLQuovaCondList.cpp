@@ -70,7 +70,12 @@ void TSQLQuovaCustomCond::AssignTo(TPersistent* dest) const
     target->FBind = FBind;
     target->FOptions = FOptions;
     target->FDisabled = FDisabled;
+    TSQLQuovaCondList* own = target->FNested && target->FNested->FHolder == target ? target->FNested.data() : nullptr;
     target->ShareNested(FNested);
+    // The target's own list goes, unless this condition lies in it; then it
+    // stays with the target until the target is freed.
+    if (own && own != FNested && !own->Encloses(this))
+        delete own;
     target->Changed();
 }
 
@@ -79,8 +84,6 @@ void TSQLQuovaCustomCond::ShareNested(TSQLQuovaCondList* list)
     if (list == FNested)
         return;
     QObject::disconnect(FSharedGone);
-    if (FNested && FNested->FHolder == this)
-        delete FNested.data();
     FNested = list;
     // The holder frees a shared list; the text made from it is then stale.
     if (list && list->FHolder != this)
@@ -500,9 +503,14 @@ void TSQLQuovaCondList::AssignTo(TPersistent* dest) const
     target->FFromActive = FFromActive;
     target->FEmptyMeansAll = FEmptyMeansAll;
     target->FFiltrate = FFiltrate;
-    target->ClearConditions();
+    // Copied before the target is emptied, which frees this list when it
+    // lies in the target.
+    std::vector<TSQLQuovaCustomCond*> copies;
     for (const TSQLQuovaCustomCond* cond : FConds)
-        target->AddCondition(new TSQLQuovaCond(target, cond));
+        copies.push_back(new TSQLQuovaCond(target, cond));
+    target->ClearConditions();
+    for (TSQLQuovaCustomCond* copy : copies)
+        target->AddCondition(copy);
 }
 
 std::vector<TSQLQuovaCustomCond::TStoredProperty> TSQLQuovaCondList::StoredProperties() const

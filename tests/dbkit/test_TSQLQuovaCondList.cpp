@@ -138,6 +138,26 @@ TEST(SQLQuovaCondList, AssigningAListThatHoldsTheTargetIsRefused)
     EXPECT_EQ(list.WhereCond(), QStringLiteral("((a=1))"));
 }
 
+TEST(SQLQuovaCondList, AssigningFromInsideTheTargetKeepsTheSourceAlive)
+{
+    // A condition takes the place of its own holder's contents...
+    TSQLQuovaCondList list(nullptr);
+    TSQLQuovaCond* group = list.AddCond(cb_AND);
+    TSQLQuovaCond* inner = AddText(group->SubConds(), cb_OR, "a=1");
+    group->Assign(inner);
+    EXPECT_EQ(list.WhereCond(), QStringLiteral("(a=1)"));
+    EXPECT_EQ(group->Bind(), TSQLQuovaCondBinds(cb_OR));
+
+    // ...and a list the conditions of a list nested in it.
+    TSQLQuovaCondList outer(nullptr);
+    TSQLQuovaCond* holder = outer.AddCond(cb_AND);
+    AddText(holder->SubConds(), cb_AND, "b=2");
+    AddText(holder->SubConds(), cb_OR, "c=3");
+    outer.Assign(holder->SubConds());
+    EXPECT_EQ(outer.Count(), 2);
+    EXPECT_EQ(outer.WhereCond(), QStringLiteral("(b=2) OR (c=3)"));
+}
+
 TEST(SQLQuovaCondList, AssignedListCopiesFlagsAndConditions)
 {
     TSQLQuovaCondList source(nullptr);
