@@ -214,6 +214,22 @@ TEST_F(SQLQuovaJoinedInsert, AJoinValueChangesItsTypeForTheDependentColumn)
     EXPECT_EQ(ServerValue("SELECT count(*) FROM sklad.cenik"), QStringLiteral("1"));
 }
 
+TEST_F(SQLQuovaJoinedInsert, LargeValuesGoIntoTheirTable)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad.popis (zbozi integer, text text, obrazek bytea, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    auto data = Open(QStringLiteral("SELECT z.id, z.nazev, p.text, p.obrazek FROM zbozi z JOIN popis p ON p.zbozi = z.id"));
+    const QString text = QString(5000, u'ž') + QStringLiteral("'; --");
+    data->Insert();
+    Set(data.get(), "id", 50);
+    data->FieldByName(QStringLiteral("text"))->SetAsString(text);
+    data->FieldByName(QStringLiteral("obrazek"))->SetAsBytes(QByteArray("\x00\x01\xff", 3));
+    data->Post();
+    EXPECT_EQ(ServerValue("SELECT text FROM sklad.popis WHERE zbozi = 50"), text);
+    EXPECT_EQ(ServerValue("SELECT encode(obrazek, 'hex') FROM sklad.popis WHERE zbozi = 50"), QStringLiteral("0001ff"));
+    EXPECT_EQ(data->FieldByName(QStringLiteral("text"))->AsString(), text);
+}
+
 TEST_F(SQLQuovaJoinedInsert, TheJoinTreeNamesTheDependentTableAndItsKeys)
 {
     auto data = Open(QStringLiteral("SELECT z.nazev, s.pocet FROM zbozi z JOIN stav s ON s.zbozi = z.id"));
