@@ -111,15 +111,55 @@ void TSQLQuovaCustomCond::WriteState(QDataStream& stream) const
         nested->FConds[size_t(i)]->WriteState(stream);
 }
 
+// A stored condition read whole before any of it is applied, so that a
+// damaged description changes nothing.
+struct TSQLQuovaStoredCond {
+    std::vector<std::pair<QString, QVariant>> Properties;
+    std::vector<TSQLQuovaStoredCond> Nested;
+};
+
+namespace {
+
+// Deeper trees are no description that the conditions wrote.
+constexpr int MaxStoredDepth = 1000;
+
+void ReadStoredCond(QDataStream& stream, TSQLQuovaStoredCond& cond, int depth)
+{
+    if (depth > MaxStoredDepth)
+        throw EStreamError(QStringLiteral("Uložené podmínky jsou vnořené příliš hluboko"));
+    for (;;) {
+        QString name;
+        stream >> name;
+        CheckStream(stream);
+        if (name.isEmpty())
+            break;
+        QVariant value;
+        stream >> value;
+        CheckStream(stream);
+        cond.Properties.emplace_back(name, value);
+    }
+    qint32 count = 0;
+    stream >> count;
+    CheckStream(stream);
+    for (qint32 i = 0; i < count; ++i) {
+        cond.Nested.emplace_back();
+        ReadStoredCond(stream, cond.Nested.back(), depth + 1);
+    }
+}
+
+} // namespace
+
 void TSQLQuovaCustomCond::ReadState(QDataStream& stream)
 {
+    TSQLQuovaStoredCond stored;
+    ReadStoredCond(stream, stored, 0);
     // The tree refreshes its dataset once, when everything is read.
     TComponent* top = TopList() ? static_cast<TComponent*>(TopList()) : this;
     const bool loading = top->ComponentState().testFlag(csLoading);
     if (!loading)
         top->BeginLoading();
     try {
-        ReadStored(stream);
+        ApplyStored(stored);
     } catch (...) {
         if (!loading)
             top->EndLoading();
@@ -131,28 +171,16 @@ void TSQLQuovaCustomCond::ReadState(QDataStream& stream)
     }
 }
 
-void TSQLQuovaCustomCond::ReadStored(QDataStream& stream)
+void TSQLQuovaCustomCond::ApplyStored(const TSQLQuovaStoredCond& stored)
 {
     ForgetNested();
-    for (;;) {
-        QString name;
-        stream >> name;
-        CheckStream(stream);
-        if (name.isEmpty())
-            break;
-        QVariant value;
-        stream >> value;
-        CheckStream(stream);
+    for (const auto& [name, value] : stored.Properties)
         ReadProperty(name, value);
-    }
-    qint32 count = 0;
-    stream >> count;
-    CheckStream(stream);
-    for (qint32 i = 0; i < count; ++i) {
+    for (const TSQLQuovaStoredCond& nested : stored.Nested) {
         TSQLQuovaCondList* list = SubConds();
         auto* cond = new TSQLQuovaCond(list, cb_AND);
         list->AddCondition(cond);
-        cond->ReadStored(stream);
+        cond->ApplyStored(nested);
     }
 }
 

@@ -12,6 +12,7 @@
 class QDataStream;
 class TSQLQuovaCondList;
 class TSQLQuovaDataSet;
+struct TSQLQuovaStoredCond;
 
 enum TSQLQuovaCondBind { cb_AND = 0x01, cb_OR = 0x02, cb_NOT = 0x04, cb_All = 0x08 };
 Q_DECLARE_FLAGS(TSQLQuovaCondBinds, TSQLQuovaCondBind)
@@ -78,7 +79,7 @@ private:
     const TSQLQuovaCondList* Nested() const;
     void ShareNested(TSQLQuovaCondList* list);
     virtual void ForgetNested();
-    void ReadStored(QDataStream& stream);
+    void ApplyStored(const TSQLQuovaStoredCond& stored);
     bool Encloses(const TSQLQuovaCustomCond* condition) const;
 
     bool FDisabled = false;

@@ -1653,6 +1653,7 @@ void TSQLQuovaDataSet::InternalPost()
                 } catch (const ESQLQuovaException& e) {
                     if (e.ErrorNum() != ErrNoInsert)
                         throw;
+                    // A query that cannot be split raises 809 here.
                     if (!HasJoinedInsert())
                         JoinTree();
                     FJoinedInsert = true;

@@ -219,6 +219,9 @@ protected:
     virtual void DoPostDependent();
     virtual void PostDependent();
     virtual bool UnlockRecord(int recordNumber, bool readLock);
+    // Stores an inserted record that the cursor refused into the base tables:
+    // through OnJoinedInsert, else by splitting the joined query itself.
+    // condition finds the record in the new cursor.
     virtual void DoJoinedInsert(QString& condition);
     virtual void DoGetRecordIdent(QString& text);
     virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);

@@ -259,7 +259,9 @@ TEST(SQLQuovaCondList, DamagedStoredConditionsAreRefused)
     const QByteArray bytes = Stored(source);
 
     TSQLQuovaCondList target(nullptr);
+    AddText(&target, cb_AND, "kept=1");
     EXPECT_THROW(Load(target, bytes.left(bytes.size() - 3)), EStreamError);
+    EXPECT_EQ(target.WhereCond(), QStringLiteral("(kept=1)"));
     QByteArray unknown = bytes;
     EXPECT_THROW(Load(target, unknown.replace(Utf16("Hint"), Utf16("Hunt"))), EStreamError);
     QByteArray twice = bytes;
@@ -269,6 +271,12 @@ TEST(SQLQuovaCondList, DamagedStoredConditionsAreRefused)
     } catch (const ESQLQuovaException& e) {
         EXPECT_EQ(e.ErrorNum(), 830);
     }
+    // Nesting without end is no description the conditions wrote.
+    QByteArray deep;
+    QDataStream out(&deep, QIODevice::WriteOnly);
+    for (int level = 0; level < 5000; ++level)
+        out << QString() << qint32(1);
+    EXPECT_THROW(Load(target, deep), EStreamError);
     // A sound description still reads after the failures.
     Load(target, bytes);
     EXPECT_EQ(target.WhereCond(), QStringLiteral("(a=1)"));
