@@ -4,19 +4,236 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/Exception.h"
 
+#include <QDataStream>
 #include <algorithm>
+
+namespace {
+
+const QString PropName = QStringLiteral("Name");
+const QString PropDisabled = QStringLiteral("Disabled");
+const QString PropKeyName = QStringLiteral("KeyName");
+const QString PropKeyValue = QStringLiteral("KeyValue");
+const QString PropOptions = QStringLiteral("Options");
+const QString PropBind = QStringLiteral("Bind");
+const QString PropHint = QStringLiteral("Hint");
+const QString PropWhereCond = QStringLiteral("WhereCond");
+const QString PropFromActive = QStringLiteral("FromActive");
+const QString PropEmptyMeansAll = QStringLiteral("EmptyMeansAll");
+const QString PropFiltrate = QStringLiteral("Filtrate");
+
+void CheckStream(const QDataStream& stream)
+{
+    if (stream.status() != QDataStream::Ok)
+        throw EStreamError(QStringLiteral("Uložené podmínky jsou poškozené nebo neúplné"));
+}
+
+[[noreturn]] void UnknownProperty(const QString& name)
+{
+    throw EStreamError(QStringLiteral("Uložené podmínky obsahují neznámou vlastnost %1").arg(name));
+}
+
+} // namespace
 
 TSQLQuovaCustomCond::TSQLQuovaCustomCond(TComponent* owner, TSQLQuovaCondBinds bind) : TComponent(owner), FBind(bind)
 {
 }
 
 TSQLQuovaCustomCond::TSQLQuovaCustomCond(TComponent* owner, const TSQLQuovaCustomCond* source)
-    : TComponent(owner), FKeyName(source->FKeyName), FKeyValue(source->FKeyValue), FOptions(source->FOptions),
-      FBind(source->FBind), FWhereCond(source->FWhereCond)
+    : TComponent(owner), FDisabled(source->FDisabled), FKeyName(source->FKeyName), FKeyValue(source->FKeyValue),
+      FOptions(source->FOptions), FBind(source->FBind), FHint(source->FHint), FWhereCond(source->FWhereCond)
 {
-    if (source->HasSubConds())
-        for (const TSQLQuovaCustomCond* nested : source->FNested->FConds)
-            SubConds()->AddCondition(new TSQLQuovaCond(SubConds(), nested));
+    if (const TSQLQuovaCondList* nested = source->Nested())
+        for (const TSQLQuovaCustomCond* cond : nested->FConds)
+            SubConds()->AddCondition(new TSQLQuovaCond(SubConds(), cond));
+}
+
+const TSQLQuovaCondList* TSQLQuovaCustomCond::Nested() const
+{
+    if (auto* list = qobject_cast<const TSQLQuovaCondList*>(this))
+        return list;
+    return FNested.data();
+}
+
+void TSQLQuovaCustomCond::AssignTo(TPersistent* dest) const
+{
+    auto* target = dynamic_cast<TSQLQuovaCustomCond*>(dest);
+    if (!target) {
+        TComponent::AssignTo(dest);
+        return;
+    }
+    // Sharing a list that holds the target would make the tree a cycle.
+    if (FNested && FNested->Encloses(target))
+        throw EInvalidOperation(QStringLiteral("Podmínka nemůže převzít vnořený seznam, ve kterém sama leží"));
+    target->FKeyName = FKeyName;
+    target->FKeyValue = FKeyValue;
+    target->FWhereCond = FWhereCond;
+    target->FBind = FBind;
+    target->FOptions = FOptions;
+    target->FDisabled = FDisabled;
+    TSQLQuovaCondList* own = target->FNested && target->FNested->FHolder == target ? target->FNested.data() : nullptr;
+    target->ShareNested(FNested);
+    // The target's own list goes, unless this condition lies in it; then it
+    // stays with the target until the target is freed.
+    if (own && own != FNested && !own->Encloses(this))
+        delete own;
+    target->Changed();
+}
+
+void TSQLQuovaCustomCond::ShareNested(TSQLQuovaCondList* list)
+{
+    if (list == FNested)
+        return;
+    QObject::disconnect(FSharedGone);
+    FNested = list;
+    // The holder frees a shared list; the text made from it is then stale.
+    if (list && list->FHolder != this)
+        FSharedGone = connect(list, &QObject::destroyed, this, [this] { Changed(); });
+}
+
+bool TSQLQuovaCustomCond::Encloses(const TSQLQuovaCustomCond* condition) const
+{
+    for (const TSQLQuovaCustomCond* node = condition; node;
+         node = node->FList ? static_cast<const TSQLQuovaCustomCond*>(node->FList) : node->FHolder)
+        if (node == this)
+            return true;
+    return false;
+}
+
+void TSQLQuovaCustomCond::WriteState(QDataStream& stream) const
+{
+    for (const auto& [name, value] : StoredProperties())
+        stream << name << value;
+    stream << QString();
+    const TSQLQuovaCondList* nested = Nested();
+    const int count = nested ? nested->Count() : 0;
+    stream << qint32(count);
+    for (int i = 0; i < count; ++i)
+        nested->FConds[size_t(i)]->WriteState(stream);
+}
+
+// A stored condition read whole before any of it is applied, so that a
+// damaged description changes nothing.
+struct TSQLQuovaStoredCond {
+    std::vector<std::pair<QString, QVariant>> Properties;
+    std::vector<TSQLQuovaStoredCond> Nested;
+};
+
+namespace {
+
+// Deeper trees are no description that the conditions wrote.
+constexpr int MaxStoredDepth = 1000;
+
+void ReadStoredCond(QDataStream& stream, TSQLQuovaStoredCond& cond, int depth)
+{
+    if (depth > MaxStoredDepth)
+        throw EStreamError(QStringLiteral("Uložené podmínky jsou vnořené příliš hluboko"));
+    for (;;) {
+        QString name;
+        stream >> name;
+        CheckStream(stream);
+        if (name.isEmpty())
+            break;
+        QVariant value;
+        stream >> value;
+        CheckStream(stream);
+        cond.Properties.emplace_back(name, value);
+    }
+    qint32 count = 0;
+    stream >> count;
+    CheckStream(stream);
+    for (qint32 i = 0; i < count; ++i) {
+        cond.Nested.emplace_back();
+        ReadStoredCond(stream, cond.Nested.back(), depth + 1);
+    }
+}
+
+} // namespace
+
+void TSQLQuovaCustomCond::ReadState(QDataStream& stream)
+{
+    TSQLQuovaStoredCond stored;
+    ReadStoredCond(stream, stored, 0);
+    // The tree refreshes its dataset once, when everything is read.
+    TComponent* top = TopList() ? static_cast<TComponent*>(TopList()) : this;
+    const bool loading = top->ComponentState().testFlag(csLoading);
+    if (!loading)
+        top->BeginLoading();
+    try {
+        ApplyStored(stored);
+    } catch (...) {
+        if (!loading)
+            top->EndLoading();
+        throw;
+    }
+    if (!loading) {
+        top->EndLoading();
+        Changed();
+    }
+}
+
+void TSQLQuovaCustomCond::ApplyStored(const TSQLQuovaStoredCond& stored)
+{
+    ForgetNested();
+    for (const auto& [name, value] : stored.Properties)
+        ReadProperty(name, value);
+    for (const TSQLQuovaStoredCond& nested : stored.Nested) {
+        TSQLQuovaCondList* list = SubConds();
+        auto* cond = new TSQLQuovaCond(list, cb_AND);
+        list->AddCondition(cond);
+        cond->ApplyStored(nested);
+    }
+}
+
+// Reading replaces the nested conditions; a list shared with another
+// condition is left to it.
+void TSQLQuovaCustomCond::ForgetNested()
+{
+    if (FNested && FNested->FHolder != this)
+        ShareNested(nullptr);
+    ClearNested();
+}
+
+std::vector<TSQLQuovaCustomCond::TStoredProperty> TSQLQuovaCustomCond::StoredProperties() const
+{
+    return {{PropName, Name()}, {PropDisabled, FDisabled}};
+}
+
+void TSQLQuovaCustomCond::ReadProperty(const QString& name, const QVariant& value)
+{
+    if (name == PropName)
+        SetName(value.toString());
+    else if (name == PropDisabled)
+        SetDisabled(value.toBool());
+    else
+        UnknownProperty(name);
+}
+
+std::vector<TSQLQuovaCustomCond::TStoredProperty> TSQLQuovaCond::StoredProperties() const
+{
+    auto properties = TSQLQuovaCustomCond::StoredProperties();
+    properties.insert(properties.end(), {{PropKeyName, KeyName()}, {PropKeyValue, KeyValue()},
+                                         {PropOptions, Options()}, {PropBind, int(Bind())}, {PropHint, Hint()}});
+    if (!FWhereCond.isEmpty())
+        properties.emplace_back(PropWhereCond, FWhereCond);
+    return properties;
+}
+
+void TSQLQuovaCond::ReadProperty(const QString& name, const QVariant& value)
+{
+    if (name == PropKeyName)
+        SetKeyName(value.toString());
+    else if (name == PropKeyValue)
+        SetKeyValue(value);
+    else if (name == PropOptions)
+        SetOptions(value.toInt());
+    else if (name == PropBind)
+        SetBind(TSQLQuovaCondBinds(value.toInt()));
+    else if (name == PropHint)
+        SetHint(value.toString());
+    else if (name == PropWhereCond)
+        SetWhereCond(value.toString());
+    else
+        TSQLQuovaCustomCond::ReadProperty(name, value);
 }
 
 void TSQLQuovaCustomCond::SetName(const QString& name)
@@ -299,6 +516,54 @@ QString TSQLQuovaCondList::GetWhereCond() const
     FCache = text;
     FCached = true;
     return text;
+}
+
+void TSQLQuovaCondList::AssignTo(TPersistent* dest) const
+{
+    auto* target = dynamic_cast<TSQLQuovaCondList*>(dest);
+    if (!target) {
+        TSQLQuovaCustomCond::AssignTo(dest);
+        return;
+    }
+    if (target == this)
+        return;
+    target->FDataSet = FDataSet;
+    target->FFromActive = FFromActive;
+    target->FEmptyMeansAll = FEmptyMeansAll;
+    target->FFiltrate = FFiltrate;
+    // Copied before the target is emptied, which frees this list when it
+    // lies in the target.
+    std::vector<TSQLQuovaCustomCond*> copies;
+    for (const TSQLQuovaCustomCond* cond : FConds)
+        copies.push_back(new TSQLQuovaCond(target, cond));
+    target->ClearConditions();
+    for (TSQLQuovaCustomCond* copy : copies)
+        target->AddCondition(copy);
+}
+
+std::vector<TSQLQuovaCustomCond::TStoredProperty> TSQLQuovaCondList::StoredProperties() const
+{
+    auto properties = TSQLQuovaCustomCond::StoredProperties();
+    properties.insert(properties.end(), {{PropFromActive, FFromActive}, {PropEmptyMeansAll, FEmptyMeansAll},
+                                         {PropFiltrate, FFiltrate}});
+    return properties;
+}
+
+void TSQLQuovaCondList::ForgetNested()
+{
+    ClearConditions();
+}
+
+void TSQLQuovaCondList::ReadProperty(const QString& name, const QVariant& value)
+{
+    if (name == PropFromActive)
+        SetFromActive(value.toBool());
+    else if (name == PropEmptyMeansAll)
+        SetEmptyMeansAll(value.toBool());
+    else if (name == PropFiltrate)
+        SetFiltrate(value.toBool());
+    else
+        TSQLQuovaCustomCond::ReadProperty(name, value);
 }
 
 void TSQLQuovaCondList::DoChanged()

@@ -6,10 +6,13 @@
 #include <QFlags>
 #include <QPointer>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
+class QDataStream;
 class TSQLQuovaCondList;
 class TSQLQuovaDataSet;
+struct TSQLQuovaStoredCond;
 
 enum TSQLQuovaCondBind { cb_AND = 0x01, cb_OR = 0x02, cb_NOT = 0x04, cb_All = 0x08 };
 Q_DECLARE_FLAGS(TSQLQuovaCondBinds, TSQLQuovaCondBind)
@@ -22,7 +25,8 @@ class TSQLQuovaCustomCond : public TComponent {
     Q_OBJECT
 public:
     explicit TSQLQuovaCustomCond(TComponent* owner, TSQLQuovaCondBinds bind = cb_AND);
-    // A copy of source's key, text, bind, options and nested conditions.
+    // A copy of source's key, text, bind, options, disabled flag, hint and
+    // nested conditions.
     TSQLQuovaCustomCond(TComponent* owner, const TSQLQuovaCustomCond* source);
 
     void SetName(const QString& name);
@@ -49,13 +53,34 @@ public:
     virtual void Changed(bool noRefresh = false);
     virtual QString GetWhereCond() const;
 
+    // Saving and loading as a stored description: the published properties
+    // by name, then the nested conditions, each read back as a TSQLQuovaCond
+    // bound by AND until its own properties say otherwise.
+    void WriteState(QDataStream& stream) const;
+    void ReadState(QDataStream& stream);
+
 protected:
+    using TStoredProperty = std::pair<QString, QVariant>;
+
+    // Another condition takes this one's key, text, bind, options, disabled
+    // flag and the very same nested list.
+    void AssignTo(TPersistent* dest) const override;
+    // The published properties in the order they are read back.
+    virtual std::vector<TStoredProperty> StoredProperties() const;
+    virtual void ReadProperty(const QString& name, const QVariant& value);
     TSQLQuovaCondList* TopList();
     TSQLQuovaCustomCond* FindByName(const QString& name);
 
 private:
+    friend class TSQLQuovaCond;
     friend class TSQLQuovaCondList;
     void ClearNested();
+    // The list of nested conditions without making one; a list is its own.
+    const TSQLQuovaCondList* Nested() const;
+    void ShareNested(TSQLQuovaCondList* list);
+    virtual void ForgetNested();
+    void ApplyStored(const TSQLQuovaStoredCond& stored);
+    bool Encloses(const TSQLQuovaCustomCond* condition) const;
 
     bool FDisabled = false;
     QString FKeyName;
@@ -64,7 +89,10 @@ private:
     TSQLQuovaCondBinds FBind;
     QString FHint;
     QString FWhereCond;
-    TSQLQuovaCondList* FNested = nullptr;
+    // Owned by its holder; another condition may share it after AssignTo
+    // and forgets it when the holder goes.
+    QPointer<TSQLQuovaCondList> FNested;
+    QMetaObject::Connection FSharedGone;
     TSQLQuovaCondList* FList = nullptr;
     // For a nested list: the condition that holds it.
     TSQLQuovaCustomCond* FHolder = nullptr;
@@ -74,6 +102,10 @@ class TSQLQuovaCond : public TSQLQuovaCustomCond {
     Q_OBJECT
 public:
     using TSQLQuovaCustomCond::TSQLQuovaCustomCond;
+
+protected:
+    std::vector<TStoredProperty> StoredProperties() const override;
+    void ReadProperty(const QString& name, const QVariant& value) override;
 };
 
 // A tree of conditions turned into one WHERE text joined by AND, OR and
@@ -113,6 +145,12 @@ public:
     TNotifyEvent OnShowFlagChanged;
 
 protected:
+    // Another list takes this one's dataset, flags and copies of its
+    // conditions, in place of its own.
+    void AssignTo(TPersistent* dest) const override;
+    std::vector<TStoredProperty> StoredProperties() const override;
+    void ReadProperty(const QString& name, const QVariant& value) override;
+    void ForgetNested() override;
     virtual void DoChanged();
     virtual void DoShowFlagChanged();
 

@@ -3,6 +3,7 @@
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaBlobStream.h"
 #include "dbkit/TSQLQuovaCondList.h"
+#include "dbkit/TSQLQuovaJoinedInsert.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelLocks.h"
 #include "platform/data/TDataSource.h"
@@ -199,6 +200,7 @@ void TSQLQuovaDataSet::SetCommandText(const QString& value)
     }
     if (!FCommandText.isEmpty() && !HasJoinedInsert())
         FJoinedInsert = false;
+    FJoinTree.reset();
     Close();
     FCommandText = value;
     FHasWhere = FHasOrder = FHasLimit = false;
@@ -1651,8 +1653,9 @@ void TSQLQuovaDataSet::InternalPost()
                 } catch (const ESQLQuovaException& e) {
                     if (e.ErrorNum() != ErrNoInsert)
                         throw;
+                    // A query that cannot be split raises 809 here.
                     if (!HasJoinedInsert())
-                        LayerError(809);
+                        JoinTree();
                     FJoinedInsert = true;
                 }
             }
@@ -1962,8 +1965,14 @@ void TSQLQuovaDataSet::PostDependent()
 
 void TSQLQuovaDataSet::DoJoinedInsert(QString& condition)
 {
-    if (OnJoinedInsert)
-        condition = OnJoinedInsert(this);
+    condition = OnJoinedInsert ? OnJoinedInsert(this) : JoinTree().Store();
+}
+
+TSQLQuovaJoinedInsert& TSQLQuovaDataSet::JoinTree()
+{
+    if (!FJoinTree)
+        FJoinTree = std::make_unique<TSQLQuovaJoinedInsert>(this);
+    return *FJoinTree;
 }
 
 void TSQLQuovaDataSet::DoGetRecordIdent(QString& text)

@@ -19,6 +19,7 @@ class TDataSource;
 class TSQLQuovaCondList;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
+class TSQLQuovaJoinedInsert;
 
 enum class TBookmarkType { bmtDefault, bmtUniKey, bmtAllValues, bmtRecNO };
 enum class TSQLQuovaCmdType { dsctTable, dsctQuery };
@@ -218,6 +219,9 @@ protected:
     virtual void DoPostDependent();
     virtual void PostDependent();
     virtual bool UnlockRecord(int recordNumber, bool readLock);
+    // Stores an inserted record that the cursor refused into the base tables:
+    // through OnJoinedInsert, else by splitting the joined query itself.
+    // condition finds the record in the new cursor.
     virtual void DoJoinedInsert(QString& condition);
     virtual void DoGetRecordIdent(QString& text);
     virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);
@@ -305,6 +309,8 @@ private:
     void StartOwnTransaction();
     void CommitOwnTransaction();
     void ReleaseAllLocks();
+    // Made on the first insert that the cursor refuses.
+    TSQLQuovaJoinedInsert& JoinTree();
 
     QPointer<TSQLQuovaConnection> FConnection;
     QString FCommandText;
@@ -344,6 +350,7 @@ private:
     bool FEndReached = false;
     bool FRefreshLost = false;
     bool FJoinedInsert = false;
+    std::unique_ptr<TSQLQuovaJoinedInsert> FJoinTree;
     QByteArray FOldData;
     std::vector<THeldLock> FLocks;
     QString FLastCommand;

@@ -464,13 +464,6 @@ TEST_F(SQLQuovaDataSet, JoinedInsertThroughItsHandler)
     joined->Post();
     EXPECT_EQ(joined->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Spojené"));
     EXPECT_EQ(joined->RecordCount(), 2);
-
-    // Without a handler the layer cannot split the record: error 809.
-    auto plain = MakeDataSet(joined->CommandText());
-    plain->Open();
-    plain->Insert();
-    plain->FieldByName(QStringLiteral("id"))->SetAsInteger(21);
-    EXPECT_EQ(RaisedNumber([&] { plain->Post(); }), 809);
 }
 
 class SQLQuovaDataSetLob : public SQLQuovaDataSet {
