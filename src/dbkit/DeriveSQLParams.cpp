@@ -316,8 +316,10 @@ void TypeFromFields(TParams& params, const TDataSet& source, QStringList& textNa
             continue;
         param->SetDataType(field->DataType());
         param->SetSize(field->Size());
-        if (const auto* bcd = qobject_cast<const TBCDField*>(field))
+        if (const auto* bcd = qobject_cast<const TBCDField*>(field)) {
             param->SetPrecision(bcd->Precision());
+            param->SetNumericScale(bcd->Size());
+        }
         if (field->DataType() == TFieldType::ftMemo)
             textNames << param->Name();
         param->Clear();
