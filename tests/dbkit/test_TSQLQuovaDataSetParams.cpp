@@ -4,6 +4,7 @@
 #include "dbkit/TSQLQuovaCmd.h"
 #include "dbkit/support/DataSetFixture.h"
 #include "platform/Currency.h"
+#include "platform/data/TNumericFields.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -86,6 +87,38 @@ TEST_F(SQLQuovaDataSet, AutoParamsTakeTheServersTypes)
     Data->SetCommandText(QStringLiteral("SELECT id FROM zbozi WHERE mnozstvi > :<Min ORDER BY id"));
     ASSERT_EQ(Data->Params()->Count(), 1);
     EXPECT_EQ(Data->Params()->Items(0)->Name(), QStringLiteral("Min"));
+}
+
+// Derived before the login, the parameters take the types of the source's
+// fields; a cursor still only reads their values.
+TEST_F(SQLQuovaDataSet, ParamsDerivedWithoutLoginTakeTheSourceFieldTypes)
+{
+    Data->Open();
+    TSQLQuovaConnection offline;
+    TSQLQuovaDataSet query;
+    query.SetConnection(&offline);
+    query.SetCommandText(QStringLiteral("SELECT id FROM zbozi WHERE cena = :cena AND nazev = :<nazev"));
+    query.SetOptions(dsoAutoParams);
+    query.SetParamDataSet(Data.get());
+    const TParam* cena = query.ParamByName(QStringLiteral("cena"));
+    const auto* cenaField = qobject_cast<TBCDField*>(Data->FieldByName(QStringLiteral("cena")));
+    ASSERT_NE(cenaField, nullptr);
+    EXPECT_EQ(cena->DataType(), TFieldType::ftBCD);
+    EXPECT_EQ(cena->Precision(), cenaField->Precision());
+    EXPECT_EQ(cena->NumericScale(), 2);
+    EXPECT_EQ(cena->ParamType(), TParamType::ptInputOutput);
+    const TParam* nazev = query.ParamByName(QStringLiteral("nazev"));
+    const TField* nazevField = Data->FieldByName(QStringLiteral("nazev"));
+    EXPECT_EQ(nazev->DataType(), nazevField->DataType());
+    EXPECT_EQ(nazev->Size(), nazevField->Size());
+
+    int edits = 0;
+    Data->BeforeEdit = [&edits](TDataSet*) { ++edits; };
+    query.SetConnection(Connection.get());
+    Data->Next();
+    query.Open();
+    EXPECT_EQ(Ids(&query), QList<int>({2}));
+    EXPECT_EQ(edits, 0);
 }
 
 // Values that look like SQL stay values: the query compares with them.
