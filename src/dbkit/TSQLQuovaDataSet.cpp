@@ -1538,9 +1538,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
     const QString text = QStringLiteral("SELECT Count(*)")
         + (summed ? QStringLiteral(", Sum(") + BackQuoted(columnName) + u')' : QString())
         + QStringLiteral(" FROM (") + inner + u')';
-    tcursnum cursor = -1;
-    if (cd_Open_cursor_direct(Handle(), text, cursor))
-        CallError(QStringLiteral("Open_cursor_direct"));
+    const tcursnum cursor = OpenNewCursor(text);
     qint64 count = 0;
     sum = QVariant();
     d_table* table = cd_get_table_d(Handle(), cursor, CATEG_CURSOR);

@@ -50,10 +50,14 @@ TEST_F(SQLQuovaDataSet, QueryOpensWithItsParamsBound)
     Data->Refresh();
     EXPECT_EQ(Data->FieldByName(Id)->AsInteger(), 1);
     EXPECT_EQ(Ids(Data.get()), QList<int>({1, 2}));
-    // Requery and a filter take the parameters too.
+    // Requery, a filter and the sums take the parameters too.
     Data->SetFilter(QStringLiteral("id <> 1"));
     Data->SetFilteredValue(true);
     EXPECT_EQ(Ids(Data.get()), QList<int>({2}));
+    Data->SetFilteredValue(false);
+    QVariant sum;
+    EXPECT_EQ(Data->GetSums(Id, 0, sum), 2);
+    EXPECT_EQ(sum.toInt(), 3);
 }
 
 TEST_F(SQLQuovaDataSet, AutoParamsTakeTheServersTypes)
