@@ -3,7 +3,6 @@
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaConnection.h"
-#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelSql.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSet.h"
@@ -319,9 +318,7 @@ void TypeFromFields(TParams& params, const TDataSet& source, QStringList& textNa
         param->SetSize(field->Size());
         if (const auto* bcd = qobject_cast<const TBCDField*>(field)) {
             param->SetPrecision(bcd->Precision());
-            const auto* dataSet = qobject_cast<const TSQLQuovaDataSet*>(&source);
-            if (const TSQLQuovaColumn* column = dataSet ? dataSet->Column(field) : nullptr)
-                param->SetNumericScale(int(column->Spec & 0xFF));
+            param->SetNumericScale(bcd->Size());
         }
         if (field->DataType() == TFieldType::ftMemo)
             textNames << param->Name();

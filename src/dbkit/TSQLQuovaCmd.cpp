@@ -218,6 +218,23 @@ TParam* TSQLQuovaCmd::SetParamDateTime(const QString& name, TParamType paramType
     return param;
 }
 
+TParam* TSQLQuovaCmd::SetParamData(const QString& name, TFieldType dataType, TParamType paramType, int size,
+                                   const void* data)
+{
+    TParam* param = CreateParam(name, paramType, dataType);
+    param->SetSize(size);
+    const bool text = dataType == TFieldType::ftString || dataType == TFieldType::ftFixedChar
+        || dataType == TFieldType::ftWideString;
+    const void* value = data;
+    if (text && data)
+        std::memcpy(&value, data, sizeof value);
+    if (value)
+        param->SetData(value);
+    else
+        param->SetValue(QVariant());
+    return param;
+}
+
 void TSQLQuovaCmd::SetTextParamNames(const QStringList& names)
 {
     FTextParamNames = names;

@@ -53,6 +53,12 @@ public:
     TParam* CreateParam(const QString& name, TParamType paramType, TFieldType dataType);
     TParam* SetParamString(const QString& name, const QString& text, TParamType paramType);
     TParam* SetParamDateTime(const QString& name, TParamType paramType, const QDateTime& value);
+    // Takes the value from memory as the data type keeps it (TParam::SetData),
+    // except text: data then points to a pointer to zero-terminated UTF-8
+    // (ftString, ftFixedChar) or UTF-16 (ftWideString) text. Byte and large
+    // values are size bytes. No data gives a null value.
+    TParam* SetParamData(const QString& name, TFieldType dataType, TParamType paramType, int size,
+                         const void* data);
     void SetTextParamNames(const QStringList& names);
     QStringList TextParamNames() const { return FTextParamNames; }
     // The text as it was prepared (long parameter names shortened).

@@ -1,11 +1,14 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 
+#include "dbkit/DeriveSQLParams.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaBlobStream.h"
+#include "dbkit/TSQLQuovaCmd.h"
 #include "dbkit/TSQLQuovaCondList.h"
 #include "dbkit/TSQLQuovaJoinedInsert.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelLocks.h"
+#include "platform/data/DBConsts.h"
 #include "platform/data/TDataSource.h"
 
 #include <QRegularExpression>
@@ -172,6 +175,9 @@ TSQLQuovaDataSet::~TSQLQuovaDataSet()
     } catch (const std::exception&) {
         // Going away: a lost server cannot be told anything more.
     }
+    for (TSQLQuovaDataSet* user : ParamUsers())
+        user->SetParamDataSet(nullptr);
+    SetParamDataSet(nullptr);
     if (FConnection)
         FConnection->Detach(this);
     if (FOwnsCondList)
@@ -204,6 +210,7 @@ void TSQLQuovaDataSet::SetCommandText(const QString& value)
     Close();
     FCommandText = value;
     FHasWhere = FHasOrder = FHasLimit = false;
+    FParamsDerived = false;
     if (DefaultFields() || FieldCount() == 0) {
         if (FOptions.testFlag(dsoAutoPrimaryKey))
             FPrimaryKey.clear();
@@ -217,15 +224,27 @@ void TSQLQuovaDataSet::SetCommandType(TSQLQuovaCmdType value)
         return;
     Close();
     FCommandType = value;
-    if (value == TSQLQuovaCmdType::dsctTable)
-        FParams.Clear();
+    FParamsDerived = false;
+    if (value == TSQLQuovaCmdType::dsctTable) {
+        FParams.reset();
+        SetParamDataSet(nullptr);
+    }
+    if (ComponentState().testFlag(csDesigning))
+        FPrimaryKey.clear();
     ForgetColumns();
 }
 
 void TSQLQuovaDataSet::SetOptions(TSQLQuovaDSOptions value)
 {
     const bool hiddenSwitched = (value ^ FOptions).testFlag(dsoHiddenColumns);
+    const bool autoRefreshSwitched = (value ^ FOptions).testFlag(dsoAutoRefresh);
     FOptions = value;
+    if (autoRefreshSwitched && FParamDataSet) {
+        if (value.testFlag(dsoAutoRefresh))
+            FParamDataSet->AddNestedDataSet(this);
+        else
+            FParamDataSet->RemoveNestedDataSet(this);
+    }
     if (hiddenSwitched) {
         Close();
         ForgetColumns();
@@ -449,7 +468,15 @@ void TSQLQuovaDataSet::SetActive(bool value)
         case ucDiscard: Cancel(); break;
         }
     }
+    const bool opening = value && !Active();
     TDataSet::SetActive(value);
+    // Datasets taking their parameters from this one derive them anew from
+    // its fields.
+    if (opening && Active())
+        for (TSQLQuovaDataSet* user : ParamUsers()) {
+            user->SetParamDataSet(nullptr);
+            user->SetParamDataSet(this);
+        }
 }
 
 void TSQLQuovaDataSet::ConnectionLogout()
@@ -567,15 +594,140 @@ QString TSQLQuovaDataSet::BuildSelect(bool allColumns)
 
 void TSQLQuovaDataSet::OpenCursor(const QString& text)
 {
-    FLastCommand = text;
-    tcursnum cursor = -1;
-    if (cd_Open_cursor_direct(Handle(), text, cursor))
-        CallError(QStringLiteral("Open_cursor_direct"));
-    FCursor = cursor;
+    FCursor = OpenNewCursor(text);
+    CursorOpened();
+}
+
+void TSQLQuovaDataSet::CursorOpened()
+{
     FRecCount = -1;
     FEndReached = false;
     if (FCondList)
         FCondList->Changed(true);
+}
+
+// A query with parameters runs through the internal statement, whose
+// result 0 is the cursor; the values travel as host variables.
+tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text)
+{
+    FLastCommand = text;
+    if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
+        return StatementCursor(text);
+    tcursnum cursor = -1;
+    if (cd_Open_cursor_direct(Handle(), text, cursor))
+        CallError(QStringLiteral("Open_cursor_direct"));
+    return cursor;
+}
+
+bool TSQLQuovaDataSet::HasParams()
+{
+    return Params()->Count() > 0 || FParamDataSet;
+}
+
+tcursnum TSQLQuovaDataSet::StatementCursor(const QString& text)
+{
+    CheckConnection();
+    if (!FStatement)
+        FStatement = std::make_unique<TSQLQuovaStatement>();
+    FStatement->SetConnection(FConnection);
+    FStatement->SetStatement(text);
+    FStatement->SetTextParamNames(FTextParamNames);
+    FStatement->SetDataSet(FParamDataSet);
+    FStatement->SetParams(FParams.get());
+    // A cursor only takes values: nothing may be written back to the
+    // source's fields.
+    TParams* params = FStatement->Params();
+    for (int i = 0; i < params->Count(); ++i)
+        (*params)[i]->SetParamType(TParamType::ptInput);
+    FStatement->Execute();
+    for (int i = 0; FParams && i < FParams->Count(); ++i)
+        (*FParams)[i]->SetBound(false);
+    FParamRecNo = ParamRecNo();
+    const tcursnum cursor = FStatement->Results(0);
+    if (cursor >= 0)
+        DatabaseError(QStringLiteral("Dotaz datové sady %1 neotevřel kurzor").arg(Name()));
+    return cursor;
+}
+
+int TSQLQuovaDataSet::ParamRecNo() const
+{
+    return FParamDataSet && FParamDataSet->Active() ? FParamDataSet->RecNo() : -1;
+}
+
+// Whether the next cursor may hold other records: a parameter was set or
+// the parameter source moved since the last one.
+bool TSQLQuovaDataSet::ParamsChanged() const
+{
+    for (int i = 0; FParams && i < FParams->Count(); ++i)
+        if ((*FParams)[i]->Bound())
+            return true;
+    return FParamDataSet && ParamRecNo() != FParamRecNo;
+}
+
+// Datasets of the same connection whose parameter source this one is.
+std::vector<TSQLQuovaDataSet*> TSQLQuovaDataSet::ParamUsers() const
+{
+    std::vector<TSQLQuovaDataSet*> users;
+    if (FConnection)
+        for (ISQLQuovaAttached* item : FConnection->AttachedItems())
+            if (auto* dataSet = dynamic_cast<TSQLQuovaDataSet*>(item); dataSet && dataSet->FParamDataSet == this)
+                users.push_back(dataSet);
+    return users;
+}
+
+TParams* TSQLQuovaDataSet::Params()
+{
+    if (!FParams)
+        FParams = std::make_unique<TParams>();
+    const TComponentState state = ComponentState();
+    if (FConnection && FCommandType == TSQLQuovaCmdType::dsctQuery && !FParamsDerived && !FDerivingParams
+        && !state.testFlag(csLoading) && (state.testFlag(csDesigning) || FOptions.testFlag(dsoAutoParams)))
+        DeriveParams();
+    return FParams.get();
+}
+
+void TSQLQuovaDataSet::DeriveParams()
+{
+    FDerivingParams = true;
+    try {
+        SetTextParamNames(DeriveSQLParams(FConnection, FCommandText, *FParams, this, FParamDataSet));
+    } catch (const std::exception& e) {
+        FDerivingParams = false;
+        if (!ComponentState().testFlag(csDesigning) || !ShowDesignError)
+            throw;
+        ShowDesignError(e);
+    }
+    FDerivingParams = false;
+    FParamsDerived = true;
+}
+
+void TSQLQuovaDataSet::SetTextParamNames(const QStringList& names)
+{
+    FTextParamNames = names;
+    if (!FStatement)
+        FStatement = std::make_unique<TSQLQuovaStatement>();
+    FStatement->SetTextParamNames(names);
+}
+
+void TSQLQuovaDataSet::SetParamDataSet(TDataSet* value)
+{
+    if (value == FParamDataSet || (value && FCommandType != TSQLQuovaCmdType::dsctQuery))
+        return;
+    if (value == this)
+        DatabaseError(DBMessage(DBConsts::SCircularDataLink));
+    if (FParamDataSet) {
+        FParamDataSet->RemoveNestedDataSet(this);
+        FParamDataSet->RemoveFreeNotification(this);
+    }
+    FParamDataSet = value;
+    if (FStatement)
+        FStatement->SetDataSet(value);
+    if (FParamDataSet) {
+        FParamDataSet->FreeNotification(this);
+        if (FOptions.testFlag(dsoAutoRefresh))
+            FParamDataSet->AddNestedDataSet(this);
+    }
+    FParamsDerived = false;
 }
 
 void TSQLQuovaDataSet::CloseKernelCursor()
@@ -603,6 +755,7 @@ void TSQLQuovaDataSet::InternalClose()
     if (DefaultFields())
         ForgetColumns();
     CloseKernelCursor();
+    FStatement.reset();
     if (FCondList)
         FCondList->ClearConditions();
 }
@@ -1291,12 +1444,13 @@ QVariant TSQLQuovaDataSet::Lookup(const QString& keyFields, const QVariant& keyV
 void TSQLQuovaDataSet::InternalRefresh()
 {
     const int active = ActiveRecordNumber();
+    const bool paramsChanged = ParamsChanged();
     const TBookmark bookmark = active >= 0 ? GetBookmarkData(ActiveBuffer()) : TBookmark();
     CloseKernelCursor();
     OpenCursor(BuildSelect());
     const int found = bookmark.isEmpty() ? -1 : BookmarkToRecNo(bookmark);
     FRefreshLost = found < 0 && active >= 0;
-    FPos = found >= 0 ? found : std::max(active, 0);
+    FPos = found >= 0 ? found : paramsChanged ? 0 : std::max(active, 0);
 }
 
 void TSQLQuovaDataSet::DoAfterRefresh()
@@ -1320,16 +1474,10 @@ void TSQLQuovaDataSet::Requery()
     const int active = ActiveRecordNumber();
     const TBookmark bookmark =
         active >= 0 && FBookmarkType != TBookmarkType::bmtRecNO ? GetBookmarkData(ActiveBuffer()) : TBookmark();
-    tcursnum fresh = -1;
-    const QString text = BuildSelect();
-    FLastCommand = text;
-    if (cd_Open_cursor_direct(Handle(), text, fresh))
-        CallError(QStringLiteral("Open_cursor_direct"));
+    const tcursnum fresh = OpenNewCursor(BuildSelect());
     CloseKernelCursor();
     FCursor = fresh;
-    FEndReached = false;
-    if (FCondList)
-        FCondList->Changed(true);
+    CursorOpened();
     const int found = bookmark.isEmpty() ? -1 : BookmarkToRecNo(bookmark);
     GotoRecordNumber(found);
     if (found < 0 && (active >= 0 || !IsEmpty()))
@@ -1392,9 +1540,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
     const QString text = QStringLiteral("SELECT Count(*)")
         + (summed ? QStringLiteral(", Sum(") + BackQuoted(columnName) + u')' : QString())
         + QStringLiteral(" FROM (") + inner + u')';
-    tcursnum cursor = -1;
-    if (cd_Open_cursor_direct(Handle(), text, cursor))
-        CallError(QStringLiteral("Open_cursor_direct"));
+    const tcursnum cursor = OpenNewCursor(text);
     qint64 count = 0;
     sum = QVariant();
     d_table* table = cd_get_table_d(Handle(), cursor, CATEG_CURSOR);
@@ -1895,6 +2041,13 @@ void TSQLQuovaDataSet::Notification(TComponent* component, TOperation operation)
     if (operation == TOperation::opRemove && component == FCondList) {
         FCondList = nullptr;
         FOwnsCondList = false;
+    }
+    // A source that is no dataset of this connection goes away.
+    if (operation == TOperation::opRemove && component == FParamDataSet) {
+        FParamDataSet = nullptr;
+        FParamsDerived = false;
+        if (FStatement)
+            FStatement->SetDataSet(nullptr);
     }
 }
 

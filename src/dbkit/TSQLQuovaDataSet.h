@@ -17,6 +17,7 @@
 
 class TDataSource;
 class TSQLQuovaCondList;
+class TSQLQuovaStatement;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
 class TSQLQuovaJoinedInsert;
@@ -128,8 +129,16 @@ public:
     QString DetailFields() const { return FDetailFields; }
     void SetDetailFields(const QString& value);
     TDataSource* GetDataSource() const override { return MasterSource(); }
-    TParams* Params() { return &FParams; }
-    TParam* ParamByName(const QString& name) { return FParams.ParamByName(name); }
+    // Created on first use. Reading derives the parameters from the query
+    // (once per text) in design mode or with dsoAutoParams.
+    TParams* Params();
+    TParam* ParamByName(const QString& name) { return Params()->ParamByName(name); }
+    // Parameters take their values from the fields of the same names of
+    // this dataset's current record, unless they were set (Bound).
+    TDataSet* ParamDataSet() const { return FParamDataSet; }
+    void SetParamDataSet(TDataSet* value);
+    // Names of the parameters that carry long text, from their derivation.
+    void SetTextParamNames(const QStringList& names);
     // Created on first use.
     TSQLQuovaCondList* CondList();
     void SetCondList(TSQLQuovaCondList* value);
@@ -289,6 +298,14 @@ private:
     QString MasterCondition() const;
     void ApplyMasterChange();
     void FindPrimaryKey();
+    void DeriveParams();
+    bool HasParams();
+    tcursnum OpenNewCursor(const QString& text);
+    tcursnum StatementCursor(const QString& text);
+    void CursorOpened();
+    int ParamRecNo() const;
+    bool ParamsChanged() const;
+    std::vector<TSQLQuovaDataSet*> ParamUsers() const;
     QString BaseTableName() const;
     int KernelRecordCount() const;
     bool IsDeleted(int recNo) const;
@@ -325,7 +342,13 @@ private:
     QString FMasterFields;
     QString FDetailFields;
     std::unique_ptr<TMasterDataLink> FMasterLink;
-    TParams FParams;
+    std::unique_ptr<TParams> FParams;
+    TDataSet* FParamDataSet = nullptr;
+    int FParamRecNo = -1;
+    bool FParamsDerived = false;
+    bool FDerivingParams = false;
+    QStringList FTextParamNames;
+    std::unique_ptr<TSQLQuovaStatement> FStatement;
     TSQLQuovaCondList* FCondList = nullptr;
     bool FOwnsCondList = false;
 

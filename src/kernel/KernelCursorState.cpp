@@ -1,5 +1,7 @@
 #include "kernel/KernelCursorState.h"
 
+#include "kernel/TSqlSession.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -31,13 +33,13 @@ struct TDescribedColumn {
 
 // Describes a query without running it; false with the error set. Inside a
 // transaction a savepoint keeps a refused query from spoiling it.
-bool Describe(cdp_t cdp, const QByteArray& query, std::vector<TDescribedColumn>& columns)
+bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns)
 {
     columns.clear();
     const bool inTransaction = PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS;
     if (inTransaction && !Exec(cdp, "SAVEPOINT lumra_describe"))
         return false;
-    TPgResult prepared(PQprepare(cdp->Conn, "", query.constData(), 0, nullptr));
+    TPgResult prepared(PQprepare(cdp->Conn, "", query.constData(), int(params.Types.size()), params.Types.data()));
     TPgResult described;
     if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
         described.reset(PQdescribePrepared(cdp->Conn, ""));
@@ -136,7 +138,7 @@ QByteArray WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>
 bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
 {
     std::vector<TDescribedColumn> columns;
-    if (!Describe(cdp, query, columns))
+    if (!Describe(cdp, query, cursor.Params, columns))
         return false;
     if (columns.empty())
         return !Fail(cdp, KSE_BAD_ARGUMENT);
@@ -156,7 +158,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
     if (!bases.empty()) {
         const QByteArray keyed = WithKeys(query, bases);
         std::vector<TDescribedColumn> keyedColumns;
-        bool ok = !keyed.isEmpty() && Describe(cdp, keyed, keyedColumns);
+        bool ok = !keyed.isEmpty() && Describe(cdp, keyed, cursor.Params, keyedColumns);
         for (size_t i = 0; ok && i < order.size(); ++i)
             ok = keyedColumns[i].Table == order[i];
         if (ok) {
@@ -238,11 +240,12 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
 {
     QByteArray where;
     QVariantList params;
+    const size_t first = cursor.Params.Types.size() + 1;
     for (int i = 0; i < cursor.Keys(); ++i) {
-        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + " = $" + QByteArray::number(i + 1);
+        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + " = $" + QByteArray::number(first + size_t(i));
         params << keys[size_t(i)];
     }
-    TPgResult result = CursorExec(cdp, RowQuery(cursor) + where, params);
+    TPgResult result = CursorQueryExec(cdp, cursor, RowQuery(cursor) + where, params);
     if (!result)
         return true;
     if (PQntuples(result.get()) == 1) {
@@ -286,9 +289,10 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
 
 } // namespace
 
-TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+namespace {
+
+TPgResult CursorResult(cdp_t cdp, TPgResult result)
 {
-    TPgResult result = Exec(cdp, sql, params);
     TCursorTable& table = CursorTable(cdp);
     if (!result && table.OwnsTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
         const int error = cdp->LastError;
@@ -297,6 +301,26 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
         Fail(cdp, error, message);
     }
     return result;
+}
+
+} // namespace
+
+TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+{
+    return CursorResult(cdp, Exec(cdp, sql, params));
+}
+
+TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params)
+{
+    if (cursor.Params.Types.empty())
+        return CursorExec(cdp, sql, params);
+    std::vector<unsigned> types = cursor.Params.Types;
+    THostValues values = cursor.Params.Values;
+    for (const QVariant& value : params) {
+        types.push_back(0);
+        values.push_back(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toString().toUtf8()));
+    }
+    return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), types, values, true));
 }
 
 QByteArray RowQuery(const TCursor& cursor)
@@ -341,7 +365,7 @@ bool EndCursorReading(cdp_t cdp)
     return true;
 }
 
-int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
+int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorParams& params)
 {
     TCursorTable& table = CursorTable(cdp);
     int handle = FirstHandle;
@@ -352,6 +376,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
     auto cursor = std::make_unique<TCursor>();
     cursor->Handle = handle;
     cursor->Parent = parent;
+    cursor->Params = params;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
     if (!Analyse(cdp, query, *cursor))
         return 0;
@@ -363,7 +388,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent)
             return 0;
         table.OwnsTransaction = true;
     }
-    if (!CursorExec(cdp, "DECLARE " + cursor->Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(*cursor)))
+    if (!CursorQueryExec(cdp, *cursor, "DECLARE " + cursor->Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(*cursor)))
         return 0;
     table.Cursors[handle] = std::move(cursor);
     ++cdp->OpenCursors;

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kernel {
@@ -44,6 +45,13 @@ struct TCursorBase {
     QByteArray Name; // quoted and qualified
 };
 
+// Values of a query's own parameters ($1...) in the server's text form
+// (none for null), with their types (0: the server decides).
+struct TCursorParams {
+    std::vector<unsigned> Types;
+    std::vector<std::optional<QByteArray>> Values;
+};
+
 // Rows of every cursor read (window, read again, appended) have the same
 // layout: the record numbers of the base tables, then the columns.
 struct TCursor {
@@ -57,6 +65,7 @@ struct TCursor {
     std::vector<TCursorBase> Bases;
     bool Insertable = false;
     int Parent = 0;            // the cursor a subcursor was opened on
+    TCursorParams Params;      // bound again to every query built on Keyed
     bool Dead = false;         // its server cursor went with a rolled back transaction
 
     // Rows of the server cursor: -1 while the end has not been reached.
@@ -94,8 +103,9 @@ TCursor* FindCursor(cdp_t cdp, int number);
 // cursor; with views, a view's columns too (read-only).
 std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
 
-// Opens a cursor on a PostgreSQL query; the new handle or 0 with the error set.
-int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0);
+// Opens a cursor on a PostgreSQL query with its parameters; the new handle
+// or 0 with the error set.
+int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0, const TCursorParams& params = {});
 bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.
@@ -121,6 +131,9 @@ TSharedResult Shared(TPgResult result);
 // Runs a statement of a cursor read; a failure inside the kernel's own
 // transaction ends it, and with it the cursors declared in it.
 TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
+// Runs a query built on the cursor's text: its own parameters take $1...,
+// params follow them.
+TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
 // The query that gives a cursor's rows in their layout.
 QByteArray RowQuery(const TCursor& cursor);
 // A column name quoted as an identifier without a connection.

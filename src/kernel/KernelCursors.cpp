@@ -143,7 +143,7 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcu
         return Fail(cdp, KSE_BAD_ARGUMENT);
     if (ConditionQuery(cdp, condition, translated))
         return true;
-    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated), cursor);
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated), cursor, super->Params);
     if (handle == 0)
         return true;
     subcursor = handle;

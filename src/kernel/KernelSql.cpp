@@ -125,10 +125,12 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
     Parameters(b, s, types, values);
     switch (s.kind) {
     case TSqlStatementText::Rows: {
-        // A query without INTO opens a cursor; its number is the result.
-        if (!s.params.isEmpty())
-            return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Kurzor nepřijímá hostitelské proměnné"));
-        const int cursor = OpenCursor(cdp, s.sql.toUtf8());
+        // A query without INTO opens a cursor; its number is the result. Its
+        // host variables are values in: a cursor has nothing to give back.
+        for (int variable : s.params)
+            if (Var(b, variable).Direction == HV_OUTPUT)
+                return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Kurzor nepřijímá výstupní hostitelské proměnné"));
+        const int cursor = OpenCursor(cdp, s.sql.toUtf8(), 0, {types, values});
         if (cursor == 0)
             return true;
         outcome = uint32_t(cursor);

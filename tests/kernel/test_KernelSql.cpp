@@ -2,6 +2,7 @@
 #include "common/TestServer.h"
 #include "kernel/HostValues.h"
 #include "kernel/Kernel.h"
+#include "kernel/CursorTestSupport.h"
 #include "kernel/KernelTestSql.h"
 
 #include <QElapsedTimer>
@@ -343,6 +344,48 @@ TEST_F(KernelSql, QueryWithoutIntoOpensACursor)
     ASSERT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
     EXPECT_EQ(count, test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct").toInt());
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// Input host variables of a query stay bound to its cursor: the cursor's
+// rows, a record read again from its table and a subcursor all see them.
+TEST_F(KernelSql, QueryWithHostVariablesOpensACursor)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE ucto.tzbozi (id integer, nazev varchar(20), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO ucto.tzbozi (id, nazev) SELECT n, 'Z' || n FROM generate_series(1, 6) n"));
+    THostVars vars;
+    vars.Add("Od", HV_INPUT, KT_INT32);
+    vars.Set("Od", "3");
+    vars.Add("Nazev", HV_INPUT, KT_STRING, 20);
+    vars.Set("Nazev", "Z5' OR '1'='1");
+    uint32_t results[SQL_RESULT_COUNT];
+    ASSERT_FALSE(cd_SQL_host_execute(Cdp, QStringLiteral("SELECT id FROM TZBOZI WHERE id >= :<Od AND nazev <> :<Nazev ORDER BY id"),
+                                     results, vars.Data(), vars.Count()))
+        << ServerMessage().toStdString();
+    const tcursnum cursor = tcursnum(int32_t(results[0]));
+    trecnum count = 0;
+    ASSERT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+    EXPECT_EQ(count, 4u);
+    bool failed = false;
+    for (int pass = 0; pass < 2; ++pass) { // the second read comes from the table again
+        const std::vector<char> id = test::ReadInd(Cdp, cursor, 1, 1, 4, failed);
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(test::ValueAt<int32_t>(id), 4);
+    }
+    tcursnum sub = NOOBJECT;
+    ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("id = 5"), sub)) << ServerMessage().toStdString();
+    trecnum super = NORECNUM;
+    EXPECT_FALSE(cd_Super_recnum(Cdp, sub, cursor, 0, super));
+    EXPECT_EQ(super, 2u);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, sub));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    // A cursor has nothing to give back to an output variable.
+    THostVars out;
+    out.Add("R", HV_OUTPUT, KT_INT32);
+    EXPECT_TRUE(cd_SQL_host_execute(Cdp, QStringLiteral("SELECT id FROM TZBOZI WHERE id = :R"), results, out.Data(),
+                                    out.Count()));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
 }
 
 // A block function made inside a transaction goes with its rollback; the

@@ -32,6 +32,7 @@ inline constexpr char16_t SNoFieldClass[] = u"Typ pole %1 není podporován (pol
 inline constexpr char16_t SFieldNoDataSet[] = u"Pole '%1' nepatří k žádné datové sadě";
 inline constexpr char16_t SCannotConvert[] = u"Hodnotu typu %1 nelze převést na typ pole '%2'";
 inline constexpr char16_t SBlobNotBlob[] = u"Pole '%1' není pole velkého objektu";
+inline constexpr char16_t SParamTypeNotSupported[] = u"Hodnotu parametru '%1' typu %2 nelze převzít z paměti";
 } // namespace DBConsts
 
 // The message with its arguments filled in.

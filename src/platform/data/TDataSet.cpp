@@ -769,10 +769,48 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
         const std::vector<TDataSource*> sources = FDataSources;
         for (TDataSource* source : sources)
             source->DataEvent(event, info);
+        if (event == TDataEvent::deDataSetChange || event == TDataEvent::deDataSetScroll)
+            NotifyNestedDataSets();
     } else if ((event == TDataEvent::deUpdateState && FState == TDataSetState::dsInactive)
                || event == TDataEvent::deLayoutChange) {
         FEnableEvent = TDataEvent::deLayoutChange;
     }
+}
+
+void TDataSet::NotifyNestedDataSets()
+{
+    if (FState == TDataSetState::dsBlockRead)
+        return;
+    // A copy: a nested dataset may leave the list while it refreshes.
+    const std::vector<TDataSet*> nested = FNestedDataSets;
+    for (TDataSet* dataSet : nested)
+        if (dataSet->Active())
+            dataSet->DataEvent(TDataEvent::deParentScroll, 0);
+}
+
+void TDataSet::AddNestedDataSet(TDataSet* dataSet)
+{
+    if (!dataSet || dataSet == this
+        || std::find(FNestedDataSets.begin(), FNestedDataSets.end(), dataSet) != FNestedDataSets.end())
+        return;
+    FNestedDataSets.push_back(dataSet);
+    FreeNotification(dataSet);
+}
+
+void TDataSet::RemoveNestedDataSet(TDataSet* dataSet)
+{
+    FNestedDataSets.erase(std::remove(FNestedDataSets.begin(), FNestedDataSets.end(), dataSet),
+                          FNestedDataSets.end());
+}
+
+void TDataSet::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    // Compared as components: one being destroyed is no dataset any more.
+    if (operation == TOperation::opRemove)
+        FNestedDataSets.erase(std::remove_if(FNestedDataSets.begin(), FNestedDataSets.end(),
+                                             [component](const TDataSet* d) { return d == component; }),
+                              FNestedDataSets.end());
 }
 
 void TDataSet::NotifyFieldChange(TField* field)

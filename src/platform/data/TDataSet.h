@@ -137,6 +137,12 @@ public:
     virtual TFieldClass GetFieldClass(TFieldType type) const;
     // The source this dataset takes its master record from, if any.
     virtual TDataSource* GetDataSource() const { return nullptr; }
+    // Datasets that follow this one's record: each active one gets the
+    // parent-scroll event when this one scrolls or its records change. One
+    // that is destroyed leaves the list by itself.
+    const std::vector<TDataSet*>& NestedDataSets() const { return FNestedDataSets; }
+    void AddNestedDataSet(TDataSet* dataSet);
+    void RemoveNestedDataSet(TDataSet* dataSet);
 
     // The buffer window, for data links.
     int BufferCount() const { return FBufferCount; }
@@ -202,6 +208,7 @@ protected:
     // Value of a field in one of the states dsOldValue, dsNewValue, dsCurValue.
     virtual QVariant GetStateFieldValue(TDataSetState state, const TField* field);
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
     virtual void DoBeforeOpen() { Fire(BeforeOpen); }
     virtual void DoAfterOpen();
@@ -276,6 +283,7 @@ private:
     void CalcLookupValue(TField* field);
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
+    void NotifyNestedDataSets();
     void FieldRemoved(TField* field);
     bool LocateRecord(const QString& keyFields, const QVariant& keyValues, TLocateOptions options);
     bool SameKey(const std::vector<TField*>& fields, const QVariantList& values,
@@ -307,4 +315,5 @@ private:
     TDataSetState FDisableState = TDataSetState::dsInactive;
     TDataEvent FEnableEvent = TDataEvent::deDataSetChange;
     std::vector<TDataSource*> FDataSources;
+    std::vector<TDataSet*> FNestedDataSets;
 };

@@ -1,11 +1,13 @@
 #include "platform/data/TParams.h"
 
+#include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataConvert.h"
 #include "platform/data/TField.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +65,44 @@ void TParam::SetTyped(TFieldType type, const QVariant& value)
     FDataType = type;
     FValue = value;
     FBound = true;
+}
+
+void TParam::SetData(const void* buffer)
+{
+    auto read = [buffer](auto zero) {
+        std::memcpy(&zero, buffer, sizeof zero);
+        return zero;
+    };
+    switch (FDataType) {
+    case TFieldType::ftSmallint: SetValue(int(read(qint16()))); break;
+    case TFieldType::ftWord: SetValue(int(read(quint16()))); break;
+    case TFieldType::ftInteger: case TFieldType::ftAutoInc: SetValue(read(qint32())); break;
+    case TFieldType::ftLargeint: SetValue(read(qint64())); break;
+    case TFieldType::ftBoolean: SetValue(read(bool())); break;
+    case TFieldType::ftFloat: SetValue(read(double())); break;
+    case TFieldType::ftCurrency: case TFieldType::ftBCD:
+        SetValue(QVariant::fromValue(Currency::FromRaw(read(qint64()))));
+        break;
+    case TFieldType::ftDate: SetValue(DataConvert::DaysToDateTime(read(TDateTime())).date()); break;
+    case TFieldType::ftTime: SetValue(DataConvert::DaysToDateTime(read(TDateTime())).time()); break;
+    case TFieldType::ftDateTime: case TFieldType::ftTimeStamp:
+        SetValue(DataConvert::DaysToDateTime(read(TDateTime())));
+        break;
+    case TFieldType::ftString: case TFieldType::ftFixedChar: case TFieldType::ftGuid:
+        SetValue(QString::fromUtf8(static_cast<const char*>(buffer)));
+        break;
+    case TFieldType::ftWideString: case TFieldType::ftWideMemo:
+        SetValue(QString::fromUtf16(static_cast<const char16_t*>(buffer)));
+        break;
+    case TFieldType::ftMemo: case TFieldType::ftFmtMemo:
+        SetValue(QString::fromUtf8(static_cast<const char*>(buffer), std::max(FSize, 0)));
+        break;
+    case TFieldType::ftBytes: case TFieldType::ftVarBytes: case TFieldType::ftBlob: case TFieldType::ftGraphic:
+        SetValue(QByteArray(static_cast<const char*>(buffer), std::max(FSize, 0)));
+        break;
+    default:
+        DatabaseError(DBMessage(DBConsts::SParamTypeNotSupported, FName, FieldTypeName(FDataType)));
+    }
 }
 
 QString TParam::AsString() const

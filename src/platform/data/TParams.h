@@ -61,6 +61,12 @@ public:
     void SetAsTime(const QTime& value) { SetTyped(TFieldType::ftTime, value); }
     QByteArray AsBytes() const { return FValue.toByteArray(); }
     void SetAsBytes(const QByteArray& value) { SetTyped(TFieldType::ftBlob, value); }
+    // Takes the value of the data type from memory in its native form:
+    // integers of their width, bool, double, Currency for ftCurrency and
+    // ftBCD, TDateTime for dates and times, zero-terminated UTF-8 or UTF-16
+    // text, and Size bytes of a binary or memo value. Other types raise
+    // EDatabaseError.
+    void SetData(const void* buffer);
 
     // Takes the field's name, type, size and value.
     void AssignField(const TField* field);
