@@ -267,13 +267,15 @@ TEST_F(QuovaSqlDriver, ErrorsCarryTheKernelsTexts)
     }
     EXPECT_EQ(Stored(QStringLiteral("SELECT nazev FROM %1.zbozi WHERE id = 1")), QStringLiteral("šroub"));
 
-    // The kernel's cursors take no host variables: a query with bound values
-    // is refused in the kernel's words, its values never go into the text.
+    // A query's bound values stay values: they never go into the text.
     ASSERT_TRUE(query.prepare(QStringLiteral("SELECT nazev FROM zbozi WHERE nazev = ?")));
     query.addBindValue(QStringLiteral("x' OR '1'='1"));
-    EXPECT_FALSE(query.exec());
-    number = query.lastError().nativeErrorCode().toInt();
-    EXPECT_TRUE(query.lastError().databaseText().startsWith(KernelText(number)));
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    EXPECT_FALSE(query.next());
+    query.addBindValue(QStringLiteral("šroub"));
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("šroub"));
 
     EXPECT_FALSE(query.prepare(QStringLiteral("SELEC nazev FROM zbozi")));
     EXPECT_TRUE(query.lastError().isValid());
