@@ -4,6 +4,7 @@
 #include "common/TestServer.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
+#include "kernel/ProjectTestSql.h"
 #include "support/SuperuserConnection.h"
 
 #include <QCryptographicHash>
@@ -44,17 +45,11 @@ protected:
     void SetUp() override
     {
         Cdp = Db.LoginSuperuser();
-        tobjnum appl = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Sklad"), CATEG_APPL, appl));
-        ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Jina"), CATEG_APPL, appl));
-        ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("sklad"), 0));
+        ASSERT_NO_FATAL_FAILURE(test::DeclareProjects(Cdp));
         for (const char* sql : {
                  "CREATE TABLE dokument (id integer PRIMARY KEY, obsah bytea, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
                  "CREATE VIEW prehled AS SELECT id FROM dokument",
                  "CREATE SEQUENCE cislovani",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'Prodej', 'Cislo', 4)",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'Prodej', 'Nazev', 7, 10)",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'Prodej', 'Kdy', 11)",
              })
             ASSERT_FALSE(test::Sql(Cdp, sql)) << sql << " " << cd_Sz_error(Cdp);
         Connection = SuperuserConnection(Db, QStringLiteral("Sklad"));

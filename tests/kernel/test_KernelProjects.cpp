@@ -2,6 +2,7 @@
 #include "common/TestServer.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
+#include "kernel/ProjectTestSql.h"
 
 #include <QTemporaryDir>
 #include <cstring>
@@ -16,18 +17,7 @@ protected:
     void SetUp() override
     {
         Cdp = Db.LoginSuperuser();
-        tobjnum appl = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Sklad"), CATEG_APPL, appl));
-        ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Jina"), CATEG_APPL, appl));
-        ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("sklad"), 0));
-        for (const char* sql : {
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'Prodej', 'Cislo', 4)",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'PRODEJ', 'Nazev', 7, 10)",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'prodej', 'Platba', 5)",
-                 "SELECT _lumra_sys.declare_project_variable('sklad', 'prodej', 'Kod', 10, 3)",
-                 "SELECT _lumra_sys.declare_project('sklad', 'Prazdny')",
-             })
-            ASSERT_FALSE(test::Sql(Cdp, sql)) << sql << " " << cd_Sz_error(Cdp);
+        ASSERT_NO_FATAL_FAILURE(test::DeclareProjects(Cdp));
     }
 
     // The bytes of a variable of the handle's open project; empty for none.
@@ -55,6 +45,7 @@ TEST_F(KernelProjects, OpenedProjectHoldsItsVariablesAtTheirNullValues)
         {"NAZEV", 7, QByteArray(11, '\0')},
         {"Platba", 5, QByteArray::fromHex("000000000080")},
         {"kod", 10, QByteArray(3, '\0')},
+        {"Kdy", 11, QByteArray::fromHex("00000080")},
     };
     for (const auto& c : cases) {
         int size = 0;
