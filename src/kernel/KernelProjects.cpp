@@ -3,7 +3,7 @@
 #include "kernel/ClientState.h"
 
 #include <QtEndian>
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <vector>
 
