@@ -3,13 +3,18 @@
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSql.h"
 
+#include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelSql.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <new>
 
 std::function<void(const std::exception& e)> ShowDesignError;
@@ -34,6 +39,13 @@ QString ChosenDesignObject(int mode, TSQLQuovaConnection* connection, const QStr
 bool PromptLogin(const QString& server, QString& user, QString& password)
 {
     return TAppContext::Current().UserInteraction().LoginPrompt(server, user, password);
+}
+
+// The connections whose handles report progress to them (not owned).
+std::vector<TSQLQuovaConnection*>& ProgressList()
+{
+    static std::vector<TSQLQuovaConnection*> list;
+    return list;
 }
 
 } // namespace
@@ -127,8 +139,14 @@ void TSQLQuovaConnection::SetProject(const QString& name)
     if (SameName(name, FProject))
         return;
     FProject = name;
-    if (IsLoggedIn(this) && !FApplication.isEmpty() && !IsDesigning())
-        RaiseKernelError(KSE_OBJECT_NOT_FOUND, QStringLiteral("Open_project"));
+    if (IsLoggedIn(this) && !FApplication.isEmpty())
+        OpenProject();
+}
+
+void TSQLQuovaConnection::OpenProject()
+{
+    if (!cd_Open_project(FHandle, FProject) && !IsDesigning())
+        RaiseCallError(this, QStringLiteral("Open_project"));
 }
 
 void TSQLQuovaConnection::SetProgressModulus(int value)
@@ -219,6 +237,8 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
             ChangeApplication(FApplication);
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });
         ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ConnectionLoggedIn(); });
+        if (OnProgress || OverridesDoProgress())
+            UpdateProgressCallback(OnProgress);
     } catch (const std::exception& e) {
         if (connected && !IsLoggedIn(this))
             cd_disconnect(FHandle);
@@ -252,6 +272,8 @@ void TSQLQuovaConnection::FreeHandle()
 {
     if (!FHandle)
         return;
+    // The progress list maps handles to connections: it goes with the handle.
+    std::erase(ProgressList(), this);
     TSQLQuovaKernelErrors::Instance().Unregister(FHandleId);
     cdp_free(FHandle);
     FHandle = nullptr;
@@ -283,10 +305,11 @@ void TSQLQuovaConnection::ChangeApplication(const QString& name)
             selected = ChosenDesignObject(1, this, selected);
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ApplicationChanging(); });
         if (!selected.isEmpty()) {
-            if (cd_Set_application_ex(FHandle, selected, 0) && !IsDesigning())
+            const bool failed = cd_Set_application_ex(FHandle, selected, 0);
+            if (failed && !IsDesigning())
                 RaiseCallError(this, QStringLiteral("Set_application"));
-            if (!FProject.isEmpty())
-                RaiseKernelError(KSE_OBJECT_NOT_FOUND, QStringLiteral("Open_project"));
+            if (!failed && !FProject.isEmpty())
+                OpenProject();
             ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ApplicationChanged(); });
         }
     }
@@ -701,6 +724,219 @@ bool TSQLQuovaConnection::ImportApplParam(const TImportApplParam& param)
 bool TSQLQuovaConnection::ExportApplParam(const TExportApplParam& param)
 {
     return Export_appl_param(LiveHandle(), param);
+}
+
+void TSQLQuovaConnection::GetSetFilBlocks(int value, TFilBlocks& block)
+{
+    Check(cd_GetSet_fil_blocks(LiveHandle(), value, block), QStringLiteral("GetSet_fil_blocks"));
+}
+
+void TSQLQuovaConnection::CompactDatabase(int value)
+{
+    Check(cd_Compact_database(LiveHandle(), value), QStringLiteral("Compact_database"));
+}
+
+void TSQLQuovaConnection::CDROM()
+{
+    Check(cd_CD_ROM(LiveHandle()), QStringLiteral("cd_CD_ROM"));
+}
+
+void TSQLQuovaConnection::DatabaseIntegrity(bool repair, TDatabaseIntegrityCounters& counters)
+{
+    const auto counter = [&counters](int i) { return counters.Count[i] ? &counters.Counters[i] : nullptr; };
+    // The kernel takes the fifth counter third.
+    Check(cd_Database_integrity(LiveHandle(), repair, counter(0), counter(1), counter(4), counter(2), counter(3)),
+          QStringLiteral("Database_integrity"));
+}
+
+namespace {
+
+bool IsSelectText(const QString& text)
+{
+    static const QRegularExpression select(QStringLiteral("^SELECT[ \\t\\r\\n]"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return select.match(text).hasMatch();
+}
+
+// A SELECT of every column of a named object, the name (optionally
+// "application.name") quoted part by part so that it stays a name; empty for
+// a text that is no such name.
+QString SelectAllFrom(const QString& name)
+{
+    const QStringList parts = name.split(u'.');
+    if (parts.size() > 2)
+        return {};
+    QStringList quoted;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.contains(u'`'))
+            return {};
+        quoted << u'`' + part + u'`';
+    }
+    return QStringLiteral("SELECT * FROM ") + quoted.join(u'.');
+}
+
+} // namespace
+
+d_table* TSQLQuovaConnection::GetTableDescriptor(const QString& text, tcateg category)
+{
+    const QString routine = QStringLiteral("get_table_d");
+    tobjnum number = NOOBJECT;
+    bool opened = false;
+    if (category == CATEG_CURSOR || IsSelectText(text)) {
+        number = OpenCursorDirect(text);
+        opened = true;
+    } else {
+        number = FindObject(text, category, false);
+        if (number == NOOBJECT)
+            number = FindObject(text, CATEG_VIEW, false);
+        if (number == NOOBJECT) {
+            const QString select = SelectAllFrom(text);
+            if (select.isEmpty())
+                RaiseKernelError(KSE_OBJECT_NOT_FOUND, routine);
+            number = OpenCursorDirect(select);
+            opened = true;
+            category = CATEG_CURSOR;
+        }
+    }
+    d_table* descriptor = cd_get_table_d(FHandle, number, category);
+    // Closing the cursor would clear the failure's number.
+    const int error = descriptor ? 0 : LastError();
+    if (opened)
+        CloseCursor(number);
+    if (!descriptor)
+        RaiseKernelError(error, routine);
+    return descriptor;
+}
+
+void TSQLQuovaConnection::SetProjectVariable(const QString& name, const QVariant& value)
+{
+    auto* address = static_cast<uchar*>(cd_Get_var_address(LiveHandle(), name));
+    if (!address)
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, 823, this));
+    int size = 0;
+    const int type = Var_type_info(FHandle, name, size);
+    if (!VariantToQuova(type, address, size, value))
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, 824, this));
+}
+
+quint32 TSQLQuovaConnection::LargeValueLength(int number, int record, int column, int element)
+{
+    uint32_t length = 0;
+    if (cd_Read_len(LiveHandle(), number, record, column, element, length) && LastError() != KSE_NO_DATA)
+        RaiseCallError(this, QStringLiteral("Read_len"));
+    return length;
+}
+
+QByteArray TSQLQuovaConnection::ReadVarAlloc(int number, int record, quint32& length, int column, int element)
+{
+    const quint32 total = LargeValueLength(number, record, column, element);
+    QByteArray value(qsizetype(total), Qt::Uninitialized);
+    length = total ? ReadVar(number, record, column, element, 0, total, value.data()) : 0;
+    value.truncate(qsizetype(length)); // a zero byte follows, as in every QByteArray
+    return value;
+}
+
+namespace {
+
+constexpr qint64 MaxTransfer = 2 * 1024 * 1024;
+constexpr qint64 MinTransfer = 4 * 1024;
+
+// A transfer buffer for a value of the length: at most 2 MiB, halved while
+// memory is short, never below 4 KiB.
+std::unique_ptr<char[]> TransferBuffer(qint64 length, qint64& size)
+{
+    for (size = std::clamp(length, MinTransfer, MaxTransfer);; size /= 2) {
+        if (std::unique_ptr<char[]> buffer{new (std::nothrow) char[size_t(size)]})
+            return buffer;
+        if (size / 2 < MinTransfer)
+            throw std::bad_alloc();
+    }
+}
+
+[[noreturn]] void RaiseFileError(const QString& fileName)
+{
+    throw ESysException(10, {fileName});
+}
+
+} // namespace
+
+void TSQLQuovaConnection::ReadVarToFile(const QString& fileName, int number, int record, int column, int element)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        RaiseFileError(fileName);
+    const quint32 length = LargeValueLength(number, record, column, element);
+    qint64 size = 0;
+    const std::unique_ptr<char[]> buffer = TransferBuffer(length, size);
+    for (quint32 offset = 0; offset < length;) {
+        const quint32 count = ReadVar(number, record, column, element, offset,
+                                      quint32(std::min<qint64>(size, length - offset)), buffer.get());
+        // The value shrank meanwhile: the file holds all there is.
+        if (count == 0)
+            break;
+        if (file.write(buffer.get(), count) != qint64(count))
+            RaiseFileError(fileName);
+        offset += count;
+    }
+    if (!file.flush())
+        RaiseFileError(fileName);
+}
+
+void TSQLQuovaConnection::WriteVarFromFile(const QString& fileName, int number, int record, int column, int element)
+{
+    // Linux has no mode that denies others writing: a file that shrinks while
+    // it is read fails instead of leaving part of the value.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseFileError(fileName);
+    const qint64 fileSize = file.size();
+    if (fileSize > qint64(UINT32_MAX))
+        RaiseFileError(fileName);
+    qint64 size = 0;
+    const std::unique_ptr<char[]> buffer = TransferBuffer(fileSize, size);
+    quint32 offset = 0;
+    while (offset < fileSize) {
+        const qint64 read = file.read(buffer.get(), std::min<qint64>(size, fileSize - offset));
+        if (read <= 0)
+            RaiseFileError(fileName);
+        WriteVar(number, record, column, element, offset, quint32(read), buffer.get());
+        offset += quint32(read);
+    }
+    WriteLen(number, record, column, element, offset);
+}
+
+void TSQLQuovaConnection::SetOnProgress(TOnProgressEvent handler)
+{
+    OnProgress = std::move(handler);
+    if (FState & stLoggedIn)
+        UpdateProgressCallback(OnProgress);
+}
+
+void TSQLQuovaConnection::UpdateProgressCallback(const TOnProgressEvent& handler)
+{
+    std::vector<TSQLQuovaConnection*>& list = ProgressList();
+    if (handler || OverridesDoProgress()) {
+        if (std::find(list.begin(), list.end(), this) == list.end())
+            list.push_back(this);
+        Set_progress_callback(LiveHandle(), &TSQLQuovaConnection::ProgressCallback);
+        return;
+    }
+    std::erase(list, this);
+    if (FHandle)
+        Set_progress_callback(FHandle, nullptr);
+}
+
+void TSQLQuovaConnection::ProgressCallback(cdp_t cdp, uint32_t num0, uint32_t num1)
+{
+    const std::vector<TSQLQuovaConnection*>& list = ProgressList();
+    const auto it = std::find_if(list.begin(), list.end(), [cdp](const TSQLQuovaConnection* c) { return c->FHandle == cdp; });
+    if (it == list.end())
+        return;
+    try {
+        (*it)->DoProgress(num0, num1);
+    } catch (...) {
+        // A report cannot stop the kernel call it comes from halfway.
+    }
 }
 
 bool SQLQuovaAskNewPassword(TSQLQuovaConnection*, const QString& user, QString& password)

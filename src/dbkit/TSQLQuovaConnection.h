@@ -1,13 +1,16 @@
 #pragma once
 
 #include "dbkit/ESQLQuovaException.h"
+#include "kernel/KernelCursors.h"
 #include "kernel/KernelSession.h"
+#include "kernel/KernelTables.h"
 #include "kernel/KernelTypes.h"
 #include "platform/TComponent.h"
 #include "platform/TObject.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -47,6 +50,14 @@ using TPasswExpiredEvent = std::function<bool(TSQLQuovaConnection* sender, const
 using TOnEventThreadStart = std::function<void(TSQLQuovaConnection* sender, QString& user, QString& password)>;
 using TOnServerDownEvent = std::function<void(TSQLQuovaConnection* sender)>;
 using TOnProgressEvent = std::function<void(TSQLQuovaConnection* sender, quint32 num0, quint32 num1)>;
+
+// What DatabaseIntegrity counts: Count[i] selects Counters[i], which the
+// kernel fills. The counters: lost blocks, lost pieces, blocks used twice,
+// damaged definitions, links to no block.
+struct TDatabaseIntegrityCounters {
+    bool Count[5] = {};
+    quint32 Counters[5] = {};
+};
 
 // A PasswordExpired handler for interactive programs: asks the user for a
 // new password through the user-interaction service; false when cancelled.
@@ -179,6 +190,31 @@ public:
     // The library's result (true = success).
     bool ImportApplParam(const TImportApplParam& param);
     bool ExportApplParam(const TExportApplParam& param);
+    // value 1 reads the database's storage blocks, 0 sets their limit.
+    void GetSetFilBlocks(int value, TFilBlocks& block);
+    void CompactDatabase(int value);
+    // Makes the selected application read-only.
+    void CDROM();
+    void DatabaseIntegrity(bool repair, TDatabaseIntegrityCounters& counters);
+    // The descriptor of a table (or view) by name, or of a SELECT; the caller
+    // releases it with release_table_d.
+    d_table* GetTableDescriptor(const QString& text, tcateg category);
+    // Stores a value in a variable of the open project: 823 when there is no
+    // such variable, 824 when its type cannot take the value.
+    void SetProjectVariable(const QString& name, const QVariant& value);
+    // A variable-length value as a whole (a null one is empty); length gets
+    // the bytes read.
+    QByteArray ReadVarAlloc(int number, int record, quint32& length, int column, int element);
+    // A variable-length value into a file and back (replacing the value);
+    // file failures raise ESysException 10.
+    void ReadVarToFile(const QString& fileName, int number, int record, int column, int element);
+    void WriteVarFromFile(const QString& fileName, int number, int record, int column, int element);
+
+    // Installs the kernel's progress reports while a handler is given (or
+    // DoProgress reports by itself), removes them otherwise.
+    void UpdateProgressCallback(const TOnProgressEvent& handler);
+    // The writer of OnProgress: while logged in, the kernel's reports follow.
+    void SetOnProgress(TOnProgressEvent handler);
 
     TNotifyEvent BeforeConnect;
     TNotifyEvent AfterConnect;
@@ -189,10 +225,13 @@ public:
     TPasswExpiredEvent PasswordExpired;
     TOnEventThreadStart OnEventThreadStart;
     TOnServerDownEvent OnServerDown;
+    // Assigned before the login, or through SetOnProgress.
     TOnProgressEvent OnProgress;
 
 protected:
     virtual void DoProgress(quint32 num0, quint32 num1);
+    // A descendant whose DoProgress reports without OnProgress answers true.
+    virtual bool OverridesDoProgress() const { return false; }
     virtual void DoServerDown();
     virtual void DoBeforeConnect();
     virtual void DoAfterConnect();
@@ -223,6 +262,10 @@ private:
     cdp_t LiveHandle();
     // Raises the call error of the routine when the kernel call failed.
     void Check(bool failed, const QString& routine);
+    void OpenProject();
+    // The length of a variable-length value, 0 for a null one.
+    quint32 LargeValueLength(int number, int record, int column, int element);
+    static void ProgressCallback(cdp_t cdp, uint32_t num0, uint32_t num1);
     bool IsDesigning() const { return ComponentState().testFlag(csDesigning); }
     // Runs call on each attached item still attached when its turn comes.
     template <class T, class Call>

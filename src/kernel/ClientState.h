@@ -5,6 +5,7 @@
 // libpq, which stays below the kernel's public calls.
 
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelProgress.h"
 #include "kernel/KernelTypes.h"
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ struct TPgResultDeleter {
 using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
 class TEventState;
+struct TProjectState;
 
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
@@ -58,6 +60,7 @@ struct cd_t {
     bool InTransaction = false;
     std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
+    TProgressCallback ProgressCallback = nullptr; // kept across logins
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
 
@@ -72,6 +75,9 @@ struct cd_t {
 
     // Dialect statements of the login (TSqlSession.h); gone with the login.
     std::shared_ptr<kernel::TSqlSession> Sql;
+
+    // The open project (KernelProjects); gone with the login.
+    std::shared_ptr<kernel::TProjectState> Project;
 };
 
 namespace kernel {

@@ -8,6 +8,8 @@
 #include "kernel/KernelEvents.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
+#include "kernel/KernelProgress.h"
+#include "kernel/KernelProjects.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSession.h"

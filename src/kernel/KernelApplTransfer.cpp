@@ -1,6 +1,7 @@
 #include "kernel/KernelApplTransfer.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelProgress.h"
 #include "kernel/KernelSession.h"
 
 #include <QFile>
@@ -72,10 +73,17 @@ const TExportPart exportParts[] = {
     {false, "SELECT format('SELECT _lumra_sys.insert_object(current_schema(), %s, %L);', o.category, o.obj_name) "
             "FROM _lumra_sys.objects o JOIN _lumra_sys.applications a ON a.uuid = o.apl_uuid "
             "WHERE a.schema_name = $1 ORDER BY o.objnum"},
+    {false, "SELECT format('SELECT _lumra_sys.declare_project(current_schema(), %L);', p.project_name) "
+            "FROM _lumra_sys.projects p JOIN _lumra_sys.applications a ON a.uuid = p.apl_uuid "
+            "WHERE a.schema_name = $1 ORDER BY p.project_name"},
+    {false, "SELECT format('SELECT _lumra_sys.declare_project_variable(current_schema(), %L, %L, %s, %s);', "
+            "v.project_name, v.var_name, v.kernel_type, v.capacity) "
+            "FROM _lumra_sys.project_variables v JOIN _lumra_sys.applications a ON a.uuid = v.apl_uuid "
+            "WHERE a.schema_name = $1 ORDER BY v.project_name, v.var_name"},
 };
 
 // Rows as JSON, so every type comes back through its own input function.
-bool ExportData(cdp_t cdp, const QString& schema, QByteArray& script)
+bool ExportData(cdp_t cdp, const QString& schema, QByteArray& script, TProgress& progress)
 {
     TPgResult tables = Exec(cdp,
         "SELECT c.oid, quote_ident(c.relname), string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) "
@@ -91,14 +99,17 @@ bool ExportData(cdp_t cdp, const QString& schema, QByteArray& script)
         TPgResult rows = Exec(cdp, "SELECT row_to_json(r)::text FROM " + table + " r");
         if (!rows)
             return true;
-        for (int r = 0; r < PQntuples(rows.get()); ++r)
+        for (int r = 0; r < PQntuples(rows.get()); ++r) {
             script += "INSERT INTO " + table + " (" + columns + ") OVERRIDING SYSTEM VALUE SELECT " + columns
                 + " FROM json_populate_record(NULL::" + table + ", " + QuoteLiteral(cdp, Text(rows.get(), r, 0)) + ");\n";
+            progress.Step();
+        }
     }
     return false;
 }
 
-bool BuildExport(cdp_t cdp, const TExportApplParam& param, const QString& schema, QByteArray& script)
+bool BuildExport(cdp_t cdp, const TExportApplParam& param, const QString& schema, QByteArray& script,
+    TProgress& progress)
 {
     if (!Exec(cdp, "SELECT set_config('search_path', $1, true)", {QString::fromUtf8(QuoteIdent(cdp, schema))}))
         return true;
@@ -109,10 +120,13 @@ bool BuildExport(cdp_t cdp, const TExportApplParam& param, const QString& schema
         TPgResult result = Exec(cdp, part.Sql, {schema});
         if (!result)
             return true;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
             script += Text(result.get(), row, 0).toUtf8() + "\n";
+            progress.Step();
+        }
         // Rows go in after the tables and before their constraints.
-        if (param.WithData && QByteArray(part.Sql).startsWith("SELECT format('CREATE TABLE") && ExportData(cdp, schema, script))
+        if (param.WithData && QByteArray(part.Sql).startsWith("SELECT format('CREATE TABLE")
+            && ExportData(cdp, schema, script, progress))
             return true;
     }
     return false;
@@ -142,9 +156,10 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
 {
     const QString schema = ServerName(param.Application);
     QByteArray script;
+    TProgress progress(cdp, 0);
     const bool failed = InTransaction(cdp, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] {
         return !ExecRow(cdp, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema}, KSE_OBJECT_NOT_FOUND)
-            || BuildExport(cdp, param, schema, script);
+            || BuildExport(cdp, param, schema, script, progress);
     });
     if (failed)
         return false;
@@ -153,6 +168,7 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
         Fail(cdp, KSE_FILE_ERROR);
         return false;
     }
+    progress.Finish();
     return true;
 }
 

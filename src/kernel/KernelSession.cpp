@@ -34,6 +34,7 @@ void CloseLogin(cdp_t cdp)
     cdp->InTransaction = false;
     cdp->OpenCursors = 0;
     cdp->Cursors.reset();
+    cdp->Project.reset();
 }
 
 // A failed connection attempt: refused credentials or no server at all.

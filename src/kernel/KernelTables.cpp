@@ -1,8 +1,10 @@
 #include "kernel/KernelTables.h"
 
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelProgress.h"
 
 #include <QFile>
+#include <climits>
 
 using namespace kernel;
 
@@ -49,23 +51,54 @@ bool StartCopy(cdp_t cdp, const QByteArray& sql, ExecStatusType expected)
     return true;
 }
 
-bool CopyToFile(cdp_t cdp, QFile& file)
+// Each piece of a COPY to the client is one row; the first is the header.
+bool CopyToFile(cdp_t cdp, QFile& file, TProgress& progress)
 {
     bool writeFailed = false;
+    bool header = true;
     char* data = nullptr;
     int length = 0;
     while ((length = PQgetCopyData(cdp->Conn, &data, 0)) > 0) {
         writeFailed = writeFailed || file.write(data, length) != length;
         PQfreemem(data);
+        if (!header)
+            progress.Step();
+        header = false;
     }
     if (FinishCopy(cdp))
         return true;
     return writeFailed ? Fail(cdp, KSE_FILE_ERROR) : false;
 }
 
-bool CopyFromFile(cdp_t cdp, QFile& file)
+// Counts the rows of a CSV file read in chunks: line ends outside quoted
+// fields (a doubled quote inside one toggles twice), the header left out.
+class TCsvRows {
+public:
+    uint32_t Count(const QByteArray& chunk)
+    {
+        uint32_t ends = 0;
+        for (const char c : chunk) {
+            if (c == '"')
+                FQuoted = !FQuoted;
+            else if (c == '\n' && !FQuoted)
+                ++ends;
+        }
+        if (FInHeader && ends > 0) {
+            FInHeader = false;
+            --ends;
+        }
+        return ends;
+    }
+
+private:
+    bool FQuoted = false;
+    bool FInHeader = true;
+};
+
+bool CopyFromFile(cdp_t cdp, QFile& file, TProgress& progress)
 {
     QString failure;
+    TCsvRows rows;
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(CopyChunk);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
@@ -74,6 +107,7 @@ bool CopyFromFile(cdp_t cdp, QFile& file)
         }
         if (PQputCopyData(cdp->Conn, chunk.constData(), int(chunk.size())) != 1)
             break;
+        progress.Step(rows.Count(chunk));
     }
     PQputCopyEnd(cdp->Conn, failure.isEmpty() ? nullptr : failure.toUtf8().constData());
     if (FinishCopy(cdp))
@@ -102,9 +136,13 @@ bool cd_xSave_table(cdp_t cdp, tobjnum table, const QString& fileName)
     if (StartCopy(cdp, "COPY (SELECT " + columns + " FROM " + name + " ORDER BY _recnum) TO STDOUT WITH (FORMAT csv, HEADER true)",
             PGRES_COPY_OUT))
         return true;
-    if (CopyToFile(cdp, file))
+    TProgress progress(cdp, 0);
+    if (CopyToFile(cdp, file, progress))
         return true;
-    return file.flush() ? false : Fail(cdp, KSE_FILE_ERROR, file.errorString());
+    if (!file.flush())
+        return Fail(cdp, KSE_FILE_ERROR, file.errorString());
+    progress.Finish();
+    return false;
 }
 
 bool cd_Restore_table(cdp_t cdp, tobjnum table, const QString& fileName, int /*flags*/)
@@ -118,8 +156,11 @@ bool cd_Restore_table(cdp_t cdp, tobjnum table, const QString& fileName, int /*f
         return Fail(cdp, KSE_FILE_ERROR, file.errorString());
     if (StartCopy(cdp, "COPY " + name + " (" + columns + ") FROM STDIN WITH (FORMAT csv, HEADER match)", PGRES_COPY_IN))
         return true;
-    if (!CopyFromFile(cdp, file))
+    TProgress progress(cdp, 0);
+    if (!CopyFromFile(cdp, file, progress)) {
+        progress.Finish();
         return false;
+    }
     // A file of another table, or no such file at all, is a format error.
     if (cdp->LastError == KSE_BAD_DATA)
         cdp->LastError = KSE_FILE_FORMAT;
@@ -157,7 +198,8 @@ bool cd_Enable_index(cdp_t cdp, tobjnum table, int index, int enable)
     return !Exec(cdp, "SELECT _lumra_sys.rebuild_table_indexes($1::bigint::oid, $2::bigint::oid)", {qlonglong(uint32_t(table)), which});
 }
 
-bool cd_Database_integrity(cdp_t cdp, bool repair, const TIntegrityCounters& counters)
+bool cd_Database_integrity(cdp_t cdp, bool repair, uint32_t* lostBlocks, uint32_t* lostPieces,
+    uint32_t* nonexistentLinks, uint32_t* doubleUse, uint32_t* damagedDefinitions)
 {
     if (RequireLogin(cdp))
         return true;
@@ -166,6 +208,7 @@ bool cd_Database_integrity(cdp_t cdp, bool repair, const TIntegrityCounters& cou
                                  "AND _lumra_sys.may_maintain_table(c.oid)");
     if (!tables)
         return true;
+    TProgress progress(cdp, uint32_t(PQntuples(tables.get())));
     uint32_t damaged = 0;
     for (int row = 0; row < PQntuples(tables.get()); ++row) {
         const tobjnum table = tobjnum(Text(tables.get(), row, 0).toLongLong());
@@ -179,12 +222,14 @@ bool cd_Database_integrity(cdp_t cdp, bool repair, const TIntegrityCounters& cou
             if (repair && cd_Enable_index(cdp, table, int(Text(checked.get(), i, 0).toLongLong()), 1))
                 return true;
         }
+        progress.Step();
     }
-    for (uint32_t* counter : {counters.LostBlocks, counters.LostPieces, counters.NonexistentLinks, counters.DoubleUse})
+    for (uint32_t* counter : {lostBlocks, lostPieces, nonexistentLinks, doubleUse})
         if (counter)
             *counter = 0;
-    if (counters.DamagedDefinitions)
-        *counters.DamagedDefinitions = damaged;
+    if (damagedDefinitions)
+        *damagedDefinitions = damaged;
+    progress.Finish();
     return Ok(cdp);
 }
 
@@ -194,4 +239,64 @@ bool cd_Compact_database(cdp_t cdp, int /*value*/)
         return true;
     // VACUUM warns about (and skips) the tables the user may not vacuum.
     return !Exec(cdp, "VACUUM");
+}
+
+namespace {
+
+uint32_t Blocks(qlonglong bytes, qlonglong blockSize)
+{
+    return uint32_t((bytes + blockSize - 1) / blockSize);
+}
+
+bool ReadFilBlocks(cdp_t cdp, TFilBlocks& block)
+{
+    TPgResult result = ExecRow(cdp,
+        "SELECT current_setting('block_size')::bigint, pg_database_size(current_database()), "
+        "coalesce((SELECT sum(pg_total_relation_size(c.oid)) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p', 'm')), 0)::bigint, "
+        "(SELECT setting::bigint FROM pg_settings WHERE name = 'temp_file_limit')",
+        {cdp->Application}, KSE_SERVER_ERROR);
+    if (!result)
+        return true;
+    const qlonglong blockSize = Text(result.get(), 0, 0).toLongLong();
+    const qlonglong tempLimitKb = Text(result.get(), 0, 3).toLongLong();
+    block.BlockSize = uint32_t(blockSize);
+    block.DatabaseBlocks = Blocks(Text(result.get(), 0, 1).toLongLong(), blockSize);
+    block.ApplicationBlocks = Blocks(Text(result.get(), 0, 2).toLongLong(), blockSize);
+    block.TempLimitBlocks = tempLimitKb < 0 ? 0 : Blocks(tempLimitKb * 1024, blockSize);
+    return Ok(cdp);
+}
+
+bool SetTempLimit(cdp_t cdp, uint32_t blocks)
+{
+    TPgResult blockSize = ExecRow(cdp, "SELECT current_setting('block_size')::bigint", {}, KSE_SERVER_ERROR);
+    if (!blockSize)
+        return true;
+    const qlonglong kb = qlonglong(blocks) * Text(blockSize.get(), 0, 0).toLongLong() / 1024;
+    // The server counts the limit in kB in a 32-bit setting.
+    if (kb > INT_MAX)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    return !Exec(cdp, "SELECT _lumra_sys.set_temp_file_limit($1::bigint)", {kb}) || Ok(cdp);
+}
+
+} // namespace
+
+bool cd_GetSet_fil_blocks(cdp_t cdp, int get, TFilBlocks& block)
+{
+    if (RequireLogin(cdp))
+        return true;
+    if (get == 1)
+        return ReadFilBlocks(cdp, block);
+    if (get == 0)
+        return SetTempLimit(cdp, block.TempLimitBlocks);
+    return Fail(cdp, KSE_BAD_ARGUMENT);
+}
+
+bool cd_CD_ROM(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    if (cdp->Application.isEmpty())
+        return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    return !Exec(cdp, "SELECT _lumra_sys.make_application_read_only($1)", {cdp->Application}) || Ok(cdp);
 }

@@ -406,7 +406,7 @@ TEST_F(SQLQuovaConnection, ApplicationIsSelectedAtLoginAndOnChange)
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Set_application došlo k chybě 149")));
 
-    // Our platform has no presentation projects: opening one fails.
+    // A project that the application does not declare fails to open.
     connection->SetApplication(QStringLiteral("appl_a"));
     const auto project = Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
     ASSERT_TRUE(project);

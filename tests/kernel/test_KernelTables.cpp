@@ -6,8 +6,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
+
+std::vector<std::pair<uint32_t, uint32_t>> progressReports;
+
+void RecordProgress(cdp_t, uint32_t num0, uint32_t num1)
+{
+    progressReports.emplace_back(num0, num1);
+}
 
 class KernelTables : public ::testing::Test {
 protected:
@@ -74,10 +83,7 @@ TEST_F(KernelTables, IndexChecksAndRebuilds)
     EXPECT_EQ(QString::number(index), test::SqlValue(Cdp, "SELECT 'adresa_psc'::regclass::oid"));
     uint32_t damaged = 99;
     uint32_t lost = 99;
-    TIntegrityCounters counters;
-    counters.DamagedDefinitions = &damaged;
-    counters.LostBlocks = &lost;
-    ASSERT_FALSE(cd_Database_integrity(Cdp, false, counters));
+    ASSERT_FALSE(cd_Database_integrity(Cdp, false, &lost, nullptr, nullptr, nullptr, &damaged));
     EXPECT_EQ(damaged, 1u);
     EXPECT_EQ(lost, 0u);
     ASSERT_FALSE(cd_Enable_index(Cdp, Table, -1, 0));
@@ -115,6 +121,107 @@ TEST_F(KernelTables, MaintenanceCalls)
     EXPECT_EQ(descriptor->attrs[0].name, QStringLiteral("ulice"));
     EXPECT_FALSE(descriptor->updatable);
     release_table_d(descriptor);
+}
+
+TEST_F(KernelTables, LongCallsReportProgress)
+{
+    using TReports = std::vector<std::pair<uint32_t, uint32_t>>;
+    // A quoted line end inside a value is no end of a row.
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO adresa (ulice, psc) SELECT 'Ulice ' || i || E'\\n' || i, i FROM generate_series(1, 2498) i"));
+    const QString file = Dir.filePath(QStringLiteral("adresa.tdt"));
+    Set_progress_callback(Cdp, RecordProgress);
+    ASSERT_FALSE(cd_Set_progress_report_modulus(Cdp, 1000));
+
+    progressReports.clear();
+    ASSERT_FALSE(cd_xSave_table(Cdp, Table, file)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(progressReports, (TReports{{1000, 0}, {2000, 0}, {2500, 2500}}));
+
+    progressReports.clear();
+    ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM adresa"));
+    ASSERT_FALSE(cd_Restore_table(Cdp, Table, file, 0)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(progressReports, (TReports{{1000, 0}, {2000, 0}, {2500, 2500}}));
+
+    // Without a modulus only the end is reported; the check counts tables.
+    progressReports.clear();
+    ASSERT_FALSE(cd_Set_progress_report_modulus(Cdp, 0));
+    ASSERT_FALSE(cd_Database_integrity(Cdp, false, nullptr, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_EQ(progressReports.size(), 1u);
+    EXPECT_GT(progressReports[0].first, 0u);
+    EXPECT_EQ(progressReports[0].first, progressReports[0].second);
+
+    // A failed call does not report its end; without a callback nothing is called.
+    progressReports.clear();
+    EXPECT_TRUE(cd_Restore_table(Cdp, Table, file, 0));
+    EXPECT_TRUE(progressReports.empty());
+    Set_progress_callback(Cdp, nullptr);
+    ASSERT_FALSE(cd_xSave_table(Cdp, Table, file));
+    EXPECT_TRUE(progressReports.empty());
+}
+
+TEST_F(KernelTables, StorageBlocksAndTheirLimit)
+{
+    tobjnum appl = NOOBJECT;
+    ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Sklad"), CATEG_APPL, appl));
+    TFilBlocks blocks;
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 1, blocks)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(blocks.BlockSize, 8192u);
+    EXPECT_GT(blocks.DatabaseBlocks, 100u);
+    EXPECT_EQ(blocks.ApplicationBlocks, 0u);
+    EXPECT_EQ(blocks.TempLimitBlocks, 0u);
+    ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("sklad"), 0));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zbozi AS SELECT i, repeat('x', 100) AS popis FROM generate_series(1, 1000) i"));
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 1, blocks));
+    EXPECT_GT(blocks.ApplicationBlocks, 10u);
+
+    blocks.TempLimitBlocks = 1000;
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 0, blocks)) << cd_Sz_error(Cdp);
+    TFilBlocks read;
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 1, read));
+    EXPECT_EQ(read.TempLimitBlocks, 1000u);
+    // The logins that follow have it too, and may read it.
+    const QString user = Db.CreateUser(QStringLiteral("sklad"), QStringLiteral("Heslo.123"));
+    cdp_t other = Db.Login(user, QStringLiteral("Heslo.123"));
+    ASSERT_FALSE(cd_GetSet_fil_blocks(other, 1, read));
+    EXPECT_EQ(read.TempLimitBlocks, 1000u);
+    EXPECT_TRUE(cd_GetSet_fil_blocks(other, 0, blocks));
+    EXPECT_EQ(cd_Sz_error(other), KSE_NO_RIGHT);
+
+    blocks.TempLimitBlocks = 0;
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 0, blocks));
+    ASSERT_FALSE(cd_GetSet_fil_blocks(Cdp, 1, read));
+    EXPECT_EQ(read.TempLimitBlocks, 0u);
+    blocks.TempLimitBlocks = UINT32_MAX;
+    EXPECT_TRUE(cd_GetSet_fil_blocks(Cdp, 0, blocks));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+    EXPECT_TRUE(cd_GetSet_fil_blocks(Cdp, 2, blocks));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+}
+
+TEST_F(KernelTables, ReadOnlyApplication)
+{
+    EXPECT_TRUE(cd_CD_ROM(Cdp));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
+
+    tobjnum appl = NOOBJECT;
+    ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Archiv"), CATEG_APPL, appl));
+    ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("archiv"), 0));
+    const QString user = Db.CreateUser(QStringLiteral("archivar"), QStringLiteral("Heslo.123"));
+    for (const QByteArray& sql : {QByteArray("CREATE TABLE spisy (nazev text)"), "GRANT USAGE ON SCHEMA archiv TO " + user.toUtf8(),
+             "GRANT ALL ON spisy TO " + user.toUtf8(), QByteArray("GRANT INSERT ON spisy TO PUBLIC")})
+        ASSERT_FALSE(test::Sql(Cdp, sql.constData())) << sql.constData();
+    cdp_t other = Db.Login(user, QStringLiteral("Heslo.123"));
+    ASSERT_FALSE(cd_Set_application_ex(other, QStringLiteral("archiv"), 0));
+    ASSERT_FALSE(test::Sql(other, "INSERT INTO spisy VALUES ('první')"));
+    EXPECT_TRUE(cd_CD_ROM(other));
+    EXPECT_EQ(cd_Sz_error(other), KSE_NO_RIGHT);
+
+    ASSERT_FALSE(cd_CD_ROM(Cdp)) << cd_Sz_error(Cdp);
+    for (const char* sql : {"INSERT INTO spisy VALUES ('druhý')", "UPDATE spisy SET nazev = 'x'", "DELETE FROM spisy",
+             "TRUNCATE spisy"}) {
+        EXPECT_TRUE(test::Sql(other, sql)) << sql;
+        EXPECT_EQ(cd_Sz_error(other), KSE_NO_RIGHT) << sql;
+    }
+    EXPECT_EQ(test::SqlValue(other, "SELECT nazev FROM spisy"), QStringLiteral("první"));
 }
 
 } // namespace
