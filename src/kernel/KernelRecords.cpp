@@ -446,10 +446,8 @@ bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record)
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
     TPgResult result = Exec(cdp, "DELETE FROM " + cursor.Bases[0].Name + " WHERE " + RecnumColumn + " = $1", {keys[0]});
-    if (!result) {
-        NoteContextRecord(cdp, cursor.Bases[0].Oid, trecnum(keys[0].toLongLong()));
+    if (!result)
         return true;
-    }
     if (QByteArray(PQcmdTuples(result.get())) == "0")
         return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
     if (!cursor.IsTable)

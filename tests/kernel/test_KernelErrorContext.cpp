@@ -19,8 +19,8 @@ protected:
         tobjnum appl = NOOBJECT;
         ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Sklad"), CATEG_APPL, appl));
         ASSERT_FALSE(kernel::ExecScript(Cdp,
-            "CREATE TABLE sklad.tsklad (id integer PRIMARY KEY);"
-            "INSERT INTO sklad.tsklad VALUES (5);"
+            "CREATE TABLE sklad.tsklad (_recnum serial, id integer PRIMARY KEY);"
+            "INSERT INTO sklad.tsklad (id) VALUES (5);"
             "CREATE TABLE sklad.tzbozi (_recnum serial, id integer CONSTRAINT tzbozi_pk PRIMARY KEY, stara text, "
             "kod varchar(10) NOT NULL, cena numeric(12,2) CONSTRAINT cena_kladna CHECK (cena > 0), "
             "sklad integer REFERENCES sklad.tsklad, CONSTRAINT jiny_sklad CHECK (sklad IS NULL OR sklad <> id));"
@@ -131,11 +131,24 @@ TEST_F(KernelErrorContext, FailedWriteOfARecordNamesTheRecord)
     const int kod = Columns(Goods).indexOf(QStringLiteral("kod")) + 1;
     EXPECT_TRUE(cd_Write_ind(Cdp, Goods, Record, kod, NOINDEX, nullptr, 0));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_NOT_NULL);
-    const TContext context = Context(0);
+    TContext context = Context(0);
     EXPECT_EQ(context.Type, EKT_TABLE);
     EXPECT_EQ(context.Par[0], Goods);
     EXPECT_EQ(context.Par[1], Record);
     EXPECT_EQ(context.Par[2], kod);
+
+    // A store that goods name: the server names the goods' table and their
+    // column that still refers to it, not the record being deleted.
+    tobjnum stores = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("sklad.tsklad"), CATEG_TABLE, stores));
+    const trecnum store = trecnum(test::SqlValue(Cdp, "SELECT _recnum FROM sklad.tsklad").toInt());
+    EXPECT_TRUE(cd_Delete(Cdp, stores, store));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_REF_INTEGRITY);
+    context = Context(0);
+    EXPECT_EQ(context.Type, EKT_TABLE);
+    EXPECT_EQ(context.Par[0], Goods);
+    EXPECT_EQ(context.Par[1], NORECNUM);
+    EXPECT_EQ(context.Par[2], Columns(Goods).indexOf(QStringLiteral("sklad")) + 1);
 }
 
 TEST_F(KernelErrorContext, RefusedLockNamesTheHolderAndTheKindOfLock)
