@@ -116,7 +116,7 @@ struct TKeptLastError::TState {
 
 TKeptLastError::TKeptLastError(cdp_t cdp)
     : FCdp(cdp)
-    , FState(new TState{cdp->LastError, cdp->ServerMessage, cdp->ErrorSuppl, cdp->ErrorContext})
+    , FState(std::make_unique<TState>(TState{cdp->LastError, cdp->ServerMessage, cdp->ErrorSuppl, cdp->ErrorContext}))
 {
 }
 
