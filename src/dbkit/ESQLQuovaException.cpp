@@ -1,5 +1,7 @@
 #include "dbkit/ESQLQuovaException.h"
 
+#include "kernel/KernelRecords.h"
+
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -87,6 +89,9 @@ constexpr int CategTrigger = 17;
 constexpr int LastSystemTable = 6;
 constexpr int NoColumn = 255;
 constexpr int NoElement = 65535;
+// The server's names run longer than the platform's 31 characters; a name
+// cut short would find nothing, or another object.
+constexpr int NameCapacity = OBJ_NAME_CAPACITY;
 
 const QString Indent = QStringLiteral("    ");
 
@@ -365,8 +370,8 @@ QString ESQLQuovaException::GetIndexName()
     const int table = FContext.Par[0];
     // Values are bound, not written into the text.
     std::vector<TSQLQuovaHostValue> vars{
-        {QStringLiteral("Name"), TSQLParamDir::Output, 7, 31, QVariant()},
-        {QStringLiteral("TableName"), TSQLParamDir::Input, 7, 31, BareObjectName(table, CategTable)},
+        {QStringLiteral("Name"), TSQLParamDir::Output, 7, NameCapacity, QVariant()},
+        {QStringLiteral("TableName"), TSQLParamDir::Input, 7, NameCapacity, BareObjectName(table, CategTable)},
         {QStringLiteral("IndexNum"), TSQLParamDir::Input, 4, 4, FContext.Par[1]},
     };
     QString sql = QStringLiteral(
@@ -376,7 +381,7 @@ QString ESQLQuovaException::GetIndexName()
         if (schema.isEmpty())
             return {};
         sql += QStringLiteral(" AND Schema_name=:<SchemaName");
-        vars.push_back({QStringLiteral("SchemaName"), TSQLParamDir::Input, 7, 31, schema});
+        vars.push_back({QStringLiteral("SchemaName"), TSQLParamDir::Input, 7, NameCapacity, schema});
     }
     if (FKernel->SQLHostExecute(FClientHandle, sql, vars))
         return {};
@@ -430,7 +435,7 @@ QString ESQLQuovaException::GetSchemaName(int number, int category)
     if (FKernel->ReadInd(FClientHandle, category == CategTable ? 0 : 1, number, 5, uuid))
         return {};
     std::vector<TSQLQuovaHostValue> vars{
-        {QStringLiteral("Appl"), TSQLParamDir::Output, 7, 31, QVariant()},
+        {QStringLiteral("Appl"), TSQLParamDir::Output, 7, NameCapacity, QVariant()},
         {QStringLiteral("uuid"), TSQLParamDir::Input, 10, 12, uuid.left(12)},
     };
     if (FKernel->SQLHostExecute(

@@ -3,6 +3,7 @@
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelRecords.h"
 #include "kernel/KernelSql.h"
 
 #include <cstring>
@@ -81,17 +82,31 @@ bool TSQLQuovaKernelErrors::CachedObjectName(quint32, int, int, QString&)
     return false;
 }
 
-// The kernel has no record reads or column lists for the exception yet;
-// these answer failure, so the exception's name lookups stay empty instead
-// of guessing.
-bool TSQLQuovaKernelErrors::ReadInd(quint32, int, int, int, QByteArray&)
+// Names come as the exception reads them: zero-terminated UTF-8; an
+// identifier as its bytes.
+bool TSQLQuovaKernelErrors::ReadInd(quint32 handle, int systemTable, int record, int column, QByteArray& value)
 {
-    return true;
+    cdp_t cdp = Find(handle);
+    if (!cdp)
+        return true;
+    const TKeptLastError kept(cdp);
+    QByteArray buffer(SYSTAB_NAME_SIZE, '\0');
+    if (cd_Read_ind(cdp, systemTable, record, column, NOINDEX, buffer.data(), int(buffer.size())))
+        return true;
+    if (column == SYSTAB_NAME_COLUMN)
+        value = QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.constData())).toUtf8();
+    else
+        value = buffer.left(qsizetype(sizeof(WBUUID)));
+    return false;
 }
 
-bool TSQLQuovaKernelErrors::EnumAttributes(quint32, int, const std::function<bool(const QString&)>&)
+bool TSQLQuovaKernelErrors::EnumAttributes(quint32 handle, int table, const std::function<bool(const QString&)>& each)
 {
-    return true;
+    cdp_t cdp = Find(handle);
+    if (!cdp)
+        return true;
+    const TKeptLastError kept(cdp);
+    return cd_Enum_attributes_ex(cdp, table, each);
 }
 
 bool TSQLQuovaKernelErrors::SQLHostExecute(quint32 handle, const QString& sql, std::vector<TSQLQuovaHostValue>& vars)
@@ -99,6 +114,7 @@ bool TSQLQuovaKernelErrors::SQLHostExecute(quint32 handle, const QString& sql, s
     cdp_t cdp = Find(handle);
     if (!cdp)
         return true;
+    const TKeptLastError kept(cdp);
     std::vector<THostVariable> hostVars(vars.size());
     std::vector<std::vector<uchar>> storage(vars.size());
     for (size_t i = 0; i < vars.size(); ++i) {

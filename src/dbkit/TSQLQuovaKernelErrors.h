@@ -10,6 +10,8 @@
 // handle number, not the kernel's handle: a connection registers its handle
 // here and unregisters it before freeing it, so an exception that outlives
 // the login reads nothing instead of a freed handle.
+// Its calls leave the handle's last error and context as they were: the
+// exception reads them on after naming the objects.
 class TSQLQuovaKernelErrors : public ISQLQuovaKernelErrors {
 public:
     static TSQLQuovaKernelErrors& Instance();

@@ -1,66 +1,17 @@
 #include "kernel/ClientState.h"
 
+#include "kernel/KernelErrorContext.h"
+
 #include <cstring>
 #include <new>
 
 namespace kernel {
 
-namespace {
-
-QString Field(const PGresult* result, int code)
+QString ErrorField(const PGresult* result, int code)
 {
     const char* value = result ? PQresultErrorField(result, code) : nullptr;
     return value ? QString::fromUtf8(value) : QString();
 }
-
-TErrorContextLevel Level(int type, const QString& text)
-{
-    TErrorContextLevel level;
-    level.Type = type;
-    level.Text = text;
-    return level;
-}
-
-QString TableText(const PGresult* result)
-{
-    const QString schema = Field(result, PG_DIAG_SCHEMA_NAME);
-    const QString table = Field(result, PG_DIAG_TABLE_NAME);
-    return schema.isEmpty() ? table : schema + QLatin1Char('.') + table;
-}
-
-// "Key (code)=(A1) already exists." gives "A1".
-QString KeyValue(const QString& detail)
-{
-    const qsizetype start = detail.indexOf(QLatin1String(")=("));
-    const qsizetype end = detail.lastIndexOf(QLatin1String(") already exists"));
-    if (start < 0 || end < start)
-        return QString();
-    return detail.mid(start + 3, end - start - 3);
-}
-
-void FillContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlState)
-{
-    const QString table = TableText(result);
-    const QString constraint = Field(result, PG_DIAG_CONSTRAINT_NAME);
-    const QString column = Field(result, PG_DIAG_COLUMN_NAME);
-    if (sqlState == "23505") {
-        cdp->ErrorContext.push_back(Level(EKT_KEY, QStringLiteral(" [Key %1]").arg(KeyValue(Field(result, PG_DIAG_MESSAGE_DETAIL)))));
-        cdp->ErrorContext.push_back(Level(EKT_INDEX, QStringLiteral("Tabulka: %1    Index: %2").arg(table, constraint)));
-    } else if (!table.isEmpty()) {
-        QString text = QStringLiteral("Tabulka: ") + table;
-        if (!column.isEmpty())
-            text += QStringLiteral("    Sloupec: ") + column;
-        if (!constraint.isEmpty())
-            text += QStringLiteral("    Index: ") + constraint;
-        cdp->ErrorContext.push_back(Level(EKT_TABLE, text));
-    }
-    const QString routine = RoutineName(Field(result, PG_DIAG_CONTEXT));
-    if (!routine.isEmpty())
-        cdp->ErrorContext.push_back(Level(EKT_PROCEDURE, QStringLiteral("Procedura: ") + routine));
-    cdp->ErrorSuppl = !constraint.isEmpty() ? constraint : routine;
-}
-
-} // namespace
 
 QString RoutineName(const QString& context)
 {
@@ -145,12 +96,12 @@ void RecordFailure(cdp_t cdp, const PGresult* result)
         Fail(cdp, KSE_CONNECTION_LOST, cdp->Conn ? QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed() : QString());
         return;
     }
-    const QByteArray sqlState = Field(result, PG_DIAG_SQLSTATE).toLatin1();
-    QString message = Field(result, PG_DIAG_MESSAGE_PRIMARY);
+    const QByteArray sqlState = ErrorField(result, PG_DIAG_SQLSTATE).toLatin1();
+    QString message = ErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
         message = QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed();
     Fail(cdp, ErrorNumForSqlState(sqlState), message);
-    FillContext(cdp, result, sqlState);
+    FillErrorContext(cdp, result, sqlState);
 }
 
 namespace {
@@ -167,14 +118,9 @@ bool Succeeded(cdp_t cdp, const PGresult* result)
     return false;
 }
 
-} // namespace
-
-TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
+// Runs one statement with its values bound; the result whatever its status.
+TPgResult Send(PGconn* conn, const char* sql, const QVariantList& params)
 {
-    if (!cdp->Conn) {
-        Fail(cdp, KSE_NOT_LOGGED_IN);
-        return nullptr;
-    }
     std::vector<QByteArray> values(params.size());
     std::vector<const char*> pointers(params.size(), nullptr);
     for (qsizetype i = 0; i < params.size(); ++i) {
@@ -189,10 +135,29 @@ TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
             values[i] = value.toString().toUtf8();
         pointers[i] = values[i].constData();
     }
+    return TPgResult(PQexecParams(conn, sql, int(params.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
+}
+
+} // namespace
+
+TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
+{
+    if (!cdp->Conn) {
+        Fail(cdp, KSE_NOT_LOGGED_IN);
+        return nullptr;
+    }
     cdp->Busy = true;
-    TPgResult result(PQexecParams(cdp->Conn, sql, int(params.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
+    TPgResult result = Send(cdp->Conn, sql, params);
     cdp->Busy = false;
     return Succeeded(cdp, result.get()) ? std::move(result) : nullptr;
+}
+
+TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params)
+{
+    if (!cdp->Conn)
+        return nullptr;
+    TPgResult result = Send(cdp->Conn, sql, params);
+    return PQresultStatus(result.get()) == PGRES_TUPLES_OK ? std::move(result) : nullptr;
 }
 
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError)

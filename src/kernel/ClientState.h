@@ -108,6 +108,9 @@ inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& para
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
 // Runs a script of several statements without parameters; same failure rules.
 bool ExecScript(cdp_t cdp, const QByteArray& sql);
+// Runs a query apart from the handle's last error, which stays as it was:
+// the kernel's own lookups while it reports a failure. Null on failure.
+TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params = {});
 // A new connection of the kernel: the server's notices ("already exists,
 // skipping"...) are not for the user and are not printed.
 void QuietNotices(PGconn* conn);
@@ -124,6 +127,8 @@ bool IsNull(const PGresult* result, int row, int column);
 QByteArray Bytes(const PGresult* result, int row, int column);
 
 int ErrorNumForSqlState(const QByteArray& sqlState);
+// A field of the server's report of a failure; empty when it has none.
+QString ErrorField(const PGresult* result, int code);
 // The routine that raised, from the server's context ("PL/pgSQL function
 // app.f(integer) line 3 at RAISE" gives "app.f").
 QString RoutineName(const QString& context);

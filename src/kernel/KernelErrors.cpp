@@ -106,3 +106,24 @@ bool Get_server_error_suppl(cdp_t cdp, QString& text)
     text = cdp->ErrorSuppl;
     return false;
 }
+
+struct TKeptLastError::TState {
+    int LastError = 0;
+    QString ServerMessage;
+    QString ErrorSuppl;
+    std::vector<kernel::TErrorContextLevel> ErrorContext;
+};
+
+TKeptLastError::TKeptLastError(cdp_t cdp)
+    : FCdp(cdp)
+    , FState(std::make_unique<TState>(TState{cdp->LastError, cdp->ServerMessage, cdp->ErrorSuppl, cdp->ErrorContext}))
+{
+}
+
+TKeptLastError::~TKeptLastError()
+{
+    FCdp->LastError = FState->LastError;
+    FCdp->ServerMessage = FState->ServerMessage;
+    FCdp->ErrorSuppl = FState->ErrorSuppl;
+    FCdp->ErrorContext = FState->ErrorContext;
+}

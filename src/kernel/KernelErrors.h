@@ -3,6 +3,7 @@
 #include "kernel/KernelTypes.h"
 
 #include <QString>
+#include <memory>
 
 // Error numbers of the kernel. Calls answer true on failure; cd_Sz_error then
 // gives one of these.
@@ -72,3 +73,20 @@ bool Get_server_error_context_text(cdp_t cdp, int level, QString& text);
 // Supplementary name of the last error (the violated constraint, the raising
 // routine); true when there is none.
 bool Get_server_error_suppl(cdp_t cdp, QString& text);
+
+// Keeps the handle's last error with its context and supplement across the
+// calls made to describe it: the database exception names a failure's
+// objects with kernel calls of its own, whose success would clear what it
+// has still to read.
+class TKeptLastError {
+public:
+    explicit TKeptLastError(cdp_t cdp);
+    ~TKeptLastError();
+    TKeptLastError(const TKeptLastError&) = delete;
+    TKeptLastError& operator=(const TKeptLastError&) = delete;
+
+private:
+    struct TState;
+    cdp_t FCdp;
+    std::unique_ptr<TState> FState;
+};

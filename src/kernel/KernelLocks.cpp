@@ -3,6 +3,7 @@
 #include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelCursors.h"
+#include "kernel/KernelErrorContext.h"
 
 using namespace kernel;
 
@@ -52,7 +53,12 @@ bool RecordLockCall(cdp_t cdp, tobjnum table, trecnum record, const char* sql, i
     TPgResult result = Exec(cdp, sql, {LockKey(tableOid, tableRecord)});
     if (!result)
         return true;
-    return Text(result.get(), 0, 0) == QLatin1String("t") ? false : Fail(cdp, refusal);
+    if (Text(result.get(), 0, 0) == QLatin1String("t"))
+        return false;
+    Fail(cdp, refusal);
+    if (refusal == KSE_RECORD_LOCKED)
+        AddLockContext(cdp, tableOid, tableRecord);
+    return true;
 }
 
 } // namespace

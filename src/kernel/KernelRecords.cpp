@@ -1,9 +1,11 @@
 #include "kernel/KernelRecords.h"
 
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelErrorContext.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using namespace kernel;
 
@@ -95,8 +97,10 @@ bool UpdateBase(cdp_t cdp, TCursor& cursor, trecnum record, int base, const QByt
     TPgResult result = Exec(cdp, "UPDATE " + cursor.Bases[size_t(base)].Name + " SET " + assignments + " WHERE "
             + RecnumColumn + " = $1",
         params);
-    if (!result)
+    if (!result) {
+        NoteContextRecord(cdp, cursor.Bases[size_t(base)].Oid, trecnum(keys[size_t(base)].toLongLong()));
         return true;
+    }
     if (QByteArray(PQcmdTuples(result.get())) == "0")
         return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
     if (!cursor.IsTable)
@@ -195,6 +199,45 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     return Ok(cdp);
 }
 
+// The name and identifier of a system table's record $1, by table number.
+// OBJTAB's numbers are those of different server catalogues, which the
+// server keeps apart in practice.
+const char* const systemTableQueries[] = {
+    "SELECT tab_name::text, apl_uuid FROM _lumra_sys.tabtab WHERE _recnum = $1",
+    "SELECT obj_name::text, apl_uuid FROM _lumra_sys.objtab WHERE _recnum = $1 LIMIT 1",
+    "SELECT logname::text, usr_uuid FROM _lumra_sys.usertab WHERE _recnum = $1",
+};
+
+bool IsSystemTable(tcursnum number)
+{
+    return number >= 0 && number < tcursnum(std::size(systemTableQueries));
+}
+
+bool ReadSystemColumn(cdp_t cdp, tcursnum table, trecnum record, int column, void* buffer, int size)
+{
+    if (RequireCursorLogin(cdp))
+        return true;
+    if (column != SYSTAB_NAME_COLUMN && column != SYSTAB_UUID_COLUMN)
+        return Fail(cdp, KSE_NO_COLUMN);
+    const WBUUID none{};
+    if (size < (column == SYSTAB_NAME_COLUMN ? SYSTAB_NAME_SIZE : int(none.size())))
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    TPgResult result = CursorExec(cdp, systemTableQueries[table], {record});
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return Fail(cdp, KSE_NO_RECORD);
+    if (column == SYSTAB_UUID_COLUMN) {
+        const QByteArray uuid = kernel::Bytes(result.get(), 0, 1).leftJustified(qsizetype(none.size()), '\0', true);
+        std::memcpy(buffer, uuid.constData(), none.size());
+        return Ok(cdp);
+    }
+    const TKernelType name{kernel::KT_STRING, uint32_t(OBJ_NAME_CAPACITY) | WideSpec, SYSTAB_NAME_SIZE};
+    if (!EncodeValue(name, PQgetvalue(result.get(), 0, 0), false, buffer, size))
+        return Fail(cdp, KSE_BAD_DATA);
+    return Ok(cdp);
+}
+
 } // namespace
 
 bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, int size)
@@ -224,6 +267,8 @@ bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, in
 
 bool cd_Read_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, void* buffer, int size)
 {
+    if (IsSystemTable(number))
+        return ReadSystemColumn(cdp, number, record, column, buffer, size);
     TTarget target;
     if (Resolve(cdp, number, target, false))
         return true;
@@ -407,5 +452,22 @@ bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record)
         return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
     if (!cursor.IsTable)
         MarkDeleted(cursor, Physical(cursor, record));
+    return false;
+}
+
+bool cd_Enum_attributes_ex(cdp_t cdp, tobjnum table, const std::function<bool(const QString& name)>& each)
+{
+    if (RequireLogin(cdp))
+        return true;
+    // One row with a null name for a table without columns, none for no table.
+    TPgResult result = ExecRow(cdp,
+        "SELECT c.column_name FROM pg_class t LEFT JOIN _lumra_sys.table_columns(t.oid) c ON true "
+        "WHERE t.oid = $1::bigint::oid AND t.relkind IN ('r', 'p', 'v', 'm') ORDER BY c.column_number",
+        {qlonglong(uint32_t(table))}, KSE_OBJECT_NOT_FOUND);
+    if (!result)
+        return true;
+    for (int row = 0; row < PQntuples(result.get()) && !IsNull(result.get(), row, 0); ++row)
+        if (!each(Text(result.get(), row, 0)))
+            break;
     return false;
 }

@@ -2,7 +2,9 @@
 
 #include "kernel/KernelCursors.h"
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 // Reading and writing records of a cursor or table in the platform's value
 // encodings. Columns are counted from 1. A record's fixed-size columns come
@@ -17,6 +19,22 @@
 
 // The element of a value; columns hold one value, so any element means it.
 constexpr int NOINDEX = 0xFFFF;
+
+// The platform's system tables, read with cd_Read_ind by number. Their
+// records are the object numbers that cd_Find_object gives, as the catalogue
+// views TABTAB, OBJTAB and USERTAB number them with @. Two columns are
+// served: the object's name (a wide string of OBJ_NAME_CAPACITY characters)
+// and the identifier of its application (in USERTAB: of the user), 12 bytes,
+// zeros for none.
+enum : tobjnum {
+    TABTAB_NUM = 0,  // tables
+    OBJTAB_NUM = 1,  // applications, views, procedures and catalogue entries
+    USERTAB_NUM = 2, // users and groups
+};
+constexpr int SYSTAB_NAME_COLUMN = 3;
+constexpr int SYSTAB_UUID_COLUMN = 5;
+constexpr int OBJ_NAME_CAPACITY = 63;
+constexpr int SYSTAB_NAME_SIZE = (OBJ_NAME_CAPACITY + 1) * 2;
 
 struct t_column_val_descr {
     int column_number = 0;
@@ -44,3 +62,8 @@ bool cd_Write_record_ex(cdp_t cdp, tcursnum number, trecnum record, int count, c
 bool cd_Insert_record_ex(cdp_t cdp, tcursnum number, trecnum& record, int count, const t_column_val_descr* values);
 // Deletes the record from its table; the cursor keeps its number (140).
 bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record);
+
+// Calls each with the names of the columns of a table or view (its object
+// number) in the order in which they are numbered from 1, the hidden record
+// number left out, until it answers false. 149 for no such table.
+bool cd_Enum_attributes_ex(cdp_t cdp, tobjnum table, const std::function<bool(const QString& name)>& each);
