@@ -232,7 +232,7 @@ bool ReadSystemColumn(cdp_t cdp, tcursnum table, trecnum record, int column, voi
         std::memcpy(buffer, uuid.constData(), none.size());
         return Ok(cdp);
     }
-    const TKernelType name{kernel::KT_STRING, uint32_t(OBJ_NAME_CAPACITY) | WideSpec, SYSTAB_NAME_SIZE};
+    const TKernelType name{KT_STRING, uint32_t(OBJ_NAME_CAPACITY) | KT_WIDE, SYSTAB_NAME_SIZE};
     if (!EncodeValue(name, PQgetvalue(result.get(), 0, 0), false, buffer, size))
         return Fail(cdp, KSE_BAD_DATA);
     return Ok(cdp);
