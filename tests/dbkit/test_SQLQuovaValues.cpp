@@ -1,7 +1,8 @@
 #include "dbkit/SQLQuovaValues.h"
-#include "dbkit/ESQLQuovaException.h"
-#include "platform/DateUtils.h"
 #include "common/QtPrint.h"
+#include "dbkit/ESQLQuovaException.h"
+#include "dbkit/support/Raised.h"
+#include "platform/DateUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,6 @@ T As(const uchar* p)
     T v;
     std::memcpy(&v, p, sizeof v);
     return v;
-}
-
-int ErrorNumOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const ESQLQuovaException& e) {
-        return e.ErrorNum();
-    }
-    return 0;
 }
 
 } // namespace
@@ -70,8 +61,8 @@ TEST(SQLQuovaValues, TimestampRange)
     EXPECT_EQ(QuovaTimestampOfDateTime(smallest), 0u);
     EXPECT_EQ(QuovaTimestampOfDateTime(largest), 0xFFFFFFFFu);
     EXPECT_EQ(QuovaTimestampOfDateTime(0.0), QuovaNullDate);
-    EXPECT_EQ(ErrorNumOf([&] { QuovaTimestampOfDateTime(DT(1899, 12, 31, 23, 59, 59)); }), 825);
-    EXPECT_EQ(ErrorNumOf([&] { QuovaTimestampOfDateTime(DT(2033, 8, 18, 6, 28, 16)); }), 825);
+    EXPECT_EQ(test::RaisedNumber([&] { QuovaTimestampOfDateTime(DT(1899, 12, 31, 23, 59, 59)); }), 825);
+    EXPECT_EQ(test::RaisedNumber([&] { QuovaTimestampOfDateTime(DT(2033, 8, 18, 6, 28, 16)); }), 825);
     EXPECT_DOUBLE_EQ(DateTimeOfQuovaTimestamp(0xFFFFFFFFu), largest);
 
     // Milliseconds are dropped on the way in.
@@ -275,7 +266,7 @@ TEST(SQLQuovaValues, VariantConverters)
 
     uchar buffer[8] = {};
     EXPECT_THROW(VariantToQuova(qktInt32, buffer, 4, "12a"), EConvertError);
-    EXPECT_EQ(ErrorNumOf([&] { VariantToQuova(qktTimestamp, buffer, 4, QDate(1899, 12, 31)); }), 825);
+    EXPECT_EQ(test::RaisedNumber([&] { VariantToQuova(qktTimestamp, buffer, 4, QDate(1899, 12, 31)); }), 825);
 }
 
 TEST(SQLQuovaValues, ParameterValuesInHostVariables)
@@ -336,5 +327,5 @@ TEST(SQLQuovaValues, ParameterValuesInHostVariables)
     }
     // A date-time out of the timestamp range is the layer's error 825.
     uchar b[4];
-    EXPECT_EQ(ErrorNumOf([&] { ParamToQuova(qktTimestamp, 0, QDate(1899, 12, 31), b, 4); }), 825);
+    EXPECT_EQ(test::RaisedNumber([&] { ParamToQuova(qktTimestamp, 0, QDate(1899, 12, 31), b, 4); }), 825);
 }

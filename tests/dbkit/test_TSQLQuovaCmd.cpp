@@ -4,6 +4,7 @@
 
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -15,20 +16,6 @@
 #include <optional>
 
 namespace {
-
-// Runs f and gives the number of the database exception it raised (0: none).
-template <class F>
-int RaisedNum(F f, QString* message = nullptr)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        if (message)
-            *message = e.Message();
-        return e.ErrorNum();
-    }
-    return 0;
-}
 
 class SQLQuovaCmd : public ::testing::Test {
 protected:
@@ -141,7 +128,7 @@ TEST_F(SQLQuovaCmd, PreparedStatementIsReusedUntilUnprepared)
     EXPECT_FALSE(cmd->Prepared());
     connection->SetConnected(false);
     EXPECT_FALSE(cmd->Prepared());
-    EXPECT_EQ(RaisedNum([&] { cmd->Execute(); }), 801);
+    EXPECT_EQ(test::RaisedNumber([&] { cmd->Execute(); }), 801);
     connection->SetConnected(true);
     cmd->Execute();
     EXPECT_EQ(cmd->ParamByName(QStringLiteral("R"))->AsInteger(), 21);
@@ -157,10 +144,10 @@ TEST_F(SQLQuovaCmd, UnpreparedTextRunsAndFailsWithTheKernelsText)
 
     QString message;
     cmd->SetStatement(QString(QChar(0xDC)) + QStringLiteral("SET :>R = (SELECT x FROM NEEXISTUJE)"));
-    EXPECT_NE(RaisedNum([&] { cmd->Execute(); }, &message), 0);
+    EXPECT_NE(test::RaisedNumber([&] { cmd->Execute(); }, &message), 0);
     EXPECT_FALSE(message.contains(QStringLiteral("SQL_host_execute"))) << message.toStdString();
     cmd->SetStatement(QStringLiteral("SET :>R = (SELECT x FROM NEEXISTUJE)"));
-    EXPECT_NE(RaisedNum([&] { cmd->Execute(); }, &message), 0);
+    EXPECT_NE(test::RaisedNumber([&] { cmd->Execute(); }, &message), 0);
     EXPECT_TRUE(message.contains(QStringLiteral("při volání funkce SQL_"))) << message.toStdString();
 }
 
@@ -168,7 +155,7 @@ TEST_F(SQLQuovaCmd, LayerErrorsNumberTheirParameters)
 {
     TSQLQuovaStatement bare;
     bare.SetStatement(QStringLiteral("SET :>R = 1"));
-    EXPECT_EQ(RaisedNum([&] { bare.Execute(); }), 800);
+    EXPECT_EQ(test::RaisedNumber([&] { bare.Execute(); }), 800);
 
     cmd->SetOptions({});
     cmd->SetStatement(QStringLiteral("SET :>R = :<A + :<B"));
@@ -176,12 +163,12 @@ TEST_F(SQLQuovaCmd, LayerErrorsNumberTheirParameters)
     cmd->CreateParam(QStringLiteral("A"), TParamType::ptInput, TFieldType::ftInteger)->SetAsInteger(1);
     TParam* b = cmd->CreateParam(QStringLiteral("B"), TParamType::ptInput, TFieldType::ftVariant);
     QString message;
-    EXPECT_EQ(RaisedNum([&] { cmd->Execute(); }, &message), 808);
+    EXPECT_EQ(test::RaisedNumber([&] { cmd->Execute(); }, &message), 808);
     EXPECT_TRUE(message.contains(QStringLiteral("č. 3"))) << message.toStdString();
     b->SetDataType(TFieldType::ftBCD);
     b->SetPrecision(10);
     b->SetNumericScale(5);
-    EXPECT_EQ(RaisedNum([&] { cmd->Execute(); }, &message), 808);
+    EXPECT_EQ(test::RaisedNumber([&] { cmd->Execute(); }, &message), 808);
     EXPECT_TRUE(message.contains(QStringLiteral("NumericScale > 4"))) << message.toStdString();
 
     cmd->SetStatement(QStringLiteral("SET :>R = length(:<T)"));
@@ -191,7 +178,7 @@ TEST_F(SQLQuovaCmd, LayerErrorsNumberTheirParameters)
     cmd->Execute();
     EXPECT_EQ(cmd->ParamByName(QStringLiteral("R"))->AsInteger(), 3);
     t->SetAsString(QStringLiteral("abcd")); // longer than the room of the prepared variable
-    EXPECT_EQ(RaisedNum([&] { cmd->Execute(); }, &message), 819);
+    EXPECT_EQ(test::RaisedNumber([&] { cmd->Execute(); }, &message), 819);
     EXPECT_TRUE(message.contains(QStringLiteral("č. 1 T"))) << message.toStdString();
 }
 
@@ -250,10 +237,10 @@ TEST_F(SQLQuovaCmd, ConnectionRunsTextsAndDropsStatements)
     connection->SQLExecute(QStringLiteral("UPDATE TGLINF SET CISLO_GLINF = 2 WHERE CISLO_GLINF = 1"), &result);
     EXPECT_EQ(result, 1u);
     QString message;
-    EXPECT_NE(RaisedNum([&] { connection->SQLExecute(QStringLiteral("DELETE FROM NEEXISTUJE"), &result); }, &message), 0);
+    EXPECT_NE(test::RaisedNumber([&] { connection->SQLExecute(QStringLiteral("DELETE FROM NEEXISTUJE"), &result); }, &message), 0);
     EXPECT_TRUE(message.contains(QStringLiteral("SQL_execute"))) << message.toStdString();
     EXPECT_EQ(result, 0u);
-    EXPECT_NE(RaisedNum([&] { connection->SQLExecute(QString(QChar(0xDC)) + QStringLiteral("DELETE FROM NEEXISTUJE")); },
+    EXPECT_NE(test::RaisedNumber([&] { connection->SQLExecute(QString(QChar(0xDC)) + QStringLiteral("DELETE FROM NEEXISTUJE")); },
                         &message),
               0);
     EXPECT_FALSE(message.contains(QStringLiteral("SQL_execute"))) << message.toStdString();

@@ -3,6 +3,7 @@
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
 #include "dbkit/TSQLQuovaKernelErrors.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelTestSql.h"
@@ -109,18 +110,6 @@ protected:
     std::unique_ptr<TSQLQuovaConnection> connection;
 };
 
-// Runs f and gives the database exception it raised.
-template <class F>
-std::optional<ESQLQuovaException> Raised(F f)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
 TEST_F(SQLQuovaConnection, ConnectsLogsInAndOut)
 {
     QStringList events;
@@ -174,7 +163,7 @@ TEST_F(SQLQuovaConnection, FailedConnectsRaiseTheLayerOrKernelError)
         bool afterConnect = false;
         failing.AfterConnect = [&](TObject*) { afterConnect = true; };
 
-        const auto e = Raised([&] { failing.SetConnected(true); });
+        const auto e = test::Raised([&] { failing.SetConnected(true); });
         ASSERT_TRUE(e);
         EXPECT_EQ(e->ErrorNum(), c.errorNum);
         EXPECT_TRUE(e->Message().startsWith(c.messageStart)) << e->Message().toStdString();
@@ -201,7 +190,7 @@ TEST_F(SQLQuovaConnection, ExpiredPasswordRetriesWithTheHandlersPassword)
         SCOPED_TRACE(declining ? "declining handler" : "no handler");
         if (declining)
             connection->PasswordExpired = [](TSQLQuovaConnection*, const QString&, QString&) { return false; };
-        const auto e = Raised([&] { connection->SetConnected(true); });
+        const auto e = test::Raised([&] { connection->SetConnected(true); });
         ASSERT_TRUE(e);
         EXPECT_EQ(e->ErrorNum(), 192);
         EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Login došlo k chybě 192")));
@@ -266,7 +255,7 @@ TEST_F(SQLQuovaConnectionPrompts, CancelledLoginDialogRaises803)
 {
     connection->SetLoginPrompt(true);
     interaction->AnswerLogin(false);
-    const auto e = Raised([&] { connection->SetConnected(true); });
+    const auto e = test::Raised([&] { connection->SetConnected(true); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 803);
     EXPECT_EQ(e->Message(), QStringLiteral("Uživatel se nepřihlásil\r\n\r\nKomponenta:  Spojeni (TSQLQuovaConnection)"));
@@ -280,7 +269,7 @@ TEST_F(SQLQuovaConnectionPrompts, ExpiredPasswordIsAskedForAndChanged)
     connection->PasswordExpired = SQLQuovaAskNewPassword;
 
     interaction->AnswerPasswordExpired(false);
-    const auto e = Raised([&] { connection->SetConnected(true); });
+    const auto e = test::Raised([&] { connection->SetConnected(true); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 192);
 
@@ -294,7 +283,7 @@ TEST_F(SQLQuovaConnectionPrompts, ExpiredPasswordIsAskedForAndChanged)
 
     // The old password no longer logs in; the new one does, unasked.
     connection->SetConnected(false);
-    const auto old = Raised([&] { connection->SetConnected(true); });
+    const auto old = test::Raised([&] { connection->SetConnected(true); });
     ASSERT_TRUE(old);
     EXPECT_EQ(old->ErrorNum(), 157);
     connection->SetPassword(renewed);
@@ -349,7 +338,7 @@ TEST_F(SQLQuovaConnection, LostServerIsReportedOncePerLogin)
         const QString pid = test::SqlValue(connection->Handle(), "SELECT pg_backend_pid()");
         ASSERT_FALSE(test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}));
         for (int call = 0; call < 3; ++call) {
-            const auto e = Raised([&] { connection->WhoAmI(); });
+            const auto e = test::Raised([&] { connection->WhoAmI(); });
             ASSERT_TRUE(e);
             EXPECT_EQ(e->ErrorNum(), 156);
             EXPECT_TRUE(e->Message().startsWith(
@@ -401,14 +390,14 @@ TEST_F(SQLQuovaConnection, ApplicationIsSelectedAtLoginAndOnChange)
     }
     EXPECT_EQ(connection->Application(), QString());
 
-    const auto e = Raised([&] { connection->SetApplication(QStringLiteral("neni_aplikace")); });
+    const auto e = test::Raised([&] { connection->SetApplication(QStringLiteral("neni_aplikace")); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Set_application došlo k chybě 149")));
 
     // A project that the application does not declare fails to open.
     connection->SetApplication(QStringLiteral("appl_a"));
-    const auto project = Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
+    const auto project = test::Raised([&] { connection->SetProject(QStringLiteral("projekt")); });
     ASSERT_TRUE(project);
     EXPECT_TRUE(project->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Open_project došlo k chybě 149")));
 }
@@ -471,7 +460,7 @@ TEST_F(SQLQuovaConnection, ExceptionsReadTheServersErrorContext)
 {
     const QString other = db.CreateUser(QStringLiteral("other"), Secret);
     connection->SetConnected(true);
-    auto e = Raised([&] { connection->SetPassword(other, QStringLiteral("Cizi-heslo-3")); });
+    auto e = test::Raised([&] { connection->SetPassword(other, QStringLiteral("Cizi-heslo-3")); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 154);
     EXPECT_TRUE(e->ErrorText().startsWith(QStringLiteral("Nemáte potřebné právo\n")));
@@ -491,7 +480,7 @@ TEST_F(SQLQuovaConnection, ExceptionsReadTheServersErrorContext)
 
 TEST_F(SQLQuovaConnection, OperationsWithoutALoginRaise801)
 {
-    const auto e = Raised([&] { connection->WhoAmI(); });
+    const auto e = test::Raised([&] { connection->WhoAmI(); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 801);
     EXPECT_FALSE(connection->AmIDbAdmin());
@@ -503,14 +492,14 @@ TEST_F(SQLQuovaConnection, FindObjectAndPropertiesTurnTheirExpectedErrorIntoARes
     UseSuperuser();
     connection->SetConnected(true);
     EXPECT_EQ(connection->FindObject(QStringLiteral("neni_tabulka"), CATEG_TABLE, false), NOOBJECT);
-    const auto e = Raised([&] { connection->FindObject(QStringLiteral("neni_tabulka"), CATEG_TABLE, true); });
+    const auto e = test::Raised([&] { connection->FindObject(QStringLiteral("neni_tabulka"), CATEG_TABLE, true); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ErrorNum(), 149);
     EXPECT_TRUE(e->Message().startsWith(QStringLiteral("Chyba QuovaSQL - při volání funkce Find_object došlo k chybě 149")));
     EXPECT_NE(connection->FindObject(user, CATEG_USER, true), NOOBJECT);
 
     EXPECT_EQ(connection->GetPropertyValueEx(QStringLiteral("@SQLSERVER"), QStringLiteral("NeniVlastnost"), 0), QString());
-    EXPECT_TRUE(Raised([&] { connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("NeniVlastnost")); }));
+    EXPECT_TRUE(test::Raised([&] { connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("NeniVlastnost")); }));
     connection->SetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MasterServer"), QStringLiteral("ano"));
     EXPECT_EQ(connection->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MasterServer")), QStringLiteral("ano"));
 }
@@ -616,7 +605,7 @@ TEST_F(SQLQuovaConnection, CursorsReadAndWriteRecords)
     EXPECT_FALSE(connection->CloseCursor(cursor));
     EXPECT_EQ(test::SqlValue(db.LoginSuperuser(), "SELECT string_agg(cislo || ':' || text_pol, ',') FROM ucto.tpol"),
               QStringLiteral("1:nová poznámka"));
-    EXPECT_NE(Raised([&] { connection->RecCount(cursor); }), std::nullopt);
+    EXPECT_NE(test::Raised([&] { connection->RecCount(cursor); }), std::nullopt);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 
 #include "common/QtPrint.h"
-#include "dbkit/support/DataSetFixture.h"
 #include "common/TestServer.h"
 #include "dbkit/TSQLQuovaBlobStream.h"
+#include "dbkit/support/DataSetFixture.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -15,17 +16,6 @@
 #include <memory>
 
 namespace {
-
-template <class F>
-int RaisedNumber(F f)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        return e.ErrorNum();
-    }
-    return 0;
-}
 
 TEST(SQLQuovaDataSetSelect, WrapsTheQueryOnlyWhereItsOwnClausesWouldClash)
 {
@@ -90,12 +80,12 @@ TEST_F(SQLQuovaDataSet, ErrorsBeforeOpening)
 {
     TSQLQuovaDataSet alone;
     alone.SetCommandText(QStringLiteral("SELECT 1"));
-    EXPECT_EQ(RaisedNumber([&] { alone.Open(); }), 800);
+    EXPECT_EQ(test::RaisedNumber([&] { alone.Open(); }), 800);
     auto empty = MakeDataSet(QString());
-    EXPECT_EQ(RaisedNumber([&] { empty->Open(); }), 805);
+    EXPECT_EQ(test::RaisedNumber([&] { empty->Open(); }), 805);
     auto offline = MakeDataSet(QStringLiteral("SELECT 1"));
     Connection->SetConnected(false);
-    EXPECT_EQ(RaisedNumber([&] { offline->Open(); }), 801);
+    EXPECT_EQ(test::RaisedNumber([&] { offline->Open(); }), 801);
 }
 
 TEST_F(SQLQuovaDataSet, DeletedRecordsAreSkippedAndNotCounted)
@@ -238,7 +228,7 @@ TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)
     detail->SetMasterSource(&source);
     detail->SetMasterFields(QStringLiteral("id;nazev"));
     detail->SetDetailFields(QStringLiteral("id"));
-    EXPECT_EQ(RaisedNumber([&] { detail->Open(); }), 810);
+    EXPECT_EQ(test::RaisedNumber([&] { detail->Open(); }), 810);
 }
 
 TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)
@@ -288,7 +278,7 @@ TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
     EXPECT_FALSE(Data->Locate(QStringLiteral("nazev"), QStringLiteral("x'; DROP TABLE zbozi; --"), {}));
     EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 3);
     EXPECT_EQ(Data->Lookup(QStringLiteral("id"), 8, QStringLiteral("nazev")), QVariant(QStringLiteral("Z8")));
-    EXPECT_EQ(RaisedNumber([&] {
+    EXPECT_EQ(test::RaisedNumber([&] {
         Data->Locate(QStringLiteral("id;nazev"), QVariantList{1}, {});
     }), 811);
 }
@@ -310,7 +300,7 @@ TEST_F(SQLQuovaDataSet, Sums)
     QVariant money;
     Data->GetSums(QStringLiteral("cena"), 0, money);
     EXPECT_EQ(money.value<Currency>(), Currency::FromDouble(57.5));
-    EXPECT_EQ(RaisedNumber([&] { Data->GetSums(QStringLiteral("nic"), 0, money); }), 831);
+    EXPECT_EQ(test::RaisedNumber([&] { Data->GetSums(QStringLiteral("nic"), 0, money); }), 831);
 }
 
 TEST_F(SQLQuovaDataSet, EditPostsOnlyChangedColumns)

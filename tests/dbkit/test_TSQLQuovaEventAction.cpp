@@ -5,6 +5,7 @@
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -88,17 +89,6 @@ public:
     void ConnectionLogout() override {}
     void ConnectionDestroying() override {}
 };
-
-template <class F>
-std::optional<int> RaisedError(F f)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        return e.ErrorNum();
-    }
-    return std::nullopt;
-}
 
 // Shortens the wait for an unregistration for one test.
 class TShortUnregisterWait {
@@ -198,7 +188,7 @@ TEST(SQLQuovaEvent, NameLengthChangesAndAssignment)
     TSQLQuovaEvent event;
     event.SetEventName(QString(31, u'E'));
     EXPECT_EQ(event.EventName(), QString(31, u'E'));
-    EXPECT_EQ(RaisedError([&] { event.SetEventName(QString(32, u'E')); }), 818);
+    EXPECT_EQ(test::RaisedNumber([&] { event.SetEventName(QString(32, u'E')); }), 818);
     EXPECT_EQ(event.EventName(), QString(31, u'E')) << "a refused name is not kept";
 
     int changes = 0;
@@ -255,16 +245,16 @@ TEST_F(SQLQuovaEventAction, RefusesActivationWithoutConnectionLoginOrName)
 {
     TSQLQuovaEventAction alone;
     alone.Event()->SetEventName(QStringLiteral("@E"));
-    EXPECT_EQ(RaisedError([&] { alone.SetActive(true); }), 800);
+    EXPECT_EQ(test::RaisedNumber([&] { alone.SetActive(true); }), 800);
 
     TSQLQuovaEventAction* nameless = NewAction(QString());
-    EXPECT_EQ(RaisedError([&] { nameless->SetActive(true); }), 816);
+    EXPECT_EQ(test::RaisedNumber([&] { nameless->SetActive(true); }), 816);
 
     TSQLQuovaConnection loggedOut;
     TSQLQuovaEventAction offline;
     offline.SetConnection(&loggedOut);
     offline.Event()->SetEventName(QStringLiteral("@E"));
-    EXPECT_EQ(RaisedError([&] { offline.SetActive(true); }), 801);
+    EXPECT_EQ(test::RaisedNumber([&] { offline.SetActive(true); }), 801);
     EXPECT_NO_THROW(offline.SetActive(false)) << "deactivating what is not active needs nothing";
 }
 
@@ -599,22 +589,22 @@ TEST_F(SQLQuovaEventAction, DetachingWhileTheThreadIsBusy)
     struct TCase {
         const char* Name;
         bool ServerDown;
-        std::optional<int> Error;
+        int Error; // 0: none
     };
-    for (const TCase& c : {TCase{"@ZANEPRAZDNENO", false, 817}, TCase{"@VYPADEK", true, std::nullopt}}) {
+    for (const TCase& c : {TCase{"@ZANEPRAZDNENO", false, 817}, TCase{"@VYPADEK", true, 0}}) {
         const QString name = QString::fromLatin1(c.Name);
         TSQLQuovaEventAction* running = NewAction(name);
         TSQLQuovaEventAction* leaving = NewAction(name + u'2');
         Activate(running);
         Activate(leaving);
-        std::optional<std::optional<int>> error;
+        std::optional<int> error;
         qint64 waited = 0;
         running->OnExecute = [&](TObject*) {
             if (c.ServerDown)
                 connection->SetServerDown();
             QElapsedTimer timer;
             timer.start();
-            error = RaisedError([&] { leaving->SetConnection(nullptr); });
+            error = test::RaisedNumber([&] { leaving->SetConnection(nullptr); });
             waited = timer.elapsed();
         };
         Raise(name, QString());

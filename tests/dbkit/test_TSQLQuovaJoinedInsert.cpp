@@ -3,6 +3,7 @@
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "support/SuperuserConnection.h"
@@ -65,17 +66,6 @@ protected:
     cdp_t Admin = nullptr;
     std::unique_ptr<TSQLQuovaConnection> Connection;
 };
-
-template <class F>
-int RaisedNumber(F f)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        return e.ErrorNum();
-    }
-    return 0;
-}
 
 TEST_F(SQLQuovaJoinedInsert, StoresTheIndependentTableFirstAndLandsOnTheNewRecord)
 {
@@ -178,7 +168,7 @@ TEST_F(SQLQuovaJoinedInsert, QueriesItCannotSplitRaise809)
         auto data = Open(QString::fromLatin1(query));
         data->Insert();
         data->Fields()[0]->SetAsInteger(40);
-        EXPECT_EQ(RaisedNumber([&] { data->Post(); }), 809);
+        EXPECT_EQ(test::RaisedNumber([&] { data->Post(); }), 809);
         data->Cancel();
     }
     EXPECT_EQ(ServerValue("SELECT count(*) FROM sklad.stav"), QStringLiteral("2"));

@@ -4,6 +4,7 @@
 #include "common/TestServer.h"
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -30,17 +31,6 @@ QStringList Described(const TSQLQuovaObjects& objects)
     for (int i = 0; i < objects.Count(); ++i)
         names << objects.GetItem(i)->Folder + u'/' + objects.GetItem(i)->Name;
     return names;
-}
-
-template <class F>
-std::optional<int> RaisedError(F f)
-{
-    try {
-        f();
-    } catch (const ESQLQuovaException& e) {
-        return e.ErrorNum();
-    }
-    return std::nullopt;
 }
 
 class SQLQuovaObjBrowser : public ::testing::Test {
@@ -157,11 +147,11 @@ TEST_F(SQLQuovaObjBrowser, FoldersSelectObjectsWithTheirSubfolders)
 TEST_F(SQLQuovaObjBrowser, NeedsALoggedInConnection)
 {
     TSQLQuovaObjBrowser alone;
-    EXPECT_EQ(RaisedError([&] { alone.ListObjects(CATEG_TABLE, {}); }), 800);
+    EXPECT_EQ(test::RaisedNumber([&] { alone.ListObjects(CATEG_TABLE, {}); }), 800);
     alone.SetConnection(&alone);
     EXPECT_EQ(alone.Connection(), nullptr) << "another component counts as none";
     connection.SetConnected(false);
-    EXPECT_EQ(RaisedError([&] { browser.ListObjectsEx(CATEG_TABLE, {}); }), 801);
+    EXPECT_EQ(test::RaisedNumber([&] { browser.ListObjectsEx(CATEG_TABLE, {}); }), 801);
     EXPECT_NO_THROW(browser.ListObjects(TSQLQuovaObjBrowser::CategoryServers, {}));
 }
 
