@@ -1,7 +1,6 @@
 #include "dbkit/SQLQuovaValues.h"
 
 #include "dbkit/ESQLQuovaException.h"
-#include "dbkit/SQLQuovaTypes.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
@@ -565,22 +564,11 @@ bool NoIntegerValue(const QVariant& v)
     return kind == TVariantKind::Null || (kind == TVariantKind::Text && v.toString().isEmpty());
 }
 
-void StoreParamText(const QVariant& v, uchar* buffer, int size)
+void StoreParamText(const QVariant& v, uchar* buffer, int size, bool wide)
 {
-    const QByteArray bytes = v.toString().toUtf8();
-    const int n = std::min<int>(bytes.size(), std::max(size - 1, 0));
-    std::memcpy(buffer, bytes.constData(), n);
-    if (size > 0)
-        buffer[n] = 0;
-}
-
-void StoreParamWide(const QVariant& v, uchar* buffer, int size)
-{
-    const QString text = v.toString();
-    const int n = std::min<int>(text.size(), std::max(size / 2 - 1, 0));
-    std::memcpy(buffer, text.utf16(), 2 * n);
-    if (size >= 2)
-        Store<char16_t>(buffer + 2 * n, 0);
+    const int zero = wide ? 2 : 1;
+    if (size >= zero)
+        kernel::StoreText(buffer, v.toString(), (size - zero) / zero, wide);
 }
 
 template <class T>
@@ -697,10 +685,7 @@ Currency ScaledToCurrency(qint64 value, int scale)
 
 int KernelValueSize(int kernelType, quint32 spec)
 {
-    switch (kernelType) {
-    case qktBinary: case qktString: case qktString8: case qktString9: return QuovaVarLengthStorage(kernelType, spec);
-    default: return kernel::FixedSize(kernelType);
-    }
+    return kernel::ValueSize(kernelType, spec);
 }
 
 bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value)
@@ -733,12 +718,7 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
     }
     const bool null = KindOf(value) == TVariantKind::Null;
     switch (kernelType) {
-    case qktString:
-        if (spec & QuovaWideSpec)
-            StoreParamWide(value, buffer, size);
-        else
-            StoreParamText(value, buffer, size);
-        break;
+    case qktString: StoreParamText(value, buffer, size, spec & QuovaWideSpec); break;
     case qktInt8: StoreParamInteger<qint8>(value, buffer, QuovaNullInt8); break;
     case qktInt16: StoreParamInteger<qint16>(value, buffer, QuovaNullInt16); break;
     case qktInt32: StoreParamInteger<qint32>(value, buffer, QuovaNullInt32); break;

@@ -116,7 +116,7 @@ TEST(SQLQuovaValues, KernelValueSizes)
         int size;
     } cases[] = {
         {qktBoolean, 0, 1}, {qktInt16, 0, 2}, {qktMoney, 0, 6}, {qktReal, 0, 8}, {qktString, 30, 31},
-        {qktString, 30 | QuovaWideSpec, 32}, {qktBinary, 30, 30}, {qktBinary12, 0, 12}, {qktDateTime, 0, 4},
+        {qktString, 30 | QuovaWideSpec, 62}, {qktBinary, 30, 30}, {qktBinary12, 0, 12}, {qktDateTime, 0, 4},
         {qktText, 0, -1}, {qktInt8, 0x0902, 1}, {qktInt64, 0, 8}, {40, 0, 0}, {47, 0, 0},
     };
     for (const auto& c : cases)
@@ -293,6 +293,9 @@ TEST(SQLQuovaValues, ParameterValuesInHostVariables)
         {qktString, 10, "Žluť", QByteArray("Žluť\0", 7), "Žluť"},
         {qktString, 10, "", QByteArray(1, 0), QVariant()},
         {qktString, 2 | QuovaWideSpec, QString(QChar(0x100)), QByteArray("\0\1\0\0", 4), QString(QChar(0x100))},
+        // Texts too long for the variable are cut between characters.
+        {qktString, 9, "Žluťoučký", QByteArray("Žluťou\0", 9), "Žluťou"},
+        {qktString, 4 | QuovaWideSpec, "Čápi!", QByteArray(reinterpret_cast<const char*>(u"Čápi\0"), 10), "Čápi"},
         {qktInt16, 0, "", le(QuovaNullInt16), QVariant()},
         {qktInt16, 0, -5, le(qint16(-5)), QVariant::fromValue(qint16(-5))},
         {qktInt32, 0, QVariant(), le(QuovaNullInt32), QVariant()},
