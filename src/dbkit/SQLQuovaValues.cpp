@@ -36,6 +36,12 @@ int Capacity(quint32 spec)
     RaiseSQLQuova(TSQLQuovaError::Create(nullptr, TimestampOutOfRange, nullptr));
 }
 
+// Field writes say so in a plain exception.
+[[noreturn]] void ThrowTimestampRange()
+{
+    throw Exception(QStringLiteral("Hodnota je mimo rozsah typu Timestamp"));
+}
+
 bool InTimestampRange(double value)
 {
     return value >= QuovaMinTimestamp && value <= QuovaMaxTimestamp;
@@ -56,9 +62,10 @@ TDateTime DateTimeOf(const QDate& date, int msecOfDay = 0)
     return TimeStampToDateTime({msecOfDay, static_cast<int>(QDate(1, 1, 1).daysTo(date)) + 1});
 }
 
-quint32 EncodeTimestampOf(TDateTime value)
+// False, storing nothing, for a date-time the timestamp cannot hold.
+bool StoreTimestampOf(TDateTime value, uchar* at)
 {
-    return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
+    return InTimestampRange(value) && kernel::StoreTimestamp(at, CalendarDateOf(value), MsecOf(value) / 1000);
 }
 
 // A date-time as the kernel's date, time or timestamp; 0.0 is the null value.
@@ -286,9 +293,8 @@ void WriteTimestamp(const uchar* f, uchar* r, quint32)
         Store<quint32>(r, QuovaNullDate);
         return;
     }
-    if (!InTimestampRange(v))
-        throw Exception(QStringLiteral("Hodnota je mimo rozsah typu Timestamp"));
-    Store<quint32>(r, EncodeTimestampOf(v));
+    if (!StoreTimestampOf(v, r))
+        ThrowTimestampRange();
 }
 
 bool ReadNativeTimestamp(const uchar* r, uchar* f, quint32)
@@ -313,7 +319,8 @@ void WriteNativeTimestamp(const uchar* f, uchar* r, quint32)
         return;
     }
     const QDate date = QDate(1, 1, 1).addDays(ms / MSecsPerDay - 1);
-    Store<quint32>(r, EncodeQuovaTimestamp(date, static_cast<int>((ms % MSecsPerDay) / 1000)));
+    if (!kernel::StoreTimestamp(r, date, static_cast<int>((ms % MSecsPerDay) / 1000)))
+        ThrowTimestampRange();
 }
 
 // Scaled integers: the field holds a currency count of ten-thousandths.
@@ -630,9 +637,10 @@ quint32 QuovaTimestampOfDateTime(TDateTime value)
 {
     if (value == 0.0)
         return QuovaNullDate;
-    if (!InTimestampRange(value))
+    uchar code[4];
+    if (!StoreTimestampOf(value, code))
         RaiseTimestampRange();
-    return EncodeTimestampOf(value);
+    return Load<quint32>(code);
 }
 
 TDateTime DateTimeOfQuovaTimestamp(quint32 value)

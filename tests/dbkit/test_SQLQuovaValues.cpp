@@ -72,6 +72,9 @@ TEST(SQLQuovaValues, TimestampRange)
     EXPECT_EQ(QuovaTimestampOfDateTime(0.0), QuovaNullDate);
     EXPECT_EQ(ErrorNumOf([&] { QuovaTimestampOfDateTime(DT(1899, 12, 31, 23, 59, 59)); }), 825);
     EXPECT_EQ(ErrorNumOf([&] { QuovaTimestampOfDateTime(DT(2033, 8, 18, 6, 28, 16)); }), 825);
+    // The one moment whose number is the null value would come back as no value.
+    EXPECT_EQ(QuovaTimestampOfDateTime(DT(1966, 10, 25, 3, 14, 7)), 0x7FFFFFFFu);
+    EXPECT_EQ(ErrorNumOf([&] { QuovaTimestampOfDateTime(DT(1966, 10, 25, 3, 14, 8)); }), 825);
     EXPECT_DOUBLE_EQ(DateTimeOfQuovaTimestamp(0xFFFFFFFFu), largest);
 
     // Milliseconds are dropped on the way in.
@@ -191,6 +194,14 @@ TEST(SQLQuovaValues, ColumnWriterEdgeCases)
     const double zero = 0.0;
     ts.Write(reinterpret_cast<const uchar*>(&zero), record, 0);
     EXPECT_FALSE(ts.Read(record, nullptr, 0));
+    // The native form (milliseconds of days from year 1) refuses the same way.
+    auto native = QuovaColumnConverter(qktTimestamp, 0, true);
+    for (const double day : {DT(1850, 6, 1), DT(2040, 1, 1)}) {
+        const double field = NativeDay(day) * 86400000.0;
+        std::memcpy(record, "\x5A\x5A\x5A\x5A", 4);
+        EXPECT_THROW(native.Write(reinterpret_cast<const uchar*>(&field), record, 0), Exception);
+        EXPECT_EQ(std::memcmp(record, "\x5A\x5A\x5A\x5A", 4), 0); // nothing stored
+    }
 
     // A wide text whose first character has a zero low byte is not empty.
     auto wide = QuovaColumnConverter(qktString, 5 | QuovaWideSpec, false);
