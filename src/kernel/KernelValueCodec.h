@@ -52,9 +52,9 @@ int FixedSize(int type);
 bool IsScaledInteger(int type);
 bool IsStringType(int type);
 bool IsLargeObject(int type);
-// Bytes of a value in a record or host variable: texts hold their capacity
-// in characters (two bytes each when wide) and a terminating zero as wide,
-// binaries their capacity; otherwise as FixedSize.
+// Bytes of a value in a record or host variable: texts their capacity in
+// characters and a terminating zero, two bytes each when wide; binaries
+// their capacity; other types as FixedSize.
 int ValueSize(int type, uint32_t specif);
 
 // Writes the type's null value: texts get a terminating zero (two bytes
@@ -81,9 +81,10 @@ void StoreMoney(void* at, int64_t hundredths);
 // encodes none.
 uint32_t EncodeDate(const QDate& date);
 QDate DecodeDate(uint32_t value);
+// EncodeTimestamp takes a moment within the range. StoreTimestamp stores
+// one; false, storing nothing, for a moment outside it or one whose number
+// is the null value.
 uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay);
-// Stores the timestamp; false, storing nothing, for a moment outside the
-// range or one whose number is the null value.
 bool StoreTimestamp(void* at, const QDate& date, int secondsOfDay);
 QDate DecodeTimestamp(uint32_t value, int& secondsOfDay);
 
