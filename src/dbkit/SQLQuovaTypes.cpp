@@ -33,14 +33,6 @@ QString QuovaKernelTypeName(int kernelType)
     return QString::number(kernelType);
 }
 
-int QuovaVarLengthStorage(int kernelType, quint32 spec)
-{
-    const int capacity = static_cast<int>(spec & 0xFFFF);
-    if (kernelType == qktBinary)
-        return capacity;
-    return capacity + 1 + ((spec & QuovaWideSpec) ? 1 : 0);
-}
-
 TQuovaFieldTypeInfo QuovaFieldTypeInfo(TFieldType type)
 {
     switch (type) {

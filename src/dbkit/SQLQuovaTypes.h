@@ -16,9 +16,6 @@ struct TQuovaKernelTypeInfo {
 const TQuovaKernelTypeInfo* QuovaKernelTypeInfo(int kernelType);
 // The name of a kernel type in messages.
 QString QuovaKernelTypeName(int kernelType);
-// Storage of a variable-length value: the capacity, plus a terminating zero
-// (two for wide text) except for binaries.
-int QuovaVarLengthStorage(int kernelType, quint32 spec);
 
 // How a parameter of a field type travels: its kernel type and host-variable
 // size (-2 the parameter's Size, -1 a large object); kernel type 0 means the

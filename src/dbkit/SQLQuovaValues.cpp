@@ -1,7 +1,6 @@
 #include "dbkit/SQLQuovaValues.h"
 
 #include "dbkit/ESQLQuovaException.h"
-#include "dbkit/SQLQuovaTypes.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
@@ -37,6 +36,12 @@ int Capacity(quint32 spec)
     RaiseSQLQuova(TSQLQuovaError::Create(nullptr, TimestampOutOfRange, nullptr));
 }
 
+// Field writes say so in a plain exception.
+[[noreturn]] void ThrowTimestampRange()
+{
+    throw Exception(QStringLiteral("Hodnota je mimo rozsah typu Timestamp"));
+}
+
 bool InTimestampRange(double value)
 {
     return value >= QuovaMinTimestamp && value <= QuovaMaxTimestamp;
@@ -57,9 +62,10 @@ TDateTime DateTimeOf(const QDate& date, int msecOfDay = 0)
     return TimeStampToDateTime({msecOfDay, static_cast<int>(QDate(1, 1, 1).daysTo(date)) + 1});
 }
 
-quint32 EncodeTimestampOf(TDateTime value)
+// False, storing nothing, for a date-time the timestamp cannot hold.
+bool StoreTimestampOf(TDateTime value, uchar* at)
 {
-    return EncodeQuovaTimestamp(CalendarDateOf(value), MsecOf(value) / 1000);
+    return InTimestampRange(value) && kernel::StoreTimestamp(at, CalendarDateOf(value), MsecOf(value) / 1000);
 }
 
 // A date-time as the kernel's date, time or timestamp; 0.0 is the null value.
@@ -287,9 +293,8 @@ void WriteTimestamp(const uchar* f, uchar* r, quint32)
         Store<quint32>(r, QuovaNullDate);
         return;
     }
-    if (!InTimestampRange(v))
-        throw Exception(QStringLiteral("Hodnota je mimo rozsah typu Timestamp"));
-    Store<quint32>(r, EncodeTimestampOf(v));
+    if (!StoreTimestampOf(v, r))
+        ThrowTimestampRange();
 }
 
 bool ReadNativeTimestamp(const uchar* r, uchar* f, quint32)
@@ -314,7 +319,8 @@ void WriteNativeTimestamp(const uchar* f, uchar* r, quint32)
         return;
     }
     const QDate date = QDate(1, 1, 1).addDays(ms / MSecsPerDay - 1);
-    Store<quint32>(r, EncodeQuovaTimestamp(date, static_cast<int>((ms % MSecsPerDay) / 1000)));
+    if (!kernel::StoreTimestamp(r, date, static_cast<int>((ms % MSecsPerDay) / 1000)))
+        ThrowTimestampRange();
 }
 
 // Scaled integers: the field holds a currency count of ten-thousandths.
@@ -565,22 +571,11 @@ bool NoIntegerValue(const QVariant& v)
     return kind == TVariantKind::Null || (kind == TVariantKind::Text && v.toString().isEmpty());
 }
 
-void StoreParamText(const QVariant& v, uchar* buffer, int size)
+void StoreParamText(const QVariant& v, uchar* buffer, int size, bool wide)
 {
-    const QByteArray bytes = v.toString().toUtf8();
-    const int n = std::min<int>(bytes.size(), std::max(size - 1, 0));
-    std::memcpy(buffer, bytes.constData(), n);
-    if (size > 0)
-        buffer[n] = 0;
-}
-
-void StoreParamWide(const QVariant& v, uchar* buffer, int size)
-{
-    const QString text = v.toString();
-    const int n = std::min<int>(text.size(), std::max(size / 2 - 1, 0));
-    std::memcpy(buffer, text.utf16(), 2 * n);
-    if (size >= 2)
-        Store<char16_t>(buffer + 2 * n, 0);
+    const int zero = wide ? 2 : 1;
+    if (size >= zero)
+        kernel::StoreText(buffer, v.toString(), (size - zero) / zero, wide);
 }
 
 template <class T>
@@ -642,9 +637,10 @@ quint32 QuovaTimestampOfDateTime(TDateTime value)
 {
     if (value == 0.0)
         return QuovaNullDate;
-    if (!InTimestampRange(value))
+    uchar code[4];
+    if (!StoreTimestampOf(value, code))
         RaiseTimestampRange();
-    return EncodeTimestampOf(value);
+    return Load<quint32>(code);
 }
 
 TDateTime DateTimeOfQuovaTimestamp(quint32 value)
@@ -697,10 +693,7 @@ Currency ScaledToCurrency(qint64 value, int scale)
 
 int KernelValueSize(int kernelType, quint32 spec)
 {
-    switch (kernelType) {
-    case qktBinary: case qktString: case qktString8: case qktString9: return QuovaVarLengthStorage(kernelType, spec);
-    default: return kernel::FixedSize(kernelType);
-    }
+    return kernel::ValueSize(kernelType, spec);
 }
 
 bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& value)
@@ -733,12 +726,7 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
     }
     const bool null = KindOf(value) == TVariantKind::Null;
     switch (kernelType) {
-    case qktString:
-        if (spec & QuovaWideSpec)
-            StoreParamWide(value, buffer, size);
-        else
-            StoreParamText(value, buffer, size);
-        break;
+    case qktString: StoreParamText(value, buffer, size, spec & QuovaWideSpec); break;
     case qktInt8: StoreParamInteger<qint8>(value, buffer, QuovaNullInt8); break;
     case qktInt16: StoreParamInteger<qint16>(value, buffer, QuovaNullInt16); break;
     case qktInt32: StoreParamInteger<qint32>(value, buffer, QuovaNullInt32); break;

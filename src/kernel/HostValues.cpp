@@ -62,24 +62,8 @@ std::optional<QByteArray> StringText(const THostVariable& v)
 
 void StoreString(THostVariable& v, const QString& text)
 {
-    const int capacity = Capacity(v);
-    if (v.Specif & KT_WIDE) {
-        const int room = std::min(capacity, v.Size / 2 - 1);
-        const QString cut = text.left(std::max(room, 0));
-        std::memcpy(v.Value, cut.utf16(), size_t(cut.size()) * 2);
-        static_cast<char16_t*>(v.Value)[cut.size()] = 0;
-        return;
-    }
-    const int room = std::max(std::min(capacity, v.Size - 1), 0);
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > room) {
-        qsizetype end = room;
-        while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80) // a whole character or none
-            --end;
-        utf8.truncate(end);
-    }
-    std::memcpy(v.Value, utf8.constData(), size_t(utf8.size()));
-    static_cast<char*>(v.Value)[utf8.size()] = 0;
+    const bool wide = v.Specif & KT_WIDE;
+    StoreText(v.Value, text, std::min(Capacity(v), wide ? v.Size / 2 - 1 : v.Size - 1), wide);
 }
 
 QByteArray DecodedBytes(const char* text, unsigned pgType)
@@ -310,10 +294,7 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
     }
     case KT_TIMESTAMP: case KT_DATETIME: {
         const QDateTime t = ParseTimestamp(text);
-        if (!t.isValid() || t.date().year() < 1900)
-            return false;
-        Store<quint32>(v.Value, EncodeTimestamp(t.date(), t.time().msecsSinceStartOfDay() / 1000));
-        return true;
+        return t.isValid() && StoreTimestamp(v.Value, t.date(), t.time().msecsSinceStartOfDay() / 1000);
     }
     case KT_BINARY: case KT_BINARY12:
         return StoreBinary(v, DecodedBytes(text, pgType));
@@ -328,9 +309,7 @@ QString LiteralText(int type, uint32_t specif, const void* value)
     v.Type = type;
     v.Specif = specif;
     v.Value = const_cast<void*>(value);
-    v.Size = IsStringType(type) ? int32_t((specif & 0xFFFF) * ((specif & KT_WIDE) ? 2 : 1) + 2) : 64;
-    if (type == KT_BINARY)
-        v.Size = int32_t(specif & 0xFFFF);
+    v.Size = IsStringType(type) || type == KT_BINARY ? ValueSize(type, specif) : 64;
     if (IsLargeObject(type) || !IsSupportedType(type))
         return QString();
     const std::optional<QByteArray> text = HostValueText(v);

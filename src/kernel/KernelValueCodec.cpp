@@ -60,7 +60,28 @@ TKernelType Scaled(int precision, int scale)
 
 TKernelType WideString(int capacity)
 {
-    return {KT_STRING, uint32_t(capacity) | KT_WIDE, capacity * 2 + 2};
+    const uint32_t spec = uint32_t(capacity) | KT_WIDE;
+    return {KT_STRING, spec, ValueSize(KT_STRING, spec)};
+}
+
+int64_t TimestampSeconds(const QDate& date, int secondsOfDay)
+{
+    return int64_t(date.year() - 1900) * SecPerYear + (date.month() - 1) * SecPerMonth + (date.day() - 1) * SecPerDay
+           + secondsOfDay;
+}
+
+// A cut that keeps the pieces of a character together: UTF-8 continuation
+// bytes and the low half of a surrogate pair.
+qsizetype CharacterCut(const QByteArray& utf8, qsizetype room)
+{
+    while (room > 0 && room < utf8.size() && (uchar(utf8[room]) & 0xC0) == 0x80)
+        --room;
+    return room;
+}
+
+qsizetype CharacterCut(const QString& text, qsizetype room)
+{
+    return room > 0 && room < text.size() && text[room].isLowSurrogate() ? room - 1 : room;
 }
 
 int Scale(const TKernelType& type)
@@ -127,6 +148,14 @@ bool IsStringType(int type)
 bool IsLargeObject(int type)
 {
     return FixedSize(type) < 0;
+}
+
+int ValueSize(int type, uint32_t specif)
+{
+    const int capacity = int(specif & 0xFFFF);
+    if (IsStringType(type))
+        return (specif & KT_WIDE) ? capacity * 2 + 2 : capacity + 1;
+    return type == KT_BINARY ? capacity : FixedSize(type);
 }
 
 bool StoreNullValue(int type, uint32_t specif, void* at, int size)
@@ -225,8 +254,16 @@ QDate DecodeDate(uint32_t value)
 
 uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay)
 {
-    return uint32_t(date.year() - 1900) * SecPerYear + uint32_t(date.month() - 1) * SecPerMonth
-           + uint32_t(date.day() - 1) * SecPerDay + uint32_t(secondsOfDay);
+    return uint32_t(TimestampSeconds(date, secondsOfDay));
+}
+
+bool StoreTimestamp(void* at, const QDate& date, int secondsOfDay)
+{
+    const int64_t seconds = TimestampSeconds(date, secondsOfDay);
+    if (seconds < 0 || seconds > std::numeric_limits<uint32_t>::max() || seconds == NullDate)
+        return false;
+    Store<uint32_t>(at, uint32_t(seconds));
+    return true;
 }
 
 QDate DecodeTimestamp(uint32_t value, int& secondsOfDay)
@@ -270,6 +307,20 @@ QString WideText(const void* at, qsizetype length)
     QString text(length, Qt::Uninitialized);
     std::memcpy(text.data(), at, size_t(length) * 2);
     return text;
+}
+
+void StoreText(void* at, const QString& text, qsizetype room, bool wide)
+{
+    if (wide) {
+        const qsizetype length = CharacterCut(text, std::clamp<qsizetype>(room, 0, text.size()));
+        std::memcpy(at, text.utf16(), size_t(length) * 2);
+        Store<char16_t>(static_cast<char*>(at) + 2 * length, 0);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    const qsizetype length = CharacterCut(utf8, std::clamp<qsizetype>(room, 0, utf8.size()));
+    std::memcpy(at, utf8.constData(), size_t(length));
+    static_cast<char*>(at)[length] = 0;
 }
 
 TKernelType KernelTypeOf(unsigned typeOid, int typeMod)
@@ -345,9 +396,7 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
     }
     case KT_TIMESTAMP: {
         const QDateTime stamp = ServerDateTime(value);
-        const bool valid = stamp.isValid();
-        Store<uint32_t>(buffer, valid ? EncodeTimestamp(stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000) : NullDate);
-        return valid;
+        return stamp.isValid() && StoreTimestamp(buffer, stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000);
     }
     }
     return false;

@@ -52,6 +52,10 @@ int FixedSize(int type);
 bool IsScaledInteger(int type);
 bool IsStringType(int type);
 bool IsLargeObject(int type);
+// Bytes of a value in a record or host variable: texts their capacity in
+// characters and a terminating zero, two bytes each when wide; binaries
+// their capacity; other types as FixedSize.
+int ValueSize(int type, uint32_t specif);
 
 // Writes the type's null value: texts get a terminating zero (two bytes
 // when wide), binaries size zero bytes. False for types with no null value.
@@ -72,11 +76,16 @@ int64_t LoadMoney(const void* at);
 void StoreMoney(void* at, int64_t hundredths);
 
 // Dates: year*372 + (month-1)*31 + day-1. Timestamps: seconds from 1900 in
-// years of twelve 31-day months. Decoding gives an invalid date for a value
-// that encodes none.
+// years of twelve 31-day months, so 32 bits hold 1900-01-01 00:00:00 to
+// 2033-08-18 06:28:15. Decoding gives an invalid date for a value that
+// encodes none.
 uint32_t EncodeDate(const QDate& date);
 QDate DecodeDate(uint32_t value);
+// EncodeTimestamp takes a moment within the range. StoreTimestamp stores
+// one; false, storing nothing, for a moment outside it or one whose number
+// is the null value.
 uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay);
+bool StoreTimestamp(void* at, const QDate& date, int secondsOfDay);
 QDate DecodeTimestamp(uint32_t value, int& secondsOfDay);
 
 // Server text of a date, time (milliseconds of the day) and timestamp;
@@ -89,6 +98,11 @@ QByteArray TimestampText(uint32_t value);
 // the first length characters of such a text.
 qsizetype WideLength(const void* at, qsizetype room);
 QString WideText(const void* at, qsizetype length);
+
+// Stores the text zero-terminated: at most room 16-bit characters when wide,
+// else room bytes of UTF-8, cut before a character that would not fit whole.
+// The zero takes a character more.
+void StoreText(void* at, const QString& text, qsizetype room, bool wide);
 
 // A column type of a cursor.
 struct TKernelType {

@@ -63,6 +63,9 @@ TEST(SQLQuovaValues, TimestampRange)
     EXPECT_EQ(QuovaTimestampOfDateTime(0.0), QuovaNullDate);
     EXPECT_EQ(test::RaisedNumber([&] { QuovaTimestampOfDateTime(DT(1899, 12, 31, 23, 59, 59)); }), 825);
     EXPECT_EQ(test::RaisedNumber([&] { QuovaTimestampOfDateTime(DT(2033, 8, 18, 6, 28, 16)); }), 825);
+    // The one moment whose number is the null value would come back as no value.
+    EXPECT_EQ(QuovaTimestampOfDateTime(DT(1966, 10, 25, 3, 14, 7)), 0x7FFFFFFFu);
+    EXPECT_EQ(test::RaisedNumber([&] { QuovaTimestampOfDateTime(DT(1966, 10, 25, 3, 14, 8)); }), 825);
     EXPECT_DOUBLE_EQ(DateTimeOfQuovaTimestamp(0xFFFFFFFFu), largest);
 
     // Milliseconds are dropped on the way in.
@@ -107,7 +110,7 @@ TEST(SQLQuovaValues, KernelValueSizes)
         int size;
     } cases[] = {
         {qktBoolean, 0, 1}, {qktInt16, 0, 2}, {qktMoney, 0, 6}, {qktReal, 0, 8}, {qktString, 30, 31},
-        {qktString, 30 | QuovaWideSpec, 32}, {qktBinary, 30, 30}, {qktBinary12, 0, 12}, {qktDateTime, 0, 4},
+        {qktString, 30 | QuovaWideSpec, 62}, {qktBinary, 30, 30}, {qktBinary12, 0, 12}, {qktDateTime, 0, 4},
         {qktText, 0, -1}, {qktInt8, 0x0902, 1}, {qktInt64, 0, 8}, {40, 0, 0}, {47, 0, 0},
     };
     for (const auto& c : cases)
@@ -182,6 +185,14 @@ TEST(SQLQuovaValues, ColumnWriterEdgeCases)
     const double zero = 0.0;
     ts.Write(reinterpret_cast<const uchar*>(&zero), record, 0);
     EXPECT_FALSE(ts.Read(record, nullptr, 0));
+    // The native form (milliseconds of days from year 1) refuses the same way.
+    auto native = QuovaColumnConverter(qktTimestamp, 0, true);
+    for (const double day : {DT(1850, 6, 1), DT(2040, 1, 1)}) {
+        const double field = NativeDay(day) * 86400000.0;
+        std::memcpy(record, "\x5A\x5A\x5A\x5A", 4);
+        EXPECT_THROW(native.Write(reinterpret_cast<const uchar*>(&field), record, 0), Exception);
+        EXPECT_EQ(std::memcmp(record, "\x5A\x5A\x5A\x5A", 4), 0); // nothing stored
+    }
 
     // A wide text whose first character has a zero low byte is not empty.
     auto wide = QuovaColumnConverter(qktString, 5 | QuovaWideSpec, false);
@@ -284,6 +295,9 @@ TEST(SQLQuovaValues, ParameterValuesInHostVariables)
         {qktString, 10, "Žluť", QByteArray("Žluť\0", 7), "Žluť"},
         {qktString, 10, "", QByteArray(1, 0), QVariant()},
         {qktString, 2 | QuovaWideSpec, QString(QChar(0x100)), QByteArray("\0\1\0\0", 4), QString(QChar(0x100))},
+        // Texts too long for the variable are cut between characters.
+        {qktString, 9, "Žluťoučký", QByteArray("Žluťou\0", 9), "Žluťou"},
+        {qktString, 4 | QuovaWideSpec, "Čápi!", QByteArray(reinterpret_cast<const char*>(u"Čápi\0"), 10), "Čápi"},
         {qktInt16, 0, "", le(QuovaNullInt16), QVariant()},
         {qktInt16, 0, -5, le(qint16(-5)), QVariant::fromValue(qint16(-5))},
         {qktInt32, 0, QVariant(), le(QuovaNullInt32), QVariant()},

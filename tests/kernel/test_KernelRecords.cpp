@@ -92,6 +92,35 @@ TEST_F(KernelRecords, ValueEncodings)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_DATA);
 }
 
+// A moment the platform's timestamp cannot hold is refused, not read as
+// another moment; the row around it stays readable.
+TEST_F(KernelRecords, TimestampsOutsideTheirRangeAreRefused)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE udalosti (kdy timestamp, nazev varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    const char* const moments[] = {"1850-06-01 12:00:00", "2033-08-18 06:28:16", "1966-10-25 03:14:08",
+                                   "1900-01-01 00:00:00"};
+    for (const char* moment : moments)
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO udalosti VALUES ($1::timestamp, 'bitva')", {QString::fromLatin1(moment)}));
+    const tcursnum cursor = Open("SELECT kdy, nazev FROM udalosti ORDER BY _recnum");
+    for (trecnum record = 0; record < 4; ++record) {
+        const bool fits = record == 3;
+        SCOPED_TRACE(moments[record]);
+        bool failed = false;
+        const std::vector<char> value = test::ReadInd(Cdp, cursor, record, 1, 4, failed);
+        EXPECT_EQ(failed, !fits);
+        EXPECT_EQ(cd_Sz_error(Cdp), fits ? 0 : KSE_BAD_DATA);
+        std::vector<char> whole(4 + 22, 0);
+        EXPECT_EQ(cd_Read_record(Cdp, cursor, record, whole.data(), int(whole.size())), !fits);
+        EXPECT_EQ(cd_Sz_error(Cdp), fits ? 0 : KSE_BAD_DATA);
+        const std::vector<char> name = test::ReadInd(Cdp, cursor, record, 2, 22, failed);
+        ASSERT_FALSE(failed) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::WideText(name), QStringLiteral("bitva"));
+    }
+    bool failed = false;
+    EXPECT_EQ(test::ValueAt<uint32_t>(test::ReadInd(Cdp, cursor, 3, 1, 4, failed)), 0u);
+}
+
 class KernelLargeValues : public KernelRecords {
 protected:
     void SetUp() override

@@ -1,4 +1,5 @@
 #include "common/QtPrint.h"
+#include "kernel/HostValues.h"
 #include "kernel/KernelValueCodec.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,35 @@ TEST(KernelValueCodec, RecordsThatEncodeNoValueAreRefused)
     EXPECT_FALSE(DecodeValue(KernelTypeOf(PG_VARCHAR, 2 + 4), text, sizeof text, value));
 }
 
+// Records and host variables alike refuse a moment that 32 bits of seconds
+// from 1900 cannot hold, rather than store a wrapped-around number.
+TEST(KernelValueCodec, TimestampsOutsideTheirRangeAreRefused)
+{
+    struct TStamp {
+        const char* Text;
+        bool Fits;
+    };
+    for (const TStamp& c : {TStamp{"1850-06-01 12:00:00", false}, TStamp{"1899-12-31 23:59:59", false},
+                            TStamp{"1900-01-01 00:00:00", true}, TStamp{"1966-10-25 03:14:07", true},
+                            TStamp{"1966-10-25 03:14:08", false}, // its number is the null value
+                            TStamp{"2033-08-18 06:28:15", true}, TStamp{"2033-08-18 06:28:16", false},
+                            TStamp{"2150-01-01 00:00:00", false}}) {
+        SCOPED_TRACE(c.Text);
+        uint32_t record = 0x5A5A5A5A;
+        EXPECT_EQ(EncodeValue(KernelTypeOf(PG_TIMESTAMP, -1), c.Text, false, &record, 4), c.Fits);
+        uint32_t host = 0x5A5A5A5A;
+        THostVariable v;
+        v.Type = KT_TIMESTAMP;
+        v.Value = &host;
+        v.Size = 4;
+        EXPECT_EQ(StoreHostValue(v, c.Text, PG_TIMESTAMP), c.Fits);
+        EXPECT_EQ(host, c.Fits ? record : 0x5A5A5A5Au);
+        if (c.Fits) {
+            EXPECT_EQ(TimestampText(record), QByteArray(c.Text));
+        }
+    }
+}
+
 TEST(KernelValueCodec, DatesAndTimestampsHaveTheirFixedNumbers)
 {
     struct TStamp {
@@ -134,6 +164,57 @@ TEST(KernelValueCodec, DatesAndTimestampsHaveTheirFixedNumbers)
     EXPECT_EQ(DecodeDate(2026u * 372 + 11 * 31 + 15), QDate(2026, 12, 16));
     EXPECT_FALSE(DecodeDate(NullDate).isValid());
     EXPECT_EQ(DateText(NullDate), QByteArray());
+}
+
+TEST(KernelValueCodec, TextsAreCutBetweenCharacters)
+{
+    struct TCut {
+        QString Text;
+        int Room;
+        bool Wide;
+        QByteArray Stored; // with the terminating zero
+    };
+    const QString smile = QStringLiteral("a\U0001F600b"); // a surrogate pair between two letters
+    const auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) + QByteArray(2, 0);
+    };
+    const std::vector<TCut> cases = {
+        {QStringLiteral("Žluťoučký"), 9, false, QByteArray("Žluťou\0", 9)}, // č would need bytes 9 and 10
+        {QStringLiteral("Žluťoučký"), 10, false, QByteArray("Žluťouč\0", 11)},
+        {QStringLiteral("ž"), 1, false, QByteArray(1, 0)},
+        {QStringLiteral("abc"), 5, false, QByteArray("abc\0", 4)},
+        {QStringLiteral("abc"), 0, false, QByteArray(1, 0)},
+        {smile, 2, true, utf16(QStringLiteral("a"))},
+        {smile, 3, true, utf16(smile.left(3))},
+        {smile, 8, true, utf16(smile)},
+        {QStringLiteral("Čáp"), 2, true, utf16(QStringLiteral("Čá"))},
+        {QStringLiteral("abc"), 0, true, QByteArray(2, 0)},
+    };
+    for (const TCut& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Text.toStdString() << " " << c.Room << (c.Wide ? " wide" : ""));
+        QByteArray buffer(32, '\xEE');
+        StoreText(buffer.data(), c.Text, c.Room, c.Wide);
+        EXPECT_EQ(buffer.left(c.Stored.size()).toHex(), c.Stored.toHex());
+        EXPECT_EQ(buffer.at(c.Stored.size()), '\xEE'); // nothing written past the zero
+    }
+}
+
+TEST(KernelValueCodec, ValueSizesOfRecordsAndHostVariables)
+{
+    struct TSize {
+        int Type;
+        uint32_t Specif;
+        int Size;
+    };
+    for (const TSize& c : {TSize{KT_STRING, 30, 31}, TSize{KT_STRING, 30 | KT_WIDE, 62}, TSize{KT_STRING8, 5, 6},
+                           TSize{KT_BINARY, 30, 30}, TSize{KT_BINARY12, 0, 12}, TSize{KT_MONEY, 0, 6},
+                           TSize{KT_TIMESTAMP, 0, 4}, TSize{KT_TEXT, 0, -1}, TSize{40, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.Type << " " << c.Specif);
+        EXPECT_EQ(ValueSize(c.Type, c.Specif), c.Size);
+    }
+    // A cursor's text column takes what a host variable of its type takes.
+    const TKernelType column = KernelTypeOf(PG_VARCHAR, 30 + 4);
+    EXPECT_EQ(column.Size, ValueSize(column.Type, column.Spec));
 }
 
 TEST(KernelValueCodec, MoneyKeepsFortyEightBitsLowWordFirst)
