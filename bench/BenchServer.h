@@ -5,13 +5,20 @@
 // ratio of a kernel benchmark to its libpq twin.
 #include "kernel/Kernel.h"
 #include "kernel/TLocalServer.h"
+#include "platform/Exception.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <libpq-fe.h>
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -67,6 +74,32 @@ inline void ReadThroughLibpqCursor(PGconn* conn, const char* select, int records
     Exec(conn, "COMMIT");
 }
 
+// The first window of a plain libpq server cursor over the query.
+inline void OpenFirstThroughLibpq(PGconn* conn, const char* select)
+{
+    Exec(conn, "BEGIN");
+    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+    PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
+    benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    Exec(conn, "CLOSE c");
+    Exec(conn, "COMMIT");
+}
+
+// The table "velka" of the cursor benchmarks: rows numbered from 1 with a
+// code and a price.
+inline void CreateBigTable(int rows)
+{
+    PGconn* conn = PlainConnect();
+    Exec(conn, "CREATE TABLE velka (id integer, kod varchar(20), cena numeric(12,2), "
+               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)");
+    const std::string fill = "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, "
+                             + std::to_string(rows) + ") g";
+    Exec(conn, fill.c_str());
+    Exec(conn, "VACUUM ANALYZE velka");
+    PQfinish(conn);
+}
+
 inline cdp_t KernelLogin()
 {
     cdp_t cdp = cdp_alloc();
@@ -97,5 +130,38 @@ public:
 
     std::map<std::string, double> Times;
 };
+
+// A benchmark program's main: starts a private server in a temporary folder,
+// lets setup fill it, runs the benchmarks and prints the ratio of each pair
+// (kernel, libpq) and, when asked, the peak memory.
+inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup,
+                         const std::vector<std::pair<const char*, const char*>>& ratios, bool peakMemory)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    TLocalServer local(dir.filePath(QStringLiteral("server")));
+    try {
+        local.Start(true);
+        server = &local;
+        password = local.Password();
+        setup();
+        const long before = PeakKiB();
+        TRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        for (const auto& [kernel, libpq] : ratios)
+            reporter.PrintRatio(kernel, libpq);
+        if (peakMemory)
+            std::printf("peak memory: %ld KiB before the runs, %ld KiB after\n", before, PeakKiB());
+        local.Drop();
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        local.Drop();
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace bench

@@ -3,10 +3,7 @@
 // (a server cursor fetched in the same windows). Prints the ratios and the
 // process's peak memory. Starts a private server in a temporary folder.
 #include "BenchServer.h"
-#include "platform/Exception.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <vector>
 
 namespace {
@@ -17,16 +14,6 @@ constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 100000;
 // id (4), kod varchar(20) as wide text (42), cena numeric(12,2) (8)
 constexpr int RecordSize = 4 + 42 + 8;
-
-void CreateTable()
-{
-    PGconn* conn = PlainConnect();
-    Exec(conn, "CREATE TABLE velka (id integer, kod varchar(20), cena numeric(12,2), "
-               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)");
-    Exec(conn, "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, 1000000) g");
-    Exec(conn, "VACUUM ANALYZE velka");
-    PQfinish(conn);
-}
 
 void OpenFirst_Kernel(benchmark::State& state)
 {
@@ -46,15 +33,8 @@ BENCHMARK(OpenFirst_Kernel)->Unit(benchmark::kMillisecond);
 void OpenFirst_Libpq(benchmark::State& state)
 {
     PGconn* conn = PlainConnect();
-    for (auto _ : state) {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
-        PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
-        benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
-        PQclear(result);
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
-    }
+    for (auto _ : state)
+        OpenFirstThroughLibpq(conn, Select);
     PQfinish(conn);
 }
 BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
@@ -92,27 +72,6 @@ BENCHMARK(Read100k_Libpq)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    TLocalServer local(dir.filePath(QStringLiteral("server")));
-    try {
-        local.Start(true);
-        bench::server = &local;
-        bench::password = local.Password();
-        CreateTable();
-        const long before = PeakKiB();
-        TRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("OpenFirst_Kernel", "OpenFirst_Libpq");
-        reporter.PrintRatio("Read100k_Kernel", "Read100k_Libpq");
-        std::printf("peak memory: %ld KiB before the runs, %ld KiB after\n", before, PeakKiB());
-        local.Drop();
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        local.Drop();
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithServer(argc, argv, [] { bench::CreateBigTable(1000000); },
+                                {{"OpenFirst_Kernel", "OpenFirst_Libpq"}, {"Read100k_Kernel", "Read100k_Libpq"}}, true);
 }

@@ -5,10 +5,7 @@
 // temporary folder.
 #include "BenchServer.h"
 #include "dbkit/TSQLQuovaDataSet.h"
-#include "platform/Exception.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -16,16 +13,6 @@ using namespace bench;
 
 constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 100000;
-
-void CreateTable()
-{
-    PGconn* conn = PlainConnect();
-    Exec(conn, "CREATE TABLE velka (id integer, kod varchar(20), cena numeric(12,2), "
-               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)");
-    Exec(conn, "INSERT INTO velka (id, kod, cena) SELECT g, 'K' || g, g / 100.0 FROM generate_series(1, 100000) g");
-    Exec(conn, "VACUUM ANALYZE velka");
-    PQfinish(conn);
-}
 
 std::unique_ptr<TSQLQuovaConnection> Connect()
 {
@@ -55,15 +42,8 @@ BENCHMARK(OpenFirst_DataSet)->Unit(benchmark::kMillisecond);
 void OpenFirst_Libpq(benchmark::State& state)
 {
     PGconn* conn = PlainConnect();
-    for (auto _ : state) {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + Select).c_str());
-        PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
-        benchmark::DoNotOptimize(PQgetvalue(result, 0, 1));
-        PQclear(result);
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
-    }
+    for (auto _ : state)
+        OpenFirstThroughLibpq(conn, Select);
     PQfinish(conn);
 }
 BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
@@ -106,28 +86,6 @@ BENCHMARK(Scroll100k_Libpq)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    TLocalServer local(dir.filePath(QStringLiteral("server")));
-    try {
-        local.Start(true);
-        bench::server = &local;
-        bench::password = local.Password();
-        CreateTable();
-        const long before = PeakKiB();
-        TRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("OpenFirst_DataSet", "OpenFirst_Libpq");
-        reporter.PrintRatio("Scroll100k_DataSet", "Scroll100k_Libpq");
-        std::printf("peak memory: %ld KiB before the runs, %ld KiB after\n", before, PeakKiB());
-        local.Drop();
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        local.Drop();
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithServer(argc, argv, [] { bench::CreateBigTable(Records); },
+                                {{"OpenFirst_DataSet", "OpenFirst_Libpq"}, {"Scroll100k_DataSet", "Scroll100k_Libpq"}}, true);
 }

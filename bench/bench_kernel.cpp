@@ -7,10 +7,7 @@
 // Starts a private server in a temporary folder for the run.
 #include "BenchServer.h"
 #include "kernel/ClientState.h"
-#include "platform/Exception.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -173,28 +170,13 @@ BENCHMARK(HostExecute_Libpq)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    TLocalServer local(dir.filePath(QStringLiteral("server")));
-    try {
-        local.Start(true);
-        bench::server = &local;
-        bench::password = local.Password();
-        PGconn* setup = PlainConnect();
-        CreateBenchTable(setup);
-        PQfinish(setup);
-        TRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("LoginLogout_Kernel", "LoginLogout_Libpq");
-        reporter.PrintRatio("WhoAmI_Kernel", "WhoAmI_Libpq");
-        reporter.PrintRatio("HostExecute_Kernel", "HostExecute_Libpq");
-        local.Drop();
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        local.Drop();
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    const auto setup = [] {
+        PGconn* conn = bench::PlainConnect();
+        CreateBenchTable(conn);
+        PQfinish(conn);
+    };
+    return bench::RunWithServer(argc, argv, setup,
+                                {{"LoginLogout_Kernel", "LoginLogout_Libpq"}, {"WhoAmI_Kernel", "WhoAmI_Libpq"},
+                                 {"HostExecute_Kernel", "HostExecute_Libpq"}},
+                                false);
 }
