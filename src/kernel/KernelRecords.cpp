@@ -46,13 +46,13 @@ bool IsText(const TCursorColumn& column)
     return column.Type.Type == KT_TEXT;
 }
 
-// The large-value column that the piece calls write; null with the error set
-// when the cursor, the column or the right is missing.
-const TCursorColumn* LargeColumnToWrite(cdp_t cdp, tcursnum number, int column, TTarget& target)
+// The large-value column that the piece calls read or write; null with the
+// error set when the cursor, the column or (writing) the right is missing.
+const TCursorColumn* LargeColumn(cdp_t cdp, tcursnum number, int column, TTarget& target, bool writing)
 {
-    if (Resolve(cdp, number, target, true))
+    if (Resolve(cdp, number, target, writing))
         return nullptr;
-    const TCursorColumn* found = WritableColumn(cdp, *target.Cursor, column);
+    const TCursorColumn* found = writing ? WritableColumn(cdp, *target.Cursor, column) : Column(cdp, *target.Cursor, column);
     if (found && !found->Type.IsLarge()) {
         Fail(cdp, KSE_BAD_ARGUMENT);
         return nullptr;
@@ -290,13 +290,9 @@ bool cd_Read_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*e
 {
     length = 0;
     TTarget target;
-    if (Resolve(cdp, number, target, false))
-        return true;
-    const TCursorColumn* found = Column(cdp, *target.Cursor, column);
+    const TCursorColumn* found = LargeColumn(cdp, number, column, target, false);
     if (!found)
         return true;
-    if (!found->Type.IsLarge())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
     if (LargeLength(cdp, *target.Cursor, record, *found, column, length)) {
         length = 0;
         return true;
@@ -309,13 +305,9 @@ bool cd_Read_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*e
 {
     count = 0;
     TTarget target;
-    if (Resolve(cdp, number, target, false))
-        return true;
-    const TCursorColumn* found = Column(cdp, *target.Cursor, column);
+    const TCursorColumn* found = LargeColumn(cdp, number, column, target, false);
     if (!found)
         return true;
-    if (!found->Type.IsLarge())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
     QByteArray piece;
     bool isNull = false;
     if (ReadPiece(cdp, *target.Cursor, record, *found, column, offset, length, piece, isNull))
@@ -336,7 +328,7 @@ bool cd_Write_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
 bool cd_Write_len(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, uint32_t length)
 {
     TTarget target;
-    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
+    const TCursorColumn* found = LargeColumn(cdp, number, column, target, true);
     if (!found)
         return true;
     const QByteArray bytes = Bytes(*found);
@@ -351,7 +343,7 @@ bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
     const void* data)
 {
     TTarget target;
-    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
+    const TCursorColumn* found = LargeColumn(cdp, number, column, target, true);
     if (!found)
         return true;
     const QByteArray bytes = Bytes(*found);
@@ -367,7 +359,7 @@ bool cd_Write_var(cdp_t cdp, tcursnum number, trecnum record, int column, int /*
 bool cd_Write_lob(cdp_t cdp, tcursnum number, trecnum record, int column, uint32_t length, const void* data)
 {
     TTarget target;
-    const TCursorColumn* found = LargeColumnToWrite(cdp, number, column, target);
+    const TCursorColumn* found = LargeColumn(cdp, number, column, target, true);
     if (!found)
         return true;
     return UpdateBase(cdp, *target.Cursor, record, found->Base, QuoteName(found->BaseColumn) + " = $2",
