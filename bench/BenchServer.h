@@ -74,16 +74,29 @@ inline void ReadThroughLibpqCursor(PGconn* conn, const char* select, int records
     Exec(conn, "COMMIT");
 }
 
-// The first window of a plain libpq server cursor over the query.
-inline void OpenFirstThroughLibpq(PGconn* conn, const char* select)
+// The libpq twins of the cursor benchmarks: the first window of a plain
+// server cursor over the query, and reading records of it in windows.
+inline void OpenFirstThroughLibpq(benchmark::State& state, const char* select)
 {
-    Exec(conn, "BEGIN");
-    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
-    PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
-    benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
-    PQclear(result);
-    Exec(conn, "CLOSE c");
-    Exec(conn, "COMMIT");
+    PGconn* conn = PlainConnect();
+    for (auto _ : state) {
+        Exec(conn, "BEGIN");
+        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+        PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
+        benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
+        PQclear(result);
+        Exec(conn, "CLOSE c");
+        Exec(conn, "COMMIT");
+    }
+    PQfinish(conn);
+}
+
+inline void ReadRecordsThroughLibpq(benchmark::State& state, const char* select, int records, int columns)
+{
+    PGconn* conn = PlainConnect();
+    for (auto _ : state)
+        ReadThroughLibpqCursor(conn, select, records, columns);
+    PQfinish(conn);
 }
 
 // The table "velka" of the cursor benchmarks: rows numbered from 1 with a

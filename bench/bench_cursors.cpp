@@ -32,10 +32,7 @@ BENCHMARK(OpenFirst_Kernel)->Unit(benchmark::kMillisecond);
 
 void OpenFirst_Libpq(benchmark::State& state)
 {
-    PGconn* conn = PlainConnect();
-    for (auto _ : state)
-        OpenFirstThroughLibpq(conn, Select);
-    PQfinish(conn);
+    OpenFirstThroughLibpq(state, Select);
 }
 BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
 
@@ -60,11 +57,7 @@ BENCHMARK(Read100k_Kernel)->Unit(benchmark::kMillisecond);
 
 void Read100k_Libpq(benchmark::State& state)
 {
-    PGconn* conn = PlainConnect();
-    for (auto _ : state) {
-        ReadThroughLibpqCursor(conn, Select, Records, 3);
-    }
-    PQfinish(conn);
+    ReadRecordsThroughLibpq(state, Select, Records, 3);
 }
 BENCHMARK(Read100k_Libpq)->Unit(benchmark::kMillisecond);
 

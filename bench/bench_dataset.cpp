@@ -25,12 +25,17 @@ std::unique_ptr<TSQLQuovaConnection> Connect()
     return connection;
 }
 
+void Prepare(TSQLQuovaDataSet& data, TSQLQuovaConnection* connection)
+{
+    data.SetConnection(connection);
+    data.SetCommandText(QString::fromLatin1(Select));
+}
+
 void OpenFirst_DataSet(benchmark::State& state)
 {
     auto connection = Connect();
     TSQLQuovaDataSet data;
-    data.SetConnection(connection.get());
-    data.SetCommandText(QString::fromLatin1(Select));
+    Prepare(data, connection.get());
     for (auto _ : state) {
         data.Open();
         benchmark::DoNotOptimize(data.FieldByName(QStringLiteral("kod"))->AsString());
@@ -41,10 +46,7 @@ BENCHMARK(OpenFirst_DataSet)->Unit(benchmark::kMillisecond);
 
 void OpenFirst_Libpq(benchmark::State& state)
 {
-    PGconn* conn = PlainConnect();
-    for (auto _ : state)
-        OpenFirstThroughLibpq(conn, Select);
-    PQfinish(conn);
+    OpenFirstThroughLibpq(state, Select);
 }
 BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
 
@@ -52,8 +54,7 @@ void Scroll100k_DataSet(benchmark::State& state)
 {
     auto connection = Connect();
     TSQLQuovaDataSet data;
-    data.SetConnection(connection.get());
-    data.SetCommandText(QString::fromLatin1(Select));
+    Prepare(data, connection.get());
     for (auto _ : state) {
         data.Open();
         TField* id = data.FieldByName(QStringLiteral("id"));
@@ -74,11 +75,7 @@ BENCHMARK(Scroll100k_DataSet)->Unit(benchmark::kMillisecond);
 
 void Scroll100k_Libpq(benchmark::State& state)
 {
-    PGconn* conn = PlainConnect();
-    for (auto _ : state) {
-        ReadThroughLibpqCursor(conn, Select, Records, 3);
-    }
-    PQfinish(conn);
+    ReadRecordsThroughLibpq(state, Select, Records, 3);
 }
 BENCHMARK(Scroll100k_Libpq)->Unit(benchmark::kMillisecond);
 

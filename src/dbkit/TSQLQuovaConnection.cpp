@@ -310,7 +310,9 @@ void TSQLQuovaConnection::ChangeApplication(const QString& name)
                 RaiseCallError(this, QStringLiteral("Set_application"));
             if (!failed && !FProject.isEmpty())
                 OpenProject();
-            ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ApplicationChanged(); });
+            // One action reaches the connection's event thread for all of them.
+            if (!FEventActions.empty())
+                FEventActions.front()->ApplicationChanged();
         }
     }
     if (AfterSetApplication)
