@@ -299,7 +299,7 @@ TEST_F(KernelSql, ProgramFormsRun)
 {
     for (const char* sql : {
              "CREATE TABLE tslozk (id_slozk bigint, vyhledavaci_slozk boolean)",
-             "INSERT INTO tslozk VALUES (123456, true), (7, false)",
+             "INSERT INTO tslozk VALUES (123456, true), (7, false), (8, NULL)",
              "CREATE TABLE tucobd (dt_end_ucobd date)",
              "INSERT INTO tucobd VALUES (current_date + 3), (current_date + 10)",
              "CREATE FUNCTION mz_ex_pp(id bigint) RETURNS integer LANGUAGE sql AS $$ SELECT (id % 1000)::integer $$",
@@ -307,6 +307,8 @@ TEST_F(KernelSql, ProgramFormsRun)
              "$$ BEGIN vysledek := id + 1; END $$",
          })
         ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    const char* isTrue = "BEGIN DECLARE v BOOLEAN; SET v = (SELECT VYHLEDAVACI_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id); "
+                         "IF v IS TRUE THEN SET :B = 1; ELSEIF v IS FALSE THEN SET :B = 2; ELSE SET :B = 3; END IF; END";
     RunCases({
         {"SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = 123456) = True )",
          {{"Result", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"}}},
@@ -328,12 +330,9 @@ TEST_F(KernelSql, ProgramFormsRun)
         {"CREATE IF NOT EXISTS PROCEDURE ZDVOJ(IN a INTEGER, OUT b INTEGER) BEGIN SET b = 0; END", {}},
         {"CALL Zdvoj(:<A, :>B)", {{"A", HV_INPUT, KT_INT32, 0, "21", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "42"}}},
         {"SET :B = CALL Zdvoj(5)", {{"B", HV_OUTPUT, KT_INT32, 0, nullptr, "10"}}},
-        {"BEGIN IF :A IS TRUE THEN SET :B = 1; ELSEIF :A IS FALSE THEN SET :B = 2; ELSE SET :B = 3; END IF; END",
-         {{"A", HV_INPUT, KT_BOOLEAN, 0, "true", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}}},
-        {"BEGIN IF :A IS TRUE THEN SET :B = 1; ELSEIF :A IS FALSE THEN SET :B = 2; ELSE SET :B = 3; END IF; END",
-         {{"A", HV_INPUT, KT_BOOLEAN, 0, "false", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "2"}}},
-        {"BEGIN IF :A IS TRUE THEN SET :B = 1; ELSEIF :A IS FALSE THEN SET :B = 2; ELSE SET :B = 3; END IF; END",
-         {{"A", HV_INPUT, KT_BOOLEAN, 0, nullptr, nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "3"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "123456", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "7", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "2"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "8", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "3"}}},
         {"BEGIN DECLARE a, b Integer DEFAULT 2; SET a = a + 1; SET :R = a * b; END",
          {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "6"}}},
         {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID_OBJCT FROM TOBJCT DO "
@@ -362,8 +361,9 @@ TEST_F(KernelSql, FrontObjectsAreCatalogueEntries)
          {{"N", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}, {"D", HV_OUTPUT, KT_STRING, 20, nullptr, "xxx"},
           {"M", HV_OUTPUT, KT_STRING, 20, nullptr, "menu"}}},
     });
+    constexpr tcateg ProgramSource = 4; // the dialect's CATEG_PGMSRC
     tobjnum objnum = NOOBJECT;
-    EXPECT_FALSE(cd_Find_object(Cdp, QStringLiteral("TlgTbl"), CATEG_PGMSRC, objnum));
+    EXPECT_FALSE(cd_Find_object(Cdp, QStringLiteral("TlgTbl"), ProgramSource, objnum));
     EXPECT_NE(objnum, NOOBJECT);
 
     struct Case {
