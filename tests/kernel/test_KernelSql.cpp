@@ -335,15 +335,22 @@ TEST_F(KernelSql, ProgramFormsRun)
         {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "8", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "3"}}},
         {"BEGIN DECLARE a, b Integer DEFAULT 2; SET a = a + 1; SET :R = a * b; END",
          {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "6"}}},
-        {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID_OBJCT FROM TOBJCT DO "
+        {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT >= :<Od DO "
          "UPDATE SET CENA_OBJCT = r.ID_OBJCT * 10 WHERE CURRENT OF c; END FOR; END",
-         {}},
+         {{"Od", HV_INPUT, KT_INT32, 0, "2", nullptr}}},
     });
+    // A routine the session missed once is looked up again once it exists.
+    THostVars late;
+    late.Add("R", HV_OUTPUT, KT_INT32);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = CALL Pozdni(7)"), late));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
+    RunCases({{"CREATE PROCEDURE Pozdni(IN a INTEGER, OUT b INTEGER) BEGIN SET b = a; END", {}},
+              {"SET :R = CALL Pozdni(7)", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "7"}}}});
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname IN ('c2k_cenik', 'zdvoj') "
                                   "AND pronamespace = 'ucto'::regnamespace AND prokind = 'p'"),
               QStringLiteral("2"));
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(cena_objct::text, ',' ORDER BY id_objct) FROM ucto.tobjct"),
-              QStringLiteral("10.00,20.00"));
+              QStringLiteral("1234.50,20.00"));
 }
 
 // Front objects live in the catalogue of the application: created once,
