@@ -398,12 +398,12 @@ TSqlStatementPtr TSqlParser::For(const QString& label)
     s->name = {Name()};
     ExpectWord("AS");
     if (!StartsQuery()) {
-        const auto sensitivity = [this](int ahead) {
-            return (Peek(ahead).IsWord("INSENSITIVE") || Peek(ahead).IsWord("SENSITIVE")) && Peek(ahead + 1).IsWord("CURSOR");
+        const auto sensitivity = [this]() {
+            return (Peek().IsWord("INSENSITIVE") || Peek().IsWord("SENSITIVE")) && Peek(1).IsWord("CURSOR");
         };
-        if (IsNameToken(Peek()) && !Peek().IsWord("CURSOR") && !sensitivity(0))
+        if (IsNameToken(Peek()) && !Peek().IsWord("CURSOR") && !sensitivity())
             s->cursor = Name();
-        if (sensitivity(0))
+        if (sensitivity())
             Take();
         ExpectWord("CURSOR");
         ExpectWord("FOR");

@@ -327,7 +327,8 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
         return QStringLiteral("%1 %2(%3(), %4, %5, %6, %7)")
             .arg(FBlockMode ? QStringLiteral("PERFORM") : QStringLiteral("SELECT"), System("create_front_object"),
                  System("current_application"), QuoteString(s.name[0].text), Expr(s.args[0]),
-                 s.args[1] ? Expr(s.args[1]) : QStringLiteral("''"), s.ifExists ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                 s.args[1] ? Expr(s.args[1]) : QStringLiteral("''"),
+                 s.ifExists ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     case TSqlStatement::CreateSequence:
         return QStringLiteral("CREATE SEQUENCE %1%2%3")
             .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name),
