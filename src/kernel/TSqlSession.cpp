@@ -202,21 +202,23 @@ const TRoutineInfo* TSqlSession::Routine(cdp_t cdp, const QString& name)
         {routineName, schema});
     if (!result)
         return nullptr;
+    // A missing routine is not remembered: the dialect may create it later.
+    static const TRoutineInfo missing;
+    if (PQntuples(result.get()) == 0)
+        return &missing;
     TRoutineInfo info;
-    if (PQntuples(result.get()) > 0) {
-        info.Exists = true;
-        info.Function = Text(result.get(), 0, 0) == QLatin1String("t");
-        const QStringList names = Text(result.get(), 0, 1).split(QLatin1Char(','));
-        const QStringList modes = Text(result.get(), 0, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (int i = 0; i < modes.size(); ++i) {
-            const QString parameter = i < names.size() ? names[i] : QString();
-            info.Parameters << parameter;
-            // A function's OUT parameters are no arguments; a procedure's are.
-            const QString& mode = modes[i];
-            if (mode == QLatin1String("i") || mode == QLatin1String("b") || mode == QLatin1String("v")
-                || (!info.Function && mode == QLatin1String("o")))
-                info.Arguments << parameter;
-        }
+    info.Exists = true;
+    info.Function = Text(result.get(), 0, 0) == QLatin1String("t");
+    const QStringList names = Text(result.get(), 0, 1).split(QLatin1Char(','));
+    const QStringList modes = Text(result.get(), 0, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = 0; i < modes.size(); ++i) {
+        const QString parameter = i < names.size() ? names[i] : QString();
+        info.Parameters << parameter;
+        // A function's OUT parameters are no arguments; a procedure's are.
+        const QString& mode = modes[i];
+        if (mode == QLatin1String("i") || mode == QLatin1String("b") || mode == QLatin1String("v")
+            || (!info.Function && mode == QLatin1String("o")))
+            info.Arguments << parameter;
     }
     return &*FRoutines.insert(key, info);
 }

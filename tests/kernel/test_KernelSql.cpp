@@ -292,6 +292,106 @@ TEST_F(KernelSql, BlocksRunAsSessionFunctions)
               QStringLiteral("7"));
 }
 
+// Forms that the programs' texts use: a sub-select first in parentheses, a
+// routine's value by CALL, procedures created when missing, and blocks with
+// truth tests, several variables at once and updates through a cursor.
+TEST_F(KernelSql, ProgramFormsRun)
+{
+    for (const char* sql : {
+             "CREATE TABLE tslozk (id_slozk bigint, vyhledavaci_slozk boolean)",
+             "INSERT INTO tslozk VALUES (123456, true), (7, false), (8, NULL)",
+             "CREATE TABLE tucobd (dt_end_ucobd date)",
+             "INSERT INTO tucobd VALUES (current_date + 3), (current_date + 10)",
+             "CREATE FUNCTION mz_ex_pp(id bigint) RETURNS integer LANGUAGE sql AS $$ SELECT (id % 1000)::integer $$",
+             "CREATE PROCEDURE mz_vysledek(id integer, OUT vysledek integer) LANGUAGE plpgsql AS "
+             "$$ BEGIN vysledek := id + 1; END $$",
+         })
+        ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    const char* isTrue = "BEGIN DECLARE v BOOLEAN; SET v = (SELECT VYHLEDAVACI_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id); "
+                         "IF v IS TRUE THEN SET :B = 1; ELSEIF v IS FALSE THEN SET :B = 2; ELSE SET :B = 3; END IF; END";
+    RunCases({
+        {"SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = 123456) = True )",
+         {{"Result", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "true"}}},
+        {"SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = 7) = True )",
+         {{"Result", HV_OUTPUT, KT_BOOLEAN, 0, nullptr, "false"}}},
+        {"SET :Result = ( (SELECT Max(DT_END_UCOBD) from TUCOBD) - Current_Date );",
+         {{"Result", HV_OUTPUT, KT_INT32, 0, nullptr, "10"}}},
+        // A function's value; a procedure's output parameter.
+        {"set :Result = call MZ_ex_pp(123456)", {{"Result", HV_OUTPUT, KT_INT32, 0, nullptr, "456"}}},
+        {"SET :R = CALL Mz_Vysledek(:<Id)",
+         {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "42"}, {"Id", HV_INPUT, KT_INT32, 0, "41", nullptr}}},
+        {"SET :R = Call Dej_adresu(7, , \"y\")", {{"R", HV_OUTPUT, KT_STRING, 50, nullptr, "7/0/y/false"}}},
+        {"BEGIN SET :R = CALL MZ_ex_pp(:<Id); END",
+         {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "5"}, {"Id", HV_INPUT, KT_INT64, 0, "2005", nullptr}}},
+        // Created once, then left as it is.
+        {"CREATE IF NOT EXISTS PROCEDURE C2K_CENIK();", {}},
+        {"CREATE IF NOT EXISTS PROCEDURE C2K_CENIK(); CALL C2K_CENIK()", {}},
+        {"CREATE PROCEDURE Zdvoj(IN a INTEGER, OUT b INTEGER) BEGIN DECLARE k INTEGER DEFAULT 2; SET b = a * k; END", {}},
+        {"CREATE IF NOT EXISTS PROCEDURE ZDVOJ(IN a INTEGER, OUT b INTEGER) BEGIN SET b = 0; END", {}},
+        {"CALL Zdvoj(:<A, :>B)", {{"A", HV_INPUT, KT_INT32, 0, "21", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "42"}}},
+        {"SET :B = CALL Zdvoj(5)", {{"B", HV_OUTPUT, KT_INT32, 0, nullptr, "10"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "123456", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "7", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "2"}}},
+        {isTrue, {{"Id", HV_INPUT, KT_INT64, 0, "8", nullptr}, {"B", HV_OUTPUT, KT_INT32, 0, nullptr, "3"}}},
+        {"BEGIN DECLARE a, b Integer DEFAULT 2; SET a = a + 1; SET :R = a * b; END",
+         {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "6"}}},
+        {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT >= :<Od DO "
+         "UPDATE SET CENA_OBJCT = r.ID_OBJCT * 10 WHERE CURRENT OF c; END FOR; END",
+         {{"Od", HV_INPUT, KT_INT32, 0, "2", nullptr}}},
+    });
+    // A routine the session missed once is looked up again once it exists.
+    THostVars late;
+    late.Add("R", HV_OUTPUT, KT_INT32);
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = CALL Pozdni(7)"), late));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
+    RunCases({{"CREATE PROCEDURE Pozdni(IN a INTEGER, OUT b INTEGER) BEGIN SET b = a; END", {}},
+              {"SET :R = CALL Pozdni(7)", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "7"}}}});
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname IN ('c2k_cenik', 'zdvoj') "
+                                  "AND pronamespace = 'ucto'::regnamespace AND prokind = 'p'"),
+              QStringLiteral("2"));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(cena_objct::text, ',' ORDER BY id_objct) FROM ucto.tobjct"),
+              QStringLiteral("1234.50,20.00"));
+}
+
+// Front objects live in the catalogue of the application: created once,
+// listed by OBJTAB, found by their category.
+TEST_F(KernelSql, FrontObjectsAreCatalogueEntries)
+{
+    RunCases({
+        {"CREATE IF NOT EXISTS FRONT_OBJECT TLGTBL IN CATEG_PGMSRC AS \"xxx\"", {}},
+        {"CREATE IF NOT EXISTS FRONT_OBJECT tlgtbl IN CATEG_PGMSRC AS \"yyy\"", {}},
+        {"CREATE FRONT_OBJECT TLGTBL IN CATEG_MENU AS :<Def", {{"Def", HV_INPUT, KT_STRING, 20, "menu", nullptr}}},
+        {"SET :N = (SELECT COUNT(*) FROM OBJTAB WHERE OBJ_NAME = \"Tlgtbl\" AND CATEGORY = CHR(CATEG_PGMSRC) "
+         "AND APL_UUID = SCHEMA_UUID); SET :D = (SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = \"TLGTBL\" "
+         "AND CATEGORY = CHR(CATEG_PGMSRC)); SET :M = (SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = \"TLGTBL\" "
+         "AND CATEGORY = CHR(CATEG_MENU))",
+         {{"N", HV_OUTPUT, KT_INT32, 0, nullptr, "1"}, {"D", HV_OUTPUT, KT_STRING, 20, nullptr, "xxx"},
+          {"M", HV_OUTPUT, KT_STRING, 20, nullptr, "menu"}}},
+    });
+    constexpr tcateg ProgramSource = 4; // the dialect's CATEG_PGMSRC
+    tobjnum objnum = NOOBJECT;
+    EXPECT_FALSE(cd_Find_object(Cdp, QStringLiteral("TlgTbl"), ProgramSource, objnum));
+    EXPECT_NE(objnum, NOOBJECT);
+
+    struct Case {
+        const char* Text;
+        int Error;
+    };
+    const Case refused[] = {
+        {"CREATE FRONT_OBJECT tlgTBL IN CATEG_PGMSRC", KSE_OBJECT_EXISTS},
+        {"CREATE FRONT_OBJECT TOBJCT IN CATEG_TABLE", KSE_BAD_DATA},
+        {"CREATE IF NOT EXISTS FRONT_OBJECT P IN CATEG_PROC", KSE_BAD_DATA},
+        {"CREATE FRONT_OBJECT ` ` IN CATEG_PGMSRC", KSE_BAD_DATA},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.Text);
+        THostVars none;
+        EXPECT_TRUE(Run(QString::fromUtf8(c.Text), none));
+        EXPECT_EQ(cd_Sz_error(Cdp), c.Error) << ServerMessage().toStdString();
+    }
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM _lumra_sys.objects"), QStringLiteral("2"));
+}
+
 // The declared type of a session variable is written into statements: one
 // that is no type name leaves the name unknown.
 TEST_F(KernelSql, SessionVariableTypeIsNeverSql)
@@ -485,6 +585,7 @@ TEST_F(KernelSql, FailuresCarryNumberAndContext)
         {"SET :R = :Chybi", KSE_BAD_ARGUMENT, -1},
         {"SELECT NAZEV_OBJCT INTO :R FROM TOBJCT WHERE ID_OBJCT = 99", KSE_NO_RECORD, -1},
         {"SET :R = Nikdo(1,,2)", KSE_OBJECT_NOT_FOUND, -1},
+        {"SET :R = CALL Nikdo(1)", KSE_OBJECT_NOT_FOUND, -1},
         {"SET :R = Dej_adresu(1,,2,3,4,5)", KSE_SQL_TEXT_SYNTAX, 9},
         {"SET :R = Padni()", KSE_ROUTINE_EXCEPTION, -1},
         {"SELECT * FROM TOBJCT WHERE ID_OBJCT = :<R", KSE_BAD_ARGUMENT, -1},

@@ -143,6 +143,51 @@ TEST(Blocks, DollarQuoteIsNotInTheBody)
     EXPECT_TRUE(create.endsWith(QLatin1String("\n$body2$"))) << create.toStdString();
 }
 
+struct TBodyCase {
+    const char* dialect;
+    std::vector<const char*> lines; // each found in the function body as it is
+};
+
+void PrintTo(const TBodyCase& c, std::ostream* os)
+{
+    *os << c.dialect;
+}
+
+class BlockBodyTest : public ::testing::TestWithParam<TBodyCase> {};
+
+TEST_P(BlockBodyTest, CompilesToPlpgsql)
+{
+    TSqlTranslator translator;
+    const QString& body = Block(*translator.Translate(QString::fromUtf8(GetParam().dialect))).functionBody;
+    for (const char* line : GetParam().lines)
+        EXPECT_TRUE(body.contains(QString::fromUtf8(line))) << line << "\n" << body.toStdString();
+}
+
+// Forms of compiled blocks, one case each.
+const TBodyCase BodyCases[] = {
+    {"BEGIN IF :A IS TRUE THEN SET :B = 1; ELSEIF :A IS NOT FALSE THEN SET :B = 2; END IF; END",
+     {"    IF hv_1 IS TRUE THEN\n", "    ELSIF hv_1 IS NOT FALSE THEN\n"}},
+    {"BEGIN DECLARE a, b Integer DEFAULT 1; DECLARE c Char(5); SET :R = a + b; END",
+     {"    DECLARE\n      a integer := 1;\n      b integer := 1;\n      c varchar(5);\n", "hv_1 := a + b;\n"}},
+    // A named cursor of FOR is a cursor of its own; UPDATE without a table
+    // writes the cursor's table.
+    {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID, X FROM T WHERE X > 0 DO "
+     "UPDATE SET X = r.X + 1 WHERE CURRENT OF c; END FOR; END",
+     {"      DECLARE\n        c CURSOR FOR SELECT id, x FROM t WHERE x > 0;\n      BEGIN\n        FOR r IN c LOOP\n"
+      "          UPDATE t SET x = r.x + 1 WHERE CURRENT OF c;\n        END LOOP;\n      END;\n"}},
+    {"BEGIN lbl:: FOR r AS SENSITIVE CURSOR FOR SELECT ID FROM T DO LEAVE lbl; END FOR; END",
+     {"      <<lbl>>\n      FOR r IN SELECT id FROM t LOOP\n        EXIT lbl;\n"}},
+    {"BEGIN DECLARE v BIGINT; DECLARE c SENSITIVE CURSOR FOR SELECT ID FROM appl.T; OPEN c; FETCH c INTO v; "
+     "UPDATE appl.T SET ID = v + 1 WHERE CURRENT OF c; DELETE WHERE CURRENT OF c; CLOSE c; END",
+     {"      c CURSOR FOR SELECT id FROM appl.t;\n", "    UPDATE appl.t SET id = v + 1 WHERE CURRENT OF c;\n",
+      "    DELETE FROM appl.t WHERE CURRENT OF c;\n"}},
+    {"BEGIN SET :R = CALL MZ_ex_pp(:<Id); END", {"      hv_2 := mz_ex_pp(hv_1);\n"}},
+    {"BEGIN CREATE IF NOT EXISTS FRONT_OBJECT F IN CATEG_MENU; END",
+     {"    PERFORM _lumra_sys.create_front_object(_lumra_sys.current_application(), 'F', 6, '', TRUE);\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, BlockBodyTest, ::testing::ValuesIn(BodyCases));
+
 TEST(Blocks, SameTextSameFunctionOtherTextOtherFunction)
 {
     TSqlTranslator first;

@@ -70,6 +70,17 @@ const TErrorCase ErrorCases[] = {
     {"SELECT a FROM t GROUP BY a,", 1, 28, "neočekávaný konec textu"},
     {"INSERT INTO t VALUES (1,,2)", 1, 25, "očekáván výraz"},
     {"SELECT count(DISTINCT a,) FROM t", 1, 25, "očekáván výraz"},
+    {"SET :R = ((SELECT a FROM t) = 1", 1, 32, "očekáváno „)“"},
+    {"SELECT a FROM t WHERE a IS 5", 1, 28, "očekáváno NULL, TRUE nebo FALSE"},
+    {"SET :R = CALL DETACHED p(1)", 1, 28, "CALL DETACHED nevrací hodnotu"},
+    {"UPDATE SET a = 1 WHERE a = 2", 1, 29, "bez jména tabulky je přípustné jen WHERE CURRENT OF"},
+    {"UPDATE t SET a = 1 WHERE CURRENT OF c", 1, 1, "WHERE CURRENT OF je přípustné jen v bloku"},
+    {"BEGIN UPDATE SET a = 1 WHERE CURRENT OF c; END", 1, 7, "neznámý kurzor c"},
+    {"BEGIN FOR r AS c CURSOR FOR SELECT a FROM t, u DO DELETE WHERE CURRENT OF c; END FOR; END", 1, 51,
+     "kurzor c nečte z jedné tabulky"},
+    {"CREATE PROCEDURE p(a INTEGER) BEGIN SET a = :x; END", 1, 1, "tělo procedury nemůže používat hostitelské proměnné"},
+    {"BEGIN CREATE PROCEDURE p(); END", 1, 7, "příkaz zde není přípustný"},
+    {"CREATE FRONT_OBJECT F AS \"x\"", 1, 23, "očekáváno IN"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, SyntaxErrorTest, ::testing::ValuesIn(ErrorCases));

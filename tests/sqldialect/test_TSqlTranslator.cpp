@@ -31,6 +31,14 @@ protected:
         registry->SetRoutineParameters(QStringLiteral("dej_adresu"),
                                        {QStringLiteral("p_typ"), QStringLiteral("p_id"), QStringLiteral("p_jazyk"),
                                         QStringLiteral("p_ulice"), QStringLiteral("p_mesto"), QStringLiteral("p_psc")});
+        // Values of SET x = CALL: functions, and a procedure with an output.
+        for (const char* function : {"mz_ex_pp", "create_objct"})
+            registry->SetCalledFunction(QLatin1String(function));
+        registry->SetRoutineParameters(QStringLiteral("create_objct"),
+                                       {QStringLiteral("trida"), QStringLiteral("nazev"), QStringLiteral("vlastnik"),
+                                        QStringLiteral("skupina"), QStringLiteral("skript"), QStringLiteral("rodic")});
+        registry->SetRoutineParameters(QStringLiteral("mz_vysledek"),
+                                       {QStringLiteral("id"), QStringLiteral("kod"), QStringLiteral("vysledek")});
         FTranslator = std::make_unique<TSqlTranslator>(registry);
     }
 
@@ -100,6 +108,16 @@ const TCase DialectRows[] = {
      "SELECT * FROM t WHERE a NOT IN (1, 2) AND b IN (SELECT c FROM u) AND d NOT LIKE 'x%' AND e BETWEEN 1 AND 2 AND f IS NOT NULL"},
     {"SELECT * FROM T WHERE NOT a = 1 OR NOT (b = 2 AND c = 3)", "SELECT * FROM t WHERE NOT a = 1 OR NOT (b = 2 AND c = 3)"},
     {"SELECT count(DISTINCT a), Left(b, 2), Right(b, 1) FROM T", "SELECT count(DISTINCT a), \"left\"(b, 2), \"right\"(b, 1) FROM t"},
+    {"SELECT * FROM T WHERE a IS TRUE AND b IS NOT FALSE AND (c = 1) IS FALSE AND d IS NOT TRUE",
+     "SELECT * FROM t WHERE a IS TRUE AND b IS NOT FALSE AND (c = 1) IS FALSE AND d IS NOT TRUE"},
+    // A parenthesised expression may begin with a sub-select; a query in
+    // parentheses of its own stays a query.
+    {"SELECT ((SELECT A from T) = 1), (((SELECT B FROM U)) + 2) * 3 FROM V",
+     "SELECT ((SELECT a FROM t) = 1), (((SELECT b FROM u)) + 2) * 3 FROM v"},
+    {"SELECT * FROM T WHERE a IN ((SELECT MAX(b) FROM u), 2) AND c IN ((SELECT d FROM w) UNION (SELECT e FROM x))",
+     "SELECT * FROM t WHERE a IN ((SELECT max(b) FROM u), 2) AND c IN ((SELECT d FROM w) UNION (SELECT e FROM x))"},
+    {"SELECT * FROM ((SELECT a FROM t) UNION (SELECT a FROM u) ORDER BY 1) x, ((SELECT b FROM v) y JOIN w ON y.b = w.b)",
+     "SELECT * FROM ((SELECT a FROM t) UNION (SELECT a FROM u) ORDER BY 1) AS x, (SELECT b FROM v) AS y JOIN w ON y.b = w.b"},
     // Bare names
     {"SELECT * FROM T WHERE A = IdUserLumra AND C = CATEG_APPL AND W = Who_Am_I AND K = Client_number AND U = Unknown_Name",
      "SELECT * FROM t WHERE a = CAST(_lumra_sys.session_variable('iduserlumra') AS bigint) AND c = 7 AND w = _lumra_sys.who_am_i() "
@@ -154,6 +172,24 @@ const TCase DialectRows[] = {
      "CREATE TABLE t (a integer, b integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, CONSTRAINT fk_b FOREIGN KEY (b) "
      "REFERENCES u (id) ON DELETE CASCADE, CONSTRAINT ch_a CHECK (a > 0), UNIQUE (a, b))"},
     {"SET IdUserLumra = 5", "SELECT _lumra_sys.set_session_variable('iduserlumra', CAST(5 AS text))"},
+    // SET x = CALL: a function's value, a procedure's first output.
+    {"set :Result = call MZ_ex_pp(123456)", "SELECT mz_ex_pp(123456)"},
+    {"SET :R = CALL Mz_Vysledek(5, :<Kod)", "CALL mz_vysledek(5, $1, NULL)"},
+    {"SET IdUserLumra = CALL MZ_ex_pp(1)",
+     "SELECT _lumra_sys.set_session_variable('iduserlumra', CAST(mz_ex_pp(1) AS text))"},
+    {"CREATE IF NOT EXISTS PROCEDURE C2K_CENIK();",
+     "DO $do$\nBEGIN\nIF NOT EXISTS (SELECT FROM pg_proc WHERE proname = 'c2k_cenik' AND pronamespace = "
+     "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())) THEN\n"
+     "CREATE PROCEDURE c2k_cenik() LANGUAGE plpgsql SECURITY INVOKER AS $body$\n#variable_conflict use_column\n"
+     "BEGIN\n  <<_block1>>\n  BEGIN\n    NULL;\n  END;\nEND\n$body$;\nEND IF;\nEND\n$do$"},
+    {"CREATE PROCEDURE appl.Dopln(IN a INTEGER, OUT b Char(10), INOUT c BIGINT); BEGIN SET b = Int2Str(a); SET c = c + a; END",
+     "CREATE PROCEDURE appl.dopln(IN a integer, OUT b varchar(10), INOUT c bigint) LANGUAGE plpgsql SECURITY INVOKER AS "
+     "$body$\n#variable_conflict use_column\nBEGIN\n  <<_block1>>\n  BEGIN\n    <<_block2>>\n    BEGIN\n"
+     "      b := _lumra_sys.int2str(a);\n      c := c + a;\n    END;\n  END;\nEND\n$body$"},
+    {"CREATE IF NOT EXISTS FRONT_OBJECT TLGTBL IN CATEG_PGMSRC AS \"xxx\"",
+     "SELECT _lumra_sys.create_front_object(_lumra_sys.current_application(), 'TLGTBL', 4, 'xxx', TRUE)"},
+    {"CREATE FRONT_OBJECT `Menu It's` IN 6",
+     "SELECT _lumra_sys.create_front_object(_lumra_sys.current_application(), 'Menu It''s', 6, '', FALSE)"},
     {"SET @@SQLOPTIONS = 85679", "SELECT _lumra_sys.set_session_variable('@@sqloptions', CAST(85679 AS text))"},
 };
 
@@ -242,6 +278,14 @@ const TCase ProgramTexts[] = {
     {"SET :ExcptIdObjct   = Excpt_IdObjct;", "SELECT CAST(_lumra_sys.session_variable('excpt_idobjct') AS bigint)"},
     {"SELECT * FROM (SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK) WHERE ID_SLOZK = 5",
      "SELECT * FROM (SELECT * FROM tslozk LEFT JOIN tslvyh ON id_slvyh = id_slozk) AS _d1 WHERE id_slozk = 5"},
+    {"SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = 123456) = True )",
+     "SELECT ((SELECT vyhledavaci_slozk FROM tslozk WHERE id_slozk = 123456) = TRUE)"},
+    {"SET :Result = ( (SELECT Max(DT_END_UCOBD) from TUCOBD) - Current_Date );",
+     "SELECT ((SELECT max(dt_end_ucobd) FROM tucobd) - CURRENT_DATE)"},
+    {"SET :RESULT = Call CREATE_OBJCT(\"OBSLDS\",\"Nová složka\", 12,34,, 5678 )",
+     "SELECT create_objct(trida => 'OBSLDS', nazev => 'Nová složka', vlastnik => 12, skupina => 34, rodic => 5678)"},
+    {"CREATE IF NOT EXISTS FRONT_OBJECT CICEN_X1_Import IN CATEG_PGMSRC AS \"xxx\"",
+     "SELECT _lumra_sys.create_front_object(_lumra_sys.current_application(), 'CICEN_X1_Import', 4, 'xxx', TRUE)"},
 };
 
 class ProgramTextTest : public SqlTranslatorTest, public ::testing::WithParamInterface<TCase> {};

@@ -35,7 +35,7 @@ struct TSqlExpr {
         Function,     // path: name; args (null = omitted); distinct
         Binary,       // op, args[0], args[1]
         Unary,        // op (NOT, -, +), args[0]
-        IsNull,       // args[0]; negated
+        IsNull,       // args[0] IS [NOT] text: NULL, TRUE or FALSE; negated
         InList,       // args[0] in args[1..]; negated
         InQuery,      // args[0] in query; negated
         Between,      // args[0] between args[1] and args[2]; negated
@@ -117,6 +117,7 @@ struct TSqlColumnDef {
     QStringList constraints; // PostgreSQL text of NOT NULL, UNIQUE...
     QString collation;       // platform collation
     TSqlExprPtr defaultValue;
+    QString mode;            // a routine's parameter: IN, OUT or INOUT
 };
 
 struct TSqlTableConstraint {
@@ -139,8 +140,8 @@ struct TSqlHandler {
 
 struct TSqlStatement {
     enum Kind {
-        Query, Insert, Update, Delete, Set, Call, CreateTable, CreateSequence,
-        Drop, Grant, Block, If, While, Loop, For, Leave, Return, Open, Fetch, Close,
+        Query, Insert, Update, Delete, Set, Call, CreateTable, CreateSequence, CreateProcedure,
+        CreateFrontObject, Drop, Grant, Block, If, While, Loop, For, Leave, Return, Open, Fetch, Close,
         DeclareVariable, DeclareCursor, DeclareHandler, Empty
     };
 
@@ -149,20 +150,22 @@ struct TSqlStatement {
     QString label;
     TSqlNamePath name;                // table, routine, sequence, cursor, variable
     TSqlName alias;
+    TSqlName cursor;                  // WHERE CURRENT OF; the cursor a FOR names
     TSqlQueryPtr query;
-    TSqlExprPtr target;               // SET target
+    TSqlExprPtr target;               // SET target, also of SET x = CALL f()
     TSqlExprPtr expr;                 // SET value, WHERE, IF/WHILE condition, DEFAULT
-    std::vector<TSqlExprPtr> args;    // CALL arguments (null = omitted), FETCH targets
-    std::vector<TSqlName> columns;    // INSERT columns, UPDATE targets
+    std::vector<TSqlExprPtr> args;    // CALL arguments (null = omitted), FETCH targets,
+                                      // a front object's category and definition (null = none)
+    std::vector<TSqlName> columns;    // INSERT columns, UPDATE targets, DECLAREd variables
     std::vector<TSqlExprPtr> values;  // UPDATE values
     std::vector<std::vector<TSqlExprPtr>> rows; // INSERT VALUES
-    std::vector<TSqlColumnDef> columnDefs;
+    std::vector<TSqlColumnDef> columnDefs; // CREATE TABLE columns, CREATE PROCEDURE parameters
     std::vector<TSqlTableConstraint> constraints;
     QStringList options;              // sequence options, privileges, grantees
     QString objectKind;               // DROP TABLE/SCHEMA..., PostgreSQL type of DECLARE
     bool ifExists = false;            // IF [NOT] EXISTS
     bool detached = false;
-    TSqlStatementList body;
+    TSqlStatementList body;           // of a block, loop or procedure
     std::vector<std::pair<TSqlExprPtr, TSqlStatementList>> branches; // IF/ELSEIF
     TSqlStatementList elseBody;
     bool hasElse = false;

@@ -30,6 +30,13 @@ const QSet<QString>& ReservedWords()
     return words;
 }
 
+// What may follow a query that stands in parentheses of its own.
+bool FollowsQuery(const TSqlToken& t)
+{
+    return t.Is(")") || t.IsWord("UNION") || t.IsWord("INTERSECT") || t.IsWord("EXCEPT") || t.IsWord("MINUS")
+           || t.IsWord("ORDER") || t.IsWord("LIMIT");
+}
+
 } // namespace
 
 TSqlParser::TDepth::TDepth(TSqlParser& parser) : FParser(parser)
@@ -305,7 +312,7 @@ TSqlStatementPtr TSqlParser::Declare()
         return s;
     }
     s->name = {Name()};
-    if (AcceptWord("INSENSITIVE") || AcceptWord("SCROLL") || Peek().IsWord("CURSOR")) {
+    if (AcceptWord("INSENSITIVE") || AcceptWord("SENSITIVE") || AcceptWord("SCROLL") || Peek().IsWord("CURSOR")) {
         ExpectWord("CURSOR");
         s->kind = TSqlStatement::DeclareCursor;
         ExpectWord("FOR");
@@ -319,6 +326,9 @@ TSqlStatementPtr TSqlParser::Declare()
         return s;
     }
     s->kind = TSqlStatement::DeclareVariable;
+    s->columns = {s->name[0]};
+    while (Accept(","))
+        s->columns.push_back(Name());
     s->objectKind = Type();
     if (AcceptWord("DEFAULT"))
         s->expr = Expr();
@@ -388,9 +398,13 @@ TSqlStatementPtr TSqlParser::For(const QString& label)
     s->name = {Name()};
     ExpectWord("AS");
     if (!StartsQuery()) {
-        if (IsNameToken(Peek()) && !Peek().IsWord("CURSOR") && !Peek().IsWord("INSENSITIVE"))
+        const auto sensitivity = [this]() {
+            return (Peek().IsWord("INSENSITIVE") || Peek().IsWord("SENSITIVE")) && Peek(1).IsWord("CURSOR");
+        };
+        if (IsNameToken(Peek()) && !Peek().IsWord("CURSOR") && !sensitivity())
+            s->cursor = Name();
+        if (sensitivity())
             Take();
-        AcceptWord("INSENSITIVE");
         ExpectWord("CURSOR");
         ExpectWord("FOR");
     }
@@ -447,9 +461,12 @@ TSqlStatementPtr TSqlParser::Update()
     auto s = std::make_shared<TSqlStatement>();
     s->kind = TSqlStatement::Update;
     s->offset = Take().offset;
-    s->name = NamePath();
-    if (!Peek().IsWord("SET"))
-        OptionalAlias(s->alias);
+    // Without a table the row is the one a cursor stands on: WHERE CURRENT OF.
+    if (!Peek().IsWord("SET")) {
+        s->name = NamePath();
+        if (!Peek().IsWord("SET"))
+            OptionalAlias(s->alias);
+    }
     ExpectWord("SET");
     do {
         const TSqlNamePath column = NamePath();
@@ -457,8 +474,7 @@ TSqlStatementPtr TSqlParser::Update()
         Expect("=");
         s->values.push_back(Expr());
     } while (Accept(","));
-    if (AcceptWord("WHERE"))
-        s->expr = Expr();
+    Where(*s);
     return s;
 }
 
@@ -468,12 +484,30 @@ TSqlStatementPtr TSqlParser::Delete()
     s->kind = TSqlStatement::Delete;
     s->offset = Take().offset;
     AcceptWord("FROM");
-    s->name = NamePath();
-    if (!Peek().IsWord("WHERE"))
-        OptionalAlias(s->alias);
-    if (AcceptWord("WHERE"))
-        s->expr = Expr();
+    if (!Peek().IsWord("WHERE")) {
+        s->name = NamePath();
+        if (!Peek().IsWord("WHERE"))
+            OptionalAlias(s->alias);
+    }
+    Where(*s);
     return s;
+}
+
+// WHERE with a condition, or WHERE CURRENT OF a block's cursor. A statement
+// without its table needs the cursor.
+void TSqlParser::Where(TSqlStatement& s)
+{
+    if (AcceptWord("WHERE")) {
+        if (Peek().IsWord("CURRENT") && Peek(1).IsWord("OF")) {
+            Take();
+            Take();
+            s.cursor = Name();
+        } else {
+            s.expr = Expr();
+        }
+    }
+    if (s.name.empty() && s.cursor.text.isEmpty())
+        Fail(QStringLiteral("bez jména tabulky je přípustné jen WHERE CURRENT OF kurzor"));
 }
 
 TSqlStatementPtr TSqlParser::Set()
@@ -493,6 +527,15 @@ TSqlStatementPtr TSqlParser::Set()
         s->target->path = NamePath();
     }
     Expect("=");
+    // SET x = CALL f(...): the routine's value.
+    if (Peek().IsWord("CALL")) {
+        auto call = Call();
+        if (call->detached)
+            Fail(QStringLiteral("CALL DETACHED nevrací hodnotu"));
+        call->target = s->target;
+        call->offset = s->offset;
+        return call;
+    }
     s->expr = Expr();
     return s;
 }
@@ -526,7 +569,51 @@ TSqlStatementPtr TSqlParser::Create()
         return CreateTable(s);
     if (AcceptWord("SEQUENCE"))
         return CreateSequence(s);
-    Fail(QStringLiteral("podporováno je jen CREATE TABLE a CREATE SEQUENCE"));
+    if (AcceptWord("PROCEDURE"))
+        return CreateProcedure(s);
+    if (AcceptWord("FRONT_OBJECT"))
+        return CreateFrontObject(s);
+    Fail(QStringLiteral("podporováno je jen CREATE TABLE, SEQUENCE, PROCEDURE a FRONT_OBJECT"));
+}
+
+// CREATE PROCEDURE name [([IN|OUT|INOUT] name type, ...)] [;] [BEGIN ... END]:
+// without a body the procedure does nothing until it is given one.
+TSqlStatementPtr TSqlParser::CreateProcedure(TSqlStatementPtr s)
+{
+    s->kind = TSqlStatement::CreateProcedure;
+    s->name = NamePath();
+    if (Accept("(") && !Accept(")")) {
+        do {
+            TSqlColumnDef parameter;
+            parameter.mode = QStringLiteral("IN");
+            for (const char* mode : {"IN", "OUT", "INOUT"}) {
+                if (AcceptWord(mode))
+                    parameter.mode = QLatin1String(mode);
+            }
+            parameter.name = Name();
+            parameter.type = Type();
+            s->columnDefs.push_back(parameter);
+        } while (Accept(","));
+        Expect(")");
+    }
+    if (Peek().Is(";") && Peek(1).IsWord("BEGIN"))
+        Take();
+    if (Peek().IsWord("BEGIN"))
+        s->body = {BlockStatement()};
+    return s;
+}
+
+// CREATE FRONT_OBJECT name IN category [AS definition]: an object of the
+// client programs (a program source, a menu...) kept in the catalogue.
+TSqlStatementPtr TSqlParser::CreateFrontObject(TSqlStatementPtr s)
+{
+    s->kind = TSqlStatement::CreateFrontObject;
+    s->name = {Name()};
+    ExpectWord("IN");
+    s->args = {Expr(), nullptr};
+    if (AcceptWord("AS"))
+        s->args[1] = Expr();
+    return s;
 }
 
 TSqlStatementPtr TSqlParser::CreateTable(TSqlStatementPtr s)
@@ -752,6 +839,31 @@ bool TSqlParser::StartsQuery() const
     return Peek(i).IsWord("SELECT");
 }
 
+// Whether the parenthesis at the current token holds a query. Parentheses
+// right inside it may belong to the query, `((SELECT ...) UNION (...))`, or
+// to an expression whose first operand is a sub-select, `((SELECT ...) = 1)`:
+// a query only when each of them closes before what may follow a query.
+bool TSqlParser::QueryInParentheses() const
+{
+    int open = 1;
+    while (Peek(open).Is("("))
+        ++open;
+    if (!Peek(open).IsWord("SELECT"))
+        return false;
+    int depth = open - 1; // inner parentheses before SELECT still open
+    int lowest = depth;
+    for (int i = open; depth > 0 && Peek(i).kind != TSqlToken::End; ++i) {
+        if (Peek(i).Is("(")) {
+            ++depth;
+        } else if (Peek(i).Is(")") && --depth < lowest) {
+            lowest = depth;
+            if (!FollowsQuery(Peek(i + 1)))
+                return false;
+        }
+    }
+    return true;
+}
+
 TSqlQueryPtr TSqlParser::Query()
 {
     TDepth depth(*this);
@@ -914,7 +1026,7 @@ TSqlTableRefPtr TSqlParser::TablePrimary()
 {
     auto t = std::make_shared<TSqlTableRef>();
     if (Peek().Is("(")) {
-        if (StartsQuery()) {
+        if (QueryInParentheses()) {
             Take();
             t->kind = TSqlTableRef::Derived;
             t->query = Query();
@@ -1013,7 +1125,12 @@ TSqlExprPtr TSqlParser::Comparison()
         if (t.IsWord("IS")) {
             auto e = Make(TSqlExpr::IsNull, Take().offset);
             e->negated = AcceptWord("NOT");
-            ExpectWord("NULL");
+            for (const char* value : {"NULL", "TRUE", "FALSE"}) {
+                if (e->text.isEmpty() && AcceptWord(value))
+                    e->text = QLatin1String(value);
+            }
+            if (e->text.isEmpty())
+                Fail(QStringLiteral("očekáváno NULL, TRUE nebo FALSE"));
             e->args = {left};
             left = e;
             continue;
@@ -1024,9 +1141,10 @@ TSqlExprPtr TSqlParser::Comparison()
             Take();
         const int offset = Peek().offset;
         if (AcceptWord("IN")) {
+            const bool query = Peek().Is("(") && QueryInParentheses();
             Expect("(");
             TSqlExprPtr e;
-            if (StartsQuery()) {
+            if (query) {
                 e = Make(TSqlExpr::InQuery, offset);
                 e->query = Query();
                 e->args = {left};
@@ -1151,7 +1269,7 @@ TSqlExprPtr TSqlParser::Primary()
         if (t.Is("@"))
             return Make(TSqlExpr::Recnum, Take().offset);
         if (t.Is("(")) {
-            if (StartsQuery()) {
+            if (QueryInParentheses()) {
                 Take();
                 auto e = Make(TSqlExpr::Subquery, t.offset);
                 e->query = Query();

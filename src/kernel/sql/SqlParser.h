@@ -41,6 +41,9 @@ private:
     TSqlStatementPtr Create();
     TSqlStatementPtr CreateTable(TSqlStatementPtr s);
     TSqlStatementPtr CreateSequence(TSqlStatementPtr s);
+    TSqlStatementPtr CreateProcedure(TSqlStatementPtr s);
+    TSqlStatementPtr CreateFrontObject(TSqlStatementPtr s);
+    void Where(TSqlStatement& s);
     TSqlStatementPtr Drop();
     TSqlStatementPtr Grant();
     TSqlStatementPtr Fetch();
@@ -75,6 +78,7 @@ private:
     TSqlName Name();
     std::vector<TSqlName> NameList();
     bool StartsQuery() const;
+    bool QueryInParentheses() const;
     bool IsNameToken(const TSqlToken& t) const;
     TSqlExprPtr Make(TSqlExpr::Kind kind, int offset) const;
 

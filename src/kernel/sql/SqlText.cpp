@@ -61,4 +61,12 @@ QString Identifier(const QString& name, bool forceQuotes)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString DollarQuoted(const QString& text, const QString& name)
+{
+    QString tag = QLatin1Char('$') + name + QLatin1Char('$');
+    for (int n = 1; text.contains(tag); ++n)
+        tag = QStringLiteral("$%1%2$").arg(name).arg(n);
+    return tag + QLatin1Char('\n') + text + QLatin1Char('\n') + tag;
+}
+
 } // namespace SqlText

@@ -12,4 +12,8 @@ QString QuoteString(const QString& value);
 // when it is a reserved word, written in backquotes or not a plain name.
 QString Identifier(const QString& name, bool forceQuotes = false);
 
+// $tag$ text $tag$ on lines of their own, with a tag built from `name`
+// that the text (its string literals included) does not hold.
+QString DollarQuoted(const QString& text, const QString& name);
+
 } // namespace SqlText

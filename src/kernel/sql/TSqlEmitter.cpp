@@ -171,25 +171,23 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
         result.statements.push_back(text);
         return;
     }
-    case TSqlStatement::Set: {
-        TSqlStatementText text = Begin(TSqlStatementText::Values);
-        const QString value = Expr(s.expr);
-        if (s.target->kind == TSqlExpr::HostVariable) {
-            HostVariable(*s.target, Use::Write);
-            text.outputs << FResult->HostVariableIndex(s.target->text);
-            text.sql = QStringLiteral("SELECT ") + value;
-        } else {
-            text.kind = TSqlStatementText::Command;
-            text.sql = SetSessionVariable(*s.target, value);
+    case TSqlStatement::Set:
+        result.statements.push_back(SetStatement(*s.target, s.expr));
+        return;
+    case TSqlStatement::Call: {
+        if (s.target) {
+            result.statements.push_back(CallValue(s));
+            return;
         }
+        TSqlStatementText text = Begin(TSqlStatementText::Call);
+        text.sql = Call(s, &text);
         text.params = FParams;
         result.statements.push_back(text);
         return;
     }
-    case TSqlStatement::Call: {
-        TSqlStatementText text = Begin(TSqlStatementText::Call);
-        text.sql = Call(s, &text);
-        text.params = FParams;
+    case TSqlStatement::CreateProcedure: {
+        TSqlStatementText text = Begin(TSqlStatementText::Command);
+        text.sql = CreateProcedure(s);
         result.statements.push_back(text);
         return;
     }
@@ -217,6 +215,57 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
         result.statements.push_back(text);
     }
     }
+}
+
+TSqlStatementText TSqlEmitter::SetStatement(const TSqlExpr& target, const TSqlExprPtr& expr)
+{
+    TSqlStatementText text = Begin(TSqlStatementText::Values);
+    const QString value = Expr(expr);
+    if (target.kind == TSqlExpr::HostVariable) {
+        HostVariable(target, Use::Write);
+        text.outputs << FResult->HostVariableIndex(target.text);
+        text.sql = QStringLiteral("SELECT ") + value;
+    } else {
+        text.kind = TSqlStatementText::Command;
+        text.sql = SetSessionVariable(target, value);
+    }
+    text.params = FParams;
+    return text;
+}
+
+// The routine of SET x = CALL f(...) as a function call.
+TSqlExprPtr TSqlEmitter::RoutineCall(const TSqlStatement& s)
+{
+    auto call = std::make_shared<TSqlExpr>();
+    call->kind = TSqlExpr::Function;
+    call->offset = s.offset;
+    call->path = s.name;
+    call->args = s.args;
+    return call;
+}
+
+// SET :x = CALL f(...): a function's value. A procedure gives its output
+// parameters as one row, the first of them to the variable; the call fills
+// the OUT parameters with NULL. Which one it is the kernel learns from the
+// catalogue (the routine's parameters, then whether it is a function).
+TSqlStatementText TSqlEmitter::CallValue(const TSqlStatement& s)
+{
+    if (s.target->kind != TSqlExpr::HostVariable || FRegistry.IsCalledFunction(Path(s.name)))
+        return SetStatement(*s.target, RoutineCall(s));
+    TSqlStatementText text = Begin(TSqlStatementText::Values);
+    std::vector<TSqlExprPtr> args = s.args;
+    const QStringList parameters = RoutineParameters(s.name, s.offset, 0);
+    while (args.size() < size_t(parameters.size())) {
+        auto null = std::make_shared<TSqlExpr>();
+        null->text = QStringLiteral("NULL");
+        args.push_back(null);
+    }
+    text.sql = QStringLiteral("CALL ") + Path(s.name) + Arguments(s.name, args, s.offset, Use::Read);
+    HostVariable(*s.target, Use::Write);
+    text.outputs << FResult->HostVariableIndex(s.target->text);
+    text.calledRoutines << Path(s.name);
+    text.params = FParams;
+    return text;
 }
 
 QString TSqlEmitter::SetSessionVariable(const TSqlExpr& target, const QString& value)
@@ -259,25 +308,27 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
         return sql + QStringLiteral(" VALUES ") + rows.join(QStringLiteral(", "));
     }
     case TSqlStatement::Update: {
-        QString sql = QStringLiteral("UPDATE ") + Path(s.name);
+        QString sql = QStringLiteral("UPDATE ") + Table(s);
         if (!s.alias.text.isEmpty())
             sql += QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
         QStringList sets;
         for (size_t i = 0; i < s.columns.size(); ++i)
             sets << Identifier(s.columns[i].text, s.columns[i].quoted) + QStringLiteral(" = ") + Expr(s.values[i]);
         sql += QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
-        if (s.expr)
-            sql += QStringLiteral(" WHERE ") + Expr(s.expr);
-        return sql;
+        return sql + Where(s);
     }
     case TSqlStatement::Delete: {
-        QString sql = QStringLiteral("DELETE FROM ") + Path(s.name);
+        QString sql = QStringLiteral("DELETE FROM ") + Table(s);
         if (!s.alias.text.isEmpty())
             sql += QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
-        if (s.expr)
-            sql += QStringLiteral(" WHERE ") + Expr(s.expr);
-        return sql;
+        return sql + Where(s);
     }
+    case TSqlStatement::CreateFrontObject:
+        return QStringLiteral("%1 %2(%3(), %4, %5, %6, %7)")
+            .arg(FBlockMode ? QStringLiteral("PERFORM") : QStringLiteral("SELECT"), System("create_front_object"),
+                 System("current_application"), QuoteString(s.name[0].text), Expr(s.args[0]),
+                 s.args[1] ? Expr(s.args[1]) : QStringLiteral("''"),
+                 s.ifExists ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     case TSqlStatement::CreateSequence:
         return QStringLiteral("CREATE SEQUENCE %1%2%3")
             .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name),
@@ -300,6 +351,78 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
     default:
         Fail(s.offset, QStringLiteral("příkaz zde není přípustný"));
     }
+}
+
+// The table of UPDATE and DELETE: named, or the one the cursor of WHERE
+// CURRENT OF reads.
+QString TSqlEmitter::Table(const TSqlStatement& s)
+{
+    if (!s.name.empty())
+        return Path(s.name);
+    RequireBlock(s);
+    const auto table = FCursorTables.constFind(s.cursor.text.toLower());
+    if (table == FCursorTables.constEnd())
+        Fail(s.offset, QStringLiteral("neznámý kurzor %1").arg(s.cursor.text));
+    if (table->isEmpty())
+        Fail(s.offset, QStringLiteral("kurzor %1 nečte z jedné tabulky").arg(s.cursor.text));
+    return *table;
+}
+
+QString TSqlEmitter::Where(const TSqlStatement& s)
+{
+    if (!s.cursor.text.isEmpty()) {
+        RequireBlock(s);
+        return QStringLiteral(" WHERE CURRENT OF ") + Identifier(s.cursor.text);
+    }
+    return s.expr ? QStringLiteral(" WHERE ") + Expr(s.expr) : QString();
+}
+
+// Cursors of the dialect's statements live in blocks only.
+void TSqlEmitter::RequireBlock(const TSqlStatement& s) const
+{
+    if (!FBlockMode)
+        Fail(s.offset, QStringLiteral("WHERE CURRENT OF je přípustné jen v bloku"));
+}
+
+// The one table a cursor's query reads, for UPDATE ... WHERE CURRENT OF
+// without a table; empty when it reads more or a derived table.
+QString TSqlEmitter::SingleTable(const TSqlQuery& q)
+{
+    if (!q.select || q.select->from.size() != 1 || q.select->from[0]->kind != TSqlTableRef::Table)
+        return QString();
+    return Path(q.select->from[0]->name);
+}
+
+// CREATE PROCEDURE: the body compiles as a block does, its parameters are
+// its variables. PostgreSQL creates procedures only unconditionally, so IF
+// NOT EXISTS asks the catalogue first, by name as the platform does.
+QString TSqlEmitter::CreateProcedure(const TSqlStatement& s)
+{
+    QStringList parameters;
+    FRecords.clear();
+    FLocals.emplace_back();
+    for (const auto& p : s.columnDefs) {
+        parameters << p.mode + QLatin1Char(' ') + Identifier(p.name.text) + QLatin1Char(' ') + p.type;
+        FLocals.back().insert(p.name.text.toLower(), p.type);
+    }
+    FBlockMode = true;
+    const QString body = FunctionBody(BlockBody(s.body, QString(), QStringLiteral("  ")));
+    FBlockMode = false;
+    FLocals.pop_back();
+    if (!FParams.isEmpty())
+        Fail(s.offset, QStringLiteral("tělo procedury nemůže používat hostitelské proměnné"));
+    const QString create = QStringLiteral("CREATE PROCEDURE %1(%2) LANGUAGE plpgsql SECURITY INVOKER AS %3")
+                               .arg(Path(s.name), parameters.join(QStringLiteral(", ")),
+                                    SqlText::DollarQuoted(body, QStringLiteral("body")));
+    if (!s.ifExists)
+        return create;
+    const QString schema = s.name.size() > 1 ? QuoteString(s.name[s.name.size() - 2].text.toLower())
+                                             : QStringLiteral("current_schema()");
+    const QString check = QStringLiteral("IF NOT EXISTS (SELECT FROM pg_proc WHERE proname = %1 AND pronamespace = "
+                                         "(SELECT oid FROM pg_namespace WHERE nspname = %2)) THEN\n")
+                              .arg(QuoteString(s.name.back().text.toLower()), schema);
+    return QStringLiteral("DO ") + SqlText::DollarQuoted(QStringLiteral("BEGIN\n") + check + create
+                                                             + QStringLiteral(";\nEND IF;\nEND"), QStringLiteral("do"));
 }
 
 QString TSqlEmitter::CreateTable(const TSqlStatement& s, QStringList& indexes)
@@ -390,23 +513,31 @@ QString TSqlEmitter::Arguments(const TSqlNamePath& routine, const std::vector<TS
             texts << (a->kind == TSqlExpr::HostVariable ? HostVariable(*a, use) : Expr(a));
         return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
+    const QStringList parameters = RoutineParameters(routine, offset, int(args.size()));
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i])
+            texts << Identifier(parameters.at(int(i))) + QStringLiteral(" => ")
+                         + (args[i]->kind == TSqlExpr::HostVariable ? HostVariable(*args[i], use) : Expr(args[i]));
+    }
+    return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// The parameters of a routine, at least as many as asked for. The kernel
+// reads those the registry does not know from the catalogue.
+QStringList TSqlEmitter::RoutineParameters(const TSqlNamePath& routine, int offset, int atLeast) const
+{
     QStringList names;
     for (const auto& n : routine)
         names << n.text.toLower();
     auto parameters = FRegistry.RoutineParameters(names.join(QLatin1Char('.')));
     if (!parameters && names.size() > 1)
         parameters = FRegistry.RoutineParameters(names.last());
-    if (!parameters || parameters->size() < int(args.size())) {
+    if (!parameters || parameters->size() < atLeast) {
         int line, column;
         TSqlLexer::Position(FText, offset, line, column);
         throw ESqlRoutineParameters(names.join(QLatin1Char('.')), offset, line, column);
     }
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i])
-            texts << Identifier(parameters->at(int(i))) + QStringLiteral(" => ")
-                         + (args[i]->kind == TSqlExpr::HostVariable ? HostVariable(*args[i], use) : Expr(args[i]));
-    }
-    return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return *parameters;
 }
 
 // ---- blocks
@@ -415,15 +546,7 @@ void TSqlEmitter::Block(const TSqlStatementList& statements, TSqlTranslation& re
 {
     FBlockMode = true;
     TSqlStatementText text = Begin(TSqlStatementText::Block);
-    const QString body = BlockBody(statements, QString(), QStringLiteral("  "));
-    QString declarations;
-    QStringList records(FRecords.begin(), FRecords.end());
-    records.sort();
-    for (const QString& r : records)
-        declarations += QStringLiteral("  %1 record;\n").arg(r);
-    text.functionBody = QStringLiteral("#variable_conflict use_column\n")
-                        + (declarations.isEmpty() ? QString() : QStringLiteral("DECLARE\n") + declarations)
-                        + QStringLiteral("BEGIN\n") + body + QStringLiteral(";\nEND");
+    text.functionBody = FunctionBody(BlockBody(statements, QString(), QStringLiteral("  ")));
     text.params = FParams;
     text.outputs = FParams;
     text.calledRoutines = FBlockCalls;
@@ -434,6 +557,20 @@ void TSqlEmitter::Block(const TSqlStatementList& statements, TSqlTranslation& re
         arguments << QLatin1Char('$') + QString::number(i);
     text.sql = QStringLiteral("SELECT * FROM %1(%2)").arg(text.functionName, arguments.join(QStringLiteral(", ")));
     result.statements.push_back(text);
+}
+
+// A PL/pgSQL routine's body around a compiled block, with the records of
+// its loops.
+QString TSqlEmitter::FunctionBody(const QString& block) const
+{
+    QString declarations;
+    QStringList records(FRecords.begin(), FRecords.end());
+    records.sort();
+    for (const QString& r : records)
+        declarations += QStringLiteral("  %1 record;\n").arg(r);
+    return QStringLiteral("#variable_conflict use_column\n")
+           + (declarations.isEmpty() ? QString() : QStringLiteral("DECLARE\n") + declarations) + QStringLiteral("BEGIN\n")
+           + block + QStringLiteral(";\nEND");
 }
 
 QString TSqlEmitter::Label(const QString& label) const
@@ -453,15 +590,18 @@ QString TSqlEmitter::BlockBody(const TSqlStatementList& body, const QString& lab
     FLocals.emplace_back();
     for (const auto& s : body) {
         if (s->kind == TSqlStatement::DeclareVariable) {
-            const QString name = s->name[0].text.toLower();
-            declarations += inner + Identifier(name) + QLatin1Char(' ') + s->objectKind;
-            if (s->expr)
-                declarations += QStringLiteral(" := ") + Expr(s->expr);
-            declarations += QStringLiteral(";\n");
-            FLocals.back().insert(name, s->objectKind);
+            for (const TSqlName& variable : s->columns) {
+                const QString name = variable.text.toLower();
+                declarations += inner + Identifier(name) + QLatin1Char(' ') + s->objectKind;
+                if (s->expr)
+                    declarations += QStringLiteral(" := ") + Expr(s->expr);
+                declarations += QStringLiteral(";\n");
+                FLocals.back().insert(name, s->objectKind);
+            }
         } else if (s->kind == TSqlStatement::DeclareCursor) {
             const QString name = s->name[0].text.toLower();
             FLocals.back().insert(name, QStringLiteral("cursor"));
+            FCursorTables.insert(name, SingleTable(*s->query));
             declarations += inner + Identifier(name) + QStringLiteral(" CURSOR FOR ") + Query(*s->query)
                             + QStringLiteral(";\n");
         } else if (s->kind == TSqlStatement::DeclareHandler) {
@@ -532,17 +672,8 @@ QString TSqlEmitter::BlockStatement(const TSqlStatement& s, const QString& inden
     }
     case TSqlStatement::Loop:
         return label + indent + QStringLiteral("LOOP\n") + Statements(s.body, inner) + indent + QStringLiteral("END LOOP;\n");
-    case TSqlStatement::For: {
-        const QString record = s.name[0].text.toLower();
-        FRecords.insert(Identifier(record));
-        const QString query = Query(*s.query);
-        FLocals.emplace_back();
-        FLocals.back().insert(record, QStringLiteral("record"));
-        const QString body = Statements(s.body, inner);
-        FLocals.pop_back();
-        return label + indent + QStringLiteral("FOR ") + Identifier(record) + QStringLiteral(" IN ") + query
-               + QStringLiteral(" LOOP\n") + body + indent + QStringLiteral("END LOOP;\n");
-    }
+    case TSqlStatement::For:
+        return For(s, indent);
     case TSqlStatement::Leave:
         return indent + QStringLiteral("EXIT ") + Identifier(s.label) + QStringLiteral(";\n");
     case TSqlStatement::Return:
@@ -550,6 +681,41 @@ QString TSqlEmitter::BlockStatement(const TSqlStatement& s, const QString& inden
     default:
         return Simple(s, indent);
     }
+}
+
+// FOR r AS [c [SENSITIVE] CURSOR FOR] query. A named cursor is a cursor
+// of its own, which UPDATE ... WHERE CURRENT OF in the loop may name.
+QString TSqlEmitter::For(const TSqlStatement& s, const QString& indent)
+{
+    const QString record = s.name[0].text.toLower();
+    FRecords.insert(Identifier(record));
+    const QString query = Query(*s.query);
+    const bool named = !s.cursor.text.isEmpty();
+    const QString loopIndent = named ? indent + QStringLiteral("  ") : indent;
+    if (named)
+        FCursorTables.insert(s.cursor.text.toLower(), SingleTable(*s.query));
+    FLocals.emplace_back();
+    FLocals.back().insert(record, QStringLiteral("record"));
+    const QString body = Statements(s.body, loopIndent + QStringLiteral("  "));
+    FLocals.pop_back();
+    const QString label = s.label.isEmpty() ? QString() : loopIndent + Label(s.label) + QLatin1Char('\n');
+    const QString loop = label + loopIndent + QStringLiteral("FOR ") + Identifier(record) + QStringLiteral(" IN ")
+                         + (named ? Identifier(s.cursor.text) : query) + QStringLiteral(" LOOP\n") + body + loopIndent
+                         + QStringLiteral("END LOOP;\n");
+    if (!named)
+        return loop;
+    return indent + QStringLiteral("DECLARE\n") + loopIndent + Identifier(s.cursor.text) + QStringLiteral(" CURSOR FOR ")
+           + query + QStringLiteral(";\n") + indent + QStringLiteral("BEGIN\n") + loop + indent + QStringLiteral("END;\n");
+}
+
+// SET target = value in a block: a host or local variable, else a session variable.
+QString TSqlEmitter::BlockSet(const TSqlExprPtr& target, const TSqlExprPtr& value)
+{
+    if (target->kind == TSqlExpr::SystemVariable
+        || (target->kind == TSqlExpr::Column && (target->path.size() != 1 || LocalType(target->path[0].text).isNull())))
+        return SetSessionVariable(*target, Expr(value));
+    const QString text = Expr(value);
+    return Target(target) + QStringLiteral(" := ") + text;
 }
 
 QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
@@ -568,16 +734,10 @@ QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
         break;
     }
     case TSqlStatement::Set:
-        if (s.target->kind == TSqlExpr::SystemVariable
-            || (s.target->kind == TSqlExpr::Column && (s.target->path.size() != 1 || LocalType(s.target->path[0].text).isNull())))
-            text = SetSessionVariable(*s.target, Expr(s.expr));
-        else {
-            const QString value = Expr(s.expr);
-            text = Target(s.target) + QStringLiteral(" := ") + value;
-        }
+        text = BlockSet(s.target, s.expr);
         break;
     case TSqlStatement::Call:
-        text = Call(s, nullptr);
+        text = s.target ? BlockSet(s.target, RoutineCall(s)) : Call(s, nullptr);
         break;
     case TSqlStatement::Open:
     case TSqlStatement::Close:
@@ -884,7 +1044,7 @@ QString TSqlEmitter::Expr(const TSqlExprPtr& e)
         return e->op == QLatin1String("NOT") ? QStringLiteral("NOT ") + Child(e->args[0], 30)
                                              : e->op + Child(e->args[0], 80);
     case TSqlExpr::IsNull:
-        return Child(e->args[0], 36) + (e->negated ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+        return Child(e->args[0], 36) + (e->negated ? QStringLiteral(" IS NOT ") : QStringLiteral(" IS ")) + e->text;
     case TSqlExpr::InList: {
         QString sql = Child(e->args[0], 46) + (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
         QStringList items;

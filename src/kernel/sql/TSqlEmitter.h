@@ -36,14 +36,26 @@ private:
     TSqlStatementText Begin(TSqlStatementText::Kind kind);
     QString CreateTable(const TSqlStatement& s, QStringList& indexes);
     QString Call(const TSqlStatement& s, TSqlStatementText* text);
+    TSqlStatementText SetStatement(const TSqlExpr& target, const TSqlExprPtr& expr);
+    TSqlStatementText CallValue(const TSqlStatement& s);
+    static TSqlExprPtr RoutineCall(const TSqlStatement& s);
+    QStringList RoutineParameters(const TSqlNamePath& routine, int offset, int atLeast) const;
     QString Command(const TSqlStatement& s);
+    QString Table(const TSqlStatement& s);
+    QString Where(const TSqlStatement& s);
+    void RequireBlock(const TSqlStatement& s) const;
+    QString SingleTable(const TSqlQuery& q);
+    QString CreateProcedure(const TSqlStatement& s);
     QString SetSessionVariable(const TSqlExpr& target, const QString& value);
 
     // Blocks
     void Block(const TSqlStatementList& statements, TSqlTranslation& result);
+    QString FunctionBody(const QString& block) const;
     QString BlockBody(const TSqlStatementList& body, const QString& label, const QString& indent);
     QString Statements(const TSqlStatementList& list, const QString& indent);
     QString BlockStatement(const TSqlStatement& s, const QString& indent);
+    QString For(const TSqlStatement& s, const QString& indent);
+    QString BlockSet(const TSqlExprPtr& target, const TSqlExprPtr& value);
     QString Simple(const TSqlStatement& s, const QString& indent);
     QString SingleRowSelect(const TSqlSelect& select, const QString& query, const QString& indent);
     QString WithHandlers(const QString& statement, bool notFoundCheck, const QString& indent);
@@ -81,5 +93,6 @@ private:
     std::vector<QHash<QString, QString>> FLocals; // name -> PostgreSQL type, per block
     QStringList FBlockCalls;        // routines a block function CALLs
     QSet<QString> FRecords;         // loop records of a block function
+    QHash<QString, QString> FCursorTables; // cursor -> the one table it reads (empty: none)
     std::vector<THandlerScope> FHandlers;
 };

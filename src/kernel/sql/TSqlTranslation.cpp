@@ -1,6 +1,7 @@
 #include "kernel/sql/TSqlTranslation.h"
 
 #include "kernel/sql/SqlNames.h"
+#include "kernel/sql/SqlText.h"
 
 int TSqlTranslation::HostVariableIndex(const QString& name) const
 {
@@ -17,11 +18,8 @@ QString TSqlStatementText::CreateFunctionSql(const QStringList& types) const
     for (int i = 0; i < params.size(); ++i)
         parameters << QStringLiteral("INOUT %1%2 %3").arg(QLatin1String(SqlNames::HostParamPrefix)).arg(i + 1)
                           .arg(i < types.size() ? types[i] : QStringLiteral("text"));
-    // A dollar quote that the body (its string literals included) cannot end.
-    QString tag = QStringLiteral("$body$");
-    for (int n = 1; functionBody.contains(tag); ++n)
-        tag = QStringLiteral("$body%1$").arg(n);
-    return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2)%3 LANGUAGE plpgsql SECURITY INVOKER AS %4\n%5\n%4")
+    return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2)%3 LANGUAGE plpgsql SECURITY INVOKER AS %4")
         .arg(functionName, parameters.join(QStringLiteral(", ")),
-             params.isEmpty() ? QStringLiteral(" RETURNS void") : QString(), tag, functionBody);
+             params.isEmpty() ? QStringLiteral(" RETURNS void") : QString(),
+             SqlText::DollarQuoted(functionBody, QStringLiteral("body")));
 }

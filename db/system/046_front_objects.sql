@@ -1,0 +1,43 @@
+-- Front objects: the catalogue's objects of the client programs (program
+-- sources, menus, pictures, data transfer descriptions...), which have no
+-- server object of their own. They live in _lumra_sys.objects under the
+-- application, so OBJTAB lists them. The dialect's CREATE [IF NOT EXISTS]
+-- FRONT_OBJECT name IN category AS definition creates one; names ignore
+-- case, as the catalogue's names do.
+CREATE OR REPLACE FUNCTION _lumra_sys.create_front_object(p_schema text, p_name text, p_category bigint,
+    p_definition text, p_if_missing boolean)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    appl bytea := (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
+BEGIN
+    -- Categories that the server holds as its own objects (tables, users,
+    -- views, applications, groups, roles, procedures, triggers, sequences).
+    IF p_category IS NULL OR p_category NOT IN (4, 5, 6, 8, 11, 12, 13, 14, 15, 18, 19, 21, 27) THEN
+        RAISE EXCEPTION 'Kategorie % není kategorií objektů klienta', coalesce(p_category::text, 'NULL')
+            USING ERRCODE = '22023';
+    END IF;
+    IF coalesce(btrim(p_name), '') = '' THEN
+        RAISE EXCEPTION 'Objekt klienta musí mít jméno' USING ERRCODE = '22023';
+    END IF;
+    IF appl IS NULL THEN
+        RAISE EXCEPTION 'Schéma % není aplikací', p_schema USING ERRCODE = '3F000';
+    END IF;
+    IF NOT _lumra_sys.may_change_application(p_schema::name) THEN
+        RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
+    END IF;
+    -- One name per category and application, whatever its case; a
+    -- concurrent creator of the same name meets the unique key.
+    IF NOT EXISTS (SELECT 1 FROM _lumra_sys.objects
+                   WHERE category = p_category AND apl_uuid = appl AND lower(obj_name) = lower(p_name)) THEN
+        BEGIN
+            INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+                VALUES (p_category, p_name, appl, coalesce(p_definition, ''));
+            RETURN;
+        EXCEPTION WHEN unique_violation THEN
+            NULL;
+        END;
+    END IF;
+    IF NOT p_if_missing THEN
+        RAISE EXCEPTION 'Objekt % kategorie % již existuje', p_name, p_category USING ERRCODE = '42710';
+    END IF;
+END $$;

@@ -1,0 +1,1 @@
+SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = 123456) = True )

@@ -1,0 +1,1 @@
+set :Result = call MZ_ex_pp(123456); SET :R = Call CREATE_OBJCT("A",, 1)
