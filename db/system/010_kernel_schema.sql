@@ -95,7 +95,9 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = p_role AND rolcanlogin) THEN
         RAISE EXCEPTION 'user % does not exist', p_role USING ERRCODE = '42704';
     END IF;
-    IF (SELECT rolsuper FROM pg_roles WHERE rolname = p_role)
+    -- Another's password, only of the platform's users: logging in as a
+    -- role with powers beyond the platform would hand them on.
+    IF p_role <> session_user AND NOT _lumra_sys.is_platform_role(p_role)
             AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
         RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
     END IF;

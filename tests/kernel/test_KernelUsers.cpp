@@ -123,7 +123,7 @@ TEST_F(KernelUsers, MembershipsOnlyInThePlatformsOwnRoles)
     ASSERT_FALSE(test::Sql(Admin, "GRANT pg_read_server_files TO \"ucto.ctenar\""));
     QStringList foreign = {QStringLiteral("postgres"), QStringLiteral("pg_execute_server_program"),
         QStringLiteral("pg_read_server_files"), QStringLiteral("pg_signal_backend"), QStringLiteral("ucto.ctenar")};
-    for (const char* attributes : {"NOLOGIN", "NOLOGIN CREATEROLE", "NOLOGIN BYPASSRLS", "LOGIN SUPERUSER"}) {
+    for (const char* attributes : {"NOLOGIN", "NOLOGIN CREATEROLE", "LOGIN CREATEROLE", "NOLOGIN BYPASSRLS", "LOGIN SUPERUSER"}) {
         foreign << test::UniqueName(QStringLiteral("cizi"));
         const QByteArray sql = "CREATE ROLE " + kernel::QuoteIdent(Admin, foreign.last()) + ' ' + attributes;
         ASSERT_FALSE(test::Sql(Admin, sql.constData()));
@@ -139,6 +139,9 @@ TEST_F(KernelUsers, MembershipsOnlyInThePlatformsOwnRoles)
             EXPECT_EQ(cd_Sz_error(asker), KSE_NO_RIGHT);
         }
     }
+    // Nor may it take over such a role by its password.
+    EXPECT_TRUE(cd_Set_password(User, foreign[7], QStringLiteral("Prevzato-1"))); // LOGIN CREATEROLE
+    EXPECT_EQ(cd_Sz_error(User), KSE_NO_RIGHT);
     EXPECT_TRUE(test::Sql(User, "SET ROLE postgres"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(g.rolname, ',' ORDER BY g.rolname) FROM pg_auth_members m "
                                     "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
