@@ -102,8 +102,8 @@ QString RoleName(cdp_t cdp, const QString& name)
     return folded.contains(QLatin1Char('.')) || cdp->Application.isEmpty() ? folded : cdp->Application + QLatin1Char('.') + folded;
 }
 
-// A name of the categories that the server keeps as its own names (roles,
-// schemas), checked as it will be kept.
+// A name checked as the server will keep it: a role's with the prefix of
+// its application.
 bool CheckedObjectName(cdp_t cdp, const QString& name, tcateg category, QString& serverName)
 {
     return CheckedName(cdp, category == CATEG_ROLE ? RoleName(cdp, name) : name, serverName);

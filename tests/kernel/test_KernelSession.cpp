@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -170,10 +171,11 @@ TEST(KernelSessionServer, ImmediateStopGives156)
 {
     QTemporaryDir dir;
     TLocalServer server(dir.filePath(QStringLiteral("server")));
+    std::unique_ptr<TLocalServer, void (*)(TLocalServer*)> dropped(&server, [](TLocalServer* s) { s->Drop(); });
     server.Start(true);
-    cdp_t cdp = cdp_alloc();
-    cd_connect_profile(cdp, QStringLiteral("stop"), server.Profile());
-    ASSERT_FALSE(cd_Login(cdp, QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
+    std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+    cd_connect_profile(cdp.get(), QStringLiteral("stop"), server.Profile());
+    ASSERT_FALSE(cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
     // The server's own socket folder lies beside its data folder.
     QFile pidFile(QFileInfo(server.Profile().Host).path() + QStringLiteral("/data/postmaster.pid"));
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
@@ -184,12 +186,10 @@ TEST(KernelSessionServer, ImmediateStopGives156)
     while (kill(postmaster, 0) == 0 && !deadline.hasExpired())
         QThread::msleep(20);
     QString who;
-    EXPECT_TRUE(cd_Who_am_I(cdp, who));
-    EXPECT_EQ(cd_Sz_error(cdp), KSE_CONNECTION_LOST);
-    EXPECT_TRUE(cd_Start_transaction(cdp));
-    EXPECT_EQ(cd_Sz_error(cdp), KSE_CONNECTION_LOST);
-    cdp_free(cdp);
-    server.Drop();
+    EXPECT_TRUE(cd_Who_am_I(cdp.get(), who));
+    EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
+    EXPECT_TRUE(cd_Start_transaction(cdp.get()));
+    EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
 }
 
 TEST_F(KernelSession, ClientNumbersAreSmallAndReused)
