@@ -57,8 +57,10 @@ $$;
 -- the number is free again as soon as the session ends, however it ends.
 -- Every client also holds the server lock shared; cd_Lock_server takes it
 -- alone, so no login gets through while the server is locked.
+-- Only the system schema's functions may take these locks (040), so this
+-- one runs with its owner's rights.
 CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
-LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
     n integer := 1;
 BEGIN
@@ -93,7 +95,9 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = p_role AND rolcanlogin) THEN
         RAISE EXCEPTION 'user % does not exist', p_role USING ERRCODE = '42704';
     END IF;
-    IF (SELECT rolsuper FROM pg_roles WHERE rolname = p_role)
+    -- Another's password, only of the platform's users: logging in as a
+    -- role with powers beyond the platform would hand them on.
+    IF p_role <> session_user AND NOT _lumra_sys.is_platform_role(p_role)
             AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
         RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
     END IF;
@@ -141,7 +145,8 @@ BEGIN
 END $$;
 
 -- Membership of a user or group in a group or role. Roles of an application
--- are named "<application>.<role>".
+-- are named "<application>.<role>". Only the platform's own roles take part,
+-- whoever asks.
 CREATE OR REPLACE FUNCTION _lumra_sys.set_membership(p_subject text, p_subject_categ integer, p_group text,
     p_group_categ integer, p_member boolean)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
@@ -152,6 +157,10 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_subject))
             OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_group)) THEN
         RAISE EXCEPTION 'no such user, group or role' USING ERRCODE = '42704';
+    END IF;
+    IF NOT (_lumra_sys.is_platform_role(lower(p_subject)) AND _lumra_sys.is_platform_role(lower(p_group))) THEN
+        RAISE EXCEPTION 'memberships of % in % are not managed by the platform', lower(p_subject), lower(p_group)
+            USING ERRCODE = '42501';
     END IF;
     IF p_member THEN
         EXECUTE format('GRANT %I TO %I', lower(p_group), lower(p_subject));
@@ -175,6 +184,26 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.applications (
 );
 REVOKE ALL ON _lumra_sys.applications FROM PUBLIC;
 GRANT SELECT ON _lumra_sys.applications TO PUBLIC;
+
+-- The roles whose memberships the platform manages: its standing roles, its
+-- users and the roles of its applications. Never a role of the server itself
+-- (pg_*), one with powers beyond the platform (superuser, creating roles or
+-- databases, replication, bypassing row security), nor one that is a member
+-- of such a role: a membership in it would hand those powers on.
+CREATE OR REPLACE FUNCTION _lumra_sys.is_platform_role(p_role name) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT EXISTS (
+        SELECT 1 FROM pg_roles r
+        WHERE r.rolname = p_role
+          AND (r.rolname IN ('everybody', 'anonymous', 'db_admin', 'config_admin', 'security_admin')
+               OR EXISTS (SELECT 1 FROM _lumra_sys.users u WHERE u.role_name = r.rolname)
+               OR EXISTS (SELECT 1 FROM _lumra_sys.applications a WHERE starts_with(r.rolname, a.schema_name || '.')))
+          AND NOT EXISTS (
+              SELECT 1 FROM pg_roles x
+              WHERE pg_has_role(r.oid, x.oid, 'MEMBER')
+                AND (x.rolname LIKE 'pg\_%' OR x.rolsuper OR x.rolcreaterole OR x.rolcreatedb OR x.rolreplication
+                     OR x.rolbypassrls)))
+$$;
 
 -- Objects of an application that have no PostgreSQL counterpart (folders...).
 CREATE TABLE IF NOT EXISTS _lumra_sys.objects (

@@ -58,10 +58,22 @@ BEGIN
     RETURN pg_cancel_backend(target);
 END $$;
 
+-- The kernel's own locks (client numbers, the server lock) are advisory locks
+-- with two keys. Only the functions of the system schema may take or free
+-- them: a session that took the server lock itself would keep every login
+-- out. Record locks use the one-key form, which stays open to all.
+REVOKE EXECUTE ON FUNCTION
+    pg_advisory_lock(integer, integer), pg_advisory_lock_shared(integer, integer),
+    pg_try_advisory_lock(integer, integer), pg_try_advisory_lock_shared(integer, integer),
+    pg_advisory_xact_lock(integer, integer), pg_advisory_xact_lock_shared(integer, integer),
+    pg_try_advisory_xact_lock(integer, integer), pg_try_advisory_xact_lock_shared(integer, integer),
+    pg_advisory_unlock(integer, integer), pg_advisory_unlock_shared(integer, integer)
+FROM PUBLIC;
+
 -- The server lock: taken alone only when no other client is logged in (each
 -- holds it shared from its login on). Database administrators only.
 CREATE OR REPLACE FUNCTION _lumra_sys.lock_server() RETURNS boolean
-LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('db_admin') THEN
         RAISE EXCEPTION 'permission denied to lock the server' USING ERRCODE = '42501';
@@ -70,6 +82,20 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.unlock_server() RETURNS boolean
-LANGUAGE sql SET search_path = pg_catalog AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
     SELECT pg_advisory_unlock(1280066900, 0)
 $$;
+
+-- An administrator's maintenance window: the server lock, waited for.
+CREATE OR REPLACE FUNCTION _lumra_sys.maintenance_lock(p_take boolean) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    IF NOT _lumra_sys.is_admin('db_admin') THEN
+        RAISE EXCEPTION 'permission denied to lock the server' USING ERRCODE = '42501';
+    END IF;
+    IF p_take THEN
+        PERFORM pg_advisory_lock(1280066900, 0);
+        RETURN true;
+    END IF;
+    RETURN pg_advisory_unlock(1280066900, 0);
+END $$;

@@ -49,8 +49,9 @@ bool RequireLogin(cdp_t cdp)
 {
     if (RequireCursorLogin(cdp))
         return true;
-    EndCursorReading(cdp);
-    return false;
+    // Ending the kernel's reading transaction may be the first word to the
+    // server since the connection died: what it found counts.
+    return EndCursorReading(cdp) && RequireCursorLogin(cdp);
 }
 
 bool RequireCursorLogin(cdp_t cdp)
@@ -89,10 +90,25 @@ int ErrorNumForSqlState(const QByteArray& sqlState)
     return KSE_SERVER_ERROR;
 }
 
+namespace {
+
+// A lost connection shows in the connection's state, not in a message. A
+// server that went away without a word (an immediate stop) leaves libpq's
+// state as it was: a failure the server did not report (no SQLSTATE) then
+// reads the socket once more, which finds it closed.
+bool ConnectionLost(cdp_t cdp, const PGresult* result)
+{
+    if (!cdp->Conn || PQstatus(cdp->Conn) == CONNECTION_BAD)
+        return true;
+    return ErrorField(result, PG_DIAG_SQLSTATE).isEmpty()
+        && (PQconsumeInput(cdp->Conn) == 0 || PQstatus(cdp->Conn) == CONNECTION_BAD);
+}
+
+} // namespace
+
 void RecordFailure(cdp_t cdp, const PGresult* result)
 {
-    // A lost connection shows in the connection's state, not in a message.
-    if (!cdp->Conn || PQstatus(cdp->Conn) == CONNECTION_BAD) {
+    if (ConnectionLost(cdp, result)) {
         Fail(cdp, KSE_CONNECTION_LOST, cdp->Conn ? QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed() : QString());
         return;
     }
@@ -213,6 +229,19 @@ QByteArray QuoteLiteral(cdp_t cdp, const QString& text)
 QString ServerName(const QString& name)
 {
     return name.trimmed().toLower();
+}
+
+bool CheckedName(cdp_t cdp, const QString& name, QString& serverName)
+{
+    serverName = ServerName(name);
+    if (serverName.contains(QChar(0)) || serverName.toUtf8().size() > MaxNameBytes)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    return false;
+}
+
+bool BadPassword(cdp_t cdp, const QString& password)
+{
+    return password.contains(QChar(0)) && Fail(cdp, KSE_BAD_ARGUMENT);
 }
 
 QString Text(const PGresult* result, int row, int column)

@@ -120,6 +120,14 @@ QByteArray QuoteIdent(cdp_t cdp, const QString& name);
 QByteArray QuoteLiteral(cdp_t cdp, const QString& text);
 // Folds a platform name (case-insensitive) to the server's form.
 QString ServerName(const QString& name);
+// The longest name the server keeps whole, in bytes.
+inline constexpr int MaxNameBytes = 63;
+// A name entering the kernel, folded (ServerName); true with 170 when the
+// server could not take it whole: a NUL would end it early, and the server
+// cuts a name after MaxNameBytes bytes without a word.
+bool CheckedName(cdp_t cdp, const QString& name, QString& serverName);
+// True with 170 when a password holds a NUL, which would end it early.
+bool BadPassword(cdp_t cdp, const QString& password);
 
 QString Text(const PGresult* result, int row, int column);
 int Int(const PGresult* result, int row, int column);

@@ -13,6 +13,20 @@ namespace {
 
 const QByteArray header = "-- Lumravia application export\n-- Application: ";
 
+// The application's name in the header, a comment line: control characters
+// and '%' go as %XX, so no name can end the line and start a statement.
+QByteArray HeaderName(const QString& schema)
+{
+    QByteArray out;
+    for (const char c : schema.toUtf8()) {
+        if (uchar(c) < 0x20 || c == 0x7f || c == '%')
+            out += '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0').toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 // One part of the export: a query over the application's schema ($1, its
 // name) whose first column is a finished statement.
 struct TExportPart {
@@ -113,7 +127,7 @@ bool BuildExport(cdp_t cdp, const TExportApplParam& param, const QString& schema
 {
     if (!Exec(cdp, "SELECT set_config('search_path', $1, true)", {QString::fromUtf8(QuoteIdent(cdp, schema))}))
         return true;
-    script = header + schema.toUtf8() + "\nSET LOCAL check_function_bodies = off;\n";
+    script = header + HeaderName(schema) + "\nSET LOCAL check_function_bodies = off;\n";
     for (const TExportPart& part : exportParts) {
         if (part.Data && !param.WithData)
             continue;
@@ -154,7 +168,9 @@ bool InTransaction(cdp_t cdp, const char* begin, Step step)
 
 bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
 {
-    const QString schema = ServerName(param.Application);
+    QString schema;
+    if (CheckedName(cdp, param.Application, schema))
+        return false;
     QByteArray script;
     TProgress progress(cdp, 0);
     const bool failed = InTransaction(cdp, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] {
@@ -194,9 +210,11 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
         return false;
     }
     const qsizetype nameEnd = script.indexOf('\n', header.size());
-    const QString schema = ServerName(param.Application.isEmpty()
-            ? QString::fromUtf8(script.mid(header.size(), nameEnd - header.size()))
-            : param.Application);
+    QString schema;
+    if (CheckedName(cdp, param.Application.isEmpty()
+                ? QString::fromUtf8(QByteArray::fromPercentEncoding(script.mid(header.size(), nameEnd - header.size())))
+                : param.Application, schema))
+        return false;
     return !InTransaction(cdp, "BEGIN", [&] {
         if (!Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {schema}))
             return true;

@@ -10,9 +10,6 @@ using namespace kernel;
 
 namespace {
 
-// Advisory lock class of the maintenance window (client numbers use another).
-constexpr int MaintenanceLockClass = 1280066900;
-
 bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
 {
     if (value > INT32_MAX)
@@ -299,15 +296,8 @@ bool cd_Operation_limits(cdp_t cdp, int operation)
 {
     if (RequireLogin(cdp))
         return true;
-    TPgResult admin = Exec(cdp, "SELECT _lumra_sys.is_admin('db_admin')");
-    if (!admin)
-        return true;
-    if (Text(admin.get(), 0, 0) != QLatin1String("t"))
-        return Fail(cdp, KSE_NO_RIGHT);
-    const char* sql = operation == 1 ? "SELECT pg_advisory_lock($1::integer, 0)"
-        : operation == 2             ? "SELECT pg_advisory_unlock($1::integer, 0)"
-                                     : nullptr;
-    if (!sql)
+    if (operation != 1 && operation != 2)
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    return !Exec(cdp, sql, {MaintenanceLockClass});
+    // The server checks the administrator: only its functions take the lock.
+    return !Exec(cdp, "SELECT _lumra_sys.maintenance_lock($1)", {operation == 1});
 }

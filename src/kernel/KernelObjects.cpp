@@ -102,13 +102,20 @@ QString RoleName(cdp_t cdp, const QString& name)
     return folded.contains(QLatin1Char('.')) || cdp->Application.isEmpty() ? folded : cdp->Application + QLatin1Char('.') + folded;
 }
 
+// A name checked as the server will keep it: a role's with the prefix of
+// its application.
+bool CheckedObjectName(cdp_t cdp, const QString& name, tcateg category, QString& serverName)
+{
+    return CheckedName(cdp, category == CATEG_ROLE ? RoleName(cdp, name) : name, serverName);
+}
+
 } // namespace
 
 bool cd_Set_application_ex(cdp_t cdp, const QString& name, int /*flags*/)
 {
-    if (RequireLogin(cdp))
+    QString schema;
+    if (RequireLogin(cdp) || CheckedName(cdp, name, schema))
         return true;
-    const QString schema = ServerName(name);
     TPgResult result = ExecRow(cdp,
         "SELECT a.uuid FROM pg_namespace n LEFT JOIN _lumra_sys.applications a ON a.schema_name = n.nspname "
         "WHERE n.nspname = $1",
@@ -131,18 +138,21 @@ bool cd_Find_object(cdp_t cdp, const QString& name, tcateg category, tobjnum& ob
         return true;
     const TLookup lookup = Lookup(category);
     TPgResult result;
-    if (category == CATEG_ROLE) {
-        result = Exec(cdp, Wrapped(lookup) + "WHERE o.name = $1", {RoleName(cdp, name)});
-    } else if (!lookup.InSchema) {
-        result = Exec(cdp, Wrapped(lookup) + "WHERE o.name = $1", {ServerName(name)});
+    if (category == CATEG_ROLE || !lookup.InSchema) {
+        QString serverName;
+        if (CheckedObjectName(cdp, name, category, serverName))
+            return true;
+        result = Exec(cdp, Wrapped(lookup) + "WHERE o.name = $1", {serverName});
     } else {
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        const QVariant schema = dot < 0 ? QVariant() : QVariant(ServerName(name.left(dot)));
+        QString schema, object;
+        if (CheckedName(cdp, name.left(std::max<qsizetype>(dot, 0)), schema) || CheckedName(cdp, name.mid(dot + 1), object))
+            return true;
         // Unqualified names: the schemas of the search path, in its order.
         result = Exec(cdp, Wrapped(lookup)
                 + "WHERE lower(o.name) = $1 AND CASE WHEN $2::text IS NULL THEN o.schema = ANY (current_schemas(false)) "
                   "ELSE o.schema = $2 END ORDER BY array_position(current_schemas(false), o.schema::name) LIMIT 1",
-            {ServerName(name.mid(dot + 1)), schema});
+            {object, dot < 0 ? QVariant() : QVariant(schema)});
     }
     if (!result)
         return true;
@@ -227,13 +237,14 @@ bool cd_List_objects(cdp_t cdp, tcateg category, const WBUUID& appl, std::vector
 bool cd_Insert_object(cdp_t cdp, const QString& name, tcateg category, tobjnum& objnum)
 {
     objnum = NOOBJECT;
-    if (RequireLogin(cdp))
+    QString serverName;
+    if (RequireLogin(cdp) || CheckedObjectName(cdp, name, category, serverName))
         return true;
     if (name.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
     TPgResult result;
     if (category == CATEG_APPL) {
-        result = Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {ServerName(name)});
+        result = Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {serverName});
         if (result)
             return cd_Find_object(cdp, name, CATEG_APPL, objnum);
         return true;
@@ -241,7 +252,7 @@ bool cd_Insert_object(cdp_t cdp, const QString& name, tcateg category, tobjnum& 
     if (cdp->Application.isEmpty())
         return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     if (category == CATEG_ROLE) {
-        result = Exec(cdp, "SELECT _lumra_sys.create_application_role($1, $2)", {cdp->Application, RoleName(cdp, name)});
+        result = Exec(cdp, "SELECT _lumra_sys.create_application_role($1, $2)", {cdp->Application, serverName});
     } else if (Lookup(category).Base.contains("_lumra_sys.objects")) {
         result = Exec(cdp, "SELECT _lumra_sys.insert_object($1, $2, $3)", {cdp->Application, category, name});
     } else {

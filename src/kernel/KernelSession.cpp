@@ -127,15 +127,18 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
 {
     if (!cdp->Connected)
         return Fail(cdp, KSE_NOT_CONNECTED);
+    QString name;
+    if (CheckedName(cdp, userName, name) || BadPassword(cdp, password))
+        return true;
     // After 192 the same user retries with a new password: the open login
     // (made with the old one) changes it first.
-    if (cdp->PasswordMustChange && ServerName(userName) == cdp->UserName && cd_Set_password(cdp, userName, password))
+    if (cdp->PasswordMustChange && name == cdp->UserName && cd_Set_password(cdp, userName, password))
         return true;
     CloseLogin(cdp);
     const QByteArray host = cdp->Server.Host.toUtf8();
     const QByteArray port = QByteArray::number(cdp->Server.Port);
     const QByteArray database = cdp->Server.Database.toUtf8();
-    const QByteArray user = ServerName(userName).toUtf8();
+    const QByteArray user = name.toUtf8();
     const QByteArray secret = password.toUtf8();
     const char* keywords[] = {"host", "port", "dbname", "user", "password", "application_name",
         "client_encoding", "connect_timeout", nullptr};

@@ -16,6 +16,8 @@ bool Verifier(cdp_t cdp, const QString& user, const QString& password, QVariant&
         verifier = QVariant();
         return false;
     }
+    if (BadPassword(cdp, password))
+        return true;
     const QByteArray secret = password.toUtf8();
     const QByteArray name = user.toUtf8();
     char* encrypted = PQencryptPasswordConn(cdp->Conn, secret.constData(), name.constData(), "scram-sha-256");
@@ -116,7 +118,9 @@ bool cd_Create_user(cdp_t cdp, const QString& logName, const QString& firstName,
 {
     if (RequireLogin(cdp))
         return true;
-    const QString name = ServerName(logName);
+    QString name;
+    if (CheckedName(cdp, logName, name))
+        return true;
     if (name.isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
     QVariant verifier;
@@ -132,7 +136,9 @@ bool cd_Create_user(cdp_t cdp, const QString& logName, const QString& firstName,
 
 bool cd_Set_password(cdp_t cdp, const QString& userName, const QString& password, const QDateTime& expires)
 {
-    const QString name = ServerName(userName);
+    QString name;
+    if (CheckedName(cdp, userName, name))
+        return true;
     // An expired login may change its own password and nothing else.
     const bool ownExpired = cdp->Conn && cdp->PasswordMustChange && name == cdp->UserName;
     if (!ownExpired && RequireLogin(cdp))
@@ -257,19 +263,21 @@ bool cd_Import_user(cdp_t cdp, const QByteArray& data)
 bool Set_membership(cdp_t cdp, const QString& subject, tcateg subjectCategory, const QString& groupOrRole,
     tcateg groupCategory, bool member)
 {
-    if (RequireLogin(cdp))
+    QString subjectName, groupName;
+    if (RequireLogin(cdp) || CheckedName(cdp, subject, subjectName) || CheckedName(cdp, groupOrRole, groupName))
         return true;
     return !Exec(cdp, "SELECT _lumra_sys.set_membership($1, $2, $3, $4, $5)",
-        {ServerName(subject), subjectCategory, ServerName(groupOrRole), groupCategory, member});
+        {subjectName, subjectCategory, groupName, groupCategory, member});
 }
 
 bool Get_membership(cdp_t cdp, const QString& subject, tcateg subjectCategory, const QString& groupOrRole,
     tcateg groupCategory, bool& member)
 {
-    if (RequireLogin(cdp))
+    QString subjectName, groupName;
+    if (RequireLogin(cdp) || CheckedName(cdp, subject, subjectName) || CheckedName(cdp, groupOrRole, groupName))
         return true;
     TPgResult result = Exec(cdp, "SELECT _lumra_sys.get_membership($1, $2, $3, $4)",
-        {ServerName(subject), subjectCategory, ServerName(groupOrRole), groupCategory});
+        {subjectName, subjectCategory, groupName, groupCategory});
     if (!result)
         return true;
     member = Text(result.get(), 0, 0) == QLatin1String("t");

@@ -22,6 +22,8 @@ namespace {
 
 const QString stateFile = QStringLiteral("server.ini");
 const QString passwordFile = QStringLiteral("superuser.pw");
+// Set while the cluster is being made: a cluster with it is half made.
+const QString creatingKey = QStringLiteral("Creating");
 constexpr int port = 5432;
 
 bool RunningAsRoot()
@@ -98,7 +100,9 @@ QString TLocalServer::SocketDir() const
 bool TLocalServer::Exists() const
 {
     const QString cluster = ClusterDir();
-    return !cluster.isEmpty() && QFileInfo::exists(cluster + QStringLiteral("/data/PG_VERSION"));
+    QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
+    return !cluster.isEmpty() && !state.value(creatingKey).toBool()
+        && QFileInfo::exists(cluster + QStringLiteral("/data/PG_VERSION"));
 }
 
 bool TLocalServer::Running() const
@@ -144,21 +148,55 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QString TLocalServer::NewClusterDir() const
+{
+    if (!RunningAsRoot())
+        return FStateDir + QStringLiteral("/cluster");
+    // The postgres user cannot reach folders under /root.
+    QByteArray pattern = "/tmp/lumra-pg-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw Exception(QStringLiteral("Nelze vytvořit dočasnou složku serveru"));
+    return QString::fromLocal8Bit(pattern);
+}
+
+void TLocalServer::RemoveFiles()
+{
+    const QString cluster = ClusterDir();
+    if (!cluster.isEmpty())
+        QDir(cluster).removeRecursively();
+    QDir(FStateDir).removeRecursively();
+}
+
 void TLocalServer::Create(bool ephemeral)
 {
+    // What a crashed attempt left behind goes first.
+    RemoveFiles();
     if (!QDir().mkpath(FStateDir) || !QFile::setPermissions(FStateDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(FStateDir));
-    QString cluster = FStateDir + QStringLiteral("/cluster");
-    if (RunningAsRoot()) {
-        // The postgres user cannot reach folders under /root.
-        QByteArray pattern = "/tmp/lumra-pg-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw Exception(QStringLiteral("Nelze vytvořit dočasnou složku serveru"));
-        cluster = QString::fromLocal8Bit(pattern);
-        GiveToPostgres(cluster);
-    } else if (!QDir().mkpath(cluster)) {
-        throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(cluster));
+    const QString cluster = NewClusterDir();
+    {
+        // Recorded before anything is put into it, so that drop finds it
+        // whatever happens meanwhile.
+        QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
+        state.setValue(QStringLiteral("ClusterDir"), cluster);
+        state.setValue(creatingKey, true);
     }
+    try {
+        MakeCluster(cluster, ephemeral);
+    } catch (...) {
+        RemoveFiles();
+        throw;
+    }
+    QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
+    state.remove(creatingKey);
+}
+
+void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
+{
+    if (!QDir().mkpath(cluster))
+        throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(cluster));
+    if (RunningAsRoot())
+        GiveToPostgres(cluster);
     const QString password = RandomPassword();
     WriteSecretFile(PasswordFile(), password.toUtf8());
     // initdb reads the password from a file the cluster's owner can read;
@@ -187,10 +225,8 @@ void TLocalServer::Create(bool ephemeral)
     if (ephemeral)
         settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
     config.write(settings);
-    config.close();
-
-    QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
-    state.setValue(QStringLiteral("ClusterDir"), cluster);
+    if (!config.flush())
+        throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
 }
 
 void TLocalServer::Start(bool ephemeral)
@@ -267,8 +303,5 @@ void TLocalServer::Stop()
 void TLocalServer::Drop()
 {
     Stop();
-    const QString cluster = ClusterDir();
-    if (!cluster.isEmpty())
-        QDir(cluster).removeRecursively();
-    QDir(FStateDir).removeRecursively();
+    RemoveFiles();
 }

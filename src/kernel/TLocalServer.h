@@ -34,7 +34,8 @@ public:
     // (tests) trade durability for speed.
     void Start(bool ephemeral = false);
     void Stop();
-    // Stops the server and deletes the cluster and its state.
+    // Stops the server and deletes the cluster and its state, also of a
+    // cluster whose creation broke off.
     void Drop();
     // Creates a database of the running server when missing and applies the
     // system schema to it.
@@ -48,7 +49,13 @@ private:
     QString ClusterDir() const;
     QString DataDir() const;
     QString SocketDir() const;
+    // Creation records its cluster folder first and removes everything when
+    // it fails; a crashed one leaves a half-made cluster that Exists() denies
+    // and that Drop() and the next Create() remove.
     void Create(bool ephemeral);
+    void MakeCluster(const QString& cluster, bool ephemeral);
+    QString NewClusterDir() const;
+    void RemoveFiles();
     int Run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
 
     QString FStateDir;

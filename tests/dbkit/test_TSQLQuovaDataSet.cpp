@@ -408,6 +408,30 @@ TEST_F(SQLQuovaDataSet, AForeignTransactionIsLeftToItsOwner)
     EXPECT_EQ(ServerValue("SELECT mnozstvi FROM zbozi WHERE id = 1"), QStringLiteral("10"));
 }
 
+// A backend that ends while the dataset posts is a lost server (156),
+// announced once, in a transaction of the dataset's own or without one.
+TEST_F(SQLQuovaDataSet, ALostConnectionWhilePostingIsTheServerDown)
+{
+    for (const TSQLQuovaDSOptions options : {TSQLQuovaDSOptions(dsoTransactedPost), TSQLQuovaDSOptions()}) {
+        SCOPED_TRACE(int(options));
+        Connection->SetConnected(true);
+        int downs = 0;
+        Connection->OnServerDown = [&](TSQLQuovaConnection*) { ++downs; };
+        auto data = MakeDataSet(QStringLiteral("SELECT id, nazev, mnozstvi FROM zbozi ORDER BY id"));
+        data->SetOptions(options);
+        data->Open();
+        data->Edit();
+        data->FieldByName(QStringLiteral("mnozstvi"))->SetAsInteger(5);
+        const QString pid = test::SqlValue(Connection->Handle(), "SELECT pg_backend_pid()");
+        ASSERT_FALSE(test::Sql(Admin, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}));
+        EXPECT_EQ(test::RaisedNumber([&] { data->Post(); }), 156);
+        EXPECT_EQ(test::RaisedNumber([&] { Connection->WhoAmI(); }), 156);
+        EXPECT_EQ(downs, 1);
+        data.reset();
+        Connection->SetConnected(false);
+    }
+}
+
 TEST_F(SQLQuovaDataSet, PrimaryKeyFromTheTablesIndexes)
 {
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE druh (kod varchar(5) UNIQUE, nazev varchar(20), cislo integer PRIMARY KEY, "

@@ -132,4 +132,34 @@ TEST_F(KernelApplTransfer, ImportNeedsTheRightToCreateApplications)
     EXPECT_EQ(cd_Sz_error(cdp), KSE_NO_RIGHT);
 }
 
+// A name with line breaks cannot put a statement into the export's header,
+// which the import runs; the import reads the name back whole.
+TEST(KernelApplTransferName, TheHeaderCarriesNoStatement)
+{
+    const QString name = QStringLiteral("ap\nCREATE TABLE public.injekce (x int);\r--%41");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ap.apl"));
+    {
+        test::TTestDatabase source;
+        cdp_t cdp = source.LoginSuperuser();
+        tobjnum objnum = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(cdp, name, CATEG_APPL, objnum)) << cd_Sz_error(cdp);
+        TExportApplParam param;
+        param.Application = name;
+        param.FileName = file;
+        ASSERT_TRUE(Export_appl_param(cdp, param)) << cd_Sz_error(cdp);
+    }
+    QFile exported(file);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().startsWith("-- Lumravia application export\n"
+                                              "-- Application: ap%0Acreate table public.injekce (x int);%0D--%2541\n"
+                                              "SET LOCAL check_function_bodies = off;\n"));
+
+    test::TTestDatabase target;
+    cdp_t cdp = target.LoginSuperuser();
+    ASSERT_TRUE(Import_appl_ex(cdp, file, 0, QString())) << cd_Sz_error(cdp);
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT count(*) FROM pg_namespace WHERE nspname = $1", {name.toLower()}), QStringLiteral("1"));
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT count(*) FROM pg_tables WHERE tablename = 'injekce'"), QStringLiteral("0"));
+}
+
 } // namespace

@@ -137,6 +137,51 @@ TEST_F(KernelLocks, ServerLockNeedsADatabaseAdmin)
     EXPECT_EQ(cd_Sz_error(A), KSE_NO_RIGHT);
 }
 
+// The lock that keeps logins out is taken only through the administrators'
+// calls: a user's session cannot take it by any of the server's lock calls.
+TEST_F(KernelLocks, UsersCannotKeepLoginsOut)
+{
+    const char* attacks[] = {
+        "SELECT pg_advisory_lock(1280066900, 0)",
+        "SELECT pg_try_advisory_lock(1280066900, 0)",
+        "SELECT pg_advisory_xact_lock(1280066900, 0)",
+        "SELECT pg_advisory_lock_shared(1280066899, 1)",
+        "SELECT pg_advisory_unlock(1280066900, 0)",
+        "SELECT _lumra_sys.lock_server()",
+        "SELECT _lumra_sys.maintenance_lock(true)",
+    };
+    for (const char* attack : attacks) {
+        SCOPED_TRACE(attack);
+        EXPECT_TRUE(test::Sql(A, attack));
+        EXPECT_EQ(cd_Sz_error(A), KSE_NO_RIGHT);
+    }
+    EXPECT_TRUE(cd_Operation_limits(A, 1));
+    EXPECT_EQ(cd_Sz_error(A), KSE_NO_RIGHT);
+    cdp_t late = Db.LoginSuperuser();
+    EXPECT_GT(cd_Client_number(late), 0) << "logins go on";
+}
+
+TEST(KernelServerLock, DatabaseAdminsWhoAreNoSuperusersLockIt)
+{
+    test::TTestDatabase db;
+    cdp_t admin = db.LoginSuperuser();
+    const QString name = test::UniqueName(QStringLiteral("spravce"));
+    const QString password = QStringLiteral("Heslo-3");
+    tobjnum objnum = NOOBJECT;
+    ASSERT_FALSE(cd_Create_user(admin, name, {}, {}, {}, {}, nullptr, password, objnum));
+    ASSERT_FALSE(Set_membership(admin, name, CATEG_USER, QStringLiteral("DB_admin"), CATEG_GROUP, true));
+    cdp_t dbAdmin = db.Login(name, password);
+    EXPECT_TRUE(cd_Lock_server(dbAdmin));
+    EXPECT_EQ(cd_Sz_error(dbAdmin), KSE_SERVER_IN_USE);
+    ASSERT_FALSE(cd_Logout(admin));
+    ASSERT_FALSE(cd_Lock_server(dbAdmin)) << cd_Sz_error(dbAdmin);
+    EXPECT_TRUE(cd_Login(db.Connect(), name, password)) << "no login while the server is locked";
+    ASSERT_FALSE(cd_Unlock_server(dbAdmin));
+    EXPECT_FALSE(cd_Operation_limits(dbAdmin, 1)) << cd_Sz_error(dbAdmin);
+    EXPECT_FALSE(cd_Operation_limits(dbAdmin, 2)) << cd_Sz_error(dbAdmin);
+    EXPECT_FALSE(cd_Login(db.Connect(), name, password));
+}
+
 TEST(KernelServerLock, OnlyWithoutOtherClientsAndKeepsLoginsOut)
 {
     test::TTestDatabase db;

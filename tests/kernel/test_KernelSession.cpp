@@ -2,8 +2,17 @@
 #include "common/TestServer.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/Kernel.h"
+#include "kernel/TLocalServer.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace {
 
@@ -133,6 +142,54 @@ TEST_F(KernelSession, KilledBackendGives156OnNextCall)
     EXPECT_TRUE(cd_Start_transaction(victim));
     EXPECT_EQ(cd_Sz_error(victim), KSE_CONNECTION_LOST);
     EXPECT_FALSE(cd_Who_am_I(admin, who)) << "the other handle lives on";
+}
+
+// A backend that ends while a cursor keeps the kernel's own reading
+// transaction open: the call that ends that transaction finds it lost.
+TEST_F(KernelSession, KilledBackendUnderAnOpenCursorGives156)
+{
+    cdp_t admin = Db.LoginSuperuser();
+    const std::pair<const char*, std::function<bool(cdp_t)>> calls[] = {
+        {"start a transaction", [](cdp_t cdp) { return cd_Start_transaction(cdp); }},
+        {"commit", [](cdp_t cdp) { return cd_Commit(cdp); }},
+        {"who am I", [](cdp_t cdp) { QString who; return cd_Who_am_I(cdp, who); }},
+    };
+    for (const auto& [what, call] : calls) {
+        SCOPED_TRACE(what);
+        cdp_t victim = Db.LoginSuperuser();
+        tcursnum cursor = 0;
+        ASSERT_FALSE(cd_Open_cursor_direct(victim, QStringLiteral("SELECT 1"), cursor));
+        ASSERT_FALSE(test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {test::SqlValue(victim, "SELECT pg_backend_pid()")}));
+        EXPECT_TRUE(call(victim));
+        EXPECT_EQ(cd_Sz_error(victim), KSE_CONNECTION_LOST);
+    }
+}
+
+// After an immediate stop the server is gone without a word to its clients;
+// their next call reports the lost connection.
+TEST(KernelSessionServer, ImmediateStopGives156)
+{
+    QTemporaryDir dir;
+    TLocalServer server(dir.filePath(QStringLiteral("server")));
+    std::unique_ptr<TLocalServer, void (*)(TLocalServer*)> dropped(&server, [](TLocalServer* s) { s->Drop(); });
+    server.Start(true);
+    std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+    cd_connect_profile(cdp.get(), QStringLiteral("stop"), server.Profile());
+    ASSERT_FALSE(cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
+    // The server's own socket folder lies beside its data folder.
+    QFile pidFile(QFileInfo(server.Profile().Host).path() + QStringLiteral("/data/postmaster.pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toInt());
+    ASSERT_GT(postmaster, 0);
+    ASSERT_EQ(kill(postmaster, SIGQUIT), 0);
+    QDeadlineTimer deadline(30000);
+    while (kill(postmaster, 0) == 0 && !deadline.hasExpired())
+        QThread::msleep(20);
+    QString who;
+    EXPECT_TRUE(cd_Who_am_I(cdp.get(), who));
+    EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
+    EXPECT_TRUE(cd_Start_transaction(cdp.get()));
+    EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
 }
 
 TEST_F(KernelSession, ClientNumbersAreSmallAndReused)

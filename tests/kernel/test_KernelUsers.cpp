@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +107,97 @@ TEST_F(KernelUsers, OnlySecurityAdminsManageUsers)
     EXPECT_TRUE(Set_membership(User, UserName, CATEG_USER, QStringLiteral("DB_admin"), CATEG_GROUP, true));
     EXPECT_EQ(cd_Sz_error(User), KSE_NO_RIGHT);
     EXPECT_FALSE(cd_Am_I_db_admin(User));
+}
+
+// A security admin cannot make itself the cluster's superuser, nor reach the
+// server's own powers: only the platform's roles take part in memberships,
+// whoever asks and however (the kernel's call or the server function).
+TEST_F(KernelUsers, MembershipsOnlyInThePlatformsOwnRoles)
+{
+    ASSERT_FALSE(Set_membership(Admin, UserName, CATEG_USER, QStringLiteral("Security_admin"), CATEG_GROUP, true));
+    tobjnum objnum = NOOBJECT;
+    ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("ucto"), CATEG_APPL, objnum));
+    ASSERT_FALSE(cd_Set_application_ex(Admin, QStringLiteral("ucto"), 0));
+    ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("autor"), CATEG_ROLE, objnum));
+    ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("ctenar"), CATEG_ROLE, objnum));
+    ASSERT_FALSE(test::Sql(Admin, "GRANT pg_read_server_files TO \"ucto.ctenar\""));
+    QStringList foreign = {QStringLiteral("postgres"), QStringLiteral("pg_execute_server_program"),
+        QStringLiteral("pg_read_server_files"), QStringLiteral("pg_signal_backend"), QStringLiteral("ucto.ctenar")};
+    for (const char* attributes : {"NOLOGIN", "NOLOGIN CREATEROLE", "LOGIN CREATEROLE", "NOLOGIN BYPASSRLS", "LOGIN SUPERUSER"}) {
+        foreign << test::UniqueName(QStringLiteral("cizi"));
+        const QByteArray sql = "CREATE ROLE " + kernel::QuoteIdent(Admin, foreign.last()) + ' ' + attributes;
+        ASSERT_FALSE(test::Sql(Admin, sql.constData()));
+    }
+    for (cdp_t asker : {User, Admin}) {
+        for (const QString& role : foreign) {
+            SCOPED_TRACE(role.toStdString());
+            EXPECT_TRUE(Set_membership(asker, UserName, CATEG_USER, role, CATEG_ROLE, true));
+            EXPECT_EQ(cd_Sz_error(asker), KSE_NO_RIGHT);
+            EXPECT_TRUE(test::Sql(asker, "SELECT _lumra_sys.set_membership($1, 1, $2, 10, true)", {UserName, role}));
+            EXPECT_EQ(cd_Sz_error(asker), KSE_NO_RIGHT);
+            EXPECT_TRUE(Set_membership(asker, role, CATEG_USER, QStringLiteral("DB_admin"), CATEG_GROUP, true));
+            EXPECT_EQ(cd_Sz_error(asker), KSE_NO_RIGHT);
+        }
+    }
+    // Nor may it take over such a role by its password.
+    EXPECT_TRUE(cd_Set_password(User, foreign[7], QStringLiteral("Prevzato-1"))); // LOGIN CREATEROLE
+    EXPECT_EQ(cd_Sz_error(User), KSE_NO_RIGHT);
+    EXPECT_TRUE(test::Sql(User, "SET ROLE postgres"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(g.rolname, ',' ORDER BY g.rolname) FROM pg_auth_members m "
+                                    "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                    "WHERE u.rolname = $1", {UserName}),
+        QStringLiteral("everybody,security_admin"));
+
+    // The platform's own roles still take memberships.
+    EXPECT_FALSE(Set_membership(User, UserName, CATEG_USER, QStringLiteral("ucto.autor"), CATEG_ROLE, true));
+    bool member = false;
+    ASSERT_FALSE(Get_membership(User, UserName, CATEG_USER, QStringLiteral("ucto.autor"), CATEG_ROLE, member));
+    EXPECT_TRUE(member);
+    EXPECT_FALSE(Set_membership(User, UserName, CATEG_USER, QStringLiteral("ucto.autor"), CATEG_ROLE, false));
+}
+
+// Names and passwords reach the server whole or not at all: a NUL would end
+// them early and the server cuts a name after 63 bytes without a word.
+TEST_F(KernelUsers, NamesAndPasswordsThatWouldBeCutAreRefused)
+{
+    const QString nul = QStringLiteral("nul") + QChar(0) + QStringLiteral("tail");
+    // The server would cut the longer name to the longest one.
+    const QString longest = test::UniqueName(QStringLiteral("dlouhy")).leftJustified(61, QLatin1Char('x')) + QStringLiteral("ž");
+    const QString tooLong = longest.left(61) + QStringLiteral("žž");
+    ASSERT_EQ(longest.toUtf8().size(), 63);
+    const QString pw = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    tobjnum objnum = NOOBJECT;
+    ASSERT_FALSE(cd_Create_user(Admin, longest, {}, {}, {}, {}, nullptr, QStringLiteral("Heslo-9"), objnum))
+        << "63 bytes fit";
+    EXPECT_FALSE(cd_Login(Db.Connect(), longest, QStringLiteral("Heslo-9")));
+
+    cdp_t login = Db.Connect();
+    bool member = false;
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"create a user named with a NUL", [&] { return cd_Create_user(Admin, nul, {}, {}, {}, {}, nullptr, QStringLiteral("Heslo-9"), objnum); }},
+        {"create a user with a long name", [&] { return cd_Create_user(Admin, tooLong, {}, {}, {}, {}, nullptr, QStringLiteral("Heslo-9"), objnum); }},
+        {"create a user with a NUL password", [&] { return cd_Create_user(Admin, QStringLiteral("nulheslo"), {}, {}, {}, {}, nullptr, pw, objnum); }},
+        {"set a password with a NUL", [&] { return cd_Set_password(Admin, UserName, pw); }},
+        {"set a password of a long name", [&] { return cd_Set_password(Admin, tooLong, QStringLiteral("Heslo-9")); }},
+        {"log in with a NUL password", [&] { return cd_Login(login, UserName, QStringLiteral("Heslo-1") + QChar(0) + QStringLiteral("x")); }},
+        {"log in as the cut long name", [&] { return cd_Login(login, tooLong, QStringLiteral("Heslo-9")); }},
+        {"log in with a NUL in the name", [&] { return cd_Login(login, UserName + QChar(0) + QStringLiteral("x"), QStringLiteral("Heslo-1")); }},
+        {"membership with a NUL", [&] { return Set_membership(Admin, UserName, CATEG_USER, QStringLiteral("db_admin") + QChar(0), CATEG_GROUP, true); }},
+        {"membership of a long name", [&] { return Get_membership(Admin, tooLong, CATEG_USER, QStringLiteral("everybody"), CATEG_GROUP, member); }},
+        {"application with a long name", [&] { return cd_Insert_object(Admin, tooLong, CATEG_APPL, objnum); }},
+        {"application with a NUL", [&] { return cd_Insert_object(Admin, nul, CATEG_APPL, objnum); }},
+        {"find a user with a NUL", [&] { return cd_Find_object(Admin, UserName + QChar(0) + QStringLiteral("x"), CATEG_USER, objnum); }},
+        {"select a long application", [&] { return cd_Set_application_ex(Admin, tooLong, 0); }},
+    };
+    for (const auto& [what, call] : calls) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(call());
+        EXPECT_EQ(cd_Sz_error(what[0] == 'l' ? login : Admin), KSE_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM pg_roles WHERE rolname IN ('nul', 'nulheslo')"), QStringLiteral("0"));
+    EXPECT_FALSE(cd_Login(login, UserName, QStringLiteral("Heslo-1"))) << "the password is unchanged";
+    EXPECT_TRUE(cd_Login(Db.Connect(), UserName, QStringLiteral("ab")));
+    EXPECT_FALSE(cd_Login(Db.Connect(), longest, QStringLiteral("Heslo-9"))) << "and the longest name's too";
 }
 
 TEST_F(KernelUsers, GroupRoleByNumbers)
