@@ -22,7 +22,8 @@ bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
 }
 
 // The subcursor's query: the rows of its cursor that satisfy the condition
-// (already in PostgreSQL), each with its position in the cursor.
+// (already in PostgreSQL), each with its position in the cursor. The
+// condition sees large values whole, so that text columns can be compared.
 QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
 {
     QStringList names;
@@ -30,7 +31,7 @@ QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
         names << QStringLiteral("_k%1").arg(i);
     for (const TCursorColumn& column : cursor.Columns)
         names << QString::fromUtf8(QuoteName(column.Name));
-    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor) + ") r("
+    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
         + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition + ")";
 }
 
