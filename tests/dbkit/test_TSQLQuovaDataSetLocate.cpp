@@ -177,4 +177,25 @@ TEST_F(SQLQuovaDataSetLocate, ValuesEnterAsLiteralsOfTheColumnsType)
     }
 }
 
+// Records deleted or inserted through the cursor keep or take their numbers
+// in it while the server's rows have changed: Locate still lands on the
+// record whose values it found, and Lookup reads that record.
+TEST_F(SQLQuovaDataSetLocate, AfterDeletionsAndInsertionsLandsOnTheRecordFound)
+{
+    Data->Open();
+    ASSERT_TRUE(Data->Locate(QStringLiteral("id"), 3, {}));
+    Data->Delete();
+    Data->Append();
+    Data->FieldByName(QStringLiteral("id"))->SetAsInteger(0);
+    Data->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("Z0"));
+    Data->Post();
+    for (const int id : {5, 0, 10, 1, 4}) {
+        ASSERT_TRUE(Data->Locate(QStringLiteral("id"), id, {})) << id;
+        EXPECT_EQ(Id(), id);
+        EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Z%1").arg(id));
+        EXPECT_EQ(Data->Lookup(QStringLiteral("id"), id, QStringLiteral("nazev")), QVariant(QStringLiteral("Z%1").arg(id)));
+    }
+    EXPECT_FALSE(Data->Locate(QStringLiteral("id"), 3, {}));
+}
+
 } // namespace
