@@ -1,5 +1,6 @@
 #include "dbkit/TQuovaSqlDriver.h"
 
+#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TQuovaSqlHostVars.h"
 #include "dbkit/TQuovaSqlResult.h"
@@ -277,7 +278,7 @@ QString TQuovaSqlDriver::escapeIdentifier(const QString& identifier, IdentifierT
     // A table may come qualified by its application.
     QStringList parts = type == TableName ? identifier.split(u'.') : QStringList{identifier};
     for (QString& part : parts)
-        part = Backquote + part.replace(Backquote, QStringLiteral("``")) + Backquote;
+        part = SQLQuovaQuotedName(part);
     return parts.join(u'.');
 }
 

@@ -38,6 +38,13 @@ bool IsText(TFieldType type)
     return type == TFieldType::ftString || type == TFieldType::ftWideString;
 }
 
+// The room a text takes in a string host variable: wide text counts its
+// UTF-16 units, other text travels as UTF-8 and counts its bytes.
+qsizetype TextRoom(const QString& text, bool wide)
+{
+    return wide ? text.size() : text.toUtf8().size();
+}
+
 bool EndsReference(const QString& text, int pos)
 {
     return pos >= text.size() || IsSQLBlank(text[pos]) || text[pos] == u')' || text[pos] == u',';
@@ -207,7 +214,7 @@ TParam* TSQLQuovaCmd::SetParamString(const QString& name, const QString& text, T
     TParam* param = CreateParam(name, paramType, TFieldType::ftString);
     param->SetAsString(text);
     if (param->Size() == 0)
-        param->SetSize(static_cast<int>(text.size()));
+        param->SetSize(static_cast<int>(TextRoom(text, false)));
     return param;
 }
 
@@ -391,7 +398,7 @@ void TSQLQuovaCmd::CopyValuesIn()
             continue;
         const QVariant value = !param->Bound() && field ? field->Value() : param->Value();
         if (IsText(param->DataType()) && !value.isNull()
-            && value.toString().size() > static_cast<qsizetype>(var.Specif & ~KT_WIDE))
+            && TextRoom(value.toString(), var.Specif & KT_WIDE) > static_cast<qsizetype>(var.Specif & ~KT_WIDE))
             RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {i, param->Name()}, 819, FConnection));
         ParamToQuova(var.Type, var.Specif, WholeBcd(param, value), static_cast<uchar*>(var.Value), var.Size);
         if (var.Type == KT_BINARY)

@@ -3,6 +3,7 @@
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSql.h"
 
+#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
@@ -772,7 +773,7 @@ QString SelectAllFrom(const QString& name)
     for (const QString& part : parts) {
         if (part.isEmpty() || part.contains(u'`'))
             return {};
-        quoted << u'`' + part + u'`';
+        quoted << SQLQuovaQuotedName(part);
     }
     return QStringLiteral("SELECT * FROM ") + quoted.join(u'.');
 }

@@ -8,6 +8,7 @@
 #include "dbkit/TSQLQuovaJoinedInsert.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelLocks.h"
+#include "kernel/KernelSql.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/TDataSource.h"
 
@@ -46,16 +47,6 @@ TRecBuf* Buf(TRecordBuffer buffer)
     return reinterpret_cast<TRecBuf*>(buffer);
 }
 
-QString BackQuoted(const QString& name)
-{
-    return SQLQuovaQuotedName(name);
-}
-
-QString SqlString(const QString& text)
-{
-    return SQLQuovaStringLiteral(text);
-}
-
 // A non-string value as the dialect writes it: numbers with a point, dates
 // in day.month.year form.
 QString ValueText(const QVariant& value)
@@ -83,16 +74,22 @@ QString ValueText(const QVariant& value)
 QString SqlLiteral(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString)
-        return SqlString(value.toString());
+        return SQLQuovaStringLiteral(value.toString());
     if (value.typeId() == QMetaType::QByteArray)
         return QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex().toUpper()) + u'\'';
     return ValueText(value);
 }
 
+// Text fields, memos included: their values are compared as text.
 bool IsStringField(const TField* field)
 {
-    return field->DataType() == TFieldType::ftString || field->DataType() == TFieldType::ftWideString
-        || field->DataType() == TFieldType::ftFixedChar;
+    switch (field->DataType()) {
+    case TFieldType::ftString: case TFieldType::ftWideString: case TFieldType::ftFixedChar:
+    case TFieldType::ftMemo: case TFieldType::ftWideMemo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Whether the keyword occurs first in text followed by a blank.
@@ -143,28 +140,6 @@ QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
 }
 
 } // namespace
-
-QString SQLQuovaQuotedName(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(u'`', QStringLiteral("``"));
-    return u'`' + quoted + u'`';
-}
-
-QString SQLQuovaStringLiteral(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
-QString SQLQuovaTableName(const QString& name)
-{
-    const int dot = name.indexOf(u'.');
-    if (dot < 0)
-        return SQLQuovaQuotedName(name);
-    return SQLQuovaQuotedName(name.left(dot)) + u'.' + SQLQuovaQuotedName(name.mid(dot + 1, 31));
-}
 
 TSQLQuovaDataSet::TSQLQuovaDataSet(TComponent* owner) : TDataSet(owner) {}
 
@@ -518,11 +493,11 @@ QString TSQLQuovaDataSet::TableSelect(bool allColumns) const
         for (TField* field : Fields()) {
             if (field->FieldKind() != TFieldKind::fkData)
                 continue;
-            names << BackQuoted(field->FieldName());
+            names << SQLQuovaQuotedName(field->FieldName());
             hasKey = hasKey || field->FieldName().compare(FPrimaryKey, Qt::CaseInsensitive) == 0;
         }
         if (!hasKey)
-            names << BackQuoted(FPrimaryKey);
+            names << SQLQuovaQuotedName(FPrimaryKey);
     }
     const QString list = names.isEmpty() ? QStringLiteral("*") : names.join(u',');
     return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + SQLQuovaTableName(FCommandText);
@@ -601,7 +576,6 @@ void TSQLQuovaDataSet::OpenCursor(const QString& text)
 void TSQLQuovaDataSet::CursorOpened()
 {
     FRecCount = -1;
-    FEndReached = false;
     if (FCondList)
         FCondList->Changed(true);
 }
@@ -785,7 +759,7 @@ QString TSQLQuovaDataSet::MasterCondition() const
         const TField* field = master->FieldByName(masters[i].trimmed());
         const QString name = details[i].trimmed();
         if (IsStringField(field)) {
-            pairs << name + u'=' + SqlString(field->AsString());
+            pairs << name + u'=' + SQLQuovaStringLiteral(field->AsString());
         } else {
             const QVariant value = field->AsVariant();
             pairs << (value.isNull() ? name + QStringLiteral(" IS NULL") : name + u'=' + ValueText(value));
@@ -889,7 +863,7 @@ void TSQLQuovaDataSet::FindPrimaryKey()
         table = table.mid(dot + 1);
     }
     const QString sql = QStringLiteral("SELECT Definition, Index_type FROM _IV_INDICIES WHERE SCHEMA_NAME=")
-        + SqlString(schema) + QStringLiteral(" AND TABLE_NAME=") + SqlString(table)
+        + SQLQuovaStringLiteral(schema) + QStringLiteral(" AND TABLE_NAME=") + SQLQuovaStringLiteral(table)
         + QStringLiteral(" AND INDEX_TYPE <= 2");
     tcursnum cursor = -1;
     if (cd_Open_cursor_direct(Handle(), sql, cursor))
@@ -967,7 +941,6 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
         record->Data = QByteArray(FDataSize, '\0');
     if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
         if (cd_Sz_error(Handle()) == ErrNoRecord) {
-            FEndReached = true;
             FPos = KernelRecordCount();
             return false;
         }
@@ -1056,8 +1029,6 @@ int TSQLQuovaDataSet::GetNextRecords()
     const int count = TDataSet::GetNextRecords();
     if (grouped && cd_send_package(Handle()) && cd_Sz_error(Handle()) != 0)
         CallError(QStringLiteral("send_package"));
-    if (FEndReached && FPos >= 0)
-        FRecCount = FPos;
     return count;
 }
 
@@ -1197,7 +1168,7 @@ QString TSQLQuovaDataSet::BookmarkKey(TRecordBuffer buffer) const
             const TField* field = FindField(FPrimaryKey);
             const QVariant value = ColumnValue(buffer, FColumns[size_t(def + 1)]);
             key = field ? KeyCondition(FPrimaryKey, value, 0)
-                        : BackQuoted(FPrimaryKey) + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
+                        : SQLQuovaQuotedName(FPrimaryKey) + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
         } else {
             self->DoGetRecordIdent(key);
         }
@@ -1218,7 +1189,7 @@ QString TSQLQuovaDataSet::AllValuesKey(TRecordBuffer buffer) const
         if (!column || column->IsLarge() || column->Multi > 1 || !field->ProviderFlags().testFlag(pfInWhere))
             continue;
         const QVariant value = ColumnValue(buffer, *column);
-        parts << BackQuoted(field->FieldName())
+        parts << SQLQuovaQuotedName(field->FieldName())
                 + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
     }
     return parts.join(QStringLiteral(" AND "));
@@ -1364,16 +1335,34 @@ QString TSQLQuovaDataSet::KeyCondition(const QString& fieldName, const QVariant&
     const TField* field = FieldByName(fieldName);
     const bool text = IsStringField(field);
     const bool caseless = text && (options & loCaseInsensitive);
-    QString condition = caseless ? QStringLiteral("UPPER(") + BackQuoted(fieldName) + u')' : BackQuoted(fieldName);
+    QString condition = caseless ? QStringLiteral("UPPER(") + SQLQuovaQuotedName(fieldName) + u')' : SQLQuovaQuotedName(fieldName);
     if (value.isNull() || !value.isValid())
         return condition + QStringLiteral(" IS NULL");
     if (!text)
-        return condition + u'=' + ValueText(value);
+        return condition + u'=' + ColumnLiteral(field, value);
     const QString op = (options & loContains) ? QStringLiteral(".=.")
         : (options & loPartialKey)            ? QStringLiteral(".=")
                                               : QStringLiteral("=");
     const QString literal = caseless ? value.toString().toUpper() : value.toString();
-    return condition + op + SqlString(literal);
+    return condition + op + SQLQuovaStringLiteral(literal);
+}
+
+// Other values are never written as given: converted through the field's
+// type and written by the kernel as a literal of the column's type, they
+// stay one value whatever text they came as.
+QString TSQLQuovaDataSet::ColumnLiteral(const TField* field, const QVariant& value) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column)
+        LayerError(831);
+    const QVariant typed = field->TypedValue(value);
+    QByteArray bytes(std::max(column->Size, 0), '\0');
+    if (!column->IsLarge())
+        ParamToQuova(column->Type, column->Spec, typed, reinterpret_cast<uchar*>(bytes.data()), column->Size);
+    QString literal;
+    if (cd_convert_to_SQL_literal(Handle(), literal, bytes.constData(), column->Type, column->Spec))
+        CallError(QStringLiteral("convert_to_SQL_literal"));
+    return literal;
 }
 
 // The conditions for Locate's names and values.
@@ -1423,7 +1412,6 @@ QVariant TSQLQuovaDataSet::Lookup(const QString& keyFields, const QVariant& keyV
         const int saved = FPos;
         const bool read = ReadRecord(scratch, recNo);
         FPos = saved;
-        FEndReached = false;
         if (read)
             for (TField* field : GetFieldList(resultFields)) {
                 const TSQLQuovaColumn* column = Column(field);
@@ -1538,7 +1526,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
     else if (range == 2)
         inner += QStringLiteral(" LIMIT ") + QString::number(recNo - 1) + QStringLiteral(", 2147483647");
     const QString text = QStringLiteral("SELECT Count(*)")
-        + (summed ? QStringLiteral(", Sum(") + BackQuoted(columnName) + u')' : QString())
+        + (summed ? QStringLiteral(", Sum(") + SQLQuovaQuotedName(columnName) + u')' : QString())
         + QStringLiteral(" FROM (") + inner + u')';
     const tcursnum cursor = OpenNewCursor(text);
     qint64 count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelRecords.h"
@@ -51,12 +52,6 @@ using TOnUnsavedEvent = std::function<TUnsavedChange(TSQLQuovaDataSet* dataSet)>
 using TGetRecordIdent = std::function<QString(TSQLQuovaDataSet* dataSet)>;
 using TOnPreciseCommand = std::function<void(TSQLQuovaDataSet* dataSet, QString& commandText)>;
 using TOnSQLQuovaEvent = std::function<void(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event)>;
-
-// Dialect texts built from names and values: a back-quoted name, a string
-// literal with its quotes doubled, a table name whose schema precedes a dot.
-QString SQLQuovaQuotedName(const QString& name);
-QString SQLQuovaStringLiteral(const QString& text);
-QString SQLQuovaTableName(const QString& name);
 
 // One column of the cursor as the dataset lays it out in its record buffers.
 struct TSQLQuovaColumn {
@@ -166,6 +161,9 @@ public:
     bool IsFieldModified(const TField* field) const;
     QVariant GetOldFieldValue(const TField* field) const;
     // A condition comparing a column with a value, in the server's dialect.
+    // A text field compares as text (its value a string literal); any other
+    // value is converted through the field's type and refused when it is no
+    // value of it.
     QString KeyCondition(const QString& fieldName, const QVariant& value, int options) const;
     void PostWithoutAsking();
     // bit 0: read lock; bit 1: reread the record after locking.
@@ -318,6 +316,7 @@ private:
     int SubcursorRecNo(tcursnum subcursor, int row);
     int ReadOnlyRecNo(tcursnum subcursor, int row);
     QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
+    QString ColumnLiteral(const TField* field, const QVariant& value) const;
     QVariant LobValue(int column) const;
     void ReplaceLob(TRecordBuffer buffer, const TSQLQuovaColumn& column, const QByteArray& bytes);
     void WriteLobs(TRecordBuffer buffer, int recordNumber);
@@ -370,7 +369,6 @@ private:
     bool FOpenPending = false;
     bool FPostWithoutAsking = false;
     bool FNamesUnresolved = false;
-    bool FEndReached = false;
     bool FRefreshLost = false;
     bool FJoinedInsert = false;
     std::unique_ptr<TSQLQuovaJoinedInsert> FJoinTree;

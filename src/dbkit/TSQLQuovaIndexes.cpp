@@ -1,5 +1,6 @@
 #include "dbkit/TSQLQuovaIndexes.h"
 
+#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/TSQLQuovaCatalogCursor.h"
 #include "dbkit/TSQLQuovaConnection.h"
 
@@ -73,7 +74,7 @@ TObject* TSQLQuovaIndexes::GetObject(int index) const
 
 TSQLQuovaIndex* TSQLQuovaIndexes::FindIndex(const QString& definition) const
 {
-    const QString quoted = u'`' + definition + u'`';
+    const QString quoted = SQLQuovaQuotedName(definition);
     for (int i = 0; i < GetCount(); ++i) {
         TSQLQuovaIndex* index = Index(i);
         if (index && (index->Definition.compare(quoted, Qt::CaseInsensitive) == 0

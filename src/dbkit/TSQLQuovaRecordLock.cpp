@@ -1,6 +1,6 @@
 #include "dbkit/TSQLQuovaRecordLock.h"
 
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "dbkit/SQLQuovaNames.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
 
@@ -73,7 +73,7 @@ QString TSQLQuovaRecordLock::SchemaName() const
 QString TSQLQuovaRecordLock::BareTableName() const
 {
     const int dot = FTableName.indexOf(u'.');
-    return dot < 0 ? FTableName : FTableName.mid(dot + 1, 31);
+    return dot < 0 ? FTableName : FTableName.mid(dot + 1);
 }
 
 void TSQLQuovaRecordLock::FindRecord()

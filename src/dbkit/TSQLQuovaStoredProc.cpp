@@ -1,5 +1,6 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 
+#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/TSQLQuovaCatalogCursor.h"
 #include "dbkit/SQLQuovaValues.h"
@@ -152,7 +153,7 @@ QString TSQLQuovaStoredProc::CallText()
     TParam* result = ResultParam();
     QString text = result ? QStringLiteral("SET :>") + result->Name() + u'='
                           : QStringLiteral("CALL ") + (FDetached ? QStringLiteral("DETACHED ") : QString());
-    text += u'`' + FProcName + QStringLiteral("`(");
+    text += SQLQuovaQuotedName(FProcName) + u'(';
     TParams* params = GetParams();
     QStringList args;
     for (int i = 0; i < params->Count(); ++i) {

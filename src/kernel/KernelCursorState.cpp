@@ -114,7 +114,7 @@ QString Qualifier(const QString& query, const QString& relName)
         if (!alias.isEmpty() && !keywords.contains(alias.toLower()))
             return alias;
     }
-    return QLatin1Char('"') + relName + QLatin1Char('"');
+    return QString::fromUtf8(QuoteName(relName));
 }
 
 // The query with the record numbers of the tables in front, or empty when
@@ -175,6 +175,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
     QStringList list;
     for (int i = 0; i < cursor.Keys(); ++i)
         list << QStringLiteral("a%1").arg(i);
+    QStringList values = list;
     for (size_t i = 0; i < columns.size(); ++i) {
         const TDescribedColumn& c = columns[i];
         // The record number itself stays hidden; cd_Translate gives it.
@@ -191,9 +192,11 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
         const QString alias = QStringLiteral("a%1").arg(i + size_t(cursor.Keys()));
         // Large values of base records are read in pieces from their tables.
         list << (column.Type.IsLarge() && column.Updatable() ? QStringLiteral("(%1 IS NULL)").arg(alias) : alias);
+        values << alias;
         cursor.Columns.push_back(column);
     }
     cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
+    cursor.ValueList = values.join(QStringLiteral(", ")).toUtf8();
     return true;
 }
 
@@ -323,9 +326,9 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sq
     return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), types, values, true));
 }
 
-QByteArray RowQuery(const TCursor& cursor)
+QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
 {
-    return "SELECT " + cursor.RowList + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
+    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
 }
 
 QByteArray QuoteName(const QString& name)

@@ -60,6 +60,7 @@ struct TCursor {
     QByteArray Portal;         // name of the server cursor
     QByteArray Keyed;          // the query with the base record numbers in front
     QByteArray RowList;        // select list over Keyed aliased a0..an
+    QByteArray ValueList;      // the same with large values whole, for conditions on them
     int KeyedWidth = 0;        // columns of Keyed
     std::vector<TCursorColumn> Columns;
     std::vector<TCursorBase> Bases;
@@ -134,8 +135,9 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
 // Runs a query built on the cursor's text: its own parameters take $1...,
 // params follow them.
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
-// The query that gives a cursor's rows in their layout.
-QByteArray RowQuery(const TCursor& cursor);
+// The query that gives a cursor's rows in their layout; with wholeValues
+// large values come whole instead of as their null flags.
+QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
 // A column name quoted as an identifier without a connection.
 QByteArray QuoteName(const QString& name);
 

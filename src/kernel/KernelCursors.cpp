@@ -4,6 +4,7 @@
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/TSqlTranslator.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace kernel;
@@ -19,7 +20,8 @@ bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
 }
 
 // The subcursor's query: the rows of its cursor that satisfy the condition
-// (already in PostgreSQL), each with its position in the cursor.
+// (already in PostgreSQL), each with its position in the cursor. The
+// condition sees large values whole, so that text columns can be compared.
 QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
 {
     QStringList names;
@@ -27,8 +29,52 @@ QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
         names << QStringLiteral("_k%1").arg(i);
     for (const TCursorColumn& column : cursor.Columns)
         names << QString::fromUtf8(QuoteName(column.Name));
-    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor) + ") r("
+    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
         + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition + ")";
+}
+
+// The base record numbers of the cursor that a subcursor row carries in
+// its first columns.
+std::vector<qlonglong> CarriedKeys(const TCursor& sub, const TRowRef& row, int count)
+{
+    std::vector<qlonglong> keys;
+    for (int i = 0; i < count; ++i)
+        keys.push_back(QByteArray(row.Value(RowIndex(sub, i + 1))).toLongLong());
+    return keys;
+}
+
+// Whether a cursor record has those base record numbers; a record deleted
+// through the cursor has none.
+bool HasKeys(cdp_t cdp, TCursor& cursor, int64_t record, const std::vector<qlonglong>& keys, bool& same)
+{
+    same = false;
+    std::vector<QVariant> found;
+    if (RecordKeys(cdp, cursor, record, found))
+        return cdp->LastError != KSE_RECORD_DELETED;
+    same = std::equal(keys.begin(), keys.end(), found.begin(),
+                      [](qlonglong key, const QVariant& value) { return key == value.toLongLong(); });
+    return false;
+}
+
+// The cursor record of the base records: the one at the position counted
+// on the server when it has them, else the one found among the cursor's
+// records (records deleted or inserted through the cursor shift what the
+// server counts).
+bool RecordOfKeys(cdp_t cdp, TCursor& cursor, const std::vector<qlonglong>& keys, int64_t& record)
+{
+    bool same = false;
+    if (record >= 0 && HasKeys(cdp, cursor, record, keys, same))
+        return true;
+    int64_t count = 0;
+    if (!same && RecordCount(cdp, cursor, count))
+        return true;
+    for (int64_t candidate = 0; !same && candidate < count; ++candidate) {
+        if (HasKeys(cdp, cursor, candidate, keys, same))
+            return true;
+        if (same)
+            record = candidate;
+    }
+    return same ? false : Fail(cdp, KSE_NO_RECORD);
 }
 
 TSqlTranslator& CursorTranslator()
@@ -168,14 +214,18 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
         return true;
     // The position counts every row of the cursor; freed records are skipped.
     const int64_t position = QByteArray(row.Value(sub->Keys() + int(sub->Columns.size()) - 1)).toLongLong();
-    const TCursor& parent = *FindCursor(cdp, super);
+    TCursor& parent = *FindCursor(cdp, super);
     int64_t record = position;
     for (const int64_t freed : parent.Freed) {
         if (freed == position)
-            return Fail(cdp, KSE_NO_RECORD);
-        if (freed < position)
+            record = -1;
+        if (freed < position && record >= 0)
             --record;
     }
+    if (parent.Keys() > 0 && RecordOfKeys(cdp, parent, CarriedKeys(*sub, row, parent.Keys()), record))
+        return true;
+    if (record < 0)
+        return Fail(cdp, KSE_NO_RECORD);
     return RecordFromCount(cdp, record, superrecord) || Ok(cdp);
 }
 

@@ -182,6 +182,47 @@ TEST_F(SQLQuovaCmd, LayerErrorsNumberTheirParameters)
     EXPECT_TRUE(message.contains(QStringLiteral("č. 1 T"))) << message.toStdString();
 }
 
+// Text travels as UTF-8, so the room of a string parameter is counted in
+// its bytes (a wide one's in UTF-16 units): Czech text is stored whole, and
+// a value that does not fit is refused before anything is stored.
+TEST_F(SQLQuovaCmd, TextIsStoredWholeOrRefused)
+{
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň"); // 20 characters, 29 bytes
+    struct Case {
+        const char* Key;
+        TFieldType Type;
+        int Size; // 0: as SetParamString sizes it
+        bool Stored;
+    };
+    using enum TFieldType;
+    const Case cases[] = {
+        {"S0", ftString, 0, true},
+        {"S29", ftString, 29, true},
+        {"S28", ftString, 28, false},
+        {"S20", ftString, 20, false},
+        {"W40", ftWideString, 40, true},
+        {"W38", ftWideString, 38, false},
+    };
+    cmd->SetOptions({});
+    cmd->SetStatement(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, HODNOTA_GLINF) VALUES (:<S, :<H)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        cmd->Params()->Clear();
+        cmd->SetParamString(QStringLiteral("S"), QString::fromLatin1(c.Key), TParamType::ptInput)->SetSize(40);
+        TParam* h = c.Size ? cmd->CreateParam(QStringLiteral("H"), TParamType::ptInput, c.Type)
+                           : cmd->SetParamString(QStringLiteral("H"), czech, TParamType::ptInput);
+        if (c.Size) {
+            h->SetSize(c.Size);
+            h->SetValue(czech);
+        }
+        const int error = test::RaisedNumber([&] { cmd->Execute(); });
+        EXPECT_EQ(error, c.Stored ? 0 : 819);
+        EXPECT_EQ(test::SqlValue(db.LoginSuperuser(), "SELECT hodnota_glinf FROM ucto.tglinf WHERE sekce_glinf = $1",
+                                 {QString::fromLatin1(c.Key)}),
+                  c.Stored ? czech : QString());
+    }
+}
+
 TEST_F(SQLQuovaCmd, BcdTravelsAsAScaledIntegerOfItsPrecision)
 {
     cmd->SetOptions({});

@@ -62,6 +62,32 @@ TEST(SQLQuovaDataSetSelect, TableWithSchemaAndTwoFields)
     EXPECT_EQ(data.BuildSelect(), QStringLiteral("SELECT `KOD`,`NAZEV` FROM `SKLAD`.`ZBOZI`"));
 }
 
+// Table names run to the server's 63 characters, also after a schema.
+TEST_F(SQLQuovaDataSet, TableOfTheServersLongestName)
+{
+    const QString name = QStringLiteral("zbozi_s_nejdelsim_jmenem_jake_server_dovoli_") + QString(19, u'x');
+    ASSERT_EQ(name.size(), 63);
+    for (const QString& sql : {QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" AS SELECT id, nazev FROM zbozi WHERE id <= 3"),
+                               QStringLiteral("ALTER TABLE ") + name
+                                   + QStringLiteral(" ADD COLUMN _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE")})
+        ASSERT_FALSE(test::Sql(Admin, sql.toUtf8().constData())) << sql.toStdString();
+    const QString schema = ServerValue("SELECT current_schema()");
+    for (const QString& text : {name, schema + u'.' + name}) {
+        SCOPED_TRACE(text.toStdString());
+        auto data = MakeDataSet(text);
+        data->SetCommandType(TSQLQuovaCmdType::dsctTable);
+        EXPECT_TRUE(data->BuildSelect().endsWith(u'`' + name + u'`'));
+        data->Open();
+        EXPECT_EQ(data->RecordCount(), 3);
+        data->Last();
+        data->Edit();
+        data->FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("změněno"));
+        data->Post();
+        EXPECT_EQ(test::SqlValue(Admin, QStringLiteral("SELECT nazev FROM %1 WHERE id = 3").arg(name).toUtf8().constData()),
+                  QStringLiteral("změněno"));
+    }
+}
+
 TEST_F(SQLQuovaDataSet, OpensReadsAndCounts)
 {
     Data->Open();
@@ -268,7 +294,7 @@ TEST_F(SQLQuovaDataSet, KeyConditionsAndLocate)
         {"nazev", QStringLiteral("O'Neil"), 0, "`nazev`='O''Neil'"},
         {"nazev", QVariant(), 0, "`nazev` IS NULL"},
         {"mnozstvi", 30, 0, "`mnozstvi`=30"},
-        {"cena", 1.5, 0, "`cena`=1.5"},
+        {"cena", 1.5, 0, "`cena`=1.50"}, // a literal of the column's scale
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Data->KeyCondition(QString::fromLatin1(c.Field), c.Value, c.Options), QString::fromLatin1(c.Expected));

@@ -55,4 +55,18 @@ TEST_F(SQLQuovaRecordLock, NoUnlockOnceTheServerIsDown)
     EXPECT_FALSE(OtherClientCanLock()); // the kernel was not asked
 }
 
+// A table of the server's longest name (63 characters) is found whole.
+TEST_F(SQLQuovaRecordLock, TableOfTheServersLongestName)
+{
+    const QString name = QStringLiteral("zbozi_s_nejdelsim_jmenem_jake_server_dovoli_") + QString(19, u'x');
+    for (const QString& sql : {QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" AS SELECT id FROM zbozi"),
+                               QStringLiteral("ALTER TABLE ") + name
+                                   + QStringLiteral(" ADD COLUMN _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE")})
+        ASSERT_FALSE(test::Sql(Admin, sql.toUtf8().constData())) << sql.toStdString();
+    Lock.SetTableName(ServerValue("SELECT current_schema()") + u'.' + name);
+    ASSERT_TRUE(Lock.Lock());
+    EXPECT_EQ(Lock.OwnLockCount(), 1);
+    EXPECT_FALSE(OtherClientCanLock());
+}
+
 } // namespace

@@ -139,4 +139,22 @@ TEST_F(SQLQuovaStoredProc, NamesStayDataAndMissingSettingsAreRefused)
     EXPECT_EQ(raised([&] { noAppl.Params(); }), 804);
 }
 
+// A back quote in the procedure's name is doubled: the name stays one name,
+// so the attack finds no such routine and runs nothing, while a routine
+// whose name holds a back quote is called.
+TEST_F(SQLQuovaStoredProc, BackQuotesInTheNameAreDoubled)
+{
+    ASSERT_FALSE(test::Sql(admin, "INSERT INTO ucto.tlog VALUES ('stará')"));
+    ASSERT_FALSE(test::Sql(admin, "CREATE PROCEDURE ucto.\"x`y\"() LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES ('x`y') $$"));
+    proc->SetOptions({});
+    proc->SetProcName(QStringLiteral("nic`(); DELETE FROM ucto.tlog; CALL `nic"));
+    EXPECT_THROW(proc->Execute(), ESQLQuovaException);
+    EXPECT_EQ(proc->Statement(), QStringLiteral("CALL `nic``(); DELETE FROM ucto.tlog; CALL ``nic`()"));
+    EXPECT_EQ(Log(), QStringLiteral("stará"));
+    proc->SetProcName(QStringLiteral("x`y"));
+    proc->Execute();
+    EXPECT_EQ(proc->Statement(), QStringLiteral("CALL `x``y`()"));
+    EXPECT_EQ(Log(), QStringLiteral("stará,x`y"));
+}
+
 } // namespace

@@ -213,6 +213,25 @@ TEST_F(KernelCursors, JoinTakesNoInsertsButWritesItsTables)
     release_table_d(descriptor);
 }
 
+// A join names its tables by their quoted names when they have no alias; a
+// double quote in a name is doubled there, so the name stays a name and the
+// cursor still writes its tables.
+TEST_F(KernelCursors, JoinQualifiersDoubleTheQuotesOfTableNames)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE \"sk\"\"lad\" (kod varchar(10), sklad varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO \"sk\"\"lad\" (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    const tcursnum cursor = Open("SELECT zbozi.kod, `sk\"lad`.sklad FROM zbozi JOIN `sk\"lad` "
+                                 "ON `sk\"lad`.kod = zbozi.kod ORDER BY zbozi.kod");
+    EXPECT_EQ(Count(cursor), 2);
+    std::vector<tobjnum> tables;
+    ASSERT_FALSE(cd_Get_base_tables(Cdp, cursor, tables));
+    EXPECT_EQ(tables.size(), 2u);
+    const std::vector<char> store = test::Wide(QStringLiteral("Ústí"), 10);
+    ASSERT_FALSE(cd_Write_ind(Cdp, cursor, 1, 2, NOINDEX, store.data(), int(store.size()))) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT sklad FROM \"sk\"\"lad\" WHERE kod = 'D'"), QStringLiteral("Ústí"));
+}
+
 TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 {
     struct Case {

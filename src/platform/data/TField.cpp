@@ -214,7 +214,12 @@ QVariant TField::CurValue() const { return StateValue(TDataSetState::dsCurValue)
 
 void TField::SetAsVariant(const QVariant& value)
 {
-    SetData(value.isValid() && !value.isNull() ? ConvertVariant(value) : QVariant());
+    SetData(TypedValue(value));
+}
+
+QVariant TField::TypedValue(const QVariant& value) const
+{
+    return value.isValid() && !value.isNull() ? ConvertVariant(value) : QVariant();
 }
 
 QVariant TField::GetAsVariant() const

@@ -86,6 +86,10 @@ public:
     void SetValue(const QVariant& value) { SetAsVariant(value); }
     QVariant AsVariant() const { return GetAsVariant(); }
     void SetAsVariant(const QVariant& value);
+    // A value in the field's own type as SetAsVariant stores it, without
+    // storing it: text that is no such value raises EConvertError, a value
+    // out of the field's range EDatabaseError; null stays null.
+    QVariant TypedValue(const QVariant& value) const;
     QString AsString() const { return GetAsString(); }
     void SetAsString(const QString& value) { SetAsStringValue(value); }
     int AsInteger() const { return GetAsInteger(); }
