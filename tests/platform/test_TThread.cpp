@@ -213,8 +213,16 @@ TEST(TEvent, DestroyedWhileWaitedForGivesAbandoned)
 {
     auto* event = new TEvent;
     std::atomic<TWaitResult> result = wrError;
-    std::thread waiter([&] { result = event->WaitFor(INFINITE); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic<bool> started = false;
+    std::thread waiter([&] {
+        started = true;
+        result = event->WaitFor(INFINITE);
+    });
+    // On a loaded machine the thread may start late: delete only once it
+    // runs, and give it time to reach the wait.
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     delete event;
     waiter.join();
     EXPECT_EQ(result, wrAbandoned);
