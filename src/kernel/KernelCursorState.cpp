@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace kernel {
 
@@ -365,6 +366,18 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     return ok && !Ok(cdp);
 }
 
+// The cursors that conn held are gone; detached, they no longer name it.
+void MarkDead(TCursorTable& table, PGconn* conn, bool detach = false)
+{
+    for (auto& entry : table.Cursors) {
+        TCursor& cursor = *entry.second;
+        if (cursor.Conn == conn) {
+            cursor.Dead = true;
+            cursor.Conn = detach ? nullptr : conn;
+        }
+    }
+}
+
 // Ends the reader's transaction after a failure in it: the cursors declared
 // in it are gone (those kept at an earlier commit stay). Keeps the error.
 void RollBackReader(TCursorTable& table)
@@ -404,6 +417,11 @@ QByteArray Signature(const PGresult* description)
 bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool& stale)
 {
     stale = false;
+    if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
+        // A lost reader takes its cursors; the next one connects again.
+        MarkDead(table, table.Reader, true);
+        PQfinish(std::exchange(table.Reader, nullptr));
+    }
     if (!table.Reader) {
         table.Reader = ConnectAgain(cdp);
         if (!table.Reader)
@@ -532,7 +550,9 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
     if (cursor.Conn == cdp->Conn)
         return CursorExec(cdp, sql);
     TPgResult result = ExecOn(cdp, cursor.Conn, sql.constData());
-    if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
+    if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
+        MarkDead(CursorTable(cdp), cursor.Conn);
+    else if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
         RollBackReader(CursorTable(cdp));
     return result;
 }
@@ -580,8 +600,7 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     // The commit keeps the rest of the reader's cursors and frees its locks.
     TPgResult commit(PQexec(table.Reader, "COMMIT"));
     if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
-        for (auto& entry : table.Cursors)
-            entry.second->Dead = entry.second->Dead || entry.second->Conn == table.Reader;
+        MarkDead(table, table.Reader);
 }
 
 bool EndCursorReading(cdp_t cdp)
@@ -597,8 +616,7 @@ bool EndCursorReading(cdp_t cdp)
         Exec(cdp, "ROLLBACK");
     }
     // Without a commit the server cursors are gone.
-    for (auto& entry : table.Cursors)
-        entry.second->Dead = entry.second->Dead || entry.second->Conn == cdp->Conn;
+    MarkDead(table, cdp->Conn);
     return true;
 }
 

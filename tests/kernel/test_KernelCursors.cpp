@@ -370,6 +370,25 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     EXPECT_FALSE(cd_Close_cursor(Cdp, third));
 }
 
+// A lost cursor connection takes its cursors, not the handle: the next
+// cursor connects again.
+TEST_F(KernelCursors, LostCursorConnectionIsReplaced)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) SELECT 'X' || g, g FROM generate_series(1, 500) g"));
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
+    ASSERT_EQ(test::SqlValue(Cdp, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              QStringLiteral("1"));
+    EXPECT_NE(Read(cursor, 300).Error, 0);
+    EXPECT_EQ(Read(cursor, 301).Error, KSE_TRANSACTION_STATE);
+    const tcursnum again = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
+    EXPECT_EQ(Count(again), 504);
+    EXPECT_EQ(Read(again, 300).Mnozstvi, 297);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+}
+
 // A query whose rows depend on the session reads them in the handle's own.
 TEST_F(KernelCursors, SessionQueriesReadTheHandlesSession)
 {
