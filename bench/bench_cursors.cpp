@@ -1,5 +1,6 @@
-// Cursors over 1,000,000 rows: opening one and reading its first record,
-// opening one and then making one other call of the handle, and reading
+// Cursors over 1,000,000 rows: opening one and reading its first record
+// (again, and a query the login has not opened before), opening one and then
+// making one other call of the handle, and reading
 // 100,000 records in turn, each beside the same through plain libpq (a server
 // cursor fetched in the same windows). Prints the ratios and the process's
 // peak memory. Starts a private server in a temporary folder.
@@ -37,6 +38,33 @@ void OpenFirst(benchmark::State& state)
     cdp_free(cdp);
 }
 BENCHMARK(OpenFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every iteration opens a query the login has not opened before, so the
+// kernel analyses it first.
+void FirstOpen(benchmark::State& state)
+{
+    cdp_t cdp = KernelLogin();
+    PGconn* conn = PlainConnect();
+    std::vector<char> buffer(RecordSize);
+    int number = 0;
+    std::string select;
+    const auto kernel = [&] {
+        tcursnum cursor = 0;
+        if (cd_Open_cursor_direct(cdp, QString::fromStdString(select), cursor)
+            || cd_Read_record(cdp, cursor, 0, buffer.data(), RecordSize))
+            state.SkipWithError("cursor failed");
+        cd_Close_cursor(cdp, cursor);
+    };
+    const auto libpq = [&] { OpenFirstThroughLibpq(conn, select.c_str()); };
+    const auto next = [&] {
+        select = std::string(Select) + " WHERE id <> -" + std::to_string(++number);
+        kernel();
+    };
+    Alternate(state, next, libpq);
+    PQfinish(conn);
+    cdp_free(cdp);
+}
+BENCHMARK(FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A large cursor open must not make the handle's next call dear: the libpq
 // twin keeps its cursor in its transaction and asks on the same connection.

@@ -26,6 +26,77 @@ int NoCursor(cdp_t cdp, int error)
     return 0;
 }
 
+// A statement of a pipeline with the values (or, prepared, the types) of
+// its parameters; Describe describes the unnamed statement prepared before.
+struct TPipelined {
+    enum TKind { Run, Prepare, Describe };
+    QByteArray Sql;
+    const TCursorParams* Params = nullptr;
+    TKind Kind = Run;
+};
+
+bool Send(PGconn* conn, const TPipelined& statement)
+{
+    const TCursorParams none;
+    const TCursorParams& params = statement.Params ? *statement.Params : none;
+    const int count = int(params.Types.size());
+    if (statement.Kind == TPipelined::Describe)
+        return PQsendDescribePrepared(conn, "") == 1;
+    if (statement.Kind == TPipelined::Prepare)
+        return PQsendPrepare(conn, "", statement.Sql.constData(), count, params.Types.data()) == 1;
+    std::vector<const char*> values;
+    for (const std::optional<QByteArray>& value : params.Values)
+        values.push_back(value ? value->constData() : nullptr);
+    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
+                             nullptr, 0) == 1;
+}
+
+// Takes the result that ends a pipeline.
+void AwaitSync(PGconn* conn)
+{
+    while (PGresult* result = PQgetResult(conn)) {
+        const bool sync = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+        PQclear(result);
+        if (sync)
+            return;
+    }
+}
+
+// Sends the statements together in one round trip (libpq's pipeline mode)
+// and answers the result of each; the first failure is recorded on the
+// handle and leaves the rest without a result. False after a failure.
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
+{
+    results.clear();
+    results.resize(statements.size());
+    cdp->Busy = true;
+    bool sent = PQenterPipelineMode(conn) == 1;
+    for (size_t i = 0; sent && i < statements.size(); ++i)
+        sent = Send(conn, statements[i]);
+    sent = sent && PQpipelineSync(conn) == 1;
+    TPgResult failure;
+    for (size_t i = 0; sent && i < statements.size(); ++i) {
+        TPgResult result(PQgetResult(conn));
+        while (PGresult* rest = PQgetResult(conn))
+            PQclear(rest);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failure = std::move(result);
+        else if (!failure)
+            results[i] = std::move(result);
+    }
+    if (sent)
+        AwaitSync(conn);
+    PQexitPipelineMode(conn);
+    cdp->Busy = false;
+    if (!sent)
+        return !Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    // Recorded once the connection takes the error context's look-ups again.
+    if (failure)
+        RecordFailure(cdp, failure.get());
+    return !failure && !Ok(cdp);
+}
+
 struct TDescribedColumn {
     QString Name;
     unsigned Type = 0;
@@ -34,33 +105,30 @@ struct TDescribedColumn {
     int TableColumn = 0;
 };
 
-// Describes a query without running it; false with the error set. Inside a
-// transaction a savepoint keeps a refused query from spoiling it.
+// Describes a query without running it, in one round trip; false with the
+// error set. Inside a transaction a savepoint keeps a refused query from
+// spoiling it.
 bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns)
 {
     columns.clear();
     const bool inTransaction = PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS;
-    if (inTransaction && !Exec(cdp, "SAVEPOINT lumra_describe"))
+    std::vector<TPipelined> statements;
+    if (inTransaction)
+        statements.push_back({"SAVEPOINT lumra_describe"});
+    statements.push_back({query, &params, TPipelined::Prepare});
+    statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    if (inTransaction)
+        statements.push_back({"RELEASE SAVEPOINT lumra_describe"});
+    std::vector<TPgResult> results;
+    if (!Pipeline(cdp, cdp->Conn, statements, results)) {
+        if (inTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR)
+            ExecAside(cdp, "ROLLBACK TO SAVEPOINT lumra_describe");
         return false;
-    TPgResult prepared(PQprepare(cdp->Conn, "", query.constData(), int(params.Types.size()), params.Types.data()));
-    TPgResult described;
-    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
-        described.reset(PQdescribePrepared(cdp->Conn, ""));
-    const bool ok = described && PQresultStatus(described.get()) == PGRES_COMMAND_OK;
-    if (!ok)
-        RecordFailure(cdp, described ? described.get() : prepared.get());
-    if (inTransaction) {
-        const int error = cdp->LastError;
-        const QString message = cdp->ServerMessage;
-        Exec(cdp, ok ? "RELEASE SAVEPOINT lumra_describe" : "ROLLBACK TO SAVEPOINT lumra_describe");
-        if (!ok)
-            Fail(cdp, error, message);
     }
-    if (!ok)
-        return false;
-    for (int i = 0; i < PQnfields(described.get()); ++i)
-        columns.push_back({QString::fromUtf8(PQfname(described.get(), i)), PQftype(described.get(), i),
-            PQfmod(described.get(), i), PQftable(described.get(), i), PQftablecol(described.get(), i)});
+    const PGresult* described = results[inTransaction ? 2 : 1].get();
+    for (int i = 0; i < PQnfields(described); ++i)
+        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
+            PQftable(described, i), PQftablecol(described, i)});
     return true;
 }
 
@@ -294,76 +362,6 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
     found = true;
     row = {cursor.Window, int(physical - cursor.WindowStart)};
     return false;
-}
-
-// A statement of a pipeline with the values (or, prepared, the types) of
-// its parameters; Describe describes the unnamed statement prepared before.
-struct TPipelined {
-    enum TKind { Run, Prepare, Describe };
-    QByteArray Sql;
-    const TCursorParams* Params = nullptr;
-    TKind Kind = Run;
-};
-
-bool Send(PGconn* conn, const TPipelined& statement)
-{
-    const TCursorParams none;
-    const TCursorParams& params = statement.Params ? *statement.Params : none;
-    const int count = int(params.Types.size());
-    if (statement.Kind == TPipelined::Describe)
-        return PQsendDescribePrepared(conn, "") == 1;
-    if (statement.Kind == TPipelined::Prepare)
-        return PQsendPrepare(conn, "", statement.Sql.constData(), count, params.Types.data()) == 1;
-    std::vector<const char*> values;
-    for (const std::optional<QByteArray>& value : params.Values)
-        values.push_back(value ? value->constData() : nullptr);
-    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
-                             nullptr, 0) == 1;
-}
-
-// Takes the result that ends a pipeline.
-void AwaitSync(PGconn* conn)
-{
-    while (PGresult* result = PQgetResult(conn)) {
-        const bool sync = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
-        PQclear(result);
-        if (sync)
-            return;
-    }
-}
-
-// Sends the statements together in one round trip (libpq's pipeline mode)
-// and answers the result of each; the first failure is recorded on the
-// handle and leaves the rest without a result. False after a failure.
-bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
-{
-    results.clear();
-    results.resize(statements.size());
-    cdp->Busy = true;
-    bool sent = PQenterPipelineMode(conn) == 1;
-    for (size_t i = 0; sent && i < statements.size(); ++i)
-        sent = Send(conn, statements[i]);
-    sent = sent && PQpipelineSync(conn) == 1;
-    bool ok = sent;
-    for (size_t i = 0; sent && i < statements.size(); ++i) {
-        TPgResult result(PQgetResult(conn));
-        while (PGresult* rest = PQgetResult(conn))
-            PQclear(rest);
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (ok && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            RecordFailure(cdp, result.get());
-            ok = false;
-        }
-        if (ok)
-            results[i] = std::move(result);
-    }
-    if (sent)
-        AwaitSync(conn);
-    PQexitPipelineMode(conn);
-    cdp->Busy = false;
-    if (!sent)
-        return !Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    return ok && !Ok(cdp);
 }
 
 // The cursors that conn held are gone; detached, they no longer name it.
