@@ -2,7 +2,7 @@
 
 // What the kernel benchmarks share: a private server for the run, logins
 // through the kernel and through plain libpq, and a reporter that prints the
-// ratio of a kernel benchmark to its libpq twin.
+// kernel's time beside its libpq twin's, measured in turn.
 #include "kernel/Kernel.h"
 #include "kernel/TLocalServer.h"
 #include "platform/Exception.h"
@@ -10,15 +10,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
-#include <map>
 #include <string>
 #include <sys/resource.h>
-#include <utility>
-#include <vector>
 
 namespace bench {
 
@@ -74,29 +73,17 @@ inline void ReadThroughLibpqCursor(PGconn* conn, const char* select, int records
     Exec(conn, "COMMIT");
 }
 
-// The libpq twins of the cursor benchmarks: the first window of a plain
-// server cursor over the query, and reading records of it in windows.
-inline void OpenFirstThroughLibpq(benchmark::State& state, const char* select)
+// The libpq twin of opening a cursor: the first window of a plain server
+// cursor over the query.
+inline void OpenFirstThroughLibpq(PGconn* conn, const char* select)
 {
-    PGconn* conn = PlainConnect();
-    for (auto _ : state) {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
-        PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
-        benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
-        PQclear(result);
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
-    }
-    PQfinish(conn);
-}
-
-inline void ReadRecordsThroughLibpq(benchmark::State& state, const char* select, int records, int columns)
-{
-    PGconn* conn = PlainConnect();
-    for (auto _ : state)
-        ReadThroughLibpqCursor(conn, select, records, columns);
-    PQfinish(conn);
+    Exec(conn, "BEGIN");
+    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+    PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
+    benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    Exec(conn, "CLOSE c");
+    Exec(conn, "COMMIT");
 }
 
 // The table "velka" of the cursor benchmarks: rows numbered from 1 with a
@@ -122,33 +109,40 @@ inline cdp_t KernelLogin()
     return cdp;
 }
 
-// Keeps the mean time of every run to print the ratios at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Runs the kernel's step and its libpq twin in turn, iteration by
+// iteration (which goes first alternates too), so that the machine's load
+// falls on both alike. The iteration's time is the pair's; the counters give
+// each side's mean and their ratio.
+inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](const std::function<void()>& step) {
+        const auto start = Clock::now();
+        step();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double kernelTime = 0;
+    double libpqTime = 0;
+    bool kernelFirst = true;
+    for (auto _ : state) {
+        const double first = timed(kernelFirst ? kernel : libpq);
+        const double second = timed(kernelFirst ? libpq : kernel);
+        kernelTime += kernelFirst ? first : second;
+        libpqTime += kernelFirst ? second : first;
+        state.SetIterationTime(first + second);
+        kernelFirst = !kernelFirst;
     }
-
-    void PrintRatio(const char* kernel, const char* libpq) const
-    {
-        const auto k = Times.find(kernel);
-        const auto p = Times.find(libpq);
-        if (k != Times.end() && p != Times.end() && p->second > 0)
-            std::printf("%s / %s: %.2f\n", kernel, libpq, k->second / p->second);
-    }
-
-    std::map<std::string, double> Times;
-};
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["kernel_us"] = kernelTime / n * 1e6;
+    state.counters["libpq_us"] = libpqTime / n * 1e6;
+    if (libpqTime > 0)
+        state.counters["ratio"] = kernelTime / libpqTime;
+}
 
 // A benchmark program's main: starts a private server in a temporary folder,
-// lets setup fill it, runs the benchmarks and prints the ratio of each pair
-// (kernel, libpq) and, when asked, the peak memory.
-inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup,
-                         const std::vector<std::pair<const char*, const char*>>& ratios, bool peakMemory)
+// lets setup fill it, runs the benchmarks and, when asked, prints the peak
+// memory.
+inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup, bool peakMemory)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -161,10 +155,7 @@ inline int RunWithServer(int& argc, char** argv, const std::function<void()>& se
         password = local.Password();
         setup();
         const long before = PeakKiB();
-        TRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        for (const auto& [kernel, libpq] : ratios)
-            reporter.PrintRatio(kernel, libpq);
+        benchmark::RunSpecifiedBenchmarks();
         if (peakMemory)
             std::printf("peak memory: %ld KiB before the runs, %ld KiB after\n", before, PeakKiB());
         local.Drop();

@@ -31,31 +31,29 @@ void Prepare(TSQLQuovaDataSet& data, TSQLQuovaConnection* connection)
     data.SetCommandText(QString::fromLatin1(Select));
 }
 
-void OpenFirst_DataSet(benchmark::State& state)
+void OpenFirst(benchmark::State& state)
 {
     auto connection = Connect();
+    PGconn* conn = PlainConnect();
     TSQLQuovaDataSet data;
     Prepare(data, connection.get());
-    for (auto _ : state) {
+    const auto dataset = [&] {
         data.Open();
         benchmark::DoNotOptimize(data.FieldByName(QStringLiteral("kod"))->AsString());
         data.Close();
-    }
+    };
+    Alternate(state, dataset, [&] { OpenFirstThroughLibpq(conn, Select); });
+    PQfinish(conn);
 }
-BENCHMARK(OpenFirst_DataSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void OpenFirst_Libpq(benchmark::State& state)
-{
-    OpenFirstThroughLibpq(state, Select);
-}
-BENCHMARK(OpenFirst_Libpq)->Unit(benchmark::kMillisecond);
-
-void Scroll100k_DataSet(benchmark::State& state)
+void Scroll100k(benchmark::State& state)
 {
     auto connection = Connect();
+    PGconn* conn = PlainConnect();
     TSQLQuovaDataSet data;
     Prepare(data, connection.get());
-    for (auto _ : state) {
+    const auto dataset = [&] {
         data.Open();
         TField* id = data.FieldByName(QStringLiteral("id"));
         TField* kod = data.FieldByName(QStringLiteral("kod"));
@@ -69,20 +67,15 @@ void Scroll100k_DataSet(benchmark::State& state)
         if (read != Records)
             state.SkipWithError("not every record was read");
         data.Close();
-    }
+    };
+    Alternate(state, dataset, [&] { ReadThroughLibpqCursor(conn, Select, Records, 3); });
+    PQfinish(conn);
 }
-BENCHMARK(Scroll100k_DataSet)->Unit(benchmark::kMillisecond);
-
-void Scroll100k_Libpq(benchmark::State& state)
-{
-    ReadRecordsThroughLibpq(state, Select, Records, 3);
-}
-BENCHMARK(Scroll100k_Libpq)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scroll100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithServer(argc, argv, [] { bench::CreateBigTable(Records); },
-                                {{"OpenFirst_DataSet", "OpenFirst_Libpq"}, {"Scroll100k_DataSet", "Scroll100k_Libpq"}}, true);
+    return bench::RunWithServer(argc, argv, [] { bench::CreateBigTable(Records); }, true);
 }

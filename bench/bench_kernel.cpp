@@ -18,45 +18,33 @@ namespace {
 
 using namespace bench;
 
-void LoginLogout_Kernel(benchmark::State& state)
+void LoginLogout(benchmark::State& state)
 {
-    for (auto _ : state) {
+    const auto kernel = [] {
         cdp_t cdp = KernelLogin();
         cd_Logout(cdp);
         cd_disconnect(cdp);
         cdp_free(cdp);
-    }
+    };
+    Alternate(state, kernel, [] { PQfinish(PlainConnect()); });
 }
-BENCHMARK(LoginLogout_Kernel)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginLogout)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void LoginLogout_Libpq(benchmark::State& state)
-{
-    for (auto _ : state)
-        PQfinish(PlainConnect());
-}
-BENCHMARK(LoginLogout_Libpq)->Unit(benchmark::kMillisecond);
-
-void WhoAmI_Kernel(benchmark::State& state)
+void WhoAmI(benchmark::State& state)
 {
     cdp_t cdp = KernelLogin();
-    QString name;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(cd_Who_am_I(cdp, name));
-    cdp_free(cdp);
-}
-BENCHMARK(WhoAmI_Kernel)->Unit(benchmark::kMicrosecond);
-
-void WhoAmI_Libpq(benchmark::State& state)
-{
     PGconn* conn = PlainConnect();
-    for (auto _ : state) {
+    QString name;
+    const auto libpq = [&] {
         PGresult* result = PQexec(conn, "SELECT session_user");
         benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
         PQclear(result);
-    }
+    };
+    Alternate(state, [&] { benchmark::DoNotOptimize(cd_Who_am_I(cdp, name)); }, libpq);
     PQfinish(conn);
+    cdp_free(cdp);
 }
-BENCHMARK(WhoAmI_Libpq)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WhoAmI)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every iteration raises one event on the sender's login (a round trip
 // that ends with the commit that sends it) and waits for it on the other.
@@ -117,7 +105,7 @@ void CreateBenchTable(PGconn* conn)
                          "ON CONFLICT DO NOTHING"));
 }
 
-void HostExecute_Kernel(benchmark::State& state)
+void HostExecute(benchmark::State& state)
 {
     cdp_t cdp = KernelLogin();
     char result[101] = {};
@@ -136,35 +124,32 @@ void HostExecute_Kernel(benchmark::State& state)
     vars[1].Size = sizeof id;
     const QString text = QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM BENCH_OBJCT WHERE ID_OBJCT = :<Id)");
     uint32_t results[SQL_RESULT_COUNT];
-    for (auto _ : state) {
+    const auto kernel = [&] {
         id = id % BenchRows + 1;
         if (cd_SQL_host_execute(cdp, text, results, vars, 2))
             state.SkipWithError("cd_SQL_host_execute failed");
         benchmark::DoNotOptimize(result[0]);
-    }
-    cdp_free(cdp);
-}
-BENCHMARK(HostExecute_Kernel)->Unit(benchmark::kMicrosecond);
+    };
 
-void HostExecute_Libpq(benchmark::State& state)
-{
     PGconn* conn = PlainConnect();
     const Oid types[] = {20};
     PQclear(PQprepare(conn, "s", "SELECT (SELECT nazev_objct FROM bench_objct WHERE id_objct = $1)", 1, types));
-    char result[101] = {};
-    int64_t id = 0;
-    for (auto _ : state) {
-        id = id % BenchRows + 1;
-        const QByteArray text = QByteArray::number(qint64(id));
-        const char* values[] = {text.constData()};
+    char plain[101] = {};
+    int64_t plainId = 0;
+    const auto libpq = [&] {
+        plainId = plainId % BenchRows + 1;
+        const QByteArray value = QByteArray::number(qint64(plainId));
+        const char* values[] = {value.constData()};
         PGresult* r = PQexecPrepared(conn, "s", 1, values, nullptr, nullptr, 0);
-        std::strncpy(result, PQgetvalue(r, 0, 0), sizeof result - 1);
-        benchmark::DoNotOptimize(result[0]);
+        std::strncpy(plain, PQgetvalue(r, 0, 0), sizeof plain - 1);
+        benchmark::DoNotOptimize(plain[0]);
         PQclear(r);
-    }
+    };
+    Alternate(state, kernel, libpq);
     PQfinish(conn);
+    cdp_free(cdp);
 }
-BENCHMARK(HostExecute_Libpq)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HostExecute)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -175,8 +160,5 @@ int main(int argc, char** argv)
         CreateBenchTable(conn);
         PQfinish(conn);
     };
-    return bench::RunWithServer(argc, argv, setup,
-                                {{"LoginLogout_Kernel", "LoginLogout_Libpq"}, {"WhoAmI_Kernel", "WhoAmI_Libpq"},
-                                 {"HostExecute_Kernel", "HostExecute_Libpq"}},
-                                false);
+    return bench::RunWithServer(argc, argv, setup, false);
 }

@@ -162,8 +162,14 @@ TPgResult Exec(cdp_t cdp, const char* sql, const QVariantList& params)
         Fail(cdp, KSE_NOT_LOGGED_IN);
         return nullptr;
     }
+    BeforeStatement(cdp, sql);
+    return ExecOn(cdp, cdp->Conn, sql, params);
+}
+
+TPgResult ExecOn(cdp_t cdp, PGconn* conn, const char* sql, const QVariantList& params)
+{
     cdp->Busy = true;
-    TPgResult result = Send(cdp->Conn, sql, params);
+    TPgResult result = Send(conn, sql, params);
     cdp->Busy = false;
     return Succeeded(cdp, result.get()) ? std::move(result) : nullptr;
 }
@@ -190,6 +196,7 @@ bool ExecScript(cdp_t cdp, const QByteArray& sql)
 {
     if (!cdp->Conn)
         return Fail(cdp, KSE_NOT_LOGGED_IN);
+    BeforeStatement(cdp, sql.constData());
     cdp->Busy = true;
     TPgResult result(PQexec(cdp->Conn, sql.constData()));
     cdp->Busy = false;
@@ -210,6 +217,44 @@ QByteArray Escaped(cdp_t cdp, const QString& text, char* (*escape)(PGconn*, cons
 }
 
 } // namespace
+
+QString SearchPath(cdp_t cdp)
+{
+    const QString schema = cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application;
+    return QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
+}
+
+PGconn* ConnectAgain(cdp_t cdp)
+{
+    PQconninfoOption* options = PQconninfo(cdp->Conn);
+    if (!options) {
+        Fail(cdp, KSE_CONNECTION_LOST);
+        return nullptr;
+    }
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (o->val && *o->val) {
+            keywords.push_back(o->keyword);
+            values.push_back(o->val);
+        }
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PQconninfoFree(options);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        Fail(cdp, KSE_CONNECTION_LOST, conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString());
+        PQfinish(conn);
+        return nullptr;
+    }
+    QuietNotices(conn);
+    if (!ExecOn(cdp, conn, "SELECT set_config('search_path', $1, false)", {SearchPath(cdp)})) {
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
 
 void QuietNotices(PGconn* conn)
 {

@@ -93,6 +93,10 @@ bool RequireLogin(cdp_t cdp);
 // The same check for the cursor calls, which keep that transaction.
 bool RequireCursorLogin(cdp_t cdp);
 bool EndCursorReading(cdp_t cdp);
+// Called before a statement of the handle's own connection: a change of the
+// schema forgets the shapes of cursor queries, and one that takes strong
+// locks first lets the cursors' connection release its (KernelCursorState.h).
+void BeforeStatement(cdp_t cdp, const char* sql);
 
 // Runs one statement with every value bound as a parameter ($1, $2...; a
 // null QVariant is SQL NULL, a QByteArray goes as bytea). On failure the
@@ -103,6 +107,8 @@ inline TPgResult Exec(cdp_t cdp, const QByteArray& sql, const QVariantList& para
 {
     return Exec(cdp, sql.constData(), params);
 }
+// The same on another connection of the handle's login.
+TPgResult ExecOn(cdp_t cdp, PGconn* conn, const char* sql, const QVariantList& params = {});
 // The same for a statement that must give a row: without one the handle's
 // error is missingError and the result is null.
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
@@ -111,6 +117,12 @@ bool ExecScript(cdp_t cdp, const QByteArray& sql);
 // Runs a query apart from the handle's last error, which stays as it was:
 // the kernel's own lookups while it reports a failure. Null on failure.
 TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params = {});
+// Another connection of the handle's login, with the search path of its
+// selected application; null with the error set. libpq holds the login's
+// credentials in memory, and they are taken from there.
+PGconn* ConnectAgain(cdp_t cdp);
+// The search path of the handle's selected application.
+QString SearchPath(cdp_t cdp);
 // A new connection of the kernel: the server's notices ("already exists,
 // skipping"...) are not for the user and are not printed.
 void QuietNotices(PGconn* conn);

@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <utility>
 
 namespace kernel {
 
@@ -23,6 +26,77 @@ int NoCursor(cdp_t cdp, int error)
     return 0;
 }
 
+// A statement of a pipeline with the values (or, prepared, the types) of
+// its parameters; Describe describes the unnamed statement prepared before.
+struct TPipelined {
+    enum TKind { Run, Prepare, Describe };
+    QByteArray Sql;
+    const TCursorParams* Params = nullptr;
+    TKind Kind = Run;
+};
+
+bool Send(PGconn* conn, const TPipelined& statement)
+{
+    const TCursorParams none;
+    const TCursorParams& params = statement.Params ? *statement.Params : none;
+    const int count = int(params.Types.size());
+    if (statement.Kind == TPipelined::Describe)
+        return PQsendDescribePrepared(conn, "") == 1;
+    if (statement.Kind == TPipelined::Prepare)
+        return PQsendPrepare(conn, "", statement.Sql.constData(), count, params.Types.data()) == 1;
+    std::vector<const char*> values;
+    for (const std::optional<QByteArray>& value : params.Values)
+        values.push_back(value ? value->constData() : nullptr);
+    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
+                             nullptr, 0) == 1;
+}
+
+// Takes the result that ends a pipeline.
+void AwaitSync(PGconn* conn)
+{
+    while (PGresult* result = PQgetResult(conn)) {
+        const bool sync = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+        PQclear(result);
+        if (sync)
+            return;
+    }
+}
+
+// Sends the statements together in one round trip (libpq's pipeline mode)
+// and answers the result of each; the first failure is recorded on the
+// handle and leaves the rest without a result. False after a failure.
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
+{
+    results.clear();
+    results.resize(statements.size());
+    cdp->Busy = true;
+    bool sent = PQenterPipelineMode(conn) == 1;
+    for (size_t i = 0; sent && i < statements.size(); ++i)
+        sent = Send(conn, statements[i]);
+    sent = sent && PQpipelineSync(conn) == 1;
+    TPgResult failure;
+    for (size_t i = 0; sent && i < statements.size(); ++i) {
+        TPgResult result(PQgetResult(conn));
+        while (PGresult* rest = PQgetResult(conn))
+            PQclear(rest);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failure = std::move(result);
+        else if (!failure)
+            results[i] = std::move(result);
+    }
+    if (sent)
+        AwaitSync(conn);
+    PQexitPipelineMode(conn);
+    cdp->Busy = false;
+    if (!sent)
+        return !Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    // Recorded once the connection takes the error context's look-ups again.
+    if (failure)
+        RecordFailure(cdp, failure.get());
+    return !failure && !Ok(cdp);
+}
+
 struct TDescribedColumn {
     QString Name;
     unsigned Type = 0;
@@ -31,33 +105,30 @@ struct TDescribedColumn {
     int TableColumn = 0;
 };
 
-// Describes a query without running it; false with the error set. Inside a
-// transaction a savepoint keeps a refused query from spoiling it.
+// Describes a query without running it, in one round trip; false with the
+// error set. Inside a transaction a savepoint keeps a refused query from
+// spoiling it.
 bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns)
 {
     columns.clear();
     const bool inTransaction = PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS;
-    if (inTransaction && !Exec(cdp, "SAVEPOINT lumra_describe"))
+    std::vector<TPipelined> statements;
+    if (inTransaction)
+        statements.push_back({"SAVEPOINT lumra_describe"});
+    statements.push_back({query, &params, TPipelined::Prepare});
+    statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    if (inTransaction)
+        statements.push_back({"RELEASE SAVEPOINT lumra_describe"});
+    std::vector<TPgResult> results;
+    if (!Pipeline(cdp, cdp->Conn, statements, results)) {
+        if (inTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR)
+            ExecAside(cdp, "ROLLBACK TO SAVEPOINT lumra_describe");
         return false;
-    TPgResult prepared(PQprepare(cdp->Conn, "", query.constData(), int(params.Types.size()), params.Types.data()));
-    TPgResult described;
-    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
-        described.reset(PQdescribePrepared(cdp->Conn, ""));
-    const bool ok = described && PQresultStatus(described.get()) == PGRES_COMMAND_OK;
-    if (!ok)
-        RecordFailure(cdp, described ? described.get() : prepared.get());
-    if (inTransaction) {
-        const int error = cdp->LastError;
-        const QString message = cdp->ServerMessage;
-        Exec(cdp, ok ? "RELEASE SAVEPOINT lumra_describe" : "ROLLBACK TO SAVEPOINT lumra_describe");
-        if (!ok)
-            Fail(cdp, error, message);
     }
-    if (!ok)
-        return false;
-    for (int i = 0; i < PQnfields(described.get()); ++i)
-        columns.push_back({QString::fromUtf8(PQfname(described.get(), i)), PQftype(described.get(), i),
-            PQfmod(described.get(), i), PQftable(described.get(), i), PQftablecol(described.get(), i)});
+    const PGresult* described = results[inTransaction ? 2 : 1].get();
+    for (int i = 0; i < PQnfields(described); ++i)
+        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
+            PQftable(described, i), PQftablecol(described, i)});
     return true;
 }
 
@@ -215,17 +286,9 @@ bool CheckAlive(cdp_t cdp, const TCursor& cursor)
     return false;
 }
 
-bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
+// Takes the rows fetched from start as the cursor's window.
+void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
 {
-    const bool backwards = cursor.Window && physical < cursor.WindowStart;
-    const int size = cursor.Window ? Window : FirstWindow;
-    const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
-    if (cursor.ServerPos != start
-        && !CursorExec(cdp, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
-        return true;
-    TPgResult result = CursorExec(cdp, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
-    if (!result)
-        return true;
     const int rows = PQntuples(result.get());
     cursor.ServerPos = start + rows;
     if (rows < size) {
@@ -235,6 +298,20 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
     cursor.Window = Shared(std::move(result));
     cursor.WindowStart = start;
     cursor.Served.assign(size_t(rows), false);
+}
+
+bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
+{
+    const bool backwards = cursor.Window && physical < cursor.WindowStart;
+    const int size = cursor.Window ? Window : FirstWindow;
+    const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
+    if (cursor.ServerPos != start
+        && !PortalExec(cdp, cursor, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
+        return true;
+    TPgResult result = PortalExec(cdp, cursor, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
+    if (!result)
+        return true;
+    TakeWindow(cursor, start, size, std::move(result));
     return false;
 }
 
@@ -290,6 +367,149 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
     return false;
 }
 
+// The cursors that conn held are gone; detached, they no longer name it.
+void MarkDead(TCursorTable& table, PGconn* conn, bool detach = false)
+{
+    for (auto& entry : table.Cursors) {
+        TCursor& cursor = *entry.second;
+        if (cursor.Conn == conn) {
+            cursor.Dead = true;
+            cursor.Conn = detach ? nullptr : conn;
+        }
+    }
+}
+
+// Ends the reader's transaction after a failure in it: the cursors declared
+// in it are gone (those kept at an earlier commit stay). Keeps the error.
+void RollBackReader(TCursorTable& table)
+{
+    TPgResult rollback(PQexec(table.Reader, "ROLLBACK"));
+    for (auto& entry : table.Cursors) {
+        TCursor& cursor = *entry.second;
+        if (cursor.Conn == table.Reader && cursor.Transaction == table.ReaderTransaction)
+            cursor.Dead = true;
+    }
+}
+
+// A query whose rows depend on the session that runs them (its settings,
+// temporary objects, number, locks) is read on the handle's connection.
+bool DependsOnSession(const QByteArray& query)
+{
+    static const char* const marks[] = {"session_variable", "current_setting", "set_config", "pg_backend_pid",
+        "client_number", "_iv_", "pg_temp", "pg_my_temp", "currval", "lastval", "pg_locks", "advisory"};
+    const QByteArray lower = query.toLower();
+    return std::any_of(std::begin(marks), std::end(marks), [&](const char* mark) { return lower.contains(mark); });
+}
+
+// What a description says of the columns: names, types and origins.
+QByteArray Signature(const PGresult* description)
+{
+    QByteArray signature;
+    for (int i = 0; i < PQnfields(description); ++i)
+        signature += QByteArray(PQfname(description, i)) + ' ' + QByteArray::number(PQftype(description, i)) + ' '
+                     + QByteArray::number(PQfmod(description, i)) + ' ' + QByteArray::number(PQftable(description, i))
+                     + ' ' + QByteArray::number(PQftablecol(description, i)) + ';';
+    return signature;
+}
+
+// Declares the cursor on the reader and fetches its first window, in one
+// round trip; false with the error set when the reader did not take it.
+// stale: the shape came from the login's cache and the rows have another.
+bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool& stale)
+{
+    stale = false;
+    if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
+        // A lost reader takes its cursors; the next one connects again.
+        MarkDead(table, table.Reader, true);
+        PQfinish(std::exchange(table.Reader, nullptr));
+    }
+    if (!table.Reader) {
+        table.Reader = ConnectAgain(cdp);
+        if (!table.Reader)
+            return false;
+        table.ReaderPath = SearchPath(cdp);
+    }
+    std::vector<TPipelined> statements;
+    TCursorParams path;
+    path.Types = {0};
+    path.Values = {SearchPath(cdp).toUtf8()};
+    const bool newPath = *path.Values[0] != table.ReaderPath.toUtf8();
+    if (newPath)
+        statements.push_back({"SELECT set_config('search_path', $1, false)", &path});
+    // A failed declaration must not take the cursors of an open transaction.
+    const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
+    statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
+    // The query is described again in the same round trip: a shape from the
+    // cache must still be the query's.
+    const size_t described = statements.size() + 1;
+    statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
+    statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
+    statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
+    if (!begin)
+        statements.push_back({"RELEASE SAVEPOINT lumra_open"});
+    std::vector<TPgResult> results;
+    const bool ok = Pipeline(cdp, table.Reader, statements, results);
+    if (newPath && results[0])
+        table.ReaderPath = QString::fromUtf8(*path.Values[0]);
+    if (!ok) {
+        if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+            PQclear(PQexec(table.Reader, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open"));
+        return false;
+    }
+    if (begin)
+        ++table.ReaderTransaction;
+    const QByteArray signature = Signature(results[described].get());
+    if (!cursor.Signature.isEmpty() && cursor.Signature != signature) {
+        stale = true;
+        PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
+        return false;
+    }
+    cursor.Signature = signature;
+    TPgResult& window = results[statements.size() - (begin ? 1 : 2)];
+    cursor.Conn = table.Reader;
+    cursor.Transaction = table.ReaderTransaction;
+    TakeWindow(cursor, 0, FirstWindow, std::move(window));
+    return true;
+}
+
+// Declares the cursor on the handle's connection, in a transaction of the
+// kernel's own when the handle has none; false with the error set.
+bool DeclareOnHandle(cdp_t cdp, TCursorTable& table, TCursor& cursor)
+{
+    if (PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE) {
+        if (!Exec(cdp, "BEGIN"))
+            return false;
+        table.OwnsTransaction = true;
+    }
+    cursor.Conn = cdp->Conn;
+    return bool(CursorQueryExec(cdp, cursor, "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor)));
+}
+
+QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
+{
+    QByteArray key = query;
+    for (const unsigned type : params.Types)
+        key += '\x01' + QByteArray::number(type);
+    return key;
+}
+
+// Analysed queries kept per login; a full cache starts again.
+constexpr size_t MaxShapes = 256;
+
+// Words that begin a change of the schema, and those of them that lock
+// tables against readers (the reader must not hold the handle up).
+bool Begins(const char* sql, std::initializer_list<const char*> words)
+{
+    while (*sql == ' ' || *sql == '\n' || *sql == '\r' || *sql == '\t')
+        ++sql;
+    return std::any_of(words.begin(), words.end(), [sql](const char* word) {
+        const size_t length = std::strlen(word);
+        return qstrnicmp(sql, word, uint(length)) == 0 && !std::isalnum(static_cast<unsigned char>(sql[length]))
+               && sql[length] != '_';
+    });
+}
+
 } // namespace
 
 namespace {
@@ -326,6 +546,18 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sq
     return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), types, values, true));
 }
 
+TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
+{
+    if (cursor.Conn == cdp->Conn)
+        return CursorExec(cdp, sql);
+    TPgResult result = ExecOn(cdp, cursor.Conn, sql.constData());
+    if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
+        MarkDead(CursorTable(cdp), cursor.Conn);
+    else if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
+        RollBackReader(CursorTable(cdp));
+    return result;
+}
+
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
 {
     return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
@@ -350,6 +582,28 @@ TCursorTable& CursorTable(cdp_t cdp)
     return *cdp->Cursors;
 }
 
+TCursorTable::~TCursorTable()
+{
+    if (Reader)
+        PQfinish(Reader);
+}
+
+void BeforeStatement(cdp_t cdp, const char* sql)
+{
+    if (!cdp->Cursors || !Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex",
+                                       "cluster", "vacuum", "lock", "refresh", "do", "security", "import"}))
+        return;
+    TCursorTable& table = *cdp->Cursors;
+    table.Shapes.clear();
+    if (!table.Reader || PQtransactionStatus(table.Reader) == PQTRANS_IDLE
+        || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+        return;
+    // The commit keeps the rest of the reader's cursors and frees its locks.
+    TPgResult commit(PQexec(table.Reader, "COMMIT"));
+    if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
+        MarkDead(table, table.Reader);
+}
+
 bool EndCursorReading(cdp_t cdp)
 {
     if (!cdp->Cursors || !cdp->Cursors->OwnsTransaction || !cdp->Conn)
@@ -363,8 +617,7 @@ bool EndCursorReading(cdp_t cdp)
         Exec(cdp, "ROLLBACK");
     }
     // Without a commit the server cursors are gone.
-    for (auto& entry : table.Cursors)
-        entry.second->Dead = true;
+    MarkDead(table, cdp->Conn);
     return true;
 }
 
@@ -381,18 +634,30 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
     cursor->Parent = parent;
     cursor->Params = params;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
-    if (!Analyse(cdp, query, *cursor))
+    const QByteArray key = ShapeKey(query, params);
+    const auto known = table.Shapes.find(key);
+    const bool cached = known != table.Shapes.end();
+    if (cached)
+        static_cast<TCursorShape&>(*cursor) = known->second;
+    else if (!Analyse(cdp, query, *cursor))
         return 0;
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
         return NoCursor(cdp, KSE_TRANSACTION_STATE);
-    if (status == PQTRANS_IDLE) {
-        if (!Exec(cdp, "BEGIN"))
-            return 0;
-        table.OwnsTransaction = true;
-    }
-    if (!CursorQueryExec(cdp, *cursor, "DECLARE " + cursor->Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(*cursor)))
+    bool stale = false;
+    const bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
+    if (apart && DeclareOnReader(cdp, table, *cursor, stale)) {
+        if (!cached && table.Shapes.size() >= MaxShapes)
+            table.Shapes.clear();
+        if (!cached)
+            table.Shapes[key] = *cursor;
+    } else if (stale) {
+        // Another login changed the tables since: analysed afresh.
+        table.Shapes.erase(key);
+        return OpenCursor(cdp, query, parent, params);
+    } else if (!DeclareOnHandle(cdp, table, *cursor)) {
         return 0;
+    }
     table.Cursors[handle] = std::move(cursor);
     ++cdp->OpenCursors;
     Ok(cdp);
@@ -407,11 +672,24 @@ bool CloseCursor(cdp_t cdp, int handle)
         return Fail(cdp, KSE_OBJECT_NOT_FOUND);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;
+    PGconn* conn = found->second->Conn;
     table.Cursors.erase(found);
     --cdp->OpenCursors;
-    if (!dead && !CursorExec(cdp, "CLOSE " + portal))
+    if (conn == table.Reader && !dead) {
+        // The reader's last cursor ends its transaction: nothing is left to keep.
+        const bool last = std::none_of(table.Cursors.begin(), table.Cursors.end(),
+                                       [&](const auto& entry) { return entry.second->Conn == conn; });
+        std::vector<TPipelined> statements = {{"CLOSE " + portal}};
+        if (last && PQtransactionStatus(conn) == PQTRANS_INTRANS)
+            statements.push_back({"COMMIT"});
+        std::vector<TPgResult> results;
+        return !Pipeline(cdp, conn, statements, results);
+    }
+    if (!dead && conn == cdp->Conn && !CursorExec(cdp, "CLOSE " + portal))
         return true;
-    if (table.Cursors.empty() && table.OwnsTransaction)
+    if (table.OwnsTransaction
+        && std::none_of(table.Cursors.begin(), table.Cursors.end(),
+                        [&](const auto& entry) { return entry.second->Conn == cdp->Conn; }))
         EndCursorReading(cdp);
     return Ok(cdp);
 }
@@ -484,9 +762,9 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
         return true;
     if (cursor.ServerRows < 0) {
         const int64_t from = cursor.ServerPos >= 0 ? cursor.ServerPos : 0;
-        if (cursor.ServerPos < 0 && !CursorExec(cdp, "MOVE ABSOLUTE 0 IN " + cursor.Portal))
+        if (cursor.ServerPos < 0 && !PortalExec(cdp, cursor, "MOVE ABSOLUTE 0 IN " + cursor.Portal))
             return true;
-        TPgResult moved = CursorExec(cdp, "MOVE FORWARD ALL IN " + cursor.Portal);
+        TPgResult moved = PortalExec(cdp, cursor, "MOVE FORWARD ALL IN " + cursor.Portal);
         if (!moved)
             return true;
         cursor.ServerRows = from + QByteArray(PQcmdTuples(moved.get())).toLongLong();

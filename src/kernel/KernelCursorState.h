@@ -52,12 +52,10 @@ struct TCursorParams {
     std::vector<std::optional<QByteArray>> Values;
 };
 
-// Rows of every cursor read (window, read again, appended) have the same
-// layout: the record numbers of the base tables, then the columns.
-struct TCursor {
-    int Handle = 0;
-    bool IsTable = false;      // a table addressed by its record numbers
-    QByteArray Portal;         // name of the server cursor
+// What the analysis of a query finds. Rows of every cursor read (window,
+// read again, appended) have the same layout: the record numbers of the base
+// tables, then the columns.
+struct TCursorShape {
     QByteArray Keyed;          // the query with the base record numbers in front
     QByteArray RowList;        // select list over Keyed aliased a0..an
     QByteArray ValueList;      // the same with large values whole, for conditions on them
@@ -65,6 +63,15 @@ struct TCursor {
     std::vector<TCursorColumn> Columns;
     std::vector<TCursorBase> Bases;
     bool Insertable = false;
+    QByteArray Signature;      // the description of Keyed, to see a shape gone stale
+};
+
+struct TCursor : TCursorShape {
+    int Handle = 0;
+    bool IsTable = false;      // a table addressed by its record numbers
+    QByteArray Portal;         // name of the server cursor
+    PGconn* Conn = nullptr;    // the connection that holds the server cursor
+    int Transaction = 0;       // the reading transaction it was declared in
     int Parent = 0;            // the cursor a subcursor was opened on
     TCursorParams Params;      // bound again to every query built on Keyed
     bool Dead = false;         // its server cursor went with a rolled back transaction
@@ -83,17 +90,28 @@ struct TCursor {
     bool Updatable() const { return !Bases.empty(); }
 };
 
-// The cursors of one handle.
+// The cursors of one handle. A cursor opened outside a transaction of the
+// handle lives on the reader, a second connection of the same login, in a
+// read transaction that stays open while it has cursors: the handle's own
+// commits never touch them. A cursor opened in the handle's transaction (it
+// must see the transaction's writes), or whose query depends on the session,
+// lives on the handle's connection.
 struct TCursorTable {
     PGconn* Conn = nullptr;
+    PGconn* Reader = nullptr;
+    QString ReaderPath;        // the search path the reader has
+    int ReaderTransaction = 0; // counts the reader's transactions
     std::map<int, std::unique_ptr<TCursor>> Cursors;
+    std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
+    ~TCursorTable();
 };
 
-// Reads on cursors run in a transaction of the kernel's own while nothing
-// else happens on the handle; any other call first commits it through
-// EndCursorReading (ClientState.h), after which the server keeps the rest of
-// the cursors' rows. It answers true when the cursors were lost instead.
+// Reads on cursors of the handle's connection run in a transaction of the
+// kernel's own while nothing else happens on the handle; any other call first
+// commits it through EndCursorReading (ClientState.h), after which the server
+// keeps the rest of the cursors' rows. It answers true when the cursors were
+// lost instead.
 
 TCursorTable& CursorTable(cdp_t cdp);
 // The cursor of a handle (a negative number) or a table (its object number)
@@ -135,6 +153,9 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
 // Runs a query built on the cursor's text: its own parameters take $1...,
 // params follow them.
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
+// Runs a statement on the cursor's server cursor, on the connection that
+// holds it; a failure inside a reading transaction ends it.
+TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
 // The query that gives a cursor's rows in their layout; with wholeValues
 // large values come whole instead of as their null flags.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);

@@ -209,21 +209,60 @@ QByteArray ScaledText(int64_t value, int scale)
     return (negative ? "-" : "") + digits.left(digits.size() - scale) + '.' + digits.right(scale);
 }
 
-bool ParseScaled(const QByteArray& text, int scale, int64_t& value)
+namespace {
+
+bool IsBlank(char c)
 {
-    QByteArray t = text.trimmed();
-    const bool negative = t.startsWith('-');
-    if (negative || t.startsWith('+'))
-        t.remove(0, 1);
-    const qsizetype point = t.indexOf('.');
-    QByteArray whole = point < 0 ? t : t.left(point);
-    QByteArray fraction = point < 0 ? QByteArray() : t.mid(point + 1);
-    fraction = fraction.leftJustified(scale, '0', true);
-    bool ok = false;
-    const qint64 magnitude = (whole + fraction).toLongLong(&ok);
-    if (!ok)
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// magnitude * 10 + digit, false past the largest int64_t.
+bool AppendDigit(uint64_t& magnitude, int digit)
+{
+    if (magnitude > (uint64_t(INT64_MAX) - uint64_t(digit)) / 10)
         return false;
-    value = negative ? -magnitude : magnitude;
+    magnitude = magnitude * 10 + uint64_t(digit);
+    return true;
+}
+
+} // namespace
+
+// Read in place: every value of every record read comes through here.
+bool ParseScaled(QByteArrayView text, int scale, int64_t& value)
+{
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end && IsBlank(*at))
+        ++at;
+    while (end > at && IsBlank(end[-1]))
+        --end;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '-' || *at == '+'))
+        ++at;
+    uint64_t magnitude = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point so far, -1 before it
+    for (; at < end; ++at) {
+        if (*at == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (*at < '0' || *at > '9')
+            return false;
+        if (fraction >= scale)
+            continue;
+        if (!AppendDigit(magnitude, *at - '0'))
+            return false;
+        ++digits;
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (digits == 0 && scale == 0)
+        return false;
+    for (int i = std::max(fraction, 0); i < scale; ++i)
+        if (!AppendDigit(magnitude, 0))
+            return false;
+    value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return true;
 }
 
@@ -351,6 +390,26 @@ TKernelType KernelTypeOf(unsigned typeOid, int typeMod)
     }
 }
 
+namespace {
+
+// ASCII text widened straight into a wide string's buffer (zeroed before);
+// false for other text or text longer than the capacity.
+bool StoreAscii(QByteArrayView text, qsizetype capacity, void* buffer)
+{
+    if (text.size() > capacity)
+        return false;
+    char* out = static_cast<char*>(buffer);
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        Store<char16_t>(out, char16_t(c));
+        out += 2;
+    }
+    return true;
+}
+
+} // namespace
+
 bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* buffer, int size)
 {
     if (type.IsLarge() || size < type.Size)
@@ -359,7 +418,7 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
         std::memset(buffer, 0, size_t(type.Size));
     if (isNull)
         return StoreNullValue(type.Type, type.Spec, buffer, type.Size);
-    const QByteArray value(text);
+    const QByteArrayView value(text);
     switch (type.Type) {
     case KT_BOOLEAN:
         Store<uint8_t>(buffer, value == "t" ? 1 : 0);
@@ -377,6 +436,8 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
         return ok;
     }
     case KT_STRING: {
+        if (StoreAscii(value, type.Spec & 0xFFFF, buffer))
+            return true;
         const QString string = QString::fromUtf8(value);
         const qsizetype capacity = type.Spec & 0xFFFF;
         if (string.size() > capacity)
@@ -385,17 +446,17 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
         return true;
     }
     case KT_DATE: {
-        const QDate date = QDate::fromString(QString::fromLatin1(value.left(10)), Qt::ISODate);
+        const QDate date = QDate::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(10, value.size()))), Qt::ISODate);
         Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
         return date.isValid();
     }
     case KT_TIME: {
-        const QTime time = QTime::fromString(QString::fromLatin1(value.left(12)), Qt::ISODateWithMs);
+        const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
         Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
         return time.isValid();
     }
     case KT_TIMESTAMP: {
-        const QDateTime stamp = ServerDateTime(value);
+        const QDateTime stamp = ServerDateTime(value.toByteArray());
         return stamp.isValid() && StoreTimestamp(buffer, stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000);
     }
     }

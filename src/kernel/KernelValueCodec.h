@@ -7,6 +7,7 @@
 #include "kernel/KernelSql.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -69,7 +70,7 @@ bool StoreInteger(void* at, int width, int64_t value);
 // An integer of the scale as decimal text: 12345 at scale 2 is "123.45";
 // and decimal text as an integer of the scale, cut below its last digit.
 QByteArray ScaledText(int64_t value, int scale);
-bool ParseScaled(const QByteArray& text, int scale, int64_t& value);
+bool ParseScaled(QByteArrayView text, int scale, int64_t& value);
 
 // Money: 48-bit count of hundredths in 6 bytes, low 32 bits first.
 int64_t LoadMoney(const void* at);

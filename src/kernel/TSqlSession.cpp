@@ -271,6 +271,7 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
                            const THostValues& values, bool unprepared)
 {
     const TParamArrays a = Arrays(types, values);
+    BeforeStatement(cdp, QStringView(sql).trimmed().left(32).toUtf8().constData());
     if (unprepared) {
         cdp->Busy = true;
         TPgResult result = Checked(cdp, PQexecParams(FConn, sql.toUtf8().constData(), int(a.Values.size()),
@@ -341,41 +342,9 @@ PGconn* TSqlSession::IdleDetachedConnection(cdp_t cdp)
             ++it;
         }
     }
-    // The same login again: libpq holds the credentials of the handle's
-    // connection in memory, and they are taken from there.
-    PQconninfoOption* options = PQconninfo(cdp->Conn);
-    if (!options) {
-        Fail(cdp, KSE_CONNECTION_LOST);
+    PGconn* conn = ConnectAgain(cdp);
+    if (!conn)
         return nullptr;
-    }
-    std::vector<const char*> keywords;
-    std::vector<const char*> values;
-    for (PQconninfoOption* o = options; o->keyword; ++o) {
-        if (o->val && *o->val) {
-            keywords.push_back(o->keyword);
-            values.push_back(o->val);
-        }
-    }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 0);
-    PQconninfoFree(options);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        Fail(cdp, KSE_CONNECTION_LOST, conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString());
-        PQfinish(conn);
-        return nullptr;
-    }
-    QuietNotices(conn);
-    const QByteArray path = QuoteIdent(cdp, cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application)
-                            + ", _lumra_sys, public";
-    const char* pathValue = path.constData();
-    TPgResult set(PQexecParams(conn, "SELECT set_config('search_path', $1, false)", 1, nullptr, &pathValue, nullptr,
-                               nullptr, 0));
-    if (!Succeeded(set.get())) {
-        RecordFailure(cdp, set.get());
-        PQfinish(conn);
-        return nullptr;
-    }
     FDetached.push_back(conn);
     return conn;
 }

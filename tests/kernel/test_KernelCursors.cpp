@@ -331,6 +331,91 @@ TEST_F(KernelCursors, RowsAreComputedWhenRead)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4")) << "the handle works on";
 }
 
+// A cursor sees what its handle committed before it was opened and, opened
+// inside a transaction, the transaction's own writes; later writes of the
+// handle (each its own commit) leave the open cursors as they were.
+TEST_F(KernelCursors, CursorsSeeTheHandlesWrites)
+{
+    const char* select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod";
+    const tcursnum before = Open(select);
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('E', 5)"));
+    const tcursnum after = Open(select);
+    EXPECT_EQ(Count(before), 4);
+    EXPECT_EQ(Count(after), 5);
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('F', 6)"));
+    const tcursnum inside = Open(select);
+    EXPECT_EQ(Count(inside), 6);
+    EXPECT_EQ(Read(inside, 5).Kod, QStringLiteral("F"));
+    EXPECT_EQ(Count(after), 5);
+    ASSERT_FALSE(cd_Commit(Cdp));
+    EXPECT_EQ(Read(inside, 5).Kod, QStringLiteral("F")) << "read again past the commit";
+    EXPECT_EQ(Read(after, 4).Kod, QStringLiteral("E"));
+    EXPECT_EQ(Read(before, 3).Kod, QStringLiteral("D"));
+    for (const tcursnum cursor : {before, after, inside})
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// Open cursors hold no call of their handle up: a schema change of their
+// table goes through and they read on. A query opened again after a change
+// of its tables, by this login or another, has the new columns.
+TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
+{
+    const auto names = [&](tcursnum cursor) {
+        QStringList list;
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        for (const d_attr& attr : descriptor ? descriptor->attrs : std::vector<d_attr>{})
+            list << attr.name;
+        release_table_d(descriptor);
+        return list.join(QLatin1Char(','));
+    };
+    const char* select = "SELECT * FROM zbozi ORDER BY kod";
+    const tcursnum first = Open(select);
+    EXPECT_EQ(names(first), QStringLiteral("kod,mnozstvi"));
+    EXPECT_EQ(Read(first, 0).Kod, QStringLiteral("A"));
+    ASSERT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN cena integer"));
+    EXPECT_EQ(Read(first, 3).Kod, QStringLiteral("D"));
+    EXPECT_EQ(Read(first, 0).Kod, QStringLiteral("A")) << "read again by its record number";
+    const tcursnum second = Open(select);
+    EXPECT_EQ(names(second), QStringLiteral("kod,mnozstvi,cena"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, first));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, second));
+
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN cena TO cena_kc"));
+    const tcursnum third = Open(select);
+    EXPECT_EQ(names(third), QStringLiteral("kod,mnozstvi,cena_kc"));
+    EXPECT_EQ(Count(third), 4);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, third));
+}
+
+// A lost cursor connection takes its cursors, not the handle: the next
+// cursor connects again.
+TEST_F(KernelCursors, LostCursorConnectionIsReplaced)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) SELECT 'X' || g, g FROM generate_series(1, 500) g"));
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
+    ASSERT_EQ(test::SqlValue(Cdp, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              QStringLiteral("1"));
+    EXPECT_NE(Read(cursor, 300).Error, 0);
+    EXPECT_EQ(Read(cursor, 301).Error, KSE_TRANSACTION_STATE);
+    const tcursnum again = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
+    EXPECT_EQ(Count(again), 504);
+    EXPECT_EQ(Read(again, 300).Mnozstvi, 297);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+}
+
+// A query whose rows depend on the session reads them in the handle's own.
+TEST_F(KernelCursors, SessionQueriesReadTheHandlesSession)
+{
+    const tcursnum cursor = Open("SELECT client_number FROM _IV_LOGGED_USERS WHERE own_connection");
+    EXPECT_EQ(Count(cursor), 1);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 TEST_F(KernelCursors, TablesByObjectNumber)
 {
     tobjnum zbozi = NOOBJECT;
