@@ -128,7 +128,7 @@ protected:
                  "CREATE PROCEDURE uzavri_doklad(id bigint) LANGUAGE plpgsql AS $$ BEGIN "
                  "CALL _lumra_sys.raise_exception('UCTO', 17, 'Doklad `' || id || '` je uzavřen', id::text, id, true); END $$",
                  "CREATE FUNCTION padni() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Chyba v proceduře'; END $$",
-                 "INSERT INTO _lumra_sys.session_variables VALUES ('idnonameosoba', 'bigint')",
+                 "INSERT INTO _lumra_sys.session_variables VALUES ('idnonameosoba', 'bigint') ON CONFLICT DO NOTHING",
              })
             ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
     }
