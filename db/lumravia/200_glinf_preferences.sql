@@ -55,13 +55,6 @@ LANGUAGE sql AS $$
     ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET BLOB_GLINF = excluded.BLOB_GLINF;
 $$;
 
--- The user object (TUZIVA) of the logged-in login, null when the login is no user
--- of this data branch.
-CREATE FUNCTION Dej_Id_Uziv_Loginu() RETURNS bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = upper(session_user::text)
-$$;
-
 -- Preference definitions: one row per module, group and property, with the
 -- default value and what the preference editor needs to offer it.
 CREATE TABLE TPREDE (
@@ -106,7 +99,7 @@ RETURNS text LANGUAGE sql STABLE AS $$
         (SELECT u.HODNOTA_PREUS FROM TPREUS u JOIN TPREDE d
              ON d.KOD_MOD_PREDE = u.KOD_MOD_PREUS AND d.KOD_SKUP_PREDE = u.KOD_SKUP_PREUS
             AND d.KOD_VLAST_PREDE = u.KOD_VLAST_PREUS
-         WHERE u.ID_UZIVA_PREUS = Dej_Id_Uziv_Loginu() AND NOT d.LOCK_PREDE
+         WHERE u.ID_UZIVA_PREUS = Dej_Id_Uziv() AND NOT d.LOCK_PREDE
            AND u.KOD_MOD_PREUS = upper(KodMod) AND upper(u.KOD_SKUP_PREUS) = upper(KodSkup)
            AND upper(u.KOD_VLAST_PREUS) = upper(KodVlast)),
         (SELECT d.DFLT_HODNOTA_PREDE FROM TPREDE d

@@ -18,9 +18,9 @@ LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
 -- that depends on it is refused.
 CREATE PROCEDURE After_login_lumra(IdiUcObd integer DEFAULT NULL, Znovu boolean DEFAULT false,
     Klient boolean DEFAULT true)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
-    uzivatel bigint := Dej_Id_Uziv_Loginu();
+    uzivatel bigint := Dej_Id_Uziv();
     jazyk text;
 BEGIN
     SELECT CLIENT_LANG_UZIVA INTO jazyk FROM TUZIVA WHERE ID_UZIVA = uzivatel;
@@ -63,9 +63,8 @@ END $$;
 -- has a user at the screen; Stanice: the asking computer.
 CREATE FUNCTION Klient_smi_pracovat(Interaktivni boolean, TxtDuv text DEFAULT NULL, Rezerva text DEFAULT NULL,
     Stanice text DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false)
-        OR coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv_Loginu()), false)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin()
 $$;
 
 -- The reason why clients may not work now, for the message to the user.
@@ -78,11 +77,11 @@ $$;
 -- Sets one position (from 1) of the global parameters, a text of one
 -- letter per switch; only a top administrator may.
 CREATE PROCEDURE Set_Global_Params(Pozice integer, Hodnota text)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
     parametry text := GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', '');
 BEGIN
-    IF NOT coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv_Loginu()), false) THEN
+    IF NOT Je_Top_Admin() THEN
         CALL _lumra_sys.raise_exception('KDE', 9, 'Globální parametry může měnit jen vrcholový administrátor.');
     END IF;
     IF Pozice IS NULL OR Pozice < 1 OR Pozice > 254 OR length(coalesce(Hodnota, '')) <> 1 THEN

@@ -18,15 +18,22 @@ CREATE INDEX IDX_TRIDA_UCOBD_CRADY ON TCRADY (TRIDA_CRADY, UCOBD_CRADY);
 
 -- The next number of a series. The row lock of the update makes concurrent
 -- callers wait for each other, so no number is given twice; a rolled-back
--- caller gives its number back. Users need no right to change TCRADY.
+-- caller gives its number back. Users need no right to change TCRADY,
+-- only the right to create objects of the series' class.
 CREATE FUNCTION GENERUJ_CISLO_OBJCT(CisRada text, Obdobi integer) RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
+    trida text;
     citac integer;
     maska text;
     kod_obdobi text;
     delka integer;
 BEGIN
+    SELECT TRIDA_CRADY INTO trida FROM TCRADY WHERE KOD_CRADY = CisRada AND UCOBD_CRADY = Obdobi;
+    IF FOUND AND NOT Pravo_Uziv_Insert(trida) THEN
+        CALL _lumra_sys.raise_exception('KDE', 3,
+            format('Nemáte právo vytvářet objekty třídy "%s", číslo z řady %s nedostanete.', trida, CisRada), CisRada);
+    END IF;
     UPDATE TCRADY SET POSLEDNI_CRADY = POSLEDNI_CRADY + 1
     WHERE KOD_CRADY = CisRada AND UCOBD_CRADY = Obdobi
     RETURNING POSLEDNI_CRADY INTO citac;

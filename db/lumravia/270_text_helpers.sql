@@ -27,7 +27,7 @@ LANGUAGE sql STABLE AS $$ SELECT coalesce(Dej_Cislo_Objct(IdObjct), '') $$;
 -- The name of a class: of the class object whose code it is.
 CREATE FUNCTION Dej_Nazev_Tridy(KodTridy text) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT o.NAZEV_OBJCT FROM TTRIDY t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_TRIDY WHERE t.KOD_TRIDY = KodTridy
+    SELECT o.NAZEV_OBJCT FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI WHERE t.KOD_TRIDY_SMTRI = KodTridy
 $$;
 
 CREATE FUNCTION DejNazevTridy_I(KodTridy text) RETURNS text

@@ -15,6 +15,13 @@ INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES
     ('prnmzdobstart', 'integer'), ('prnmzdobend', 'integer')
 ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
 
+-- Relation types that the texts name by constant (the data branch's TROLES
+-- holds them).
+INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
+    ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 150),
+    ('typvaz_clendistlist', 181), ('typvaz_prijemunkmail', 190)
+ON CONFLICT (name) DO UPDATE SET value = excluded.value;
+
 -- Parameterless functions written without parentheses; the translator calls
 -- them unqualified, so the selected application's own function answers.
 CREATE TABLE IF NOT EXISTS _lumra_sys.bare_functions (
