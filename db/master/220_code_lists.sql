@@ -10,11 +10,8 @@ WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('MENA', 'Měna', 'CZK'),
     ('STAT', 'Stát', 'CZ'),
     ('JAZYK', 'Jazyk', 'CSY')),
-s_id AS (SELECT ciselniky.*, DEJ_CIS_ID() AS id FROM ciselniky),
-objekty AS (
-    INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, MATR_OBJCT) SELECT id, 'OBSMCI', nazev, true FROM s_id),
-komponenty AS (INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) SELECT id, kod FROM s_id)
-INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM s_id;
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
 
 INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
     ('TYP_ELADR', 'E', 'E-mail', 1),
