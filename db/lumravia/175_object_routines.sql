@@ -31,7 +31,7 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     trida record;
     id bigint;
-    uroven record;
+    tabulka text;
 BEGIN
     SELECT * INTO trida FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridy;
     IF NOT FOUND THEN
@@ -49,9 +49,8 @@ BEGIN
         VALUES (id, KodTridy, coalesce(TypObjct, trida.NUM_ICON_DATOBJ_SMTRI), left(coalesce(NazevObjct, ''), 255),
                 nullif(OtecObjct, 0), coalesce(IdOwnUsr, Dej_Id_Uziv()), IdOwnGrp,
                 trida.PRAVA_GRP_SMTRI, trida.PRAVA_OTH_SMTRI, Dej_Id_Uziv());
-    FOR uroven IN SELECT Tabulka FROM Dej_Tabulky_Tridy(KodTridy) ORDER BY Uroven LOOP
-        EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', uroven.Tabulka, 'id_' || substr(uroven.Tabulka, 2, 5))
-            USING id;
+    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
+        EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING id;
     END LOOP;
     RETURN id;
 END $$;

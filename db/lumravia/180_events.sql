@@ -48,7 +48,8 @@ BEGIN
 END $$;
 CREATE TRIGGER TRG_OBJCT_PO AFTER INSERT OR UPDATE OR DELETE ON TOBJCT FOR EACH ROW EXECUTE FUNCTION Trg_Objct_Po();
 
--- A change of a level row is a change of its object. The first argument
+-- A change of a level row is a change of its object (its rows come with
+-- the object and need no event of their own). The first argument
 -- names the table's ID column.
 CREATE FUNCTION Trg_Uroven_Po() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$

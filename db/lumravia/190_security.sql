@@ -16,7 +16,7 @@ BEGIN
     IF Tabulka <> 'tobjct' THEN
         EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))',
             Tabulka, Sloupec);
-        EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER INSERT OR UPDATE ON %I FOR EACH ROW '
+        EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
                        'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
     END IF;
 END $$;
