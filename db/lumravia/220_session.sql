@@ -88,7 +88,7 @@ BEGIN
         CALL _lumra_sys.raise_exception('KDE', 10,
             format('Neplatný globální parametr: pozice %s, hodnota "%s".', Pozice, Hodnota));
     END IF;
-    parametry := overlay(rpad(parametry, Pozice, ' ') PLACING Hodnota FROM Pozice FOR 1);
+    parametry := overlay(rpad(parametry, greatest(Pozice, length(parametry)), ' ') PLACING Hodnota FROM Pozice FOR 1);
     CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
     PERFORM _lumra_sys.set_session_variable('globalparams', parametry);
 END $$;

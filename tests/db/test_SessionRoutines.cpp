@@ -73,8 +73,9 @@ TEST_F(SessionRoutines, GlobalVariables)
     };
     for (const TCase& c : cases) {
         ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'TEST'"));
-        if (c.Stored)
+        if (c.Stored) {
             ASSERT_FALSE(test::Sql(Admin, "CALL GLINF_SetString('test', 'flag', $1)", {QString::fromUtf8(c.Stored)}));
+        }
         EXPECT_EQ(test::SqlValue(Admin, "SELECT GLINF_GetBoolean('TEST', 'FLAG', $1::boolean)", {c.Default}),
             QLatin1String(c.Boolean))
             << (c.Stored ? c.Stored : "(missing)");
@@ -193,8 +194,9 @@ TEST_F(SessionRoutines, NumberSeries)
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FV\", 2027)")), QStringLiteral("FV-2027-00001"));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TUCOBD SET UMASK_CISLO_UCOBD = '%r/%c', LN_NUM_CRADY_UCOBD = 3 WHERE IDI_UCOBD = 2027"));
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FP\", 2027)")), QStringLiteral("2027/001"));
-    EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"XX\", 2026)")),
-        QStringLiteral("failed: Taková číselná řada v období \"Účetní období 2026\" neexistuje"));
+    EXPECT_TRUE(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"XX\", 2026)")).startsWith(u"failed:"));
+    EXPECT_EQ(Value(Admin, QStringLiteral("Excpt_Message")),
+        QStringLiteral("Taková číselná řada v období \"Účetní období 2026\" neexistuje"));
 
     constexpr int sessions = 4;
     constexpr int perSession = 25;
@@ -236,8 +238,8 @@ TEST_F(SessionRoutines, PeriodsAndVatOfDates)
         {"2026-12-31", "2026|202612|202612|21.00|12.00|210.00|1000.00|1000.00"},
         {"2027-01-01", "2027|202701|202701|21.00|12.00|210.00|1000.00|1000.00"},
         {"2027-12-31", "2027|202712|202712|21.00|12.00|210.00|1000.00|1000.00"},
-        {"2025-12-31", "0|0|0||||"},
-        {"2028-01-01", "0|0|0||||"},
+        {"2025-12-31", "0|0|0|||||"},
+        {"2028-01-01", "0|0|0|||||"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(test::SqlValue(Admin,
@@ -316,13 +318,14 @@ TEST_F(SessionRoutines, TextHelpers)
         {"Str2BigInt(\"12a\")", "NULL"},
         {"Money2Str(Dej_Numeric_Bez_Null(null), 0)", "0"},
         {"Dej_Nazev_Tridy(\"OBDODDPR\")", "Faktura vydaná"},
-        {"DejNazevTridy_I(\"XX\")", ""},
+        // The forms that sort lists give an empty text, which the client reads as null.
+        {"CASE WHEN DejNazevTridy_I(\"XX\") = \"\" THEN \"prázdný\" END", "prázdný"},
         {"Dej_Text_Ciselnik(\"TYP_ELADR\", \"D\")", "Datová schránka"},
-        {"Dej_Text_Ciselnik_I(\"TYP_ELADR\", \"Q\")", ""},
+        {"CASE WHEN Dej_Text_Ciselnik_I(\"TYP_ELADR\", \"Q\") = \"\" THEN \"prázdný\" END", "prázdný"},
         {"Dej_Nazev_Objct(Str2BigInt(GLINF_GetString(\"LUMRAVIA\", \"ID_NONAME_ORGAN\")))", "Neznámá organizace"},
         {"Dej_Nazev_UcObd(2026)", "Účetní období 2026"},
         {"Dej_Nazev_Ducob_I(202602)", "Únor 2026"},
-        {"Dej_Nazev_Ucobd_I(1999)", ""},
+        {"CASE WHEN Dej_Nazev_Ucobd_I(1999) = \"\" THEN \"prázdný\" END", "prázdný"},
         {"Dej_Eladr_Cistou(\"E\", \" Jana.Nova @Example.CZ \", \"\")", "jana.nova@example.cz"},
         {"Dej_Eladr_Cistou(\"T\", \"+420 (541) 123-456\", \"\")", "+420541123456"},
         {"Dej_Eladr_Cistou(\"D\", \" abc 1234 \", \"\")", "abc1234"},
