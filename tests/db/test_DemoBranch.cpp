@@ -141,4 +141,40 @@ TEST_F(DemoBranch, DemoUserWorks)
         QStringLiteral("0"));
 }
 
+// Addresses of the demo contacts: the default address of a kind is the
+// relation's own when it has one, else the contact's; reading an address
+// names the organisation and the person it belongs to.
+TEST_F(DemoBranch, ElectronicAddresses)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    const QString organizace = test::SqlValue(admin, "SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'");
+    const QString osoba = test::SqlValue(admin, "SELECT ID_OSOBY FROM TOSOBY WHERE PRIJMENI_OSOBY = 'Vondroušková'");
+    const QString vazba = test::SqlValue(admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 141",
+        {osoba});
+    const QString query = QStringLiteral("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = Dej_Id_Dflt_El_Adr(%1, %2, 'e')");
+    EXPECT_EQ(test::SqlValue(admin, query.arg(vazba, organizace).toUtf8().constData()),
+        QStringLiteral("vondrouskova@usplavu.example"));
+    EXPECT_EQ(test::SqlValue(admin, query.arg(QStringLiteral("NULL"), organizace).toUtf8().constData()),
+        QStringLiteral("objednavky@usplavu.example"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT Dej_Id_Dflt_El_Adr(NULL, $1, 'D') IS NULL", {organizace}), QStringLiteral("t"));
+
+    test::THostVars vars;
+    vars.Add("IdEladr", HV_INPUT, KT_INT64);
+    vars.Set("IdEladr", test::SqlValue(admin, "SELECT ID_ELADR FROM TELADR WHERE ID_VAZBY_ELADR = $1", {vazba}).toUtf8().constData());
+    for (const char* name : {"EAdresa", "TypElAdr", "Pozn", "DfltCharset"})
+        vars.Add(name, HV_OUTPUT, KT_STRING, 254);
+    for (const char* name : {"IdOrgan", "IdOsoby"})
+        vars.Add(name, HV_OUTPUT, KT_INT64);
+    for (const char* name : {"LocalEladr", "NoSpam", "UtajeniEladr"})
+        vars.Add(name, HV_OUTPUT, KT_BOOLEAN);
+    ASSERT_FALSE(cd_SQL_host_execute(admin,
+        QStringLiteral("CALL Nacti_El_Adr(:<IdEladr, :>EAdresa, :>TypElAdr, :>IdOrgan, :>IdOsoby, :>Pozn, :>LocalEladr, "
+                       ":>NoSpam, :>DfltCharset, :>UtajeniEladr)"),
+        nullptr, vars.Data(), vars.Count()));
+    EXPECT_EQ(vars.Get("EAdresa"), QStringLiteral("vondrouskova@usplavu.example"));
+    EXPECT_EQ(vars.Get("TypElAdr"), QStringLiteral("E"));
+    EXPECT_EQ(vars.Get("IdOrgan"), organizace);
+    EXPECT_EQ(vars.Get("IdOsoby"), osoba);
+}
+
 } // namespace

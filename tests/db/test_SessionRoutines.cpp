@@ -401,4 +401,35 @@ TEST_F(SessionRoutines, GlobalParamsAndClosedBranch)
         QStringLiteral("Datová větev je dočasně uzavřena pro údržbu, zkuste to prosím později."));
 }
 
+// Templates of a class a user may read: their count by the name filter,
+// and the default one: the only template, else the one marked default.
+TEST_F(SessionRoutines, Templates)
+{
+    qint64 id = 0;
+    cdp_t user = LoginUser("sablony", &id);
+    auto sablona = [&](const char* nazev, bool dflt, const char* others) {
+        const QString sid = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBDODDPR', $1)", {nazev});
+        EXPECT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET SABLONA_OBJCT = true, PRAVA_OTH_OBJCT = $2 WHERE ID_OBJCT = $1",
+            {sid, others}));
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO, DFLT_SABLO) VALUES ($1, $2, $3)",
+            {sid, nazev, dflt}));
+        return sid;
+    };
+    const QString count = QStringLiteral("Int2Str(Dej_Pocet_Sablon(IdUserLumra, \"OBDODD\", %1))");
+    const QString dflt = QStringLiteral("BigInt2Str(Dej_Id_Dflt_Sablo(IdUserLumra, \"OBDODDPR\", %1))");
+    ASSERT_FALSE(cd_SQL_execute(user, QStringLiteral("CALL After_login_lumra(0, False, True)"), nullptr));
+    EXPECT_EQ(Value(user, count.arg(QStringLiteral("Null"))), QStringLiteral("0"));
+    EXPECT_EQ(Value(user, dflt.arg(QStringLiteral("Null"))), QStringLiteral("NULL"));
+
+    const QString prvni = sablona("Faktura tuzemsko", false, "R");
+    EXPECT_EQ(Value(user, dflt.arg(QStringLiteral("Null"))), prvni);
+    const QString druha = sablona("Faktura EU", true, "R");
+    sablona("Faktura skrytá", true, "");
+    EXPECT_EQ(Value(user, count.arg(QStringLiteral("Null"))), QStringLiteral("2"));
+    EXPECT_EQ(Value(user, count.arg(QStringLiteral("\"faktura t\""))), QStringLiteral("1"));
+    EXPECT_EQ(Value(user, dflt.arg(QStringLiteral("Null"))), druha);
+    EXPECT_EQ(Value(user, dflt.arg(QStringLiteral("\"Faktura t\""))), prvni);
+    EXPECT_EQ(Value(Admin, QStringLiteral("Int2Str(Dej_Pocet_Sablon(Null, \"OBDODD\", Null))")), QStringLiteral("3"));
+}
+
 } // namespace
