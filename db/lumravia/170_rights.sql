@@ -20,21 +20,26 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
     SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
 $$;
 
--- Top administrator: the column of the user, or the server's administrator
--- when asked about the logged-in user.
-CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
+-- An administrator capability of the user (top administrator, else
+-- developer), or of the server's administrator when asked about the
+-- logged-in user.
+CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                ELSE coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
+                ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
+                               FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
            END
 $$;
 
--- Developer mode is a fact of the user (or of the server's administrator).
+CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Ma_Uziv_Schopnost(true, IdUziv)
+$$;
+
+-- Developer mode is a fact of the user, not of the server's name.
 CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                ELSE coalesce((SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
-           END
+    SELECT Ma_Uziv_Schopnost(false, IdUziv)
 $$;
 
 -- May change users, groups and their memberships.
