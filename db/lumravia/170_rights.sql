@@ -205,8 +205,10 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     FROM Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv) r
 $$;
 
--- Classes as the logged-in user sees them, with its rights on each.
-CREATE VIEW TTRIDY AS
+-- Classes as the logged-in user sees them, with its rights on each. The
+-- view reads with the reader's rights (a view would otherwise read as its
+-- owner, past the row-level security of TOBJCT).
+CREATE VIEW TTRIDY WITH (security_invoker = true) AS
 SELECT t.ID_SMTRI AS ID_TRIDY, t.KOD_TRIDY_SMTRI AS KOD_TRIDY, t.KOD_OTEC_SMTRI AS KOD_OTEC_TRIDY,
        o.NAZEV_OBJCT AS NAZEV_TRIDY, t.NAZEV_MNOZ_SMTRI AS NAZEV_MNOZ_TRIDY, t.ROD_SMTRI AS ROD_TRIDY,
        t.PORADI_SMTRI AS PORADI_TRIDY, t.TABULKA_SMTRI AS TABULKA_TRIDY, t.T_OBSAH_SMTRI AS T_OBSAH_TRIDY,

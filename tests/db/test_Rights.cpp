@@ -278,6 +278,7 @@ TEST_F(Rights, ALoginThatIsNoUserOfTheBranchGetsNothing)
     EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Objct_Uziv($1, 'R')::text || count(*) FROM TOBJCT", {Folder}),
         QStringLiteral("false0"));
     EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Uziv_Insert('OBSL')"), QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(stranger, "SELECT count(*) FROM TTRIDY"), QStringLiteral("0"));
 }
 
 TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)
