@@ -20,21 +20,26 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
     SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
 $$;
 
--- Top administrator: the column of the user, or the server's administrator
--- when asked about the logged-in user.
-CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
+-- An administrator capability of the user (top administrator, else
+-- developer), or of the server's administrator when asked about the
+-- logged-in user.
+CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                ELSE coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
+                ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
+                               FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
            END
 $$;
 
--- Developer mode is a fact of the user (or of the server's administrator).
+CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Ma_Uziv_Schopnost(true, IdUziv)
+$$;
+
+-- Developer mode is a fact of the user, not of the server's name.
 CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                ELSE coalesce((SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
-           END
+    SELECT Ma_Uziv_Schopnost(false, IdUziv)
 $$;
 
 -- May change users, groups and their memberships.
@@ -200,8 +205,10 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     FROM Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv) r
 $$;
 
--- Classes as the logged-in user sees them, with its rights on each.
-CREATE VIEW TTRIDY AS
+-- Classes as the logged-in user sees them, with its rights on each. The
+-- view reads with the reader's rights (a view would otherwise read as its
+-- owner, past the row-level security of TOBJCT).
+CREATE VIEW TTRIDY WITH (security_invoker = true) AS
 SELECT t.ID_SMTRI AS ID_TRIDY, t.KOD_TRIDY_SMTRI AS KOD_TRIDY, t.KOD_OTEC_SMTRI AS KOD_OTEC_TRIDY,
        o.NAZEV_OBJCT AS NAZEV_TRIDY, t.NAZEV_MNOZ_SMTRI AS NAZEV_MNOZ_TRIDY, t.ROD_SMTRI AS ROD_TRIDY,
        t.PORADI_SMTRI AS PORADI_TRIDY, t.TABULKA_SMTRI AS TABULKA_TRIDY, t.T_OBSAH_SMTRI AS T_OBSAH_TRIDY,

@@ -26,6 +26,22 @@ inline qint64 DialectInt64(cdp_t cdp, const QString& expr)
                                                                                                               : value;
 }
 
+// A dialect Boolean expression as the client reads it: "1", "0", "null",
+// or "error" when the statement fails.
+inline QString DialectBool(cdp_t cdp, const QString& expr)
+{
+    unsigned char value = 0;
+    THostVariable v;
+    std::strcpy(v.Name, "R");
+    v.Direction = HV_OUTPUT;
+    v.Type = KT_BOOLEAN;
+    v.Value = &value;
+    v.Size = sizeof value;
+    if (cd_SQL_host_execute(cdp, QStringLiteral("SET :R = ") + expr + QStringLiteral(";"), nullptr, &v, 1))
+        return QStringLiteral("error");
+    return value == 0x80 ? QStringLiteral("null") : QString::number(value);
+}
+
 // The server's message of the handle's last failure.
 inline QString ServerMessage(cdp_t cdp)
 {

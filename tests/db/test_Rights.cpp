@@ -125,6 +125,32 @@ TEST_F(Rights, OwnerGroupAndOthers)
     }
 }
 
+TEST_F(Rights, TheClientsTextsRunAsTheySendThem)
+{
+    SetObjectRights("RWD", "R", "", true);
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1), (2, 'ZALOHA', '', $1)",
+        {Member.Id}));
+    const QString folder = Folder;
+    const QString member = QString::number(Member.Id);
+    // An empty user ID leaves the argument empty: the logged-in user.
+    const std::pair<QString, const char*> cases[] = {
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"W\", , %2 )").arg(folder, member), "0"},
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"R\", , %2 )").arg(folder, member), "1"},
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"R\", ,  )").arg(folder), "1"},
+        {QStringLiteral("Pravo_Objct_Uziv(%1, \"D\")").arg(folder), "0"},
+        {QStringLiteral("Pravo_Uziv_Insert( \"OBSL\" , Null, false )"), "1"},
+        {QStringLiteral("Pravo_Uziv_Insert( \"OBNIC\" , \"x\", true )"), "0"},
+        {QStringLiteral("Pravo_Uziv_Cinnost( %1 , \"\", \"EXPORT\", %2 )").arg(folder, member), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinnost( %1 , \"\", \"EXPORT\",  )").arg(folder), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinn_Glob( \"ZALOHA\", %1 )").arg(member), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinn_Glob( \"EXPORT\", %1 )").arg(member), "0"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(test::DialectBool(Member.Cdp, text), QLatin1String(expected))
+            << text.toStdString() << " " << test::ServerMessage(Member.Cdp).toStdString();
+}
+
 TEST_F(Rights, ExplanationsSayWhy)
 {
     SetObjectRights("RWD", "R", "", true);
@@ -252,6 +278,7 @@ TEST_F(Rights, ALoginThatIsNoUserOfTheBranchGetsNothing)
     EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Objct_Uziv($1, 'R')::text || count(*) FROM TOBJCT", {Folder}),
         QStringLiteral("false0"));
     EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Uziv_Insert('OBSL')"), QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(stranger, "SELECT count(*) FROM TTRIDY"), QStringLiteral("0"));
 }
 
 TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)

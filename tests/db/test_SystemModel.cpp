@@ -68,4 +68,25 @@ TEST_F(SystemModel, ClassesShowTheReadersRights)
         QStringLiteral("OB=truefalse,OBSUOR=truetrue"));
 }
 
+TEST_F(SystemModel, OnlyTopAdministratorsAndDevelopersChangeIt)
+{
+    qint64 developerId = 0;
+    const QString developer = Branch.CreateUser(QStringLiteral("vyvojar"), QStringLiteral("heslo"), QString(), &developerId);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = $1", {developerId}));
+    const QString plain = Branch.CreateUser(QStringLiteral("bezny"), QStringLiteral("heslo"));
+    struct TCase {
+        QString Login;
+        bool Allowed;
+    };
+    for (const TCase& c : {TCase{developer, true}, TCase{plain, false}}) {
+        SCOPED_TRACE(c.Login.toStdString());
+        cdp_t user = Branch.Login(c.Login, QStringLiteral("heslo"));
+        EXPECT_EQ(test::SqlValue(user, "SELECT Je_Vyvojar()"), QLatin1String(c.Allowed ? "t" : "f"));
+        EXPECT_EQ(test::Sql(user, "SELECT Model_Entita('TPOKUS', 'Pokus')"), !c.Allowed);
+        EXPECT_EQ(test::SqlValue(user, "WITH u AS (UPDATE TSMFLD SET HINT_SMFLD = 'Nápověda' RETURNING 1) "
+                                       "SELECT count(*) > 0 FROM u"),
+            QLatin1String(c.Allowed ? "t" : "f"));
+    }
+}
+
 } // namespace
