@@ -44,9 +44,13 @@ const TExportPart exportParts[] = {
             "AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) "
             "WHERE s.schemaname = $1 AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.objid = c.oid AND d.deptype = 'i') "
             "ORDER BY c.oid"},
-    {false, "SELECT replace(replace(pg_get_functiondef(p.oid) || ';', "
+    // A routine whose search path was the import's own (SET search_path FROM
+    // CURRENT) gets it again from the import that applies the export.
+    {false, "SELECT replace(replace(replace(pg_get_functiondef(p.oid) || ';', "
             "'CREATE OR REPLACE FUNCTION ' || quote_ident($1) || '.', 'CREATE OR REPLACE FUNCTION '), "
-            "'CREATE OR REPLACE PROCEDURE ' || quote_ident($1) || '.', 'CREATE OR REPLACE PROCEDURE ') "
+            "'CREATE OR REPLACE PROCEDURE ' || quote_ident($1) || '.', 'CREATE OR REPLACE PROCEDURE '), "
+            "E'\\n SET search_path TO ' || quote_literal($1) || E', ''_lumra_sys'', ''public''\\n', "
+            "E'\\n SET search_path FROM CURRENT\\n') "
             "FROM pg_proc p WHERE p.pronamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) "
             "AND p.prokind IN ('f', 'p') ORDER BY p.oid"},
     {false, "SELECT format('CREATE TABLE %I (%s);', c.relname, string_agg(format('%I %s%s%s', a.attname, "

@@ -1,0 +1,61 @@
+#include "common/QtPrint.h"
+#include "common/TestBranch.h"
+#include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelObjects.h"
+#include "kernel/KernelTestSql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MasterBranch, FileStartsWithTheExportHeader)
+{
+    QFile file(test::MasterBranchFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << test::MasterBranchFile().toStdString();
+    EXPECT_TRUE(file.readAll().startsWith("-- Lumravia application export\n-- Application: _LUMRA_MASTER\n"));
+    EXPECT_TRUE(QFile::exists(QFileInfo(test::MasterBranchFile()).dir().filePath(QStringLiteral("TUPGRA.TDT"))));
+}
+
+TEST(MasterBranch, ImportsIntoAnEmptyServer)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch branch(db);
+    cdp_t admin = branch.Admin();
+    EXPECT_EQ(test::SqlValue(admin, "SELECT max(ID_UPGRA) FROM TUPGRA"), QStringLiteral("1"));
+    // The kernel reads records by the hidden record number: every table has it.
+    EXPECT_EQ(test::SqlValue(admin,
+                  "SELECT coalesce(string_agg(c.relname, ', ' ORDER BY c.relname), '') FROM pg_class c "
+                  "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
+                  "AND NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid "
+                  "AND a.attname = '_recnum' AND a.attidentity = 'a')"),
+        QString());
+}
+
+TEST(MasterBranch, AnExportedBranchsRoutinesWorkOnTheCopy)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch branch(db);
+    cdp_t admin = branch.Admin();
+    QTemporaryDir dir;
+    TExportApplParam param;
+    param.Application = branch.Application();
+    param.FileName = dir.filePath(QStringLiteral("vetev.apl"));
+    ASSERT_TRUE(Export_appl_param(admin, param)) << cd_Sz_error(admin);
+    ASSERT_TRUE(Import_appl_ex(admin, param.FileName, 20, QStringLiteral("kopie"))) << cd_Sz_error(admin);
+    ASSERT_FALSE(cd_Set_application_ex(admin, QStringLiteral("kopie"), 0));
+    const QString id = test::SqlValue(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Kopie')");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM kopie.TORGAN WHERE ID_ORGAN = $1", {id}), QStringLiteral("1"));
+    const QByteArray inSource = QStringLiteral("SELECT count(*) FROM %1.TOBJCT WHERE ID_OBJCT = $1")
+                                    .arg(branch.Application())
+                                    .toUtf8();
+    EXPECT_EQ(test::SqlValue(admin, inSource.constData(), {id}), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT proconfig::text FROM pg_proc WHERE oid = 'kopie.dej_cis_id'::regproc"),
+        QStringLiteral("{\"search_path=\\\"kopie\\\", _lumra_sys, public\"}"));
+}
+
+} // namespace
