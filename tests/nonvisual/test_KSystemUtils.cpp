@@ -63,8 +63,9 @@ TEST_F(KSystemUtilsTest, FileAccess)
     EXPECT_TRUE(SouborLzeOtevrit(Cesta(QStringLiteral("a.txt"))));
     QFile::setPermissions(Cesta(QStringLiteral("a.txt")), QFileDevice::ReadOwner);
     // The superuser writes whatever the permissions say.
-    if (!QFileInfo(Cesta(QStringLiteral("a.txt"))).isWritable())
+    if (!QFileInfo(Cesta(QStringLiteral("a.txt"))).isWritable()) {
         EXPECT_EQ(DejPristupKSouboru(Cesta(QStringLiteral("a.txt"))), 32);
+    }
     EXPECT_EQ(DejPristupKSouboru(Cesta(QStringLiteral("chybi.txt"))), 16);
     EXPECT_FALSE(QFile::exists(Cesta(QStringLiteral("chybi.txt")))) << "asking creates nothing";
     EXPECT_FALSE(SouborLzeOtevrit(Cesta(QStringLiteral("chybi.txt"))));
