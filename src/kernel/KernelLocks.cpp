@@ -42,16 +42,23 @@ qint64 LockKey(uint32_t tableOid, uint32_t tableRecord)
     return qint64((uint64_t(tableOid) << 32) | tableRecord);
 }
 
+// The key of the record a lock call names, on a logged-in handle.
+bool RecordKey(cdp_t cdp, tobjnum table, trecnum record, uint32_t& tableOid, uint32_t& tableRecord, qint64& key)
+{
+    if (RequireLogin(cdp) || TableRecord(cdp, table, record, tableOid, tableRecord))
+        return true;
+    key = LockKey(tableOid, tableRecord);
+    return false;
+}
+
 // change: +1 a write lock taken, -1 one released, 0 a read lock.
 bool RecordLockCall(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal, int change = 0)
 {
-    if (RequireLogin(cdp))
-        return true;
     uint32_t tableOid = 0;
     uint32_t tableRecord = 0;
-    if (TableRecord(cdp, table, record, tableOid, tableRecord))
+    qint64 key = 0;
+    if (RecordKey(cdp, table, record, tableOid, tableRecord, key))
         return true;
-    const qint64 key = LockKey(tableOid, tableRecord);
     TPgResult result = Exec(cdp, sql, {QString::number(key)});
     if (!result)
         return true;
@@ -92,13 +99,12 @@ bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count)
 {
     count = 0;
-    if (RequireLogin(cdp))
-        return true;
     uint32_t tableOid = 0;
     uint32_t tableRecord = 0;
-    if (TableRecord(cdp, table, record, tableOid, tableRecord))
+    qint64 key = 0;
+    if (RecordKey(cdp, table, record, tableOid, tableRecord, key))
         return true;
-    count = cdp->WriteLocks.value(LockKey(tableOid, tableRecord));
+    count = cdp->WriteLocks.value(key);
     return Ok(cdp);
 }
 

@@ -398,13 +398,14 @@ QString TKSQLConnection::DejIdPredmPodleSerNo(const QString& serioveCislo)
     return SKontextem(this, QStringLiteral("DejIdPredmPodleSerNo((%1)").arg(serioveCislo), [&] {
         const QString pocet =
             QStringLiteral("SET :RESULT = (SELECT Count(*) from TPREDM where SERIAL_NO_PREDM = :<Cislo)");
-        QString cislo = serioveCislo;
-        if (DejSQLInt(pocet, 0, {SQLArgText(QStringLiteral("Cislo"), cislo)}) == 0)
-            cislo = cislo.trimmed();
+        // A number padded by blanks that finds nothing is tried without them.
+        const QString orezane = serioveCislo.trimmed();
+        const bool bezMezer = orezane != serioveCislo
+                              && DejSQLInt(pocet, 0, {SQLArgText(QStringLiteral("Cislo"), serioveCislo)}) == 0;
         return JedinyNalez(pocet,
                            QStringLiteral("SET :RESULT = (SELECT ID_PREDM from TPREDM where SERIAL_NO_PREDM = "
                                           ":<Cislo)"),
-                           {SQLArgText(QStringLiteral("Cislo"), cislo)}, true);
+                           {SQLArgText(QStringLiteral("Cislo"), bezMezer ? orezane : serioveCislo)}, true);
     });
 }
 
@@ -696,7 +697,8 @@ QString TKSQLConnection::DejEladrCistou(QChar typ, const QString& adresa, QStrin
         FStProcPomocny->ParamByName(QStringLiteral("Poznamka"))->SetValue(poznamka.left(254));
         FStProcPomocny->Execute();
         poznamka = FStProcPomocny->ParamByName(QStringLiteral("Poznamka"))->AsString();
-        return FStProcPomocny->ResultParam()->AsString();
+        TParam* result = FStProcPomocny->ResultParam();
+        return result ? result->AsString() : QString();
     });
 }
 
