@@ -159,8 +159,8 @@ void ExceptLumravia::NactiStandardniText(const QString& msg)
         TKSQLQuovaStoredProc* proc = session->StProcPomocny();
         proc->SetProcName(QStringLiteral("Dej_Excpt_MsgStd"));
         proc->ClearParams();
-        proc->ParamByName(QStringLiteral("SubSys"))->SetAsString(FSubSys);
-        proc->ParamByName(QStringLiteral("ExCode"))->SetAsString(FExCode);
+        proc->ParamByName(QStringLiteral("SubSys"))->SetValue(FSubSys);
+        proc->ParamByName(QStringLiteral("ExCode"))->SetValue(FExCode);
         proc->Execute();
         QString cislo;
         if (!FIdObjct.isEmpty() && JenCislice(FIdObjct))
@@ -331,12 +331,12 @@ private:
                 E.SetContextLevel(1);
                 hodnota = E.GetIndexName().toUpper();
             }
-            proc.ParamByName(QStringLiteral("Value"))->SetAsString(hodnota);
+            proc.ParamByName(QStringLiteral("Value"))->SetValue(hodnota);
         } else {
             proc.SetProcName(QStringLiteral("Dej_Excpt_MsgStd"));
         }
-        proc.ParamByName(QStringLiteral("SubSys"))->SetAsString(E.FSubSys);
-        proc.ParamByName(QStringLiteral("ExCode"))->SetAsString(E.FExCode);
+        proc.ParamByName(QStringLiteral("SubSys"))->SetValue(E.FSubSys);
+        proc.ParamByName(QStringLiteral("ExCode"))->SetValue(E.FExCode);
         proc.Execute();
         const int resp = proc.ParamByName(QStringLiteral("Resp"))->AsInteger();
         if (resp > E.FResp)

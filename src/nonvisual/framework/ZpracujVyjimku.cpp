@@ -44,17 +44,17 @@ void Zaloguj(TKSQLConnection* session, const TZaznamLogu& z)
     if (z.IdObjct.isEmpty())
         id->Clear();
     else
-        id->SetAsLargeInt(z.IdObjct.toLongLong());
-    proc->ParamByName(QStringLiteral("Type"))->SetAsString(QStringLiteral("E"));
-    proc->ParamByName(QStringLiteral("Message"))->SetAsMemo(z.Message);
+        id->SetValue(z.IdObjct.toLongLong());
+    proc->ParamByName(QStringLiteral("Type"))->SetValue(QStringLiteral("E"));
+    proc->ParamByName(QStringLiteral("Message"))->SetValue(z.Message);
     TParam* routine = proc->ParamByName(QStringLiteral("Routine"));
-    routine->SetAsString(routine->Size() > 0 ? z.Routine.left(routine->Size()) : z.Routine);
-    proc->ParamByName(QStringLiteral("SubSys"))->SetAsString(z.SubSys);
-    proc->ParamByName(QStringLiteral("ExCode"))->SetAsString(z.ExCode);
-    proc->ParamByName(QStringLiteral("Resp"))->SetAsInteger(z.Resp);
+    routine->SetValue(routine->Size() > 0 ? z.Routine.left(routine->Size()) : z.Routine);
+    proc->ParamByName(QStringLiteral("SubSys"))->SetValue(z.SubSys);
+    proc->ParamByName(QStringLiteral("ExCode"))->SetValue(z.ExCode);
+    proc->ParamByName(QStringLiteral("Resp"))->SetValue(z.Resp);
     if (z.MaKomponentu) {
-        proc->ParamByName(QStringLiteral("CLASSNAME"))->SetAsString(z.ClassName);
-        proc->ParamByName(QStringLiteral("COMPNAME"))->SetAsString(z.CompName);
+        proc->ParamByName(QStringLiteral("CLASSNAME"))->SetValue(z.ClassName);
+        proc->ParamByName(QStringLiteral("COMPNAME"))->SetValue(z.CompName);
     }
     proc->Execute();
 }
