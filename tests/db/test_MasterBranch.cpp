@@ -35,7 +35,27 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
         QString());
 }
 
-TEST(MasterBranch, AnExportedBranchsRoutinesWorkOnTheCopy)
+TEST(MasterBranch, ATableWithoutRowSecurityIsRefused)
+{
+    QFile master(test::MasterBranchFile());
+    ASSERT_TRUE(master.open(QIODevice::ReadOnly));
+    QByteArray script = master.readAll();
+    const qsizetype grants = script.indexOf("\n-- 990_grants.sql\n");
+    ASSERT_GT(grants, 0);
+    script.insert(grants, "\nCREATE TABLE TOTEVRENA (ID_OTEVR bigint, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);\n");
+    QTemporaryDir dir;
+    QFile changed(dir.filePath(QStringLiteral("zmenena.apl")));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(script);
+    changed.close();
+    test::TTestDatabase db;
+    cdp_t admin = db.LoginSuperuser();
+    EXPECT_FALSE(Import_appl_ex(admin, changed.fileName(), 20, QStringLiteral("otevrena")));
+    EXPECT_TRUE(admin->ServerMessage.contains(QStringLiteral("Tabulky bez ochrany řádků (row-level security): totevrena")))
+        << admin->ServerMessage.toStdString();
+}
+
+TEST(MasterBranch, ACopyKeepsItsRoutinesAndRights)
 {
     test::TTestDatabase db;
     test::TLumraBranch branch(db);
@@ -56,6 +76,19 @@ TEST(MasterBranch, AnExportedBranchsRoutinesWorkOnTheCopy)
     EXPECT_EQ(test::SqlValue(admin, inSource.constData(), {id}), QStringLiteral("0"));
     EXPECT_EQ(test::SqlValue(admin, "SELECT proconfig::text FROM pg_proc WHERE oid = 'kopie.dej_cis_id'::regproc"),
         QStringLiteral("{\"search_path=\\\"kopie\\\", _lumra_sys, public\"}"));
+    // The copy's users meet the same rights as the original's.
+    const QString login = db.CreateUser(QStringLiteral("kopie"), QStringLiteral("heslo"));
+    ASSERT_FALSE(test::SqlValue(admin, "SELECT Create_Uzivatel($1, 'Uživatel kopie')", {login}).isEmpty());
+    cdp_t user = db.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(cd_Set_application_ex(user, QStringLiteral("kopie"), 0));
+    const QString own = test::SqlValue(user, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    ASSERT_FALSE(own.isEmpty()) << cd_Sz_error(user);
+    EXPECT_EQ(test::SqlValue(user, "SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSL' "
+                                   "OR TRIDA_OBJCT = 'OBSUOR'"),
+        QStringLiteral("Moje"));
+    EXPECT_TRUE(test::Sql(user, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TTRIDY WHERE KOD_TRIDY = 'OBSL' AND PRAVO_INS"),
+        QStringLiteral("1"));
 }
 
 } // namespace
