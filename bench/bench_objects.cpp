@@ -2,8 +2,8 @@
 // a relation and a log row, beside plain INSERTs of the same rows; and one
 // Pravo_Objct_Uziv call of an ordinary user, beside a plain SELECT of the
 // rows it reads. Each iteration runs the measured step and then its
-// baseline, so both meet the same server state; the reported time is the
-// measured step's, with the baseline's time and the ratio as counters.
+// baseline (which goes first alternates), so both meet the same server
+// state; the counters give each side's mean and their ratio.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it.
 #include "BenchServer.h"
@@ -65,33 +65,6 @@ void Setup()
     PQfinish(user);
 }
 
-using Clock = std::chrono::steady_clock;
-
-// One iteration: the measured step, then the baseline; manual time is the
-// measured step's.
-template <typename Measured, typename Baseline>
-void Alternate(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    double measuredSeconds = 0, baselineSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        measured();
-        const auto middle = Clock::now();
-        baseline();
-        const auto end = Clock::now();
-        const double m = std::chrono::duration<double>(middle - start).count();
-        measuredSeconds += m;
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(m);
-    }
-    const double n = double(state.iterations());
-    state.counters["measured_us"] = benchmark::Counter(measuredSeconds / n * 1e6);
-    state.counters["baseline_us"] = benchmark::Counter(baselineSeconds / n * 1e6);
-    state.counters["ratio"] = benchmark::Counter(baselineSeconds > 0 ? measuredSeconds / baselineSeconds : 0);
-    state.counters["per_second"] = benchmark::Counter(measuredSeconds > 0 ? n / measuredSeconds : 0);
-    state.counters["baseline_per_second"] = benchmark::Counter(baselineSeconds > 0 ? n / baselineSeconds : 0);
-}
-
 void CreateObject(benchmark::State& state)
 {
     PGconn* conn = UserConnect();
@@ -135,5 +108,5 @@ BENCHMARK(ObjectRight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithServer(argc, argv, Setup, {}, false);
+    return bench::RunWithServer(argc, argv, Setup, false);
 }
