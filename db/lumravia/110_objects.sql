@@ -1,0 +1,170 @@
+-- Objects, relations, relation types, object texts, the word index and the
+-- object log. Every object of every class is one TOBJCT row; a class adds
+-- one table per level whose ID column is the object's ID.
+
+CREATE TABLE TOBJCT (
+    ID_OBJCT bigint PRIMARY KEY,
+    TRIDA_OBJCT varchar(16) NOT NULL,
+    TYP_OBJCT integer NOT NULL DEFAULT 0,
+    NAZEV_OBJCT varchar(255) NOT NULL DEFAULT '',
+    NAZEV_EXT_OBJCT varchar(255),
+    CISLO_OBJCT varchar(40),
+    CIS_RADA_OBJCT varchar(20),
+    TEXT_OBJCT text,
+    TEXT_FORM_OBJCT char(1) NOT NULL DEFAULT 'T',
+    OTEC_OBJCT bigint,
+    SABLONA_OBJCT boolean NOT NULL DEFAULT false,
+    DELETED_OBJCT boolean NOT NULL DEFAULT false,
+    MATR_OBJCT boolean NOT NULL DEFAULT false,
+    -- Rights: letters R (read), W (write), D (delete) of the owner user,
+    -- of the members of the owner group and of everybody else.
+    ID_OWNUSR_OBJCT bigint,
+    ID_OWNGRP_OBJCT bigint,
+    PRAVA_OWN_OBJCT varchar(3) NOT NULL DEFAULT 'RWD',
+    PRAVA_GRP_OBJCT varchar(3) NOT NULL DEFAULT 'RW',
+    PRAVA_OTH_OBJCT varchar(3) NOT NULL DEFAULT '',
+    ID_AUTOR_OBJCT bigint,
+    ID_ACTOR_OBJCT bigint,
+    ID_REFET_OBJCT bigint,
+    ID_STAGE_OBJCT bigint,
+    ID_NEXTSTAGE_OBJCT bigint,
+    ID_FIRST_OBJCT bigint,
+    ID_VAZBY_STG_OBJCT bigint,
+    ID_SABLO_OBJCT bigint,
+    LANG_LANGS_OBJCT varchar(3),
+    DAT_CREATE_OBJCT timestamp NOT NULL DEFAULT localtimestamp(0),
+    DAT_MODIF_OBJCT timestamp,
+    DAT_VZNIK_OBJCT date,
+    DAT_ZANIK_OBJCT date,
+    DATOBL_OBJCT date,
+    DTL_END_PROC_OBJCT timestamp,
+    DTL_END_STG_OBJCT timestamp,
+    IDI_UCOBD_OBJCT integer,
+    DUCOB_OBJCT integer,
+    SIZE_OBJCT bigint,
+    OPENED_OBJCT boolean NOT NULL DEFAULT false,
+    IMG_IND_OBJCT integer,
+    PRILOHY_EXIST_OBJCT boolean NOT NULL DEFAULT false,
+    -- The object itself, for Has_update_privil(RF_ACCESSIBLE_OBJCT, n).
+    RF_ACCESSIBLE_OBJCT bigint GENERATED ALWAYS AS (ID_OBJCT) STORED,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT CHK_PRAVA_OBJCT CHECK (PRAVA_OWN_OBJCT ~ '^R?W?D?$' AND PRAVA_GRP_OBJCT ~ '^R?W?D?$'
+        AND PRAVA_OTH_OBJCT ~ '^R?W?D?$')
+);
+CREATE INDEX IDX_TRIDA_OBJCT ON TOBJCT (TRIDA_OBJCT text_pattern_ops);
+CREATE INDEX IDX_OTEC_OBJCT ON TOBJCT (OTEC_OBJCT);
+CREATE INDEX IDX_CISLO_OBJCT ON TOBJCT (CISLO_OBJCT);
+CREATE INDEX IDX_OWNUSR_OBJCT ON TOBJCT (ID_OWNUSR_OBJCT);
+
+-- Relation types: a relation of a type joins an object of class A (side A)
+-- with one of class B.
+CREATE TABLE TROLES (
+    ID_ROLES integer PRIMARY KEY,
+    KOD_ROLES varchar(30) NOT NULL DEFAULT '',
+    NAZEV_ROLES varchar(100) NOT NULL DEFAULT '',
+    NAZEV_A_ROLES varchar(100) NOT NULL DEFAULT '',
+    NAZEV_B_ROLES varchar(100) NOT NULL DEFAULT '',
+    TRIDA_A_ROLES varchar(16) NOT NULL DEFAULT 'OB',
+    TRIDA_B_ROLES varchar(16) NOT NULL DEFAULT 'OB',
+    SYSTEM_ROLES boolean NOT NULL DEFAULT false,
+    KEEP_ELADR_ROLES boolean NOT NULL DEFAULT false,
+    DT_CONTROL_SIDE_ROLES char(1),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+CREATE TABLE TVAZBY (
+    ID_VAZBY bigint PRIMARY KEY,
+    ID_ROLES_VAZBY integer NOT NULL REFERENCES TROLES,
+    ID_A_VAZBY bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_B_VAZBY bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    TRIDA_A_VAZBY varchar(16) NOT NULL,
+    TRIDA_B_VAZBY varchar(16) NOT NULL,
+    ID_OBJCT_VAZBY bigint,
+    ID_AUTOR_VAZBY bigint,
+    DT_CREATE_VAZBY timestamp NOT NULL DEFAULT localtimestamp(0),
+    DT_VALID_VAZBY timestamp,
+    DT_ACTUAL_START_VAZBY timestamp,
+    DT_ACTUAL_END_VAZBY timestamp,
+    DT_LIMIT_END_VAZBY timestamp,
+    NALEH_VAZBY integer,
+    ODEZVA_VAZBY varchar(255),
+    STAT_AKT_VAZBY char(1),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ROLE_IDA_IDB_VAZBY ON TVAZBY (ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY);
+CREATE INDEX IDX_ROLE_IDB_IDA_VAZBY ON TVAZBY (ID_ROLES_VAZBY, ID_B_VAZBY, ID_A_VAZBY);
+CREATE INDEX IDX_IDA_TRB_ROLE_VAZBY ON TVAZBY (ID_A_VAZBY, TRIDA_B_VAZBY, ID_ROLES_VAZBY);
+CREATE INDEX IDX_IDB_TRA_ROLE_VAZBY ON TVAZBY (ID_B_VAZBY, TRIDA_A_VAZBY, ID_ROLES_VAZBY);
+-- The statements name it as the relation's key index.
+CREATE UNIQUE INDEX IDX_ID_VAZBY ON TVAZBY (ID_VAZBY);
+
+-- Extensions of relations of one type: "TVA" + the type's letters, keyed by
+-- the relation's ID. Members of a distribution list (type 181).
+CREATE TABLE TVADLU (
+    ID_VADLU bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    SMI_ODESILAT_VADLU boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+-- The postal address a relation uses.
+CREATE TABLE TVVADR (
+    ID_VAZBY_VVADR bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    IDI_POST_VVADR integer,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Texts of an object by kind (KVAL: qualifiers).
+CREATE TABLE TCLOBY (
+    ID_OBJCT_CLOBY bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    KOD_CLOBY varchar(10) NOT NULL,
+    TXT_CLOBY text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_OBJCT_CLOBY, KOD_CLOBY)
+);
+
+-- Words of objects' names, numbers and texts, kept by the server.
+CREATE TABLE TWORDS (
+    ID_WORDS bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    TEXT_WORDS varchar(60) NOT NULL,
+    TRIDA_WORDS varchar(16) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_WORDS, TEXT_WORDS)
+);
+CREATE INDEX IDX_TEXT_TRIDA_WORDS ON TWORDS (TEXT_WORDS, TRIDA_WORDS);
+CREATE INDEX IDX_ID_TEXT_WORDS ON TWORDS (TEXT_WORDS, ID_WORDS);
+CREATE INDEX IDX_CAST_TEXT_WORDS ON TWORDS (TEXT_WORDS text_pattern_ops);
+CREATE INDEX IDX_ID_CAST_TEXT_WORDS ON TWORDS (TEXT_WORDS text_pattern_ops, ID_WORDS);
+CREATE INDEX IDX_TR4_CAST_TEXT_WORDS ON TWORDS (substr(TRIDA_WORDS, 1, 4), TEXT_WORDS text_pattern_ops);
+CREATE INDEX IDX_TR6_CAST_TEXT_WORDS ON TWORDS (substr(TRIDA_WORDS, 1, 6), TEXT_WORDS text_pattern_ops);
+CREATE INDEX IDX_TR8_CAST_TEXT_WORDS ON TWORDS (substr(TRIDA_WORDS, 1, 8), TEXT_WORDS text_pattern_ops);
+
+-- The log: events of objects (errors, dialogs, saves) and the changed
+-- values of one save.
+CREATE TABLE TOBJES (
+    ID_OBJES bigint PRIMARY KEY,
+    ID_OBJCT_OBJES bigint,
+    TYPE_OBJES char(1) NOT NULL,
+    SUBSYS_OBJES varchar(10),
+    EXCODE_OBJES varchar(20),
+    MESSAGE_OBJES text,
+    RESP_OBJES integer,
+    ROUTINE_OBJES varchar(255),
+    VALUE_OBJES varchar(255),
+    CLASSNAME_OBJES varchar(64),
+    COMPNAME_OBJES varchar(64),
+    ID_UZIVA_OBJES bigint,
+    LOGIN_OBJES varchar(64) NOT NULL DEFAULT session_user,
+    DAT_OBJES timestamp NOT NULL DEFAULT localtimestamp(3),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_KOMPLEX_PVL_OBJES ON TOBJES (ID_OBJCT_OBJES, TYPE_OBJES);
+
+CREATE TABLE TOBJVL (
+    ID_OBJVL bigint PRIMARY KEY,
+    ID_OBJES_OBJVL bigint NOT NULL REFERENCES TOBJES ON DELETE CASCADE,
+    ID_OBJCT_OBJVL bigint,
+    FIELD_OBJVL varchar(64) NOT NULL,
+    OLD_OBJVL text,
+    NEW_OBJVL text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_OBJCT_OBJVL ON TOBJVL (ID_OBJCT_OBJVL);

@@ -1,0 +1,150 @@
+-- The system model: classes, components with technical names, entities
+-- (tables), fields (columns) with their Czech labels, field types, code
+-- lists and their items. Components are objects (TOBJCT) whose ID is the
+-- ID of their rows here.
+
+-- Classes. TTRIDY (a view, below) shows them with the rights of the user
+-- who reads it.
+CREATE TABLE TSMTRI (
+    ID_SMTRI bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    KOD_TRIDY_SMTRI varchar(16) NOT NULL UNIQUE,
+    KOD_OTEC_SMTRI varchar(16),
+    NAZEV_MNOZ_SMTRI varchar(100),
+    NAZEV_2P_SMTRI varchar(100),
+    NAZEV_3P_SMTRI varchar(100),
+    NAZEV_4P_SMTRI varchar(100),
+    NAZEV_6P_SMTRI varchar(100),
+    NAZEV_7P_SMTRI varchar(100),
+    ROD_SMTRI char(1),
+    PORADI_SMTRI integer NOT NULL DEFAULT 0,
+    TABULKA_SMTRI varchar(30),
+    T_OBSAH_SMTRI varchar(30),
+    KOD_TRIDY_OBSAHU_SMTRI varchar(16),
+    CAN_CREATE_SMTRI boolean NOT NULL DEFAULT true,
+    READY_FOR_USE_SMTRI boolean NOT NULL DEFAULT true,
+    CISLO_AUTOGEN_SMTRI boolean NOT NULL DEFAULT false,
+    POVINNE_CISLO_SMTRI char(1) NOT NULL DEFAULT 'N',
+    NUTNA_SABLONA_SMTRI boolean NOT NULL DEFAULT false,
+    NUTNE_DAT_VZNIK_SMTRI boolean NOT NULL DEFAULT false,
+    NUTNO_DO_SLOZKY_SMTRI boolean NOT NULL DEFAULT false,
+    OWNGRP_NEED_SMTRI boolean NOT NULL DEFAULT false,
+    INIT_PROCS_SMTRI boolean NOT NULL DEFAULT false,
+    ID_DFLT_SCENA_SMTRI bigint,
+    STD_ID_DEFPR_SMTRI bigint,
+    FIELD_ACTOR_SMTRI varchar(64),
+    COLOR_SMTRI integer,
+    NUM_ICON_DATOBJ_SMTRI integer NOT NULL DEFAULT 0,
+    NUM_ICON_NODE_SMTRI integer NOT NULL DEFAULT 0,
+    NAZEXT_ZNAKU_SMTRI integer NOT NULL DEFAULT 0,
+    NAZOBJ_DISP_SMTRI varchar(255),
+    SEZNAM_FIELDU_SMTRI text,
+    SQL_LIST_SMTRI text,
+    SQL_ONE_SMTRI text,
+    W_SEZNAM_FIELDU_SMTRI text,
+    W_SEZNAM_FLD_EXT_SMTRI text,
+    W_TITLE_FIELDU_SMTRI text,
+    W_TITLE_FLD_EXT_SMTRI text,
+    -- Rights that a new object of the class gets (see TOBJCT).
+    PRAVA_GRP_SMTRI varchar(3) NOT NULL DEFAULT 'RW',
+    PRAVA_OTH_SMTRI varchar(3) NOT NULL DEFAULT '',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Who may see a class and create its objects. A class without rows is
+-- open to every user; with rows, only to the users and groups named.
+CREATE TABLE TPRTRI (
+    ID_PRTRI bigint PRIMARY KEY,
+    KOD_TRIDY_PRTRI varchar(16) NOT NULL,
+    ID_SUBJ_PRTRI bigint NOT NULL,
+    DOSTUP_PRTRI boolean NOT NULL DEFAULT true,
+    PRAVO_INS_PRTRI boolean NOT NULL DEFAULT true,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_TRIDA_PRTRI ON TPRTRI (KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI);
+
+-- Components of the model by technical name (entities, fields, roles...).
+CREATE TABLE TSMKOM (
+    ID_SMKOM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    NAZEV_TECH_SMKOM varchar(64) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
+
+CREATE TABLE TSMENT (
+    ID_SMENT bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Field types that fields may inherit their properties from.
+CREATE TABLE TSMTFL (
+    ID_SMTFL bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    TYP_SMTFL varchar(20),
+    LABEL_SMTFL varchar(100),
+    TITULEK_SMTFL varchar(100),
+    HINT_SMTFL varchar(255),
+    MASKA_SMTFL varchar(60),
+    SIRKA_SMTFL integer,
+    DISP_WIDTH_SMTFL integer,
+    ALIGNMENT_SMTFL integer,
+    ZOBRAZENI_SMTFL char(1),
+    DEFAULT_VALUE_SMTFL varchar(255),
+    CISELNIK_SMTFL varchar(30),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+CREATE TABLE TSMFLD (
+    ID_SMFLD bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    -- The entity (table) the field is a column of.
+    ID_SMENT_SMFLD bigint REFERENCES TSMENT ON DELETE CASCADE,
+    ID_TYPPOLE_SMFLD bigint REFERENCES TSMTFL,
+    TYP_SMFLD varchar(20),
+    LABEL_SMFLD varchar(100) NOT NULL DEFAULT '',
+    TITULEK_SMFLD varchar(100),
+    HINT_SMFLD varchar(255),
+    MASKA_SMFLD varchar(60),
+    SIRKA_SMFLD integer,
+    DISP_WIDTH_SMFLD integer,
+    ALIGNMENT_SMFLD integer,
+    ZOBRAZENI_SMFLD char(1),
+    DEFAULT_VALUE_SMFLD varchar(255),
+    CISELNIK_SMFLD varchar(30),
+    ID_ROLES_SMFLD integer,
+    MS_ROLES_SMFLD char(1),
+    POVINNY_SMFLD boolean NOT NULL DEFAULT false,
+    POVIN_USR_SMFLD boolean NOT NULL DEFAULT false,
+    KOPIROVAT_SMFLD boolean NOT NULL DEFAULT true,
+    LOGOVAT_SMFLD boolean NOT NULL DEFAULT false,
+    PREKLADAT_SMFLD boolean NOT NULL DEFAULT false,
+    SERVISNI_SMFLD boolean NOT NULL DEFAULT false,
+    TYPOVY_SMFLD boolean NOT NULL DEFAULT false,
+    VIEW_EXT_USER_SMFLD boolean NOT NULL DEFAULT false,
+    VIRTUAL_SMFLD boolean NOT NULL DEFAULT false,
+    VYHLEDAVACI_SMFLD boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_SMENT_SMFLD ON TSMFLD (ID_SMENT_SMFLD);
+
+-- Code lists and their items.
+CREATE TABLE TSMCIS (
+    ID_SMCIS bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    KOD_SMCIS varchar(30) NOT NULL UNIQUE,
+    MALY_CISHL_SMCIS boolean NOT NULL DEFAULT true,
+    DEFAULT_KLIC_SMCIS varchar(30),
+    FLD_KLIC_SMCIS varchar(64),
+    FLD_NAZEV_SMCIS varchar(64),
+    FLD_ORDER_SMCIS varchar(64),
+    FLD_TRIDA_SMCIS varchar(64),
+    FLD_UCOBD_SMCIS varchar(64),
+    FLD_ZOBRAZ_SMCIS varchar(64),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+CREATE TABLE TCISOB (
+    KOD_SMCIS_CISOB varchar(30) NOT NULL,
+    KLIC_CISOB varchar(30) NOT NULL,
+    NAZEV_CISOB varchar(255) NOT NULL DEFAULT '',
+    PORADI_CISOB integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (KOD_SMCIS_CISOB, KLIC_CISOB)
+);
+CREATE INDEX IDX_KOD_SMCIS_CISOB ON TCISOB (KOD_SMCIS_CISOB, PORADI_CISOB);

@@ -1,0 +1,227 @@
+-- Rights. The user is always the one the server knows from the login
+-- (session_user), looked up in TUZIVA; a session variable the client sets
+-- decides nothing here. Routines that read the tables on the user's behalf
+-- run as the branch's owner (SECURITY DEFINER) with the search path fixed to
+-- the branch as it was when they were created.
+
+CREATE INDEX IDX_LOGIN_UZIVA ON TUZIVA (lower(WBLOGNM_UZIVA));
+
+-- The logged-in user's user object; null for a login that is no user of
+-- the branch.
+CREATE FUNCTION Dej_Id_Uziv() RETURNS bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)
+$$;
+
+-- A login of a server superuser is the server's administrator and may do
+-- everything in any branch.
+CREATE FUNCTION Je_Superuser() RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
+$$;
+
+-- An administrator capability of the user (top administrator, else
+-- developer), or of the server's administrator when asked about the
+-- logged-in user.
+CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
+                ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
+                               FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
+           END
+$$;
+
+CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Ma_Uziv_Schopnost(true, IdUziv)
+$$;
+
+-- Developer mode is a fact of the user, not of the server's name.
+CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Ma_Uziv_Schopnost(false, IdUziv)
+$$;
+
+-- May change users, groups and their memberships.
+CREATE FUNCTION Je_Admin_Uziv() RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Top_Admin() OR coalesce((SELECT GRPUSR_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv()), false)
+$$;
+
+-- The user itself, its home group and the groups it is a member of.
+CREATE FUNCTION Dej_Subjekty_Uziv(IdUziv bigint) RETURNS SETOF bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT IdUziv
+    UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUziv AND HOME_GRP_UZIVA IS NOT NULL
+    UNION SELECT ID_GROUP_UROGR FROM TUROGR WHERE ID_UZIVA_UROGR = IdUziv AND ID_GROUP_UROGR IS NOT NULL
+$$;
+
+CREATE FUNCTION Je_Clen_Skupiny(IdUziv bigint, IdGroup bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT IdGroup IN (SELECT Dej_Subjekty_Uziv(IdUziv))
+$$;
+
+-- Class rights: a class without rows in TPRTRI is open to everybody.
+-- Kind 'D': the class is accessible, 'I': its objects may be created.
+CREATE FUNCTION Pravo_Tridy(Trida text, Druh char, IdUziv bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida)
+        OR EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida
+                   AND ID_SUBJ_PRTRI IN (SELECT Dej_Subjekty_Uziv(IdUziv))
+                   AND CASE Druh WHEN 'I' THEN PRAVO_INS_PRTRI ELSE DOSTUP_PRTRI END)
+$$;
+
+-- Which of the object's rights strings applies to the user and why: the
+-- explanation is what the rights window shows.
+CREATE FUNCTION Pravo_Objct_Rozbor(IdObjct bigint, Typ text, IdUziv bigint, OUT Povoleno boolean, OUT Popis text)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uziv bigint := coalesce(IdUziv, Dej_Id_Uziv());
+    pismeno char := upper(left(coalesce(Typ, ''), 1));
+    o record;
+BEGIN
+    Povoleno := false;
+    IF pismeno NOT IN ('R', 'W', 'D', 'I') THEN
+        Popis := format('Neznámý druh přístupu "%s".', Typ);
+        RETURN;
+    END IF;
+    -- Inserting into an object (placing objects in a folder) is writing it.
+    IF pismeno = 'I' THEN
+        pismeno := 'W';
+    END IF;
+    SELECT ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT
+        INTO o FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+    IF NOT FOUND THEN
+        Popis := format('Objekt %s neexistuje.', IdObjct);
+    ELSIF Je_Top_Admin(IdUziv) THEN
+        Povoleno := true;
+        Popis := 'Uživatel je vrcholový administrátor.';
+    ELSIF uziv IS NULL THEN
+        Popis := 'Přihlášený uživatel není uživatelem této datové větve.';
+    ELSIF NOT Pravo_Tridy(o.TRIDA_OBJCT, 'D', uziv) THEN
+        Popis := format('Třída %s uživateli není přístupná.', o.TRIDA_OBJCT);
+    ELSIF o.ID_OWNUSR_OBJCT = uziv THEN
+        Povoleno := strpos(o.PRAVA_OWN_OBJCT, pismeno) > 0;
+        Popis := format('Uživatel je vlastníkem objektu; práva vlastníka: "%s".', o.PRAVA_OWN_OBJCT);
+    ELSIF o.ID_OWNGRP_OBJCT IS NOT NULL AND Je_Clen_Skupiny(uziv, o.ID_OWNGRP_OBJCT) THEN
+        Povoleno := strpos(o.PRAVA_GRP_OBJCT, pismeno) > 0;
+        Popis := format('Uživatel je členem vlastnické skupiny; práva skupiny: "%s".', o.PRAVA_GRP_OBJCT);
+    ELSE
+        Povoleno := strpos(o.PRAVA_OTH_OBJCT, pismeno) > 0;
+        Popis := format('Uživatel není vlastníkem ani členem vlastnické skupiny; práva ostatních: "%s".',
+            o.PRAVA_OTH_OBJCT);
+    END IF;
+END $$;
+
+-- The third argument (a class code) is accepted for the callers that pass
+-- one; the object's own class decides.
+CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
+RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT (Pravo_Objct_Rozbor(IdObjct, Typ, IdUziv)).Povoleno
+$$;
+
+CREATE FUNCTION Pravo_Objct_Uziv_Vypis(IdObjct bigint, Typ text, IdUziv bigint DEFAULT NULL) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN r.Povoleno THEN 'Povoleno: ' ELSE 'Zakázáno: ' END || r.Popis
+    FROM Pravo_Objct_Rozbor(IdObjct, Typ, IdUziv) r
+$$;
+
+-- The list filter Has_update_privil(RF_ACCESSIBLE_OBJCT, n): RF_ACCESSIBLE_OBJCT
+-- is the object's ID; kind 1 asks for writing, any other kind for reading.
+CREATE FUNCTION Has_update_privil(IdObjct bigint, Druh integer) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Pravo_Objct_Uziv(IdObjct, CASE WHEN Druh = 1 THEN 'W' ELSE 'R' END)
+$$;
+
+-- Whether objects of the class may be created. The second argument's
+-- meaning belongs to its callers; the flag likewise.
+CREATE FUNCTION Pravo_Uziv_Insert(Trida text, Text text DEFAULT NULL, Priznak boolean DEFAULT false,
+    IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = Trida AND CAN_CREATE_SMTRI)
+       AND (Je_Top_Admin(IdUziv)
+            OR (coalesce(IdUziv, Dej_Id_Uziv()) IS NOT NULL
+                AND Pravo_Tridy(Trida, 'D', coalesce(IdUziv, Dej_Id_Uziv()))
+                AND Pravo_Tridy(Trida, 'I', coalesce(IdUziv, Dej_Id_Uziv()))))
+$$;
+
+CREATE FUNCTION Dostup_Tridy(Trida text, IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Top_Admin(IdUziv)
+        OR (coalesce(IdUziv, Dej_Id_Uziv()) IS NOT NULL AND Pravo_Tridy(Trida, 'D', coalesce(IdUziv, Dej_Id_Uziv())))
+$$;
+
+-- Activities: on an object (the user must be able to read it, and the
+-- activity be granted for the object's class or a class above it) or
+-- global (granted with an empty class).
+CREATE FUNCTION Pravo_Cinnost_Rozbor(IdObjct bigint, KodCinn text, IdUziv bigint,
+    OUT Povoleno boolean, OUT Popis text)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uziv bigint := coalesce(IdUziv, Dej_Id_Uziv());
+    trida text := '';
+BEGIN
+    Povoleno := false;
+    IF IdObjct IS NOT NULL THEN
+        SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+        IF NOT FOUND THEN
+            Popis := format('Objekt %s neexistuje.', IdObjct);
+            RETURN;
+        END IF;
+    END IF;
+    IF Je_Top_Admin(IdUziv) THEN
+        Povoleno := true;
+        Popis := 'Uživatel je vrcholový administrátor.';
+    ELSIF uziv IS NULL THEN
+        Popis := 'Přihlášený uživatel není uživatelem této datové větve.';
+    ELSIF IdObjct IS NOT NULL AND NOT Pravo_Objct_Uziv(IdObjct, 'R', NULL, uziv) THEN
+        Popis := 'Uživatel nemá právo číst objekt.';
+    ELSIF EXISTS (SELECT 1 FROM TPRCIN WHERE KOD_CINN_PRCIN = KodCinn
+                  AND ID_SUBJ_PRCIN IN (SELECT Dej_Subjekty_Uziv(uziv))
+                  AND CASE WHEN IdObjct IS NULL THEN TRIDA_PRCIN = ''
+                           ELSE starts_with(trida, TRIDA_PRCIN) END) THEN
+        Povoleno := true;
+        Popis := format('Činnost %s je uživateli nebo jeho skupině povolena.', KodCinn);
+    ELSE
+        Popis := format('Činnost %s není uživateli ani jeho skupinám povolena.', KodCinn);
+    END IF;
+END $$;
+
+CREATE FUNCTION Pravo_Uziv_Cinnost(IdObjct bigint, Trida text, KodCinn text, IdUziv bigint DEFAULT NULL)
+RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT IdObjct IS NOT NULL AND (Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv)).Povoleno
+$$;
+
+CREATE FUNCTION Pravo_Uziv_Cinn_Glob(KodCinn text, IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT (Pravo_Cinnost_Rozbor(NULL, KodCinn, IdUziv)).Povoleno
+$$;
+
+CREATE FUNCTION Pravo_Uziv_Cinnost_Vypis(IdObjct bigint, KodCinn text, IdUziv bigint DEFAULT NULL) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN r.Povoleno THEN 'Povoleno: ' ELSE 'Zakázáno: ' END || r.Popis
+    FROM Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv) r
+$$;
+
+-- Classes as the logged-in user sees them, with its rights on each. The
+-- view reads with the reader's rights (a view would otherwise read as its
+-- owner, past the row-level security of TOBJCT).
+CREATE VIEW TTRIDY WITH (security_invoker = true) AS
+SELECT t.ID_SMTRI AS ID_TRIDY, t.KOD_TRIDY_SMTRI AS KOD_TRIDY, t.KOD_OTEC_SMTRI AS KOD_OTEC_TRIDY,
+       o.NAZEV_OBJCT AS NAZEV_TRIDY, t.NAZEV_MNOZ_SMTRI AS NAZEV_MNOZ_TRIDY, t.ROD_SMTRI AS ROD_TRIDY,
+       t.PORADI_SMTRI AS PORADI_TRIDY, t.TABULKA_SMTRI AS TABULKA_TRIDY, t.T_OBSAH_SMTRI AS T_OBSAH_TRIDY,
+       t.KOD_TRIDY_OBSAHU_SMTRI AS KOD_TRIDY_OBSAHU_TRIDY, t.CAN_CREATE_SMTRI AS CAN_CREATE_TRIDY,
+       t.READY_FOR_USE_SMTRI AS READY_FOR_USE_TRIDY, t.CISLO_AUTOGEN_SMTRI AS CISLO_AUTOGEN_TRIDY,
+       t.POVINNE_CISLO_SMTRI AS POVINNE_CISLO_TRIDY, t.NUTNA_SABLONA_SMTRI AS NUTNA_SABLONA_TRIDY,
+       t.NUTNE_DAT_VZNIK_SMTRI AS NUTNE_DAT_VZNIK_TRIDY, t.NUTNO_DO_SLOZKY_SMTRI AS NUTNO_DO_SLOZKY_TRIDY,
+       t.OWNGRP_NEED_SMTRI AS OWNGRP_NEED_TRIDY, t.INIT_PROCS_SMTRI AS INIT_PROCS_TRIDY,
+       t.ID_DFLT_SCENA_SMTRI AS ID_DFLT_SCENA_TRIDY, t.STD_ID_DEFPR_SMTRI AS STD_ID_DEFPR_TRIDY,
+       t.FIELD_ACTOR_SMTRI AS FIELD_ACTOR_TRIDY, t.COLOR_SMTRI AS COLOR_TRIDY,
+       t.NUM_ICON_DATOBJ_SMTRI AS NUM_ICON_DATOBJ_TRIDY, t.NUM_ICON_NODE_SMTRI AS NUM_ICON_NODE_TRIDY,
+       t.NAZEXT_ZNAKU_SMTRI AS NAZEXT_ZNAKU_TRIDY, t.NAZOBJ_DISP_SMTRI AS NAZOBJ_DISP_TRIDY,
+       t.SEZNAM_FIELDU_SMTRI AS SEZNAM_FIELDU_TRIDY,
+       Dostup_Tridy(t.KOD_TRIDY_SMTRI) AS DOSTUP_TRIDA,
+       Pravo_Uziv_Insert(t.KOD_TRIDY_SMTRI) AS PRAVO_INS
+FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI;

@@ -1,0 +1,210 @@
+-- Creating and deleting objects and relations, the log, the word index.
+-- Each routine checks the rights of the logged-in user itself and then
+-- writes as the branch's owner.
+
+CREATE FUNCTION Odmitni(Zprava text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION '%', Zprava USING ERRCODE = '42501';
+END $$;
+
+-- The level tables of a class from the root down: TSMTRI.TABULKA_SMTRI of
+-- the class and of each class above it (TOBJCT itself left out).
+CREATE FUNCTION Dej_Tabulky_Tridy(Trida text) RETURNS TABLE (Tabulka text, Uroven integer)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    WITH RECURSIVE chain(kod, tabulka, uroven) AS (
+        SELECT KOD_OTEC_SMTRI, TABULKA_SMTRI, 0 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = Trida
+        UNION ALL
+        SELECT t.KOD_OTEC_SMTRI, t.TABULKA_SMTRI, c.uroven + 1
+        FROM chain c JOIN TSMTRI t ON t.KOD_TRIDY_SMTRI = c.kod
+        WHERE c.uroven < 20
+    )
+    SELECT lower(tabulka), -uroven FROM chain
+    WHERE tabulka IS NOT NULL AND upper(tabulka) <> 'TOBJCT'
+    GROUP BY lower(tabulka), uroven
+$$;
+
+CREATE FUNCTION CREATE_OBJCT(KodTridy text, NazevObjct text, IdOwnUsr bigint DEFAULT NULL,
+    IdOwnGrp bigint DEFAULT NULL, TypObjct integer DEFAULT NULL, OtecObjct bigint DEFAULT NULL)
+RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    trida record;
+    id bigint;
+    tabulka text;
+BEGIN
+    SELECT * INTO trida FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridy;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Třída objektů "%s" neexistuje.', KodTridy));
+    END IF;
+    IF NOT Pravo_Uziv_Insert(KodTridy) THEN
+        PERFORM Odmitni(format('Nemáte právo vytvářet objekty třídy "%s".', KodTridy));
+    END IF;
+    IF OtecObjct IS NOT NULL AND OtecObjct > 0 AND NOT Pravo_Objct_Uziv(OtecObjct, 'I') THEN
+        PERFORM Odmitni(format('Nemáte právo vkládat objekty do objektu %s.', OtecObjct));
+    END IF;
+    id := DEJ_CIS_ID();
+    INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, OTEC_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT,
+                        PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, ID_AUTOR_OBJCT)
+        VALUES (id, KodTridy, coalesce(TypObjct, trida.NUM_ICON_DATOBJ_SMTRI), left(coalesce(NazevObjct, ''), 255),
+                nullif(OtecObjct, 0), coalesce(IdOwnUsr, Dej_Id_Uziv()), IdOwnGrp,
+                trida.PRAVA_GRP_SMTRI, trida.PRAVA_OTH_SMTRI, Dej_Id_Uziv());
+    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
+        EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING id;
+    END LOOP;
+    RETURN id;
+END $$;
+
+CREATE PROCEDURE Delete_Objct(IdObjct bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct) THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjct));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'D') THEN
+        PERFORM Odmitni(format('Nemáte právo smazat objekt %s.', IdObjct));
+    END IF;
+    -- Level rows, relations, texts and words go with it (ON DELETE CASCADE).
+    DELETE FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+END $$;
+
+-- A relation may be made by whoever may read both objects and write one.
+CREATE FUNCTION Smi_Menit_Vazbu(IdA bigint, IdB bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R')
+       AND (Pravo_Objct_Uziv(IdA, 'W') OR Pravo_Objct_Uziv(IdB, 'W'))
+$$;
+
+CREATE PROCEDURE Create_Vazba(IdA bigint, IdB bigint, IdTypVazby integer, INOUT IdVazby bigint DEFAULT NULL,
+    CountStage integer DEFAULT NULL, IdStage bigint DEFAULT NULL, DtActualStart timestamp DEFAULT NULL,
+    DtLimitEnd timestamp DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    typ record;
+    trida_a text;
+    trida_b text;
+BEGIN
+    SELECT * INTO typ FROM TROLES WHERE ID_ROLES = IdTypVazby;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Typ vazby %s neexistuje.', IdTypVazby));
+    END IF;
+    SELECT TRIDA_OBJCT INTO trida_a FROM TOBJCT WHERE ID_OBJCT = IdA;
+    SELECT TRIDA_OBJCT INTO trida_b FROM TOBJCT WHERE ID_OBJCT = IdB;
+    IF trida_a IS NULL OR trida_b IS NULL THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', CASE WHEN trida_a IS NULL THEN IdA ELSE IdB END));
+    END IF;
+    IF NOT (starts_with(trida_a, typ.TRIDA_A_ROLES) AND starts_with(trida_b, typ.TRIDA_B_ROLES)) THEN
+        PERFORM Odmitni(format('Vazba typu %s nemůže spojit objekty tříd "%s" a "%s".', IdTypVazby, trida_a, trida_b));
+    END IF;
+    IF NOT Smi_Menit_Vazbu(IdA, IdB) THEN
+        PERFORM Odmitni(format('Nemáte právo vytvořit vazbu mezi objekty %s a %s.', IdA, IdB));
+    END IF;
+    IdVazby := DEJ_CIS_ID();
+    INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
+                        ID_AUTOR_VAZBY, DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY)
+        VALUES (IdVazby, IdTypVazby, IdA, IdB, trida_a, trida_b, Dej_Id_Uziv(), DtActualStart, DtLimitEnd);
+END $$;
+
+CREATE PROCEDURE Delete_Vazba(IdVazby bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
+    END IF;
+    IF NOT Smi_Menit_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
+        PERFORM Odmitni(format('Nemáte právo zrušit vazbu %s.', IdVazby));
+    END IF;
+    DELETE FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+END $$;
+
+-- Log events are numbered apart from objects: the clients keep the number
+-- as a 32-bit integer.
+CREATE SEQUENCE SEQ_ID_OBJES AS integer START WITH 1;
+
+CREATE FUNCTION OBJCT_LOG_EVENT(IdObjct bigint, Type text, SubSys text DEFAULT NULL, ExCode text DEFAULT NULL,
+    Message text DEFAULT NULL, Resp integer DEFAULT NULL, Routine text DEFAULT NULL, Value text DEFAULT NULL,
+    ClassName text DEFAULT NULL, CompName text DEFAULT NULL)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id integer := nextval('seq_id_objes');
+BEGIN
+    IF Type IS NULL OR Type = '' THEN
+        RAISE EXCEPTION 'Druh záznamu protokolu musí být vyplněn.' USING ERRCODE = '22023';
+    END IF;
+    INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES,
+                        ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES)
+        VALUES (id, nullif(IdObjct, 0), left(Type, 1), left(SubSys, 10), left(ExCode, 20), Message, Resp,
+                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv());
+    RETURN id;
+END $$;
+
+-- A changed value of one save, under a log event of the same login.
+CREATE PROCEDURE Objct_Log_Value(IdObjct bigint, IdObjes integer, FieldName text, OldValue text, NewValue text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJES WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user) THEN
+        PERFORM Odmitni(format('Záznam protokolu %s neexistuje nebo nepatří přihlášenému uživateli.', IdObjes));
+    END IF;
+    INSERT INTO TOBJVL (ID_OBJVL, ID_OBJES_OBJVL, ID_OBJCT_OBJVL, FIELD_OBJVL, OLD_OBJVL, NEW_OBJVL)
+        VALUES (nextval('seq_id_radek'), IdObjes, IdObjct, left(FieldName, 64), OldValue, NewValue);
+END $$;
+
+-- Words of a text: lower case, letters and digits, two characters or more.
+CREATE FUNCTION Dej_Slova(Txt text) RETURNS SETOF text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT DISTINCT left(w, 60) FROM regexp_split_to_table(lower(coalesce(Txt, '')), '[^[:alnum:]]+') w
+    WHERE char_length(w) >= 2
+$$;
+
+CREATE FUNCTION Obnov_Slova(IdObjct bigint) RETURNS void
+LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    DELETE FROM TWORDS WHERE ID_WORDS = IdObjct;
+    INSERT INTO TWORDS (ID_WORDS, TEXT_WORDS, TRIDA_WORDS)
+        SELECT o.ID_OBJCT, w, o.TRIDA_OBJCT
+        FROM TOBJCT o, Dej_Slova(concat_ws(' ', o.NAZEV_OBJCT, o.NAZEV_EXT_OBJCT, o.CISLO_OBJCT, o.TEXT_OBJCT)) w
+        WHERE o.ID_OBJCT = IdObjct
+        ON CONFLICT DO NOTHING;
+$$;
+
+-- Whether the object's content (name, number, text) holds the pattern,
+-- ignoring case; only for objects the user may read. The first argument
+-- (where to search) is accepted for the callers and not used.
+CREATE FUNCTION Fulltext(Kde text, IdObjct bigint, Vzorek text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(Vzorek, '') <> '' AND Pravo_Objct_Uziv(IdObjct, 'R') AND EXISTS (
+        SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct
+          AND strpos(lower(concat_ws(' ', NAZEV_OBJCT, NAZEV_EXT_OBJCT, CISLO_OBJCT, TEXT_OBJCT)), lower(Vzorek)) > 0)
+$$;
+
+-- The server's name of a session-private table.
+CREATE FUNCTION Dej_Jmeno_TMP_Table(Jmeno text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT 'KTMP_' || _lumra_sys.client_number() || '_' || Jmeno
+$$;
+
+-- A user of the branch for an existing login: a person object with its
+-- user row, in the given groups (IDs separated by commas). Administrators
+-- of users only.
+CREATE FUNCTION Create_Uzivatel(Login text, Nazev text, Skupiny text DEFAULT NULL) RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id bigint;
+BEGIN
+    IF NOT Je_Admin_Uziv() THEN
+        PERFORM Odmitni('Uživatele smí zakládat jen administrátor uživatelů.');
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(Login) AND rolcanlogin) THEN
+        PERFORM Odmitni(format('Přihlašovací jméno "%s" na serveru neexistuje.', Login));
+    END IF;
+    id := CREATE_OBJCT('OBSUOSUZ', Nazev);
+    UPDATE TOBJCT SET ID_OWNUSR_OBJCT = id, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = id;
+    UPDATE TUZIVA SET WBLOGNM_UZIVA = lower(Login) WHERE ID_UZIVA = id;
+    INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR)
+        SELECT nextval('seq_id_radek'), id, g::bigint
+        FROM unnest(string_to_array(nullif(Skupiny, ''), ',')) g;
+    RETURN id;
+END $$;

@@ -1,0 +1,103 @@
+-- Server events and upkeep on changes of objects and relations. Events go
+-- out at commit (NOTIFY), once per distinct text in a transaction.
+--   @UK_INS_OBJCT, @UK_UPD_OBJCT, @UK_DEL_OBJCT: class code:object ID:user ID
+--   @UK_INS_VAZBA, @UK_DEL_VAZBA: relation ID:relation type:ID of side A:ID of side B
+--   @UK_AVIZO (a relation made to a user): user ID:relation type:ID of side A
+
+CREATE FUNCTION Text_Udalosti_Objct(Trida text, IdObjct bigint) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Trida || ':' || IdObjct || ':' || coalesce(Dej_Id_Uziv()::text, '')
+$$;
+
+-- The guards below run with the rights of the statement (no SECURITY
+-- DEFINER): a change made by a routine of the branch (current_user is the
+-- branch's owner) was checked by that routine; a user's own statement is
+-- checked here.
+CREATE FUNCTION Trg_Objct_Pred() RETURNS trigger
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    -- Owner, owner group and the rights strings are the owner's (or a top
+    -- administrator's) to change: a group member who may write must not
+    -- make the object his own.
+    IF current_user = session_user
+       AND (NEW.ID_OWNUSR_OBJCT, NEW.ID_OWNGRP_OBJCT, NEW.PRAVA_OWN_OBJCT, NEW.PRAVA_GRP_OBJCT, NEW.PRAVA_OTH_OBJCT)
+            IS DISTINCT FROM
+           (OLD.ID_OWNUSR_OBJCT, OLD.ID_OWNGRP_OBJCT, OLD.PRAVA_OWN_OBJCT, OLD.PRAVA_GRP_OBJCT, OLD.PRAVA_OTH_OBJCT)
+       AND NOT (Je_Top_Admin() OR coalesce(OLD.ID_OWNUSR_OBJCT = Dej_Id_Uziv(), false)) THEN
+        PERFORM Odmitni(format('Vlastníka a práva objektu %s smí měnit jen jeho vlastník.', OLD.ID_OBJCT));
+    END IF;
+    NEW.DAT_MODIF_OBJCT := localtimestamp(0);
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_OBJCT_PRED BEFORE UPDATE ON TOBJCT FOR EACH ROW EXECUTE FUNCTION Trg_Objct_Pred();
+
+CREATE FUNCTION Trg_Objct_Po() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        PERFORM _lumra_sys.invoke_event('@UK_DEL_OBJCT', Text_Udalosti_Objct(OLD.TRIDA_OBJCT, OLD.ID_OBJCT));
+        RETURN OLD;
+    END IF;
+    IF TG_OP = 'INSERT' OR (NEW.NAZEV_OBJCT, NEW.NAZEV_EXT_OBJCT, NEW.CISLO_OBJCT, NEW.TEXT_OBJCT, NEW.TRIDA_OBJCT)
+            IS DISTINCT FROM (OLD.NAZEV_OBJCT, OLD.NAZEV_EXT_OBJCT, OLD.CISLO_OBJCT, OLD.TEXT_OBJCT, OLD.TRIDA_OBJCT) THEN
+        PERFORM Obnov_Slova(NEW.ID_OBJCT);
+    END IF;
+    PERFORM _lumra_sys.invoke_event(CASE TG_OP WHEN 'INSERT' THEN '@UK_INS_OBJCT' ELSE '@UK_UPD_OBJCT' END,
+        Text_Udalosti_Objct(NEW.TRIDA_OBJCT, NEW.ID_OBJCT));
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_OBJCT_PO AFTER INSERT OR UPDATE OR DELETE ON TOBJCT FOR EACH ROW EXECUTE FUNCTION Trg_Objct_Po();
+
+-- A change of a level row is a change of its object (its rows come with
+-- the object and need no event of their own). The first argument
+-- names the table's ID column.
+CREATE FUNCTION Trg_Uroven_Po() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint;
+BEGIN
+    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(TRIDA_OBJCT, ID_OBJCT))
+        FROM TOBJCT WHERE ID_OBJCT = id;
+    RETURN NEW;
+END $$;
+
+CREATE FUNCTION Trg_Vazby_Po() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v TVAZBY := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+BEGIN
+    PERFORM _lumra_sys.invoke_event(CASE TG_OP WHEN 'DELETE' THEN '@UK_DEL_VAZBA' ELSE '@UK_INS_VAZBA' END,
+        concat_ws(':', v.ID_VAZBY, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.ID_B_VAZBY));
+    IF TG_OP = 'INSERT' AND EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
+        PERFORM _lumra_sys.invoke_event('@UK_AVIZO', concat_ws(':', v.ID_B_VAZBY, v.ID_ROLES_VAZBY, v.ID_A_VAZBY));
+    END IF;
+    RETURN v;
+END $$;
+CREATE TRIGGER TRG_VAZBY_PO AFTER INSERT OR DELETE ON TVAZBY FOR EACH ROW EXECUTE FUNCTION Trg_Vazby_Po();
+
+-- Users: the administrator columns, the login and the home group are set
+-- by administrators of users only, and only a top administrator makes top
+-- administrators and developers.
+CREATE FUNCTION Trg_Uziva_Pred() RETURNS trigger
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF current_user <> session_user THEN
+        RETURN NEW;
+    END IF;
+    IF (NEW.TOP_ADMIN_UZIVA, NEW.VYVOJAR_UZIVA) IS DISTINCT FROM (OLD.TOP_ADMIN_UZIVA, OLD.VYVOJAR_UZIVA)
+            AND NOT Je_Top_Admin() THEN
+        PERFORM Odmitni('Vrcholového administrátora a vývojáře smí určit jen vrcholový administrátor.');
+    END IF;
+    IF (NEW.WBLOGNM_UZIVA, NEW.HOME_GRP_UZIVA, NEW.TOP_MANAGER_UZIVA, NEW.SABL_ADMIN_UZIVA, NEW.PRINT_ADMIN_UZIVA,
+        NEW.MAIL_ADMIN_UZIVA, NEW.GRPUSR_ADMIN_UZIVA, NEW.ACCOUNT_ADMIN_UZIVA, NEW.INTERNI_UZIVA,
+        NEW.LIMIT_EMAIL_SEND_UZIVA, NEW.LIMIT_POVOL_PLAT_UZIVA)
+            IS DISTINCT FROM
+       (OLD.WBLOGNM_UZIVA, OLD.HOME_GRP_UZIVA, OLD.TOP_MANAGER_UZIVA, OLD.SABL_ADMIN_UZIVA, OLD.PRINT_ADMIN_UZIVA,
+        OLD.MAIL_ADMIN_UZIVA, OLD.GRPUSR_ADMIN_UZIVA, OLD.ACCOUNT_ADMIN_UZIVA, OLD.INTERNI_UZIVA,
+        OLD.LIMIT_EMAIL_SEND_UZIVA, OLD.LIMIT_POVOL_PLAT_UZIVA)
+            AND NOT Je_Admin_Uziv() THEN
+        PERFORM Odmitni('Oprávnění a přihlašovací jméno uživatele smí měnit jen administrátor uživatelů.');
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_UZIVA_PRED BEFORE UPDATE ON TUZIVA FOR EACH ROW EXECUTE FUNCTION Trg_Uziva_Pred();

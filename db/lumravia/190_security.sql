@@ -1,0 +1,86 @@
+-- Who may do what with the tables of the branch, whatever program the user
+-- connects with. Every login (role Everybody) may use the branch; rows are
+-- filtered by the rights functions (row-level security). The branch's
+-- owner, which runs the routines, is not bound by the policies.
+
+-- Objects and their level tables: each row is as readable, changeable and
+-- deletable as its object. The column names the object.
+CREATE FUNCTION Chran_Objektovou_Tabulku(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (Pravo_Objct_Uziv(%I, ''R''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (Pravo_Objct_Uziv(%I, ''W'')) '
+                   'WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec, Sloupec);
+    EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (Pravo_Objct_Uziv(%I, ''D''))', Tabulka, Sloupec);
+    IF Tabulka <> 'tobjct' THEN
+        EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))',
+            Tabulka, Sloupec);
+        EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
+                       'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
+    END IF;
+END $$;
+
+-- Tables that everybody reads and only the given administrators change.
+CREATE FUNCTION Chran_Spravcovskou_Tabulku(Tabulka text, Podminka text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (true)', Tabulka);
+    EXECUTE format('CREATE POLICY spravuj ON %I FOR ALL USING (%s) WITH CHECK (%s)', Tabulka, Podminka, Podminka);
+END $$;
+
+DO $$
+BEGIN
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO everybody', current_schema());
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO everybody', current_schema());
+END $$;
+GRANT USAGE ON SEQUENCE SEQ_ID_RADEK TO everybody;
+
+-- Inserting an object: objects of a class the user may create, placed in
+-- an object he may insert into.
+SELECT Chran_Objektovou_Tabulku('tobjct', 'id_objct');
+CREATE POLICY vloz ON TOBJCT FOR INSERT WITH CHECK (
+    Pravo_Uziv_Insert(TRIDA_OBJCT)
+    AND (OTEC_OBJCT IS NULL OR OTEC_OBJCT = 0 OR Pravo_Objct_Uziv(OTEC_OBJCT, 'I')));
+
+SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
+    ('tsubjc', 'id_subjc'), ('torgan', 'id_organ'), ('tosoby', 'id_osoby'), ('tdokla', 'id_dokla'),
+    ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'),
+    ('tcloby', 'id_objct_cloby')) AS x(t, c);
+
+-- Relations: seen when both objects are, made and removed by whoever may
+-- read both and write one; their extensions follow their relation.
+ALTER TABLE TVAZBY ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TVAZBY FOR SELECT USING (Pravo_Objct_Uziv(ID_A_VAZBY, 'R') AND Pravo_Objct_Uziv(ID_B_VAZBY, 'R'));
+CREATE POLICY pis ON TVAZBY FOR ALL USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
+    WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
+ALTER TABLE TVADLU ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vazba ON TVADLU FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VADLU));
+ALTER TABLE TVVADR ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vazba ON TVVADR FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VAZBY_VVADR));
+
+-- Words and the log are written by the server only; a user sees the words
+-- of the objects he may read and the log of those objects and his own.
+REVOKE INSERT, UPDATE, DELETE ON TWORDS, TOBJES, TOBJVL FROM everybody;
+ALTER TABLE TWORDS ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TWORDS FOR SELECT USING (Pravo_Objct_Uziv(ID_WORDS, 'R'));
+ALTER TABLE TOBJES ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TOBJES FOR SELECT USING (LOGIN_OBJES = session_user OR Je_Top_Admin()
+    OR (ID_OBJCT_OBJES IS NOT NULL AND Pravo_Objct_Uziv(ID_OBJCT_OBJES, 'R')));
+ALTER TABLE TOBJVL ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TOBJVL FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJES WHERE ID_OBJES = ID_OBJES_OBJVL));
+
+-- The user table: administrators of users add and remove users; a user
+-- edits his own row, where a trigger keeps the administrator columns.
+ALTER TABLE TUZIVA ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TUZIVA FOR SELECT USING (true);
+CREATE POLICY spravuj ON TUZIVA FOR ALL USING (Je_Admin_Uziv()) WITH CHECK (Je_Admin_Uziv());
+CREATE POLICY sam ON TUZIVA FOR UPDATE USING (ID_UZIVA = Dej_Id_Uziv()) WITH CHECK (ID_UZIVA = Dej_Id_Uziv());
+
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'), ('tprtri'), ('tprcin')) AS x(t);
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
+    ('tupgra'), ('troles'), ('tsmtri'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
+
+DROP FUNCTION Chran_Objektovou_Tabulku(text, text);
+DROP FUNCTION Chran_Spravcovskou_Tabulku(text, text);

@@ -1,0 +1,154 @@
+#include "db/BranchTestSupport.h"
+#include "kernel/KernelEvents.h"
+
+#include <QStringList>
+
+namespace {
+
+// Objects and relations made through the routines, with a second session
+// listening to the server events they raise.
+class Objects : public test::TBranchTest {
+protected:
+    void SetUp() override
+    {
+        // A relation type between organisations and subjects, as master data gives them.
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES) "
+                                      "VALUES (9001, 'Zkušební vazba', 'OBSUOR', 'OBSU')"));
+        Listener = Branch.Admin();
+        for (const char* name : {"@UK_INS_OBJCT", "@UK_UPD_OBJCT", "@UK_DEL_OBJCT", "@UK_INS_VAZBA", "@UK_DEL_VAZBA",
+                 "@UK_AVIZO"}) {
+            int handle = 0;
+            ASSERT_FALSE(cd_Register_event(Listener, QString::fromLatin1(name), QString(), false, handle));
+            Names[handle] = QString::fromLatin1(name);
+        }
+    }
+
+    // The events that reached the listener, "name param" each, in order.
+    QStringList Events()
+    {
+        QStringList events;
+        for (;;) {
+            int handle = 0, value = 0, result = 0;
+            QString param;
+            if (cd_Wait_for_event(Listener, 300, handle, value, param, 1024, result) || result != WAIT_EVENT)
+                return events;
+            events << Names[handle] + QLatin1Char(' ') + param;
+        }
+    }
+
+    cdp_t Listener = nullptr;
+    std::map<int, QString> Names;
+};
+
+TEST_F(Objects, CreatingAnObjectFillsItsLevelsAndAnnouncesIt)
+{
+    const QString id = CreateObject("OBSUOR", "Žluťoučká s.r.o.");
+    ASSERT_FALSE(id.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT concat_ws(',', o.TRIDA_OBJCT, s.ID_SUBJC IS NOT NULL, r.ID_ORGAN IS NOT NULL, "
+                                    "o.ID_OWNUSR_OBJCT IS NULL) FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT "
+                                    "JOIN TORGAN r ON r.ID_ORGAN = o.ID_OBJCT WHERE o.ID_OBJCT = $1",
+                  {id}),
+        QStringLiteral("OBSUOR,t,t,t"));
+    // Words of the name (two letters or more), in lower case, for the full-text search.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(TEXT_WORDS, ' ' ORDER BY TEXT_WORDS) FROM TWORDS WHERE ID_WORDS = $1",
+                  {id}),
+        QStringLiteral("žluťoučká"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Fulltext('', $1, 'LUŤOUČ')::text || Fulltext('', $1, 'kůň')::text", {id}),
+        QStringLiteral("truefalse"));
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_OBJCT OBSUOR:%1:").arg(id)});
+
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TORGAN SET ICO_ORGAN = '12345678' WHERE ID_ORGAN = $1", {id}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET NAZEV_OBJCT = 'Kůň a.s.' WHERE ID_OBJCT = $1", {id}));
+    EXPECT_EQ(Events(), QStringList(2, QStringLiteral("@UK_UPD_OBJCT OBSUOR:%1:").arg(id)));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(TEXT_WORDS, ' ' ORDER BY TEXT_WORDS) FROM TWORDS WHERE ID_WORDS = $1",
+                  {id}),
+        QStringLiteral("kůň"));
+}
+
+TEST_F(Objects, RefusesUnknownClassesAndRelationsOfOtherClasses)
+{
+    EXPECT_TRUE(CreateObject("OBXX", "Nic").isEmpty());
+    EXPECT_TRUE(test::ServerMessage(Admin).contains(QStringLiteral("Třída objektů \"OBXX\" neexistuje"))) << test::ServerMessage(Admin).toStdString();
+    const QString person = CreateObject("OBSUOS", "Osoba");
+    const QString folder = CreateObject("OBSL", "Složka");
+    EXPECT_TRUE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 9001)", {person, folder}));
+    EXPECT_TRUE(test::ServerMessage(Admin).contains(QStringLiteral("nemůže spojit"))) << test::ServerMessage(Admin).toStdString();
+    EXPECT_TRUE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 1)", {person, folder}));
+}
+
+TEST_F(Objects, RelationsLogAndDeletion)
+{
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    const QString person = CreateObject("OBSUOS", "Jan Novák");
+    Events();
+    // The dialect's call with three arguments, as the clients send it.
+    ASSERT_FALSE(cd_SQL_execute(Admin, QStringLiteral("Call Create_Vazba( %1, %2, 9001 );").arg(firm, person), nullptr))
+        << test::ServerMessage(Admin).toStdString();
+    const QString relation = test::SqlValue(Admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1", {firm});
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT TRIDA_A_VAZBY || '>' || TRIDA_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {relation}),
+        QStringLiteral("OBSUOR>OBSUOS"));
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_VAZBA %1:9001:%2:%3").arg(relation, firm, person)});
+
+    // One log event, several changed values under it.
+    const QString event = test::SqlValue(Admin,
+        "SELECT OBJCT_LOG_EVENT(IdObjct => $1, Type => 'V', SubSys => 'VAL', ExCode => 'R', Message => '', Resp => 1, "
+        "Routine => 'Test')",
+        {firm});
+    ASSERT_FALSE(event.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    for (const char* field : {"NAZEV_OBJCT", "CISLO_OBJCT"})
+        ASSERT_FALSE(test::Sql(Admin, "CALL Objct_Log_Value($1, $2, $3, 'staré', 'nové')", {firm, event, field}))
+            << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(FIELD_OBJVL, ',' ORDER BY FIELD_OBJVL) FROM TOBJVL "
+                                    "WHERE ID_OBJES_OBJVL = $1 AND ID_OBJCT_OBJVL = $2",
+                  {event, firm}),
+        QStringLiteral("CISLO_OBJCT,NAZEV_OBJCT"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT OBJCT_LOG_EVENT($1, 'E')::bigint > $2::bigint", {firm, event}),
+        QStringLiteral("t"));
+
+    ASSERT_FALSE(cd_SQL_execute(Admin, QStringLiteral("CALL Delete_Objct(%1)").arg(firm), nullptr))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT (SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1) "
+                                    "+ (SELECT count(*) FROM TSUBJC WHERE ID_SUBJC = $1) "
+                                    "+ (SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $2) "
+                                    "+ (SELECT count(*) FROM TWORDS WHERE ID_WORDS = $1)",
+                  {firm, relation}),
+        QStringLiteral("0"));
+    // The log outlives its object.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1", {firm}), QStringLiteral("2"));
+    EXPECT_EQ(Events(), (QStringList{QStringLiteral("@UK_DEL_OBJCT OBSUOR:%1:").arg(firm),
+                            QStringLiteral("@UK_DEL_VAZBA %1:9001:%2:%3").arg(relation, firm, person)}));
+}
+
+TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
+{
+    qint64 user = 0;
+    Branch.CreateUser(QStringLiteral("avizo"), QStringLiteral("heslo"), QString(), &user);
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    Events();
+    ASSERT_FALSE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 9001)", {firm, user})) << test::ServerMessage(Admin).toStdString();
+    const QStringList events = Events();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:9001:%2").arg(user).arg(firm));
+}
+
+TEST_F(Objects, EventsCarryTheUserWhoChanged)
+{
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("autor"), QStringLiteral("heslo"), QString(), &id);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {id}));
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    Events();
+    const QString folder = test::SqlValue(user, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_OBJCT OBSL:%1:%2").arg(folder).arg(id)});
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT ID_OWNUSR_OBJCT = $2 AND ID_AUTOR_OBJCT = $2 FROM TOBJCT WHERE ID_OBJCT = $1",
+                  {folder, id}),
+        QStringLiteral("t"));
+}
+
+TEST_F(Objects, TemporaryTableNamesBelongToTheClient)
+{
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Jmeno_TMP_Table('SEZNAM') = 'KTMP_' || _lumra_sys.client_number() || '_SEZNAM'"),
+        QStringLiteral("t"));
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "db/BranchTestSupport.h"
+
+namespace {
+
+// Users of the branch: an owner, a member of the owner group, somebody
+// else and a top administrator, each with a login; a folder of the owner
+// and the group.
+class Rights : public test::TBranchTest {
+protected:
+    struct TUser {
+        QString Login;
+        qint64 Id = 0;
+        cdp_t Cdp = nullptr;
+    };
+
+    void SetUp() override
+    {
+        Group = CreateObject("OBSUSK", "Obchod");
+        Owner = NewUser("vlastnik");
+        Member = NewUser("clen", Group);
+        Other = NewUser("jiny");
+        Top = NewUser("sef");
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {Top.Id}));
+        Folder = CreateObject("OBSL", "Složka", Owner.Id, Group);
+    }
+
+    TUser NewUser(const char* prefix, const QString& groups = QString())
+    {
+        TUser user;
+        user.Login = Branch.CreateUser(QString::fromLatin1(prefix), QStringLiteral("heslo"), groups, &user.Id);
+        user.Cdp = Branch.Login(user.Login, QStringLiteral("heslo"));
+        return user;
+    }
+
+    void SetObjectRights(const char* own, const char* grp, const char* oth, bool withGroup = true)
+    {
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_OWN_OBJCT = $2, PRAVA_GRP_OBJCT = $3, PRAVA_OTH_OBJCT = $4, "
+                                      "ID_OWNGRP_OBJCT = $5 WHERE ID_OBJCT = $1",
+            {Folder, own, grp, oth, withGroup ? QVariant(Group) : QVariant()}))
+            << test::ServerMessage(Admin).toStdString();
+    }
+
+    // The letters of R, W, D, I that the server grants, asked by the
+    // administrator about the user and by the user about himself.
+    QString Granted(const TUser& user, const char* sql)
+    {
+        QString letters;
+        for (const char* letter : {"R", "W", "D", "I"})
+            if (test::SqlValue(user.Cdp, sql, {Folder, letter}) == QLatin1String("t"))
+                letters += QLatin1String(letter);
+        return letters;
+    }
+
+    QString GrantedByAdmin(const TUser& user)
+    {
+        QString letters;
+        for (const char* letter : {"R", "W", "D", "I"})
+            if (test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv($1, $2, NULL, $3)", {Folder, letter, user.Id})
+                == QLatin1String("t"))
+                letters += QLatin1String(letter);
+        return letters;
+    }
+
+    // What the user's own plain SQL may do with the folder: R it reads the
+    // object and its level row, W it changes it, D it deletes it (rolled back).
+    QString PlainSql(const TUser& user)
+    {
+        QString letters;
+        if (test::SqlValue(user.Cdp, "SELECT (SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1) "
+                                     "+ (SELECT count(*) FROM TSLOZK WHERE ID_SLOZK = $1)", {Folder})
+            == QLatin1String("2"))
+            letters += QLatin1Char('R');
+        if (test::SqlValue(user.Cdp, "WITH u AS (UPDATE TOBJCT SET TEXT_OBJCT = 'změna' WHERE ID_OBJCT = $1 RETURNING 1) "
+                                     "SELECT count(*) FROM u", {Folder})
+            == QLatin1String("1"))
+            letters += QLatin1Char('W');
+        EXPECT_FALSE(test::Sql(user.Cdp, "BEGIN"));
+        if (test::SqlValue(user.Cdp, "WITH d AS (DELETE FROM TOBJCT WHERE ID_OBJCT = $1 RETURNING 1) SELECT count(*) FROM d",
+                {Folder})
+            == QLatin1String("1"))
+            letters += QLatin1Char('D');
+        EXPECT_FALSE(test::Sql(user.Cdp, "ROLLBACK"));
+        return letters;
+    }
+
+    QString Group;
+    QString Folder;
+    TUser Owner, Member, Other, Top;
+};
+
+TEST_F(Rights, OwnerGroupAndOthers)
+{
+    struct TCase {
+        const char* Own;
+        const char* Grp;
+        const char* Oth;
+        bool WithGroup;
+        const char* Owner;
+        const char* Member;
+        const char* Other;
+    };
+    // I (inserting into the object) goes with W.
+    const TCase cases[] = {
+        {"RWD", "RW", "R", true, "RWDI", "RWI", "R"},
+        {"RWD", "R", "", true, "RWDI", "R", ""},
+        {"R", "RWD", "RWD", true, "R", "RWDI", "RWDI"},
+        {"RWD", "RWD", "", false, "RWDI", "", ""},
+        {"", "", "", true, "", "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Own) + "/" + c.Grp + "/" + c.Oth + (c.WithGroup ? "" : " no group"));
+        SetObjectRights(c.Own, c.Grp, c.Oth, c.WithGroup);
+        const std::pair<const TUser*, const char*> expected[] = {
+            {&Owner, c.Owner}, {&Member, c.Member}, {&Other, c.Other}, {&Top, "RWDI"}};
+        for (const auto& [user, letters] : expected) {
+            SCOPED_TRACE(user->Login.toStdString());
+            EXPECT_EQ(GrantedByAdmin(*user), QLatin1String(letters));
+            EXPECT_EQ(Granted(*user, "SELECT Pravo_Objct_Uziv($1, $2)"), QLatin1String(letters));
+            // The list filter: 1 writing, other kinds reading.
+            EXPECT_EQ(test::SqlValue(user->Cdp, "SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT, 2) FROM TOBJCT "
+                                                "WHERE ID_OBJCT = $1", {Folder}) == QLatin1String("t"),
+                QByteArray(letters).contains('R'));
+            EXPECT_EQ(PlainSql(*user), QString::fromLatin1(letters).remove(QLatin1Char('I')));
+        }
+    }
+}
+
+TEST_F(Rights, TheClientsTextsRunAsTheySendThem)
+{
+    SetObjectRights("RWD", "R", "", true);
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1), (2, 'ZALOHA', '', $1)",
+        {Member.Id}));
+    const QString folder = Folder;
+    const QString member = QString::number(Member.Id);
+    // An empty user ID leaves the argument empty: the logged-in user.
+    const std::pair<QString, const char*> cases[] = {
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"W\", , %2 )").arg(folder, member), "0"},
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"R\", , %2 )").arg(folder, member), "1"},
+        {QStringLiteral("Pravo_Objct_Uziv( %1, \"R\", ,  )").arg(folder), "1"},
+        {QStringLiteral("Pravo_Objct_Uziv(%1, \"D\")").arg(folder), "0"},
+        {QStringLiteral("Pravo_Uziv_Insert( \"OBSL\" , Null, false )"), "1"},
+        {QStringLiteral("Pravo_Uziv_Insert( \"OBNIC\" , \"x\", true )"), "0"},
+        {QStringLiteral("Pravo_Uziv_Cinnost( %1 , \"\", \"EXPORT\", %2 )").arg(folder, member), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinnost( %1 , \"\", \"EXPORT\",  )").arg(folder), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinn_Glob( \"ZALOHA\", %1 )").arg(member), "1"},
+        {QStringLiteral("Pravo_Uziv_Cinn_Glob( \"EXPORT\", %1 )").arg(member), "0"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(test::DialectBool(Member.Cdp, text), QLatin1String(expected))
+            << text.toStdString() << " " << test::ServerMessage(Member.Cdp).toStdString();
+}
+
+TEST_F(Rights, ExplanationsSayWhy)
+{
+    SetObjectRights("RWD", "R", "", true);
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv_Vypis($1, 'W', $2)", {Folder, Member.Id}),
+        QStringLiteral("Zakázáno: Uživatel je členem vlastnické skupiny; práva skupiny: \"R\"."));
+    EXPECT_EQ(test::SqlValue(Owner.Cdp, "SELECT Pravo_Objct_Uziv_Vypis($1, 'D')", {Folder}),
+        QStringLiteral("Povoleno: Uživatel je vlastníkem objektu; práva vlastníka: \"RWD\"."));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv_Vypis(-5, 'R', $1)", {Owner.Id}),
+        QStringLiteral("Zakázáno: Objekt -5 neexistuje."));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv_Vypis($1, 'X', $2)", {Folder, Owner.Id}),
+        QStringLiteral("Zakázáno: Neznámý druh přístupu \"X\"."));
+}
+
+TEST_F(Rights, ClassRightsDecideCreatingAndSeeing)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI) VALUES (1, 'OBPD', $1)",
+        {Group}));
+    const QString product = CreateObject("OBPD", "Šroub", Owner.Id, Group);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1", {product}));
+    struct TCase {
+        const TUser* User;
+        const char* Answer; // Pravo_Uziv_Insert, Dostup_Tridy, reads the product
+    };
+    const TCase cases[] = {{&Member, "t,t,t"}, {&Other, "f,f,f"}, {&Top, "t,t,t"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.User->Login.toStdString());
+        EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT concat_ws(',', Pravo_Uziv_Insert('OBPD', NULL, false), "
+                                              "Dostup_Tridy('OBPD'), Pravo_Objct_Uziv($1, 'R'))",
+                      {product}),
+            QLatin1String(c.Answer));
+        EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT PRAVO_INS FROM TTRIDY WHERE KOD_TRIDY = 'OBPD'"),
+            QString(QLatin1Char(c.Answer[0])));
+    }
+    EXPECT_FALSE(test::SqlValue(Member.Cdp, "SELECT CREATE_OBJCT('OBPD', 'Matice')").isEmpty());
+    EXPECT_TRUE(test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBPD', 'Matice')").isEmpty());
+    EXPECT_TRUE(test::ServerMessage(Other.Cdp).contains(QStringLiteral("Nemáte právo vytvářet objekty třídy \"OBPD\"")))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    // Plain SQL meets the same refusal.
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT) "
+                                     "VALUES (DEJ_CIS_ID(), 'OBPD', $1)", {Other.Id}));
+    EXPECT_FALSE(test::Sql(Other.Cdp, "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT) "
+                                      "VALUES (DEJ_CIS_ID(), 'OBSUOR', $1)", {Other.Id}))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    // Placing an object into a folder needs the right to insert into it.
+    SetObjectRights("RWD", "R", "R", true);
+    EXPECT_TRUE(test::SqlValue(Member.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Podsložka', NULL, NULL, NULL, $1)", {Folder})
+                    .isEmpty());
+    EXPECT_FALSE(test::SqlValue(Owner.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Podsložka', NULL, NULL, NULL, $1)", {Folder})
+                     .isEmpty());
+}
+
+TEST_F(Rights, Activities)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1), (2, 'ZALOHA', '', $2)",
+        {Group, Owner.Id}));
+    SetObjectRights("RWD", "R", "R", true);
+    struct TCase {
+        const TUser* User;
+        const char* Answer; // EXPORT of the folder, EXPORT globally, ZALOHA globally
+    };
+    const TCase cases[] = {{&Owner, "f,f,t"}, {&Member, "t,f,f"}, {&Other, "f,f,f"}, {&Top, "t,t,t"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.User->Login.toStdString());
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT concat_ws(',', Pravo_Uziv_Cinnost($1, '', 'EXPORT', $2), "
+                                        "Pravo_Uziv_Cinn_Glob('EXPORT', $2), Pravo_Uziv_Cinn_Glob('ZALOHA', $2))",
+                      {Folder, c.User->Id}),
+            QLatin1String(c.Answer));
+        EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT Pravo_Uziv_Cinnost($1, '', 'EXPORT')", {Folder}),
+            QString(QLatin1Char(c.Answer[0])));
+    }
+    // An object the user may not read allows him no activity on it.
+    SetObjectRights("RWD", "", "", true);
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Uziv_Cinnost_Vypis($1, 'EXPORT', $2)", {Folder, Member.Id}),
+        QStringLiteral("Zakázáno: Uživatel nemá právo číst objekt."));
+}
+
+TEST_F(Rights, NoWayAroundTheRights)
+{
+    SetObjectRights("RWD", "RW", "", true);
+    // A session variable the client sets is no identity.
+    ASSERT_FALSE(test::Sql(Other.Cdp, "SELECT _lumra_sys.set_session_variable('IdUserLumra', $1)", {Top.Id}));
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R')", {Folder}), QStringLiteral("f"));
+    // A group member who may write may not take the object over.
+    EXPECT_TRUE(test::Sql(Member.Cdp, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $2 WHERE ID_OBJCT = $1", {Folder, Member.Id}));
+    EXPECT_TRUE(test::ServerMessage(Member.Cdp).contains(QStringLiteral("smí měnit jen jeho vlastník")));
+    EXPECT_TRUE(test::Sql(Member.Cdp, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RWD' WHERE ID_OBJCT = $1", {Folder}));
+    EXPECT_FALSE(test::Sql(Owner.Cdp, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1", {Folder}));
+    // Nobody makes himself an administrator; a user edits his own row only.
+    EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {Other.Id}));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = $1", {Other.Id}));
+    EXPECT_FALSE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA = 'S pozdravem' WHERE ID_UZIVA = $1",
+        {Other.Id}));
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "WITH u AS (UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA = 'x' WHERE ID_UZIVA = $1 "
+                                        "RETURNING 1) SELECT count(*) FROM u", {Owner.Id}),
+        QStringLiteral("0"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR) VALUES (77, $1, $2)",
+        {Other.Id, Group}));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI) VALUES (77, 'OBSL', $1)",
+        {Other.Id}));
+    // The model, the words and the log are not the users' to write.
+    EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TSMFLD SET LABEL_SMFLD = 'x'") || test::SqlValue(Admin,
+        "SELECT count(*) FROM TSMFLD WHERE LABEL_SMFLD = 'x'") == QLatin1String("0"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TWORDS (ID_WORDS, TEXT_WORDS, TRIDA_WORDS) VALUES ($1, 'xx', 'OBSL')",
+        {Folder}));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "DELETE FROM TOBJES"));
+    const QString event = test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder});
+    EXPECT_TRUE(test::Sql(Other.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, event}));
+    EXPECT_FALSE(test::Sql(Owner.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, event}));
+    // The routines check the same rights.
+    EXPECT_TRUE(test::Sql(Other.Cdp, "CALL Delete_Objct($1)", {Folder}));
+    EXPECT_TRUE(test::ServerMessage(Other.Cdp).contains(QStringLiteral("Nemáte právo smazat objekt")));
+    EXPECT_TRUE(test::Sql(Member.Cdp, "CALL Delete_Objct($1)", {Folder}));
+    EXPECT_TRUE(test::SqlValue(Other.Cdp, "SELECT Create_Uzivatel($1, 'Já')", {Other.Login}).isEmpty());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1 AND PRAVA_OTH_OBJCT = 'R'",
+                  {Folder}),
+        QStringLiteral("1"));
+}
+
+TEST_F(Rights, ALoginThatIsNoUserOfTheBranchGetsNothing)
+{
+    SetObjectRights("RWD", "RWD", "RWD", true);
+    const QString login = Db.CreateUser(QStringLiteral("cizi"), QStringLiteral("heslo"));
+    cdp_t stranger = Branch.Login(login, QStringLiteral("heslo"));
+    EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Objct_Uziv($1, 'R')::text || count(*) FROM TOBJCT", {Folder}),
+        QStringLiteral("false0"));
+    EXPECT_EQ(test::SqlValue(stranger, "SELECT Pravo_Uziv_Insert('OBSL')"), QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(stranger, "SELECT count(*) FROM TTRIDY"), QStringLiteral("0"));
+}
+
+TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES) VALUES (9002, 'Obecná vazba')"));
+    SetObjectRights("RWD", "R", "R", true);
+    const QString own = test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    ASSERT_FALSE(own.isEmpty()) << test::ServerMessage(Other.Cdp).toStdString();
+    // Other may write his folder and read the shared one: the relation is his to make.
+    EXPECT_FALSE(test::Sql(Other.Cdp, "CALL Create_Vazba($1, $2, 9002)", {own, Folder}))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    // Member reads the shared folder but not Other's (no rights for others): refused.
+    EXPECT_TRUE(test::Sql(Member.Cdp, "CALL Create_Vazba($1, $2, 9002)", {Folder, own}));
+    EXPECT_TRUE(test::Sql(Member.Cdp, "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, "
+                                      "TRIDA_A_VAZBY, TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), 9002, $1, $2, 'OBSL', 'OBSL')",
+        {Folder, own}));
+    EXPECT_EQ(test::SqlValue(Member.Cdp, "SELECT count(*) FROM TVAZBY"), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT count(*) FROM TVAZBY"), QStringLiteral("1"));
+}
+
+} // namespace
