@@ -1,7 +1,8 @@
 # Writes an application export: the kernel's header naming the application,
 # then the given SQL files in order, then the rows of the upgrade table.
 # The upgrade table itself is written beside it as the saved table file
-# (CSV with a header, as the kernel saves and restores tables).
+# (CSV with a header, as the kernel saves and restores tables) when
+# UPGRADES_OUTPUT names it.
 #   -DAPPLICATION=name -DOUTPUT=file -DSOURCES=a.sql|b.sql
 #   -DUPGRADES=TUPGRA.csv -DUPGRADES_OUTPUT=TUPGRA.TDT
 
@@ -29,4 +30,6 @@ endforeach()
 
 file(WRITE ${OUTPUT}.tmp "${script}")
 file(RENAME ${OUTPUT}.tmp ${OUTPUT})
-configure_file(${UPGRADES} ${UPGRADES_OUTPUT} COPYONLY)
+if(UPGRADES_OUTPUT)
+    configure_file(${UPGRADES} ${UPGRADES_OUTPUT} COPYONLY)
+endif()

@@ -79,6 +79,54 @@ $$;
 CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2str(t timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT to_char(t, 'FMDD.FMMM.YYYY HH24:MI:SS') $$;
 
+-- The platform's formats of dates and times as text: 0 writes day and
+-- month without leading zeros (5.3.2024), any other format with them
+-- (05.03.2024); times are always hours, minutes and seconds.
+CREATE OR REPLACE FUNCTION _lumra_sys.date2str(d date, format integer DEFAULT 0) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT to_char(d, CASE WHEN coalesce(format, 0) = 0 THEN 'FMDD.FMMM.YYYY' ELSE 'DD.MM.YYYY' END)
+$$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.time2str(t time, format integer DEFAULT 0) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT to_char(t, 'HH24:MI:SS') $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2str(t timestamp, format integer) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT to_char(t, CASE WHEN coalesce(format, 0) = 0 THEN 'FMDD.FMMM.YYYY HH24:MI:SS' ELSE 'DD.MM.YYYY HH24:MI:SS' END)
+$$;
+
+-- Numbers as text with a decimal point: Money2Str with exactly that many
+-- decimals; Real2Str likewise, or with a negative count at most that many,
+-- trailing zeros dropped (Real2Str(2.50, -2) = '2.5'). Halves round away
+-- from zero.
+CREATE OR REPLACE FUNCTION _lumra_sys.money2str(m numeric, decimals integer DEFAULT 2) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT round(m, greatest(coalesce(decimals, 2), 0))::text
+$$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.real2str(r double precision, decimals integer DEFAULT -2) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN coalesce(decimals, -2) >= 0 THEN round(r::numeric, decimals)::text
+                ELSE trim_scale(round(r::numeric, -decimals))::text END
+$$;
+
+-- Text that is no date or time gives null, not an error.
+CREATE OR REPLACE FUNCTION _lumra_sys.str2date(s text) RETURNS date
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+BEGIN
+    RETURN _lumra_sys.str2timestamp(s)::date;
+EXCEPTION WHEN data_exception THEN
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.str2time(s text) RETURNS time
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+BEGIN
+    RETURN btrim(s)::time;
+EXCEPTION WHEN data_exception THEN
+    RETURN NULL;
+END $$;
+
 CREATE OR REPLACE FUNCTION _lumra_sys.str2timestamp(s text) RETURNS timestamp
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN btrim(s) ~ '^[0-9]{1,2}\.[0-9]{1,2}\.[0-9]{4}( +[0-9]{1,2}:[0-9]{2}(:[0-9]{2}(\.[0-9]+)?)?)?$'

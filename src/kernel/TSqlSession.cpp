@@ -100,16 +100,26 @@ bool TSqlSession::LoadNames(cdp_t cdp)
     TPgResult present = Exec(cdp, "SELECT to_regclass('_lumra_sys.session_variables') IS NOT NULL");
     if (!present || Text(present.get(), 0, 0) != QLatin1String("t"))
         return Ok(cdp);
+    // The kind: c constant, v session variable, f parameterless function.
     TPgResult names = Exec(cdp,
-        "SELECT name, value::text, true FROM _lumra_sys.platform_constants "
-        "UNION ALL SELECT name, value_type, false FROM _lumra_sys.session_variables");
+        "SELECT name, value::text, 'c' FROM _lumra_sys.platform_constants "
+        "UNION ALL SELECT name, value_type, 'v' FROM _lumra_sys.session_variables "
+        "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions");
     if (!names)
         return true;
     for (int row = 0; row < PQntuples(names.get()); ++row) {
         TSqlNameRegistry::TBareName entry;
-        if (Text(names.get(), row, 2) == QLatin1String("t")) {
+        const QString kind = Text(names.get(), row, 2);
+        if (kind == QLatin1String("c")) {
             entry.kind = TSqlNameRegistry::TBareName::Constant;
             entry.sql = Text(names.get(), row, 1);
+        } else if (kind == QLatin1String("f")) {
+            // Only a plain name goes into the statements' text, unqualified.
+            static const QRegularExpression functionName(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+            entry.kind = TSqlNameRegistry::TBareName::Function;
+            entry.sql = Text(names.get(), row, 0).toLower();
+            if (!functionName.match(entry.sql).hasMatch())
+                continue;
         } else {
             // The type goes into the statements' text: only a plain type name.
             static const QRegularExpression typeName(QStringLiteral("^[a-z][a-z0-9_ ]*(\\([0-9]+(, ?[0-9]+)?\\))?$"));

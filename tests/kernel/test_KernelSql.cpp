@@ -3,6 +3,7 @@
 #include "kernel/HostValues.h"
 #include "kernel/Kernel.h"
 #include "kernel/CursorTestSupport.h"
+#include "kernel/HostVarsTest.h"
 #include "kernel/KernelTestSql.h"
 
 #include <QElapsedTimer>
@@ -13,76 +14,7 @@
 
 namespace {
 
-// Host variables with storage of their own, set and read in the server's
-// text form.
-class THostVars {
-public:
-    ~THostVars()
-    {
-        for (THostVariable& v : FVars)
-            if (IsLarge(v.Type))
-                corefree(v.Value);
-    }
-
-    THostVariable& Add(const char* name, int32_t direction, int32_t type, uint32_t specif = 0)
-    {
-        THostVariable v;
-        std::strncpy(v.Name, name, sizeof v.Name - 1);
-        v.Direction = direction;
-        v.Type = type;
-        v.Specif = specif;
-        if (!IsLarge(type)) {
-            FStorage.emplace_back(size_t(StorageSize(type, specif)), '\xEE'); // garbage until set
-            v.Value = FStorage.back().data();
-            v.Size = int32_t(FStorage.back().size());
-        }
-        FVars.push_back(v);
-        return FVars.back();
-    }
-
-    void Set(const char* name, const char* text)
-    {
-        THostVariable& v = Find(name);
-        ASSERT_TRUE(kernel::StoreHostValue(v, text, kernel::ParamType(v))) << name;
-    }
-
-    QString Get(const char* name)
-    {
-        const auto text = kernel::HostValueText(Find(name));
-        return text ? QString::fromUtf8(*text) : QStringLiteral("NULL");
-    }
-
-    THostVariable* Data() { return FVars.data(); }
-    int Count() const { return int(FVars.size()); }
-
-private:
-    static bool IsLarge(int type) { return type >= KT_BLOB && type <= KT_BLOB22; }
-
-    static int StorageSize(int type, uint32_t specif)
-    {
-        switch (type) {
-        case KT_STRING: return int(specif & 0xFFFF) * ((specif & KT_WIDE) ? 2 : 1) + 2;
-        case KT_BINARY: return int(specif & 0xFFFF);
-        case KT_INT64: case KT_FLOAT: return 8;
-        case KT_MONEY: return 6;
-        case KT_INT32: case KT_DATE: case KT_TIME: case KT_TIMESTAMP: return 4;
-        case KT_INT16: return 2;
-        default: return 1;
-        }
-    }
-
-    THostVariable& Find(const char* name)
-    {
-        for (THostVariable& v : FVars)
-            if (qstricmp(v.Name, name) == 0)
-                return v;
-        ADD_FAILURE() << "no host variable " << name;
-        return FVars.front();
-    }
-
-    std::vector<THostVariable> FVars;
-    std::deque<std::vector<char>> FStorage;
-};
+using test::THostVars;
 
 struct TVar {
     const char* Name;
@@ -128,7 +60,7 @@ protected:
                  "CREATE PROCEDURE uzavri_doklad(id bigint) LANGUAGE plpgsql AS $$ BEGIN "
                  "CALL _lumra_sys.raise_exception('UCTO', 17, 'Doklad `' || id || '` je uzavřen', id::text, id, true); END $$",
                  "CREATE FUNCTION padni() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Chyba v proceduře'; END $$",
-                 "INSERT INTO _lumra_sys.session_variables VALUES ('idnonameosoba', 'bigint')",
+                 "INSERT INTO _lumra_sys.session_variables VALUES ('idnonameosoba', 'bigint') ON CONFLICT DO NOTHING",
              })
             ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
     }
@@ -402,6 +334,22 @@ TEST_F(KernelSql, SessionVariableTypeIsNeverSql)
     vars.Add("R", HV_OUTPUT, KT_STRING, 20);
     EXPECT_TRUE(Run(QStringLiteral("SET :R = Zly"), vars));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_COLUMN);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
+}
+
+// A declared parameterless function is called by its bare name, the
+// selected application's own one; a declared name that is no plain
+// identifier stays unknown and is never written into a statement.
+TEST_F(KernelSql, BareFunctionsOfTheApplication)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION ucto.dnes_ucto() RETURNS text LANGUAGE sql AS $$ SELECT 'ucto' $$"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO _lumra_sys.bare_functions VALUES ('dnes_ucto'), "
+                                "('x(); DELETE FROM ucto.tobjct; --')"));
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+    ASSERT_FALSE(Run(QStringLiteral("SET :R = Dnes_Ucto"), vars));
+    EXPECT_EQ(vars.Get("R"), QStringLiteral("ucto"));
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = `x(); DELETE FROM ucto.tobjct; --`"), vars));
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 

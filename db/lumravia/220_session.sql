@@ -1,0 +1,94 @@
+-- The work of a login in a data branch: the after-login procedure that sets
+-- the session variables the system's texts use (IdUserLumra, ClientLang,
+-- GlobalParams, IdDfltGroup...), the logout notice, whether clients may
+-- work now, and the system's current date and time.
+
+-- The system's date and time (the server's, never the workstation's).
+CREATE FUNCTION Curr_Lumra_Date() RETURNS date
+LANGUAGE sql STABLE AS $$ SELECT current_date $$;
+
+CREATE FUNCTION Curr_Lumra_TimeStamp() RETURNS timestamp
+LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
+
+-- Sets the session variables of the logged-in user for this data branch.
+-- IdiUcObd: the accounting period to work in (null or 0: the current one).
+-- Znovu: the settings are being read again (nothing else differs).
+-- Klient: a program of the system logged in (as opposed to a tool).
+-- A login that is no user of the branch gets no user ID, and every right
+-- that depends on it is refused.
+CREATE PROCEDURE After_login_lumra(IdiUcObd integer DEFAULT NULL, Znovu boolean DEFAULT false,
+    Klient boolean DEFAULT true)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+    uzivatel bigint := Dej_Id_Uziv();
+    jazyk text;
+BEGIN
+    SELECT CLIENT_LANG_UZIVA INTO jazyk FROM TUZIVA WHERE ID_UZIVA = uzivatel;
+    PERFORM _lumra_sys.set_session_variable('iduserlumra', uzivatel::text);
+    PERFORM _lumra_sys.set_session_variable('systemlang', GLINF_GetString('LUMRAVIA', 'SYSTEM_LANG', 'CSY'));
+    PERFORM _lumra_sys.set_session_variable('clientlang',
+        coalesce(nullif(btrim(jazyk), ''), GLINF_GetString('LUMRAVIA', 'SYSTEM_LANG', 'CSY')));
+    PERFORM _lumra_sys.set_session_variable('owncountry', GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ'));
+    PERFORM _lumra_sys.set_session_variable('owncurrency', GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK'));
+    PERFORM _lumra_sys.set_session_variable('globalparams', GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''));
+    PERFORM _lumra_sys.set_session_variable('pravanaostro',
+        GLINF_GetBoolean('LUMRAVIA', 'PRAVA_NAOSTRO', true)::text);
+    PERFORM _lumra_sys.set_session_variable('jsem_platce_dph',
+        GLINF_GetBoolean('LUMRAVIA', 'PLATCE_DPH', true)::text);
+    PERFORM _lumra_sys.set_session_variable(v.nazev, Str2BigInt(GLINF_GetString('LUMRAVIA', v.promenna))::text)
+    FROM (VALUES ('iddfltgroup', 'ID_DFLT_GROUP'), ('iduserorgan', 'ID_USER_ORGAN'),
+                 ('idusersystem', 'ID_USER_SYSTEM'), ('idzaklprodcenik', 'ID_ZAKL_PROD_CENIK'),
+                 ('idnonameosoba', 'ID_NONAME_OSOBA'), ('idnonameorgan', 'ID_NONAME_ORGAN')) AS v(nazev, promenna);
+    PERFORM _lumra_sys.set_session_variable('idakucobd',
+        coalesce(nullif(IdiUcObd, 0), Dej_IDI_Akt_UcObd(Curr_Lumra_Date()))::text);
+    PERFORM _lumra_sys.set_session_variable('nrmmzobdotevrene',
+        GLINF_GetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', 0)::text);
+    IF NOT Znovu THEN
+        PERFORM _lumra_sys.set_session_variable(v.nazev, _lumra_sys.session_variable('nrmmzobdotevrene'))
+        FROM (VALUES ('nrmmzobdpracovni'), ('prnmzdobstart'), ('prnmzdobend')) AS v(nazev);
+    END IF;
+END $$;
+
+-- The user leaves the data branch: the variables of the user go, so that
+-- nothing done later on this login acts as that user.
+CREATE PROCEDURE Before_LogOut_Lumra()
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM _lumra_sys.set_session_variable('iduserlumra', NULL);
+END $$;
+
+-- Whether clients may work in the data branch now. The branch is closed
+-- while LUMRAVIA/BLOKACE_KLIENTU is set (an upgrade, a closing of periods);
+-- its top administrators may still work. Interaktivni: the asking program
+-- has a user at the screen; Stanice: the asking computer.
+CREATE FUNCTION Klient_smi_pracovat(Interaktivni boolean, TxtDuv text DEFAULT NULL, Rezerva text DEFAULT NULL,
+    Stanice text DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin()
+$$;
+
+-- The reason why clients may not work now, for the message to the user.
+CREATE FUNCTION Duvod_Blokace_Klientu() RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(nullif(GLINF_GetString('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD'), ''),
+                    'Datová větev je dočasně uzavřena pro údržbu, zkuste to prosím později.')
+$$;
+
+-- Sets one position (from 1) of the global parameters, a text of one
+-- letter per switch; only a top administrator may.
+CREATE PROCEDURE Set_Global_Params(Pozice integer, Hodnota text)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+    parametry text := GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', '');
+BEGIN
+    IF NOT Je_Top_Admin() THEN
+        CALL _lumra_sys.raise_exception('KDE', 9, 'Globální parametry může měnit jen vrcholový administrátor.');
+    END IF;
+    IF Pozice IS NULL OR Pozice < 1 OR Pozice > 254 OR length(coalesce(Hodnota, '')) <> 1 THEN
+        CALL _lumra_sys.raise_exception('KDE', 10,
+            format('Neplatný globální parametr: pozice %s, hodnota "%s".', Pozice, Hodnota));
+    END IF;
+    parametry := overlay(rpad(parametry, greatest(Pozice, length(parametry)), ' ') PLACING Hodnota FROM Pozice FOR 1);
+    CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
+    PERFORM _lumra_sys.set_session_variable('globalparams', parametry);
+END $$;

@@ -1,0 +1,156 @@
+-- Accounting periods (TUCOBD) with their part periods (TDUCOB, usually
+-- months), VAT periods with their rates (TDPHOB) and VAT kinds (TDPHDR),
+-- and the functions that find a period by date and name periods and kinds.
+
+CREATE TABLE TUCOBD (
+    IDI_UCOBD integer NOT NULL,
+    KOD_UCOBD varchar(10) NOT NULL,
+    NAZEV_UCOBD varchar(60) NOT NULL,
+    DT_START_UCOBD date NOT NULL,
+    DT_END_UCOBD date NOT NULL,
+    UZAVRENO_UCOBD boolean NOT NULL DEFAULT false,
+    UMASK_CISLO_UCOBD varchar(30) NOT NULL DEFAULT '%K-%R-%C',
+    LN_NUM_CRADY_UCOBD smallint NOT NULL DEFAULT 5,
+    LN_KOD_CRADY_UCOBD smallint NOT NULL DEFAULT 4,
+    STRED_ZUCT_UCOBD varchar(10),
+    UCET_ZDAN_ZALVYD_UCOBD varchar(7),
+    UCET_ZDAN_ZALPRI_UCOBD varchar(7),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_UCOBD PRIMARY KEY (IDI_UCOBD),
+    CONSTRAINT IDX_KOD_UCOBD UNIQUE (KOD_UCOBD),
+    CONSTRAINT CHK_DT_UCOBD CHECK (DT_END_UCOBD >= DT_START_UCOBD)
+);
+
+CREATE TABLE TDUCOB (
+    IDI_DUCOB integer NOT NULL,
+    IDI_UCOBD_DUCOB integer NOT NULL,
+    NAZEV_DUCOB varchar(60) NOT NULL,
+    DT_START_DUCOB date NOT NULL,
+    DT_END_DUCOB date NOT NULL,
+    UZAVRENO_DUCOB boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_DUCOB PRIMARY KEY (IDI_DUCOB),
+    CONSTRAINT FK_UCOBD_DUCOB FOREIGN KEY (IDI_UCOBD_DUCOB) REFERENCES TUCOBD (IDI_UCOBD),
+    CONSTRAINT CHK_DT_DUCOB CHECK (DT_END_DUCOB >= DT_START_DUCOB)
+);
+CREATE INDEX IDX_DT_DUCOB ON TDUCOB (DT_START_DUCOB, DT_END_DUCOB);
+
+-- Rates in percent: basic (Z) and reduced (S).
+CREATE TABLE TDPHOB (
+    IDI_DPHOB integer NOT NULL,
+    NAZEV_DPHOB varchar(60) NOT NULL,
+    DT_START_DPHOB date NOT NULL,
+    DT_END_DPHOB date NOT NULL,
+    UZAVRENO_DPHOB boolean NOT NULL DEFAULT false,
+    ZAKL_SAZ_DPH_DPHOB numeric(5, 2) NOT NULL,
+    SNIZ_SAZ_DPH_DPHOB numeric(5, 2) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_DPHOB PRIMARY KEY (IDI_DPHOB),
+    CONSTRAINT CHK_DT_DPHOB CHECK (DT_END_DPHOB >= DT_START_DPHOB)
+);
+CREATE INDEX IDX_DT_DPHOB ON TDPHOB (DT_START_DPHOB, DT_END_DPHOB);
+
+-- Kinds of taxable supply, valid from one VAT period to another (to any
+-- later one when IDI_DPHOB_DO_DPHDR is null). The letters describe the
+-- supply; "X" means any value. IDI_DPHDR numbers the kinds 1..n, which is
+-- the number the documents keep (0 is "not taxed").
+CREATE TABLE TDPHDR (
+    IDI_DPHDR integer NOT NULL,
+    IDI_DPHOB_OD_DPHDR integer NOT NULL DEFAULT 0,
+    IDI_DPHOB_DO_DPHDR integer,
+    STAT_DPHDR varchar(3) NOT NULL DEFAULT 'CZ',
+    TYP_PLNENI_DPHDR char(1) NOT NULL DEFAULT 'X',
+    OBLAST_SIDLA_DPHDR char(1) NOT NULL DEFAULT 'X',
+    JE_PLATCE_DPHDR char(1) NOT NULL DEFAULT 'X',
+    ZPUS_ZDAN_DPHDR char(1) NOT NULL DEFAULT 'X',
+    NAROK_ODP_DPHDR char(1) NOT NULL DEFAULT 'X',
+    SPEC_PROD_DPHDR char(1) NOT NULL DEFAULT 'X',
+    PRIZ_ODP_DPHDR char(1) NOT NULL DEFAULT 'X',
+    STRANA_DPH_UCTU_DPHDR char(1),
+    UCET_MD_DPHDR varchar(7),
+    UCET_DAL_DPHDR varchar(7),
+    NAZEV_DPHDR varchar(70) NOT NULL,
+    C_RADKU_DPHDR varchar(5),
+    EDITABLE_DPHDR boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_DPHDR PRIMARY KEY (IDI_DPHDR)
+);
+
+-- The period containing a date (its day: the time is ignored); 0 when none.
+CREATE FUNCTION Dej_IDI_UcObd(Datum date) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT IDI_UCOBD FROM TUCOBD WHERE Datum BETWEEN DT_START_UCOBD AND DT_END_UCOBD
+                     ORDER BY IDI_UCOBD LIMIT 1), 0)
+$$;
+
+CREATE FUNCTION Dej_IDI_Ducob(Datum date) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT IDI_DUCOB FROM TDUCOB WHERE Datum BETWEEN DT_START_DUCOB AND DT_END_DUCOB
+                     ORDER BY IDI_DUCOB LIMIT 1), 0)
+$$;
+
+CREATE FUNCTION Dej_IDI_Dphob(Datum date) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT IDI_DPHOB FROM TDPHOB WHERE Datum BETWEEN DT_START_DPHOB AND DT_END_DPHOB
+                     ORDER BY IDI_DPHOB LIMIT 1), 0)
+$$;
+
+-- The current accounting period: the open one containing the day, else
+-- the latest open one; 0 when every period is closed.
+CREATE FUNCTION Dej_IDI_Akt_UcObd(Datum date) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT IDI_UCOBD FROM TUCOBD WHERE NOT UZAVRENO_UCOBD AND Datum BETWEEN DT_START_UCOBD AND DT_END_UCOBD
+         ORDER BY IDI_UCOBD LIMIT 1),
+        (SELECT max(IDI_UCOBD) FROM TUCOBD WHERE NOT UZAVRENO_UCOBD), 0)
+$$;
+
+CREATE FUNCTION Dej_Nazev_UcObd(Idi integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD = Idi $$;
+
+CREATE FUNCTION Dej_Nazev_Ducob(Idi integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT NAZEV_DUCOB FROM TDUCOB WHERE IDI_DUCOB = Idi $$;
+
+-- The names that sort lists: the same texts, empty instead of null.
+CREATE FUNCTION Dej_Nazev_Ucobd_I(Idi integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(Dej_Nazev_UcObd(Idi), '') $$;
+
+CREATE FUNCTION Dej_Nazev_Ducob_I(Idi integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(Dej_Nazev_Ducob(Idi), '') $$;
+
+CREATE FUNCTION Dej_Nazev_Dphdr(IdDruh integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN IdDruh = 0 THEN 'Nezdaněno - mimo agendu DPH'
+                ELSE (SELECT NAZEV_DPHDR FROM TDPHDR WHERE IDI_DPHDR = IdDruh) END
+$$;
+
+-- The VAT rate in percent of a day: "Z" basic, "S" reduced, any other
+-- letter 0; null when no VAT period holds the day.
+CREATE FUNCTION Dej_Sazbu_DPH(Datum date, Sazba text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE upper(Sazba) WHEN 'Z' THEN ZAKL_SAZ_DPH_DPHOB WHEN 'S' THEN SNIZ_SAZ_DPH_DPHOB ELSE 0 END
+    FROM TDPHOB WHERE IDI_DPHOB = Dej_IDI_Dphob(Datum)
+$$;
+
+-- VAT of a base amount, and the base of an amount that includes VAT, at
+-- the rate of the day; both rounded to hundredths, halves away from zero.
+CREATE FUNCTION Dej_DPH_Shora(Datum date, Sazba text, Castka numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT round(Castka * Dej_Sazbu_DPH(Datum, Sazba) / 100, 2) $$;
+
+CREATE FUNCTION Dej_Castku_Bez_DPH(Datum date, Sazba text, Castka numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT round(Castka * 100 / (100 + Dej_Sazbu_DPH(Datum, Sazba)), 2) $$;
+
+-- A VAT kind for use in another VAT period: the kind itself while it is
+-- valid there, else the kind of the same description valid there, else 0.
+CREATE FUNCTION Konvertuj_Druh_DPH(IdiDphob integer, IdDruh integer) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT n.IDI_DPHDR FROM TDPHDR d JOIN TDPHDR n
+             ON n.STAT_DPHDR = d.STAT_DPHDR AND n.TYP_PLNENI_DPHDR = d.TYP_PLNENI_DPHDR
+            AND n.OBLAST_SIDLA_DPHDR = d.OBLAST_SIDLA_DPHDR AND n.JE_PLATCE_DPHDR = d.JE_PLATCE_DPHDR
+            AND n.ZPUS_ZDAN_DPHDR = d.ZPUS_ZDAN_DPHDR AND n.NAROK_ODP_DPHDR = d.NAROK_ODP_DPHDR
+            AND n.SPEC_PROD_DPHDR = d.SPEC_PROD_DPHDR AND n.PRIZ_ODP_DPHDR = d.PRIZ_ODP_DPHDR
+         WHERE d.IDI_DPHDR = IdDruh
+           AND IdiDphob >= n.IDI_DPHOB_OD_DPHDR AND IdiDphob <= coalesce(n.IDI_DPHOB_DO_DPHDR, 2147483647)
+         ORDER BY n.IDI_DPHDR <> IdDruh, n.IDI_DPHDR LIMIT 1), 0)
+$$;

@@ -1,0 +1,64 @@
+-- Templates of objects (TSABLO: a template is an object of its class with
+-- SABLONA_OBJCT set, this row its template data) and the stages of the
+-- workflow (TSTAGE) with the processes that run on objects (TSERVO).
+
+CREATE TABLE TSABLO (
+    ID_SABLO bigint NOT NULL,
+    NAZEV_SABLO varchar(100) NOT NULL,
+    PORADI_SABLO integer NOT NULL DEFAULT 0,
+    DFLT_SABLO boolean NOT NULL DEFAULT false,
+    ID_SCENA_SABLO bigint,
+    STD_ID_DEFPR_SABLO bigint,
+    NAZ_KARTY_PRID_ATTR_SABLO varchar(60),
+    DFM_SABLO text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_SABLO PRIMARY KEY (ID_SABLO),
+    CONSTRAINT FK_OBJCT_SABLO FOREIGN KEY (ID_SABLO) REFERENCES TOBJCT (ID_OBJCT) ON DELETE CASCADE
+);
+
+CREATE TABLE TSTAGE (
+    ID_STAGE bigint NOT NULL,
+    NAME_STAGE varchar(60) NOT NULL,
+    TEXT_STAGE varchar(254),
+    DURAT_SEC_STAGE integer,
+    ROLE_STAGE bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_STAGE PRIMARY KEY (ID_STAGE)
+);
+
+-- A process (SCLASS_SERVO "PRO") or another service record of an object.
+CREATE TABLE TSERVO (
+    ID_SERVO bigint NOT NULL,
+    OWNERID_SERVO bigint NOT NULL,
+    SCLASS_SERVO varchar(3) NOT NULL,
+    ACTIVE_SERVO boolean NOT NULL DEFAULT true,
+    CREATED_SERVO timestamp NOT NULL DEFAULT localtimestamp(0),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_SERVO PRIMARY KEY (ID_SERVO)
+);
+CREATE INDEX IDX_OWNERID_SCLASS_SERVO ON TSERVO (OWNERID_SERVO, SCLASS_SERVO);
+
+CREATE FUNCTION Dej_Nazev_Etapy(IdStage bigint) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT NAME_STAGE FROM TSTAGE WHERE ID_STAGE = IdStage $$;
+
+-- Templates of a class (the class code a prefix) that a user may read,
+-- whose name begins with the filter (none: all).
+CREATE FUNCTION Dej_Sablony(IdUziv bigint, KodTridy text, Filtr text) RETURNS SETOF TSABLO
+LANGUAGE sql STABLE AS $$
+    SELECT s.* FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO
+    WHERE o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND _lumra_sys.begins_with(o.TRIDA_OBJCT, KodTridy)
+      AND (coalesce(Filtr, '') = '' OR starts_with(upper(s.NAZEV_SABLO), upper(Filtr)))
+      AND Pravo_Objct_Uziv(o.ID_OBJCT, 'R', NULL, coalesce(IdUziv, _lumra_sys.session_variable('iduserlumra')::bigint))
+$$;
+
+CREATE FUNCTION Dej_Pocet_Sablon(IdUziv bigint, KodTridy text, Filtr text DEFAULT NULL) RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT count(*)::integer FROM Dej_Sablony(IdUziv, KodTridy, Filtr) $$;
+
+-- The user's default template of a class: the only one there is, else the
+-- one marked default (the first in order); null when none.
+CREATE FUNCTION Dej_Id_Dflt_Sablo(IdUziv bigint, KodTridy text, Filtr text DEFAULT NULL) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN count(*) = 1 THEN min(ID_SABLO)
+                ELSE (array_agg(ID_SABLO ORDER BY PORADI_SABLO, ID_SABLO) FILTER (WHERE DFLT_SABLO))[1] END
+    FROM Dej_Sablony(IdUziv, KodTridy, Filtr)
+$$;

@@ -1,0 +1,84 @@
+-- Electronic addresses of contacts (TELADR): e-mail (E), data box (D),
+-- phone (T), mobile (M), fax (F), web (W). An address belongs to a subject
+-- (organisation or person) and, for a person in an organisation, to the
+-- relation between them; PORADI_ELADR orders the addresses of one kind, the
+-- first being the default.
+
+CREATE TABLE TELADR (
+    ID_ELADR bigint NOT NULL,
+    ID_SUBJC_ELADR bigint,
+    ID_VAZBY_ELADR bigint,
+    TYP_ELADR char(1) NOT NULL,
+    ADR_ELADR varchar(254),
+    PORADI_ELADR integer NOT NULL DEFAULT 1,
+    POZNAMKA_ELADR varchar(254),
+    LOCAL_ELADR boolean NOT NULL DEFAULT false,
+    NO_SPAM_ELADR boolean NOT NULL DEFAULT false,
+    UTAJENI_ELADR boolean NOT NULL DEFAULT false,
+    DFLT_SRC_CHARSET_ELADR varchar(30),
+    PREFIX_POPISU_ELADR varchar(30),
+    ID_AUTOR_ELADR bigint,
+    TS_MODIF_ELADR timestamp DEFAULT localtimestamp(0),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_ELADR PRIMARY KEY (ID_ELADR),
+    CONSTRAINT CHK_TYP_ELADR CHECK (TYP_ELADR IN ('E', 'D', 'T', 'M', 'F', 'W')),
+    CONSTRAINT CHK_VLASTNIK_ELADR CHECK (ID_SUBJC_ELADR IS NOT NULL OR ID_VAZBY_ELADR IS NOT NULL)
+);
+CREATE INDEX IDX_ID_SUBJC_ELADR ON TELADR (ID_SUBJC_ELADR);
+CREATE INDEX IDX_ID_VAZBY_ELADR ON TELADR (ID_VAZBY_ELADR);
+CREATE INDEX IDX_ADR_TYP_SUBJC_VAZBA_ELADR ON TELADR (ADR_ELADR, TYP_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR);
+CREATE INDEX IDX_ID_SUBJC_TYP_PORADI_ELADR ON TELADR (ID_SUBJC_ELADR, TYP_ELADR, PORADI_ELADR);
+CREATE INDEX IDX_ID_VAZBY_TYP_PORADI_ELADR ON TELADR (ID_VAZBY_ELADR, TYP_ELADR, PORADI_ELADR);
+
+-- The default address of a kind: the relation's own when a relation is
+-- given and has one, else the contact's; null when neither has one.
+CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint, IdKontakt bigint, TypAdr text) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby
+            AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1),
+        (SELECT ID_ELADR FROM TELADR WHERE IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt
+            AND ID_VAZBY_ELADR IS NULL AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL
+         ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1))
+$$;
+
+-- One address with the subject it belongs to: the organisation and the
+-- person (for an address of a relation, its two sides).
+CREATE PROCEDURE Nacti_El_Adr(IdEladr bigint, OUT EAdresa text, OUT TypElAdr text, OUT IdOrgan bigint,
+    OUT IdOsoby bigint, OUT Pozn text, OUT LocalEladr boolean, OUT NoSpam boolean, OUT DfltCharset text,
+    OUT UtajeniEladr boolean)
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+BEGIN
+    SELECT ADR_ELADR, TYP_ELADR, POZNAMKA_ELADR, LOCAL_ELADR, NO_SPAM_ELADR, DFLT_SRC_CHARSET_ELADR, UTAJENI_ELADR,
+           ID_SUBJC_ELADR, ID_VAZBY_ELADR
+    INTO EAdresa, TypElAdr, Pozn, LocalEladr, NoSpam, DfltCharset, UtajeniEladr, subjekt, vazba
+    FROM TELADR WHERE ID_ELADR = IdEladr;
+    IF vazba IS NOT NULL THEN
+        SELECT CASE WHEN _lumra_sys.begins_with(TRIDA_A_VAZBY, 'OBSUOR') THEN ID_A_VAZBY
+                    WHEN _lumra_sys.begins_with(TRIDA_B_VAZBY, 'OBSUOR') THEN ID_B_VAZBY END,
+               CASE WHEN _lumra_sys.begins_with(TRIDA_A_VAZBY, 'OBSUOS') THEN ID_A_VAZBY
+                    WHEN _lumra_sys.begins_with(TRIDA_B_VAZBY, 'OBSUOS') THEN ID_B_VAZBY END
+        INTO IdOrgan, IdOsoby FROM TVAZBY WHERE ID_VAZBY = vazba;
+    ELSIF subjekt IS NOT NULL THEN
+        SELECT CASE WHEN _lumra_sys.begins_with(TRIDA_OBJCT, 'OBSUOR') THEN ID_OBJCT END,
+               CASE WHEN _lumra_sys.begins_with(TRIDA_OBJCT, 'OBSUOS') THEN ID_OBJCT END
+        INTO IdOrgan, IdOsoby FROM TOBJCT WHERE ID_OBJCT = subjekt;
+    END IF;
+END $$;
+
+-- An address as the system keeps it: trimmed, e-mail and data-box IDs
+-- without blanks and e-mail in lower case, phone numbers without blanks,
+-- dashes, dots and brackets. The note is kept as it is.
+CREATE FUNCTION Dej_Eladr_Cistou(TypAdr text, Adresa text, Poznamka text DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE upper(TypAdr)
+               WHEN 'E' THEN lower(regexp_replace(Adresa, '\s', '', 'g'))
+               WHEN 'D' THEN regexp_replace(Adresa, '\s', '', 'g')
+               WHEN 'T' THEN regexp_replace(Adresa, '[\s().-]', '', 'g')
+               WHEN 'M' THEN regexp_replace(Adresa, '[\s().-]', '', 'g')
+               WHEN 'F' THEN regexp_replace(Adresa, '[\s().-]', '', 'g')
+               ELSE btrim(Adresa) END
+$$;

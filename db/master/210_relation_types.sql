@@ -1,0 +1,21 @@
+-- Relation types (roles). Side A and side B name the classes allowed on
+-- each side; system types are kept by the system and not offered to users.
+-- The texts of the system name some of them by constant: TypVaz_ClenSkupiny
+-- 140, TypVaz_OrgZamesOsobu 141, TypVaz_Ukol 150, TypVaz_ClenDistList 181,
+-- TypVaz_PrijemUnkMail 190.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (101, 'SLDS', 'Dokument ve složce', 'Dokument', 'Složka', 'OB', 'OBSLDS', false, false, NULL),
+    (102, 'SLPS', 'Objekt v účetní složce', 'Objekt', 'Účetní složka', 'OB', 'OBSLPS', false, false, NULL),
+    (131, 'TERM', 'Termín', 'Objekt', 'Termín', 'OB', 'OBPCTS', false, false, 'B'),
+    (140, 'CLSK', 'Člen skupiny', 'Uživatel', 'Skupina', 'OBSUOSUZ', 'OBSUGR', true, false, NULL),
+    (141, 'ZAMS', 'Zaměstnanec organizace', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', false, true, NULL),
+    (150, 'UKOL', 'Úkol', 'Objekt', 'Řešitel', 'OB', 'OBSUOSUZ', false, false, 'A'),
+    (171, 'AVI', 'Avízo', 'Objekt', 'Adresát', 'OB', 'OBSUOSUZ', true, false, NULL),
+    (174, 'PRIL', 'Příloha zprávy', 'Objekt', 'Zpráva', 'OB', 'OBKOEM', true, false, NULL),
+    (180, 'RESI', 'Vyřizuje', 'Osoba', 'Komunikace', 'OBSUOS', 'OBKO', false, false, NULL),
+    (181, 'DLU', 'Člen distribučního seznamu', 'Distribuční seznam', 'Člen', 'OBSUDL', 'OBSU', true, true, NULL),
+    (190, 'UNKM', 'Příjemce nezařazené pošty', 'Organizace', 'Uživatel', 'OBSUOR', 'OBSUOSUZ', true, false, NULL),
+    (197, 'HOV', 'Telefonát s kontaktem', 'Telefonát', 'Kontakt', 'OBKOHV', 'OBSU', false, false, NULL),
+    (213, 'KONT', 'Kontaktní osoba', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', true, true, NULL),
+    (246, 'UCSL', 'Doklad v účetní složce', 'Doklad', 'Účetní složka', 'OBDO', 'OBSLPS', true, false, NULL);

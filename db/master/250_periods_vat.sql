@@ -1,0 +1,42 @@
+-- Accounting periods 2026 and 2027 (calendar years) with their months as
+-- part periods, monthly VAT periods with the Czech rates (basic 21 %,
+-- reduced 12 %, as in force since 2024) and the kinds of taxable supply.
+-- Periods are numbered by year (2026) and by year and month (202601).
+
+INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD)
+SELECT rok, rok::text, 'Účetní období ' || rok, make_date(rok, 1, 1), make_date(rok, 12, 31)
+FROM generate_series(2026, 2027) AS rok;
+
+WITH mesice (rok, mesic, nazev) AS (
+    SELECT rok, mesic, (ARRAY['Leden', 'Únor', 'Březen', 'Duben', 'Květen', 'Červen', 'Červenec', 'Srpen', 'Září',
+                              'Říjen', 'Listopad', 'Prosinec'])[mesic] || ' ' || rok
+    FROM generate_series(2026, 2027) AS rok CROSS JOIN generate_series(1, 12) AS mesic),
+dilci AS (
+    INSERT INTO TDUCOB (IDI_DUCOB, IDI_UCOBD_DUCOB, NAZEV_DUCOB, DT_START_DUCOB, DT_END_DUCOB)
+    SELECT rok * 100 + mesic, rok, nazev, make_date(rok, mesic, 1),
+           (make_date(rok, mesic, 1) + interval '1 month - 1 day')::date
+    FROM mesice)
+INSERT INTO TDPHOB (IDI_DPHOB, NAZEV_DPHOB, DT_START_DPHOB, DT_END_DPHOB, ZAKL_SAZ_DPH_DPHOB, SNIZ_SAZ_DPH_DPHOB)
+SELECT rok * 100 + mesic, 'DPH ' || lower(nazev), make_date(rok, mesic, 1),
+       (make_date(rok, mesic, 1) + interval '1 month - 1 day')::date, 21, 12
+FROM mesice;
+
+-- Letters: TYP_PLNENI U issued, P received; OBLAST_SIDLA T home country,
+-- E other EU state, M outside the EU; JE_PLATCE A/N; ZPUS_ZDAN Z basic
+-- rate, S reduced rate, O exempt (0 %), R reverse charge; NAROK_ODP P full
+-- deduction, B none; X any. Lines are those of the Czech VAT return.
+INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_DPHDR, ZPUS_ZDAN_DPHDR,
+    NAROK_ODP_DPHDR, STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR) VALUES
+    (1, 'U', 'T', 'X', 'Z', 'X', 'D', NULL, '343021', '1', 'Uskutečněné plnění v tuzemsku - základní sazba 21 %'),
+    (2, 'U', 'T', 'X', 'S', 'X', 'D', NULL, '343012', '2', 'Uskutečněné plnění v tuzemsku - snížená sazba 12 %'),
+    (3, 'U', 'T', 'X', 'O', 'X', NULL, NULL, NULL, '50', 'Osvobozené plnění v tuzemsku bez nároku na odpočet (0 %)'),
+    (4, 'U', 'E', 'A', 'O', 'X', NULL, NULL, NULL, '20', 'Dodání zboží do jiného členského státu (0 %)'),
+    (5, 'U', 'M', 'X', 'O', 'X', NULL, NULL, NULL, '22', 'Vývoz zboží mimo EU (0 %)'),
+    (6, 'U', 'T', 'A', 'R', 'X', NULL, NULL, NULL, '25', 'Přenesení daňové povinnosti - dodavatel'),
+    (7, 'P', 'T', 'A', 'Z', 'P', 'M', '343121', NULL, '40', 'Přijaté plnění v tuzemsku - základní sazba 21 %, plný nárok'),
+    (8, 'P', 'T', 'A', 'S', 'P', 'M', '343112', NULL, '41', 'Přijaté plnění v tuzemsku - snížená sazba 12 %, plný nárok'),
+    (9, 'P', 'T', 'A', 'Z', 'B', NULL, NULL, NULL, NULL, 'Přijaté plnění v tuzemsku - základní sazba 21 %, bez nároku'),
+    (10, 'P', 'E', 'A', 'Z', 'P', 'M', '343121', '343021', '3', 'Pořízení zboží z jiného členského státu - základní sazba 21 %'),
+    (11, 'P', 'E', 'A', 'S', 'P', 'M', '343112', '343012', '4', 'Pořízení zboží z jiného členského státu - snížená sazba 12 %'),
+    (12, 'P', 'T', 'A', 'R', 'P', 'M', '343121', '343021', '10', 'Přenesení daňové povinnosti - příjemce, základní sazba 21 %'),
+    (13, 'P', 'M', 'X', 'Z', 'P', 'M', '343121', NULL, '7', 'Dovoz zboží - základní sazba 21 %');

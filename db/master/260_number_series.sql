@@ -1,0 +1,16 @@
+-- Number series of both periods: invoices, cash and bank documents,
+-- delivery notes, orders and contracts.
+INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY)
+SELECT r.kod, o.IDI_UCOBD, r.trida, r.nazev
+FROM TUCOBD o CROSS JOIN (VALUES
+    ('FV', 'OBDODDPR', 'Faktury vydané'),
+    ('FP', 'OBDODDNA', 'Faktury přijaté'),
+    ('PPD', 'OBDOPEPO', 'Pokladní doklady'),
+    ('BV', 'OBDOPEBV', 'Bankovní výpisy'),
+    ('ID', 'OBDOIN', 'Interní doklady'),
+    ('DLV', 'OBDODLVY', 'Dodací listy vydané'),
+    ('DLP', 'OBDODLPR', 'Dodací listy přijaté'),
+    ('OBZ', 'OBDMSMBZ', 'Objednávky od zákazníků'),
+    ('OBD', 'OBDMSMBD', 'Objednávky dodavatelům'),
+    ('SML', 'OBDMSMPL', 'Smlouvy')) AS r(kod, trida, nazev)
+WHERE o.IDI_UCOBD IN (2026, 2027);

@@ -1,0 +1,32 @@
+-- Names that the system's texts use bare: the session variables that the
+-- after-login procedure of a data branch sets, and the parameterless
+-- functions of a data branch. Declared here, with the system schema, because
+-- the kernel's translator learns bare names from the system schema alone.
+-- Safe to apply again.
+
+INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES
+    ('iduserlumra', 'bigint'), ('idusersystem', 'bigint'), ('iduserorgan', 'bigint'),
+    ('iddfltgroup', 'bigint'), ('idzaklprodcenik', 'bigint'),
+    ('idnonameosoba', 'bigint'), ('idnonameorgan', 'bigint'),
+    ('idakucobd', 'integer'), ('idoffsethexstr', 'text'),
+    ('clientlang', 'text'), ('systemlang', 'text'), ('owncountry', 'text'), ('owncurrency', 'text'),
+    ('globalparams', 'text'), ('pravanaostro', 'boolean'), ('jsem_platce_dph', 'boolean'),
+    ('nrmmzobdotevrene', 'integer'), ('nrmmzobdpracovni', 'integer'),
+    ('prnmzdobstart', 'integer'), ('prnmzdobend', 'integer')
+ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
+
+-- Relation types that the texts name by constant (the data branch's TROLES
+-- holds them).
+INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
+    ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 150),
+    ('typvaz_clendistlist', 181), ('typvaz_prijemunkmail', 190)
+ON CONFLICT (name) DO UPDATE SET value = excluded.value;
+
+-- Parameterless functions written without parentheses; the translator calls
+-- them unqualified, so the selected application's own function answers.
+CREATE TABLE IF NOT EXISTS _lumra_sys.bare_functions (
+    name text PRIMARY KEY
+);
+GRANT SELECT ON _lumra_sys.bare_functions TO PUBLIC;
+INSERT INTO _lumra_sys.bare_functions (name) VALUES ('curr_lumra_date'), ('curr_lumra_timestamp')
+ON CONFLICT (name) DO NOTHING;

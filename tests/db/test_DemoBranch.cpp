@@ -1,0 +1,180 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/ClientState.h"
+#include "kernel/HostVarsTest.h"
+#include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelObjects.h"
+#include "kernel/KernelSql.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/KernelUsers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+namespace {
+
+QString DemoFile(const QString& name)
+{
+    return QDir(QStringLiteral(LUMRA_DEMO_DIR)).filePath(name);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The logins of the demo users in their order, the first the author.
+QStringList DemoLogins()
+{
+    return QString::fromUtf8(ReadFile(DemoFile(QStringLiteral("Users/USERS.LST")))).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The built demonstration branch imported into a fresh database under a
+// name of its own, with its users as real logins. Logins belong to the
+// whole server: one left by an earlier run is reused with a new password.
+class DemoBranch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Import_appl_ex(Admin, DemoFile(QStringLiteral("LUMRA_DEMO.apl")), 19, Application))
+            << Admin->ServerMessage.toStdString();
+        for (const QString& login : DemoLogins()) {
+            if (test::SqlValue(Admin, "SELECT count(*) FROM pg_roles WHERE rolname = lower($1)", {login}) == u"0") {
+                ASSERT_FALSE(cd_Import_user(Admin, ReadFile(DemoFile(QStringLiteral("Users/") + login + QStringLiteral(".USR")))))
+                    << login.toStdString();
+            }
+            ASSERT_FALSE(cd_Set_password(Admin, login, Password));
+        }
+    }
+
+    cdp_t Select(cdp_t cdp)
+    {
+        EXPECT_FALSE(cd_Set_application_ex(cdp, Application, 0));
+        return cdp;
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Admin = Db.LoginSuperuser();
+    const QString Application = test::UniqueName(QStringLiteral("demo"));
+    const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+};
+
+// What the installation reads: the branch file named for its application
+// and one user file per demo user, in the form the kernel imports, naming
+// the login of its file name and no password.
+TEST(DemoBranchFiles, BranchAndUserFiles)
+{
+    EXPECT_TRUE(ReadFile(DemoFile(QStringLiteral("LUMRA_DEMO.apl")))
+                    .startsWith("-- Lumravia application export\n-- Application: LUMRA_DEMO\n"));
+    const QStringList logins = DemoLogins();
+    ASSERT_EQ(logins.size(), 4);
+    for (const QString& login : logins) {
+        const QByteArray data = ReadFile(DemoFile(QStringLiteral("Users/") + login + QStringLiteral(".USR")));
+        const QJsonObject user = QJsonDocument::fromJson(data).object();
+        EXPECT_EQ(user.value(QLatin1String("LogName")).toString(), login);
+        EXPECT_EQ(QByteArray::fromHex(user.value(QLatin1String("Uuid")).toString().toLatin1()).size(), 12)
+            << login.toStdString();
+        EXPECT_FALSE(data.toLower().contains("password")) << login.toStdString();
+    }
+}
+
+// The demo firm: its users are the listed logins (the first the top
+// administrator), its own organisation and default group are set, and its
+// invoices carry numbers of the series of their period.
+TEST_F(DemoBranch, HoldsTheFirmAndItsUsers)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    const QStringList logins = DemoLogins();
+    for (const QString& login : logins)
+        EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TUZIVA WHERE WBLOGNM_UZIVA = lower($1)", {login}),
+            QStringLiteral("1"))
+            << login.toStdString();
+    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(WBLOGNM_UZIVA, ',') FROM TUZIVA WHERE TOP_ADMIN_UZIVA"),
+        logins.first().toLower());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT Dej_Nazev_Objct(Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN')))"),
+        QStringLiteral("Modrásek s.r.o."));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT Dej_Nazev_Objct(Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))"),
+        QStringLiteral("Všichni uživatelé"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(CISLO_OBJCT, ',' ORDER BY CISLO_OBJCT) FROM TOBJCT "
+                                    "WHERE TRIDA_OBJCT LIKE 'OBDODD%'"),
+        QStringLiteral("FP-2026-00001,FV-2026-00001,FV-2026-00002"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT GENERUJ_CISLO_OBJCT('FV', 2026)"), QStringLiteral("FV-2026-00003"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TDOKOV"), QStringLiteral("4"));
+}
+
+// A demo user logs in, the after-login procedure sets his session
+// variables, and he reads the firm's objects and no more than his rights.
+TEST_F(DemoBranch, DemoUserWorks)
+{
+    const QString login = DemoLogins().value(1);
+    cdp_t user = Select(Db.Login(login, Password));
+    ASSERT_FALSE(cd_SQL_execute(user, QStringLiteral("CALL After_login_lumra(0, False, True)"), nullptr))
+        << user->ServerMessage.toStdString();
+    test::THostVars vars;
+    vars.Add("Id", HV_OUTPUT, KT_INT64);
+    vars.Add("Jazyk", HV_OUTPUT, KT_STRING, 3);
+    vars.Add("Skupina", HV_OUTPUT, KT_INT64);
+    vars.Add("Parametry", HV_OUTPUT, KT_STRING, 40);
+    ASSERT_FALSE(cd_SQL_host_execute(user,
+        QStringLiteral("SET :Id = IdUserLumra; SET :Jazyk = ClientLang; SET :Skupina = IdDfltGroup; "
+                       "SET :Parametry = GlobalParams"),
+        nullptr, vars.Data(), vars.Count()));
+    cdp_t admin = Select(Db.LoginSuperuser());
+    EXPECT_EQ(vars.Get("Id"), test::SqlValue(admin, "SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = lower($1)", {login}));
+    EXPECT_EQ(vars.Get("Jazyk"), QStringLiteral("CSY"));
+    EXPECT_EQ(vars.Get("Skupina"), test::SqlValue(admin, "SELECT GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')"));
+    EXPECT_EQ(vars.Get("Parametry"), QStringLiteral("NNNNNNNNSNNNNNNN"));
+
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'"),
+        test::SqlValue(admin, "SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TELADR WHERE TYP_ELADR = 'E'"),
+        test::SqlValue(admin, "SELECT count(*) FROM TELADR WHERE TYP_ELADR = 'E'"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT Dej_Id_Dflt_El_Adr(NULL, ID_ORGAN, 'E') IS NOT NULL FROM TORGAN "
+                                   "WHERE ICO_ORGAN = '31415920'"),
+        QStringLiteral("t"));
+    // The accountant is no top administrator: the branch's settings stay.
+    EXPECT_EQ(test::SqlValue(user, "WITH z AS (UPDATE TGLINF SET HODNOTA_GLINF = 'X' RETURNING 1) SELECT count(*) FROM z"),
+        QStringLiteral("0"));
+}
+
+// Addresses of the demo contacts: the default address of a kind is the
+// relation's own when it has one, else the contact's; reading an address
+// names the organisation and the person it belongs to.
+TEST_F(DemoBranch, ElectronicAddresses)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    const QString organizace = test::SqlValue(admin, "SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'");
+    const QString osoba = test::SqlValue(admin, "SELECT ID_OSOBY FROM TOSOBY WHERE PRIJMENI_OSOBY = 'Vondroušková'");
+    const QString vazba = test::SqlValue(admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 141",
+        {osoba});
+    const QString query = QStringLiteral("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = Dej_Id_Dflt_El_Adr(%1, %2, 'e')");
+    EXPECT_EQ(test::SqlValue(admin, query.arg(vazba, organizace).toUtf8().constData()),
+        QStringLiteral("vondrouskova@usplavu.example"));
+    EXPECT_EQ(test::SqlValue(admin, query.arg(QStringLiteral("NULL"), organizace).toUtf8().constData()),
+        QStringLiteral("objednavky@usplavu.example"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT Dej_Id_Dflt_El_Adr(NULL, $1, 'D') IS NULL", {organizace}), QStringLiteral("t"));
+
+    test::THostVars vars;
+    vars.Add("IdEladr", HV_INPUT, KT_INT64);
+    vars.Set("IdEladr", test::SqlValue(admin, "SELECT ID_ELADR FROM TELADR WHERE ID_VAZBY_ELADR = $1", {vazba}).toUtf8().constData());
+    for (const char* name : {"EAdresa", "TypElAdr", "Pozn", "DfltCharset"})
+        vars.Add(name, HV_OUTPUT, KT_STRING, 254);
+    for (const char* name : {"IdOrgan", "IdOsoby"})
+        vars.Add(name, HV_OUTPUT, KT_INT64);
+    for (const char* name : {"LocalEladr", "NoSpam", "UtajeniEladr"})
+        vars.Add(name, HV_OUTPUT, KT_BOOLEAN);
+    ASSERT_FALSE(cd_SQL_host_execute(admin,
+        QStringLiteral("CALL Nacti_El_Adr(:<IdEladr, :>EAdresa, :>TypElAdr, :>IdOrgan, :>IdOsoby, :>Pozn, :>LocalEladr, "
+                       ":>NoSpam, :>DfltCharset, :>UtajeniEladr)"),
+        nullptr, vars.Data(), vars.Count()));
+    EXPECT_EQ(vars.Get("EAdresa"), QStringLiteral("vondrouskova@usplavu.example"));
+    EXPECT_EQ(vars.Get("TypElAdr"), QStringLiteral("E"));
+    EXPECT_EQ(vars.Get("IdOrgan"), organizace);
+    EXPECT_EQ(vars.Get("IdOsoby"), osoba);
+}
+
+} // namespace
