@@ -195,9 +195,20 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
 {
     if (RequireLogin(cdp))
         return true;
-    if (item == 19 || item == 42 || item == 43) {
+    // PostgreSQL fixes no pages for its clients: item 20 is always 0.
+    if (item == 19 || item == 20 || item == 42 || item == 43) {
         value = item == 19 ? cdp->OpenCursors : 0;
         return Ok(cdp);
+    }
+    if (item == 49) {
+        // Backups running: base backups of the cluster and dumps of this database.
+        TPgResult result = Exec(cdp, "SELECT (SELECT count(*) FROM pg_stat_progress_basebackup)::integer"
+                                     " + (SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                     " AND application_name IN ('pg_dump', 'pg_dumpall'))::integer");
+        if (!result)
+            return true;
+        value = Int(result.get(), 0, 0);
+        return false;
     }
     if (item == 41) {
         TPgResult result = Exec(cdp, "SELECT extract(epoch FROM now() - pg_postmaster_start_time())::integer");

@@ -32,8 +32,10 @@ int cd_Client_number(cdp_t cdp);
 bool cd_answered(cdp_t cdp);
 bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus);
 
-// Integer items: 10-13 server version parts, 19 open cursors, 41 seconds
-// since the server started, 42 and 43 profiling (always 0).
+// Integer items: 10-13 server version parts, 19 open cursors, 20 fixed
+// pages (always 0), 41 seconds since the server started, 42 and 43
+// profiling (always 0), 49 backups running (base backups of the cluster and
+// dumps of the database).
 bool cd_Get_server_info(cdp_t cdp, int item, int& value);
 // Text items: 6 serial number, 15 the server's own name.
 bool Get_server_info(cdp_t cdp, int item, QString& value);

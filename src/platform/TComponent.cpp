@@ -205,3 +205,8 @@ void TComponent::NotifyAll(TComponent* component, TOperation operation)
         if (std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
             c->Notification(component, operation);
 }
+
+bool TComponent::ExecuteAction(TBasicAction*)
+{
+    return false;
+}

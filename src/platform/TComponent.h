@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class TBasicAction;
 class TComponent;
 
 
@@ -62,6 +63,10 @@ public:
     void SetDesigning(bool value);
 
     QString ClassName() const override;
+
+    // Handles an action sent to the component (a server event, a command);
+    // false when it does not, as a plain component does not.
+    virtual bool ExecuteAction(TBasicAction* action);
 
 protected:
     virtual void Notification(TComponent* component, TOperation operation);

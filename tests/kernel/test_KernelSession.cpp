@@ -257,4 +257,25 @@ TEST_F(KernelSession, ServerInfo)
     EXPECT_TRUE(cd_answered(cdp));
 }
 
+TEST_F(KernelSession, ServerInfoCountsRunningDumpsOfTheDatabase)
+{
+    cdp_t cdp = Db.LoginSuperuser();
+    int fixed = -1;
+    ASSERT_FALSE(cd_Get_server_info(cdp, 20, fixed));
+    EXPECT_EQ(fixed, 0);
+    int backups = -1;
+    ASSERT_FALSE(cd_Get_server_info(cdp, 49, backups));
+    EXPECT_EQ(backups, 0);
+    // A dump program names its session so; another database's dump does not count.
+    cdp_t dump = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(dump, "SET application_name = 'pg_dump'"));
+    ASSERT_FALSE(cd_Get_server_info(cdp, 49, backups));
+    EXPECT_EQ(backups, 1);
+    test::TTestDatabase other;
+    cdp_t otherDump = other.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(otherDump, "SET application_name = 'pg_dumpall'"));
+    ASSERT_FALSE(cd_Get_server_info(cdp, 49, backups));
+    EXPECT_EQ(backups, 1);
+}
+
 } // namespace

@@ -47,6 +47,8 @@ public:
     // Runs OnUpdate; false when there is none.
     virtual bool Update();
     int ClientCount() const { return static_cast<int>(FClients.size()); }
+    // The client links in the order they were linked.
+    TBasicActionLink* ClientLink(int index) const { return FClients.at(static_cast<size_t>(index)); }
 
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;

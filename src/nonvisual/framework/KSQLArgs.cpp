@@ -1,0 +1,110 @@
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include "dbkit/SQLQuovaValues.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int MaxIdDigits = 19;
+
+} // namespace
+
+bool JePlatneId(const QString& id)
+{
+    if (id.isEmpty() || id.size() > MaxIdDigits)
+        return false;
+    if (!std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    id.toLongLong(&ok);
+    return ok;
+}
+
+qint64 IdNaCislo(const QString& id)
+{
+    if (!JePlatneId(id))
+        throw ELumraValidValue(QStringLiteral("Hodnota \"%1\" není platné ID objektu.").arg(id));
+    return id.toLongLong();
+}
+
+QString QuotedSQLIdent(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('`')))
+        throw ELumraValidValue(QStringLiteral("Jméno \"%1\" nelze použít jako název databázového objektu.").arg(name));
+    return QLatin1Char('`') + name + QLatin1Char('`');
+}
+
+TKSQLArg SQLArgId(const QString& name, const QString& id)
+{
+    return {name, IdNaCislo(id), KT_INT64};
+}
+
+TKSQLArg SQLArgIdNebNull(const QString& name, const QString& id)
+{
+    return id.isEmpty() ? TKSQLArg{name, QVariant(), KT_INT64} : SQLArgId(name, id);
+}
+
+TKSQLArg SQLArgText(const QString& name, const QString& text)
+{
+    return {name, text, KT_STRING};
+}
+
+TKSQLArg SQLArgInt(const QString& name, qint64 value)
+{
+    return {name, value, KT_INT64};
+}
+
+TKSQLArg SQLArgBool(const QString& name, bool value)
+{
+    return {name, value, KT_BOOLEAN};
+}
+
+TKSQLArg SQLArgDate(const QString& name, const QDate& value)
+{
+    return {name, value, KT_DATE};
+}
+
+TKHostVars::TKHostVars(const TKSQLArgs& inputs)
+{
+    for (const TKSQLArg& arg : inputs)
+        AddInput(arg);
+}
+
+TKHostVars::TKHostVars(int32_t resultType, int32_t resultSize, const TKSQLArgs& inputs)
+{
+    const uint32_t specif = resultType == KT_STRING ? static_cast<uint32_t>(resultSize / 2 - 1) | KT_WIDE : 0;
+    Add(QStringLiteral("RESULT"), HV_OUTPUT, resultType, specif, resultSize);
+    for (const TKSQLArg& arg : inputs)
+        AddInput(arg);
+}
+
+void TKHostVars::AddInput(const TKSQLArg& arg)
+{
+    if (arg.KernelType == KT_STRING) {
+        // Wide text sized to the value: nothing is cut, whatever it holds.
+        const int chars = std::max<int>(1, static_cast<int>(arg.Value.toString().size()));
+        Add(arg.Name, HV_INPUT, KT_STRING, static_cast<uint32_t>(chars) | KT_WIDE, 2 * chars + 2);
+    } else {
+        Add(arg.Name, HV_INPUT, arg.KernelType, 0, KernelValueSize(arg.KernelType, 0));
+    }
+    THostVariable& var = FVars.back();
+    ParamToQuova(var.Type, var.Specif, arg.Value, FStorage.back().data(), var.Size);
+}
+
+void TKHostVars::Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size)
+{
+    THostVariable var;
+    const QByteArray latin = name.toLatin1().left(static_cast<int>(sizeof(var.Name)) - 1);
+    std::memcpy(var.Name, latin.constData(), static_cast<size_t>(latin.size()));
+    var.Direction = direction;
+    var.Type = type;
+    var.Specif = specif;
+    var.Size = size;
+    FStorage.emplace_back(static_cast<size_t>(size), uchar(0));
+    // An inner vector keeps its buffer when the outer one grows.
+    var.Value = FStorage.back().data();
+    FVars.push_back(var);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kernel/KernelSql.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+// One value that a session statement takes as the input host variable
+// ":<Name": values from outside (IDs, numbers, codes, names) reach the server
+// bound, never spliced into the statement text.
+struct TKSQLArg {
+    QString Name;
+    QVariant Value;
+    int32_t KernelType = KT_STRING;
+};
+using TKSQLArgs = std::vector<TKSQLArg>;
+
+// An object or relation ID given as its decimal text, bound as a 64-bit
+// integer. Anything but digits (an empty text too) is refused with
+// ELumraValidValue before a statement is sent.
+TKSQLArg SQLArgId(const QString& name, const QString& id);
+// The same, with an empty text bound as SQL null.
+TKSQLArg SQLArgIdNebNull(const QString& name, const QString& id);
+TKSQLArg SQLArgText(const QString& name, const QString& text);
+TKSQLArg SQLArgInt(const QString& name, qint64 value);
+TKSQLArg SQLArgBool(const QString& name, bool value);
+TKSQLArg SQLArgDate(const QString& name, const QDate& value);
+
+// A name (of an application, table...) as a quoted identifier of the
+// dialect; an empty name or one holding a back quote is refused.
+QString QuotedSQLIdent(const QString& name);
+
+// Whether the text is a usable ID: 1 to 19 digits that fit a 64-bit integer.
+bool JePlatneId(const QString& id);
+// The ID's value; refuses a text that JePlatneId does not accept.
+qint64 IdNaCislo(const QString& id);
+
+// The host variables of one statement: an optional output variable RESULT
+// of the given kernel type first, then the inputs. The storage is owned here
+// and lives as long as the object.
+class TKHostVars {
+public:
+    explicit TKHostVars(const TKSQLArgs& inputs);
+    TKHostVars(int32_t resultType, int32_t resultSize, const TKSQLArgs& inputs);
+    TKHostVars(const TKHostVars&) = delete;
+    TKHostVars& operator=(const TKHostVars&) = delete;
+
+    THostVariable* Data() { return FVars.empty() ? nullptr : FVars.data(); }
+    int Count() const { return static_cast<int>(FVars.size()); }
+    // The output's storage (the first variable's).
+    const uchar* Result() const { return FStorage.front().data(); }
+
+private:
+    void Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size);
+    void AddInput(const TKSQLArg& arg);
+
+    std::vector<THostVariable> FVars;
+    std::vector<std::vector<uchar>> FStorage;
+};

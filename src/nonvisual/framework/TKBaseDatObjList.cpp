@@ -1,0 +1,5 @@
+#include "nonvisual/framework/TKBaseDatObjList.h"
+
+TKBaseDatObjList::~TKBaseDatObjList() = default;
+
+TKBaseVazbyList::~TKBaseVazbyList() = default;

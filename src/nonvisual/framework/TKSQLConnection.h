@@ -1,0 +1,256 @@
+#pragma once
+
+#include "dbkit/TSQLQuovaConnection.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "platform/Currency.h"
+#include "platform/DateUtils.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TKBaseGlobInfo;
+class TKBaseUser;
+class TKEveActDelObjct;
+class TKEveActInsObjct;
+class TKEveActUpdObjct;
+class TKSQLConnection;
+class TKSQLQuovaStatement;
+class TKSQLQuovaStoredProc;
+class TKStorProcCreateVazba;
+class TKStorProcDejIdDfltElAdr;
+class TKStorProcNactiElAdr;
+class TKStorProcPaNastav;
+class TSQLQuovaDataSet;
+class TSQLQuovaRecordLock;
+
+using TLumraConnNotifyEvent = std::function<void(TKSQLConnection* session)>;
+using TOnLogWriteLumraKlient = std::function<void(const QString& txt, TDateTime startTime)>;
+using TOnExportToPdf =
+    std::function<bool(const QString& idObjct, const QString& idDefExport, const QString& fileName)>;
+using TOnZkontrolujTransakci = std::function<void(const QString& txt)>;
+
+// The application session: the one database connection of a program with
+// the system's checks. After the login it refuses a locked station, a
+// running backup and an uninitialised server; a change of data branch asks
+// the branch whether the user exists and this client may work there (a
+// failed question refuses); it registers the client, subscribes the object
+// events and answers the system's small questions one value at a time.
+// Values from outside go to the server as host variables, never as text.
+class TKSQLConnection : public TSQLQuovaConnection {
+    Q_OBJECT
+public:
+    explicit TKSQLConnection(TComponent* owner = nullptr);
+    ~TKSQLConnection() override;
+
+    kve_Vaznost UrovenLogovani() const { return FUrovenLogovani; }
+    void SetUrovenLogovani(kve_Vaznost value) { FUrovenLogovani = value; }
+    k_TypGUI TypGui() const { return FTypGui; }
+    void SetTypGui(k_TypGUI value) { FTypGui = value; }
+    int DatovaOblast() const { return FDatovaOblast; }
+    void SetDatovaOblast(int value) { FDatovaOblast = value; }
+    TKBaseUser* UserLumra() const { return FUserLumra; }
+    void SetUserLumra(TKBaseUser* value) { FUserLumra = value; }
+    TKBaseGlobInfo* GlobInfo() const { return FGlobInfo; }
+    void SetGlobInfo(TKBaseGlobInfo* value) { FGlobInfo = value; }
+    QString LoginId() const;
+    QString LoginName() const;
+    QString LoginFullName() const;
+
+    bool UdalostiPovoleny() const { return FUdalostiPovoleny; }
+    QString KlientskyProgram() const { return FKlientskyProgram; }
+    bool QueBufferedRead() const { return FQueBufferedRead; }
+    bool PripravaServeru() const { return FPripravaServeru; }
+    void SetPripravaServeru(bool value) { FPripravaServeru = value; }
+    QString KodTridyZdroje() const { return FKodTridyZdroje; }
+    void SetKodTridyZdroje(const QString& value) { FKodTridyZdroje = value; }
+    // Seconds; 0 reports no slow statements.
+    int LimitPomalehoPrikazu() const { return FLimitPomalehoPrikazu; }
+
+    // Owned commands and actions (see the constructor for their names).
+    TSQLQuovaDataSet* QuePomocny() const { return FQuePomocny; }
+    TKSQLQuovaStatement* StmPomocny() const { return FStmPomocny; }
+    TKSQLQuovaStoredProc* StProcPomocny() const { return FStProcPomocny; }
+    TKSQLQuovaStoredProc* StProcLogEvent() const { return FStProcLogEvent; }
+    TKStorProcCreateVazba* StProcCreateVazba() const { return FStProcCreateVazba; }
+    TKStorProcPaNastav* StProcPaNastav() const { return FStProcPaNastav; }
+    TKSQLQuovaStoredProc* StProcCreateProcServo() const { return FStProcCreateProcServo; }
+    TKSQLQuovaStoredProc* StProcGoToStage() const { return FStProcGoToStage; }
+    TKStorProcDejIdDfltElAdr* StProcDejIdDfltElAdr() const { return FStProcDejIdDfltElAdr; }
+    TKStorProcNactiElAdr* StProcNactiElAdr() const { return FStProcNactiElAdr; }
+    TSQLQuovaRecordLock* ZamekZaznamu() const { return FZamekZaznamu; }
+    TKEveActUpdObjct* EveActUpdObjct() const { return FEveActUpdObjct; }
+    TKEveActDelObjct* EveActDelObjct() const { return FEveActDelObjct; }
+    TKEveActInsObjct* EveActInsObjct() const { return FEveActInsObjct; }
+
+    // Server and client (session checks).
+    bool JeMasterServer();
+    QString DejJmenoMasterAplikace();
+    bool JeVyvojovyServer() const;
+    bool JeServerInicializovan();
+    bool ServisniVlaknaBezi();
+    void NastavUdalosti(bool on);
+    void SetKlientskyProgram(const QString& name);
+    void RegistrujKlienta();
+    void ZajistiTabulkuKlientu();
+    int GetPocClntsPrg();
+    void ZaznamenejMaxKlientu();
+    void KontrolaFixedPages();
+    // The check with a count of fixed pages already read.
+    void KontrolaFixedPages(int pocet);
+    void ZkontrolujTransakci(const QString& text);
+    bool ExportDoPdf(const QString& idObjct, const QString& idDefExport, const QString& fileName);
+    void LogWriteLumraKlient(const QString& text, TDateTime start);
+    static bool JeSystemovyUzivatel(const QString& loginName);
+
+    // Statements and single values. While the server is marked down nothing
+    // is sent and the default comes back. The statement assigns the output
+    // variable RESULT; args are its input host variables (":<Name").
+    void ProvedSQL(const QString& statement, const TKSQLArgs& args = {});
+    int DejSQLInt(const QString& statement, int def = 0, const TKSQLArgs& args = {});
+    QString DejSQLStr(const QString& statement, const QString& def = QString(), const TKSQLArgs& args = {});
+    TDateTime DejSQLDateTime(const QString& statement, TDateTime def = 0, const TKSQLArgs& args = {});
+    bool DejSQLBool(const QString& statement, bool def = false, const TKSQLArgs& args = {});
+    qint64 DejSQLInt64(const QString& statement, qint64 def = 0, const TKSQLArgs& args = {});
+    // Null for SQL null.
+    QVariant DejSQLVariant(const QString& statement, const TKSQLArgs& args = {});
+    double DejSQLFloat(const QString& statement, double def = 0, const TKSQLArgs& args = {});
+    Currency DejSQLCurrency(const QString& statement, Currency def = Currency(), const TKSQLArgs& args = {});
+    // The condition is the caller's SQL; schema and table are names.
+    int DejPocetZaznamu(const QString& schema, const QString& table, const QString& condition);
+    // Whether the server accepts the statement's syntax; the kernel's error
+    // is shown when report is set.
+    bool OverSyntaxiSQL(const QString& statement, bool report);
+
+    // Lookups (IDs are decimal texts; a non-digit ID is refused).
+    bool ExistsLumraObj(const QString& id);
+    QString DejIdSmKom(const QString& kodTridy, const QString& nazevTech);
+    QString DejIdReferEtapy(const QString& id);
+    QString DejIdVazbyEtapy(const QString& id);
+    QVariant DejIdVazby(const QString& idA, const QString& idB, int role, const QVariant& def);
+    bool ExistujeVazba(const QString& idA, const QString& idB, int role);
+    QString DejKodModulu(const QString& id);
+    QString DejNazevObjektu(const QString& id, const QString& jazyk = QString());
+    QString DejNazevTridy(const QString& kodTridy, int pad, const QString& jazyk = QString());
+    QString DejTriduObjektu(const QString& id);
+    QString DejCisloObjektu(const QString& id);
+    TDateTime DejCasServeru();
+    QString DejIdOtce(const QString& id);
+    QString DejIdObjPodleCis(const QString& cislo, const QString& kodTridy);
+    QString DejIdDoklaPodleVarS(const QString& varSymbol, const QString& kodTridy);
+    QString DejIdPredmPodleSerNo(const QString& serioveCislo);
+    QString DejIdSubjPodleVarS(const QString& varSymbol);
+    QString DejIdSubjPodleMailu(const QString& adresa);
+    QString DejIdObjPodleICO(const QString& ico);
+    QString DejIdObjPodleRC(const QString& rodneCislo);
+    QString DejIdObjPodleKodPrd(const QString& kod, bool takeIdentifikatory);
+    QChar DejUcetDokladu(const QString& id, QString& ucet);
+    bool ExistujeWbObjekt(const QString& nazev, int kategorie);
+    QString DejDfltElAdr(const QString& idVazby, const QString& idKontaktu, const QString& typAdresy);
+    QString DejIdSyncVazby(const QString& id, const QString& kod, const QString& id2);
+    QString DejTypPravaVadlu(const QString& id, const QString& idUzivatele = QString());
+    QString DejIdAktUcObd(const QString& schema = QString());
+    QString DejNazevUctu(const QString& ucet, int obdobi);
+    int DejPocetSablon(const QString& id, const QString& kodTridy);
+    int DejPocetSablon(const QString& id, const QString& kodTridy, const QString& text);
+    QString DejCpForObjct(const QString& id);
+    int DejPrvniKrokSekvence();
+    int DejDesMistaCeny(const QString& idProduktu);
+    int DejDesMistaMnoz(const QString& idProduktu);
+    QString DejUExtInfo(const QString& pripona);
+    QString DejTriduObjedDleUceluDodav(const QString& ucelDodavky);
+    int DejAtributNum(const QString& techNazev, const QString& id);
+    QString DejSmerKodBanky(const QString& swift);
+    QVariant DejIdSlozkyObjektu(const QString& id1, const QString& id2);
+    QString DejIdSubjPodleBanUc(QString& cisloUctu, QString& kodBanky);
+    QString DejEladrCistou(QChar typ, const QString& adresa, QString& poznamka);
+    QString GenerujRePrefix(const QString& predmet);
+    int DejIdObdobiDph(const QDate& datum);
+    QString DejIdDefExportu(const QString& id, const QString& druhExportu);
+
+    // Application variables (rows of TGLINF by section and name).
+    QString DejPromennouStr(const QString& sekce, const QString& nazev);
+    bool DejPromennouBool(const QString& sekce, const QString& nazev);
+
+    // Every text sent by the single-value family and ProvedSQL, for the
+    // developer's SQL trace.
+    std::function<void(const QString& statement)> OnTraceSQL;
+
+    TLumraConnNotifyEvent OnLumraInitNeeded;
+    TOnLogWriteLumraKlient OnLogWriteLumraKlient;
+    TOnExportToPdf OnExportToPdf;
+    TOnZkontrolujTransakci OnZkontrolujTransakci;
+
+    void ChangeApplication(const QString& name) override;
+
+protected:
+    void DoAfterConnect() override;
+    void DoBeforeDisconnect() override;
+    bool DoPasswordExpired(const QString& user, QString& password) override;
+
+private:
+    // The after-connect checks; false when the connect must stop.
+    bool PrihlaseniPovoleno();
+    void OdmitniPrihlaseni(const QString& duvod);
+    void NastavJmenaProcedur();
+    void VarujPriJinemJmenuServeru();
+    void PrihlasUdalostiObjektu();
+    void OdhlasUdalostiObjektu();
+    void NactiLimitPomalehoPrikazu();
+    void OznamOdhlaseni();
+    // The user and client checks of the new branch; raise on refusal.
+    void OverDatovouVetev(const QString& name);
+    bool KlientSmiPracovat(const QString& name, QString& duvod);
+    QString ServerInfoText(int item);
+    // Runs one statement with RESULT of the given kernel type; false when
+    // the server is marked down (nothing sent).
+    bool DejHodnotu(const QString& statement, int32_t type, int32_t size, const TKSQLArgs& args, QVariant& value);
+    void Trasuj(const QString& statement);
+    QString Int64JakoText(const QString& statement, const TKSQLArgs& args, bool jenKladne);
+    QString JedinyNalez(const QString& pocetSql, const QString& idSql, const TKSQLArgs& args, bool hvezdicka);
+    QString UzivatelskyJazyk(const QString& jazyk) const;
+    bool JinyJazyk(const QString& jazyk) const;
+
+    kve_Vaznost FUrovenLogovani = kve_0;
+    k_TypGUI FTypGui = k_guiFull;
+    int FDatovaOblast = 0;
+    TKBaseUser* FUserLumra = nullptr;
+    TKBaseGlobInfo* FGlobInfo = nullptr;
+    bool FUdalostiPovoleny = true;
+    QString FKlientskyProgram;
+    bool FQueBufferedRead = false;
+    bool FPripravaServeru = false;
+    QString FKodTridyZdroje;
+    int FLimitPomalehoPrikazu = 0;
+
+    TSQLQuovaDataSet* FQuePomocny = nullptr;
+    TKSQLQuovaStatement* FStmPomocny = nullptr;
+    TKSQLQuovaStoredProc* FStProcPomocny = nullptr;
+    TSQLQuovaRecordLock* FZamekZaznamu = nullptr;
+    TKSQLQuovaStoredProc* FStProcLogEvent = nullptr;
+    TKStorProcCreateVazba* FStProcCreateVazba = nullptr;
+    TKStorProcPaNastav* FStProcPaNastav = nullptr;
+    TKSQLQuovaStoredProc* FStProcCreateProcServo = nullptr;
+    TKSQLQuovaStoredProc* FStProcGoToStage = nullptr;
+    TKStorProcDejIdDfltElAdr* FStProcDejIdDfltElAdr = nullptr;
+    TKStorProcNactiElAdr* FStProcNactiElAdr = nullptr;
+    TKEveActUpdObjct* FEveActUpdObjct = nullptr;
+    TKEveActDelObjct* FEveActDelObjct = nullptr;
+    TKEveActInsObjct* FEveActInsObjct = nullptr;
+};
+
+// The global session and what it refers to; null before the global session
+// is set (the global settings set it when they load).
+TKSQLConnection* DejKSQLConnection();
+TKBaseGlobInfo* DejGlobInfo();
+TKBaseUser* DejUzivatele();
+
+// An account number "123-4567890/0100" without a bank code: the code is
+// taken from behind the slash (at most 100 characters) and the number is
+// what stands before it. A slash too near either end splits nothing.
+void RozdelBankovniUcet(QString& cisloUctu, QString& kodBanky);
+
+// A text as a double-quoted literal of the dialect: quotes and
+// apostrophes doubled, line breaks turned into blanks.
+QString QuotedSQLStr(const QString& text);

@@ -1,0 +1,54 @@
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKBaseDatObjList.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSessionContext.h"
+
+void TKSQLQuovaEventAction::SetActive(bool value)
+{
+    auto* session = dynamic_cast<TKSQLConnection*>(Connection());
+    if (!value || !session || session->UdalostiPovoleny())
+        TSQLQuovaEventAction::SetActive(value);
+}
+
+bool TKEventObjct::Execute()
+{
+    const QString param = Event()->ReceivedParam();
+    FKodTridy = param.section(QLatin1Char(':'), 0, 0);
+    FIdObjektu = param.section(QLatin1Char(':'), 1, 1);
+    // A client may unlink itself or others while it handles the event.
+    const int count = ClientCount();
+    for (int i = 0; i < count; ++i) {
+        if (i >= ClientCount())
+            continue;
+        if (auto* link = dynamic_cast<TEveActLink*>(ClientLink(i)))
+            link->ExecuteClientAction(this);
+    }
+    return false;
+}
+
+bool TKEveActDelObjct::Execute()
+{
+    TKEventObjct::Execute();
+    if (TKBaseDatObjList* basket = TKSessionContext::Current().ObjBasket())
+        basket->OdeberPodleId(IdObjektu());
+    return false;
+}
+
+void TEveActLink::AssignClient(TObject* client)
+{
+    auto* component = dynamic_cast<TComponent*>(client);
+    if (!component) {
+        const auto* persistent = dynamic_cast<TPersistent*>(client);
+        const QString className = persistent ? persistent->ClassName() : QStringLiteral("nil");
+        throw ExceptLumravia(QStringLiteral("TEveActLink.AssignClient - chybný parametr \"%1\""), {className},
+                             kve_Mala, static_cast<TObject*>(nullptr), QStringLiteral("AssignClient"));
+    }
+    FEveClient = component;
+}
+
+bool TEveActLink::ExecuteClientAction(TBasicAction* action)
+{
+    return FEveClient && FEveClient->ExecuteAction(action);
+}
