@@ -2,6 +2,7 @@
 
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+#include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -29,25 +30,8 @@ namespace {
 const QString Secret = QStringLiteral("Tajne-heslo-1");
 const QString ChildServerVariable = QStringLiteral("LUMRA_EVENT_CHILD_SERVER");
 
-// Runs the main loop until done() holds or the time is up.
-template <class F>
-bool WaitUntil(F done, int ms = 10000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// Keeps the main loop running for a while (to show that nothing arrives).
-void Idle(int ms)
-{
-    WaitUntil([] { return false; }, ms);
-}
+using test::Idle;
+using test::WaitUntil;
 
 // Stands for a dataset of the connection: attached to it, it records the
 // events handed to it, and may detach another item while it handles one.

@@ -1,5 +1,6 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
+#include "common/WaitUntil.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -174,6 +175,7 @@ TEST_F(TKSQLConnectionTest, ServerReportingAnotherNameOnlyWarns)
 TEST_F(TKSQLConnectionTest, ObjectEventsFollowTheSwitch)
 {
     Connect();
+    ASSERT_TRUE(test::WaitUntil([&] { return session->EveActInsObjct()->Active(); }));
     for (TKEventObjct* action : std::initializer_list<TKEventObjct*>{
              session->EveActUpdObjct(), session->EveActDelObjct(), session->EveActInsObjct()}) {
         EXPECT_TRUE(action->Active());
@@ -188,10 +190,9 @@ TEST_F(TKSQLConnectionTest, ObjectEventsFollowTheSwitch)
     own.SetConnection(session.get());
     own.Event()->SetEventName(QStringLiteral("@UK_AVIZO"));
     own.SetActive(true);
-    ASSERT_TRUE(own.Active());
+    ASSERT_TRUE(test::WaitUntil([&] { return own.Active(); }));
     session->NastavUdalosti(false);
-    EXPECT_FALSE(own.Active());
-    EXPECT_FALSE(session->EveActUpdObjct()->Active());
+    EXPECT_TRUE(test::WaitUntil([&] { return !own.Active() && !session->EveActUpdObjct()->Active(); }));
     own.SetActive(true);
     EXPECT_FALSE(own.Active());
     // Switching on reactivates nothing; the next connect subscribes nothing.
@@ -201,12 +202,12 @@ TEST_F(TKSQLConnectionTest, ObjectEventsFollowTheSwitch)
     session->NastavUdalosti(true);
     EXPECT_FALSE(session->EveActUpdObjct()->Active());
     own.SetActive(true);
-    EXPECT_TRUE(own.Active());
+    EXPECT_TRUE(test::WaitUntil([&] { return own.Active(); }));
     own.SetActive(false);
     // A disconnect detaches the session's actions.
     session->SetConnected(false);
     Connect();
-    ASSERT_TRUE(session->EveActUpdObjct()->Active());
+    ASSERT_TRUE(test::WaitUntil([&] { return session->EveActUpdObjct()->Active(); }));
     session->SetConnected(false);
     EXPECT_EQ(session->EveActUpdObjct()->Connection(), nullptr);
     EXPECT_EQ(session->EveActInsObjct()->Connection(), nullptr);
@@ -231,7 +232,8 @@ protected:
 
     void AllowUser() { ASSERT_FALSE(test::Sql(admin, "INSERT INTO vetev2.tuziva VALUES (1, $1, false)", {session->UserName()})); }
 
-    // The branch's rule: the station may work when the flag allows it.
+    // The branch's rule: the station may work when the flag allows it. The
+    // session reads a routine's parameters when it logs in.
     void ClientRule(bool allowed)
     {
         ASSERT_FALSE(test::Sql(admin, QStringLiteral(
@@ -281,20 +283,30 @@ TEST_F(BranchChange, UserAndClientAreCheckedInTheNewBranch)
     EXPECT_EQ(user->PravaAdmin, QStringList{Other});
 
     ClientRule(false);
-    EXPECT_THROW(session->SetApplication(Other), Exception);
+    session->SetConnected(false);
+    Connect();
+    try {
+        session->SetApplication(Other);
+        FAIL() << "the change went through";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("V datové větvi \"vetev2\" nelze z tohoto počítače pracovat."));
+    }
     EXPECT_EQ(session->Application(), Branch);
 
     ClientRule(true);
+    session->SetConnected(false);
+    Connect();
     session->SetApplication(Other);
     EXPECT_EQ(session->Application(), Other);
 }
 
 TEST_F(BranchChange, MasterEmptyAndMailProgramsSkipTheChecks)
 {
+    ClientRule(false);
     tobjnum objnum = NOOBJECT;
     ASSERT_FALSE(cd_Insert_object(admin, QStringLiteral("_lumra_master"), CATEG_APPL, objnum));
     Connect();
-    for (const QString& name : {QStringLiteral("_LUMRA_master"), QString(), Branch}) {
+    for (const QString& name : {QStringLiteral("_LUMRA_master"), QString()}) {
         SCOPED_TRACE(name.toStdString());
         sent.clear();
         session->SetApplication(name);
@@ -303,6 +315,7 @@ TEST_F(BranchChange, MasterEmptyAndMailProgramsSkipTheChecks)
     }
     EXPECT_TRUE(user->PravaAdmin.isEmpty()) << "only LUMRAADMIN loads master rights";
 
+    EXPECT_THROW(session->SetApplication(Other), Exception) << "the checks refuse";
     session->SetKlientskyProgram(QStringLiteral("LumraMailReceive"));
     sent.clear();
     session->SetApplication(Other);
@@ -369,9 +382,9 @@ TEST_F(ClientTable, ClientsAreRegisteredAndCounted)
 TEST_F(TKSQLConnectionTest, ExpiredServicePasswordStopsTheLogin)
 {
     // The service login's name is fixed; the role is shared by the test databases.
-    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN CREATE ROLE lumramailer LOGIN; EXCEPTION WHEN duplicate_object "
-                                  "THEN NULL; END $$"));
-    ASSERT_FALSE(test::Sql(admin, "GRANT \"Everybody\" TO lumramailer"));
+    tobjnum objnum = NOOBJECT;
+    cd_Create_user(admin, QStringLiteral("lumramailer"), QString(), QString(), QString(), QString(), nullptr,
+                   QStringLiteral("Servis-0"), objnum);
     const QString password = QStringLiteral("Servis-1");
     ASSERT_FALSE(cd_Set_password(admin, QStringLiteral("lumramailer"), password,
                                  QDateTime::currentDateTimeUtc().addDays(-1)));

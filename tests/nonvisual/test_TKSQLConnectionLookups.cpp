@@ -275,7 +275,7 @@ TEST_F(Lookups, QuotedSQLStrDoublesQuotesAndFlattensLines)
     };
     const Case cases[] = {
         {QString(), QStringLiteral("\"\"")},
-        {QStringLiteral("it's \"x\""), QStringLiteral("\"it''s \"\"x\"\"\"")},
+        {QStringLiteral("it's \"x\""), QStringLiteral("\"it's \"\"x\"\"\"")},
         {QStringLiteral("a\r\nb"), QStringLiteral("\"a  b\"")},
     };
     for (const Case& c : cases)

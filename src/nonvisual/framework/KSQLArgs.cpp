@@ -2,6 +2,7 @@
 
 #include "dbkit/SQLQuovaValues.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +17,7 @@ bool JePlatneId(const QString& id)
 {
     if (id.isEmpty() || id.size() > MaxIdDigits)
         return false;
-    if (!std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!JenCislice(id))
         return false;
     bool ok = false;
     id.toLongLong(&ok);

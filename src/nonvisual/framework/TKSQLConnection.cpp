@@ -5,13 +5,13 @@
 #include "dbkit/TSQLQuovaRecordLock.h"
 #include "kernel/KernelSession.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/TKSessionContext.h"
-#include "platform/AppContext.h"
 #include "platform/SystemInfo.h"
-#include "platform/UserInteraction.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ T* Create(TKSQLConnection* session)
 
 bool IsMailProgram(const QString& program)
 {
-    return program.startsWith(QStringLiteral("LUMRAMAIL"), Qt::CaseInsensitive);
+    return ZacinaNa(QStringLiteral("LUMRAMAIL"), program);
 }
 
 // Halves go to the even neighbour: 25 gives 2, 35 gives 4.
@@ -49,12 +49,6 @@ int TenthsRounded(qint64 value)
     if (rest > 5 || (rest == 5 && whole % 2 != 0))
         ++whole;
     return static_cast<int>(whole);
-}
-
-bool OnlyDigits(const QString& text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -140,7 +134,7 @@ bool TKSQLConnection::PrihlaseniPovoleno()
 
 void TKSQLConnection::OdmitniPrihlaseni(const QString& duvod)
 {
-    TAppContext::Current().UserInteraction().MessageDlg(duvod, TMsgDlgType::mtWarning, mbOK);
+    VarujKdyzNe(false, duvod);
     SetConnected(false);
 }
 
@@ -157,11 +151,8 @@ void TKSQLConnection::NastavJmenaProcedur()
 void TKSQLConnection::VarujPriJinemJmenuServeru()
 {
     const QString skutecne = ServerInfoText(InfoServerName);
-    if (skutecne.toUpper() == ServerName().toUpper())
-        return;
-    TAppContext::Current().UserInteraction().MessageDlg(
-        QStringLiteral("Pozor, skutečné jméno serveru \"%1\" je \"%2\" !").arg(ServerName(), skutecne),
-        TMsgDlgType::mtWarning, mbOK);
+    VarujKdyzNe(skutecne.toUpper() == ServerName().toUpper(),
+                QStringLiteral("Pozor, skutečné jméno serveru \"%1\" je \"%2\" !").arg(ServerName(), skutecne));
 }
 
 void TKSQLConnection::PrihlasUdalostiObjektu()
@@ -187,7 +178,7 @@ void TKSQLConnection::NactiLimitPomalehoPrikazu()
     const QString value = GetPropertyValueEx(SqlServer, QStringLiteral("ReportSlowStatement"), 0);
     bool ok = false;
     const qint64 tenths = value.toLongLong(&ok);
-    if (OnlyDigits(value) && ok)
+    if (JenCislice(value) && ok)
         FLimitPomalehoPrikazu = TenthsRounded(tenths);
 }
 
@@ -304,7 +295,7 @@ bool TKSQLConnection::KlientSmiPracovat(const QString& name, QString& duvod)
 bool TKSQLConnection::DoPasswordExpired(const QString& user, QString& password)
 {
     if (JeSystemovyUzivatel(user))
-        throw ExceptLumravia(QStringLiteral("Heslo servisního uživatele \"%1\" vypršelo. Přihlášení nelze dokončit; "
+        throw ExceptLumravia(QStringLiteral("Heslo servisního uživatele \"%s\" vypršelo. Přihlášení nelze dokončit; "
                                             "správce serveru musí uživateli nastavit nové heslo."),
                              {user}, kve_Velka, this, QStringLiteral("DoPasswordExpired"), QStringLiteral("*DLG*"));
     if (!TSQLQuovaConnection::DoPasswordExpired(user, password))

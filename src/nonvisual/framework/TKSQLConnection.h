@@ -251,6 +251,6 @@ TKBaseUser* DejUzivatele();
 // what stands before it. A slash too near either end splits nothing.
 void RozdelBankovniUcet(QString& cisloUctu, QString& kodBanky);
 
-// A text as a double-quoted literal of the dialect: quotes and
-// apostrophes doubled, line breaks turned into blanks.
+// A text as a double-quoted literal of the dialect: double quotes doubled,
+// line breaks turned into blanks; the server reads back the text.
 QString QuotedSQLStr(const QString& text);

@@ -59,8 +59,9 @@ std::unique_ptr<T> Prikaz(TKSQLConnection* session, TComponent* owner)
 
 QString QuotedSQLStr(const QString& text)
 {
+    // Only the literal's own quote is doubled: the dialect reads an apostrophe
+    // inside double quotes as it stands.
     QString inner = text;
-    inner.replace(QLatin1Char('\''), QStringLiteral("''"));
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     inner.replace(QLatin1Char('\r'), QLatin1Char(' '));
     inner.replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseDatObjList.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
@@ -15,8 +16,8 @@ void TKSQLQuovaEventAction::SetActive(bool value)
 bool TKEventObjct::Execute()
 {
     const QString param = Event()->ReceivedParam();
-    FKodTridy = param.section(QLatin1Char(':'), 0, 0);
-    FIdObjektu = param.section(QLatin1Char(':'), 1, 1);
+    FKodTridy = DejCastRetezce(param, QLatin1Char(':'), 1);
+    FIdObjektu = DejCastRetezce(param, QLatin1Char(':'), 2);
     // A client may unlink itself or others while it handles the event.
     const int count = ClientCount();
     for (int i = 0; i < count; ++i) {

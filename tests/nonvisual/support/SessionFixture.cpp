@@ -2,6 +2,7 @@
 
 #include "kernel/Kernel.h"
 #include "kernel/KernelErrors.h"
+#include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 
 const QString SessionFixture::Branch = QStringLiteral("lumra");
@@ -46,6 +47,10 @@ void SessionFixture::SetUp()
         Sql(QString::fromLatin1(table));
     Sql(QStringLiteral("INSERT INTO TUZIVA VALUES (1, \"%1\", FALSE)").arg(QString::fromLatin1(TLocalServer::SuperUser)));
     SetProperty(QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), QStringLiteral("1"));
+    ASSERT_FALSE(test::Sql(admin, "CREATE FUNCTION lumra.klient_smi_pracovat(gui boolean, txtduv text, rezerva text "
+                                  "DEFAULT NULL, stanice text DEFAULT NULL) RETURNS boolean LANGUAGE sql AS "
+                                  "$$ SELECT true $$"));
+    ASSERT_FALSE(test::Sql(admin, "CREATE PROCEDURE lumra.before_logout_lumra() LANGUAGE sql AS $$ SELECT 1 $$"));
 
     session = std::make_unique<TKSQLConnection>();
     session->SetName(QStringLiteral("Session"));
