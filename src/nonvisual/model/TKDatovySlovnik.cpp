@@ -5,6 +5,7 @@
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KModelData.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKTypyVazeb.h"
@@ -338,9 +339,9 @@ void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TDataSet& data) const
         f.NazevTechTypu = FConnection->DejSQLStr(
             QStringLiteral("SET :RESULT = (SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = :<ID)"), QString(),
             {SQLArgId(QStringLiteral("ID"), SloupecText(data, "ID_SMTFL"))});
-    } catch (const std::exception& e) {
+    } catch (std::exception& e) {
         f.NazevTechTypu.clear();
-        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+        ZpracujVyjimku(e, const_cast<TKDatovySlovnik*>(this), QStringLiteral("NaplnData"));
     }
 }
 
@@ -410,7 +411,7 @@ TFieldType TKDatovySlovnik::DejWbFieldType(const QString& nazevTech) const
     const TWbField* f = DejField(nazevTech);
     const TFieldType typ = f ? DbTypNaFieldType(f->TypSloupce) : TFieldType::ftUnknown;
     if (typ == TFieldType::ftUnknown)
-        HlasInterniZpravu(const_cast<TKDatovySlovnik*>(this), QStringLiteral("DejWbFieldType"),
+        MsgInternalError(const_cast<TKDatovySlovnik*>(this), QStringLiteral("DejWbFieldType"),
             QStringLiteral("Pole \"%1\" není v datovém slovníku, nebo je nějakého nepodporovaného typu!").arg(nazevTech),
             kve_Velka);
     return typ;

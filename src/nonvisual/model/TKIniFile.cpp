@@ -1,6 +1,7 @@
 #include "nonvisual/model/TKIniFile.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KModelData.h"
 #include "platform/TStringList.h"
 #include "platform/data/TDataSet.h"
@@ -25,7 +26,7 @@ TKIniFile::TKIniFile(TField* field) : TMemIniFile(QString())
     if (JeMemo(field))
         LoadValues(field);
     else if (field)
-        HlasInterniZpravu(nullptr, QStringLiteral("TKIniFile create"), SpatnyField, kve_Kriticka);
+        MsgInternalError(nullptr, QStringLiteral("TKIniFile create"), SpatnyField, kve_Kriticka);
 }
 
 void TKIniFile::LoadValues(TField* field)
@@ -38,8 +39,8 @@ void TKIniFile::LoadValues(TField* field)
             Clear();
         else
             SetStrings(&radky);
-    } catch (const std::exception& e) {
-        OhlasChybuNacitani(nullptr, e, QStringLiteral("LoadValues"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadValues"));
     }
 }
 

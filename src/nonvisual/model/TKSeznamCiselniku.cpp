@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KModelData.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -231,8 +232,8 @@ void TKSeznamCiselniku::NactiMalePostupne()
             for (; !polozky.Eof(); polozky.Next())
                 ciselnik->PridejZaznam(SloupecText(polozky, "KLIC_CISOB"), SloupecText(polozky, "NAZEV_CISOB"));
         }
-    } catch (const std::exception& e) {
-        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
     }
 }
 
@@ -253,8 +254,8 @@ void TKSeznamCiselniku::NactiVelke()
             for (TSQLQuovaDataSet& r = radky.Data(); !r.Eof(); r.Next())
                 c->PridejZaznam(r.Fields()[0]->AsString(), r.Fields()[1]->AsString());
         }
-    } catch (const std::exception& e) {
-        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
     }
 }
 
