@@ -1,0 +1,144 @@
+#include "nonvisual/model/TKTridaSql.h"
+
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+#include "platform/data/TField.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Osoba = {QStringLiteral("TOBJCT"), QStringLiteral("TSUBJC"), QStringLiteral("TOSOBY")};
+
+struct GoldenCase {
+    const char* Kod;
+    QStringList Tabulky;
+    bool Korenova;
+    bool NewStruct;
+    const char* SqlOne;
+    const char* SqlList;
+};
+
+TEST(TKTridaSqlTest, GoldenTextsOfRootAndThreeLevelClass)
+{
+    const GoldenCase cases[] = {
+        {"OB", {QStringLiteral("TOBJCT")}, true, true,
+         "SELECT USER *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  ID_OBJCT = :PAR_ID ",
+         "SELECT USER *\r\nfrom\r\n  TOBJCT \r\n"},
+        {"OB", {QStringLiteral("TOBJCT")}, true, false,
+         "SELECT  *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  ID_OBJCT = :PAR_ID ",
+         "SELECT  *\r\nfrom\r\n  TOBJCT \r\n"},
+        {"OBSUOS", Osoba, false, true,
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, TSUBJC, TOSOBY \r\nwhere\r\n"
+         "  ID_OBJCT = :PAR_ID and ID_SUBJC = :PAR_ID and ID_OSOBY = :PAR_ID ",
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, TSUBJC, TOSOBY \r\nwhere\r\n"
+         "  ID_SUBJC = ID_OBJCT and \r\n  ID_OSOBY = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBSUOS\" \r\n"},
+        {"OBSUOS", Osoba, false, false,
+         "SELECT  *\r\nfrom\r\n  TOBJCT, TSUBJC, TOSOBY \r\nwhere\r\n"
+         "  ID_OBJCT = :PAR_ID and ID_SUBJC = :PAR_ID and ID_OSOBY = :PAR_ID ",
+         "SELECT  *\r\nfrom\r\n  TOBJCT, TSUBJC, TOSOBY \r\nwhere\r\n"
+         "  ID_SUBJC = ID_OBJCT and \r\n  ID_OSOBY = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBSUOS\" \r\n"},
+        // A class without a table of its own is still restricted to its objects.
+        {"OBKOHV", {QStringLiteral("TOBJCT")}, false, true,
+         "SELECT USER *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  ID_OBJCT = :PAR_ID ",
+         "SELECT USER *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  TRIDA_OBJCT .= \"OBKOHV\" \r\n"},
+        {"OBDODD", {QStringLiteral("TOBJCT"), QStringLiteral("TDOKLA")}, false, true,
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, (SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA) \r\n"
+         "where\r\n  ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID ",
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, (SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA) \r\n"
+         "where\r\n  ID_DOKLA = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBDODD\" \r\n"},
+    };
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Kod << " new=" << c.NewStruct);
+        const TKTridaSqlTexty texty =
+            SestavSqlTridy(QString::fromLatin1(c.Kod), c.Tabulky, c.Korenova, c.NewStruct, QStringLiteral(" * "));
+        EXPECT_EQ(texty.SqlOne, QString::fromUtf8(c.SqlOne));
+        EXPECT_EQ(texty.SqlList, QString::fromUtf8(c.SqlList));
+        EXPECT_EQ(texty.IdVlastniTabulky, IdSloupecTabulky(c.Tabulky.last()));
+    }
+}
+
+TEST(TKTridaSqlTest, SelectListGoesOnlyIntoTheFieldText)
+{
+    const TKTridaSqlTexty texty = SestavSqlTridy(QStringLiteral("OBSUOS"), Osoba, false, false,
+                                                 QStringLiteral("\r\n  NAZEV_OBJCT, ID_OBJCT"));
+    EXPECT_EQ(texty.SqlListFieldy,
+              QStringLiteral("SELECT  \r\n  NAZEV_OBJCT, ID_OBJCT\r\nfrom\r\n  TOBJCT, TSUBJC, TOSOBY \r\nwhere\r\n"
+                             "  ID_SUBJC = ID_OBJCT and \r\n  ID_OSOBY = ID_OBJCT  and \r\n"
+                             "  TRIDA_OBJCT .= \"OBSUOS\" \r\n"));
+}
+
+TEST(TKTridaSqlTest, FolderTablesReadTheirSearchPartExceptForSearchFolders)
+{
+    EXPECT_EQ(ZdrojTabulky(QStringLiteral("TSLOZK"), QStringLiteral("OBSLDS")),
+              QStringLiteral("(SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK)"));
+    EXPECT_EQ(ZdrojTabulky(QStringLiteral("TSLOZK"), QStringLiteral("OBSLVS")), QStringLiteral("TSLOZK"));
+    EXPECT_EQ(ZdrojTabulky(QStringLiteral("TOSOBY"), QStringLiteral("OBSUOS")), QStringLiteral("TOSOBY"));
+}
+
+TEST(TKTridaSqlTest, CodeIsQuotedAsALiteral)
+{
+    const TKTridaSqlTexty texty = SestavSqlTridy(QStringLiteral("OB\"X"), {QStringLiteral("TOBJCT")}, false, true,
+                                                 QStringLiteral("*"));
+    EXPECT_TRUE(texty.SqlList.endsWith(QStringLiteral("  TRIDA_OBJCT .= \"OB\"\"X\" \r\n"))) << texty.SqlList.toStdString();
+}
+
+// The texts of the loaded classes, run on the server.
+class TKTridaSqlServerTest : public BranchSessionFixture {
+protected:
+    // The class codes of the rows the text gives; :PAR_ID becomes the ID.
+    QStringList Tridy(TKSQLConnection& session, QString text, qint64 id = 0)
+    {
+        text.replace(QStringLiteral(":PAR_ID"), QString::number(id));
+        TSQLQuovaDataSet ds;
+        ds.SetConnection(&session);
+        ds.SetCommandText(text);
+        ds.Open();
+        QStringList tridy;
+        for (; !ds.Eof(); ds.Next())
+            tridy << ds.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString().trimmed();
+        return tridy;
+    }
+};
+
+TEST_F(TKTridaSqlServerTest, TextsOfLoadedClassesRunOnTheServer)
+{
+    qint64 idUser = 0;
+    const auto session = UserSession(QStringLiteral("sqlt"), &idUser);
+    for (bool newStruct : {true, false}) {
+        SCOPED_TRACE(newStruct);
+        TKBaseGlobInfo globInfo;
+        globInfo.SetNewStructSelect(newStruct);
+        session->SetGlobInfo(&globInfo);
+        TKDatoveTridy tridy;
+        tridy.SetConnection(session.get());
+        tridy.Inicializace();
+        int pocet = 0;
+        tridy.KompletaceDT(nullptr, pocet, false);
+
+        const TKDatovaTrida* osoba = tridy.DejTriduPodleKodu(QStringLiteral("OBSUOS"));
+        EXPECT_EQ(osoba->SqlList(), SestavSqlTridy(QStringLiteral("OBSUOS"), Osoba, false, newStruct,
+                                                   QStringLiteral(" * ")).SqlList);
+        EXPECT_EQ(Tridy(*session, osoba->SqlOne(), idUser), QStringList{QStringLiteral("OBSUOSUZ")});
+        const QStringList osoby = Tridy(*session, osoba->SqlList());
+        EXPECT_FALSE(osoby.isEmpty());
+        for (const QString& trida : osoby)
+            EXPECT_TRUE(trida.startsWith(QStringLiteral("OBSUOS"))) << trida.toStdString();
+
+        const TKDatovaTrida* koren = tridy.DejKorenovouTridu();
+        EXPECT_EQ(Tridy(*session, koren->SqlOne(), idUser), QStringList{QStringLiteral("OBSUOSUZ")});
+        EXPECT_GT(Tridy(*session, koren->SqlList()).size(), osoby.size());
+
+        // Folders read through the sub-select with the search part.
+        const TKDatovaTrida* slozky = tridy.DejTriduPodleKodu(QStringLiteral("OBSLDS"));
+        EXPECT_TRUE(slozky->SqlList().contains(QStringLiteral("left join TSLVYH")));
+        for (const QString& trida : Tridy(*session, slozky->SqlList()))
+            EXPECT_TRUE(trida.startsWith(QStringLiteral("OBSLDS"))) << trida.toStdString();
+        session->SetGlobInfo(nullptr);
+    }
+}
+
+} // namespace
