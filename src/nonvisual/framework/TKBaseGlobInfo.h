@@ -25,6 +25,9 @@ public:
     void SetPocetMistMnoz(int value) { FPocetMistMnoz = value; }
     int PocetMistCena() const { return FPocetMistCena; }
     void SetPocetMistCena(int value) { FPocetMistCena = value; }
+    // The firm is a VAT payer: its VAT periods are checked for gaps.
+    bool PlatceDph() const { return FPlatceDph; }
+    void SetPlatceDph(bool value) { FPlatceDph = value; }
     bool NewStructSelect() const { return FNewStructSelect; }
     void SetNewStructSelect(bool value) { FNewStructSelect = value; }
     // "X" switches the content search off.
@@ -38,6 +41,7 @@ private:
     QString FOwnCurrency;
     int FPocetMistMnoz = 2;
     int FPocetMistCena = 2;
+    bool FPlatceDph = false;
     bool FNewStructSelect = true;
     QChar FFulltxtRefrOnline = QLatin1Char('V');
 };

@@ -1,0 +1,441 @@
+#include "nonvisual/model/TKDatovySlovnik.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KModelData.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKTypyVazeb.h"
+#include "platform/data/TField.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString PoleMnozstvi = QStringLiteral("MNOZ_SKLADEM_PRODU");
+const QString ZakladSelectu = QStringLiteral(
+    "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = ID_OBJCT and "
+    "TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL ORDER BY NAZEV_TECH_SMKOM");
+
+// The one ordering of the dictionary's fields: ordinal, code unit by code
+// unit, the same for sorting and for the search.
+bool Pred(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+int Cislo(const TDataSet& data, const char* sloupec)
+{
+    return SloupecText(data, sloupec).trimmed().toInt();
+}
+
+bool Ano(const TDataSet& data, const char* sloupec)
+{
+    return !data.FieldByName(QLatin1String(sloupec))->IsNull() && SloupecBool(data, sloupec);
+}
+
+// A display setting kept as text: "1".."9", then letters from "A" (10).
+// A text that does not sort after "0" is not set.
+int Zobrazeni(const QString& text)
+{
+    if (QString::compare(text, QStringLiteral("0")) <= 0)
+        return 0;
+    if (QString::compare(text, QStringLiteral("9")) > 0)
+        return text.at(0).unicode() - 55;
+    return text.toInt();
+}
+
+int PrvniNastavene(const TDataSet& data, const char* vlastni, const char* typu)
+{
+    const int hodnota = Zobrazeni(SloupecText(data, vlastni));
+    return hodnota ? hodnota : Zobrazeni(SloupecText(data, typu));
+}
+
+void DoplnPrazdne(QString& hodnota, const TDataSet& data, const char* sloupec)
+{
+    if (hodnota.isEmpty())
+        hodnota = SloupecText(data, sloupec);
+}
+
+QString BoolovyDefault(const QString& text)
+{
+    const QString upper = text.trimmed().toUpper();
+    if (upper == QLatin1String("TRUE") || upper == QLatin1String("ANO"))
+        return QStringLiteral("True");
+    if (upper == QLatin1String("FALSE") || upper == QLatin1String("NE"))
+        return QStringLiteral("False");
+    return text.trimmed();
+}
+
+const QStringList PrekladaneSloupce = {QStringLiteral("NAZEV_OBJCT"), QStringLiteral("LABEL_SMFLD"),
+    QStringLiteral("HINT_SMFLD"), QStringLiteral("TITULEK_SMFLD"), QStringLiteral("LABEL_SMTFL"),
+    QStringLiteral("TITULEK_SMTFL"), QStringLiteral("HINT_SMTFL")};
+
+// The columns the load reads, besides the translated ones.
+const QStringList CteneSloupce = {QStringLiteral("ID_OBJCT"), QStringLiteral("NAZEV_TECH_SMKOM"),
+    QStringLiteral("ID_TYPPOLE_SMFLD"), QStringLiteral("TYP_SMFLD"), QStringLiteral("MASKA_SMFLD"),
+    QStringLiteral("SIRKA_SMFLD"), QStringLiteral("DISP_WIDTH_SMFLD"), QStringLiteral("ALIGNMENT_SMFLD"),
+    QStringLiteral("ZOBRAZENI_SMFLD"), QStringLiteral("DEFAULT_VALUE_SMFLD"), QStringLiteral("CISELNIK_SMFLD"),
+    QStringLiteral("ID_ROLES_SMFLD"), QStringLiteral("MS_ROLES_SMFLD"), QStringLiteral("POVINNY_SMFLD"),
+    QStringLiteral("POVIN_USR_SMFLD"), QStringLiteral("KOPIROVAT_SMFLD"), QStringLiteral("LOGOVAT_SMFLD"),
+    QStringLiteral("PREKLADAT_SMFLD"), QStringLiteral("SERVISNI_SMFLD"), QStringLiteral("TYPOVY_SMFLD"),
+    QStringLiteral("VIEW_EXT_USER_SMFLD"), QStringLiteral("VIRTUAL_SMFLD"), QStringLiteral("VYHLEDAVACI_SMFLD"),
+    QStringLiteral("ID_SMTFL"), QStringLiteral("TYP_SMTFL"), QStringLiteral("MASKA_SMTFL"),
+    QStringLiteral("SIRKA_SMTFL"), QStringLiteral("DISP_WIDTH_SMTFL"), QStringLiteral("ALIGNMENT_SMTFL"),
+    QStringLiteral("ZOBRAZENI_SMTFL"), QStringLiteral("DEFAULT_VALUE_SMTFL"), QStringLiteral("CISELNIK_SMTFL")};
+
+} // namespace
+
+void TWbField::Assign(const TWbField& z)
+{
+    IdObjct = z.IdObjct;
+    NazevTech = z.NazevTech;
+    Nazev = z.Nazev;
+    Label = z.Label;
+    Titulek = z.Titulek;
+    Hint = z.Hint;
+    TypSloupce = z.TypSloupce;
+    Sirka = z.Sirka;
+    DefaultValue = z.DefaultValue;
+    Maska = z.Maska;
+    Ciselnik = z.Ciselnik;
+    CiselnikObj = z.CiselnikObj;
+    Priznaky = z.Priznaky;
+    Alignment = z.Alignment;
+}
+
+QString TWbField::DejVyrazBezParametru() const
+{
+    static const QRegularExpression parametr(QStringLiteral(":[^ ,)]*"));
+    QString vyraz = DefaultValue;
+    return vyraz.replace(parametr, QStringLiteral("null"));
+}
+
+QString TWbField::GetDefValuePrn() const
+{
+    const QString& n = NazevTech;
+    switch (Zobrazeni) {
+    case 1: return QStringLiteral("DejNazevObjct_I(") + n + QLatin1Char(')');
+    case 2: return QStringLiteral("DejCisloObjct_I(") + n + QLatin1Char(')');
+    case 6: return QStringLiteral("DejNazevTridy_I(") + n + QLatin1Char(')');
+    case 7: return QStringLiteral("Dej_Nazev_Ducob_I(") + n + QLatin1Char(')');
+    case 8: return QStringLiteral("Dej_Nazev_Ucobd_I(") + n + QLatin1Char(')');
+    default: break;
+    }
+    if (!CiselnikObj || (!CiselnikObj->Maly && CiselnikObj->Kod != QLatin1String("TUDORE")))
+        return n;
+    const QString c = QuotedSQLStr(CiselnikObj->Kod);
+    return JeCelociselnyTyp(TypSloupce) ? QStringLiteral("Dej_Text_Ciselnik_I(") + c + QStringLiteral(", Int2Str(") + n
+            + QStringLiteral("))")
+                                        : QStringLiteral("Dej_Text_Ciselnik_I(") + c + QStringLiteral(", ") + n
+            + QLatin1Char(')');
+}
+
+QString TWbField::DejStylSirky() const
+{
+    static const std::pair<int, int> sirky[] = {
+        {1, 3}, {2, 2}, {3, 5}, {4, 8}, {5, 12}, {6, 12}, {11, 10}, {12, 6}, {13, 18}, {20, 30}, {45, 4}, {46, 15}};
+    int w = DispWidth;
+    if (!w && TypSloupce == 7)
+        w = Sirka;
+    for (const auto& [typ, sirka] : sirky)
+        if (!w && typ == TypSloupce)
+            w = sirka;
+    return w ? QStringLiteral("style=\"width:") + QString::number(w) + QStringLiteral("ex;\"") : QString();
+}
+
+QString TWbField::DejTridaBunky() const
+{
+    if (NazevTechTypu == QLatin1String("_PENIZE_OPER_MENA") || NazevTechTypu == QLatin1String("_PENIZE_VLAST_MENA")
+        || NazevTechTypu == QLatin1String("_PENIZE_MZD_AGENDA"))
+        return QStringLiteral("class=\"pen\"");
+    if (NazevTechTypu == QLatin1String("_MNOZSTVI"))
+        return QStringLiteral("class=\"mnoz\"");
+    if (NazevTechTypu == QLatin1String("_CENA_JEDNOTKOVA"))
+        return QStringLiteral("class=\"cenj\"");
+    if (Zobrazeni == 2)
+        return QStringLiteral("class=\"csob\"");
+    if (Zobrazeni == 1 || NazevTech == QLatin1String("NAZEV_OBJCT"))
+        return QStringLiteral("style=\"white-space:normal;\"");
+    return {};
+}
+
+bool TWbField::LzeSoucet() const
+{
+    if (TypSloupce < 3 || TypSloupce > 6 || (Zobrazeni != 0 && Zobrazeni != 9))
+        return false;
+    const bool idObjektu = NazevTechTypu == QLatin1String("_ID_OBJCT") || NazevTechTypu == QLatin1String("_ID_KONTAKT")
+        || NazevTechTypu == QLatin1String("_ID_UZIVA");
+    return !idObjektu && !NazevTech.startsWith(QLatin1String("ID_"));
+}
+
+TKDatovySlovnik::TKDatovySlovnik(TComponent* owner)
+    : TComponent(owner)
+    , FTypyVazeb(new TKTypyVazeb(this))
+    , FSeznamCiselniku(new TKSeznamCiselniku(this))
+{
+}
+
+TKDatovySlovnik::~TKDatovySlovnik() = default;
+
+void TKDatovySlovnik::SetConnection(TKSQLConnection* value)
+{
+    FConnection = value;
+    FTypyVazeb->SetConnection(value);
+    FSeznamCiselniku->SetConnection(value);
+}
+
+QString TKDatovySlovnik::SelectFieldu(const QString& jazyk)
+{
+    if (jazyk.isEmpty())
+        return QStringLiteral("SELECT * from ") + ZakladSelectu;
+    QStringList sloupce = CteneSloupce;
+    for (const QString& s : PrekladaneSloupce)
+        sloupce << QStringLiteral("Preklad(ID_OBJCT, \"") + s + QStringLiteral("\", ") + QuotedSQLStr(jazyk)
+                + QStringLiteral(") as ") + s;
+    return QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from ") + ZakladSelectu;
+}
+
+QString TKDatovySlovnik::JazykPrekladu() const
+{
+    const TKBaseUser* user = FConnection->UserLumra();
+    const QString jazyk = user ? user->Jazyk() : QString();
+    if (jazyk.isEmpty())
+        return {};
+    const QString systemovy = FConnection->DejSQLStr(QStringLiteral("set :Result = Systemlang"));
+    return jazyk == systemovy ? QString() : jazyk;
+}
+
+void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech)
+{
+    FSeznamCiselniku->NaplnData();
+    FFieldy.clear();
+    FEntity.clear();
+    FHintVcetneTechNaz = techNazvyVHintech;
+    {
+        TKCteni cteni(FConnection, SelectFieldu(JazykPrekladu()));
+        NactiFieldy(cteni.Data(), delkaStrediska, delkaUseku);
+    }
+    Srovnej();
+    NactiEntity();
+    FTypyVazeb->Nacti();
+    FNaplneno = true;
+}
+
+void TKDatovySlovnik::NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku)
+{
+    for (; !data.Eof(); data.Next()) {
+        std::unique_ptr<TWbField> field = NovyField(data, delkaStrediska, delkaUseku);
+        const bool mnozstvi = field->NazevTech == PoleMnozstvi;
+        FFieldy.push_back(std::move(field));
+        if (mnozstvi)
+            PridejSkladoveFieldy();
+    }
+}
+
+std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TDataSet& data, int delkaStrediska, int delkaUseku) const
+{
+    auto f = std::make_unique<TWbField>();
+    f->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
+    f->NazevTech = SloupecText(data, "NAZEV_TECH_SMKOM");
+    f->Nazev = SloupecText(data, "NAZEV_OBJCT");
+    const std::pair<bool, quint16> priznaky[] = {
+        {Ano(data, "POVINNY_SMFLD") || Ano(data, "POVIN_USR_SMFLD"), fwPovinny},
+        {Ano(data, "VIEW_EXT_USER_SMFLD"), fwExterniUziv}, {Ano(data, "KOPIROVAT_SMFLD"), fwKopirovat},
+        {Ano(data, "LOGOVAT_SMFLD"), fwLogovat}, {Ano(data, "PREKLADAT_SMFLD"), fwPrekladat},
+        {Ano(data, "VIRTUAL_SMFLD"), fwVirtualni},
+        {!data.FieldByName(QStringLiteral("ID_ROLES_SMFLD"))->IsNull()
+                && SloupecText(data, "MS_ROLES_SMFLD") != QLatin1String("X"),
+            fwMaRoli},
+        {Ano(data, "VYHLEDAVACI_SMFLD"), fwVyhledavaci}, {Ano(data, "SERVISNI_SMFLD"), fwServisni}, {true, fwZeSlovniku}};
+    for (const auto& [nastaven, bit] : priznaky)
+        if (nastaven)
+            f->Priznaky |= bit;
+    const int sirka = Cislo(data, "DISP_WIDTH_SMFLD");
+    f->DispWidth = quint8(sirka ? sirka : Cislo(data, "DISP_WIDTH_SMTFL"));
+    f->Alignment = quint8(PrvniNastavene(data, "ALIGNMENT_SMFLD", "ALIGNMENT_SMTFL"));
+    f->Zobrazeni = quint8(PrvniNastavene(data, "ZOBRAZENI_SMFLD", "ZOBRAZENI_SMTFL"));
+    if (f->Zobrazeni >= 1 && f->Zobrazeni <= 3 && !f->Alignment)
+        f->Alignment = 1;
+    if ((f->Zobrazeni == 1 || f->Zobrazeni == 2) && !f->DispWidth)
+        f->DispWidth = f->Zobrazeni == 1 ? 27 : 15;
+    if (f->NazevTech == QLatin1String("DAT_VZNIK_OBJCT"))
+        f->Priznaky |= fwDatVzniku | fwDatumObjektu;
+    if (f->NazevTech == QLatin1String("DAT_CREATE_OBJCT") || f->NazevTech == QLatin1String("DAT_ZANIK_OBJCT"))
+        f->Priznaky |= fwDatumObjektu;
+    if (f->Priznaky & fwDatumObjektu) {
+        f->Alignment = f->Alignment ? f->Alignment : 3;
+        f->DispWidth = f->DispWidth ? f->DispWidth : 13;
+    }
+    static const QStringList nekopirovane = {QStringLiteral("DAT_CREATE_OBJCT"), QStringLiteral("DAT_MODIF_OBJCT"),
+        QStringLiteral("SABLONA_OBJCT"), QStringLiteral("NAZEV_TECH_SMKOM")};
+    if ((f->NazevTech.startsWith(QLatin1String("ID_")) && f->NazevTech.size() == 8)
+        || nekopirovane.contains(f->NazevTech))
+        f->Priznaky &= quint16(~fwKopirovat);
+    f->DefaultValue = SloupecText(data, "DEFAULT_VALUE_SMFLD");
+    f->Label = SloupecText(data, "LABEL_SMFLD");
+    f->Titulek = SloupecText(data, "TITULEK_SMFLD");
+    f->Hint = SloupecText(data, "HINT_SMFLD");
+    if (FHintVcetneTechNaz)
+        f->Hint = f->NazevTech + QStringLiteral(", ") + f->Hint;
+    NactiTypSloupce(*f, data);
+    if (f->TypSloupce == 1 && !f->Alignment)
+        f->Alignment = 2;
+    if (!f->Ciselnik.isEmpty() && !(ComponentState() & csDesigning)) {
+        f->CiselnikObj = FSeznamCiselniku->DejCiselnik(f->Ciselnik);
+        if (f->CiselnikObj && f->CiselnikObj->Maly) {
+            f->Alignment = f->Alignment ? f->Alignment : 1;
+            f->DispWidth = f->DispWidth ? f->DispWidth : quint8(f->CiselnikObj->MaxDelka);
+        }
+    }
+    if (f->JeTypovy()) {
+        DoplnPrazdne(f->Label, data, "LABEL_SMTFL");
+        DoplnPrazdne(f->Titulek, data, "TITULEK_SMTFL");
+        DoplnPrazdne(f->Hint, data, "HINT_SMTFL");
+        DoplnPrazdne(f->DefaultValue, data, "DEFAULT_VALUE_SMTFL");
+        const QString typPole = SloupecText(data, "ID_TYPPOLE_SMFLD");
+        if (typPole == QLatin1String("12005"))
+            f->Maska = QString(delkaStrediska, QLatin1Char('a'));
+        if (typPole == QLatin1String("13205")) {
+            f->Maska = QString(delkaUseku, QLatin1Char('a'));
+            if (f->NazevTech == QLatin1String("IDS_USEKY"))
+                f->DefaultValue.clear();
+        }
+    }
+    if (f->NazevTech == QLatin1String("IDS_STRED")) {
+        f->Maska = QString(delkaStrediska, QLatin1Char('a'));
+        f->DefaultValue.clear();
+    }
+    if (!f->DefaultValue.isEmpty())
+        f->DefaultValue = BoolovyDefault(f->DefaultValue);
+    if (f->Label.isEmpty())
+        f->Label = f->Nazev;
+    if (f->Hint.isEmpty())
+        f->Hint = f->Nazev;
+    return f;
+}
+
+void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TDataSet& data) const
+{
+    if (!Ano(data, "TYPOVY_SMFLD")) {
+        f.TypSloupce = Cislo(data, "TYP_SMFLD");
+        f.Sirka = Cislo(data, "SIRKA_SMFLD");
+        f.Maska = SloupecText(data, "MASKA_SMFLD");
+        f.Ciselnik = SloupecText(data, "CISELNIK_SMFLD");
+        return;
+    }
+    f.TypSloupce = Cislo(data, "TYP_SMTFL");
+    f.Sirka = Cislo(data, "SIRKA_SMTFL");
+    f.Maska = SloupecText(data, "MASKA_SMTFL");
+    f.Ciselnik = SloupecText(data, "CISELNIK_SMTFL");
+    // A type's code list that is the field's own table is no code list.
+    if (f.Ciselnik == QLatin1Char('T') + f.NazevTech.right(5))
+        f.Ciselnik.clear();
+    try {
+        f.NazevTechTypu = FConnection->DejSQLStr(
+            QStringLiteral("SET :RESULT = (SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = :<ID)"), QString(),
+            {SQLArgId(QStringLiteral("ID"), SloupecText(data, "ID_SMTFL"))});
+    } catch (const std::exception& e) {
+        f.NazevTechTypu.clear();
+        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+    }
+}
+
+void TKDatovySlovnik::PridejSkladoveFieldy()
+{
+    TKCteni cteni(*FConnection->QuePomocny(),
+        QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT from TOBJCT where TRIDA_OBJCT = \"OBSLDKSK\" and (not "
+                       "SABLONA_OBJCT) and (not DELETED_OBJCT) and  Pravo_Objct_Uziv(ID_OBJCT, \"R\")"));
+    int n = 0;
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        auto f = std::make_unique<TWbField>();
+        const QString cislo = QString::number(++n);
+        f->TypSloupce = 6;
+        f->NazevTech = PoleMnozstvi + QLatin1Char('_') + cislo;
+        f->Nazev = f->Titulek = QStringLiteral("Množ.skl. ") + cislo;
+        f->Hint = QStringLiteral("Zůstatek skladu \"") + SloupecText(data, "NAZEV_OBJCT") + QLatin1Char('"');
+        f->NazevTechTypu = QStringLiteral("_MNOZSTVI");
+        FFieldy.push_back(std::move(f));
+    }
+}
+
+void TKDatovySlovnik::NactiEntity()
+{
+    TKCteni cteni(FConnection,
+        QStringLiteral("SELECT * from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = ID_OBJCT and ID_SMENT = ID_OBJCT and "
+                       "TRIDA_OBJCT .= \"OBSMEN\" "));
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        auto e = std::make_unique<TWbEntita>();
+        e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
+        e->NazevTech = SloupecText(data, "NAZEV_TECH_SMKOM");
+        e->Nazev = SloupecText(data, "NAZEV_OBJCT");
+        FEntity.push_back(std::move(e));
+    }
+}
+
+void TKDatovySlovnik::Srovnej()
+{
+    std::stable_sort(FFieldy.begin(), FFieldy.end(),
+        [](const auto& a, const auto& b) { return Pred(a->NazevTech, b->NazevTech); });
+}
+
+void TKDatovySlovnik::PridejField(std::unique_ptr<TWbField> field)
+{
+    const auto misto = std::upper_bound(FFieldy.begin(), FFieldy.end(), field->NazevTech,
+        [](const QString& nazev, const auto& f) { return Pred(nazev, f->NazevTech); });
+    FFieldy.insert(misto, std::move(field));
+}
+
+TWbField* TKDatovySlovnik::DejField(const QString& nazevTech) const
+{
+    if (nazevTech.isEmpty())
+        return nullptr;
+    const QString klic = nazevTech.toUpper();
+    const auto it = std::lower_bound(FFieldy.begin(), FFieldy.end(), klic,
+        [](const auto& f, const QString& nazev) { return Pred(f->NazevTech, nazev); });
+    return it != FFieldy.end() && (*it)->NazevTech == klic ? it->get() : nullptr;
+}
+
+QString TKDatovySlovnik::DejLabel(const QString& nazevTech) const
+{
+    const TWbField* f = DejField(nazevTech);
+    return f ? f->Label : QString();
+}
+
+TFieldType TKDatovySlovnik::DejWbFieldType(const QString& nazevTech) const
+{
+    const TWbField* f = DejField(nazevTech);
+    const TFieldType typ = f ? DbTypNaFieldType(f->TypSloupce) : TFieldType::ftUnknown;
+    if (typ == TFieldType::ftUnknown)
+        HlasInterniZpravu(const_cast<TKDatovySlovnik*>(this), QStringLiteral("DejWbFieldType"),
+            QStringLiteral("Pole \"%1\" není v datovém slovníku, nebo je nějakého nepodporovaného typu!").arg(nazevTech),
+            kve_Velka);
+    return typ;
+}
+
+TWbEntita* TKDatovySlovnik::DejEntitu(const QString& nazevTech) const
+{
+    for (const auto& e : FEntity)
+        if (e->NazevTech == nazevTech)
+            return e.get();
+    return nullptr;
+}
+
+void TKDatovySlovnik::SetHintVcetneTechNaz(bool value)
+{
+    if (value == FHintVcetneTechNaz)
+        return;
+    FHintVcetneTechNaz = value;
+    for (const auto& f : FFieldy) {
+        if (value) {
+            f->Hint = f->NazevTech + QStringLiteral(", ") + f->Hint;
+            continue;
+        }
+        const qsizetype carka = f->Hint.indexOf(QStringLiteral(", "));
+        if (carka >= 0)
+            f->Hint = f->Hint.mid(carka + 2, 200);
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/TComponent.h"
+#include "platform/data/DB.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TDataSet;
+class TKSQLConnection;
+class TKSeznamCiselniku;
+class TKStdCiselnik;
+class TKTypyVazeb;
+
+// Flags of a dictionary field.
+enum TWbFieldFlag : quint16 {
+    fwPrekladat = 0x01,
+    fwPovinny = 0x02,
+    fwLogovat = 0x04,
+    fwKopirovat = 0x08,
+    fwZeSlovniku = 0x10,
+    fwMaRoli = 0x20,
+    fwVyhledavaci = 0x40,
+    fwVirtualni = 0x80,
+    fwDatVzniku = 0x100,
+    fwDatumObjektu = 0x200,
+    fwServisni = 0x400,
+    fwExterniUziv = 0x800,
+};
+
+// An entity (table) of the dictionary.
+class TWbEntita {
+public:
+    qint64 IdObjct = 0;
+    QString NazevTech;
+    QString Nazev;
+};
+
+// A field (column) of the dictionary with its label, type, code list,
+// display kind and flags.
+class TWbField {
+public:
+    bool GetPovinny() const { return Priznaky & fwPovinny; }
+    bool GetLogovat() const { return Priznaky & fwLogovat; }
+    bool GetKopirovat() const { return Priznaky & fwKopirovat; }
+    bool JeVirtualni() const { return Priznaky & fwVirtualni; }
+    bool JeTypovy() const { return !NazevTechTypu.isEmpty(); }
+    // Copies all but DispWidth, Zobrazeni and NazevTechTypu.
+    void Assign(const TWbField& zdroj);
+    // The virtual expression with every ":parameter" replaced by null.
+    QString DejVyrazBezParametru() const;
+    // SQL expression that prints the field's value.
+    QString GetDefValuePrn() const;
+    // Width style of the field's web column; empty without a width.
+    QString DejStylSirky() const;
+    // Class or style attribute of the field's web cell.
+    QString DejTridaBunky() const;
+    bool LzeSoucet() const;
+
+    qint64 IdObjct = 0;
+    QString NazevTech;
+    QString Nazev;
+    QString Label;
+    QString Titulek;
+    QString Hint;
+    int TypSloupce = 0;
+    int Sirka = 0;
+    QString Maska;
+    QString DefaultValue;
+    QString Ciselnik;
+    TKStdCiselnik* CiselnikObj = nullptr;
+    QString NazevTechTypu;
+    quint16 Priznaky = 0;
+    quint8 DispWidth = 0;
+    quint8 Alignment = 0;
+    quint8 Zobrazeni = 0;
+};
+
+// The in-memory data dictionary: every field and entity the system knows,
+// with the code lists and relation types, loaded once after login.
+class TKDatovySlovnik : public TComponent {
+public:
+    explicit TKDatovySlovnik(TComponent* owner = nullptr);
+    ~TKDatovySlovnik() override;
+
+    TKSQLConnection* Connection() const { return FConnection; }
+    // Passes the session to the code lists and the relation types.
+    void SetConnection(TKSQLConnection* value);
+    TKTypyVazeb* TypyVazeb() const { return FTypyVazeb; }
+    TKSeznamCiselniku* SeznamCiselniku() const { return FSeznamCiselniku; }
+    bool HintVcetneTechNaz() const { return FHintVcetneTechNaz; }
+    // Adds or removes the technical name before every hint.
+    void SetHintVcetneTechNaz(bool value);
+    bool Naplneno() const { return FNaplneno; }
+    int PocetFieldu() const { return int(FFieldy.size()); }
+    const TWbField* Field(int index) const { return FFieldy.at(size_t(index)).get(); }
+    int PocetEntit() const { return int(FEntity.size()); }
+
+    void NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
+    // Adds a field kept in the dictionary's one ordering (tests and tools
+    // that build a dictionary without the server).
+    void PridejField(std::unique_ptr<TWbField> field);
+    // Null for an empty or unknown name; the name's case does not matter.
+    TWbField* DejField(const QString& nazevTech) const;
+    QString DejLabel(const QString& nazevTech) const;
+    TFieldType DejWbFieldType(const QString& nazevTech) const;
+    TWbEntita* DejEntitu(const QString& nazevTech) const;
+
+    // The SELECT of the fields, translated into the language when given.
+    static QString SelectFieldu(const QString& jazyk);
+
+private:
+    void NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku);
+    std::unique_ptr<TWbField> NovyField(const TDataSet& data, int delkaStrediska, int delkaUseku) const;
+    void NactiTypSloupce(TWbField& f, const TDataSet& data) const;
+    void PridejSkladoveFieldy();
+    void NactiEntity();
+    void Srovnej();
+    QString JazykPrekladu() const;
+
+    TKSQLConnection* FConnection = nullptr;
+    TKTypyVazeb* FTypyVazeb;
+    TKSeznamCiselniku* FSeznamCiselniku;
+    bool FHintVcetneTechNaz = false;
+    std::vector<std::unique_ptr<TWbField>> FFieldy;
+    std::vector<std::unique_ptr<TWbEntita>> FEntity;
+    bool FNaplneno = false;
+};

@@ -1,0 +1,294 @@
+#include "nonvisual/model/TKSeznamCiselniku.h"
+
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KModelData.h"
+#include "platform/data/TField.h"
+
+namespace {
+
+// Large lists small enough to be held in memory as well.
+const QStringList VelkeVPameti = {QStringLiteral("TUDORE"), QStringLiteral("TCIKSV"), QStringLiteral("TCIKSP"),
+    QStringLiteral("TCIKZP")};
+
+bool JeCelociselny(TFieldType typ)
+{
+    return typ == TFieldType::ftSmallint || typ == TFieldType::ftInteger || typ == TFieldType::ftWord
+        || typ == TFieldType::ftLargeint;
+}
+
+const char* const SelectMaleNajednou = "SELECT USER ID_SMCIS, KOD_SMCIS, DEFAULT_KLIC_SMCIS, KLIC_CISOB, NAZEV_CISOB\r\n"
+                                       "  from TSMCIS, TCISOB index IDX_KOD_SMCIS_CISOB\r\n"
+                                       " where MALY_CISHL_SMCIS\r\n"
+                                       "   and KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
+                                       " ORDER BY KOD_SMCIS, PORADI_CISOB, NAZEV_CISOB";
+
+const char* const SelectVelke = "SELECT USER \r\n"
+                                "  (SELECT (CASE when TYPOVY_SMFLD then (SELECT TYP_SMTFL from TSMTFL where ID_SMTFL =  "
+                                "ID_TYPPOLE_SMFLD) else TYP_SMFLD end)\r\n"
+                                "   from TSMFLD \r\n"
+                                "   where ID_SMFLD = ID_SMKOM \r\n"
+                                "  ) as TYP_FIELDU,\r\n"
+                                "  TSMCIS.*\r\n"
+                                "from \r\n"
+                                "  TSMCIS, TSMKOM \r\n"
+                                "where \r\n"
+                                "  MALY_CISHL_SMCIS = False and \r\n"
+                                "  NAZEV_TECH_SMKOM = FLD_KLIC_SMCIS \r\n"
+                                "ORDER BY \r\n"
+                                "  KOD_SMCIS";
+
+} // namespace
+
+TKStdCiselnik::TKStdCiselnik(TKSeznamCiselniku* seznam) : Seznam(seznam) {}
+
+TFieldType TKStdCiselnik::Nastav(bool maly, const QString& kod, int typKlice, const QString& fldTrida,
+    const QString& fldUcobd, const QString& fldOrder, const QString& fldZobraz, const QString& fldNazev,
+    const QString& fldKlic)
+{
+    Maly = maly;
+    Kod = kod;
+    FldTrida = fldTrida;
+    FldUcobd = fldUcobd;
+    FldOrder = fldOrder;
+    FldZobraz = fldZobraz;
+    FldNazev = fldNazev;
+    FldKlic = fldKlic;
+    TypKlice = typKlice ? DbTypNaFieldType(typKlice) : TFieldType::ftUnknown;
+    return TypKlice;
+}
+
+void TKStdCiselnik::PridejZaznam(const QVariant& klic, const QVariant& text)
+{
+    FZaznamy.push_back({klic, text});
+    MaxDelka = std::max(MaxDelka, int(text.toString().size()));
+}
+
+void TKStdCiselnik::SmazKlic(const QVariant& klic)
+{
+    const int index = IndexKlice(klic);
+    if (index >= 0)
+        FZaznamy.erase(FZaznamy.begin() + index);
+}
+
+void TKStdCiselnik::Vymaz()
+{
+    FZaznamy.clear();
+}
+
+int TKStdCiselnik::IndexKlice(const QVariant& klic) const
+{
+    if (klic.isNull())
+        return -1;
+    for (size_t i = 0; i < FZaznamy.size(); ++i)
+        if (FZaznamy[i].Key == klic)
+            return int(i);
+    return -1;
+}
+
+QVariant TKStdCiselnik::DejHodnotuKlice(const QVariant& klic) const
+{
+    const int index = IndexKlice(klic);
+    return index < 0 ? QVariant() : FZaznamy[size_t(index)].Value;
+}
+
+QVariant TKStdCiselnik::DejKlicHodnoty(const QVariant& text) const
+{
+    if (text.isNull())
+        return {};
+    for (const TLookupListEntry& zaznam : FZaznamy)
+        if (zaznam.Value == text)
+            return zaznam.Key;
+    return {};
+}
+
+QString TKStdCiselnik::DejTextKlice(const QVariant& klic) const
+{
+    const int index = IndexKlice(klic);
+    return index < 0 ? QStringLiteral("?") : FZaznamy[size_t(index)].Value.toString();
+}
+
+QString TKStdCiselnik::SQLTextu(const QString& klic, const QString& trida, const QString& podminka, int obdobi,
+    TKSQLArgs& args) const
+{
+    args.clear();
+    if (JeCelociselny(TypKlice)) {
+        bool cislo = false;
+        const qint64 hodnota = klic.trimmed().toLongLong(&cislo);
+        if (!cislo)
+            return {};
+        args.push_back(SQLArgInt(QStringLiteral("KLIC"), hodnota));
+    } else {
+        args.push_back(SQLArgText(QStringLiteral("KLIC"), klic));
+    }
+    QString sql = QStringLiteral("SET :RESULT = ( SELECT ") + FldNazev + QStringLiteral(" from ") + Kod
+        + QStringLiteral(" where ") + FldKlic + QStringLiteral(" = :<KLIC");
+    const bool sObdobim = !FldUcobd.isEmpty() || FldKlic == QLatin1String("IDS_STRED");
+    if (!FldUcobd.isEmpty())
+        sql += QStringLiteral(" and ") + FldUcobd + QStringLiteral(" = :<OBD");
+    else if (FldKlic == QLatin1String("IDS_STRED"))
+        sql += QStringLiteral(" and IDI_UCOBD_OD_STRED <= :<OBD and (IDI_UCOBD_DO_STRED is Null or "
+                              "IDI_UCOBD_DO_STRED >= :<OBD)");
+    if (sObdobim)
+        args.push_back(SQLArgInt(QStringLiteral("OBD"), obdobi));
+    if (!FldTrida.isEmpty()) {
+        sql += QStringLiteral(" and ") + FldTrida + QStringLiteral(" = :<TRIDA");
+        args.push_back(SQLArgText(QStringLiteral("TRIDA"), trida));
+    }
+    if (!podminka.isEmpty())
+        sql += QStringLiteral(" and ") + podminka;
+    return sql + QLatin1Char(')');
+}
+
+QString TKStdCiselnik::DejText(const QString& klic, const QString& trida, const QString& podminka, int obdobi) const
+{
+    if (klic.isEmpty() || (klic == QLatin1String("   -   ") && Kod == QLatin1String("TUROZA")))
+        return {};
+    if (Maly) {
+        const int index = IndexKlice(klic);
+        return index < 0 ? QString() : FZaznamy[size_t(index)].Value.toString();
+    }
+    TKSQLConnection* session = DejConnection();
+    TKSQLArgs args;
+    const QString sql = SQLTextu(klic, trida, podminka, obdobi, args);
+    if (!session || sql.isEmpty())
+        return {};
+    try {
+        return session->DejSQLStr(sql, QString(), args);
+    } catch (const std::exception&) {
+        // A text is only shown; a failed lookup shows nothing.
+        return {};
+    }
+}
+
+TKSQLConnection* TKStdCiselnik::DejConnection() const
+{
+    return Seznam ? Seznam->Connection() : nullptr;
+}
+
+TKSeznamCiselniku::TKSeznamCiselniku(TComponent* owner) : TComponent(owner)
+{
+    SetName(QStringLiteral("Ciselniky"));
+}
+
+TKSeznamCiselniku::~TKSeznamCiselniku() = default;
+
+void TKSeznamCiselniku::NaplnData()
+{
+    if (!FConnection || !FConnection->Connected())
+        return;
+    if (FConnection->QueBufferedRead())
+        NactiMaleNajednou();
+    else
+        NactiMalePostupne();
+    NactiVelke();
+}
+
+TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
+{
+    auto* ciselnik = new TKStdCiselnik(this);
+    const QString kod = SloupecText(data, "KOD_SMCIS");
+    ciselnik->IdSmcis = SloupecText(data, "ID_SMCIS");
+    ciselnik->Nazev = FConnection->DejNazevObjektu(ciselnik->IdSmcis);
+    ciselnik->DefaultKlic = SloupecText(data, "DEFAULT_KLIC_SMCIS");
+    FPolozky.AddObject(kod, ciselnik);
+    return ciselnik;
+}
+
+void TKSeznamCiselniku::NactiMaleNajednou()
+{
+    TKCteni cteni(FConnection, QString::fromLatin1(SelectMaleNajednou));
+    TSQLQuovaDataSet& data = cteni.Data();
+    TKStdCiselnik* ciselnik = nullptr;
+    for (; !data.Eof(); data.Next()) {
+        const QString kod = SloupecText(data, "KOD_SMCIS");
+        if (!ciselnik || ciselnik->Kod != kod) {
+            ciselnik = PridejCiselnik(data);
+            ciselnik->Nastav(true, kod, 0, {}, {}, {}, {}, {}, {});
+        }
+        ciselnik->PridejZaznam(SloupecText(data, "KLIC_CISOB"), SloupecText(data, "NAZEV_CISOB"));
+    }
+}
+
+void TKSeznamCiselniku::NactiMalePostupne()
+{
+    try {
+        TKCteni definice(FConnection, QStringLiteral("select * from TSMCIS where MALY_CISHL_SMCIS=true order by KOD_SMCIS"));
+        TSQLQuovaDataSet polozky;
+        polozky.SetConnection(FConnection);
+        polozky.SetCommandText(QStringLiteral("SELECT * from TCISOB index IDX_KOD_SMCIS_CISOB where KOD_SMCIS_CISOB = "
+                                              ":<KodCis order by PORADI_CISOB, NAZEV_CISOB"));
+        for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
+            TKStdCiselnik* ciselnik = PridejCiselnik(data);
+            ciselnik->Nastav(true, SloupecText(data, "KOD_SMCIS"), 0, SloupecText(data, "FLD_TRIDA_SMCIS"),
+                SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"), SloupecText(data, "FLD_ZOBRAZ_SMCIS"),
+                SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
+            polozky.Close();
+            polozky.ParamByName(QStringLiteral("KodCis"))->SetAsString(ciselnik->Kod);
+            polozky.Open();
+            for (; !polozky.Eof(); polozky.Next())
+                ciselnik->PridejZaznam(SloupecText(polozky, "KLIC_CISOB"), SloupecText(polozky, "NAZEV_CISOB"));
+        }
+    } catch (const std::exception& e) {
+        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+    }
+}
+
+void TKSeznamCiselniku::NactiVelke()
+{
+    try {
+        TKCteni definice(FConnection, QString::fromLatin1(SelectVelke));
+        for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
+            TKStdCiselnik* c = PridejCiselnik(data);
+            c->Nastav(false, SloupecText(data, "KOD_SMCIS"), data.FieldByName(QStringLiteral("TYP_FIELDU"))->AsInteger(),
+                SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"),
+                SloupecText(data, "FLD_ZOBRAZ_SMCIS"), SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
+            if (!VelkeVPameti.contains(c->Kod))
+                continue;
+            TKCteni radky(FConnection,
+                QStringLiteral("SELECT ") + c->FldKlic + QStringLiteral(", ") + c->FldNazev + QStringLiteral(" from ")
+                    + c->Kod + QStringLiteral(" order by ") + c->FldOrder);
+            for (TSQLQuovaDataSet& r = radky.Data(); !r.Eof(); r.Next())
+                c->PridejZaznam(r.Fields()[0]->AsString(), r.Fields()[1]->AsString());
+        }
+    } catch (const std::exception& e) {
+        OhlasChybuNacitani(FConnection, e, QStringLiteral("NaplnData"));
+    }
+}
+
+TKStdCiselnik* TKSeznamCiselniku::DejCiselnik(const QString& kod) const
+{
+    const int index = FPolozky.IndexOf(kod);
+    return index < 0 ? nullptr : static_cast<TKStdCiselnik*>(FPolozky.Objects(index));
+}
+
+bool TKSeznamCiselniku::ExistujeKlic(const QString& kod, const QString& klic) const
+{
+    const TKStdCiselnik* ciselnik = DejCiselnik(kod);
+    return !ciselnik || !ciselnik->DejText(klic).isEmpty();
+}
+
+void TKSeznamCiselniku::NastavTriduEditoru(const QString& kod, const void* trida)
+{
+    if (TKStdCiselnik* ciselnik = DejCiselnik(kod))
+        ciselnik->TridaEditoru = trida;
+}
+
+void TKSeznamCiselniku::DoplnNalehavost(bool doplnit)
+{
+    TKStdCiselnik* naleh = doplnit ? DejCiselnik(QStringLiteral("NALEH_VAZBY")) : nullptr;
+    if (!naleh)
+        return;
+    naleh->PridejZaznam(QStringLiteral("A"), QStringLiteral("Pouze aktuální (modré)"));
+    naleh->PridejZaznam(QStringLiteral("B"), QStringLiteral("Pouze platné (černé)"));
+    naleh->PridejZaznam(QStringLiteral("C"), QStringLiteral("Pouze neplatné (šedé)"));
+}
+
+void TKSeznamCiselniku::OdeberSlevyZMnozstvi()
+{
+    TKStdCiselnik* metody = DejCiselnik(QStringLiteral("METODA_PPTSC"));
+    if (!metody)
+        return;
+    for (const char* klic : {"SPM", "SPF", "SAM", "SAF"})
+        metody->SmazKlic(QString::fromLatin1(klic));
+}

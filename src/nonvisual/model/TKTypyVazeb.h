@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/TComponent.h"
+
+#include <QChar>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TKSQLConnection;
+
+// One relation type (a role of TROLES).
+class TKTypVazby {
+public:
+    // A system type is hidden, except the one that users keep by hand.
+    bool JeViditelna() const { return !Systemova || IdRoles == 213; }
+    // The relation that carries a start date.
+    bool MaDatumStartu() const { return IdRoles == 131; }
+
+    int IdRoles = 0;
+    QString TridaA;
+    QString TridaB;
+    QString Nazev;
+    QString NazevA;
+    QString NazevB;
+    bool Systemova = false;
+    QString Kod;
+    // The relation has an extension table "TVA" + code.
+    bool SRozsirenim = false;
+    QChar StranaKontrolyData;
+    bool DrzetElAdr = false;
+};
+
+// All relation types, loaded once with the data dictionary.
+class TKTypyVazeb : public TComponent {
+public:
+    explicit TKTypyVazeb(TComponent* owner = nullptr);
+    ~TKTypyVazeb() override;
+
+    TKSQLConnection* Connection() const { return FConnection; }
+    void SetConnection(TKSQLConnection* value) { FConnection = value; }
+    int PocetTypu() const { return FPocetTypu; }
+
+    // Appends the types of TROLES (a second load appends them again).
+    void Nacti();
+    TKTypVazby* DejTypVazby(int idRoles) const;
+    QString DejNazev(int idRoles) const;
+
+private:
+    TKSQLConnection* FConnection = nullptr;
+    std::vector<std::unique_ptr<TKTypVazby>> FTypy;
+    int FPocetTypu = 0;
+};

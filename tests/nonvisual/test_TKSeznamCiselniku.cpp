@@ -1,0 +1,215 @@
+#include "nonvisual/model/TKSeznamCiselniku.h"
+
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/support/MasterSessionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The code lists of the master branch.
+class CodeLists : public MasterSessionFixture {
+protected:
+    void SetUp() override
+    {
+        MasterSessionFixture::SetUp();
+        seznam.SetConnection(session.get());
+        seznam.NaplnData();
+    }
+
+    TKSeznamCiselniku seznam;
+};
+
+TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
+{
+    EXPECT_TRUE(user->Zpravy.empty());
+    EXPECT_EQ(seznam.Name(), QStringLiteral("Ciselniky"));
+    EXPECT_EQ(seznam.Polozky().Count(), 8);
+    TKStdCiselnik* typ = seznam.DejCiselnik(QStringLiteral("typ_eladr"));
+    ASSERT_NE(typ, nullptr);
+    EXPECT_EQ(typ->Kod, QStringLiteral("TYP_ELADR"));
+    EXPECT_TRUE(typ->Maly);
+    EXPECT_EQ(typ->DefaultKlic, QStringLiteral("E"));
+    EXPECT_EQ(typ->Nazev, QStringLiteral("Typ elektronické adresy"));
+    EXPECT_EQ(typ->Pocet(), 6);
+    EXPECT_EQ(typ->DejZaznam(0).Key.toString(), QStringLiteral("E"));
+    EXPECT_EQ(typ->DejZaznam(5).Value.toString(), QStringLiteral("Webová stránka"));
+    EXPECT_EQ(typ->MaxDelka, QStringLiteral("Mobilní telefon").size());
+    EXPECT_EQ(typ->DejConnection(), session.get());
+    EXPECT_EQ(seznam.DejCiselnik(QStringLiteral("NEZNAMY")), nullptr);
+}
+
+TEST_F(CodeLists, AnswersForKeysAndTexts)
+{
+    const TKStdCiselnik* mena = seznam.DejCiselnik(QStringLiteral("MENA"));
+    ASSERT_NE(mena, nullptr);
+    EXPECT_EQ(mena->DejTextKlice(QStringLiteral("EUR")), QStringLiteral("Euro"));
+    EXPECT_EQ(mena->DejTextKlice(QStringLiteral("XYZ")), QStringLiteral("?"));
+    EXPECT_TRUE(mena->DejHodnotuKlice(QStringLiteral("XYZ")).isNull());
+    EXPECT_TRUE(mena->DejHodnotuKlice(QVariant()).isNull());
+    EXPECT_EQ(mena->IndexKlice(QVariant()), -1);
+    EXPECT_EQ(mena->DejKlicHodnoty(QStringLiteral("Americký dolar")).toString(), QStringLiteral("USD"));
+    EXPECT_TRUE(mena->DejKlicHodnoty(QVariant()).isNull());
+    EXPECT_EQ(mena->DejText(QStringLiteral("CZK")), QStringLiteral("Česká koruna"));
+    EXPECT_EQ(mena->DejText(QStringLiteral("czk")), QString());
+    EXPECT_EQ(mena->DejText(QString()), QString());
+
+    EXPECT_TRUE(seznam.ExistujeKlic(QStringLiteral("NEZNAMY"), QStringLiteral("cokoli")));
+    EXPECT_TRUE(seznam.ExistujeKlic(QStringLiteral("STAT"), QStringLiteral("SK")));
+    EXPECT_FALSE(seznam.ExistujeKlic(QStringLiteral("STAT"), QStringLiteral("US")));
+}
+
+TEST_F(CodeLists, AdjustmentsOfTheUrgencyAndDiscountLists)
+{
+    seznam.DoplnNalehavost(false);
+    EXPECT_EQ(seznam.DejCiselnik(QStringLiteral("NALEH_VAZBY"))->Pocet(), 3);
+    seznam.DoplnNalehavost(true);
+    const TKStdCiselnik* naleh = seznam.DejCiselnik(QStringLiteral("NALEH_VAZBY"));
+    EXPECT_EQ(naleh->Pocet(), 6);
+    EXPECT_EQ(naleh->DejTextKlice(QStringLiteral("B")), QStringLiteral("Pouze platné (černé)"));
+
+    seznam.OdeberSlevyZMnozstvi();
+    const TKStdCiselnik* metody = seznam.DejCiselnik(QStringLiteral("METODA_PPTSC"));
+    EXPECT_EQ(metody->Pocet(), 2);
+    EXPECT_EQ(metody->DejTextKlice(QStringLiteral("SPM")), QStringLiteral("?"));
+    EXPECT_EQ(metody->DejTextKlice(QStringLiteral("CAS")), QStringLiteral("Pevná částka"));
+}
+
+TEST(StdCiselnik, TheFirstOfEqualKeysWins)
+{
+    TKStdCiselnik c;
+    c.Nastav(true, QStringLiteral("X"), 0, {}, {}, {}, {}, {}, {});
+    c.PridejZaznam(QStringLiteral("A"), QStringLiteral("první"));
+    c.PridejZaznam(QStringLiteral("A"), QStringLiteral("druhý"));
+    c.PridejZaznam(QStringLiteral("B"), QStringLiteral("třetí"));
+    EXPECT_EQ(c.IndexKlice(QStringLiteral("A")), 0);
+    EXPECT_EQ(c.DejTextKlice(QStringLiteral("A")), QStringLiteral("první"));
+    c.SmazKlic(QStringLiteral("A"));
+    EXPECT_EQ(c.Pocet(), 2);
+    EXPECT_EQ(c.DejTextKlice(QStringLiteral("A")), QStringLiteral("druhý"));
+    c.Vymaz();
+    EXPECT_EQ(c.Pocet(), 0);
+    EXPECT_EQ(c.TypKlice, TFieldType::ftUnknown);
+    EXPECT_FALSE(c.JeDruhySlozekMzdy());
+}
+
+// Large lists are tables of their own: one with a text key and classes,
+// one with an integer key restricted to accounting periods, and the cost
+// centres with their validity.
+class LargeCodeLists : public MasterSessionFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        MasterSessionFixture::SetUpTestSuite();
+        for (const char* sql : {
+                 "CREATE TABLE TCITXT (KLIC_CITXT varchar(10), NAZEV_CITXT varchar(60), TRIDA_CITXT varchar(20), "
+                 "PORADI_CITXT integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+                 "INSERT INTO TCITXT (KLIC_CITXT, NAZEV_CITXT, TRIDA_CITXT) VALUES ('A1', 'Áčko', 'OBDO'), "
+                 "('A1', 'Áčko jinde', 'OBSU'), ('O''Neil', 'Apostrof', 'OBDO')",
+                 "CREATE TABLE TCIINT (KLIC_CIINT integer, NAZEV_CIINT varchar(60), UCOBD_CIINT integer, "
+                 "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+                 "INSERT INTO TCIINT VALUES (7, 'Sedm 2026', 2026), (7, 'Sedm 2027', 2027)",
+                 "CREATE TABLE TSTRED (IDS_STRED varchar(10), NAZEV_STRED varchar(60), IDI_UCOBD_OD_STRED integer, "
+                 "IDI_UCOBD_DO_STRED integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+                 "INSERT INTO TSTRED VALUES ('S1', 'Stará dílna', 2020, 2026), ('S2', 'Nová dílna', 2027, NULL)",
+             })
+            ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
+    }
+
+    void SetUp() override
+    {
+        MasterSessionFixture::SetUp();
+        seznam.SetConnection(session.get());
+        text.Nastav(false, QStringLiteral("TCITXT"), 7, QStringLiteral("TRIDA_CITXT"), {}, QStringLiteral("PORADI_CITXT"),
+            {}, QStringLiteral("NAZEV_CITXT"), QStringLiteral("KLIC_CITXT"));
+        cislo.Nastav(false, QStringLiteral("TCIINT"), 4, {}, QStringLiteral("UCOBD_CIINT"), {}, {},
+            QStringLiteral("NAZEV_CIINT"), QStringLiteral("KLIC_CIINT"));
+        strediska.Nastav(false, QStringLiteral("TSTRED"), 7, {}, {}, {}, {}, QStringLiteral("NAZEV_STRED"),
+            QStringLiteral("IDS_STRED"));
+        session->OnTraceSQL = [this](const QString& sql) { odeslano << sql; };
+    }
+
+    TKSeznamCiselniku seznam;
+    TKStdCiselnik text{&seznam};
+    TKStdCiselnik cislo{&seznam};
+    TKStdCiselnik strediska{&seznam};
+    QStringList odeslano;
+};
+
+TEST_F(LargeCodeLists, KeysReachTheServerAsHostVariables)
+{
+    EXPECT_EQ(text.TypKlice, TFieldType::ftString);
+    EXPECT_EQ(cislo.TypKlice, TFieldType::ftInteger);
+    TKSQLArgs args;
+    EXPECT_EQ(text.SQLTextu(QStringLiteral("A1"), QStringLiteral("OBDO"), QString(), 0, args),
+        QStringLiteral("SET :RESULT = ( SELECT NAZEV_CITXT from TCITXT where KLIC_CITXT = :<KLIC and TRIDA_CITXT = "
+                       ":<TRIDA)"));
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[0].Value.toString(), QStringLiteral("A1"));
+    EXPECT_EQ(args[1].Value.toString(), QStringLiteral("OBDO"));
+    EXPECT_EQ(cislo.SQLTextu(QStringLiteral(" 7 "), QString(), QStringLiteral("NAZEV_CIINT <> ''"), 2027, args),
+        QStringLiteral("SET :RESULT = ( SELECT NAZEV_CIINT from TCIINT where KLIC_CIINT = :<KLIC and UCOBD_CIINT = "
+                       ":<OBD and NAZEV_CIINT <> '')"));
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[0].Value.toLongLong(), 7);
+    EXPECT_EQ(args[1].Value.toLongLong(), 2027);
+    EXPECT_EQ(strediska.SQLTextu(QStringLiteral("S1"), QString(), QString(), 2026, args),
+        QStringLiteral("SET :RESULT = ( SELECT NAZEV_STRED from TSTRED where IDS_STRED = :<KLIC and "
+                       "IDI_UCOBD_OD_STRED <= :<OBD and (IDI_UCOBD_DO_STRED is Null or IDI_UCOBD_DO_STRED >= :<OBD))"));
+}
+
+TEST_F(LargeCodeLists, AnswersOfTheTables)
+{
+    struct Case {
+        const TKStdCiselnik* Ciselnik;
+        const char* Klic;
+        const char* Trida;
+        int Obdobi;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {&text, "A1", "OBDO", 0, "Áčko"},
+        {&text, "A1", "OBSU", 0, "Áčko jinde"},
+        {&text, "O'Neil", "OBDO", 0, "Apostrof"},
+        {&text, "B2", "OBDO", 0, ""},
+        {&cislo, "7", "", 2026, "Sedm 2026"},
+        {&cislo, "7", "", 2027, "Sedm 2027"},
+        {&cislo, "8", "", 2027, ""},
+        {&strediska, "S1", "", 2026, "Stará dílna"},
+        {&strediska, "S1", "", 2027, ""},
+        {&strediska, "S2", "", 2030, "Nová dílna"},
+        {&strediska, "S2", "", 2026, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Ciselnik->DejText(QString::fromUtf8(c.Klic), QString::fromLatin1(c.Trida), QString(), c.Obdobi),
+            QString::fromUtf8(c.Text))
+            << c.Klic << " " << c.Obdobi;
+}
+
+TEST_F(LargeCodeLists, AHostileKeyIsOnlyAKey)
+{
+    const char* const klice[] = {"x' or '1'='1", "A1\" or \"1\"=\"1", "1; DELETE FROM TCITXT", "A1' --",
+        "7 or 1=1", "7; DELETE FROM TCIINT"};
+    for (const char* klic : klice) {
+        EXPECT_EQ(text.DejText(QString::fromLatin1(klic), QStringLiteral("OBDO")), QString()) << klic;
+        EXPECT_EQ(cislo.DejText(QString::fromLatin1(klic), QString(), QString(), 2026), QString()) << klic;
+    }
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TCITXT"), QStringLiteral("3"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TCIINT"), QStringLiteral("2"));
+    // An integer list's key that is no number is not sent at all.
+    for (const QString& sql : odeslano)
+        EXPECT_FALSE(sql.contains(QLatin1String("TCIINT"))) << sql.toStdString();
+}
+
+TEST_F(LargeCodeLists, AnEmptyAccountOfTheChartOfAccountsAsksNothing)
+{
+    TKStdCiselnik osnova{&seznam};
+    osnova.Nastav(false, QStringLiteral("TUROZA"), 7, {}, {}, {}, {}, QStringLiteral("NAZEV_UROZA"),
+        QStringLiteral("UCET_UROZA"));
+    EXPECT_EQ(osnova.DejText(QStringLiteral("   -   ")), QString());
+    EXPECT_TRUE(odeslano.isEmpty());
+    // A table that is missing answers empty too, without raising.
+    EXPECT_EQ(osnova.DejText(QStringLiteral("311")), QString());
+}
+
+} // namespace
