@@ -4,10 +4,13 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKStdFieldsList.h"
 #include "nonvisual/model/TKTridaSql.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -213,13 +216,33 @@ void TKDatovaTrida::ZaradPod(TKDatovaTrida* otec)
         FTabulkyObsahu << FTabulkaObsahu;
 }
 
-void TKDatovaTrida::Kompletace(bool navrh)
+void TKDatovaTrida::SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve)
 {
-    // The select list of the standard fields needs the data dictionary;
-    // until the class has one, every column is selected.
-    Q_UNUSED(navrh);
+    FStdFieldy = std::make_unique<TKStdFieldsList>(slovnik);
+    if (navrh || !slovnik) {
+        FSeznamFieldu = QStringLiteral(" * ");
+        FSeznamJmenFieldu.clear();
+        return;
+    }
+    FStdFieldy->PridejFieldy(FSeznamFielduTridy, this, prefixVetve);
+    QString standardni = QStringLiteral("TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, "
+                                        "SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT");
+    static const char* const sDatemVzniku[] = {"OBDO", "OBKO", "OBPC", "OBDMSM", "OBDMPO"};
+    if (std::any_of(std::begin(sDatemVzniku), std::end(sDatemVzniku),
+                    [&](const char* p) { return FKodTridy.startsWith(QLatin1String(p)); }))
+        standardni += QStringLiteral(", DAT_VZNIK_OBJCT");
+    else if (FKodTridy.startsWith(QStringLiteral("OBPD")))
+        standardni += QStringLiteral(", ENABLED_PRODU");
+    FStdFieldy->PridejFieldy(standardni, this, prefixVetve);
+    FSeznamFieldu = FStdFieldy->DejSeznamFieldu();
+    FSeznamJmenFieldu = FStdFieldy->DejSeznamJmen();
+}
+
+void TKDatovaTrida::Kompletace(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve)
+{
+    SestavSeznamFieldu(navrh, slovnik, prefixVetve);
     const TKTridaSqlTexty texty =
-        SestavSqlTridy(FKodTridy, FTabulky, FOtec == nullptr, NewStructSelect(FSession), QStringLiteral(" * "));
+        SestavSqlTridy(FKodTridy, FTabulky, FOtec == nullptr, NewStructSelect(FSession), FSeznamFieldu);
     FSqlOne = texty.SqlOne;
     FSqlList = texty.SqlList;
     FSqlListFieldy = texty.SqlListFieldy;

@@ -7,9 +7,12 @@
 #include <QtGlobal>
 #include <exception>
 #include <functional>
+#include <memory>
 
 class TDataSet;
 class TKBaseUser;
+class TKDatovySlovnik;
+class TKStdFieldsList;
 class TKSQLConnection;
 class TObject;
 class TKDatovaTrida;
@@ -104,8 +107,13 @@ public:
     QString CaptionImportem() const { return FCaptionImportem; }
     QString CaptionPodvolbou() const { return FCaptionPodvolbou; }
 
-    // Builds the SQL texts, captions and the class group (once per run).
-    void Kompletace(bool navrh);
+    // Builds the SQL texts, field lists, captions and the class group (once
+    // per run). Without a dictionary (or in design mode) the list selects
+    // every column.
+    void Kompletace(bool navrh, TKDatovySlovnik* slovnik = nullptr, const QString& prefixVetve = QString());
+    QString SeznamFielduSelect() const { return FSeznamFieldu; }
+    QString SeznamJmenFieldu() const { return FSeznamJmenFieldu; }
+    const TKStdFieldsList* StdFieldy() const { return FStdFieldy.get(); }
 
     // The name in a Czech grammatical case, asked from the server each time.
     QString DejNazevVPadu(int pad) const;
@@ -123,6 +131,7 @@ private:
     void ZaradPod(TKDatovaTrida* otec);
     QString NazevProTitulky(const QString& nazev) const;
     void SestavTitulky();
+    void SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve);
 
     TKSQLConnection* FSession;
     bool FPravoIns = false;
@@ -161,6 +170,9 @@ private:
     int FNazExtZnaku = 0;
     int FNazObjDisp = 0;
 
+    std::unique_ptr<TKStdFieldsList> FStdFieldy;
+    QString FSeznamFieldu;
+    QString FSeznamJmenFieldu;
     QString FSqlOne;
     QString FSqlList;
     QString FSqlListFieldy;

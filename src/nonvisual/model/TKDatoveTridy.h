@@ -9,6 +9,7 @@
 #include <vector>
 
 class TKDatovaTrida;
+class TKDatovySlovnik;
 class TKSQLConnection;
 class TSQLQuovaDataSet;
 
@@ -23,6 +24,13 @@ public:
 
     TKSQLConnection* Connection() const { return FConnection; }
     void SetConnection(TKSQLConnection* value) { FConnection = value; }
+
+    // The dictionary from which completion builds the classes' field lists,
+    // and the data branch's ID prefix (the shortened ID offset).
+    TKDatovySlovnik* DatovySlovnik() const { return FSlovnik; }
+    void SetDatovySlovnik(TKDatovySlovnik* value) { FSlovnik = value; }
+    QString PrefixVetve() const { return FPrefixVetve; }
+    void SetPrefixVetve(const QString& value) { FPrefixVetve = value; }
 
     // Loads the classes when the list is empty, then (outside design mode)
     // reads the rights. Without a session it raises ExceptLumravia.
@@ -58,6 +66,8 @@ private:
     void NactiPravaZRadku(const TSQLQuovaDataSet& radek);
 
     TKSQLConnection* FConnection = nullptr;
+    TKDatovySlovnik* FSlovnik = nullptr;
+    QString FPrefixVetve;
     std::vector<std::unique_ptr<TKDatovaTrida>> FTridy;
     QHash<QString, TKDatovaTrida*> FPodleKodu;
     int FNazExtZnakuProduktu = 0;
