@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 #include "platform/data/TField.h"
 
@@ -139,6 +140,26 @@ TEST_F(TKTridaSqlServerTest, TextsOfLoadedClassesRunOnTheServer)
             EXPECT_TRUE(trida.startsWith(QStringLiteral("OBSLDS"))) << trida.toStdString();
         session->SetGlobInfo(nullptr);
     }
+}
+
+TEST_F(TKTridaSqlServerTest, FieldListTextOfAClassRunsOnTheServer)
+{
+    qint64 idUser = 0;
+    const auto session = UserSession(QStringLiteral("fld"), &idUser);
+    TKDatovySlovnik slovnik;
+    slovnik.SetConnection(session.get());
+    slovnik.NaplnData(2, 2, false);
+    TKDatoveTridy tridy;
+    tridy.SetConnection(session.get());
+    tridy.SetDatovySlovnik(&slovnik);
+    tridy.Inicializace();
+    int pocet = 0;
+    tridy.KompletaceDT(nullptr, pocet, false);
+    const TKDatovaTrida* uzivatel = tridy.DejTriduPodleKodu(QStringLiteral("OBSUOSUZ"));
+    EXPECT_TRUE(uzivatel->SqlListFieldy().startsWith(QStringLiteral("SELECT USER \r\n  TYP_OBJCT, NAZEV_OBJCT, ")))
+        << uzivatel->SqlListFieldy().toStdString();
+    EXPECT_TRUE(uzivatel->SeznamJmenFieldu().contains(QStringLiteral("ID_OWNGRP_OBJCT")));
+    EXPECT_TRUE(Tridy(*session, uzivatel->SqlListFieldy()).contains(QStringLiteral("OBSUOSUZ")));
 }
 
 } // namespace
