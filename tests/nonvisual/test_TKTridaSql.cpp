@@ -87,6 +87,77 @@ TEST(TKTridaSqlTest, CodeIsQuotedAsALiteral)
     EXPECT_TRUE(texty.SqlList.endsWith(QStringLiteral("  TRIDA_OBJCT .= \"OB\"\"X\" \r\n"))) << texty.SqlList.toStdString();
 }
 
+TEST(TKTridaSqlTest, GoldenContentTextsOfADocument)
+{
+    const TKObsahSqlTexty texty = SestavSqlObsahuDokladu(QStringLiteral("OBDOSKVY"),
+        {QStringLiteral("TDOKOB"), QStringLiteral("TSKDOB")}, 20);
+    const QString star = QStringLiteral(
+        "TDOKOB.*, TSKDOB.*, TDOKOV.*,\r\n"
+        "Dej_Dokov_Mer_Jed_Zakl (ID_PRODU_DOKOV, MER_JED_DOKOV) as MER_JED_ZAKL_DOKOV,\r\n"
+        "(SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
+        "(SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
+        "(SELECT KOD_PRODU      from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as KOD_PRODU,\r\n"
+        "(SELECT MER_JED_PRODU  from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as MER_JED_PRODU,\r\n"
+        "(SELECT ID_REALIZATOR_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV ) as ID_REALIZATOR_DOKOW,\r\n"
+        "(SELECT VYROVNAN_PARDO from TPARDO where ID_PARDO = ID_PARDO_DOKOB) as VYROVNAN_PARDO,\r\n"
+        "CAST(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB as Numeric(14,2)) as CASTKA_SOUCET_DOKOB,\r\n"
+        "Dej_Zpus_Zdaneni_Radku(ID_DOKOB) as ZPUS_ZDAN_DOKOB\r\nfrom\r\nTDOKOB, TSKDOB, TDOKOV\r\nwhere\r\n");
+    EXPECT_EQ(texty.SqlObsahOne, QStringLiteral("SELECT \r\n") + star +
+                                     QStringLiteral("ID_DOKOB = :PAR_ID and ID_SKDOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV"));
+    EXPECT_EQ(texty.SqlObsahList,
+              QStringLiteral("SELECT \r\n"
+                             "( SELECT SPEC_PROD_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as SPEC_PROD_PRODU,\r\n"
+                             "CAST ( CASE WHEN ID_PRODU_DOKOV = Null THEN NAZEV_DOKOV \r\n"
+                             "            ELSE (SELECT NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for 20) from TOBJCT "
+                             "where ID_OBJCT = ID_PRODU_DOKOV )\r\n"
+                             "       END as Char(84) COLLATE CSISTRING ) as NAZEV_DOKOV,\r\n"
+                             "Exists( SELECT ID_DOKOB_SKPOH from TSKPOH where ID_DOKOB_SKPOH = ID_DOKOB) as POHYB_ZAPSAN_SKDOB,\r\n"
+                             "( SELECT DRUH_PRSKA      from TPRSKA where ID_PRSKA = ID_PRODU_DOKOV) as DRUH_PRSKA\r\n"
+                             ",\r\n") + star +
+                  QStringLiteral("ID_SKDOB = ID_DOKOB and ID_DOKLA_DOKOB = :IdHlava and ID_DOKOV_DOKOB = ID_DOKOV"));
+    // Money documents have no widened name.
+    EXPECT_FALSE(SestavSqlObsahuDokladu(QStringLiteral("OBDOPE"), {QStringLiteral("TDOKOB")}, 20)
+                     .SqlObsahList.contains(QStringLiteral("NAZEV_DOKOV")));
+}
+
+TEST(TKTridaSqlTest, DeliveryRowTextsJoinBeforeTheCondition)
+{
+    struct Case {
+        const char* Kod;
+        bool Dodavky;
+        const char* Konec;
+    };
+    const Case cases[] = {
+        {"OBDODLVY", true, "  TDOKOV index IDX_ID_DOLIS_STAV_UCEL_DOKOV \r\nwhere \r\n  ID_DOLIS_DOKOV = :IdHlava"},
+        {"OBDMSMBZ", true, "  TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV \r\nwhere \r\n  ID_OBJED_DOKOV = :IdHlava"},
+        {"OBPCZA", true, "  TDOKOV index IDX_ID_ZAKAZ_DOKOV \r\nwhere \r\n  ID_ZAKAZ_DOKOV = :IdHlava"},
+        {"OBDMSMCN", false, ""},
+        {"OBDODD", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const QString kod = QString::fromLatin1(c.Kod);
+        ASSERT_EQ(MaObsahDodavek(kod), c.Dodavky);
+        if (!c.Dodavky)
+            continue;
+        const TKObsahSqlTexty texty = SestavSqlObsahuDodavek(kod, 0, false, true);
+        EXPECT_TRUE(texty.SqlObsahList.endsWith(QString::fromLatin1(c.Konec))) << texty.SqlObsahList.toStdString();
+        EXPECT_EQ(texty.SqlObsahOne,
+                  QStringLiteral("SELECT * from TDOKOV left outer join TDOKXX on ID_OBJCT_DOKXX = :IdHlava and "
+                                 "ID_DOKOV = ID_DOKOV_DOKXX where ID_DOKOV       = :PAR_ID"));
+    }
+    const QString bez = SestavSqlObsahuDodavek(QStringLiteral("OBDODL"), 0, false, false).SqlObsahList;
+    const QString s = SestavSqlObsahuDodavek(QStringLiteral("OBDODL"), 10, true, true).SqlObsahList;
+    EXPECT_FALSE(bez.contains(QStringLiteral("IDENT_PROCI")));
+    EXPECT_FALSE(bez.contains(QStringLiteral("MNOZ_DOOBJEDNAT_DOKOV")));
+    EXPECT_FALSE(bez.contains(QStringLiteral("NAZEV_DOKOV")));
+    EXPECT_TRUE(s.startsWith(QStringLiteral("SELECT\r\n  CAST ( CASE WHEN ID_PRODU_DOKOV = Null THEN NAZEV_DOKOV \r\n"
+                                            "              ELSE (SELECT NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for 10)")));
+    EXPECT_TRUE(s.contains(QStringLiteral("Dej_Mnoz_produ_do_limitu ( ID_PRODU_DOKOV, 0, null, \"OP\", \"OP\" ) as "
+                                          "MNOZ_DOOBJEDNAT_DOKOV,\r\n  (SELECT IDENT_PROCI from TPROCI")));
+    EXPECT_TRUE(s.contains(QStringLiteral("as PRIJMY_BUDOU_DOKOV,\r\n  TDOKOV.* \r\nfrom\r\n")));
+}
+
 // The texts of the loaded classes, run on the server.
 class TKTridaSqlServerTest : public BranchSessionFixture {
 protected:

@@ -196,8 +196,6 @@ void TKDatovaTrida::ZaradPod(TKDatovaTrida* otec)
             FStdIdDefpr = otec->FStdIdDefpr;
         if (FPoleActor.isEmpty())
             FPoleActor = otec->FPoleActor;
-        if (FKodTridy != QStringLiteral("OBDO"))
-            FTabulkyObsahu = otec->FTabulkyObsahu;
     } else {
         FTabulky << QStringLiteral("TOBJCT");
         FIdSloupce << QStringLiteral("ID_OBJCT");
@@ -212,8 +210,13 @@ void TKDatovaTrida::ZaradPod(TKDatovaTrida* otec)
             FIdSloupce.last() = IdSloupecTabulky(FVlastniTabulka);
         }
     }
-    if (JeDokladova() && !FKodTridy.startsWith(QStringLiteral("OBDODL")) && !FTabulkaObsahu.isEmpty())
-        FTabulkyObsahu << FTabulkaObsahu;
+    // Accounting documents (not delivery notes) also chain their content tables.
+    if (FKodTridy.startsWith(QStringLiteral("OBDO")) && !FKodTridy.startsWith(QStringLiteral("OBDODL"))) {
+        if (otec && FKodTridy != QStringLiteral("OBDO"))
+            FTabulkyObsahu = otec->FTabulkyObsahu;
+        if (!FTabulkaObsahu.isEmpty())
+            FTabulkyObsahu << FTabulkaObsahu;
+    }
 }
 
 void TKDatovaTrida::SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve)
@@ -238,8 +241,28 @@ void TKDatovaTrida::SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, con
     FSeznamJmenFieldu = FStdFieldy->DejSeznamJmen();
 }
 
-void TKDatovaTrida::Kompletace(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve)
+bool TKDatovaTrida::PromennaTridy(const QString& nazev, bool def) const
 {
+    const QString hodnota = FSession ? FSession->DejPromennouStr(FKodTridy, nazev).trimmed().toUpper() : QString();
+    return hodnota.isEmpty() ? def : hodnota == QStringLiteral("TRUE") || hodnota == QStringLiteral("ANO");
+}
+
+void TKDatovaTrida::SestavSqlObsahu(int nazExtProduktu)
+{
+    TKObsahSqlTexty texty;
+    if (MaObsahDodavek(FKodTridy))
+        texty = SestavSqlObsahuDodavek(FKodTridy, nazExtProduktu,
+                                       PromennaTridy(QStringLiteral("ZOBR_MNOZ_DOOBJED_V_OBSAHU"), false),
+                                       PromennaTridy(QStringLiteral("ZOBR_KOD_CIZI_V_OBSAHU"), true));
+    else if (FKodTridy.startsWith(QStringLiteral("OBDO")))
+        texty = SestavSqlObsahuDokladu(FKodTridy, FTabulkyObsahu, nazExtProduktu);
+    FSqlObsahList = texty.SqlObsahList;
+    FSqlObsahOne = texty.SqlObsahOne;
+}
+
+void TKDatovaTrida::Kompletace(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve, int nazExtProduktu)
+{
+    SestavSqlObsahu(nazExtProduktu);
     SestavSeznamFieldu(navrh, slovnik, prefixVetve);
     const TKTridaSqlTexty texty =
         SestavSqlTridy(FKodTridy, FTabulky, FOtec == nullptr, NewStructSelect(FSession), FSeznamFieldu);

@@ -110,7 +110,11 @@ public:
     // Builds the SQL texts, field lists, captions and the class group (once
     // per run). Without a dictionary (or in design mode) the list selects
     // every column.
-    void Kompletace(bool navrh, TKDatovySlovnik* slovnik = nullptr, const QString& prefixVetve = QString());
+    // nazExtProduktu: characters of the products' extended name.
+    void Kompletace(bool navrh, TKDatovySlovnik* slovnik = nullptr, const QString& prefixVetve = QString(),
+                    int nazExtProduktu = 0);
+    QString SqlObsahList() const { return FSqlObsahList; }
+    QString SqlObsahOne() const { return FSqlObsahOne; }
     QString SeznamFielduSelect() const { return FSeznamFieldu; }
     QString SeznamJmenFieldu() const { return FSeznamJmenFieldu; }
     const TKStdFieldsList* StdFieldy() const { return FStdFieldy.get(); }
@@ -131,6 +135,8 @@ private:
     void ZaradPod(TKDatovaTrida* otec);
     QString NazevProTitulky(const QString& nazev) const;
     void SestavTitulky();
+    void SestavSqlObsahu(int nazExtProduktu);
+    bool PromennaTridy(const QString& nazev, bool def) const;
     void SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve);
 
     TKSQLConnection* FSession;
@@ -173,6 +179,8 @@ private:
     std::unique_ptr<TKStdFieldsList> FStdFieldy;
     QString FSeznamFieldu;
     QString FSeznamJmenFieldu;
+    QString FSqlObsahList;
+    QString FSqlObsahOne;
     QString FSqlOne;
     QString FSqlList;
     QString FSqlListFieldy;

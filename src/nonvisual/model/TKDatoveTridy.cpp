@@ -182,7 +182,7 @@ void TKDatoveTridy::KompletaceDT(TKDatovaTrida* trida, int& pocet, bool hlaseni)
     if (!trida)
         trida = DejKorenovouTridu();
     pocet = 0;
-    trida->Kompletace(ComponentState() & csDesigning, FSlovnik, FPrefixVetve);
+    trida->Kompletace(ComponentState() & csDesigning, FSlovnik, FPrefixVetve, FNazExtZnakuProduktu);
     bool dostupnyPotomek = false;
     for (const auto& potomek : FTridy) {
         if (potomek->Otec() != trida)

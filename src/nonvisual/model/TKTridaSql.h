@@ -25,3 +25,20 @@ TKTridaSqlTexty SestavSqlTridy(const QString& kodTridy, const QStringList& tabul
 QString ZdrojTabulky(const QString& tabulka, const QString& kodTridy);
 // "ID_" followed by characters 2 to 6 of the table name ("TOBJCT": "ID_OBJCT").
 QString IdSloupecTabulky(const QString& tabulka);
+
+// The texts that read the content rows of a document or an order: all rows
+// of one header (parameter :IdHlava) and one row (parameter :PAR_ID).
+struct TKObsahSqlTexty {
+    QString SqlObsahList;
+    QString SqlObsahOne;
+};
+
+// Accounting documents (codes "OBDO...", not delivery notes) over the
+// class's chain of content tables; nazExtZnaku > 0 widens the product name.
+TKObsahSqlTexty SestavSqlObsahuDokladu(const QString& kodTridy, const QStringList& tabulkyObsahu, int nazExtZnaku);
+// Whether the class's content rows are delivery or order rows.
+bool MaObsahDodavek(const QString& kodTridy);
+// Delivery notes, orders and jobs; the two switches are the class's
+// settings for the quantity to order and the partner's product code.
+TKObsahSqlTexty SestavSqlObsahuDodavek(const QString& kodTridy, int nazExtZnaku, bool mnozDoobjednat,
+                                       bool kodCizi);
