@@ -102,7 +102,7 @@ quint8 DejSkupinuTridy(const QString& kodTridy)
     return 0;
 }
 
-void OhlasChybuTridy(std::exception& e, TKSQLConnection* session, const QString& routine)
+void OhlasChybuModelu(std::exception& e, TKSQLConnection* session, const QString& routine)
 {
     DoplnKontext(e, nullptr, routine, QString());
     if (TKBaseUser* user = session ? session->UserLumra() : nullptr)
@@ -295,7 +295,7 @@ QString TKDatovaTrida::DejNazevVPadu(int pad) const
     try {
         return FSession ? FSession->DejNazevTridy(FKodTridy, pad) : QString();
     } catch (std::exception& e) {
-        OhlasChybuTridy(e, FSession, QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
+        OhlasChybuModelu(e, FSession, QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
         return QString();
     }
 }

@@ -166,7 +166,7 @@ void TKDatoveTridy::ResetPravaTrid()
         try {
             NactiPravaZRadku(*ds);
         } catch (std::exception& e) {
-            OhlasChybuTridy(e, FConnection, QStringLiteral("ResetPravaTrid"));
+            OhlasChybuModelu(e, FConnection, QStringLiteral("ResetPravaTrid"));
         }
     }
 }
