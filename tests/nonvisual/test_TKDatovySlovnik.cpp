@@ -141,7 +141,7 @@ protected:
 
 TEST_F(MasterDictionary, LoadsFieldsEntitiesCodeListsAndRelationTypes)
 {
-    EXPECT_TRUE(user->Zpravy.empty());
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_TRUE(slovnik.Naplneno());
     EXPECT_GT(slovnik.PocetFieldu(), 100);
     EXPECT_GT(slovnik.PocetEntit(), 10);

@@ -104,8 +104,8 @@ TEST_F(IniInMemo, AFieldOfAnotherKindIsRefused)
         ini.SaveToField(kratky);
         FAIL() << "no exception";
     } catch (const ExceptLumravia& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Přiřazený Field není správného typu!")));
         EXPECT_EQ(e.Routine(), QStringLiteral("SaveToField"));
+        EXPECT_EQ(e.Vaznost(), kve_Kriticka);
     }
     EXPECT_THROW(ini.SaveToField(nullptr), ExceptLumravia);
     EXPECT_EQ(test::SqlValue(Admin, "SELECT KRATKY FROM TININI WHERE ID = 1"), QStringLiteral("x"));

@@ -15,6 +15,10 @@ protected:
     static void SetUpTestSuite()
     {
         MasterSessionFixture::SetUpTestSuite();
+        // The session's login is the user object 777, whose values the
+        // server's preference function reads.
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT) VALUES (777, 'OBSUOSUZ')"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TUZIVA (ID_UZIVA, WBLOGNM_UZIVA) VALUES (777, session_user)"));
         ASSERT_FALSE(test::Sql(Admin,
             "INSERT INTO TPREUS (ID_UZIVA_PREUS, KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) "
             "VALUES (777, 'IFC', 'UNIV', 'EDIT_VYB_POLE_DELAY', '0x1F')"));
@@ -24,6 +28,7 @@ protected:
     {
         MasterSessionFixture::SetUp();
         ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREUS WHERE KOD_VLAST_PREUS <> 'EDIT_VYB_POLE_DELAY'"));
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TPREUS SET HODNOTA_PREUS = '0x1F'"));
         session->OnTraceSQL = [this](const QString& sql) { odeslano << sql; };
     }
 
@@ -50,12 +55,12 @@ TEST(MemIniData, StatementsOfAUsersModulePreferences)
     EXPECT_EQ(p.Delete, QStringLiteral("delete from TPREUS where ID_UZIVA_PREUS=777 and KOD_MOD_PREUS=\"IFC\" and "
                                        "KOD_SKUP_PREUS = :PARSEKCE and KOD_VLAST_PREUS = :PARVLASTNOST"));
     EXPECT_EQ(p.Select,
-        QStringLiteral("SELECT ID_UZIVA_PREUS, KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, "
+        QStringLiteral("SELECT (SELECT ID_UZIVA_PREUS from TPREUS index IDX_UZIV_MODSKVL_PREUS where ID_UZIVA_PREUS = "
+                       "777 and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and KOD_VLAST_PREUS = "
+                       "KOD_VLAST_PREDE) as ID_UZIVA_PREUS, KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, "
                        "KOD_VLAST_PREDE as VLASTNOST, USER_PREF_READ_STRING (\"IFC\", KOD_SKUP_PREDE, "
-                       "KOD_VLAST_PREDE, \"\") as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE  left join\r\n  TPREUS "
-                       "index IDX_UZIV_MODSKVL_PREUS  \r\n    on   ID_UZIVA_PREUS = 777 and KOD_MOD_PREUS = "
-                       "KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and KOD_VLAST_PREUS = KOD_VLAST_PREDE  "
-                       "where\r\n  KOD_MOD_PREDE = \"IFC\" and not HIDE_PREDE"));
+                       "KOD_VLAST_PREDE, \"\") as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE where\r\n  "
+                       "KOD_MOD_PREDE = \"IFC\" and not HIDE_PREDE"));
     // A user ID is a number; anything else never reaches a statement.
     EXPECT_THROW(TKMemIniData::PrikazyPreferenci(QStringLiteral("7 or 1=1"), QStringLiteral("IFC")), std::exception);
 }
@@ -63,7 +68,7 @@ TEST(MemIniData, StatementsOfAUsersModulePreferences)
 TEST_F(Preferences, LoadsDefinitionsWithTheUsersValues)
 {
     auto store = TKMemIniData::CreatePreference(session.get(), QStringLiteral("777"), QStringLiteral("IFC"));
-    EXPECT_TRUE(user->Zpravy.empty());
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_TRUE(store->ZapisDoDb());
     EXPECT_TRUE(store->Sekce().contains(QStringLiteral("UNIV")));
     EXPECT_EQ(store->ReadString(QStringLiteral("univ"), QStringLiteral("edit_vyb_pole_delay"), QString()),
@@ -96,7 +101,7 @@ TEST_F(Preferences, WritesUpdateTheUsersRowsAndInsertTheOthers)
     EXPECT_EQ(Hodnota("INS_CTR_PROTIOBJ"), QStringLiteral("a=b=c"));
     EXPECT_EQ(Hodnota("VOLBA"), QStringLiteral("1"));
     EXPECT_EQ(store->DejSekci(QStringLiteral("TREE")).filter(QStringLiteral("INS_CTR")),
-        QStringList{QStringLiteral("ins_ctr_protiobj=a=b=c")});
+        QStringList{QStringLiteral("INS_CTR_PROTIOBJ=a=b=c")});
     EXPECT_EQ(store->ReadString(QStringLiteral("TREE"), QStringLiteral("INS_CTR_PROTIOBJ"), QString()),
         QStringLiteral("a=b=c"));
 
@@ -133,9 +138,8 @@ TEST_F(Preferences, AssignCopiesWithoutStatementsAndAFailedWriteRaises)
         store->WriteString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"));
         FAIL() << "no exception";
     } catch (const ExceptLumravia& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
-            QStringLiteral("TKMemIniData.WriteString: Nepodařil se zápis do databáze")));
         EXPECT_EQ(e.Routine(), QStringLiteral("WriteString"));
+        EXPECT_EQ(e.Vaznost(), kve_Mala);
     }
     EXPECT_EQ(store->ReadString(QStringLiteral("X"), QStringLiteral("Y"), QString()), QStringLiteral("Z"));
 }

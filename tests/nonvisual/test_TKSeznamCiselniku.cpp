@@ -22,7 +22,7 @@ protected:
 
 TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
 {
-    EXPECT_TRUE(user->Zpravy.empty());
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_EQ(seznam.Name(), QStringLiteral("Ciselniky"));
     EXPECT_EQ(seznam.Polozky().Count(), 8);
     TKStdCiselnik* typ = seznam.DejCiselnik(QStringLiteral("typ_eladr"));

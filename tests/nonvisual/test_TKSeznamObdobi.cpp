@@ -36,7 +36,7 @@ protected:
 TEST_F(MasterPeriods, LoadWithoutMessagesAndAnswerDates)
 {
     EXPECT_TRUE(user->Informace.empty());
-    EXPECT_TRUE(user->Zpravy.empty());
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_TRUE(obdobi.Korektni());
     ASSERT_EQ(obdobi.PocetDilcich(), 24);
     ASSERT_EQ(obdobi.PocetUcetnich(), 2);

@@ -15,18 +15,21 @@ bool Stejne(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The user's own row is asked for per definition rather than outer-joined:
+// the dataset cannot read the text columns of a row whose joined side is
+// missing.
 QString SelectPreferenci(const QString& u, const QString& m, const QString& dalsiSloupce)
 {
-    return QStringList{QStringLiteral("SELECT ID_UZIVA_PREUS, KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, "
-                                      "KOD_VLAST_PREDE as VLASTNOST,")
-                           + dalsiSloupce,
+    return QStringList{QStringLiteral("SELECT (SELECT ID_UZIVA_PREUS from TPREUS index IDX_UZIV_MODSKVL_PREUS where "
+                                      "ID_UZIVA_PREUS = ")
+                           + u
+                           + QStringLiteral(" and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and "
+                                            "KOD_VLAST_PREUS = KOD_VLAST_PREDE) as ID_UZIVA_PREUS,"),
+               QStringLiteral("KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, KOD_VLAST_PREDE as VLASTNOST,")
+                   + dalsiSloupce,
                QStringLiteral("USER_PREF_READ_STRING (") + m
                    + QStringLiteral(", KOD_SKUP_PREDE, KOD_VLAST_PREDE, \"\") as HODNOTA"),
-               QStringLiteral("from\r\n  TPREDE index IDX_PRIM_PREDE "),
-               QStringLiteral("left join\r\n  TPREUS index IDX_UZIV_MODSKVL_PREUS "),
-               QStringLiteral("\r\n    on   ID_UZIVA_PREUS = ") + u
-                   + QStringLiteral(" and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and "
-                                    "KOD_VLAST_PREUS = KOD_VLAST_PREDE "),
+               QStringLiteral("from\r\n  TPREDE index IDX_PRIM_PREDE"),
                QStringLiteral("where\r\n  KOD_MOD_PREDE = ") + m + QStringLiteral(" and not HIDE_PREDE")}
         .join(QLatin1Char(' '));
 }
@@ -159,18 +162,19 @@ void TKMemIniData::WriteString(const QString& sekce, const QString& nazev, const
 {
     if (!NajdiSekci(sekce))
         FSekce.push_back({sekce, {}});
+    auto* s = const_cast<TSekce*>(NajdiSekci(sekce));
     TRadek* radek = NajdiRadek(sekce, nazev);
     if (radek) {
-        radek->Nazev = nazev;
         radek->Hodnota = hodnota;
     } else {
-        auto* s = const_cast<TSekce*>(NajdiSekci(sekce));
         s->Radky.push_back({nazev, hodnota, nullptr});
         radek = &s->Radky.back();
     }
     if (!FZapisDoDb)
         return;
-    Zapis(radek->VTabulce ? FPrikazy.Update : FPrikazy.Insert, sekce, nazev, hodnota, radek->Data.get());
+    // A name given in another letter case writes the row under the names
+    // the store holds, which are those of the table.
+    Zapis(radek->VTabulce ? FPrikazy.Update : FPrikazy.Insert, s->Nazev, radek->Nazev, hodnota, radek->Data.get());
     radek->VTabulce = true;
 }
 

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KModelData.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 
 namespace {
 
@@ -218,13 +219,14 @@ void TKSeznamCiselniku::NactiMalePostupne()
         polozky.SetConnection(FConnection);
         polozky.SetCommandText(QStringLiteral("SELECT * from TCISOB index IDX_KOD_SMCIS_CISOB where KOD_SMCIS_CISOB = "
                                               ":<KodCis order by PORADI_CISOB, NAZEV_CISOB"));
+        TParam* kodCis = polozky.Params()->CreateParam(TFieldType::ftString, QStringLiteral("KodCis"), TParamType::ptInput);
         for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
             TKStdCiselnik* ciselnik = PridejCiselnik(data);
             ciselnik->Nastav(true, SloupecText(data, "KOD_SMCIS"), 0, SloupecText(data, "FLD_TRIDA_SMCIS"),
                 SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"), SloupecText(data, "FLD_ZOBRAZ_SMCIS"),
                 SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
             polozky.Close();
-            polozky.ParamByName(QStringLiteral("KodCis"))->SetAsString(ciselnik->Kod);
+            kodCis->SetAsString(ciselnik->Kod);
             polozky.Open();
             for (; !polozky.Eof(); polozky.Next())
                 ciselnik->PridejZaznam(SloupecText(polozky, "KLIC_CISOB"), SloupecText(polozky, "NAZEV_CISOB"));
