@@ -27,3 +27,17 @@ CREATE TABLE TSLVYH (
     FPOPIS_UZIV_SLVYH text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+
+-- The root folders of a folder class (folders without a parent): the
+-- user's own one and the shared one (no owner user); 0 when there is none.
+CREATE FUNCTION Dej_id_root_private(Trida text, IdUziv bigint) RETURNS bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
+    WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT = IdUziv
+$$;
+
+CREATE FUNCTION Dej_id_root_shared(Trida text) RETURNS bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
+    WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL
+$$;

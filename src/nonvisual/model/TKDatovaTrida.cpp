@@ -1,0 +1,350 @@
+#include "nonvisual/model/TKDatovaTrida.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKStdFieldsList.h"
+#include "nonvisual/model/TKTridaSql.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TKRegistraceTridy {
+    QString Prefix;
+    TKTypDatoveTridy Typ;
+};
+
+std::vector<TKRegistraceTridy>& Registrace()
+{
+    static std::vector<TKRegistraceTridy> registrace;
+    return registrace;
+}
+
+QString Text(const TDataSet& radek, const char* nazev)
+{
+    const TField* field = radek.FindField(QString::fromLatin1(nazev));
+    return field && !field->IsNull() ? field->AsString().trimmed() : QString();
+}
+
+int Cislo(const TDataSet& radek, const char* nazev, int def = 0)
+{
+    const TField* field = radek.FindField(QString::fromLatin1(nazev));
+    return field && !field->IsNull() ? field->AsInteger() : def;
+}
+
+// Null when the column is missing or null.
+const TField* Hodnota(const TDataSet& radek, const char* nazev)
+{
+    const TField* field = radek.FindField(QString::fromLatin1(nazev));
+    return field && !field->IsNull() ? field : nullptr;
+}
+
+bool Priznak(const TDataSet& radek, const char* nazev)
+{
+    const TField* field = Hodnota(radek, nazev);
+    return field && field->AsBoolean();
+}
+
+bool NewStructSelect(const TKSQLConnection* session)
+{
+    // The global settings switch it on when they are created.
+    return !session || !session->GlobInfo() || session->GlobInfo()->NewStructSelect();
+}
+
+struct TKTitulkyRodu {
+    const char* Novy;
+    const char* Kopii;
+    const char* Sablonou;
+    const char* Importem;
+    const char* Podvolbou;
+};
+
+const TKTitulkyRodu TitulkyRodu[] = {
+    {"Nový %1", "Nový %1 kopií aktuálního %2", "Nový %1 volbou šablony", "Nový %1 importem",
+     "Nový %1 podle podvolby"},
+    {"Nová %1", "Nová %1 kopií aktuální %2", "Nová %1 volbou šablony", "Nová %1 importem",
+     "Nová %1 podle podvolby"},
+    {"Nové %1", "Nové %1 kopií aktuálního %2", "Nové %1 volbou šablony", "Nové %1 importem",
+     "Nové %1 podle podvolby"},
+};
+
+} // namespace
+
+void RegistrujDatovouTridu(const QString& prefix, const TKTypDatoveTridy& typ)
+{
+    Registrace().push_back({prefix.left(20), typ});
+}
+
+TKTypDatoveTridy DejTypDatoveTridy(const QString& kodTridy)
+{
+    for (const TKRegistraceTridy& r : Registrace()) {
+        if (kodTridy.startsWith(r.Prefix))
+            return r.Typ;
+    }
+    return [](TKSQLConnection* session) { return new TKDatovaTrida(session); };
+}
+
+quint8 DejSkupinuTridy(const QString& kodTridy)
+{
+    static const char* const skupiny[] = {"OBSU", "OBKO", "OBDM", "OBDO", "OBPC", "OBPR", "OBPD", "OBSL", "OBSM"};
+    const QString skupina = kodTridy.left(4);
+    for (quint8 i = 0; i < 9; ++i) {
+        if (skupina == QLatin1String(skupiny[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+void OhlasChybuModelu(std::exception& e, TKSQLConnection* session, const QString& routine)
+{
+    DoplnKontext(e, nullptr, routine, QString());
+    if (TKBaseUser* user = session ? session->UserLumra() : nullptr)
+        user->MsgError(DejTextVyjimky(e), QString(), 0, kve_Stredni, QString());
+}
+
+TKDatovaTrida::TKDatovaTrida(TKSQLConnection* session)
+    : FSession(session)
+{
+}
+
+TKDatovaTrida::~TKDatovaTrida() = default;
+
+int TKDatovaTrida::DejCisloIkony(const QString&, int ikona) const
+{
+    return ikona > 0 ? ikona : FIkonaObjektu;
+}
+
+TKBaseUser* TKDatovaTrida::DejUzivatele() const
+{
+    return FSession ? FSession->UserLumra() : nullptr;
+}
+
+void TKDatovaTrida::NactiZRadku(const TDataSet& radek)
+{
+    FKodTridy = Text(radek, "KOD_TRIDY");
+    FIdTridy = Text(radek, "ID_TRIDY");
+    FNazev = Text(radek, "NAZEV_TRIDY");
+    FKodOtce = Text(radek, "KOD_OTEC_TRIDY");
+    FNazevMnoz = Text(radek, "NAZEV_MNOZ_TRIDY");
+    FVlastniTabulka = Text(radek, "TABULKA_TRIDY");
+    FTabulkaObsahu = Text(radek, "T_OBSAH_TRIDY");
+    FKodTridyObsahu = Text(radek, "KOD_TRIDY_OBSAHU_TRIDY");
+    if (FKodTridyObsahu.isEmpty())
+        FKodTridyObsahu = QStringLiteral("OB");
+    FSeznamFielduTridy = Text(radek, "SEZNAM_FIELDU_TRIDY");
+    if (FSeznamFielduTridy.isEmpty())
+        FSeznamFielduTridy = QStringLiteral("*");
+    FPoleActor = Text(radek, "FIELD_ACTOR_TRIDY");
+    FStdIdDefpr = Text(radek, "STD_ID_DEFPR_TRIDY");
+    FPovinneCislo = Text(radek, "POVINNE_CISLO_TRIDY").left(1);
+    FBarva = Cislo(radek, "COLOR_TRIDY");
+    FIdDfltSceny = Cislo(radek, "ID_DFLT_SCENA_TRIDY");
+    FIkonaObjektu = Cislo(radek, "NUM_ICON_DATOBJ_TRIDY");
+    FIkonaUzlu = Cislo(radek, "NUM_ICON_NODE_TRIDY", FIkonaObjektu);
+    FNazExtZnaku = Cislo(radek, "NAZEXT_ZNAKU_TRIDY");
+    FNazObjDisp = Cislo(radek, "NAZOBJ_DISP_TRIDY");
+    FInitProcs = Priznak(radek, "INIT_PROCS_TRIDY");
+    FNutnaSablona = Priznak(radek, "NUTNA_SABLONA_TRIDY");
+    FCisloAutogen = Priznak(radek, "CISLO_AUTOGEN_TRIDY");
+    const std::pair<const char*, quint8> flagy[] = {{"READY_FOR_USE_TRIDY", kdt_ReadyForUse},
+                                                    {"CAN_CREATE_TRIDY", kdt_CanCreate},
+                                                    {"NUTNE_DAT_VZNIK_TRIDY", kdt_NutneDatVznik},
+                                                    {"NUTNO_DO_SLOZKY_TRIDY", kdt_NutnoDoSlozky}};
+    for (const auto& [sloupec, flag] : flagy) {
+        if (Priznak(radek, sloupec))
+            FFlags |= flag;
+    }
+    const TField* skupina = Hodnota(radek, "OWNGRP_NEED_TRIDY");
+    FRezimSkupiny = !skupina ? 1 : skupina->AsBoolean() ? 2 : 0;
+    const QString rod = Text(radek, "ROD_TRIDY");
+    if (!rod.isEmpty() && rod[0] >= QLatin1Char('0') && rod[0] <= QLatin1Char('2'))
+        FRod = static_cast<quint8>(rod[0].unicode() - '0');
+}
+
+void TKDatovaTrida::InitPrava(const TDataSet* radek)
+{
+    const bool dostupna = radek && Priznak(*radek, "DOSTUP_TRIDA");
+    FPravoIns = radek && Priznak(*radek, "PRAVO_INS");
+    FFlags = dostupna ? (FFlags | kdt_Dostupna) : (FFlags & ~kdt_Dostupna);
+}
+
+void TKDatovaTrida::ZaradPod(TKDatovaTrida* otec)
+{
+    FOtec = otec;
+    FHloubka = (otec ? otec->FHloubka : 0) + 1;
+    FTabulky.clear();
+    FIdSloupce.clear();
+    FTabulkyObsahu.clear();
+    if (otec) {
+        otec->FMaPodtridy = true;
+        FTabulky = otec->FTabulky;
+        FIdSloupce = otec->FIdSloupce;
+        if (FSeznamFielduTridy == QStringLiteral("*"))
+            FSeznamFielduTridy = otec->FSeznamFielduTridy;
+        else if (const qsizetype pos = FSeznamFielduTridy.indexOf(QStringLiteral("$$")); pos >= 0)
+            FSeznamFielduTridy.replace(pos, 2, otec->FSeznamFielduTridy);
+        if (FBarva == 0)
+            FBarva = otec->FBarva;
+        if (FStdIdDefpr.isEmpty())
+            FStdIdDefpr = otec->FStdIdDefpr;
+        if (FPoleActor.isEmpty())
+            FPoleActor = otec->FPoleActor;
+    } else {
+        FTabulky << QStringLiteral("TOBJCT");
+        FIdSloupce << QStringLiteral("ID_OBJCT");
+    }
+    // A class that adds no table of its own reads its parent's tables.
+    if (!FVlastniTabulka.isEmpty()) {
+        if (otec) {
+            FTabulky << FVlastniTabulka;
+            FIdSloupce << IdSloupecTabulky(FVlastniTabulka);
+        } else {
+            FTabulky.last() = FVlastniTabulka;
+            FIdSloupce.last() = IdSloupecTabulky(FVlastniTabulka);
+        }
+    }
+    // Accounting documents (not delivery notes) also chain their content tables.
+    if (FKodTridy.startsWith(QStringLiteral("OBDO")) && !FKodTridy.startsWith(QStringLiteral("OBDODL"))) {
+        if (otec && FKodTridy != QStringLiteral("OBDO"))
+            FTabulkyObsahu = otec->FTabulkyObsahu;
+        if (!FTabulkaObsahu.isEmpty())
+            FTabulkyObsahu << FTabulkaObsahu;
+    }
+}
+
+void TKDatovaTrida::SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve)
+{
+    FStdFieldy = std::make_unique<TKStdFieldsList>(slovnik);
+    if (navrh || !slovnik) {
+        FSeznamFieldu = QStringLiteral(" * ");
+        FSeznamJmenFieldu.clear();
+        return;
+    }
+    FStdFieldy->PridejFieldy(FSeznamFielduTridy, this, prefixVetve);
+    QString standardni = QStringLiteral("TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, "
+                                        "SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT");
+    static const char* const sDatemVzniku[] = {"OBDO", "OBKO", "OBPC", "OBDMSM", "OBDMPO"};
+    if (std::any_of(std::begin(sDatemVzniku), std::end(sDatemVzniku),
+                    [&](const char* p) { return FKodTridy.startsWith(QLatin1String(p)); }))
+        standardni += QStringLiteral(", DAT_VZNIK_OBJCT");
+    else if (FKodTridy.startsWith(QStringLiteral("OBPD")))
+        standardni += QStringLiteral(", ENABLED_PRODU");
+    FStdFieldy->PridejFieldy(standardni, this, prefixVetve);
+    FSeznamFieldu = FStdFieldy->DejSeznamFieldu();
+    FSeznamJmenFieldu = FStdFieldy->DejSeznamJmen();
+}
+
+bool TKDatovaTrida::PromennaTridy(const QString& nazev, bool def) const
+{
+    const QString hodnota = FSession ? FSession->DejPromennouStr(FKodTridy, nazev).trimmed().toUpper() : QString();
+    return hodnota.isEmpty() ? def : hodnota == QStringLiteral("TRUE") || hodnota == QStringLiteral("ANO");
+}
+
+void TKDatovaTrida::SestavSqlObsahu(int nazExtProduktu)
+{
+    TKObsahSqlTexty texty;
+    if (MaObsahDodavek(FKodTridy))
+        texty = SestavSqlObsahuDodavek(FKodTridy, nazExtProduktu,
+                                       PromennaTridy(QStringLiteral("ZOBR_MNOZ_DOOBJED_V_OBSAHU"), false),
+                                       PromennaTridy(QStringLiteral("ZOBR_KOD_CIZI_V_OBSAHU"), true));
+    else if (FKodTridy.startsWith(QStringLiteral("OBDO")))
+        texty = SestavSqlObsahuDokladu(FKodTridy, FTabulkyObsahu, nazExtProduktu);
+    FSqlObsahList = texty.SqlObsahList;
+    FSqlObsahOne = texty.SqlObsahOne;
+}
+
+void TKDatovaTrida::Kompletace(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve, int nazExtProduktu)
+{
+    SestavSqlObsahu(nazExtProduktu);
+    SestavSeznamFieldu(navrh, slovnik, prefixVetve);
+    const TKTridaSqlTexty texty =
+        SestavSqlTridy(FKodTridy, FTabulky, FOtec == nullptr, NewStructSelect(FSession), FSeznamFieldu);
+    FSqlOne = texty.SqlOne;
+    FSqlList = texty.SqlList;
+    FSqlListFieldy = texty.SqlListFieldy;
+    FIdVlastniTabulky = texty.IdVlastniTabulky;
+    SestavTitulky();
+    FSkupina = DejSkupinuTridy(FKodTridy);
+}
+
+QString TKDatovaTrida::NazevProTitulky(const QString& nazev) const
+{
+    return FKodTridy.startsWith(QStringLiteral("OBSM")) ? nazev : nazev.toLower();
+}
+
+void TKDatovaTrida::SestavTitulky()
+{
+    const TKTitulkyRodu& t = TitulkyRodu[FRod <= 2 ? FRod : 0];
+    const QString nazev = NazevProTitulky(FNazev);
+    FCaptionNovy = QString::fromUtf8(t.Novy).arg(nazev);
+    FCaptionKopii = QString::fromUtf8(t.Kopii).arg(nazev, NazevProTitulky(DejNazevVPadu(2)));
+    FCaptionSablonou = QString::fromUtf8(t.Sablonou).arg(nazev);
+    FCaptionImportem = QString::fromUtf8(t.Importem).arg(nazev);
+    FCaptionPodvolbou = QString::fromUtf8(t.Podvolbou).arg(nazev);
+}
+
+QString TKDatovaTrida::DejNazevVPadu(int pad) const
+{
+    try {
+        return FSession ? FSession->DejNazevTridy(FKodTridy, pad) : QString();
+    } catch (std::exception& e) {
+        OhlasChybuModelu(e, FSession, QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
+        return QString();
+    }
+}
+
+QString TKDatovaTrida::DejKodTridySlozky() const
+{
+    static const std::pair<const char*, const char*> slozky[] = {
+        {"OBSU", "OBSLSS"}, {"OBDMPO", "OBSLPO"}, {"OBDM", "OBSLDS"}, {"OBKO", "OBSLSK"},
+        {"OBPD", "OBSLPR"}, {"OBDO", "OBSLDO"},   {"OBPR", "OBSLOP"},
+    };
+    for (const auto& [prefix, slozka] : slozky) {
+        if (FKodTridy.startsWith(QLatin1String(prefix)))
+            return QString::fromLatin1(slozka);
+    }
+    return QStringLiteral("OBSLPS");
+}
+
+bool TKDatovaTrida::JeDokladova() const
+{
+    return FKodTridy.startsWith(QStringLiteral("OBDO")) || FKodTridy.startsWith(QStringLiteral("OBDMSM"));
+}
+
+QString TKDatovaTrida::DejKlicovySloupec() const
+{
+    return NewStructSelect(FSession) ? FIdVlastniTabulky : QStringLiteral("ID_OBJCT");
+}
+
+QString TKDatovaTrida::DejPopisNazvu() const
+{
+    if (FHloubka <= 1)
+        return QStringLiteral("Název");
+    if (FKodTridy == QStringLiteral("OBDM"))
+        return QStringLiteral("Název");
+    if (FKodTridy == QStringLiteral("OBKOEM"))
+        return QStringLiteral("Věc");
+    if (FKodTridy.startsWith(QStringLiteral("OBSUOS")))
+        return QStringLiteral("Jméno");
+    if (FKodTridy == QStringLiteral("OBPCOP"))
+        return QStringLiteral("Předmět");
+    return QStringLiteral("Název ") + NazevProTitulky(DejNazevVPadu(2));
+}
+
+QString TKDatovaTrida::DejTabulkySHvezdickou() const
+{
+    QStringList tabulky;
+    for (const QString& tabulka : FTabulky) {
+        tabulky << tabulka + QStringLiteral(".*");
+        if (tabulka == QStringLiteral("TDOKLA"))
+            tabulky << QStringLiteral("TPARDO.*");
+    }
+    return tabulky.join(QStringLiteral(", "));
+}

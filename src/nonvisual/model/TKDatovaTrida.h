@@ -1,0 +1,193 @@
+#pragma once
+
+#include "platform/TPersistent.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TKBaseUser;
+class TKDatovySlovnik;
+class TKStdFieldsList;
+class TKSQLConnection;
+class TObject;
+class TKDatovaTrida;
+
+// Flags of a class (TKDatovaTrida::Flags).
+enum : quint8 {
+    kdt_ReadyForUse = 0x01,
+    kdt_CanCreate = 0x02,
+    kdt_Dostupna = 0x08,
+    kdt_NutneDatVznik = 0x10,
+    kdt_NutnoDoSlozky = 0x20,
+};
+
+// The "virtual constructor" of a class type: creates a class object bound to the session.
+using TKTypDatoveTridy = std::function<TKDatovaTrida*(TKSQLConnection* session)>;
+
+// Registers a class type for every class whose code begins with the prefix
+// (at most 20 characters); the first registration that matches wins.
+void RegistrujDatovouTridu(const QString& prefix, const TKTypDatoveTridy& typ);
+// The type registered for the code, TKDatovaTrida itself when none matches.
+TKTypDatoveTridy DejTypDatoveTridy(const QString& kodTridy);
+// 1 "OBSU" ... 9 "OBSM" by the code's first four characters, else 0.
+quint8 DejSkupinuTridy(const QString& kodTridy);
+
+// Reports a failure of a model service to the logged-in user (with the
+// routine as context); the service then answers an empty result.
+void OhlasChybuModelu(std::exception& e, TKSQLConnection* session, const QString& routine);
+
+// One object class: its place in the class tree, the user's rights on it,
+// its table chain and the SQL texts built from it.
+class TKDatovaTrida : public TPersistent {
+public:
+    explicit TKDatovaTrida(TKSQLConnection* session);
+    ~TKDatovaTrida() override;
+
+    virtual int DejCisloIkony(const QString& idObjct, int ikona) const;
+
+    TKSQLConnection* Session() const { return FSession; }
+    TKBaseUser* DejUzivatele() const;
+
+    // Copies the columns of one TTRIDY row (codes trimmed).
+    void NactiZRadku(const TDataSet& radek);
+    // The rights from a TTRIDY row; without a row no right at all (the
+    // server decides every user's rights, the client assumes none).
+    void InitPrava(const TDataSet* radek);
+
+    QString KodTridy() const { return FKodTridy; }
+    QString IdTridy() const { return FIdTridy; }
+    QString Nazev() const { return FNazev; }
+    QString NazevMnoz() const { return FNazevMnoz; }
+    QString KodOtce() const { return FKodOtce; }
+    TKDatovaTrida* Otec() const { return FOtec; }
+    int Hloubka() const { return FHloubka; }
+    bool MaPodtridy() const { return FMaPodtridy; }
+    quint8 Rod() const { return FRod; }
+    quint8 Flags() const { return FFlags; }
+    bool PravoIns() const { return FPravoIns; }
+    bool GetCanCreate() const { return FFlags & kdt_CanCreate; }
+    bool GetDostupna() const { return FFlags & kdt_Dostupna; }
+    bool GetNutneDatVznik() const { return FFlags & kdt_NutneDatVznik; }
+    bool GetNutnoDoSlozky() const { return FFlags & kdt_NutnoDoSlozky; }
+    QString VlastniTabulka() const { return FVlastniTabulka; }
+    QString TabulkaObsahu() const { return FTabulkaObsahu; }
+    QStringList Tabulky() const { return FTabulky; }
+    QStringList IdSloupce() const { return FIdSloupce; }
+    QStringList TabulkyObsahu() const { return FTabulkyObsahu; }
+    QString SeznamFieldu() const { return FSeznamFielduTridy; }
+    QString KodTridyObsahu() const { return FKodTridyObsahu; }
+    QString PoleActor() const { return FPoleActor; }
+    int Barva() const { return FBarva; }
+    QString StdIdDefpr() const { return FStdIdDefpr; }
+    int IkonaObjektu() const { return FIkonaObjektu; }
+    int IkonaUzlu() const { return FIkonaUzlu; }
+    int NazExtZnaku() const { return FNazExtZnaku; }
+    quint8 RezimSkupiny() const { return FRezimSkupiny; }
+    bool NutnaSablona() const { return FNutnaSablona; }
+    bool CisloAutogen() const { return FCisloAutogen; }
+    QString PovinneCislo() const { return FPovinneCislo; }
+    QString IdRootPrivate() const { return FIdRootPrivate; }
+    QString IdRootShared() const { return FIdRootShared; }
+    int PocetVytvoritelnych() const { return FPocetVytvoritelnych; }
+    quint8 SkupinaTridy() const { return FSkupina; }
+
+    // Completion texts (filled by Kompletace).
+    QString SqlOne() const { return FSqlOne; }
+    QString SqlList() const { return FSqlList; }
+    QString SqlListFieldy() const { return FSqlListFieldy; }
+    QString IdVlastniTabulky() const { return FIdVlastniTabulky; }
+    QString CaptionNovy() const { return FCaptionNovy; }
+    QString CaptionKopii() const { return FCaptionKopii; }
+    QString CaptionSablonou() const { return FCaptionSablonou; }
+    QString CaptionImportem() const { return FCaptionImportem; }
+    QString CaptionPodvolbou() const { return FCaptionPodvolbou; }
+
+    // Builds the SQL texts, field lists, captions and the class group (once
+    // per run). Without a dictionary (or in design mode) the list selects
+    // every column.
+    // nazExtProduktu: characters of the products' extended name.
+    void Kompletace(bool navrh, TKDatovySlovnik* slovnik = nullptr, const QString& prefixVetve = QString(),
+                    int nazExtProduktu = 0);
+    QString SqlObsahList() const { return FSqlObsahList; }
+    QString SqlObsahOne() const { return FSqlObsahOne; }
+    QString SeznamFielduSelect() const { return FSeznamFieldu; }
+    QString SeznamJmenFieldu() const { return FSeznamJmenFieldu; }
+    const TKStdFieldsList* StdFieldy() const { return FStdFieldy.get(); }
+
+    // The name in a Czech grammatical case, asked from the server each time.
+    QString DejNazevVPadu(int pad) const;
+    QString DejKodTridySlozky() const;
+    bool JeDokladova() const;
+    quint8 DejRezimVlastnika() const { return 2; }
+    QString DejKlicovySloupec() const;
+    QString DejPopisNazvu() const;
+    QString DejTabulkySHvezdickou() const;
+
+private:
+    friend class TKDatoveTridy;
+
+    // Called while the tree is built: links the class below its parent.
+    void ZaradPod(TKDatovaTrida* otec);
+    QString NazevProTitulky(const QString& nazev) const;
+    void SestavTitulky();
+    void SestavSqlObsahu(int nazExtProduktu);
+    bool PromennaTridy(const QString& nazev, bool def) const;
+    void SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve);
+
+    TKSQLConnection* FSession;
+    bool FPravoIns = false;
+    quint8 FFlags = 0;
+    int FBarva = 0;
+    QString FStdIdDefpr;
+    bool FInitProcs = false;
+    qint64 FIdDfltSceny = 0;
+    bool FMaPodtridy = false;
+    QString FIdRootPrivate;
+    QString FIdRootShared;
+    QString FPoleActor;
+    quint8 FRod = 0;
+    int FPocetVytvoritelnych = 0;
+    QString FKodTridyObsahu;
+    quint8 FSkupina = 0;
+    quint8 FRezimSkupiny = 1;
+    bool FNutnaSablona = false;
+    QString FKodTridy;
+    QString FIdTridy;
+    QString FNazev;
+    QString FKodOtce;
+    TKDatovaTrida* FOtec = nullptr;
+    QStringList FTabulky;
+    QStringList FIdSloupce;
+    QStringList FTabulkyObsahu;
+    QString FVlastniTabulka;
+    QString FTabulkaObsahu;
+    QString FSeznamFielduTridy = QStringLiteral("*");
+    QString FPovinneCislo;
+    bool FCisloAutogen = false;
+    int FIkonaObjektu = 0;
+    int FIkonaUzlu = 0;
+    int FHloubka = 1;
+    QString FNazevMnoz;
+    int FNazExtZnaku = 0;
+    int FNazObjDisp = 0;
+
+    std::unique_ptr<TKStdFieldsList> FStdFieldy;
+    QString FSeznamFieldu;
+    QString FSeznamJmenFieldu;
+    QString FSqlObsahList;
+    QString FSqlObsahOne;
+    QString FSqlOne;
+    QString FSqlList;
+    QString FSqlListFieldy;
+    QString FIdVlastniTabulky;
+    QString FCaptionNovy;
+    QString FCaptionKopii;
+    QString FCaptionSablonou;
+    QString FCaptionImportem;
+    QString FCaptionPodvolbou;
+};

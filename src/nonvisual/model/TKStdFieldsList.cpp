@@ -1,0 +1,108 @@
+#include "nonvisual/model/TKStdFieldsList.h"
+
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Zlom = QStringLiteral("\r\n  ");
+
+// The index of the field of that name, -1 when missing.
+qsizetype Pozice(const std::vector<TWbField*>& fieldy, const QString& nazev)
+{
+    const auto it = std::find_if(fieldy.begin(), fieldy.end(),
+                                 [&](const TWbField* f) { return f->NazevTech == nazev; });
+    return it == fieldy.end() ? -1 : it - fieldy.begin();
+}
+
+} // namespace
+
+TKStdFieldsList::TKStdFieldsList(TKDatovySlovnik* slovnik)
+    : FSlovnik(slovnik)
+{
+}
+
+void TKStdFieldsList::PridejFieldy(const QString& nazvy, TKDatovaTrida* trida, const QString& prefixVetve)
+{
+    if (trida && !FTrida)
+        FTrida = trida;
+    for (QString nazev : nazvy.split(QLatin1Char(','))) {
+        nazev = nazev.trimmed();
+        if (nazev == QStringLiteral("$E"))
+            nazev = QStringLiteral("DTL_END_PROC_OBJCT");
+        TWbField* field = FSlovnik ? FSlovnik->DejField(nazev) : nullptr;
+        if (field && std::find(FFieldy.begin(), FFieldy.end(), field) == FFieldy.end())
+            FFieldy.push_back(field);
+    }
+    if (trida && trida->KodTridy().startsWith(QStringLiteral("OBSU")) && prefixVetve == QStringLiteral("10"))
+        PresunCisloNaMistoNazvu();
+}
+
+void TKStdFieldsList::PresunCisloNaMistoNazvu()
+{
+    const qsizetype nazev = Pozice(FFieldy, QStringLiteral("NAZEV_OBJCT"));
+    const qsizetype cislo = Pozice(FFieldy, QStringLiteral("CISLO_OBJCT"));
+    if (nazev < 0 || cislo < 0)
+        return;
+    TWbField* field = FFieldy[cislo];
+    FFieldy.erase(FFieldy.begin() + cislo);
+    FFieldy.insert(FFieldy.begin() + nazev, field);
+}
+
+QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
+{
+    if (field.JeVirtualni())
+        return QStringLiteral("(") + field.DefaultValue + QStringLiteral(") as ") + field.NazevTech;
+    const int znaku = FTrida ? FTrida->NazExtZnaku() : 0;
+    if (field.NazevTech == QStringLiteral("NAZEV_OBJCT") && znaku > 0)
+        return QStringLiteral("CAST( (NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for %1)) as Char(%2) "
+                              "COLLATE CSISTRING ) as %3")
+            .arg(znaku)
+            .arg(znaku + 64)
+            .arg(field.NazevTech);
+    return field.NazevTech;
+}
+
+QString TKStdFieldsList::DejSeznamFieldu() const
+{
+    QString text = Zlom;
+    int pocitadlo = 0;
+    bool predchoziVirtualni = false;
+    for (size_t i = 0; i < FFieldy.size(); ++i) {
+        const TWbField& field = *FFieldy[i];
+        bool zlom = false;
+        if (field.JeVirtualni() || predchoziVirtualni) {
+            zlom = i > 0;
+            pocitadlo = 0;
+        } else if (++pocitadlo > 5) {
+            zlom = true;
+            pocitadlo = 0;
+        }
+        if (i > 0)
+            text += QStringLiteral(", ");
+        if (zlom)
+            text += Zlom;
+        text += VyrazFieldu(field);
+        predchoziVirtualni = field.JeVirtualni();
+        if (field.NazevTech == QStringLiteral("MER_JED_PRODU")) {
+            for (const QString& vyraz : PoMerneJednotce)
+                text += QStringLiteral(", ") + (zlom ? Zlom : QString()) + vyraz;
+        }
+    }
+    return text;
+}
+
+QString TKStdFieldsList::DejSeznamJmen() const
+{
+    QString text = Zlom;
+    for (size_t i = 0; i < FFieldy.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral(", ");
+        if (i % 6 == 5)
+            text += Zlom;
+        text += FFieldy[i]->NazevTech;
+    }
+    return text;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TKDatovaTrida;
+class TKDatovySlovnik;
+class TWbField;
+
+// The standard field list of a class: dictionary fields in the order the
+// class names them, each once, from which the select list and the name
+// list of the class's list query are made. The fields belong to the
+// dictionary.
+class TKStdFieldsList {
+public:
+    explicit TKStdFieldsList(TKDatovySlovnik* slovnik);
+
+    // Adds the comma-separated fields the dictionary knows ("$E" stands for
+    // DTL_END_PROC_OBJCT); unknown and repeated names are skipped. The first
+    // class given becomes the owner; subjects of data branch "10" show the
+    // number where the name would be.
+    void PridejFieldy(const QString& nazvy, TKDatovaTrida* trida, const QString& prefixVetve);
+    QString DejSeznamFieldu() const;
+    QString DejSeznamJmen() const;
+
+    // Expressions that follow MER_JED_PRODU in the select list (stock
+    // columns, loaned quantities), as the global settings ask for them.
+    QStringList PoMerneJednotce;
+
+    int Count() const { return static_cast<int>(FFieldy.size()); }
+    const TWbField* Field(int index) const { return FFieldy.at(index); }
+    TKDatovaTrida* Trida() const { return FTrida; }
+
+private:
+    QString VyrazFieldu(const TWbField& field) const;
+    void PresunCisloNaMistoNazvu();
+
+    TKDatovySlovnik* FSlovnik;
+    TKDatovaTrida* FTrida = nullptr;
+    std::vector<TWbField*> FFieldy;
+};

@@ -1,0 +1,255 @@
+#include "nonvisual/model/TKDatoveTridy.h"
+
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKTridaSql.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TKDatovaTridaTest : public TKDatovaTrida {
+public:
+    using TKDatovaTrida::TKDatovaTrida;
+};
+
+class TKDatovaTridaTest2 : public TKDatovaTrida {
+public:
+    using TKDatovaTrida::TKDatovaTrida;
+};
+
+TEST(TKDatovaTridaTypTest, TypeComesFromTheFirstMatchingPrefix)
+{
+    RegistrujDatovouTridu(QStringLiteral("ZQDM"), [](TKSQLConnection* s) { return new TKDatovaTridaTest(s); });
+    RegistrujDatovouTridu(QStringLiteral("ZQDMSM"), [](TKSQLConnection* s) { return new TKDatovaTridaTest2(s); });
+    struct Case {
+        const char* Kod;
+        int Typ; // 0 base, 1 first, 2 second
+    };
+    const Case cases[] = {
+        {"ZQDM", 1}, {"ZQDMSMBE", 1}, // the earlier, shorter prefix wins
+        {"ZQD", 0},  {"zqdm", 0}, {"", 0}, {"OBDO", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        std::unique_ptr<TKDatovaTrida> trida(DejTypDatoveTridy(QString::fromLatin1(c.Kod))(nullptr));
+        const int typ = dynamic_cast<TKDatovaTridaTest*>(trida.get()) ? 1
+                        : dynamic_cast<TKDatovaTridaTest2*>(trida.get()) ? 2
+                                                                            : 0;
+        EXPECT_EQ(typ, c.Typ);
+    }
+}
+
+TEST(TKDatovaTridaTypTest, GroupsAndFolderClasses)
+{
+    struct Case {
+        const char* Kod;
+        quint8 Skupina;
+    };
+    const Case cases[] = {{"OBSUOS", 1}, {"OBKO", 2}, {"OBDMSM", 3}, {"OBDO", 4}, {"OBPCZA", 5}, {"OBPR", 6},
+                          {"OBPD", 7},   {"OBSLDS", 8}, {"OBSM", 9}, {"OB", 0},   {"obsu", 0},   {"OBS", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DejSkupinuTridy(QString::fromLatin1(c.Kod)), c.Skupina) << c.Kod;
+}
+
+TEST(TKDatoveTridyTest, EmptyOrNullRegistryAnswersNull)
+{
+    TKDatoveTridy tridy;
+    EXPECT_EQ(tridy.DejTriduPodleKodu(QStringLiteral("OB"), true), nullptr);
+    EXPECT_EQ(TKDatoveTridy::DejTriduPodleKodu(nullptr, QStringLiteral("OB"), true), nullptr);
+}
+
+TEST(TKDatoveTridyTest, LoadingWithoutSessionRaises)
+{
+    TKDatoveTridy tridy;
+    try {
+        tridy.Inicializace();
+        FAIL() << "no exception";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("1"));
+        EXPECT_EQ(e.RoutineName(), QStringLiteral("Inicializace"));
+    }
+}
+
+class TKDatoveTridyServerTest : public BranchSessionFixture {
+protected:
+    std::unique_ptr<TKDatoveTridy> Nacti(TKSQLConnection& session)
+    {
+        auto tridy = std::make_unique<TKDatoveTridy>();
+        tridy->SetConnection(&session);
+        tridy->Inicializace();
+        return tridy;
+    }
+    QString Count(const char* sql) { return test::SqlValue(branch->Admin(), sql); }
+};
+
+TEST_F(TKDatoveTridyServerTest, LookupIsExactAndCaseSensitive)
+{
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    EXPECT_EQ(QString::number(tridy->PocetTrid()), Count("SELECT count(*) FROM TSMTRI"));
+    ASSERT_NE(tridy->DejTriduPodleKodu(QStringLiteral("OBDO")), nullptr);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBDO"))->KodTridy(), QStringLiteral("OBDO"));
+    for (const char* kod : {"obdo", "OBDO ", " OBDO", "OBD", "OBDOX"}) {
+        SCOPED_TRACE(kod);
+        EXPECT_EQ(tridy->DejTriduPodleKodu(QString::fromLatin1(kod), false), nullptr);
+        try {
+            tridy->DejTriduPodleKodu(QString::fromLatin1(kod), true);
+            ADD_FAILURE() << "no exception";
+        } catch (const ExceptLumravia& e) {
+            EXPECT_EQ(e.ExCode(), QStringLiteral("10"));
+            EXPECT_EQ(e.IdObjct(), QString::fromLatin1(kod));
+            EXPECT_EQ(e.Vaznost(), kve_Velka);
+        }
+    }
+    EXPECT_EQ(tridy->DejKorenovouTridu()->KodTridy(), QStringLiteral("OB"));
+    EXPECT_EQ(tridy->DejKodOtce(QStringLiteral("OBSUOS")), QStringLiteral("Osoba"));
+    EXPECT_EQ(tridy->DejKodOtce(QStringLiteral("NIC")), QString());
+}
+
+TEST_F(TKDatoveTridyServerTest, TreeChainsFieldListsAndGender)
+{
+    Pg(QStringLiteral("UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = 'A_OBJCT, B_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBSU';"
+                      "UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = '$$, C_OSOBY' WHERE KOD_TRIDY_SMTRI = 'OBSUOS';"
+                      "UPDATE TSMTRI SET ROD_SMTRI = '7' WHERE KOD_TRIDY_SMTRI = 'OBKOBP';"
+                      "UPDATE TSMTRI SET ROD_SMTRI = NULL WHERE KOD_TRIDY_SMTRI = 'OBPCZA'"));
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    struct Case {
+        const char* Kod;
+        const char* Otec;
+        int Hloubka;
+        QStringList Tabulky;
+        const char* Fieldy;
+        int Rod;
+    };
+    const QString objct = QStringLiteral("TOBJCT");
+    const Case cases[] = {
+        {"OB", "", 1, {objct}, "*", 0},
+        {"OBSU", "OB", 2, {objct, QStringLiteral("TSUBJC")}, "A_OBJCT, B_OBJCT", 0},
+        {"OBSUOS", "OBSU", 3, {objct, QStringLiteral("TSUBJC"), QStringLiteral("TOSOBY")}, "A_OBJCT, B_OBJCT, C_OSOBY", 1},
+        {"OBSUOSUZ", "OBSUOS", 4,
+         {objct, QStringLiteral("TSUBJC"), QStringLiteral("TOSOBY"), QStringLiteral("TUZIVA")},
+         "A_OBJCT, B_OBJCT, C_OSOBY", 0},
+        {"OBSUOR", "OBSU", 3, {objct, QStringLiteral("TSUBJC"), QStringLiteral("TORGAN")}, "A_OBJCT, B_OBJCT", 1},
+        // No table of its own: the parent's chain.
+        {"OBKOHV", "OBKO", 3, {objct}, "*", 0},
+        {"OBKOBP", "OBKO", 3, {objct}, "*", 0},
+        {"OBPCZA", "OBPC", 3, {objct}, "*", 0},
+        {"OBSMFL", "OBSM", 3, {objct, QStringLiteral("TSMKOM"), QStringLiteral("TSMFLD")}, "*", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod));
+        EXPECT_EQ(trida->Otec() ? trida->Otec()->KodTridy() : QString(), QString::fromLatin1(c.Otec));
+        EXPECT_EQ(trida->Hloubka(), c.Hloubka);
+        EXPECT_EQ(trida->Tabulky(), c.Tabulky);
+        EXPECT_EQ(trida->IdSloupce().size(), c.Tabulky.size());
+        EXPECT_EQ(trida->IdSloupce().last(), IdSloupecTabulky(c.Tabulky.last()));
+        EXPECT_EQ(trida->SeznamFieldu(), QString::fromLatin1(c.Fieldy));
+        EXPECT_EQ(trida->Rod(), c.Rod);
+    }
+    EXPECT_TRUE(tridy->DejKorenovouTridu()->MaPodtridy());
+    EXPECT_FALSE(tridy->DejTriduPodleKodu(QStringLiteral("OBSUOSUZ"))->MaPodtridy());
+}
+
+TEST_F(TKDatoveTridyServerTest, RightsOfAUserComeFromTheServer)
+{
+    qint64 idAdmin = 0;
+    const auto adminSession = AdminSession();
+    // Telephone calls only for somebody else; letters visible, not creatable.
+    Pg(QStringLiteral("INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI) VALUES (9001, 'OBKOHV', -1);"
+                      "INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI, PRAVO_INS_PRTRI) "
+                      "SELECT 9002, 'OBKODP', ID_UZIVA, false FROM TUZIVA"));
+    Q_UNUSED(idAdmin);
+    qint64 idUser = 0;
+    const auto session = UserSession(QStringLiteral("prava"), &idUser);
+    Pg(QStringLiteral("INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI, PRAVO_INS_PRTRI) "
+                      "VALUES (9003, 'OBKODP', %1, false)").arg(idUser));
+    const auto tridy = Nacti(*session);
+    struct Case {
+        const char* Kod;
+        bool Dostupna;
+        bool PravoIns;
+    };
+    const Case cases[] = {{"OBKOHV", false, false}, {"OBKODP", true, false}, {"OBKOEM", true, true}, {"OB", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod));
+        EXPECT_EQ(trida->GetDostupna(), c.Dostupna);
+        EXPECT_EQ(trida->PravoIns(), c.PravoIns);
+    }
+    // A change of rights on the server is read again.
+    Pg(QStringLiteral("DELETE FROM TPRTRI WHERE KOD_TRIDY_PRTRI = 'OBKOHV'"));
+    tridy->ResetPravaTrid();
+    EXPECT_TRUE(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"))->GetDostupna());
+    EXPECT_TRUE(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"))->PravoIns());
+}
+
+TEST_F(TKDatoveTridyServerTest, CompletionCountsCreatableClassesAndDropsEmptyBranches)
+{
+    const auto session = UserSession(QStringLiteral("kompl"));
+    Pg(QStringLiteral("UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI IN ('OBSUOJ', 'OBSUOSUZ')"));
+    const auto tridy = Nacti(*session);
+    int pocet = -1;
+    tridy->KompletaceDT(nullptr, pocet, false);
+    EXPECT_EQ(QString::number(pocet), Count("SELECT count(*) FROM TSMTRI WHERE CAN_CREATE_SMTRI"));
+    EXPECT_EQ(tridy->DejKorenovouTridu()->PocetVytvoritelnych(), pocet);
+    struct Case {
+        const char* Kod;
+        bool Dostupna;
+        int Pocet;
+    };
+    const Case cases[] = {
+        {"OBSUOJ", false, 0},   // a leaf that cannot be created is of no use
+        {"OBSUOS", true, 1},    // creatable itself; its one child is not
+        {"OBSUOSUZ", false, 0},
+        {"OBKO", true, 5},      // not creatable, but its children are
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod));
+        EXPECT_EQ(trida->GetDostupna(), c.Dostupna);
+        EXPECT_EQ(trida->PocetVytvoritelnych(), c.Pocet);
+    }
+}
+
+TEST_F(TKDatoveTridyServerTest, ServicesOfAClass)
+{
+    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OB' THEN 'Objektu' "
+                      "WHEN 'OBSUOS' THEN 'Osoby' WHEN 'OBDMSMBZ' THEN 'Objednávky od zákazníka' "
+                      "WHEN 'OBKOEM' THEN 'E-mailu' WHEN 'OBSMFL' THEN 'Pole' END"));
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    int pocet = 0;
+    tridy->KompletaceDT(nullptr, pocet, false);
+    struct Case {
+        const char* Kod;
+        const char* Slozka;
+        bool Dokladova;
+        const char* PopisNazvu;
+        const char* Novy;
+        const char* Kopii;
+    };
+    const Case cases[] = {
+        {"OB", "OBSLPS", false, "Název", "Nový objekt", "Nový objekt kopií aktuálního objektu"},
+        {"OBSUOS", "OBSLSS", false, "Jméno", "Nová osoba", "Nová osoba kopií aktuální osoby"},
+        {"OBDMSMBZ", "OBSLDS", true, "Název objednávky od zákazníka", "Nová objednávka od zákazníka",
+         "Nová objednávka od zákazníka kopií aktuální objednávky od zákazníka"},
+        {"OBKOEM", "OBSLSK", false, "Věc", "Nový e-mail", "Nový e-mail kopií aktuálního e-mailu"},
+        {"OBSMFL", "OBSLPS", false, "Název Pole", "Nové Pole", "Nové Pole kopií aktuálního Pole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod));
+        EXPECT_EQ(trida->DejKodTridySlozky(), QString::fromLatin1(c.Slozka));
+        EXPECT_EQ(trida->JeDokladova(), c.Dokladova);
+        EXPECT_EQ(trida->DejPopisNazvu(), QString::fromUtf8(c.PopisNazvu));
+        EXPECT_EQ(trida->CaptionNovy(), QString::fromUtf8(c.Novy));
+        EXPECT_EQ(trida->CaptionKopii(), QString::fromUtf8(c.Kopii));
+    }
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
+} // namespace
