@@ -1,0 +1,3 @@
+#include "nonvisual/framework/KPosilaniMailu.h"
+
+IKPosilaniMailu::~IKPosilaniMailu() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "nonvisual/framework/TKBaseUser.h"
+
+// The user of the console demo command: messages go to the error output,
+// questions are answered yes, and the last error is kept for the exit text.
+class TDemoUzivatel : public TKBaseUser {
+    Q_OBJECT
+public:
+    using TKBaseUser::TKBaseUser;
+
+    QString PosledniChyba() const { return FPosledniChyba; }
+
+    void NactiPravaAdmin(const QString&) override {}
+    bool Inicializace(TKSQLConnection*) override { return true; }
+    void Finalizace() override {}
+    TDateTime CurrLumraDate() override;
+    TDateTime CurrLumraTimeStamp() override;
+    int MsgInfo(const QString& zprava, const QString& idObjct, int tlacitka, int helpContext, kve_Vaznost vaznost,
+        const QString& titulek) override;
+    int MsgConfirm(const QString& zprava, const QString& idObjct, int tlacitka, int helpContext, kve_Vaznost vaznost,
+        const QString& titulek) override;
+    int MsgWarning(const QString& zprava, const QString& idObjct, int helpContext, kve_Vaznost vaznost,
+        const QString& titulek) override;
+    int MsgError(const QString& zprava, const QString& idObjct, int helpContext, kve_Vaznost vaznost,
+        const QString& titulek) override;
+    int DlgListChoice(const QStringList&, const QString&, bool, const QString&) override { return -1; }
+
+private:
+    QString FPosledniChyba;
+};
