@@ -195,7 +195,7 @@ QStringList TKSQLConnection::DejLoginy(const QString& dotaz)
     QuePomocny()->SetCommandText(dotaz);
     QuePomocny()->Open();
     for (; !QuePomocny()->Eof(); QuePomocny()->Next())
-        loginy.append(QuePomocny()->Fields()->Field(0)->AsString());
+        loginy.append(QuePomocny()->Fields()[0]->AsString());
     QuePomocny()->Close();
     return loginy;
 }

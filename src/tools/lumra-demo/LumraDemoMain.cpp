@@ -37,7 +37,9 @@ int main(int argc, char** argv)
         TDemoInstalace(server, jmeno, [&out](const QString& radek) { out << radek << Qt::endl; }).Proved();
     } catch (const std::exception& e) {
         out.flush();
-        QTextStream(stderr) << "Chyba: " << QString(DejTextVyjimky(e)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        const auto* systemova = dynamic_cast<const Exception*>(&e);
+        const QString text = systemova ? systemova->Message() : DejTextVyjimky(e);
+        QTextStream(stderr) << "Chyba: " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed()
                             << "\n";
         return 1;
     }

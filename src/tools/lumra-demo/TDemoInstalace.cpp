@@ -43,8 +43,10 @@ TDemoInstalace::TDemoInstalace(TLocalServer& server, const QString& jmenoServeru
 
 void TDemoInstalace::Over(bool ok, const QString& text) const
 {
-    if (!ok)
-        throw ExceptLumravia(FUzivatel && !FUzivatel->PosledniChyba().isEmpty() ? FUzivatel->PosledniChyba() : text);
+    if (ok)
+        return;
+    const QString chyby = FUzivatel ? FUzivatel->VezmiChyby() : QString();
+    throw ExceptLumravia(chyby.isEmpty() ? text : chyby);
 }
 
 void TDemoInstalace::Proved()
@@ -110,6 +112,10 @@ void TDemoInstalace::PripravServer(TKSQLConnection& session)
         return;
     session.PripravServer();
     FPripraveno = true;
+    // The preparation goes on past a failed step; what failed is reported.
+    const QString chyby = FUzivatel->VezmiChyby();
+    if (!chyby.isEmpty())
+        FHlaseni(QStringLiteral("Upozornění: ") + chyby);
     FHlaseni(QStringLiteral("Server je připraven (volby SQL, vlastnosti a sledování)."));
 }
 
@@ -151,8 +157,8 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     Over(!loginy.isEmpty(), QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
     const QString heslo = DejDemoHeslo(0);
     TKSQLConnection demo;
-    auto* uzivatel = new TDemoUzivatel(&demo);
-    demo.SetUserLumra(uzivatel);
+    FUzivatel = new TDemoUzivatel(&demo);
+    demo.SetUserLumra(FUzivatel);
     demo.SetServerName(FJmenoServeru);
     demo.SetUserName(loginy.first());
     demo.SetPassword(heslo);

@@ -14,6 +14,13 @@ void Vypis(const QString& zprava)
 
 } // namespace
 
+QString TDemoUzivatel::VezmiChyby()
+{
+    const QString chyby = FChyby.join(QLatin1Char('\n'));
+    FChyby.clear();
+    return chyby;
+}
+
 TDateTime TDemoUzivatel::CurrLumraDate()
 {
     return Date();
@@ -44,7 +51,6 @@ int TDemoUzivatel::MsgWarning(const QString& zprava, const QString&, int, kve_Va
 
 int TDemoUzivatel::MsgError(const QString& zprava, const QString&, int, kve_Vaznost, const QString&)
 {
-    FPosledniChyba = zprava;
-    Vypis(zprava);
+    FChyby.append(QString(zprava).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return OdpovedOk;
 }

@@ -3,13 +3,15 @@
 #include "nonvisual/framework/TKBaseUser.h"
 
 // The user of the console demo command: messages go to the error output,
-// questions are answered yes, and the last error is kept for the exit text.
+// questions are answered yes; error messages are kept for the command to
+// report, since each one ends a step.
 class TDemoUzivatel : public TKBaseUser {
     Q_OBJECT
 public:
     using TKBaseUser::TKBaseUser;
 
-    QString PosledniChyba() const { return FPosledniChyba; }
+    // The errors shown since the last call, one a line; cleared.
+    QString VezmiChyby();
 
     void NactiPravaAdmin(const QString&) override {}
     bool Inicializace(TKSQLConnection*) override { return true; }
@@ -27,5 +29,5 @@ public:
     int DlgListChoice(const QStringList&, const QString&, bool, const QString&) override { return -1; }
 
 private:
-    QString FPosledniChyba;
+    QStringList FChyby;
 };
