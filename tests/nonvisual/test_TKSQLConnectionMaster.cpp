@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,7 +171,7 @@ TEST_F(TKSQLConnectionMaster, ReimportKeepsAuthorsAndNeverDropsBlindly)
     ASSERT_FALSE(Set_membership(admin, autor, CATEG_USER, role, CATEG_ROLE, true));
     session->ProvedSQL(QStringLiteral("UPDATE _LUMRA_MASTER.TGLINF SET HODNOTA_GLINF = \"znacka\" WHERE "
                                       "SEKCE_GLINF = \"LUMRAVIA\" AND PROMENNA_GLINF = \"LAST_UPGRA\""));
-    ASSERT_TRUE(session->ImportujMaster(20, true));
+    ASSERT_TRUE(session->ImportujMaster(20, true)) << user->Zpravy.back().Text.toStdString();
     bool clen = false;
     ASSERT_FALSE(Get_membership(admin, autor, CATEG_USER, role, CATEG_ROLE, clen));
     EXPECT_TRUE(clen);
@@ -266,8 +267,8 @@ protected:
         QFile soubor(instalace.filePath(QStringLiteral("ApplLumraDemo/Users/%1.USR").arg(login)));
         ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
         soubor.write(QStringLiteral("{\"LogName\": \"%1\", \"FirstName\": \"Jan\", \"Surname\": \"Novák\", "
-                                    "\"Initials\": \"JN\", \"Identification\": \"\"}")
-                         .arg(login)
+                                    "\"Initials\": \"JN\", \"Identification\": \"\", \"Uuid\": \"%2\"}")
+                         .arg(login, QString::fromLatin1(QUuid::createUuid().toRfc4122().left(12).toHex()))
                          .toUtf8());
     }
 

@@ -202,7 +202,9 @@ QStringList TKSQLConnection::DejLoginy(const QString& dotaz)
 
 QStringList TKSQLConnection::DejLoginy()
 {
-    return DejLoginy(QStringLiteral("SELECT LOGNAME FROM USERTAB WHERE CATEGORY = Chr(CATEG_USER)"));
+    // Only the platform's own users (with an identifier) hold its roles.
+    return DejLoginy(
+        QStringLiteral("SELECT LOGNAME FROM USERTAB WHERE CATEGORY = Chr(CATEG_USER) AND USR_UUID IS NOT NULL"));
 }
 
 void TKSQLConnection::KontrolaSablonUzivatelu()
