@@ -44,9 +44,13 @@ const TExportPart exportParts[] = {
             "AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) "
             "WHERE s.schemaname = $1 AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.objid = c.oid AND d.deptype = 'i') "
             "ORDER BY c.oid"},
-    {false, "SELECT replace(replace(pg_get_functiondef(p.oid) || ';', "
+    // A routine whose search path was the import's own (SET search_path FROM
+    // CURRENT) gets it again from the import that applies the export.
+    {false, "SELECT replace(replace(replace(pg_get_functiondef(p.oid) || ';', "
             "'CREATE OR REPLACE FUNCTION ' || quote_ident($1) || '.', 'CREATE OR REPLACE FUNCTION '), "
-            "'CREATE OR REPLACE PROCEDURE ' || quote_ident($1) || '.', 'CREATE OR REPLACE PROCEDURE ') "
+            "'CREATE OR REPLACE PROCEDURE ' || quote_ident($1) || '.', 'CREATE OR REPLACE PROCEDURE '), "
+            "E'\\n SET search_path TO ' || quote_literal($1) || E', ''_lumra_sys'', ''public''\\n', "
+            "E'\\n SET search_path FROM CURRENT\\n') "
             "FROM pg_proc p WHERE p.pronamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) "
             "AND p.prokind IN ('f', 'p') ORDER BY p.oid"},
     {false, "SELECT format('CREATE TABLE %I (%s);', c.relname, string_agg(format('%I %s%s%s', a.attname, "
@@ -73,13 +77,39 @@ const TExportPart exportParts[] = {
     {false, "SELECT format('ALTER TABLE %I ADD CONSTRAINT %I %s;', c.relname, k.conname, pg_get_constraintdef(k.oid)) "
             "FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid "
             "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND k.contype = 'f' ORDER BY k.oid"},
-    {false, "SELECT format('CREATE %sVIEW %I AS %s', CASE WHEN c.relkind = 'm' THEN 'MATERIALIZED ' ELSE '' END, "
-            "c.relname, pg_get_viewdef(c.oid)) FROM pg_class c "
+    {false, "SELECT format('CREATE %sVIEW %I%s AS %s', CASE WHEN c.relkind = 'm' THEN 'MATERIALIZED ' ELSE '' END, "
+            "c.relname, ' WITH (' || array_to_string(c.reloptions, ', ') || ')', pg_get_viewdef(c.oid)) FROM pg_class c "
             "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND c.relkind IN ('v', 'm') "
             "ORDER BY c.oid"},
     {false, "SELECT replace(pg_get_triggerdef(t.oid), ' ON ' || quote_ident($1) || '.', ' ON ') || ';' FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
             "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND NOT t.tgisinternal "
             "ORDER BY t.oid"},
+    // Row-level security, its policies and the rights granted to others, so
+    // that a copy lets its users do no more and no less than the original.
+    {false, "SELECT format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY;', c.relname) FROM pg_class c "
+            "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND c.relrowsecurity "
+            "ORDER BY c.oid"},
+    {false, "SELECT format('CREATE POLICY %I ON %I AS %s FOR %s TO %s%s%s;', p.polname, c.relname, "
+            "CASE WHEN p.polpermissive THEN 'PERMISSIVE' ELSE 'RESTRICTIVE' END, "
+            "CASE p.polcmd WHEN 'r' THEN 'SELECT' WHEN 'a' THEN 'INSERT' WHEN 'w' THEN 'UPDATE' WHEN 'd' THEN 'DELETE' "
+            "ELSE 'ALL' END, "
+            "CASE WHEN p.polroles = '{0}' THEN 'PUBLIC' ELSE (SELECT string_agg(quote_ident(r.rolname), ', ') "
+            "FROM pg_roles r WHERE r.oid = ANY (p.polroles)) END, "
+            "' USING (' || pg_get_expr(p.polqual, p.polrelid) || ')', "
+            "' WITH CHECK (' || pg_get_expr(p.polwithcheck, p.polrelid) || ')') "
+            "FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
+            "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) ORDER BY p.oid"},
+    {false, "SELECT format('GRANT %s ON %s %I TO %s;', a.privilege_type, "
+            "CASE WHEN c.relkind = 'S' THEN 'SEQUENCE' ELSE 'TABLE' END, c.relname, "
+            "CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END) "
+            "FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
+            "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND a.grantee <> c.relowner "
+            "ORDER BY c.oid, a.privilege_type"},
+    {false, "SELECT format('DO $g$ BEGIN EXECUTE format(%L, current_schema()); END $g$;', "
+            "'GRANT ' || a.privilege_type || ' ON SCHEMA %I TO ' "
+            "|| CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END) "
+            "FROM pg_namespace n CROSS JOIN LATERAL aclexplode(n.nspacl) a "
+            "WHERE n.nspname = $1 AND a.grantee <> n.nspowner ORDER BY a.privilege_type"},
     {false, "SELECT format('SELECT _lumra_sys.create_application_role(current_schema(), current_schema() || %L) "
             "WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = current_schema() || %L);', "
             "substr(rolname, length($1) + 1), substr(rolname, length($1) + 1)) "

@@ -7,7 +7,8 @@
 // Export of an application to a file and import from it. The file is our
 // own format: a UTF-8 SQL script with a header, written with unqualified
 // names (sequences, routines, tables, data, constraints, indexes, views,
-// triggers, the application's roles, catalogue entries and projects), so it
+// triggers, row-level security with its policies, the rights granted to
+// others, the application's roles, catalogue entries and projects), so it
 // can be applied under any application name. The import runs with the importing
 // user's rights, in one transaction. These three answer true on success;
 // the export reports progress by statements written.

@@ -1,10 +1,13 @@
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
+#include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelObjects.h"
 #include "kernel/KernelTestSql.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,42 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
                   "AND NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid "
                   "AND a.attname = '_recnum' AND a.attidentity = 'a')"),
         QString());
+}
+
+TEST(MasterBranch, ACopyKeepsItsRoutinesAndRights)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch branch(db);
+    cdp_t admin = branch.Admin();
+    QTemporaryDir dir;
+    TExportApplParam param;
+    param.Application = branch.Application();
+    param.FileName = dir.filePath(QStringLiteral("vetev.apl"));
+    ASSERT_TRUE(Export_appl_param(admin, param)) << cd_Sz_error(admin);
+    ASSERT_TRUE(Import_appl_ex(admin, param.FileName, 20, QStringLiteral("kopie"))) << cd_Sz_error(admin);
+    ASSERT_FALSE(cd_Set_application_ex(admin, QStringLiteral("kopie"), 0));
+    const QString id = test::SqlValue(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Kopie')");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM kopie.TORGAN WHERE ID_ORGAN = $1", {id}), QStringLiteral("1"));
+    const QByteArray inSource = QStringLiteral("SELECT count(*) FROM %1.TOBJCT WHERE ID_OBJCT = $1")
+                                    .arg(branch.Application())
+                                    .toUtf8();
+    EXPECT_EQ(test::SqlValue(admin, inSource.constData(), {id}), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT proconfig::text FROM pg_proc WHERE oid = 'kopie.dej_cis_id'::regproc"),
+        QStringLiteral("{\"search_path=\\\"kopie\\\", _lumra_sys, public\"}"));
+    // The copy's users meet the same rights as the original's.
+    const QString login = db.CreateUser(QStringLiteral("kopie"), QStringLiteral("heslo"));
+    ASSERT_FALSE(test::SqlValue(admin, "SELECT Create_Uzivatel($1, 'Uživatel kopie')", {login}).isEmpty());
+    cdp_t user = db.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(cd_Set_application_ex(user, QStringLiteral("kopie"), 0));
+    const QString own = test::SqlValue(user, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    ASSERT_FALSE(own.isEmpty()) << cd_Sz_error(user);
+    EXPECT_EQ(test::SqlValue(user, "SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSL' "
+                                   "OR TRIDA_OBJCT = 'OBSUOR'"),
+        QStringLiteral("Moje"));
+    EXPECT_TRUE(test::Sql(user, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TTRIDY WHERE KOD_TRIDY = 'OBSL' AND PRAVO_INS"),
+        QStringLiteral("1"));
 }
 
 } // namespace
