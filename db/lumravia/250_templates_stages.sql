@@ -42,10 +42,12 @@ CREATE FUNCTION Dej_Nazev_Etapy(IdStage bigint) RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT NAME_STAGE FROM TSTAGE WHERE ID_STAGE = IdStage $$;
 
 -- Templates of a class (the class code a prefix) that a user may read,
--- whose name begins with the filter (none: all).
-CREATE FUNCTION Dej_Sablony(IdUziv bigint, KodTridy text, Filtr text) RETURNS SETOF TSABLO
+-- whose name begins with the filter (none: all). The result names its
+-- columns: an exported branch creates its routines before its tables.
+CREATE FUNCTION Dej_Sablony(IdUziv bigint, KodTridy text, Filtr text)
+RETURNS TABLE (ID_SABLO bigint, PORADI_SABLO integer, DFLT_SABLO boolean)
 LANGUAGE sql STABLE AS $$
-    SELECT s.* FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO
+    SELECT s.ID_SABLO, s.PORADI_SABLO, s.DFLT_SABLO FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO
     WHERE o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND _lumra_sys.begins_with(o.TRIDA_OBJCT, KodTridy)
       AND (coalesce(Filtr, '') = '' OR starts_with(upper(s.NAZEV_SABLO), upper(Filtr)))
       AND Pravo_Objct_Uziv(o.ID_OBJCT, 'R', NULL, coalesce(IdUziv, _lumra_sys.session_variable('iduserlumra')::bigint))

@@ -110,9 +110,10 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
                 ELSE trim_scale(round(r::numeric, -decimals))::text END
 $$;
 
--- Text that is no date or time gives null, not an error.
+-- Text that is no date or time gives null, not an error. (The error is
+-- caught in a subtransaction, which a parallel worker may not start.)
 CREATE OR REPLACE FUNCTION _lumra_sys.str2date(s text) RETURNS date
-LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+LANGUAGE plpgsql STABLE PARALLEL RESTRICTED AS $$
 BEGIN
     RETURN _lumra_sys.str2timestamp(s)::date;
 EXCEPTION WHEN data_exception THEN
@@ -120,7 +121,7 @@ EXCEPTION WHEN data_exception THEN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.str2time(s text) RETURNS time
-LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+LANGUAGE plpgsql STABLE PARALLEL RESTRICTED AS $$
 BEGIN
     RETURN btrim(s)::time;
 EXCEPTION WHEN data_exception THEN
