@@ -1,7 +1,14 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +63,14 @@ QString TextKontextu(TObject* component, const QString& routine, const QString& 
     if (!comment.isEmpty())
         text += CrLf + QStringLiteral("Komentář : ") + comment;
     return text;
+}
+
+// The first "%s" of a standard text, exactly so written.
+void NahradPrvniS(QString& text, const QString& by)
+{
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        text.replace(at, 2, by);
 }
 
 } // namespace
@@ -130,12 +145,34 @@ void ExceptLumravia::SetRoutine(const QString& routine)
     FRoutine = routine.left(DelkaRoutine);
 }
 
-void ExceptLumravia::NactiStandardniText(const QString&)
+void ExceptLumravia::NactiStandardniText(const QString& msg)
 {
-    // Without a connected session the server's text cannot be had, and the
-    // caller's text is not kept either.
-    FResp = kve_Stredni;
-    FMsgStd = QStringLiteral("??? Popis chyby v této fázi nelze zjistit ???");
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session || !session->Connected() || session->Application().isEmpty()) {
+        // Without a session the server's text cannot be had, and the
+        // caller's text is not kept either.
+        FResp = kve_Stredni;
+        FMsgStd = QStringLiteral("??? Popis chyby v této fázi nelze zjistit ???");
+        return;
+    }
+    try {
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        proc->SetProcName(QStringLiteral("Dej_Excpt_MsgStd"));
+        proc->ClearParams();
+        proc->ParamByName(QStringLiteral("SubSys"))->SetValue(FSubSys);
+        proc->ParamByName(QStringLiteral("ExCode"))->SetValue(FExCode);
+        proc->Execute();
+        QString cislo;
+        if (!FIdObjct.isEmpty() && JenCislice(FIdObjct))
+            cislo = session->DejCisloObjektu(FIdObjct);
+        FResp = quint8(proc->ParamByName(QStringLiteral("Resp"))->AsInteger());
+        TParam* errText = proc->ParamByName(QStringLiteral("ErrText"));
+        QString text = errText->AsString();
+        NahradPrvniS(text, cislo.isEmpty() ? FIdObjct : cislo);
+        FMsgStd = text + (errText->IsNull() ? QString() : CrLf) + msg;
+    } catch (const std::exception&) {
+        // The fields stay as far as they got.
+    }
 }
 
 ELumraValidValue::ELumraValidValue(const QString& message, TField* field) : ExceptLumravia(message)
@@ -159,10 +196,241 @@ ELumraSQLException::ELumraSQLException(const TSQLQuovaError& error) : ESQLQuovaE
 
 ELumraSQLException::~ELumraSQLException() = default;
 
+namespace {
+
+// Set while one database exception is being enriched: the enrichment's own
+// failures are not enriched again.
+bool ObohacujeSe = false;
+
+class TObohacovani {
+public:
+    TObohacovani() { ObohacujeSe = true; }
+    ~TObohacovani() { ObohacujeSe = false; }
+};
+
+QString SubsystemChyby(int n)
+{
+    if (n >= 1 && n <= 300)
+        return QStringLiteral("QV8");
+    if (n >= 500 && n <= 799)
+        return QStringLiteral("QVM");
+    if (n >= 800 && n <= 899)
+        return QStringLiteral("CDK");
+    if (n >= 1000 && n <= 2199)
+        return QStringLiteral("QVC");
+    if (n >= 2200)
+        return QStringLiteral("QVR");
+    return QStringLiteral("XXX");
+}
+
+const char* const Zastupci[] = {"%NAZEVOBJ", "%CISLOOBJ", "%NAZEVVAL", "%CISLOVAL", "%NAZTRIDYVAL", "%VALUE"};
+
+bool MaZastupce(const QString& text)
+{
+    const QString velke = text.toUpper();
+    return std::any_of(std::begin(Zastupci), std::end(Zastupci),
+                       [&](const char* z) { return velke.contains(QLatin1String(z)); });
+}
+
+} // namespace
+
+// Fills a database exception from the server: what server code reported,
+// the standard text of the error with its placeholders, the object.
+class TKObohaceniSQLVyjimky {
+public:
+    explicit TKObohaceniSQLVyjimky(ELumraSQLException& e)
+        : E(e), Spojeni(dynamic_cast<TSQLQuovaConnection*>(e.Connection())),
+          Session(dynamic_cast<TKSQLConnection*>(e.Connection()))
+    {
+        if (!Spojeni) {
+            Session = DejKSQLConnection();
+            Spojeni = Session;
+        }
+    }
+
+    void Proved()
+    {
+        const int n = E.ErrorNum();
+        if (n == KSE_ROUTINE_EXCEPTION)
+            VyjimkaServeru();
+        else if (n == 172)
+            DuplicitaKlice();
+        else if (n == 175)
+            PorusenaIntegrita();
+        else {
+            E.FSubSys = SubsystemChyby(n);
+            E.FExCode = QString::number(n);
+        }
+        if (n != 156 && n != 178 && Spojeni)
+            StandardniText();
+    }
+
+private:
+    // The exception variables that server code set when it raised the error.
+    void VyjimkaServeru()
+    {
+        auto* session = dynamic_cast<TKSQLConnection*>(E.Connection());
+        if (!session)
+            return;
+        TKSQLQuovaStatement* stm = session->StmPomocny();
+        stm->ClearParams();
+        stm->SetStatement(QStringLiteral("SET :ExcptMessage   = Excpt_Message;\r\n"
+                                         "SET :ExcptSubsystem = Excpt_Subsystem;\r\n"
+                                         "SET :ExcptCode      = Excpt_Code;\r\n"
+                                         "SET :ExcptRoutine   = Excpt_Routine;\r\n"
+                                         "SET :ExcptRespect   = Excpt_Respect;\r\n"
+                                         "SET :ExcptValue     = Excpt_Value;\r\n"
+                                         "SET :ExcptIdObjct   = Excpt_IdObjct;"));
+        stm->Execute();
+        auto hodnota = [&](const char* jmeno) { return stm->ParamByName(QLatin1String(jmeno))->AsString(); };
+        E.SetMessage(hodnota("ExcptMessage").remove(QLatin1Char('`')));
+        E.FSubSys = hodnota("ExcptSubsystem");
+        E.FExCode = hodnota("ExcptCode");
+        E.FExcptRoutine = hodnota("ExcptRoutine");
+        E.FValue = hodnota("ExcptValue");
+        const QString idObjct = hodnota("ExcptIdObjct");
+        if (!idObjct.isEmpty())
+            DoplnObjektVyjimky(E.Objekt(), idObjct, E);
+        E.FRespect = quint8(stm->ParamByName(QStringLiteral("ExcptRespect"))->AsInteger());
+    }
+
+    void DuplicitaKlice()
+    {
+        E.FSubSys = QStringLiteral("QV8");
+        E.FExCode = QStringLiteral("172");
+        const TKHakyVyjimek* haky = TAppContext::Current().Find<TKHakyVyjimek>();
+        QString klic, idObjct;
+        if (haky && haky->OnDuplicitaKlice && haky->OnDuplicitaKlice(E, klic, idObjct)) {
+            E.FValue = klic;
+            DoplnObjektVyjimky(E.Objekt(), idObjct, E);
+        }
+    }
+
+    void PorusenaIntegrita()
+    {
+        E.FSubSys = QStringLiteral("QV8");
+        E.FExCode = QStringLiteral("175");
+        const TKHakyVyjimek* haky = TAppContext::Current().Find<TKHakyVyjimek>();
+        QString idObjct;
+        if (haky && haky->OnRIAnalyza && haky->OnRIAnalyza(E, idObjct))
+            DoplnObjektVyjimky(E.Objekt(), idObjct, E);
+    }
+
+    void StandardniText()
+    {
+        TKSQLQuovaStoredProc proc;
+        proc.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+        proc.SetConnection(Spojeni);
+        const bool hodnotou = E.FSubSys == QLatin1String("QV8")
+            && (E.FExCode == QLatin1String("174") || E.FExCode == QLatin1String("175")
+                || E.FExCode == QLatin1String("172"));
+        if (hodnotou) {
+            proc.SetProcName(QStringLiteral("Dej_Excpt_MsgIO"));
+            QString hodnota = E.FValue;
+            if (E.FExCode == QLatin1String("172")) {
+                E.SetContextLevel(1);
+                hodnota = E.GetIndexName().toUpper();
+            }
+            proc.ParamByName(QStringLiteral("Value"))->SetValue(hodnota);
+        } else {
+            proc.SetProcName(QStringLiteral("Dej_Excpt_MsgStd"));
+        }
+        proc.ParamByName(QStringLiteral("SubSys"))->SetValue(E.FSubSys);
+        proc.ParamByName(QStringLiteral("ExCode"))->SetValue(E.FExCode);
+        proc.Execute();
+        const int resp = proc.ParamByName(QStringLiteral("Resp"))->AsInteger();
+        if (resp > E.FResp)
+            E.FResp = quint8(resp);
+        E.FMsgStd = proc.ParamByName(QStringLiteral("ErrText"))->AsString();
+        if (MaZastupce(E.FMsgStd))
+            DoplnZastupce();
+        else
+            DoplnObjektHodnoty();
+        PrestavZpravu();
+    }
+
+    void DoplnZastupce()
+    {
+        QString cisloVal, nazevVal, nazevTridyVal;
+        const QString velke = E.FMsgStd.toUpper();
+        const bool jeId = !E.FValue.isEmpty() && JenCislice(E.FValue);
+        if (Session && jeId && (velke.contains(QLatin1String("%NAZEVVAL")) || velke.contains(QLatin1String("%CISLOVAL")))) {
+            cisloVal = Session->DejCisloObjektu(E.FValue);
+            nazevVal = Session->DejNazevObjektu(E.FValue);
+            if (cisloVal.isEmpty())
+                cisloVal = nazevVal;
+        } else if (Session && !E.FValue.isEmpty() && velke.contains(QLatin1String("%NAZTRIDYVAL"))) {
+            nazevTridyVal = Session->DejNazevTridy(E.FValue, 1);
+        }
+        const std::pair<const char*, QString> nahrady[] = {
+            {"%Value", E.FValue.isEmpty() ? QStringLiteral("<null>") : E.FValue},
+            {"%CisloObj", E.Objekt().Cislo()},
+            {"%NazevObj", E.Objekt().Nazev()},
+            {"%CisloVal", cisloVal},
+            {"%NazTridyVal", nazevTridyVal},
+            {"%NazevVal", nazevVal},
+        };
+        for (const auto& [zastupce, text] : nahrady)
+            E.FMsgStd.replace(QLatin1String(zastupce), text, Qt::CaseInsensitive);
+    }
+
+    // A value that is an object's ID stands in the text by the object's
+    // number, or its name; subjects and persons keep their ID.
+    void DoplnObjektHodnoty()
+    {
+        QString text;
+        if (Session && !E.FValue.isEmpty() && JenCislice(E.FValue)) {
+            const QString trida = Session->DejTriduObjektu(E.FValue);
+            if (!trida.isEmpty()) {
+                const bool bezCisla = trida.startsWith(QLatin1String("OBSU")) || trida.startsWith(QLatin1String("OBPD"))
+                    || trida.startsWith(QLatin1String("OBPC"));
+                if (!bezCisla)
+                    text = Session->DejCisloObjektu(E.FValue);
+                if (text.isEmpty())
+                    text = Session->DejNazevObjektu(E.FValue);
+            }
+        }
+        NahradPrvniS(E.FMsgStd, text.isEmpty() ? E.FValue : text);
+    }
+
+    // The tagged sections of the layer's message: the user's part joins the
+    // standard text, the technical part and the server's stack lead the message.
+    void PrestavZpravu()
+    {
+        const QString zprava = E.Message();
+        const QString user = VyjmiTag(zprava, QStringLiteral("msguser"));
+        const QString tech = VyjmiTag(zprava, QStringLiteral("msgtech"));
+        const QString stack = VyjmiTag(zprava, QStringLiteral("sqlstack"));
+        if (!user.isEmpty())
+            E.FMsgStd += CrLf + CrLf + user;
+        QString nova;
+        if (!tech.isEmpty())
+            nova += QStringLiteral(" =InitExcept.Message=") + CrLf + tech + CrLf + CrLf;
+        if (!stack.isEmpty())
+            nova += QStringLiteral(" =SQL Stack=") + CrLf + stack + CrLf;
+        const QString konecStacku = QStringLiteral("</sqlstack>");
+        const qsizetype konec = zprava.indexOf(konecStacku);
+        nova += konec < 0 ? zprava : zprava.mid(konec + konecStacku.size());
+        E.SetMessage(nova);
+    }
+
+    ELumraSQLException& E;
+    TSQLQuovaConnection* Spojeni;
+    TKSQLConnection* Session;
+};
+
 void ELumraSQLException::AfterCreate()
 {
     ESQLQuovaException::AfterCreate();
     FValue = GetErrorSuppl();
+    if (ObohacujeSe)
+        return;
+    const TObohacovani obohacovani;
+    try {
+        TKObohaceniSQLVyjimky(*this).Proved();
+    } catch (...) {
+        // The exception keeps what it has; a second failure must not escape.
+    }
 }
 
 void ELumraSQLException::SetRoutine(const QString& routine)
@@ -275,6 +543,24 @@ QString DejNazevTypuKontextu(ESQLQuovaException& e)
     if (typ < std::size(nazvy))
         return QString::fromLatin1(nazvy[typ]);
     return QStringLiteral("<neznámý typ kontextu>");
+}
+
+void DoplnObjektVyjimky(TKBaseDatObjekt& objekt, const QString& idObjct, const ELumraSQLException& e)
+{
+    try {
+        objekt.SetId(idObjct);
+        auto* session = dynamic_cast<TKSQLConnection*>(e.Connection());
+        if (!session)
+            session = DejKSQLConnection();
+        if (!session)
+            return;
+        objekt.SetNazev(session->DejNazevObjektu(idObjct));
+        objekt.SetCislo(session->DejCisloObjektu(idObjct));
+        objekt.SetKodTridy(session->DejTriduObjektu(idObjct));
+        objekt.SetNacten(true);
+    } catch (...) {
+        // The record stays as far as it got.
+    }
 }
 
 QString VyjmiTag(const QString& text, const QString& tag)

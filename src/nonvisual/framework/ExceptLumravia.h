@@ -184,3 +184,6 @@ QString DejNazevTypuKontextu(ESQLQuovaException& e);
 // The text between <tag> and the first </tag>; empty when they are missing
 // or out of order.
 QString VyjmiTag(const QString& text, const QString& tag);
+// Sets the record's ID and reads its name, number and class through the
+// exception's session; failures leave the record as far as it got.
+void DoplnObjektVyjimky(TKBaseDatObjekt& objekt, const QString& idObjct, const ELumraSQLException& e);

@@ -31,6 +31,10 @@ public:
     QChar FulltxtRefrOnline() const { return FFulltxtRefrOnline; }
     // The first character of the setting, "V" when it is empty.
     void SetFulltxtRefrOnline(const QString& setting);
+    // The program's run state; 2 while it is ending, when internal
+    // messages are no longer shown or logged.
+    int StavBehu() const { return FStavBehu; }
+    void SetStavBehu(int value) { FStavBehu = value; }
 
 private:
     QString FSystemLang;
@@ -40,4 +44,5 @@ private:
     int FPocetMistCena = 2;
     bool FNewStructSelect = true;
     QChar FFulltxtRefrOnline = QLatin1Char('V');
+    int FStavBehu = 0;
 };
