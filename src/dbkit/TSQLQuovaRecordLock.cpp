@@ -124,18 +124,9 @@ int TSQLQuovaRecordLock::OwnLockCount()
 {
     if (FRecordNumber == NORECNUM)
         return 0;
-    const QString sql = QStringLiteral("SELECT * FROM _IV_LOCKS WHERE Schema_name = ") + SQLQuovaStringLiteral(SchemaName())
-        + QStringLiteral(" AND Table_name = ") + SQLQuovaStringLiteral(BareTableName())
-        + QStringLiteral(" AND Record_number = ") + QString::number(quint32(FRecordNumber))
-        + QStringLiteral(" AND Lock_type = 64 AND Owner_usernum = ") + QString::number(FConnection->ClientNumber());
-    tcursnum cursor = NOOBJECT;
-    if (cd_Open_cursor_direct(Handle(), sql, cursor))
-        CallError(QStringLiteral("SQL_execute"));
-    trecnum count = 0;
-    const bool failed = cd_Rec_cnt(Handle(), cursor, count);
-    cd_Close_cursor(Handle(), cursor);
-    if (failed)
-        CallError(QStringLiteral("Rec_cnt"));
+    int count = 0;
+    if (cd_Own_write_locks(Handle(), FTableNumber, FRecordNumber, count))
+        CallError(QStringLiteral("Own_write_locks"));
     return count;
 }
 

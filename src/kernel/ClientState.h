@@ -9,6 +9,7 @@
 #include "kernel/KernelTypes.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <atomic>
@@ -63,6 +64,10 @@ struct cd_t {
     TProgressCallback ProgressCallback = nullptr; // kept across logins
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
+
+    // Write locks this login holds, by advisory key, with how often each is
+    // held (the server shows a stacked lock once).
+    QHash<qint64, int> WriteLocks;
 
     // Server events registered on this handle (KernelEvents).
     std::shared_ptr<kernel::TEventState> Events;

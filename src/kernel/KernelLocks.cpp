@@ -37,24 +37,36 @@ bool TableRecord(cdp_t cdp, tobjnum table, trecnum record, uint32_t& tableOid, u
 
 // One 64-bit advisory key per record: the table in the high half, so that
 // the catalogue (_IV_LOCKS) can read both back.
-QString LockKey(uint32_t tableOid, uint32_t tableRecord)
+qint64 LockKey(uint32_t tableOid, uint32_t tableRecord)
 {
-    return QString::number(int64_t((uint64_t(tableOid) << 32) | tableRecord));
+    return qint64((uint64_t(tableOid) << 32) | tableRecord);
 }
 
-bool RecordLockCall(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal)
+// The key of the record a lock call names, on a logged-in handle.
+bool RecordKey(cdp_t cdp, tobjnum table, trecnum record, uint32_t& tableOid, uint32_t& tableRecord, qint64& key)
 {
-    if (RequireLogin(cdp))
+    if (RequireLogin(cdp) || TableRecord(cdp, table, record, tableOid, tableRecord))
         return true;
+    key = LockKey(tableOid, tableRecord);
+    return false;
+}
+
+// change: +1 a write lock taken, -1 one released, 0 a read lock.
+bool RecordLockCall(cdp_t cdp, tobjnum table, trecnum record, const char* sql, int refusal, int change = 0)
+{
     uint32_t tableOid = 0;
     uint32_t tableRecord = 0;
-    if (TableRecord(cdp, table, record, tableOid, tableRecord))
+    qint64 key = 0;
+    if (RecordKey(cdp, table, record, tableOid, tableRecord, key))
         return true;
-    TPgResult result = Exec(cdp, sql, {LockKey(tableOid, tableRecord)});
+    TPgResult result = Exec(cdp, sql, {QString::number(key)});
     if (!result)
         return true;
-    if (Text(result.get(), 0, 0) == QLatin1String("t"))
+    if (Text(result.get(), 0, 0) == QLatin1String("t")) {
+        if (change != 0 && (cdp->WriteLocks[key] += change) <= 0)
+            cdp->WriteLocks.remove(key);
         return false;
+    }
     Fail(cdp, refusal);
     if (refusal == KSE_RECORD_LOCKED)
         AddLockContext(cdp, tableOid, tableRecord);
@@ -70,7 +82,7 @@ bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record)
 
 bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return RecordLockCall(cdp, table, record, "SELECT pg_try_advisory_lock($1::bigint)", KSE_RECORD_LOCKED);
+    return RecordLockCall(cdp, table, record, "SELECT pg_try_advisory_lock($1::bigint)", KSE_RECORD_LOCKED, 1);
 }
 
 // Releasing a lock the client does not hold is the caller's fault.
@@ -81,7 +93,19 @@ bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 
 bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
-    return RecordLockCall(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT);
+    return RecordLockCall(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT, -1);
+}
+
+bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count)
+{
+    count = 0;
+    uint32_t tableOid = 0;
+    uint32_t tableRecord = 0;
+    qint64 key = 0;
+    if (RecordKey(cdp, table, record, tableOid, tableRecord, key))
+        return true;
+    count = cdp->WriteLocks.value(key);
+    return Ok(cdp);
 }
 
 namespace {

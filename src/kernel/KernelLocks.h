@@ -17,6 +17,9 @@ bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
+// How many write locks of the record this login holds (stacked locks count
+// each); the server's lock list shows a stacked lock once.
+bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count);
 
 // Locks the server for this client alone: refused (173) while another client
 // is logged in; meanwhile no other login gets through. Database admins only.

@@ -33,6 +33,7 @@ void CloseLogin(cdp_t cdp)
     cdp->ApplUuid = {};
     cdp->InTransaction = false;
     cdp->OpenCursors = 0;
+    cdp->WriteLocks.clear();
     cdp->Cursors.reset();
     cdp->Project.reset();
 }

@@ -67,13 +67,22 @@ TEST_F(KernelLocks, AnotherClientsLockRefusesByKind)
 
 TEST_F(KernelLocks, OwnLocksStackAndDoNotConflict)
 {
+    auto ownWriteLocks = [&](cdp_t cdp) {
+        int count = -1;
+        EXPECT_FALSE(cd_Own_write_locks(cdp, Table, 1, count));
+        return count;
+    };
     ASSERT_FALSE(cd_Write_lock_record(A, Table, 1));
     EXPECT_FALSE(cd_Write_lock_record(A, Table, 1));
+    EXPECT_EQ(ownWriteLocks(A), 2);
+    EXPECT_EQ(ownWriteLocks(B), 0);
     EXPECT_FALSE(cd_Read_lock_record(A, Table, 1)) << "a client's own write lock does not refuse its read lock";
     EXPECT_FALSE(cd_Read_unlock_record(A, Table, 1));
     EXPECT_FALSE(cd_Write_unlock_record(A, Table, 1));
+    EXPECT_EQ(ownWriteLocks(A), 1);
     EXPECT_TRUE(cd_Read_lock_record(B, Table, 1)) << "one write lock is still held";
     EXPECT_FALSE(cd_Write_unlock_record(A, Table, 1));
+    EXPECT_EQ(ownWriteLocks(A), 0);
     EXPECT_FALSE(cd_Read_lock_record(B, Table, 1));
 }
 

@@ -404,6 +404,41 @@ TEST_F(TKSQLConnectionTest, ExpiredServicePasswordStopsTheLogin)
     EXPECT_FALSE(TKSQLConnection::JeSystemovyUzivatel(QStringLiteral("lumramailer2")));
 }
 
+TEST_F(TKSQLConnectionTest, MakersServersAreSettings)
+{
+    Connect();
+    EXPECT_FALSE(session->JeMasterServer()) << "no prefix set: no master server";
+    EXPECT_EQ(session->DejJmenoMasterAplikace(), QStringLiteral("_LUMRA_MASTER"));
+    SetProperty(QStringLiteral("@SQLSERVER"), QStringLiteral("serialnumber"), QStringLiteral("abc123-def456-ghi"));
+    SetProperty(QStringLiteral("@LUMRAVIA"), QStringLiteral("MasterServer"), QStringLiteral("1"));
+    TKSessionContext::Current().SetMasterPrefix(QStringLiteral("ABC123-DEF456-GHI"));
+    EXPECT_TRUE(session->JeMasterServer());
+    EXPECT_EQ(session->DejJmenoMasterAplikace(), QStringLiteral("_LUMRA_MASTER"));
+    SetProperty(QStringLiteral("@LUMRAVIA"), QStringLiteral("MasterServer"), QStringLiteral("0"));
+    EXPECT_FALSE(session->JeMasterServer());
+
+    EXPECT_FALSE(session->JeVyvojovyServer());
+    TKSessionContext::Current().SetVyvojoveServery({db.ServerName().toUpper(), QStringLiteral("jiny")});
+    EXPECT_EQ(session->JeVyvojovyServer(), db.ServerName().toUpper() == db.ServerName()) << "names compare exactly";
+    TKSessionContext::Current().SetVyvojoveServery({db.ServerName()});
+    EXPECT_TRUE(session->JeVyvojovyServer());
+    EXPECT_FALSE(session->ServisniVlaknaBezi());
+}
+
+TEST_F(TKSQLConnectionTest, SyntaxCheckPreparesWithoutRunning)
+{
+    Sql(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT) VALUES (1)"));
+    Connect();
+    EXPECT_TRUE(session->OverSyntaxiSQL(QStringLiteral("DELETE FROM TOBJCT"), true));
+    EXPECT_TRUE(interaction->Requests().empty());
+    EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("1=1")), 1);
+    EXPECT_FALSE(session->OverSyntaxiSQL(QStringLiteral("SELEKT * FROM TOBJCT"), false));
+    EXPECT_TRUE(interaction->Requests().empty());
+    EXPECT_FALSE(session->OverSyntaxiSQL(QStringLiteral("SELECT * FROM TNENIT"), true));
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].DlgType, TMsgDlgType::mtError);
+}
+
 TEST_F(TKSQLConnectionTest, GlobalAccessIsNullBeforeTheGlobalSession)
 {
     EXPECT_EQ(DejKSQLConnection(), nullptr);

@@ -398,13 +398,14 @@ QString TKSQLConnection::DejIdPredmPodleSerNo(const QString& serioveCislo)
     return SKontextem(this, QStringLiteral("DejIdPredmPodleSerNo((%1)").arg(serioveCislo), [&] {
         const QString pocet =
             QStringLiteral("SET :RESULT = (SELECT Count(*) from TPREDM where SERIAL_NO_PREDM = :<Cislo)");
-        QString cislo = serioveCislo;
-        if (DejSQLInt(pocet, 0, {SQLArgText(QStringLiteral("Cislo"), cislo)}) == 0)
-            cislo = cislo.trimmed();
+        // A number padded by blanks that finds nothing is tried without them.
+        const QString orezane = serioveCislo.trimmed();
+        const bool bezMezer = orezane != serioveCislo
+                              && DejSQLInt(pocet, 0, {SQLArgText(QStringLiteral("Cislo"), serioveCislo)}) == 0;
         return JedinyNalez(pocet,
                            QStringLiteral("SET :RESULT = (SELECT ID_PREDM from TPREDM where SERIAL_NO_PREDM = "
                                           ":<Cislo)"),
-                           {SQLArgText(QStringLiteral("Cislo"), cislo)}, true);
+                           {SQLArgText(QStringLiteral("Cislo"), bezMezer ? orezane : serioveCislo)}, true);
     });
 }
 
@@ -676,8 +677,8 @@ QString TKSQLConnection::DejIdSubjPodleBanUc(QString& cisloUctu, QString& kodBan
     return SKontextem(this, QStringLiteral("DejIdSubjPodleBanUc"), [&] {
         auto proc = Prikaz<TSQLQuovaStoredProc>(this, nullptr);
         proc->SetProcName(QStringLiteral("Dej_Id_Subj_Podle_BanUc"));
-        proc->ParamByName(QStringLiteral("Cislo"))->SetAsString(cisloUctu);
-        proc->ParamByName(QStringLiteral("Swift"))->SetAsString(kodBanky);
+        proc->ParamByName(QStringLiteral("Cislo"))->SetValue(cisloUctu);
+        proc->ParamByName(QStringLiteral("Swift"))->SetValue(kodBanky);
         proc->Execute();
         TParam* result = proc->ResultParam();
         const QString id = result ? result->AsString() : QString();
@@ -691,12 +692,13 @@ QString TKSQLConnection::DejEladrCistou(QChar typ, const QString& adresa, QStrin
 {
     return SKontextem(this, QStringLiteral("DejEladrCistou(%1,%2)").arg(typ).arg(adresa), [&] {
         FStProcPomocny->SetProcName(QStringLiteral("Dej_Eladr_Cistou"));
-        FStProcPomocny->ParamByName(QStringLiteral("TypAdr"))->SetAsString(QString(typ));
-        FStProcPomocny->ParamByName(QStringLiteral("Adresa"))->SetAsString(adresa.left(254));
-        FStProcPomocny->ParamByName(QStringLiteral("Poznamka"))->SetAsString(poznamka.left(254));
+        FStProcPomocny->ParamByName(QStringLiteral("TypAdr"))->SetValue(QString(typ));
+        FStProcPomocny->ParamByName(QStringLiteral("Adresa"))->SetValue(adresa.left(254));
+        FStProcPomocny->ParamByName(QStringLiteral("Poznamka"))->SetValue(poznamka.left(254));
         FStProcPomocny->Execute();
         poznamka = FStProcPomocny->ParamByName(QStringLiteral("Poznamka"))->AsString();
-        return FStProcPomocny->ResultParam()->AsString();
+        TParam* result = FStProcPomocny->ResultParam();
+        return result ? result->AsString() : QString();
     });
 }
 
@@ -722,8 +724,8 @@ QString TKSQLConnection::DejIdDefExportu(const QString& id, const QString& druhE
 {
     auto proc = Prikaz<TSQLQuovaStoredProc>(this, this);
     proc->SetProcName(QStringLiteral("Get_ID_Def_Export"));
-    proc->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(IdNaCislo(id));
-    proc->ParamByName(QStringLiteral("DruhExportu"))->SetAsString(druhExportu);
+    proc->ParamByName(QStringLiteral("IdObjct"))->SetValue(IdNaCislo(id));
+    proc->ParamByName(QStringLiteral("DruhExportu"))->SetValue(druhExportu);
     proc->Execute();
     return proc->ResultParam()->AsString();
 }

@@ -62,7 +62,7 @@ void TKSQLQuovaStoredProc::SpustPaNastav(const QString& name, const QString& idO
     SetProcName(QStringLiteral("PAN_") + name);
     // An empty ID stays null: the guarded execution tells the user.
     if (!idObjct.isEmpty())
-        ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(IdNaCislo(idObjct));
+        ParamByName(QStringLiteral("IdObjct"))->SetValue(IdNaCislo(idObjct));
     ParamByName(QStringLiteral("Hodnota"))->SetAsBoolean(hodnota);
     ParamByName(QStringLiteral("Naostro"))->SetAsBoolean(naostro);
     Execute();
@@ -101,9 +101,9 @@ void TKStorProcDejIdDfltElAdr::ExecuteExt(const QString& idKontakt, const QStrin
         if (id.isEmpty())
             param->Clear();
         else
-            param->SetAsLargeInt(IdNaCislo(id));
+            param->SetValue(IdNaCislo(id));
     }
-    Parametr(2)->SetAsString(typAdresy);
+    Parametr(2)->SetValue(typAdresy);
     Execute();
 }
 
@@ -118,7 +118,7 @@ void TKStorProcNactiElAdr::ExecuteExt(const QString& idEladr)
     if (idEladr.isEmpty())
         throw ExceptLumravia(QStringLiteral("IdEladr je prázdná"), {}, kve_Stredni, this,
                              QStringLiteral("ExecuteExt"));
-    Parametr(0)->SetAsLargeInt(IdNaCislo(idEladr));
+    Parametr(0)->SetValue(IdNaCislo(idEladr));
     Execute();
 }
 
