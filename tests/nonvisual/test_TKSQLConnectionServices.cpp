@@ -1,4 +1,4 @@
-#include "nonvisual/framework/KPosilaniMailu.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
 #include "kernel/Kernel.h"
@@ -123,17 +123,16 @@ TEST_F(TKSQLConnectionServices, MailWithoutMailServiceIsRefused)
     } catch (const ExceptLumravia& e) {
         EXPECT_TRUE(DejTextVyjimky(e).contains(QStringLiteral("Odesílání elektronické pošty není")));
     }
-    struct TPosta : IKPosilaniMailu {
-        bool PosliMail(TKSQLConnection*, const TKKratkyMail& mail) override
+    struct TPosta : IKMailSender {
+        void PosliMail(const QString&, const QString& adresat, const QString&, const QString&) override
         {
-            Prijemce = mail.Prijemce;
-            return true;
+            Prijemce = adresat;
         }
         QString Prijemce;
     };
     auto vlastni = std::make_unique<TPosta>();
     TPosta& posta = *vlastni;
-    context.Context().Set<IKPosilaniMailu>(std::move(vlastni));
+    context.Context().Set<IKMailSender>(std::move(vlastni));
     EXPECT_TRUE(session->SendMail(QStringLiteral("a@b.cz"), QStringLiteral("c@d.cz"), QStringLiteral("P"),
         QStringLiteral("T"), 0, QString()));
     EXPECT_EQ(posta.Prijemce, QStringLiteral("c@d.cz"));

@@ -208,8 +208,8 @@ public:
         const QString& rutina, int& idLogEvent);
     void ZalogujHodnotu(const QString& id, const QString& pole, const QString& stara, const QString& nova,
         const QString& rutina);
-    // Through the mail service of the process context; raises when none is
-    // installed.
+    // Through the mail sender of the process context (IKMailSender); raises
+    // when none is installed.
     bool SendMail(const QString& odesilatel, const QString& prijemce, const QString& predmet, const QString& text,
         qint16 typMailu, const QString& idObjct);
 

@@ -3,10 +3,10 @@
 
 #include "nonvisual/framework/TKSQLConnection.h"
 
-#include "nonvisual/framework/KPosilaniMailu.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/AppContext.h"
 
 namespace {
@@ -248,13 +248,16 @@ void TKSQLConnection::ZalogujHodnotu(const QString& id, const QString& pole, con
 }
 
 bool TKSQLConnection::SendMail(const QString& odesilatel, const QString& prijemce, const QString& predmet,
-    const QString& text, qint16 typMailu, const QString& idObjct)
+    const QString& text, qint16 /*typMailu*/, const QString& /*idObjct*/)
 {
+    // The mail subsystem's sender makes and queues the mail object; the mail
+    // type and the relation to an object are its business once it carries them.
     return SKontextemSluzby(this, QStringLiteral("SendMail"), [&] {
-        IKPosilaniMailu* posta = TAppContext::Current().Find<IKPosilaniMailu>();
+        IKMailSender* posta = TAppContext::Current().Find<IKMailSender>();
         if (!posta)
             throw ExceptLumravia(QStringLiteral("Odesílání elektronické pošty není v tomto programu k dispozici."));
-        return posta->PosliMail(this, TKKratkyMail{odesilatel, prijemce, predmet, text, typMailu, idObjct});
+        posta->PosliMail(odesilatel, prijemce, predmet, text);
+        return true;
     });
 }
 

@@ -1,3 +1,0 @@
-#include "nonvisual/framework/KPosilaniMailu.h"
-
-IKPosilaniMailu::~IKPosilaniMailu() = default;
