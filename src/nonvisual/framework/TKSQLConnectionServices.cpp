@@ -3,6 +3,7 @@
 
 #include "nonvisual/framework/TKSQLConnection.h"
 
+#include "nonvisual/framework/KKontext.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -10,18 +11,6 @@
 #include "platform/AppContext.h"
 
 namespace {
-
-// Runs f; an exception gets the context text and goes on.
-template <class F>
-auto SKontextemSluzby(TObject* component, const QString& kontext, F f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (std::exception& e) {
-        DoplnKontext(e, component, kontext, QString());
-        throw;
-    }
-}
 
 TKSQLArg Uzivatel(const QString& idUziv)
 {
@@ -113,7 +102,7 @@ bool TKSQLConnection::ZapisPromennou(const QString& sekce, const QString& nazev,
 
 bool TKSQLConnection::ZapisPromennou(const QString& sekce, const QString& nazev, int hodnota)
 {
-    return SKontextemSluzby(this, QStringLiteral("ZapisPromennou(%1, %2)").arg(sekce, nazev),
+    return SKontextem(this, QStringLiteral("ZapisPromennou(%1, %2)").arg(sekce, nazev),
         [&] { return ZapisPromennou(sekce, nazev, QString::number(hodnota)); });
 }
 
@@ -175,7 +164,7 @@ QString TKSQLConnection::PravoObjctUzivVypis(const QString& id, quint8 druhPrist
 
 bool TKSQLConnection::UzivatelHrajeRoli(const QString& role, const QString& idSkupiny)
 {
-    return SKontextemSluzby(this, QStringLiteral("UzivatelHrajeRoli(\"%1\",%2)").arg(role, idSkupiny), [&] {
+    return SKontextem(this, QStringLiteral("UzivatelHrajeRoli(\"%1\",%2)").arg(role, idSkupiny), [&] {
         TKSQLArgs args{SQLArgText(QStringLiteral("Role"), role)};
         QString skupina;
         if (!idSkupiny.isEmpty()) {
@@ -252,7 +241,7 @@ bool TKSQLConnection::SendMail(const QString& odesilatel, const QString& prijemc
 {
     // The mail subsystem's sender makes and queues the mail object; the mail
     // type and the relation to an object are its business once it carries them.
-    return SKontextemSluzby(this, QStringLiteral("SendMail"), [&] {
+    return SKontextem(this, QStringLiteral("SendMail"), [&] {
         IKMailSender* posta = TAppContext::Current().Find<IKMailSender>();
         if (!posta)
             throw ExceptLumravia(QStringLiteral("Odesílání elektronické pošty není v tomto programu k dispozici."));
@@ -276,12 +265,12 @@ void TKSQLConnection::SetPrivilsTmpTable(const QString& tabulka)
 {
     // The table holds this session's private data: only its own login gets
     // the rights, nobody else.
-    SKontextemSluzby(this, QStringLiteral("SetPrivilsTmpTable(%1)").arg(tabulka),
+    SKontextem(this, QStringLiteral("SetPrivilsTmpTable(%1)").arg(tabulka),
         [&] { SetPrivils(UserName(), CATEG_USER, 511, CATEG_TABLE, tabulka); });
 }
 
 void TKSQLConnection::DropTmpTable(const QString& tabulka)
 {
-    SKontextemSluzby(this, QStringLiteral("DropTmpTable(%1)").arg(tabulka),
+    SKontextem(this, QStringLiteral("DropTmpTable(%1)").arg(tabulka),
         [&] { ProvedSQL(QStringLiteral("DROP IF EXISTS TABLE ") + QuotedSQLIdent(tabulka)); });
 }
