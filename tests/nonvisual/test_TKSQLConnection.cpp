@@ -434,7 +434,7 @@ TEST_F(TKSQLConnectionTest, SyntaxCheckPreparesWithoutRunning)
     EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("1=1")), 1);
     EXPECT_FALSE(session->OverSyntaxiSQL(QStringLiteral("SELEKT * FROM TOBJCT"), false));
     EXPECT_TRUE(interaction->Requests().empty());
-    EXPECT_FALSE(session->OverSyntaxiSQL(QStringLiteral("SELECT * FROM TNENIT"), true));
+    EXPECT_FALSE(session->OverSyntaxiSQL(QStringLiteral("SELECT * FROM WHERE"), true));
     ASSERT_EQ(interaction->Requests().size(), 1u);
     EXPECT_EQ(interaction->Requests()[0].DlgType, TMsgDlgType::mtError);
 }
