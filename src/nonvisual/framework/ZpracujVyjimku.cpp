@@ -68,8 +68,8 @@ void PridejKomponentu(TZaznamLogu& z, TComponent* component)
     z.CompName = component->Name();
 }
 
-// The body of a critical mail, with or without the user's name.
-using TTeloMailu = std::function<QString(const QString& uzivatel)>;
+// The body of a critical mail, with the user's name or a stand-in.
+using TTeloMailu = std::function<QString(TKSQLConnection* session, const QString& uzivatel)>;
 
 bool SouhlasSOdeslanim(bool& osobniUdaje)
 {
@@ -90,7 +90,8 @@ bool SouhlasSOdeslanim(bool& osobniUdaje)
     return true;
 }
 
-void KritickyMail(TKSQLConnection* session, const QString& predmet, const TTeloMailu& telo)
+void KritickyMail(TKSQLConnection* session, const QString& predmet,
+                  const std::function<QString(const QString& uzivatel)>& telo)
 {
     auto* odesilac = TAppContext::Current().Find<IKMailSender>();
     const QString adresa = DejAdresuPodpory();
@@ -120,6 +121,25 @@ void PosliHlavnimuOknu(const std::exception& e)
 }
 
 QString VypisChyby(ELumraSQLException& e, const QString& uzivatel);
+
+// Logs the exception when its severity s reaches the session's log level,
+// mails it when critical, and always hands it to the main window.
+void Ohlas(const std::exception& e, quint8 s, const TZaznamLogu& z, const QString& predmet, const TTeloMailu& telo)
+{
+    if (TKSQLConnection* session = DejKSQLConnection()) {
+        try {
+            if (s >= session->UrovenLogovani() && s != 0 && !z.SubSys.isEmpty()) {
+                Zaloguj(session, z);
+                if (s == kve_Kriticka)
+                    KritickyMail(session, session->ServerName() + predmet,
+                                 [&](const QString& uzivatel) { return telo(session, uzivatel); });
+            }
+        } catch (...) {
+            // Reporting never raises a second failure.
+        }
+    }
+    PosliHlavnimuOknu(e);
+}
 
 } // namespace
 
@@ -169,52 +189,27 @@ void ZpracujVyjimku(std::exception& e, TObject* component, const QString& routin
 
 void OhlasVyjimku(ExceptLumravia& e)
 {
-    if (TKSQLConnection* session = DejKSQLConnection()) {
-        try {
-            const quint8 s = DejZavaznostVyjimky(e);
-            if (s >= session->UrovenLogovani() && s != 0 && !e.SubSys().isEmpty()) {
-                TZaznamLogu z{e.Objekt().Id(), e.Message(), e.Routine(), e.SubSys(), e.ExCode(), e.Vaznost()};
-                PridejKomponentu(z, e.Component());
-                Zaloguj(session, z);
-                if (s == kve_Kriticka)
-                    KritickyMail(session, session->ServerName() + QStringLiteral(" - ExceptLumravia kritická"),
-                                 [&](const QString& uzivatel) {
-                                     return HlavickaMailu(session, uzivatel, false) + QStringLiteral("Message  : ")
-                                         + e.Message() + CrLf + QStringLiteral("ExcptMsgStd: ") + e.MsgStd() + CrLf
-                                         + CrLf + QStringLiteral("Routine: ") + e.Routine() + CrLf
-                                         + QStringLiteral("SubSys : ") + e.SubSys() + CrLf
-                                         + QStringLiteral("ExCode : ") + e.ExCode();
-                                 });
-            }
-        } catch (...) {
-            // Reporting never raises a second failure.
-        }
-    }
-    PosliHlavnimuOknu(e);
+    TZaznamLogu z{e.Objekt().Id(), e.Message(), e.Routine(), e.SubSys(), e.ExCode(), e.Vaznost()};
+    PridejKomponentu(z, e.Component());
+    Ohlas(e, DejZavaznostVyjimky(e), z, QStringLiteral(" - ExceptLumravia kritická"),
+          [&](TKSQLConnection* session, const QString& uzivatel) {
+              return HlavickaMailu(session, uzivatel, false) + QStringLiteral("Message  : ") + e.Message() + CrLf
+                  + QStringLiteral("ExcptMsgStd: ") + e.MsgStd() + CrLf + CrLf + QStringLiteral("Routine: ")
+                  + e.Routine() + CrLf + QStringLiteral("SubSys : ") + e.SubSys() + CrLf
+                  + QStringLiteral("ExCode : ") + e.ExCode();
+          });
 }
 
 void OhlasSQLVyjimku(ELumraSQLException& e)
 {
-    if (TKSQLConnection* session = DejKSQLConnection()) {
-        try {
-            const quint8 s = DejZavaznostSQLVyjimky(e);
-            if (s >= session->UrovenLogovani() && s != 0 && !e.SubSys().isEmpty()) {
-                TZaznamLogu z{e.Objekt().Id(), e.Message(), e.Routine(), e.SubSys(), e.ExCode(), e.Respect()};
-                z.MaKomponentu = true;
-                z.ClassName = e.ComponentClass();
-                z.CompName = e.ComponentName();
-                Zaloguj(session, z);
-                if (s == kve_Kriticka)
-                    KritickyMail(session, session->ServerName() + QStringLiteral(" - ELumraSQLException kritická"),
-                                 [&](const QString& uzivatel) {
-                                     return HlavickaMailu(session, uzivatel, true) + CrLf + VypisChyby(e, uzivatel);
-                                 });
-            }
-        } catch (...) {
-            // Reporting never raises a second failure.
-        }
-    }
-    PosliHlavnimuOknu(e);
+    TZaznamLogu z{e.Objekt().Id(), e.Message(), e.Routine(), e.SubSys(), e.ExCode(), e.Respect()};
+    z.MaKomponentu = true;
+    z.ClassName = e.ComponentClass();
+    z.CompName = e.ComponentName();
+    Ohlas(e, DejZavaznostSQLVyjimky(e), z, QStringLiteral(" - ELumraSQLException kritická"),
+          [&](TKSQLConnection* session, const QString& uzivatel) {
+              return HlavickaMailu(session, uzivatel, true) + CrLf + VypisChyby(e, uzivatel);
+          });
 }
 
 qint16 MsgInternalError(TObject* component, const QString& routine, const QString& msg, kve_Vaznost vaznost,
