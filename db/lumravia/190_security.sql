@@ -1,7 +1,9 @@
 -- Who may do what with the tables of the branch, whatever program the user
--- connects with. Every login (role Everybody) may use the branch; rows are
--- filtered by the rights functions (row-level security). The branch's
--- owner, which runs the routines, is not bound by the policies.
+-- connects with. Every login (role Everybody) may use the branch (granted in
+-- 990_grants.sql, after every table exists); rows are filtered by the rights
+-- functions (row-level security). The branch's owner, which runs the
+-- routines, is not bound by the policies. The two helpers below stay for
+-- the files that declare further tables.
 
 -- Objects and their level tables: each row is as readable, changeable and
 -- deletable as its object. The column names the object.
@@ -30,13 +32,6 @@ BEGIN
     EXECUTE format('CREATE POLICY spravuj ON %I FOR ALL USING (%s) WITH CHECK (%s)', Tabulka, Podminka, Podminka);
 END $$;
 
-DO $$
-BEGIN
-    EXECUTE format('GRANT USAGE ON SCHEMA %I TO everybody', current_schema());
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO everybody', current_schema());
-END $$;
-GRANT USAGE ON SEQUENCE SEQ_ID_RADEK TO everybody;
-
 -- Inserting an object: objects of a class the user may create, placed in
 -- an object he may insert into.
 SELECT Chran_Objektovou_Tabulku('tobjct', 'id_objct');
@@ -60,9 +55,9 @@ CREATE POLICY vazba ON TVADLU FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE 
 ALTER TABLE TVVADR ENABLE ROW LEVEL SECURITY;
 CREATE POLICY vazba ON TVVADR FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VAZBY_VVADR));
 
--- Words and the log are written by the server only; a user sees the words
--- of the objects he may read and the log of those objects and his own.
-REVOKE INSERT, UPDATE, DELETE ON TWORDS, TOBJES, TOBJVL FROM everybody;
+-- Words and the log are written by the server only (990_grants.sql); a
+-- user sees the words of the objects he may read and the log of those
+-- objects and his own.
 ALTER TABLE TWORDS ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TWORDS FOR SELECT USING (Pravo_Objct_Uziv(ID_WORDS, 'R'));
 ALTER TABLE TOBJES ENABLE ROW LEVEL SECURITY;
@@ -82,5 +77,4 @@ SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'),
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
     ('tupgra'), ('troles'), ('tsmtri'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
 
-DROP FUNCTION Chran_Objektovou_Tabulku(text, text);
-DROP FUNCTION Chran_Spravcovskou_Tabulku(text, text);
+REVOKE EXECUTE ON FUNCTION Chran_Objektovou_Tabulku(text, text), Chran_Spravcovskou_Tabulku(text, text) FROM PUBLIC;

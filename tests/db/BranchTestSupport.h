@@ -11,33 +11,33 @@
 
 namespace test {
 
-// A dialect expression's 64-bit value as the client reads it
-// ("SET :R = expr;"); -1 when the statement fails.
+// Runs the client's "SET :R = expr;" into value of the kernel type; true on
+// failure like the kernel calls.
+template <typename T>
+bool DialectInto(cdp_t cdp, const QString& expr, int32_t type, T& value)
+{
+    THostVariable v;
+    std::strcpy(v.Name, "R");
+    v.Direction = HV_OUTPUT;
+    v.Type = type;
+    v.Value = &value;
+    v.Size = sizeof value;
+    return cd_SQL_host_execute(cdp, QStringLiteral("SET :R = ") + expr + QStringLiteral(";"), nullptr, &v, 1);
+}
+
+// A dialect expression's 64-bit value; -1 when the statement fails.
 inline qint64 DialectInt64(cdp_t cdp, const QString& expr)
 {
     qint64 value = 0;
-    THostVariable v;
-    std::strcpy(v.Name, "R");
-    v.Direction = HV_OUTPUT;
-    v.Type = KT_INT64;
-    v.Value = &value;
-    v.Size = sizeof value;
-    return cd_SQL_host_execute(cdp, QStringLiteral("SET :R = ") + expr + QStringLiteral(";"), nullptr, &v, 1) ? -1
-                                                                                                              : value;
+    return DialectInto(cdp, expr, KT_INT64, value) ? -1 : value;
 }
 
-// A dialect Boolean expression as the client reads it: "1", "0", "null",
-// or "error" when the statement fails.
+// A dialect Boolean expression: "1", "0", "null", or "error" when the
+// statement fails.
 inline QString DialectBool(cdp_t cdp, const QString& expr)
 {
     unsigned char value = 0;
-    THostVariable v;
-    std::strcpy(v.Name, "R");
-    v.Direction = HV_OUTPUT;
-    v.Type = KT_BOOLEAN;
-    v.Value = &value;
-    v.Size = sizeof value;
-    if (cd_SQL_host_execute(cdp, QStringLiteral("SET :R = ") + expr + QStringLiteral(";"), nullptr, &v, 1))
+    if (DialectInto(cdp, expr, KT_BOOLEAN, value))
         return QStringLiteral("error");
     return value == 0x80 ? QStringLiteral("null") : QString::number(value);
 }

@@ -35,6 +35,26 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
         QString());
 }
 
+TEST(MasterBranch, ATableWithoutRowSecurityIsRefused)
+{
+    QFile master(test::MasterBranchFile());
+    ASSERT_TRUE(master.open(QIODevice::ReadOnly));
+    QByteArray script = master.readAll();
+    const qsizetype grants = script.indexOf("\n-- 990_grants.sql\n");
+    ASSERT_GT(grants, 0);
+    script.insert(grants, "\nCREATE TABLE TOTEVRENA (ID_OTEVR bigint, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);\n");
+    QTemporaryDir dir;
+    QFile changed(dir.filePath(QStringLiteral("zmenena.apl")));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(script);
+    changed.close();
+    test::TTestDatabase db;
+    cdp_t admin = db.LoginSuperuser();
+    EXPECT_FALSE(Import_appl_ex(admin, changed.fileName(), 20, QStringLiteral("otevrena")));
+    EXPECT_TRUE(admin->ServerMessage.contains(QStringLiteral("Tabulky bez ochrany řádků (row-level security): totevrena")))
+        << admin->ServerMessage.toStdString();
+}
+
 TEST(MasterBranch, ACopyKeepsItsRoutinesAndRights)
 {
     test::TTestDatabase db;
