@@ -7,6 +7,7 @@
 #include "platform/DateUtils.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -172,6 +173,64 @@ public:
     // Application variables (rows of TGLINF by section and name).
     QString DejPromennouStr(const QString& sekce, const QString& nazev);
     bool DejPromennouBool(const QString& sekce, const QString& nazev);
+    // Section and name are stored upper-cased, the value as given.
+    int DejPromennouInt(const QString& sekce, const QString& nazev);
+    bool ZapisPromennou(const QString& sekce, const QString& nazev, const QString& hodnota);
+    bool ZapisPromennou(const QString& sekce, const QString& nazev, int hodnota);
+    bool ZapisPromennouBool(const QString& sekce, const QString& nazev, bool hodnota);
+
+    // New IDs come from the server one at a time, nothing is kept in
+    // reserve. A server marked down or an answer that is no ID raises: an
+    // ID 0 is never handed out.
+    qint64 DejCisId();
+    QString DejCisIdStr();
+    qint64 DejIdRadku();
+    QString DejIdRadkuStr();
+    void UvolniCisId(qint64 id);
+
+    // Rights (IDs as decimal text; an empty user ID means the logged-in user).
+    bool PravoObjctUziv(const QString& id, quint8 druhPristupu, const QString& idUziv);
+    bool PravoUzivInsert(const QString& kodTridy, const QString& text, bool priznak);
+    bool PravoUzivCinnost(const QString& id, const QString& kodCinnosti, const QString& idUziv);
+    bool PravoUzivCinnGlob(const QString& kodCinnosti, const QString& idUziv);
+    QString PravoUzivCinnostVypis(const QString& id, const QString& kodCinnosti, const QString& idUziv);
+    QString PravoObjctUzivVypis(const QString& id, quint8 druhPristupu, const QString& idUziv);
+    bool UzivatelHrajeRoli(const QString& role, const QString& idSkupiny = QString());
+    bool JeSecurityAdmin();
+    bool JeAutor();
+
+    // An empty currency is the home currency; a failure is shown and gives 0.
+    Currency DejCastkuVMene(const QString& menaIn, const QString& menaOut, Currency castka, TDateTime okamzik,
+        QChar zpusob, const QString& idCilDokl);
+    // Records a changed value; idLogEvent 0 makes a new log event, whose id
+    // comes back for the following values of the same save.
+    void ZalogujHodnotu(const QString& id, const QString& pole, const QString& stara, const QString& nova,
+        const QString& rutina, int& idLogEvent);
+    void ZalogujHodnotu(const QString& id, const QString& pole, const QString& stara, const QString& nova,
+        const QString& rutina);
+    // Through the mail sender of the process context (IKMailSender); raises
+    // when none is installed.
+    bool SendMail(const QString& odesilatel, const QString& prijemce, const QString& predmet, const QString& text,
+        qint16 typMailu, const QString& idObjct);
+
+    // Session-private temporary tables: "KTMP_<client number>_<name>".
+    QString DejJmenoTmpTabulky(const QString& jmeno);
+    QString DejJmenoTmpTabulkySrv(const QString& jmeno);
+    // Grants the table to the session's own user only.
+    void SetPrivilsTmpTable(const QString& tabulka);
+    void DropTmpTable(const QString& tabulka);
+
+    // Master and demonstration branches.
+    bool KontrolaMasterAplikace(QString& zprava, TDateTime& casMastera, int& velikost, QString& kontrola);
+    bool ZapisApplMasterCheck(int velikost, TDateTime cas);
+    bool ImportujMaster(int parametrImportu, bool sablonyUzivatelu);
+    void KontrolaSablonUzivatelu();
+    bool InstalujDemo(int parametrImportu, const QString& jmenoVetve);
+    void PripravServer();
+    bool PotrebujeUpgrade(const QString& jmenoVetve);
+    bool ExistujeMaster();
+    // Whether the server has an application of the name.
+    bool MaAplikace(const QString& jmeno);
 
     // Every text sent by the single-value family and ProvedSQL, for the
     // developer's SQL trace.
@@ -211,6 +270,15 @@ private:
     QString JedinyNalez(const QString& pocetSql, const QString& idSql, const TKSQLArgs& args, bool hvezdicka);
     QString UzivatelskyJazyk(const QString& jazyk) const;
     bool JinyJazyk(const QString& jazyk) const;
+    qint64 NoveId(const QString& statement);
+    bool MaAplikaci(const QString& jmeno);
+    void ChybaSeznamu(const QString& zprava, kve_Vaznost vaznost);
+    // Demo users that the server lacks, from their user files.
+    void VytvorDemoUzivatele(const QString& demoAdresar, const QStringList& loginy);
+    void VytvorGenerator();
+    // The first column of a query's rows on QuePomocny.
+    QStringList DejLoginy(const QString& dotaz);
+    QStringList DejLoginy();
 
     kve_Vaznost FUrovenLogovani = kve_0;
     k_TypGUI FTypGui = k_guiFull;

@@ -3,6 +3,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "nonvisual/framework/KKontext.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -17,18 +18,6 @@ namespace {
 
 // Bytes of the single-value members' output buffers.
 constexpr int32_t TextBufferSize = 512; // 255 wide characters and a zero
-
-// Runs f; an exception gets the context text and goes on.
-template <class F>
-auto SKontextem(TObject* component, const QString& kontext, F f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (std::exception& e) {
-        DoplnKontext(e, component, kontext, QString());
-        throw;
-    }
-}
 
 QString IdText(qint64 id)
 {

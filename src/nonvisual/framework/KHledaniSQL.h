@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The SQL of the full-text search: sub-selects of the IDs of objects whose
+// words (table TWORDS) or content match a pattern, which the object lists
+// join into their conditions. Mode 0 words and content, 1 content only,
+// 2 whole words, 3 beginnings of words. Pattern parts become quoted
+// literals of the dialect. An empty class code means every object ("OB"),
+// an empty alias "ID_WORDS".
+
+// Unless silent, a pattern with parts too short or too many is explained to
+// the user; those parts are left out.
+void DejSQLHledaniSlov(const QString& kodTridy, const QString& vzorek, quint8 rezim, const QString& alias,
+    bool potichu, bool podleId, QString& sql);
+// Only modes 0 and 1, and only while the content index is not refreshed
+// online; of a pattern of several words only the first one is used.
+void DejSQLHledaniObsahu(const QString& kodTridy, const QString& vzorek, quint8 rezim, const QString& alias,
+    QString& sql);

@@ -1,0 +1,177 @@
+#include "TDemoInstalace.h"
+
+#include "TDemoUzivatel.h"
+#include "kernel/TLocalServer.h"
+#include "kernel/TServerRegistry.h"
+#include "nonvisual/framework/KDemoNastaveni.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/TRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int ImportMastera = 20;
+constexpr int ImportDema = 19;
+const QString KlicProduktu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia");
+
+bool ObsahujeVetve(const QString& adresar)
+{
+    return QFileInfo(QDir(adresar).filePath(QStringLiteral("ApplLumraMaster"))).isDir()
+           && QFileInfo(QDir(adresar).filePath(QStringLiteral("ApplLumraDemo"))).isDir();
+}
+
+} // namespace
+
+QString NajdiInstalacniAdresar(const QString& adresarProgramu)
+{
+    const QString instalovany = QDir(adresarProgramu).absoluteFilePath(QStringLiteral("../share/lumravia"));
+    if (ObsahujeVetve(instalovany))
+        return QDir::cleanPath(instalovany);
+    const QString sestaveni = QStringLiteral(LUMRA_BUILD_DATA_DIR);
+    return ObsahujeVetve(sestaveni) ? sestaveni : QString();
+}
+
+TDemoInstalace::TDemoInstalace(TLocalServer& server, const QString& jmenoServeru,
+    std::function<void(const QString&)> hlaseni)
+    : FServer(server), FJmenoServeru(jmenoServeru), FHlaseni(std::move(hlaseni))
+{
+}
+
+void TDemoInstalace::Over(bool ok, const QString& text) const
+{
+    if (ok)
+        return;
+    const QString chyby = FUzivatel ? FUzivatel->VezmiChyby() : QString();
+    throw ExceptLumravia(chyby.isEmpty() ? text : chyby);
+}
+
+void TDemoInstalace::Proved()
+{
+    ZajistiInstalacniAdresar();
+    SpustServer();
+    TKSQLConnection session;
+    FUzivatel = new TDemoUzivatel(&session);
+    session.SetUserLumra(FUzivatel);
+    PrihlasSpravce(session);
+    PripravServer(session);
+    ZajistiMaster(session);
+    ZajistiDemo(session);
+    session.SetConnected(false);
+    PrihlasDemoUzivatele();
+}
+
+void TDemoInstalace::ZajistiInstalacniAdresar()
+{
+    const QString nalezeny = NajdiInstalacniAdresar(QCoreApplication::applicationDirPath());
+    Over(!nalezeny.isEmpty(), QStringLiteral("Nenalezeny složky ApplLumraMaster a ApplLumraDemo s dodávanými "
+                                             "datovými větvemi; sestavte program (scripts/build)."));
+    // The program is the installation here: the settings name its folder.
+    if (DejInstalacniAdresar() != nalezeny) {
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        Over(reg.OpenKey(KlicProduktu, true), QStringLiteral("Nastavení programu nelze zapsat."));
+        reg.WriteString(QStringLiteral("InstallDir"), nalezeny);
+    }
+    FHlaseni(QStringLiteral("Instalační adresář: %1").arg(nalezeny));
+}
+
+void TDemoInstalace::SpustServer()
+{
+    FServer.Start();
+    TServerRegistry::Register(FJmenoServeru, FServer.Profile());
+    FHlaseni(QStringLiteral("Databázový server „%1“ běží.").arg(FJmenoServeru));
+}
+
+void TDemoInstalace::PrihlasSpravce(TKSQLConnection& session)
+{
+    session.SetServerName(FJmenoServeru);
+    session.SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+    session.SetPassword(FServer.Password());
+    session.SetApplication(QString());
+    session.OnLumraInitNeeded = [this](TKSQLConnection* nova) {
+        FHlaseni(QStringLiteral("Server zatím není připraven pro Lumravii, připravuje se."));
+        PripravServer(*nova);
+        ZajistiMaster(*nova);
+    };
+    session.SetConnected(true);
+    // The first login prepared the server and ended; the second one stays.
+    if (!session.Connected())
+        session.SetConnected(true);
+    Over(session.Connected(), QStringLiteral("Přihlášení správce serveru se nezdařilo."));
+    session.OnLumraInitNeeded = nullptr;
+    FHlaseni(QStringLiteral("Přihlášen správce serveru %1.").arg(session.UserName()));
+}
+
+void TDemoInstalace::PripravServer(TKSQLConnection& session)
+{
+    if (FPripraveno)
+        return;
+    session.PripravServer();
+    FPripraveno = true;
+    // The preparation goes on past a failed step; what failed is reported.
+    const QString chyby = FUzivatel->VezmiChyby();
+    if (!chyby.isEmpty())
+        FHlaseni(QStringLiteral("Upozornění: ") + chyby);
+    FHlaseni(QStringLiteral("Server je připraven (volby SQL, vlastnosti a sledování)."));
+}
+
+void TDemoInstalace::ZajistiMaster(TKSQLConnection& session)
+{
+    if (FMasterPrave)
+        return;
+    QString zprava, kontrola;
+    TDateTime cas = 0;
+    int velikost = 0;
+    const bool importovat = session.KontrolaMasterAplikace(zprava, cas, velikost, kontrola);
+    Over(zprava.isEmpty(), zprava);
+    if (importovat) {
+        Over(session.ImportujMaster(ImportMastera, true),
+            QStringLiteral("Matriční datovou větev se nepodařilo naimportovat."));
+        FHlaseni(QStringLiteral("Matriční datová větev _LUMRA_MASTER naimportována."));
+    } else {
+        FHlaseni(QStringLiteral("Matriční datová větev _LUMRA_MASTER je aktuální."));
+    }
+    FMasterPrave = true;
+}
+
+void TDemoInstalace::ZajistiDemo(TKSQLConnection& session)
+{
+    const QString vetev = QString::fromLatin1(DemoVetev);
+    if (session.MaAplikace(vetev)) {
+        FHlaseni(QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev));
+    } else {
+        Over(session.InstalujDemo(ImportDema, vetev),
+            QStringLiteral("Demonstrační datovou větev se nepodařilo nainstalovat."));
+        FHlaseni(QStringLiteral("Demonstrační datová větev %1 nainstalována.").arg(vetev));
+    }
+}
+
+void TDemoInstalace::PrihlasDemoUzivatele()
+{
+    const QString instalace = DejInstalacniAdresar();
+    const QStringList loginy = DejDemoUzivatele(QDir(instalace).filePath(QStringLiteral("ApplLumraDemo")) + '/');
+    Over(!loginy.isEmpty(), QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
+    const QString heslo = DejDemoHeslo(0);
+    TKSQLConnection demo;
+    FUzivatel = new TDemoUzivatel(&demo);
+    demo.SetUserLumra(FUzivatel);
+    demo.SetServerName(FJmenoServeru);
+    demo.SetUserName(loginy.first());
+    demo.SetPassword(heslo);
+    demo.SetApplication(QString::fromLatin1(DemoVetev));
+    demo.SetConnected(true);
+    Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
+    FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")
+                 .arg(loginy.first(), QString::fromLatin1(DemoVetev)));
+    if (!JeDemoHesloNastaveno())
+        FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2: %3")
+                     .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla(), heslo));
+    // The unattended start-up of the user's models is not part of the
+    // system yet; the login itself is all that can be checked.
+    FHlaseni(QStringLiteral("Spuštění modelů uživatele zatím systém neumí, krok vynechán."));
+    demo.SetConnected(false);
+}

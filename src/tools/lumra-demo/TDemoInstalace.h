@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class TDemoUzivatel;
+class TKSQLConnection;
+class TLocalServer;
+
+// What the demo command does, step by step: the private server running,
+// prepared, with the current master branch and the demonstration branch,
+// then a login of a demo user into it. Each step reports one Czech line.
+// A second run finds everything in place and changes nothing. Failures
+// raise ExceptLumravia with the system's message.
+class TDemoInstalace {
+public:
+    static constexpr const char* DemoVetev = "LUMRA_DEMO";
+
+    TDemoInstalace(TLocalServer& server, const QString& jmenoServeru, std::function<void(const QString&)> hlaseni);
+
+    void Proved();
+
+private:
+    void ZajistiInstalacniAdresar();
+    void SpustServer();
+    // The superuser's session; a server not yet initialised is prepared
+    // with the master branch during the first login.
+    void PrihlasSpravce(TKSQLConnection& session);
+    void PripravServer(TKSQLConnection& session);
+    void ZajistiMaster(TKSQLConnection& session);
+    void ZajistiDemo(TKSQLConnection& session);
+    void PrihlasDemoUzivatele();
+    // Raises the user's last error (or the text) when ok is false.
+    void Over(bool ok, const QString& text) const;
+
+    TLocalServer& FServer;
+    QString FJmenoServeru;
+    std::function<void(const QString&)> FHlaseni;
+    TDemoUzivatel* FUzivatel = nullptr;
+    bool FMasterPrave = false;
+    bool FPripraveno = false;
+};
+
+// The folder that holds the shipped ApplLumraMaster/ and ApplLumraDemo/:
+// the install prefix's share folder beside the program when installed,
+// else the build tree's.
+QString NajdiInstalacniAdresar(const QString& adresarProgramu);

@@ -1,0 +1,75 @@
+// The demo command against a server of its own, run twice.
+#include <algorithm>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TBeh {
+    int Kod = -1;
+    QStringList Radky;
+    QString Chyby;
+};
+
+class LumraDemo : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pracovni.isValid()); }
+
+    void TearDown() override
+    {
+        QProcess::execute(QStringLiteral(LUMRA_LOCALSERVER_PROGRAM), {QStringLiteral("drop"), Server()});
+    }
+
+    QString Server() const { return pracovni.filePath(QStringLiteral("server")); }
+
+    TBeh Spust(const QString& nastaveni)
+    {
+        QProcess program;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("LUMRA_CONFIG_DIR"), pracovni.filePath(nastaveni));
+        program.setProcessEnvironment(prostredi);
+        program.start(QStringLiteral(LUMRA_DEMO_PROGRAM), {QStringLiteral("--server-dir"), Server()});
+        TBeh beh;
+        if (!program.waitForFinished(300000))
+            return beh;
+        beh.Kod = program.exitCode();
+        beh.Radky = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        beh.Chyby = QString::fromUtf8(program.readAllStandardError());
+        return beh;
+    }
+
+    QTemporaryDir pracovni;
+};
+
+bool Obsahuje(const QStringList& radky, const QString& zacatek)
+{
+    return std::any_of(radky.begin(), radky.end(), [&](const QString& r) { return r.startsWith(zacatek); });
+}
+
+TEST_F(LumraDemo, SecondRunChangesNothing)
+{
+    const TBeh prvni = Spust(QStringLiteral("nastaveni"));
+    ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString() << prvni.Radky.join('\n').toStdString();
+    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER naimportována.")));
+    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Přihlášen demonstrační uživatel DEMOSPRAVCE do datové větve "
+                                                     "LUMRA_DEMO.")));
+    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Heslo demonstračních uživatelů")));
+    EXPECT_EQ(prvni.Radky.last(), QStringLiteral("Hotovo."));
+
+    const TBeh druhy = Spust(QStringLiteral("nastaveni"));
+    ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
+    EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER je aktuální.")));
+    EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO už na serveru je.")));
+    EXPECT_FALSE(Obsahuje(druhy.Radky, QStringLiteral("Server zatím není připraven")));
+    EXPECT_EQ(druhy.Radky.last(), QStringLiteral("Hotovo."));
+
+    // Settings without the kept password: the demo users cannot log in.
+    const TBeh bezHesla = Spust(QStringLiteral("jine-nastaveni"));
+    EXPECT_NE(bezHesla.Kod, 0);
+    EXPECT_FALSE(bezHesla.Chyby.isEmpty());
+}
+
+} // namespace
