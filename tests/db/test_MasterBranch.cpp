@@ -83,8 +83,9 @@ TEST(MasterBranch, ACopyKeepsItsRoutinesAndRights)
     ASSERT_FALSE(cd_Set_application_ex(user, QStringLiteral("kopie"), 0));
     const QString own = test::SqlValue(user, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
     ASSERT_FALSE(own.isEmpty()) << cd_Sz_error(user);
-    EXPECT_EQ(test::SqlValue(user, "SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSL' "
-                                   "OR TRIDA_OBJCT = 'OBSUOR'"),
+    // The administrator's organisation stays hidden; the user sees his own.
+    EXPECT_EQ(test::SqlValue(user, "SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE ID_OBJCT IN ($1, $2)",
+                  {id, own}),
         QStringLiteral("Moje"));
     EXPECT_TRUE(test::Sql(user, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true"));
     EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TTRIDY WHERE KOD_TRIDY = 'OBSL' AND PRAVO_INS"),

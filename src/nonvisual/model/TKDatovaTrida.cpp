@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKStdFieldsList.h"
 #include "nonvisual/model/TKTridaSql.h"
 #include "platform/data/TDataSet.h"
@@ -100,13 +101,6 @@ quint8 DejSkupinuTridy(const QString& kodTridy)
             return i + 1;
     }
     return 0;
-}
-
-void OhlasChybuModelu(std::exception& e, TKSQLConnection* session, const QString& routine)
-{
-    DoplnKontext(e, nullptr, routine, QString());
-    if (TKBaseUser* user = session ? session->UserLumra() : nullptr)
-        user->MsgError(DejTextVyjimky(e), QString(), 0, kve_Stredni, QString());
 }
 
 TKDatovaTrida::TKDatovaTrida(TKSQLConnection* session)
@@ -295,7 +289,7 @@ QString TKDatovaTrida::DejNazevVPadu(int pad) const
     try {
         return FSession ? FSession->DejNazevTridy(FKodTridy, pad) : QString();
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FSession, QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
+        ZpracujVyjimku(e, const_cast<TKDatovaTrida*>(this), QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
         return QString();
     }
 }

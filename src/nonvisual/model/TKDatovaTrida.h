@@ -37,10 +37,6 @@ TKTypDatoveTridy DejTypDatoveTridy(const QString& kodTridy);
 // 1 "OBSU" ... 9 "OBSM" by the code's first four characters, else 0.
 quint8 DejSkupinuTridy(const QString& kodTridy);
 
-// Reports a failure of a model service to the logged-in user (with the
-// routine as context); the service then answers an empty result.
-void OhlasChybuModelu(std::exception& e, TKSQLConnection* session, const QString& routine);
-
 // One object class: its place in the class tree, the user's rights on it,
 // its table chain and the SQL texts built from it.
 class TKDatovaTrida : public TPersistent {

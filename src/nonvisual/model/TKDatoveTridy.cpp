@@ -4,6 +4,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 
 namespace {
@@ -166,7 +167,7 @@ void TKDatoveTridy::ResetPravaTrid()
         try {
             NactiPravaZRadku(*ds);
         } catch (std::exception& e) {
-            OhlasChybuModelu(e, FConnection, QStringLiteral("ResetPravaTrid"));
+            ZpracujVyjimku(e, this, QStringLiteral("ResetPravaTrid"));
         }
     }
 }

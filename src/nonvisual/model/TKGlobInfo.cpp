@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "platform/data/TField.h"
 
@@ -90,7 +91,7 @@ QString TKGlobInfo::DejPromennouStr(const QString& sekce, const QString& nazev)
                                                    "SEKCE_GLINF = :<Sekce and PROMENNA_GLINF = :<Nazev)"),
                                     QString(), Klic(sekce, nazev));
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FDatabase, QStringLiteral("DejPromennouStr(%1, %2)").arg(sekce, nazev));
+        ZpracujVyjimku(e, this, QStringLiteral("DejPromennouStr(%1, %2)").arg(sekce, nazev));
         return QString();
     }
 }
@@ -107,7 +108,7 @@ QString TKGlobInfo::DejPromennouBlob(const QString& sekce, const QString& nazev)
         ds.Open();
         return ds.Eof() ? QString() : ds.FieldByName(QStringLiteral("BLOB_GLINF"))->AsString();
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FDatabase, QStringLiteral("DejPromennouStr(%1, %2)").arg(sekce, nazev));
+        ZpracujVyjimku(e, this, QStringLiteral("DejPromennouStr(%1, %2)").arg(sekce, nazev));
         return QString();
     }
 }
@@ -121,7 +122,7 @@ int TKGlobInfo::DejPromennouInt(const QString& sekce, const QString& nazev)
         return hodnota;
     ExceptLumravia e(QStringLiteral("\"%s\" není platné celé číslo"), {text}, kve_Stredni, this,
                      QStringLiteral("DejPromennouInt"));
-    OhlasChybuModelu(e, FDatabase, QStringLiteral("DejPromennouInt"));
+    ZpracujVyjimku(e, this, QStringLiteral("DejPromennouInt"));
     return 0;
 }
 
@@ -161,7 +162,7 @@ bool TKGlobInfo::ZapisPromennou(const QString& sekce, const QString& nazev, int 
     try {
         return ZapisPromennou(sekce, nazev, false, QString::number(hodnota));
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FDatabase, QStringLiteral("ZapisPromennou"));
+        ZpracujVyjimku(e, this, QStringLiteral("ZapisPromennou"));
         return false;
     }
 }
@@ -224,7 +225,7 @@ int TKGlobInfo::VersionTest(bool tichy)
         }
         return dataAktualni ? 0 : 1;
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FDatabase, QStringLiteral("VersionTest"));
+        ZpracujVyjimku(e, this, QStringLiteral("VersionTest"));
         return 1;
     }
 }
@@ -321,7 +322,7 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload)
         SetSQLQuovaExceptionClass<ELumraSQLException>();
         return true;
     } catch (std::exception& e) {
-        OhlasChybuModelu(e, FDatabase, QStringLiteral("InitZaklad"));
+        ZpracujVyjimku(e, this, QStringLiteral("InitZaklad"));
         return false;
     }
 }
