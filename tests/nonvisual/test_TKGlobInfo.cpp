@@ -3,6 +3,7 @@
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/support/BranchSessionFixture.h"
+#include "platform/AppContext.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,16 @@ TEST(TKGlobInfoTest, TextHelpers)
     EXPECT_FALSE(gi.JeNikdo(QStringLiteral("8")));
 }
 
+// Counts the exceptions that reach the main window.
+class TOkno : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception&) override { ++Vyjimky; }
+    void CMWievInternalError(TObject*) override {}
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    int Vyjimky = 0;
+};
+
 class TKGlobInfoServerTest : public BranchSessionFixture {
 protected:
     void SetUp() override
@@ -96,9 +107,12 @@ TEST_F(TKGlobInfoServerTest, VariablesAreBoundAndWritten)
     EXPECT_TRUE(gi.ZapisPromennouBool(QStringLiteral("TEST"), QStringLiteral("B"), true));
     EXPECT_EQ(gi.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("B")), QStringLiteral("TRUE"));
     // A text that is no number reads 0 and is reported.
+    TOkno okno;
+    context.Context().SetMainWindow(&okno);
     ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("TEST"), QStringLiteral("I"), false, QStringLiteral("12a")));
     EXPECT_EQ(gi.DejPromennouInt(QStringLiteral("TEST"), QStringLiteral("I")), 0);
-    EXPECT_EQ(Recorder(*session)->Zpravy.size(), 1u);
+    EXPECT_EQ(okno.Vyjimky, 1);
+    context.Context().SetMainWindow(nullptr);
 
     TKGlobInfo bezSpojeni;
     EXPECT_THROW(bezSpojeni.ZapisPromennou(QStringLiteral("TEST"), QStringLiteral("X"), false, QString()), ExceptLumravia);
