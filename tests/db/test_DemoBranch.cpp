@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUuid>
 
 namespace {
 
@@ -35,7 +34,8 @@ QStringList DemoLogins()
 
 // The built demonstration branch imported into a fresh database under a
 // name of its own, with its users as real logins. Logins belong to the
-// whole server: one left by an earlier run is reused with a new password.
+// whole server and these tests run side by side, so every test gives them
+// the same password: a test setting it cannot lock out another one.
 class DemoBranch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,7 +60,7 @@ protected:
     test::TTestDatabase Db;
     cdp_t Admin = Db.LoginSuperuser();
     const QString Application = test::UniqueName(QStringLiteral("demo"));
-    const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString Password = QStringLiteral("Demo-zkouska-2026");
 };
 
 // What the installation reads: the branch file named for its application
