@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 
 namespace {
 
@@ -42,6 +43,9 @@ protected:
     {
         ASSERT_TRUE(Import_appl_ex(Admin, DemoFile(QStringLiteral("LUMRA_DEMO.apl")), 19, Application))
             << Admin->ServerMessage.toStdString();
+        // The server refuses changes of one role from two sessions at once.
+        QLockFile lock(QDir::temp().filePath(QStringLiteral("lumra-test-demo-logins.lock")));
+        ASSERT_TRUE(lock.lock());
         for (const QString& login : DemoLogins()) {
             if (test::SqlValue(Admin, "SELECT count(*) FROM pg_roles WHERE rolname = lower($1)", {login}) == u"0") {
                 ASSERT_FALSE(cd_Import_user(Admin, ReadFile(DemoFile(QStringLiteral("Users/") + login + QStringLiteral(".USR")))))
