@@ -25,6 +25,32 @@ TParamType ParamTypeOfDirection(int direction)
     }
 }
 
+// A value set by hand in the type the server gives the parameter; text that
+// is no such value raises the conversion's EConvertError.
+QVariant ValueAs(const TParam& param, TFieldType type)
+{
+    if (param.IsNull())
+        return {};
+    switch (type) {
+    case TFieldType::ftSmallint: case TFieldType::ftInteger: case TFieldType::ftWord:
+        return param.AsInteger();
+    case TFieldType::ftLargeint: case TFieldType::ftAutoInc: return param.AsLargeInt();
+    case TFieldType::ftBoolean: return param.AsBoolean();
+    case TFieldType::ftFloat: return param.AsFloat();
+    case TFieldType::ftCurrency: case TFieldType::ftBCD: case TFieldType::ftFMTBcd:
+        return QVariant::fromValue(param.AsCurrency());
+    case TFieldType::ftDate: return param.AsDateTime().date();
+    case TFieldType::ftTime: return param.AsDateTime().time();
+    case TFieldType::ftDateTime: case TFieldType::ftTimeStamp: return param.AsDateTime();
+    case TFieldType::ftString: case TFieldType::ftWideString: case TFieldType::ftFixedChar: case TFieldType::ftMemo:
+    case TFieldType::ftWideMemo: case TFieldType::ftFmtMemo:
+        return param.AsString();
+    case TFieldType::ftBytes: case TFieldType::ftVarBytes: case TFieldType::ftBlob: case TFieldType::ftGraphic:
+        return param.AsBytes();
+    default: return param.Value();
+    }
+}
+
 } // namespace
 
 QString TSQLQuovaStoredProc::ResultName() const
@@ -131,10 +157,14 @@ void TSQLQuovaStoredProc::ReadParams()
             param->SetSize(length);
         if (param->DataType() != fieldType
             || (scaled && (param->Precision() != length || param->NumericScale() != precision))) {
+            const QVariant value = ValueAs(*param, fieldType);
             param->SetDataType(fieldType);
             param->SetPrecision(length);
             param->SetNumericScale(precision);
-            param->Clear();
+            if (value.isNull())
+                param->Clear();
+            else
+                param->SetValue(value);
         }
         if (type == KT_TEXT)
             textNames << param->Name();

@@ -108,8 +108,11 @@ bool ConnectionLost(cdp_t cdp, const PGresult* result)
 
 void RecordFailure(cdp_t cdp, const PGresult* result)
 {
+    // A lost connection gives the system's message alone: libpq's account of
+    // the broken socket is no word of the server's, and after an immediate
+    // stop it holds the same lines twice.
     if (ConnectionLost(cdp, result)) {
-        Fail(cdp, KSE_CONNECTION_LOST, cdp->Conn ? QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed() : QString());
+        Fail(cdp, KSE_CONNECTION_LOST);
         return;
     }
     const QByteArray sqlState = ErrorField(result, PG_DIAG_SQLSTATE).toLatin1();

@@ -90,7 +90,7 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     PQexitPipelineMode(conn);
     cdp->Busy = false;
     if (!sent)
-        return !Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+        return !Fail(cdp, KSE_CONNECTION_LOST);
     // Recorded once the connection takes the error context's look-ups again.
     if (failure)
         RecordFailure(cdp, failure.get());
@@ -322,8 +322,12 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
     QVariantList params;
     const size_t first = cursor.Params.Types.size() + 1;
     for (int i = 0; i < cursor.Keys(); ++i) {
-        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + " = $" + QByteArray::number(first + size_t(i));
-        params << keys[size_t(i)];
+        // The outer side of a join that matched nothing has no record.
+        const QByteArray test = keys[size_t(i)].isNull() ? QByteArray(" IS NULL")
+                                                         : " = $" + QByteArray::number(first + size_t(params.size()));
+        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + test;
+        if (!keys[size_t(i)].isNull())
+            params << keys[size_t(i)];
     }
     TPgResult result = CursorQueryExec(cdp, cursor, RowQuery(cursor) + where, params);
     if (!result)
@@ -334,6 +338,8 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
     }
     // Gone from its table, or no longer a row of the query.
     for (int i = 0; i < cursor.Keys(); ++i) {
+        if (keys[size_t(i)].isNull())
+            continue;
         TPgResult exists = CursorExec(cdp, "SELECT 1 FROM " + cursor.Bases[size_t(i)].Name + " WHERE " + RecnumColumn + " = $1", {keys[size_t(i)]});
         if (!exists)
             return true;
@@ -347,7 +353,7 @@ std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
 {
     std::vector<QVariant> keys;
     for (int i = 0; i < cursor.Keys(); ++i)
-        keys.push_back(QString::fromLatin1(row.Value(i)));
+        keys.push_back(row.IsNull(i) ? QVariant() : QVariant(QString::fromLatin1(row.Value(i))));
     return keys;
 }
 

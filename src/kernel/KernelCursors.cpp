@@ -242,6 +242,9 @@ bool cd_Translate(cdp_t cdp, tcursnum cursor, trecnum record, int table, trecnum
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, *found, record, keys))
         return true;
+    // The outer side of a join that matched nothing has no record there.
+    if (keys[size_t(table)].isNull())
+        return Ok(cdp);
     return RecordFromCount(cdp, keys[size_t(table)].toLongLong(), tablerecord) || Ok(cdp);
 }
 

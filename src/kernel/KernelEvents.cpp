@@ -147,7 +147,7 @@ bool cd_Wait_for_event(cdp_t cdp, int timeoutMs, int& eventHandle, int& value, Q
             return Ok(cdp);
         }
         if (fds[0].revents && !PQconsumeInput(cdp->Conn))
-            return Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed());
+            return Fail(cdp, KSE_CONNECTION_LOST);
     }
 }
 

@@ -160,6 +160,9 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
+    isNull = keys[size_t(column.Base)].isNull();
+    if (isNull) // the outer side of a join that matched no record
+        return false;
     const QByteArray name = QuoteName(column.BaseColumn);
     TPgResult result = CursorExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
             + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
@@ -186,6 +189,8 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
+    if (keys[size_t(column.Base)].isNull())
+        return Fail(cdp, KSE_NO_DATA);
     TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
             + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
         {keys[size_t(column.Base)]});

@@ -368,7 +368,7 @@ bool TSqlSession::RunDetached(cdp_t cdp, const QString& sql, const std::vector<u
     const TParamArrays a = Arrays(types, values);
     if (!PQsendQueryParams(conn, sql.toUtf8().constData(), int(a.Values.size()), a.Types.data(), a.Values.data(),
                            nullptr, nullptr, 0))
-        return Fail(cdp, KSE_CONNECTION_LOST, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+        return Fail(cdp, KSE_CONNECTION_LOST);
     return Ok(cdp);
 }
 

@@ -344,6 +344,7 @@ TEST_F(SQLQuovaConnection, LostServerIsReportedOncePerLogin)
             EXPECT_TRUE(e->Message().startsWith(
                 QStringLiteral("Chyba QuovaSQL - při volání funkce Who_am_I došlo k chybě 156\r\n"
                                "Spojení se serverem bylo přerušeno")));
+            EXPECT_EQ(e->ErrorText(), QStringLiteral("Spojení se serverem bylo přerušeno"));
         }
         EXPECT_TRUE(connection->IsServerDown());
         EXPECT_EQ(downs, login);

@@ -458,6 +458,29 @@ TEST_F(SQLQuovaDataSet, ALostConnectionWhilePostingIsTheServerDown)
     }
 }
 
+// Rows of a LEFT JOIN that matched nothing show the outer side's columns,
+// text ones too, as null, on the first pass and when read again.
+TEST_F(SQLQuovaDataSet, UnmatchedOuterJoinColumnsAreNull)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE poznamka (zbozi integer, text text, kod varchar(10), "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO poznamka (zbozi, text, kod) VALUES (2, 'druhá', 'B')"));
+    auto joined = MakeDataSet(QStringLiteral("SELECT z.id, n.text, n.kod FROM zbozi z "
+                                             "LEFT JOIN poznamka n ON n.zbozi = z.id WHERE z.id <= 3 ORDER BY z.id"));
+    joined->Open();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QStringList shown;
+        for (joined->First(); !joined->Eof(); joined->Next()) {
+            TField* text = joined->FieldByName(QStringLiteral("text"));
+            TField* kod = joined->FieldByName(QStringLiteral("kod"));
+            shown << (text->IsNull() ? QStringLiteral("null") : text->AsString()) + u'/'
+                         + (kod->IsNull() ? QStringLiteral("null") : kod->AsString());
+        }
+        EXPECT_EQ(shown, QStringList({QStringLiteral("null/null"), QStringLiteral("druhá/B"), QStringLiteral("null/null")}));
+    }
+}
+
 TEST_F(SQLQuovaDataSet, PrimaryKeyFromTheTablesIndexes)
 {
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE druh (kod varchar(5) UNIQUE, nazev varchar(20), cislo integer PRIMARY KEY, "

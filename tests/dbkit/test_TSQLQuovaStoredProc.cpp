@@ -139,6 +139,31 @@ TEST_F(SQLQuovaStoredProc, NamesStayDataAndMissingSettingsAreRefused)
     EXPECT_EQ(raised([&] { noAppl.Params(); }), 804);
 }
 
+// Values set by hand before the parameters are read from the catalogue keep
+// in the server's types; text that is no such value is refused and kept.
+TEST_F(SQLQuovaStoredProc, ValuesSetByHandSurviveTheServersTypes)
+{
+    proc->SetOptions({});
+    proc->SetProcName(QStringLiteral("soucet"));
+    proc->Params()->CreateParam(TFieldType::ftString, QStringLiteral("a"), TParamType::ptInput)->SetAsString(QStringLiteral("2"));
+    proc->Params()->CreateParam(TFieldType::ftFloat, QStringLiteral("b"), TParamType::ptInputOutput)->SetAsFloat(5);
+    proc->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    EXPECT_EQ(Describe(proc->Params()), QStringLiteral("a:1:Integer b:3:Integer c:2:Integer"));
+    EXPECT_EQ(proc->ParamByName(QStringLiteral("a"))->Value(), QVariant(2));
+    proc->Execute();
+    EXPECT_EQ(proc->ParamByName(QStringLiteral("c"))->AsInteger(), 7);
+    EXPECT_EQ(proc->ParamByName(QStringLiteral("b"))->AsInteger(), 10);
+
+    TSQLQuovaStoredProc wrong;
+    wrong.SetConnection(connection.get());
+    wrong.SetProcName(QStringLiteral("soucet"));
+    TParam* a = wrong.Params()->CreateParam(TFieldType::ftString, QStringLiteral("a"), TParamType::ptInput);
+    a->SetAsString(QStringLiteral("dvě"));
+    wrong.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    EXPECT_THROW(wrong.Params(), EConvertError);
+    EXPECT_EQ(a->AsString(), QStringLiteral("dvě"));
+}
+
 // A back quote in the procedure's name is doubled: the name stays one name,
 // so the attack finds no such routine and runs nothing, while a routine
 // whose name holds a back quote is called.

@@ -213,3 +213,39 @@ TEST_F(KernelLargeValues, TextPiecesAreUtf8Bytes)
 }
 
 } // namespace
+
+// The outer side of a LEFT JOIN that matched nothing has no table record:
+// its values read as null, also when the record is read again from its
+// tables, and it translates to no record.
+TEST_F(KernelRecords, OuterSideOfAnUnmatchedJoinReadsAsNull)
+{
+    for (const char* sql : {"CREATE TABLE polozka (id integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+                            "CREATE TABLE poznamka (polozka integer, text text, kod varchar(10), "
+                            "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+                            "INSERT INTO polozka (id) VALUES (1), (2)",
+                            "INSERT INTO poznamka (polozka, text, kod) VALUES (1, 'první', 'A')"})
+        ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    const tcursnum cursor = Open("SELECT p.id, n.text, n.kod FROM polozka p LEFT JOIN poznamka n ON n.polozka = p.id ORDER BY p.id");
+    std::vector<char> record(256);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass ? "read again from the tables" : "read from the window");
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, 1, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::ValueAt<int32_t>(record), 2);
+        EXPECT_EQ(test::WideText(record, 4), QString());
+        uint32_t length = 7;
+        EXPECT_TRUE(cd_Read_len(Cdp, cursor, 1, 2, NOINDEX, length));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        char piece[8];
+        uint32_t count = 7;
+        EXPECT_TRUE(cd_Read_var(Cdp, cursor, 1, 2, NOINDEX, 0, sizeof piece, piece, count));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        EXPECT_EQ(count, 0u);
+        ASSERT_FALSE(cd_Read_len(Cdp, cursor, 0, 2, NOINDEX, length)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(length, uint32_t(QStringLiteral("první").toUtf8().size()));
+    }
+    trecnum translated = 0;
+    ASSERT_FALSE(cd_Translate(Cdp, cursor, 1, 1, translated)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(translated, NORECNUM);
+    ASSERT_FALSE(cd_Translate(Cdp, cursor, 1, 0, translated));
+    EXPECT_NE(translated, NORECNUM);
+}

@@ -188,6 +188,9 @@ TEST(KernelSessionServer, ImmediateStopGives156)
     QString who;
     EXPECT_TRUE(cd_Who_am_I(cdp.get(), who));
     EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
+    QString text;
+    ASSERT_TRUE(Get_error_num_text(cdp.get(), KSE_CONNECTION_LOST, text));
+    EXPECT_EQ(text, QStringLiteral("Spojení se serverem bylo přerušeno"));
     EXPECT_TRUE(cd_Start_transaction(cdp.get()));
     EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_CONNECTION_LOST);
 }
