@@ -37,16 +37,18 @@ CREATE UNLOGGED TABLE IF NOT EXISTS _lumra_sys.client_sessions (
 REVOKE ALL ON _lumra_sys.client_sessions FROM PUBLIC;
 
 -- Every session notes only itself; rows of ended sessions go meanwhile.
+-- Every login runs this in a fresh backend: the statistics function of one
+-- session spares it the view's catalogue joins.
 CREATE OR REPLACE FUNCTION _lumra_sys.note_session(p_worker boolean, p_application name)
 RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
     DELETE FROM _lumra_sys.client_sessions WHERE pid IN (
         SELECT s.pid FROM _lumra_sys.client_sessions s
         WHERE s.pid <> pg_backend_pid()
-          AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = s.pid AND a.backend_start = s.backend_start)
+          AND NOT EXISTS (SELECT 1 FROM pg_stat_get_activity(s.pid) a WHERE a.backend_start = s.backend_start)
         FOR UPDATE SKIP LOCKED);
     INSERT INTO _lumra_sys.client_sessions (pid, backend_start, worker, application)
         SELECT pg_backend_pid(), a.backend_start, coalesce(p_worker, false), p_application
-        FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()
+        FROM pg_stat_get_activity(pg_backend_pid()) a
         ON CONFLICT (pid) DO UPDATE
             SET backend_start = excluded.backend_start,
                 worker = coalesce(p_worker, _lumra_sys.client_sessions.worker),

@@ -1,5 +1,6 @@
 #include "kernel/KernelCursorState.h"
 
+#include "kernel/KernelPipeline.h"
 #include "kernel/TSqlSession.h"
 
 #include <QRegularExpression>
@@ -24,77 +25,6 @@ int NoCursor(cdp_t cdp, int error)
 {
     Fail(cdp, error);
     return 0;
-}
-
-// A statement of a pipeline with the values (or, prepared, the types) of
-// its parameters; Describe describes the unnamed statement prepared before.
-struct TPipelined {
-    enum TKind { Run, Prepare, Describe };
-    QByteArray Sql;
-    const TCursorParams* Params = nullptr;
-    TKind Kind = Run;
-};
-
-bool Send(PGconn* conn, const TPipelined& statement)
-{
-    const TCursorParams none;
-    const TCursorParams& params = statement.Params ? *statement.Params : none;
-    const int count = int(params.Types.size());
-    if (statement.Kind == TPipelined::Describe)
-        return PQsendDescribePrepared(conn, "") == 1;
-    if (statement.Kind == TPipelined::Prepare)
-        return PQsendPrepare(conn, "", statement.Sql.constData(), count, params.Types.data()) == 1;
-    std::vector<const char*> values;
-    for (const std::optional<QByteArray>& value : params.Values)
-        values.push_back(value ? value->constData() : nullptr);
-    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
-                             nullptr, 0) == 1;
-}
-
-// Takes the result that ends a pipeline.
-void AwaitSync(PGconn* conn)
-{
-    while (PGresult* result = PQgetResult(conn)) {
-        const bool sync = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
-        PQclear(result);
-        if (sync)
-            return;
-    }
-}
-
-// Sends the statements together in one round trip (libpq's pipeline mode)
-// and answers the result of each; the first failure is recorded on the
-// handle and leaves the rest without a result. False after a failure.
-bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
-{
-    results.clear();
-    results.resize(statements.size());
-    cdp->Busy = true;
-    bool sent = PQenterPipelineMode(conn) == 1;
-    for (size_t i = 0; sent && i < statements.size(); ++i)
-        sent = Send(conn, statements[i]);
-    sent = sent && PQpipelineSync(conn) == 1;
-    TPgResult failure;
-    for (size_t i = 0; sent && i < statements.size(); ++i) {
-        TPgResult result(PQgetResult(conn));
-        while (PGresult* rest = PQgetResult(conn))
-            PQclear(rest);
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            failure = std::move(result);
-        else if (!failure)
-            results[i] = std::move(result);
-    }
-    if (sent)
-        AwaitSync(conn);
-    PQexitPipelineMode(conn);
-    cdp->Busy = false;
-    if (!sent)
-        return !Fail(cdp, KSE_CONNECTION_LOST);
-    // Recorded once the connection takes the error context's look-ups again.
-    if (failure)
-        RecordFailure(cdp, failure.get());
-    return !failure && !Ok(cdp);
 }
 
 struct TDescribedColumn {
@@ -206,7 +136,9 @@ QByteArray WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>
 }
 
 // Fills the cursor's columns and bases from the description of the query.
-bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
+// Unless checkKeys, the query with the record numbers is not described
+// here: its declaration describes it (KeysUnchecked).
+bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys = true)
 {
     std::vector<TDescribedColumn> columns;
     if (!Describe(cdp, query, cursor.Params, columns))
@@ -229,14 +161,15 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor)
     if (!bases.empty()) {
         const QByteArray keyed = WithKeys(query, bases);
         std::vector<TDescribedColumn> keyedColumns;
-        bool ok = !keyed.isEmpty() && Describe(cdp, keyed, cursor.Params, keyedColumns);
-        for (size_t i = 0; ok && i < order.size(); ++i)
+        bool ok = !keyed.isEmpty() && (!checkKeys || Describe(cdp, keyed, cursor.Params, keyedColumns));
+        for (size_t i = 0; ok && checkKeys && i < order.size(); ++i)
             ok = keyedColumns[i].Table == order[i];
         if (ok) {
             cursor.Keyed = keyed;
             for (size_t i = 0; i < order.size(); ++i)
                 cursor.Bases.push_back({order[i], bases[i]->Name});
             cursor.Insertable = order.size() == 1;
+            cursor.KeysUnchecked = !checkKeys;
         } else {
             order.clear();
             Ok(cdp);
@@ -418,12 +351,26 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
+// Whether the record numbers in front of the described columns are those of
+// the cursor's tables.
+bool KeysHold(const TCursor& cursor, const PGresult* description)
+{
+    for (int i = 0; i < cursor.Keys(); ++i)
+        if (i >= PQnfields(description) || PQftable(description, i) != cursor.Bases[size_t(i)].Oid)
+            return false;
+    return true;
+}
+
+// Why a declaration on the reader is made again: the shape came from the
+// login's cache and the rows have another, or the record numbers added
+// unchecked to the query did not hold.
+enum class TRedo { No, Stale, Keys };
+
 // Declares the cursor on the reader and fetches its first window, in one
 // round trip; false with the error set when the reader did not take it.
-// stale: the shape came from the login's cache and the rows have another.
-bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool& stale)
+bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
 {
-    stale = false;
+    redo = TRedo::No;
     if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
         // A lost reader takes its cursors; the next one connects again.
         MarkDead(table, table.Reader, true);
@@ -461,17 +408,23 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool& stal
     if (!ok) {
         if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
             PQclear(PQexec(table.Reader, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open"));
+        if (cursor.KeysUnchecked)
+            redo = TRedo::Keys;
         return false;
     }
     if (begin)
         ++table.ReaderTransaction;
     const QByteArray signature = Signature(results[described].get());
-    if (!cursor.Signature.isEmpty() && cursor.Signature != signature) {
-        stale = true;
+    if (!cursor.Signature.isEmpty() && cursor.Signature != signature)
+        redo = TRedo::Stale;
+    else if (cursor.KeysUnchecked && !KeysHold(cursor, results[described].get()))
+        redo = TRedo::Keys;
+    if (redo != TRedo::No) {
         PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
         return false;
     }
     cursor.Signature = signature;
+    cursor.KeysUnchecked = false;
     TPgResult& window = results[statements.size() - (begin ? 1 : 2)];
     cursor.Conn = table.Reader;
     cursor.Transaction = table.ReaderTransaction;
@@ -640,24 +593,33 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
     cursor->Parent = parent;
     cursor->Params = params;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
-    const QByteArray key = ShapeKey(query, params);
-    const auto known = table.Shapes.find(key);
-    const bool cached = known != table.Shapes.end();
-    if (cached)
-        static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (!Analyse(cdp, query, *cursor))
-        return 0;
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
         return NoCursor(cdp, KSE_TRANSACTION_STATE);
-    bool stale = false;
     const bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
-    if (apart && DeclareOnReader(cdp, table, *cursor, stale)) {
+    const QByteArray key = ShapeKey(query, params);
+    const auto known = table.Shapes.find(key);
+    const bool cached = known != table.Shapes.end();
+    // On the reader the declaration describes the query with its record
+    // numbers in the same round trip.
+    if (cached)
+        static_cast<TCursorShape&>(*cursor) = known->second;
+    else if (!Analyse(cdp, query, *cursor, !apart))
+        return 0;
+    TRedo redo = TRedo::No;
+    bool declared = apart && DeclareOnReader(cdp, table, *cursor, redo);
+    if (!declared && cursor->KeysUnchecked) {
+        static_cast<TCursorShape&>(*cursor) = TCursorShape();
+        if (!Analyse(cdp, query, *cursor))
+            return 0;
+        declared = redo == TRedo::Keys && DeclareOnReader(cdp, table, *cursor, redo);
+    }
+    if (declared) {
         if (!cached && table.Shapes.size() >= MaxShapes)
             table.Shapes.clear();
         if (!cached)
             table.Shapes[key] = *cursor;
-    } else if (stale) {
+    } else if (redo == TRedo::Stale) {
         // Another login changed the tables since: analysed afresh.
         table.Shapes.erase(key);
         return OpenCursor(cdp, query, parent, params);

@@ -7,6 +7,7 @@
 // this header.
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelPipeline.h"
 #include "kernel/KernelValueCodec.h"
 
 #include <QByteArray>
@@ -45,12 +46,6 @@ struct TCursorBase {
     QByteArray Name; // quoted and qualified
 };
 
-// Values of a query's own parameters ($1...) in the server's text form
-// (none for null), with their types (0: the server decides).
-struct TCursorParams {
-    std::vector<unsigned> Types;
-    std::vector<std::optional<QByteArray>> Values;
-};
 
 // What the analysis of a query finds. Rows of every cursor read (window,
 // read again, appended) have the same layout: the record numbers of the base
@@ -64,6 +59,7 @@ struct TCursorShape {
     std::vector<TCursorBase> Bases;
     bool Insertable = false;
     QByteArray Signature;      // the description of Keyed, to see a shape gone stale
+    bool KeysUnchecked = false; // Keyed is not yet described: its record numbers may be another table's
 };
 
 struct TCursor : TCursorShape {

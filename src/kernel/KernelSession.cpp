@@ -1,6 +1,7 @@
 #include "kernel/KernelSession.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelPipeline.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TLocalServer.h"
@@ -47,22 +48,29 @@ int LoginFailure(PGconn* conn)
 }
 
 // A database without the system schema (a bare one that is being set up)
-// takes the login without client number or password bookkeeping.
+// takes the login without client number or password bookkeeping. Both
+// statements go in one round trip; the bookkeeping fails in a bare database,
+// which the first statement tells.
 bool FinishLogin(cdp_t cdp)
 {
-    TPgResult user = Exec(cdp, "SELECT session_user, to_regprocedure('_lumra_sys.claim_client_number()') IS NOT NULL");
+    const std::vector<TPipelined> statements = {
+        {"SELECT session_user, to_regprocedure('_lumra_sys.claim_client_number()') IS NOT NULL"},
+        {"SELECT _lumra_sys.claim_client_number(), "
+         "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
+         "set_config('search_path', '_lumra_sys, public', false)"},
+    };
+    std::vector<TPgResult> results;
+    const bool done = Pipeline(cdp, cdp->Conn, statements, results);
+    const PGresult* user = results[0].get();
     if (!user)
         return true;
-    cdp->UserName = Text(user.get(), 0, 0);
-    if (Text(user.get(), 0, 1) == QLatin1String("t")) {
-        TPgResult result = Exec(cdp,
-            "SELECT _lumra_sys.claim_client_number(), "
-            "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
-            "set_config('search_path', '_lumra_sys, public', false)");
-        if (!result)
+    cdp->UserName = Text(user, 0, 0);
+    if (Text(user, 0, 1) == QLatin1String("t")) {
+        if (!done)
             return true;
-        cdp->ClientNumber = Int(result.get(), 0, 0);
-        if (Text(result.get(), 0, 1) == QLatin1String("t")) {
+        const PGresult* bookkeeping = results[1].get();
+        cdp->ClientNumber = Int(bookkeeping, 0, 0);
+        if (Text(bookkeeping, 0, 1) == QLatin1String("t")) {
             cdp->PasswordMustChange = true;
             return Fail(cdp, KSE_PASSWORD_EXPIRED);
         }

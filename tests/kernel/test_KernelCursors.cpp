@@ -258,6 +258,29 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
     }
 }
 
+// A query whose record numbers cannot be added (a self-join names the
+// record number twice) reads as a query without records, opened inside a
+// transaction or outside one, and again from the login's analysis.
+TEST_F(KernelCursors, SelfJoinIsReadOnly)
+{
+    const char* select = "SELECT a.kod, b.mnozstvi FROM zbozi a JOIN zbozi b ON b.kod = a.kod ORDER BY a.kod";
+    for (const bool inTransaction : {false, false, true}) {
+        SCOPED_TRACE(inTransaction);
+        if (inTransaction)
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        const tcursnum cursor = Open(select);
+        EXPECT_EQ(Count(cursor), 4);
+        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+        EXPECT_EQ(Read(cursor, 1).Mnozstvi, 7);
+        const int32_t zero = 0;
+        const t_column_val_descr edit[] = {{2, &zero, 4}};
+        EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    EXPECT_FALSE(cd_Commit(Cdp));
+}
+
 TEST_F(KernelCursors, SubcursorMapsBack)
 {
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");

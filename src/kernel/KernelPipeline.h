@@ -1,0 +1,35 @@
+#pragma once
+
+// Statements sent together in one round trip (libpq's pipeline mode). Only
+// kernel units include this header.
+
+#include "kernel/ClientState.h"
+
+#include <QByteArray>
+#include <optional>
+#include <vector>
+
+namespace kernel {
+
+// Values of a query's own parameters ($1...) in the server's text form
+// (none for null), with their types (0: the server decides).
+struct TCursorParams {
+    std::vector<unsigned> Types;
+    std::vector<std::optional<QByteArray>> Values;
+};
+
+// A statement of a pipeline with the values (or, prepared, the types) of
+// its parameters; Describe describes the unnamed statement prepared before.
+struct TPipelined {
+    enum TKind { Run, Prepare, Describe };
+    QByteArray Sql;
+    const TCursorParams* Params = nullptr;
+    TKind Kind = Run;
+};
+
+// Sends the statements together and answers the result of each; the first
+// failure is recorded on the handle and leaves the rest without a result.
+// False after a failure.
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results);
+
+} // namespace kernel
