@@ -109,9 +109,8 @@ protected:
                  "CREATE TABLE TCIINT (KLIC_CIINT integer, NAZEV_CIINT varchar(60), UCOBD_CIINT integer, "
                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
                  "INSERT INTO TCIINT VALUES (7, 'Sedm 2026', 2026), (7, 'Sedm 2027', 2027)",
-                 "CREATE TABLE TSTRED (IDS_STRED varchar(10), NAZEV_STRED varchar(60), IDI_UCOBD_OD_STRED integer, "
-                 "IDI_UCOBD_DO_STRED integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
-                 "INSERT INTO TSTRED VALUES ('S1', 'Stará dílna', 2020, 2026), ('S2', 'Nová dílna', 2027, NULL)",
+                 "INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED, IDI_UCOBD_OD_STRED, IDI_UCOBD_DO_STRED) VALUES "
+                 "('S1', 'Stará dílna', 2020, 2026), ('S2', 'Nová dílna', 2027, NULL)",
              })
             ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
     }
