@@ -1,6 +1,7 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/support/BranchSessionFixture.h"
 #include "nonvisual/support/MasterSessionFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,55 @@ TEST_F(CodeLists, AdjustmentsOfTheUrgencyAndDiscountLists)
     EXPECT_EQ(metody->Pocet(), 2);
     EXPECT_EQ(metody->DejTextKlice(QStringLiteral("SPM")), QStringLiteral("?"));
     EXPECT_EQ(metody->DejTextKlice(QStringLiteral("CAS")), QStringLiteral("Pevná částka"));
+}
+
+// With buffered reading the small lists come in one query; they must be
+// the lists, entries and widths that the query per list gives. The session
+// reads the switch when a user enters the data branch.
+class BufferedCodeLists : public BranchSessionFixture {};
+
+TEST_F(BufferedCodeLists, BufferedLoadGivesTheSameSmallLists)
+{
+    const auto session = UserSession(QStringLiteral("ciselniky"));
+    TKSeznamCiselniku seznam;
+    seznam.SetConnection(session.get());
+    seznam.NaplnData();
+    ASSERT_FALSE(session->QueBufferedRead());
+
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'QUE_BUFFERED_READ', 'TRUE')"));
+    const QString vetev = session->Application();
+    session->ChangeApplication(QString());
+    session->ChangeApplication(vetev);
+    ASSERT_TRUE(session->QueBufferedRead());
+    TKSeznamCiselniku bufferovany;
+    bufferovany.SetConnection(session.get());
+    bufferovany.NaplnData();
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+
+    int malych = 0;
+    for (int i = 0; i < seznam.Polozky().Count(); ++i) {
+        const auto* puvodni = static_cast<const TKStdCiselnik*>(seznam.Polozky().Objects(i));
+        const TKStdCiselnik* c = bufferovany.DejCiselnik(puvodni->Kod);
+        SCOPED_TRACE(puvodni->Kod.toStdString());
+        // A small list without entries has no row in the one query.
+        if (puvodni->Maly && puvodni->Pocet() == 0)
+            continue;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Maly, puvodni->Maly);
+        if (!c->Maly)
+            continue;
+        ++malych;
+        EXPECT_EQ(c->Nazev, puvodni->Nazev);
+        EXPECT_EQ(c->DefaultKlic, puvodni->DefaultKlic);
+        EXPECT_EQ(c->IdSmcis, puvodni->IdSmcis);
+        EXPECT_EQ(c->MaxDelka, puvodni->MaxDelka);
+        ASSERT_EQ(c->Pocet(), puvodni->Pocet());
+        for (int j = 0; j < c->Pocet(); ++j) {
+            EXPECT_EQ(c->DejZaznam(j).Key, puvodni->DejZaznam(j).Key) << j;
+            EXPECT_EQ(c->DejZaznam(j).Value, puvodni->DejZaznam(j).Value) << j;
+        }
+    }
+    EXPECT_GT(malych, 3);
 }
 
 TEST(StdCiselnik, TheFirstOfEqualKeysWins)
