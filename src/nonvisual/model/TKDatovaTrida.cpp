@@ -390,8 +390,8 @@ QString TKDatovaTrida::DejDfltCisRada(int obdobi) const
 void TKDatovaTrida::UpresniVlastnictvi(const TKBaseDatObjekt* souvisejici, bool kopie, const QString& idSouvisejiciho,
                                        QString& idOwnGrp, QString& idOwnUsr) const
 {
+    const QString jaId = TKBaseUser::DejIdUzivatele(DejUzivatele());
     auto* user = qobject_cast<TKUserLumra*>(DejUzivatele());
-    const QString jaId = TKBaseUser::DejIdUzivatele(user);
     if (idOwnUsr.isEmpty())
         idOwnUsr = jaId;
     const bool komunikaceKSubjektu = souvisejici && FKodTridy.startsWith(QLatin1String("OBKO"))
