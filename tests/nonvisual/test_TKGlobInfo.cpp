@@ -1,15 +1,15 @@
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include "kernel/Kernel.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+#include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 
 #include <QTemporaryDir>
-#include "nonvisual/framework/TKSessionContext.h"
-#include "nonvisual/support/BranchSessionFixture.h"
-#include "platform/AppContext.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,6 +250,8 @@ TEST_F(TKGlobInfoFirmaTest, BasicStartUpReadsTheOwnOrganisationAndThePayrollPeri
     EXPECT_EQ(gi.IdsStredImplicit, QStringLiteral("B2"));
     // The payer flag reaches those that see only the base (the VAT period checks).
     EXPECT_TRUE(static_cast<TKBaseGlobInfo&>(gi).PlatceDph());
+    // From here on database failures arrive as the system's SQL exception.
+    EXPECT_THROW(session->ProvedSQL(QStringLiteral("SELECT * FROM TNENIT")), ELumraSQLException);
 
     EXPECT_EQ(gi.MzdObdPracovni(), 202403);
     EXPECT_EQ(gi.FazeMzdObdPrac(), 2);
