@@ -44,6 +44,10 @@ void Setup()
     cdp_t cdp = KernelLogin();
     if (!Import_appl_ex(cdp, QStringLiteral(LUMRA_MASTER_FILE), 20, QString::fromLatin1(application)))
         std::fprintf(stderr, "import failed: %d\n", cd_Sz_error(cdp));
+    // A server the programs may log in to is an initialised one.
+    if (cd_Set_property_value(cdp, QStringLiteral("@LUMRAVIA"), QStringLiteral("EnableChangePeriod"), 0,
+                              QStringLiteral("1")))
+        std::fprintf(stderr, "server settings failed: %d\n", cd_Sz_error(cdp));
     cdp_free(cdp);
     TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
 }
@@ -101,6 +105,8 @@ struct TSezeni {
         session->SetGlobInfo(new TKBaseGlobInfo(session.get()));
         session->SetApplication(QString::fromLatin1(application));
         session->SetConnected(true);
+        if (!session->Connected())
+            std::fprintf(stderr, "the session did not connect\n");
     }
 };
 
