@@ -378,4 +378,17 @@ TEST_F(TKDatoveTridyServerTest, ActorRelationTypeComesFromTheDictionary)
     gi.SetDatabase(nullptr);
 }
 
+TEST_F(TKDatoveTridyServerTest, AUserOfAnotherLanguageGetsTranslatedClassNames)
+{
+    Pg(QStringLiteral("INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMTRI, "
+                      "'NAZEV_OBJCT', 'ENU', 'Document' FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBDO'"));
+    const auto session = AdminSession();
+    Recorder(*session)->SetJazyk(QStringLiteral("ENU"));
+    const auto tridy = Nacti(*session);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBDO"), true)->Nazev(), QStringLiteral("Document"));
+    // A class without a translation keeps its name.
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBSUOR"), true)->Nazev(), QStringLiteral("Organizace"));
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
 } // namespace
