@@ -35,6 +35,18 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
         QString());
 }
 
+TEST(MasterBranch, EveryClassIsDeclaredOnce)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch branch(db);
+    // Two codes of one meaning under one parent would split its objects.
+    EXPECT_EQ(test::SqlValue(branch.Admin(),
+                  "SELECT coalesce(string_agg(kody, '; '), '') FROM (SELECT string_agg(t.KOD_TRIDY_SMTRI, ', ' "
+                  "ORDER BY t.KOD_TRIDY_SMTRI) AS kody FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI "
+                  "GROUP BY t.KOD_OTEC_SMTRI, o.NAZEV_OBJCT HAVING count(*) > 1) x"),
+        QString());
+}
+
 TEST(MasterBranch, ATableWithoutRowSecurityIsRefused)
 {
     QFile master(test::MasterBranchFile());
