@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKEveActChngAviBase.h"
+#include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
@@ -650,6 +651,26 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoStopsInAClosedBranch)
     EXPECT_EQ(user->Preference(), nullptr);
     TKSessionContext::Current().SetSession(nullptr);
     gi.SetDatabase(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The system's date is the server's; a filter's start value takes it
+// from the user of the global session.
+TEST_F(TKUserLumraTest, SystemDateComesFromTheServer)
+{
+    TPrihlaseni p = Inicializovany();
+    TKSessionContext::Current().SetSession(p.Session.get());
+    const TDateTime server = p.Session->DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_TimeStamp"), 0);
+    EXPECT_EQ(p.User->CurrLumraDate(), DateOf(server));
+    EXPECT_NEAR(p.User->CurrLumraTimeStamp(), server, 60.0 / 86400);
+    TKFilterParam param;
+    param.SetInitValueStart(TInitValue::fivCurrLumraDate);
+    param.PripravStart();
+    EXPECT_EQ(param.ValueStart().toDouble(), DateOf(server));
+    TKSessionContext::Current().SetSession(nullptr);
 }
 
 } // namespace
