@@ -371,7 +371,7 @@ QString TKSQLConnection::DejIdDoklaPodleVarS(const QString& varSymbol, const QSt
                                             "and TRIDA_OBJCT .= :<Trida )");
         return JedinyNalez(QStringLiteral("SET :RESULT = (SELECT USER Count(*) ") + from,
                            QStringLiteral("SET :RESULT = (SELECT USER ID_PARDO ") + from,
-                           {SQLArgId(QStringLiteral("VarS"), varSymbol), Trida(kodTridy)}, true);
+                           {SQLArgText(QStringLiteral("VarS"), varSymbol), Trida(kodTridy)}, true);
     });
 }
 
@@ -399,7 +399,7 @@ QString TKSQLConnection::DejIdSubjPodleVarS(const QString& varSymbol)
         const QString where = QStringLiteral("FROM TSUBJC WHERE VAR_SYMBOL_SUBJC = :<VarS )");
         return JedinyNalez(QStringLiteral("SET :RESULT = (SELECT Count(*) ") + where,
                            QStringLiteral("SET :RESULT = (SELECT ID_SUBJC ") + where,
-                           {SQLArgId(QStringLiteral("VarS"), varSymbol)}, false);
+                           {SQLArgText(QStringLiteral("VarS"), varSymbol)}, false);
     });
 }
 
