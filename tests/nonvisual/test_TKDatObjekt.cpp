@@ -253,6 +253,33 @@ TEST_F(TKDatObjektServerTest, SearchModesConditionAndSearchWindow)
     EXPECT_EQ(hledej("OBSUOR", "", 0, false, false, S("ID_OBJCT = 91002")).first, S("91002"));
 }
 
+TEST_F(TKDatObjektServerTest, SearchStatementsAsSent)
+{
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(S("OB"));
+    objekt.SetNazev(S("Cosi Jiného"));
+    objekt.SetKontextovyFiltr(S("TYP_OBJCT = 0"), QString());
+    EXPECT_TRUE(objekt.StabilizujPodleNazvu(0, true, true));
+    const QString zaklad = S("SELECT USER ID_OBJCT\r\nfrom\r\n  TOBJCT \r\n where (TYP_OBJCT = 0)");
+    const QString pocet = S("SELECT Count(*) into :RESULT from (");
+    auto slova = [&](const char* podvybery) {
+        return pocet + S("SELECT USER ID_OBJCT from (") + S(podvybery) + S(") as SLOVA, (") + zaklad
+               + S(") as OBJEKTY where ID_OBJCT = ID_WORDS)");
+    };
+    EXPECT_EQ(odeslano,
+              QStringList({pocet + zaklad + S(" and (NAZEV_OBJCT = :<Nazev))"),
+                           slova("SELECT * from (SELECT ID_WORDS as ID_WORDS from TWORDS index IDX_TEXT_TRIDA_WORDS "
+                                 "where TEXT_WORDS = \"cosi\" and TRIDA_WORDS .= \"OB\")  intersect (SELECT ID_WORDS "
+                                 "as ID_WORDS from TWORDS index IDX_TEXT_TRIDA_WORDS where TEXT_WORDS = \"jiného\" and "
+                                 "TRIDA_WORDS .= \"OB\") "),
+                           slova("SELECT * from (SELECT DISTINCT ID_WORDS as ID_WORDS from TWORDS index "
+                                 "IDX_CAST_TEXT_WORDS where TEXT_WORDS .= \"cosi\")  intersect (SELECT DISTINCT "
+                                 "ID_WORDS as ID_WORDS from TWORDS index IDX_CAST_TEXT_WORDS where TEXT_WORDS .= "
+                                 "\"jiného\") ")}));
+    EXPECT_EQ(objekt.VysledekHledani(), 0);
+    EXPECT_TRUE(okno.Interni.isEmpty());
+}
+
 TEST_F(TKDatObjektServerTest, FailedSearchIsReportedAndGivesFalse)
 {
     TKDatObjekt objekt;
