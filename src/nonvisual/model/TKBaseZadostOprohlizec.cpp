@@ -123,7 +123,8 @@ void TKBaseZadostOprohlizec::DoPoUlozeni()
 }
 
 // Copying gives this request a parent object when it had none, so that
-// both requests have one afterwards.
+// both requests have one afterwards. The explicit class code goes along:
+// a viewer working on its copy must create an object of the class asked for.
 void TKBaseZadostOprohlizec::AssignTo(TPersistent* dest) const
 {
     auto* cil = dynamic_cast<TKBaseZadostOprohlizec*>(dest);
@@ -142,6 +143,7 @@ void TKBaseZadostOprohlizec::AssignTo(TPersistent* dest) const
     cil->FPredatZadost = FPredatZadost;
     cil->FPresnyProhlizec = FPresnyProhlizec;
     cil->FNazev = FNazev;
+    cil->FKodTridy = FKodTridy;
     cil->PoUlozeni = PoUlozeni;
     cil->FVolby = FVolby;
     cil->FPriznak = FPriznak;

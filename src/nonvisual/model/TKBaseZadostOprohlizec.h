@@ -51,6 +51,7 @@ public:
     // The parent of a new object (OTEC_OBJCT), made on first use.
     void SetRodic(const TKDatObjekt* objekt);
     TKDatObjekt* DejRodic() const;
+    bool MaRodice() const { return FRodic != nullptr; }
 
     // The explicit class code, else the object's.
     QString DejKodTridy() const;
