@@ -4,7 +4,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/support/ObjectModelFixture.h"
+#include "nonvisual/support/DatObjektFixture.h"
 #include "platform/AppContext.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST(TKDatObjektTest, ChangeNotificationFollowsTheStabilisedFlag)
     EXPECT_EQ(zmeny, 2);
 }
 
-class TKDatObjektServerTest : public ObjectModelFixture {
+class TKDatObjektServerTest : public DatObjektFixture {
 protected:
     TKDatObjekt Nacteny(const char* id)
     {

@@ -6,7 +6,7 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazbyList.h"
-#include "nonvisual/support/ObjectModelFixture.h"
+#include "nonvisual/support/DatObjektFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(TKVazbaTest, SavingOrDeletingAnUnloadedRelationRaises)
     EXPECT_FALSE(vazba.Stabilizuj(S("5")));
 }
 
-class TKVazbaServerTest : public ObjectModelFixture {
+class TKVazbaServerTest : public DatObjektFixture {
 protected:
     // A new relation employee 91004 - organisation 91001 with a note.
     TKVazba NovaVazba(const QByteArray* poznamka = nullptr)
