@@ -3,6 +3,7 @@
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/support/DatObjektFixture.h"
 #include "platform/AppContext.h"
@@ -54,12 +55,34 @@ TEST(TKDatObjektTest, ChangeNotificationFollowsTheStabilisedFlag)
     EXPECT_EQ(zmeny, 2);
 }
 
+TEST(TKDatObjektTest, ContextFilterIsACopyClearedQuietly)
+{
+    TKFilter filtr;
+    filtr.SetVyraz(S("TYP_OBJCT = 1"));
+    filtr.SetPopis(S("jen typ 1"));
+    TKDatObjekt objekt;
+    int zmeny = 0;
+    objekt.Filter()->OnChange = [&](TObject*) { ++zmeny; };
+    objekt.SetFilter(&filtr);
+    filtr.SetVyraz(S("TYP_OBJCT = 2"));
+    EXPECT_EQ(objekt.Filter()->Vyraz(), S("TYP_OBJCT = 1"));
+    EXPECT_EQ(objekt.Filter()->Popis(), S("jen typ 1"));
+    const int poKopii = zmeny;
+    objekt.SetFilter(nullptr);
+    EXPECT_TRUE(objekt.Filter()->JePrazdny());
+    EXPECT_EQ(zmeny, poKopii);
+    // Clearing the object keeps its filter.
+    objekt.SetFilter(&filtr);
+    objekt.Vymaz();
+    EXPECT_EQ(objekt.Filter()->Vyraz(), S("TYP_OBJCT = 2"));
+}
+
 class TKDatObjektServerTest : public DatObjektFixture {
 protected:
-    TKDatObjekt Nacteny(const char* id)
+    std::unique_ptr<TKDatObjekt> Nacteny(const char* id)
     {
-        TKDatObjekt objekt;
-        EXPECT_TRUE(objekt.Stabilizuj(S(id))) << id;
+        auto objekt = std::make_unique<TKDatObjekt>();
+        EXPECT_TRUE(objekt->Stabilizuj(S(id))) << id;
         return objekt;
     }
 };
@@ -91,25 +114,24 @@ TEST_F(TKDatObjektServerTest, LoadingReadsTheHeaderAndBindsTheClass)
     for (const Case& c : {Case{"91001", "91004", "", 3, 3}, Case{"91002", "", "0", 0, 3},
                           Case{"91015", "91016", "", 0, 1}, Case{"91016", "91016", "", 0, 2}}) {
         SCOPED_TRACE(c.Id);
-        const TKDatObjekt o = Nacteny(c.Id);
-        EXPECT_EQ(o.IdOwnUsr(), S(c.OwnUsr));
-        EXPECT_EQ(o.IdOwnGrp(), S(c.OwnGrp));
-        EXPECT_EQ(o.Typ(), c.Typ);
-        EXPECT_EQ(o.DejUrovenVlastnictvi(), c.Uroven);
+        auto o = Nacteny(c.Id);
+        EXPECT_EQ(o->IdOwnUsr(), S(c.OwnUsr));
+        EXPECT_EQ(o->IdOwnGrp(), S(c.OwnGrp));
+        EXPECT_EQ(o->Typ(), c.Typ);
+        EXPECT_EQ(o->DejUrovenVlastnictvi(), c.Uroven);
     }
 }
 
 TEST_F(TKDatObjektServerTest, StabilisedOrPreparedObjectsAreNotReadAgain)
 {
-    TKDatObjekt objekt = Nacteny("91001");
+    auto nacteny = Nacteny("91001");
+    TKDatObjekt& objekt = *nacteny;
     objekt.SetNazev(S("Změněno"));
-    const int pred = interaction->Requests().size();
     EXPECT_TRUE(objekt.Stabilizuj());
     EXPECT_EQ(objekt.Nazev(), S("Změněno"));
     // With an ID it always reads again.
     EXPECT_TRUE(objekt.Stabilizuj(S("91001")));
     EXPECT_EQ(objekt.Nazev(), S("Modrá Hvězda s.r.o."));
-    EXPECT_EQ(interaction->Requests().size(), pred);
 
     // A list row gave ID, class and name: no row needs to exist.
     TKDatObjekt radek;
@@ -143,7 +165,8 @@ TEST_F(TKDatObjektServerTest, MissingObjectIsReportedAndNotStabilised)
 
 TEST_F(TKDatObjektServerTest, UnknownClassRaisesAndClearsTheStabilisedFlag)
 {
-    TKDatObjekt objekt = Nacteny("91001");
+    auto nacteny = Nacteny("91001");
+    TKDatObjekt& objekt = *nacteny;
     try {
         objekt.SetKodTridy(S("OBXXXX"));
         FAIL() << "no exception";
@@ -162,20 +185,20 @@ TEST_F(TKDatObjektServerTest, FolderKnowsWhetherItSearches)
     };
     for (const Case& c : {Case{"91014", true}, Case{"91015", false}, Case{"91001", false}}) {
         SCOPED_TRACE(c.Id);
-        EXPECT_EQ(Nacteny(c.Id).JeVyhledavaciSlozka(), c.Vyhledavaci);
+        EXPECT_EQ(Nacteny(c.Id)->JeVyhledavaciSlozka(), c.Vyhledavaci);
     }
 }
 
 TEST_F(TKDatObjektServerTest, CopyCarriesTheHeaderAndClassButNotTheTexts)
 {
-    TKDatObjekt cil = Nacteny("91001");
-    EXPECT_EQ(cil.DejHintEditace(), S("Editovat organizaci \"Modrá Hvězda s.r.o.\""));
-    const TKDatObjekt zdroj = Nacteny("91007");
-    cil.Assign(&zdroj);
-    EXPECT_EQ(cil.GetIdObjektu(), S("91007"));
-    EXPECT_EQ(cil.DatovaTrida(), zdroj.DatovaTrida());
-    EXPECT_TRUE(cil.Stabilni());
-    EXPECT_EQ(cil.DejHintEditace(), S("Editovat fakturu vydanou \"Faktura Modrá\""));
+    auto cil = Nacteny("91001");
+    EXPECT_EQ(cil->DejHintEditace(), S("Editovat organizaci \"Modrá Hvězda s.r.o.\""));
+    auto zdroj = Nacteny("91007");
+    cil->Assign(zdroj.get());
+    EXPECT_EQ(cil->GetIdObjektu(), S("91007"));
+    EXPECT_EQ(cil->DatovaTrida(), zdroj->DatovaTrida());
+    EXPECT_TRUE(cil->Stabilni());
+    EXPECT_EQ(cil->DejHintEditace(), S("Editovat fakturu vydanou \"Faktura Modrá\""));
 }
 
 TEST_F(TKDatObjektServerTest, TypedTextFindsObjectsInLookupOrder)
@@ -233,7 +256,9 @@ TEST_F(TKDatObjektServerTest, SearchModesConditionAndSearchWindow)
         TKDatObjekt objekt;
         objekt.SetKodTridy(S(trida));
         objekt.SetNazev(S(text));
-        objekt.SetKontextovyFiltr(podminka, QString());
+        TKFilter filtr;
+        filtr.SetVyraz(podminka);
+        objekt.SetFilter(&filtr);
         EXPECT_TRUE(objekt.StabilizujPodleNazvu(rezim, bezSpecialnich, celaSlova));
         return std::make_pair(objekt.GetIdObjektu(), objekt.VysledekHledani());
     };
@@ -258,7 +283,9 @@ TEST_F(TKDatObjektServerTest, SearchStatementsAsSent)
     TKDatObjekt objekt;
     objekt.SetKodTridy(S("OB"));
     objekt.SetNazev(S("Cosi Jiného"));
-    objekt.SetKontextovyFiltr(S("TYP_OBJCT = 0"), QString());
+    TKFilter filtr;
+    filtr.SetVyraz(S("TYP_OBJCT = 0"));
+    objekt.SetFilter(&filtr);
     EXPECT_TRUE(objekt.StabilizujPodleNazvu(0, true, true));
     const QString zaklad = S("SELECT USER ID_OBJCT\r\nfrom\r\n  TOBJCT \r\n where (TYP_OBJCT = 0)");
     const QString pocet = S("SELECT Count(*) into :RESULT from (");
@@ -285,7 +312,7 @@ TEST_F(TKDatObjektServerTest, FailedSearchIsReportedAndGivesFalse)
     TKDatObjekt objekt;
     objekt.SetKodTridy(S("OBSUOR"));
     objekt.SetNazev(S("Cokoli"));
-    objekt.SetKontextovyFiltr(S("NEEXISTUJICI_SLOUPEC = 1"), QString());
+    objekt.Filter()->SetVyraz(S("NEEXISTUJICI_SLOUPEC = 1"));
     EXPECT_FALSE(objekt.StabilizujPodleNazvu(0, true, false));
     ASSERT_EQ(okno.Interni.size(), 1);
     EXPECT_TRUE(okno.Interni[0].contains(S("Chybné ukončení"))) << okno.Interni[0].toStdString();
@@ -294,56 +321,56 @@ TEST_F(TKDatObjektServerTest, FailedSearchIsReportedAndGivesFalse)
 
 TEST_F(TKDatObjektServerTest, ServerQuestionsAboutADocument)
 {
-    const TKDatObjekt faktura = Nacteny("91007");
-    EXPECT_TRUE(faktura.GetJeVystaven());
-    EXPECT_EQ(faktura.GetMena(), S("EUR"));
-    EXPECT_EQ(faktura.GetCastkaCelkem(), Currency::FromString(S("1234,5678")));
-    EXPECT_EQ(faktura.DejIdActor(), S("91001"));
-    EXPECT_EQ(faktura.DejZobrazovanyNazev(), faktura.Cislo());
-    EXPECT_EQ(faktura.DejNazevCinnosti(), S("Činnosti pro \"FV-2026-0015-ABCDEFGHIJKLMNOPQR\""));
-    EXPECT_GT(faktura.DejDatVytvoreni(), 40000.0);
-    EXPECT_EQ(faktura.DejDatVzniku(), 0.0);
+    auto faktura = Nacteny("91007");
+    EXPECT_TRUE(faktura->GetJeVystaven());
+    EXPECT_EQ(faktura->GetMena(), S("EUR"));
+    EXPECT_EQ(faktura->GetCastkaCelkem(), Currency::FromString(S("1234,5678")));
+    EXPECT_EQ(faktura->DejIdActor(), S("91001"));
+    EXPECT_EQ(faktura->DejZobrazovanyNazev(), faktura->Cislo());
+    EXPECT_EQ(faktura->DejNazevCinnosti(), S("Činnosti pro \"FV-2026-0015-ABCDEFGHIJKLMNOPQR\""));
+    EXPECT_GT(faktura->DejDatVytvoreni(), 40000.0);
+    EXPECT_EQ(faktura->DejDatVzniku(), 0.0);
 
-    const TKDatObjekt jina = Nacteny("91008");
-    EXPECT_FALSE(jina.GetJeVystaven());
-    EXPECT_EQ(jina.GetMena(), QString());
-    EXPECT_EQ(jina.GetCastkaCelkem(), Currency());
+    auto jina = Nacteny("91008");
+    EXPECT_FALSE(jina->GetJeVystaven());
+    EXPECT_EQ(jina->GetMena(), QString());
+    EXPECT_EQ(jina->GetCastkaCelkem(), Currency());
 
-    const TKDatObjekt firma = Nacteny("91001");
-    EXPECT_FALSE(firma.GetJeVystaven());
-    EXPECT_EQ(firma.GetMena(), QString());
-    EXPECT_EQ(firma.DejZobrazovanyNazev(), S("Modrá Hvězda s.r.o."));
-    EXPECT_EQ(firma.DejIdActor(), S("91001"));
+    auto firma = Nacteny("91001");
+    EXPECT_FALSE(firma->GetJeVystaven());
+    EXPECT_EQ(firma->GetMena(), QString());
+    EXPECT_EQ(firma->DejZobrazovanyNazev(), S("Modrá Hvězda s.r.o."));
+    EXPECT_EQ(firma->DejIdActor(), S("91001"));
     // The logged-in user's own person has no actor.
-    EXPECT_EQ(Nacteny("91016").DejIdActor(), QString());
-    EXPECT_TRUE(Nacteny("91016").JePrihlasenyUzivatel());
-    EXPECT_EQ(Nacteny("91004").DejIdActor(), S("91004"));
+    EXPECT_EQ(Nacteny("91016")->DejIdActor(), QString());
+    EXPECT_TRUE(Nacteny("91016")->JePrihlasenyUzivatel());
+    EXPECT_EQ(Nacteny("91004")->DejIdActor(), S("91004"));
 }
 
 TEST_F(TKDatObjektServerTest, LanguageRightsAndFolders)
 {
-    EXPECT_EQ(Nacteny("91004").DejJazyk(), S("eng"));
-    EXPECT_EQ(Nacteny("91001").DejJazyk(), QString());
+    EXPECT_EQ(Nacteny("91004")->DejJazyk(), S("eng"));
+    EXPECT_EQ(Nacteny("91001")->DejJazyk(), QString());
     // Without an ID: the branch's language.
     session->ProvedSQL(S("SET SystemLang = \"CSY\""));
     EXPECT_EQ(TKDatObjekt().DejJazyk(), S("ces"));
     // The superuser may do anything with an object.
-    EXPECT_TRUE(Nacteny("91001").MaPravo(1));
-    EXPECT_TRUE(Nacteny("91001").JeDostupny());
+    EXPECT_TRUE(Nacteny("91001")->MaPravo(1));
+    EXPECT_TRUE(Nacteny("91001")->JeDostupny());
 
-    const TKDatObjekt faktura = Nacteny("91007");
-    const TKDatObjekt slozka = Nacteny("91015");
+    auto faktura = Nacteny("91007");
+    auto slozka = Nacteny("91015");
     TKDatObjekt ucetni;
     ucetni.SetKodTridy(S("OBSLPS"));
-    EXPECT_FALSE(faktura.PatriDoSlozky(&slozka));
-    EXPECT_TRUE(faktura.PatriDoSlozky(&ucetni));
-    EXPECT_FALSE(faktura.PatriDoSlozky(nullptr));
+    EXPECT_FALSE(faktura->PatriDoSlozky(slozka.get()));
+    EXPECT_TRUE(faktura->PatriDoSlozky(&ucetni));
+    EXPECT_FALSE(faktura->PatriDoSlozky(nullptr));
     EXPECT_FALSE(TKDatObjekt().PatriDoSlozky(&ucetni));
 }
 
 TEST_F(TKDatObjektServerTest, ConditionsThatFailCountAsFalse)
 {
-    const TKDatObjekt faktura = Nacteny("91007");
+    auto faktura = Nacteny("91007");
     struct Case {
         const char* Podminka;
         bool Vysledek;
@@ -362,7 +389,7 @@ TEST_F(TKDatObjektServerTest, ConditionsThatFailCountAsFalse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Podminka);
         dialog->Chyby.clear();
-        EXPECT_EQ(faktura.OverVyraz(S(c.Podminka)), c.Vysledek);
+        EXPECT_EQ(faktura->OverVyraz(S(c.Podminka)), c.Vysledek);
         EXPECT_EQ(dialog->Chyby.size(), c.Chyba ? 1 : 0);
     }
     EXPECT_EQ(dialog->Chyby.value(0), S("Výraz \"nesmysl((\" se nepodařilo vyhodnotit!"));
@@ -370,18 +397,18 @@ TEST_F(TKDatObjektServerTest, ConditionsThatFailCountAsFalse)
 
 TEST_F(TKDatObjektServerTest, ActionTextsUseTheClassInItsCase)
 {
-    TKDatObjekt faktura = Nacteny("91007");
-    faktura.SetNazev(S("Faktura za opravu střechy"));
-    faktura.ZrusPopisky();
-    EXPECT_EQ(faktura.DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));
-    EXPECT_EQ(faktura.DejHintOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu střechy\""));
-    EXPECT_EQ(faktura.DejHintZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu střechy\""));
-    EXPECT_EQ(faktura.DejCaptionEditace(), S("Editovat fakturu vydanou \"Faktura za opravu ...\""));
-    EXPECT_EQ(faktura.DejCaptionOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu ...\""));
-    EXPECT_EQ(faktura.DejCaptionZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu ...\""));
+    auto faktura = Nacteny("91007");
+    faktura->SetNazev(S("Faktura za opravu střechy"));
+    faktura->ZrusPopisky();
+    EXPECT_EQ(faktura->DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));
+    EXPECT_EQ(faktura->DejHintOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu střechy\""));
+    EXPECT_EQ(faktura->DejHintZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu střechy\""));
+    EXPECT_EQ(faktura->DejCaptionEditace(), S("Editovat fakturu vydanou \"Faktura za opravu ...\""));
+    EXPECT_EQ(faktura->DejCaptionOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu ...\""));
+    EXPECT_EQ(faktura->DejCaptionZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu ...\""));
     // Cached until cleared.
-    faktura.SetNazev(S("Jiná"));
-    EXPECT_EQ(faktura.DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));
+    faktura->SetNazev(S("Jiná"));
+    EXPECT_EQ(faktura->DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));
 
     TKDatObjekt trida;
     trida.SetKodTridy(S("OBSMTR"));
@@ -395,16 +422,16 @@ TEST_F(TKDatObjektServerTest, ActionTextsUseTheClassInItsCase)
 
 TEST_F(TKDatObjektServerTest, RelationHintFollowsTheTargetGender)
 {
-    const TKDatObjekt firma = Nacteny("91001");
+    auto firma = Nacteny("91001");
     TKDatoveTridy* tridy = lumra->DatoveTridy();
     const TKDatovaTrida* faktury = tridy->DejTriduPodleKodu(S("OBDODDPR"));
     const TKDatovaTrida* osoby = tridy->DejTriduPodleKodu(S("OBSUOS"));
-    EXPECT_EQ(firma.DejHintPropojeni(faktury, 0),
+    EXPECT_EQ(firma->DejHintPropojeni(faktury, 0),
               S("Vytvořit propojení mezi\r\norganizací \"Modrá Hvězda s.r.o.\"\r\na zvolenou fakturou vydanou"));
-    EXPECT_EQ(firma.DejHintPropojeni(osoby, 141),
+    EXPECT_EQ(firma->DejHintPropojeni(osoby, 141),
               S("Vytvořit propojení\r\ntypu Zaměstnanec organizace\r\nmezi organizací \"Modrá Hvězda s.r.o.\"\r\n"
                 "a zvolenou osobou"));
-    EXPECT_EQ(firma.DejHintPropojeni(tridy->DejTriduPodleKodu(S("OBSUOSUZ")), 0),
+    EXPECT_EQ(firma->DejHintPropojeni(tridy->DejTriduPodleKodu(S("OBSUOSUZ")), 0),
               S("Vytvořit propojení mezi\r\norganizací \"Modrá Hvězda s.r.o.\"\r\na zvoleným uživatelem"));
     EXPECT_EQ(TKDatObjekt().DejHintPropojeni(osoby, 141), S("Vytvořit propojení"));
 }

@@ -232,10 +232,12 @@ void TKDatObjekt::Clear()
         DoChange();
 }
 
-void TKDatObjekt::SetKontextovyFiltr(const QString& vyraz, const QString& popis)
+void TKDatObjekt::SetFilter(const TKFilter* filter)
 {
-    FKontextVyraz = vyraz;
-    FKontextPopis = popis;
+    if (filter)
+        FFilter.Assign(filter);
+    else
+        FFilter.Vymaz(false);
 }
 
 quint8 TKDatObjekt::DejDruhDatVzniku() const
@@ -409,8 +411,8 @@ QString TKDatObjekt::HledejVSeznamu(const QString& text, bool celaSlova, qint32&
     } else {
         zaklad = QStringLiteral("SELECT ID_OBJCT from TOBJCT where TRIDA_OBJCT .= ") + QuotedSQLStr(trida);
     }
-    if (!FKontextVyraz.isEmpty()) {
-        zaklad += spojka + QLatin1Char('(') + FKontextVyraz + QLatin1Char(')');
+    if (!FFilter.Vyraz().isEmpty()) {
+        zaklad += spojka + QLatin1Char('(') + FFilter.Vyraz() + QLatin1Char(')');
         spojka = QStringLiteral(" and ");
     }
     int pocet = 0;
@@ -423,7 +425,7 @@ QString TKDatObjekt::HledejVSeznamu(const QString& text, bool celaSlova, qint32&
                              {SQLArgText(QStringLiteral("Cislo"), text.toUpper())}, pocet);
         if (!id.isEmpty())
             return id;
-    } else if (FKontextVyraz.isEmpty()) {
+    } else if (FFilter.Vyraz().isEmpty()) {
         vysledek = 3;
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
@@ -81,11 +82,11 @@ public:
     qint32 VysledekHledani() const { return Cele2(); }
 
     // The context filter: an extra SQL condition of the search and its
-    // description for people.
-    void SetKontextovyFiltr(const QString& vyraz, const QString& popis);
-    void ZrusKontextovyFiltr() { SetKontextovyFiltr(QString(), QString()); }
-    QString KontextovyVyraz() const { return FKontextVyraz; }
-    QString KontextovyPopis() const { return FKontextPopis; }
+    // description for people. SetFilter copies one in, or clears it
+    // (without notifying) for null.
+    TKFilter* Filter() { return &FFilter; }
+    const TKFilter* Filter() const { return &FFilter; }
+    void SetFilter(const TKFilter* filter);
 
     bool NavazovatTridu() const { return FNavazovatTridu; }
     void SetNavazovatTridu(bool value) { FNavazovatTridu = value; }
@@ -155,8 +156,7 @@ private:
 
     bool FNavazovatTridu = true;
     TKDatovaTrida* FDatovaTrida = nullptr;
-    QString FKontextVyraz;
-    QString FKontextPopis;
+    TKFilter FFilter;
     QString FHintEditace;
     QString FHintOdstraneni;
     QString FHintZobrazeni;
