@@ -22,6 +22,9 @@ const TPripadSlov PripadySlov[] = {
     {"whole word, all objects", "", "abc", 0, false,
      "SELECT ID_WORDS as ID_WORDS from TWORDS index IDX_TEXT_TRIDA_WORDS where TEXT_WORDS = \"abc\" and "
      "TRIDA_WORDS .= \"OB\""},
+    {"the words are kept in lower case", "", "ABC", 0, false,
+     "SELECT ID_WORDS as ID_WORDS from TWORDS index IDX_TEXT_TRIDA_WORDS where TEXT_WORDS = \"abc\" and "
+     "TRIDA_WORDS .= \"OB\""},
     {"whole word by ID", "OBKO", "abc", 2, true,
      "SELECT ID_WORDS as ID_WORDS from TWORDS index IDX_ID_TEXT_WORDS where TEXT_WORDS = \"abc\""},
     {"one word without blank is not framed even when short", "OBKO", "ab", 0, false,

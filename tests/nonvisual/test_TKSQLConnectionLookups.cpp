@@ -67,7 +67,7 @@ TEST_F(Lookups, SingleValuesGiveTheDefaultForNull)
     const TDateTime now = session->DejCasServeru();
     EXPECT_NEAR(now, Now(), 1.0 / 24);
     EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("TRIDA_OBJCT = \"OBDOFAVY\"")), 5);
-    EXPECT_EQ(session->DejPocetZaznamu(SessionFixture::Branch, QStringLiteral("TPARDO"), QStringLiteral("VARS_PARDO = 777")), 3);
+    EXPECT_EQ(session->DejPocetZaznamu(SessionFixture::Branch, QStringLiteral("TPARDO"), QStringLiteral("VARS_PARDO = \"777\"")), 3);
 }
 
 TEST_F(Lookups, GoldenTextsAndTheirAnswers)

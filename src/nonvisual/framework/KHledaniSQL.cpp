@@ -111,12 +111,14 @@ void Upozorni(const QString& text)
 
 } // namespace
 
-void DejSQLHledaniSlov(const QString& kodTridy, const QString& vzorek, quint8 rezim, const QString& alias,
+void DejSQLHledaniSlov(const QString& kodTridy, const QString& vzorekZadany, quint8 rezim, const QString& alias,
     bool potichu, bool podleId, QString& sql)
 {
     sql.clear();
-    if (rezim == RezimObsah || vzorek.isEmpty())
+    if (rezim == RezimObsah || vzorekZadany.isEmpty())
         return;
+    // The server keeps the words in lower case.
+    const QString vzorek = vzorekZadany.toLower();
     const QString trida = Trida(kodTridy);
     const TDotazSlova dotaz{trida, Alias(alias), Index(trida, rezim, podleId), rezim, podleId};
     if (!vzorek.contains(QLatin1Char(' ')) && rezim != RezimCastiSlov) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "nonvisual/framework/TKBaseDialog.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/support/MasterSessionFixture.h"
+#include "platform/UserInteraction.h"
+
+#include <QStringList>
+#include <memory>
+
+// The user's message dialog for tests: records what the user was told.
+class TRecordingDialog : public TKBaseDialog {
+public:
+    using TKBaseDialog::TKBaseDialog;
+    qint16 MsgInfo(const QString& zprava, const QString&, qint32, qint32, kve_Vaznost, const QString&) override
+    {
+        Informace << zprava;
+        return 1;
+    }
+    qint16 MsgError(const QString& zprava, const QString&, qint32, kve_Vaznost, const QString&) override
+    {
+        Chyby << zprava;
+        return 1;
+    }
+    QStringList Informace;
+    QStringList Chyby;
+};
+
+// The main window for tests: records exceptions and internal messages.
+class TRecordingMainWindow : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
+    void CMWievInternalError(TObject* message) override
+    {
+        Interni << DejTextInterniChyby(*static_cast<TKEObj_MsgInternalError*>(message));
+    }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+    QStringList Interni;
+};
+
+// The master branch with a few objects of every kind the object model
+// finds, and the global session logged in as a user of the object model
+// (its data classes loaded and completed, global settings with the
+// relation types), whose dialog and main window record what they show.
+class DatObjektFixture : public MasterSessionFixture {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A second session of the superuser in the branch, not global.
+    std::unique_ptr<TKSQLConnection> DalsiSpojeni();
+    // The first column of the first row of a PostgreSQL query as the superuser.
+    static QString Hodnota(const QString& sql);
+
+    std::unique_ptr<TKUserLumra> vlastnenyUzivatel;
+    std::unique_ptr<TKGlobInfo> vlastneneNastaveni;
+    TKUserLumra* lumra = nullptr;
+    TKGlobInfo* globInfo = nullptr;
+    TRecordingDialog* dialog = nullptr;
+    TRecordingMainWindow okno;
+    // Every text the session's single-value family and ProvedSQL sent.
+    QStringList odeslano;
+};
