@@ -1,7 +1,11 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKTridaSql.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
@@ -250,6 +254,128 @@ TEST_F(TKDatoveTridyServerTest, ServicesOfAClass)
         EXPECT_EQ(trida->CaptionKopii(), QString::fromUtf8(c.Kopii));
     }
     EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
+TEST_F(TKDatoveTridyServerTest, QuestionsAClassAsksTheServer)
+{
+    Pg(QStringLiteral(
+        "INSERT INTO TDFIMP (ID_DFIMP, KOD_TRIDY_DFIMP, DRUH_DFIMP, NOVY_OBJEKT_DFIMP) VALUES "
+        "(1, 'OBKOBP', 'R', true), (2, 'OBKOHV', 'R', false), (3, 'OBKODP', 'X', true);"
+        "INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD) VALUES "
+        "(1990, '1990', '1990', '1990-01-01', '1990-12-31');"
+        "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) VALUES ('DOP', 1990, 'OBKODP'), "
+        "('HOV1', 1990, 'OBKOHV'), ('HOV2', 1990, 'OBKOHV')"));
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    struct Case {
+        const char* Kod;
+        bool Mailova;
+        int TypObsahu;
+        const char* CisRada;
+    };
+    const Case cases[] = {
+        {"OBKOEM", true, 0, ""},
+        // An import of received mail that makes objects of a parent class counts.
+        {"OBKOBP", true, 0, ""},
+        {"OBKOHV", false, 0, ""},
+        {"OBKODP", false, 0, "DOP"},
+        {"OBSLDS", false, 101, ""},
+        {"OBSLPR", false, 0, ""},
+        {"OBSU", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod), true);
+        EXPECT_EQ(trida->JeMailova(), c.Mailova);
+        EXPECT_EQ(trida->DejTypVazbyObsahu(), c.TypObsahu);
+        EXPECT_EQ(trida->DejDfltCisRada(1990), QString::fromLatin1(c.CisRada));
+    }
+    // The content relation type is asked once per run.
+    TKDatovaTrida* slozka = tridy->DejTriduPodleKodu(QStringLiteral("OBSLDS"), true);
+    Pg(QStringLiteral("UPDATE TROLES SET TRIDA_B_ROLES = 'OBSLXX' WHERE ID_ROLES = 101"));
+    EXPECT_EQ(slozka->DejTypVazbyObsahu(), 101);
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
+TEST_F(TKDatoveTridyServerTest, DefaultNumberSeriesOfTheUsersTemplate)
+{
+    qint64 id = 0;
+    const auto session = UserSession(QStringLiteral("sablony"), &id);
+    Pg(QStringLiteral("INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD) VALUES "
+                      "(1990, '1990', '1990', '1990-01-01', '1990-12-31');"
+                      "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) VALUES ('HOV1', 1990, 'OBKOHV'), "
+                      "('HOV2', 1990, 'OBKOHV');"
+                      "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, SABLONA_OBJCT, CIS_RADA_OBJCT, "
+                      "PRAVA_OTH_OBJCT) VALUES (990001, 'OBKOHV', 'Šablona', true, 'HOV2', 'R');"
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (990001, 'Šablona')"));
+    const auto tridy = Nacti(*session);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"), true)->DejDfltCisRada(1990), QStringLiteral("HOV2"));
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"), true)->DejDfltCisRada(1991), QStringLiteral("HOV2"));
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBKODP"), true)->DejDfltCisRada(1990), QString());
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
+TEST_F(TKDatoveTridyServerTest, OwnersOfANewObject)
+{
+    qint64 id = 0;
+    const auto session = UserSession(QStringLiteral("vlastnik"), &id);
+    Recorder(*session)->SetIdUzivatele(QString::number(id));
+    TKSessionContext::Current().SetSession(session.get());
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) VALUES "
+                      "(990010, 'OBSLDS', 'Cizí složka', 1), (990011, 'OBSLDK', 'Sklad', 1)"));
+    const auto tridy = Nacti(*session);
+    const TKDatovaTrida* dokument = tridy->DejTriduPodleKodu(QStringLiteral("OBDM"), true);
+    const QString ja = QString::number(id);
+
+    QString skupina = QStringLiteral("5");
+    QString vlastnik;
+    dokument->UpresniVlastnictvi(nullptr, false, QString(), skupina, vlastnik);
+    EXPECT_EQ(vlastnik, ja);
+
+    TKBaseDatObjekt slozka;
+    slozka.SetId(QStringLiteral("990010"));
+    slozka.SetKodTridy(QStringLiteral("OBSLDS"));
+    slozka.SetNazev(QStringLiteral("Cizí složka"));
+    slozka.SetIdOwnUsr(QStringLiteral("1"));
+    vlastnik.clear();
+    try {
+        dokument->UpresniVlastnictvi(&slozka, false, slozka.GetId(), skupina, vlastnik);
+        ADD_FAILURE() << "a folder the user may not read was accepted";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("4010"));
+        EXPECT_TRUE(e.MsgStd().endsWith(QStringLiteral("Složka: Cizí složka"))) << e.MsgStd().toStdString();
+    }
+    // A stock folder, a search folder and a mail beside a subject ask nothing.
+    slozka.SetKodTridy(QStringLiteral("OBSLDK"));
+    EXPECT_NO_THROW(dokument->UpresniVlastnictvi(&slozka, false, slozka.GetId(), skupina, vlastnik));
+    slozka.SetKodTridy(QStringLiteral("OBSLDS"));
+    slozka.SetVyhlSlozka(1);
+    EXPECT_NO_THROW(dokument->UpresniVlastnictvi(&slozka, false, slozka.GetId(), skupina, vlastnik));
+    slozka.SetVyhlSlozka(0);
+    slozka.SetKodTridy(QStringLiteral("OBSUOR"));
+    EXPECT_NO_THROW(tridy->DejTriduPodleKodu(QStringLiteral("OBKOEM"), true)
+                        ->UpresniVlastnictvi(&slozka, false, slozka.GetId(), skupina, vlastnik));
+}
+
+TEST_F(TKDatoveTridyServerTest, ActorRelationTypeComesFromTheDictionary)
+{
+    Pg(QStringLiteral("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_OWNUSR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBKOHV';"
+                      "UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'NAZEV_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBKODP';"
+                      "UPDATE TSMFLD SET ID_ROLES_SMFLD = 150 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
+                      "WHERE NAZEV_TECH_SMKOM = 'ID_OWNUSR_OBJCT')"));
+    const auto session = AdminSession();
+    TKGlobInfo gi;
+    gi.SetDatabase(session.get());
+    TKDatovySlovnik slovnik;
+    slovnik.SetConnection(session.get());
+    slovnik.NaplnData(2, 2, false);
+    gi.SetDatovySlovnik(&slovnik);
+    const auto tridy = Nacti(*session);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"), true)->GetIdTypVazActor(), 150);
+    // A field without a role, and no actor field.
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBKODP"), true)->GetIdTypVazActor(), 0);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBSU"), true)->GetIdTypVazActor(), 0);
+    gi.SetDatabase(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/support/MasterSessionFixture.h"
@@ -118,6 +121,210 @@ TEST(WbField, ExpressionsOfAField)
     EXPECT_TRUE(kopie.NazevTechTypu.isEmpty());
 }
 
+// A field with the members a case sets.
+struct TPole {
+    const char* Nazev;
+    int Typ = 7;
+    quint8 Zobrazeni = 0;
+    const char* Vyraz = nullptr;
+    const char* TypPole = "";
+    bool MalyCiselnik = false;
+    bool VelkyCiselnik = false;
+};
+
+TWbField Pole(const TPole& p, TKStdCiselnik* maly, TKStdCiselnik* velky)
+{
+    TWbField f;
+    f.NazevTech = QString::fromLatin1(p.Nazev);
+    f.TypSloupce = p.Typ;
+    f.Zobrazeni = p.Zobrazeni;
+    f.NazevTechTypu = QString::fromLatin1(p.TypPole);
+    if (p.Vyraz) {
+        f.Priznaky |= fwVirtualni;
+        f.DefaultValue = QString::fromLatin1(p.Vyraz);
+    }
+    f.CiselnikObj = p.MalyCiselnik ? maly : p.VelkyCiselnik ? velky : nullptr;
+    return f;
+}
+
+TEST(WbField, WebCellOfEachKindOfField)
+{
+    TKStdCiselnik maly;
+    maly.Nastav(true, QStringLiteral("MENA"), 0, {}, {}, {}, {}, {}, {});
+    TKStdCiselnik velky;
+    velky.Nastav(false, QStringLiteral("TCIKSV"), 7, {}, {}, {}, {}, {}, {});
+    struct Case {
+        TPole Pole;
+        const char* Bunka;
+    };
+    const Case cases[] = {
+        {{"POCET_DOKLA", 4}, "W_Obal_Bunku_Tab(Int2Str(POCET_DOKLA),)"},
+        {{"TYP_OBJCT", 3},
+         "W_Obal_Bunku_Tab(Int2Str(Get_Img_Index(ID_OBJCT,TRIDA_OBJCT,TYP_OBJCT)),,\"I\", BigInt2Str(ID_OBJCT), TRIDA_OBJCT )"},
+        {{"NAZEV_OBJCT", 7},
+         "W_Obal_Bunku_Tab(NAZEV_OBJCT+NAZEV_EXT_OBJCT,\"style=\"\"white-space:normal;\"\"\",\"N\",BigInt2Str(ID_OBJCT), "
+         "BigInt2Str(ID_VAZBY))"},
+        {{"CISLO_OBJCT", 7}, "W_Obal_Bunku_Tab(CISLO_OBJCT,,\"C\",BigInt2Str(ID_OBJCT), BigInt2Str(ID_VAZBY))"},
+        {{"EMAILDFLT_SUBJC", 7}, "W_Obal_Bunku_Tab(EMAILDFLT_SUBJC,,\"E\",BigInt2Str(ID_OBJCT), BigInt2Str(ID_VAZBY))"},
+        {{"AKTIVNI_X", 1}, "W_Obal_Bunku_Tab(CASE (AKTIVNI_X) when True then \"A\" else \"N\" END,,\"B\")"},
+        {{"ID_X", 46, 2},
+         "W_Obal_Bunku_Tab((SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = ID_X),\"class=\"\"csob\"\"\",\"C\","
+         "BigInt2Str(ID_X))"},
+        {{"ID_PARTNER_X", 46, 1, "Dej_Partnera(ID_OBJCT, :ACTOR)"},
+         "W_Obal_Bunku_Tab(BigInt2Str((Dej_Partnera(ID_OBJCT, null))),\"style=\"\"white-space:normal;\"\"\",\"N\","
+         "BigInt2Str(Dej_Partnera(ID_OBJCT, null)))"},
+        {{"ID_STAGE_X", 4, 3}, "W_Obal_Bunku_Tab((SELECT NAME_STAGE from TSTAGE where ID_STAGE = ID_STAGE_X),)"},
+        {{"TRVANI_X", 4, 4}, "W_Obal_Bunku_Tab(Sekundy_cas(TRVANI_X, False),)"},
+        {{"IDI_UCOBD_X", 4, 8}, "W_Obal_Bunku_Tab((SELECT NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD=IDI_UCOBD_X),)"},
+        {{"MENA_X", 45, 0, nullptr, "", true}, "W_Obal_Bunku_Tab(Dej_Text_Ciselnik(\"MENA\", Int2Str(MENA_X)),)"},
+        {{"MENA_Y", 7, 0, nullptr, "", true}, "W_Obal_Bunku_Tab(Dej_Text_Ciselnik(\"MENA\", MENA_Y),)"},
+        // A large code list shows the key itself.
+        {{"KSYMB_X", 7, 0, nullptr, "", false, true}, "W_Obal_Bunku_Tab(KSYMB_X,)"},
+        {{"CENA_PRODEJ_PRODU", 5, 0, "cen_dej_prod_cenu(:ACTOR, ID_OBJCT)"},
+         "W_Obal_Bunku_Tab((Cen_Dej_Prod_CENU_AsString(null, ID_OBJCT)),)"},
+        {{"MNOZ_SKLADEM_PRODU", 6, 0, nullptr, "_MNOZSTVI"},
+         "W_Obal_Bunku_Tab(( Dej_Zust_Produ_Oper_Sum_AsStr(ID_OBJCT, TRIDA_OBJCT, Null ) ),\"class=\"\"mnoz\"\"\")"},
+        {{"CASTKA_X", 5, 0, nullptr, "_PENIZE_OPER_MENA"}, "W_Obal_Bunku_Tab(Money2Str(CASTKA_X,2),\"class=\"\"pen\"\"\")"},
+        {{"KURZ_X", 6}, "W_Obal_Bunku_Tab(Real2Str(KURZ_X,-2),)"},
+        {{"DATUM_X", 11}, "W_Obal_Bunku_Tab(Date2Str(DATUM_X,5),)"},
+        {{"CAS_X", 12}, "W_Obal_Bunku_Tab(Time2Str(CAS_X,0),)"},
+        {{"OKAMZIK_X", 13}, "W_Obal_Bunku_Tab(TimeStamp2Str(OKAMZIK_X,5),)"},
+        {{"POZNAMKA_X", 20}, "W_Obal_Bunku_Tab(POZNAMKA_X,)"},
+        // A type the web cannot show keeps its value as it is.
+        {{"OBRAZEK_X", 99}, "W_Obal_Bunku_Tab(OBRAZEK_X,)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pole(c.Pole, &maly, &velky).GetDefValueWeb(), QString::fromLatin1(c.Bunka)) << c.Pole.Nazev;
+}
+
+TEST(WbField, SelectColumnOfEachKindOfField)
+{
+    TKStdCiselnik maly;
+    maly.Nastav(true, QStringLiteral("MENA"), 0, {}, {}, {}, {}, {}, {});
+    TKStdCiselnik velky;
+    velky.Nastav(false, QStringLiteral("TCIKSV"), 7, {}, {}, {}, {}, {}, {});
+    struct Case {
+        TPole Pole;
+        bool BezVirtualnich;
+        bool NazevObjektu;
+        bool Jednoduchy;
+        quint8 Volby;
+        const char* Sloupec;
+    };
+    const Case cases[] = {
+        {{"NAZEV_OBJCT"}, false, false, false, 7, "NAZEV_OBJCT"},
+        {{"ID_X", 46, 1}, false, false, false, 0, "ID_X"},
+        {{"ID_X", 46, 1}, false, false, false, 1, "Dej_Nazev_Objct(ID_X) as ID_X"},
+        {{"ID_X", 46, 2}, false, false, false, 1, "Dej_Cislo_Objct(ID_X) as ID_X"},
+        {{"IDI_DUCOB_X", 4, 7}, false, false, false, 1, "Dej_Nazev_Ducob(IDI_DUCOB_X) as IDI_DUCOB_X"},
+        // Seconds and class names only with their own bit.
+        {{"TRVANI_X", 4, 4}, false, false, false, 1, "TRVANI_X"},
+        {{"TRVANI_X", 4, 4}, false, false, false, 4, "Sekundy_cas(TRVANI_X) as TRVANI_X"},
+        {{"TRIDA_X", 7, 6}, false, false, false, 5, "Dej_Nazev_Tridy(TRIDA_X) as TRIDA_X"},
+        {{"MENA_X", 45, 0, nullptr, "", true}, false, false, false, 2,
+         "Dej_Text_Ciselnik( \"MENA\" ,Int2Str(MENA_X), \"M\" ) as MENA_X"},
+        {{"KSYMB_X", 7, 0, nullptr, "", false, true}, false, false, false, 2,
+         "Dej_Text_Ciselnik( \"TCIKSV\" ,KSYMB_X, \"V\") as KSYMB_X"},
+        {{"MENA_X", 45, 0, nullptr, "", true}, false, false, false, 1, "MENA_X"},
+        {{"SUMA_X", 5, 0, "A + :P"}, false, false, false, 0, "(A + :P) as SUMA_X"},
+        {{"SUMA_X", 5, 0, "A + :P"}, true, false, false, 0, "SUMA_X"},
+        {{"ID_P_X", 46, 1, "Dej_P(ID_OBJCT)"}, false, false, false, 1,
+         "Dej_Nazev_Objct(Dej_P(ID_OBJCT)) as ID_P_X"},
+        {{"ID_P_X", 46, 1, "(SELECT X) as ID_P_X"}, false, false, false, 0, "(SELECT X) as ID_P_X"},
+        {{"ID_K_X", 46, 0, nullptr, "_ID_KONTAKT"}, false, true, true, 0, "Dej_nazev_objct(ID_K_X) as ID_K_X"},
+        {{"ID_K_X", 46, 0, nullptr, "_ID_KONTAKT"}, false, false, true, 0, "ID_K_X"},
+        {{"ID_K_X", 46, 0, "Dej_K(ID_OBJCT)", "_ID_UZIVA"}, false, true, true, 0,
+         "Dej_nazev_objct(Dej_K(ID_OBJCT)) as ID_K_X"},
+        {{"SUMA_X", 5, 0, "A + B"}, false, false, true, 0, "(A + B) as SUMA_X"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pole(c.Pole, &maly, &velky).DejSloupecSelectu(c.BezVirtualnich, c.NazevObjektu, c.Jednoduchy, c.Volby),
+                  QString::fromLatin1(c.Sloupec))
+            << c.Pole.Nazev << " " << int(c.Volby);
+}
+
+// An object record of its own class, to show that the list keeps copies of
+// the caller's class.
+class TZaznam : public TKBaseDatObjekt {
+public:
+    std::unique_ptr<TKBaseDatObjekt> NovyTeheTridy() const override { return std::make_unique<TZaznam>(); }
+};
+
+TKBaseDatObjekt Zaznam(const char* id, const char* kodTridy, const char* nazev = "")
+{
+    TKBaseDatObjekt z;
+    z.SetId(QString::fromLatin1(id));
+    z.SetKodTridy(QString::fromLatin1(kodTridy));
+    z.SetNazev(QString::fromUtf8(nazev));
+    return z;
+}
+
+TEST(DatObjList, KeepsCopiesAndCountsClasses)
+{
+    TKDatObjList list;
+    EXPECT_EQ(list.DejKodTridy(), QStringLiteral("OB"));
+    std::vector<QString> pridane;
+    std::vector<QString> odebrane;
+    list.OnPridej = [&](TKBaseDatObjekt* o) { pridane.push_back(o->GetId()); };
+    list.OnOdeber = [&](TKBaseDatObjekt* o) { odebrane.push_back(o->GetId()); };
+    TZaznam vlastni;
+    vlastni.SetId(QStringLiteral("1"));
+    vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+    EXPECT_EQ(list.PridejObjekt(vlastni, false), 0);
+    EXPECT_NE(list.Objekt(0), &vlastni);
+    EXPECT_NE(dynamic_cast<TZaznam*>(list.Objekt(0)), nullptr);
+    EXPECT_EQ(list.PridejObjekt(Zaznam("2", "OBKODP", "Dopis"), false), 1);
+    EXPECT_EQ(list.DejKodTridy(), QStringLiteral("OBKO"));
+    // Not unique: the same ID again.
+    EXPECT_EQ(list.PridejObjekt(Zaznam("2", "OBKODP"), false), 2);
+    EXPECT_EQ(list.DejNazev(QStringLiteral("2")), QStringLiteral("Dopis"));
+    EXPECT_EQ(list.DejNazev(QStringLiteral("9")), QString());
+    ASSERT_EQ(list.KodyTrid().size(), 2u);
+    EXPECT_EQ(list.KodyTrid()[1], std::make_pair(QStringLiteral("OBKODP"), 2));
+
+    list.OdeberPodleId(QStringLiteral("2"));
+    EXPECT_EQ(list.Count(), 1);
+    ASSERT_EQ(list.KodyTrid().size(), 1u);
+    EXPECT_EQ(list.DejKodTridy(), QStringLiteral("OBKOEM"));
+    EXPECT_EQ(pridane, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2")}));
+    EXPECT_EQ(odebrane, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("2")}));
+    list.Vymaz();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(list.KodyTrid().empty());
+}
+
+TEST(DatObjList, UniqueListTakesAnIdOnce)
+{
+    TKDatObjList list;
+    list.SetUnikatni(true);
+    EXPECT_EQ(list.PridejObjekt(Zaznam("5", "OBDO"), false), 0);
+    EXPECT_EQ(list.PridejObjekt(Zaznam("5", "OBSU"), false), -1);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.DejKodTridy(), QStringLiteral("OBDO"));
+    EXPECT_EQ(list.DejObjekt(QStringLiteral("5"))->KodTridy(), QStringLiteral("OBDO"));
+    EXPECT_EQ(list.DejObjekt(QStringLiteral("6")), nullptr);
+}
+
+TEST(DatObjList, CommonClassGoesTwoCharactersAtATime)
+{
+    struct Case {
+        std::vector<const char*> Kody;
+        const char* Spolecna;
+    };
+    const Case cases[] = {
+        {{"OBKOEM", "OBKODP"}, "OBKO"}, {{"OBDO", "OBSU"}, "OB"},       {{"OBKO", "OBKOEM"}, "OBKO"},
+        {{"OBKOEM", "OBKO"}, "OBKO"},   {{"OBSUOSUZ"}, "OBSUOSUZ"},    {{"OBSUOS", "OBSUOR", "OBSUOSUZ"}, "OBSU"},
+        {{"OBDOFV", "OBDOFP"}, "OBDO"}, {{"OBXA", "OBXB"}, "OB"},
+    };
+    for (const Case& c : cases) {
+        TKDatObjList list;
+        int id = 0;
+        for (const char* kod : c.Kody)
+            list.PridejObjekt(Zaznam(QByteArray::number(++id).constData(), kod), false);
+        EXPECT_EQ(list.DejKodTridy(), QString::fromLatin1(c.Spolecna)) << c.Kody.front();
+    }
+}
+
 // The dictionary of the master branch with twelve stocks the user may read.
 class MasterDictionary : public MasterSessionFixture {
 protected:
@@ -183,6 +390,68 @@ TEST_F(MasterDictionary, StockFieldsFollowTheQuantityAndAreFound)
     }
     EXPECT_EQ(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU_13")), nullptr);
     ASSERT_NE(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU")), nullptr);
+}
+
+TEST_F(MasterDictionary, AUserOfAnotherLanguageGetsTranslatedTextsAndTheSameBehaviour)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMKOM, s, 'ENU', t "
+        "FROM TSMKOM, (VALUES ('LABEL_SMFLD', 'Name'), ('NAZEV_OBJCT', 'Object name'), ('HINT_SMFLD', 'The name')) AS x(s, t) "
+        "WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
+    user->SetJazyk(QStringLiteral("ENU"));
+    TKDatovySlovnik prelozeny;
+    prelozeny.SetConnection(session.get());
+    prelozeny.NaplnData(3, 4, false);
+    user->SetJazyk(QString());
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+    ASSERT_EQ(prelozeny.PocetFieldu(), slovnik.PocetFieldu());
+    for (int i = 0; i < slovnik.PocetFieldu(); ++i) {
+        const TWbField& a = *slovnik.Field(i);
+        const TWbField& b = *prelozeny.Field(i);
+        SCOPED_TRACE(a.NazevTech.toStdString());
+        ASSERT_EQ(b.NazevTech, a.NazevTech);
+        EXPECT_EQ(b.Priznaky, a.Priznaky);
+        EXPECT_EQ(b.Zobrazeni, a.Zobrazeni);
+        EXPECT_EQ(b.Alignment, a.Alignment);
+        EXPECT_EQ(b.DispWidth, a.DispWidth);
+        EXPECT_EQ(b.TypSloupce, a.TypSloupce);
+        EXPECT_EQ(b.NazevTechTypu, a.NazevTechTypu);
+        EXPECT_EQ(b.DefaultValue, a.DefaultValue);
+        if (a.NazevTech == QLatin1String("NAZEV_OBJCT"))
+            continue;
+        // Texts without a translation stay in the system's language.
+        EXPECT_EQ(b.Label, a.Label);
+        EXPECT_EQ(b.Titulek, a.Titulek);
+        EXPECT_EQ(b.Hint, a.Hint);
+    }
+    const TWbField* nazev = prelozeny.DejField(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_NE(nazev, nullptr);
+    EXPECT_EQ(nazev->Label, QStringLiteral("Name"));
+    EXPECT_EQ(nazev->Nazev, QStringLiteral("Object name"));
+    EXPECT_EQ(nazev->Hint, QStringLiteral("The name"));
+    EXPECT_EQ(nazev->Titulek, slovnik.DejField(QStringLiteral("NAZEV_OBJCT"))->Titulek);
+}
+
+TEST_F(MasterDictionary, TheTranslatedSelectReadsEveryColumnOnTheServer)
+{
+    const QString select = TKDatovySlovnik::SelectFieldu(QStringLiteral("EN\"G"));
+    EXPECT_TRUE(select.contains(QStringLiteral("Preklad(ID_OBJCT, \"LABEL_SMTFL\", \"EN\"\"G\") as LABEL_SMTFL")));
+    TKCteni cteni(session.get(), select);
+    EXPECT_FALSE(cteni.Data().Eof());
+}
+
+TEST_F(MasterDictionary, BasketDescriptionNamesTheClasses)
+{
+    TKDatObjList list;
+    EXPECT_EQ(list.PopisSchranky(session.get()), QStringLiteral("Počet objektů ve schránce: 0\r\nNejvyšší společný druh: ")
+                                                     + session->DejNazevTridy(QStringLiteral("OB"), 1));
+    list.PridejObjekt(Zaznam("1", "OBSUOR"), false);
+    EXPECT_EQ(list.PopisSchranky(session.get()),
+              QStringLiteral("Počet objektů ve schránce: 1\r\nDruh objektu: Organizace"));
+    TKSessionContext::Current().SetSession(session.get());
+    list.PridejObjekt(Zaznam("2", "OBSUOS"), true);
+    ASSERT_EQ(user->Informace.size(), 1u);
+    EXPECT_EQ(user->Informace[0].Text, QStringLiteral("Počet objektů ve schránce: 2\r\nNejvyšší společný druh: Subjekt"));
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include "kernel/Kernel.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 #include "platform/AppContext.h"
+#include "platform/TRegistry.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +203,240 @@ TEST_F(TKGlobInfoServerTest, VersionTestOutcomes)
     EXPECT_EQ(gi.VersionTest(false), 1);
     EXPECT_TRUE(user->Zpravy.empty());
     gi.SetDatabase(session.get());
+}
+
+// The own organisation with its web, domain, VAT numbers, default stock,
+// cash desk and bank account, and the open payroll period in its entry phase.
+class TKGlobInfoFirmaTest : public TKGlobInfoServerTest {
+protected:
+    void SetUp() override
+    {
+        TKGlobInfoServerTest::SetUp();
+        Pg(QStringLiteral(
+            "SELECT CREATE_OBJCT('OBSUOR', 'Naše firma');"
+            "UPDATE TSUBJC SET WWW_ADRESA_SUBJC = 'www.nase.cz', DOMENA_SUBJC = 'nase.cz' WHERE ID_SUBJC = %F;"
+            "UPDATE TORGAN SET VATNO_ORGAN = 'CZ12345678' WHERE ID_ORGAN = %F;"
+            "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) SELECT 'LUMRAVIA', 'ID_USER_ORGAN', "
+            "ID_OBJCT::text FROM TOBJCT WHERE NAZEV_OBJCT = 'Naše firma';"
+            "INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_STOCK_VLORG, ID_DFLT_CASH_VLORG, ID_DFLT_BANK_ACC_VLORG) "
+            "VALUES (1, %F, 501, 502, 503);"
+            "CALL GLINF_SetString('OBMZ', 'NRM_MZ_OBD_OTEVRENE', '202403');"
+            "INSERT INTO TMZOBD (NRM_MZOBD, FAZE_MZOBD) VALUES (202403, 'Z'), (202402, 'U');"
+            "INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES ('CZ12345678', 'CZ'), ('SK2020', 'SK'), ('DE99', 'DE');"
+            "INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) SELECT %F, v FROM unnest(ARRAY['DE99', "
+            "'CZ12345678', 'SK2020']) AS v;"
+            "INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED) VALUES ('B2', 'Dílna')").replace(QStringLiteral("%F"), Firma));
+    }
+
+    const QString Firma = QStringLiteral("(SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = 'Naše firma')");
+};
+
+TEST_F(TKGlobInfoFirmaTest, BasicStartUpReadsTheOwnOrganisationAndThePayrollPeriod)
+{
+    int zmeny = 0;
+    gi.OnMzdObdPracChange = [&](TKGlobInfo* g) { zmeny += g == &gi; };
+    ASSERT_TRUE(gi.InitZaklad(0, false));
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+    EXPECT_EQ(gi.NazevOrganizace, QStringLiteral("Naše firma"));
+    EXPECT_EQ(gi.WwwOrganizace, QStringLiteral("www.nase.cz"));
+    EXPECT_EQ(gi.DomenaOrganizace, QStringLiteral("nase.cz"));
+    EXPECT_EQ(gi.IdDfltStock, QStringLiteral("501"));
+    EXPECT_EQ(gi.IdDfltCash, QStringLiteral("502"));
+    EXPECT_EQ(gi.IdDfltBankAcc, QStringLiteral("503"));
+    EXPECT_FALSE(gi.ViceOrganizaci);
+    EXPECT_EQ(gi.NazevNoNameOsoba, QStringLiteral("Neznámá osoba"));
+    EXPECT_EQ(gi.NazevNoNameOrgan, QStringLiteral("Neznámá organizace"));
+    // The only cost centre stands in for the missing default one.
+    EXPECT_EQ(gi.IdsStredImplicit, QStringLiteral("B2"));
+    // The payer flag reaches those that see only the base (the VAT period checks).
+    EXPECT_TRUE(static_cast<TKBaseGlobInfo&>(gi).PlatceDph());
+    // From here on database failures arrive as the system's SQL exception.
+    EXPECT_THROW(session->ProvedSQL(QStringLiteral("SELECT * FROM TNENIT")), ELumraSQLException);
+
+    EXPECT_EQ(gi.MzdObdPracovni(), 202403);
+    EXPECT_EQ(gi.FazeMzdObdPrac(), 2);
+    EXPECT_EQ(gi.GetMzdObdPracFazeAsString(), QStringLiteral("Zadávání"));
+    EXPECT_EQ(gi.DejMzdObdOtevreneText(), QStringLiteral("03 / 2024"));
+    EXPECT_EQ(zmeny, 1);
+    struct Case {
+        int Obdobi;
+        int Faze;
+        const char* Text;
+    };
+    for (const Case& c : {Case{202402, 4, "Uzavřeno"}, Case{209901, 0, "! neznámá fáze !"}}) {
+        gi.SetMzdObdPracovni(c.Obdobi);
+        EXPECT_EQ(gi.FazeMzdObdPrac(), c.Faze) << c.Obdobi;
+        EXPECT_EQ(gi.GetMzdObdPracFazeAsString(), QString::fromUtf8(c.Text));
+        for (const char* promenna : {"NrmMzObdPracovni", "PrnMzdObStart", "PrnMzdObEnd"})
+            EXPECT_EQ(session->DejSQLInt(QStringLiteral("SET :Result = %1").arg(QLatin1String(promenna))), c.Obdobi)
+                << promenna;
+    }
+    EXPECT_EQ(zmeny, 3);
+}
+
+TEST_F(TKGlobInfoFirmaTest, RepeatedBasicStartUpFollowsTheData)
+{
+    struct Case {
+        const char* Sql;
+        std::function<void()> Over;
+    };
+    const Case cases[] = {
+        {"UPDATE TSTRED SET IMPLICIT_STRED = true WHERE IDS_STRED = 'B2';"
+         "INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED) VALUES ('A1', 'Sklad')",
+         [&] { EXPECT_EQ(gi.IdsStredImplicit, QStringLiteral("B2")); }},
+        {"DELETE FROM TSTRED", [&] { EXPECT_EQ(gi.IdsStredImplicit, QString()); }},
+        {"INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG) VALUES (2, (SELECT min(ID_OBJCT) FROM TOBJCT WHERE "
+         "TRIDA_OBJCT = 'OBSUOR'))",
+         [&] { EXPECT_TRUE(gi.ViceOrganizaci); }},
+        {"CALL GLINF_SetString('LUMRAVIA', 'PLATCE_DPH', 'FALSE')",
+         [&] { EXPECT_FALSE(static_cast<TKBaseGlobInfo&>(gi).PlatceDph()); }},
+        // A template that is not there, and an ID that is no number, name no template.
+        {"CALL GLINF_SetString('OBSU', 'ID_SABL_PLATEB_UPOM', '999999')",
+         [&] { EXPECT_EQ(gi.IdSablPlatebUpom, QString()); }},
+        {"CALL GLINF_SetString('OBSU', 'ID_SABL_PLATEB_UPOM', '1 or 1=1')",
+         [&] { EXPECT_EQ(gi.IdSablPlatebUpom, QString()); }},
+        {"CALL GLINF_SetString('LUMRAVIA', 'ID_CENTRAL_BANK', '77');"
+         "CALL GLINF_SetString('LUMRAVIA', 'STREDISKOVA', 'TRUE')",
+         [&] {
+             EXPECT_EQ(gi.IdCentralBank, QStringLiteral("77"));
+             EXPECT_TRUE(gi.Strediskova);
+         }},
+        {"CALL GLINF_SetString('OBPD', 'ZPUSOB_BLOKACI', 'r');"
+         "CALL GLINF_SetString('OBDMSMBV', 'CTR_EDIT_POL_STRICT', 'ne');"
+         "CALL GLINF_SetString('OBDO', 'DAT_START_COPY', '2024-03-15')",
+         [&] {
+             EXPECT_EQ(gi.ZpusobBlokaci, QLatin1Char('R'));
+             EXPECT_FALSE(gi.CtrEditPolStrict);
+             EXPECT_EQ(DateOf(gi.DatStartCopy), EncodeDate(2024, 3, 15));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Sql);
+        Pg(QString::fromUtf8(c.Sql));
+        ASSERT_TRUE(gi.InitZaklad(0, true));
+        c.Over();
+    }
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+}
+
+TEST_F(TKGlobInfoFirmaTest, MainStartUpReadsVatNumbersLabelsAndClosedVatPeriods)
+{
+    qputenv("COMPUTERNAME", "PC-SKLAD");
+    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("OBPD"), QStringLiteral("LBL_EXP_DFLT_TYP"), true,
+                                  QStringLiteral("[JINY]\r\nLBL_EXP_PATH=/jinam\r\n[PC-SKLAD]\r\nLBL_EXP_EXEPATH=/usr/bin/stitky"
+                                                 "\r\nLBL_EXP_MASK=*.lbl\r\n")));
+    Pg(QStringLiteral("UPDATE TDPHOB SET UZAVRENO_DPHOB = (IDI_DPHOB <= (SELECT min(IDI_DPHOB) + 1 FROM TDPHOB))"));
+    TKDatovySlovnik slovnik;
+    slovnik.SetConnection(session.get());
+    gi.SetDatovySlovnik(&slovnik);
+    gi.PdfTiskarny.clear();
+    ASSERT_TRUE(gi.InitZaklad(0, false));
+    ASSERT_TRUE(gi.InitHlavni(false, true));
+    qunsetenv("COMPUTERNAME");
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+    EXPECT_TRUE(gi.Inicializovano());
+    EXPECT_TRUE(slovnik.Naplneno());
+    EXPECT_TRUE(slovnik.HintVcetneTechNaz());
+
+    EXPECT_EQ(gi.DicOrganizace, QStringLiteral("CZ12345678"));
+    ASSERT_EQ(gi.VlastniDic.size(), 3u);
+    EXPECT_EQ(gi.VlastniDic[0].Dic, QStringLiteral("CZ12345678"));
+    EXPECT_EQ(gi.VlastniDic[0].Stat, QStringLiteral("CZ"));
+    EXPECT_EQ(gi.DejStatDic(QStringLiteral("SK2020")), QStringLiteral("SK"));
+    EXPECT_EQ(gi.DejStatDic(QStringLiteral("DE99")), QStringLiteral("DE"));
+    EXPECT_EQ(gi.DejStatDic(QStringLiteral("XX1")), gi.OwnCountry());
+    EXPECT_EQ(gi.DejDicVlastniZeme(), QStringLiteral("CZ12345678"));
+
+    EXPECT_EQ(gi.BarCodePrintProgram, QStringLiteral("/usr/bin/stitky"));
+    EXPECT_EQ(gi.BarCodePrintExpMask, QStringLiteral("*.lbl"));
+    EXPECT_EQ(gi.BarCodePrintExpPath, QString());
+
+    // No PDF printer switches PDF output off.
+    EXPECT_TRUE(gi.BezPdf);
+    EXPECT_FALSE(gi.PdfPovoleno);
+
+    const TKSeznamObdobi& obdobi = *gi.SeznamObdobi();
+    ASSERT_GE(obdobi.PocetDph(), 3);
+    ASSERT_NE(gi.PosledniUzavreneDphObdobi, nullptr);
+    EXPECT_EQ(gi.PosledniUzavreneDphObdobi->Idi, obdobi.DejDphObdobiIndex(1)->Idi);
+    for (int i = 0; i < obdobi.PocetDph(); ++i)
+        EXPECT_EQ(obdobi.DejDphObdobiIndex(i)->Uzavreno, i <= 1) << i;
+
+    // Once done, the main start-up does nothing more without the reload flag.
+    Pg(QStringLiteral("UPDATE TORGAN SET VATNO_ORGAN = 'CZ0' WHERE ID_ORGAN = ") + Firma);
+    EXPECT_TRUE(gi.InitHlavni(false, false));
+    EXPECT_EQ(gi.DicOrganizace, QStringLiteral("CZ12345678"));
+    EXPECT_TRUE(gi.InitHlavni(true, false));
+    EXPECT_EQ(gi.DicOrganizace, QStringLiteral("CZ0"));
+    // Without a VAT number row the own number is still the first entry, empty;
+    // every other number of the organisation follows.
+    ASSERT_EQ(gi.VlastniDic.size(), 4u);
+    EXPECT_EQ(gi.VlastniDic[0].Dic, QString());
+    gi.SetDatovySlovnik(nullptr);
+}
+
+TEST_F(TKGlobInfoServerTest, TheFirstPdfPrinterFoundIsTaken)
+{
+    QTemporaryDir nastaveni;
+    qputenv("LUMRA_CONFIG_DIR", nastaveni.path().toUtf8());
+    TRegistry registr;
+    registr.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registr.CreateKey(QStringLiteral("\\Software\\Druha")));
+    ASSERT_TRUE(registr.CreateKey(QStringLiteral("\\Software\\Treti")));
+    gi.PdfTiskarny = {{QStringLiteral("\\Software\\Prvni"), QStringLiteral("První")},
+                      {QStringLiteral("\\Software\\Druha"), QStringLiteral("Druhá")},
+                      {QStringLiteral("\\Software\\Treti"), QStringLiteral("Třetí")}};
+    gi.BezPdf = true;
+    gi.NajdiPdfTiskarnu();
+    qunsetenv("LUMRA_CONFIG_DIR");
+    EXPECT_EQ(gi.PdfTiskarna, QStringLiteral("Druhá"));
+    EXPECT_EQ(gi.PdfKlic, QStringLiteral("\\Software\\Druha"));
+    EXPECT_FALSE(gi.BezPdf);
+    EXPECT_TRUE(gi.PdfPovoleno);
+}
+
+TEST_F(TKGlobInfoServerTest, UsersAndStagesLoadOnceAndPartPeriodsFollowToday)
+{
+    Pg(QStringLiteral("INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE) VALUES (2, 'Schváleno'), (1, 'Návrh')"));
+    UserSession(QStringLiteral("prvni"));
+    UserSession(QStringLiteral("druhy"));
+    ASSERT_TRUE(gi.InitZaklad(0, false));
+    EXPECT_EQ(gi.SeznamEtap().DejNazevEtapy(QStringLiteral("1")), QStringLiteral("Návrh"));
+    EXPECT_EQ(gi.SeznamEtap().DejNazevEtapy(QStringLiteral("3")), QString());
+    const int uzivatelu = gi.SeznamUziv()->Count();
+    EXPECT_GE(uzivatelu, 2);
+    for (int i = 1; i < uzivatelu; ++i)
+        EXPECT_LE(QString::compare(gi.SeznamUziv()->DejUzivatele(i - 1)->Nazev(), gi.SeznamUziv()->DejUzivatele(i)->Nazev(),
+                                   Qt::CaseInsensitive),
+                  0);
+    EXPECT_EQ(gi.SeznamUziv()->KodyTrid().size(), 0u);
+    // A reload keeps the lists.
+    UserSession(QStringLiteral("novy"));
+    ASSERT_TRUE(gi.InitHlavni(false, false));
+    ASSERT_TRUE(gi.InitZaklad(0, true));
+    EXPECT_EQ(gi.SeznamUziv()->Count(), uzivatelu);
+
+    ASSERT_NE(gi.UcetniObdobi, nullptr);
+    TKDilciUcObdobi* akt = gi.DejAktDilciObdobi();
+    ASSERT_NE(akt, nullptr);
+    const TDateTime dnes = DateOf(Now());
+    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && akt->Idi > 1)
+        EXPECT_EQ(gi.DejPredchoziDilciObdobi()->Idi, akt->Idi - 1);
+    EXPECT_EQ(gi.DejAktDilciObdobi(), akt);
+    EXPECT_EQ(gi.DejMaskuCisla().isEmpty(), false);
+}
+
+TEST(TKGlobInfoTest, ObjectBasketIsTheContextsAndUnique)
+{
+    TScopedAppContext context;
+    {
+        TKGlobInfo gi;
+        EXPECT_EQ(TKSessionContext::Current().ObjBasket(), gi.DejObjBasket());
+        EXPECT_TRUE(gi.DejObjBasket()->Unikatni());
+        EXPECT_EQ(gi.DejMaskuCisla(), QStringLiteral("%K-%R-%C"));
+        EXPECT_EQ(gi.DejAktDilciObdobi(), nullptr);
+    }
+    EXPECT_EQ(TKSessionContext::Current().ObjBasket(), nullptr);
 }
 
 } // namespace

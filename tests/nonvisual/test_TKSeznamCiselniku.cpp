@@ -1,6 +1,7 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/support/BranchSessionFixture.h"
 #include "nonvisual/support/MasterSessionFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,55 @@ TEST_F(CodeLists, AdjustmentsOfTheUrgencyAndDiscountLists)
     EXPECT_EQ(metody->DejTextKlice(QStringLiteral("CAS")), QStringLiteral("Pevná částka"));
 }
 
+// With buffered reading the small lists come in one query; they must be
+// the lists, entries and widths that the query per list gives. The session
+// reads the switch when a user enters the data branch.
+class BufferedCodeLists : public BranchSessionFixture {};
+
+TEST_F(BufferedCodeLists, BufferedLoadGivesTheSameSmallLists)
+{
+    const auto session = UserSession(QStringLiteral("ciselniky"));
+    TKSeznamCiselniku seznam;
+    seznam.SetConnection(session.get());
+    seznam.NaplnData();
+    ASSERT_FALSE(session->QueBufferedRead());
+
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'QUE_BUFFERED_READ', 'TRUE')"));
+    const QString vetev = session->Application();
+    session->ChangeApplication(QString());
+    session->ChangeApplication(vetev);
+    ASSERT_TRUE(session->QueBufferedRead());
+    TKSeznamCiselniku bufferovany;
+    bufferovany.SetConnection(session.get());
+    bufferovany.NaplnData();
+    EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
+
+    int malych = 0;
+    for (int i = 0; i < seznam.Polozky().Count(); ++i) {
+        const auto* puvodni = static_cast<const TKStdCiselnik*>(seznam.Polozky().Objects(i));
+        const TKStdCiselnik* c = bufferovany.DejCiselnik(puvodni->Kod);
+        SCOPED_TRACE(puvodni->Kod.toStdString());
+        // A small list without entries has no row in the one query.
+        if (puvodni->Maly && puvodni->Pocet() == 0)
+            continue;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Maly, puvodni->Maly);
+        if (!c->Maly)
+            continue;
+        ++malych;
+        EXPECT_EQ(c->Nazev, puvodni->Nazev);
+        EXPECT_EQ(c->DefaultKlic, puvodni->DefaultKlic);
+        EXPECT_EQ(c->IdSmcis, puvodni->IdSmcis);
+        EXPECT_EQ(c->MaxDelka, puvodni->MaxDelka);
+        ASSERT_EQ(c->Pocet(), puvodni->Pocet());
+        for (int j = 0; j < c->Pocet(); ++j) {
+            EXPECT_EQ(c->DejZaznam(j).Key, puvodni->DejZaznam(j).Key) << j;
+            EXPECT_EQ(c->DejZaznam(j).Value, puvodni->DejZaznam(j).Value) << j;
+        }
+    }
+    EXPECT_GT(malych, 3);
+}
+
 TEST(StdCiselnik, TheFirstOfEqualKeysWins)
 {
     TKStdCiselnik c;
@@ -109,9 +159,8 @@ protected:
                  "CREATE TABLE TCIINT (KLIC_CIINT integer, NAZEV_CIINT varchar(60), UCOBD_CIINT integer, "
                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
                  "INSERT INTO TCIINT VALUES (7, 'Sedm 2026', 2026), (7, 'Sedm 2027', 2027)",
-                 "CREATE TABLE TSTRED (IDS_STRED varchar(10), NAZEV_STRED varchar(60), IDI_UCOBD_OD_STRED integer, "
-                 "IDI_UCOBD_DO_STRED integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
-                 "INSERT INTO TSTRED VALUES ('S1', 'Stará dílna', 2020, 2026), ('S2', 'Nová dílna', 2027, NULL)",
+                 "INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED, IDI_UCOBD_OD_STRED, IDI_UCOBD_DO_STRED) VALUES "
+                 "('S1', 'Stará dílna', 2020, 2026), ('S2', 'Nová dílna', 2027, NULL)",
              })
             ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
     }

@@ -79,6 +79,39 @@ TEST_F(TKStdFieldsListTest, NameListBreaksBeforeEverySixthName)
     EXPECT_EQ(list.DejSeznamJmen(), QStringLiteral("\r\n  A1, A2, A3, A4, A5, \r\n  A6, A7, V1"));
 }
 
+TEST_F(TKStdFieldsListTest, WebTemplatesOfAllAndOfExternalFields)
+{
+    for (const char* nazev : {"TYP_OBJCT", "MNOZ_SKLADEM_PRODU", "ZUST_SUM_PRSKA"})
+        Pridej(QString::fromLatin1(nazev));
+    const std::pair<const char*, int> typy[] = {{"A1", 4}, {"A2", 7}, {"TYP_OBJCT", 3}, {"MNOZ_SKLADEM_PRODU", 6}};
+    for (const auto& [nazev, typ] : typy)
+        slovnik.DejField(QString::fromLatin1(nazev))->TypSloupce = typ;
+    slovnik.DejField(QStringLiteral("A2"))->Sirka = 30;
+    slovnik.DejField(QStringLiteral("A2"))->Titulek = QStringLiteral(" Popis ");
+    slovnik.DejField(QStringLiteral("A1"))->Titulek = QStringLiteral("Počet");
+    slovnik.DejField(QStringLiteral("A2"))->Priznaky |= fwExterniUziv;
+    slovnik.DejField(QStringLiteral("TYP_OBJCT"))->Priznaky |= fwExterniUziv;
+    TKStdFieldsList list(&slovnik);
+    list.PridejFieldy(QStringLiteral("TYP_OBJCT, A1, MNOZ_SKLADEM_PRODU, A2, ZUST_SUM_PRSKA"), nullptr, QString());
+
+    EXPECT_EQ(list.DejWSeznamFieldu(),
+              QStringLiteral("\r\n  W_Obal_Bunku_Tab(Int2Str(Get_Img_Index(ID_OBJCT,TRIDA_OBJCT,TYP_OBJCT)),,\"I\", "
+                             "BigInt2Str(ID_OBJCT), TRIDA_OBJCT ) + \r\n  #ID_ROLES_VAZBY# + \r\n  "
+                             "W_Obal_Bunku_Tab(Int2Str(A1),) + \r\n  #ZUST_SUM_PRSKA# + \r\n  W_Obal_Bunku_Tab(A2,) + "
+                             "\r\n  #ZUST_SUM_PRSKA#"));
+    EXPECT_EQ(list.DejWTitleFieldu(),
+              QStringLiteral("  <td style=\"width:5ex;\"></td>\r\n#ID_ROLES_VAZBY#\r\n  <td style=\"width:8ex;\">Počet</td>"
+                             "\r\n  #ZUST_SUM_PRSKA#\r\n  <td style=\"width:30ex;\">Popis</td>\r\n  #ZUST_SUM_PRSKA#"));
+    EXPECT_EQ(list.DejWSeznamFldExt(),
+              QStringLiteral("\r\n  W_Obal_Bunku_Tab(Int2Str(Get_Img_Index(ID_OBJCT,TRIDA_OBJCT,TYP_OBJCT)),,\"I\", "
+                             "BigInt2Str(ID_OBJCT), TRIDA_OBJCT ) + \r\n  #ID_ROLES_VAZBY# + \r\n  W_Obal_Bunku_Tab(A2,)"));
+    EXPECT_EQ(list.DejWTitleFldExt(),
+              QStringLiteral("  <td style=\"width:5ex;\"></td>\r\n#ID_ROLES_VAZBY#\r\n  <td style=\"width:30ex;\">Popis</td>"));
+    TKStdFieldsList prazdny(&slovnik);
+    EXPECT_EQ(prazdny.DejWSeznamFieldu(), QStringLiteral("\r\n  "));
+    EXPECT_EQ(prazdny.DejWTitleFieldu(), QString());
+}
+
 class TKStdFieldsListServerTest : public BranchSessionFixture {};
 
 TEST_F(TKStdFieldsListServerTest, SubjectsOfBranchTenShowTheNumberFirst)
