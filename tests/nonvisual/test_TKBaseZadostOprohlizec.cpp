@@ -2,7 +2,7 @@
 
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/support/ObjectModelFixture.h"
+#include "nonvisual/support/DatObjektFixture.h"
 #include "platform/Exception.h"
 #include "platform/data/TParams.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class ViewerRequest : public ObjectModelFixture {
+class ViewerRequest : public DatObjektFixture {
 protected:
     static void Nastav(TKDatObjekt& objekt, const char* id, const char* kodTridy, const char* nazev)
     {

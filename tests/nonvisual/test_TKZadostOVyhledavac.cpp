@@ -10,13 +10,13 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/support/ObjectModelFixture.h"
+#include "nonvisual/support/DatObjektFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using SearchRequest = ObjectModelFixture;
+using SearchRequest = DatObjektFixture;
 
 TKDatObjekt Objekt(const QString& id, const QString& kodTridy, const QString& nazev)
 {
