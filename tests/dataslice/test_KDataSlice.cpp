@@ -79,6 +79,9 @@ const struct {
     {"ZLY_DOTAZ", Definice(QStringLiteral("ZLY_DOTAZ"), QStringLiteral("SELECT neni FROM ds_firma"))},
     {"ZLE_DITE", Definice(QStringLiteral("ZLE_DITE"), QStringLiteral("SELECT 1 AS a"),
                      Vlozeni(QStringLiteral("../FIRMY"), QStringLiteral("X"), QStringLiteral("A")))},
+    {"DATUMY", Definice(QStringLiteral("DATUMY"),
+                   QStringLiteral("SELECT DATE'2009-12-31' AS den, TIMESTAMP'2009-12-31 23:59:59' AS konec, "
+                                  "CAST(NULL AS TIMESTAMP) AS nic, 'x' AS `Text`"))},
     {"ZLE_JMENO", Definice(QStringLiteral("../x"), QStringLiteral("SELECT 1 AS a"))},
 };
 
@@ -337,6 +340,17 @@ TEST_F(DataSlice, ActiveFilterNarrowsTheQueryBeforeItsOrder)
         << xml.toStdString();
     EXPECT_EQ(xml.count(QStringLiteral("\r\n  <record>\r\n")), 1);
     EXPECT_TRUE(xml.contains(QStringLiteral("<nazev>Cena 5 € &lt;akce&gt; Ωmega</nazev>")));
+}
+
+TEST_F(DataSlice, DatesAndTimesInTheXmlForm)
+{
+    Slice->SetOutputType(DataSliceOutputType::k_otString);
+    Balicek("DATUMY");
+    EXPECT_TRUE(Slice->OutputXML().contains(QStringLiteral("   <den>2009-12-31T00:00:00</den>\r\n"
+                                                           "   <konec>2009-12-31T23:59:59</konec>\r\n"
+                                                           "   <nic />\r\n"
+                                                           "   <text>x</text>\r\n")))
+        << Slice->OutputXML().toStdString();
 }
 
 TEST_F(DataSlice, ChildWithoutDefinitionLeavesTheRowsAndAnError)
