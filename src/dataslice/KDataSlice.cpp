@@ -6,7 +6,6 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KUtils.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/DateUtils.h"
@@ -191,6 +190,14 @@ bool TKDataSlice::Load()
         throw ExceptLumravia(QStringLiteral("Xerces not installed"));
     if (FIO->InputType == DataSliceInputType::k_itSQL && FIO->InputGetSQL.isEmpty())
         throw ExceptLumravia(QStringLiteral("TKSliceProcessor.SetSliceName\rNení určen InputGetSQL"));
+    FLoaded = NactiDefinici();
+    if (FIO->Slice == this)
+        FIO->ChybyNacteni = FIO->Chyby.size();
+    return FLoaded;
+}
+
+bool TKDataSlice::NactiDefinici()
+{
     const QString kontext = QStringLiteral("TKDataSlice.Load(") + FSliceName + QStringLiteral(") - ");
     try {
         if (!JePlatnyNazevRezu(FSliceName))
@@ -199,21 +206,17 @@ bool TKDataSlice::Load()
                                 .arg(FSliceName));
         const QString text = FIO->InputType == DataSliceInputType::k_itFile ? NactiTextDefinice()
                                                                             : NactiTextZDatabaze();
-        if (!LoadXML(text)) {
-            PridejChybu(kontext + QStringLiteral("Definice datového řezu je prázdná."));
-            return false;
-        }
+        if (LoadXML(text))
+            return true;
+        PridejChybu(kontext + QStringLiteral("Definice datového řezu je prázdná."));
     } catch (const ECyklusRezu& e) {
         if (FIO->Slice != this)
             throw;
         PridejChybu(kontext + e.Message());
-        return false;
     } catch (const std::exception& e) {
         PridejChybu(kontext + DejTextVyjimky(e));
-        return false;
     }
-    FLoaded = true;
-    return true;
+    return false;
 }
 
 QString TKDataSlice::NactiTextDefinice()
@@ -447,7 +450,7 @@ void TKDataSlice::ZapisPole(TBalicek& balicek, const TField& pole)
         return;
     }
     const TWbField* field = FIO->DatovySlovnik ? FIO->DatovySlovnik->DejField(pole.FieldName()) : nullptr;
-    const QString zobrazeni = field && field->CiselnikObj ? TextCiselniku(*field->CiselnikObj, jmeno, hodnota)
+    const QString zobrazeni = field && field->CiselnikObj ? TextCiselniku(*field->CiselnikObj, pole, hodnota)
                                                           : QString();
     if (zobrazeni.isEmpty())
         telo += QLatin1Char('<') + jmeno + QLatin1Char('>') + EscapujXml(hodnota);
@@ -457,19 +460,23 @@ void TKDataSlice::ZapisPole(TBalicek& balicek, const TField& pole)
     telo += QStringLiteral("</") + jmeno + QLatin1Char('>') + Konec;
 }
 
-QString TKDataSlice::TextCiselniku(const TKStdCiselnik& ciselnik, const QString& jmeno, const QString& hodnota)
+QString TKDataSlice::TextCiselniku(const TKStdCiselnik& ciselnik, const TField& pole, const QString& hodnota)
 {
     if (ciselnik.Maly)
         return ciselnik.DejText(hodnota);
-    TKSQLConnection* session = ciselnik.DejConnection();
-    TKSQLArgs args;
-    const QString sql = ciselnik.SQLTextu(hodnota, QString(), QString(), 0, args);
-    if (!session || sql.isEmpty())
-        return {};
+    // A large list is its own table, named by the dictionary; the key is bound.
+    TSQLQuovaDataSet data;
+    data.SetConnection(FIO->Database);
+    data.SetCommandText(QStringLiteral("SELECT ") + ciselnik.FldNazev + QStringLiteral(" FROM ") + ciselnik.Kod
+        + QStringLiteral(" WHERE ") + ciselnik.FldKlic + QStringLiteral(" = :<KLIC"));
+    TParam* klic = data.Params()->CreateParam(pole.DataType(), QStringLiteral("KLIC"), TParamType::ptInput);
+    klic->AssignFieldValue(&pole, pole.Value());
     try {
-        return session->DejSQLStr(sql, QString(), args);
+        data.Open();
+        return data.Eof() || data.Fields().Count() == 0 ? QString() : data.Fields()[0]->AsString();
     } catch (const std::exception& e) {
-        PridejChybu(QStringLiteral("OutField(\"%1\", \"%2\") - ").arg(jmeno, hodnota) + DejTextVyjimky(e));
+        PridejChybu(QStringLiteral("OutField(\"%1\", \"%2\") - ").arg(pole.FieldName().toLower(), hodnota)
+            + DejTextVyjimky(e));
         return {};
     }
 }
@@ -536,6 +543,8 @@ QString TKDataSlice::InformaceOPolich(const TBalicek& balicek) const
 
 void TKDataSlice::CreatePackage()
 {
+    if (FIO->Slice == this)
+        FIO->Chyby.resize(std::min(FIO->Chyby.size(), FIO->ChybyNacteni));
     TBalicek balicek;
     if (FLoaded)
         ZapisRadky(balicek, FParams, 0);

@@ -89,6 +89,9 @@ public:
     // Not owned; gives the field descriptions and code-list texts.
     TKDatovySlovnik* DatovySlovnik = nullptr;
     QStringList Chyby;
+    // How many of them the last load left; a package drops those of the
+    // package before it.
+    qsizetype ChybyNacteni = 0;
 };
 
 // A named, parametrised query described by an XML definition that pulls in
@@ -156,6 +159,7 @@ private:
     struct TBalicek;
     struct TPrikaz;
 
+    bool NactiDefinici();
     QString NactiTextDefinice();
     QString NactiTextZDatabaze();
     void PrevezmiDefinici(const TKDefiniceRezu& definice);
@@ -169,7 +173,7 @@ private:
     bool ZapisRadky(TBalicek& balicek, const TParams& hodnoty, int vnoreni);
     void ZapisZaznam(TBalicek& balicek, TSQLQuovaDataSet& data, int vnoreni);
     void ZapisPole(TBalicek& balicek, const TField& pole);
-    QString TextCiselniku(const TKStdCiselnik& ciselnik, const QString& jmeno, const QString& hodnota);
+    QString TextCiselniku(const TKStdCiselnik& ciselnik, const TField& pole, const QString& hodnota);
     void RegistrujPole(TBalicek& balicek, TSQLQuovaDataSet& data);
     QString Hlavicka() const;
     QString InformaceOPolich(const TBalicek& balicek) const;

@@ -33,6 +33,8 @@ const char* const Fixture[] = {
     "CREATE TABLE ds_uzel (id integer PRIMARY KEY, otec integer, nazev varchar(20), "
     "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
     "INSERT INTO ds_uzel VALUES (1, NULL, 'kořen'), (2, 1, 'větev A'), (3, 1, 'větev B'), (4, 3, 'list')",
+    "CREATE TABLE ds_mesto (kod varchar(30), nazev varchar(40), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+    "INSERT INTO ds_mesto (kod, nazev) VALUES ('Brno', 'Statutární město Brno'), ('brno', 'malé brno')",
     "CREATE TABLE ds_definice (nazev varchar(30), xml text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
 };
 
@@ -353,6 +355,43 @@ TEST_F(DataSlice, DatesAndTimesInTheXmlForm)
         << Slice->OutputXML().toStdString();
 }
 
+TEST_F(DataSlice, LargeCodeListIsAskedPerValue)
+{
+    TKStdCiselnik mesta;
+    mesta.Nastav(false, QStringLiteral("ds_mesto"), 0, {}, {}, {}, {}, QStringLiteral("nazev"), QStringLiteral("kod"));
+    auto mesto = std::make_unique<TWbField>();
+    mesto->NazevTech = QStringLiteral("MESTO");
+    mesto->Label = QStringLiteral("Město");
+    mesto->CiselnikObj = &mesta;
+    Slovnik.PridejField(std::move(mesto));
+    Slice->SetDatovySlovnik(&Slovnik);
+    Slice->SetOutputType(DataSliceOutputType::k_otString);
+    Slice->SetSliceName(QStringLiteral("FIRMY"));
+    ASSERT_TRUE(Slice->Load());
+    Slice->Params().ParamByName(QStringLiteral("DO_ID"))->SetAsInteger(3);
+    Slice->CreatePackage();
+    QString xml = Slice->OutputXML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<mesto value=\"Brno\">Statutární město Brno</mesto>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<mesto value=\"brno\">malé brno</mesto>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<mesto>Ústí nad Labem</mesto>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("  <mesto>\r\n   <type>BigEnum</type>\r\n   <label>Město</label>")));
+    EXPECT_TRUE(Slice->Chyby().isEmpty());
+
+    // A list whose table is missing: the values stay, each failure is listed.
+    mesta.Kod = QStringLiteral("ds_neni");
+    ASSERT_TRUE(Slice->Load());
+    Slice->Params().ParamByName(QStringLiteral("DO_ID"))->SetAsInteger(1);
+    Slice->CreatePackage();
+    xml = Slice->OutputXML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<mesto>Brno</mesto>")));
+    ASSERT_EQ(Slice->Chyby().size(), 1);
+    EXPECT_TRUE(Slice->Chyby()[0].startsWith(QStringLiteral("OutField(\"mesto\", \"Brno\") - ")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(" <errors><error>OutField(&quot;mesto&quot;, &quot;Brno&quot;) - ")));
+    // The next package lists its own failures, not those of the one before.
+    Slice->CreatePackage();
+    EXPECT_EQ(Slice->Chyby().size(), 1);
+}
+
 TEST_F(DataSlice, ChildWithoutDefinitionLeavesTheRowsAndAnError)
 {
     Slice->SetOutputType(DataSliceOutputType::k_otString);
@@ -363,6 +402,9 @@ TEST_F(DataSlice, ChildWithoutDefinitionLeavesTheRowsAndAnError)
     ASSERT_EQ(Slice->Chyby().size(), 1);
     EXPECT_TRUE(Slice->Chyby()[0].startsWith(QStringLiteral("TKDataSlice.Load(CHYBI) - Soubor ")));
     EXPECT_TRUE(xml.contains(QStringLiteral(" <errors><error>TKDataSlice.Load(CHYBI) - Soubor ")));
+    // The load's errors stay with every package until the next load.
+    Slice->CreatePackage();
+    EXPECT_EQ(Slice->Chyby().size(), 1);
 }
 
 TEST_F(DataSlice, QueryErrorGoesIntoThePackage)
