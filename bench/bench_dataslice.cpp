@@ -141,6 +141,35 @@ void QueriesThroughDataSet(benchmark::State& state)
 }
 BENCHMARK(QueriesThroughDataSet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
+void QueriesThroughReusedDataSet(benchmark::State& state)
+{
+    auto connection = Connect();
+    PGconn* conn = PreparedConnection();
+    TSQLQuovaDataSet children;
+    children.SetConnection(connection.get());
+    children.SetCommandText(QStringLiteral("SELECT text, mnozstvi FROM bs_radek WHERE id_hlava = :ID_HLAVA ORDER BY id"));
+    TParam* param = children.Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("ID_HLAVA"), TParamType::ptInput);
+    const auto dataset = [&] {
+        TSQLQuovaDataSet rows;
+        rows.SetConnection(connection.get());
+        rows.SetCommandText(QString::fromLatin1(RowSelect));
+        rows.Open();
+        for (; !rows.Eof(); rows.Next()) {
+            for (int c = 0; c < rows.Fields().Count(); ++c)
+                benchmark::DoNotOptimize(rows.Fields()[c]->AsString());
+            param->SetAsInteger(rows.Fields()[0]->AsInteger());
+            children.Open();
+            for (; !children.Eof(); children.Next())
+                for (int c = 0; c < children.Fields().Count(); ++c)
+                    benchmark::DoNotOptimize(children.Fields()[c]->AsString());
+            children.Close();
+        }
+    };
+    Alternate(state, dataset, [&] { QueriesThroughLibpq(conn); });
+    PQfinish(conn);
+}
+BENCHMARK(QueriesThroughReusedDataSet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
 } // namespace
 
 int main(int argc, char** argv)

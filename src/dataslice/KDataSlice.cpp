@@ -550,9 +550,14 @@ void TKDataSlice::CreatePackage()
         ZapisRadky(balicek, FParams, 0);
     else
         PridejChybu(QStringLiteral("DataSlice \"") + FSliceName + QStringLiteral("\" not loaded."));
-    FOutputXML = NahradNezobrazitelne(Hlavicka() + InformaceOPolich(balicek) + balicek.Telo
-            + QStringLiteral("</package>"),
-        FIO->Encoding);
+    // The rows are by far the largest part: they are copied once at most.
+    QString balik = Hlavicka() + InformaceOPolich(balicek);
+    balik.reserve(balik.size() + balicek.Telo.size() + 10);
+    balik += balicek.Telo;
+    balicek.Telo = QString();
+    balik += QStringLiteral("</package>");
+    FOutputXML = NahradNezobrazitelne(balik, FIO->Encoding);
+    balik = QString();
     Odesli(ZakodujBalicek(FOutputXML, FIO->Encoding));
 }
 

@@ -70,10 +70,17 @@ QString EscapujXml(const QString& text)
 
 QString NahradNezobrazitelne(const QString& text, DataSliceOutputCode kodovani)
 {
-    QString vysledek;
-    vysledek.reserve(text.size());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // Most packages need no reference at all: they are then not copied.
+    const bool vse = kodovani == DataSliceOutputCode::encUTF8;
+    while (i < n && (text.at(i).unicode() < 128 || (vse && !text.at(i).isSurrogate())))
+        ++i;
+    if (i == n)
+        return text;
+    QString vysledek = text.left(i);
+    vysledek.reserve(n + n / 8);
+    for (; i < n; ++i) {
         const QChar c = text.at(i);
         if (c.unicode() < 128) {
             vysledek += c;
