@@ -36,11 +36,13 @@ QString Odsazeni(int uroven)
     return QString(uroven + 1, QLatin1Char(' '));
 }
 
-// "--" may not appear inside an XML comment.
+// "--" may not appear inside an XML comment, nor "-" at its end.
 QString TextKomentare(QString text)
 {
     while (text.contains(QLatin1String("--")))
         text.replace(QLatin1String("--"), QLatin1String("- -"));
+    if (text.endsWith(QLatin1Char('-')))
+        text += QLatin1Char(' ');
     return text;
 }
 

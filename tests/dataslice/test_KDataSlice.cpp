@@ -9,6 +9,10 @@
 #include "platform/CodePage.h"
 
 #include <QDir>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -84,6 +88,7 @@ const struct {
     {"DATUMY", Definice(QStringLiteral("DATUMY"),
                    QStringLiteral("SELECT DATE'2009-12-31' AS den, TIMESTAMP'2009-12-31 23:59:59' AS konec, "
                                   "CAST(NULL AS TIMESTAMP) AS nic, 'x' AS `Text`"))},
+    {"KOMENTAR", Definice(QStringLiteral("KOMENTAR"), QStringLiteral("SELECT 'a--b' AS a, 1 - -1 AS b --- konec -"))},
     {"ZLE_JMENO", Definice(QStringLiteral("../x"), QStringLiteral("SELECT 1 AS a"))},
 };
 
@@ -92,6 +97,28 @@ QByteArray BezCasu(const QByteArray& balicek)
 {
     static const QRegularExpression cas(QStringLiteral("(<time_stamp format=\"[^\"]*\">)[^<]*(</time_stamp>)"));
     return QString::fromLatin1(balicek).replace(cas, QStringLiteral("\\1CAS\\2")).toLatin1();
+}
+
+// Whether the package is well-formed XML, read by the parser as it stands.
+bool JeSpravneXml(const QString& balicek)
+{
+    using namespace xercesc;
+    XMLPlatformUtils::Initialize();
+    bool spravne = true;
+    {
+        XercesDOMParser parser;
+        HandlerBase chyby;
+        parser.setErrorHandler(&chyby);
+        MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(balicek.utf16()), XMLSize_t(balicek.size()) * 2, "p");
+        zdroj.setEncoding(reinterpret_cast<const XMLCh*>(u"UTF-16LE"));
+        try {
+            parser.parse(zdroj);
+        } catch (const SAXParseException&) {
+            spravne = false;
+        }
+    }
+    XMLPlatformUtils::Terminate();
+    return spravne;
 }
 
 QByteArray Precti(const QString& cesta)
@@ -199,6 +226,7 @@ TEST_F(DataSlice, PackageOfNestedSlicesInEachEncoding)
             f.write(BezCasu(balicek));
         }
         EXPECT_EQ(BezCasu(balicek).toStdString(), Precti(golden).toStdString()) << c.Soubor;
+        EXPECT_TRUE(JeSpravneXml(Slice->OutputXML())) << c.Soubor;
         EXPECT_EQ(Slice->OutputXML(), c.Kodovani == DataSliceOutputCode::encUTF8 ? QString::fromUtf8(balicek)
                                                                                  : Cp1250ToUnicode(balicek));
     }
@@ -232,7 +260,7 @@ TEST_F(DataSlice, RecursionOverCyclicRowsStops)
     EXPECT_EQ(xml.count(QStringLiteral("<error>Datový řez UZLY je vnořen hlouběji než 64 úrovní.</error>")), 2);
     EXPECT_EQ(xml.count(QStringLiteral("<dr_result ")), xml.count(QStringLiteral("</dr_result>")));
     EXPECT_EQ(xml.count(QStringLiteral("<record>")), xml.count(QStringLiteral("</record>")));
-    EXPECT_TRUE(xml.endsWith(QStringLiteral("</package>")));
+    EXPECT_TRUE(JeSpravneXml(xml));
 }
 
 TEST_F(DataSlice, CycleOfDefinitionsIsRefused)
@@ -392,6 +420,17 @@ TEST_F(DataSlice, LargeCodeListIsAskedPerValue)
     EXPECT_EQ(Slice->Chyby().size(), 1);
 }
 
+TEST_F(DataSlice, QueryTextStaysAWellFormedComment)
+{
+    Slice->SetOutputType(DataSliceOutputType::k_otString);
+    Balicek("KOMENTAR");
+    const QString xml = Slice->OutputXML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<!-- SQL: SELECT 'a- -b' AS a, 1 - -1 AS b - - - konec - -->")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<a>a--b</a>")));
+    EXPECT_TRUE(JeSpravneXml(xml));
+}
+
 TEST_F(DataSlice, ChildWithoutDefinitionLeavesTheRowsAndAnError)
 {
     Slice->SetOutputType(DataSliceOutputType::k_otString);
@@ -414,6 +453,7 @@ TEST_F(DataSlice, QueryErrorGoesIntoThePackage)
     const QString xml = Slice->OutputXML();
     EXPECT_TRUE(xml.contains(QStringLiteral(" <dr_result slice=\"ZLY_DOTAZ()\">\r\n  <error>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("</error>\r\n </dr_result>\r\n</package>")));
+    EXPECT_TRUE(JeSpravneXml(xml));
 }
 
 TEST_F(DataSlice, DefinitionsFromTheDatabase)
