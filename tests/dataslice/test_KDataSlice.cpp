@@ -16,8 +16,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -492,6 +494,26 @@ TEST_F(DataSlice, OutputThatCannotBeWrittenIsReported)
     Slice->SetOutputFileName(QStringLiteral("ok.xml"));
     EXPECT_NO_THROW(Slice->CreatePackage());
     EXPECT_TRUE(QFile::exists(Vystup.filePath(QStringLiteral("ok.xml"))));
+}
+
+TEST_F(DataSlice, PackageToStandardOutputInItsEncoding)
+{
+    Slice->SetOutputType(DataSliceOutputType::k_otStdOut);
+    Slice->SetEncoding(DataSliceOutputCode::enc1250);
+    Slice->SetSliceName(QStringLiteral("OSOBY"));
+    ASSERT_TRUE(Slice->Load());
+    Slice->Params().ParamByName(QStringLiteral("ID_FIRMA"))->SetAsInteger(2);
+    const QString soubor = Vystup.filePath(QStringLiteral("stdout.xml"));
+    std::fflush(stdout);
+    const int puvodni = dup(fileno(stdout));
+    ASSERT_NE(std::freopen(QFile::encodeName(soubor).constData(), "wb", stdout), nullptr);
+    Slice->CreatePackage();
+    std::fflush(stdout);
+    dup2(puvodni, fileno(stdout));
+    close(puvodni);
+    const QByteArray balicek = Precti(soubor);
+    EXPECT_EQ(Cp1250ToUnicode(balicek), Slice->OutputXML());
+    EXPECT_TRUE(balicek.contains(UnicodeToCp1250(QStringLiteral("<jmeno>Řehoř &quot;Rudy&quot; Dvořák</jmeno>"))));
 }
 
 TEST_F(DataSlice, PathsGetOneTrailingDelimiter)
