@@ -1995,6 +1995,13 @@ bool TSQLQuovaDataSet::LockCurrentRecord(int flags)
     return true;
 }
 
+bool TSQLQuovaDataSet::HoldsLock(int recordNumber, bool readLock) const
+{
+    return std::any_of(FLocks.begin(), FLocks.end(), [&](const THeldLock& lock) {
+        return lock.RecNo == recordNumber && lock.Read == readLock;
+    });
+}
+
 void TSQLQuovaDataSet::UnlockCurrentRecord()
 {
     const int recNo = ActiveRecordNumber();
