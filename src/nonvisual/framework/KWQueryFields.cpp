@@ -230,6 +230,35 @@ QString DejTextSql(const TField* field, const QString& prikaz, const QString& ho
     return session ? session->DejSQLStr(prikaz, QString(), {SQLArgText(QStringLiteral("Hodnota"), hodnota)}) : QString();
 }
 
+// The display text of a text field by its display kind (code-list text,
+// storage name, stage name); the text stays as it is for other kinds.
+void ZobrazRetezec(const TField* field, QString& text)
+{
+    const TWbField* wb = DejWbField(field);
+    if (!wb || field->IsNull())
+        return;
+    const QString hodnota = field->AsString();
+    if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
+        text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
+    } else if (wb->Zobrazeni == 11) {
+        const bool blok = field->FieldName().compare(QStringLiteral("KOD_WZOBJ_WBLOK"), Qt::CaseInsensitive) == 0;
+        text = DejTextSql(field,
+                          blok ? QStringLiteral("SET :Result = (SELECT NAZEV_WZOBJ from TWZOBJ where KOD_WZOBJ = :<Hodnota)")
+                               : QStringLiteral("SET :Result = (SELECT NAZEV_WZOSE from TWZOSE where KOD_WZOSE = :<Hodnota)"),
+                          hodnota);
+        if (text.isEmpty())
+            text = blok ? QStringLiteral("Automaticky") : QStringLiteral("Automaticky (běžná tabulka)");
+    } else if (wb->Zobrazeni == 3) {
+        try {
+            text = DejTextSql(field, QStringLiteral("SET :RESULT = (SELECT NAME_STAGE from TSTAGE where ID_STAGE = :<Hodnota)"),
+                              hodnota);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, const_cast<TField*>(field), QStringLiteral("GetText"));
+            text = hodnota;
+        }
+    }
+}
+
 } // namespace
 
 IKLumraField::~IKLumraField() = default;
@@ -358,6 +387,7 @@ template class TKKontrolovanyField<TStringField>;
 template class TKKontrolovanyField<TSmallintField>;
 template class TKKontrolovanyField<TIntegerField>;
 template class TKKontrolovanyField<TLargeintField>;
+template class TKKontrolovanyField<TWideStringField>;
 
 // Display texts by the dictionary's display kind.
 
@@ -366,29 +396,17 @@ TKStringField::TKStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
 void TKStringField::GetText(QString& text, bool displayText) const
 {
     TKKontrolovanyField::GetText(text, displayText);
-    const TWbField* wb = DejWbField(this);
-    if (!displayText || !wb || IsNull())
-        return;
-    const QString hodnota = AsString();
-    if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
-        text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
-    } else if (wb->Zobrazeni == 11) {
-        const bool blok = FieldName().compare(QStringLiteral("KOD_WZOBJ_WBLOK"), Qt::CaseInsensitive) == 0;
-        text = DejTextSql(this,
-                          blok ? QStringLiteral("SET :Result = (SELECT NAZEV_WZOBJ from TWZOBJ where KOD_WZOBJ = :<Hodnota)")
-                               : QStringLiteral("SET :Result = (SELECT NAZEV_WZOSE from TWZOSE where KOD_WZOSE = :<Hodnota)"),
-                          hodnota);
-        if (text.isEmpty())
-            text = blok ? QStringLiteral("Automaticky") : QStringLiteral("Automaticky (běžná tabulka)");
-    } else if (wb->Zobrazeni == 3) {
-        try {
-            text = DejTextSql(this, QStringLiteral("SET :RESULT = (SELECT NAME_STAGE from TSTAGE where ID_STAGE = :<Hodnota)"),
-                              hodnota);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, const_cast<TKStringField*>(this), QStringLiteral("GetText"));
-            TKKontrolovanyField::GetText(text, displayText);
-        }
-    }
+    if (displayText)
+        ZobrazRetezec(this, text);
+}
+
+TKWideStringField::TKWideStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
+
+void TKWideStringField::GetText(QString& text, bool displayText) const
+{
+    TKKontrolovanyField::GetText(text, displayText);
+    if (displayText)
+        ZobrazRetezec(this, text);
 }
 
 TKSmallIntField::TKSmallIntField(TComponent* owner) : TKKontrolovanyField(owner) {}
@@ -475,7 +493,6 @@ TKBlobField::TKBlobField(TComponent* owner) : TKLumraField(owner) {}
 TKMemoField::TKMemoField(TComponent* owner) : TKLumraField(owner) {}
 TKWideMemoField::TKWideMemoField(TComponent* owner) : TKLumraField(owner) {}
 TKGraphicField::TKGraphicField(TComponent* owner) : TKLumraField(owner) {}
-TKWideStringField::TKWideStringField(TComponent* owner) : TKLumraField(owner) {}
 TKGuidField::TKGuidField(TComponent* owner) : TKLumraField(owner) {}
 TKTimeStampField::TKTimeStampField(TComponent* owner) : TKLumraField(owner) {}
 TKFMTBcdField::TKFMTBcdField(TComponent* owner) : TKLumraField(owner) {}

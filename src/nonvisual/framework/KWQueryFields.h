@@ -209,10 +209,15 @@ public:
     explicit TKGraphicField(TComponent* owner = nullptr);
 };
 
-class TKWideStringField : public TKLumraField<TWideStringField> {
+// Text columns of the server arrive as wide strings; they check and show
+// their values as the string field does.
+class TKWideStringField : public TKKontrolovanyField<TWideStringField> {
     Q_OBJECT
 public:
     explicit TKWideStringField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKGuidField : public TKLumraField<TGuidField> {

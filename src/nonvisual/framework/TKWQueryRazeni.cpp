@@ -43,7 +43,7 @@ QString NoveNahrazeni(const QString& vyraz, int rezim, const QString& order)
     case 0: return {};
     case 1: return vyraz;
     case 2: return vyraz + QStringLiteral(" DESC");
-    default: return order == vyraz ? vyraz + QStringLiteral(" DESC") : vyraz;
+    default: return order.compare(vyraz, Qt::CaseInsensitive) == 0 ? vyraz + QStringLiteral(" DESC") : vyraz;
     }
 }
 
@@ -123,7 +123,8 @@ QString DejPopisSetrideni(TDataSet* dataSet)
         return QStringLiteral("Není nastaveno setřídění");
     QString text = QStringLiteral("Aktuální nastavení setřídění: \r\n\r\n");
     const bool vyvojar = JeVyvojar(dataSet);
-    for (const QString& polozka : NaTildy(query->Order()).toUpper().split(QLatin1Char(','))) {
+    for (const QString& cela : query->Order().toUpper().split(QLatin1Char(','))) {
+        const QString polozka = NaTildy(cela.trimmed());
         const TField* field = query->FindField(FieldPolozky(polozka));
         if (!field)
             continue;
