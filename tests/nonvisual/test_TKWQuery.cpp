@@ -313,3 +313,90 @@ TEST_F(KWQuery, EmptyQueryDoesNotLock)
 }
 
 } // namespace
+
+namespace {
+
+// Rights follow the row: a private object of the user needs no question to
+// the server, another user's readable object is read-only, and the no-name
+// person cannot be deleted.
+TEST_F(KWQuery, RightsAndCurrentObjectFollowEveryScroll)
+{
+    qint64 idU = 0;
+    auto session = UserSession(QStringLiteral("prava"), &idU);
+    const QString u = QString::number(idU);
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'PRAVA_NAPUL', 'ANO');"
+                      "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                      "(901, 'OBKOHV', 'vlastní', %1, ''), (902, 'OBKOHV', 'cizí', 5, 'R'), (903, 'OBKOHV', 'nikdo', %1, '')")
+           .arg(u));
+    TKDatoveTridy tridy;
+    tridy.SetConnection(admin.get());
+    tridy.Inicializace();
+    TKGlobInfo nastaveni;
+    nastaveni.SetDatabase(session.get());
+    nastaveni.IdNoNameOsoba = QStringLiteral("903");
+    uzivatel->SetIdUzivatele(u);
+    TKDatObjekt aktualni;
+
+    TKWQuery query;
+    query.DruhQuery = kdqTrida;
+    Priprav(query, session.get());
+    query.GlobInfo = &nastaveni;
+    query.Trida = tridy.DejTriduPodleKodu(QStringLiteral("OBKOHV"));
+    ASSERT_NE(query.Trida, nullptr);
+    query.AktObjekt = &aktualni;
+    query.SetCommandText(QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, "
+                                        "ID_OWNGRP_OBJCT, SABLONA_OBJCT FROM TOBJCT WHERE ID_OBJCT IN (901, 902, 903) "
+                                        "ORDER BY ID_OBJCT"));
+    QStringList sent;
+    session->OnTraceSQL = [&](const QString& text) { sent << text; };
+
+    struct Radek {
+        const char* Id;
+        const char* Nazev;
+        bool Soukromy, Cist, Zapis, Mazat;
+    };
+    const Radek radky[] = {
+        {"901", "vlastní", true, true, true, true},
+        {"902", "cizí", false, true, false, false},
+        {"903", "nikdo", true, true, true, false},
+    };
+    query.Open();
+    for (const Radek& r : radky) {
+        const QString id = QLatin1String(r.Id);
+        EXPECT_EQ(aktualni.GetId(), id);
+        EXPECT_EQ(aktualni.Nazev(), QString::fromUtf8(r.Nazev));
+        EXPECT_EQ(query.SoukromyObjekt, r.Soukromy) << r.Id;
+        EXPECT_EQ(query.PravoCist, r.Cist) << r.Id;
+        EXPECT_EQ(query.PravoZapis, r.Zapis) << r.Id;
+        EXPECT_EQ(query.PravoMazat, r.Mazat) << r.Id;
+        EXPECT_EQ(query.PravoEditSablony, r.Soukromy) << r.Id;
+        const bool zeptano = std::any_of(sent.begin(), sent.end(), [](const QString& s) { return s.contains(QStringLiteral("Pravo_Objct_Uziv"), Qt::CaseInsensitive); });
+        EXPECT_EQ(zeptano, !r.Soukromy) << r.Id;
+        sent.clear();
+        query.Next();
+    }
+    query.Close();
+    EXPECT_EQ(aktualni.GetId(), QString());
+}
+
+// The author and owner of a new object are the logged-in user.
+TEST_F(KWQuery, NewObjectRowGetsTheUserAsAuthorAndOwner)
+{
+    TKWQuery query;
+    query.DruhQuery = kdqTrida;
+    query.BezPrav = true;
+    Priprav(query);
+    query.SetCommandText(QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_AUTOR_OBJCT, "
+                                        "ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = 0"));
+    query.Open();
+    EXPECT_FALSE(query.FldTypObjct->Visible());
+    query.Append();
+    EXPECT_EQ(query.FldIdAutorObjct->AsString(), QStringLiteral("777"));
+    EXPECT_EQ(query.FldIdOwnUsrObjct->AsString(), QStringLiteral("777"));
+    EXPECT_TRUE(query.VkladaNovy);
+    query.Cancel();
+    query.Close();
+    EXPECT_EQ(query.FldIdObjct, nullptr);
+}
+
+} // namespace

@@ -267,9 +267,9 @@ void TKWQuery::SpocitejPrava(const QString& id)
     PravoEditSablony = SoukromyObjekt || sablAdmin;
     if (PravaNapul()) {
         TKSQLConnection* session = ::KConnection(this);
-        PravoCist = SoukromyObjekt || session->PravoObjctUziv(id, 'R', QString());
-        PravoZapis = SoukromyObjekt || session->PravoObjctUziv(id, 'W', QString());
-        PravoMazat = SoukromyObjekt || session->PravoObjctUziv(id, 'D', QString());
+        PravoCist = SoukromyObjekt || session->PravoObjctUziv(id, 0, QString());
+        PravoZapis = SoukromyObjekt || session->PravoObjctUziv(id, 1, QString());
+        PravoMazat = SoukromyObjekt || session->PravoObjctUziv(id, 2, QString());
     }
     if (GlobInfo && (id == GlobInfo->IdNoNameOrgan || id == GlobInfo->IdNoNameOsoba))
         PravoMazat = false;
