@@ -53,7 +53,8 @@ TKWQuerySpoje::~TKWQuerySpoje() = default;
 
 // The derived tables hang on a one-row select of the key by outer joins,
 // so the record shows the addresses a contact has even when it lacks some
-// kinds, and writing it back keeps them.
+// kinds, and writing it back keeps them; a contact without any address
+// has no record.
 QString TKWQuerySpoje::PrikazDotazu() const
 {
     QString text = QStringLiteral("SELECT ");
@@ -73,7 +74,10 @@ QString TKWQuerySpoje::PrikazDotazu() const
                 + FKlic.Sloupec + QStringLiteral(" = :") + FKlic.Parametr + QStringLiteral(" and TYP_ELADR = \"")
                 + c.Druh + QStringLiteral("\" and PORADI_ELADR = ") + QString::number(c.Poradi) + QStringLiteral(") as ")
                 + QLatin1String(c.Tabulka) + QStringLiteral(" on TRUE");
-    return text;
+    QStringList idcka;
+    for (const TCast& c : Casti)
+        idcka << QLatin1String(c.Tabulka) + QStringLiteral(".ID_ELADR");
+    return text + QStringLiteral("\r\nwhere COALESCE(") + idcka.join(QStringLiteral(", ")) + QStringLiteral(") <> NULL");
 }
 
 void TKWQuerySpoje::Loaded()
@@ -160,7 +164,9 @@ void TKWQuerySpoje::DoJoinedInsert(QString& condition)
         const QString klic = DejKlic();
         ZapisZaznam(klic);
         ParamByName(FKlic.Parametr)->SetAsLargeInt(IdNaCislo(klic));
-        condition = QStringLiteral("TRUE");
+        // No condition: the cursor over the derived tables cannot find its
+        // row by one; DoAfterPost reads the written record afresh.
+        condition.clear();
     } catch (std::exception& e) {
         DoplnKontext(e, this, QStringLiteral("DoJoinedInsert"), QString());
         throw;
@@ -185,6 +191,7 @@ void TKWQuerySpoje::DoAfterPost()
                                    {SQLArgIdNebNull(QStringLiteral("IdSubjc"), subjekt ? klic : QString()),
                                     SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic),
                                     SQLArgText(QStringLiteral("Typy"), KodySpoju)});
+    Refresh();
 }
 
 bool TKWQuerySpoje::Varuj(TField* field, const QString& zprava)
