@@ -6,18 +6,22 @@
 
 TKWQuerySezElAdr::TKWQuerySezElAdr(TComponent* owner) : TKWQuery(owner)
 {
-    SetCommandText(QStringLiteral("SELECT * from TELADR"));
+    Stabilizuj();
 }
 
 TKWQuerySezElAdr::~TKWQuerySezElAdr() = default;
 
 void TKWQuerySezElAdr::SetIdKontakt(const QString& value)
 {
+    if (!value.isEmpty())
+        IdNaCislo(value);
     Zmen(FIdKontakt, value);
 }
 
 void TKWQuerySezElAdr::SetIdVazby(const QString& value)
 {
+    if (!value.isEmpty())
+        IdNaCislo(value);
     Zmen(FIdVazby, value);
 }
 
@@ -67,18 +71,18 @@ bool TKWQuerySezElAdr::Stabilizuj()
     const bool otevreno = Active();
     SetCommandText(QStringLiteral("SELECT * from TELADR ") + index + QStringLiteral(" where ") + Podminka()
                    + QStringLiteral(" order by ") + poradi);
-    NastavParametry();
     if (otevreno && !Active())
         Open();
     return TKWQuery::Stabilizuj();
 }
 
-void TKWQuerySezElAdr::NastavParametry()
+void TKWQuerySezElAdr::DoBeforeOpen()
 {
     if (!FIdKontakt.isEmpty())
         ParamByName(QStringLiteral("IdKontakt"))->SetAsLargeInt(IdNaCislo(FIdKontakt));
     if (!FIdVazby.isEmpty())
         ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(IdNaCislo(FIdVazby));
+    TKWQuery::DoBeforeOpen();
 }
 
 void TKWQuerySezElAdr::DoJoinedInsert(QString& condition)

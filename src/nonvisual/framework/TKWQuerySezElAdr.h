@@ -17,18 +17,19 @@ public:
     QString TypyAdres() const { return FTypyAdres; }
     void SetTypyAdres(const QString& value);
 
+    // IDs that are no IDs are refused with ELumraValidValue.
     // Rebuilds the command text from the contact, relation and kinds;
     // without a contact, relation or kind it selects nothing.
     bool Stabilizuj() override;
 
 protected:
+    void DoBeforeOpen() override;
     void DoJoinedInsert(QString& condition) override;
     bool HasJoinedInsert() const override { return true; }
 
 private:
     void Zmen(QString& hodnota, const QString& nova);
     QString Podminka() const;
-    void NastavParametry();
 
     QString FIdKontakt;
     QString FIdVazby;

@@ -6,7 +6,6 @@ TKWQueryUcetSouvzt::TKWQueryUcetSouvzt(TComponent* owner) : TKWQuery(owner)
 {
     SetCommandType(TSQLQuovaCmdType::dsctQuery);
     SetCommandText(QStringLiteral("SELECT * from TUCSOU where ID_UCSOU = :IdSouvzt"));
-    ParamByName(QStringLiteral("IdSouvzt"))->SetAsLargeInt(0);
 }
 
 TKWQueryUcetSouvzt::~TKWQueryUcetSouvzt() = default;
@@ -16,13 +15,19 @@ void TKWQueryUcetSouvzt::SetsIdSouvzt(const QString& value)
 {
     if (value == FIdSouvzt)
         return;
-    const qint64 id = IdNaCislo(value);
+    IdNaCislo(value);
     const bool otevreno = Active();
     FIdSouvzt = value;
     Close();
-    ParamByName(QStringLiteral("IdSouvzt"))->SetAsLargeInt(id);
     if (otevreno)
         Open();
+}
+
+void TKWQueryUcetSouvzt::DoBeforeOpen()
+{
+    if (TParam* id = Params()->FindParam(QStringLiteral("IdSouvzt")))
+        id->SetAsLargeInt(IdNaCislo(FIdSouvzt));
+    TKWQuery::DoBeforeOpen();
 }
 
 void TKWQueryUcetSouvzt::DoAfterScroll()

@@ -18,6 +18,7 @@ public:
     QString UcetDal() const { return FUcetDal; }
 
 protected:
+    void DoBeforeOpen() override;
     void DoAfterScroll() override;
 
 private:

@@ -14,14 +14,15 @@ void TKWQueryWbObject::Loaded()
         SetCommandText(PrikazDotazu());
 }
 
+// The object belongs to the connection's application, which is the
+// session's current one: the server's SCHEMA_UUID names it.
 QString TKWQueryWbObject::PrikazDotazu() const
 {
     if (!Connection())
         return {};
     return QStringLiteral("SELECT * from OBJTAB where OBJ_NAME = ") + QuotedSQLStr(FWbObjectName)
            + QStringLiteral(" and CATEGORY = Chr(") + QString::number(int(FWbCateg))
-           + QStringLiteral(") AND APL_UUID = SCHEMA_UUID(") + QuotedSQLStr(Connection()->Application())
-           + QLatin1Char(')');
+           + QStringLiteral(") AND APL_UUID = SCHEMA_UUID");
 }
 
 void TKWQueryWbObject::SetWbObjectName(const QString& value)
