@@ -378,8 +378,16 @@ template <class TBase>
 void TKKontrolovanyField<TBase>::Change()
 {
     const TWbField* wb = DejWbField(this);
-    if (wb && wb->CiselnikObj && !wb->CiselnikObj->Maly)
-        KontrolujHodnotu(this);
+    if (wb && wb->CiselnikObj && !wb->CiselnikObj->Maly && !FKontroluje) {
+        FKontroluje = true;
+        try {
+            KontrolujHodnotu(this);
+        } catch (...) {
+            FKontroluje = false;
+            throw;
+        }
+        FKontroluje = false;
+    }
     TBase::Change();
 }
 

@@ -64,13 +64,18 @@ protected:
     }
 };
 
-// Fields that check a changed value against a large code list.
+// Fields that check a changed value against a large code list. A value
+// that the check itself writes (the picker's choice, a completed symbol)
+// is checked by the check going on, not again.
 template <class TBase>
 class TKKontrolovanyField : public TKLumraField<TBase> {
 public:
     using TKLumraField<TBase>::TKLumraField;
 
     void Change() override;
+
+private:
+    bool FKontroluje = false;
 };
 
 class TKStringField : public TKKontrolovanyField<TStringField> {

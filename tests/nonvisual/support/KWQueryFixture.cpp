@@ -5,7 +5,7 @@ void KWQueryFixture::SetUp()
     BranchSessionFixture::SetUp();
     Pg(QStringLiteral("CREATE TABLE TZKUSE (ID_ZKUSE bigint PRIMARY KEY, NAZEV_ZKUSE varchar(40), "
                       "POCET_ZKUSE integer, KOD_ZKUSE varchar(10), UCET_ZKUSE varchar(20), ID_VAZ_ZKUSE bigint, "
-                      "POZN varchar(20), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);"
+                      "POZN varchar(20), KONS_PARDO varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);"
                       "GRANT ALL ON TZKUSE TO everybody"));
     admin = AdminSession();
     uzivatel = std::make_unique<TKUserLumra>();
