@@ -9,6 +9,8 @@
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/data/TField.h"
 
 #include <QCoreApplication>
@@ -375,4 +377,25 @@ QString TKGlobInfo::DejMzdObdText(int obdobi)
         return QStringLiteral("Neomezeno");
     const QString cislo = QString::number(obdobi);
     return cislo.mid(4, 2) + QStringLiteral(" / ") + cislo.left(4);
+}
+
+bool TKGlobInfo::InitHlavni(bool reload, bool vyvojar)
+{
+    if (FInicializovano && !reload)
+        return true;
+    try {
+        if (FDatovySlovnik) {
+            FDatovySlovnik->NaplnData(StredDelkaId, UsekDelkaId, vyvojar);
+            TKSeznamCiselniku* ciselniky = FDatovySlovnik->SeznamCiselniku();
+            ciselniky->DoplnNalehavost(DejPromennouBool(Lumravia, QStringLiteral("NALEHAVOST_EXACT"), false));
+            if (!MnozSlevy)
+                ciselniky->OdeberSlevyZMnozstvi();
+        }
+        FInicializovano = true;
+        SetStavBehu(0);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("InitHlavni"));
+        return false;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+class TKDatovySlovnik;
 class TKSQLConnection;
 
 // A version as four numbers: major, minor, release, build.
@@ -46,7 +47,16 @@ public:
     // -1 stop the start, 0 everything current, 1 go on.
     int VersionTest(bool tichy);
     // The basic settings after login; false when they could not be read.
+    // Period 0 means the session's current accounting period.
     bool InitZaklad(int obdobi, bool reload);
+    // The data dictionary, code lists, VAT numbers and machine-local
+    // settings; runs once (after the logged-in user is initialised, whose
+    // language the dictionary reads). A developer gets technical names in
+    // the hints.
+    bool InitHlavni(bool reload, bool vyvojar);
+
+    TKDatovySlovnik* DatovySlovnik() const { return FDatovySlovnik; }
+    void SetDatovySlovnik(TKDatovySlovnik* value) { FDatovySlovnik = value; }
 
     QString DejIdOffsetZkr() const;
     void NastavIdOffset();
@@ -108,6 +118,7 @@ private:
     QChar Znak(const QString& sekce, const QString& nazev, QChar def);
 
     TKSQLConnection* FDatabase = nullptr;
+    TKDatovySlovnik* FDatovySlovnik = nullptr;
     QString FVerzePozadovana;
     bool FDataNovejsi = false;
     bool FInicializovano = false;

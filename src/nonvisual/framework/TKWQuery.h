@@ -1,0 +1,216 @@
+#pragma once
+
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/UserInteraction.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class TField;
+class TKDatObjekt;
+class TKDatovaTrida;
+class TKDatovySlovnik;
+class TKGlobInfo;
+class TKSQLConnection;
+class TKUserLumra;
+class TKWQuery;
+class TSQLQuovaStatement;
+
+using TOnGetTiskSestTxt = std::function<void(TKWQuery* query, QString& text)>;
+using TOnInitFixFields = std::function<void(TKWQuery* query, bool init)>;
+using TOnGetIdProUsrInfo = std::function<QString(TKWQuery* query)>;
+
+// Kinds of dataset (TKWQuery::DruhQuery).
+enum : quint8 {
+    kdqObycejny = 0, // plain query
+    kdqTrida = 1,    // class query over TOBJCT
+    kdqObsah = 2,    // content rows
+    kdqSeznamDO = 3, // object list
+};
+
+// The base dataset of the system: a query over the application session that
+// binds its fields to the data dictionary, gives new records the
+// dictionary's defaults (evaluated on the server where they are
+// expressions), checks mandatory fields before posting, keeps the current
+// object of an object dataset and the user's rights on it in step with the
+// current row, and waits for a locked record through the user interaction.
+class TKWQuery : public TSQLQuovaDataSet {
+    Q_OBJECT
+public:
+    explicit TKWQuery(TComponent* owner = nullptr);
+    ~TKWQuery() override;
+
+    bool PripojitFieldy() const { return FPripojitFieldy; }
+    void SetPripojitFieldy(bool value) { FPripojitFieldy = value; }
+    QString TiskSestNadpis() { return GetTiskSestNadpis(); }
+    QString TiskSestFiltPopis() { return GetTiskSestFiltPopis(); }
+    // A plain database connection raises ExceptLumravia (code "4"); null
+    // clears the references taken from the session.
+    void SetConnection(TSQLQuovaConnection* value) override;
+    // Stores the text only; the callers refresh.
+    void SetOrder(const QString& value) override;
+
+    // Operations the rest of the system calls.
+    void RefrNeboOtevri();
+    void NastavRefrPozadavek(bool stabilni);
+    bool FieldZmenenPole(const TField* field) const;
+    void RefrRecordExt();
+    void UlozNeboZrus();
+    bool ZkusBeforePost();
+    void NastavReadOnly(quint8 stav);
+    // INSERT INTO tabulka of the non-null fields of the table; with provest
+    // it runs with the fields' values as host variables instead.
+    void DejInsertSQL(const QString& tabulka, bool provest, QString& text);
+    void NastavDesMista(int pocet, const QString& domena);
+    bool JeAnonymniSubjekt(const TField* field) const;
+    TCursor NastavKurzorCekani();
+    void ObnovKurzor(TCursor stary);
+    // Sets PostujeSPriznakem around the base's.
+    void PostWithoutAsking();
+    // The base's lock; when another user holds it, the waiting window of
+    // the user interaction retries it and names the holders.
+    bool LockCurrentRecord(int flags);
+    void Cancel() override;
+    void DataEvent(TDataEvent event, qintptr info) override;
+    TFieldClass GetFieldClass(TFieldType type) const override;
+
+    // Slots that descendants override.
+    virtual void SetHledanyText(const QString& text);
+    virtual void SetFilterVybPole(const QString& value);
+    virtual bool Stabilizuj();
+    virtual void RefrAktObj();
+    virtual void RefrPrava();
+    virtual void PripojFieldy(bool init);
+    virtual void NastavReadOnlyFieldu(quint8 stav);
+    virtual QString GetKodTridy();
+    virtual void SetKodTridy(const QString& value);
+    virtual QString GetIdObjektu();
+    virtual void SetIdObjektu(const QString& value);
+    virtual QDateTime DejCasNacteni();
+    virtual QString GetTiskSestFiltPopis();
+    virtual QString GetTiskSestNadpis();
+    virtual QString DejIdProUsrInfo();
+    virtual QString DejIdAkteraProUsrInfo();
+    virtual bool SmazatZaznam();
+    virtual TKDatObjekt* DejPredchoziObjekt(const QString& fieldName);
+    virtual TKDatObjekt* DejDalsiObjekt(const QString& fieldName);
+    virtual bool PovolenaCinnost(const QString& kodCinnosti);
+
+    TOnGetTiskSestTxt OnGetTiskSestNadpis;
+    TOnGetTiskSestTxt OnGetTiskSestFiltPopis;
+    TOnInitFixFields OnInitFixFields;
+    TOnGetIdProUsrInfo OnOnGetIdProUsrInfo;
+
+    // State that other units read and write directly.
+    quint8 DruhQuery = kdqObycejny;
+    QString KodTridyQuery;
+    TKDatovaTrida* Trida = nullptr;
+    TKGlobInfo* GlobInfo = nullptr;
+    TKUserLumra* Uzivatel = nullptr;
+    TKDatovySlovnik* Slovnik = nullptr;
+    TKDatObjekt* AktObjekt = nullptr;
+    TKDatObjekt* UlozenyObjekt = nullptr;
+    TKDatObjekt* NavigObjekt = nullptr;
+    TSQLQuovaStatement* PrikazInsert = nullptr;
+    QString HledanyText;
+    QString FilterVybPole;
+    bool Stabilizovano = false;
+    bool RefrPovolen = true;
+    bool VkladaNovy = false;
+    bool ZmenaMimoFieldy = false;
+    bool VseEditovatelne = false;
+    bool KontrolaPovinnych = true;
+    bool VkladaSablonu = false;
+    bool BezPrav = false;
+    bool Otevira = false;
+    bool Rusi = false;
+    bool PostujeSPriznakem = false;
+    bool VNovemZaznamu = false;
+    bool NastavujeReadOnly = false;
+    quint8 PosledniUdalost = 0;
+
+    bool PravoCist = false;
+    bool PravoZapis = false;
+    bool PravoMazat = false;
+    bool PravoNovaSablona = false;
+    bool PravoEditSablony = false;
+    bool PravoMazatSablonu = false;
+    bool SoukromyObjekt = false;
+    bool JsemReferent = false;
+
+    TField* FldIdObjct = nullptr;
+    TField* FldTypObjct = nullptr;
+    TField* FldNazevObjct = nullptr;
+    TField* FldNazevExtObjct = nullptr;
+    TField* FldTridaObjct = nullptr;
+    TField* FldCisloObjct = nullptr;
+    TField* FldCisRadaObjct = nullptr;
+    TField* FldIdOwnUsrObjct = nullptr;
+    TField* FldIdOwnGrpObjct = nullptr;
+    TField* FldIdRefetObjct = nullptr;
+    TField* FldIdAutorObjct = nullptr;
+    TField* FldSablonaObjct = nullptr;
+    TField* FldOtecObjct = nullptr;
+    TField* FldDatCreateObjct = nullptr;
+    TField* FldDatVznikObjct = nullptr;
+    TField* FldDatZanikObjct = nullptr;
+
+    int PocetPokusuZamku = 0;
+    int MaxPokusuZamku = 30;
+    bool ZamekZiskan = false;
+
+protected:
+    // Kinds 1 and 3 keep a current object, rights and the standard fields.
+    bool JeObjektovy() const { return DruhQuery == kdqTrida || DruhQuery == kdqSeznamDO; }
+
+    void Loaded() override;
+    void CreateFields() override;
+    void DestroyFields() override;
+    void DoBeforeOpen() override;
+    void DoAfterOpen() override;
+    void DoAfterClose() override;
+    void DoBeforeInsert() override;
+    void DoAfterInsert() override;
+    void DoBeforeEdit() override;
+    void DoOnNewRecord() override;
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoAfterCancel() override;
+    void InternalRefresh() override;
+
+private:
+    void PrevezmiZeSpojeni(TKSQLConnection* session);
+    void VypisPocetKurzoru();
+    void NastavAutoraAVlastnika();
+    void DoplnServeroveDefaulty();
+    QVariant VyhodnotDefault(const TField* field, const QString& vyraz);
+    // Fields that fail the mandatory check, each with its message.
+    QStringList ChybejiciPovinne();
+    void SpocitejPrava(const QString& id);
+    void OmezMaticovaPrava(const QString& id);
+    TKDatObjekt* DejSousedniObjekt(const QString& fieldName, bool dalsi);
+    QString DrziteleZamku();
+    bool ZkusZamek();
+};
+
+// Routines that take any dataset.
+TKSQLConnection* KConnection(const TDataSet* dataSet);
+bool JeVEditaci(const TDataSet* dataSet);
+void SetRefrPovolen(TDataSet* dataSet, bool value);
+bool JeSablona(const TDataSet* dataSet);
+bool JeMatrice(const TDataSet* dataSet);
+QString GetCisloObjektu(const TDataSet* dataSet);
+bool MuzeVkladat(const TDataSet* dataSet);
+int CisloUcObdobi(const TDataSet* dataSet);
+bool MaZmeny(const TDataSet* dataSet);
+bool FieldZmenen(const TDataSet* dataSet, const QString& fieldName);
+bool JeZaznamVSeznamuZamku(const TDataSet* dataSet);
+bool NajdiZaznamPodleId(TDataSet* dataSet, const QString& id);
+void HintFieldu(TDataSet* query, TField* field, bool sTextemCiselniku, QString& hint, int cisloObdobi,
+                const QString& kodTridy);
+QString DejPopisSetrideni(TDataSet* dataSet);
+// Modes: 0 remove, 1 ascending, 2 descending, 3 toggle.
+void SetridPodleFieldu(TDataSet* dataSet, const QString& fieldName, int rezim, bool nahradit);
+QString DejRazeniFieldu(const TField* field, bool tilda);
+int DejStavAtributoveKarty(TDataSet* dataSet);
