@@ -124,6 +124,13 @@ public:
     QString DejPopisNazvu() const;
     QString DejTabulkySHvezdickou() const;
 
+    // The user's advices on objects of the class and its subclasses, and
+    // whether new ones came since the user last looked.
+    int PocetAviz() const { return FPocetAviz; }
+    void SetPocetAviz(int value) { FPocetAviz = value; }
+    bool NoveAvizo() const { return FNoveAvizo; }
+    void SetNoveAvizo(bool value) { FNoveAvizo = value; }
+
 private:
     friend class TKDatoveTridy;
 
@@ -186,4 +193,6 @@ private:
     QString FCaptionSablonou;
     QString FCaptionImportem;
     QString FCaptionPodvolbou;
+    int FPocetAviz = 0;
+    bool FNoveAvizo = false;
 };

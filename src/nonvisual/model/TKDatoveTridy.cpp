@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKUserLumra.h"
 
 namespace {
 
@@ -200,4 +201,28 @@ void TKDatoveTridy::KompletaceDT(TKDatovaTrida* trida, int& pocet, bool hlaseni)
         trida->FFlags &= ~kdt_Dostupna;
     if (!trida->Otec())
         trida->FPocetVytvoritelnych = pocet;
+}
+
+// ---- advice counts
+
+void TKDatoveTridy::ZmenPocetAviz(const QString& kodTridy, int zmena)
+{
+    if (zmena != 0 && zmena != 1)
+        return;
+    for (TKDatovaTrida* trida = DejTriduPodleKodu(kodTridy, true); trida; trida = trida->Otec()) {
+        if (zmena == 0) {
+            trida->SetPocetAviz(trida->PocetAviz() + 1);
+            trida->SetNoveAvizo(true);
+        } else {
+            trida->SetPocetAviz(trida->PocetAviz() - 1);
+        }
+    }
+    if (auto* user = dynamic_cast<TKUserLumra*>(FConnection ? FConnection->UserLumra() : nullptr))
+        user->KontrolaLimituAviz();
+}
+
+void TKDatoveTridy::ResetPrav()
+{
+    for (const auto& trida : FTridy)
+        trida->SetNoveAvizo(false);
 }

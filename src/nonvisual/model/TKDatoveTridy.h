@@ -55,6 +55,13 @@ public:
     // Characters of the products' extended name (class "OBPD"), 0 when none.
     int NazExtZnakuProduktu() const { return FNazExtZnakuProduktu; }
 
+    // An advice added (0) to or removed (1) from objects of the class: the
+    // class and its ancestors count it, then the session's user checks its
+    // InBox limit. An unknown code raises.
+    void ZmenPocetAviz(const QString& kodTridy, int zmena);
+    // Clears every class's new-advice mark.
+    void ResetPrav();
+
     // Fired after the classes are read, before the tree is built.
     std::function<void(TKDatoveTridy* tridy)> BeforeRecurDT;
 

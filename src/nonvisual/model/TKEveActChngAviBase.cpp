@@ -1,0 +1,1 @@
+#include "nonvisual/model/TKEveActChngAviBase.h"
