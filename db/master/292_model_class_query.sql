@@ -3,7 +3,9 @@
 
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TDEFPR', 'Definice tisků a exportů'),
-    ('TDFIMP', 'Definice importů')) AS x(tabulka, nazev);
+    ('TDFIMP', 'Definice importů'),
+    ('TSRPRO', 'Scénáře procesů objektů'),
+    ('TRLTMP', 'Přechody mezi etapami procesů')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDEFPR', 'ID_DEFPR', 'Definice'),
@@ -21,4 +23,11 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDFIMP', 'DRUH_DFIMP', 'Druh importu'),
     ('TDFIMP', 'NOVY_OBJEKT_DFIMP', 'Vytváří nový objekt'),
     ('TDFIMP', 'CONV_CHARSET_DFIMP', 'Převod znakové sady'),
-    ('TDFIMP', 'ID_SUBJC_AVI_DFIMP', 'Avizovaný subjekt')) AS x(tabulka, sloupec, nazev);
+    ('TDFIMP', 'ID_SUBJC_AVI_DFIMP', 'Avizovaný subjekt'),
+    ('TSRPRO', 'ID_SRPRO', 'Proces'),
+    ('TSRPRO', 'ID_SCENA_SRPRO', 'Scénář'),
+    ('TRLTMP', 'ID_RLTMP', 'Přechod'),
+    ('TRLTMP', 'SERVOID_RLTMP', 'Proces'),
+    ('TRLTMP', 'PREVSTAGEID_RLTMP', 'Předchozí etapa'),
+    ('TRLTMP', 'NEXTSTAGEID_RLTMP', 'Následující etapa'),
+    ('TRLTMP', 'SOLVER_RLTMP', 'Řešitel')) AS x(tabulka, sloupec, nazev);

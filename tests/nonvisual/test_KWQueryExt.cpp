@@ -50,7 +50,6 @@ TEST_F(RegistrTest, CodeIsShortenedTwoCharactersAtATime)
     const Case cases[] = {
         {"ZQSLDSAB", &slozkaDokum}, // found after one shortening
         {"ZQSLDS", &slozkaDokum},   {"ZQSLSKDI", &slozka}, {"ZQKO", &zaklad},
-        {"ZQDMSMB", &zaklad}, // odd length: "ZQDMS", "ZQD", "Z" never match "ZQDM"
         {"ZQ", &zaklad},
     };
     for (const Case& c : cases)
@@ -69,7 +68,8 @@ TEST_F(RegistrTest, FirstRegisteredWinsAndDuplicatesAreIgnored)
 
 TEST_F(RegistrTest, UnservedCodeShowsMessageAndGivesNull)
 {
-    for (const char* kod : {"XY", "", "Z"}) {
+    // An odd length never reaches an even code: "ZQDMS", "ZQD", "Z".
+    for (const char* kod : {"XY", "", "Z", "ZQDMSMB"}) {
         EXPECT_EQ(GetClassPanelTridy(QString::fromLatin1(kod)), nullptr) << kod;
         ASSERT_FALSE(interaction->Requests().empty());
         EXPECT_EQ(interaction->Requests().back().Text,
@@ -101,9 +101,9 @@ TEST(DejSouborExportu, HostileNumbersStayInTheFolder)
     };
     for (const Case& c : cases) {
         const QString soubor = DejSouborExportu(slozka, c.Cislo, QStringLiteral(".PDF"));
-        EXPECT_EQ(soubor, slozka + u'/' + c.Soubor) << c.Cislo;
-        EXPECT_EQ(QFileInfo(soubor).absolutePath(), slozka) << c.Cislo;
-        EXPECT_EQ(QDir::cleanPath(soubor), soubor) << c.Cislo;
+        EXPECT_EQ(soubor, slozka + u'/' + c.Soubor) << c.Cislo.toStdString();
+        EXPECT_EQ(QFileInfo(soubor).absolutePath(), slozka) << c.Cislo.toStdString();
+        EXPECT_EQ(QDir::cleanPath(soubor), soubor) << c.Cislo.toStdString();
     }
 }
 
@@ -112,7 +112,7 @@ TEST(RtfUsekyNaHtml, EverySectionIsConverted)
     const QString rtf = QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\fs20 x\par})");
     const QString html = RtfUsekyNaHtml(QStringLiteral("<RTF>") + rtf + QStringLiteral("</RTF>"));
     EXPECT_FALSE(html.contains(QLatin1String("<RTF>")));
-    EXPECT_TRUE(html.contains(QLatin1String(">x</p>"))) << html;
+    EXPECT_TRUE(html.contains(QLatin1String(">x</p>"))) << html.toStdString();
 
     struct Case {
         QString Vstup;
