@@ -95,6 +95,26 @@ void TKHostVars::AddInput(const TKSQLArg& arg)
     ParamToQuova(var.Type, var.Specif, arg.Value, FStorage.back().data(), var.Size);
 }
 
+void TKHostVars::AddOutput(const QString& name, int32_t type, int chars)
+{
+    if (type == KT_STRING)
+        Add(name, HV_OUTPUT, KT_STRING, static_cast<uint32_t>(chars) | KT_WIDE, 2 * chars + 2);
+    else
+        Add(name, HV_OUTPUT, type, 0, KernelValueSize(type, 0));
+}
+
+QVariant TKHostVars::Value(int index) const
+{
+    const THostVariable& var = FVars.at(static_cast<size_t>(index));
+    const uchar* data = FStorage.at(static_cast<size_t>(index)).data();
+    if (var.Type == KT_TIMESTAMP) {
+        quint32 stamp = 0;
+        std::memcpy(&stamp, data, sizeof stamp);
+        return stamp == QuovaNullDate ? QVariant() : QVariant(DateTimeOfQuovaTimestamp(stamp));
+    }
+    return QuovaToParam(var.Type, var.Specif, data, var.Size);
+}
+
 void TKHostVars::Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size)
 {
     THostVariable var;

@@ -50,8 +50,12 @@ public:
 
     THostVariable* Data() { return FVars.empty() ? nullptr : FVars.data(); }
     int Count() const { return static_cast<int>(FVars.size()); }
-    // The output's storage (the first variable's).
-    const uchar* Result() const { return FStorage.front().data(); }
+    // A further output variable, for a SELECT ... INTO of several values;
+    // a text holds up to chars characters.
+    void AddOutput(const QString& name, int32_t type, int chars = 0);
+    // The variable's value after the call; null for SQL null. Timestamps
+    // come as TDateTime numbers.
+    QVariant Value(int index) const;
 
 private:
     void Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size);

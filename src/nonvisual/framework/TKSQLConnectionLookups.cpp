@@ -11,7 +11,6 @@
 #include "platform/AppContext.h"
 #include "platform/data/TParams.h"
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -103,13 +102,7 @@ bool TKSQLConnection::DejHodnotu(const QString& statement, int32_t type, int32_t
     uint32_t results[SQL_RESULT_COUNT] = {};
     if (!Handle() || cd_SQL_host_execute(Handle(), statement, results, vars.Data(), vars.Count()))
         RaiseCallError(this, QStringLiteral("SQL_host_execute"));
-    if (type == KT_TIMESTAMP) {
-        quint32 stamp = 0;
-        std::memcpy(&stamp, vars.Result(), sizeof stamp);
-        value = stamp == 0x80000000u ? QVariant() : QVariant(DateTimeOfQuovaTimestamp(stamp));
-    } else {
-        value = QuovaToParam(type, vars.Data()->Specif, vars.Result(), size);
-    }
+    value = vars.Value(0);
     return true;
 }
 
