@@ -77,7 +77,7 @@ $$;
 
 CREATE PROCEDURE Create_Vazba(IdA bigint, IdB bigint, IdTypVazby integer, INOUT IdVazby bigint DEFAULT NULL,
     CountStage integer DEFAULT NULL, IdStage bigint DEFAULT NULL, DtActualStart timestamp DEFAULT NULL,
-    DtLimitEnd timestamp DEFAULT NULL)
+    DtLimitEnd timestamp DEFAULT NULL, DtActualEnd timestamp DEFAULT NULL, TextVazby text DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     typ record;
@@ -100,12 +100,17 @@ BEGIN
         PERFORM Odmitni(format('Nemáte právo vytvořit vazbu mezi objekty %s a %s.', IdA, IdB));
     END IF;
     IdVazby := DEJ_CIS_ID();
+    -- The author owns the relation until the client hands it on.
     INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
-                        ID_AUTOR_VAZBY, DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY)
-        VALUES (IdVazby, IdTypVazby, IdA, IdB, trida_a, trida_b, Dej_Id_Uziv(), DtActualStart, DtLimitEnd);
+                        ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY,
+                        DT_ACTUAL_END_VAZBY, POZNAMKA_VAZBY)
+        VALUES (IdVazby, IdTypVazby, IdA, IdB, trida_a, trida_b, Dej_Id_Uziv(), Dej_Id_Uziv(), DtActualStart,
+                DtLimitEnd, DtActualEnd, TextVazby);
 END $$;
 
-CREATE PROCEDURE Delete_Vazba(IdVazby bigint)
+-- Relations of a system type go only with MazeSystem (the system's own
+-- deletions), except the few types users keep by hand.
+CREATE PROCEDURE Delete_Vazba(IdVazby bigint, MazeSystem boolean DEFAULT false)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     v record;
@@ -113,6 +118,10 @@ BEGIN
     SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
+    END IF;
+    IF NOT coalesce(MazeSystem, false) AND v.ID_ROLES_VAZBY NOT IN (4, 5, 171)
+       AND EXISTS (SELECT 1 FROM TROLES WHERE ID_ROLES = v.ID_ROLES_VAZBY AND SYSTEM_ROLES) THEN
+        PERFORM Odmitni(format('Systémovou vazbu %s nelze smazat.', IdVazby));
     END IF;
     IF NOT Smi_Menit_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
         PERFORM Odmitni(format('Nemáte právo zrušit vazbu %s.', IdVazby));

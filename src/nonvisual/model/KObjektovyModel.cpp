@@ -1,24 +1,54 @@
 #include "nonvisual/model/KObjektovyModel.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "platform/AppContext.h"
+#include "nonvisual/model/TKUserLumra.h"
 
 TKDatoveTridy* DejDatoveTridy()
 {
-    return TAppContext::Current().Find<TKDatoveTridy>();
+    auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    return user ? user->DatoveTridy() : nullptr;
 }
 
-TKDatovySlovnik* DejDatovySlovnik()
+TKDatovySlovnik* DejDatovySlovnik(TKSQLConnection* session)
 {
-    auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    auto* glob = session ? dynamic_cast<TKGlobInfo*>(session->GlobInfo()) : nullptr;
     return glob ? glob->DatovySlovnik() : nullptr;
 }
 
-TKTypyVazeb* DejTypyVazeb()
+TKTypyVazeb* DejTypyVazeb(TKSQLConnection* session)
 {
-    TKDatovySlovnik* slovnik = DejDatovySlovnik();
+    TKDatovySlovnik* slovnik = DejDatovySlovnik(session);
     return slovnik ? slovnik->TypyVazeb() : nullptr;
+}
+
+QString NazevTridyDoVety(const TKDatovaTrida* trida, int pad)
+{
+    if (!trida)
+        return {};
+    const QString nazev = trida->DejNazevVPadu(pad);
+    return trida->KodTridy().startsWith(QLatin1String("OBSM")) ? nazev : nazev.toLower();
+}
+
+bool ProvedHostSQL(TKSQLConnection* session, const QString& prikaz, TKHostVars& promenne)
+{
+    if (!session || !session->Handle() || session->IsServerDown())
+        return false;
+    uint32_t results[SQL_RESULT_COUNT] = {};
+    return !cd_SQL_host_execute(session->Handle(), prikaz, results, promenne.Data(), promenne.Count());
+}
+
+void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina)
+{
+    if (!session || !session->Handle())
+        return;
+    try {
+        session->RaiseLastError(nullptr);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, rutina);
+    }
 }

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <QString>
+
+class TKDatovaTrida;
 class TKDatoveTridy;
 class TKDatovySlovnik;
+class TKHostVars;
+class TKSQLConnection;
 class TKTypyVazeb;
 
 // What the objects and relations reach of the logged-in session's object
 // model; each is null while it is not loaded.
 // The logged-in user's register of data classes.
 TKDatoveTridy* DejDatoveTridy();
-// The data dictionary of the global settings.
-TKDatovySlovnik* DejDatovySlovnik();
-// The relation types of the data dictionary.
-TKTypyVazeb* DejTypyVazeb();
+// The data dictionary of the session's global settings.
+TKDatovySlovnik* DejDatovySlovnik(TKSQLConnection* session);
+// The relation types of that dictionary.
+TKTypyVazeb* DejTypyVazeb(TKSQLConnection* session);
+
+// The class name in a grammatical case as a sentence uses it: lower-case,
+// except the classes of the system model, whose names are proper names.
+QString NazevTridyDoVety(const TKDatovaTrida* trida, int pad);
+
+// Runs one statement with its host variables directly on the session's
+// login; false when it failed (a SELECT ... INTO that found no row too),
+// the kernel's error then kept for OhlasChybuJadra.
+bool ProvedHostSQL(TKSQLConnection* session, const QString& prikaz, TKHostVars& promenne);
+// Shows the kernel's last error of the session through the central handler.
+void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina);

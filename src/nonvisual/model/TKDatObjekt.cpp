@@ -43,14 +43,6 @@ bool Pribuzne(const QString& a, const QString& b)
     return a.startsWith(b) || b.startsWith(a);
 }
 
-// Class names go lower-case into sentences, except those of the system
-// model, which are proper names.
-QString NazevDoVety(const TKDatovaTrida* trida, int pad)
-{
-    const QString nazev = trida->DejNazevVPadu(pad);
-    return trida->KodTridy().startsWith(QLatin1String("OBSM")) ? nazev : nazev.toLower();
-}
-
 QString Uvozovky(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -324,9 +316,8 @@ bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni
         "Exists(SELECT * from TOBPRV where ID_OBJCT_OBPRV = :<IdObjct ) as EXPRV "
         "into :KodTridy, :Nazev, :CisObj, :IdOwnUsr, :IdOwnGrp, :TypObjct, :ExObPrv "
         "from TOBJCT where ID_OBJCT = :<IdObjct");
-    uint32_t results[SQL_RESULT_COUNT] = {};
     // An ID that is no number names no row.
-    if (!platne || !s->Handle() || cd_SQL_host_execute(s->Handle(), prikaz, results, vars.Data(), vars.Count())) {
+    if (!platne || !ProvedHostSQL(s, prikaz, vars)) {
         if (hlasit)
             MsgInternalError(nullptr, QStringLiteral("TKDatObjekt.Stabilizuj"),
                              QStringLiteral("Nejspíš neexistuje objekt ID: %s třídy %s"), kve_Stredni,
@@ -706,7 +697,7 @@ QString TKDatObjekt::SlovoTridy() const
 {
     if (!FDatovaTrida || KodTridy() == TridaVse)
         return QStringLiteral("objekt");
-    return NazevDoVety(FDatovaTrida, 4);
+    return NazevTridyDoVety(FDatovaTrida, 4);
 }
 
 QString TKDatObjekt::PopisekAkce(QString& cache, const QString& format, int sirka)
@@ -757,11 +748,11 @@ QString TKDatObjekt::DejHintPropojeni(const TKDatovaTrida* cilovaTrida, int idTy
     if (!Nacten() || !FDatovaTrida || !cilovaTrida)
         return QStringLiteral("Vytvořit propojení");
     const QString zvoleny = cilovaTrida->Rod() == 1 ? QStringLiteral("zvolenou") : QStringLiteral("zvoleným");
-    const QString tato = NazevDoVety(FDatovaTrida, 7);
-    const QString cilova = NazevDoVety(cilovaTrida, 7);
+    const QString tato = NazevTridyDoVety(FDatovaTrida, 7);
+    const QString cilova = NazevTridyDoVety(cilovaTrida, 7);
     if (idTypuVazby == 0)
         return QStringLiteral("Vytvořit propojení mezi\r\n%1 \"%2\"\r\na %3 %4").arg(tato, Nazev(), zvoleny, cilova);
-    TKTypyVazeb* typy = DejTypyVazeb();
+    TKTypyVazeb* typy = DejTypyVazeb(DejKSQLConnection());
     const QString typ = typy ? typy->DejNazev(idTypuVazby) : QString();
     return QStringLiteral("Vytvořit propojení\r\ntypu %1\r\nmezi %2 \"%3\"\r\na %4 %5")
         .arg(typ, tato, Nazev(), zvoleny, cilova);

@@ -1,0 +1,113 @@
+-- What objects and relations need beyond the object table: the object's own
+-- rights rows, the keys by which typed text finds an object (serial numbers
+-- of items, variable symbols of documents, alternative product identifiers,
+-- bank accounts of contacts), the languages, the owner, parent and note of
+-- a relation and its advice extension.
+
+-- Rights given to a subject on one object (in a role, possibly through a
+-- notice relation) beyond its owners.
+CREATE TABLE TOBPRV (
+    ID_OBPRV bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_OBJCT_OBPRV bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_SUBJC_OBPRV bigint NOT NULL,
+    ID_SMROU_OBPRV bigint,
+    ID_VAZBY_OBPRV bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_OBJCT_OBPRV ON TOBPRV (ID_OBJCT_OBPRV);
+
+-- Items (class OBPR) with their serial numbers.
+CREATE TABLE TPREDM (
+    ID_PREDM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    SERIAL_NO_PREDM varchar(40),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_SERIAL_NO_PREDM ON TPREDM (SERIAL_NO_PREDM);
+
+-- Payment data of a document.
+CREATE TABLE TPARDO (
+    ID_PARDO bigint PRIMARY KEY REFERENCES TDOKLA ON DELETE CASCADE,
+    VARS_PARDO varchar(20),
+    CISLO_BANUC_PARDO varchar(40),
+    SWIFT_BANUC_PARDO varchar(20),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_VARS_PARDO ON TPARDO (VARS_PARDO);
+
+-- Alternative identifiers of a product (EAN codes and the like).
+CREATE TABLE TPROCI (
+    ID_PRODU_PROCI bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
+    IDENT_PROCI varchar(40) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_PRODU_PROCI, IDENT_PROCI)
+);
+CREATE INDEX IDX_IDENT_PROCI ON TPROCI (IDENT_PROCI);
+
+-- Known bank accounts (number and bank code) and the accounts of contacts.
+CREATE TABLE TBANUC (
+    SWIFT_BANUC varchar(20) NOT NULL,
+    CISLO_BANUC varchar(40) NOT NULL,
+    MENA_BANUC varchar(3),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (SWIFT_BANUC, CISLO_BANUC)
+);
+CREATE TABLE TSUBUC (
+    ID_SUBJC_SUBUC bigint NOT NULL REFERENCES TSUBJC ON DELETE CASCADE,
+    SWIFT_BANUC_SUBUC varchar(20) NOT NULL,
+    CISLO_BANUC_SUBUC varchar(40) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC),
+    FOREIGN KEY (SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) REFERENCES TBANUC
+);
+CREATE INDEX IDX_CISLO_SUBUC ON TSUBUC (CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC);
+
+-- Languages: the system's three-letter code and the ISO 639-2 one.
+CREATE TABLE TLANGS (
+    LANG_LANGS varchar(3) PRIMARY KEY,
+    ALPHA3_LANA3_LANGS char(3) NOT NULL,
+    NAZEV_LANGS varchar(60),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- The advice (notice) extension of a relation, keyed by the relation.
+CREATE TABLE TVAAVI (
+    ID_VAAVI bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    ID_VAZBY_VAAVI bigint,
+    TYP_AVIZA_VAAVI varchar(4),
+    PROC_VLAST_VAAVI varchar(32),
+    OTEVRENO_VAAVI boolean,
+    FEED_BACK_VAAVI integer,
+    ZPRACOVANO_VAAVI boolean,
+    POZAD_HODN_VAAVI boolean,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Documents: currency and total; relations: owner, parent relation, note.
+ALTER TABLE TDOKLA ADD COLUMN MENA_DOKLA varchar(3), ADD COLUMN CAST_CELK_DOKLA numeric(18, 4);
+ALTER TABLE TVAZBY ADD COLUMN ID_VLASTNIK_VAZBY bigint, ADD COLUMN ID_OTEC_VAZBY bigint,
+    ADD COLUMN POZNAMKA_VAZBY text;
+
+SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
+    ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
+    ('tsubuc', 'id_subjc_subuc')) AS x(t, c);
+SELECT Chran_Spravcovskou_Tabulku('tlangs', 'Je_Top_Admin() OR Je_Vyvojar()');
+-- A known account is a fact anybody who records a payment may add.
+ALTER TABLE TBANUC ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TBANUC FOR SELECT USING (true);
+CREATE POLICY vloz ON TBANUC FOR INSERT WITH CHECK (true);
+CREATE POLICY spravuj ON TBANUC FOR ALL USING (Je_Admin_Uziv()) WITH CHECK (Je_Admin_Uziv());
+ALTER TABLE TVAAVI ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vazba ON TVAAVI FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VAAVI));
+
+-- The subject that acts for an object (its actor), 0 when none.
+CREATE FUNCTION Dej_Id_Actor(IdObjct bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT ID_ACTOR_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), 0)
+$$;
+
+-- The contact holding a bank account; 0 when no contact or several do.
+CREATE FUNCTION Dej_Id_Subj_Podle_BanUc(Cislo text, Swift text) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN count(*) = 1 THEN min(ID_SUBJC_SUBUC) ELSE 0 END
+    FROM TSUBUC WHERE CISLO_BANUC_SUBUC = trim(Cislo) AND SWIFT_BANUC_SUBUC = trim(Swift)
+$$;
