@@ -1,6 +1,6 @@
 -- Users and groups of the branch. A user is an object of class OBSUOSUZ
 -- (a person) with a TUZIVA row naming its login; a group an object of
--- class OBSUSK. Administrator capabilities are columns here, set only by
+-- class OBSUGR. Administrator capabilities are columns here, set only by
 -- administrators: the server decides them, never the client.
 
 CREATE TABLE TUZIVA (

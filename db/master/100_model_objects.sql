@@ -10,12 +10,12 @@ SELECT Model_Trida(i, k, o, n, t, p) FROM (VALUES
     (5, 'OBSMFL', 'OBSM', 'Pole', 'TSMFLD', 93),
     (6, 'OBSMTF', 'OBSM', 'Typ pole', 'TSMTFL', 94),
     (7, 'OBSMCI', 'OBSM', 'Číselník', 'TSMCIS', 95),
-    (8, 'OBSMRO', 'OBSM', 'Role uživatele', NULL, 96),
+    (8, 'OBSMRU', 'OBSM', 'Role uživatele', NULL, 96),
     (10, 'OBSU', 'OB', 'Subjekt', 'TSUBJC', 10),
     (11, 'OBSUOR', 'OBSU', 'Organizace', 'TORGAN', 11),
     (12, 'OBSUOS', 'OBSU', 'Osoba', 'TOSOBY', 12),
     (13, 'OBSUOSUZ', 'OBSUOS', 'Uživatel', 'TUZIVA', 13),
-    (14, 'OBSUSK', 'OBSU', 'Skupina uživatelů', NULL, 14),
+    (14, 'OBSUGR', 'OBSU', 'Skupina uživatelů', NULL, 14),
     (20, 'OBSL', 'OB', 'Složka', 'TSLOZK', 20),
     (21, 'OBSLDS', 'OBSL', 'Složka dokumentů', NULL, 21),
     (22, 'OBSLVS', 'OBSL', 'Vyhledávací složka', 'TSLVYH', 22),
@@ -23,7 +23,7 @@ SELECT Model_Trida(i, k, o, n, t, p) FROM (VALUES
     (40, 'OBPD', 'OB', 'Produkt', 'TPRODU', 40)
 ) AS x(i, k, o, n, t, p);
 -- A user object is seen by everybody; a group likewise.
-UPDATE TSMTRI SET PRAVA_OTH_SMTRI = 'R' WHERE KOD_TRIDY_SMTRI IN ('OBSUOSUZ', 'OBSUSK');
+UPDATE TSMTRI SET PRAVA_OTH_SMTRI = 'R' WHERE KOD_TRIDY_SMTRI IN ('OBSUOSUZ', 'OBSUGR');
 UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI IN ('OB', 'OBSM');
 
 SELECT Model_Entita(t, n) FROM (VALUES

@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override
     {
-        Group = CreateObject("OBSUSK", "Obchod");
+        Group = CreateObject("OBSUGR", "Obchod");
         Owner = NewUser("vlastnik");
         Member = NewUser("clen", Group);
         Other = NewUser("jiny");

@@ -7,6 +7,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelUsers.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -191,12 +192,9 @@ bool TKSQLConnection::ImportujMaster(int parametrImportu, bool sablonyUzivatelu)
 QStringList TKSQLConnection::DejLoginy(const QString& dotaz)
 {
     QStringList loginy;
-    QuePomocny()->Close();
-    QuePomocny()->SetCommandText(dotaz);
-    QuePomocny()->Open();
-    for (; !QuePomocny()->Eof(); QuePomocny()->Next())
-        loginy.append(QuePomocny()->Fields()[0]->AsString());
-    QuePomocny()->Close();
+    TKCteni cteni(*QuePomocny(), dotaz);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        loginy.append(data.Fields()[0]->AsString());
     return loginy;
 }
 

@@ -26,6 +26,9 @@ public:
     // 50 at program start; the global settings' value, at least 10.
     int PrahFixedPages() const { return FPrahFixedPages; }
     void SetPrahFixedPages(int value);
+    // The half-rights switch of the global settings, read by the base dataset.
+    bool PravaNapul() const { return FPravaNapul; }
+    void SetPravaNapul(bool value) { FPravaNapul = value; }
     // The global object basket (owned by the global settings), or null.
     TKBaseDatObjList* ObjBasket() const { return FObjBasket; }
     void SetObjBasket(TKBaseDatObjList* basket) { FObjBasket = basket; }
@@ -39,6 +42,7 @@ public:
 private:
     QPointer<TKSQLConnection> FSession;
     int FPrahFixedPages = 50;
+    bool FPravaNapul = false;
     TKBaseDatObjList* FObjBasket = nullptr;
     QString FMasterPrefix;
     QStringList FVyvojoveServery;

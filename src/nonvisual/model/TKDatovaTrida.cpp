@@ -5,8 +5,15 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKStdFieldsList.h"
 #include "nonvisual/model/TKTridaSql.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
@@ -341,4 +348,133 @@ QString TKDatovaTrida::DejTabulkySHvezdickou() const
             tabulky << QStringLiteral("TPARDO.*");
     }
     return tabulky.join(QStringLiteral(", "));
+}
+
+bool TKDatovaTrida::JeMailova() const
+{
+    if (FKodTridy == QLatin1String("OBKOEM") || FKodTridy == QLatin1String("OBDMBE"))
+        return true;
+    return FSession->DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TDFIMP where :<Kod .= "
+                                               "KOD_TRIDY_DFIMP and DRUH_DFIMP = \"R\" and NOVY_OBJEKT_DFIMP <> False)"),
+                                false, {SQLArgText(QStringLiteral("Kod"), FKodTridy)});
+}
+
+int TKDatovaTrida::DejTypVazbyObsahu()
+{
+    if (FTypVazbyObsahu < 0)
+        FTypVazbyObsahu = FSession->DejSQLInt(QStringLiteral("SET :Result = Dej_typ_vazby_obsahu( :<Kod )"), 0,
+                                              {SQLArgText(QStringLiteral("Kod"), FKodTridy)});
+    return FTypVazbyObsahu;
+}
+
+QString TKDatovaTrida::DejDfltCisRada(int obdobi) const
+{
+    try {
+        const TKSQLArgs args = {SQLArgText(QStringLiteral("Kod"), FKodTridy), SQLArgInt(QStringLiteral("Obd"), obdobi)};
+        const int pocet = FSession->DejSQLInt(
+            QStringLiteral("SET :Result = (SELECT Count(*) from TCRADY where TRIDA_CRADY = :<Kod and UCOBD_CRADY = :<Obd)"),
+            0, args);
+        if (pocet == 1)
+            return FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT KOD_CRADY from TCRADY where TRIDA_CRADY = "
+                                                      ":<Kod and UCOBD_CRADY = :<Obd)"),
+                                       QString(), args);
+        return FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT CIS_RADA_OBJCT from TOBJCT where ID_OBJCT = "
+                                                  "Dej_Id_Dflt_Sablo ( IdUserLumra, :<Kod))"),
+                                   QString(), {SQLArgText(QStringLiteral("Kod"), FKodTridy)});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, FSession, QStringLiteral("DejDfltCisRada"));
+        return QString();
+    }
+}
+
+void TKDatovaTrida::UpresniVlastnictvi(const TKBaseDatObjekt* souvisejici, bool kopie, const QString& idSouvisejiciho,
+                                       QString& idOwnGrp, QString& idOwnUsr) const
+{
+    auto* user = qobject_cast<TKUserLumra*>(DejUzivatele());
+    const QString jaId = TKBaseUser::DejIdUzivatele(user);
+    if (idOwnUsr.isEmpty())
+        idOwnUsr = jaId;
+    const bool komunikaceKSubjektu = souvisejici && FKodTridy.startsWith(QLatin1String("OBKO"))
+                                     && souvisejici->KodTridy().startsWith(QLatin1String("OBSU"));
+    if (souvisejici && !souvisejici->GetId().isEmpty() && !souvisejici->JeVyhledavaciSlozka() && !komunikaceKSubjektu) {
+        const QString tridaSouv = souvisejici->KodTridy();
+        const bool ciziSlozka = tridaSouv.startsWith(QLatin1String("OBSL")) && !tridaSouv.startsWith(QLatin1String("OBSLDK"))
+                                && souvisejici->IdOwnUsr() != jaId;
+        // Reading right, access kind 0.
+        if (ciziSlozka && !FSession->PravoObjctUziv(souvisejici->GetId(), 0, QString()))
+            throw ExceptLumravia(QStringLiteral("Složka: ") + souvisejici->Nazev(), {}, kve_Mala, nullptr,
+                                 QStringLiteral("UpresniVlastnictvi"), QStringLiteral("4010"));
+        if (user && !souvisejici->IdOwnGrp().isEmpty() && user->JeClenemSkupiny(souvisejici->IdOwnGrp()))
+            idOwnGrp = souvisejici->IdOwnGrp();
+    }
+    if (DejRezimVlastnika() == 2 && idOwnUsr.isEmpty())
+        idOwnUsr = jaId;
+    if (FRezimSkupiny == 0)
+        idOwnGrp.clear();
+    else if (FRezimSkupiny == 2 && idOwnGrp.isEmpty() && !kopie && user)
+        idOwnGrp = user->DejVlastnickouSkupinu(FKodTridy, idSouvisejiciho);
+}
+
+bool TKDatovaTrida::CtiPreferenci(const QString& nazev, bool def) const
+{
+    const auto* user = qobject_cast<TKUserLumra*>(DejUzivatele());
+    return user && user->ClassPref() ? user->ClassPref()->ReadBool(FKodTridy, nazev, def) : def;
+}
+
+void TKDatovaTrida::ZapisPreferenci(const QString& nazev, bool hodnota) const
+{
+    const auto* user = qobject_cast<TKUserLumra*>(DejUzivatele());
+    if (user && user->ClassPref())
+        user->ClassPref()->WriteBool(FKodTridy, nazev, hodnota);
+}
+
+bool TKDatovaTrida::NabizetVolbuSablony() const
+{
+    const auto* user = qobject_cast<TKUserLumra*>(DejUzivatele());
+    const bool vzdy = CtiPreferenci(QStringLiteral("VolbaSablonyVzdy"), false)
+                      || (user && user->Preference()
+                          && user->Preference()->ReadBool(QStringLiteral("PROB"), QStringLiteral("VZDY_NABIZET_SABLONY"), false));
+    if (!vzdy)
+        return false;
+    return FSession->DejSQLInt(QStringLiteral("SET :RESULT = (SELECT USER COUNT(*) FROM TPRSAB, TOBJCT WHERE ID_OBJCT = "
+                                              "ID_SABLO_PRSAB AND TRIDA_OBJCT = :<Kod AND ID_OSOBY_PRSAB = IdUserLumra)"),
+                               0, {SQLArgText(QStringLiteral("Kod"), FKodTridy)})
+           > 0;
+}
+
+int TKDatovaTrida::GetIdTypVazActor() const
+{
+    try {
+        const auto* gi = FSession ? qobject_cast<TKGlobInfo*>(FSession->GlobInfo()) : nullptr;
+        const TWbField* field = !FPoleActor.isEmpty() && gi && gi->DatovySlovnik()
+                                    ? gi->DatovySlovnik()->DejField(FPoleActor)
+                                    : nullptr;
+        if (!field || !(field->Priznaky & fwMaRoli))
+            return 0;
+        return FSession->DejSQLInt(QStringLiteral("SET :Result = (SELECT ID_ROLES_SMFLD from TSMFLD where ID_SMFLD = :<Id)"),
+                                   0, {SQLArgInt(QStringLiteral("Id"), field->IdObjct)});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, FSession, QStringLiteral("GetIdTypVazActor"));
+        return 0;
+    }
+}
+
+QString TKDatovaTrida::DejWSeznamFieldu() const
+{
+    return FStdFieldy ? FStdFieldy->DejWSeznamFieldu() : QString();
+}
+
+QString TKDatovaTrida::DejWTitleFieldu() const
+{
+    return FStdFieldy ? FStdFieldy->DejWTitleFieldu() : QString();
+}
+
+QString TKDatovaTrida::DejWSeznamFldExt() const
+{
+    return FStdFieldy ? FStdFieldy->DejWSeznamFldExt() : QString();
+}
+
+QString TKDatovaTrida::DejWTitleFldExt() const
+{
+    return FStdFieldy ? FStdFieldy->DejWTitleFldExt() : QString();
 }

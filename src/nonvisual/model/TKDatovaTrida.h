@@ -10,6 +10,7 @@
 #include <memory>
 
 class TDataSet;
+class TKBaseDatObjekt;
 class TKBaseUser;
 class TKDatovySlovnik;
 class TKStdFieldsList;
@@ -114,6 +115,11 @@ public:
     QString SeznamFielduSelect() const { return FSeznamFieldu; }
     QString SeznamJmenFieldu() const { return FSeznamJmenFieldu; }
     const TKStdFieldsList* StdFieldy() const { return FStdFieldy.get(); }
+    // The web templates of the class's list (from its standard field list).
+    QString DejWSeznamFieldu() const;
+    QString DejWTitleFieldu() const;
+    QString DejWSeznamFldExt() const;
+    QString DejWTitleFldExt() const;
 
     // The name in a Czech grammatical case, asked from the server each time.
     QString DejNazevVPadu(int pad) const;
@@ -123,6 +129,29 @@ public:
     QString DejKlicovySloupec() const;
     QString DejPopisNazvu() const;
     QString DejTabulkySHvezdickou() const;
+
+    // Mail and data-box classes, and classes that an import of received
+    // mail ("R") creates.
+    bool JeMailova() const;
+    // The relation type of the class's content, asked once per run.
+    int DejTypVazbyObsahu();
+    // The only number series of the class in the accounting period, else
+    // the one of the user's default template; empty when none.
+    QString DejDfltCisRada(int obdobi) const;
+    // Settles the owner group and user of a new object placed beside (or
+    // into) the related object; raises ExceptLumravia "4010" for a folder of
+    // another user that the user may not read.
+    void UpresniVlastnictvi(const TKBaseDatObjekt* souvisejici, bool kopie, const QString& idSouvisejiciho,
+                            QString& idOwnGrp, QString& idOwnUsr) const;
+    // The user's per-class preference (section = class code); the default
+    // without a preference file.
+    bool CtiPreferenci(const QString& nazev, bool def) const;
+    void ZapisPreferenci(const QString& nazev, bool hodnota) const;
+    // Whether to offer the choice of a template for a new object.
+    bool NabizetVolbuSablony() const;
+    // The relation type of the actor field (a dictionary field with a
+    // role), else 0.
+    int GetIdTypVazActor() const;
 
     // The user's advices on objects of the class and its subclasses, and
     // whether new ones came since the user last looked.
@@ -179,6 +208,7 @@ private:
     int FNazExtZnaku = 0;
     int FNazObjDisp = 0;
 
+    int FTypVazbyObsahu = -1;
     std::unique_ptr<TKStdFieldsList> FStdFieldy;
     QString FSeznamFieldu;
     QString FSeznamJmenFieldu;

@@ -3,6 +3,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -162,6 +163,122 @@ QString TWbField::DejTridaBunky() const
     if (Zobrazeni == 1 || NazevTech == QLatin1String("NAZEV_OBJCT"))
         return QStringLiteral("style=\"white-space:normal;\"");
     return {};
+}
+
+QString TWbField::GetDefValueWeb() const
+{
+    const QString& n = NazevTech;
+    QString e = n;
+    int t = TypSloupce;
+    static const char* const nazvy[] = {"Dej_Nazev_Objct(%1)", "(SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = %1)",
+        "(SELECT NAME_STAGE from TSTAGE where ID_STAGE = %1)", "Sekundy_cas(%1, False)", "Dej_Nazev_Dphdr(%1)",
+        "Dej_Nazev_Tridy(%1)", "(SELECT NAZEV_DUCOB FROM TDUCOB WHERE IDI_DUCOB = %1)",
+        "(SELECT NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD=%1)"};
+    if (n == QLatin1String("CENA_PRODEJ_PRODU")) {
+        QString vyraz = DejVyrazBezParametru();
+        const qsizetype pos = vyraz.indexOf(QLatin1String("CEN_DEJ_PROD_CENU"), 0, Qt::CaseInsensitive);
+        if (pos >= 0)
+            vyraz.replace(pos, 17, QStringLiteral("Cen_Dej_Prod_CENU_AsString"));
+        e = QLatin1Char('(') + vyraz + QLatin1Char(')');
+        t = 7;
+    } else if (n == PoleMnozstvi) {
+        e = QStringLiteral("( Dej_Zust_Produ_Oper_Sum_AsStr(ID_OBJCT, TRIDA_OBJCT, Null ) )");
+        t = 7;
+    } else if (JeVirtualni()) {
+        e = QLatin1Char('(') + DejVyrazBezParametru() + QLatin1Char(')');
+    } else if (Zobrazeni >= 1 && Zobrazeni <= 8) {
+        e = QString::fromLatin1(nazvy[Zobrazeni - 1]).arg(n);
+        t = 7;
+    } else if (CiselnikObj && CiselnikObj->Maly) {
+        const QString c = QuotedSQLStr(CiselnikObj->Kod);
+        e = JeCelociselnyTyp(TypSloupce) ? QStringLiteral("Dej_Text_Ciselnik(%1, Int2Str(%2))").arg(c, n)
+                                         : QStringLiteral("Dej_Text_Ciselnik(%1, %2)").arg(c, n);
+        t = 7;
+    }
+    e = VyrazJakoText(e, t);
+    const QString trida = DejTridaBunky();
+    QString r = QStringLiteral("W_Obal_Bunku_Tab(") + e + QLatin1Char(',') + (trida.isEmpty() ? QString() : QuotedSQLStr(trida));
+    const auto nahradPrvni = [&r](const QString& co, const QString& cim) {
+        const qsizetype pos = r.indexOf(co);
+        if (pos >= 0)
+            r.replace(pos, co.size(), cim);
+    };
+    if (n == QLatin1String("TYP_OBJCT")) {
+        nahradPrvni(n, QStringLiteral("Get_Img_Index(ID_OBJCT,TRIDA_OBJCT,TYP_OBJCT)"));
+        return r + QStringLiteral(",\"I\", BigInt2Str(ID_OBJCT), TRIDA_OBJCT )");
+    }
+    if (n == QLatin1String("NAZEV_OBJCT")) {
+        nahradPrvni(n, QStringLiteral("NAZEV_OBJCT+NAZEV_EXT_OBJCT"));
+        return r + QStringLiteral(",\"N\",BigInt2Str(ID_OBJCT), BigInt2Str(ID_VAZBY))");
+    }
+    if (n == QLatin1String("CISLO_OBJCT"))
+        return r + QStringLiteral(",\"C\",BigInt2Str(ID_OBJCT), BigInt2Str(ID_VAZBY))");
+    if (n == QLatin1String("EMAILDFLT_SUBJC"))
+        return r + QStringLiteral(",\"E\",BigInt2Str(ID_OBJCT), BigInt2Str(ID_VAZBY))");
+    if (Zobrazeni == 2)
+        return r + QStringLiteral(",\"C\",BigInt2Str(") + n + QStringLiteral("))");
+    if (Zobrazeni == 1)
+        return r + QStringLiteral(",\"N\",BigInt2Str(") + (JeVirtualni() ? DejVyrazBezParametru() : n)
+            + QStringLiteral("))");
+    return r + (t == 1 ? QStringLiteral(",\"B\")") : QStringLiteral(")"));
+}
+
+QString TWbField::VyrazJakoText(const QString& e, int typ)
+{
+    switch (typ) {
+    case 1: return QStringLiteral("CASE (") + e + QStringLiteral(") when True then \"A\" else \"N\" END");
+    case 2:
+    case 7:
+    case 20: return e;
+    case 3:
+    case 4:
+    case 45: return QStringLiteral("Int2Str(") + e + QLatin1Char(')');
+    case 5: return QStringLiteral("Money2Str(") + e + QStringLiteral(",2)");
+    case 6: return QStringLiteral("Real2Str(") + e + QStringLiteral(",-2)");
+    case 11: return QStringLiteral("Date2Str(") + e + QStringLiteral(",5)");
+    case 12: return QStringLiteral("Time2Str(") + e + QStringLiteral(",0)");
+    case 13: return QStringLiteral("TimeStamp2Str(") + e + QStringLiteral(",5)");
+    case 46: return QStringLiteral("BigInt2Str(") + e + QLatin1Char(')');
+    default: break;
+    }
+    if (TKBaseUser* user = DejUzivatele())
+        user->MsgError(QStringLiteral("Datový typ %1 neumíme přeložit").arg(typ), QString(), 0, kve_Stredni, QString());
+    return e;
+}
+
+QString TWbField::DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool jednoduchy, quint8 volby) const
+{
+    const QString& n = NazevTech;
+    const bool maVyraz = JeVirtualni() && !DefaultValue.isEmpty();
+    if (jednoduchy) {
+        const bool jeObjekt = nazevObjektu
+            && (NazevTechTypu == QLatin1String("_ID_KONTAKT") || NazevTechTypu == QLatin1String("_ID_UZIVA")
+                || NazevTechTypu == QLatin1String("_ID_OBJCT"));
+        QString x = n;
+        if (maVyraz)
+            x = jeObjekt ? DefaultValue : QLatin1Char('(') + DefaultValue + QStringLiteral(") as ") + n;
+        return jeObjekt ? QStringLiteral("Dej_nazev_objct(") + x + QStringLiteral(") as ") + n : x;
+    }
+    const bool vyrazPouzit = !bezVirtualnich && maVyraz;
+    const QString a = vyrazPouzit ? DefaultValue : n;
+    QString text = a;
+    if (volby && !CiselnikObj) {
+        static const std::pair<quint8, const char*> funkce[] = {{0, nullptr}, {ssNazvyObjektu, "Dej_Nazev_Objct("},
+            {ssNazvyObjektu, "Dej_Cislo_Objct("}, {ssNazvyObjektu, "Dej_Nazev_Etapy("}, {ssOstatni, "Sekundy_cas("},
+            {ssNazvyObjektu, "Dej_Nazev_Dphdr("}, {ssOstatni, "Dej_Nazev_Tridy("}, {ssNazvyObjektu, "Dej_Nazev_Ducob("},
+            {ssNazvyObjektu, "Dej_Nazev_UcObd("}};
+        if (Zobrazeni >= 1 && Zobrazeni <= 8 && (volby & funkce[Zobrazeni].first))
+            text = QString::fromLatin1(funkce[Zobrazeni].second) + a + QStringLiteral(") as ") + n;
+    } else if (CiselnikObj && (volby & ssCiselniky)) {
+        const QString k = CiselnikObj->Kod;
+        const QString m = CiselnikObj->Maly ? QStringLiteral("M") : QStringLiteral("V");
+        text = JeCelociselnyTyp(TypSloupce)
+            ? QStringLiteral("Dej_Text_Ciselnik( \"%1\" ,Int2Str(%2), \"%3\" ) as %4").arg(k, a, m, n)
+            : QStringLiteral("Dej_Text_Ciselnik( \"%1\" ,%2, \"%3\") as %4").arg(k, a, m, n);
+    }
+    if (vyrazPouzit && !text.endsWith(QStringLiteral("as ") + n, Qt::CaseInsensitive))
+        text = QLatin1Char('(') + text + QStringLiteral(") as ") + n;
+    return text;
 }
 
 bool TWbField::LzeSoucet() const
@@ -439,4 +556,116 @@ void TKDatovySlovnik::SetHintVcetneTechNaz(bool value)
         if (carka >= 0)
             f->Hint = f->Hint.mid(carka + 2, 200);
     }
+}
+
+TKDatObjList::TKDatObjList() = default;
+
+TKDatObjList::~TKDatObjList() = default;
+
+TKBaseDatObjekt* TKDatObjList::Objekt(int index) const
+{
+    return static_cast<TKBaseDatObjekt*>(Items(index));
+}
+
+void TKDatObjList::ZapocitejTridu(const QString& kod, int zmena)
+{
+    if (kod.isEmpty())
+        return;
+    const auto it = std::find_if(FKodyTrid.begin(), FKodyTrid.end(), [&kod](const auto& k) { return k.first == kod; });
+    if (it == FKodyTrid.end()) {
+        if (zmena > 0)
+            FKodyTrid.emplace_back(kod, zmena);
+        return;
+    }
+    it->second += zmena;
+    if (it->second <= 0)
+        FKodyTrid.erase(it);
+}
+
+int TKDatObjList::PridejObjekt(const TKBaseDatObjekt& objekt, bool ukaz)
+{
+    int index = -1;
+    if (!FUnikatni || !DejObjekt(objekt.GetId())) {
+        std::unique_ptr<TKBaseDatObjekt> kopie = objekt.NovyTeheTridy();
+        kopie->Assign(&objekt);
+        TKBaseDatObjekt* pridany = kopie.get();
+        index = Add(kopie.release());
+        ZapocitejTridu(pridany->KodTridy(), 1);
+        if (OnPridej)
+            OnPridej(pridany);
+    }
+    if (ukaz)
+        DejPopisSchranky(DejKSQLConnection());
+    return index;
+}
+
+void TKDatObjList::OdeberPodleId(const QString& id)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TKBaseDatObjekt* objekt = Objekt(i);
+        if (objekt->GetId() != id)
+            continue;
+        ZapocitejTridu(objekt->KodTridy(), -1);
+        if (OnOdeber)
+            OnOdeber(objekt);
+        Delete(i);
+        if (FUnikatni)
+            return;
+    }
+}
+
+TKBaseDatObjekt* TKDatObjList::DejObjekt(const QString& id) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Objekt(i)->GetId() == id)
+            return Objekt(i);
+    return nullptr;
+}
+
+QString TKDatObjList::DejNazev(const QString& id) const
+{
+    const TKBaseDatObjekt* objekt = DejObjekt(id);
+    return objekt ? objekt->Nazev() : QString();
+}
+
+QString TKDatObjList::DejKodTridy() const
+{
+    if (FKodyTrid.empty())
+        return QStringLiteral("OB");
+    QString spolecny = FKodyTrid.front().first;
+    for (const auto& [kod, pocet] : FKodyTrid) {
+        const qsizetype delka = std::min(spolecny.size(), kod.size());
+        spolecny.truncate(delka);
+        qsizetype shoda = 0;
+        while (shoda < delka && spolecny.at(shoda) == kod.at(shoda))
+            ++shoda;
+        // Class codes refine two characters at a time.
+        if (shoda < delka)
+            spolecny.truncate(shoda - shoda % 2);
+    }
+    return spolecny;
+}
+
+void TKDatObjList::Vymaz()
+{
+    Clear();
+    FKodyTrid.clear();
+}
+
+QString TKDatObjList::PopisSchranky(TKSQLConnection* session) const
+{
+    QString text = QStringLiteral("Počet objektů ve schránce: ") + QString::number(Count());
+    if (Count() == 1)
+        return text + QStringLiteral("\r\nDruh objektu: ") + session->DejNazevTridy(Objekt(0)->KodTridy(), 1);
+    const QString kod = DejKodTridy();
+    if (!kod.isEmpty())
+        text += QStringLiteral("\r\nNejvyšší společný druh: ") + session->DejNazevTridy(kod, 1);
+    return text;
+}
+
+void TKDatObjList::DejPopisSchranky(TKSQLConnection* session) const
+{
+    if (!session || !session->UserLumra())
+        return;
+    session->UserLumra()->MsgInfo(PopisSchranky(session), QString(), 0, 0, kve_0, QString());
 }

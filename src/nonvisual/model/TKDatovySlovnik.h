@@ -1,13 +1,16 @@
 #pragma once
 
+#include "nonvisual/framework/TKBaseDatObjList.h"
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TDataSet;
+class TKBaseDatObjekt;
 class TKSQLConnection;
 class TKSeznamCiselniku;
 class TKStdCiselnik;
@@ -56,6 +59,14 @@ public:
     QString DejStylSirky() const;
     // Class or style attribute of the field's web cell.
     QString DejTridaBunky() const;
+    // SQL expression that renders the field's value as a web table cell.
+    QString GetDefValueWeb() const;
+    // Option bits of DejSloupecSelectu.
+    enum : quint8 { ssNazvyObjektu = 0x01, ssCiselniky = 0x02, ssOstatni = 0x04 };
+    // The field's column of a select list: its name, its virtual
+    // expression (unless bezVirtualnich) or, by the option bits, the text
+    // that the value stands for.
+    QString DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool jednoduchy, quint8 volby) const;
     bool LzeSoucet() const;
 
     qint64 IdObjct = 0;
@@ -75,6 +86,11 @@ public:
     quint8 DispWidth = 0;
     quint8 Alignment = 0;
     quint8 Zobrazeni = 0;
+
+private:
+    // The value expression turned into text by its column type; an
+    // unknown type is told to the user and the expression stays.
+    static QString VyrazJakoText(const QString& vyraz, int typ);
 };
 
 // The in-memory data dictionary: every field and entity the system knows,
@@ -126,4 +142,43 @@ private:
     std::vector<std::unique_ptr<TWbField>> FFieldy;
     std::vector<std::unique_ptr<TWbEntita>> FEntity;
     bool FNaplneno = false;
+};
+
+// A list of object records that keeps its own copies and counts the class
+// codes of its objects (the user list, the object basket).
+class TKDatObjList : public TKBaseDatObjList {
+public:
+    TKDatObjList();
+    ~TKDatObjList() override;
+
+    bool Unikatni() const { return FUnikatni; }
+    void SetUnikatni(bool value) { FUnikatni = value; }
+    TKBaseDatObjekt* Objekt(int index) const;
+    // Class codes of the listed objects with the number of objects of each,
+    // in the order the codes first came.
+    const std::vector<std::pair<QString, int>>& KodyTrid() const { return FKodyTrid; }
+
+    // Appends a copy of the record (of the record's own class); -1 when the
+    // list is unique and already holds the ID. With ukaz the basket's
+    // description is shown afterwards.
+    int PridejObjekt(const TKBaseDatObjekt& objekt, bool ukaz);
+    void OdeberPodleId(const QString& id) override;
+    TKBaseDatObjekt* DejObjekt(const QString& id) const;
+    QString DejNazev(const QString& id) const;
+    // The longest class code (two characters at a time) that begins the
+    // codes of all listed objects; "OB" for an empty list.
+    QString DejKodTridy() const;
+    void Vymaz();
+    // "Počet objektů ve schránce: ..." as the user's information message.
+    void DejPopisSchranky(TKSQLConnection* session) const;
+    QString PopisSchranky(TKSQLConnection* session) const;
+
+    std::function<void(TKBaseDatObjekt*)> OnPridej;
+    std::function<void(TKBaseDatObjekt*)> OnOdeber;
+
+private:
+    void ZapocitejTridu(const QString& kod, int zmena);
+
+    bool FUnikatni = false;
+    std::vector<std::pair<QString, int>> FKodyTrid;
 };

@@ -11,6 +11,12 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/KModelData.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/TMemIniFile.h"
+#include "platform/TRegistry.h"
+#include "platform/TStringList.h"
 #include "platform/data/TField.h"
 
 #include <QCoreApplication>
@@ -23,6 +29,14 @@ const QString Lumravia = QStringLiteral("LUMRAVIA");
 TKSQLArgs Klic(const QString& sekce, const QString& nazev)
 {
     return {SQLArgText(QStringLiteral("Sekce"), sekce), SQLArgText(QStringLiteral("Nazev"), nazev)};
+}
+
+// The PDF printers looked for in the user's settings, newest first.
+std::vector<std::pair<QString, QString>> VychoziPdfTiskarny()
+{
+    return {{QStringLiteral("\\Software\\Zornetsoft\\QuovaPDF"), QStringLiteral("Quova PDF")},
+            {QStringLiteral("\\Software\\Zornetsoft\\QuovaPDF7"), QStringLiteral("Quova PDF 7")},
+            {QStringLiteral("\\Software\\PDFCreator"), QStringLiteral("PDFCreator")}};
 }
 
 TKVerze VerzeZBajtu(quint32 v)
@@ -59,11 +73,18 @@ bool JeVerzeAktualni(const TKVerze& verze, const TKVerze& pozadovana)
 TKGlobInfo::TKGlobInfo(TComponent* owner)
     : TKBaseGlobInfo(owner)
     , PozadovanaVerzeKlienta(VerzeZBajtu(Get_client_version()))
+    , FSeznamObdobi(std::make_unique<TKSeznamObdobi>())
+    , FSeznamUziv(std::make_unique<TKSeznamUziv>())
+    , FObjBasket(std::make_unique<TKLumraObjBasket>())
 {
+    PdfTiskarny = VychoziPdfTiskarny();
+    TKSessionContext::Current().SetObjBasket(FObjBasket.get());
 }
 
 TKGlobInfo::~TKGlobInfo()
 {
+    if (TKSessionContext::Current().ObjBasket() == FObjBasket.get())
+        TKSessionContext::Current().SetObjBasket(nullptr);
     SetDatabase(nullptr);
 }
 
@@ -72,6 +93,7 @@ void TKGlobInfo::SetDatabase(TKSQLConnection* value)
     if (FDatabase && FDatabase->GlobInfo() == this)
         FDatabase->SetGlobInfo(nullptr);
     FDatabase = value;
+    FSeznamObdobi->SetConnection(value);
     if (FDatabase)
         FDatabase->SetGlobInfo(this);
 }
@@ -250,22 +272,58 @@ QChar TKGlobInfo::Znak(const QString& sekce, const QString& nazev, QChar def)
 
 void TKGlobInfo::NactiNastaveni()
 {
+    const QString obdo = QStringLiteral("OBDO");
+    const QString obkoem = QStringLiteral("OBKOEM");
     const QString obpd = QStringLiteral("OBPD");
     StredDelkaId = Omez(DejPromennouInt(Lumravia, QStringLiteral("STRED_DELKA_ID")), 2, 4);
     UsekDelkaId = Omez(DejPromennouInt(Lumravia, QStringLiteral("USEK_DELKA_ID")), 2, 4);
     UsekNuly = QString(UsekDelkaId, QLatin1Char('0'));
+    NutnyProduktDokov = DejPromennouBool(obdo, QStringLiteral("NUTNY_PRODUKT_DOKOV"), false);
+    InventUctyParuj = DejPromennouBool(obdo, QStringLiteral("INVENT_UCTY_PARUJ"), false);
+    ResitCertifDod = DejPromennouBool(obpd, QStringLiteral("RESIT_CERTIF_DOD"), false);
+    PrefLangPreklNazev = DejPromennouStr(obpd, QStringLiteral("PREF_LANG_PREKL_NAZEV"));
     ZpUrcDatVystav = Znak(Lumravia, QStringLiteral("ZP_URC_DAT_VYSTAV"), QLatin1Char('U'));
-    PeriodaOverDz = std::max(DejPromennouInt(QStringLiteral("OBKOEM"), QStringLiteral("PERIODA_OVER_DZ")), 60) / 1440.0;
+    PeriodaOverDz = std::max(DejPromennouInt(obkoem, QStringLiteral("PERIODA_OVER_DZ")), 60) / 1440.0;
+    LzeMenitNazDokov = FDatabase->DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT LZE_MENIT_NAZ_DOKOV_UZIVA from TUZIVA where ID_UZIVA = IdUserLumra)"),
+        false);
+    PovolCastecneVystaveni = DejPromennouBool(obpd, QStringLiteral("POVOL_CASTECNE_VYSTAVENI"), false);
+    DlVystavitProPrenos = DejPromennouBool(obpd, QStringLiteral("DL_VYSTAVIT_PRO_PRENOS"), false);
+    PodporaEvidPredm = DejPromennouBool(QStringLiteral("OBSU"), QStringLiteral("PODPORA_EVID_PREDM"), false);
     InboxMaxRecCount = DejPromennouInt(Lumravia, QStringLiteral("INBOX_MAX_REC_COUNT"));
-    UctSlozkRezim = Znak(QStringLiteral("OBDO"), QStringLiteral("UCT_SLOZK_REZIM"), QLatin1Char('X'));
+    UctSlozkRezim = Znak(obdo, QStringLiteral("UCT_SLOZK_REZIM"), QLatin1Char('X'));
     if (!QStringLiteral("NPX").contains(UctSlozkRezim))
         UctSlozkRezim = QLatin1Char('X');
+    DfltRspObjDodav = DejPromennouStr(obpd, QStringLiteral("DFLT_RSP_OBJ_DODAV")).left(255);
+    DfltRspObjZakaz = DejPromennouStr(obpd, QStringLiteral("DFLT_RSP_OBJ_ZAKAZ")).left(255);
+    DatStartCopy = FDatabase->DejSQLDateTime(
+        QStringLiteral("SET :Result = Str2Date( (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBDO\" and "
+                       "PROMENNA_GLINF = \"DAT_START_COPY\") )"),
+        0);
     const int logovani = DejPromennouInt(Lumravia, QStringLiteral("LOG_LEVEL"));
     FDatabase->SetUrovenLogovani(static_cast<kve_Vaznost>(Omez(logovani, kve_0, kve_Kriticka)));
     TKSessionContext::Current().SetPrahFixedPages(DejPromennouInt(Lumravia, QStringLiteral("MAX_FRAMES")));
+    try {
+        PravaNaostro = FDatabase->DejSQLBool(QStringLiteral("SET :Result = PravaNaostro"), false);
+        IdOffset = FDatabase->GetPropertyValue(QStringLiteral("@LUMRAVIA"), QStringLiteral("Id_Offset"));
+    } catch (const std::exception&) {
+        // The step may fail on an older server; its values keep their defaults.
+    }
+    DomenaOrganizace = FDatabase->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT DOMENA_SUBJC from TSUBJC where ID_SUBJC = IdUserOrgan )"));
+    NazevOrganizace = FDatabase->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT  from TOBJCT where ID_OBJCT = IdUserOrgan )"));
     IpSmtpServer = DejPromennouStr(Lumravia, QStringLiteral("IP_SMTP"));
+    PrvniAnal = DejPromennouStr(Lumravia, QStringLiteral("PRVNI_ANAL"));
     IdStageStart = DejPromennouStr(Lumravia, QStringLiteral("PROCMGMT_STARTSTAGE"));
     IdStageEnd = DejPromennouStr(Lumravia, QStringLiteral("PROCMGMT_ENDSTAGE"));
+    ColorEditabled = DejPromennouInt(Lumravia, QStringLiteral("COLOR_EDT"));
+    ColorNonEdit = DejPromennouInt(Lumravia, QStringLiteral("COLOR_DIS"));
+    ColorFocusEditabled = DejPromennouInt(Lumravia, QStringLiteral("COLOR_EDT_FOCUS"));
+    ColorFocusNonEdit = DejPromennouInt(Lumravia, QStringLiteral("COLOR_DIS_FOCUS"));
+    TKSessionContext::Current().SetPravaNapul(DejPromennouBool(Lumravia, QStringLiteral("PRAVA_NAPUL"), false));
+    ColorFolderText = DejPromennouInt(Lumravia, QStringLiteral("COLOR_FOLDER_TEXT"));
+    ColorFolderPanel = DejPromennouInt(Lumravia, QStringLiteral("COLOR_FOLDER_PANEL"));
     SetPocetMistMnoz(DejPromennouInt(Lumravia, QStringLiteral("POCET_MIST_MNOZ")));
     FormatMnoz = FormatMist(PocetMistMnoz());
     SetPocetMistCena(DejPromennouInt(Lumravia, QStringLiteral("POCET_MIST_CENA")));
@@ -276,14 +334,28 @@ void TKGlobInfo::NactiNastaveni()
     SetFulltxtRefrOnline(DejPromennouStr(Lumravia, QStringLiteral("FULLTXT_REFR_ONLINE")));
     if (ValidCharsTelNum.isEmpty())
         ValidCharsTelNum = QStringLiteral("0123456789 ()+-/");
+    NutitUpresneni = DejPromennouBool(obkoem, QStringLiteral("NUTIT_UPRESNENI"), false);
+    PovolInterFwd = DejPromennouBool(obkoem, QStringLiteral("POVOL_INTER_FWD"), false);
+    NactiNastaveniZbozi();
+    DetailHist = DejPromennouBool(QStringLiteral("OBDMSMBX"), QStringLiteral("DETAIL_HIST"), false);
+    CtrEditPolStrict = DejPromennouBool(QStringLiteral("OBDMSMBV"), QStringLiteral("CTR_EDIT_POL_STRICT"), true);
+    AvizoPovoleno = DejPromennouBool(obkoem, QStringLiteral("AVIZO_POVOLENO"), false);
+    AutoStopMailers = DejPromennouBool(obkoem, QStringLiteral("AUTO_STOP_MAILERS"), false);
+    const QString marze = DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("MIN_MARZE_OBJEDNAVKY")).trimmed();
+    MinMarzeObjednavky = marze.isEmpty() ? Currency(-100) : Currency::FromString(marze);
+    MinMarzeNastavena = MinMarzeObjednavky != Currency(-100);
+}
+
+void TKGlobInfo::NactiNastaveniZbozi()
+{
+    const QString obpd = QStringLiteral("OBPD");
     EanPrefix9 = DejPromennouStr(obpd, QStringLiteral("EAN_PREFIX")).size() == 9;
     MnozSlevy = DejPromennouBool(obpd, QStringLiteral("MNOZ_SLEVY"), false);
     ZobrVsechnySklZust = DejPromennouBool(obpd, QStringLiteral("ZOBR_VSECHNY_SKL_ZUST"), false);
-    PodporaEvidPredm = DejPromennouBool(QStringLiteral("OBSU"), QStringLiteral("PODPORA_EVID_PREDM"), false);
-    AvizoPovoleno = DejPromennouBool(QStringLiteral("OBKOEM"), QStringLiteral("AVIZO_POVOLENO"), false);
-    const QString marze = DejPromennouStr(obpd, QStringLiteral("MIN_MARZE_OBJEDNAVKY")).trimmed();
-    MinMarzeObjednavky = marze.isEmpty() ? Currency(-100) : Currency::FromString(marze);
-    MinMarzeNastavena = MinMarzeObjednavky != Currency(-100);
+    ResetCenNovyDokl = Znak(obpd, QStringLiteral("RESET_CEN_NOVY_DOKL"), QLatin1Char('V'));
+    ZpusobBlokaci = Znak(obpd, QStringLiteral("ZPUSOB_BLOKACI"), QLatin1Char('n')).toUpper();
+    SklCenaGlobal = DejPromennouBool(obpd, QStringLiteral("SKL_CENA_GLOBAL"), false);
+    CenikCenyVcetneDph = DejPromennouBool(obpd, QStringLiteral("CENIK_CENY_VCETNE_DPH"), false);
 }
 
 void TKGlobInfo::NactiIdObjektu()
@@ -296,6 +368,65 @@ void TKGlobInfo::NactiIdObjektu()
         *clen = FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = BigInt2Str(%1)").arg(QString::fromLatin1(promenna)));
 }
 
+QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
+{
+    // An empty or damaged ID finds nothing; it is never sent.
+    if (!JePlatneId(id))
+        return QString();
+    return FDatabase->DejSQLStr(prikaz, QString(), {SQLArgId(QStringLiteral("Id"), id)});
+}
+
+void TKGlobInfo::NactiVlastniObjekty()
+{
+    SetMzdObdPracovni(FDatabase->DejSQLInt(QStringLiteral("SET :RESULT = NrmMzObdOtevrene"), 0));
+    IdSablPlatebUpom =
+        FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = GLINF_GetString(\"OBSU\", \"ID_SABL_PLATEB_UPOM\")"));
+    if (!IdSablPlatebUpom.isEmpty())
+        IdSablPlatebUpom = DejSQLStrId(
+            QStringLiteral("SET :RESULT = (SELECT BigInt2Str(ID_SABLO) from TSABLO where ID_SABLO = :<Id )"),
+            IdSablPlatebUpom.trimmed());
+    IdDfltStock = FDatabase->DejSQLStr(QStringLiteral(
+        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_STOCK_VLORG)    from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
+    IdDfltCash = FDatabase->DejSQLStr(QStringLiteral(
+        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_CASH_VLORG)     from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
+    IdDfltBankAcc = FDatabase->DejSQLStr(QStringLiteral(
+        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
+    NazevNoNameOsoba = FDatabase->DejSQLStr(
+        QStringLiteral("SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"));
+    NazevNoNameOrgan = FDatabase->DejSQLStr(
+        QStringLiteral("SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"));
+    IdCentralBank =
+        FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = GLINF_GetString(\"LUMRAVIA\",\"ID_CENTRAL_BANK\")"));
+    Strediskova = FDatabase->DejSQLBool(
+        QStringLiteral("SET :RESULT = GLINF_GetBoolean(\"LUMRAVIA\",\"STREDISKOVA\"   )"), false);
+    SetOwnCountry(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCountry")));
+    SetOwnCurrency(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCurrency")));
+    SetSystemLang(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = SystemLang")));
+    WwwOrganizace = DejSQLStrId(
+        QStringLiteral("SET :Result = (SELECT WWW_ADRESA_SUBJC from TSUBJC where ID_SUBJC = :<Id)"), IdUserOrgan);
+}
+
+void TKGlobInfo::NactiStredisko()
+{
+    try {
+        IdsStredImplicit =
+            FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = (SELECT IDS_STRED from TSTRED where IMPLICIT_STRED )"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("InitZaklad"), QStringLiteral("Neni stredisko"));
+        IdsStredImplicit.clear();
+    }
+    if (IdsStredImplicit.isEmpty()) {
+        try {
+            IdsStredImplicit =
+                FDatabase->DejSQLStr(QStringLiteral("SELECT IDS_STRED into :Result from TSTRED LIMIT 1"));
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, this, QStringLiteral("InitZaklad"), QStringLiteral("Neni vubec zadne stredisko"));
+            IdsStredImplicit.clear();
+        }
+    }
+    IdsStredImplicit = IdsStredImplicit.trimmed();
+}
+
 bool TKGlobInfo::InitZaklad(int obdobi, bool reload)
 {
     if (FInicializovano && !reload)
@@ -304,23 +435,24 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload)
         FDatabase->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
                              {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
         NactiNastaveni();
-        try {
-            PravaNaostro = FDatabase->DejSQLBool(QStringLiteral("SET :Result = PravaNaostro"), false);
-        } catch (const std::exception&) {
-            // The step may fail on an older server; its values keep their defaults.
+        if (obdobi == 0)
+            obdobi = FDatabase->DejIdAktUcObd().toInt();
+        SetPlatceDph(FDatabase->DejSQLBool(QStringLiteral("SET :Result = Jsem_Platce_DPH"), true));
+        if (!FInicializovano) {
+            FSeznamEtap.Nacti(FDatabase);
+            FSeznamUziv->Nacti(FDatabase);
+            FSeznamObdobi->Nacti();
         }
-        PlatceDph = FDatabase->DejSQLBool(QStringLiteral("SET :Result = Jsem_Platce_DPH"), true);
+        UcetniObdobi = FSeznamObdobi->DejUcetniObdobiIdi(obdobi);
+        DphObdobiAktualni = FSeznamObdobi->DejDphObdobiKDatu(
+            FDatabase->DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_Date;"), Now()));
         IdUserLumraMailer = FDatabase->DejSQLInt64(
             QStringLiteral("SET :Result = (SELECT ID_UZIVA from TUZIVA where WBLOGNM_UZIVA = \"LUMRAMAILER\")"), 0);
+        ViceOrganizaci = FDatabase->DejSQLBool(QStringLiteral("SET :Result = (SELECT Count(*) from TVLORG) > 1"), false);
         NastavIdOffset();
         NactiIdObjektu();
-        if (!IdUserOrgan.isEmpty())
-            NazevOrganizace = FDatabase->DejSQLStr(
-                QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), QString(),
-                {SQLArgId(QStringLiteral("Id"), IdUserOrgan)});
-        SetOwnCountry(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCountry")));
-        SetOwnCurrency(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCurrency")));
-        SetSystemLang(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = SystemLang")));
+        NactiVlastniObjekty();
+        NactiStredisko();
         SetSQLQuovaExceptionClass<ELumraSQLException>();
         return true;
     } catch (std::exception& e) {
@@ -383,6 +515,7 @@ bool TKGlobInfo::InitHlavni(bool reload, bool vyvojar)
 {
     if (FInicializovano && !reload)
         return true;
+    bool vysledek = false;
     try {
         if (FDatovySlovnik) {
             FDatovySlovnik->NaplnData(StredDelkaId, UsekDelkaId, vyvojar);
@@ -391,11 +524,204 @@ bool TKGlobInfo::InitHlavni(bool reload, bool vyvojar)
             if (!MnozSlevy)
                 ciselniky->OdeberSlevyZMnozstvi();
         }
+        DicOrganizace = FDatabase->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT VATNO_ORGAN from TORGAN where ID_ORGAN = IdUserOrgan)"));
+        NactiVlastniDic();
+        NactiData();
         FInicializovano = true;
-        SetStavBehu(0);
-        return true;
+        TKBaseGlobInfo::SetStavBehu(0);
+        vysledek = true;
+        if (PdfPovoleno)
+            NajdiPdfTiskarnu();
+        NactiUzavreneDphObdobi();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("InitHlavni"));
-        return false;
     }
+    return vysledek;
+}
+
+void TKGlobInfo::NactiVlastniDic()
+{
+    VlastniDic.assign(1, TVlastniDic());
+    {
+        TKCteni cteni(*FDatabase->QuePomocny(),
+            QStringLiteral("SELECT VATNO_VATNO, STAT_VATNO from TVATNO where VATNO_VATNO = :<Dic"),
+            {SQLArgText(QStringLiteral("Dic"), DicOrganizace)});
+        if (!cteni.Data().Eof())
+            VlastniDic[0] = {SloupecText(cteni.Data(), "VATNO_VATNO").left(14), SloupecText(cteni.Data(), "STAT_VATNO").left(3)};
+    }
+    TKCteni cteni(*FDatabase->QuePomocny(),
+        QStringLiteral("SELECT USER VATNO_VATNO, STAT_VATNO from TVATOR, TVATNO where ID_ORGAN_VATOR=IdUserOrgan and "
+                       "VATNO_VATOR<> :<Dic and VATNO_VATNO = VATNO_VATOR"),
+        {SQLArgText(QStringLiteral("Dic"), DicOrganizace)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        VlastniDic.push_back({SloupecText(data, "VATNO_VATNO").left(14), SloupecText(data, "STAT_VATNO").left(3)});
+}
+
+QString TKGlobInfo::DejStatDic(const QString& dic) const
+{
+    for (const TVlastniDic& v : VlastniDic)
+        if (v.Dic == dic)
+            return v.Stat;
+    return OwnCountry();
+}
+
+QString TKGlobInfo::DejDicVlastniZeme() const
+{
+    for (const TVlastniDic& v : VlastniDic)
+        if (v.Stat == OwnCountry())
+            return v.Dic;
+    return QString();
+}
+
+void TKGlobInfo::NactiData()
+{
+    try {
+        TMemIniFile ini;
+        TStringList radky;
+        radky.SetText(DejPromennouBlob(QStringLiteral("OBPD"), QStringLiteral("LBL_EXP_DFLT_TYP")));
+        ini.SetStrings(&radky);
+        const QString sekce = DejJmenoPocitace();
+        BarCodePrintProgram = ini.ReadString(sekce, QStringLiteral("LBL_EXP_EXEPATH"), QString());
+        BarCodePrintParams = ini.ReadString(sekce, QStringLiteral("LBL_EXP_PARAMS"), QString());
+        BarCodePrintExpMask = ini.ReadString(sekce, QStringLiteral("LBL_EXP_MASK"), QString());
+        BarCodePrintExpPath = ini.ReadString(sekce, QStringLiteral("LBL_EXP_PATH"), QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("NactiData"));
+    }
+}
+
+void TKGlobInfo::NajdiPdfTiskarnu()
+{
+    TRegistry registr(KEY_READ);
+    registr.SetRootKey(HKEY_CURRENT_USER);
+    for (const auto& [klic, tiskarna] : PdfTiskarny) {
+        if (registr.KeyExists(klic)) {
+            PdfTiskarna = tiskarna;
+            PdfKlic = klic;
+            BezPdf = false;
+            return;
+        }
+    }
+    BezPdf = true;
+    PdfPovoleno = false;
+}
+
+TKDphObdobi* TKGlobInfo::NactiUzavreneDphObdobi()
+{
+    const int k = FDatabase->DejSQLInt(
+        QStringLiteral("SET :Result = ( SELECT Max(IDI_DPHOB) from TDPHOB where UZAVRENO_DPHOB );"), 0);
+    for (int i = 0; i < FSeznamObdobi->PocetDph(); ++i) {
+        TKDphObdobi* obdobi = FSeznamObdobi->DejDphObdobiIndex(i);
+        if (obdobi->Idi <= k)
+            obdobi->Uzavreno = true;
+    }
+    PosledniUzavreneDphObdobi = FSeznamObdobi->DejDphObdobiIdi(k);
+    return PosledniUzavreneDphObdobi;
+}
+
+TKDilciUcObdobi* TKGlobInfo::DejAktDilciObdobi()
+{
+    if (!FAktDilciObdobi && UcetniObdobi) {
+        FAktDilciObdobi = FSeznamObdobi->DejDilciObdobiKDatu(Now());
+        if (!FAktDilciObdobi)
+            FAktDilciObdobi = UcetniObdobi->PosledniDilci;
+        FPredchoziDilciObdobi = FAktDilciObdobi ? FSeznamObdobi->DejDilciObdobiIdi(FAktDilciObdobi->Idi - 1) : nullptr;
+        if (!FPredchoziDilciObdobi)
+            FPredchoziDilciObdobi = UcetniObdobi->PrvniDilci;
+    }
+    return FAktDilciObdobi;
+}
+
+TKDilciUcObdobi* TKGlobInfo::DejPredchoziDilciObdobi()
+{
+    DejAktDilciObdobi();
+    return FPredchoziDilciObdobi;
+}
+
+QString TKGlobInfo::DejMaskuCisla() const
+{
+    const QString maska = UcetniObdobi ? UcetniObdobi->MaskaCisla : QString();
+    return maska.isEmpty() ? QStringLiteral("%K-%R-%C") : maska;
+}
+
+int TKGlobInfo::DejMzdObdOtevrene()
+{
+    return FDatabase->DejSQLInt(QStringLiteral("SET :Result = NrmMzObdOtevrene;"), 0);
+}
+
+void TKGlobInfo::SetMzdObdPracovni(int obdobi)
+{
+    FMzdObdPracovni = obdobi;
+    const QString faze = FDatabase->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT FAZE_MZOBD from TMZOBD where NRM_MZOBD = :<Obdobi);"), QString(),
+        {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    const qsizetype pozice = QStringLiteral("PZOU").indexOf(faze.isEmpty() ? QLatin1Char(' ') : faze.at(0));
+    FFazeMzdObdPrac = quint8(pozice + 1);
+    FDatabase->ProvedSQL(QStringLiteral("SET NrmMzObdPracovni = :<Obdobi;\r\nSET PrnMzdObStart = NrmMzObdPracovni;\r\n"
+                                        "SET PrnMzdObEnd   = NrmMzObdPracovni;"),
+                         {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    if (OnMzdObdPracChange)
+        OnMzdObdPracChange(this);
+}
+
+QString TKGlobInfo::GetMzdObdPracFazeAsString() const
+{
+    static const char* const faze[] = {"! neznámá fáze !", "Příprava", "Zadávání", "Opravné zadávání", "Uzavřeno"};
+    return QString::fromUtf8(faze[FFazeMzdObdPrac <= 4 ? FFazeMzdObdPrac : 0]);
+}
+
+bool TKGlobInfo::JeSablonaDodavky()
+{
+    return FDatabase->DejSQLBool(QStringLiteral(
+        "SET :Result = Exists(SELECT USER * from TSABLO, TSLDOK where ID_SLDOK = ID_SABLO and DODAVKA_SLDOK)"));
+}
+
+bool TKGlobInfo::JeSablonaDokladu()
+{
+    return FDatabase->DejSQLBool(
+        QStringLiteral("SET :Result = Exists(SELECT USER * from TSABLO, TSLDOK where ID_SLDOK = ID_SABLO and IST_SLDOK) "
+                       "and GLINF_GETBOOLEAN(\"OBDODL\",\"IST_ENAB\",False)"));
+}
+
+TKSeznamUziv::TKSeznamUziv()
+{
+    SetUnikatni(true);
+}
+
+void TKSeznamUziv::Nacti(TKSQLConnection* session)
+{
+    Vymaz();
+    TKCteni cteni(*session->QuePomocny(),
+        QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, INTERNI_UZIVA from TOBJCT, TUZIVA where TRIDA_OBJCT = "
+                       "\"OBSUOSUZ\" and SABLONA_OBJCT=false and ID_OBJCT=ID_UZIVA order by NAZEV_OBJCT"));
+    TKBaseDatObjekt zaznam;
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        zaznam.Clear();
+        zaznam.SetId(SloupecText(data, "ID_OBJCT"));
+        zaznam.SetNazev(SloupecText(data, "NAZEV_OBJCT"));
+        zaznam.SetCele2(SloupecBool(data, "INTERNI_UZIVA") ? 1 : 0);
+        PridejObjekt(zaznam, false);
+    }
+}
+
+void TKSeznamEtap::Nacti(TKSQLConnection* session)
+{
+    FEtapy.clear();
+    TKCteni cteni(*session->QuePomocny(), QStringLiteral("SELECT ID_STAGE, NAME_STAGE from TSTAGE order by ID_STAGE"));
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        FEtapy.emplace_back(SloupecText(data, "ID_STAGE"), SloupecText(data, "NAME_STAGE"));
+}
+
+QString TKSeznamEtap::DejNazevEtapy(const QString& idEtapy) const
+{
+    for (const auto& [id, nazev] : FEtapy)
+        if (id == idEtapy)
+            return nazev;
+    return QString();
+}
+
+TKLumraObjBasket::TKLumraObjBasket()
+{
+    SetUnikatni(true);
 }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
-class TKDatovySlovnik;
+class TKDilciUcObdobi;
+class TKDphObdobi;
 class TKSQLConnection;
+class TKSeznamObdobi;
+class TKUcetniObdobi;
 
 // A version as four numbers: major, minor, release, build.
 using TKVerze = std::array<int, 4>;
@@ -19,6 +27,40 @@ QString VerzeNaText(int major, int minor, int release, int build);
 bool JeVerzeAktualni(const TKVerze& verze, const TKVerze& pozadovana);
 // The data version that this program expects (LAST_UPGRA of the data).
 constexpr int PozadovanaVerzeDat = 17235;
+
+// The system's users (each once), loaded after login.
+class TKSeznamUziv : public TKDatObjList {
+public:
+    TKSeznamUziv();
+    // Every user object by name; the second integer of a record is 1 for an
+    // internal user.
+    void Nacti(TKSQLConnection* session);
+    TKBaseDatObjekt* DejUzivatele(int index) const { return Objekt(index); }
+};
+
+// The workflow stages by ID.
+class TKSeznamEtap {
+public:
+    void Nacti(TKSQLConnection* session);
+    int Count() const { return int(FEtapy.size()); }
+    // Empty for an unknown stage.
+    QString DejNazevEtapy(const QString& idEtapy) const;
+
+private:
+    std::vector<std::pair<QString, QString>> FEtapy; // ID, name
+};
+
+// The basket into which the user copies objects (each once).
+class TKLumraObjBasket : public TKDatObjList {
+public:
+    TKLumraObjBasket();
+};
+
+// A VAT number of the own organisation and its country.
+struct TVlastniDic {
+    QString Dic;
+    QString Stat;
+};
 
 // The firm's global settings: the variables of TGLINF and what the start-up
 // after login reads from the server. Sections and names reach the server as
@@ -58,6 +100,62 @@ public:
     TKDatovySlovnik* DatovySlovnik() const { return FDatovySlovnik; }
     void SetDatovySlovnik(TKDatovySlovnik* value) { FDatovySlovnik = value; }
 
+    TKSeznamObdobi* SeznamObdobi() const { return FSeznamObdobi.get(); }
+    TKSeznamUziv* SeznamUziv() const { return FSeznamUziv.get(); }
+    const TKSeznamEtap& SeznamEtap() const { return FSeznamEtap; }
+    TKLumraObjBasket* DejObjBasket() const { return FObjBasket.get(); }
+    // The current accounting period and the VAT periods the start-up found.
+    TKUcetniObdobi* UcetniObdobi = nullptr;
+    TKDphObdobi* DphObdobiAktualni = nullptr;
+    TKDphObdobi* PosledniUzavreneDphObdobi = nullptr;
+    // The part period of today (else the last of the current accounting
+    // period) and the one before it, found on first demand.
+    TKDilciUcObdobi* DejAktDilciObdobi();
+    TKDilciUcObdobi* DejPredchoziDilciObdobi();
+    // "%K-%R-%C" without a current period or mask.
+    QString DejMaskuCisla() const;
+    // Marks the VAT periods closed up to the highest closed one and answers it.
+    TKDphObdobi* NactiUzavreneDphObdobi();
+
+    // The country of one of the own VAT numbers (OwnCountry when unknown),
+    // and the own VAT number of the home country.
+    QString DejStatDic(const QString& dic) const;
+    QString DejDicVlastniZeme() const;
+    std::vector<TVlastniDic> VlastniDic;
+
+    // The working payroll period (YYYYMM) and its phase 0..4; setting it
+    // tells the server and fires OnMzdObdPracChange.
+    int MzdObdPracovni() const { return FMzdObdPracovni; }
+    void SetMzdObdPracovni(int obdobi);
+    quint8 FazeMzdObdPrac() const { return FFazeMzdObdPrac; }
+    int DejMzdObdOtevrene();
+    QString DejMzdObdOtevreneText() { return DejMzdObdText(DejMzdObdOtevrene()); }
+    QString DejMzdObdPracovniText() const { return DejMzdObdText(FMzdObdPracovni); }
+    QString GetMzdObdPracFazeAsString() const;
+    std::function<void(TKGlobInfo*)> OnMzdObdPracChange;
+
+    // Label export of this computer, from the ini text of OBPD/LBL_EXP_DFLT_TYP.
+    void NactiData();
+    QString BarCodePrintExpPath;
+    QString BarCodePrintExpMask;
+    QString BarCodePrintProgram;
+    QString BarCodePrintParams;
+
+    // The first PDF printer found in the user's settings (PdfTiskarny);
+    // none switches PDF output off.
+    void NajdiPdfTiskarnu();
+    bool PdfPovoleno = true;
+    bool BezPdf = false;
+    QString PdfTiskarna;
+    QString PdfKlic;
+    // Settings keys and names of the PDF printers looked for, in order.
+    std::vector<std::pair<QString, QString>> PdfTiskarny;
+
+    QString DejEmailAdrSendPref() { return DejPromennouStr(QStringLiteral("OBKOEM"), QStringLiteral("EMAIL_ADR_SEND_PREF")); }
+    bool JeSablonaDodavky();
+    bool JeSablonaDokladu();
+    bool JsouDatoveSchranky() const { return true; }
+
     QString DejIdOffsetZkr() const;
     void NastavIdOffset();
     QString DejOddelovaceCisla(const QString& maska) const;
@@ -77,6 +175,45 @@ public:
     TKVerze PozadovanaVerzeKlienta;
 
     // Settings read by InitZaklad.
+    bool NutnyProduktDokov = false;
+    bool InventUctyParuj = false;
+    bool ResitCertifDod = false;
+    QString PrefLangPreklNazev;
+    bool LzeMenitNazDokov = false;
+    bool PovolCastecneVystaveni = false;
+    bool DlVystavitProPrenos = false;
+    QString DfltRspObjDodav;
+    QString DfltRspObjZakaz;
+    TDateTime DatStartCopy = 0;
+    QString PrvniAnal;
+    int ColorEditabled = 0;
+    int ColorNonEdit = 0;
+    int ColorFocusEditabled = 0;
+    int ColorFocusNonEdit = 0;
+    int ColorFolderPanel = 0;
+    int ColorFolderText = 0;
+    bool NutitUpresneni = false;
+    bool PovolInterFwd = false;
+    QChar ResetCenNovyDokl = QLatin1Char('V');
+    QChar ZpusobBlokaci = QLatin1Char('N');
+    bool SklCenaGlobal = false;
+    bool CenikCenyVcetneDph = false;
+    bool DetailHist = false;
+    bool CtrEditPolStrict = false;
+    bool AutoStopMailers = false;
+    bool ViceOrganizaci = false;
+    bool Strediskova = false;
+    QString IdSablPlatebUpom;
+    QString IdDfltStock;
+    QString IdDfltCash;
+    QString IdDfltBankAcc;
+    QString NazevNoNameOsoba;
+    QString NazevNoNameOrgan;
+    QString IdCentralBank;
+    QString WwwOrganizace;
+    QString DomenaOrganizace;
+    QString DicOrganizace;
+    QString IdsStredImplicit;
     int StredDelkaId = 0;
     int UsekDelkaId = 0;
     QString UsekNuly;
@@ -98,7 +235,6 @@ public:
     QString IpSmtpServer;
     QString IdStageStart;
     QString IdStageEnd;
-    bool PlatceDph = true;
     bool PravaNaostro = false;
     QString IdOffset;
     QString IdNoNameOsoba;
@@ -112,13 +248,26 @@ public:
 
 private:
     void NactiNastaveni();
+    void NactiNastaveniZbozi();
     void NactiIdObjektu();
+    void NactiVlastniObjekty();
+    void NactiStredisko();
+    void NactiVlastniDic();
+    QString DejSQLStrId(const QString& prikaz, const QString& id);
     static int Omez(int hodnota, int od, int po);
     static QString FormatMist(int mist);
     QChar Znak(const QString& sekce, const QString& nazev, QChar def);
 
     TKSQLConnection* FDatabase = nullptr;
     TKDatovySlovnik* FDatovySlovnik = nullptr;
+    std::unique_ptr<TKSeznamObdobi> FSeznamObdobi;
+    std::unique_ptr<TKSeznamUziv> FSeznamUziv;
+    TKSeznamEtap FSeznamEtap;
+    std::unique_ptr<TKLumraObjBasket> FObjBasket;
+    TKDilciUcObdobi* FAktDilciObdobi = nullptr;
+    TKDilciUcObdobi* FPredchoziDilciObdobi = nullptr;
+    int FMzdObdPracovni = 0;
+    quint8 FFazeMzdObdPrac = 0;
     QString FVerzePozadovana;
     bool FDataNovejsi = false;
     bool FInicializovano = false;

@@ -106,3 +106,49 @@ QString TKStdFieldsList::DejSeznamJmen() const
     }
     return text;
 }
+
+std::vector<const TWbField*> TKStdFieldsList::WebFieldy(bool jenExterni) const
+{
+    std::vector<const TWbField*> fieldy;
+    for (const TWbField* field : FFieldy)
+        if (!jenExterni || (field->Priznaky & fwExterniUziv))
+            fieldy.push_back(field);
+    return fieldy;
+}
+
+namespace {
+
+// Stock balances go into the web list as one placeholder the web server fills.
+bool JeZustatek(const TWbField& field)
+{
+    return field.NazevTech == QLatin1String("ZUST_SUM_PRSKA") || field.NazevTech == QLatin1String("MNOZ_SKLADEM_PRODU");
+}
+
+const QString ZustatekWeb = QStringLiteral("#ZUST_SUM_PRSKA#");
+const QString RoleVazbyWeb = QStringLiteral("#ID_ROLES_VAZBY#");
+
+} // namespace
+
+QString TKStdFieldsList::WSeznam(bool jenExterni) const
+{
+    QStringList cleny;
+    for (const TWbField* field : WebFieldy(jenExterni)) {
+        cleny << (JeZustatek(*field) ? ZustatekWeb : field->GetDefValueWeb());
+        if (field->NazevTech == QLatin1String("TYP_OBJCT"))
+            cleny << RoleVazbyWeb;
+    }
+    return Zlom + cleny.join(QStringLiteral(" + ") + Zlom);
+}
+
+QString TKStdFieldsList::WTitle(bool jenExterni) const
+{
+    QStringList radky;
+    for (const TWbField* field : WebFieldy(jenExterni)) {
+        radky << (JeZustatek(*field) ? QStringLiteral("  ") + ZustatekWeb
+                                     : QStringLiteral("  <td ") + field->DejStylSirky() + QLatin1Char('>')
+                                           + field->Titulek.trimmed() + QStringLiteral("</td>"));
+        if (field->NazevTech == QLatin1String("TYP_OBJCT"))
+            radky << RoleVazbyWeb;
+    }
+    return radky.join(QStringLiteral("\r\n"));
+}

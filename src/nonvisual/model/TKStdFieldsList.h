@@ -23,6 +23,12 @@ public:
     void PridejFieldy(const QString& nazvy, TKDatovaTrida* trida, const QString& prefixVetve);
     QString DejSeznamFieldu() const;
     QString DejSeznamJmen() const;
+    // Web templates of the list: the row expression and the header cells,
+    // over all fields or over those shown to external users.
+    QString DejWSeznamFieldu() const { return WSeznam(false); }
+    QString DejWSeznamFldExt() const { return WSeznam(true); }
+    QString DejWTitleFieldu() const { return WTitle(false); }
+    QString DejWTitleFldExt() const { return WTitle(true); }
 
     // Expressions that follow MER_JED_PRODU in the select list (stock
     // columns, loaned quantities), as the global settings ask for them.
@@ -35,6 +41,9 @@ public:
 private:
     QString VyrazFieldu(const TWbField& field) const;
     void PresunCisloNaMistoNazvu();
+    std::vector<const TWbField*> WebFieldy(bool jenExterni) const;
+    QString WSeznam(bool jenExterni) const;
+    QString WTitle(bool jenExterni) const;
 
     TKDatovySlovnik* FSlovnik;
     TKDatovaTrida* FTrida = nullptr;

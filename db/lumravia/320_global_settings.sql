@@ -1,0 +1,133 @@
+-- What the global settings read after login besides TGLINF: the firm's own
+-- organisations with their default stock, cash desk and bank account
+-- (TVLORG), cost centres (TSTRED), payroll periods (TMZOBD), VAT numbers
+-- (TVATNO) and those of the own organisations (TVATOR); with them the
+-- import definitions (TDFIMP), the templates assigned to users (TPRSAB), the
+-- translations of texts of objects (TPREKL) and the small questions the
+-- object classes ask.
+
+CREATE TABLE TVLORG (
+    ID_VLORG bigint NOT NULL,
+    ID_ORGAN_VLORG bigint NOT NULL REFERENCES TORGAN ON DELETE CASCADE,
+    ID_DFLT_STOCK_VLORG bigint,
+    ID_DFLT_CASH_VLORG bigint,
+    ID_DFLT_BANK_ACC_VLORG bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_VLORG PRIMARY KEY (ID_VLORG),
+    CONSTRAINT IDX_ID_ORGAN_VLORG UNIQUE (ID_ORGAN_VLORG)
+);
+
+-- A cost centre, valid from one accounting period to another (none: open).
+CREATE TABLE TSTRED (
+    IDS_STRED varchar(4) NOT NULL,
+    NAZEV_STRED varchar(60) NOT NULL DEFAULT '',
+    IMPLICIT_STRED boolean NOT NULL DEFAULT false,
+    IDI_UCOBD_OD_STRED integer NOT NULL DEFAULT 0,
+    IDI_UCOBD_DO_STRED integer,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDS_STRED PRIMARY KEY (IDS_STRED)
+);
+-- At most one default cost centre.
+CREATE UNIQUE INDEX IDX_IMPLICIT_STRED ON TSTRED (IMPLICIT_STRED) WHERE IMPLICIT_STRED;
+
+-- A payroll period YYYYMM and its phase: P preparation, Z entry,
+-- O corrections, U closed.
+CREATE TABLE TMZOBD (
+    NRM_MZOBD integer NOT NULL,
+    FAZE_MZOBD char(1) NOT NULL DEFAULT 'P' CHECK (FAZE_MZOBD IN ('P', 'Z', 'O', 'U')),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_NRM_MZOBD PRIMARY KEY (NRM_MZOBD)
+);
+
+CREATE TABLE TVATNO (
+    VATNO_VATNO varchar(14) NOT NULL,
+    STAT_VATNO varchar(3) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_VATNO_VATNO PRIMARY KEY (VATNO_VATNO)
+);
+
+-- The further VAT numbers (other countries) of an own organisation.
+CREATE TABLE TVATOR (
+    ID_ORGAN_VATOR bigint NOT NULL REFERENCES TORGAN ON DELETE CASCADE,
+    VATNO_VATOR varchar(14) NOT NULL REFERENCES TVATNO ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ORGAN_VATNO_VATOR PRIMARY KEY (ID_ORGAN_VATOR, VATNO_VATOR)
+);
+
+-- An import definition: DRUH_DFIMP "R" reads received mail, NOVY_OBJEKT_DFIMP
+-- makes new objects of the class (its code a prefix of theirs).
+CREATE TABLE TDFIMP (
+    ID_DFIMP bigint NOT NULL,
+    NAZEV_DFIMP varchar(100) NOT NULL DEFAULT '',
+    KOD_TRIDY_DFIMP varchar(16) NOT NULL,
+    DRUH_DFIMP char(1) NOT NULL,
+    NOVY_OBJEKT_DFIMP boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_DFIMP PRIMARY KEY (ID_DFIMP)
+);
+
+-- Templates offered to a user.
+CREATE TABLE TPRSAB (
+    ID_SABLO_PRSAB bigint NOT NULL REFERENCES TSABLO ON DELETE CASCADE,
+    ID_OSOBY_PRSAB bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_SABLO_OSOBY_PRSAB PRIMARY KEY (ID_SABLO_PRSAB, ID_OSOBY_PRSAB)
+);
+
+-- A text of an object (a column of one of its rows) in another language.
+CREATE TABLE TPREKL (
+    ID_OBJCT_PREKL bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    SLOUPEC_PREKL varchar(30) NOT NULL,
+    JAZYK_PREKL varchar(3) NOT NULL,
+    TEXT_PREKL varchar(1000) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_OBJCT_SLOUPEC_JAZYK_PREKL PRIMARY KEY (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL)
+);
+
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES
+    ('tvlorg'), ('tstred'), ('tmzobd'), ('tvatno'), ('tvator'), ('tdfimp'), ('tprsab')) AS x(t);
+SELECT Chran_Spravcovskou_Tabulku('tprekl', 'Je_Top_Admin() OR Je_Vyvojar()');
+
+-- The text of a column of an object in a language: its translation when
+-- there is one, else the column's own value. The column names its table by
+-- its last five letters (NAZEV_OBJCT: TOBJCT, keyed by ID_OBJCT); a column
+-- of a field type (..._SMTFL) asked for a field falls back to the field's
+-- type. The table and column go into the statement as quoted identifiers;
+-- the row is read with the caller's rights.
+CREATE FUNCTION Preklad(IdObjct bigint, Sloupec text, Jazyk text) RETURNS text
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    pripona text := lower(right(Sloupec, 5));
+    id bigint := IdObjct;
+    vysledek text;
+BEGIN
+    SELECT TEXT_PREKL INTO vysledek FROM TPREKL
+        WHERE ID_OBJCT_PREKL = IdObjct AND SLOUPEC_PREKL = upper(Sloupec) AND JAZYK_PREKL = upper(Jazyk);
+    IF FOUND THEN
+        RETURN vysledek;
+    END IF;
+    IF pripona = 'smtfl' AND NOT EXISTS (SELECT 1 FROM TSMTFL WHERE ID_SMTFL = IdObjct) THEN
+        SELECT ID_TYPPOLE_SMFLD INTO id FROM TSMFLD WHERE ID_SMFLD = IdObjct;
+        SELECT TEXT_PREKL INTO vysledek FROM TPREKL
+            WHERE ID_OBJCT_PREKL = id AND SLOUPEC_PREKL = upper(Sloupec) AND JAZYK_PREKL = upper(Jazyk);
+        IF FOUND THEN
+            RETURN vysledek;
+        END IF;
+    END IF;
+    IF id IS NULL THEN
+        RETURN NULL;
+    END IF;
+    EXECUTE format('SELECT %I::text FROM %I WHERE %I = $1', lower(Sloupec), 't' || pripona, 'id_' || pripona)
+        INTO vysledek USING id;
+    RETURN vysledek;
+END $$;
+
+-- The relation type by which objects are placed into a folder of the class:
+-- the type whose side B is the longest class code that begins the class's
+-- code and lies below the folders; 0 for other classes.
+CREATE FUNCTION Dej_typ_vazby_obsahu(KodTridy text) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT ID_ROLES FROM TROLES
+                     WHERE _lumra_sys.begins_with(KodTridy, TRIDA_B_ROLES) AND TRIDA_B_ROLES LIKE 'OBSL%'
+                     ORDER BY length(TRIDA_B_ROLES) DESC, ID_ROLES LIMIT 1), 0)
+$$;

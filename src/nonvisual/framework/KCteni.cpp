@@ -1,0 +1,43 @@
+#include "nonvisual/framework/KCteni.h"
+
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TParams.h"
+
+TKCteni::TKCteni(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args)
+    : FVlastni(std::make_unique<TSQLQuovaDataSet>())
+    , FData(FVlastni.get())
+{
+    FData->SetConnection(session);
+    Otevri(sql, args);
+}
+
+TKCteni::TKCteni(TSQLQuovaDataSet& scratch, const QString& sql, const TKSQLArgs& args) : FData(&scratch)
+{
+    Otevri(sql, args);
+}
+
+TKCteni::~TKCteni()
+{
+    FData->Close();
+}
+
+void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
+{
+    FData->Close();
+    FData->SetCommandText(sql);
+    FData->Params()->Clear();
+    for (const TKSQLArg& arg : args) {
+        TParam* param = FData->Params()->CreateParam(TFieldType::ftUnknown, arg.Name, TParamType::ptInput);
+        if (arg.Value.isNull())
+            param->Clear();
+        else if (arg.KernelType == KT_INT64)
+            param->SetAsLargeInt(arg.Value.toLongLong());
+        else if (arg.KernelType == KT_BOOLEAN)
+            param->SetAsBoolean(arg.Value.toBool());
+        else if (arg.KernelType == KT_DATE)
+            param->SetAsDate(arg.Value.toDate());
+        else
+            param->SetAsString(arg.Value.toString());
+    }
+    FData->Open();
+}

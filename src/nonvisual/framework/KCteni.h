@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include <QString>
+#include <memory>
+
+class TKSQLConnection;
+
+// One statement read row by row: a dataset of the session (its own, or the
+// session's scratch dataset when given), open on the statement with its
+// input host variables bound, closed whatever happens while it is read.
+class TKCteni {
+public:
+    TKCteni(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args = {});
+    TKCteni(TSQLQuovaDataSet& scratch, const QString& sql, const TKSQLArgs& args = {});
+    ~TKCteni();
+    TKCteni(const TKCteni&) = delete;
+    TKCteni& operator=(const TKCteni&) = delete;
+
+    TSQLQuovaDataSet& Data() { return *FData; }
+
+private:
+    void Otevri(const QString& sql, const TKSQLArgs& args);
+
+    std::unique_ptr<TSQLQuovaDataSet> FVlastni;
+    TSQLQuovaDataSet* FData;
+};
