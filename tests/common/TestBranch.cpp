@@ -4,6 +4,11 @@
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelObjects.h"
+#include "kernel/KernelUsers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 
 #include <stdexcept>
 
@@ -28,12 +33,52 @@ QString MasterBranchFile()
     return QStringLiteral(LUMRA_MASTER_FILE);
 }
 
-TLumraBranch::TLumraBranch(TTestDatabase& db)
+QString DemoBranchFile(const QString& name)
+{
+    return QDir(QStringLiteral(LUMRA_DEMO_DIR)).filePath(name);
+}
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+QStringList DemoLogins()
+{
+    return QString::fromUtf8(ReadFile(DemoBranchFile(QStringLiteral("Users/USERS.LST"))))
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+void PrepareDemoLogins(cdp_t admin, const QString& password)
+{
+    // The server refuses changes of one role from two sessions at once.
+    QLockFile lock(QDir::temp().filePath(QStringLiteral("lumra-test-demo-logins.lock")));
+    if (!lock.lock())
+        throw std::runtime_error("the demo logins' lock file cannot be taken");
+    for (const QString& login : DemoLogins()) {
+        kernel::TPgResult result = kernel::Exec(admin, "SELECT count(*) FROM pg_roles WHERE rolname = lower($1)", {login});
+        Check(admin, !result, "pg_roles");
+        if (kernel::Text(result.get(), 0, 0) == u"0")
+            Check(admin, cd_Import_user(admin, ReadFile(DemoBranchFile(QStringLiteral("Users/") + login
+                                                                       + QStringLiteral(".USR")))),
+                "cd_Import_user");
+        Check(admin, cd_Set_password(admin, login, password), "cd_Set_password");
+    }
+}
+
+TLumraBranch::TLumraBranch(TTestDatabase& db) : TLumraBranch(db, MasterBranchFile(), 20) {}
+
+TLumraBranch::TLumraBranch(TTestDatabase& db, const QString& file, int importParameter)
     : FDb(db)
     , FApplication(UniqueName(QStringLiteral("lumra")))
 {
     cdp_t admin = FDb.LoginSuperuser();
-    Check(admin, !Import_appl_ex(admin, MasterBranchFile(), 20, FApplication), "Import_appl_ex");
+    Check(admin, !Import_appl_ex(admin, file, importParameter, FApplication), "Import_appl_ex");
 }
 
 cdp_t TLumraBranch::Select(cdp_t cdp)

@@ -3,11 +3,23 @@
 #include "common/TestServer.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace test {
 
 // The master data branch as the build made it (ApplLumraMaster/_LUMRA_MASTER.apl).
 QString MasterBranchFile();
+// A file of the built demonstration branch folder (ApplLumraDemo/):
+// LUMRA_DEMO.apl, Users/USERS.LST, Users/<login>.USR.
+QString DemoBranchFile(const QString& name);
+// The logins of the demo users in their order, the first the author.
+QStringList DemoLogins();
+// Makes every demo user a login of the server with the given password.
+// Logins belong to the whole server and tests run side by side, so every
+// test gives them the same password (DemoPassword) under a file lock: one
+// test setting it cannot lock out another one.
+void PrepareDemoLogins(cdp_t admin, const QString& password);
+inline const QString DemoPassword = QStringLiteral("Demo-zkouska-2026");
 
 // The built master branch imported into a fresh test database as an
 // application of a unique name. Handles it gives out have that application
@@ -15,6 +27,9 @@ QString MasterBranchFile();
 class TLumraBranch {
 public:
     explicit TLumraBranch(TTestDatabase& db);
+    // Another built branch file, imported with the given import parameter
+    // (the demonstration branch: DemoBranchFile("LUMRA_DEMO.apl"), 19).
+    TLumraBranch(TTestDatabase& db, const QString& file, int importParameter);
 
     QString Application() const { return FApplication; }
     // The superuser, logged in with the branch selected.

@@ -1,4 +1,5 @@
 #include "common/QtPrint.h"
+#include "common/TestBranch.h"
 #include "common/TestServer.h"
 #include "kernel/ClientState.h"
 #include "kernel/HostVarsTest.h"
@@ -8,17 +9,15 @@
 #include "kernel/KernelTestSql.h"
 #include "kernel/KernelUsers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 
 namespace {
 
 QString DemoFile(const QString& name)
 {
-    return QDir(QStringLiteral(LUMRA_DEMO_DIR)).filePath(name);
+    return test::DemoBranchFile(name);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -27,32 +26,17 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The logins of the demo users in their order, the first the author.
-QStringList DemoLogins()
-{
-    return QString::fromUtf8(ReadFile(DemoFile(QStringLiteral("Users/USERS.LST")))).split(u'\n', Qt::SkipEmptyParts);
-}
+using test::DemoLogins;
 
 // The built demonstration branch imported into a fresh database under a
-// name of its own, with its users as real logins. Logins belong to the
-// whole server and these tests run side by side, so every test gives them
-// the same password: a test setting it cannot lock out another one.
+// name of its own, with its users as real logins.
 class DemoBranch : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Import_appl_ex(Admin, DemoFile(QStringLiteral("LUMRA_DEMO.apl")), 19, Application))
             << Admin->ServerMessage.toStdString();
-        // The server refuses changes of one role from two sessions at once.
-        QLockFile lock(QDir::temp().filePath(QStringLiteral("lumra-test-demo-logins.lock")));
-        ASSERT_TRUE(lock.lock());
-        for (const QString& login : DemoLogins()) {
-            if (test::SqlValue(Admin, "SELECT count(*) FROM pg_roles WHERE rolname = lower($1)", {login}) == u"0") {
-                ASSERT_FALSE(cd_Import_user(Admin, ReadFile(DemoFile(QStringLiteral("Users/") + login + QStringLiteral(".USR")))))
-                    << login.toStdString();
-            }
-            ASSERT_FALSE(cd_Set_password(Admin, login, Password));
-        }
+        ASSERT_NO_THROW(test::PrepareDemoLogins(Admin, Password));
     }
 
     cdp_t Select(cdp_t cdp)
@@ -64,7 +48,7 @@ protected:
     test::TTestDatabase Db;
     cdp_t Admin = Db.LoginSuperuser();
     const QString Application = test::UniqueName(QStringLiteral("demo"));
-    const QString Password = QStringLiteral("Demo-zkouska-2026");
+    const QString Password = test::DemoPassword;
 };
 
 // What the installation reads: the branch file named for its application

@@ -48,6 +48,19 @@ bool Obsahuje(const QStringList& radky, const QString& zacatek)
     return std::any_of(radky.begin(), radky.end(), [&](const QString& r) { return r.startsWith(zacatek); });
 }
 
+// The unattended start-up of the demo user's models, its log lines in order.
+void OverSpusteni(const QStringList& radky)
+{
+    const QStringList ocekavane = {QStringLiteral("TKUserLumra.StartujVsechno ..."),
+        QStringLiteral("QuovaSQL connected - OK"), QStringLiteral("CALL After_login_lumra - OK"),
+        QStringLiteral("GlobInfo.InitZaklad - OK"), QStringLiteral("UserLumra.Inicializace - OK"),
+        QStringLiteral("GlobInfo.InitHlavni done - OK"), QStringLiteral("UserLumra.DatoveTridy.KompletaceDT - OK"),
+        QStringLiteral("Modely uživatele DEMOSPRAVCE spuštěny.")};
+    const qsizetype zacatek = radky.indexOf(ocekavane.first());
+    ASSERT_GE(zacatek, 0) << radky.join('\n').toStdString();
+    EXPECT_EQ(radky.mid(zacatek, ocekavane.size()), ocekavane);
+}
+
 TEST_F(LumraDemo, SecondRunChangesNothing)
 {
     const TBeh prvni = Spust(QStringLiteral("nastaveni"));
@@ -57,6 +70,7 @@ TEST_F(LumraDemo, SecondRunChangesNothing)
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Přihlášen demonstrační uživatel DEMOSPRAVCE do datové větve "
                                                      "LUMRA_DEMO.")));
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Heslo demonstračních uživatelů")));
+    OverSpusteni(prvni.Radky);
     EXPECT_EQ(prvni.Radky.last(), QStringLiteral("Hotovo."));
 
     const TBeh druhy = Spust(QStringLiteral("nastaveni"));
@@ -64,6 +78,7 @@ TEST_F(LumraDemo, SecondRunChangesNothing)
     EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER je aktuální.")));
     EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO už na serveru je.")));
     EXPECT_FALSE(Obsahuje(druhy.Radky, QStringLiteral("Server zatím není připraven")));
+    OverSpusteni(druhy.Radky);
     EXPECT_EQ(druhy.Radky.last(), QStringLiteral("Hotovo."));
 
     // Settings without the kept password: the demo users cannot log in.

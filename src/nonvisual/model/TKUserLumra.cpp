@@ -204,6 +204,10 @@ bool TKUserLumra::Inicializace(TKSQLConnection* session)
         SetLoginJmeno(login);
         SetIdUzivatele(QString::number(id));
         SetConnection(session);
+        // The unattended programs change branches without the session's
+        // checks, which load the bits otherwise; the user's bits are those
+        // of the branch it works in.
+        NactiPravaAdmin(session->Application());
         NactiPodpisALimity();
         NastavJazykKlienta();
         if (!VerzeSmiBezet())
@@ -239,7 +243,7 @@ void TKUserLumra::NactiPodpisALimity()
     FLimitPovolPlat = limit->IsNull() || limit->AsString().isEmpty() ? Currency(-1) : limit->AsCurrency();
     FLimitEmailRcvKb = FConnection->DejSQLInt(
         QStringLiteral("SET :Result = (SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" "
-                       "AND NAZEV_GLINF = \"LIMIT_EMAIL_RCV_KB\")"),
+                       "AND PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\")"),
         0);
     NactiAdresy();
     FPodpis = podpis;
@@ -292,7 +296,7 @@ void TKUserLumra::NactiSkladoveSloupce()
     FSkladoveSloupce = QStringLiteral("  ");
     TKCteni cteni(*FConnection->QuePomocny(),
         QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLDKSK\" AND NOT SABLONA_OBJCT AND NOT "
-                       "SMAZANO_OBJCT AND Pravo_Objct_Uziv(ID_OBJCT, \"R\") ORDER BY ID_OBJCT"));
+                       "DELETED_OBJCT AND Pravo_Objct_Uziv(ID_OBJCT, \"R\") ORDER BY ID_OBJCT"));
     TSQLQuovaDataSet& data = cteni.Data();
     for (int radek = 1; !data.Eof(); data.Next(), ++radek) {
         if (radek > 1)
@@ -467,8 +471,7 @@ bool TKUserLumra::StartujVsechno()
 {
     ZapisDoLogu(QStringLiteral("TKUserLumra.StartujVsechno ..."), false, 0);
     if (!FConnection)
-        throw ExceptLumravia(QStringLiteral("Uživatel nemá přiřazené spojení s databází."), {}, kve_Velka, this,
-            QStringLiteral("StartujVsechno"));
+        throw ExceptLumravia(QStringLiteral("Uživatel nemá přiřazené spojení s databází."));
     TKSessionContext::Current().SetSession(FConnection);
     HlasPokrok();
     ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
@@ -481,8 +484,7 @@ bool TKUserLumra::StartujVsechno()
     HlasPokrok();
     TKGlobInfo* gi = GetGlobInfo();
     if (!gi)
-        throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."), {}, kve_Velka, this,
-            QStringLiteral("StartujVsechno"));
+        throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
     // Each step has reported its own failure; the start must not go on as if it had passed.
     Over(gi->InitZaklad(0, false), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
@@ -505,8 +507,7 @@ bool TKUserLumra::StartujVsechno()
 void TKUserLumra::Over(bool ok, const QString& krok)
 {
     if (!ok)
-        throw ExceptLumravia(QStringLiteral("Spuštění se zastavilo v kroku %s."), {krok}, kve_Velka, this,
-            QStringLiteral("StartujVsechno"));
+        throw ExceptLumravia(QStringLiteral("Spuštění se zastavilo v kroku %1.").arg(krok));
 }
 
 void TKUserLumra::UkonciVsechno() {}
@@ -712,11 +713,13 @@ void TKUserLumra::NactiAdresy()
 {
     FSezAdres->Clear();
     const QString id = CisloId(IdUzivatele());
+    // The relation types by number: a cursor's text knows no named constants
+    // (TypVaz_OrgZamesOsobu 141, TypVaz_ClenSkupiny 140, TypVaz_ClenDistList 181).
     PridejAdresy(QStringLiteral("SELECT USER ADR_ELADR, Dej_Nazev_Objct(ID_B_VAZBY) from TVAZBY index "
                                 "IDX_IDA_TRB_ROLE_VAZBY, TELADR index IDX_ID_VAZBY_TYP_PORADI_ELADR where ID_A_VAZBY = ")
                      + id
                      + QStringLiteral(" and TRIDA_B_VAZBY = \"OBSUOR\" and ID_VAZBY = ID_VAZBY_ELADR and ID_ROLES_VAZBY "
-                                      "in (TypVaz_OrgZamesOsobu,TypVaz_ClenSkupiny,TypVaz_ClenDistList,213) and "
+                                      "in (141,140,181,213) and "
                                       "TYP_ELADR = \"E\" and LOCAL_ELADR and ADR_ELADR <> \"\" order by PORADI_ELADR"),
         kda_Organizace);
     PridejAdresy(QStringLiteral("SELECT ADR_ELADR, Dej_Nazev_Objct(ID_SUBJC_ELADR) from TELADR index "

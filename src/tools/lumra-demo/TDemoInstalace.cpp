@@ -6,6 +6,7 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/TRegistry.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void TDemoInstalace::Proved()
     SpustServer();
     TKSQLConnection session;
     FUzivatel = new TDemoUzivatel(&session);
-    session.SetUserLumra(FUzivatel);
+    FUzivatel->SetConnection(&session);
     PrihlasSpravce(session);
     PripravServer(session);
     ZajistiMaster(session);
@@ -158,7 +159,7 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     const QString heslo = DejDemoHeslo(0);
     TKSQLConnection demo;
     FUzivatel = new TDemoUzivatel(&demo);
-    demo.SetUserLumra(FUzivatel);
+    FUzivatel->SetConnection(&demo);
     demo.SetServerName(FJmenoServeru);
     demo.SetUserName(loginy.first());
     demo.SetPassword(heslo);
@@ -170,8 +171,12 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     if (!JeDemoHesloNastaveno())
         FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2: %3")
                      .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla(), heslo));
-    // The unattended start-up of the user's models is not part of the
-    // system yet; the login itself is all that can be checked.
-    FHlaseni(QStringLiteral("Spuštění modelů uživatele zatím systém neumí, krok vynechán."));
+    // The models of the user, as the unattended programs start them.
+    TKGlobInfo globInfo;
+    globInfo.SetDatabase(&demo);
+    Over(FUzivatel->StartujVsechno(), QStringLiteral("Spuštění modelů uživatele se nezdařilo."));
+    FHlaseni(QStringLiteral("Modely uživatele %1 spuštěny.").arg(loginy.first()));
+    FUzivatel->Finalizace();
     demo.SetConnected(false);
+    globInfo.SetDatabase(nullptr);
 }

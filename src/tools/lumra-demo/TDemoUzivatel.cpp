@@ -21,14 +21,9 @@ QString TDemoUzivatel::VezmiChyby()
     return chyby;
 }
 
-TDateTime TDemoUzivatel::CurrLumraDate()
+TDemoUzivatel::TDemoUzivatel(TComponent* owner) : TKUserLumra(owner)
 {
-    return Date();
-}
-
-TDateTime TDemoUzivatel::CurrLumraTimeStamp()
-{
-    return Now();
+    SetBezobsluzny(true);
 }
 
 int TDemoUzivatel::MsgInfo(const QString& zprava, const QString&, int, int, kve_Vaznost, const QString&)

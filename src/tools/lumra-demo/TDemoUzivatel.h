@@ -1,23 +1,18 @@
 #pragma once
 
-#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/model/TKUserLumra.h"
 
 // The user of the console demo command: messages go to the error output,
 // questions are answered yes; error messages are kept for the command to
-// report, since each one ends a step.
-class TDemoUzivatel : public TKBaseUser {
+// report, since each one ends a step. Its start-up log goes to the output.
+class TDemoUzivatel : public TKUserLumra {
     Q_OBJECT
 public:
-    using TKBaseUser::TKBaseUser;
+    explicit TDemoUzivatel(TComponent* owner = nullptr);
 
     // The errors shown since the last call, one a line; cleared.
     QString VezmiChyby();
 
-    void NactiPravaAdmin(const QString&) override {}
-    bool Inicializace(TKSQLConnection*) override { return true; }
-    void Finalizace() override {}
-    TDateTime CurrLumraDate() override;
-    TDateTime CurrLumraTimeStamp() override;
     int MsgInfo(const QString& zprava, const QString& idObjct, int tlacitka, int helpContext, kve_Vaznost vaznost,
         const QString& titulek) override;
     int MsgConfirm(const QString& zprava, const QString& idObjct, int tlacitka, int helpContext, kve_Vaznost vaznost,

@@ -1,0 +1,676 @@
+#include "nonvisual/model/TKUserLumra.h"
+
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
+#include "nonvisual/framework/TKBaseDialog.h"
+#include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKEveActChngAviBase.h"
+#include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSezUzivAdres.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user with its messages and log lines recorded instead of shown.
+class TZaznamovyUzivatel : public TKUserLumra {
+public:
+    using TKUserLumra::TKUserLumra;
+
+    int MsgInfo(const QString& zprava, const QString&, int, int, kve_Vaznost, const QString&) override
+    {
+        Info << zprava;
+        return 1;
+    }
+    int MsgError(const QString& zprava, const QString&, int, kve_Vaznost, const QString&) override
+    {
+        Chyby << zprava;
+        return 1;
+    }
+    void ZapisDoLogu(const QString& text, bool chyba, int) override { Log << (chyba ? QStringLiteral("! ") : QString()) + text; }
+    void NastavPokrok(std::function<void(TKUserLumra*)> pokrok) { OnPokrok = std::move(pokrok); }
+
+    QStringList Info;
+    QStringList Chyby;
+    QStringList Log;
+};
+
+// Exceptions that reach the main window, as their messages.
+class TOkno : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override
+    {
+        const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e);
+        Vyjimky << (lumra ? lumra->MsgStd() : QString::fromUtf8(e.what()));
+        Kody << (lumra ? lumra->ExCode() : QString());
+    }
+    void CMWievInternalError(TObject*) override {}
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+    QStringList Kody;
+};
+
+// One program's login: the session with its global settings (which go
+// first) and user.
+struct TPrihlaseni {
+    std::unique_ptr<TKSQLConnection> Session;
+    std::unique_ptr<TKGlobInfo> GlobInfo;
+    TZaznamovyUzivatel* User = nullptr;
+};
+
+class TKUserLumraTest : public BranchSessionFixture {
+protected:
+    void SetUp() override
+    {
+        BranchSessionFixture::SetUp();
+        context.Context().SetMainWindow(&okno);
+    }
+    void TearDown() override { context.Context().SetMainWindow(nullptr); }
+
+    // Logged in without a data branch; the branch is chosen afterwards, as
+    // a program does, so that the session's branch checks run.
+    // A mail program (klientskyProgram "LUMRAMAILER") changes branches
+    // without those checks.
+    TPrihlaseni Prihlas(const QString& login, const QString& heslo, const QString& vetev,
+        const QString& klientskyProgram = QString())
+    {
+        TPrihlaseni p;
+        p.Session = std::make_unique<TKSQLConnection>();
+        p.Session->SetKlientskyProgram(klientskyProgram);
+        p.User = new TZaznamovyUzivatel(p.Session.get());
+        p.User->SetConnection(p.Session.get());
+        p.GlobInfo = std::make_unique<TKGlobInfo>();
+        p.GlobInfo->SetDatabase(p.Session.get());
+        p.Session->SetServerName(db.ServerName());
+        p.Session->SetUserName(login);
+        p.Session->SetPassword(heslo);
+        p.Session->SetConnected(true);
+        EXPECT_TRUE(p.Session->Connected()) << login.toStdString();
+        if (!vetev.isEmpty())
+            p.Session->SetApplication(vetev);
+        return p;
+    }
+
+    TPrihlaseni PrihlasUzivatele(QString* login = nullptr, qint64* id = nullptr)
+    {
+        const QString jmeno = branch->CreateUser(QStringLiteral("uziv"), Password, QString(), id);
+        if (login)
+            *login = jmeno;
+        return Prihlas(jmeno, Password, branch->Application());
+    }
+
+    // The firm's own organisation, with its mail domain and web address.
+    void VlastniOrganizace()
+    {
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                          "(DEJ_CIS_ID(), 'OBSUOR', 'Firma s.r.o.', 'R'); "
+                          "INSERT INTO TSUBJC (ID_SUBJC, DOMENA_SUBJC, WWW_ADRESA_SUBJC) SELECT max(ID_OBJCT), "
+                          "'firma.example', 'www.firma.example' FROM TOBJCT WHERE NAZEV_OBJCT = 'Firma s.r.o.'; "
+                          "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_USER_ORGAN'; "
+                          "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) SELECT 'LUMRAVIA', "
+                          "'ID_USER_ORGAN', max(ID_OBJCT)::text FROM TOBJCT WHERE NAZEV_OBJCT = 'Firma s.r.o.'"));
+    }
+
+    // Initialised as a program does it after login.
+    TPrihlaseni Inicializovany(QString* login = nullptr, qint64* id = nullptr)
+    {
+        TPrihlaseni p = PrihlasUzivatele(login, id);
+        EXPECT_TRUE(p.GlobInfo->InitZaklad(0, false));
+        EXPECT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+        return p;
+    }
+
+    TOkno okno;
+};
+
+// ---- administrator bits
+
+TEST_F(TKUserLumraTest, AdminBitsFromTheUsersColumns)
+{
+    QString login;
+    qint64 id = 0;
+    TPrihlaseni p = PrihlasUzivatele(&login, &id);
+    struct Case {
+        const char* Sloupce; // set to true, the others false
+        quint16 Bity;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"MAIL_ADMIN_UZIVA", kua_MailAdmin},
+        {"GRPUSR_ADMIN_UZIVA, ACCOUNT_ADMIN_UZIVA, ODVYSTAVOVATEL_UZIVA",
+         kua_GrpUsrAdmin | kua_AccountAdmin | kua_OdVystavovatel},
+        {"PRINT_ADMIN_UZIVA, SABL_ADMIN_UZIVA, TOP_MANAGER_UZIVA", kua_PrintAdmin | kua_SablAdmin | kua_TopManager},
+        {"VYVOJAR_UZIVA", kua_Vyvojar},
+        // A top administrator has every bit but the developer's, whatever the others hold.
+        {"TOP_ADMIN_UZIVA", 0x01BF},
+        {"TOP_ADMIN_UZIVA, VYVOJAR_UZIVA", 0x01FF},
+    };
+    const QString vsechny = QStringLiteral("TOP_ADMIN_UZIVA, VYVOJAR_UZIVA, GRPUSR_ADMIN_UZIVA, MAIL_ADMIN_UZIVA, "
+                                           "ACCOUNT_ADMIN_UZIVA, PRINT_ADMIN_UZIVA, SABL_ADMIN_UZIVA, "
+                                           "TOP_MANAGER_UZIVA, ODVYSTAVOVATEL_UZIVA");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Sloupce);
+        QStringList prirazeni;
+        for (const QString& sloupec : vsechny.split(QStringLiteral(", ")))
+            prirazeni << sloupec + QStringLiteral(" = ")
+                             + (QString::fromLatin1(c.Sloupce).contains(sloupec) ? QStringLiteral("true")
+                                                                                 : QStringLiteral("false"));
+        Pg(QStringLiteral("UPDATE TUZIVA SET %1 WHERE ID_UZIVA = %2").arg(prirazeni.join(QStringLiteral(", "))).arg(id));
+        p.User->NactiPravaAdmin(branch->Application());
+        EXPECT_EQ(p.User->PravaAdmin(), c.Bity);
+        EXPECT_EQ(p.User->GetAdminFlags(), c.Bity != 0);
+    }
+    EXPECT_TRUE(p.User->GetTopAdmin());
+    EXPECT_TRUE(p.User->GetVyvojarskyRezim());
+}
+
+// The bits are those of the branch the session works in: changing to a
+// branch where the user has none leaves none.
+TEST_F(TKUserLumraTest, AdminBitsFollowTheDataBranch)
+{
+    test::TLumraBranch druha(db);
+    QString login;
+    qint64 id = 0;
+    TPrihlaseni p = Prihlas(branch->CreateUser(QStringLiteral("dve"), Password, QString(), &id), Password, QString());
+    login = p.Session->UserName();
+    Pg(QStringLiteral("UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = %1").arg(id));
+    kernel::TPgResult r = kernel::Exec(druha.Admin(), "SELECT Create_Uzivatel($1, $1)", {login});
+    ASSERT_TRUE(r);
+    const QString id2 = kernel::Text(r.get(), 0, 0);
+    ASSERT_FALSE(test::Sql(druha.Admin(),
+        QStringLiteral("UPDATE TUZIVA SET MAIL_ADMIN_UZIVA = true WHERE ID_UZIVA = %1").arg(id2).toUtf8().constData()));
+
+    p.Session->SetApplication(branch->Application());
+    EXPECT_EQ(p.User->PravaAdmin(), 0x01BF);
+    p.Session->SetApplication(druha.Application());
+    ASSERT_EQ(p.Session->Application(), druha.Application());
+    EXPECT_EQ(p.User->PravaAdmin(), kua_MailAdmin);
+    EXPECT_FALSE(p.User->GetTopAdmin());
+    p.Session->SetApplication(branch->Application());
+    EXPECT_EQ(p.User->PravaAdmin(), 0x01BF);
+}
+
+// ---- finding the user and what initialisation reads
+
+TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
+{
+    qint64 id = 0;
+    QString login;
+    TPrihlaseni p = PrihlasUzivatele(&login, &id);
+    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_EMAIL_SEND_UZIVA = 25, LIMIT_POVOL_PLAT_UZIVA = 2500, "
+                      "MAIL_PRIVATE_UZIVA = true, PODPIS_ZAS_TXT_UZIVA = 'S pozdravem', CLIENT_LANG_UZIVA = 'ENU' "
+                      "WHERE ID_UZIVA = %1")
+           .arg(id));
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Žofie Dvořáková' WHERE ID_OBJCT = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '2048' WHERE SEKCE_GLINF = 'OBKOEM' AND "
+                      "PROMENNA_GLINF = 'LIMIT_EMAIL_RCV_KB'"));
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    p.Session->SetUserName(login.toLower());
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(p.User->IdUzivatele(), QString::number(id));
+    EXPECT_EQ(p.User->LoginJmeno(), login.toLower());
+    EXPECT_EQ(p.User->CeleJmeno(), QStringLiteral("Žofie Dvořáková"));
+    EXPECT_EQ(p.User->LimitEmailSend(), 25);
+    EXPECT_EQ(p.User->LimitPovolPlat(), Currency(2500));
+    EXPECT_EQ(p.User->LimitEmailRcvKb(), 2048);
+    EXPECT_TRUE(p.User->SoukromaPosta());
+    EXPECT_EQ(p.User->Podpis(), QStringLiteral("S pozdravem"));
+    EXPECT_EQ(p.User->DejPodpis(), QStringLiteral("S pozdravem"));
+    EXPECT_EQ(p.User->SeznamSkladovychSloupcu(), QStringLiteral("  "));
+    // The program's language goes to the user's row.
+    EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
+        QStringLiteral("CSY"));
+    EXPECT_NE(p.User->Preference(), nullptr);
+    EXPECT_NE(p.User->PreferenceKal(), nullptr);
+    EXPECT_GT(p.User->DatoveTridy()->PocetTrid(), 0);
+    EXPECT_EQ(p.User->FormatCasu(), QStringLiteral("dd.mm.yy hh:nn"));
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join('|').toStdString();
+
+    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_POVOL_PLAT_UZIVA = NULL WHERE ID_UZIVA = %1").arg(id));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    EXPECT_EQ(p.User->LimitPovolPlat(), Currency(-1));
+}
+
+TEST_F(TKUserLumraTest, LoginThatIsNoUserIsRefused)
+{
+    TPrihlaseni p = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password(),
+        branch->Application(), QStringLiteral("LUMRAMAILER"));
+    EXPECT_FALSE(p.User->Inicializace(p.Session.get()));
+    EXPECT_EQ(okno.Kody, QStringList{QStringLiteral("8")}) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_TRUE(p.User->IdUzivatele().isEmpty());
+    EXPECT_EQ(p.User->Preference(), nullptr);
+}
+
+// Data newer than the program: only a user whom the server lets work with
+// any data (a top administrator, a developer) goes on.
+TEST_F(TKUserLumraTest, NewerDataStopAnOrdinaryUser)
+{
+    QString login;
+    qint64 id = 0;
+    TPrihlaseni p = PrihlasUzivatele(&login, &id);
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '99999' WHERE SEKCE_GLINF = 'LUMRAVIA' AND "
+                      "PROMENNA_GLINF = 'LAST_UPGRA'"));
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    p.GlobInfo->VersionTest(false);
+    ASSERT_TRUE(p.GlobInfo->DataNovejsi());
+    EXPECT_FALSE(p.User->Inicializace(p.Session.get()));
+    ASSERT_EQ(p.User->Chyby.size(), 1);
+    EXPECT_TRUE(p.User->Chyby[0].startsWith(QStringLiteral("NAINSTALUJTE SI, PROSÍM, AKTUÁLNÍ VERZI LUMRAVIE.")));
+    EXPECT_EQ(p.User->Preference(), nullptr);
+
+    Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = %1").arg(id));
+    EXPECT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(p.User->Chyby.size(), 1);
+}
+
+TEST_F(TKUserLumraTest, StockColumnsListTheReadableStockFolders)
+{
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    for (const char* prava : {"R", "R", ""})
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                          "(DEJ_CIS_ID(), 'OBSLDKSK', 'Sklad', '%1')")
+               .arg(QLatin1String(prava)));
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT, SABLONA_OBJCT) VALUES "
+                      "(DEJ_CIS_ID(), 'OBSLDKSK', 'Šablona', 'R', true)"));
+    const QStringList sklady = test::SqlValue(branch->Admin(),
+        "SELECT string_agg(ID_OBJCT::text, ',' ORDER BY ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKSK' AND "
+        "PRAVA_OTH_OBJCT = 'R' AND NOT SABLONA_OBJCT").split(',');
+    ASSERT_EQ(sklady.size(), 2);
+    TPrihlaseni p = Prihlas(login, Password, branch->Application());
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    EXPECT_EQ(p.User->SeznamSkladovychSloupcu(),
+        QStringLiteral("  Dej_Zust_Produ_Oper_Sldkl ( null, ID_PRODU, %1 ) as MNOZ_SKLADEM_PRODU_1, \r\n"
+                       "  Dej_Zust_Produ_Oper_Sldkl ( null, ID_PRODU, %2 ) as MNOZ_SKLADEM_PRODU_2")
+            .arg(sklady[0], sklady[1]));
+}
+
+// ---- conditions over users
+
+TEST_F(TKUserLumraTest, ConditionsOverUsers)
+{
+    qint64 id = 0;
+    TPrihlaseni p = Inicializovany(nullptr, &id);
+    p.GlobInfo->IdUserSystem = QStringLiteral("7");
+    p.GlobInfo->IdUserLumraMailer = 8;
+    const QString u = QString::number(id);
+    struct Case {
+        bool Ja, Interni, Externi, Systemovi;
+        QString Podminka;
+    };
+    const Case cases[] = {
+        {true, true, true, true, QString()},
+        {false, false, false, false, QStringLiteral("False")},
+        {false, false, false, true, QStringLiteral("(ID_UZIVA in (1, 7, 8))")},
+        {true, false, false, true, QStringLiteral("(ID_UZIVA = %1) or (ID_UZIVA in (1, 7, 8))").arg(u)},
+        {false, true, false, false, QStringLiteral("INTERNI_UZIVA and ID_UZIVA <> %1 and (not ID_UZIVA in (1, 7, 8))").arg(u)},
+        {true, false, true, true, QStringLiteral("(not INTERNI_UZIVA)")},
+        {false, true, true, true, QStringLiteral("(ID_UZIVA <> %1)").arg(u)},
+        {true, true, true, false, QStringLiteral("(not (ID_UZIVA in (1, 7, 8)))")},
+        {false, true, true, false, QStringLiteral("(ID_UZIVA <> %1) and (not (ID_UZIVA in (1, 7, 8)))").arg(u)},
+    };
+    for (const Case& c : cases) {
+        const QString podminka = p.User->DejPodminkuUzivatelu(c.Ja, c.Interni, c.Externi, c.Systemovi);
+        EXPECT_EQ(podminka, c.Podminka) << c.Ja << c.Interni << c.Externi << c.Systemovi;
+        if (!podminka.isEmpty())
+            EXPECT_GE(p.Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TUZIVA WHERE %1)")
+                                                .arg(podminka), -1),
+                0) << podminka.toStdString();
+    }
+    // Only the user itself, internal: exactly one row on the server.
+    EXPECT_EQ(p.Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TUZIVA WHERE %1)")
+                                       .arg(p.User->DejPodminkuUzivatelu(true, false, false, false)),
+                  -1),
+        1);
+}
+
+// ---- the client's permission and the unattended start
+
+TEST_F(TKUserLumraTest, ClosedBranchRefusesTheClient)
+{
+    TPrihlaseni p = Inicializovany();
+    EXPECT_TRUE(p.User->KlientSmiPracovat(QString()));
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE PROMENNA_GLINF LIKE 'BLOKACE_KLIENTU%'; "
+                      "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', "
+                      "'BLOKACE_KLIENTU', 'TRUE'), ('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD', 'Uzávěrka')"));
+    EXPECT_FALSE(p.User->KlientSmiPracovat(QStringLiteral("Pošta")));
+    EXPECT_EQ(p.User->Chyby, QStringList{QStringLiteral("Pošta\r\nUzávěrka")});
+    p.User->SetBezobsluzny(true);
+    EXPECT_FALSE(p.User->KlientSmiPracovat(QStringLiteral("Pošta")));
+    EXPECT_EQ(p.User->Log, QStringList{QStringLiteral("! Pošta Uzávěrka")});
+}
+
+TEST_F(TKUserLumraTest, UnansweredPermissionQuestionRefuses)
+{
+    // A branch whose question fails (here: it has lost the function).
+    TPrihlaseni p = PrihlasUzivatele();
+    Pg(QStringLiteral("ALTER FUNCTION Klient_smi_pracovat(boolean, text, text, text) RENAME TO Klient_smi_pracovat_x"));
+    p.User->SetBezobsluzny(true);
+    EXPECT_FALSE(p.User->KlientSmiPracovat(QString()));
+    ASSERT_EQ(p.User->Log.size(), 1);
+    EXPECT_TRUE(p.User->Log[0].startsWith(QStringLiteral("! Nelze ověřit, zda smí tento počítač pracovat")));
+}
+
+// ---- advices and the InBox limit
+
+TEST_F(TKUserLumraTest, InboxLimitRestrictsAndReleases)
+{
+    TPrihlaseni p = Inicializovany();
+    p.GlobInfo->InboxMaxRecCount = 100;
+    TKDatovaTrida* koren = p.User->DatoveTridy()->DejTriduPodleKodu(QStringLiteral("OB"));
+    struct Krok {
+        int Pocet;
+        int Povoleno;
+        int Chyb;
+        int Info;
+    };
+    const Krok kroky[] = {{101, 3, 1, 0}, {102, 3, 1, 0}, {100, -1, 1, 1}, {99, -1, 1, 1}};
+    for (const Krok& k : kroky) {
+        koren->SetPocetAviz(k.Pocet);
+        p.User->KontrolaLimituAviz();
+        EXPECT_EQ(p.User->PovolenoNovychObjektu(), k.Povoleno) << k.Pocet;
+        EXPECT_EQ(p.User->Chyby.size(), k.Chyb) << k.Pocet;
+        EXPECT_EQ(p.User->Info.size(), k.Info) << k.Pocet;
+    }
+    EXPECT_EQ(p.User->Chyby[0], QStringLiteral("Počet avíz ve Vašem InBoxu 101 překračuje povolený počet 100.\r\n"
+                                                "Program povolí vytvoření nejvýše tří nových objektů, pokud InBox "
+                                                "nevyčistíte."));
+    EXPECT_EQ(p.User->Info[0], QStringLiteral("Uvolňuje se restrikce vyplývající z\r\npřekročení povoleného počtu avíz"));
+    // An allowance counting down is kept while the InBox stays full.
+    koren->SetPocetAviz(150);
+    p.User->KontrolaLimituAviz();
+    p.User->SetPovolenoNovychObjektu(1);
+    p.User->KontrolaLimituAviz();
+    EXPECT_EQ(p.User->PovolenoNovychObjektu(), 1);
+    EXPECT_TRUE(p.User->JeOmezeniNovychObjektu());
+}
+
+TEST_F(TKUserLumraTest, AdviceCountsFollowTheClassTree)
+{
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    // Two advices on a person, one on an organisation.
+    for (const char* trida : {"OBSUOS", "OBSUOS", "OBSUOR"})
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, PRAVA_OTH_OBJCT) VALUES (DEJ_CIS_ID(), '%1', 'R'); "
+                          "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), 171, max(ID_OBJCT), %2, '%1', 'OBSUOSUZ' FROM TOBJCT "
+                          "WHERE TRIDA_OBJCT = '%1'")
+               .arg(QLatin1String(trida))
+               .arg(id));
+    TPrihlaseni p = Prihlas(login, Password, branch->Application());
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    TKDatoveTridy* tridy = p.User->DatoveTridy();
+    auto pocet = [&](const char* kod) { return tridy->DejTriduPodleKodu(QLatin1String(kod))->PocetAviz(); };
+    EXPECT_EQ(pocet("OB"), 3);
+    EXPECT_EQ(pocet("OBSU"), 3);
+    EXPECT_EQ(pocet("OBSUOS"), 2);
+    EXPECT_EQ(pocet("OBSUOR"), 1);
+
+    // An advice added marks the class and its ancestors; a removed one only counts.
+    tridy->ZmenPocetAviz(QStringLiteral("OBSUOR"), 0);
+    EXPECT_EQ(pocet("OBSUOR"), 2);
+    EXPECT_EQ(pocet("OB"), 4);
+    EXPECT_TRUE(tridy->DejTriduPodleKodu(QStringLiteral("OBSU"))->NoveAvizo());
+    EXPECT_FALSE(tridy->DejTriduPodleKodu(QStringLiteral("OBSUOS"))->NoveAvizo());
+    tridy->ResetPrav();
+    tridy->ZmenPocetAviz(QStringLiteral("OBSUOS"), 1);
+    EXPECT_EQ(pocet("OBSUOS"), 1);
+    EXPECT_EQ(pocet("OB"), 3);
+    EXPECT_FALSE(tridy->DejTriduPodleKodu(QStringLiteral("OBSU"))->NoveAvizo());
+    tridy->ZmenPocetAviz(QStringLiteral("OBSUOS"), 7);
+    EXPECT_EQ(pocet("OB"), 3);
+    EXPECT_THROW(tridy->ZmenPocetAviz(QStringLiteral("ZZNEZNAMA"), 0), std::exception);
+}
+
+// The GUI acknowledges new advices through the user.
+class TAkceAviz : public TKEveActChngAviBase {
+public:
+    using TKEveActChngAviBase::TKEveActChngAviBase;
+    void PotvrdAviza() override
+    {
+        SetNovaAviza(false);
+        ++Potvrzeni;
+    }
+    int Potvrzeni = 0;
+};
+
+TEST_F(TKUserLumraTest, NewAdvicesAreAcknowledged)
+{
+    TPrihlaseni p = Inicializovany();
+    TAkceAviz akce;
+    p.User->SetAkceAviz(&akce);
+    p.User->DatoveTridy()->ZmenPocetAviz(QStringLiteral("OBSUOR"), 0);
+    p.User->PotvrdNovaAviza();
+    EXPECT_EQ(akce.Potvrzeni, 0); // nothing new according to the action
+    akce.SetNovaAviza(true);
+    p.User->PotvrdNovaAviza();
+    EXPECT_EQ(akce.Potvrzeni, 1);
+    EXPECT_FALSE(p.User->DatoveTridy()->DejTriduPodleKodu(QStringLiteral("OBSUOR"))->NoveAvizo());
+    p.User->SetAkceAviz(nullptr);
+}
+
+// ---- sender addresses
+
+TEST_F(TKUserLumraTest, UserWithoutAddressSendsFromLoginAtDomain)
+{
+    QString login;
+    VlastniOrganizace();
+    TPrihlaseni p = PrihlasUzivatele(&login);
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    const TKSezUzivAdres* adresy = p.User->SezAdres();
+    ASSERT_EQ(adresy->Count(), 1);
+    EXPECT_EQ(adresy->Adresa(0), login + QStringLiteral("@firma.example"));
+    EXPECT_EQ(adresy->VychoziIndex(), 0);
+    EXPECT_EQ(adresy->AktualniIndex(), 0);
+    EXPECT_EQ(p.User->DejOdesilaciAdresu(), login + QStringLiteral("@firma.example"));
+}
+
+TEST_F(TKUserLumraTest, DefaultSenderAddress)
+{
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    // Three own addresses; the server's default is the one of the lowest order.
+    const char* adresy[][2] = {{"b@firma.example", "2"}, {"a@firma.example", "1"}, {"c@firma.example", "3"}};
+    for (const auto& a : adresy)
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, "
+                          "LOCAL_ELADR) VALUES (DEJ_CIS_ID(), %1, 'E', '%2', %3, true)")
+               .arg(id)
+               .arg(QLatin1String(a[0]), QLatin1String(a[1])));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'cizi@jinde.example', 4, false)")
+           .arg(id));
+    struct Case {
+        const char* Firemni;   // EMAIL_ADR_SEND_PREF, empty: none
+        int Vychozi;
+    };
+    const Case cases[] = {{"", 0}, {"C@FIRMA.EXAMPLE", 2}, {"nikde@firma.example", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Firemni);
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'EMAIL_ADR_SEND_PREF'; "
+                          "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', "
+                          "'EMAIL_ADR_SEND_PREF', '%1')")
+               .arg(QLatin1String(c.Firemni)));
+        TPrihlaseni p = Prihlas(login, Password, branch->Application());
+        ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+        ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+        const TKSezUzivAdres* seznam = p.User->SezAdres();
+        ASSERT_EQ(seznam->Adresy(), (QStringList{QStringLiteral("a@firma.example"), QStringLiteral("b@firma.example"),
+                                        QStringLiteral("c@firma.example")}));
+        EXPECT_EQ(seznam->Druh(0), kda_Vlastni);
+        EXPECT_EQ(seznam->Zobrazeni(0), p.User->CeleJmeno() + QStringLiteral("    <a@firma.example>"));
+        EXPECT_EQ(seznam->VychoziIndex(), c.Vychozi);
+        // The firm's preference changes the default, never the current choice.
+        EXPECT_EQ(seznam->AktualniIndex(), 0);
+    }
+}
+
+TEST_F(TKUserLumraTest, SignatureWithoutStoredText)
+{
+    VlastniOrganizace();
+    TPrihlaseni p = Inicializovany();
+    EXPECT_EQ(p.GlobInfo->NazevOrganizace, QStringLiteral("Firma s.r.o."));
+    EXPECT_EQ(p.User->DejPodpis(), p.User->CeleJmeno() + QStringLiteral("\r\nFirma s.r.o.\r\n")
+                                       + p.User->SezAdres()->Adresa(0) + QStringLiteral("\r\nwww.firma.example\r\n"));
+}
+
+// ---- small things without the server
+
+TEST(TKUserLumraBezServeru, CounterAndDefaults)
+{
+    TKUserLumra::ZvysCitac(nullptr);
+    EXPECT_FALSE(TKUserLumra::JeCitac(nullptr));
+    TKUserLumra user;
+    EXPECT_EQ(user.CeleJmeno(), QStringLiteral("???"));
+    EXPECT_EQ(user.Jazyk(), QStringLiteral("CSY"));
+    EXPECT_TRUE(user.ZobrazitVysvetlivky());
+    EXPECT_EQ(user.LimitPovolPlat(), Currency(-1));
+    EXPECT_FALSE(user.JeOmezeniNovychObjektu());
+    TKUserLumra::ZvysCitac(&user);
+    EXPECT_TRUE(TKUserLumra::JeCitac(&user));
+    TKUserLumra::SnizCitac(&user);
+    EXPECT_FALSE(TKUserLumra::JeCitac(&user));
+    EXPECT_EQ(user.DejVychoziAdresu(), QString());
+    EXPECT_EQ(user.DejRazeniProduktu(), QStringLiteral("NAZEV_OBJCT"));
+    // The silent dialog answers 0.
+    EXPECT_EQ(user.MsgConfirm(QStringLiteral("?"), QString(), 0, 0, kve_0, QString()), 0);
+}
+
+TEST(TKUserLumraBezServeru, SessionLinksBothWays)
+{
+    TKSQLConnection prvni;
+    TKSQLConnection druhe;
+    {
+        TKUserLumra user;
+        user.SetConnection(&prvni);
+        EXPECT_EQ(prvni.UserLumra(), &user);
+        EXPECT_EQ(user.DatoveTridy()->Connection(), &prvni);
+        user.SetConnection(&druhe);
+        EXPECT_EQ(prvni.UserLumra(), nullptr);
+        EXPECT_EQ(druhe.UserLumra(), &user);
+        EXPECT_EQ(user.DejDialog()->Connection(), &druhe);
+    }
+    EXPECT_EQ(druhe.UserLumra(), nullptr);
+    auto session = std::make_unique<TKSQLConnection>();
+    TKUserLumra user;
+    user.SetConnection(session.get());
+    session.reset();
+    EXPECT_EQ(user.Connection(), nullptr);
+}
+
+// ---- the unattended start against the demonstration branch
+
+class TKUserLumraDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        context.Context().SetUserInteraction(std::move(scripted));
+        context.Context().SetMainWindow(&okno);
+        demo = std::make_unique<test::TLumraBranch>(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+        ASSERT_FALSE(cd_Set_property_value(demo->Admin(), QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
+            QStringLiteral("1")));
+        ASSERT_NO_THROW(test::PrepareDemoLogins(demo->Admin(), test::DemoPassword));
+    }
+    void TearDown() override { context.Context().SetMainWindow(nullptr); }
+
+    TScopedAppContext context;
+    TOkno okno;
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> demo;
+};
+
+TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
+{
+    TKSQLConnection session;
+    auto* user = new TZaznamovyUzivatel(&session);
+    user->SetConnection(&session);
+    TKGlobInfo gi;
+    gi.SetDatabase(&session);
+    int pokroky = 0;
+    user->NastavPokrok([&pokroky](TKUserLumra*) { ++pokroky; });
+    session.SetKlientskyProgram(QStringLiteral("LUMRAMAILER"));
+    session.SetServerName(db.ServerName());
+    session.SetUserName(test::DemoLogins().first());
+    session.SetPassword(test::DemoPassword);
+    session.SetApplication(demo->Application());
+    session.SetConnected(true);
+    ASSERT_TRUE(session.Connected());
+
+    EXPECT_TRUE(user->StartujVsechno()) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(user->Log, (QStringList{QStringLiteral("TKUserLumra.StartujVsechno ..."),
+                             QStringLiteral("QuovaSQL connected - OK"), QStringLiteral("CALL After_login_lumra - OK"),
+                             QStringLiteral("GlobInfo.InitZaklad - OK"), QStringLiteral("UserLumra.Inicializace - OK"),
+                             QStringLiteral("GlobInfo.InitHlavni done - OK"),
+                             QStringLiteral("UserLumra.DatoveTridy.KompletaceDT - OK")}));
+    EXPECT_EQ(pokroky, 6);
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(DejKSQLConnection(), &session);
+    // The demo firm's administrator: a top administrator with the firm's address.
+    EXPECT_TRUE(user->GetTopAdmin());
+    EXPECT_EQ(user->DejVychoziAdresu(), test::DemoLogins().first().toLower() + QStringLiteral("@modrasek.example"));
+    EXPECT_FALSE(user->DatoveTridy()->DejTriduPodleKodu(QStringLiteral("OB"))->SqlList().isEmpty());
+    TKSessionContext::Current().SetSession(nullptr);
+    gi.SetDatabase(nullptr);
+}
+
+// A closed branch stops the unattended start before anything is loaded.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoStopsInAClosedBranch)
+{
+    ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
+    ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                                          "('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+    TKSQLConnection session;
+    auto* user = new TZaznamovyUzivatel(&session);
+    user->SetConnection(&session);
+    user->SetBezobsluzny(true);
+    TKGlobInfo gi;
+    gi.SetDatabase(&session);
+    session.SetKlientskyProgram(QStringLiteral("LUMRAMAILER"));
+    session.SetServerName(db.ServerName());
+    session.SetUserName(test::DemoLogins().value(1));
+    session.SetPassword(test::DemoPassword);
+    session.SetApplication(demo->Application());
+    session.SetConnected(true);
+    ASSERT_TRUE(session.Connected());
+    EXPECT_FALSE(user->StartujVsechno());
+    ASSERT_EQ(user->Log.size(), 3);
+    EXPECT_TRUE(user->Log[2].startsWith(QStringLiteral("! "))) << user->Log[2].toStdString();
+    EXPECT_EQ(user->Preference(), nullptr);
+    TKSessionContext::Current().SetSession(nullptr);
+    gi.SetDatabase(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The system's date is the server's; a filter's start value takes it
+// from the user of the global session.
+TEST_F(TKUserLumraTest, SystemDateComesFromTheServer)
+{
+    TPrihlaseni p = Inicializovany();
+    TKSessionContext::Current().SetSession(p.Session.get());
+    const TDateTime server = p.Session->DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_TimeStamp"), 0);
+    EXPECT_EQ(p.User->CurrLumraDate(), DateOf(server));
+    EXPECT_NEAR(p.User->CurrLumraTimeStamp(), server, 60.0 / 86400);
+    TKFilterParam param;
+    param.SetInitValueStart(TInitValue::fivCurrLumraDate);
+    param.PripravStart();
+    EXPECT_EQ(param.ValueStart().toDouble(), DateOf(server));
+    TKSessionContext::Current().SetSession(nullptr);
+}
+
+} // namespace
