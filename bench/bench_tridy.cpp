@@ -58,29 +58,32 @@ void Setup()
     TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
 }
 
-// The session as a program has it after its start-up.
-std::unique_ptr<TKSQLConnection> Session()
-{
-    auto session = std::make_unique<TKSQLConnection>();
-    session->SetServerName(QStringLiteral("bench"));
-    session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    session->SetPassword(password);
-    auto* globInfo = new TKGlobInfo(session.get());
-    globInfo->SetDatabase(session.get());
-    auto* user = new TKUserLumra(session.get());
-    user->SetConnection(session.get());
-    session->SetApplication(QString::fromLatin1(application));
-    session->SetConnected(true);
-    if (!session->Connected() || !user->StartujVsechno())
-        std::fprintf(stderr, "session start failed\n");
-    return session;
-}
+// The session as a program has it after its start-up; the user and the
+// global settings go before the session.
+struct TSezeni {
+    std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+    std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+    std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
+
+    TSezeni()
+    {
+        Session->SetServerName(QStringLiteral("bench"));
+        Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+        Session->SetPassword(password);
+        GlobInfo->SetDatabase(Session.get());
+        User->SetConnection(Session.get());
+        Session->SetApplication(QString::fromLatin1(application));
+        Session->SetConnected(true);
+        if (!Session->Connected() || !User->StartujVsechno())
+            std::fprintf(stderr, "session start failed\n");
+    }
+};
 
 void OpenById(benchmark::State& state)
 {
-    auto session = Session();
+    TSezeni sezeni;
     TKWQueryTrida query;
-    query.SetConnection(session.get());
+    query.SetConnection(sezeni.Session.get());
     query.SetKodTridy(QStringLiteral("OBSUOR"));
     const QString id = QString::fromStdString(objectId);
     PGconn* conn = BranchConnect();
@@ -109,9 +112,9 @@ constexpr int Objects = 1000;
 
 void Create1000(benchmark::State& state)
 {
-    auto session = Session();
+    TSezeni sezeni;
     TKWQueryTrida query;
-    query.SetConnection(session.get());
+    query.SetConnection(sezeni.Session.get());
     query.SetKodTridy(QStringLiteral("OBSUOR"));
     query.SetIdObjektu(QStringLiteral("0"));
     query.Open();

@@ -23,35 +23,23 @@ CREATE TABLE TDEFPR (
 );
 SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Top_Admin() OR Je_Vyvojar()');
 
--- Import definitions: a file of a class is imported by the routine
--- "Imp_" + class + "_" + matrix + "_" + code.
-CREATE TABLE TDFIMP (
-    KOD_TRIDY_DFIMP varchar(16) NOT NULL,
-    MATRICNI_DFIMP varchar(10) NOT NULL,
-    KOD_DFIMP varchar(20) NOT NULL,
-    NAZEV_DFIMP varchar(100) NOT NULL DEFAULT '',
-    DRUH_DFIMP char(1) NOT NULL DEFAULT 'S',
-    NOVY_OBJEKT_DFIMP boolean NOT NULL DEFAULT true,
-    CONV_CHARSET_DFIMP char(2) NOT NULL DEFAULT 'XX',
-    ID_SUBJC_AVI_DFIMP bigint,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    CONSTRAINT IDX_KOD_DFIMP PRIMARY KEY (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP)
-);
-SELECT Chran_Spravcovskou_Tabulku('tdfimp', 'Je_Top_Admin() OR Je_Vyvojar()');
-
 -- The import routine of a definition: its name when an import definition
 -- of the class, matrix and code exists and a routine of exactly that name
 -- exists in the branch; null otherwise. The client calls nothing else, so a
 -- definition text cannot name an arbitrary routine.
+-- (plpgsql: TDFIMP is declared by a later file.)
 CREATE FUNCTION Dej_Import_Proceduru(KodTridy text, Matricni text, KodDef text) RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT 'Imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_' || d.KOD_DFIMP
-    FROM TDFIMP d
-    WHERE d.KOD_TRIDY_DFIMP = KodTridy AND d.MATRICNI_DFIMP = Matricni AND d.KOD_DFIMP = KodDef
-      AND EXISTS (SELECT 1 FROM pg_proc p
-                  WHERE p.pronamespace = current_schema()::regnamespace
-                    AND p.proname = lower('imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_' || d.KOD_DFIMP))
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT 'Imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_' || d.KOD_DFIMP
+            FROM TDFIMP d
+            WHERE d.KOD_TRIDY_DFIMP = KodTridy AND d.MATRICNI_DFIMP = Matricni AND d.KOD_DFIMP = KodDef
+              AND EXISTS (SELECT 1 FROM pg_proc p
+                          WHERE p.pronamespace = current_schema()::regnamespace
+                            AND p.proname = lower('imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_'
+                                                  || d.KOD_DFIMP))
+            LIMIT 1);
+END $$;
 
 -- The integrity check of a new object: it exists, is of the class and has
 -- one row in every level table of the class under its own ID.

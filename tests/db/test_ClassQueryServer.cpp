@@ -14,8 +14,8 @@ protected:
                                       "LANGUAGE sql AS 'SELECT ''1'''"));
         ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION Imp_OBDO_CSV_JINA(FileName text) RETURNS text "
                                       "LANGUAGE sql AS 'SELECT ''1'''"));
-        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TDFIMP (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES "
-                                      "('OBDO', 'CSV', 'BANKA'), ('OBDO', 'CSV', 'CHYBI')"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) "
+                                      "VALUES (1, 'S', 'OBDO', 'CSV', 'BANKA'), (2, 'S', 'OBDO', 'CSV', 'CHYBI')"));
     }
 
     QString ImportRoutine(const char* trida, const char* matrix, const char* kod)
@@ -45,8 +45,8 @@ TEST_F(ClassQueryServer, OnlyADefinedImportRoutineIsConfirmed)
         EXPECT_EQ(ImportRoutine(c.Trida, c.Matrix, c.Kod), QString::fromLatin1(c.Rutina)) << c.Kod;
     // A routine that exists under the name of a definition of another schema
     // object kind (a table) is no routine.
-    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TDFIMP (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES "
-                                  "('OB', 'X', 'TABULKA')"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) "
+                                  "VALUES (3, 'S', 'OB', 'X', 'TABULKA')"));
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE Imp_OB_X_TABULKA (a integer)"));
     EXPECT_EQ(ImportRoutine("OB", "X", "TABULKA"), QStringLiteral("-"));
 }
@@ -59,7 +59,7 @@ TEST_F(ClassQueryServer, OnlyAdministratorsWriteDefinitions)
     // A user who could store a statement in a definition would have it run
     // by everybody who prints by it.
     EXPECT_TRUE(test::Sql(user, "INSERT INTO TDEFPR (ID_DEFPR, EXEC_BEFORE_PRINT_DEFPR) VALUES (5, 'DELETE FROM TOBJCT')"));
-    EXPECT_TRUE(test::Sql(user, "INSERT INTO TDFIMP (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES ('OB', 'A', 'B')"));
+    EXPECT_TRUE(test::Sql(user, "INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES (4, 'S', 'OB', 'A', 'B')"));
     EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR) VALUES (5, 'E')"));
     EXPECT_FALSE(test::Sql(user, "UPDATE TDEFPR SET EXEC_BEFORE_PRINT_DEFPR = 'x' WHERE ID_DEFPR = 5"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(EXEC_BEFORE_PRINT_DEFPR, '') FROM TDEFPR WHERE ID_DEFPR = 5"),

@@ -5,6 +5,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -21,6 +22,16 @@
 
 namespace {
 
+// The main window: records the exceptions it is shown.
+class TOkno : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
+    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+};
+
 // The master branch with organisations (three levels: TOBJCT, TSUBJC,
 // TORGAN) numbered from the series "ORG" when first saved, and the
 // superuser logged in through the unattended start-up, so the class query
@@ -34,6 +45,7 @@ protected:
         auto scripted = std::make_unique<TScriptedUserInteraction>();
         interaction = scripted.get();
         context.Context().SetUserInteraction(std::move(scripted));
+        context.Context().SetMainWindow(&okno);
         branch = std::make_unique<test::TLumraBranch>(db);
         admin = branch->Admin();
         const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
@@ -49,13 +61,16 @@ protected:
         Pg("CREATE FUNCTION Imp_OBSUOR_CSV_CIZI(FileName text, FileExt text, KodTridy text, Matricni text, "
            "KodDef text, ObsahSouboru bytea) RETURNS text LANGUAGE sql AS "
            "$$ SELECT CREATE_OBJCT('OBSUOR', 'nepovolená')::text $$");
-        Pg("INSERT INTO TDFIMP (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES ('OBSUOR', 'CSV', 'FIRMY')");
-        session = Prihlas(superuser, test::RunServer().Password());
+        Pg("INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) "
+           "VALUES (1, 'S', 'OBSUOR', 'CSV', 'FIRMY')");
+        prihlaseni = Prihlas(superuser, test::RunServer().Password());
+        session = prihlaseni->Session.get();
     }
 
     void TearDown() override
     {
-        session.reset();
+        prihlaseni.reset();
+        context.Context().SetMainWindow(nullptr);
         qunsetenv("XDG_DATA_HOME");
     }
 
@@ -68,27 +83,37 @@ protected:
         return test::SqlValue(admin, sql, params);
     }
 
-    std::unique_ptr<TKSQLConnection> Prihlas(const QString& login, const QString& heslo)
+    // A session with its global settings and user, which go before it.
+    struct TPrihlaseni {
+        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
+    };
+
+    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
     {
-        auto spojeni = std::make_unique<TKSQLConnection>();
+        auto prihlaseni = std::make_unique<TPrihlaseni>();
+        TKSQLConnection* spojeni = prihlaseni->Session.get();
         spojeni->SetServerName(db.ServerName());
         spojeni->SetUserName(login);
         spojeni->SetPassword(heslo);
-        auto* globInfo = new TKGlobInfo(spojeni.get());
-        globInfo->SetDatabase(spojeni.get());
-        auto* uzivatel = new TKUserLumra(spojeni.get());
-        uzivatel->SetConnection(spojeni.get());
+        prihlaseni->GlobInfo->SetDatabase(spojeni);
+        prihlaseni->Uzivatel->SetConnection(spojeni);
         spojeni->SetApplication(branch->Application());
         spojeni->SetConnected(true);
         EXPECT_TRUE(spojeni->Connected());
-        EXPECT_TRUE(uzivatel->StartujVsechno());
-        return spojeni;
+        try {
+            EXPECT_TRUE(prihlaseni->Uzivatel->StartujVsechno());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
+        }
+        return prihlaseni;
     }
 
     std::unique_ptr<TKWQueryTrida> Dotaz(const QString& kod, TKSQLConnection* spojeni = nullptr)
     {
         auto query = std::make_unique<TKWQueryTrida>();
-        query->SetConnection(spojeni ? spojeni : session.get());
+        query->SetConnection(spojeni ? spojeni : session);
         query->SetKodTridy(kod);
         return query;
     }
@@ -107,11 +132,13 @@ protected:
 
     QTemporaryDir dataDir;
     TScopedAppContext context;
+    TOkno okno;
     TScriptedUserInteraction* interaction = nullptr;
     test::TTestDatabase db;
     std::unique_ptr<test::TLumraBranch> branch;
     cdp_t admin = nullptr;
-    std::unique_ptr<TKSQLConnection> session;
+    std::unique_ptr<TPrihlaseni> prihlaseni;
+    TKSQLConnection* session = nullptr;
 };
 
 TEST_F(TKWQueryTridaTest, NewObjectHasOneIdAtEveryLevelAndItsSeriesNumber)
