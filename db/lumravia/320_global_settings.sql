@@ -131,3 +131,13 @@ LANGUAGE sql STABLE AS $$
                      WHERE _lumra_sys.begins_with(KodTridy, TRIDA_B_ROLES) AND TRIDA_B_ROLES LIKE 'OBSL%'
                      ORDER BY length(TRIDA_B_ROLES) DESC, ID_ROLES LIMIT 1), 0)
 $$;
+
+-- What the class query's import by definition reads: a definition is named
+-- by class, matrix and code, with its character-set conversion and the
+-- subject advised of a new object.
+ALTER TABLE TDFIMP
+    ADD COLUMN MATRICNI_DFIMP varchar(10) NOT NULL DEFAULT '',
+    ADD COLUMN KOD_DFIMP varchar(20) NOT NULL DEFAULT '',
+    ADD COLUMN CONV_CHARSET_DFIMP char(2) NOT NULL DEFAULT 'XX',
+    ADD COLUMN ID_SUBJC_AVI_DFIMP bigint;
+CREATE INDEX IDX_KOD_DFIMP ON TDFIMP (KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP);

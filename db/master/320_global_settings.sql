@@ -39,3 +39,10 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPREKL', 'SLOUPEC_PREKL', 'Sloupec'),
     ('TPREKL', 'JAZYK_PREKL', 'Jazyk'),
     ('TPREKL', 'TEXT_PREKL', 'Přeložený text')) AS x(tabulka, sloupec, nazev);
+
+-- The columns of import definitions that the class query reads.
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TDFIMP', 'MATRICNI_DFIMP', 'Matriční kód'),
+    ('TDFIMP', 'KOD_DFIMP', 'Kód importu'),
+    ('TDFIMP', 'CONV_CHARSET_DFIMP', 'Převod znakové sady'),
+    ('TDFIMP', 'ID_SUBJC_AVI_DFIMP', 'Avizovaný subjekt')) AS x(tabulka, sloupec, nazev);

@@ -30,3 +30,7 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.bare_functions (
 GRANT SELECT ON _lumra_sys.bare_functions TO PUBLIC;
 INSERT INTO _lumra_sys.bare_functions (name) VALUES ('curr_lumra_date'), ('curr_lumra_timestamp')
 ON CONFLICT (name) DO NOTHING;
+
+-- The object being printed by an export definition (SET PrnId = ...).
+INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES ('prnid', 'bigint')
+ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;

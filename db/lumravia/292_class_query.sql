@@ -1,0 +1,153 @@
+-- What the class query of the clients asks of the server when it creates,
+-- prints, exports and imports one object: export and print definitions
+-- (TDEFPR), import definitions (TDFIMP), the integrity check of a new
+-- object, its rights, the copy of its template's texts, the information
+-- panels and the check that a routine is an import routine of a class.
+
+-- Export and print definitions. EXP_TYPE_DEFPR: "P" PDF, "D" XML by the
+-- server, anything else data by GET_DATA_PROEX. EXEC_BEFORE_PRINT_DEFPR is
+-- a statement the client runs on its own login (the user's own rights)
+-- before an XML export; only administrators write the table, so no user can
+-- plant a statement that another user runs.
+CREATE TABLE TDEFPR (
+    ID_DEFPR bigint NOT NULL,
+    NAZEV_DEFPR varchar(100) NOT NULL DEFAULT '',
+    KOD_TRIDY_DEFPR varchar(16) NOT NULL DEFAULT 'OB',
+    EXP_TYPE_DEFPR char(1) NOT NULL DEFAULT 'E',
+    CONV_CHARSET_DEFPR char(2) NOT NULL DEFAULT 'XX',
+    EXEC_BEFORE_PRINT_DEFPR text,
+    PROC_NAME_DEFPR varchar(63),
+    XSLT_DEFPR text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_DEFPR PRIMARY KEY (ID_DEFPR)
+);
+SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Top_Admin() OR Je_Vyvojar()');
+
+-- The import routine of a definition: its name when an import definition
+-- of the class, matrix and code exists and a routine of exactly that name
+-- exists in the branch; null otherwise. The client calls nothing else, so a
+-- definition text cannot name an arbitrary routine.
+-- (plpgsql: TDFIMP is declared by a later file.)
+CREATE FUNCTION Dej_Import_Proceduru(KodTridy text, Matricni text, KodDef text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT 'Imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_' || d.KOD_DFIMP
+            FROM TDFIMP d
+            WHERE d.KOD_TRIDY_DFIMP = KodTridy AND d.MATRICNI_DFIMP = Matricni AND d.KOD_DFIMP = KodDef
+              AND EXISTS (SELECT 1 FROM pg_proc p
+                          WHERE p.pronamespace = current_schema()::regnamespace
+                            AND p.proname = lower('imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_'
+                                                  || d.KOD_DFIMP))
+            LIMIT 1);
+END $$;
+
+-- The integrity check of a new object: it exists, is of the class and has
+-- one row in every level table of the class under its own ID.
+CREATE PROCEDURE ICOBJ(IdObjct bigint, KodTridy text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    trida text;
+    tabulka text;
+    ma boolean;
+BEGIN
+    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjct));
+    END IF;
+    IF trida IS DISTINCT FROM KodTridy THEN
+        PERFORM Odmitni(format('Objekt %s je třídy "%s", ne "%s".', IdObjct, trida, KodTridy));
+    END IF;
+    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE %I = $1)', tabulka, 'id_' || substr(tabulka, 2, 5))
+            INTO ma USING IdObjct;
+        IF NOT ma THEN
+            PERFORM Odmitni(format('Objektu %s chybí řádek v tabulce %s.', IdObjct, upper(tabulka)));
+        END IF;
+    END LOOP;
+END $$;
+
+-- The rights of a new object: its owners and the class's default rights of
+-- the group and of the others. Whoever may write the object may set them.
+CREATE PROCEDURE Rights_init_object(IdObjct bigint, IdOwnUsr bigint, IdOwnGrp bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
+    END IF;
+    UPDATE TOBJCT o SET ID_OWNUSR_OBJCT = coalesce(nullif(IdOwnUsr, 0), o.ID_OWNUSR_OBJCT, Dej_Id_Uziv()),
+                        ID_OWNGRP_OBJCT = nullif(IdOwnGrp, 0),
+                        PRAVA_GRP_OBJCT = t.PRAVA_GRP_SMTRI, PRAVA_OTH_OBJCT = t.PRAVA_OTH_SMTRI
+    FROM TSMTRI t WHERE o.ID_OBJCT = IdObjct AND t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT;
+END $$;
+
+-- What belongs to a template beside its row: its texts, except the
+-- qualifiers, go to the new object (with the caller's own rights).
+CREATE PROCEDURE CP_SABL_EXT(IdSablo bigint, IdObjct bigint, KodTridy text)
+LANGUAGE sql AS $$
+    INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY)
+        SELECT IdObjct, c.KOD_CLOBY, c.TXT_CLOBY FROM TCLOBY c
+        WHERE c.ID_OBJCT_CLOBY = IdSablo AND c.KOD_CLOBY <> 'KVAL'
+        ON CONFLICT DO NOTHING;
+$$;
+
+-- A fundamental change of an object (a save of a new object, a change of
+-- its number): an existing object is locked for the rest of the
+-- transaction, so two such changes of one object never run side by side.
+CREATE PROCEDURE Lock_Zasadni_Update(IdObjct bigint, Popis text)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct FOR UPDATE;
+END $$;
+
+-- Which information panels a viewer shows for an object of a class.
+CREATE PROCEDURE Dej_Info_Ukazat(IdObjct bigint, IdUziva bigint, INOUT InfoEkonom boolean DEFAULT NULL,
+    INOUT InfoProdej boolean DEFAULT NULL, INOUT InfoNakup boolean DEFAULT NULL,
+    INOUT InfoZisky boolean DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    trida text := coalesce((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), '');
+BEGIN
+    InfoEkonom := starts_with(trida, 'OBSU') OR starts_with(trida, 'OBDO');
+    InfoProdej := starts_with(trida, 'OBSU') OR starts_with(trida, 'OBPD');
+    InfoNakup := InfoProdej;
+    InfoZisky := starts_with(trida, 'OBPD');
+END $$;
+
+-- The data of an object for an export definition, as XML, read with the
+-- caller's rights; the definition's style sheet.
+CREATE FUNCTION GET_DATA_PROEX(IdObjct bigint, IdDefExport bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT xmlelement(name "OBJEKT", xmlattributes(o.ID_OBJCT AS "ID", o.TRIDA_OBJCT AS "TRIDA"),
+               xmlforest(o.NAZEV_OBJCT AS "NAZEV", o.CISLO_OBJCT AS "CISLO", o.DAT_VZNIK_OBJCT AS "DAT_VZNIK"))::text
+    FROM TOBJCT o WHERE o.ID_OBJCT = IdObjct
+$$;
+
+CREATE FUNCTION GET_XSLT_PROEX(IdObjct bigint, IdDefExport bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT XSLT_DEFPR FROM TDEFPR WHERE ID_DEFPR = IdDefExport
+$$;
+
+-- The scenario of an object's process (a TSERVO record of class "PRO") and
+-- the transitions between its stages with their solvers. Written by the
+-- server's process routines only; read as the process's object.
+CREATE TABLE TSRPRO (
+    ID_SRPRO bigint NOT NULL,
+    ID_SCENA_SRPRO bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_SRPRO PRIMARY KEY (ID_SRPRO),
+    CONSTRAINT FK_SERVO_SRPRO FOREIGN KEY (ID_SRPRO) REFERENCES TSERVO (ID_SERVO) ON DELETE CASCADE
+);
+CREATE TABLE TRLTMP (
+    ID_RLTMP bigint NOT NULL,
+    SERVOID_RLTMP bigint NOT NULL,
+    PREVSTAGEID_RLTMP bigint,
+    NEXTSTAGEID_RLTMP bigint,
+    SOLVER_RLTMP bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_RLTMP PRIMARY KEY (ID_RLTMP),
+    CONSTRAINT FK_SERVO_RLTMP FOREIGN KEY (SERVOID_RLTMP) REFERENCES TSERVO (ID_SERVO) ON DELETE CASCADE
+);
+ALTER TABLE TSRPRO ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TSRPRO FOR SELECT USING (EXISTS (SELECT 1 FROM TSERVO WHERE ID_SERVO = ID_SRPRO));
+ALTER TABLE TRLTMP ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TRLTMP FOR SELECT USING (EXISTS (SELECT 1 FROM TSERVO WHERE ID_SERVO = SERVOID_RLTMP));

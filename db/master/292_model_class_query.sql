@@ -1,0 +1,24 @@
+-- The system model of the tables of db/lumravia/292: export definitions and
+-- process scenarios.
+
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TDEFPR', 'Definice tisků a exportů'),
+    ('TSRPRO', 'Scénáře procesů objektů'),
+    ('TRLTMP', 'Přechody mezi etapami procesů')) AS x(tabulka, nazev);
+
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TDEFPR', 'ID_DEFPR', 'Definice'),
+    ('TDEFPR', 'NAZEV_DEFPR', 'Název'),
+    ('TDEFPR', 'KOD_TRIDY_DEFPR', 'Třída'),
+    ('TDEFPR', 'EXP_TYPE_DEFPR', 'Druh exportu'),
+    ('TDEFPR', 'CONV_CHARSET_DEFPR', 'Převod znakové sady'),
+    ('TDEFPR', 'EXEC_BEFORE_PRINT_DEFPR', 'Příkaz před tiskem'),
+    ('TDEFPR', 'PROC_NAME_DEFPR', 'Procedura exportu'),
+    ('TDEFPR', 'XSLT_DEFPR', 'Styl XSLT'),
+    ('TSRPRO', 'ID_SRPRO', 'Proces'),
+    ('TSRPRO', 'ID_SCENA_SRPRO', 'Scénář'),
+    ('TRLTMP', 'ID_RLTMP', 'Přechod'),
+    ('TRLTMP', 'SERVOID_RLTMP', 'Proces'),
+    ('TRLTMP', 'PREVSTAGEID_RLTMP', 'Předchozí etapa'),
+    ('TRLTMP', 'NEXTSTAGEID_RLTMP', 'Následující etapa'),
+    ('TRLTMP', 'SOLVER_RLTMP', 'Řešitel')) AS x(tabulka, sloupec, nazev);

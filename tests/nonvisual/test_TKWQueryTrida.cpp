@@ -1,0 +1,327 @@
+#include "nonvisual/framework/TKWQueryTrida.h"
+
+#include "common/QtPrint.h"
+#include "common/TestBranch.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window: records the exceptions it is shown.
+class TOkno : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
+    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+};
+
+// The master branch with organisations (three levels: TOBJCT, TSUBJC,
+// TORGAN) numbered from the series "ORG" when first saved, and the
+// superuser logged in through the unattended start-up, so the class query
+// has its global settings, dictionary and class registry.
+class TKWQueryTridaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataDir.isValid());
+        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        interaction = scripted.get();
+        context.Context().SetUserInteraction(std::move(scripted));
+        context.Context().SetMainWindow(&okno);
+        branch = std::make_unique<test::TLumraBranch>(db);
+        admin = branch->Admin();
+        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
+        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
+        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
+                                           QStringLiteral("1")));
+        Pg("UPDATE TSMTRI SET POVINNE_CISLO_SMTRI = 'Z' WHERE KOD_TRIDY_SMTRI = 'OBSUOR'");
+        Pg("INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) SELECT 'ORG', IDI_UCOBD, 'OBSUOR' FROM TUCOBD");
+        // Two definitions that the server confirms, one routine it does not.
+        Pg("CREATE FUNCTION Imp_OBSUOR_CSV_FIRMY(FileName text, FileExt text, KodTridy text, Matricni text, "
+           "KodDef text, ObsahSouboru bytea) RETURNS text LANGUAGE sql AS "
+           "$$ SELECT CREATE_OBJCT('OBSUOR', convert_from(ObsahSouboru, 'UTF8'))::text $$");
+        Pg("CREATE FUNCTION Imp_OBSUOR_CSV_CIZI(FileName text, FileExt text, KodTridy text, Matricni text, "
+           "KodDef text, ObsahSouboru bytea) RETURNS text LANGUAGE sql AS "
+           "$$ SELECT CREATE_OBJCT('OBSUOR', 'nepovolená')::text $$");
+        Pg("INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) "
+           "VALUES (1, 'S', 'OBSUOR', 'CSV', 'FIRMY')");
+        prihlaseni = Prihlas(superuser, test::RunServer().Password());
+        session = prihlaseni->Session.get();
+    }
+
+    void TearDown() override
+    {
+        prihlaseni.reset();
+        context.Context().SetMainWindow(nullptr);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    void Pg(const char* sql)
+    {
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql;
+    }
+    QString Hodnota(const char* sql, const QVariantList& params = {})
+    {
+        return test::SqlValue(admin, sql, params);
+    }
+
+    // A session with its global settings and user, which go before it.
+    struct TPrihlaseni {
+        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
+    };
+
+    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
+    {
+        auto prihlaseni = std::make_unique<TPrihlaseni>();
+        TKSQLConnection* spojeni = prihlaseni->Session.get();
+        spojeni->SetServerName(db.ServerName());
+        spojeni->SetUserName(login);
+        spojeni->SetPassword(heslo);
+        prihlaseni->GlobInfo->SetDatabase(spojeni);
+        prihlaseni->Uzivatel->SetConnection(spojeni);
+        spojeni->SetApplication(branch->Application());
+        spojeni->SetConnected(true);
+        EXPECT_TRUE(spojeni->Connected());
+        try {
+            EXPECT_TRUE(prihlaseni->Uzivatel->StartujVsechno());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
+        }
+        return prihlaseni;
+    }
+
+    std::unique_ptr<TKWQueryTrida> Dotaz(const QString& kod, TKSQLConnection* spojeni = nullptr)
+    {
+        auto query = std::make_unique<TKWQueryTrida>();
+        query->SetConnection(spojeni ? spojeni : session);
+        query->SetKodTridy(kod);
+        return query;
+    }
+
+    // A new organisation saved through the class query; its ID.
+    QString NovaOrganizace(const QString& nazev)
+    {
+        auto query = Dotaz(QStringLiteral("OBSUOR"));
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        query->FldNazevObjct->SetAsString(nazev);
+        query->Post();
+        return query->GetIdObjektu();
+    }
+
+    QTemporaryDir dataDir;
+    TScopedAppContext context;
+    TOkno okno;
+    TScriptedUserInteraction* interaction = nullptr;
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> branch;
+    cdp_t admin = nullptr;
+    std::unique_ptr<TPrihlaseni> prihlaseni;
+    TKSQLConnection* session = nullptr;
+};
+
+TEST_F(TKWQueryTridaTest, NewObjectHasOneIdAtEveryLevelAndItsSeriesNumber)
+{
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    const QString id = query->FldIdObjct->AsString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(query->FieldByName(QStringLiteral("ID_SUBJC"))->AsString(), id);
+    EXPECT_EQ(query->FieldByName(QStringLiteral("ID_ORGAN"))->AsString(), id);
+    EXPECT_EQ(query->FldCisRadaObjct->AsString(), QStringLiteral("ORG"));
+    EXPECT_TRUE(query->FldCisloObjct->IsNull());
+    query->FldNazevObjct->SetAsString(QStringLiteral("Třívrstvá s.r.o."));
+    query->Post();
+
+    EXPECT_EQ(query->GetIdObjektu(), id);
+    EXPECT_EQ(Hodnota("SELECT concat_ws(',', o.TRIDA_OBJCT, s.ID_SUBJC, r.ID_ORGAN) FROM TOBJCT o "
+                      "JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORGAN r ON r.ID_ORGAN = o.ID_OBJCT "
+                      "WHERE o.ID_OBJCT = $1",
+                      {id}),
+              QStringLiteral("OBSUOR,") + id + u',' + id);
+    // The series gave exactly one number, and the object holds it.
+    EXPECT_EQ(Hodnota("SELECT sum(POSLEDNI_CRADY) FROM TCRADY WHERE KOD_CRADY = 'ORG'"), QStringLiteral("1"));
+    const QString cislo = Hodnota("SELECT 'ORG-' || u.KOD_UCOBD || '-' || lpad('1', u.LN_NUM_CRADY_UCOBD, '0') "
+                                  "FROM TCRADY r JOIN TUCOBD u ON u.IDI_UCOBD = r.UCOBD_CRADY "
+                                  "WHERE r.KOD_CRADY = 'ORG' AND r.POSLEDNI_CRADY = 1");
+    EXPECT_EQ(query->FldCisloObjct->AsString(), cislo);
+    EXPECT_EQ(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), cislo);
+    EXPECT_EQ(Hodnota("SELECT ID_OWNUSR_OBJCT = ID_AUTOR_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}),
+              QStringLiteral("t"));
+}
+
+TEST_F(TKWQueryTridaTest, NumberFromTheEventDrawsNothingFromTheSeries)
+{
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->OnGenerujCislo = [](TKWQueryTrida*, TField* pole) { pole->SetAsString(QStringLiteral("RUČNÍ-7")); };
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Ručně číslovaná"));
+    query->Post();
+    EXPECT_EQ(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {query->GetIdObjektu()}),
+              QStringLiteral("RUČNÍ-7"));
+    EXPECT_EQ(Hodnota("SELECT sum(POSLEDNI_CRADY) FROM TCRADY WHERE KOD_CRADY = 'ORG'"), QStringLiteral("0"));
+}
+
+TEST_F(TKWQueryTridaTest, CancelGivesTheIdBackOnce)
+{
+    QStringList vraceno;
+    session->OnTraceSQL = [&vraceno](const QString& text) {
+        if (text.contains(QLatin1String("UVOLNI_CIS_ID")))
+            vraceno << text;
+    };
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    const QString prvni = query->FldIdObjct->AsString();
+    query->Cancel();
+    EXPECT_EQ(vraceno.size(), 1);
+    query->Cancel(); // nothing is being inserted: no ID to give back
+    EXPECT_EQ(vraceno.size(), 1);
+    query->Insert();
+    EXPECT_NE(query->FldIdObjct->AsString(), prvni);
+    query->Cancel();
+    EXPECT_EQ(vraceno.size(), 2);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND ID_OBJCT >= $1", {prvni}),
+              QStringLiteral("0"));
+}
+
+TEST_F(TKWQueryTridaTest, OpensOneObjectOfItsClass)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Otevíraná"));
+    Pg("UPDATE TOBJCT SET NAZEV_EXT_OBJCT = ' a syn' WHERE TRIDA_OBJCT = 'OBSUOR' AND NAZEV_OBJCT = 'Otevíraná'");
+
+    auto subjekt = Dotaz(QStringLiteral("OBSU")); // a longer code of the row
+    EXPECT_EQ(subjekt->GetKodTridy(), QStringLiteral("OBSU"));
+    subjekt->SetIdObjektu(id);
+    subjekt->Open();
+    ASSERT_FALSE(subjekt->IsEmpty());
+    EXPECT_EQ(subjekt->GetKodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(subjekt->GetNazevObjektu(), QStringLiteral("Otevíraná a syn"));
+    EXPECT_TRUE(subjekt->ExistujeObjekt());
+
+    // An object of another class and a missing object leave the query empty.
+    auto osoba = Dotaz(QStringLiteral("OBSUOS"));
+    osoba->SetIdObjektu(id);
+    osoba->Open();
+    EXPECT_TRUE(osoba->IsEmpty());
+    subjekt->SetIdObjektu(QStringLiteral("999999999"));
+    EXPECT_TRUE(subjekt->IsEmpty());
+    EXPECT_FALSE(subjekt->ExistujeObjekt());
+}
+
+TEST_F(TKWQueryTridaTest, DeleteRemovesEveryLevel)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Mazaná"));
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(id);
+    query->Open();
+    ASSERT_FALSE(query->IsEmpty());
+    query->Delete();
+    EXPECT_TRUE(query->IsEmpty());
+    EXPECT_EQ(Hodnota("SELECT (SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1) + "
+                      "(SELECT count(*) FROM TSUBJC WHERE ID_SUBJC = $1) + (SELECT count(*) FROM TORGAN WHERE ID_ORGAN = $1)",
+                      {id}),
+              QStringLiteral("0"));
+}
+
+TEST_F(TKWQueryTridaTest, PdfExportFileStaysInTheExportFolder)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Tištěná"));
+    Pg("INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR) VALUES (77, 'P')");
+    const QString slozka = TKGlobInfo::DejCestuExportu(DejDatovouSlozku());
+    ASSERT_FALSE(slozka.isEmpty());
+    for (const char* cislo : {"../../pryc", "/tmp/pryc", "..", "FV/2026/1"}) {
+        test::Sql(admin, "UPDATE TOBJCT SET CISLO_OBJCT = $1 WHERE ID_OBJCT = $2", {QString::fromLatin1(cislo), id});
+        QString soubor;
+        session->OnExportToPdf = [&soubor](const QString&, const QString&, const QString& jmeno) {
+            soubor = jmeno;
+            QFile file(jmeno);
+            return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4") > 0;
+        };
+        auto query = Dotaz(QStringLiteral("OBSUOR"));
+        query->SetIdObjektu(id);
+        query->Open();
+        QBuffer proud;
+        proud.open(QIODevice::ReadWrite);
+        query->ExportToStream(QStringLiteral("77"), &proud);
+        EXPECT_EQ(QFileInfo(soubor).absolutePath(), QDir(slozka).absolutePath()) << cislo;
+        EXPECT_EQ(proud.data(), QByteArray("%PDF-1.4")) << cislo;
+        EXPECT_FALSE(QFile::exists(soubor)) << cislo;
+    }
+}
+
+TEST_F(TKWQueryTridaTest, DataExportGoesThroughTheStyleSheet)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Exportovaná"));
+    Pg("INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, CONV_CHARSET_DEFPR, XSLT_DEFPR) VALUES (78, 'E', 'XX', "
+       "'<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+       "<xsl:output method=\"text\"/><xsl:template match=\"/\">Název: <xsl:value-of select=\"OBJEKT/NAZEV\"/>"
+       "</xsl:template></xsl:stylesheet>')");
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(id);
+    query->Open();
+    QBuffer proud;
+    proud.open(QIODevice::ReadWrite);
+    query->ExportToStream(QStringLiteral("78"), &proud);
+    EXPECT_EQ(QString::fromUtf8(proud.data()), QStringLiteral("Název: Exportovaná"));
+}
+
+TEST_F(TKWQueryTridaTest, ImportCallsOnlyAConfirmedImportRoutine)
+{
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("firmy.csv"));
+    for (const char* definice : {"OBSUOR;CSV;CIZI", "OBSUOR;CSV;FIRMY"}) {
+        QFile file(soubor);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Importovaná");
+        file.close();
+        auto query = Dotaz(QStringLiteral("OBSUOR"));
+        QString novy;
+        query->ImportPodleDefinice(QString::fromLatin1(definice), soubor, novy, QString());
+        if (QString::fromLatin1(definice).endsWith(QLatin1String("CIZI"))) {
+            // A routine of the right name without its definition is refused unrun.
+            EXPECT_TRUE(novy.isEmpty());
+            EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'nepovolená'"), QStringLiteral("0"));
+            EXPECT_TRUE(QFile::exists(soubor));
+        } else {
+            ASSERT_FALSE(novy.isEmpty());
+            EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {novy}),
+                      QStringLiteral("Importovaná"));
+            EXPECT_FALSE(QFile::exists(soubor));
+            EXPECT_TRUE(QFile::exists(slozka.filePath(QStringLiteral("Archiv/firmy.csv"))));
+        }
+    }
+    // A definition without its code stops at once.
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    QString novy;
+    query->ImportPodleDefinice(QStringLiteral("OBSUOR;CSV"), soubor, novy, QString());
+    EXPECT_TRUE(novy.isEmpty());
+}
+
+} // namespace
