@@ -62,38 +62,70 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     return true;
 }
 
-struct TBaseInfo {
-    QByteArray Name;     // quoted, qualified
-    QString RelName;
-    bool HasRecnum = false;
-    std::map<int, QString> Columns; // attribute number -> name
-};
+// The catalogue's description of tables by their oids ($1, an oid array).
+constexpr const char* TablesQuery =
+    "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text "
+    "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+    "WHERE c.oid = ANY ($1::oid[]) AND c.relkind IN ('r', 'p')";
 
-// Names of the tables behind the columns and of their columns.
-bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map<unsigned, TBaseInfo>& bases)
+std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
 {
-    QStringList oids;
-    for (const TDescribedColumn& c : columns)
-        if (c.Table != 0)
-            oids << QString::number(c.Table);
-    if (oids.isEmpty())
-        return true;
-    TPgResult result = Exec(cdp,
-        "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text "
-        "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-        "WHERE c.oid = ANY ($1::oid[]) AND c.relkind IN ('r', 'p')",
-        {QStringLiteral("{") + oids.join(QLatin1Char(',')) + QStringLiteral("}")});
-    if (!result)
-        return false;
-    for (int row = 0; row < PQntuples(result.get()); ++row) {
-        TBaseInfo& base = bases[unsigned(Text(result.get(), row, 0).toULongLong())];
-        base.Name = PQgetvalue(result.get(), row, 1);
-        base.RelName = Text(result.get(), row, 2);
-        const QString column = Text(result.get(), row, 4);
-        base.Columns[Int(result.get(), row, 3)] = column;
+    std::map<unsigned, TBaseInfo> bases;
+    for (int row = 0; row < PQntuples(result); ++row) {
+        TBaseInfo& base = bases[unsigned(Text(result, row, 0).toULongLong())];
+        base.Name = PQgetvalue(result, row, 1);
+        base.RelName = Text(result, row, 2);
+        const QString column = Text(result, row, 4);
+        base.Columns[Int(result, row, 3)] = column;
         base.HasRecnum = base.HasRecnum || column == QLatin1String(RecnumColumn);
     }
+    return bases;
+}
+
+QByteArray OidArray(const std::vector<unsigned>& oids)
+{
+    QByteArrayList items;
+    for (const unsigned oid : oids)
+        items << QByteArray::number(oid);
+    return '{' + items.join(',') + '}';
+}
+
+// The tables a login has described, as a cache may still hold them: a table
+// it lacks is absent.
+std::map<unsigned, TBaseInfo> Cached(const std::map<unsigned, TBaseInfo>& cache, const std::vector<unsigned>& oids)
+{
+    std::map<unsigned, TBaseInfo> found;
+    for (const unsigned oid : oids)
+        if (const auto entry = cache.find(oid); entry != cache.end())
+            found.insert(*entry);
+    return found;
+}
+
+// Names of the tables behind the columns and of their columns. From the
+// login's cache when it knows every table and fromCache: the cursor then
+// notes them for the declaration to check.
+bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map<unsigned, TBaseInfo>& bases,
+    TCursor& cursor, bool fromCache)
+{
+    std::vector<unsigned> oids;
+    for (const TDescribedColumn& c : columns)
+        if (c.Table != 0 && std::find(oids.begin(), oids.end(), c.Table) == oids.end())
+            oids.push_back(c.Table);
+    if (oids.empty())
+        return true;
+    TCursorTable& table = CursorTable(cdp);
+    if (fromCache && std::all_of(oids.begin(), oids.end(), [&](unsigned oid) { return table.Tables.count(oid); })) {
+        bases = Cached(table.Tables, oids);
+        cursor.TablesUnchecked = oids;
+        return true;
+    }
+    TPgResult result = Exec(cdp, TablesQuery, {QString::fromLatin1(OidArray(oids))});
+    if (!result)
+        return false;
+    bases = TablesOf(result.get());
+    for (const auto& [oid, base] : bases)
+        table.Tables[oid] = base;
     return true;
 }
 
@@ -146,7 +178,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys
     if (columns.empty())
         return !Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
-    if (!LoadBases(cdp, columns, infos))
+    if (!LoadBases(cdp, columns, infos, cursor, !checkKeys))
         return false;
     std::vector<unsigned> order;
     std::vector<const TBaseInfo*> bases;
@@ -361,6 +393,18 @@ bool KeysHold(const TCursor& cursor, const PGresult* description)
     return true;
 }
 
+// Whether tables described from the login's cache changed since; the cache
+// takes them as they are now.
+bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const PGresult* current)
+{
+    const std::map<unsigned, TBaseInfo> now = TablesOf(current);
+    const bool changed = now != Cached(table.Tables, oids);
+    for (const unsigned oid : oids)
+        table.Tables.erase(oid);
+    table.Tables.insert(now.begin(), now.end());
+    return changed;
+}
+
 // Why a declaration on the reader is made again: the shape came from the
 // login's cache and the rows have another, or the record numbers added
 // unchecked to the query did not hold.
@@ -398,7 +442,15 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
     statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
     statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
+    const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
+    TCursorParams oids;
+    const size_t tables = statements.size();
+    if (!cursor.TablesUnchecked.empty()) {
+        oids.Types = {0};
+        oids.Values = {OidArray(cursor.TablesUnchecked)};
+        statements.push_back({TablesQuery, &oids});
+    }
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
@@ -417,6 +469,8 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     const QByteArray signature = Signature(results[described].get());
     if (!cursor.Signature.isEmpty() && cursor.Signature != signature)
         redo = TRedo::Stale;
+    else if (!cursor.TablesUnchecked.empty() && TablesChanged(table, cursor.TablesUnchecked, results[tables].get()))
+        redo = TRedo::Stale;
     else if (cursor.KeysUnchecked && !KeysHold(cursor, results[described].get()))
         redo = TRedo::Keys;
     if (redo != TRedo::No) {
@@ -425,7 +479,8 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     }
     cursor.Signature = signature;
     cursor.KeysUnchecked = false;
-    TPgResult& window = results[statements.size() - (begin ? 1 : 2)];
+    cursor.TablesUnchecked.clear();
+    TPgResult& window = results[fetched];
     cursor.Conn = table.Reader;
     cursor.Transaction = table.ReaderTransaction;
     TakeWindow(cursor, 0, FirstWindow, std::move(window));
@@ -554,6 +609,7 @@ void BeforeStatement(cdp_t cdp, const char* sql)
         return;
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
+    table.Tables.clear();
     if (!table.Reader || PQtransactionStatus(table.Reader) == PQTRANS_IDLE
         || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
         return;
@@ -608,19 +664,22 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
         return 0;
     TRedo redo = TRedo::No;
     bool declared = apart && DeclareOnReader(cdp, table, *cursor, redo);
-    if (!declared && cursor->KeysUnchecked) {
+    if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
         if (!Analyse(cdp, query, *cursor))
             return 0;
         declared = redo == TRedo::Keys && DeclareOnReader(cdp, table, *cursor, redo);
     }
     if (declared) {
-        if (!cached && table.Shapes.size() >= MaxShapes)
+        if (!cached && table.Shapes.size() >= MaxShapes) {
             table.Shapes.clear();
+            table.Tables.clear();
+        }
         if (!cached)
             table.Shapes[key] = *cursor;
     } else if (redo == TRedo::Stale) {
-        // Another login changed the tables since: analysed afresh.
+        // Another login changed the tables since: analysed afresh (from the
+        // tables as the declaration found them).
         table.Shapes.erase(key);
         return OpenCursor(cdp, query, parent, params);
     } else if (!DeclareOnHandle(cdp, table, *cursor)) {

@@ -47,6 +47,15 @@ struct TCursorBase {
 };
 
 
+// A table behind a query's columns, as the catalogue describes it.
+struct TBaseInfo {
+    QByteArray Name;     // quoted, qualified
+    QString RelName;
+    bool HasRecnum = false;
+    std::map<int, QString> Columns; // attribute number -> name
+    bool operator==(const TBaseInfo&) const = default;
+};
+
 // What the analysis of a query finds. Rows of every cursor read (window,
 // read again, appended) have the same layout: the record numbers of the base
 // tables, then the columns.
@@ -60,6 +69,7 @@ struct TCursorShape {
     bool Insertable = false;
     QByteArray Signature;      // the description of Keyed, to see a shape gone stale
     bool KeysUnchecked = false; // Keyed is not yet described: its record numbers may be another table's
+    std::vector<unsigned> TablesUnchecked; // tables described from the login's cache, to be checked
 };
 
 struct TCursor : TCursorShape {
@@ -99,6 +109,7 @@ struct TCursorTable {
     int ReaderTransaction = 0; // counts the reader's transactions
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
+    std::map<unsigned, TBaseInfo> Tables;      // tables behind them
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     ~TCursorTable();
 };

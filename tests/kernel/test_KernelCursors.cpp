@@ -410,6 +410,18 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     EXPECT_EQ(names(third), QStringLiteral("kod,mnozstvi,cena_kc"));
     EXPECT_EQ(Count(third), 4);
     EXPECT_FALSE(cd_Close_cursor(Cdp, third));
+
+    // A new query on a table the login has described writes the columns the
+    // table has now, whatever another login renamed meanwhile.
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet"));
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN cena_kc TO mnozstvi"));
+    const tcursnum fourth = Open("SELECT kod, pocet FROM zbozi ORDER BY kod");
+    const int32_t five = 5;
+    const t_column_val_descr edit[] = {{2, &five, 4}};
+    EXPECT_FALSE(cd_Write_record_ex(Cdp, fourth, 0, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT pocet || '/' || coalesce(mnozstvi::text, '-') FROM zbozi WHERE kod = 'A'"),
+              QStringLiteral("5/-"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, fourth));
 }
 
 // A lost cursor connection takes its cursors, not the handle: the next
