@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKEveActChngAviBase.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/support/BranchSessionFixture.h"
@@ -671,6 +672,91 @@ TEST_F(TKUserLumraTest, SystemDateComesFromTheServer)
     param.PripravStart();
     EXPECT_EQ(param.ValueStart().toDouble(), DateOf(server));
     TKSessionContext::Current().SetSession(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Distribution lists give their addresses to the members who may send from
+// them: by address type descending (e-mail before data boxes), the lists by
+// name, none of a list that has expired.
+TEST_F(TKUserLumraTest, AddressesOfDistributionLists)
+{
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    struct Seznam {
+        const char* Nazev;
+        const char* OdesilatSmi; // the list's own permission
+        bool ClenSmi;            // the member's permission
+        const char* Zanik;       // expiry, NULL: none
+    };
+    const Seznam seznamy[] = {
+        {"Obchod", "N", true, "NULL"},
+        {"Archiv", "V", false, "NULL"},
+        {"Zakázaný", "N", false, "NULL"},
+        {"Zaniklý", "V", true, "current_date - 1"},
+    };
+    for (const Seznam& s : seznamy) {
+        const QString nazev = QString::fromUtf8(s.Nazev);
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT, DAT_ZANIK_OBJCT) "
+                          "VALUES (DEJ_CIS_ID(), 'OBSUDL', '%1', 'R', %2)")
+               .arg(nazev, QLatin1String(s.Zanik)));
+        const QString seznam = test::SqlValue(branch->Admin(),
+            "SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUDL' AND NAZEV_OBJCT = $1", {nazev});
+        Pg(QStringLiteral("INSERT INTO TDLIST (ID_DLIST, ODESILAT_SMI_DLIST) VALUES (%1, '%2'); "
+                          "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES "
+                          "(DEJ_CIS_ID(), %1, 'E', lower(translate('%3', 'áýíě', 'ayie')) || '@firma.example'), "
+                          "(DEJ_CIS_ID(), %1, 'D', 'ds' || %1); "
+                          "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), 181, %1, %4, 'OBSUDL', 'OBSUOSUZ'); "
+                          "INSERT INTO TVADLU (ID_VADLU, SMI_ODESILAT_VADLU) SELECT ID_VAZBY, %5 FROM TVAZBY "
+                          "WHERE ID_A_VAZBY = %1 AND ID_ROLES_VAZBY = 181")
+               .arg(seznam, QLatin1String(s.OdesilatSmi), nazev)
+               .arg(id)
+               .arg(s.ClenSmi ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+    const QString archiv = test::SqlValue(branch->Admin(), "SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = 'Archiv'");
+    const QString obchod = test::SqlValue(branch->Admin(), "SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = 'Obchod'");
+    TPrihlaseni p = Prihlas(login, Password, branch->Application());
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+    const TKSezUzivAdres* adresy = p.User->SezAdres();
+    EXPECT_EQ(adresy->Adresy(), (QStringList{QStringLiteral("archiv@firma.example"),
+                                    QStringLiteral("obchod@firma.example"), QStringLiteral("ds") + archiv,
+                                    QStringLiteral("ds") + obchod}));
+    ASSERT_EQ(adresy->Count(), 4);
+    EXPECT_EQ(adresy->Druh(1), kda_DistList);
+    EXPECT_EQ(adresy->Druh(3), kda_DatovaSchranka);
+    EXPECT_EQ(adresy->Zobrazeni(1), QStringLiteral("Obchod    <obchod@firma.example>"));
+    EXPECT_EQ(adresy->VychoziIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The per-class preferences live in the user's row and go back there at the end.
+TEST_F(TKUserLumraTest, ClassPreferencesAreWrittenBack)
+{
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    Pg(QStringLiteral("UPDATE TUZIVA SET CLASS_PREF_UZIVA = E'[OBDO]\\nSIRKA=10\\n' WHERE ID_UZIVA = %1").arg(id));
+    TPrihlaseni p = Prihlas(login, Password, branch->Application());
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    ASSERT_NE(p.User->ClassPref(), nullptr);
+    EXPECT_EQ(p.User->ClassPref()->ReadString(QStringLiteral("OBDO"), QStringLiteral("SIRKA"), QString()),
+        QStringLiteral("10"));
+    p.User->ClassPref()->WriteString(QStringLiteral("OBPD"), QStringLiteral("RAZENI"), QStringLiteral("KOD"));
+    p.User->Finalizace();
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join('|').toStdString();
+    const QString ulozeno =
+        test::SqlValue(branch->Admin(), "SELECT CLASS_PREF_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id});
+    EXPECT_TRUE(ulozeno.contains(QStringLiteral("SIRKA=10"))) << ulozeno.toStdString();
+    EXPECT_TRUE(ulozeno.contains(QStringLiteral("RAZENI=KOD"))) << ulozeno.toStdString();
 }
 
 } // namespace

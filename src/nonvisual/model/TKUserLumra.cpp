@@ -632,6 +632,8 @@ void TKUserLumra::NastavTvrdeMazaniMailu(bool tvrde)
 
 bool TKUserLumra::KlientSmiPracovat(const QString& preambule)
 {
+    if (!FConnection)
+        return false;
     QString duvod;
     bool smi = false;
     try {
@@ -728,6 +730,7 @@ void TKUserLumra::NactiAdresy()
                      + QStringLiteral(" and TYP_ELADR = \"E\" and LOCAL_ELADR and ADR_ELADR <> \"\" order by "
                                       "PORADI_ELADR"),
         kda_Vlastni);
+    PridejAdresyDistListu(id);
     if (FSezAdres->Count() > 0) {
         NastavVychoziAdresu();
     } else {
@@ -744,6 +747,27 @@ void TKUserLumra::PridejAdresy(const QString& dotaz, int druh)
     TSQLQuovaDataSet& data = cteni.Data();
     for (; !data.Eof(); data.Next())
         FSezAdres->Pridej(data.Fields()[0]->AsString(), TKDruhAdresy(druh), data.Fields()[1]->AsString());
+}
+
+// The e-mail and data-box addresses of the distribution lists the user may
+// send from: by address type descending, so e-mail comes before data boxes.
+void TKUserLumra::PridejAdresyDistListu(const QString& id)
+{
+    TKCteni cteni(*FConnection->QuePomocny(),
+        QStringLiteral("SELECT ADR_ELADR, Dej_Nazev_Objct(ID_DLIST), TYP_ELADR from TVAZBY index "
+                       "IDX_ROLE_IDB_IDA_VAZBY, TVADLU, TDLIST, TOBJCT, TELADR where ID_ROLES_VAZBY = 181 and "
+                       "ID_B_VAZBY = %1 and ID_VADLU = ID_VAZBY and ID_DLIST = ID_A_VAZBY and ID_OBJCT = ID_DLIST "
+                       "and ID_SUBJC_ELADR = ID_DLIST and ( ODESILAT_SMI_DLIST = \"V\" or SMI_ODESILAT_VADLU ) and "
+                       "TYP_ELADR in (\"E\", \"D\") and ADR_ELADR <> null and (DAT_ZANIK_OBJCT = null or "
+                       "DAT_ZANIK_OBJCT > Current_Date) order by TYP_ELADR desc, Dej_Nazev_Objct(ID_DLIST), "
+                       "PORADI_ELADR")
+            .arg(id));
+    TSQLQuovaDataSet& data = cteni.Data();
+    for (; !data.Eof(); data.Next()) {
+        const TKDruhAdresy druh =
+            data.Fields()[2]->AsString() == QLatin1String("D") ? kda_DatovaSchranka : kda_DistList;
+        FSezAdres->Pridej(data.Fields()[0]->AsString(), druh, data.Fields()[1]->AsString());
+    }
 }
 
 // The server's default address of the user, where the list holds it.

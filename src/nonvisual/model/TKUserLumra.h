@@ -218,6 +218,7 @@ private:
     bool Validace(const QString& dotaz, const QString& hodnota, const QString& text, const QString& doplnek,
         const QString& rutina, const QString& komentar);
     void PridejAdresy(const QString& dotaz, int druh);
+    void PridejAdresyDistListu(const QString& id);
     void NastavVychoziAdresu();
     void NastavPreferovanouAdresu();
     bool ServerovaSchopnost(const QString& funkce) const;

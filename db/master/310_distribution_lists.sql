@@ -1,0 +1,7 @@
+-- The system model of the distribution lists' table.
+
+SELECT Model_Entita('TDLIST', 'Distribuční seznamy');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TDLIST', 'ID_DLIST', 'ID distribučního seznamu'),
+    ('TDLIST', 'ODESILAT_SMI_DLIST', 'Odesílat smí')
+) AS x(t, c, l);
