@@ -16,6 +16,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -707,19 +708,22 @@ void TSQLQuovaDataSet::SetParamDataSet(TDataSet* value)
 void TSQLQuovaDataSet::CloseKernelCursor()
 {
     if (FCursor != NoCursor) {
+        // The unlock calls name the records by this cursor's numbers, so
+        // the locks go before the cursor does.
+        std::exception_ptr failure;
+        try {
+            ReleaseAllLocks();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         const tcursnum cursor = FCursor;
         FCursor = NoCursor;
         FDeleted.clear();
         ++FGeneration;
-        try {
-            ReleaseAllLocks();
-        } catch (...) {
-            if (FConnection && FConnection->Connected())
-                cd_Close_cursor(FConnection->Handle(), cursor);
-            throw;
-        }
         if (FConnection && FConnection->Connected())
             cd_Close_cursor(FConnection->Handle(), cursor);
+        if (failure)
+            std::rethrow_exception(failure);
     }
     FRecCount = -1;
 }
@@ -1993,6 +1997,13 @@ bool TSQLQuovaDataSet::LockCurrentRecord(int flags)
     if (flags & 2)
         RefreshRecord();
     return true;
+}
+
+bool TSQLQuovaDataSet::HoldsLock(int recordNumber, bool readLock) const
+{
+    return std::any_of(FLocks.begin(), FLocks.end(), [&](const THeldLock& lock) {
+        return lock.RecNo == recordNumber && lock.Read == readLock;
+    });
 }
 
 void TSQLQuovaDataSet::UnlockCurrentRecord()

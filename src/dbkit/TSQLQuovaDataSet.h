@@ -170,6 +170,8 @@ public:
     bool LockCurrentRecord(int flags);
     void UnlockCurrentRecord();
     int HeldLockCount() const { return int(FLocks.size()); }
+    // Whether this dataset holds a lock of the kind on the cursor record.
+    bool HoldsLock(int recordNumber, bool readLock) const;
 
     tcursnum CursorHandle() const { return FCursor; }
     int CursorGeneration() const { return FGeneration; }

@@ -648,6 +648,18 @@ TEST_F(SQLQuovaDataSetLocks, LockedEditHoldsTheLockUntilPost)
     EXPECT_TRUE(OtherClientCanLock());
 }
 
+// The locks are released on the cursor that names their records, before
+// the cursor goes.
+TEST_F(SQLQuovaDataSetLocks, ClosingReleasesTheLocksItHolds)
+{
+    ASSERT_TRUE(Counting.LockCurrentRecord(0));
+    EXPECT_FALSE(OtherClientCanLock());
+    EXPECT_NO_THROW(Counting.Close());
+    EXPECT_EQ(Counting.Unlocks, 1);
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_TRUE(OtherClientCanLock());
+}
+
 TEST_F(SQLQuovaDataSetLocks, NoUnlockAfterTheServerWentDown)
 {
     ASSERT_TRUE(Counting.LockCurrentRecord(0));

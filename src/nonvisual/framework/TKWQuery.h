@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TField;
 class TKDatObjekt;
@@ -48,8 +49,6 @@ public:
     // A plain database connection raises ExceptLumravia (code "4"); null
     // clears the references taken from the session.
     void SetConnection(TSQLQuovaConnection* value) override;
-    // Stores the text only; the callers refresh.
-    void SetOrder(const QString& value) override;
 
     // Operations the rest of the system calls.
     void RefrNeboOtevri();
@@ -192,6 +191,10 @@ private:
     TKDatObjekt* DejSousedniObjekt(const QString& fieldName, bool dalsi);
     QString DrziteleZamku();
     bool ZkusZamek();
+    bool PravaNapul();
+
+    bool FPripojitFieldy = true;
+    std::optional<bool> FPravaNapul;
 };
 
 // Routines that take any dataset.
@@ -202,7 +205,6 @@ bool JeSablona(const TDataSet* dataSet);
 bool JeMatrice(const TDataSet* dataSet);
 QString GetCisloObjektu(const TDataSet* dataSet);
 bool MuzeVkladat(const TDataSet* dataSet);
-int CisloUcObdobi(const TDataSet* dataSet);
 bool MaZmeny(const TDataSet* dataSet);
 bool FieldZmenen(const TDataSet* dataSet, const QString& fieldName);
 bool JeZaznamVSeznamuZamku(const TDataSet* dataSet);

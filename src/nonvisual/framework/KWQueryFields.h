@@ -1,0 +1,244 @@
+#pragma once
+
+#include "platform/data/TBlobFields.h"
+#include "platform/data/TBooleanField.h"
+#include "platform/data/TDateTimeFields.h"
+#include "platform/data/TNumericFields.h"
+#include "platform/data/TStringFields.h"
+
+#include <functional>
+
+class TKGlobInfo;
+class TWbField;
+
+// The system's field classes: one per field type of the platform's
+// dataset. Each remembers its data-dictionary entry in its Tag (0: not
+// linked) and takes its presentation and default from it when it is loaded
+// or given its type; some check a changed value against the entry's code
+// list and show the value by the entry's display kind.
+
+// Marks the system's own fields, whose Tag is a dictionary entry.
+class IKLumraField {
+public:
+    virtual ~IKLumraField();
+};
+
+// The dictionary entry of a field of the family; null for other fields and
+// unlinked ones.
+TWbField* DejWbField(const TField* field);
+// The class of the family for a field type; null for types without one.
+TFieldClass DejKFieldClass(TFieldType type);
+
+// Binds a field to the dictionary of its query and applies the entry's
+// presentation; failures are reported, never raised.
+void InitLumraField(TField* field);
+// The dictionary default as the field's DefaultExpression.
+void NastavDefaultFieldu(TField* field, const TKGlobInfo* globInfo);
+// Whether a new record takes the dictionary default from the server.
+bool JeServerovyDefault(const TField* field);
+// Checks a changed value against its code list; raises ELumraValidValue
+// carrying the field.
+void KontrolujHodnotu(TField* field);
+
+// Lets the user pick a code-list value for the field (the visual layer's
+// big code-list window); none is installed below the windows.
+using TKVyberCiselniku = std::function<void(TField* field)>;
+void NastavVyberCiselniku(TKVyberCiselniku vyber);
+
+template <class TBase>
+class TKLumraField : public TBase, public IKLumraField {
+public:
+    explicit TKLumraField(TComponent* owner) : TBase(owner) { this->SetTag(0); }
+
+    void SetFieldType(TFieldType type) override
+    {
+        TBase::SetFieldType(type);
+        InitLumraField(this);
+    }
+
+protected:
+    void Loaded() override
+    {
+        TBase::Loaded();
+        InitLumraField(this);
+    }
+};
+
+// Fields that check a changed value against a large code list. A value
+// that the check itself writes (the picker's choice, a completed symbol)
+// is checked by the check going on, not again.
+template <class TBase>
+class TKKontrolovanyField : public TKLumraField<TBase> {
+public:
+    using TKLumraField<TBase>::TKLumraField;
+
+    void Change() override;
+
+private:
+    bool FKontroluje = false;
+};
+
+class TKStringField : public TKKontrolovanyField<TStringField> {
+    Q_OBJECT
+public:
+    explicit TKStringField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKSmallIntField : public TKKontrolovanyField<TSmallintField> {
+    Q_OBJECT
+public:
+    explicit TKSmallIntField(TComponent* owner = nullptr);
+};
+
+class TKIntegerField : public TKKontrolovanyField<TIntegerField> {
+    Q_OBJECT
+public:
+    explicit TKIntegerField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKLargeIntField : public TKKontrolovanyField<TLargeintField> {
+    Q_OBJECT
+public:
+    explicit TKLargeIntField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKWordField : public TKLumraField<TWordField> {
+    Q_OBJECT
+public:
+    explicit TKWordField(TComponent* owner = nullptr);
+};
+
+class TKBooleanField : public TKLumraField<TBooleanField> {
+    Q_OBJECT
+public:
+    explicit TKBooleanField(TComponent* owner = nullptr);
+};
+
+class TKFloatField : public TKLumraField<TFloatField> {
+    Q_OBJECT
+public:
+    explicit TKFloatField(TComponent* owner = nullptr);
+};
+
+class TKCurrencyField : public TKLumraField<TCurrencyField> {
+    Q_OBJECT
+public:
+    explicit TKCurrencyField(TComponent* owner = nullptr);
+};
+
+// Formats from the size: "0." and as many zeros as decimals.
+class TKBCDField : public TKLumraField<TBCDField> {
+    Q_OBJECT
+public:
+    explicit TKBCDField(TComponent* owner = nullptr);
+
+    void SetFieldType(TFieldType type) override;
+};
+
+// The open-end date shows "***".
+class TKDateField : public TKLumraField<TDateField> {
+    Q_OBJECT
+public:
+    explicit TKDateField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKTimeField : public TKLumraField<TTimeField> {
+    Q_OBJECT
+public:
+    explicit TKTimeField(TComponent* owner = nullptr);
+};
+
+// The open-end date shows "***"; date-only dictionary fields show the date.
+class TKDateTimeField : public TKLumraField<TDateTimeField> {
+    Q_OBJECT
+public:
+    explicit TKDateTimeField(TComponent* owner = nullptr);
+
+    void SetFieldType(TFieldType type) override;
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKBytesField : public TKLumraField<TBytesField> {
+    Q_OBJECT
+public:
+    explicit TKBytesField(TComponent* owner = nullptr);
+};
+
+class TKVarBytesField : public TKLumraField<TVarBytesField> {
+    Q_OBJECT
+public:
+    explicit TKVarBytesField(TComponent* owner = nullptr);
+};
+
+class TKAutoIncField : public TKLumraField<TAutoIncField> {
+    Q_OBJECT
+public:
+    explicit TKAutoIncField(TComponent* owner = nullptr);
+};
+
+class TKBlobField : public TKLumraField<TBlobField> {
+    Q_OBJECT
+public:
+    explicit TKBlobField(TComponent* owner = nullptr);
+};
+
+class TKMemoField : public TKLumraField<TMemoField> {
+    Q_OBJECT
+public:
+    explicit TKMemoField(TComponent* owner = nullptr);
+};
+
+class TKWideMemoField : public TKLumraField<TWideMemoField> {
+    Q_OBJECT
+public:
+    explicit TKWideMemoField(TComponent* owner = nullptr);
+};
+
+class TKGraphicField : public TKLumraField<TGraphicField> {
+    Q_OBJECT
+public:
+    explicit TKGraphicField(TComponent* owner = nullptr);
+};
+
+// Text columns of the server arrive as wide strings; they check and show
+// their values as the string field does.
+class TKWideStringField : public TKKontrolovanyField<TWideStringField> {
+    Q_OBJECT
+public:
+    explicit TKWideStringField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKGuidField : public TKLumraField<TGuidField> {
+    Q_OBJECT
+public:
+    explicit TKGuidField(TComponent* owner = nullptr);
+};
+
+class TKTimeStampField : public TKLumraField<TSQLTimeStampField> {
+    Q_OBJECT
+public:
+    explicit TKTimeStampField(TComponent* owner = nullptr);
+};
+
+class TKFMTBcdField : public TKLumraField<TFMTBCDField> {
+    Q_OBJECT
+public:
+    explicit TKFMTBcdField(TComponent* owner = nullptr);
+};

@@ -1,0 +1,125 @@
+#include "nonvisual/framework/KWQueryFields.h"
+
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/support/KWQueryFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A large code list TZKCIS (looked up on the server) bound to KOD_ZKUSE.
+class KWQueryFields : public KWQueryFixture {
+protected:
+    void SetUp() override
+    {
+        KWQueryFixture::SetUp();
+        Pg(QStringLiteral("CREATE TABLE TZKCIS (KOD varchar(10), NAZEV varchar(20)); GRANT ALL ON TZKCIS TO everybody;"
+                          "INSERT INTO TZKCIS VALUES ('A', 'Áčko'), ('B', 'Béčko');"
+                          "INSERT INTO TZKUSE (ID_ZKUSE, KOD_ZKUSE) VALUES (1, 'A')"));
+        seznam.SetConnection(admin.get());
+        ciselnik.Seznam = &seznam;
+        ciselnik.Kod = QStringLiteral("TZKCIS");
+        ciselnik.FldKlic = QStringLiteral("KOD");
+        ciselnik.FldNazev = QStringLiteral("NAZEV");
+        ciselnik.TypKlice = TFieldType::ftString;
+        Pole(QStringLiteral("KOD_ZKUSE"), QStringLiteral("Kód"))->CiselnikObj = &ciselnik;
+        Pole(QStringLiteral("KONS_PARDO"));
+        query.SetName(QStringLiteral("qZkuse"));
+        Priprav(query);
+        query.SetCommandText(QStringLiteral("SELECT * FROM TZKUSE"));
+        query.Open();
+        query.Edit();
+    }
+    void TearDown() override { NastavVyberCiselniku(nullptr); }
+
+    TField* Kod() { return query.FieldByName(QStringLiteral("KOD_ZKUSE")); }
+
+    TKSeznamCiselniku seznam;
+    TKStdCiselnik ciselnik;
+    TKWQuery query;
+};
+
+// Values are looked up as host variables, so a quote is only a wrong value.
+TEST_F(KWQueryFields, ChangedCodeIsCheckedAgainstTheLargeList)
+{
+    Kod()->SetAsString(QStringLiteral("B"));
+    EXPECT_EQ(Kod()->AsString(), QStringLiteral("B"));
+    for (const char* spatny : {"Z", "'OR 1=1--"}) {
+        try {
+            Kod()->SetAsString(QString::fromUtf8(spatny));
+            ADD_FAILURE() << spatny << " was accepted";
+        } catch (const ELumraValidValue& e) {
+            EXPECT_EQ(e.Field(), Kod());
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Field \"KOD_ZKUSE\"\r\nNeznám proměnnou pro zobrazovač číselníku")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Kod()->AsString(), QString::fromUtf8(spatny));
+    }
+}
+
+TEST_F(KWQueryFields, PickerChoosesAValueThatIsCheckedAgain)
+{
+    struct Case {
+        const char* Vyber;
+        bool Platny;
+    };
+    for (const Case c : {Case{"A", true}, Case{"Q", false}}) {
+        int volani = 0;
+        NastavVyberCiselniku([&](TField* field) {
+            ++volani;
+            field->SetAsString(QLatin1String(c.Vyber));
+        });
+        if (c.Platny) {
+            Kod()->SetAsString(QStringLiteral("X"));
+            EXPECT_EQ(Kod()->AsString(), QStringLiteral("A"));
+        } else {
+            try {
+                Kod()->SetAsString(QStringLiteral("X"));
+                ADD_FAILURE() << "Q was accepted";
+            } catch (const ELumraValidValue& e) {
+                EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Field \"KOD_ZKUSE\"\r\nHodnota \"Q\" je neplatná")))
+                    << e.Message().toStdString();
+            }
+        }
+        EXPECT_GE(volani, 1) << c.Vyber;
+    }
+}
+
+TEST_F(KWQueryFields, ConstantSymbolHasFourDigits)
+{
+    TField* symbol = query.FieldByName(QStringLiteral("KONS_PARDO"));
+    const std::pair<const char*, const char*> cases[] = {{"12", "0012"}, {"123456", "1234"}, {"0308", "0308"}};
+    for (const auto& [zadano, vysledek] : cases) {
+        symbol->SetAsString(QLatin1String(zadano));
+        KontrolujHodnotu(symbol);
+        EXPECT_EQ(symbol->AsString(), QLatin1String(vysledek)) << zadano;
+    }
+}
+
+TEST_F(KWQueryFields, MandatoryValueCheck)
+{
+    slovnik.DejField(QStringLiteral("KOD_ZKUSE"))->Priznaky = fwPovinny;
+    try {
+        Kod()->Clear();
+        FAIL() << "an empty mandatory field passed";
+    } catch (const ELumraValidValue& e) {
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Field \"KOD_ZKUSE\"\r\nJe prázdný, musí být vyplněn")));
+    }
+}
+
+TEST_F(KWQueryFields, OpenEndDateShowsStars)
+{
+    TKWQuery data;
+    Priprav(data);
+    data.SetCommandText(QStringLiteral("SELECT DATE'2032-12-31' AS D, TIMESTAMP'2032-12-31 00:00:00' AS T0, "
+                                       "TIMESTAMP'2032-12-31 10:00:00' AS T, DATE'2032-12-30' AS D2"));
+    data.Open();
+    EXPECT_EQ(data.FieldByName(QStringLiteral("D"))->DisplayText(), QStringLiteral("***"));
+    EXPECT_EQ(data.FieldByName(QStringLiteral("T0"))->DisplayText(), QStringLiteral("***"));
+    EXPECT_NE(data.FieldByName(QStringLiteral("T"))->DisplayText(), QStringLiteral("***"));
+    EXPECT_TRUE(data.FieldByName(QStringLiteral("T"))->DisplayText().contains(QStringLiteral("10:00")));
+    EXPECT_NE(data.FieldByName(QStringLiteral("D2"))->DisplayText(), QStringLiteral("***"));
+    EXPECT_EQ(data.FieldByName(QStringLiteral("D"))->Text(), data.FieldByName(QStringLiteral("D"))->AsString());
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "nonvisual/framework/TKWQuerySezElAdr.h"
+
+#include "nonvisual/framework/TKWQueryUcetSouvzt.h"
+#include "nonvisual/framework/TKWQueryWbObject.h"
+#include "nonvisual/support/KWQueryFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The small queries of the contact and accounting forms.
+class KWQueryMale : public KWQueryFixture {
+protected:
+    void SetUp() override
+    {
+        KWQueryFixture::SetUp();
+        Pg(QStringLiteral(
+            "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) VALUES "
+            "(1, 11, NULL, 'T', '222', 1), (2, 11, NULL, 'E', 'b@x.cz', 1), (3, 11, NULL, 'E', 'a@x.cz', 2), "
+            "(4, 11, NULL, 'F', '333', 1), (5, 11, NULL, 'E', '', 3), (6, NULL, 21, 'E', 'v@x.cz', 2), "
+            "(7, 12, NULL, 'E', 'z@y.cz', 1)"));
+    }
+
+    static QStringList Adresy(TDataSet& query)
+    {
+        QStringList adresy;
+        for (query.First(); !query.Eof(); query.Next())
+            adresy << query.FieldByName(QStringLiteral("ADR_ELADR"))->AsString();
+        return adresy;
+    }
+};
+
+TEST_F(KWQueryMale, AddressListOfAContactByKinds)
+{
+    struct Case {
+        const char* Kontakt;
+        const char* Vazba;
+        const char* Typy;
+        const char* Prikaz;
+        QStringList Adresy;
+    };
+    const Case cases[] = {
+        {"12", "", "ET",
+         "SELECT * from TELADR index IDX_ID_SUBJC_TYP_PORADI_ELADR where (ID_SUBJC_ELADR = :IdKontakt) and "
+         "TYP_ELADR in (\"E\",\"T\") and ADR_ELADR <> \"\" order by TYP_ELADR, PORADI_ELADR",
+         {"z@y.cz"}},
+        // The anonymous person's addresses are ordered by the address.
+        {"11", "", "ET", nullptr, {"a@x.cz", "b@x.cz", "222"}},
+        {"11", "", "F",
+         "SELECT * from TELADR index IDX_ID_SUBJC_TYP_PORADI_ELADR where (ID_SUBJC_ELADR = :IdKontakt) and "
+         "TYP_ELADR = \"F\" and ADR_ELADR <> \"\" order by TYP_ELADR, ADR_ELADR",
+         {"333"}},
+        {"", "21", "",
+         "SELECT * from TELADR index IDX_ID_VAZBY_TYP_PORADI_ELADR where ID_VAZBY_ELADR = :IdVazby order by TYP_ELADR, "
+         "PORADI_ELADR",
+         {"v@x.cz"}},
+        {"12", "21", "E",
+         "SELECT * from TELADR  where (ID_SUBJC_ELADR = :IdKontakt or ID_VAZBY_ELADR = :IdVazby) and TYP_ELADR = \"E\" "
+         "and ADR_ELADR <> \"\" order by TYP_ELADR, PORADI_ELADR",
+         {"z@y.cz", "v@x.cz"}},
+        // Nothing to select by selects nothing.
+        {"", "", "", "SELECT * from TELADR  where FALSE order by TYP_ELADR, PORADI_ELADR", {}},
+        {"", "", "\"", "SELECT * from TELADR  where TYP_ELADR = \"\"\"\" and ADR_ELADR <> \"\" order by TYP_ELADR, "
+                       "PORADI_ELADR", {}},
+    };
+    for (const Case& c : cases) {
+        TKWQuerySezElAdr query;
+        Priprav(query);
+        query.SetTypyAdres(QLatin1String(c.Typy));
+        query.SetIdVazby(QLatin1String(c.Vazba));
+        query.SetIdKontakt(QLatin1String(c.Kontakt));
+        if (c.Prikaz) {
+            EXPECT_EQ(query.CommandText(), QString::fromUtf8(c.Prikaz));
+        }
+        query.Open();
+        EXPECT_EQ(Adresy(query), c.Adresy) << c.Kontakt << "/" << c.Vazba << "/" << c.Typy;
+    }
+}
+
+TEST_F(KWQueryMale, AddressListRebuildsOnlyOnChangeAndRefusesABadId)
+{
+    TKWQuerySezElAdr query;
+    Priprav(query);
+    query.SetIdKontakt(QStringLiteral("12"));
+    query.Open();
+    int otevreni = 0;
+    query.AfterOpen = [&](TDataSet*) { ++otevreni; };
+    query.SetIdKontakt(QStringLiteral("12"));
+    EXPECT_EQ(otevreni, 0);
+    query.SetTypyAdres(QStringLiteral("E"));
+    EXPECT_EQ(otevreni, 1);
+    EXPECT_TRUE(query.Active());
+    EXPECT_THROW(query.SetIdKontakt(QStringLiteral("12 or 1=1")), ELumraValidValue);
+
+    // An appended record is not written.
+    TKWQuerySezElAdr novy;
+    Priprav(novy);
+    novy.SetIdKontakt(QStringLiteral("12"));
+    novy.Open();
+    novy.Append();
+    novy.FieldByName(QStringLiteral("ID_ELADR"))->SetAsInteger(99);
+    novy.FieldByName(QStringLiteral("TYP_ELADR"))->SetAsString(QStringLiteral("E"));
+    novy.FieldByName(QStringLiteral("ADR_ELADR"))->SetAsString(QStringLiteral("new@y.cz"));
+    novy.Post();
+    novy.Refresh();
+    EXPECT_EQ(Adresy(novy), QStringList{QStringLiteral("z@y.cz")});
+}
+
+TEST_F(KWQueryMale, AccountAssignmentFollowsTheRow)
+{
+    Pg(QStringLiteral("INSERT INTO TUCSOU (ID_UCSOU, NAZEV_UCSOU, UC_MD_UCSOU, UC_DAL_UCSOU) VALUES "
+                      "(1, 'Tržby', '311', '602'), (2, 'Nákup', '501', '321')"));
+    TKWQueryUcetSouvzt query;
+    Priprav(query);
+    EXPECT_EQ(query.sIdSouvzt(), QStringLiteral("0"));
+    query.SetsIdSouvzt(QStringLiteral("2"));
+    query.Open();
+    EXPECT_EQ(query.UcetMD(), QStringLiteral("501"));
+    EXPECT_EQ(query.Nazev(), QStringLiteral("Nákup"));
+    query.SetsIdSouvzt(QStringLiteral("1"));
+    EXPECT_TRUE(query.Active());
+    EXPECT_EQ(query.UcetDal(), QStringLiteral("602"));
+    EXPECT_THROW(query.SetsIdSouvzt(QStringLiteral("1; DROP TABLE TUCSOU")), ELumraValidValue);
+
+    // Scrolling reports the row without reopening.
+    query.Close();
+    query.SetCommandText(QStringLiteral("SELECT * FROM TUCSOU ORDER BY ID_UCSOU"));
+    query.Open();
+    int otevreni = 0;
+    query.AfterOpen = [&](TDataSet*) { ++otevreni; };
+    query.Next();
+    EXPECT_EQ(query.sIdSouvzt(), QStringLiteral("2"));
+    EXPECT_EQ(query.UcetDal(), QStringLiteral("321"));
+    EXPECT_EQ(otevreni, 0);
+}
+
+TEST_F(KWQueryMale, ObjectDefinitionByNameAndCategory)
+{
+    Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
+    TKWQueryWbObject query;
+    Priprav(query);
+    query.SetWbCateg(QV_CATEG_PGMSRC);
+    query.SetWbObjectName(QStringLiteral("muj_program"));
+    EXPECT_EQ(query.WbObjectName(), QStringLiteral("MUJ_PROGRAM"));
+    EXPECT_EQ(query.CommandText(), QStringLiteral("SELECT * from OBJTAB where OBJ_NAME = \"MUJ_PROGRAM\" and CATEGORY = "
+                                                  "Chr(4) AND APL_UUID = SCHEMA_UUID"));
+    EXPECT_EQ(query.Definice(), QString());
+    query.Open();
+    EXPECT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.Definice(), QStringLiteral("puvodni"));
+
+    query.SetWbObjectName(QStringLiteral("neni_takovy"));
+    EXPECT_FALSE(query.Active());
+    query.SetDefinice(QStringLiteral("zmenena"));
+    EXPECT_EQ(query.Definice(), QString());
+}
+
+// The object table is the platform's catalogue: a user's SQL cannot
+// rewrite a definition through it.
+TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
+{
+    Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
+    auto session = UserSession(QStringLiteral("objtab"));
+    TKWQueryWbObject query;
+    Priprav(query, session.get());
+    query.SetWbCateg(QV_CATEG_PGMSRC);
+    query.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
+    query.Open();
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_ANY_THROW(query.SetDefinice(QStringLiteral("zmenena")));
+    if (query.State() != TDataSetState::dsBrowse)
+        query.Cancel();
+
+    TKWQueryWbObject kontrola;
+    Priprav(kontrola);
+    kontrola.SetWbCateg(QV_CATEG_PGMSRC);
+    kontrola.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
+    kontrola.Open();
+    EXPECT_EQ(kontrola.Definice(), QStringLiteral("puvodni"));
+}
+
+} // namespace
