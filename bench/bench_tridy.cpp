@@ -12,6 +12,7 @@
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 
@@ -62,6 +63,7 @@ void Setup()
 // global settings go before the session.
 struct TSezeni {
     std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+    std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
     std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
     std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
 
@@ -70,6 +72,8 @@ struct TSezeni {
         Session->SetServerName(QStringLiteral("bench"));
         Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
         Session->SetPassword(password);
+        Slovnik->SetConnection(Session.get());
+        GlobInfo->SetDatovySlovnik(Slovnik.get());
         GlobInfo->SetDatabase(Session.get());
         User->SetConnection(Session.get());
         Session->SetApplication(QString::fromLatin1(application));
@@ -125,7 +129,7 @@ void Create1000(benchmark::State& state)
             for (int i = 0; i < Objects; ++i) {
                 query.Insert();
                 query.FldNazevObjct->SetAsString(QStringLiteral("Nová firma"));
-                query.Post();
+                query.PostWithoutAsking();
             }
         },
         [&] {

@@ -8,6 +8,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
@@ -86,6 +87,7 @@ protected:
     // A session with its global settings and user, which go before it.
     struct TPrihlaseni {
         std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
         std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
         std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
     };
@@ -97,6 +99,8 @@ protected:
         spojeni->SetServerName(db.ServerName());
         spojeni->SetUserName(login);
         spojeni->SetPassword(heslo);
+        prihlaseni->Slovnik->SetConnection(spojeni);
+        prihlaseni->GlobInfo->SetDatovySlovnik(prihlaseni->Slovnik.get());
         prihlaseni->GlobInfo->SetDatabase(spojeni);
         prihlaseni->Uzivatel->SetConnection(spojeni);
         spojeni->SetApplication(branch->Application());
@@ -115,6 +119,10 @@ protected:
         auto query = std::make_unique<TKWQueryTrida>();
         query->SetConnection(spojeni ? spojeni : session);
         query->SetKodTridy(kod);
+        EXPECT_FALSE(query->CommandText().isEmpty()) << kod.toStdString() << ": " << okno.Vyjimky.join(u'|').toStdString()
+                                                     << (query->Trida ? " trida" : " bez tridy")
+                                                     << (query->GlobInfo ? " gi" : " bez gi")
+                                                     << (query->Slovnik ? " slovnik" : " bez slovniku");
         return query;
     }
 
@@ -126,7 +134,7 @@ protected:
         query->Open();
         query->Insert();
         query->FldNazevObjct->SetAsString(nazev);
-        query->Post();
+        query->PostWithoutAsking();
         return query->GetIdObjektu();
     }
 
@@ -154,7 +162,7 @@ TEST_F(TKWQueryTridaTest, NewObjectHasOneIdAtEveryLevelAndItsSeriesNumber)
     EXPECT_EQ(query->FldCisRadaObjct->AsString(), QStringLiteral("ORG"));
     EXPECT_TRUE(query->FldCisloObjct->IsNull());
     query->FldNazevObjct->SetAsString(QStringLiteral("Třívrstvá s.r.o."));
-    query->Post();
+    query->PostWithoutAsking();
 
     EXPECT_EQ(query->GetIdObjektu(), id);
     EXPECT_EQ(Hodnota("SELECT concat_ws(',', o.TRIDA_OBJCT, s.ID_SUBJC, r.ID_ORGAN) FROM TOBJCT o "
@@ -181,7 +189,7 @@ TEST_F(TKWQueryTridaTest, NumberFromTheEventDrawsNothingFromTheSeries)
     query->Open();
     query->Insert();
     query->FldNazevObjct->SetAsString(QStringLiteral("Ručně číslovaná"));
-    query->Post();
+    query->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {query->GetIdObjektu()}),
               QStringLiteral("RUČNÍ-7"));
     EXPECT_EQ(Hodnota("SELECT sum(POSLEDNI_CRADY) FROM TCRADY WHERE KOD_CRADY = 'ORG'"), QStringLiteral("0"));
@@ -289,7 +297,7 @@ TEST_F(TKWQueryTridaTest, DataExportGoesThroughTheStyleSheet)
     QBuffer proud;
     proud.open(QIODevice::ReadWrite);
     query->ExportToStream(QStringLiteral("78"), &proud);
-    EXPECT_EQ(QString::fromUtf8(proud.data()), QStringLiteral("Název: Exportovaná"));
+    EXPECT_EQ(QString::fromUtf8(proud.data()), QStringLiteral("Název: Exportovaná")) << okno.Vyjimky.join(u'|').toStdString();
 }
 
 TEST_F(TKWQueryTridaTest, ImportCallsOnlyAConfirmedImportRoutine)
