@@ -4,19 +4,23 @@
 -- object, its rights, the copy of its template's texts, the information
 -- panels and the check that a routine is an import routine of a class.
 
--- Export and print definitions. EXP_TYPE_DEFPR: "P" PDF, "D" XML by the
--- server, anything else data by GET_DATA_PROEX. EXEC_BEFORE_PRINT_DEFPR is
--- a statement the client runs on its own login (the user's own rights)
--- before an XML export; only administrators write the table, so no user can
--- plant a statement that another user runs.
+-- Export and print definitions (a text key such as "PROEX-1"): the class
+-- they serve (a prefix), the routine or query that makes the output, its
+-- kind ("P" PDF, "D" XML by the server, "S" a file of its own extension,
+-- anything else data by GET_DATA_PROEX) and a command to run first.
+-- EXEC_BEFORE_PRINT_DEFPR runs on the client's own login (the user's own
+-- rights); only top administrators and developers write the table, so no
+-- user can plant a statement that another user runs.
 CREATE TABLE TDEFPR (
-    ID_DEFPR bigint NOT NULL,
+    ID_DEFPR varchar(34) NOT NULL,
+    KOD_TRIDY_DEFPR varchar(20) NOT NULL DEFAULT 'OB',
     NAZEV_DEFPR varchar(100) NOT NULL DEFAULT '',
-    KOD_TRIDY_DEFPR varchar(16) NOT NULL DEFAULT 'OB',
-    EXP_TYPE_DEFPR char(1) NOT NULL DEFAULT 'E',
+    QVNM_DOTAZ_DEFPR varchar(31),
+    PROC_NAME_DEFPR varchar(63),
+    EXP_TYPE_DEFPR varchar(1),
+    FNM_EXT_DEFPR varchar(10),
     CONV_CHARSET_DEFPR char(2) NOT NULL DEFAULT 'XX',
     EXEC_BEFORE_PRINT_DEFPR text,
-    PROC_NAME_DEFPR varchar(63),
     XSLT_DEFPR text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_DEFPR PRIMARY KEY (ID_DEFPR)
@@ -115,14 +119,14 @@ END $$;
 
 -- The data of an object for an export definition, as XML, read with the
 -- caller's rights; the definition's style sheet.
-CREATE FUNCTION GET_DATA_PROEX(IdObjct bigint, IdDefExport bigint) RETURNS text
+CREATE FUNCTION GET_DATA_PROEX(IdObjct bigint, IdDefExport text) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT xmlelement(name "OBJEKT", xmlattributes(o.ID_OBJCT AS "ID", o.TRIDA_OBJCT AS "TRIDA"),
                xmlforest(o.NAZEV_OBJCT AS "NAZEV", o.CISLO_OBJCT AS "CISLO", o.DAT_VZNIK_OBJCT AS "DAT_VZNIK"))::text
     FROM TOBJCT o WHERE o.ID_OBJCT = IdObjct
 $$;
 
-CREATE FUNCTION GET_XSLT_PROEX(IdObjct bigint, IdDefExport bigint) RETURNS text
+CREATE FUNCTION GET_XSLT_PROEX(IdObjct bigint, IdDefExport text) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT XSLT_DEFPR FROM TDEFPR WHERE ID_DEFPR = IdDefExport
 $$;

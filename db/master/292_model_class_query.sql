@@ -10,6 +10,8 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDEFPR', 'ID_DEFPR', 'Definice'),
     ('TDEFPR', 'NAZEV_DEFPR', 'Název'),
     ('TDEFPR', 'KOD_TRIDY_DEFPR', 'Třída'),
+    ('TDEFPR', 'QVNM_DOTAZ_DEFPR', 'Dotaz'),
+    ('TDEFPR', 'FNM_EXT_DEFPR', 'Přípona souboru'),
     ('TDEFPR', 'EXP_TYPE_DEFPR', 'Druh exportu'),
     ('TDEFPR', 'CONV_CHARSET_DEFPR', 'Převod znakové sady'),
     ('TDEFPR', 'EXEC_BEFORE_PRINT_DEFPR', 'Příkaz před tiskem'),

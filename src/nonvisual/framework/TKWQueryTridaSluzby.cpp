@@ -413,7 +413,7 @@ void TKWQueryTrida::ExportToStream(const QString& idDefPr, QIODevice* stream)
 {
     VyprazdniProud(stream);
     try {
-        const TKSQLArgs definice = {SQLArgId(QStringLiteral("Def"), idDefPr)};
+        const TKSQLArgs definice = {SQLArgText(QStringLiteral("Def"), idDefPr)};
         const QString druh = Session()
                                  ->DejSQLStr(QStringLiteral("SET :Result = (SELECT EXP_TYPE_DEFPR from TDEFPR where "
                                                             "ID_DEFPR = :<Def)"),
@@ -452,12 +452,12 @@ void TKWQueryTrida::ExportDat(const QString& idDefPr, QIODevice* stream)
     if (!Dialog()->DefiniceExportu(idDefPr))
         return;
     TKSQLConnection* session = Session();
-    const TKSQLArgs args = {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgId(QStringLiteral("Def"), idDefPr)};
+    const TKSQLArgs args = {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Def"), idDefPr)};
     const QString data =
         session->DejSQLStr(QStringLiteral("SET :Result = GET_DATA_PROEX(:<Id, :<Def)"), QString(), args);
     const QString konverze = session->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT CONV_CHARSET_DEFPR from TDEFPR where ID_DEFPR = :<Def)"), QString(),
-        {SQLArgId(QStringLiteral("Def"), idDefPr)});
+        {SQLArgText(QStringLiteral("Def"), idDefPr)});
     const QString styl =
         session->DejSQLStr(QStringLiteral("SET :Result = GET_XSLT_PROEX(:<Id, :<Def)"), QString(), args);
     const QString vystup = styl.isEmpty() ? data : RtfUsekyNaHtml(Transformuj(styl.toUtf8(), data.toUtf8()));
@@ -471,7 +471,7 @@ bool TKWQueryTrida::SpustPrikazPredTiskem(const QString& idDefPr)
     const QString prikaz = session
                                ->DejSQLStr(QStringLiteral("SELECT EXEC_BEFORE_PRINT_DEFPR into :Result from TDEFPR "
                                                           "where ID_DEFPR = :<Def"),
-                                           QString(), {SQLArgId(QStringLiteral("Def"), idDefPr)})
+                                           QString(), {SQLArgText(QStringLiteral("Def"), idDefPr)})
                                .trimmed();
     if (prikaz.isEmpty())
         return true;
@@ -499,7 +499,7 @@ void TKWQueryTrida::ExportXml(const QString& idDefPr, const QString& stem, QIODe
         return;
     const QString procedura = session->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT PROC_NAME_DEFPR from TDEFPR where ID_DEFPR = :<Def)"), QString(),
-        {SQLArgId(QStringLiteral("Def"), idDefPr)});
+        {SQLArgText(QStringLiteral("Def"), idDefPr)});
     // The platform's XML export: the definition's routine gives the XML of
     // the printed object, which goes through the export folder as before.
     TKSQLQuovaStoredProc* proc = session->StProcPomocny();
