@@ -439,4 +439,17 @@ TEST(TKGlobInfoTest, ObjectBasketIsTheContextsAndUnique)
     EXPECT_EQ(TKSessionContext::Current().ObjBasket(), nullptr);
 }
 
+TEST_F(TKGlobInfoServerTest, LoadedMakesTheSessionGlobalAndWarnsWithoutAnInstallFolder)
+{
+    QTemporaryDir nastaveni;
+    qputenv("LUMRA_CONFIG_DIR", nastaveni.path().toUtf8());
+    gi.Loaded();
+    qunsetenv("LUMRA_CONFIG_DIR");
+    EXPECT_EQ(TKSessionContext::Current().Session(), session.get());
+    EXPECT_TRUE(gi.InstalacniAdresar.isEmpty());
+    EXPECT_FALSE(gi.DocasnyAdresar.isEmpty());
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Text, QStringLiteral("POZOR - v registrech není definován InstallDir"));
+}
+
 } // namespace

@@ -98,6 +98,17 @@ void TKGlobInfo::SetDatabase(TKSQLConnection* value)
         FDatabase->SetGlobInfo(this);
 }
 
+void TKGlobInfo::Loaded()
+{
+    TKBaseGlobInfo::Loaded();
+    TKSessionContext::Current().SetSession(FDatabase);
+    InstalacniAdresar = DejInstalacniAdresar();
+    DocasnyAdresar = DejTempAdresar();
+    DatovaSlozka = DejDatovouSlozku();
+    if (InstalacniAdresar.isEmpty())
+        VarujKdyzNe(false, QStringLiteral("POZOR - v registrech není definován InstallDir"));
+}
+
 QString TKGlobInfo::VerzeKlienta()
 {
     const QString verze = QCoreApplication::applicationVersion();

@@ -71,6 +71,13 @@ public:
     explicit TKGlobInfo(TComponent* owner = nullptr);
     ~TKGlobInfo() override;
 
+    // After the form is read: the session becomes the program's global one
+    // and the folders are found; a missing install folder only warns.
+    void Loaded() override;
+    QString InstalacniAdresar;
+    QString DocasnyAdresar;
+    QString DatovaSlozka;
+
     TKSQLConnection* Database() const { return FDatabase; }
     // Binds the settings to the session (and the previous session loses them).
     void SetDatabase(TKSQLConnection* value);
