@@ -41,6 +41,22 @@ TEST(TKVazbaTest, CreatingWithoutASideRaisesBeforeTheServer)
     }
 }
 
+TEST(TKVazbaTest, CreatingWithoutAnyConnectionRaises)
+{
+    TScopedAppContext context;
+    TKVazba vazba;
+    vazba.SetIdA(S("1"));
+    vazba.SetIdB(S("2"));
+    vazba.SetIdTypu(141);
+    try {
+        vazba.Vytvorit();
+        FAIL() << "no exception";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.Routine(), S("Vytvorit"));
+        EXPECT_TRUE(e.Message().contains(S("SpojeniProZapis"))) << e.Message().toStdString();
+    }
+}
+
 TEST(TKVazbaTest, SavingOrDeletingAnUnloadedRelationRaises)
 {
     TScopedAppContext context;

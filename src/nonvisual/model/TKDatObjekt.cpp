@@ -360,14 +360,14 @@ bool TKDatObjekt::StabilizujPodleNazvu(int rezimDialogu, bool bezSpecialnichHled
             id = HledejSpecialne(text, bezSpecialnichHledani);
         if (id.isEmpty())
             id = HledejVSeznamu(text, celaSlova, vysledek);
+        if (!id.isEmpty())
+            Stabilizuj(id, QString(), true);
     } catch (std::exception& e) {
         MsgInternalError(nullptr, QStringLiteral("TKDatObjekt.StabilizujPodleNazvu"),
                          QStringLiteral("Chybné ukončení \r\r") + DejTextVyjimky(e), kve_Velka);
         id.clear();
         uspech = false;
     }
-    if (!id.isEmpty())
-        Stabilizuj(id, QString(), true);
     SetCele2(vysledek);
     if ((rezimDialogu == 1 && id.isEmpty()) || rezimDialogu == 2) {
         if (auto* hledani = TAppContext::Current().Find<IKHledaniObjektu>())

@@ -73,9 +73,13 @@ void TKVazba::Vymaz()
     FDtCreate = FDtActualEnd = FDtValid = FDtLimitEnd = FDtActualStart = 0;
 }
 
-TKSQLConnection* TKVazba::ZiveSpojeni() const
+TKSQLConnection& TKVazba::SpojeniProZapis() const
 {
-    return FSpojeni && !FSpojeni->IsServerDown() ? FSpojeni : nullptr;
+    TKSQLConnection* s = FSpojeni ? FSpojeni : DejKSQLConnection();
+    if (!s)
+        throw ExceptLumravia(QStringLiteral("Vazba nemá spojení s databází"), {}, kve_Stredni, nullptr,
+                             QStringLiteral("SpojeniProZapis"), QString(), FId);
+    return *s;
 }
 
 bool TKVazba::Stabilizuj(const QString& id, bool znovu)
@@ -135,7 +139,7 @@ void TKVazba::Vytvorit(const QByteArray* poznamka)
         if (FIdA.isEmpty() || FIdB.isEmpty() || FIdTypu == 0)
             throw ExceptLumravia(QStringLiteral("%s"), {popis}, kve_Stredni, nullptr, QStringLiteral("Vytvorit"),
                                  QStringLiteral("2"));
-        TKSQLConnection* s = FSpojeni;
+        TKSQLConnection* s = &SpojeniProZapis();
         TKStorProcCreateVazba* proc = s->StProcCreateVazba();
         proc->ClearParams();
         proc->ParamByName(QStringLiteral("IdA"))->SetAsLargeInt(IdNaCislo(FIdA));
@@ -180,7 +184,7 @@ void TKVazba::Ulozit(const QByteArray* poznamka)
         if (poznamka)
             prikaz += QStringLiteral(", POZNAMKA_VAZBY       = :<Poznamka");
         prikaz += Crlf + QStringLiteral(" where ID_VAZBY = :<IdVazby");
-        TKSQLQuovaStatement* stm = FSpojeni->StmPomocny();
+        TKSQLQuovaStatement* stm = SpojeniProZapis().StmPomocny();
         stm->ClearParams();
         stm->SetStatement(prikaz);
         stm->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(IdNaCislo(FId));
@@ -201,7 +205,7 @@ void TKVazba::Smazat(bool mazeSystem)
     try {
         if (!FStabilni)
             NeniStabilni(QStringLiteral("Smazat"));
-        TKSQLQuovaStoredProc* proc = FSpojeni->StProcPomocny();
+        TKSQLQuovaStoredProc* proc = SpojeniProZapis().StProcPomocny();
         proc->SetProcName(QStringLiteral("DELETE_VAZBA"));
         proc->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(IdNaCislo(FId));
         proc->ParamByName(QStringLiteral("MazeSystem"))->SetAsBoolean(mazeSystem);

@@ -81,7 +81,8 @@ protected:
     void AssignTo(TPersistent* dest) const override;
 
 private:
-    TKSQLConnection* ZiveSpojeni() const;
+    // Its own connection, else the global session; raises without either.
+    TKSQLConnection& SpojeniProZapis() const;
     QString DejHint(QString& cache, QString& idCache, const QString& uvod, const QString& idPohledu,
                     const TKDatObjekt* objekt1, const TKDatObjekt* objekt2) const;
     [[noreturn]] void NeniStabilni(const QString& rutina) const;
