@@ -124,6 +124,11 @@ BEGIN
     FROM (VALUES (1, 'PAP-A4', 10), (1, 'SRV-HOD', 2), (2, 'KNI-UC', 3), (3, 'TON-01', 5)) AS x(cislo, kod, mnozstvi)
     JOIN TPRODU p ON p.KOD_PRODU = x.kod JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU;
 
+    -- The firm is the branch's own organisation, with two cost centres.
+    INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG) VALUES (DEJ_CIS_ID(), firma);
+    INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED, IMPLICIT_STRED) VALUES
+        ('REDI', 'Ředitelství', true), ('OBCH', 'Obchod', false);
+
     -- The firm's objects belong to all users.
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
     WHERE ID_OBJCT >= prvni AND ID_OWNGRP_OBJCT IS NULL;

@@ -1,32 +1,14 @@
 #pragma once
 
-#include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/support/TRecordingDialog.h"
 #include "nonvisual/support/MasterSessionFixture.h"
 #include "platform/UserInteraction.h"
 
 #include <QStringList>
 #include <memory>
-
-// The user's message dialog for tests: records what the user was told.
-class TRecordingDialog : public TKBaseDialog {
-public:
-    using TKBaseDialog::TKBaseDialog;
-    qint16 MsgInfo(const QString& zprava, const QString&, qint32, qint32, kve_Vaznost, const QString&) override
-    {
-        Informace << zprava;
-        return 1;
-    }
-    qint16 MsgError(const QString& zprava, const QString&, qint32, kve_Vaznost, const QString&) override
-    {
-        Chyby << zprava;
-        return 1;
-    }
-    QStringList Informace;
-    QStringList Chyby;
-};
 
 // The main window for tests: records exceptions and internal messages.
 class TRecordingMainWindow : public TMainWindowLink {

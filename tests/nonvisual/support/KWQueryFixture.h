@@ -1,35 +1,13 @@
 #pragma once
 
-#include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKWQuery.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/TRecordingDialog.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
 #include <memory>
-
-// A dialog that records the errors and warnings it is asked to show and
-// answers warnings with a preset result.
-class TRecordingDialog : public TKBaseDialog {
-public:
-    using TKBaseDialog::TKBaseDialog;
-
-    qint16 MsgError(const QString& zprava, const QString&, qint32, kve_Vaznost, const QString&) override
-    {
-        Chyby << zprava;
-        return 1;
-    }
-    qint16 MsgWarning(const QString& zprava, const QString&, qint32, kve_Vaznost, const QString&) override
-    {
-        Varovani << zprava;
-        return OdpovedVarovani;
-    }
-
-    QStringList Chyby;
-    QStringList Varovani;
-    qint16 OdpovedVarovani = 7;
-};
 
 // The master branch with a scratch table TZKUSE, the superuser's session,
 // a logged-in user object with a recording dialog, global settings and a
