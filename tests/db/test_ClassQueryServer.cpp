@@ -58,11 +58,11 @@ TEST_F(ClassQueryServer, OnlyAdministratorsWriteDefinitions)
     cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
     // A user who could store a statement in a definition would have it run
     // by everybody who prints by it.
-    EXPECT_TRUE(test::Sql(user, "INSERT INTO TDEFPR (ID_DEFPR, EXEC_BEFORE_PRINT_DEFPR) VALUES (5, 'DELETE FROM TOBJCT')"));
+    EXPECT_TRUE(test::Sql(user, "INSERT INTO TDEFPR (ID_DEFPR, EXEC_BEFORE_PRINT_DEFPR) VALUES ('5', 'DELETE FROM TOBJCT')"));
     EXPECT_TRUE(test::Sql(user, "INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) VALUES (4, 'S', 'OB', 'A', 'B')"));
-    EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR) VALUES (5, 'E')"));
-    EXPECT_FALSE(test::Sql(user, "UPDATE TDEFPR SET EXEC_BEFORE_PRINT_DEFPR = 'x' WHERE ID_DEFPR = 5"));
-    EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(EXEC_BEFORE_PRINT_DEFPR, '') FROM TDEFPR WHERE ID_DEFPR = 5"),
+    EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR) VALUES ('5', 'E')"));
+    EXPECT_FALSE(test::Sql(user, "UPDATE TDEFPR SET EXEC_BEFORE_PRINT_DEFPR = 'x' WHERE ID_DEFPR = '5'"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(EXEC_BEFORE_PRINT_DEFPR, '') FROM TDEFPR WHERE ID_DEFPR = '5'"),
               QString());
     EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TDEFPR"), QStringLiteral("1"));
 }
@@ -83,7 +83,7 @@ TEST_F(ClassQueryServer, ExportDataAreReadWithTheCallersRights)
 {
     const QString id = CreateObject("OBSUOR", "Exportovaná <a&b>");
     const QString data =
-        test::SqlValue(Admin, "SELECT GET_DATA_PROEX($1, 0)", {id});
+        test::SqlValue(Admin, "SELECT GET_DATA_PROEX($1, '0')", {id});
     EXPECT_TRUE(data.startsWith(QStringLiteral("<OBJEKT ID=\"") + id + QStringLiteral("\" TRIDA=\"OBSUOR\">")))
         << data.toStdString();
     EXPECT_TRUE(data.contains(QStringLiteral("<NAZEV>Exportovaná &lt;a&amp;b&gt;</NAZEV>"))) << data.toStdString();
@@ -91,7 +91,7 @@ TEST_F(ClassQueryServer, ExportDataAreReadWithTheCallersRights)
     cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = '', PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = $1",
                            {id}));
-    EXPECT_EQ(test::SqlValue(user, "SELECT coalesce(GET_DATA_PROEX($1, 0), '-')", {id}), QStringLiteral("-"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT coalesce(GET_DATA_PROEX($1, '0'), '-')", {id}), QStringLiteral("-"));
 }
 
 } // namespace
