@@ -81,6 +81,24 @@ protected:
     TKGlobInfo gi;
 };
 
+// Settings owned by their session are freed with it: they must not call
+// back into the session while it is being destroyed.
+TEST_F(TKGlobInfoServerTest, SettingsOwnedByTheirSessionGoWithIt)
+{
+    std::unique_ptr<TKSQLConnection> vlastnik = AdminSession();
+    auto* vlastni = new TKGlobInfo(vlastnik.get());
+    vlastni->SetDatabase(vlastnik.get());
+    EXPECT_EQ(vlastnik->GlobInfo(), vlastni);
+    vlastnik.reset();
+
+    // And settings that outlive their session forget it.
+    std::unique_ptr<TKSQLConnection> kratka = AdminSession();
+    TKGlobInfo delsi;
+    delsi.SetDatabase(kratka.get());
+    kratka.reset();
+    EXPECT_EQ(delsi.Database(), nullptr);
+}
+
 TEST_F(TKGlobInfoServerTest, VariablesAreBoundAndWritten)
 {
     EXPECT_EQ(session->GlobInfo(), &gi);

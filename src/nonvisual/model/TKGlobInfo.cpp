@@ -90,12 +90,27 @@ TKGlobInfo::~TKGlobInfo()
 
 void TKGlobInfo::SetDatabase(TKSQLConnection* value)
 {
-    if (FDatabase && FDatabase->GlobInfo() == this)
-        FDatabase->SetGlobInfo(nullptr);
+    if (FDatabase) {
+        if (FDatabase->GlobInfo() == this)
+            FDatabase->SetGlobInfo(nullptr);
+        FDatabase->RemoveFreeNotification(this);
+    }
     FDatabase = value;
     FSeznamObdobi->SetConnection(value);
-    if (FDatabase)
+    if (FDatabase) {
         FDatabase->SetGlobInfo(this);
+        // The session may go first, even as our owner.
+        FDatabase->FreeNotification(this);
+    }
+}
+
+void TKGlobInfo::Notification(TComponent* component, TOperation operation)
+{
+    TKBaseGlobInfo::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FDatabase) {
+        FDatabase = nullptr;
+        FSeznamObdobi->SetConnection(nullptr);
+    }
 }
 
 void TKGlobInfo::Loaded()

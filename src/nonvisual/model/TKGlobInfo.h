@@ -253,6 +253,9 @@ public:
     QString NazevOrganizace;
     qint64 IdUserLumraMailer = -1;
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void NactiNastaveni();
     void NactiNastaveniZbozi();
