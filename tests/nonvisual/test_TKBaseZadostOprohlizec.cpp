@@ -139,7 +139,7 @@ TEST_F(ViewerRequest, CopyWithoutParamsAndParentFreesAndCreates)
     EXPECT_THROW(jiny.Assign(&zdroj), EConvertError);
 }
 
-TEST_F(ViewerRequest, ClearingKeepsNameSpecificationParentAndParams)
+TEST_F(ViewerRequest, ClearingKeepsNameNewObjectKindParentAndParams)
 {
     TKBaseZadostOprohlizec z;
     Vypln(z);

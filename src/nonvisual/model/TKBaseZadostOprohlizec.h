@@ -35,8 +35,8 @@ public:
 
     // An empty request of this request's own class.
     virtual std::unique_ptr<TKBaseZadostOprohlizec> NovaTehozTypu() const;
-    // Back to an empty request in mode 1; the name, the creation
-    // specification, the after-save handler, the parent and the parameters stay.
+    // Back to an empty request in mode 1; the name, what a new object is to
+    // be created as, the after-save handler, the parent and the parameters stay.
     virtual void Vycistit();
 
     TKDatObjekt* Objekt() const { return FObjekt.get(); }
