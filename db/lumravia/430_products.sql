@@ -1,0 +1,258 @@
+-- The product side: what a product adds to TPRODU, units of measure and a
+-- product's alternative units, default accounts (TUDOUC), selling and
+-- purchase price lists with their dated prices, stock cards (TVASKL) and
+-- the extension row of a document item (TDOKOW); with them the routines
+-- that answer prices, stock prices and accounts.
+
+ALTER TABLE TPRODU
+    ADD COLUMN KOD_EAN13_PRODU varchar(13),
+    ADD COLUMN TYP_ZARUKY_PRODU char(1),
+    ADD COLUMN CENA_PREDP_NAK_PRODU numeric(18, 4) NOT NULL DEFAULT 0,
+    ADD COLUMN ID_VYROBCE_PRODU bigint;
+CREATE INDEX IDX_KOD_EAN13_PRODU ON TPRODU (KOD_EAN13_PRODU);
+
+-- Units of measure that products and rows may name.
+CREATE TABLE TMERJE (
+    IDS_MERJE varchar(10) NOT NULL,
+    NAZEV_MERJE varchar(40) NOT NULL DEFAULT '',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDS_MERJE PRIMARY KEY (IDS_MERJE)
+);
+
+-- An alternative unit of a product: KOEF_PROMJ basic units make one.
+CREATE TABLE TPROMJ (
+    ID_PRODU_PROMJ bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
+    IDS_PROMJ varchar(10) NOT NULL,
+    NAZEV_PROMJ varchar(40) NOT NULL DEFAULT '',
+    KOEF_PROMJ double precision NOT NULL DEFAULT 1 CHECK (KOEF_PROMJ > 0),
+    BARCODE_PROMJ varchar(40),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_PRODU_IDS_PROMJ PRIMARY KEY (ID_PRODU_PROMJ, IDS_PROMJ)
+);
+
+-- A default account by delivery purpose and document class, narrowed to a
+-- warehouse and/or a product; the row with neither is the class's general
+-- (operative) account. One row per combination: nulls count as equal.
+CREATE TABLE TUDOUC (
+    ID_UDOUC bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    UCEL_DODAV_UDOUC varchar(2) NOT NULL,
+    KOD_TRIDY_UDOUC varchar(16) NOT NULL,
+    ID_SLDKL_UDOUC bigint,
+    ID_PRODU_UDOUC bigint REFERENCES TPRODU ON DELETE CASCADE,
+    UCET_UDOUC varchar(20) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE UNIQUE INDEX IDX_UCEL_TRIDA_SKL_PRODU_UDOUC
+    ON TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, coalesce(ID_SLDKL_UDOUC, 0), coalesce(ID_PRODU_UDOUC, 0));
+CREATE INDEX IDX_PRODU_UDOUC ON TUDOUC (ID_PRODU_UDOUC);
+
+-- A selling price list (an object); ID_ODBER_CNPRO is the customer whose
+-- exclusive list it is.
+CREATE TABLE TCNPRO (
+    ID_CNPRO bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    PRIORITA_CNPRO integer NOT NULL DEFAULT 0,
+    VSECHNY_PROD_CNPRO boolean NOT NULL DEFAULT false,
+    ID_ODBER_CNPRO bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ODBER_CNPRO ON TCNPRO (ID_ODBER_CNPRO);
+
+-- A product in a selling price list.
+CREATE TABLE TCNPOB (
+    ID_CNPOB bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_CNPRO_CNPOB bigint NOT NULL REFERENCES TCNPRO ON DELETE CASCADE,
+    ID_PRODU_CNPOB bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
+    CENA_STR_CNPOB varchar(40),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_CNPRO_PRODU_CNPOB UNIQUE (ID_CNPRO_CNPOB, ID_PRODU_CNPOB)
+);
+CREATE INDEX IDX_PRODU_CNPOB ON TCNPOB (ID_PRODU_CNPOB);
+
+-- The dated prices (without VAT) of a product in a selling price list; a
+-- price holds until the next one starts.
+CREATE TABLE TCNPOC (
+    ID_CNPOB_CNPOC bigint NOT NULL REFERENCES TCNPOB ON DELETE CASCADE,
+    DT_START_CNPOC timestamp NOT NULL,
+    CENA_OPER_BEZ_CNPOC numeric(18, 4) NOT NULL DEFAULT 0,
+    ID_USER_CNPOC bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_CNPOB_START_CNPOC PRIMARY KEY (ID_CNPOB_CNPOC, DT_START_CNPOC)
+);
+
+-- A purchase price list (an object) of one supplier.
+CREATE TABLE TCNNAK (
+    ID_CNNAK bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_DODAV_CNNAK bigint NOT NULL,
+    INFORMATIVNI_CNNAK boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_DODAV_CNNAK ON TCNNAK (ID_DODAV_CNNAK);
+
+-- The dated purchase prices of a product in a purchase price list, by
+-- price kind (three letters).
+CREATE TABLE TCNNAC (
+    ID_CNNAK_CNNAC bigint NOT NULL REFERENCES TCNNAK ON DELETE CASCADE,
+    ID_PRODU_CNNAC bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
+    DRUH_CENY_CNNAC varchar(3) NOT NULL DEFAULT 'NAK',
+    DT_START_CNNAC timestamp NOT NULL,
+    CENA_CNNAC numeric(18, 4) NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_CNNAK_PRODU_DRUH_START_CNNAC
+        PRIMARY KEY (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DRUH_CENY_CNNAC, DT_START_CNNAC)
+);
+
+-- A stock card: the relation (type 178) of a product to a warehouse, with
+-- the quantity in stock, its value and the unit stock price.
+CREATE TABLE TVASKL (
+    ID_VASKL bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    ZUST_MNOZ_VASKL numeric(18, 4) NOT NULL DEFAULT 0,
+    ZUST_NM_VASKL numeric(18, 2) NOT NULL DEFAULT 0,
+    JEDN_CENA_VASKL numeric(18, 4) NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- The extension of a document item: external comment, realiser, seller
+-- and the date of an additional delivery.
+CREATE TABLE TDOKOW (
+    ID_DOKOW bigint PRIMARY KEY REFERENCES TDOKOV ON DELETE CASCADE,
+    EXT_KOMENT_DOKOW varchar(2000),
+    ID_REALIZATOR_DOKOW bigint,
+    ID_PRODEJCE_DOKOW bigint,
+    DAT_DODATECNE_DOKOW date,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+SELECT Chran_Spravcovskou_Tabulku('tmerje', 'Je_Admin_Uziv()');
+SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
+    ('tpromj', 'id_produ_promj'), ('tcnpro', 'id_cnpro'), ('tcnpob', 'id_cnpro_cnpob'),
+    ('tcnnak', 'id_cnnak'), ('tcnnac', 'id_cnnak_cnnac')) AS x(t, c);
+-- A product's own accounts follow the product; the general ones are kept
+-- by administrators.
+ALTER TABLE TUDOUC ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TUDOUC FOR SELECT USING (true);
+CREATE POLICY produkt ON TUDOUC FOR ALL
+    USING (ID_PRODU_UDOUC IS NOT NULL AND Pravo_Objct_Uziv(ID_PRODU_UDOUC, 'W'))
+    WITH CHECK (ID_PRODU_UDOUC IS NOT NULL AND Pravo_Objct_Uziv(ID_PRODU_UDOUC, 'W'));
+CREATE POLICY spravuj ON TUDOUC FOR ALL USING (Je_Admin_Uziv()) WITH CHECK (Je_Admin_Uziv());
+ALTER TABLE TCNPOC ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cenik ON TCNPOC FOR ALL USING (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC))
+    WITH CHECK (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC));
+ALTER TABLE TVASKL ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vazba ON TVASKL FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VASKL));
+ALTER TABLE TDOKOW ENABLE ROW LEVEL SECURITY;
+CREATE POLICY radek ON TDOKOW FOR ALL USING (EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = ID_DOKOW))
+    WITH CHECK (EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = ID_DOKOW));
+
+CREATE OR REPLACE FUNCTION BigInt2Str(Hodnota bigint) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT Hodnota::text $$;
+
+-- The general account of a delivery purpose and a document class.
+CREATE FUNCTION Dej_Operativni_Ucet(Ucel text, KodTridy text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT UCET_UDOUC FROM TUDOUC WHERE UCEL_DODAV_UDOUC = Ucel AND KOD_TRIDY_UDOUC = KodTridy
+        AND ID_SLDKL_UDOUC IS NULL AND ID_PRODU_UDOUC IS NULL
+$$;
+
+-- The exclusive selling price list of a customer (the lowest ID when
+-- there are several).
+CREATE FUNCTION Dej_id_cenik_excl_odber(IdOdber bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT min(ID_CNPRO) FROM TCNPRO WHERE ID_ODBER_CNPRO = IdOdber
+$$;
+
+-- The price of a product in a selling price list valid at a moment.
+CREATE FUNCTION Cen_Dej_Cenu_V_Ceniku(IdProduktu bigint, IdCeniku bigint, Okamzik timestamp) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT c.CENA_OPER_BEZ_CNPOC FROM TCNPOB o JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB
+    WHERE o.ID_PRODU_CNPOB = IdProduktu AND o.ID_CNPRO_CNPOB = IdCeniku AND c.DT_START_CNPOC <= Okamzik
+    ORDER BY c.DT_START_CNPOC DESC LIMIT 1
+$$;
+
+-- The selling price of a product for a customer: from the preferred price
+-- list when it holds the product, else from the customer's exclusive list,
+-- else from the basic selling price list (setting ID_ZAKL_PROD_CENIK).
+-- Prices are kept in the own currency; Mena is answered as that currency.
+-- Quantity and choice mode select among equal lists only by priority.
+CREATE PROCEDURE Cen_Dej_Prod_Cenu_Ext(IdProduktu bigint, DtUskutecneni timestamp, INOUT Mena text,
+    ZpVolby integer, Mnozstvi numeric, IdZakaznika bigint, IdPrefCeniku bigint,
+    INOUT CenikCena numeric, INOUT Cena numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    cenik bigint;
+BEGIN
+    FOR cenik IN
+        SELECT c FROM (VALUES (1, IdPrefCeniku), (2, Dej_id_cenik_excl_odber(IdZakaznika)),
+                              (3, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))) AS v(poradi, c)
+        WHERE c IS NOT NULL ORDER BY poradi
+    LOOP
+        CenikCena := Cen_Dej_Cenu_V_Ceniku(IdProduktu, cenik, coalesce(DtUskutecneni, localtimestamp));
+        EXIT WHEN CenikCena IS NOT NULL;
+    END LOOP;
+    CenikCena := coalesce(CenikCena, 0);
+    Cena := CenikCena;
+    Mena := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+END $$;
+
+-- The purchase price list of a supplier that holds the product (the most
+-- recent price first); null when none does.
+CREATE FUNCTION Cen_dej_nak_cenik(IdProduktu bigint, IdDodavatele bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT k.ID_CNNAK FROM TCNNAK k JOIN TCNNAC c ON c.ID_CNNAK_CNNAC = k.ID_CNNAK
+    WHERE k.ID_DODAV_CNNAK = IdDodavatele AND c.ID_PRODU_CNNAC = IdProduktu
+    ORDER BY k.INFORMATIVNI_CNNAK, c.DT_START_CNNAC DESC, k.ID_CNNAK LIMIT 1
+$$;
+
+-- The purchase price of a kind valid at a date in a purchase price list,
+-- 0 when there is none. The rate choice matters only for lists in another
+-- currency, which are not kept yet.
+CREATE FUNCTION Cen_dej_nak_cenik_cenu(IdProduktu bigint, IdCeniku bigint, DruhCeny text, ZpVolbyKursu text,
+    DatumPlatnosti timestamp) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT CENA_CNNAC FROM TCNNAC WHERE ID_CNNAK_CNNAC = IdCeniku AND ID_PRODU_CNNAC = IdProduktu
+                         AND DRUH_CENY_CNNAC = upper(DruhCeny) AND DT_START_CNNAC <= DatumPlatnosti
+                     ORDER BY DT_START_CNNAC DESC LIMIT 1), 0)
+$$;
+
+-- The unit stock price of a stock card: the unit price kept, else the
+-- value of the stock divided by its quantity, else 0.
+CREATE FUNCTION Dej_Skl_Cenu(IdVaskl bigint) RETURNS double precision
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT CASE WHEN JEDN_CENA_VASKL <> 0 THEN JEDN_CENA_VASKL
+                                 WHEN ZUST_MNOZ_VASKL <> 0 THEN round(ZUST_NM_VASKL / ZUST_MNOZ_VASKL, 4)
+                                 ELSE 0 END FROM TVASKL WHERE ID_VASKL = IdVaskl), 0)::double precision
+$$;
+
+-- Puts a product into a selling price list with a price valid from now
+-- (a price of the same moment is replaced).
+CREATE PROCEDURE Cen_Vloz_CnPro_Cenu(IdProduktu bigint, IdProdCeniku bigint, CenaOperBez numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    radek bigint;
+BEGIN
+    INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (IdProdCeniku, IdProduktu)
+        ON CONFLICT (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) DO NOTHING;
+    SELECT ID_CNPOB INTO radek FROM TCNPOB WHERE ID_CNPRO_CNPOB = IdProdCeniku AND ID_PRODU_CNPOB = IdProduktu;
+    INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC, ID_USER_CNPOC)
+        VALUES (radek, localtimestamp, CenaOperBez, Dej_Id_Uziv())
+        ON CONFLICT (ID_CNPOB_CNPOC, DT_START_CNPOC) DO UPDATE SET CENA_OPER_BEZ_CNPOC = excluded.CENA_OPER_BEZ_CNPOC;
+END $$;
+
+-- Recomputes a product's price in a selling price list from its expected
+-- purchase price (the list's rules are not kept yet, so the price is that
+-- price); without Naostro nothing is written. Existing prices are kept
+-- unless ForceWrite.
+CREATE PROCEDURE Cen_prepocti_CnPro_cenu(IdProduktu bigint, IdProdCeniku bigint, DatumPlatnosti timestamp,
+    Naostro boolean, ForceWrite boolean)
+LANGUAGE plpgsql AS $$
+DECLARE
+    cena numeric := (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu);
+BEGIN
+    IF NOT coalesce(Naostro, false) OR cena IS NULL THEN
+        RETURN;
+    END IF;
+    IF NOT coalesce(ForceWrite, false)
+       AND Cen_Dej_Cenu_V_Ceniku(IdProduktu, IdProdCeniku, coalesce(DatumPlatnosti, localtimestamp)) IS NOT NULL THEN
+        RETURN;
+    END IF;
+    CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, cena);
+END $$;

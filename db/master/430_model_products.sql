@@ -1,0 +1,68 @@
+-- The system model of the tables of db/lumravia/430 (and the columns it adds
+-- to TPRODU), and the stock-card relation type.
+
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TMERJE', 'Měrné jednotky'),
+    ('TPROMJ', 'Alternativní jednotky produktů'),
+    ('TUDOUC', 'Výchozí účty'),
+    ('TCNPRO', 'Prodejní ceníky'),
+    ('TCNPOB', 'Produkty v prodejních cenících'),
+    ('TCNPOC', 'Prodejní ceny'),
+    ('TCNNAK', 'Nákupní ceníky'),
+    ('TCNNAC', 'Nákupní ceny'),
+    ('TVASKL', 'Skladové karty'),
+    ('TDOKOW', 'Rozšíření položek dokladů')) AS x(tabulka, nazev);
+
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRODU', 'KOD_EAN13_PRODU', 'Kód EAN13'),
+    ('TPRODU', 'TYP_ZARUKY_PRODU', 'Typ záruky'),
+    ('TPRODU', 'CENA_PREDP_NAK_PRODU', 'Předpokládaná nákupní cena'),
+    ('TPRODU', 'ID_VYROBCE_PRODU', 'Výrobce'),
+    ('TMERJE', 'IDS_MERJE', 'Měrná jednotka'),
+    ('TMERJE', 'NAZEV_MERJE', 'Název jednotky'),
+    ('TPROMJ', 'ID_PRODU_PROMJ', 'Produkt'),
+    ('TPROMJ', 'IDS_PROMJ', 'Jednotka'),
+    ('TPROMJ', 'NAZEV_PROMJ', 'Název jednotky'),
+    ('TPROMJ', 'KOEF_PROMJ', 'Koeficient'),
+    ('TPROMJ', 'BARCODE_PROMJ', 'Čárový kód'),
+    ('TUDOUC', 'ID_UDOUC', 'Výchozí účet'),
+    ('TUDOUC', 'UCEL_DODAV_UDOUC', 'Účel dodávky'),
+    ('TUDOUC', 'KOD_TRIDY_UDOUC', 'Třída dokladu'),
+    ('TUDOUC', 'ID_SLDKL_UDOUC', 'Sklad'),
+    ('TUDOUC', 'ID_PRODU_UDOUC', 'Produkt'),
+    ('TUDOUC', 'UCET_UDOUC', 'Účet'),
+    ('TCNPRO', 'ID_CNPRO', 'Prodejní ceník'),
+    ('TCNPRO', 'PRIORITA_CNPRO', 'Priorita'),
+    ('TCNPRO', 'VSECHNY_PROD_CNPRO', 'Všechny produkty'),
+    ('TCNPRO', 'ID_ODBER_CNPRO', 'Exkluzivní odběratel'),
+    ('TCNPOB', 'ID_CNPOB', 'Produkt v ceníku'),
+    ('TCNPOB', 'ID_CNPRO_CNPOB', 'Ceník'),
+    ('TCNPOB', 'ID_PRODU_CNPOB', 'Produkt'),
+    ('TCNPOB', 'CENA_STR_CNPOB', 'Cena (text)'),
+    ('TCNPOC', 'ID_CNPOB_CNPOC', 'Produkt v ceníku'),
+    ('TCNPOC', 'DT_START_CNPOC', 'Platí od'),
+    ('TCNPOC', 'CENA_OPER_BEZ_CNPOC', 'Cena bez DPH'),
+    ('TCNPOC', 'ID_USER_CNPOC', 'Zadal'),
+    ('TCNNAK', 'ID_CNNAK', 'Nákupní ceník'),
+    ('TCNNAK', 'ID_DODAV_CNNAK', 'Dodavatel'),
+    ('TCNNAK', 'INFORMATIVNI_CNNAK', 'Informativní'),
+    ('TCNNAC', 'ID_CNNAK_CNNAC', 'Nákupní ceník'),
+    ('TCNNAC', 'ID_PRODU_CNNAC', 'Produkt'),
+    ('TCNNAC', 'DRUH_CENY_CNNAC', 'Druh ceny'),
+    ('TCNNAC', 'DT_START_CNNAC', 'Platí od'),
+    ('TCNNAC', 'CENA_CNNAC', 'Cena'),
+    ('TVASKL', 'ID_VASKL', 'Skladová karta'),
+    ('TVASKL', 'ZUST_MNOZ_VASKL', 'Zůstatek množství'),
+    ('TVASKL', 'ZUST_NM_VASKL', 'Zůstatek v Kč'),
+    ('TVASKL', 'JEDN_CENA_VASKL', 'Skladová cena'),
+    ('TDOKOW', 'ID_DOKOW', 'Položka dokladu'),
+    ('TDOKOW', 'EXT_KOMENT_DOKOW', 'Externí komentář'),
+    ('TDOKOW', 'ID_REALIZATOR_DOKOW', 'Realizátor'),
+    ('TDOKOW', 'ID_PRODEJCE_DOKOW', 'Prodejce'),
+    ('TDOKOW', 'DAT_DODATECNE_DOKOW', 'Datum dodatečné dodávky')) AS x(tabulka, sloupec, nazev);
+
+-- A stock card relates a product (side A) to a warehouse (side B).
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad', 'OBPD', 'OB', true, false, NULL)
+    ON CONFLICT (ID_ROLES) DO NOTHING;
