@@ -148,13 +148,6 @@ CREATE POLICY radek ON TDOKOW FOR ALL USING (EXISTS (SELECT 1 FROM TDOKOV WHERE 
 CREATE OR REPLACE FUNCTION BigInt2Str(Hodnota bigint) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT Hodnota::text $$;
 
--- The general account of a delivery purpose and a document class.
-CREATE FUNCTION Dej_Operativni_Ucet(Ucel text, KodTridy text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT UCET_UDOUC FROM TUDOUC WHERE UCEL_DODAV_UDOUC = Ucel AND KOD_TRIDY_UDOUC = KodTridy
-        AND ID_SLDKL_UDOUC IS NULL AND ID_PRODU_UDOUC IS NULL
-$$;
-
 -- The exclusive selling price list of a customer (the lowest ID when
 -- there are several).
 CREATE FUNCTION Dej_id_cenik_excl_odber(IdOdber bigint) RETURNS bigint
@@ -258,3 +251,14 @@ BEGIN
     END IF;
     CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, cena);
 END $$;
+
+-- Delivery purposes are two letters ("PR" sales, "XX" undetermined), as the
+-- documents keep them; the item's column held only one.
+ALTER TABLE TDOKOV ALTER COLUMN UCEL_DODAVKY_DOKOV TYPE char(2);
+
+-- The delivery purpose a new content row of the document starts with: the
+-- document's own.
+CREATE OR REPLACE FUNCTION U_Dej_Dflt_Ucel_Dodavky(IdDokla bigint, IdProdu bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla
+$$;
