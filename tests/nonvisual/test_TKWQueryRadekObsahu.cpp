@@ -21,11 +21,18 @@ protected:
         idDokladu = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura 1')");
         Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
                           "SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, IDI_DPHOB_DOKLA = 202601 "
-                          "WHERE ID_DOKLA = %1")
+                          "WHERE ID_DOKLA = %1;"
+                          "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = %1)")
                .arg(idDokladu));
         hlavicka = std::make_unique<TKWQueryTridaDokla>();
         hlavicka->SetConnection(session.get());
         hlavicka->SetKodTridy(QStringLiteral("OBDODDPR"));
+        // The class's own text reads the pairing row through a derived
+        // table, whose cursor cannot lock its records yet; the header's
+        // tables read directly can.
+        hlavicka->SetCommandText(QStringLiteral(
+            "SELECT USER * from TOBJCT, TDOKLA, TDADOK, TPRODE where ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID "
+            "and ID_DADOK = :PAR_ID and ID_PRODE = :PAR_ID"));
         hlavicka->SetIdObjektu(idDokladu);
         hlavicka->Open();
         ASSERT_FALSE(hlavicka->IsEmpty());
@@ -94,8 +101,13 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowIsWrittenWithItsAmountsUnderTheHeaderLock)
                       "FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKOB = $1",
                       {id}),
               QStringLiteral("%1|2.0000|200.0000|42.0000|100.0000|21.0000|1|Konzultace|%1").arg(idDokladu));
-    // The loaded row gives the same prices back.
+    // Loaded again (its VAT kind from its VAT pre-contation), the row gives
+    // the same prices back.
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU) VALUES (77, %1, 'D', 1);"
+                      "UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = 77 WHERE ID_DOKOB = %2")
+           .arg(idDokladu, id));
     auto znovu = Radek(id);
+    EXPECT_EQ(znovu->DruhDph(), 1);
     EXPECT_EQ(znovu->Ceny().CnCelkVcet, Currency(242));
     EXPECT_EQ(znovu->Ceny().SlevaProc, Currency());
 }
@@ -153,7 +165,9 @@ TEST_F(TKWQueryRadekObsahuTest, RowJoinedToAnExistingItemMakesNoItemOfItsOwn)
     radek->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV"), polozek);
     EXPECT_EQ(Hodnota("SELECT ID_DOKOV_DOKOB FROM TDOKOB WHERE ID_DOKOB = $1", {radek->IdRadku()}), polozka);
-    EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString(), QStringLiteral("***"));
+    // The placeholder name never reaches the item that exists already.
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString(), QStringLiteral("Konzultace"));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {polozka}), QStringLiteral("Konzultace"));
     EXPECT_TRUE(radek->IdPolozkyPredvolene.isEmpty());
 }
 
