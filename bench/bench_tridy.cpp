@@ -6,15 +6,8 @@
 // and its twin in turn (which goes first alternates); the counters give
 // each side's mean and their ratio. Starts a private server in a temporary
 // folder and imports the built master branch into it.
-#include "BenchServer.h"
-#include "kernel/KernelApplTransfer.h"
-#include "kernel/KernelObjects.h"
-#include "kernel/TServerRegistry.h"
-#include "nonvisual/framework/TKSQLConnection.h"
+#include "BenchSession.h"
 #include "nonvisual/framework/TKWQueryTrida.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
 
 #include <string>
 
@@ -25,72 +18,23 @@ using namespace bench;
 const char* const application = "bench_tridy";
 std::string objectId;
 
-PGconn* BranchConnect()
-{
-    PGconn* conn = PlainConnect();
-    Exec(conn, "SET search_path = bench_tridy, _lumra_sys, public");
-    return conn;
-}
-
-std::string Value(PGconn* conn, const char* sql, const char* param = nullptr)
-{
-    PGresult* result = PQexecParams(conn, sql, param ? 1 : 0, nullptr, &param, nullptr, nullptr, 0);
-    if (PQresultStatus(result) != PGRES_TUPLES_OK)
-        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
-    const std::string value = PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
-    PQclear(result);
-    return value;
-}
-
 // The branch, the superuser as its user, and one organisation to open.
 void Setup()
 {
-    cdp_t cdp = KernelLogin();
-    if (!Import_appl_ex(cdp, QStringLiteral(LUMRA_MASTER_FILE), 20, QString::fromLatin1(application)))
-        std::fprintf(stderr, "import failed: %d\n", cd_Sz_error(cdp));
-    if (cd_Set_property_value(cdp, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0, QStringLiteral("1")))
-        std::fprintf(stderr, "ID_Offset failed: %d\n", cd_Sz_error(cdp));
-    cdp_free(cdp);
-    PGconn* admin = BranchConnect();
-    const std::string superuser = TLocalServer::SuperUser;
-    Value(admin, "SELECT Create_Uzivatel($1, $1)", superuser.c_str());
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
     objectId = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Otevíraná s.r.o.')");
     PQfinish(admin);
-    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
 }
-
-// The session as a program has it after its start-up; the user and the
-// global settings go before the session.
-struct TSezeni {
-    std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-    std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-    std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-    std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
-
-    TSezeni()
-    {
-        Session->SetServerName(QStringLiteral("bench"));
-        Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        Session->SetPassword(password);
-        Slovnik->SetConnection(Session.get());
-        GlobInfo->SetDatovySlovnik(Slovnik.get());
-        GlobInfo->SetDatabase(Session.get());
-        User->SetConnection(Session.get());
-        Session->SetApplication(QString::fromLatin1(application));
-        Session->SetConnected(true);
-        if (!Session->Connected() || !User->StartujVsechno())
-            std::fprintf(stderr, "session start failed\n");
-    }
-};
 
 void OpenById(benchmark::State& state)
 {
-    TSezeni sezeni;
+    TSezeni sezeni(application);
     TKWQueryTrida query;
     query.SetConnection(sezeni.Session.get());
     query.SetKodTridy(QStringLiteral("OBSUOR"));
     const QString id = QString::fromStdString(objectId);
-    PGconn* conn = BranchConnect();
+    PGconn* conn = BranchConnect(application);
     const char* param = objectId.c_str();
     Alternate(
         state,
@@ -116,13 +60,13 @@ constexpr int Objects = 1000;
 
 void Create1000(benchmark::State& state)
 {
-    TSezeni sezeni;
+    TSezeni sezeni(application);
     TKWQueryTrida query;
     query.SetConnection(sezeni.Session.get());
     query.SetKodTridy(QStringLiteral("OBSUOR"));
     query.SetIdObjektu(QStringLiteral("0"));
     query.Open();
-    PGconn* conn = BranchConnect();
+    PGconn* conn = BranchConnect(application);
     Alternate(
         state,
         [&] {

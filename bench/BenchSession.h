@@ -1,0 +1,81 @@
+#pragma once
+
+// What the benchmarks of the business queries share: a plain connection to
+// an imported branch, one-value questions on it, and a session of the
+// superuser as a program has it after its start-up.
+#include "BenchServer.h"
+#include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelObjects.h"
+#include "kernel/TServerRegistry.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+
+#include <memory>
+#include <string>
+
+namespace bench {
+
+// A plain libpq connection working in the branch.
+inline PGconn* BranchConnect(const char* application)
+{
+    PGconn* conn = PlainConnect();
+    Exec(conn, (std::string("SET search_path = ") + application + ", _lumra_sys, public").c_str());
+    return conn;
+}
+
+// The first value of a question with at most one parameter; a failure is printed.
+inline std::string Value(PGconn* conn, const char* sql, const char* param = nullptr)
+{
+    PGresult* result = PQexecParams(conn, sql, param ? 1 : 0, nullptr, &param, nullptr, nullptr, 0);
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+    const std::string value = PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+    PQclear(result);
+    return value;
+}
+
+// Imports the built master branch under the name, marks the server
+// initialised, makes the superuser a user of the branch and registers the
+// server as "bench" for the sessions.
+inline void ImportBranch(const char* application)
+{
+    cdp_t cdp = KernelLogin();
+    if (!Import_appl_ex(cdp, QStringLiteral(LUMRA_MASTER_FILE), 20, QString::fromLatin1(application)))
+        std::fprintf(stderr, "import failed: %d\n", cd_Sz_error(cdp));
+    if (cd_Set_property_value(cdp, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0, QStringLiteral("1")))
+        std::fprintf(stderr, "ID_Offset failed: %d\n", cd_Sz_error(cdp));
+    cdp_free(cdp);
+    PGconn* admin = BranchConnect(application);
+    const std::string superuser = TLocalServer::SuperUser;
+    Value(admin, "SELECT Create_Uzivatel($1, $1)", superuser.c_str());
+    PQfinish(admin);
+    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
+}
+
+// The session as a program has it after its start-up; the user and the
+// global settings go before the session.
+struct TSezeni {
+    std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+    std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
+    std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+    std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
+
+    explicit TSezeni(const char* application)
+    {
+        Session->SetServerName(QStringLiteral("bench"));
+        Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+        Session->SetPassword(password);
+        Slovnik->SetConnection(Session.get());
+        GlobInfo->SetDatovySlovnik(Slovnik.get());
+        GlobInfo->SetDatabase(Session.get());
+        User->SetConnection(Session.get());
+        Session->SetApplication(QString::fromLatin1(application));
+        Session->SetConnected(true);
+        if (!Session->Connected() || !User->StartujVsechno())
+            std::fprintf(stderr, "session start failed\n");
+    }
+};
+
+} // namespace bench
