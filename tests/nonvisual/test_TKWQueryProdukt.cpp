@@ -136,6 +136,22 @@ TEST_F(TKWQueryProduktTest, MakingAProductNotSellableAsksAndIsRefusedWhenSalesUs
     EXPECT_EQ(query->DejProdejnost(), QLatin1Char('N'));
     EXPECT_EQ(Hodnota("SELECT ID_EXCL_ODBERATEL_PRODU IS NULL FROM TPRODU WHERE ID_PRODU = $1", {id}),
               QStringLiteral("t"));
+
+    // Sold on an invoice: refused without a question.
+    const QString prodana = NovyProdukt(QStringLiteral("Prodaná"));
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %1 WHERE ID_PRODU = %2;"
+                      "INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, UCEL_DODAVKY_DOKOV, NAZEV_DOKOV) "
+                      "SELECT CREATE_OBJCT('OBDODDPR', 'Faktura'), %2, 'PR', 'Prodaná'")
+           .arg(globInfo->IdNoNameOrgan, prodana));
+    auto dotaz = Dotaz(prodana);
+    dialog->Zpravy.clear();
+    dialog->Odpovedi = {6};
+    dotaz->Edit();
+    dotaz->SetProdejnost(QLatin1Char('N'));
+    EXPECT_THROW(dotaz->PostWithoutAsking(), EAbort);
+    EXPECT_EQ(dialog->Zpravy,
+              QStringList{QStringLiteral("Produkt nelze označit jako neprodejný - již je použit v dokladech")});
+    dotaz->Cancel();
 }
 
 TEST_F(TKWQueryProduktTest, RevenueAccountIsReadUpdatedInPlaceAndDeleted)

@@ -186,6 +186,16 @@ void TKWQueryRadekObsahu::PripojFieldy(bool init)
     FldIdProdu->OnChange = [this](TField* pole) { IdProduChange(pole); };
     FldIdDokpuZ->OnChange = [this](TField* pole) { IdDokpuZChange(pole); };
     FldUcelDodavky->OnChange = [this](TField* pole) { UcelDodavkyChange(pole); };
+    // A new VAT pre-contation brings its VAT kind, and with it the amounts.
+    FldIdDokpuD->OnChange = [this](TField*) {
+        if (VNovemZaznamu)
+            return;
+        NactiDruhDph();
+        if (Edituje())
+            RefrOstatni();
+        if (OnRefrPredkontace)
+            OnRefrPredkontace(this);
+    };
 }
 
 // ---- Accessors --------------------------------------------------------------------------
