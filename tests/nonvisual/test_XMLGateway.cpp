@@ -313,6 +313,8 @@ protected:
         ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
         ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
                                            QStringLiteral("1")));
+        // Plain documents of the group class itself are made here directly.
+        Pg("UPDATE TSMTRI SET CAN_CREATE_SMTRI = true WHERE KOD_TRIDY_SMTRI = 'OBDM'");
         privatni = Slozka("Moje dokumenty", nullptr);
         ceny = Slozka("Ceny €", privatni);
         projekty = Slozka("Projekty & <plány>", privatni);
@@ -350,6 +352,16 @@ protected:
                        {QString::fromUtf8(nazev), otec.isEmpty() ? QVariant() : QVariant(otec.toLongLong())});
     }
     QString Slozka(const char* nazev, std::nullptr_t) { return Slozka(nazev, QString()); }
+    // A document placed into the folder (relation 101), with its file.
+    QString Dokument(const QString& nazev, const QString& slozka, const char* pripona, const QByteArray& obsah)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDM', $1)", {nazev});
+        EXPECT_FALSE(test::Sql(admin, "UPDATE TDOKUM SET DRUH_DOKUM = 1, FILE_EXT_DOKUM = $2, "
+                                      "OBSAH_DOKUM = decode($3, 'hex') WHERE ID_DOKUM = $1",
+                               {id.toLongLong(), QString::fromLatin1(pripona), QString::fromLatin1(obsah.toHex())}));
+        Pg("CALL Create_Vazba(" + id + ", " + slozka + ", 101, NULL)");
+        return id;
+    }
 
     struct TPrihlaseni {
         std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
@@ -513,6 +525,51 @@ TEST_F(XMLGatewayServer, FolderWithoutDepthListsTheWholeSubtree)
     EXPECT_EQ(Nazvy(Propfind(privatni, QStringLiteral("infinity"), {QStringLiteral("displayname")})), cely);
     EXPECT_EQ(Nazvy(Propfind(sdilena, QStringLiteral("infinity"), {QStringLiteral("displayname")})),
               QStringList({"Tajná", "Veřejná", "Sdílené"}));
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
+TEST_F(XMLGatewayServer, DocumentAnswersItsFileAfterTheObjectProperties)
+{
+    const QString nazev = QStringLiteral("Výkaz & <plán> € 漢 😀.pdf");
+    const QString dokument = Dokument(nazev, projekty, "PDF", QByteArray("%PDF-\0\x01\xFF", 8));
+    const auto odpovedi = Propfind(dokument, QStringLiteral("0"));
+    ASSERT_EQ(odpovedi.size(), 1u) << okno.Vyjimky.join(u'|').toStdString();
+    const TXGOdpoved& o = odpovedi[0];
+    EXPECT_EQ(o.Href, QStringLiteral("/lumravia/Projekty & <plány>/") + nazev);
+    EXPECT_EQ(o.Hodnoty.value("D:displayname"), nazev);
+    EXPECT_EQ(o.Vlastnosti.size(), 19);
+    EXPECT_EQ(o.Vlastnosti.mid(15),
+              QStringList({"D:resourcetype", "D:getcontenttype", "D:getcontentlength", "D:lockdiscovery"}));
+    EXPECT_EQ(o.Struktury.value("D:resourcetype"), QString());
+    EXPECT_EQ(o.Hodnoty.value("D:getcontenttype"), QStringLiteral("application/pdf"));
+    EXPECT_EQ(o.Hodnoty.value("D:getcontentlength"), QStringLiteral("8"));
+    const auto jenDelka = Propfind(dokument, QStringLiteral("0"), {QStringLiteral("getcontentlength")});
+    ASSERT_EQ(jenDelka.size(), 1u);
+    EXPECT_EQ(jenDelka[0].Vlastnosti, QStringList{"D:getcontentlength"});
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
+TEST_F(XMLGatewayServer, FolderAnswersTenDocumentsAfterItsSubfolders)
+{
+    for (int i = 12; i >= 1; --i)
+        Dokument(QStringLiteral("Dokument %1").arg(i, 2, 10, QLatin1Char('0')), projekty, "TXT", "x");
+    // Only documents answer as documents: another object in the folder does not.
+    Pg("CALL Create_Vazba(" + organizace + ", " + projekty + ", 101, NULL)");
+    QStringList ocekavane = {"Hluboká"};
+    for (int i = 1; i <= XG_MaxDokumentuSlozky; ++i)
+        ocekavane << QStringLiteral("Dokument %1").arg(i, 2, 10, QLatin1Char('0'));
+    ocekavane << "Projekty & <plány>";
+    const auto odpovedi = Propfind(projekty, QStringLiteral("1"), {QStringLiteral("displayname"),
+                                                                   QStringLiteral("getcontenttype")});
+    EXPECT_EQ(Nazvy(odpovedi), ocekavane) << okno.Vyjimky.join(u'|').toStdString();
+    ASSERT_EQ(odpovedi.size(), 12u);
+    EXPECT_EQ(odpovedi[1].Hodnoty.value("D:getcontenttype"), QStringLiteral("text/plain"));
+    EXPECT_EQ(odpovedi[1].Href, QStringLiteral("/lumravia/Projekty & <plány>/Dokument 01"));
+    EXPECT_EQ(odpovedi[11].Hodnoty.value("D:getcontenttype"), QStringLiteral("httpd/unix-directory"));
+    // The whole tree of the private root holds them too, inside their folder.
+    const QStringList cely = Nazvy(Propfind(privatni, QString(), {QStringLiteral("displayname")}));
+    EXPECT_EQ(cely.indexOf("Dokument 01"), cely.indexOf("Hluboká") + 1);
+    EXPECT_EQ(cely.indexOf("Projekty & <plány>"), cely.indexOf("Dokument 10") + 1);
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
 }
 
