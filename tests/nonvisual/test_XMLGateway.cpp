@@ -636,6 +636,37 @@ TEST_F(XMLGatewayServer, MalformedCallsAreReportedAndAnswerNothing)
     doc->release();
 }
 
+TEST_F(XMLGatewayServer, RequestKeepsItsDepthAndResponsesMoveBehindTheirContents)
+{
+    XG_Inicializuj();
+    DOMDocument* doc = DOMImplementationRegistry::getDOMImplementation(u"Core")->createDocument();
+    DOMElement* multistatus = doc->createElement(u"D:multistatus");
+    doc->appendChild(multistatus);
+    DOMElement* pozadavek = XG_NovyPozadavek(doc, QStringLiteral("1"), {QStringLiteral("displayname")});
+    auto query = std::make_unique<TKWQueryTrida>();
+    query->SetConnection(session);
+    query->SetKodTridy(QStringLiteral("OBSLDS"));
+    query->SetIdObjektu(projekty);
+    query->Open();
+    DOMElement* odpoved = nullptr;
+    query->XG_find_property(pozadavek, multistatus, odpoved);
+    ASSERT_NE(odpoved, nullptr) << okno.Vyjimky.join(u'|').toStdString();
+    EXPECT_EQ(multistatus->getLastChild(), odpoved);
+    EXPECT_EQ(multistatus->getChildNodes()->getLength(), 2u);
+    EXPECT_EQ(XG_Text(XG_FindChild(pozadavek, QStringLiteral("depth"), Qt::CaseSensitive)), QStringLiteral("1"));
+    // Asked again (a second folder of the same request), it is the last again.
+    query->Close();
+    query->SetIdObjektu(ceny);
+    query->Open();
+    DOMElement* druha = nullptr;
+    query->XG_find_property(pozadavek, multistatus, druha);
+    ASSERT_NE(druha, nullptr);
+    EXPECT_EQ(multistatus->getLastChild(), druha);
+    EXPECT_EQ(multistatus->getChildNodes()->getLength(), 3u);
+    pozadavek->release();
+    doc->release();
+}
+
 TEST_F(XMLGatewayServer, ObjectUriFollowsTheConfiguredTrees)
 {
     EXPECT_EQ(XG_RootPrivateFolderId(session), privatni.toLongLong());

@@ -132,22 +132,6 @@ TDokument NovyDokument()
     return TDokument(impl->createDocument());
 }
 
-// The request: "propfind" with "depth" (unless empty), "uri" and
-// "webdavdoc"/"propfind"/"prop" naming the properties.
-DOMElement* NovyPozadavek(DOMDocument* doc, const QString& depth, const QStringList& vlastnosti)
-{
-    DOMElement* pozadavek = NovyElement(doc, QStringLiteral("propfind"));
-    if (!depth.isEmpty())
-        PridejText(static_cast<DOMElement*>(pozadavek->appendChild(NovyElement(doc, QStringLiteral("depth")))), depth);
-    pozadavek->appendChild(NovyElement(doc, QStringLiteral("uri")));
-    DOMNode* webdav = pozadavek->appendChild(NovyElement(doc, QStringLiteral("webdavdoc")));
-    DOMNode* propfind = webdav->appendChild(NovyElement(doc, QStringLiteral("propfind")));
-    DOMNode* prop = propfind->appendChild(NovyElement(doc, QStringLiteral("prop")));
-    for (const QString& vlastnost : vlastnosti.isEmpty() ? QStringList{QStringLiteral("all")} : vlastnosti)
-        prop->appendChild(NovyElement(doc, vlastnost));
-    return pozadavek;
-}
-
 } // namespace
 
 void XG_Inicializuj()
@@ -323,6 +307,20 @@ QByteArray XG_Zapis(const DOMNode* node)
     return vystup.toUtf8();
 }
 
+DOMElement* XG_NovyPozadavek(DOMDocument* doc, const QString& depth, const QStringList& vlastnosti)
+{
+    DOMElement* pozadavek = NovyElement(doc, QStringLiteral("propfind"));
+    if (!depth.isEmpty())
+        PridejText(static_cast<DOMElement*>(pozadavek->appendChild(NovyElement(doc, QStringLiteral("depth")))), depth);
+    pozadavek->appendChild(NovyElement(doc, QStringLiteral("uri")));
+    DOMNode* webdav = pozadavek->appendChild(NovyElement(doc, QStringLiteral("webdavdoc")));
+    DOMNode* propfind = webdav->appendChild(NovyElement(doc, QStringLiteral("propfind")));
+    DOMNode* prop = propfind->appendChild(NovyElement(doc, QStringLiteral("prop")));
+    for (const QString& vlastnost : vlastnosti.isEmpty() ? QStringList{QStringLiteral("all")} : vlastnosti)
+        prop->appendChild(NovyElement(doc, vlastnost));
+    return pozadavek;
+}
+
 QByteArray XG_Propfind(TKSQLConnection* session, const QString& id, const QString& depth,
                        const QStringList& vlastnosti)
 {
@@ -330,7 +328,7 @@ QByteArray XG_Propfind(TKSQLConnection* session, const QString& id, const QStrin
     DOMElement* multistatus = NovyElement(doc.get(), QStringLiteral("D:multistatus"));
     multistatus->setAttribute(u"xmlns:D", u"DAV:");
     doc->appendChild(multistatus);
-    DOMElement* pozadavek = NovyPozadavek(doc.get(), depth, vlastnosti);
+    DOMElement* pozadavek = XG_NovyPozadavek(doc.get(), depth, vlastnosti);
     const QString trida = session->DejTriduObjektu(id);
     const TKWQueTridaClassRef tridaDotazu = trida.isEmpty() ? nullptr : GetClassPanelTridy(trida);
     if (tridaDotazu) {

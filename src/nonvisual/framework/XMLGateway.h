@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -81,9 +82,15 @@ QString XG_Text(const xercesc::DOMElement* element);
 // escaped once by XG_EscapeText.
 QByteArray XG_Zapis(const xercesc::DOMNode* node);
 
+// A request: "propfind" with "depth" (unless empty), "uri" and
+// "webdavdoc"/"propfind"/"prop" naming the properties (none: "all").
+xercesc::DOMElement* XG_NovyPozadavek(xercesc::DOMDocument* doc, const QString& depth,
+    const QStringList& vlastnosti);
+
 // The whole PROPFIND of one object: the request with the depth ("0", "1",
 // "infinity"; empty: none) and the properties (none: every property), the
 // answer of the object's class query, written out. A missing object, or
-// one the user may not read, answers an empty multistatus.
+// one the user may not read, answers an empty multistatus; an ID that is
+// no number raises.
 QByteArray XG_Propfind(TKSQLConnection* session, const QString& id, const QString& depth,
     const QStringList& vlastnosti);
