@@ -158,7 +158,7 @@ bool TKWQueryTridaDokum::ImportDokum(const QString& soubor, const QString& nazev
 {
     QFile file(soubor);
     if (!file.open(QIODevice::ReadOnly)) {
-        ExceptLumravia e(QStringLiteral("Soubor \"%s\" nelze otevřít pro čtení: %s"), {soubor, file.errorString()},
+        ExceptLumravia e(QStringLiteral("Soubor \"%s\" nelze otevřít pro čtení."), {soubor},
                          kve_Stredni, this, QStringLiteral("ImportDokum"), QString());
         ZpracujVyjimku(e, this, QStringLiteral("ImportDokum"), soubor);
         return false;
