@@ -1,7 +1,8 @@
 -- Classes and the system model of the tables of db/lumravia/370: documents
 -- keep their file in TDOKUM, communications share TKOMUN and ordinary
 -- letters add TPOSTA; communication folders (TSLKOM) hold discussions
--- (TDISKU). The new classes take IDs of their own (370 and up).
+-- (TDISKU). Ordinary documents are OBDMBE. The new classes take IDs of
+-- their own (370 and up).
 
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TDOKUM' WHERE KOD_TRIDY_SMTRI = 'OBDM';
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TKOMUN' WHERE KOD_TRIDY_SMTRI = 'OBKO';
@@ -19,7 +20,8 @@ BEGIN
     FOR t IN SELECT * FROM (VALUES
         (370, 'OBSLSK', 'OBSL', 'Složka komunikace', 'Složky komunikace', '1', 'TSLKOM', 99),
         (371, 'OBSLSKDI', 'OBSLSK', 'Diskuse', 'Diskuse', '1', 'TDISKU', 99),
-        (372, 'OBKODO', 'OBKO', 'Dotazník', 'Dotazníky', '0', NULL, 25)) AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
+        (372, 'OBKODO', 'OBKO', 'Dotazník', 'Dotazníky', '0', NULL, 25),
+        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38)) AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
         PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), t.id),
                             t.kod, t.otec, t.nazev, t.tabulka, t.poradi);
         UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = t.mnozne, ROD_SMTRI = t.rod WHERE KOD_TRIDY_SMTRI = t.kod;

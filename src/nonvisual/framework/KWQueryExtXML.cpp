@@ -170,7 +170,8 @@ QStringList Podslozky(TKSQLConnection* session, const QString& idSlozky, const Q
 
 // Documents joined to the folder by a relation on either side (advices and
 // the system's bookkeeping relations aside), by name; both ends and the
-// relation must be readable.
+// relation must be readable. Other objects linked to the folder are no
+// files and are left out rather than answered by a document query.
 QStringList DokumentySlozky(TKSQLConnection* session, const QString& idSlozky)
 {
     return NactiId(

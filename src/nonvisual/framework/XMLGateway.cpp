@@ -5,7 +5,6 @@
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKWQueryTrida.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -59,10 +58,10 @@ const TKDatovaTrida* TridaSlozekDokumentu(TKSQLConnection* session)
     return TKDatoveTridy::DejTriduPodleKodu(uzivatel ? uzivatel->DatoveTridy() : nullptr, KodSlozkyDokumentu, true);
 }
 
-QString CestaObjektu(TKSQLConnection* session, qint64 id)
+QString CestaObjektu(TKSQLConnection* session, const QString& id)
 {
     return session->DejSQLStr(QStringLiteral("SET :Result = ID2URI(:<Id)"), QString(),
-                              {SQLArgText(QStringLiteral("Id"), QString::number(id))});
+                              {SQLArgId(QStringLiteral("Id"), id)});
 }
 
 // The path with its prefix replaced, when it begins with the prefix as a
@@ -166,12 +165,12 @@ qint64 XG_RootSharedFolderId(TKSQLConnection* session)
 
 QString XG_RootPrivateUri(TKSQLConnection* session)
 {
-    return CestaObjektu(session, XG_RootPrivateFolderId(session));
+    return CestaObjektu(session, QString::number(XG_RootPrivateFolderId(session)));
 }
 
 QString XG_SharedParentUri(TKSQLConnection* session)
 {
-    const QString cesta = CestaObjektu(session, XG_RootSharedFolderId(session));
+    const QString cesta = CestaObjektu(session, QString::number(XG_RootSharedFolderId(session)));
     if (!cesta.toUpper().endsWith(KonecSdilene.toUpper()))
         throw ExceptLumravia(QStringLiteral("Cesta sdílené kořenové složky dokumentů nekončí \"%1\": %2")
                                  .arg(KonecSdilene, cesta));
@@ -180,11 +179,10 @@ QString XG_SharedParentUri(TKSQLConnection* session)
 
 QString XG_ObjectUri(TKSQLConnection* session, const QString& id)
 {
-    QString cesta =
-        session->DejSQLStr(QStringLiteral("SET :Result = ID2URI(:<Id)"), QString(), {SQLArgText(QStringLiteral("Id"), id)});
-    const QString trida = session->DejTriduObjektu(id);
+    QString cesta = CestaObjektu(session, id);
     if (cesta.isEmpty())
         return {};
+    const QString trida = session->DejTriduObjektu(id);
     if (trida == KodSlozkyDokumentu || trida.startsWith(QLatin1String("OBDM"))) {
         const QString privatni = XG_RootPrivateFolderId(session) ? XG_RootPrivateUri(session) : QString();
         if (!privatni.isEmpty() && NahradPredponu(cesta, privatni, KorenUri))
