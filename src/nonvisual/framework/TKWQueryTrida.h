@@ -8,6 +8,11 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <xercesc/util/XercesDefs.hpp>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class DOMElement;
+XERCES_CPP_NAMESPACE_END
 
 class QIODevice;
 class TKBaseDatObjekt;
@@ -156,6 +161,11 @@ public:
     virtual void PaNastav(const QString& nazev, bool hodnota, const QString& volajici, bool naostro);
     virtual void UpresniVlastnictvi(const TKBaseDatObjekt* objekt);
     virtual void ExportToStream(const QString& idDefPr, QIODevice* stream);
+    // The object's WebDAV response to a PROPFIND request, appended to the
+    // multistatus element (KWQueryExtXML.h); documents and document folders
+    // answer as such whichever query class reads them.
+    virtual void XG_find_property(xercesc::DOMElement* request, xercesc::DOMElement* multistatus,
+                                  xercesc::DOMElement*& response);
 
     // Members other units read and write directly.
     QString ZakladniKodTridy;

@@ -1,0 +1,115 @@
+-- Documents (classes OBDM...) with their files and web designs,
+-- communications (OBKO...) with ordinary letters (OBKOBP), and the folders
+-- of communication (OBSLSK...) with discussions (OBSLSKDI).
+
+-- Web designs (style sheets) an HTML document may be shown with.
+CREATE TABLE TWDSGN (
+    IDI_WDSGN integer PRIMARY KEY,
+    NAZEV_WDSGN varchar(100) NOT NULL DEFAULT '',
+    FILENAME_WDSGN varchar(255) NOT NULL DEFAULT '',
+    ENABLE_FOR_WINGUI_WDSGN boolean NOT NULL DEFAULT true,
+    SIRKA_WINGUI_WDSGN integer,
+    PORADI_WDSGN integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- A document: DRUH_DOKUM 0 internal (text of the system), 1 a file kept in
+-- OBSAH_DOKUM, 2 not determined. The extension is upper case, no dot.
+CREATE TABLE TDOKUM (
+    ID_DOKUM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    DRUH_DOKUM integer NOT NULL DEFAULT 0,
+    FILE_NAME_DOKUM varchar(1000),
+    FILE_EXT_DOKUM varchar(8),
+    CONTENT_TYPE_DOKUM varchar(100),
+    OBSAH_DOKUM bytea,
+    VASE_CISLO_DOKUM varchar(40),
+    IDI_WDSGN_DOKUM integer REFERENCES TWDSGN ON DELETE SET NULL,
+    IDI_BINFM_DOKUM integer,
+    SKARTACE_DOKUM varchar(10),
+    DAT_ARCH_DO_DOKUM date,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_FILE_EXT_DOKUM ON TDOKUM (FILE_EXT_DOKUM);
+
+-- A communication: the matter it belongs to and the user who handles it
+-- (the handling itself is a relation of role 180 from that user).
+CREATE TABLE TKOMUN (
+    ID_KOMUN bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_OBCHOD_KOMUN bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_VEC_KOMUN bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    DAT_ODES_AS_STR_KOMUN varchar(64),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_OBCHOD_KOMUN ON TKOMUN (ID_OBCHOD_KOMUN);
+CREATE INDEX IDX_VEC_KOMUN ON TKOMUN (ID_VEC_KOMUN);
+
+-- An ordinary letter: DO_POSTA "D" received, "O" being sent.
+CREATE TABLE TPOSTA (
+    ID_POSTA bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
+    DO_POSTA char(1) NOT NULL DEFAULT 'O' CHECK (DO_POSTA IN ('D', 'O')),
+    VICE_STRAN_POSTA boolean NOT NULL DEFAULT false,
+    OSLOVENI_POSTA varchar(100),
+    VLASTNI_TEXT_POSTA boolean NOT NULL DEFAULT false,
+    DOPORUCENE_POSTA boolean NOT NULL DEFAULT false,
+    DODEJKA_POSTA boolean NOT NULL DEFAULT false,
+    DO_VLAST_RUKOU_POSTA boolean NOT NULL DEFAULT false,
+    EXPRES_POSTA boolean NOT NULL DEFAULT false,
+    KREHKE_POSTA boolean NOT NULL DEFAULT false,
+    NESKLADNE_POSTA boolean NOT NULL DEFAULT false,
+    ZNAMKY_POSTA boolean NOT NULL DEFAULT false,
+    POZDRZENO_POSTA boolean NOT NULL DEFAULT false,
+    CISLO_PROTI_POSTA varchar(40),
+    ID_PROTISTRANA_POSTA bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    BALENI_POSTA varchar(10),
+    PREPRAVCE_POSTA varchar(10),
+    CENA_POJIST_POSTA numeric(18, 2),
+    DOBIRKA_KC_POSTA numeric(18, 2),
+    POSTOVNE_POSTA numeric(18, 2),
+    HMOT_GRAM_POSTA integer,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_PROTISTRANA_POSTA ON TPOSTA (ID_PROTISTRANA_POSTA);
+CREATE INDEX IDX_CISLO_PROTI_POSTA ON TPOSTA (CISLO_PROTI_POSTA);
+
+-- A folder of communication.
+CREATE TABLE TSLKOM (
+    ID_SLKOM bigint PRIMARY KEY REFERENCES TSLOZK ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- A discussion: the object it is about, who may post (TYP_DISKU: "D" a
+-- distribution list, "J" named users, "S" a user group, "V" anybody) and
+-- the list or group for "D" and "S". Begin and end are the object's
+-- DAT_VZNIK_OBJCT and DAT_ZANIK_OBJCT.
+CREATE TABLE TDISKU (
+    ID_DISKU bigint PRIMARY KEY REFERENCES TSLKOM ON DELETE CASCADE,
+    ID_OBJCT_DISKU bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_SESUB_DISKU bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    TYP_DISKU char(1) NOT NULL DEFAULT 'V' CHECK (TYP_DISKU IN ('D', 'J', 'S', 'V')),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_OBJCT_DISKU ON TDISKU (ID_OBJCT_DISKU);
+
+SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
+    ('tdokum', 'id_dokum'), ('tkomun', 'id_komun'), ('tposta', 'id_posta'), ('tslkom', 'id_slkom'),
+    ('tdisku', 'id_disku')) AS x(t, c);
+SELECT Chran_Spravcovskou_Tabulku('twdsgn', 'Je_Top_Admin() OR Je_Vyvojar()');
+
+-- The content type of a document's file: the stored one, else the one its
+-- extension names; "application/octet-stream" for an unknown extension and
+-- null for a document the user may not read.
+CREATE FUNCTION Get_document_content_type(IdDokum bigint) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(nullif(CONTENT_TYPE_DOKUM, ''), CASE upper(coalesce(FILE_EXT_DOKUM, ''))
+        WHEN 'HTM' THEN 'text/html' WHEN 'HTML' THEN 'text/html' WHEN 'TXT' THEN 'text/plain'
+        WHEN 'CSV' THEN 'text/csv' WHEN 'XML' THEN 'text/xml' WHEN 'RTF' THEN 'application/rtf'
+        WHEN 'PDF' THEN 'application/pdf' WHEN 'JPG' THEN 'image/jpeg' WHEN 'JPEG' THEN 'image/jpeg'
+        WHEN 'PNG' THEN 'image/png' WHEN 'GIF' THEN 'image/gif' WHEN 'ZIP' THEN 'application/zip'
+        WHEN 'DOC' THEN 'application/msword' WHEN 'XLS' THEN 'application/vnd.ms-excel'
+        WHEN 'DOCX' THEN 'application/vnd.openxmlformats-officedocument.wordprocessingml.document'
+        WHEN 'XLSX' THEN 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'
+        WHEN 'ODT' THEN 'application/vnd.oasis.opendocument.text'
+        WHEN 'ODS' THEN 'application/vnd.oasis.opendocument.spreadsheet'
+        ELSE 'application/octet-stream' END)
+    FROM TDOKUM WHERE ID_DOKUM = IdDokum
+$$;

@@ -1,0 +1,89 @@
+-- Classes and the system model of the tables of db/lumravia/370: documents
+-- keep their file in TDOKUM, communications share TKOMUN and ordinary
+-- letters add TPOSTA; communication folders (TSLKOM) hold discussions
+-- (TDISKU). Ordinary documents are OBDMBE. The new classes take IDs of
+-- their own (370 and up).
+
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TDOKUM' WHERE KOD_TRIDY_SMTRI = 'OBDM';
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TKOMUN' WHERE KOD_TRIDY_SMTRI = 'OBKO';
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TPOSTA' WHERE KOD_TRIDY_SMTRI = 'OBKOBP';
+UPDATE TOBJCT SET NAZEV_OBJCT = 'Běžná pošta' WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOBP');
+UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = 'Běžná pošta', ROD_SMTRI = '1' WHERE KOD_TRIDY_SMTRI = 'OBKOBP';
+-- Questionnaires are OBKODO (below); OBKOAN are surveys.
+UPDATE TOBJCT SET NAZEV_OBJCT = 'Anketa' WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOAN');
+UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = 'Ankety', ROD_SMTRI = '1' WHERE KOD_TRIDY_SMTRI = 'OBKOAN';
+
+DO $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT * FROM (VALUES
+        (370, 'OBSLSK', 'OBSL', 'Složka komunikace', 'Složky komunikace', '1', 'TSLKOM', 99),
+        (371, 'OBSLSKDI', 'OBSLSK', 'Diskuse', 'Diskuse', '1', 'TDISKU', 99),
+        (372, 'OBKODO', 'OBKO', 'Dotazník', 'Dotazníky', '0', NULL, 25),
+        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38)) AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
+        PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), t.id),
+                            t.kod, t.otec, t.nazev, t.tabulka, t.poradi);
+        UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = t.mnozne, ROD_SMTRI = t.rod WHERE KOD_TRIDY_SMTRI = t.kod;
+    END LOOP;
+END $$;
+
+-- A call is linked to its contact or to the discussion it was posted to.
+UPDATE TROLES SET TRIDA_B_ROLES = 'OB', NAZEV_B_ROLES = 'Kontakt nebo diskuse' WHERE ID_ROLES = 197;
+
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TWDSGN', 'Webové vzhledy'),
+    ('TDOKUM', 'Dokumenty'),
+    ('TKOMUN', 'Komunikace'),
+    ('TPOSTA', 'Běžná pošta'),
+    ('TSLKOM', 'Složky komunikace'),
+    ('TDISKU', 'Diskuse')) AS x(tabulka, nazev);
+
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TWDSGN', 'IDI_WDSGN', 'Webový vzhled'),
+    ('TWDSGN', 'NAZEV_WDSGN', 'Název'),
+    ('TWDSGN', 'FILENAME_WDSGN', 'Soubor stylu'),
+    ('TWDSGN', 'ENABLE_FOR_WINGUI_WDSGN', 'Nabízet v klientovi'),
+    ('TWDSGN', 'SIRKA_WINGUI_WDSGN', 'Šířka v klientovi'),
+    ('TWDSGN', 'PORADI_WDSGN', 'Pořadí'),
+    ('TDOKUM', 'ID_DOKUM', 'Dokument'),
+    ('TDOKUM', 'DRUH_DOKUM', 'Druh dokumentu'),
+    ('TDOKUM', 'FILE_NAME_DOKUM', 'Soubor'),
+    ('TDOKUM', 'FILE_EXT_DOKUM', 'Přípona'),
+    ('TDOKUM', 'CONTENT_TYPE_DOKUM', 'Typ obsahu'),
+    ('TDOKUM', 'OBSAH_DOKUM', 'Obsah'),
+    ('TDOKUM', 'VASE_CISLO_DOKUM', 'Vaše číslo'),
+    ('TDOKUM', 'IDI_WDSGN_DOKUM', 'Webový vzhled'),
+    ('TDOKUM', 'IDI_BINFM_DOKUM', 'Binární formát'),
+    ('TDOKUM', 'SKARTACE_DOKUM', 'Skartace'),
+    ('TDOKUM', 'DAT_ARCH_DO_DOKUM', 'Archivovat do'),
+    ('TKOMUN', 'ID_KOMUN', 'Komunikace'),
+    ('TKOMUN', 'ID_OBCHOD_KOMUN', 'Vyřizuje'),
+    ('TKOMUN', 'ID_VEC_KOMUN', 'Souvisí s'),
+    ('TKOMUN', 'DAT_ODES_AS_STR_KOMUN', 'Datum odeslání'),
+    ('TPOSTA', 'ID_POSTA', 'Dopis'),
+    ('TPOSTA', 'DO_POSTA', 'Typ pošty'),
+    ('TPOSTA', 'VICE_STRAN_POSTA', 'Hromadná'),
+    ('TPOSTA', 'OSLOVENI_POSTA', 'Oslovení'),
+    ('TPOSTA', 'VLASTNI_TEXT_POSTA', 'Vlastní text'),
+    ('TPOSTA', 'DOPORUCENE_POSTA', 'Doporučeně'),
+    ('TPOSTA', 'DODEJKA_POSTA', 'S dodejkou'),
+    ('TPOSTA', 'DO_VLAST_RUKOU_POSTA', 'Do vlastních rukou'),
+    ('TPOSTA', 'EXPRES_POSTA', 'Expres'),
+    ('TPOSTA', 'KREHKE_POSTA', 'Křehké'),
+    ('TPOSTA', 'NESKLADNE_POSTA', 'Neskladné'),
+    ('TPOSTA', 'ZNAMKY_POSTA', 'Uhrazeno známkami'),
+    ('TPOSTA', 'POZDRZENO_POSTA', 'Odeslání pozdrženo'),
+    ('TPOSTA', 'CISLO_PROTI_POSTA', 'Číslo protistrany'),
+    ('TPOSTA', 'ID_PROTISTRANA_POSTA', 'Protistrana'),
+    ('TPOSTA', 'BALENI_POSTA', 'Balení'),
+    ('TPOSTA', 'PREPRAVCE_POSTA', 'Přepravce'),
+    ('TPOSTA', 'CENA_POJIST_POSTA', 'Udaná cena'),
+    ('TPOSTA', 'DOBIRKA_KC_POSTA', 'Dobírka'),
+    ('TPOSTA', 'POSTOVNE_POSTA', 'Poštovné'),
+    ('TPOSTA', 'HMOT_GRAM_POSTA', 'Hmotnost (g)'),
+    ('TSLKOM', 'ID_SLKOM', 'Složka komunikace'),
+    ('TDISKU', 'ID_DISKU', 'Diskuse'),
+    ('TDISKU', 'ID_OBJCT_DISKU', 'Téma'),
+    ('TDISKU', 'ID_SESUB_DISKU', 'Členové'),
+    ('TDISKU', 'TYP_DISKU', 'Diskutující')) AS x(tabulka, sloupec, nazev);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/TestBranch.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/TRecordingDialog.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The main window of the class-query tests: records the exceptions shown.
+class TKWQueryTridaOkno : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override;
+    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+};
+
+// The master branch with the superuser as a user of it, and logins through
+// the unattended start-up, so that class queries have their global
+// settings, dictionary, class registry and a recording dialog.
+class KWQueryTridaFixture : public ::testing::Test {
+protected:
+    // A session with its global settings and user, which go before it.
+    struct TPrihlaseni {
+        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
+        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
+        TRecordingDialog* Dialog = nullptr;
+        QString IdUzivatele() const { return Uzivatel->IdUzivatele(); }
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs PostgreSQL text in the branch as the superuser.
+    void Pg(const QString& sql);
+    QString Hodnota(const QString& sql, const QVariantList& params = {});
+    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo);
+    // A new user of the branch logged in; its user object's ID in *id.
+    std::unique_ptr<TPrihlaseni> PrihlasNovehoUzivatele(const QString& prefix, qint64* id = nullptr);
+
+    // A class query of the type bound to the session (the superuser's
+    // without one) and the class.
+    template <class T>
+    std::unique_ptr<T> Dotaz(const QString& kod, TKSQLConnection* spojeni = nullptr)
+    {
+        auto query = std::make_unique<T>();
+        query->SetConnection(spojeni ? spojeni : session);
+        query->SetKodTridy(kod);
+        EXPECT_FALSE(query->CommandText().isEmpty()) << kod.toStdString() << ": " << okno.Vyjimky.join(u'|').toStdString();
+        return query;
+    }
+    // The query opened on the object.
+    template <class T>
+    std::unique_ptr<T> Otevri(const QString& kod, const QString& id, TKSQLConnection* spojeni = nullptr)
+    {
+        auto query = Dotaz<T>(kod, spojeni);
+        query->SetIdObjektu(id);
+        query->Open();
+        return query;
+    }
+    // An object made on the server as the superuser; its ID.
+    QString NovyObjekt(const QString& kod, const QString& nazev, const QString& otec = QString());
+
+    QTemporaryDir dataDir;
+    TScopedAppContext context;
+    TScriptedUserInteraction* interaction = nullptr;
+    TKWQueryTridaOkno okno;
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> branch;
+    cdp_t admin = nullptr;
+    std::unique_ptr<TPrihlaseni> prihlaseni;
+    TKSQLConnection* session = nullptr;
+    TRecordingDialog* dialog = nullptr;
+};
