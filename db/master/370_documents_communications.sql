@@ -7,10 +7,12 @@
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TDOKUM' WHERE KOD_TRIDY_SMTRI = 'OBDM';
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TKOMUN' WHERE KOD_TRIDY_SMTRI = 'OBKO';
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TPOSTA' WHERE KOD_TRIDY_SMTRI = 'OBKOBP';
-UPDATE TOBJCT SET NAZEV_OBJCT = 'Běžná pošta' WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOBP');
+UPDATE TOBJCT SET NAZEV_OBJCT = 'Běžná pošta'
+    WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOBP');
 UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = 'Běžná pošta', ROD_SMTRI = '1' WHERE KOD_TRIDY_SMTRI = 'OBKOBP';
 -- Questionnaires are OBKODO (below); OBKOAN are surveys.
-UPDATE TOBJCT SET NAZEV_OBJCT = 'Anketa' WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOAN');
+UPDATE TOBJCT SET NAZEV_OBJCT = 'Anketa'
+    WHERE ID_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBKOAN');
 UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = 'Ankety', ROD_SMTRI = '1' WHERE KOD_TRIDY_SMTRI = 'OBKOAN';
 
 DO $$
@@ -21,7 +23,8 @@ BEGIN
         (370, 'OBSLSK', 'OBSL', 'Složka komunikace', 'Složky komunikace', '1', 'TSLKOM', 99),
         (371, 'OBSLSKDI', 'OBSLSK', 'Diskuse', 'Diskuse', '1', 'TDISKU', 99),
         (372, 'OBKODO', 'OBKO', 'Dotazník', 'Dotazníky', '0', NULL, 25),
-        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38)) AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
+        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38))
+        AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
         PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), t.id),
                             t.kod, t.otec, t.nazev, t.tabulka, t.poradi);
         UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = t.mnozne, ROD_SMTRI = t.rod WHERE KOD_TRIDY_SMTRI = t.kod;

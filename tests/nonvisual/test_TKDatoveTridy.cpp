@@ -138,8 +138,8 @@ TEST_F(TKDatoveTridyServerTest, TreeChainsFieldListsAndGender)
          "A_OBJCT, B_OBJCT, C_OSOBY", 0},
         {"OBSUOR", "OBSU", 3, {objct, QStringLiteral("TSUBJC"), QStringLiteral("TORGAN")}, "A_OBJCT, B_OBJCT", 1},
         // No table of its own: the parent's chain.
-        {"OBKOHV", "OBKO", 3, {objct}, "*", 0},
-        {"OBKOBP", "OBKO", 3, {objct}, "*", 0},
+        {"OBKOHV", "OBKO", 3, {objct, QStringLiteral("TKOMUN")}, "*", 0},
+        {"OBKOBP", "OBKO", 3, {objct, QStringLiteral("TKOMUN"), QStringLiteral("TPOSTA")}, "*", 0},
         {"OBPCZA", "OBPC", 3, {objct}, "*", 0},
         {"OBSMFL", "OBSM", 3, {objct, QStringLiteral("TSMKOM"), QStringLiteral("TSMFLD")}, "*", 2},
     };
@@ -209,7 +209,7 @@ TEST_F(TKDatoveTridyServerTest, CompletionCountsCreatableClassesAndDropsEmptyBra
         {"OBSUOJ", false, 0},   // a leaf that cannot be created is of no use
         {"OBSUOS", true, 1},    // creatable itself; its one child is not
         {"OBSUOSUZ", false, 0},
-        {"OBKO", true, 5},      // not creatable, but its children are
+        {"OBKO", true, 6},      // not creatable, but its children are
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kod);

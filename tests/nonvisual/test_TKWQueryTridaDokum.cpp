@@ -159,8 +159,11 @@ TEST_F(TKWQueryTridaDokumTest, HtmlDocumentWithAndWithoutAWebDesign)
         const char* Vzhled;
         int Druh;
         const char* Css;
-    } const cases[] = {
-        {"htm", "NULL", 1, ""}, {"HTML", "7", 2, "firma.css"}, {"PDF", "7", 0, ""}, {"", "NULL", 0, ""}};
+        const char* Typ;
+    } const cases[] = {{"htm", "NULL", 1, "", "text/html"},
+                       {"HTML", "7", 2, "firma.css", "text/html"},
+                       {"PDF", "7", 0, "", "application/pdf"},
+                       {"", "NULL", 0, "", "application/octet-stream"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Pripona);
         const QString id = NovyObjekt(Dokument, QStringLiteral("Stránka"));
@@ -169,8 +172,10 @@ TEST_F(TKWQueryTridaDokumTest, HtmlDocumentWithAndWithoutAWebDesign)
         auto query = Otevri<TKWQueryTridaDokum>(Dokument, id);
         EXPECT_EQ(query->JeNavrzenyHtml(), c.Druh);
         EXPECT_EQ(query->GetCssCurrFileName(), QLatin1String(c.Css));
+        EXPECT_EQ(query->GetContentType(), QLatin1String(c.Typ));
         query->Close();
         EXPECT_EQ(query->JeNavrzenyHtml(), 0);
+        EXPECT_EQ(query->GetContentType(), QString());
     }
 }
 

@@ -57,9 +57,10 @@ bool TKWQueryDiskuse::JeZHovoru()
     const QString id = AktObjekt ? AktObjekt->GetId() : QString();
     if (!JePlatneId(id))
         return false;
-    return KConnection(this)->DejSQLBool(QStringLiteral("SET :RESULT = Exists (SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY "
-                                    "where ID_ROLES_VAZBY = :<Typ AND ID_B_VAZBY = :<Id AND TRIDA_A_VAZBY = \"OBKOHV\")"),
-                     false, {SQLArgInt(QStringLiteral("Typ"), TypVazbyHovoru), SQLArgId(QStringLiteral("Id"), id)});
+    return KConnection(this)->DejSQLBool(
+        QStringLiteral("SET :RESULT = Exists (SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY "
+                       "where ID_ROLES_VAZBY = :<Typ AND ID_B_VAZBY = :<Id AND TRIDA_A_VAZBY = \"OBKOHV\")"),
+        false, {SQLArgInt(QStringLiteral("Typ"), TypVazbyHovoru), SQLArgId(QStringLiteral("Id"), id)});
 }
 
 void TKWQueryDiskuse::NastavReadOnlyFieldu(quint8 stav)

@@ -107,8 +107,11 @@ void TKWQueryTridaDokum::PripojFieldy(bool init)
 
 QString TKWQueryTridaDokum::GetContentType()
 {
+    const QString id = GetIdObjektu();
+    if (id.isEmpty())
+        return {};
     return KConnection(this)->DejSQLStr(QStringLiteral("SET :RESULT = Get_document_content_type(:<Id)"), QString(),
-                                        {SQLArgId(QStringLiteral("Id"), GetIdObjektu())});
+                                        {SQLArgId(QStringLiteral("Id"), id)});
 }
 
 qint64 TKWQueryTridaDokum::DejVelikost()
