@@ -36,9 +36,12 @@ CREATE UNLOGGED TABLE IF NOT EXISTS _lumra_sys.client_sessions (
 );
 REVOKE ALL ON _lumra_sys.client_sessions FROM PUBLIC;
 
--- Every session notes only itself; rows of ended sessions go meanwhile.
--- Every login runs this in a fresh backend: the statistics function of one
--- session spares it the view's catalogue joins.
+-- Every session notes only itself; rows of ended sessions go meanwhile. A
+-- session without a row is an ordinary client outside applications, so a
+-- login writes nothing; a row left by an ended session whose process number
+-- came round again tells nothing of the new one.
+-- The statistics function of one session spares it the view's catalogue
+-- joins.
 CREATE OR REPLACE FUNCTION _lumra_sys.note_session(p_worker boolean, p_application name)
 RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
     DELETE FROM _lumra_sys.client_sessions WHERE pid IN (
@@ -51,7 +54,8 @@ RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
         FROM pg_stat_get_activity(pg_backend_pid()) a
         ON CONFLICT (pid) DO UPDATE
             SET backend_start = excluded.backend_start,
-                worker = coalesce(p_worker, _lumra_sys.client_sessions.worker),
+                worker = coalesce(p_worker, CASE WHEN _lumra_sys.client_sessions.backend_start = excluded.backend_start
+                                                 THEN _lumra_sys.client_sessions.worker END, false),
                 application = excluded.application;
 $$;
 
@@ -69,7 +73,6 @@ BEGIN
     IF NOT pg_try_advisory_lock_shared(1280066900, 0) THEN
         RAISE EXCEPTION 'the server is locked for maintenance' USING ERRCODE = '57P03';
     END IF;
-    PERFORM _lumra_sys.note_session(false, NULL);
     LOOP
         IF pg_try_advisory_lock(1280066899, n) THEN
             RETURN n;

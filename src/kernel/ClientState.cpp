@@ -56,13 +56,19 @@ bool RequireLogin(cdp_t cdp)
 
 bool RequireCursorLogin(cdp_t cdp)
 {
+    const int error = LoginError(cdp);
+    return error ? Fail(cdp, error) : false;
+}
+
+int LoginError(const cd_t* cdp)
+{
     if (!cdp->Conn)
-        return Fail(cdp, KSE_NOT_LOGGED_IN);
+        return KSE_NOT_LOGGED_IN;
     if (PQstatus(cdp->Conn) == CONNECTION_BAD)
-        return Fail(cdp, KSE_CONNECTION_LOST);
+        return KSE_CONNECTION_LOST;
     if (!cdp->LoggedIn)
-        return Fail(cdp, cdp->PasswordMustChange ? KSE_PASSWORD_EXPIRED : KSE_NOT_LOGGED_IN);
-    return false;
+        return cdp->PasswordMustChange ? KSE_PASSWORD_EXPIRED : KSE_NOT_LOGGED_IN;
+    return 0;
 }
 
 int ErrorNumForSqlState(const QByteArray& sqlState)

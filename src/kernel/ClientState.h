@@ -97,6 +97,10 @@ bool Fail(cdp_t cdp, int num, const QString& serverMessage = {});
 bool RequireLogin(cdp_t cdp);
 // The same check for the cursor calls, which keep that transaction.
 bool RequireCursorLogin(cdp_t cdp);
+// Why the handle holds no full login (0 when it does), read without a word
+// to the server and without touching the handle's error: another thread may
+// be using the handle meanwhile.
+int LoginError(const cd_t* cdp);
 bool EndCursorReading(cdp_t cdp);
 // Called before a statement of the handle's own connection: a change of the
 // schema forgets the shapes of cursor queries, and one that takes strong

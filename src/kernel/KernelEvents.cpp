@@ -73,8 +73,12 @@ bool Signal(cdp_t cdp, int clientNumber, bool terminate)
 
 bool cd_Login_event_client(cdp_t cdp, cdp_t mainCdp)
 {
-    if (RequireLogin(mainCdp))
-        return Fail(cdp, cd_Sz_error(mainCdp));
+    // The event thread logs in while the main thread works with its handle:
+    // the main handle is only read here. A statement on it (ending the
+    // kernel's cursor-reading transaction) would interleave with the main
+    // thread's on one connection and leave that thread waiting for ever.
+    if (const int error = LoginError(mainCdp))
+        return Fail(cdp, error);
     // libpq keeps the password of the main login in memory; it is never
     // written anywhere else.
     const QString password = QString::fromUtf8(PQpass(mainCdp->Conn));

@@ -83,6 +83,21 @@ TEST_F(CatalogViews, LoggedUsersShowEveryClientAndDropAKilledOne)
     EXPECT_EQ(cd_Sz_error(User), KSE_CONNECTION_LOST);
 }
 
+// Process numbers come round again: a row of an ended session with the
+// user's number says nothing of the user, before or after it selects an
+// application.
+TEST_F(CatalogViews, LoggedUserIgnoresARowLeftByAnEndedSessionOfTheSameProcessNumber)
+{
+    const QString pid = test::SqlValue(User, "SELECT pg_backend_pid()");
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO _lumra_sys.client_sessions VALUES ($1::integer, now() - interval '1 day', "
+                                  "true, 'cizi') ON CONFLICT (pid) DO UPDATE SET backend_start = excluded.backend_start, "
+                                  "worker = true, application = 'cizi'", {pid}));
+    const char* sql = "SELECT sel_schema_name, worker_thread FROM _iv_logged_users WHERE client_number = $1";
+    EXPECT_EQ(Rows(User, sql, {cd_Client_number(User)}), QStringList{QStringLiteral("|f")});
+    ASSERT_FALSE(cd_Set_application_ex(User, QStringLiteral("SKLAD"), 0));
+    EXPECT_EQ(Rows(User, sql, {cd_Client_number(User)}), QStringList{QStringLiteral("sklad|f")});
+}
+
 TEST_F(CatalogViews, IndexesWithTypesAndDefinitions)
 {
     EXPECT_EQ(Rows(User,

@@ -247,6 +247,23 @@ TEST_F(KernelEvents, EventLoginIsTheSameUserAndAWorker)
     EXPECT_EQ(cd_Sz_error(second), KSE_NOT_LOGGED_IN);
 }
 
+// The event thread logs in while the main thread works: its login must not
+// say a word on the main connection (here: end the kernel's transaction that
+// a cursor over the session's own state reads in), or the two threads'
+// statements interleave on one connection and the main thread waits for ever.
+TEST_F(KernelEvents, EventLoginLeavesTheMainConnectionAlone)
+{
+    const QString pid = test::SqlValue(Main, "SELECT pg_backend_pid()");
+    tcursnum cursor = 0;
+    ASSERT_FALSE(cd_Open_cursor_direct(Main, QStringLiteral("SELECT pg_backend_pid() AS pid"), cursor)) << cd_Sz_error(Main);
+    const char* state = "SELECT state FROM pg_stat_activity WHERE pid = $1::integer";
+    ASSERT_EQ(test::SqlValue(Listener, state, {pid}), "idle in transaction");
+    cdp_t second = Db.Connect();
+    ASSERT_FALSE(cd_Login_event_client(second, Main)) << cd_Sz_error(second);
+    EXPECT_EQ(test::SqlValue(Listener, state, {pid}), "idle in transaction");
+    EXPECT_FALSE(cd_Close_cursor(Main, cursor)) << cd_Sz_error(Main);
+}
+
 // Sends the burst from a process of its own; run only by the test below.
 TEST(KernelEventsChild, SendBurst)
 {
