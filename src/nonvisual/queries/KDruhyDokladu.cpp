@@ -1,0 +1,46 @@
+#include "nonvisual/queries/KDruhyDokladu.h"
+
+#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
+
+TRegistraceDruhu::TRegistraceDruhu(TKWQueTridaClassRef trida) : FTrida(trida)
+{
+    RegisterClassQueTridy(FTrida);
+}
+
+TRegistraceDruhu::~TRegistraceDruhu()
+{
+    UnregisterClassQueTridy(FTrida);
+}
+
+void ZapisPole(TField* pole, const QVariant& hodnota)
+{
+    if (!pole)
+        return;
+    const bool prazdna = hodnota.isNull() || (hodnota.typeId() == QMetaType::QString && hodnota.toString().isEmpty());
+    if (prazdna) {
+        if (!pole->IsNull())
+            pole->Clear();
+        return;
+    }
+    if (pole->IsNull() || pole->Value() != hodnota)
+        pole->SetValue(hodnota);
+}
+
+bool ChybiOtec(TKWQueryTrida& query, const QString& zprava)
+{
+    if (query.FldOtecObjct && !query.FldOtecObjct->IsNull())
+        return false;
+    if (query.FldOtecObjct)
+        query.FldOtecObjct->FocusControl();
+    if (query.Uzivatel)
+        query.Uzivatel->MsgError(zprava, QString(), 0, kve_0, QString());
+    return true;
+}
+
+void ChybaOObjektu(TKWQueryTrida& query, const QString& zprava)
+{
+    if (query.Uzivatel)
+        query.Uzivatel->MsgError(zprava, query.GetIdObjektu(), 0, kve_0, query.GetNazevObjektu());
+}
