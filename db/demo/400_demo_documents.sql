@@ -1,0 +1,68 @@
+-- The demonstration firm's books of documents: a warehouse, a cash desk
+-- keeping koruna and euro, a bank account (the firm's defaults), rates of
+-- the euro and the dollar at the start of 2026, and the commercial defaults
+-- of its customers. The invoices of 300_demo_firm.sql become payable by
+-- bank transfer into the account.
+
+DO $$
+DECLARE
+    firma bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN'));
+    vsichni bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP'));
+    sklad bigint;
+    pokladna bigint;
+    ucet bigint;
+    platidlo bigint;
+    vazba bigint;
+    r record;
+BEGIN
+    sklad := CREATE_OBJCT('OBSLDKSK', 'Hlavní sklad');
+    UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '132000' WHERE ID_SLDKL = sklad;
+    UPDATE TSLSKL SET CRADA_VYDEJ_SLSKL = 'SV', CRADA_PRIJEM_SLSKL = 'SP' WHERE ID_SLSKL = sklad;
+
+    pokladna := CREATE_OBJCT('OBSLDKPO', 'Pokladna Brno');
+    UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '211000' WHERE ID_SLDKL = pokladna;
+    UPDATE TSLPOK SET CRADA_VYDEJ_SLPOK = 'PV', CRADA_PRIJEM_SLPOK = 'PP', DFLT_MENA_PRPEN_SLPOK = 'CZK'
+    WHERE ID_SLPOK = pokladna;
+    -- The desk keeps koruna and euro (means of payment related to it).
+    FOR r IN SELECT * FROM (VALUES ('Česká koruna (hotovost)', 'CZK', 'Kč'), ('Euro (hotovost)', 'EUR', '€'))
+            AS x(nazev, mena, symbol) LOOP
+        platidlo := CREATE_OBJCT('OBPDNS', r.nazev);
+        INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, r.mena, r.symbol);
+        vazba := NULL;
+        CALL Create_Vazba(platidlo, pokladna, 401, vazba);
+    END LOOP;
+
+    INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES ('0800', '1234567890', 'CZK');
+    ucet := CREATE_OBJCT('OBSLDKBU', 'Běžný účet');
+    UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
+    UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567890', CRADA_BANVY_SLBUC = 'BV'
+    WHERE ID_SLBUC = ucet;
+
+    UPDATE TVLORG SET ID_DFLT_STOCK_VLORG = sklad, ID_DFLT_CASH_VLORG = pokladna, ID_DFLT_BANK_ACC_VLORG = ucet
+    WHERE ID_ORGAN_VLORG = firma;
+
+    INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES
+        ('EUR', date '2026-01-02', 24.275, 1), ('USD', date '2026-01-02', 20.810, 1),
+        ('EUR', date '2026-02-02', 24.310, 1), ('USD', date '2026-02-02', 20.655, 1);
+
+    -- Customers pay by transfer within 14 days; the supplier wants 30 days.
+    UPDATE TSUBJC SET FORMA_UHR_SUBJC = 'BP', POC_DNI_SPLAT_SUBJC = 14, MENA_SUBJC = 'CZK'
+    WHERE ID_SUBJC IN (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN IN ('31415920', '16180330'));
+    UPDATE TSUBJC SET FORMA_UHR_SUBJC = 'BP', POC_DNI_SPLAT_SUBJC = 30, MENA_SUBJC = 'CZK'
+    WHERE ID_SUBJC IN (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139');
+
+    -- The demo invoices: in the VAT agenda, pairable, by transfer.
+    UPDATE TDOKLA d SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK',
+        STRANA_PAROV_DOKLA = CASE o.TRIDA_OBJCT WHEN 'OBDODDPR' THEN 'M' ELSE 'D' END,
+        DPH_TYPPLN_DOKLA = CASE o.TRIDA_OBJCT WHEN 'OBDODDPR' THEN 'U' ELSE 'P' END,
+        SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, DAT_PLNENI_DOKLA = o.DAT_VZNIK_OBJCT,
+        ID_ACTOR_DOKLA = o.ID_ACTOR_OBJCT
+    FROM TOBJCT o WHERE o.ID_OBJCT = d.ID_DOKLA AND o.TRIDA_OBJCT LIKE 'OBDODD%';
+    INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, FORMA_UHR_PARDO, ID_DFLT_PEN_KONT_PARDO, DAT_SPLAT_PARDO)
+    SELECT o.ID_OBJCT, regexp_replace(o.CISLO_OBJCT, '\D', '', 'g'), 'BP', ucet, o.DAT_VZNIK_OBJCT + interval '14 days'
+    FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBDODD%'
+      AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
+
+    UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
+    WHERE ID_OBJCT IN (sklad, pokladna, ucet) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
+END $$;

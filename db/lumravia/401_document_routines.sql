@@ -1,0 +1,205 @@
+-- What the document queries ask of the server: exchange rates and amounts
+-- in another currency, the area of a counter-party, a VAT kind carried into
+-- another VAT period, totals and weights, the printed switch, the lock that
+-- serialises inserting and deleting content rows, the currency check of a
+-- pairing row and the operative account of a row. Each runs with the
+-- caller's rights, so the rows it reads and writes are those the user may.
+
+-- The rate of a currency at a moment: home-currency units (Kurs) for
+-- KursJedn units, and the day the rate holds from (the latest on or before
+-- the moment). The home currency is 1 for 1. A bank's own rates (IdBanky)
+-- come before the central bank's of the same day.
+CREATE FUNCTION Dej_Kurs_Dne(Mena text, Okamzik timestamp, IdBanky bigint,
+    OUT Datum timestamp, OUT Kurs double precision, OUT KursJedn integer)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF Mena IS NULL OR Mena = '' OR Mena = GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK') THEN
+        Datum := Okamzik;
+        Kurs := 1;
+        KursJedn := 1;
+        RETURN;
+    END IF;
+    SELECT DAT_KURZY, KURS_KURZY, JEDN_KURZY INTO Datum, Kurs, KursJedn FROM TKURZY
+        WHERE MENA_KURZY = Mena AND DAT_KURZY <= coalesce(Okamzik, now())::date
+          AND (ID_BANKY_KURZY IS NULL OR ID_BANKY_KURZY = IdBanky)
+        ORDER BY DAT_KURZY DESC, ID_BANKY_KURZY IS NULL LIMIT 1;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Kurz měny % k datu % není zadán.', Mena, to_char(coalesce(Okamzik, now()), 'DD.MM.YYYY')
+            USING ERRCODE = '22023';
+    END IF;
+END $$;
+
+-- The same for the clients. The way of choosing (ZpVolby; "R" is a rate the
+-- user typed, which the caller keeps) and KomKurs do not change the rate of
+-- the day.
+CREATE PROCEDURE Dej_Kurs_Meny(Mena text, Okamzik timestamp, IdBanky bigint, ZpVolby text, KomKurs text,
+    OUT OkamzikSkut timestamp, OUT Kurs double precision, OUT KursJedn integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+    SELECT k.Datum, k.Kurs, k.KursJedn INTO OkamzikSkut, Kurs, KursJedn FROM Dej_Kurs_Dne(Mena, Okamzik, IdBanky) k;
+END $$;
+
+-- The rate of one unit of a currency: the target document's own rate when
+-- the document is in that currency, else the rate of the day.
+CREATE FUNCTION Dej_Kurs_Jednotky(Mena text, Okamzik timestamp, IdDokl bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    d record;
+BEGIN
+    SELECT MENA_DOKLA, KURS_DOKLA, KURS_JEDN_DOKLA INTO d FROM TDOKLA WHERE ID_DOKLA = IdDokl;
+    IF FOUND AND d.MENA_DOKLA = Mena AND d.KURS_DOKLA > 0 AND d.KURS_JEDN_DOKLA > 0 THEN
+        RETURN d.KURS_DOKLA::numeric / d.KURS_JEDN_DOKLA;
+    END IF;
+    RETURN (SELECT k.Kurs::numeric / k.KursJedn FROM Dej_Kurs_Dne(Mena, Okamzik, NULL) k);
+END $$;
+
+-- An amount in another currency (empty: the home one), rounded to the
+-- currency's four places.
+CREATE FUNCTION Dej_Castku_v_mene(CastkaIn numeric, MenaIn text, MenaOut text, Okamzik timestamp, ZpVolby text,
+    IdCilDokl bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    domaci text := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+    z text := coalesce(nullif(MenaIn, ''), domaci);
+    na text := coalesce(nullif(MenaOut, ''), domaci);
+BEGIN
+    IF CastkaIn IS NULL OR z = na THEN
+        RETURN CastkaIn;
+    END IF;
+    RETURN round(CastkaIn * Dej_Kurs_Jednotky(z, Okamzik, IdCilDokl) / Dej_Kurs_Jednotky(na, Okamzik, IdCilDokl), 4);
+END $$;
+
+-- The rate of a document and, asked to, the home-currency amounts of its
+-- rows at a new moment; a rate the user typed ("R") stays.
+CREATE PROCEDURE Refr_Dokla_Kurs(IdDokla bigint, Okamzik timestamp, KomKurs text, VcetneObsahu boolean)
+LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    k record;
+BEGIN
+    SELECT MENA_DOKLA, ZP_VOLBY_KURSU_DOKLA, KURS_DOKLA, KURS_JEDN_DOKLA INTO d FROM TDOKLA WHERE ID_DOKLA = IdDokla;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit doklad %s.', IdDokla));
+    END IF;
+    IF coalesce(d.ZP_VOLBY_KURSU_DOKLA, 'D') <> 'R' THEN
+        SELECT * INTO k FROM Dej_Kurs_Dne(d.MENA_DOKLA, Okamzik, NULL);
+        UPDATE TDOKLA SET KURS_DOKLA = k.Kurs, KURS_JEDN_DOKLA = k.KursJedn WHERE ID_DOKLA = IdDokla;
+        d.KURS_DOKLA := k.Kurs;
+        d.KURS_JEDN_DOKLA := k.KursJedn;
+    END IF;
+    IF VcetneObsahu AND coalesce(d.KURS_JEDN_DOKLA, 0) > 0 THEN
+        UPDATE TDOKOB SET
+            CASTKA_Z_NM_DOKOB = round(CASTKA_ZAKL_DOKOB * d.KURS_DOKLA::numeric / d.KURS_JEDN_DOKLA, 2),
+            CASTKA_D_NM_DOKOB = round(CASTKA_DPH_DOKOB * d.KURS_DOKLA::numeric / d.KURS_JEDN_DOKLA, 2)
+        WHERE ID_DOKLA_DOKOB = IdDokla;
+    END IF;
+END $$;
+
+-- A VAT kind of one VAT period for use in another.
+CREATE FUNCTION Konvertuj_Druh_DPH(IdiDphobZ integer, IdDruh integer, IdiDphobDo integer) RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT Konvertuj_Druh_DPH(IdiDphobDo, IdDruh) $$;
+
+-- The area of a counter-party by its VAT number's country: "T" the own
+-- country (or no VAT number), "E" another EU state, "M" outside the EU.
+CREATE FUNCTION Dej_Oblast_Dle_Adresy(IdSubjc bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN stat IS NULL OR stat = GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ') THEN 'T'
+        WHEN stat IN ('AT', 'BE', 'BG', 'CY', 'DE', 'DK', 'EE', 'EL', 'ES', 'FI', 'FR', 'HR', 'HU', 'IE', 'IT',
+                      'LT', 'LU', 'LV', 'MT', 'NL', 'PL', 'PT', 'RO', 'SE', 'SI', 'SK', 'CZ') THEN 'E'
+        ELSE 'M' END
+    FROM (SELECT upper(substring(btrim(VATNO_ORGAN) FROM '^[A-Za-z]{2}')) AS stat
+          FROM (SELECT IdSubjc) x LEFT JOIN TORGAN ON ID_ORGAN = IdSubjc) s
+$$;
+
+-- The total of a document with VAT in its currency.
+CREATE FUNCTION UKV_Dej_CelkCast(IdDokla bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB), 0) FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla
+$$;
+
+-- Weights of a document's goods: products keep no weights yet, so 0.
+CREATE FUNCTION Dej_Hmot_Brutto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
+CREATE FUNCTION Dej_Hmot_Netto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
+CREATE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
+
+-- The printed switch of a document; Naostro false only checks.
+CREATE PROCEDURE PAN_VYTISTEN_DOKLA(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit doklad %s.', IdObjct));
+    END IF;
+    IF Naostro THEN
+        UPDATE TDOKLA SET PAN_VYTISTEN_DOKLA = coalesce(Hodnota, false) WHERE ID_DOKLA = IdObjct;
+    END IF;
+END $$;
+
+-- Inserting or deleting a content row: the header is locked until the
+-- transaction ends, so two clients never change the rows of one document at
+-- once; a document the user may not change, or an issued one, is refused.
+CREATE PROCEDURE Lock_Doklad_Obsah_Ins_Del(IdDokla bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vystaven boolean;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdDokla));
+    END IF;
+    SELECT PAN_VYSTAVEN_DOKLA INTO vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla FOR UPDATE;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+    END IF;
+    IF vystaven THEN
+        PERFORM Odmitni(format('Doklad %s je vystaven, jeho obsah nelze měnit.', IdDokla));
+    END IF;
+END $$;
+
+-- A pairing row pays a pairable document in the row's document currency,
+-- or in the home currency when the paying document is a money document.
+CREATE PROCEDURE Check_Parovaci_Meny(IdDokob bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    r record;
+BEGIN
+    SELECT d.MENA_DOKLA AS mena, p.MENA_DOKLA AS mena_par, p.STRANA_PAROV_DOKLA AS strana, o.TRIDA_OBJCT AS trida
+        INTO r
+        FROM TDOKOB b JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+        LEFT JOIN TDOKLA p ON p.ID_DOKLA = b.ID_PARDO_DOKOB
+        WHERE b.ID_DOKOB = IdDokob;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Řádek dokladu %s neexistuje.', IdDokob));
+    END IF;
+    IF r.strana IS NULL OR r.strana NOT IN ('M', 'D') THEN
+        PERFORM Odmitni('Párovaný doklad neexistuje nebo jej nelze párovat.');
+    END IF;
+    IF r.mena IS DISTINCT FROM r.mena_par
+       AND NOT (r.trida LIKE 'OBDOPE%' AND coalesce(r.mena, GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK'))
+                = GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')) THEN
+        PERFORM Odmitni(format('Měna párovaného dokladu (%s) neodpovídá měně tohoto dokladu (%s).',
+                               r.mena_par, r.mena));
+    END IF;
+END $$;
+
+-- The operative account of a row: the ledger account of the book the
+-- document lies in (the warehouse or cash desk of stock and cash documents),
+-- else none. The book may be left out.
+CREATE FUNCTION Dej_Operativni_Ucet(UcelDodavky text, KodTridy text, IdOtec bigint DEFAULT NULL,
+    IdProdu bigint DEFAULT NULL) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT UCET_ZASOB_SLDKL FROM TSLDKL WHERE ID_SLDKL = IdOtec), '')
+$$;
+
+-- The taxation letter of a row: that of the VAT kind of its VAT
+-- pre-contation; "N" without one.
+CREATE FUNCTION Dej_Zpus_Zdaneni_Radku(IdDokob bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT h.ZPUS_ZDAN_DPHDR FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB
+                     JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU WHERE b.ID_DOKOB = IdDokob), 'N')
+$$;

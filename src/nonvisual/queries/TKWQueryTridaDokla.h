@@ -1,0 +1,216 @@
+#pragma once
+
+#include "nonvisual/framework/TKWQueryTrida.h"
+#include "platform/Currency.h"
+
+#include <QChar>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class TKBaseZadostOprohlizec;
+class TKDphObdobi;
+struct TDphDruh;
+
+// Relation types that the document texts name: a document in a document
+// folder, a product kept by a warehouse or cash desk.
+constexpr int TypVaz_SlozDoklad = 400;
+constexpr int TypVaz_ProduktSkladem = 401;
+
+// VAT contained in an amount that includes it (the coefficient method):
+// k = r / (r + 1000000) rounded to four places, VAT = k * amount rounded to
+// two places (halves to even); r is the rate in ten-thousandths of a percent
+// (21 % is 210000).
+Currency DphShora(qint64 sazba, Currency castka);
+// VAT to add to an amount without it: r / 100 * amount / 10000, unrounded.
+Currency DphZdola(qint64 sazba, Currency castka);
+
+// The class query of accounting documents (class codes "OBDO..."): the
+// header TDOKLA with its pairing row TPARDO and the kind's own tables. It
+// gives a new document its defaults, reacts to changes of the VAT agenda,
+// dates, VAT period, counter-party, payment method and currency, keeps the
+// document fields' read-only state, checks a document before it is saved,
+// computes VAT for the content rows, finds and creates the document's
+// pre-contations and takes defaults from a counter-object (a contract, a
+// delivery note, a partner).
+class TKWQueryTridaDokla : public TKWQueryTrida {
+    Q_OBJECT
+public:
+    explicit TKWQueryTridaDokla(TComponent* owner = nullptr);
+    ~TKWQueryTridaDokla() override;
+
+    static const TKWQueTridaClass Trida_;
+    static QString KodObsluhovaneTridy() { return DejPrefixTridy(); }
+    static QString DejPrefixTridy() { return QStringLiteral("OBDO"); }
+
+    // The viewers refresh their currency labels, payment-account combo and
+    // VAT-kind combos on these.
+    TDataSetNotifyEvent OnMenaDoklaChange;
+    TDataSetNotifyEvent OnFormaUhrChange;
+    TDataSetNotifyEvent OnResetCmbDruhyDPH;
+
+    // Operations this class adds.
+    virtual void MenaDoklaChange(TField* field);
+    // The means-of-payment product of the document's cash currency; none here.
+    virtual QString DejIdPrPenMeny();
+    virtual void NastavVytisten(bool vytisten);
+    // Defaults from the object the new document is made for (a contract,
+    // a delivery note, anything with a counter-party); both may be null.
+    virtual void InitPodleProtiObjektu(TKDatObjekt* protiObjekt, TKBaseZadostOprohlizec* zadost);
+
+    // Overrides of the class query.
+    void PripojFieldy(bool init) override;
+    void NastavReadOnlyFieldu(quint8 stav) override;
+    // The date of origin is the date of the transaction.
+    void DatVznikChange(TField* field) override;
+    void ActorChange(TField* field) override;
+    void NastavDatVznikNoveho(const QString& idSablony) override;
+    bool OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna) override;
+    int DejPocetRadku() override;
+    QString GetUcelDodavky() override;
+    void SetUcelDodavky(const QString& value) override;
+    QString GetMena() override;
+    void SetMena(const QString& value) override;
+    double DejHmotBrutto() override;
+    double DejHmotNetto() override;
+    double DejHmotTara() override;
+    QString GetMenaDokladu() { return GetMena(); }
+    void SetMenaDokladu(const QString& value) { SetMena(value); }
+
+    // Change handlers of the document fields.
+    void DphAgendaChange(TField* field);
+    void TypPlneniChange(TField* field);
+    void StranaChange(TField* field);
+    void DphObdobiChange(TField* field);
+    void OblastUrcChange(TField* field);
+    void VatnoActorChange(TField* field);
+    void FormaUhrChange(TField* field);
+    void UcelDodavChange(TField* field);
+    void VarSymbolChange(TField* field);
+    void DatPlneniChange(TField* field);
+
+    // Setters that need the query in edit or insert state.
+    void SetDphAgenda(bool value);
+    void SetTypPlneni(QChar value);
+    void SetStranaParov(QChar value);
+    void SetStranaZasob(QChar value);
+
+    // Readers with their defaults for a closed or empty query or a null value.
+    bool GetDphAgenda();
+    bool GetVystaven();
+    bool GetZauctovan();
+    bool GetVytisten();
+    bool GetVyrovnan();
+    QChar GetCdph();
+    QChar GetTypPlneni();
+    QChar GetStranaParov();
+    QChar GetStranaZasob();
+    QChar GetOblastUrc();
+    QChar GetZpusobVolbyKursu();
+    QChar MaVatnoActor();
+    QString GetIdObjednavky();
+    QString GetIdPenKont();
+    void SetIdPenKont(const QString& id);
+    QString DejNazevFielduAktera();
+    QString DejStavText();
+    bool JeZaloha();
+    bool LzeMenitKrokZaokr();
+    QChar DejZpusobZadaniCeny();
+    bool JeDokladVrok();
+    QChar DejSpecializaciInterni();
+
+    // Lookups on the server.
+    bool BezObsahu();
+    QString DejIdPrvnihoRadku();
+    Currency DejCelkovouCastku();
+    // 0 not in an Intrastat folder, 1 its folder is closed, 2 open.
+    int DejStavIntrastatu();
+    bool PouzitPriznakOdpoctu();
+
+    // VAT and currency.
+    TKDphObdobi* GetDphObdobi();
+    TKDphObdobi* DejDphObdobiDleData();
+    qint64 GetSazbaSnizena();
+    qint64 GetSazbaZakladni();
+    Currency DejDphShora(QChar sazba, Currency castka);
+    Currency DejDphShora(int druhDph, Currency castka);
+    Currency DejDphZdola(QChar sazba, Currency castka);
+    Currency DejDphZdola(int druhDph, Currency castka);
+    double GetKursCisty();
+    Currency PrepocetNaDomaciMenu(Currency castka);
+    QString DejVatnoOwn();
+    QString DejStatVatnoOwn();
+    int DejDfltDruhDphDokladu();
+    int DejDfltDruhDph();
+    bool JeZbytekZanedbatelny();
+    // False when the user chose not to go on with a used symbol.
+    bool ZkontrolujVarSymbol(bool ptatSe);
+
+    // Pre-contations of the document (TDOKPU).
+    QString NajdiZaklPredkontaci(QString idPardo, const QString& idProdu, const QString& ucelDodavky,
+                                 QChar smer, QString nazev, const QString& ucetMd, const QString& ucetDal);
+    QString NajdiDphPredkontaci(int druhDph);
+    QString VytvorDphPredkontaci(int druhDph);
+    QString DejOperativniUcet(const QString& ucelDodavky, const QString& idProdu);
+    QVariant GetIdZaklPredkontace();
+    void SetIdZaklPredkontace(const QVariant& value);
+
+    // The VAT kind of the last content row saved (the row query writes it).
+    int PosledniDruhDph = 0;
+
+protected:
+    void DoOnNewRecord() override;
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoAfterCancel() override;
+    void DoAfterScroll() override;
+    void DoJoinedInsert(QString& condition) override;
+    void DoPostDependent() override;
+
+private:
+    TKSQLConnection* Session() const;
+    bool Edituje() const;
+    bool JeOtevreny() const { return Active(); }
+    TField* Pole(const QString& jmeno) const { return FindField(jmeno); }
+    QString Text(const QString& jmeno) const;
+    QChar Pismeno(const QString& jmeno, QChar def) const;
+    bool Priznak(const QString& jmeno) const;
+    QString IdText() const;
+    QString DejKod() { return GetKodTridy(); }
+    // Writes the value only when it differs, so no handler fires needlessly.
+    void Zapis(const QString& jmeno, const QVariant& hodnota);
+    void Vymaz(const QString& jmeno);
+    void Pripoj(const QString& jmeno, void (TKWQueryTridaDokla::*handler)(TField*));
+    void ChybaZapisu(const QString& operace);
+    void Notifikuj(const TDataSetNotifyEvent& udalost);
+    TField* PoleAktera() const;
+    QString IdAktera() const;
+    const TDphDruh* DruhDph(int druh) const;
+    qint64 SazbaPismene(QChar sazba);
+    QString TextCiselniku(const QString& ciselnik, const QString& klic) const;
+    bool JeAnonymni(const QString& idSubjektu) const;
+
+    // Checks before saving (TKWQueryTridaDoklaUlozeni.cpp); false stops the save.
+    bool ZkontrolujUcelDodavky();
+    bool ZkontrolujVatnoActor();
+    bool ZkontrolujFormuUhrady(const QString& forma);
+    bool ZkontrolujNevystaveny(const QString& forma);
+    bool ZkontrolujMenuUctu(const QString& forma);
+    bool ZkontrolujVarSymbolPredUlozenim();
+    void VlozParovaciRadek();
+
+    // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
+    QString DejImplicitniZaklPredkontaci();
+    QString HledejBezUctu(const QString& nazev);
+
+    std::optional<int> FIdiDphObdobiCache;
+    TKDphObdobi* FDphObdobiCache = nullptr;
+    std::optional<TDateTime> FDatumObdobiCache;
+    TKDphObdobi* FDphObdobiDleDataCache = nullptr;
+    TKDphObdobi* FPredchoziDphObdobi = nullptr;
+    QString FIdZaklPredkontace;
+    bool FVarSymbolPrazdny = false;
+    bool FMeniDphAgendu = false;
+    bool FMeniVatnoActor = false;
+    bool FInicializuje = false;
+};
