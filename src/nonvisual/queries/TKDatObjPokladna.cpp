@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TStringList.h"
 
@@ -235,9 +236,10 @@ bool TKDatObjPokladna::JeMenaPovolena(const QString& mena) const
 {
     TKSQLArgs args = ArgPokladna(GetId());
     args.push_back(SQLArgText(QStringLiteral("Mena"), mena));
+    args.push_back(SQLArgInt(QStringLiteral("TypVazby"), TypVaz_ProduktSkladem));
     return DejKSQLConnection()->DejSQLBool(
         QStringLiteral("SET :Result = Exists(SELECT USER ID_PRPEN from TPRPEN, TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
-                       "where ID_ROLES_VAZBY = 178 and ID_A_VAZBY = ID_PRPEN and ID_B_VAZBY = :<IdPokl "
+                       "where ID_ROLES_VAZBY = :<TypVazby and ID_A_VAZBY = ID_PRPEN and ID_B_VAZBY = :<IdPokl "
                        "and MENA_PRPEN = :<Mena)"),
         false, args);
 }
