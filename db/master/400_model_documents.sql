@@ -257,3 +257,6 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (400, 'SLDO', 'Doklad ve složce dokladů', 'Doklad', 'Složka', 'OBDO', 'OB', true, false, NULL),
     (401, 'PRSK', 'Produkt skladem', 'Produkt', 'Sklad / pokladna', 'OB', 'OBSLDK', true, false, NULL);
+
+-- A document's counter-party is the object's actor.
+UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDO';

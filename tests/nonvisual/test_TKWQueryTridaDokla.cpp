@@ -1,0 +1,271 @@
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+
+#include "common/QtPrint.h"
+#include "common/TestBranch.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKBaseDialog.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/Exception.h"
+#include "platform/ScriptedUserInteraction.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Castka(const char* text)
+{
+    return Currency::FromString(QString::fromLatin1(text).replace(u'.', u','));
+}
+
+// The coefficient method on a table of rates (in ten-thousandths of a
+// percent) and amounts: ties go to the even hundredth, and the product is
+// rounded once (0.0862 at 21 % is 0.01496432: 0.01, not the 0.02 that a
+// rounding to four places first would give).
+TEST(TKWQueryTridaDoklaDph, ShoraKoeficientem)
+{
+    struct TPripad {
+        qint64 Sazba;
+        const char* Castka;
+        const char* Dph;
+    };
+    const TPripad pripady[] = {
+        {210000, "121", "21.01"},   {150000, "115", "15"},        {120000, "112", "12"},
+        {210000, "6.25", "1.08"},   {210000, "18.75", "3.26"},    {150000, "6.25", "0.82"},
+        {210000, "0.0862", "0.01"}, {210000, "-121", "-21.01"},   {210000, "0", "0"},
+        {0, "121", "0"},            {210000, "1000000", "173600"}, {120000, "50", "5.36"},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(DphShora(p.Sazba, Castka(p.Castka)), Castka(p.Dph)) << p.Sazba << " " << p.Castka;
+}
+
+TEST(TKWQueryTridaDoklaDph, ZdolaBezZaokrouhleni)
+{
+    struct TPripad {
+        qint64 Sazba;
+        const char* Castka;
+        const char* Dph;
+    };
+    const TPripad pripady[] = {
+        {210000, "100", "21"}, {120000, "33.33", "3.9996"}, {210000, "0.0001", "0"},
+        {210000, "-100", "-21"}, {0, "100", "0"},           {210000, "0.0003", "0.0001"},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(DphZdola(p.Sazba, Castka(p.Castka)), Castka(p.Dph)) << p.Sazba << " " << p.Castka;
+}
+
+// A result outside the money range raises instead of wrapping around.
+TEST(TKWQueryTridaDoklaDph, PreteceniHlasi)
+{
+    EXPECT_THROW(DphZdola(2000000, Currency::MaxValue()), EOverflow);
+    EXPECT_EQ(DphZdola(1000000, Currency::MaxValue()), Currency::MaxValue());
+}
+
+// The main window: records what the central handler shows.
+class TOknoDokladu : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
+    void CMWievInternalError(TObject* zprava) override
+    {
+        const auto* chyba = dynamic_cast<const TKEObj_MsgInternalError*>(zprava);
+        Vyjimky << (chyba ? chyba->Routine + u':' + chyba->Text : QStringLiteral("interní chyba"));
+    }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+};
+
+// The user's message dialog: records kind (0 warning, 1 error, 2
+// information, 3 question) and text, and answers questions from a script
+// (Yes when it runs out).
+class TDialogDokladu : public TKBaseDialog {
+public:
+    void Zobraz() override
+    {
+        Zpravy << QString::number(Druh()) + u':' + Text();
+        SetVysledek(Odpovedi.isEmpty() ? mrYes : Odpovedi.takeFirst());
+    }
+    QStringList Zpravy;
+    QList<qint16> Odpovedi;
+};
+
+// The master branch with the superuser logged in through the unattended
+// start-up (periods, VAT kinds, code lists and classes loaded), a customer
+// organisation, a bank account and a cash desk of the firm.
+class TKWQueryTridaDoklaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataDir.isValid());
+        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        context.Context().SetUserInteraction(std::move(scripted));
+        context.Context().SetMainWindow(&okno);
+        branch = std::make_unique<test::TLumraBranch>(db);
+        admin = branch->Admin();
+        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
+        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
+        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
+                                           QStringLiteral("1")));
+        zakaznik = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Zákazník s.r.o.')");
+        Pg(("UPDATE TORGAN SET VATNO_ORGAN = 'CZ12345678' WHERE ID_ORGAN = " + zakaznik).toUtf8());
+        Pg(("UPDATE TSUBJC SET POC_DNI_SPLAT_SUBJC = 21, FORMA_UHR_SUBJC = 'HO', MENA_SUBJC = 'CZK' "
+            "WHERE ID_SUBJC = " + zakaznik).toUtf8());
+        Pg("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES ('0800', '111', 'CZK'), "
+           "('0800', '222', 'EUR')");
+        ucet = NovaKniha("OBSLDKBU", "Účet v korunách", "UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', "
+                                                        "CISLO_BANUC_SLBUC = '111' WHERE ID_SLBUC = %1");
+        ucetEur = NovaKniha("OBSLDKBU", "Účet v eurech", "UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', "
+                                                         "CISLO_BANUC_SLBUC = '222' WHERE ID_SLBUC = %1");
+        pokladna = NovaKniha("OBSLDKPO", "Pokladna", "UPDATE TSLPOK SET DFLT_MENA_PRPEN_SLPOK = 'CZK' "
+                                                     "WHERE ID_SLPOK = %1");
+        const QString firma = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Vlastní firma')");
+        Pg(("INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_BANK_ACC_VLORG, ID_DFLT_CASH_VLORG) VALUES "
+            "(DEJ_CIS_ID(), " + firma + ", " + ucet + ", " + pokladna + ")").toUtf8());
+        Pg(("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', '" + firma + "')").toUtf8());
+        Pg("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES ('EUR', '2026-01-01', 24.5, 1), "
+           "('HUF', '2026-01-01', 6.25, 100)");
+        prihlaseni = Prihlas(superuser, test::RunServer().Password());
+        session = prihlaseni->Session.get();
+        dialog = new TDialogDokladu();
+        prihlaseni->Uzivatel->SetDialog(dialog);
+    }
+
+    void TearDown() override
+    {
+        prihlaseni.reset();
+        context.Context().SetMainWindow(nullptr);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    void Pg(const QByteArray& sql) { ASSERT_FALSE(test::Sql(admin, sql.constData())) << sql.constData(); }
+    QString Hodnota(const char* sql, const QVariantList& params = {}) { return test::SqlValue(admin, sql, params); }
+
+    QString NovaKniha(const char* trida, const char* nazev, const char* uprava)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT($1, $2)", {QString::fromLatin1(trida), QString::fromUtf8(nazev)});
+        Pg(QString::fromLatin1(uprava).arg(id).toUtf8());
+        return id;
+    }
+
+    struct TPrihlaseni {
+        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
+        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
+    };
+
+    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
+    {
+        auto p = std::make_unique<TPrihlaseni>();
+        TKSQLConnection* spojeni = p->Session.get();
+        spojeni->SetServerName(db.ServerName());
+        spojeni->SetUserName(login);
+        spojeni->SetPassword(heslo);
+        p->Slovnik->SetConnection(spojeni);
+        p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
+        p->GlobInfo->SetDatabase(spojeni);
+        p->Uzivatel->SetConnection(spojeni);
+        spojeni->SetApplication(branch->Application());
+        spojeni->SetConnected(true);
+        try {
+            EXPECT_TRUE(p->Uzivatel->StartujVsechno());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
+        }
+        return p;
+    }
+
+    // A query over a new document of the class, in insert state.
+    std::unique_ptr<TKWQueryTridaDokla> NovyDoklad(const QString& kod)
+    {
+        auto query = std::make_unique<TKWQueryTridaDokla>();
+        query->SetConnection(session);
+        query->SetKodTridy(kod);
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        dialog->Zpravy.clear();
+        okno.Vyjimky.clear();
+        return query;
+    }
+
+    std::unique_ptr<TKWQueryTridaDokla> Otevri(const QString& kod, const QString& id)
+    {
+        auto query = std::make_unique<TKWQueryTridaDokla>();
+        query->SetConnection(session);
+        query->SetKodTridy(kod);
+        query->SetIdObjektu(id);
+        query->Open();
+        okno.Vyjimky.clear();
+        return query;
+    }
+
+    static void Nastav(TKWQueryTridaDokla& q, const char* pole, const QVariant& hodnota)
+    {
+        q.FieldByName(QString::fromLatin1(pole))->SetValue(hodnota);
+    }
+    static QString Text(TKWQueryTridaDokla& q, const char* pole)
+    {
+        const TField* f = q.FieldByName(QString::fromLatin1(pole));
+        return f->IsNull() ? QStringLiteral("<null>") : f->AsString();
+    }
+
+    // Posts and tells whether the save went through (an abort keeps the state).
+    static bool Uloz(TKWQueryTridaDokla& q)
+    {
+        try {
+            q.Post();
+        } catch (const EAbort&) {
+            return false;
+        }
+        return q.State() == TDataSetState::dsBrowse;
+    }
+
+    QTemporaryDir dataDir;
+    TScopedAppContext context;
+    TOknoDokladu okno;
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> branch;
+    cdp_t admin = nullptr;
+    std::unique_ptr<TPrihlaseni> prihlaseni;
+    TKSQLConnection* session = nullptr;
+    TDialogDokladu* dialog = nullptr;
+    QString zakaznik;
+    QString ucet;
+    QString ucetEur;
+    QString pokladna;
+};
+
+TEST_F(TKWQueryTridaDoklaTest, NovyDokladDleDruhu)
+{
+    struct TPripad {
+        const char* Kod;
+        const char* Ucel;
+    };
+    const TPripad pripady[] = {
+        {"OBDOSKVY", "PR"}, {"OBDODLVY", "PR"}, {"OBDOSKPR", "PZ"}, {"OBDODLPR", "PZ"}, {"OBDODDPR", "XX"},
+    };
+    for (const TPripad& p : pripady) {
+        auto q = NovyDoklad(QString::fromLatin1(p.Kod));
+        EXPECT_EQ(q->GetUcelDodavky(), QString::fromLatin1(p.Ucel)) << p.Kod;
+        EXPECT_TRUE(okno.Vyjimky.isEmpty()) << p.Kod << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_EQ(Text(*q, "SAZ_DPH_ZAKL_DOKLA").isEmpty(), false) << p.Kod;
+        EXPECT_EQ(q->GetZpusobVolbyKursu(), u'D') << p.Kod;
+        EXPECT_EQ(q->FldDatVznikObjct->AsDateTime().date(), ToQDateTime(prihlaseni->Uzivatel->CurrLumraTimeStamp()).date())
+            << p.Kod;
+        q->Cancel();
+    }
+}
+
+} // namespace
