@@ -197,6 +197,7 @@ TEST_F(TKWQueryTridaDoklPoklTest, MissingDeskStopsTheSaveAndDirectionLocks)
     // Cash documents are outside the VAT agenda.
     EXPECT_FALSE(doklad->GetDphAgenda());
 
+    Pole(*doklad, "PV_PODOK")->SetAsString(S("V"));
     doklad->FldOtecObjct->SetAsString(S("94501"));
     doklad->SetZamknoutPV(true);
     EXPECT_TRUE(Pole(*doklad, "PV_PODOK")->ReadOnly());

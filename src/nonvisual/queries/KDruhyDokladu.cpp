@@ -19,13 +19,22 @@ void ZapisPole(TField* pole, const QVariant& hodnota)
     if (!pole)
         return;
     const bool prazdna = hodnota.isNull() || (hodnota.typeId() == QMetaType::QString && hodnota.toString().isEmpty());
-    if (prazdna) {
-        if (!pole->IsNull())
-            pole->Clear();
+    if (prazdna ? pole->IsNull() : !pole->IsNull() && pole->Value() == hodnota)
         return;
+    // The read-only state guards the user's typing, not the values the
+    // document takes from its parent.
+    const bool readOnly = pole->ReadOnly();
+    pole->SetReadOnly(false);
+    try {
+        if (prazdna)
+            pole->Clear();
+        else
+            pole->SetValue(hodnota);
+    } catch (...) {
+        pole->SetReadOnly(readOnly);
+        throw;
     }
-    if (pole->IsNull() || pole->Value() != hodnota)
-        pole->SetValue(hodnota);
+    pole->SetReadOnly(readOnly);
 }
 
 bool ChybiOtec(TKWQueryTrida& query, const QString& zprava)

@@ -35,7 +35,8 @@ private:
 };
 
 // Writes the value only when it differs, so that no change handler runs
-// needlessly; null clears. Nothing without the field.
+// needlessly, also into a field the user may not edit; null and empty text
+// clear. Nothing without the field.
 void ZapisPole(TField* pole, const QVariant& hodnota);
 
 // The save of a document without its parent object (desk, warehouse, bank

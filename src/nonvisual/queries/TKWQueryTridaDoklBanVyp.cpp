@@ -44,7 +44,7 @@ void TKWQueryTridaDoklBanVyp::DoOnNewRecord()
     TNastavenyPriznak inicializace(FInicializuje);
     SetDphAgenda(false);
     SetStranaZasob(QLatin1Char('O'));
-    SetTypPlneni(QLatin1Char('X'));
+    ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
     if (GlobInfo)
         ZapisPole(FindField(QStringLiteral("ID_PLAT_PRIJ_PEDOK")), GlobInfo->IdNoNameOrgan);
 }

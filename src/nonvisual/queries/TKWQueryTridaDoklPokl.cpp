@@ -222,7 +222,7 @@ void TKWQueryTridaDoklPokl::NastavReadOnlyKursu()
 QString TKWQueryTridaDoklPokl::DejIdPrPenMeny()
 {
     const qint64 id = KConnection(this)->DejSQLInt64(
-        QStringLiteral("SELECT ID_PRPEN into :Result from TPRPEN where MENA_PRPEN = :<Mena"), 0,
+        QStringLiteral("SET :Result = (SELECT ID_PRPEN from TPRPEN where MENA_PRPEN = :<Mena LIMIT 1)"), 0,
         {SQLArgText(QStringLiteral("Mena"), GetMenaPedok())});
     return id ? QString::number(id) : QString();
 }
@@ -299,8 +299,7 @@ void TKWQueryTridaDoklPokl::DoBeforePost()
 {
     if (!ZkontrolujPokladnu())
         Abort();
-    if (GetTypPlneni() != QLatin1Char('X'))
-        SetTypPlneni(QLatin1Char('X'));
+    ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
     TKWQueryTridaDokla::DoBeforePost();
 }
 

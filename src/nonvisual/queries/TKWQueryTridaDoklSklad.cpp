@@ -40,7 +40,7 @@ void TKWQueryTridaDoklSklad::DoBeforePost()
 {
     if (ChybiOtec(*this, QStringLiteral("Není zadán sklad. Toto je povinný údaj.")))
         Abort();
-    SetTypPlneni(QLatin1Char('X'));
+    ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
     TKWQueryTridaDokla::DoBeforePost();
 }
 

@@ -21,7 +21,7 @@ bool TKWQueryTridaDoklZL::JeZalohaPrijata()
 void TKWQueryTridaDoklZL::DoOnNewRecord()
 {
     SetDphAgenda(false);
-    SetTypPlneni(QLatin1Char('X'));
+    ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
     TKWQueryTridaDokla::DoOnNewRecord();
     ZapisPole(FindField(QStringLiteral("STRANA_PAROV_DOKLA")),
               JeZalohaPrijata() ? QStringLiteral("M") : QStringLiteral("D"));

@@ -38,8 +38,7 @@ const char* const Rodice[] = {
     "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES ('EUR', '2020-01-01', 25, 1)",
     "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) SELECT r.kod, IDI_UCOBD, r.trida FROM TUCOBD, "
     "(VALUES ('PP', 'OBDOPEPO'), ('PV', 'OBDOPEPO'), ('PP2', 'OBDOPEPO'), ('PV2', 'OBDOPEPO'), "
-    "('PP3', 'OBDOPEPO'), ('PV3', 'OBDOPEPO'), ('SP', 'OBDOSKPR'), ('SV', 'OBDOSKVY'), "
-    "('BV', 'OBDOPEBV')) AS r(kod, trida)",
+    "('PP3', 'OBDOPEPO'), ('PV3', 'OBDOPEPO'), ('SP', 'OBDOSKPR'), ('SV', 'OBDOSKVY')) AS r(kod, trida)",
 };
 
 } // namespace

@@ -17,7 +17,7 @@
 // document kinds: cash desks 94501 (crowns and euros, series PP/PV, account
 // 211100), 94502 (euros only, 211200) and 94503 (crowns only, 211300), a
 // warehouse 94510 (series SP/SV, account 132000), a bank account 94520 in
-// euros (123456789/0800, series BV, account 221100), means of payment in
+// euros (123456789/0800, the master's series BV, account 221100), means of payment in
 // CZK (94530) and EUR (94531) and a euro rate of 25 CZK. Each test logs the
 // superuser in through the unattended start-up, so that the class queries
 // have their settings, dictionary and class register, and records what the
