@@ -1,5 +1,6 @@
 #include "nonvisual/queries/TKWQueryTridaDoklBanVyp.h"
 
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/support/DruhyDokladuFixture.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
@@ -36,9 +37,21 @@ TEST_F(TKWQueryTridaDoklBanVypTest, BankAccountGivesNameSeriesAccountsAndCurrenc
 
     // A name the user gave stays.
     doklad->FldNazevObjct->SetAsString(S("Výpis č. 7"));
-    doklad->FldOtecObjct->Clear();
-    EXPECT_THROW(doklad->PostWithoutAsking(), EAbort);
+    doklad->FldOtecObjct->SetAsString(S("94520"));
+    EXPECT_EQ(doklad->FldNazevObjct->AsString(), S("Výpis č. 7"));
+    // The account cannot be taken away: there is nothing to take from.
+    try {
+        doklad->FldOtecObjct->Clear();
+        ADD_FAILURE() << "bez chyby";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_TRUE(DejTextVyjimky(e).contains(S("OtecObjctChange"))) << DejTextVyjimky(e).toStdString();
+    }
+    doklad->Cancel();
+
+    auto bezUctu = NovyDoklad(S("OBDOPEBV"));
+    EXPECT_THROW(bezUctu->PostWithoutAsking(), EAbort);
     EXPECT_EQ(dialog->Chyby, QStringList{S("Není zadán bankovní účet. Toto je povinný údaj.")});
+    EXPECT_EQ(bezUctu->State(), TDataSetState::dsInsert);
 }
 
 TEST_F(TKWQueryTridaDoklBanVypTest, SavedStatementKeepsItsAccountsAndSides)

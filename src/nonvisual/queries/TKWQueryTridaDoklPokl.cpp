@@ -110,7 +110,8 @@ void TKWQueryTridaDoklPokl::OtecChange(TField* field)
         return;
     try {
         PrijemVydejChange(FFldPrijemVydej);
-        if (Inicializuje() && FldDatVznikObjct && FldDatVznikObjct->IsNull())
+        if (Inicializuje() && FldDatVznikObjct && FldDatVznikObjct->IsNull()
+            && !FldDatVznikObjct->DefaultExpression().isEmpty())
             FldDatVznikObjct->SetAsString(FldDatVznikObjct->DefaultExpression());
         PosunDatumZaUzaverku();
         // The currency the user chose stays while the desk accepts it.

@@ -20,16 +20,16 @@ bool TKWQueryTridaDoklZL::JeZalohaPrijata()
 
 void TKWQueryTridaDoklZL::DoOnNewRecord()
 {
+    TKWQueryTridaDokla::DoOnNewRecord();
     SetDphAgenda(false);
     ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
-    TKWQueryTridaDokla::DoOnNewRecord();
     ZapisPole(FindField(QStringLiteral("STRANA_PAROV_DOKLA")),
               JeZalohaPrijata() ? QStringLiteral("M") : QStringLiteral("D"));
 }
 
 bool TKWQueryTridaDoklZL::OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna)
 {
-    const QString jmeno = field->FieldName();
+    const QString jmeno = field->FieldName().toUpper();
     if (jmeno == QLatin1String("POVOL_PLATBU_ZALPR") || jmeno == QLatin1String("SCHVALEN_ZALPR"))
         return sablonaSkutecna;
     return TKWQueryTridaDokla::OpravduFieldKopirovat(field, sablonaSkutecna);
