@@ -213,4 +213,30 @@ TEST_F(TKWQueryTridaDoklPoklTest, MissingDeskStopsTheSaveAndDirectionLocks)
     EXPECT_TRUE(doklad->Pokladna()->Id().isEmpty());
 }
 
+TEST_F(TKWQueryTridaDoklPoklTest, PrintedMarkOnlyForIssuedOrLockedDocuments)
+{
+    auto doklad = NovyPokladni("94501");
+    doklad->SetJednoradkovy(true);
+    EXPECT_TRUE(doklad->GetJednoradkovy());
+    Pole(*doklad, "NAZEV_OBJCT")->SetAsString(S("Jednořádkový příjem"));
+    ASSERT_EQ(Uloz(*doklad), QString());
+    const QString id = doklad->GetIdObjektu();
+    const QString vytisten = S("SELECT PAN_VYTISTEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = ") + id;
+    // Neither issued nor locked: printing leaves no mark.
+    doklad->NastavVytisten(true);
+    EXPECT_EQ(Hodnota(vytisten), S("f"));
+    doklad->Close();
+    EXPECT_FALSE(doklad->GetJednoradkovy());
+
+    Pg(S("UPDATE TPODOK SET LOCK_PODOK = true WHERE ID_PODOK = ") + id);
+    auto zamceny = Doklad(S("OBDOPEPO"), id);
+    auto* pokl = dynamic_cast<TKWQueryTridaDoklPokl*>(zamceny.get());
+    ASSERT_NE(pokl, nullptr);
+    EXPECT_TRUE(pokl->GetJednoradkovy());
+    pokl->NastavVytisten(false);
+    EXPECT_EQ(Hodnota(vytisten), S("f"));
+    pokl->NastavVytisten(true);
+    EXPECT_EQ(Hodnota(vytisten), S("t"));
+}
+
 } // namespace
