@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/Exception.h"
+#include "platform/FormatUtils.h"
 #include "platform/ScriptedUserInteraction.h"
 
 #include <QTemporaryDir>
@@ -266,6 +267,183 @@ TEST_F(TKWQueryTridaDoklaTest, NovyDokladDleDruhu)
             << p.Kod;
         q->Cancel();
     }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, AgendaDphVypnutaNaInternimDokladu)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDOIN"));
+    Nastav(*q, "DPH_AGENDA_DOKLA", true);
+    EXPECT_EQ(Text(*q, "VATNO_OWN_DOKLA"), prihlaseni->GlobInfo->DejDicVlastniZeme().isEmpty()
+                                               ? QStringLiteral("<null>")
+                                               : prihlaseni->GlobInfo->DejDicVlastniZeme());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(),
+              q->FldDatVznikObjct->AsDateTime().date());
+    Nastav(*q, "IDI_DPHOB_DOKLA", 202612);
+    Nastav(*q, "VATNO_ACTOR_DOKLA", QStringLiteral("CZ99999999"));
+    Nastav(*q, "DPH_TYPPLN_DOKLA", QStringLiteral("U"));
+    Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("E"));
+    Nastav(*q, "DPH_AGENDA_DOKLA", false);
+    for (const char* pole : {"DAT_PLNENI_DOKLA", "IDI_DPHOB_DOKLA", "VATNO_OWN_DOKLA", "VATNO_ACTOR_DOKLA"})
+        EXPECT_EQ(Text(*q, pole), QStringLiteral("<null>")) << pole;
+    EXPECT_EQ(Text(*q, "DPH_TYPPLN_DOKLA"), QStringLiteral("X"));
+    EXPECT_EQ(Text(*q, "OBLAST_URC_DOKLA"), QStringLiteral("T"));
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, AgendaDphVypnutaNaFaktureJenMeniDruh)
+{
+    struct TPripad {
+        const char* Plneni;
+        int Druh;
+        const char* Vysledek;
+    };
+    // Only a received supply with a default kind gets kind 77; the rest stays.
+    const TPripad pripady[] = {{"P", 7, "77"}, {"P", 0, "0"}, {"U", 1, "1"}};
+    for (const TPripad& p : pripady) {
+        auto q = NovyDoklad(QStringLiteral("OBDODDNA"));
+        Nastav(*q, "DPH_AGENDA_DOKLA", true);
+        Nastav(*q, "IDI_DPHOB_DOKLA", 202612);
+        Nastav(*q, "DPH_TYPPLN_DOKLA", QString::fromLatin1(p.Plneni));
+        Nastav(*q, "IDI_DPHDR_DFLT_DOKLA", p.Druh);
+        Nastav(*q, "DPH_AGENDA_DOKLA", false);
+        EXPECT_EQ(Text(*q, "IDI_DPHDR_DFLT_DOKLA"), QString::fromLatin1(p.Vysledek)) << p.Plneni << p.Druh;
+        EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202612"));
+        EXPECT_EQ(Text(*q, "DPH_TYPPLN_DOKLA"), QString::fromLatin1(p.Plneni));
+        q->Cancel();
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, ObdobiDphPresRokPrevadiDruh)
+{
+    // Kind 20 ends with 2026; kind 21 describes the same supply from 2027.
+    Pg("INSERT INTO TDPHDR (IDI_DPHDR, IDI_DPHOB_OD_DPHDR, IDI_DPHOB_DO_DPHDR, TYP_PLNENI_DPHDR, ZPUS_ZDAN_DPHDR, "
+       "NAZEV_DPHDR) VALUES (20, 0, 202612, 'U', 'S', 'Snížená do 2026'), (21, 202701, NULL, 'U', 'S', 'Snížená od 2027')");
+    struct TPripad {
+        int Z;
+        int Do;
+        const char* Druh;
+    };
+    const TPripad pripady[] = {{202612, 202701, "21"}, {202611, 202612, "20"}};
+    for (const TPripad& p : pripady) {
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        Nastav(*q, "DPH_AGENDA_DOKLA", true);
+        Nastav(*q, "IDI_DPHOB_DOKLA", p.Z);
+        Nastav(*q, "IDI_DPHDR_DFLT_DOKLA", 20);
+        Nastav(*q, "IDI_DPHOB_DOKLA", p.Do);
+        EXPECT_EQ(Text(*q, "IDI_DPHDR_DFLT_DOKLA"), QString::fromLatin1(p.Druh)) << p.Z << "->" << p.Do;
+        EXPECT_EQ(q->GetSazbaZakladni(), 210000);
+        EXPECT_EQ(q->GetSazbaSnizena(), 120000);
+        q->Cancel();
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, UzavreneObdobiDphVaruje)
+{
+    TKDphObdobi* leden = prihlaseni->GlobInfo->SeznamObdobi()->DejDphObdobiIdi(202601);
+    ASSERT_TRUE(leden);
+    leden->Uzavreno = true;
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    Nastav(*q, "DPH_AGENDA_DOKLA", true);
+    Nastav(*q, "IDI_DPHOB_DOKLA", 202602);
+    dialog->Zpravy.clear();
+    Nastav(*q, "IDI_DPHOB_DOKLA", 202601);
+    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("2:POZOR, období DPH \"") + leden->Nazev +
+                                          QStringLiteral("\" je uzavřeno, data takto nelze uložit.")});
+    EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202601"));
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, KurzMenyDokladu)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+    struct TPripad {
+        const char* Mena;
+        double Kurs;
+        int Jednotka;
+        double Cisty;
+    };
+    const TPripad pripady[] = {{"EUR", 24.5, 1, 24.5}, {"HUF", 6.25, 100, 0.0625}, {"CZK", 1, 1, 1}};
+    int oznameni = 0;
+    q->OnMenaDoklaChange = [&](TDataSet*) { ++oznameni; };
+    for (const TPripad& p : pripady) {
+        Nastav(*q, "MENA_DOKLA", QString::fromLatin1(p.Mena));
+        EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("KURS_DOKLA"))->AsFloat(), p.Kurs) << p.Mena;
+        EXPECT_EQ(q->FieldByName(QStringLiteral("KURS_JEDN_DOKLA"))->AsInteger(), p.Jednotka) << p.Mena;
+        EXPECT_DOUBLE_EQ(q->GetKursCisty(), p.Cisty) << p.Mena;
+    }
+    EXPECT_EQ(oznameni, 3);
+    // A rate the user types stays when the currency changes.
+    Nastav(*q, "ZP_VOLBY_KURSU_DOKLA", QStringLiteral("R"));
+    Nastav(*q, "KURS_DOKLA", 25.5);
+    Nastav(*q, "KURS_JEDN_DOKLA", 100);
+    Nastav(*q, "MENA_DOKLA", QStringLiteral("EUR"));
+    EXPECT_DOUBLE_EQ(q->GetKursCisty(), 0.255);
+    EXPECT_EQ(q->PrepocetNaDomaciMenu(Currency(1000)), Currency(255));
+    dialog->Zpravy.clear();
+    Nastav(*q, "KURS_JEDN_DOKLA", 0);
+    EXPECT_DOUBLE_EQ(q->GetKursCisty(), 25.5);
+    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral(
+                                  "2:TKWQueryTridaDokla.GetKursCisty - Jednotka kurzu byla nulová, použiji jedničku")});
+    // A currency without a rate is reported and leaves the rate alone.
+    Nastav(*q, "ZP_VOLBY_KURSU_DOKLA", QStringLiteral("D"));
+    okno.Vyjimky.clear();
+    Nastav(*q, "MENA_DOKLA", QStringLiteral("USD"));
+    ASSERT_EQ(okno.Vyjimky.size(), 1);
+    EXPECT_TRUE(okno.Vyjimky[0].contains(QStringLiteral("Kurz měny USD"))) << okno.Vyjimky[0].toStdString();
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneni)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDOIN"));
+    const QDate provozni = ToQDateTime(prihlaseni->Uzivatel->CurrLumraDate()).date();
+    struct TPripad {
+        int Dni;
+        bool Varuje;
+    };
+    for (const TPripad& p : {TPripad{-15, true}, TPripad{-14, false}, TPripad{14, false}}) {
+        dialog->Zpravy.clear();
+        const QDate datum = provozni.addDays(p.Dni);
+        Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(datum, QTime(8, 0)));
+        EXPECT_EQ(dialog->Zpravy.size(), p.Varuje ? 1 : 0) << p.Dni;
+        if (p.Varuje && !dialog->Zpravy.isEmpty())
+            EXPECT_TRUE(dialog->Zpravy[0].endsWith(QStringLiteral(" se od provozního data (") +
+                                                   DateToStr(FromQDateTime(provozni.startOfDay())) +
+                                                   QStringLiteral(") liší o více než 14 dní")))
+                << dialog->Zpravy[0].toStdString();
+    }
+    // An empty date lies before every accounting period.
+    try {
+        q->FldDatVznikObjct->Clear();
+        FAIL() << "no error";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("1503"));
+        EXPECT_EQ(e.Routine(), QStringLiteral("DatUskutChange"));
+    }
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneniVUzavrenemObdobiDphNeniDatemPlneni)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    Nastav(*q, "DPH_AGENDA_DOKLA", true);
+    const QDateTime otevrene(QDate(2026, 12, 1), QTime(9, 30));
+    Nastav(*q, "DAT_VZNIK_OBJCT", otevrene);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), otevrene.date());
+    EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202612"));
+    // Dates in closed VAT periods are not taken as the supply date.
+    Pg("UPDATE TDPHOB SET UZAVRENO_DPHOB = true WHERE IDI_DPHOB <= 202605");
+    prihlaseni->GlobInfo->SeznamObdobi()->Nacti();
+    dialog->Zpravy.clear();
+    Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 3, 10), QTime(8, 0)));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), otevrene.date());
+    EXPECT_EQ(dialog->Zpravy.filter(QStringLiteral("nelze použít jako datum zd.plnění")),
+              QStringList{QStringLiteral("2:Datum uskutečnění (10.3.2026) nelze použít jako datum zd.plnění,\r\n"
+                                         "neboť spadá do uzavřeného období.")});
+    Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), QDate(2026, 6, 1));
+    q->Cancel();
 }
 
 } // namespace

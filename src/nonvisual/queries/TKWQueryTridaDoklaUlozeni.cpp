@@ -280,7 +280,7 @@ void TKWQueryTridaDokla::DoAfterPost()
         ZkontrolujVarSymbol(false);
     const bool zmenaData = DatVznikZmenen;
     TKWQueryTrida::DoAfterPost();
-    FPredchoziDphObdobi = nullptr;
+    FPredchoziDphObdobi.reset();
     const QString id = IdText();
     if (GetVystaven() || !zmenaData || id.isEmpty())
         return;
@@ -298,7 +298,7 @@ void TKWQueryTridaDokla::DoAfterPost()
 void TKWQueryTridaDokla::DoAfterCancel()
 {
     TKWQueryTrida::DoAfterCancel();
-    FPredchoziDphObdobi = nullptr;
+    FPredchoziDphObdobi.reset();
 }
 
 void TKWQueryTridaDokla::DoAfterScroll()
