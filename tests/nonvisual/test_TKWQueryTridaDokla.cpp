@@ -93,7 +93,9 @@ class TDialogDokladu : public TKBaseDialog {
 public:
     void Zobraz() override
     {
-        Zpravy << QString::number(Druh()) + u':' + Text();
+        // The base query's own question about unsaved data is not ours.
+        if (!Text().startsWith(QStringLiteral("Nejsou uložená data")))
+            Zpravy << QString::number(Druh()) + u':' + Text();
         SetVysledek(Odpovedi.isEmpty() ? mrYes : Odpovedi.takeFirst());
     }
     QStringList Zpravy;
@@ -444,6 +446,213 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneniVUzavrenemObdobiDphNeniDatemPlnen
     Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), QDate(2026, 6, 1));
     q->Cancel();
+}
+
+// A new pairable document with a name, ready to be saved.
+struct TUhrada {
+    const char* Kod;
+    const char* Strana;
+    const char* Forma;
+    const char* Konto; // "ucet", "pokladna" or ""
+    const char* Zprava; // the error shown, "" when the save goes through
+};
+
+TEST_F(TKWQueryTridaDoklaTest, FormaUhradyPredUlozenim)
+{
+    const TUhrada pripady[] = {
+        {"OBDODDPR", "M", "HO", "ucet", "1:Pro formu úhrady \"Hotově\" musí být určena pokladna"},
+        {"OBDODDPR", "M", "BP", "pokladna", "1:Pro formu úhrady \"Bankovní převod\" musí být určen bankovní účet"},
+        {"OBDODDPR", "M", "SL", "", "1:Pro formu úhrady \"Složenka\" musí být určen bankovní účet nebo pokladna"},
+        {"OBDODDPR", "M", "IN", "ucet",
+         "1:Pro formu úhrady \"Inkaso\" musí být určeno číslo bankovního účtu protistrany"},
+        {"OBDODDNA", "D", "BP", "ucet",
+         "1:Pro formu úhrady \"Bankovní převod\" musí být určeno číslo bankovního účtu protistrany"},
+        {"OBDODDPR", "M", "DO", "pokladna", ""},
+        {"OBDODDPR", "M", "BP", "ucet", ""},
+        // A document that is not pairable is not checked at all.
+        {"OBDODDPR", "X", "HO", "ucet", ""},
+    };
+    for (const TUhrada& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.Kod << " " << p.Strana << " " << p.Forma << " " << p.Konto);
+        auto q = NovyDoklad(QString::fromLatin1(p.Kod));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Doklad"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QString::fromLatin1(p.Strana));
+        Nastav(*q, "FORMA_UHR_PARDO", QString::fromLatin1(p.Forma));
+        const QString konto = QLatin1String(p.Konto) == QLatin1String("ucet")         ? ucet
+                              : QLatin1String(p.Konto) == QLatin1String("pokladna") ? pokladna
+                                                                                    : QString();
+        q->SetIdPenKont(konto);
+        dialog->Zpravy.clear();
+        const bool ulozeno = Uloz(*q);
+        EXPECT_EQ(ulozeno, *p.Zprava == 0) << dialog->Zpravy.join(u'|').toStdString()
+                                           << okno.Vyjimky.join(u'|').toStdString();
+        if (*p.Zprava)
+            EXPECT_EQ(dialog->Zpravy, QStringList{QString::fromUtf8(p.Zprava)});
+        else
+            EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {q->GetIdObjektu()}),
+                      QLatin1String(p.Strana) == QLatin1String("X") ? QStringLiteral("0") : QStringLiteral("1"));
+        if (!ulozeno)
+            q->Cancel();
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, FormaUhradyVybiraKonto)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    int oznameni = 0;
+    q->OnFormaUhrChange = [&](TDataSet*) { ++oznameni; };
+    struct TPripad {
+        const char* Forma;
+        QString Konto;
+    };
+    const TPripad pripady[] = {{"BP", ucet}, {"HO", pokladna}, {"SL", pokladna}, {"IN", ucet},
+                               {"PK", ucet}, {"ZA", QString()}, {"HO", pokladna}, {"UC", QString()}};
+    for (const TPripad& p : pripady) {
+        Nastav(*q, "FORMA_UHR_PARDO", QString::fromLatin1(p.Forma));
+        EXPECT_EQ(q->GetIdPenKont(), p.Konto) << p.Forma;
+    }
+    EXPECT_EQ(oznameni, 8);
+    // A bank account chosen by hand stays for another transfer form.
+    Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("BP"));
+    q->SetIdPenKont(ucetEur);
+    Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("IN"));
+    EXPECT_EQ(q->GetIdPenKont(), ucetEur);
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
+{
+    // Purpose of supply of a delivery note.
+    {
+        auto q = NovyDoklad(QStringLiteral("OBDODLVY"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Dodací list"));
+        q->SetUcelDodavky(QStringLiteral("XX"));
+        EXPECT_FALSE(Uloz(*q));
+        EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("1:Účel dodávky nesmí být <neurčeno>")});
+        q->Cancel();
+    }
+    // Transfer forbidden for the customer.
+    {
+        Pg(("UPDATE TSUBJC SET PREVOD_POVOL_SUBJC = false WHERE ID_SUBJC = " + zakaznik).toUtf8());
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
+        Nastav(*q, "ID_ACTOR_OBJCT", zakaznik.toLongLong());
+        Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("BP"));
+        dialog->Zpravy.clear();
+        dialog->Odpovedi = {mrYes};
+        EXPECT_FALSE(Uloz(*q));
+        // The customer's VAT number is unknown, so it is asked about first.
+        EXPECT_EQ(dialog->Zpravy,
+                  (QStringList{QStringLiteral("3:DIČ CZ12345678 je mimo platnost.\r\nOpravdu doklad takto uložit?"),
+                               QStringLiteral("2:Pro odběratele Zákazník s.r.o. je zakázána forma úhrady \"Bankovní "
+                                             "převod\" !\r\nVyberte jinou formu úhrady!")}));
+        q->Cancel();
+    }
+    // The VAT number of the counter-party outside its validity: No keeps the record in edit.
+    {
+        Pg("INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO) VALUES "
+           "('CZ11111111', 'CZ', '2020-01-01', '2025-12-31')");
+        auto q = NovyDoklad(QStringLiteral("OBDOIN"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
+        Nastav(*q, "DPH_AGENDA_DOKLA", true);
+        Nastav(*q, "VATNO_ACTOR_DOKLA", QStringLiteral("CZ11111111"));
+        dialog->Zpravy.clear();
+        dialog->Odpovedi = {mrNo};
+        EXPECT_FALSE(Uloz(*q));
+        EXPECT_EQ(dialog->Zpravy,
+                  QStringList{QStringLiteral("3:DIČ CZ11111111 je mimo platnost.\r\nOpravdu doklad takto uložit?")});
+        dialog->Odpovedi = {mrYes};
+        EXPECT_TRUE(Uloz(*q));
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
+{
+    for (const qint16 odpoved : {mrNo, mrYes}) {
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
+        Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("BP"));
+        q->SetIdPenKont(ucetEur);
+        Nastav(*q, "MENA_DOKLA", QStringLiteral("CZK"));
+        dialog->Zpravy.clear();
+        dialog->Odpovedi = {odpoved};
+        EXPECT_EQ(Uloz(*q), odpoved == mrYes);
+        EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("3:Měna tohoto dokladu (CZK) neodpovídá měně zvoleného "
+                                                             "účtu / pokladny (EUR).\r\nOpravdu chcete doklad takto "
+                                                             "uložit?")});
+        if (odpoved == mrNo) {
+            EXPECT_EQ(q->State(), TDataSetState::dsInsert);
+            q->Cancel();
+        }
+    }
+    // A cash desk keeps the currencies of the means of payment related to it.
+    const QString platidlo = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Koruny')");
+    Pg(("INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN) VALUES (" + platidlo + ", 'CZK')").toUtf8());
+    Pg(("CALL Create_Vazba(" + platidlo + ", " + pokladna + ", 401, NULL)").toUtf8());
+    for (const char* mena : {"CZK", "EUR"}) {
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
+        Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("HO"));
+        Nastav(*q, "MENA_DOKLA", QString::fromLatin1(mena));
+        dialog->Zpravy.clear();
+        dialog->Odpovedi = {mrNo};
+        EXPECT_EQ(Uloz(*q), QLatin1String(mena) == QLatin1String("CZK")) << mena;
+        EXPECT_EQ(dialog->Zpravy.size(), QLatin1String(mena) == QLatin1String("CZK") ? 0 : 1) << mena;
+        if (q->State() != TDataSetState::dsBrowse)
+            q->Cancel();
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
+{
+    auto prvni = NovyDoklad(QStringLiteral("OBDODDPR"));
+    prvni->FldNazevObjct->SetAsString(QStringLiteral("První"));
+    Nastav(*prvni, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
+    Nastav(*prvni, "VARS_PARDO", QStringLiteral("2026001"));
+    ASSERT_TRUE(Uloz(*prvni)) << dialog->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+
+    // The symbol is a bound value: a quote in it is only an unknown symbol.
+    for (const char* symbol : {"2026001", "1' or '1'='1"}) {
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Druhý"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
+        Nastav(*q, "VARS_PARDO", QString::fromLatin1(symbol));
+        dialog->Odpovedi = {mrNo};
+        const bool pouzit = QLatin1String(symbol) == QLatin1String("2026001");
+        EXPECT_EQ(Uloz(*q), !pouzit) << symbol;
+        if (pouzit) {
+            EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("3:Variabilní symbol 2026001 je již použit u jiného "
+                                                                 "dokladu\r\n\r\nChcete přesto pokračovat?")});
+            q->Cancel();
+        }
+    }
+    // Saving the first one again does not find itself.
+    prvni->Edit();
+    prvni->FldNazevObjct->SetAsString(QStringLiteral("První upravený"));
+    dialog->Zpravy.clear();
+    EXPECT_TRUE(Uloz(*prvni));
+    EXPECT_TRUE(dialog->Zpravy.isEmpty()) << dialog->Zpravy.join(u'|').toStdString();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
+{
+    for (const char* kod : {"OBDODDNA", "OBDODDPR"}) {
+        auto q = NovyDoklad(QString::fromLatin1(kod));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("X"));
+        ASSERT_TRUE(Uloz(*q)) << kod;
+        Pg(("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = " + q->GetIdObjektu()).toUtf8());
+        auto v = Otevri(QString::fromLatin1(kod), q->GetIdObjektu());
+        v->Edit();
+        EXPECT_EQ(v->FieldByName(QStringLiteral("VARS_PARDO"))->ReadOnly(), QLatin1String(kod) != QLatin1String("OBDODDNA"))
+            << kod;
+        EXPECT_TRUE(v->FieldByName(QStringLiteral("MENA_DOKLA"))->ReadOnly()) << kod;
+        EXPECT_EQ(v->DejStavText(), QStringLiteral("Vystaveno"));
+        v->Cancel();
+    }
 }
 
 } // namespace

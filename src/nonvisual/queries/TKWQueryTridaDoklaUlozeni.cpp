@@ -140,8 +140,8 @@ bool TKWQueryTridaDokla::ZkontrolujVatnoActor()
         return true;
     const QString cislo = vatno->AsString();
     const bool platne = Session()->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT DT_START_VATNO <= :<DtVznik and (DT_END_VATNO = null or DT_END_VATNO >= "
-                       ":<DtVznik) from TVATNO where VATNO_VATNO = :<Vatno)"),
+        QStringLiteral("SET :Result = (SELECT (DT_START_VATNO = null or DT_START_VATNO <= :<DtVznik) and "
+                       "(DT_END_VATNO = null or DT_END_VATNO >= :<DtVznik) from TVATNO where VATNO_VATNO = :<Vatno)"),
         false,
         {SQLArgDate(QStringLiteral("DtVznik"), vznik->IsNull() ? QDate() : vznik->AsDateTime().date()),
          SQLArgText(QStringLiteral("Vatno"), cislo)});
