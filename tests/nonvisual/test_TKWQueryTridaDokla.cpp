@@ -655,4 +655,230 @@ TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
     }
 }
 
+// A saved document with given fixed accounts and pairing side.
+class TKWQueryTridaDoklaPredkontace : public TKWQueryTridaDoklaTest {
+protected:
+    std::unique_ptr<TKWQueryTridaDokla> Doklad(const char* md, const char* dal, const char* strana = "X")
+    {
+        auto q = NovyDoklad(QStringLiteral("OBDOIN"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QString::fromLatin1(strana));
+        EXPECT_TRUE(Uloz(*q)) << dialog->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+        // Fixed accounts as the document's setup left them.
+        Pg(QStringLiteral("UPDATE TDOKLA SET UCET_MD_DOKLA = nullif('%1', ''), UCET_DAL_DOKLA = nullif('%2', '') "
+                          "WHERE ID_DOKLA = %3")
+               .arg(QLatin1String(md), QLatin1String(dal), q->GetIdObjektu())
+               .toUtf8());
+        q->Close();
+        q->Open();
+        return q;
+    }
+    // A paired invoice: side and account.
+    QString Parovany(const char* strana, const char* ucet)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Párovaná')");
+        Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = '%1', UCET_%2_DOKLA = '%3' WHERE ID_DOKLA = %4")
+               .arg(QLatin1String(strana), QLatin1String(*strana == 'D' ? "DAL" : "MD"), QLatin1String(ucet), id)
+               .toUtf8());
+        return id;
+    }
+    QString Predkontace(const QString& doklad, const char* nazev, const char* md, const char* dal, bool implicitni)
+    {
+        return Hodnota("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, "
+                       "IMPLICIT_DOKPU) VALUES ($1, 'Z', $2, $3, $4, $5) RETURNING ID_DOKPU",
+                       {doklad, QString::fromUtf8(nazev), QString::fromLatin1(md), QString::fromLatin1(dal),
+                        implicitni ? QStringLiteral("true") : QStringLiteral("false")});
+    }
+    QString PocetPredkontaci(const QString& doklad)
+    {
+        return Hodnota("SELECT count(*) FROM TDOKPU WHERE ID_DOKLA_DOKPU = $1", {doklad});
+    }
+};
+
+TEST_F(TKWQueryTridaDoklaPredkontace, BezUctuVychoziNeboPojmenovana)
+{
+    auto q = Doklad("", "");
+    const QString id = q->GetIdObjektu();
+    // Nothing at all: empty, nothing inserted.
+    EXPECT_EQ(q->NajdiZaklPredkontaci(QString(), QString(), QStringLiteral("XX"), u'X', QString(), QString(), QString()),
+              QString());
+    EXPECT_EQ(PocetPredkontaci(id), QStringLiteral("0"));
+    EXPECT_TRUE(q->GetIdZaklPredkontace().isNull());
+
+    const QString vychozi = Predkontace(id, "Výnosy", "311000", "604000", true);
+    EXPECT_EQ(q->GetIdZaklPredkontace().toString(), vychozi);
+    // The rounding row falls back to the default, then prefers its own.
+    const QString zaokr = QStringLiteral("Zaokrouhlení");
+    EXPECT_EQ(q->NajdiZaklPredkontaci(QString(), QString(), QStringLiteral("XX"), u'X', zaokr, QString(), QString()),
+              vychozi);
+    const QString vlastni = Predkontace(id, "Zaokrouhlení", "311000", "648000", false);
+    EXPECT_EQ(q->NajdiZaklPredkontaci(QString(), QString(), QStringLiteral("XX"), u'X', zaokr, QString(), QString()),
+              vlastni);
+    // Any other row gets the default.
+    EXPECT_EQ(q->NajdiZaklPredkontaci(QString(), QString(), QStringLiteral("XX"), u'X', QStringLiteral("Zboží"),
+                                      QString(), QString()),
+              vychozi);
+}
+
+TEST_F(TKWQueryTridaDoklaPredkontace, ParovaciUcetDleStrany)
+{
+    struct TPripad {
+        const char* Md;
+        const char* Dal;
+        const char* Strana; // of the paired document
+        const char* ParUcet;
+        QChar Smer;
+        const char* VysledekMd;
+        const char* VysledekDal;
+    };
+    const TPripad pripady[] = {
+        {"", "", "M", "311000", u'X', "", ""},              // side M: the account goes to credit, debit is missing
+        {"221000", "", "M", "311000", u'X', "221000", "311000"},
+        {"", "221000", "D", "321000", u'X', "321000", "221000"},
+        {"311000", "604000", "M", "311000", u'X', "311000", "604000"},
+        {"221000", "221000", "M", "311000", u'P', "221000", "311000"},
+        {"221000", "221000", "D", "321000", u'V', "321000", "221000"},
+        {"221000", "221000", "D", "321000", u'X', "321000", "221000"},
+        {"221000", "221000", "M", "311000", u'X', "221000", "311000"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.Md << "/" << p.Dal << " " << p.Strana << " " << p.ParUcet);
+        auto q = Doklad(p.Md, p.Dal);
+        const QString parovany = Parovany(p.Strana, p.ParUcet);
+        const QString id = q->NajdiZaklPredkontaci(parovany, QString(), QStringLiteral("XX"), p.Smer, QString(),
+                                                   QString(), QString());
+        if (*p.VysledekMd == 0) {
+            EXPECT_EQ(id, QString());
+            EXPECT_EQ(PocetPredkontaci(q->GetIdObjektu()), QStringLiteral("0"));
+            continue;
+        }
+        ASSERT_FALSE(id.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_EQ(Hodnota("SELECT UCET_MD_DOKPU || '/' || UCET_DAL_DOKPU || '/' || NAZEV_DOKPU FROM TDOKPU "
+                          "WHERE ID_DOKPU = $1",
+                          {id}),
+                  QString::fromLatin1(p.VysledekMd) + u'/' + QString::fromLatin1(p.VysledekDal) + QStringLiteral("/<???>"));
+        // Asked again, the same row is found, not a second one made.
+        EXPECT_EQ(q->NajdiZaklPredkontaci(parovany, QString(), QStringLiteral("XX"), p.Smer, QString(), QString(),
+                                          QString()),
+                  id);
+        EXPECT_EQ(PocetPredkontaci(q->GetIdObjektu()), QStringLiteral("1"));
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaPredkontace, ObaUctyFixBezShody)
+{
+    auto q = Doklad("221000", "602000");
+    const QString parovany = Parovany("M", "311000");
+    try {
+        q->NajdiZaklPredkontaci(parovany, QString(), QStringLiteral("XX"), u'X', QString(), QString(), QString());
+        FAIL() << "no error";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_TRUE(e.MsgStd().contains(QStringLiteral("Pokus o párování - doklad má oba účty FIX (221000 - 602000),"
+                                                       "\r\npřitom účet pro párování 311000 není ani s jedním ve shodě")))
+            << e.MsgStd().toStdString();
+        EXPECT_EQ(e.Vaznost(), kve_Stredni);
+    }
+    EXPECT_EQ(PocetPredkontaci(q->GetIdObjektu()), QStringLiteral("0"));
+}
+
+TEST_F(TKWQueryTridaDoklaPredkontace, StejneUctyVyhravaPosledniPouzita)
+{
+    auto q = Doklad("221000", "");
+    const QString id = q->GetIdObjektu();
+    const QString parovany = Parovany("M", "311000");
+    const QString a = Predkontace(id, "A", "221000", "311000", false);
+    const QString b = Predkontace(id, "B", "221000", "311000", true);
+    q->SetIdZaklPredkontace(a);
+    auto najdi = [&] {
+        return q->NajdiZaklPredkontaci(parovany, QString(), QStringLiteral("XX"), u'X', QString(), QString(), QString());
+    };
+    EXPECT_EQ(najdi(), a);
+    // After scrolling the remembered one is forgotten and the default wins.
+    q->Close();
+    q->Open();
+    EXPECT_TRUE(q->GetIdZaklPredkontace() == QVariant(b));
+    EXPECT_EQ(najdi(), b);
+}
+
+TEST_F(TKWQueryTridaDoklaPredkontace, DphPredkontace)
+{
+    auto q = Doklad("311000", "", "M");
+    const QString id = q->GetIdObjektu();
+    EXPECT_EQ(q->NajdiDphPredkontaci(1), QString());
+    // Kind 1 has only a credit account; the debit comes from the pairing side.
+    const QString dph = q->VytvorDphPredkontaci(1);
+    ASSERT_FALSE(dph.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DRUH_DOKPU || '/' || IDI_DPHDR_DOKPU || '/' || UCET_MD_DOKPU || '/' || UCET_DAL_DOKPU "
+                      "FROM TDOKPU WHERE ID_DOKPU = $1",
+                      {dph}),
+              QStringLiteral("D/1/311000/343021"));
+    EXPECT_EQ(q->NajdiDphPredkontaci(1), dph);
+    // An untaxed kind gets none; neither does a kind the table lacks.
+    Pg("INSERT INTO TDPHDR (IDI_DPHDR, ZPUS_ZDAN_DPHDR, NAZEV_DPHDR) VALUES (30, 'N', 'Nezdaněno')");
+    prihlaseni->GlobInfo->SeznamObdobi()->Nacti();
+    EXPECT_EQ(q->VytvorDphPredkontaci(30), QString());
+    EXPECT_EQ(q->VytvorDphPredkontaci(999), QString());
+    EXPECT_EQ(PocetPredkontaci(id), QStringLiteral("1"));
+}
+
+TEST_F(TKWQueryTridaDoklaTest, DphDleDruhuAPriznakOdpoctu)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDNA"));
+    Nastav(*q, "DPH_AGENDA_DOKLA", true);
+    Nastav(*q, "IDI_DPHOB_DOKLA", 202612);
+    EXPECT_EQ(q->DejDphShora(1, Currency(121)), Castka("21.01"));
+    EXPECT_EQ(q->DejDphZdola(2, Currency(100)), Currency(12));
+    EXPECT_EQ(q->DejDphZdola(u'N', Currency(100)), Currency());
+    okno.Vyjimky.clear();
+    EXPECT_EQ(q->DejDphShora(999, Currency(121)), Currency());
+    EXPECT_EQ(okno.Vyjimky, QStringList{QStringLiteral("TKWQueryTridaDokla.DejDphShora:Chybný druh DPH : 999")});
+    // Deduction sign: received supply in the VAT agenda, abroad or kind 93.
+    q->FldNazevObjct->SetAsString(QStringLiteral("Přijatá"));
+    Nastav(*q, "DPH_TYPPLN_DOKLA", QStringLiteral("P"));
+    Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("E"));
+    ASSERT_TRUE(Uloz(*q)) << dialog->Zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(q->PouzitPriznakOdpoctu());
+    q->Edit();
+    Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("T"));
+    EXPECT_FALSE(q->PouzitPriznakOdpoctu());
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, ZanedbatelnyZbytek)
+{
+    struct TPripad {
+        const char* Pocatecni;
+        const char* Aktualni;
+        bool Zanedbatelny;
+    };
+    // An initial amount of 0 divides by zero: not negligible, no error.
+    const TPripad pripady[] = {{"1000", "99", true}, {"1000", "100", false}, {"1000", "-50", true}, {"0", "5", false}};
+    for (const TPripad& p : pripady) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Vystavená')");
+        Pg(("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = " + id).toUtf8());
+        Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, CASTKA_POC_PARDO, CASTKA_AKT_PARDO) VALUES (%1, %2, %3)")
+               .arg(id, QLatin1String(p.Pocatecni), QLatin1String(p.Aktualni))
+               .toUtf8());
+        auto q = Otevri(QStringLiteral("OBDODDPR"), id);
+        EXPECT_EQ(q->JeZbytekZanedbatelny(), p.Zanedbatelny) << p.Pocatecni << " " << p.Aktualni;
+    }
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, NeplatceNenastavujeAgenduDph)
+{
+    prihlaseni->GlobInfo->SetPlatceDph(false);
+    auto q = NovyDoklad(QStringLiteral("OBDOPEPO"));
+    q->SetDphAgenda(true);
+    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("2:TKWQueryTridaDokla.SetDphAgenda: NEnastavuji DphAgenda")});
+    EXPECT_FALSE(q->GetDphAgenda());
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("DPH_AGENDA_DOKLA"))->ReadOnly());
+    q->Cancel();
+    dialog->Zpravy.clear();
+    q->SetTypPlneni(u'U');
+    ASSERT_EQ(dialog->Zpravy.size(), 1);
+    EXPECT_TRUE(dialog->Zpravy[0].endsWith(QStringLiteral("\rPokus o zápis do needitovatelného datasetu")));
+    EXPECT_TRUE(dialog->Zpravy[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
+}
+
 } // namespace
