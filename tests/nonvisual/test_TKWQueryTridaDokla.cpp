@@ -881,4 +881,90 @@ TEST_F(TKWQueryTridaDoklaTest, NeplatceNenastavujeAgenduDph)
     EXPECT_TRUE(dialog->Zpravy[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
 }
 
+class TKWQueryTridaDoklaProtiObjekt : public TKWQueryTridaDoklaTest {
+protected:
+    // A contract with the customer as its actor.
+    QString Smlouva(const char* mena, const char* forma, const QString& sklad = QString())
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, id).toUtf8());
+        Pg(QStringLiteral("UPDATE TSMLOU SET MENA_SMLOU = nullif('%1', ''), FORMA_UHR_SMLOU = '%2', "
+                          "ID_SKLAD_SMLOU = %3, UCEL_DODAV_SMLOU = 'PR' WHERE ID_SMLOU = %4")
+               .arg(QLatin1String(mena), QLatin1String(forma), sklad.isEmpty() ? QStringLiteral("NULL") : sklad, id)
+               .toUtf8());
+        return id;
+    }
+    std::unique_ptr<TKWQueryTridaDokla> ProObjekt(const QString& kod, const QString& idObjektu)
+    {
+        auto q = NovyDoklad(kod);
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(idObjektu));
+        q->InitPodleProtiObjektu(&objekt, nullptr);
+        return q;
+    }
+};
+
+TEST_F(TKWQueryTridaDoklaProtiObjekt, FakturaZeSmlouvy)
+{
+    struct TPripad {
+        const char* Mena;
+        const char* Forma;
+        const char* MenaDokladu;
+        const char* FormaDokladu;
+    };
+    // The contract's values win; its "XX" and an empty currency leave the partner's.
+    const TPripad pripady[] = {{"EUR", "BP", "EUR", "BP"}, {"", "XX", "CZK", "HO"}};
+    for (const TPripad& p : pripady) {
+        auto q = ProObjekt(QStringLiteral("OBDODDPR"), Smlouva(p.Mena, p.Forma));
+        EXPECT_EQ(q->GetMenaDokladu(), QString::fromLatin1(p.MenaDokladu)) << p.Mena;
+        EXPECT_EQ(Text(*q, "FORMA_UHR_PARDO"), QString::fromLatin1(p.FormaDokladu)) << p.Forma;
+        EXPECT_EQ(Text(*q, "SPLAT_DADOK"), QStringLiteral("21"));
+        EXPECT_EQ(q->GetUcelDodavky(), QStringLiteral("PR"));
+        EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+        q->Cancel();
+    }
+}
+
+TEST_F(TKWQueryTridaDoklaProtiObjekt, DodaciListBereSkladSmlouvy)
+{
+    const QString sklad = NovaKniha("OBSLDKSK", "Sklad", "UPDATE TSLSKL SET CRADA_VYDEJ_SLSKL = 'SV' WHERE ID_SLSKL = %1");
+    auto q = ProObjekt(QStringLiteral("OBDODLVY"), Smlouva("CZK", "BP", sklad));
+    EXPECT_EQ(Text(*q, "ID_SKLAD_DOLIS"), sklad);
+    EXPECT_EQ(Text(*q, "FORMA_UHR_PARDO"), QStringLiteral("BP"));
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaProtiObjekt, JinyObjektPredaJenPartnera)
+{
+    const QString interni = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Interní')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, interni).toUtf8());
+    auto q = ProObjekt(QStringLiteral("OBDODDPR"), interni);
+    EXPECT_EQ(Text(*q, "FORMA_UHR_PARDO"), QStringLiteral("HO"));
+    EXPECT_EQ(Text(*q, "SPLAT_DADOK"), QStringLiteral("21"));
+    EXPECT_EQ(q->GetIdPenKont(), pokladna);
+    q->Cancel();
+}
+
+TEST_F(TKWQueryTridaDoklaTest, KopieNeberSplatnostSeSablonouASymbolJenZeSablony)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    const TField* splatnost = q->FieldByName(QStringLiteral("DAT_SPLAT_PARDO"));
+    const TField* symbol = q->FieldByName(QStringLiteral("VARS_PARDO"));
+    const TField* mena = q->FieldByName(QStringLiteral("MENA_DOKLA"));
+    struct TPripad {
+        const char* Sablona;
+        bool SablonaSkutecna;
+        bool Splatnost;
+        bool Symbol;
+    };
+    const TPripad pripady[] = {{"", false, true, false}, {"123", false, false, false}, {"123", true, false, true}};
+    for (const TPripad& p : pripady) {
+        q->IdSablony = QString::fromLatin1(p.Sablona);
+        EXPECT_EQ(q->OpravduFieldKopirovat(splatnost, p.SablonaSkutecna), p.Splatnost) << p.Sablona;
+        EXPECT_EQ(q->OpravduFieldKopirovat(symbol, p.SablonaSkutecna), p.Symbol) << p.Sablona;
+        EXPECT_TRUE(q->OpravduFieldKopirovat(mena, p.SablonaSkutecna));
+    }
+    q->Cancel();
+}
+
 } // namespace
