@@ -967,4 +967,27 @@ TEST_F(TKWQueryTridaDoklaTest, KopieNeberSplatnostSeSablonouASymbolJenZeSablony)
     q->Cancel();
 }
 
+// The default VAT kind must be valid in the document's VAT period; the
+// error asks for a correction, so the save stops.
+TEST_F(TKWQueryTridaDoklaTest, VychoziDruhDphMimoObdobiZastaviUlozeni)
+{
+    Pg("INSERT INTO TDPHDR (IDI_DPHDR, IDI_DPHOB_OD_DPHDR, TYP_PLNENI_DPHDR, ZPUS_ZDAN_DPHDR, NAZEV_DPHDR) "
+       "VALUES (40, 202701, 'U', 'Z', 'Od roku 2027')");
+    prihlaseni->GlobInfo->SeznamObdobi()->Nacti();
+    for (const int druh : {40, 1}) {
+        auto q = NovyDoklad(QStringLiteral("OBDOIN"));
+        q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
+        Nastav(*q, "DPH_AGENDA_DOKLA", true);
+        Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        Nastav(*q, "IDI_DPHDR_DFLT_DOKLA", druh);
+        dialog->Zpravy.clear();
+        EXPECT_EQ(Uloz(*q), druh == 1) << druh;
+        EXPECT_EQ(dialog->Zpravy.filter(QStringLiteral("Druh DPH, který je zadaný jako výchozí")).size(), druh == 1 ? 0 : 1)
+            << druh;
+        EXPECT_EQ(q->DejDfltDruhDphDokladu(), druh == 1 ? 1 : 0);
+        if (q->State() != TDataSetState::dsBrowse)
+            q->Cancel();
+    }
+}
+
 } // namespace

@@ -192,14 +192,17 @@ bool TKWQueryTridaDokla::ZkontrolujNevystaveny(const QString& forma)
 {
     if (GetVystaven())
         return true;
+    // The message asks the user to correct the kind first, so the save stops.
     const TField* druh = FindField(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"));
     if (druh && !druh->IsNull() && druh->AsInteger() != 0 && GlobInfo && GlobInfo->SeznamObdobi())
         if (const TKDphObdobi* obdobi = DejDphObdobiDleData();
-            obdobi && !GlobInfo->SeznamObdobi()->JeDruhDphPlatny(druh->AsInteger(), obdobi->Idi))
+            obdobi && !GlobInfo->SeznamObdobi()->JeDruhDphPlatny(druh->AsInteger(), obdobi->Idi)) {
             ZpravaChyba(QStringLiteral("Druh DPH, který je zadaný jako výchozí pro doklad (karta Další...)\r\nnelze "
                                        "použít v období, zadaném v tomto dokladu\r\n\r\nOpravte údaj a potom znovu "
                                        "proveďte uložení dat"),
                         1);
+            return false;
+        }
     const QString actor = IdAktera();
     if (forma != QLatin1String("BP") || actor.isEmpty() || GetStranaParov() != u'M')
         return true;
