@@ -44,6 +44,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'PREVOD_POVOL_SUBJC', 'Povolen bankovní převod'),
     ('TDPHDR', 'CTR_SKUP_DPHDR', 'Skupina kontrolního hlášení'),
     ('TSMTRI', 'ZP_VOLBY_KURSU_SMTRI', 'Způsob volby kurzu'),
+    ('TVATNO', 'DT_START_VATNO', 'Platnost od'), ('TVATNO', 'DT_END_VATNO', 'Platnost do'),
     ('TDADOK', 'ID_DADOK', 'Doklad'), ('TDADOK', 'SPLAT_DADOK', 'Počet dní splatnosti'),
     ('TDADOK', 'ZAKL_SPLAT_DADOK', 'Splatnost od'), ('TDADOK', 'PROC_PEN_DADOK', 'Penále v procentech'),
     ('TDADOK', 'ZPUS_DOPR_DADOK', 'Způsob dopravy'),
