@@ -442,3 +442,6 @@ SELECT Chran_Spravcovskou_Tabulku('tkurzy', 'Je_Admin_Uziv()');
 
 -- The way a new document of the class chooses its exchange rate.
 ALTER TABLE TSMTRI ADD COLUMN ZP_VOLBY_KURSU_SMTRI char(1) DEFAULT 'D';
+
+-- A VAT number's validity (null: open at that end).
+ALTER TABLE TVATNO ADD COLUMN DT_START_VATNO date, ADD COLUMN DT_END_VATNO date;

@@ -98,9 +98,10 @@ BEGIN
     END IF;
 END $$;
 
--- A VAT kind of one VAT period for use in another.
-CREATE FUNCTION Konvertuj_Druh_DPH(IdiDphobZ integer, IdDruh integer, IdiDphobDo integer) RETURNS integer
-LANGUAGE sql STABLE AS $$ SELECT Konvertuj_Druh_DPH(IdiDphobDo, IdDruh) $$;
+-- A VAT kind of one VAT period for use in another (the clients send the
+-- numbers as 64-bit values).
+CREATE FUNCTION Konvertuj_Druh_DPH(IdiDphobZ bigint, IdDruh bigint, IdiDphobDo bigint) RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT Konvertuj_Druh_DPH(IdiDphobDo::integer, IdDruh::integer) $$;
 
 -- The area of a counter-party by its VAT number's country: "T" the own
 -- country (or no VAT number), "E" another EU state, "M" outside the EU.

@@ -44,6 +44,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'PREVOD_POVOL_SUBJC', 'Povolen bankovní převod'),
     ('TDPHDR', 'CTR_SKUP_DPHDR', 'Skupina kontrolního hlášení'),
     ('TSMTRI', 'ZP_VOLBY_KURSU_SMTRI', 'Způsob volby kurzu'),
+    ('TVATNO', 'DT_START_VATNO', 'Platnost od'), ('TVATNO', 'DT_END_VATNO', 'Platnost do'),
     ('TDADOK', 'ID_DADOK', 'Doklad'), ('TDADOK', 'SPLAT_DADOK', 'Počet dní splatnosti'),
     ('TDADOK', 'ZAKL_SPLAT_DADOK', 'Splatnost od'), ('TDADOK', 'PROC_PEN_DADOK', 'Penále v procentech'),
     ('TDADOK', 'ZPUS_DOPR_DADOK', 'Způsob dopravy'),
@@ -257,3 +258,6 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (400, 'SLDO', 'Doklad ve složce dokladů', 'Doklad', 'Složka', 'OBDO', 'OB', true, false, NULL),
     (401, 'PRSK', 'Produkt skladem', 'Produkt', 'Sklad / pokladna', 'OB', 'OBSLDK', true, false, NULL);
+
+-- A document's counter-party is the object's actor.
+UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDO';

@@ -47,9 +47,9 @@ TEST(TKTridaSqlTest, GoldenTextsOfRootAndThreeLevelClass)
          "SELECT USER *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  ID_OBJCT = :PAR_ID ",
          "SELECT USER *\r\nfrom\r\n  TOBJCT \r\nwhere\r\n  TRIDA_OBJCT .= \"OBKOHV\" \r\n"},
         {"OBDODD", {QStringLiteral("TOBJCT"), QStringLiteral("TDOKLA")}, false, true,
-         "SELECT USER *\r\nfrom\r\n  TOBJCT, (SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA) \r\n"
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA \r\n"
          "where\r\n  ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID ",
-         "SELECT USER *\r\nfrom\r\n  TOBJCT, (SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA) \r\n"
+         "SELECT USER *\r\nfrom\r\n  TOBJCT, TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA \r\n"
          "where\r\n  ID_DOKLA = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBDODD\" \r\n"},
     };
     for (const GoldenCase& c : cases) {

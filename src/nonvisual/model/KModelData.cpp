@@ -17,6 +17,11 @@ bool SloupecBool(const TDataSet& data, const char* sloupec)
     return data.FieldByName(QLatin1String(sloupec))->AsBoolean();
 }
 
+TDateTime SloupecDatum(const TDataSet& data, const char* sloupec)
+{
+    return FromQDateTime(data.FieldByName(QLatin1String(sloupec))->AsDateTime());
+}
+
 QChar SloupecZnak(const TDataSet& data, const char* sloupec)
 {
     const QString text = SloupecText(data, sloupec);

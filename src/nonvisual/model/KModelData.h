@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/KCteni.h"
+#include "platform/DateUtils.h"
 
 #include <QChar>
 #include <QString>
@@ -11,5 +12,7 @@ class TDataSet;
 QString SloupecText(const TDataSet& data, const char* sloupec);
 int SloupecInt(const TDataSet& data, const char* sloupec);
 bool SloupecBool(const TDataSet& data, const char* sloupec);
+// The moment of a date or timestamp column; 0 for null.
+TDateTime SloupecDatum(const TDataSet& data, const char* sloupec);
 // The first character; the null character for an empty or null column.
 QChar SloupecZnak(const TDataSet& data, const char* sloupec);

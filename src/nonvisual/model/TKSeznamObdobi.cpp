@@ -16,11 +16,6 @@ const QString IdObjctKonfigurace = QStringLiteral("455");
 const QString TitulekKonfigurace = QStringLiteral("Konfigurace účetnictví");
 constexpr int MaxTolerance = 6;
 
-TDateTime Datum(const TDataSet& data, const char* sloupec)
-{
-    return FromQDateTime(data.FieldByName(QLatin1String(sloupec))->AsDateTime());
-}
-
 // A letter of a kind as text; the empty letter (code 0) adds nothing.
 QString Pismeno(QChar c)
 {
@@ -201,8 +196,8 @@ void TKSeznamObdobi::NactiDilci(TDataSet& data)
         auto obdobi = std::make_unique<TKDilciUcObdobi>();
         obdobi->Idi = SloupecInt(data, "IDI_DUCOB");
         obdobi->IdiUcObd = SloupecInt(data, "IDI_UCOBD_DUCOB");
-        obdobi->DtStart = Datum(data, "DT_START_DUCOB");
-        obdobi->DtEnd = Datum(data, "DT_END_DUCOB");
+        obdobi->DtStart = SloupecDatum(data, "DT_START_DUCOB");
+        obdobi->DtEnd = SloupecDatum(data, "DT_END_DUCOB");
         obdobi->Nazev = SloupecText(data, "NAZEV_DUCOB");
         obdobi->Uzavreno = SloupecBool(data, "UZAVRENO_DUCOB");
         Zkontroluj({obdobi->Idi, obdobi->Nazev, obdobi->DtStart, obdobi->DtEnd}, konec,
@@ -219,8 +214,8 @@ void TKSeznamObdobi::NactiUcetni(TDataSet& data)
         auto obdobi = std::make_unique<TKUcetniObdobi>();
         obdobi->Idi = SloupecInt(data, "IDI_UCOBD");
         obdobi->Kod = SloupecText(data, "KOD_UCOBD");
-        obdobi->DtStart = Datum(data, "DT_START_UCOBD");
-        obdobi->DtEnd = Datum(data, "DT_END_UCOBD");
+        obdobi->DtStart = SloupecDatum(data, "DT_START_UCOBD");
+        obdobi->DtEnd = SloupecDatum(data, "DT_END_UCOBD");
         obdobi->Nazev = SloupecText(data, "NAZEV_UCOBD");
         obdobi->MaskaCisla = SloupecText(data, "UMASK_CISLO_UCOBD");
         obdobi->Uzavreno = SloupecBool(data, "UZAVRENO_UCOBD");
@@ -283,8 +278,8 @@ void TKSeznamObdobi::NactiDph(TDataSet& data)
     for (; !data.Eof(); data.Next()) {
         auto obdobi = std::make_unique<TKDphObdobi>();
         obdobi->Idi = SloupecInt(data, "IDI_DPHOB");
-        obdobi->DtStart = Datum(data, "DT_START_DPHOB");
-        obdobi->DtEnd = Datum(data, "DT_END_DPHOB");
+        obdobi->DtStart = SloupecDatum(data, "DT_START_DPHOB");
+        obdobi->DtEnd = SloupecDatum(data, "DT_END_DPHOB");
         obdobi->Nazev = SloupecText(data, "NAZEV_DPHOB");
         obdobi->Uzavreno = SloupecBool(data, "UZAVRENO_DPHOB");
         obdobi->ZaklSazba = data.FieldByName(QStringLiteral("ZAKL_SAZ_DPH_DPHOB"))->AsCurrency();

@@ -28,7 +28,9 @@ QString IdSloupecTabulky(const QString& tabulka)
 QString ZdrojTabulky(const QString& tabulka, const QString& kodTridy)
 {
     if (tabulka == QStringLiteral("TDOKLA"))
-        return QStringLiteral("(SELECT * from TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA)");
+        // Joined in the FROM list itself (not as a sub-select), so the cursor
+        // knows both tables and the document stays editable.
+        return QStringLiteral("TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA");
     if (tabulka == QStringLiteral("TSLOZK") && kodTridy != QStringLiteral("OBSLVS"))
         return QStringLiteral("(SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK)");
     return tabulka;

@@ -16,6 +16,7 @@
 #include "platform/FormatUtils.h"
 
 #include <cstdlib>
+#include <functional>
 
 const TKWQueTridaClass TKWQueryTridaDokla::Trida_ = {
     "TKWQueryTridaDokla", &TKWQueryTridaDokla::KodObsluhovaneTridy,
@@ -106,13 +107,52 @@ QChar TKWQueryTridaDokla::Pismeno(const QString& jmeno, QChar def) const
 bool TKWQueryTridaDokla::Priznak(const QString& jmeno) const
 {
     const TField* pole = FindField(jmeno);
-    return JeOtevreny() && !IsEmpty() && pole && !pole->IsNull() && pole->AsBoolean();
+    // A first record being inserted counts although the dataset is still empty.
+    return JeOtevreny() && (Edituje() || !IsEmpty()) && pole && !pole->IsNull() && pole->AsBoolean();
 }
 
 QString TKWQueryTridaDokla::IdText() const
 {
     return FldIdObjct && JeOtevreny() && !FldIdObjct->IsNull() ? FldIdObjct->AsString() : QString();
 }
+
+namespace {
+
+// The read-only rules bind the user's edits; the query's own rules write
+// through them (and apply the rules again afterwards).
+void ZapisDoPole(TField* pole, const std::function<void()>& zapis)
+{
+    const bool jenCteni = pole->ReadOnly();
+    pole->SetReadOnly(false);
+    struct TObnova {
+        TField* Pole;
+        bool JenCteni;
+        ~TObnova() { Pole->SetReadOnly(JenCteni); }
+    } obnova{pole, jenCteni};
+    zapis();
+}
+
+bool StejnaHodnota(const TField* pole, const QVariant& hodnota)
+{
+    if (pole->IsNull())
+        return false;
+    switch (hodnota.typeId()) {
+    case QMetaType::Bool:
+        return pole->AsBoolean() == hodnota.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return pole->AsLargeInt() == hodnota.toLongLong();
+    case QMetaType::Double:
+        return pole->AsFloat() == hodnota.toDouble();
+    case QMetaType::QDateTime:
+        return pole->AsDateTime() == hodnota.toDateTime();
+    default:
+        return hodnota.metaType() == QMetaType::fromType<Currency>() ? pole->AsCurrency() == hodnota.value<Currency>()
+                                                                     : pole->AsString() == hodnota.toString();
+    }
+}
+
+} // namespace
 
 void TKWQueryTridaDokla::Zapis(const QString& jmeno, const QVariant& hodnota)
 {
@@ -123,40 +163,20 @@ void TKWQueryTridaDokla::Zapis(const QString& jmeno, const QVariant& hodnota)
         Vymaz(jmeno);
         return;
     }
-    if (!pole->IsNull()) {
-        bool stejna = false;
-        switch (hodnota.typeId()) {
-        case QMetaType::Bool:
-            stejna = pole->AsBoolean() == hodnota.toBool();
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            stejna = pole->AsLargeInt() == hodnota.toLongLong();
-            break;
-        case QMetaType::Double:
-            stejna = pole->AsFloat() == hodnota.toDouble();
-            break;
-        case QMetaType::QDateTime:
-            stejna = pole->AsDateTime() == hodnota.toDateTime();
-            break;
-        default:
-            stejna = hodnota.metaType() == QMetaType::fromType<Currency>()
-                         ? pole->AsCurrency() == hodnota.value<Currency>()
-                         : pole->AsString() == hodnota.toString();
-        }
-        if (stejna)
-            return;
-    }
-    if (hodnota.metaType() == QMetaType::fromType<Currency>())
-        pole->SetAsCurrency(hodnota.value<Currency>());
-    else
-        pole->SetValue(hodnota);
+    if (StejnaHodnota(pole, hodnota))
+        return;
+    ZapisDoPole(pole, [&] {
+        if (hodnota.metaType() == QMetaType::fromType<Currency>())
+            pole->SetAsCurrency(hodnota.value<Currency>());
+        else
+            pole->SetValue(hodnota);
+    });
 }
 
 void TKWQueryTridaDokla::Vymaz(const QString& jmeno)
 {
     if (TField* pole = FindField(jmeno); pole && !pole->IsNull())
-        pole->Clear();
+        ZapisDoPole(pole, [pole] { pole->Clear(); });
 }
 
 void TKWQueryTridaDokla::Pripoj(const QString& jmeno, void (TKWQueryTridaDokla::*handler)(TField*))
@@ -576,38 +596,24 @@ bool TKWQueryTridaDokla::PouzitPriznakOdpoctu()
 
 // ---- VAT and currency ------------------------------------------------------------------
 
+// The period objects are looked up on every call, never kept: the list
+// frees them when it is loaded again.
 TKDphObdobi* TKWQueryTridaDokla::GetDphObdobi()
 {
     const TField* pole = FindField(QStringLiteral("IDI_DPHOB_DOKLA"));
     if (!JeOtevreny() || !pole || pole->IsNull() || !GlobInfo || !GlobInfo->SeznamObdobi())
         return nullptr;
-    const int idi = pole->AsInteger();
-    if (FIdiDphObdobiCache != idi) {
-        FDphObdobiCache = GlobInfo->SeznamObdobi()->DejDphObdobiIdi(idi);
-        FIdiDphObdobiCache = idi;
-    }
-    return FDphObdobiCache;
+    return GlobInfo->SeznamObdobi()->DejDphObdobiIdi(pole->AsInteger());
 }
 
 TKDphObdobi* TKWQueryTridaDokla::DejDphObdobiDleData()
 {
     if (!JeOtevreny() || !GlobInfo || !GlobInfo->SeznamObdobi())
         return nullptr;
-    const TField* pole = nullptr;
-    for (const char* jmeno : {"DAT_PLNENI_DOKLA", "DAT_VZNIK_OBJCT", "DAT_CREATE_OBJCT"}) {
-        pole = FindField(QLatin1String(jmeno));
-        if (pole && !pole->IsNull())
-            break;
-        pole = nullptr;
-    }
-    if (!pole)
-        return nullptr;
-    const TDateTime datum = DateOf(FromQDateTime(pole->AsDateTime()));
-    if (FDatumObdobiCache != datum) {
-        FDphObdobiDleDataCache = GlobInfo->SeznamObdobi()->DejDphObdobiKDatu(datum);
-        FDatumObdobiCache = datum;
-    }
-    return FDphObdobiDleDataCache;
+    for (const char* jmeno : {"DAT_PLNENI_DOKLA", "DAT_VZNIK_OBJCT", "DAT_CREATE_OBJCT"})
+        if (const TField* pole = FindField(QLatin1String(jmeno)); pole && !pole->IsNull())
+            return GlobInfo->SeznamObdobi()->DejDphObdobiKDatu(DateOf(FromQDateTime(pole->AsDateTime())));
+    return nullptr;
 }
 
 qint64 TKWQueryTridaDokla::GetSazbaSnizena()
@@ -816,10 +822,11 @@ void TKWQueryTridaDokla::DphObdobiChange(TField* field)
     if (!FPredchoziDphObdobi) {
         const QVariant puvodni = GetOldFieldValue(field);
         if (!puvodni.isNull() && puvodni.toInt() > 0)
-            FPredchoziDphObdobi = GlobInfo->SeznamObdobi()->DejDphObdobiIdi(puvodni.toInt());
+            if (const TKDphObdobi* p = GlobInfo->SeznamObdobi()->DejDphObdobiIdi(puvodni.toInt()))
+                FPredchoziDphObdobi = TPredchoziObdobi{p->Idi, YearOf(p->DtEnd)};
     }
     TField* druh = FindField(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"));
-    if (FPredchoziDphObdobi && druh && YearOf(FPredchoziDphObdobi->DtEnd) != YearOf(obdobi->DtEnd)) {
+    if (FPredchoziDphObdobi && druh && FPredchoziDphObdobi->Rok != YearOf(obdobi->DtEnd)) {
         const int novy = Session()->DejSQLInt(
             QStringLiteral("SET :Result = Konvertuj_Druh_DPH(:<Predchozi, :<Druh, :<Obdobi)"), 0,
             {SQLArgInt(QStringLiteral("Predchozi"), FPredchoziDphObdobi->Idi),
@@ -831,7 +838,7 @@ void TKWQueryTridaDokla::DphObdobiChange(TField* field)
         ZpravaInfo(QStringLiteral("POZOR, období DPH \"") + obdobi->Nazev +
                        QStringLiteral("\" je uzavřeno, data takto nelze uložit."),
                    0);
-    FPredchoziDphObdobi = obdobi;
+    FPredchoziDphObdobi = TPredchoziObdobi{obdobi->Idi, YearOf(obdobi->DtEnd)};
 }
 
 void TKWQueryTridaDokla::ActorChange(TField* field)
@@ -846,15 +853,14 @@ void TKWQueryTridaDokla::ActorChange(TField* field)
                 vat = Session()->DejSQLStr(QStringLiteral("SET :Result = (SELECT VATNO_ORGAN from TORGAN where "
                                                           "ID_ORGAN = :<IdActor)"),
                                            QString(), {SQLArgId(QStringLiteral("IdActor"), actor)});
-                if (!FMeniDphAgendu && kod.left(8) == QLatin1String("OBDODDPR"))
-                    if (TField* splat = FindField(QStringLiteral("SPLAT_DADOK"))) {
-                        const int dni = Session()->DejSQLInt(
-                            QStringLiteral("SET :Result = (SELECT POC_DNI_SPLAT_SUBJC from TSUBJC where "
-                                           "ID_SUBJC = :<IdActor)"),
-                            splat->IsNull() ? 0 : splat->AsInteger(), {SQLArgId(QStringLiteral("IdActor"), actor)});
-                        if (splat->IsNull() || splat->AsInteger() != dni)
-                            splat->SetAsInteger(dni);
-                    }
+                if (!FMeniDphAgendu && kod.left(8) == QLatin1String("OBDODDPR")
+                    && FindField(QStringLiteral("SPLAT_DADOK"))) {
+                    const QVariant dni = Session()->DejSQLVariant(
+                        QStringLiteral("SET :Result = (SELECT POC_DNI_SPLAT_SUBJC from TSUBJC where ID_SUBJC = :<IdActor)"),
+                        {SQLArgId(QStringLiteral("IdActor"), actor)});
+                    if (!dni.isNull())
+                        Zapis(QStringLiteral("SPLAT_DADOK"), dni.toInt());
+                }
             }
             if (GlobInfo && GlobInfo->PlatceDph())
                 Zapis(QStringLiteral("VATNO_ACTOR_DOKLA"), vat.isEmpty() ? QVariant() : QVariant(vat));

@@ -203,11 +203,13 @@ private:
     QString DejImplicitniZaklPredkontaci();
     QString HledejBezUctu(const QString& nazev);
 
-    std::optional<int> FIdiDphObdobiCache;
-    TKDphObdobi* FDphObdobiCache = nullptr;
-    std::optional<TDateTime> FDatumObdobiCache;
-    TKDphObdobi* FDphObdobiDleDataCache = nullptr;
-    TKDphObdobi* FPredchoziDphObdobi = nullptr;
+    // The VAT period before the first change of this edit (its year decides
+    // whether the default VAT kind is converted).
+    struct TPredchoziObdobi {
+        int Idi;
+        int Rok;
+    };
+    std::optional<TPredchoziObdobi> FPredchoziDphObdobi;
     QString FIdZaklPredkontace;
     bool FVarSymbolPrazdny = false;
     bool FMeniDphAgendu = false;

@@ -178,7 +178,8 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(TKDatObjekt* protiObjekt, TKBaseZ
 bool TKWQueryTridaDokla::OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna)
 {
     const bool zaklad = TKWQueryTrida::OpravduFieldKopirovat(field, sablonaSkutecna);
-    const QString jmeno = field->FieldName();
+    // The server gives column names in lower case.
+    const QString jmeno = field->FieldName().toUpper();
     if (jmeno == QLatin1String("DAT_SPLAT_PARDO"))
         return zaklad && IdSablony.isEmpty();
     if (jmeno == QLatin1String("VARS_PARDO"))

@@ -140,8 +140,8 @@ bool TKWQueryTridaDokla::ZkontrolujVatnoActor()
         return true;
     const QString cislo = vatno->AsString();
     const bool platne = Session()->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT DT_START_VATNO <= :<DtVznik and (DT_END_VATNO = null or DT_END_VATNO >= "
-                       ":<DtVznik) from TVATNO where VATNO_VATNO = :<Vatno)"),
+        QStringLiteral("SET :Result = (SELECT (DT_START_VATNO = null or DT_START_VATNO <= :<DtVznik) and "
+                       "(DT_END_VATNO = null or DT_END_VATNO >= :<DtVznik) from TVATNO where VATNO_VATNO = :<Vatno)"),
         false,
         {SQLArgDate(QStringLiteral("DtVznik"), vznik->IsNull() ? QDate() : vznik->AsDateTime().date()),
          SQLArgText(QStringLiteral("Vatno"), cislo)});
@@ -192,14 +192,17 @@ bool TKWQueryTridaDokla::ZkontrolujNevystaveny(const QString& forma)
 {
     if (GetVystaven())
         return true;
+    // The message asks the user to correct the kind first, so the save stops.
     const TField* druh = FindField(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"));
     if (druh && !druh->IsNull() && druh->AsInteger() != 0 && GlobInfo && GlobInfo->SeznamObdobi())
         if (const TKDphObdobi* obdobi = DejDphObdobiDleData();
-            obdobi && !GlobInfo->SeznamObdobi()->JeDruhDphPlatny(druh->AsInteger(), obdobi->Idi))
+            obdobi && !GlobInfo->SeznamObdobi()->JeDruhDphPlatny(druh->AsInteger(), obdobi->Idi)) {
             ZpravaChyba(QStringLiteral("Druh DPH, který je zadaný jako výchozí pro doklad (karta Další...)\r\nnelze "
                                        "použít v období, zadaném v tomto dokladu\r\n\r\nOpravte údaj a potom znovu "
                                        "proveďte uložení dat"),
                         1);
+            return false;
+        }
     const QString actor = IdAktera();
     if (forma != QLatin1String("BP") || actor.isEmpty() || GetStranaParov() != u'M')
         return true;
@@ -280,7 +283,7 @@ void TKWQueryTridaDokla::DoAfterPost()
         ZkontrolujVarSymbol(false);
     const bool zmenaData = DatVznikZmenen;
     TKWQueryTrida::DoAfterPost();
-    FPredchoziDphObdobi = nullptr;
+    FPredchoziDphObdobi.reset();
     const QString id = IdText();
     if (GetVystaven() || !zmenaData || id.isEmpty())
         return;
@@ -298,7 +301,7 @@ void TKWQueryTridaDokla::DoAfterPost()
 void TKWQueryTridaDokla::DoAfterCancel()
 {
     TKWQueryTrida::DoAfterCancel();
-    FPredchoziDphObdobi = nullptr;
+    FPredchoziDphObdobi.reset();
 }
 
 void TKWQueryTridaDokla::DoAfterScroll()

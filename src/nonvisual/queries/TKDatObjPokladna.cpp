@@ -1,0 +1,300 @@
+#include "nonvisual/queries/TKDatObjPokladna.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KModelData.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/TMemIniFile.h"
+#include "platform/TStringList.h"
+
+namespace {
+
+const QString PortDflt = QStringLiteral("LPT1:");
+
+// Keys of a workstation's section in the desk's printer settings.
+const QString KlicZnakovyTisk = QStringLiteral("ZNAKOVY_TISK");
+const QString KlicPocetZnaku = QStringLiteral("POCET_ZNAKU_TISK");
+const QString KlicCodePage = QStringLiteral("CODEPAGE_TISK");
+const QString KlicSeqReset = QStringLiteral("SEQ_RESET_TISK");
+const QString KlicPort = QStringLiteral("PORT_TISK");
+const QString KlicOdradkovani = QStringLiteral("ODRADKOVANI_TISK");
+const QString KlicSeqOpenSupl = QStringLiteral("SEQ_OPEN_SUPL");
+
+TKSQLArgs ArgPokladna(const QString& id)
+{
+    return {SQLArgId(QStringLiteral("IdPokl"), id)};
+}
+
+// An ID column as text; empty for null or 0.
+QString SloupecId(const TDataSet& data, const char* sloupec)
+{
+    const QString text = SloupecText(data, sloupec);
+    return text == QLatin1String("0") ? QString() : text;
+}
+
+// The printer settings are kept per computer: the section is the
+// workstation's name.
+QString SekceStanice()
+{
+    auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    return user ? user->DejJmenoPocitace() : QString();
+}
+
+TDateTime ZacatekUcetnihoObdobi()
+{
+    auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    return glob && glob->UcetniObdobi ? glob->UcetniObdobi->DtStart : 0;
+}
+
+} // namespace
+
+TKDatObjPokladna::TKDatObjPokladna()
+{
+    VychoziTiskarna();
+}
+
+TKDatObjPokladna::~TKDatObjPokladna() = default;
+
+std::unique_ptr<TKBaseDatObjekt> TKDatObjPokladna::NovyTeheTridy() const
+{
+    return std::make_unique<TKDatObjPokladna>();
+}
+
+QString TKDatObjPokladna::ClassName() const
+{
+    return QStringLiteral("TKDatObjPokladna");
+}
+
+void TKDatObjPokladna::Clear()
+{
+    TKDatObjekt::Clear();
+    EvUcet.clear();
+    RadaVydej.clear();
+    DfltMena.clear();
+    RadaPrijem.clear();
+    DatUzav = 0;
+    DatProdVrok = 0;
+    Centrala.clear();
+    VychoziTiskarna();
+}
+
+void TKDatObjPokladna::VychoziTiskarna()
+{
+    ZnakovyTisk = false;
+    PocetZnaku = 40;
+    CodePage = 13;
+    SeqReset.clear();
+    Port = PortDflt;
+    Odradkovani = 0;
+    SeqOpenSupl.clear();
+}
+
+void TKDatObjPokladna::AssignTo(TPersistent* dest) const
+{
+    if (auto* cil = dynamic_cast<TKDatObjPokladna*>(dest)) {
+        cil->EvUcet = EvUcet;
+        cil->RadaVydej = RadaVydej;
+        cil->DfltMena = DfltMena;
+        cil->RadaPrijem = RadaPrijem;
+        cil->DatUzav = DatUzav;
+        cil->DatProdVrok = DatProdVrok;
+        cil->IdSablFakt = IdSablFakt;
+        cil->IdSablFaktIndiv = IdSablFaktIndiv;
+        cil->IdSouhrFakt = IdSouhrFakt;
+        cil->IdSablUctenka = IdSablUctenka;
+        cil->IdSkladDne = IdSkladDne;
+        cil->IdSablPoklPrij = IdSablPoklPrij;
+        cil->IdSouhrPoklPrij = IdSouhrPoklPrij;
+        cil->IdSablSklVyd = IdSablSklVyd;
+        cil->IdSouhrSklVyd = IdSouhrSklVyd;
+        cil->NacistProdejniDen = NacistProdejniDen;
+        cil->NabDlgSablIndFakt = NabDlgSablIndFakt;
+        cil->ZnakovyTisk = ZnakovyTisk;
+        cil->Odradkovani = Odradkovani;
+        cil->CodePage = CodePage;
+        cil->PocetZnaku = PocetZnaku;
+        cil->Port = Port;
+        cil->SeqReset = SeqReset;
+        cil->Centrala = Centrala;
+        cil->SeqOpenSupl = SeqOpenSupl;
+    }
+    TKDatObjekt::AssignTo(dest);
+}
+
+void TKDatObjPokladna::FinishStabil()
+{
+    TKDatObjekt::FinishStabil();
+    EvUcet.clear();
+    RadaVydej.clear();
+    DfltMena.clear();
+    RadaPrijem.clear();
+    DatUzav = 0;
+    DatProdVrok = 0;
+    IdSablFakt.clear();
+    IdSablFaktIndiv.clear();
+    IdSablUctenka.clear();
+    IdSablPoklPrij.clear();
+    IdSablSklVyd.clear();
+    ZapomenProdejniDen();
+    Centrala.clear();
+    const QString id = GetId();
+    try {
+        NactiPokladnu(id);
+        NactiSablony(id);
+        // A desk never closed accepts documents from the day it was created.
+        if (DatUzav < 1.0 || DatUzav < ZacatekUcetnihoObdobi())
+            DatUzav = DateOf(DejDatVzniku()) - 1;
+        if (NacistProdejniDen && DatProdVrok > 0)
+            NactiProdejniDen(id);
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("FinishStabil"), QString());
+        throw;
+    }
+}
+
+void TKDatObjPokladna::NactiPokladnu(const QString& id)
+{
+    TKCteni cteni(DejKSQLConnection(),
+                  QStringLiteral("SELECT CRADA_VYDEJ_SLPOK, CRADA_PRIJEM_SLPOK, DAT_UZAV_SLPOK, DFLT_MENA_PRPEN_SLPOK, "
+                                 "UCET_ZASOB_SLDKL, DAT_PROD_VROK_SLPOK, NAB_DLG_SABL_IND_PR_SLPOK, CENTRALA_VROK_SLPOK "
+                                 "from TSLPOK, TSLDKL where ID_SLDKL=ID_SLPOK and ID_SLPOK = :<IdPokl"),
+                  ArgPokladna(id));
+    const TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return;
+    RadaVydej = SloupecText(data, "CRADA_VYDEJ_SLPOK");
+    RadaPrijem = SloupecText(data, "CRADA_PRIJEM_SLPOK");
+    DatUzav = SloupecDatum(data, "DAT_UZAV_SLPOK");
+    DfltMena = SloupecText(data, "DFLT_MENA_PRPEN_SLPOK");
+    EvUcet = SloupecText(data, "UCET_ZASOB_SLDKL");
+    DatProdVrok = SloupecDatum(data, "DAT_PROD_VROK_SLPOK");
+    NabDlgSablIndFakt = SloupecBool(data, "NAB_DLG_SABL_IND_PR_SLPOK");
+    Centrala = SloupecText(data, "CENTRALA_VROK_SLPOK");
+}
+
+void TKDatObjPokladna::NactiSablony(const QString& id)
+{
+    TKCteni cteni(DejKSQLConnection(),
+                  QStringLiteral("SELECT ID_SABLO_PRODE_SLPOK, ID_SABLO_PRODI_SLPOK, ID_SABLO_SKDKV_SLPOK, "
+                                 "ID_SABLO_PODOK_SLPOK, ID_SABLO_DLVYD_SLPOK from TSLPOK where ID_SLPOK = :<IdPokl"),
+                  ArgPokladna(id));
+    const TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return;
+    IdSablFakt = SloupecId(data, "ID_SABLO_PRODE_SLPOK");
+    IdSablFaktIndiv = SloupecId(data, "ID_SABLO_PRODI_SLPOK");
+    IdSablSklVyd = SloupecId(data, "ID_SABLO_SKDKV_SLPOK");
+    IdSablPoklPrij = SloupecId(data, "ID_SABLO_PODOK_SLPOK");
+    IdSablUctenka = SloupecId(data, "ID_SABLO_DLVYD_SLPOK");
+}
+
+void TKDatObjPokladna::NactiProdejniDen(const QString& id)
+{
+    TKSQLArgs args = ArgPokladna(id);
+    args.push_back(SQLArgDate(QStringLiteral("DatProd"), ToQDate(DatProdVrok)));
+    TKCteni cteni(DejKSQLConnection(),
+                  QStringLiteral("SELECT ID_SLSKL_SLPVD, ID_PRODE_SLPVD, ID_SKDKV_SLPVD, ID_PODOK_SLPVD from TSLPVD "
+                                 "where ID_SLPOK_SLPVD = :<IdPokl and DAT_PROD_SLPVD = :<DatProd"),
+                  args);
+    const TSQLQuovaDataSet& data = cteni.Data();
+    if (!data.Eof()) {
+        IdSkladDne = SloupecId(data, "ID_SLSKL_SLPVD");
+        IdSouhrFakt = SloupecId(data, "ID_PRODE_SLPVD");
+        IdSouhrSklVyd = SloupecId(data, "ID_SKDKV_SLPVD");
+        IdSouhrPoklPrij = SloupecId(data, "ID_PODOK_SLPVD");
+        return;
+    }
+    if (TKBaseUser* user = DejUzivatele())
+        user->MsgError(QStringLiteral("Není záznam pro otevřený prodejní den systému VROK, i když by asi být měl.\r\n"
+                                      "Pokračuje se, jakoby den otevřen dosud nebyl."),
+                       id, 0, kve_Stredni, Nazev());
+    DatProdVrok = 0;
+}
+
+void TKDatObjPokladna::ZapomenProdejniDen()
+{
+    IdSkladDne.clear();
+    IdSouhrFakt.clear();
+    IdSouhrSklVyd.clear();
+    IdSouhrPoklPrij.clear();
+}
+
+Currency TKDatObjPokladna::DejStavZasobDNM() const
+{
+    return DejKSQLConnection()->DejSQLCurrency(QStringLiteral("SET :Result = Dej_Stav_Zasob_D_NM ( :<IdPokl )"),
+                                               Currency(), ArgPokladna(GetId()));
+}
+
+bool TKDatObjPokladna::JeMenaPovolena(const QString& mena) const
+{
+    TKSQLArgs args = ArgPokladna(GetId());
+    args.push_back(SQLArgText(QStringLiteral("Mena"), mena));
+    args.push_back(SQLArgInt(QStringLiteral("TypVazby"), TypVaz_ProduktSkladem));
+    return DejKSQLConnection()->DejSQLBool(
+        QStringLiteral("SET :Result = Exists(SELECT USER ID_PRPEN from TPRPEN, TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
+                       "where ID_ROLES_VAZBY = :<TypVazby and ID_A_VAZBY = ID_PRPEN and ID_B_VAZBY = :<IdPokl "
+                       "and MENA_PRPEN = :<Mena)"),
+        false, args);
+}
+
+QString TKDatObjPokladna::NactiCfgTisku() const
+{
+    return DejKSQLConnection()->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT CFG_ZNAKOVY_TISK_SLPOK FROM TSLPOK WHERE ID_SLPOK = :<IdPokl)"), QString(),
+        ArgPokladna(GetId()));
+}
+
+void TKDatObjPokladna::NactiZnakTiskProps()
+{
+    try {
+        TStringList radky;
+        radky.SetText(NactiCfgTisku());
+        TMemIniFile ini;
+        ini.SetStrings(&radky);
+        const QString sekce = SekceStanice();
+        ZnakovyTisk = ini.ReadBool(sekce, KlicZnakovyTisk, false);
+        PocetZnaku = ini.ReadInteger(sekce, KlicPocetZnaku, 40);
+        CodePage = ini.ReadInteger(sekce, KlicCodePage, 13);
+        SeqReset = ini.ReadString(sekce, KlicSeqReset, QString());
+        Port = ini.ReadString(sekce, KlicPort, PortDflt);
+        Odradkovani = ini.ReadInteger(sekce, KlicOdradkovani, 0);
+        SeqOpenSupl = ini.ReadString(sekce, KlicSeqOpenSupl, QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiZnakTiskProps"));
+    }
+}
+
+bool TKDatObjPokladna::UlozZnakTiskProps()
+{
+    try {
+        TStringList radky;
+        radky.SetText(NactiCfgTisku());
+        TMemIniFile ini;
+        ini.SetStrings(&radky);
+        const QString sekce = SekceStanice();
+        ini.WriteBool(sekce, KlicZnakovyTisk, ZnakovyTisk);
+        ini.WriteInteger(sekce, KlicPocetZnaku, PocetZnaku);
+        ini.WriteInteger(sekce, KlicCodePage, CodePage);
+        ini.WriteString(sekce, KlicSeqReset, SeqReset);
+        ini.WriteString(sekce, KlicPort, Port);
+        ini.WriteInteger(sekce, KlicOdradkovani, Odradkovani);
+        ini.WriteString(sekce, KlicSeqOpenSupl, SeqOpenSupl);
+        radky.Clear();
+        ini.GetStrings(&radky);
+        TKSQLArgs args = ArgPokladna(GetId());
+        args.push_back(SQLArgText(QStringLiteral("Cfg"), radky.Text()));
+        DejKSQLConnection()->ProvedSQL(
+            QStringLiteral("UPDATE TSLPOK SET CFG_ZNAKOVY_TISK_SLPOK = :<Cfg WHERE ID_SLPOK = :<IdPokl"), args);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UlozZnakTiskProps"));
+        return false;
+    }
+}

@@ -1,0 +1,36 @@
+#include "nonvisual/queries/TKWQueryTridaDoklZL.h"
+
+#include "nonvisual/queries/KDruhyDokladu.h"
+#include "platform/data/TField.h"
+
+const TKWQueTridaClass TKWQueryTridaDoklZL::Trida_ = {
+    "TKWQueryTridaDoklZL", &TKWQueryTridaDoklZL::DejPrefixTridy,
+    [](TComponent* owner) -> TKWQueryTrida* { return new TKWQueryTridaDoklZL(owner); }};
+
+namespace {
+
+const TRegistraceDruhu Registrace(&TKWQueryTridaDoklZL::Trida_);
+
+} // namespace
+
+bool TKWQueryTridaDoklZL::JeZalohaPrijata()
+{
+    return GetKodTridy() == QLatin1String("OBDOZLPR");
+}
+
+void TKWQueryTridaDoklZL::DoOnNewRecord()
+{
+    TKWQueryTridaDokla::DoOnNewRecord();
+    SetDphAgenda(false);
+    ZapisPole(FindField(QStringLiteral("DPH_TYPPLN_DOKLA")), QStringLiteral("X"));
+    ZapisPole(FindField(QStringLiteral("STRANA_PAROV_DOKLA")),
+              JeZalohaPrijata() ? QStringLiteral("M") : QStringLiteral("D"));
+}
+
+bool TKWQueryTridaDoklZL::OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna)
+{
+    const QString jmeno = field->FieldName().toUpper();
+    if (jmeno == QLatin1String("POVOL_PLATBU_ZALPR") || jmeno == QLatin1String("SCHVALEN_ZALPR"))
+        return sablonaSkutecna;
+    return TKWQueryTridaDokla::OpravduFieldKopirovat(field, sablonaSkutecna);
+}
