@@ -38,3 +38,12 @@ BEGIN
         PERFORM Odmitni(format('Vyhledávací složku %s nemůžete měnit.', IdSlozky));
     END IF;
 END $$;
+
+-- The columns an advice list shows: its priority, and who sent it (the
+-- relation's author, by name).
+ALTER TABLE TVAAVI ADD COLUMN PRIORITA_VAAVI integer;
+
+CREATE FUNCTION Dej_Odesilatel_VaAvi(IdAutor bigint, Trida text, IdObjct bigint, TypAviza text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdAutor
+$$;

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/TKWQuerySezDO.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSezDOSql.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -20,7 +21,7 @@
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/Exception.h"
 #include "platform/TMemIniFile.h"
-#include "platform/TStrings.h"
+#include "platform/TStringList.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -275,7 +276,7 @@ bool TKWQuerySezDO::JeBezFiltru() const
 QString TKWQuerySezDO::PopisFiltru() const
 {
     QString text;
-    for (const TKFilter* filtr : {FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
+    for (const TKFilter* filtr : std::initializer_list<const TKFilter*>{FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
                                   static_cast<const TKFilter*>(FilterFullTxt.get()), FilterKontext.get(),
                                   FilterVyhlSlozky.get()})
         if (!filtr->Popis().isEmpty())
@@ -443,7 +444,7 @@ QString TKWQuerySezDO::ObjektovyPrikaz()
         o += j + QStringLiteral("(") + FilterVybPole + QStringLiteral(")");
         j = QStringLiteral(" and\r\n");
     }
-    for (const TKFilter* filtr : {FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
+    for (const TKFilter* filtr : std::initializer_list<const TKFilter*>{FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
                                   static_cast<const TKFilter*>(FilterFullTxt.get())}) {
         if (filtr->Vyraz().isEmpty())
             continue;
@@ -805,7 +806,7 @@ TKDatObjekt* TKWQuerySezDO::DejDalsiObjekt(const QString&)
 QString TKWQuerySezDO::GetTiskSestFiltPopis()
 {
     QStringList popisy;
-    for (const TKFilter* filtr : {static_cast<const TKFilter*>(FilterFullTxt.get()), FilterPanel.get(),
+    for (const TKFilter* filtr : std::initializer_list<const TKFilter*>{static_cast<const TKFilter*>(FilterFullTxt.get()), FilterPanel.get(),
                                   FilterUziv.get(), FilterKontext.get()})
         if (!filtr->Popis().isEmpty())
             popisy << filtr->Popis();

@@ -1,0 +1,1 @@
+SELECT Model_Pole('TVAAVI', 'PRIORITA_VAAVI', 'Priorita');
