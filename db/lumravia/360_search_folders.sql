@@ -47,3 +47,9 @@ CREATE FUNCTION Dej_Odesilatel_VaAvi(IdAutor bigint, Trida text, IdObjct bigint,
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdAutor
 $$;
+
+-- The object list computes a relation's state from its dates and the
+-- object on the far side of the master (STAT_AKT_VAZBY, ID_OBJCT_VAZBY)
+-- beside all columns of the relation; stored columns of the same names
+-- were never written and would make those columns ambiguous.
+ALTER TABLE TVAZBY DROP COLUMN STAT_AKT_VAZBY, DROP COLUMN ID_OBJCT_VAZBY;

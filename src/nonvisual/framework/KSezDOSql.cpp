@@ -21,6 +21,11 @@ QString StranaVazeb(const QString& strana, const QString& druha, const QString& 
            + QStringLiteral(")") + Crlf;
 }
 
+// PostgreSQL names the columns of a derived table only through its alias:
+// the relation rows and the relation part are both "TVAZBY", so that
+// "TVAZBY.*" reaches the relation's columns at both levels.
+const QString AliasVazeb = QStringLiteral(" TVAZBY");
+
 } // namespace
 
 QString PodminkaNalehavosti(QChar nalehavost)
@@ -106,14 +111,16 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                              + PodminkaNalehavosti(vstup.Nalehavost);
 
     QString sloupce = vstup.Sloupce;
+    // The advice's own columns (priority, type, opened) come with the
+    // relation part's columns below, so they are not named twice.
     if (vstup.TypVazby == 171)
-        sloupce = NahradPrvni(sloupce + QStringLiteral(",") + Crlf + QStringLiteral("OTEVRENO_VAAVI"),
-                              QStringLiteral("NAZEV_OBJCT,"),
+        sloupce = NahradPrvni(sloupce, QStringLiteral("NAZEV_OBJCT,"),
                               QStringLiteral("NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,"
                                              "TYP_AVIZA_VAAVI)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as "
-                                             "DT_CREATE_VAAVI, PRIORITA_VAAVI, TYP_AVIZA_VAAVI, "));
-    sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  STAT_AKT_VAZBY,") + Crlf
-               + QStringLiteral("  NAZEV_TYPU_VAZBY, TVAZBY.*") + rozsireni + Crlf;
+                                             "DT_CREATE_VAAVI, "));
+    // The relation part (alias TVAZBY) brings the relation's columns, its
+    // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.
+    sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  TVAZBY.*") + Crlf;
 
     const bool sTypem = vstup.TypVazby != 0;
     const QString indexA = sTypem ? QStringLiteral("index IDX_ROLE_IDA_IDB_VAZBY ")
@@ -135,8 +142,8 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                        "from TROLES where ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where "
                        "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
         + SloupecStavuVazby() + QStringLiteral(",") + Crlf + QStringLiteral("    TVAZBY.*") + rozsireni
-        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + vazby + tabulkaRozsireni + podminkaRozsireni
-        + QStringLiteral("),") + Crlf;
+        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + vazby + AliasVazeb + tabulkaRozsireni
+        + podminkaRozsireni + QStringLiteral(")") + AliasVazeb + QStringLiteral(",") + Crlf;
 
     QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + Crlf + QStringLiteral("from ")
                      + Crlf + castVazeb;

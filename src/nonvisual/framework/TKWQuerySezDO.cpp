@@ -68,6 +68,7 @@ TKWQuerySezDO::TKWQuerySezDO(TComponent* owner) : TKWQuery(owner)
         filtr->OnChange = [this](TObject*) { PriZmeneFiltru(); };
     SetPripojitFieldy(true);
     SetOptions(VolbySeznamu);
+    SetBookmarkType(TBookmarkType::bmtRecNO);
 }
 
 TKWQuerySezDO::~TKWQuerySezDO()

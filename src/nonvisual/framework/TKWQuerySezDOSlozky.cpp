@@ -93,9 +93,8 @@ void TKWQuerySezDO::VytvorVyhlSlozku(const QString& nazev, const QString& kodTri
         session->StartTransaction();
         try {
             idSlozky = QString::number(session->DejSQLInt64(
-                QStringLiteral("SET :Result = CREATE_OBJCT(KodTridy => :<KodTridy, NazevObjct => :<NazevObjct, "
-                               "IdOwnUsr => :<IdOwnUsr, IdOwnGrp => :<IdOwnGrp, TypObjct => 171, "
-                               "OtecObjct => :<OtecObjct)"),
+                QStringLiteral("SET :Result = CREATE_OBJCT(:<KodTridy, :<NazevObjct, :<IdOwnUsr, :<IdOwnGrp, 171, "
+                               ":<OtecObjct)"),
                 0,
                 {SQLArgText(QStringLiteral("KodTridy"), tridaSlozky), SQLArgText(QStringLiteral("NazevObjct"), nazev.left(255)),
                  SQLArgIdNebNull(QStringLiteral("IdOwnUsr"), idOwnUsr), SQLArgIdNebNull(QStringLiteral("IdOwnGrp"), idOwnGrp),
