@@ -50,8 +50,8 @@ void Setup()
                              "SELECT 100000000 + g, 'OBSUOR', 'Firma ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
                              "FROM generate_series(1, " + std::to_string(Objects) + ") g";
     Exec(admin, fill.c_str());
-    Exec(admin, "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
-    Exec(admin, "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
+    Exec(admin, "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
     Exec(admin, "SET session_replication_role = origin");
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TSUBJC");

@@ -496,4 +496,23 @@ TEST_F(TKWQuerySezDOTest, StepsToTheNextObjectAndToNullPastTheEnd)
     EXPECT_EQ(dalsi->GetId(), beta);
 }
 
+TEST_F(TKWQuerySezDOTest, AnObjectEventOfTheFolderRebuildsTheListFromItsNewDefinition)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKFilter uziv;
+    uziv.SetVyraz(QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    seznam->SetFilterUziv(&uziv);
+    QString idSlozky;
+    seznam->VytvorVyhlSlozku(QStringLiteral("Bez Bety"), QStringLiteral("OBSLVS"), idSlozky, 0);
+    ASSERT_FALSE(idSlozky.isEmpty()) << Chyby().toStdString();
+    auto obsah = Seznam(QString());
+    obsah->SetMasterIdObjct(idSlozky);
+    EXPECT_EQ(Nazvy(*obsah).size(), 3);
+    // The folder's definition changes: the open list builds itself anew.
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TSLVYH SET FILTER_UZIV_SLVYH = 'NAZEV_OBJCT = \"Beta Modrá\"' WHERE ID_SLVYH = $1",
+                           {idSlozky.toLongLong()}));
+    EXPECT_TRUE(test::WaitUntil([&] { return obsah->CommandText().contains(QStringLiteral("NAZEV_OBJCT = \"Beta Modrá\"")); }));
+    EXPECT_EQ(Nazvy(*obsah), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
+}
+
 } // namespace

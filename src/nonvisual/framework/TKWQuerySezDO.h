@@ -172,6 +172,7 @@ private:
     void ZapisPomalyPrikaz(double sekund);
     bool JeUzivatel(const QString& id) const;
     void UlozVyhlSlozku(const QString& idSlozky);
+    void ObnovAktualniRadek();
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKDatObjekt> FUlozenyObjekt;

@@ -1,6 +1,7 @@
 // Search folders and the server events of the object list.
 #include "nonvisual/framework/TKWQuerySezDO.h"
 
+#include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -154,6 +155,17 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 
 // ---- server events
 
+// The kernel cannot reread one row of every list's cursor (an ordered join
+// answers 170); the list then reads itself again as a whole.
+void TKWQuerySezDO::ObnovAktualniRadek()
+{
+    try {
+        RefrRecordExt();
+    } catch (const ESQLQuovaException&) {
+        Refresh();
+    }
+}
+
 void TKWQuerySezDO::RefrOnSqlEvent(const QString& eventName, const QString& eventParam)
 {
     const TDateTime start = Now();
@@ -189,7 +201,7 @@ void TKWQuerySezDO::DoSQLQuovaEvent(TSQLQuovaEvent* event)
             if (JeVyhlSlozka() && JeUzivatel(Pole(parametr, 3)) && Pole(parametr, 1).startsWith(FKodTridy)) {
                 RefrOnSqlEvent(jmeno, parametr);
             } else if (!id.isEmpty() && id == AktObjekt->GetId()) {
-                RefrRecordExt();
+                ObnovAktualniRadek();
             } else if (!id.isEmpty() && id == MasterObjekt->GetId() && JeVyhlSlozka()) {
                 Stabilizovano = false;
                 Stabilizuj();
