@@ -53,3 +53,7 @@ $$;
 -- beside all columns of the relation; stored columns of the same names
 -- were never written and would make those columns ambiguous.
 ALTER TABLE TVAZBY DROP COLUMN STAT_AKT_VAZBY, DROP COLUMN ID_OBJCT_VAZBY;
+
+-- Object lists are ordered by name by default: the first page of a large
+-- list is read along this index instead of sorting every row.
+CREATE INDEX IDX_NAZEV_OBJCT ON TOBJCT (NAZEV_OBJCT);
