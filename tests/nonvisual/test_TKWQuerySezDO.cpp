@@ -515,4 +515,24 @@ TEST_F(TKWQuerySezDOTest, AnObjectEventOfTheFolderRebuildsTheListFromItsNewDefin
     EXPECT_EQ(Nazvy(*obsah), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
 }
 
+TEST_F(TKWQuerySezDOTest, ASlowOpenIsLoggedWithTheStatementButNotItsValues)
+{
+    VazbaPrimo(alfa, beta);
+    ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@SQLSERVER"), QStringLiteral("ReportSlowStatement"), 0,
+                                       QStringLiteral("10")));
+    auto pomaly = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password());
+    ASSERT_EQ(pomaly->Session->LimitPomalehoPrikazu(), 1);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"), pomaly->Session.get());
+    seznam->SetMasterIdObjct(alfa);
+    seznam->NastavPrvniPoddotaz(QStringLiteral("SELECT ID_OBJCT as ID_FIRST_OBJCT from TOBJCT where (SELECT count(*) "
+                                               "FROM (SELECT pg_sleep(1.2)) s) = 1"));
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
+    const QString zaznam = Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, ROUTINE_OBJES, VALUE_OBJES, MESSAGE_OBJES) "
+                                   "FROM TOBJES WHERE EXCODE_OBJES = 'LOTIM'");
+    EXPECT_TRUE(zaznam.startsWith(alfa + QStringLiteral("|Seznam|1|LongTime\r\nTKWQuerySezDO: Seznam\r\n\r\nSELECT USER ")))
+        << zaznam.toStdString();
+    EXPECT_TRUE(zaznam.contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID"))) << zaznam.toStdString();
+    EXPECT_EQ(zaznam.count(alfa), 1) << zaznam.toStdString();
+}
+
 } // namespace

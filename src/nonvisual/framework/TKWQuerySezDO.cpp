@@ -323,7 +323,7 @@ void TKWQuerySezDO::SetMasterIdObjct(const QString& value)
 void TKWQuerySezDO::NactiRazeniSlozky()
 {
     const TKDatovaTrida* trida = MasterObjekt->DatovaTrida();
-    if (MasterObjekt->GetId().isEmpty() || !trida || trida->RezimSkupiny() != 8)
+    if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8)
         return;
     try {
         const QString text = ::KConnection(this)->DejSQLStr(
@@ -854,7 +854,7 @@ QString TKWQuerySezDO::DejPopisAktObjektu()
         return pole ? pole->AsString() : QString();
     };
     const TKDatovaTrida* tridaRadku = AktObjekt->DatovaTrida();
-    const quint8 skupina = tridaRadku ? tridaRadku->RezimSkupiny() : 0;
+    const quint8 skupina = tridaRadku ? tridaRadku->SkupinaTridy() : 0;
     if (Zacina(FKodTridy, "OBSU") && skupina == 1 && AktObjekt->KodTridy() != QLatin1String("OBSUDL")
         && FindField(QStringLiteral("DFLT_MISTO_SUBJC")))
         return text("DFLT_MISTO_SUBJC") + QStringLiteral(", ") + text("DFLT_ULICE_SUBJC") + Crlf
@@ -882,7 +882,7 @@ void TKWQuerySezDO::NaplnZadostOprohlizec(TKBaseZadostOprohlizec* zadost, quint8
         zadost->SetMasterObjekt(MasterObjekt);
         zadost->SetRezim(rezim);
         const TKDatovaTrida* tridaMastera = MasterObjekt->DatovaTrida();
-        if (tridaMastera && tridaMastera->RezimSkupiny() == 8 && AktObjekt->PatriDoSlozky(MasterObjekt))
+        if (tridaMastera && tridaMastera->SkupinaTridy() == 8 && AktObjekt->PatriDoSlozky(MasterObjekt))
             zadost->SetVazba(DejVazbu());
         if (FMasterTypVazby == 0)
             return;
