@@ -529,7 +529,13 @@ TEST_F(TKWQuerySezDOTest, ASlowOpenIsLoggedWithTheStatementButNotItsValues)
     EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
     const QString zaznam = Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, ROUTINE_OBJES, VALUE_OBJES, MESSAGE_OBJES) "
                                    "FROM TOBJES WHERE EXCODE_OBJES = 'LOTIM'");
-    EXPECT_TRUE(zaznam.startsWith(alfa + QStringLiteral("|Seznam|1|LongTime\r\nTKWQuerySezDO: Seznam\r\n\r\nSELECT USER ")))
+    // Master, routine, whole seconds (at least the limit), the owners and the text.
+    const QStringList pole = zaznam.split(u'|');
+    ASSERT_GE(pole.size(), 4) << zaznam.toStdString();
+    EXPECT_EQ(pole[0], alfa);
+    EXPECT_EQ(pole[1], QStringLiteral("Seznam"));
+    EXPECT_GE(pole[2].toInt(), 1);
+    EXPECT_TRUE(pole[3].startsWith(QStringLiteral("LongTime\r\nTKWQuerySezDO: Seznam\r\n\r\nSELECT USER ")))
         << zaznam.toStdString();
     EXPECT_TRUE(zaznam.contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID"))) << zaznam.toStdString();
     EXPECT_EQ(zaznam.count(alfa), 1) << zaznam.toStdString();
