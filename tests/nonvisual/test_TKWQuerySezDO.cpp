@@ -1,0 +1,544 @@
+#include "nonvisual/framework/TKWQuerySezDO.h"
+
+#include "common/QtPrint.h"
+#include "common/TestBranch.h"
+#include "common/WaitUntil.h"
+#include "dbkit/TSQLQuovaEventAction.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KHledaniSQL.h"
+#include "nonvisual/framework/KSezDOSql.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- statement texts on their own
+
+TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
+{
+    TKSezDOVazby v;
+    v.KodTridy = QStringLiteral("OBSUOR");
+    v.TypVazby = 171;
+    v.KodRozsireni = QStringLiteral("AVI");
+    v.JenStranaB = true;
+    v.Sloupce = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
+    v.Objekty = QStringLiteral("O");
+    const QString ocekavany = QStringLiteral(
+        "SELECT USER NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,TYP_AVIZA_VAAVI)) as "
+        "ODESILATEL_VAAVI, DT_CREATE_VAZBY as DT_CREATE_VAAVI,  ID_OBJCT,\r\n  TVAZBY.*\r\n \r\nfrom \r\n"
+        "( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as ID_OBJCT_VAZBY,\r\n"
+        "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
+        "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
+        "NAZEV_TYPU_VAZBY,\r\n"
+        "    CASE \r\n      WHEN (CURRENT_TIMESTAMP >= DT_VALID_VAZBY) THEN 3\r\n"
+        "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and  "
+        "DT_ACTUAL_END_VAZBY=null and DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP)  THEN 0\r\n"
+        "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and "
+        "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
+        "      ELSE 2 \r\n    END as STAT_AKT_VAZBY,\r\n"
+        "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n"
+        "  ( SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= "
+        "\"OBSUOR\"  and ( ID_ROLES_VAZBY = 171 ) )\r\n"
+        " TVAZBY, TVAAVI \r\nwhere\r\n  ( ID_VAZBY = ID_VAAVI ) ) TVAZBY,\r\n"
+        "(O)\r\n\r\nwhere \r\n  (ID_OBJCT = ID_OBJCT_VAZBY)");
+    EXPECT_EQ(SestavPrikazVazeb(v), ocekavany);
+}
+
+TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
+{
+    TKSezDOVazby v;
+    v.KodTridy = QStringLiteral("OB");
+    v.Nalehavost = QLatin1Char('2');
+    v.Sloupce = QStringLiteral("NAZEV_OBJCT");
+    v.Objekty = QStringLiteral("O");
+    v.Poddotazy.SlovaFullTxt = QStringLiteral("F");
+    v.FilterKontext = QStringLiteral("K");
+    const QString text = SestavPrikazVazeb(v);
+    const QString podminky = QStringLiteral(
+        "\"OB\"  and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
+        "<> 225  )  and (CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
+    EXPECT_TRUE(text.contains(QStringLiteral("  ( SELECT * from\r\n     (SELECT * from TVAZBY index "
+                                             "IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
+                                             "TRIDA_B_VAZBY .= ")
+                              + podminky
+                              + QStringLiteral("      union\r\n     (SELECT * from TVAZBY index IDX_IDB_TRA_ROLE_VAZBY "
+                                               "where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= ")
+                              + podminky + QStringLiteral("  ) TVAZBY) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  (ID_OBJCT = ID_OBJCT_VAZBY) and (K)")))
+        << text.toStdString();
+}
+
+TEST(KSezDOSql, SubselectsJoinEachToThePreviousOne)
+{
+    struct {
+        TKSezDOPoddotazy Poddotazy;
+        const char* Ocekavany;
+    } const pripady[] = {
+        {{}, "O"},
+        {{QString(), QString(), QStringLiteral("F")}, "SELECT USER * from \r\n(F),\r\n(O)\r\nwhere ID_OBJCT = ID_WORDS"},
+        {{QStringLiteral("P"), QString(), QStringLiteral("F")},
+         "SELECT USER * from \r\n(P),\r\n(F),\r\n(O)\r\nwhere ID_WORDS = ID_FIRST_OBJCT and ID_OBJCT = ID_WORDS"},
+        {{QStringLiteral("P"), QStringLiteral("G"), QStringLiteral("F")},
+         "SELECT USER * from \r\n(P),\r\n(G),\r\n(F),\r\n(O)\r\nwhere ID_WORDS_VYHL = ID_FIRST_OBJCT and ID_WORDS = "
+         "ID_WORDS_VYHL and ID_OBJCT = ID_WORDS"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(SestavPrikazObjektu(QStringLiteral("O"), p.Poddotazy), QString::fromUtf8(p.Ocekavany));
+}
+
+TEST(KSezDOSql, UrgencySelectsByRelationDates)
+{
+    const std::pair<char, const char*> pripady[] = {
+        {'3', ""},
+        {'X', ""},
+        {'2', " and (CURRENT_TIMESTAMP < DT_VALID_VAZBY)"},
+        {'C', " and (CURRENT_TIMESTAMP >= DT_VALID_VAZBY)"},
+        {'1', " and (CURRENT_TIMESTAMP < DT_VALID_VAZBY) and (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY "
+              "< CURRENT_TIMESTAMP and (DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP))"},
+    };
+    for (const auto& [nalehavost, podminka] : pripady)
+        EXPECT_EQ(PodminkaNalehavosti(QLatin1Char(nalehavost)), QString::fromUtf8(podminka)) << nalehavost;
+}
+
+// ---- the list on the server
+
+// The master branch's organisation for documents without a partner; every
+// user reads it.
+const QString NoName = QStringLiteral("Neznámá organizace");
+
+class TOknoSezDO : public TMainWindowLink {
+public:
+    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
+    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
+    void CMOnNewRecObjct(TComponent*) override {}
+    void CMRefrBoxAdresa(TComponent*) override {}
+    QStringList Vyjimky;
+};
+
+// The master branch, the superuser logged in through the unattended
+// start-up (class register, dictionary and global settings), and three
+// organisations.
+class TKWQuerySezDOTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataDir.isValid());
+        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        interaction = scripted.get();
+        interaction->SetDefaultMessageAnswer(mrOk);
+        context.Context().SetUserInteraction(std::move(scripted));
+        context.Context().SetMainWindow(&okno);
+        branch = std::make_unique<test::TLumraBranch>(db);
+        admin = branch->Admin();
+        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
+        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
+        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
+                                           QStringLiteral("1")));
+        alfa = Organizace("Alfa Modrá");
+        beta = Organizace("Beta Modrá");
+        gama = Organizace("Gama Zelená");
+        prihlaseni = Prihlas(superuser, test::RunServer().Password());
+        session = prihlaseni->Session.get();
+    }
+
+    void TearDown() override
+    {
+        prihlaseni.reset();
+        context.Context().SetMainWindow(nullptr);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    QString Hodnota(const char* sql, const QVariantList& params = {})
+    {
+        return test::SqlValue(admin, sql, params);
+    }
+    QString Organizace(const char* nazev)
+    {
+        return Hodnota("SELECT CREATE_OBJCT('OBSUOR', $1)", {QString::fromUtf8(nazev)});
+    }
+    QString Vazba(const QString& a, const QString& b, int typ)
+    {
+        return Hodnota("CALL Create_Vazba($1, $2, $3)", {a.toLongLong(), b.toLongLong(), typ});
+    }
+
+    struct TPrihlaseni {
+        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
+        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
+        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
+        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
+    };
+
+    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
+    {
+        auto p = std::make_unique<TPrihlaseni>();
+        TKSQLConnection* spojeni = p->Session.get();
+        spojeni->SetServerName(db.ServerName());
+        spojeni->SetUserName(login);
+        spojeni->SetPassword(heslo);
+        p->Slovnik->SetConnection(spojeni);
+        p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
+        p->GlobInfo->SetDatabase(spojeni);
+        p->Uzivatel->SetConnection(spojeni);
+        spojeni->SetApplication(branch->Application());
+        spojeni->SetConnected(true);
+        EXPECT_TRUE(spojeni->Connected());
+        try {
+            EXPECT_TRUE(p->Uzivatel->StartujVsechno());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
+        }
+        return p;
+    }
+
+    std::unique_ptr<TKWQuerySezDO> Seznam(const QString& kod, TKSQLConnection* spojeni = nullptr)
+    {
+        auto seznam = std::make_unique<TKWQuerySezDO>();
+        seznam->SetName(QStringLiteral("Seznam"));
+        seznam->SetConnection(spojeni ? spojeni : session);
+        seznam->SetKodTridy(kod);
+        return seznam;
+    }
+
+    // The names of the listed objects, in the list's order.
+    static QStringList Nazvy(TKWQuerySezDO& seznam)
+    {
+        QStringList nazvy;
+        if (!seznam.Active())
+            seznam.Open();
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            nazvy << seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return nazvy;
+    }
+
+    // A relation written directly, as another client's program would.
+    void VazbaPrimo(const QString& a, const QString& b)
+    {
+        ASSERT_FALSE(test::Sql(admin,
+                               "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                               "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), 101, $1, $2, 'OBSUOR', 'OBSUOR')",
+                               {a.toLongLong(), b.toLongLong()}));
+    }
+
+    // The rights condition of the list: the server's accessibility mark
+    // when the branch counts rights that way, else the rights function.
+    QString Prava(TKWQuerySezDO& seznam)
+    {
+        return prihlaseni->GlobInfo->PravaNaostro
+                   ? QStringLiteral(" Has_update_privil(RF_ACCESSIBLE_OBJCT,2)")
+                   : QStringLiteral(" Pravo_Objct_Uziv(") + seznam.Trida->DejKlicovySloupec() + QStringLiteral(", \"R\")");
+    }
+
+    QString Chyby() const { return okno.Vyjimky.join(u'|'); }
+
+    QTemporaryDir dataDir;
+    TScopedAppContext context;
+    TScriptedUserInteraction* interaction = nullptr;
+    TOknoSezDO okno;
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> branch;
+    cdp_t admin = nullptr;
+    QString alfa, beta, gama;
+    std::unique_ptr<TPrihlaseni> prihlaseni;
+    TKSQLConnection* session = nullptr;
+};
+
+TEST_F(TKWQuerySezDOTest, FullTextWithAUserFilterJoinsTheWordsByObjectId)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKFilter uziv;
+    uziv.SetVyraz(QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    uziv.SetPopis(QStringLiteral("bez Bety"));
+    seznam->SetFilterUziv(&uziv);
+    TKFilterFullText fullText;
+    fullText.SetSlova(QStringLiteral("modrá"));
+    fullText.SetKde(kdeNazevCelaSlova);
+    seznam->SetFilterFullText(&fullText);
+    ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
+
+    QString slova;
+    DejSQLHledaniSlov(QStringLiteral("OBSUOR"), QStringLiteral("modrá"), kdeNazevCelaSlova, QStringLiteral("ID_WORDS"),
+                      false, false, slova);
+    const QString objekty = seznam->Trida->SqlListFieldy()
+                            + QStringLiteral("  and\r\n  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and ") + Prava(*seznam)
+                            + QStringLiteral(" and\r\n  (NAZEV_OBJCT <> \"Beta Modrá\")");
+    EXPECT_EQ(seznam->CommandText(), QStringLiteral("SELECT USER * from \r\n(") + slova + QStringLiteral("),\r\n(")
+                                         + objekty + QStringLiteral(")\r\nwhere ID_OBJCT = ID_WORDS"));
+    EXPECT_EQ(seznam->PrimaryKey(), QStringLiteral("ID_OBJCT"));
+    EXPECT_EQ(seznam->Order(), QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Alfa Modrá")}) << Chyby().toStdString();
+    EXPECT_EQ(seznam->PopisFiltru(), QStringLiteral("Lidský popis filtrovacích podmínek:\r\rbez Bety"));
+}
+
+TEST_F(TKWQuerySezDOTest, AUsersFilterRunsWithThatUsersRights)
+{
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN ($1, $2)",
+                           {alfa.toLongLong(), beta.toLongLong()}));
+    const QString login = branch->CreateUser(QStringLiteral("sezdo"), QStringLiteral("Heslo-123"));
+    auto uzivatel = Prihlas(login, QStringLiteral("Heslo-123"));
+    // Gama stays hidden from the user: a filter that looks for it finds
+    // nothing, while the administrator's same filter finds it.
+    TKFilter uziv;
+    uziv.SetVyraz(QStringLiteral("EXISTS (SELECT 1 FROM TOBJCT t WHERE t.NAZEV_OBJCT = \"Gama Zelená\")"));
+    for (auto [spojeni, ocekavane] : {std::pair{session, 4}, std::pair{uzivatel->Session.get(), 0}}) {
+        auto seznam = Seznam(QStringLiteral("OBSUOR"), spojeni);
+        seznam->SetFilterUziv(&uziv);
+        EXPECT_EQ(Nazvy(*seznam).size(), ocekavane) << spojeni->UserName().toStdString() << Chyby().toStdString();
+    }
+    auto seznam = Seznam(QStringLiteral("OBSUOR"), uzivatel->Session.get());
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Alfa Modrá"), QStringLiteral("Beta Modrá"), NoName}));
+}
+
+TEST_F(TKWQuerySezDOTest, AdvicesOfTheUserAreThoseWhereTheUserIsSideB)
+{
+    const QString ja = prihlaseni->Uzivatel->IdUzivatele();
+    ASSERT_FALSE(ja.isEmpty());
+    // Alfa advised to the user; the user is side A of nothing of type 171
+    // (its side A is any object), so Beta advised the other way round must
+    // not be listed as an advice of the user.
+    const QString avizo = Vazba(alfa, ja, 171);
+    ASSERT_FALSE(avizo.isEmpty());
+    ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI, PRIORITA_VAAVI) VALUES ($1, 2)", {avizo.toLongLong()}));
+    ASSERT_FALSE(test::Sql(admin,
+                           "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                           "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), 171, $1, $2, 'OBSUOSUZ', 'OBSUOR')",
+                           {ja.toLongLong(), beta.toLongLong()}));
+    ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1",
+                           {beta.toLongLong()}));
+
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterTypVazby(171);
+    seznam->SetMasterIdObjct(ja);
+    ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
+    EXPECT_TRUE(seznam->MaMastera);
+    EXPECT_EQ(seznam->PrimaryKey(), QStringLiteral("ID_VAZBY"));
+    EXPECT_EQ(seznam->Order(), QStringLiteral("DT_CREATE_VAZBY desc"));
+
+    TKSezDOVazby v;
+    v.KodTridy = QStringLiteral("OBSUOR");
+    v.TypVazby = 171;
+    v.KodRozsireni = QStringLiteral("AVI");
+    v.JenStranaB = true;
+    v.Sloupce = seznam->Trida->SeznamJmenFieldu();
+    v.Objekty = seznam->Trida->SqlListFieldy() + QStringLiteral("  and\r\n  (not DELETED_OBJCT) and ") + Prava(*seznam);
+    EXPECT_EQ(seznam->CommandText(), SestavPrikazVazeb(v));
+    EXPECT_FALSE(seznam->CommandText().contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID and")));
+
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Alfa Modrá")}) << Chyby().toStdString();
+    EXPECT_EQ(seznam->FieldByName(QStringLiteral("PRIORITA_VAAVI"))->AsInteger(), 2);
+    EXPECT_EQ(seznam->DejIdVazby(), avizo);
+    EXPECT_EQ(seznam->DejVazbu()->IdTypu(), 171);
+}
+
+TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)
+{
+    VazbaPrimo(alfa, beta);
+    VazbaPrimo(gama, alfa);
+    VazbaPrimo(beta, gama);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterIdObjct(alfa);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Beta Modrá"), QStringLiteral("Gama Zelená")}))
+        << Chyby().toStdString();
+    const QString prikaz = seznam->CommandText();
+    seznam->SetMasterIdObjct(beta);
+    EXPECT_EQ(seznam->CommandText(), prikaz);
+    EXPECT_EQ(seznam->IdMasteruSeznamu, beta);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Alfa Modrá"), QStringLiteral("Gama Zelená")}));
+    seznam->SetMasterIdObjct(QString());
+    EXPECT_FALSE(seznam->MaMastera);
+    EXPECT_FALSE(seznam->CommandText().contains(QStringLiteral("PAR_MASTER_ID")));
+    EXPECT_EQ(Nazvy(*seznam).size(), 4);
+}
+
+TEST_F(TKWQuerySezDOTest, ARelationEventRefreshesTheListOrIsDeferred)
+{
+    TSQLQuovaEventAction akce;
+    akce.SetConnection(session);
+    akce.Event()->SetEventName(QStringLiteral("@UK_INS_VAZBA"));
+    akce.Event()->SetParamExact(false);
+    akce.SetDispatchToDataSets(true);
+    akce.SetActive(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return akce.Active(); }));
+
+    VazbaPrimo(alfa, beta);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterIdObjct(alfa);
+    ASSERT_EQ(Nazvy(*seznam).size(), 1) << Chyby().toStdString();
+    // The event of the relation above is past before the cases begin.
+    test::Idle(1000);
+    QStringList udalosti;
+    for (const bool obnovit : {true, false}) {
+        SCOPED_TRACE(obnovit);
+        udalosti.clear();
+        seznam->OnRefrOnEvent = [&udalosti, obnovit](TKWQuerySezDO*, const QString& jmeno, const QString& parametr) {
+            udalosti << jmeno + u'|' + parametr;
+            return obnovit;
+        };
+        const int predtim = seznam->RecordCount();
+        // Another client relates a new organisation to the master.
+        VazbaPrimo(Organizace(obnovit ? "Delta" : "Epsilon"), alfa);
+        ASSERT_TRUE(test::WaitUntil([&] { return !udalosti.isEmpty(); }));
+        const QString parametr = udalosti.first().section(u'|', 1);
+        EXPECT_TRUE(udalosti.first().startsWith(QStringLiteral("@UK_INS_VAZBA|")));
+        EXPECT_EQ(DejCastRetezce(parametr, u':', 2), QStringLiteral("101"));
+        EXPECT_EQ(DejCastRetezce(parametr, u':', 4), alfa);
+        EXPECT_EQ(seznam->RecordCount(), obnovit ? predtim + 1 : predtim);
+        EXPECT_EQ(seznam->OdlozenyRefresh, !obnovit);
+    }
+    // The owner's own refresh catches up and clears the mark.
+    seznam->Refresh();
+    EXPECT_FALSE(seznam->OdlozenyRefresh);
+    EXPECT_EQ(seznam->RecordCount(), 3);
+    // An event of relations of other objects is no concern of the list.
+    udalosti.clear();
+    VazbaPrimo(beta, gama);
+    test::Idle(500);
+    EXPECT_TRUE(udalosti.isEmpty()) << udalosti.join(u',').toStdString();
+}
+
+TEST_F(TKWQuerySezDOTest, ASearchFolderKeepsTheListAndIsWrittenOnlyByThoseAllowed)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKFilter uziv;
+    uziv.SetVyraz(QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    uziv.SetPopis(QStringLiteral("bez Bety"));
+    seznam->SetFilterUziv(&uziv);
+    QString idSlozky;
+    seznam->VytvorVyhlSlozku(QStringLiteral("Bez Bety"), QStringLiteral("OBSLVS"), idSlozky, 0);
+    ASSERT_FALSE(idSlozky.isEmpty()) << Chyby().toStdString();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', KOD_TRIDY_SMTRI, DRUH_MASTER_SLVYH, NALEHAVOST_SLVYH, FILTER_UZIV_SLVYH, "
+                      "FPOPIS_UZIV_SLVYH, coalesce(ID_MASTER_SLVYH, 0)) FROM TSLVYH JOIN TSMTRI ON ID_SMTRI = "
+                      "ID_TRIDY_OBSAHU_SLVYH WHERE ID_SLVYH = $1",
+                      {idSlozky.toLongLong()}),
+              QStringLiteral("OBSUOR|XX|3|NAZEV_OBJCT <> \"Beta Modrá\"|bez Bety|0"));
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {idSlozky.toLongLong()}),
+              QStringLiteral("Seznam objektů druhu Organizace\r\n\r\nbez Bety"));
+
+    // The folder as a master: its definition makes the list.
+    auto obsah = Seznam(QString());
+    obsah->SetMasterIdObjct(idSlozky);
+    ASSERT_TRUE(obsah->JeVyhlSlozka());
+    EXPECT_EQ(obsah->GetKodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(obsah->FilterVyhlSlozky->Popis(), QStringLiteral("bez Bety"));
+    EXPECT_EQ(Nazvy(*obsah), (QStringList{QStringLiteral("Alfa Modrá"), QStringLiteral("Gama Zelená"), NoName}))
+        << Chyby().toStdString();
+
+    // Saved again, the folder's conditions go with the panel's (whose
+    // description is empty) as the panel's.
+    QString druha;
+    obsah->VytvorVyhlSlozku(QStringLiteral("Kopie"), QStringLiteral("OBSLVS"), druha, 0);
+    ASSERT_FALSE(druha.isEmpty()) << Chyby().toStdString();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', FILTER_PANEL_SLVYH, FPOPIS_PANEL_SLVYH) FROM TSLVYH WHERE ID_SLVYH = $1",
+                      {druha.toLongLong()}),
+              QStringLiteral("((NAZEV_OBJCT <> \"Beta Modrá\"))|bez Bety"));
+
+    // Another user may read the folder but not change it, and opens it with
+    // his own rights: only Alfa is his to see.
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN ($1, $2)",
+                           {idSlozky.toLongLong(), alfa.toLongLong()}));
+    const QString login = branch->CreateUser(QStringLiteral("slvyh"), QStringLiteral("Heslo-123"));
+    cdp_t cizi = branch->Login(login, QStringLiteral("Heslo-123"));
+    EXPECT_TRUE(test::Sql(cizi, "SELECT Uloz_Vyhl_Slozku($1, 'OBSUOR', NULL, 0, '3', 'XX', NULL, NULL, NULL, NULL, "
+                                "'TRUE', NULL, NULL, 0)",
+                          {idSlozky.toLongLong()}));
+    EXPECT_FALSE(test::Sql(cizi, "UPDATE TSLVYH SET FILTER_UZIV_SLVYH = 'TRUE' WHERE ID_SLVYH = $1",
+                           {idSlozky.toLongLong()}));
+    EXPECT_EQ(Hodnota("SELECT FILTER_UZIV_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1", {idSlozky.toLongLong()}),
+              QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    auto jeho = Prihlas(login, QStringLiteral("Heslo-123"));
+    auto cizi_seznam = Seznam(QString(), jeho->Session.get());
+    cizi_seznam->SetMasterIdObjct(idSlozky);
+    EXPECT_EQ(Nazvy(*cizi_seznam), (QStringList{QStringLiteral("Alfa Modrá"), NoName})) << Chyby().toStdString();
+}
+
+TEST_F(TKWQuerySezDOTest, SideOfGroupingIsAOrB)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    const std::pair<const char*, const char*> pripady[] = {{"a", "A"}, {"x", "A"}, {"B", "B"}, {"c", "B"}};
+    for (const auto& [hodnota, ocekavana] : pripady) {
+        const size_t pozadavku = interaction->Requests().size();
+        seznam->SetStranaSeskup(QString::fromLatin1(hodnota));
+        EXPECT_EQ(seznam->StranaSeskup(), QString::fromLatin1(ocekavana)) << hodnota;
+        const bool varovani = QStringLiteral("xc").contains(QLatin1String(hodnota));
+        ASSERT_EQ(interaction->Requests().size(), pozadavku + (varovani ? 1 : 0)) << hodnota;
+        if (varovani) {
+            EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Strana může být A nebo B"));
+        }
+    }
+}
+
+TEST_F(TKWQuerySezDOTest, StepsToTheNextObjectAndToNullPastTheEnd)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->Open();
+    seznam->Last();
+    EXPECT_EQ(seznam->DejDalsiObjekt(QString()), nullptr);
+    seznam->First();
+    TKDatObjekt* dalsi = seznam->DejDalsiObjekt(QString());
+    ASSERT_NE(dalsi, nullptr);
+    EXPECT_EQ(dalsi->GetId(), beta);
+}
+
+TEST_F(TKWQuerySezDOTest, AnObjectEventOfTheFolderRebuildsTheListFromItsNewDefinition)
+{
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKFilter uziv;
+    uziv.SetVyraz(QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    seznam->SetFilterUziv(&uziv);
+    QString idSlozky;
+    seznam->VytvorVyhlSlozku(QStringLiteral("Bez Bety"), QStringLiteral("OBSLVS"), idSlozky, 0);
+    ASSERT_FALSE(idSlozky.isEmpty()) << Chyby().toStdString();
+    auto obsah = Seznam(QString());
+    obsah->SetMasterIdObjct(idSlozky);
+    EXPECT_EQ(Nazvy(*obsah).size(), 3);
+    // The folder's definition changes: the open list builds itself anew.
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TSLVYH SET FILTER_UZIV_SLVYH = 'NAZEV_OBJCT = \"Beta Modrá\"' WHERE ID_SLVYH = $1",
+                           {idSlozky.toLongLong()}));
+    EXPECT_TRUE(test::WaitUntil([&] { return obsah->CommandText().contains(QStringLiteral("NAZEV_OBJCT = \"Beta Modrá\"")); }));
+    EXPECT_EQ(Nazvy(*obsah), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
+}
+
+TEST_F(TKWQuerySezDOTest, ASlowOpenIsLoggedWithTheStatementButNotItsValues)
+{
+    VazbaPrimo(alfa, beta);
+    ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@SQLSERVER"), QStringLiteral("ReportSlowStatement"), 0,
+                                       QStringLiteral("10")));
+    auto pomaly = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password());
+    ASSERT_EQ(pomaly->Session->LimitPomalehoPrikazu(), 1);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"), pomaly->Session.get());
+    seznam->SetMasterIdObjct(alfa);
+    seznam->NastavPrvniPoddotaz(QStringLiteral("SELECT ID_OBJCT as ID_FIRST_OBJCT from TOBJCT where (SELECT count(*) "
+                                               "FROM (SELECT pg_sleep(1.2)) s) = 1"));
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Beta Modrá")}) << Chyby().toStdString();
+    const QString zaznam = Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, ROUTINE_OBJES, VALUE_OBJES, MESSAGE_OBJES) "
+                                   "FROM TOBJES WHERE EXCODE_OBJES = 'LOTIM'");
+    // Master, routine, whole seconds (at least the limit), the owners and the text.
+    const QStringList pole = zaznam.split(u'|');
+    ASSERT_GE(pole.size(), 4) << zaznam.toStdString();
+    EXPECT_EQ(pole[0], alfa);
+    EXPECT_EQ(pole[1], QStringLiteral("Seznam"));
+    EXPECT_GE(pole[2].toInt(), 1);
+    EXPECT_TRUE(pole[3].startsWith(QStringLiteral("LongTime\r\nTKWQuerySezDO: Seznam\r\n\r\nSELECT USER ")))
+        << zaznam.toStdString();
+    EXPECT_TRUE(zaznam.contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID"))) << zaznam.toStdString();
+    EXPECT_EQ(zaznam.count(alfa), 1) << zaznam.toStdString();
+}
+
+} // namespace
