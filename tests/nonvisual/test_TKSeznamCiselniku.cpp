@@ -25,7 +25,9 @@ TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
 {
     EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_EQ(seznam.Name(), QStringLiteral("Ciselniky"));
-    EXPECT_EQ(seznam.Polozky().Count(), 8);
+    // Every code list of the branch, whichever agendas declare them.
+    EXPECT_EQ(seznam.Polozky().Count(), session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TSMCIS)")));
+    EXPECT_GE(seznam.Polozky().Count(), 8);
     TKStdCiselnik* typ = seznam.DejCiselnik(QStringLiteral("typ_eladr"));
     ASSERT_NE(typ, nullptr);
     EXPECT_EQ(typ->Kod, QStringLiteral("TYP_ELADR"));
