@@ -29,7 +29,7 @@ BEGIN
         platidlo := CREATE_OBJCT('OBPDNS', r.nazev);
         INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, r.mena, r.symbol);
         vazba := NULL;
-        CALL Create_Vazba(platidlo, pokladna, 401, vazba);
+        CALL Create_Vazba(platidlo, pokladna, 178, vazba);
     END LOOP;
 
     INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES ('0800', '1234567890', 'CZK');

@@ -251,13 +251,11 @@ FROM (VALUES
     ('DFLT_TTP_PRODE_SUBJC', 'TYP_TISK_POLOZ'), ('DFLT_TTP_DLVYD_SUBJC', 'TYP_TISK_POLOZ')) AS x(pole, ciselnik)
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
 
--- Relation types that the document texts name: a document in a document
--- folder (Intrastat, deliveries) and a product kept by a warehouse or a
--- cash desk (the means of payment of a desk).
+-- A document in a document folder (Intrastat, deliveries). A product kept by
+-- a warehouse or a cash desk is the stock card, type 178.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
-    (400, 'SLDO', 'Doklad ve složce dokladů', 'Doklad', 'Složka', 'OBDO', 'OB', true, false, NULL),
-    (401, 'PRSK', 'Produkt skladem', 'Produkt', 'Sklad / pokladna', 'OB', 'OBSLDK', true, false, NULL);
+    (400, 'SLDO', 'Doklad ve složce dokladů', 'Doklad', 'Složka', 'OBDO', 'OB', true, false, NULL);
 
 -- A document's counter-party is the object's actor.
 UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDO';

@@ -61,8 +61,9 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDOKOW', 'ID_PRODEJCE_DOKOW', 'Prodejce'),
     ('TDOKOW', 'DAT_DODATECNE_DOKOW', 'Datum dodatečné dodávky')) AS x(tabulka, sloupec, nazev);
 
--- A stock card relates a product (side A) to a warehouse (side B).
+-- A stock card relates a product (side A) to a warehouse or, for a means of
+-- payment, to a cash desk (side B).
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
-    (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad', 'OBPD', 'OB', true, false, NULL)
+    (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad / pokladna', 'OBPD', 'OB', true, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;

@@ -590,7 +590,7 @@ TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
     // A cash desk keeps the currencies of the means of payment related to it.
     const QString platidlo = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Koruny')");
     Pg(("INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN) VALUES (" + platidlo + ", 'CZK')").toUtf8());
-    Pg(("CALL Create_Vazba(" + platidlo + ", " + pokladna + ", 401, NULL)").toUtf8());
+    Pg(("CALL Create_Vazba(" + platidlo + ", " + pokladna + ", 178, NULL)").toUtf8());
     for (const char* mena : {"CZK", "EUR"}) {
         auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
         q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));

@@ -15,7 +15,7 @@ struct TDphDruh;
 // Relation types that the document texts name: a document in a document
 // folder, a product kept by a warehouse or cash desk.
 constexpr int TypVaz_SlozDoklad = 400;
-constexpr int TypVaz_ProduktSkladem = 401;
+constexpr int TypVaz_ProduktSkladem = 178;
 
 // VAT contained in an amount that includes it (the coefficient method):
 // k = r / (r + 1000000) rounded to four places, VAT = k * amount rounded to
