@@ -123,3 +123,48 @@ TEST_F(KWQueryFields, OpenEndDateShowsStars)
 }
 
 } // namespace
+
+namespace {
+
+// Display kinds of numbers and codes: periods and VAT kinds of the master
+// branch, durations, class names.
+class KWQueryFieldsZobrazeni : public KWQueryFixture {
+protected:
+    void SetUp() override
+    {
+        KWQueryFixture::SetUp();
+        globInfo->SeznamObdobi()->SetConnection(admin.get());
+        globInfo->SeznamObdobi()->Nacti();
+        for (const auto& [nazev, druh] : std::initializer_list<std::pair<const char*, quint8>>{
+                 {"DPH", 5}, {"DPH_X", 5}, {"DPH_N", 5}, {"UCOBD", 8}, {"UCOBD_X", 8}, {"DUCOB", 7}, {"TRVANI", 4},
+                 {"TRVANI_0", 4}, {"TRVANI_N", 4}})
+            Pole(QString::fromLatin1(nazev))->Zobrazeni = druh;
+        Priprav(data);
+        data.SetCommandText(QStringLiteral(
+            "SELECT 1::smallint AS DPH, 17::smallint AS DPH_X, NULL::smallint AS DPH_N, 2026::smallint AS UCOBD, "
+            "1999::smallint AS UCOBD_X, 26003::smallint AS DUCOB, 98760 AS TRVANI, 20 AS TRVANI_0, "
+            "NULL::integer AS TRVANI_N"));
+        data.Open();
+    }
+    QString Text(const char* pole) { return data.FieldByName(QString::fromLatin1(pole))->DisplayText(); }
+
+    TKWQuery data;
+};
+
+TEST_F(KWQueryFieldsZobrazeni, NumbersShowTheirNames)
+{
+    EXPECT_EQ(Text("DPH"), admin->DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_DPHDR FROM TDPHDR WHERE IDI_DPHDR = 1)")));
+    EXPECT_EQ(Text("DPH_X"), QStringLiteral("?? 17 ??")); // no VAT kind has the number
+    EXPECT_EQ(Text("DPH_N"), QString());
+    EXPECT_EQ(Text("UCOBD"), QStringLiteral("Účetní období 2026"));
+    EXPECT_EQ(Text("UCOBD_X"), QStringLiteral("1999")); // no such period: the number itself
+    EXPECT_EQ(Text("DUCOB"), QStringLiteral("26003")); // smallint cannot hold 202603: unknown part period
+    // 98,760 s are 1,646 min: 3 days of 8 hours, 3 hours and 26 minutes.
+    EXPECT_EQ(Text("TRVANI"), QStringLiteral("3 dny 3 hodiny 26 minut"));
+    EXPECT_EQ(Text("TRVANI_0"), QString()); // under half a minute rounds to nothing
+    EXPECT_EQ(Text("TRVANI_N"), QString());
+    // Editing shows the plain value.
+    EXPECT_EQ(data.FieldByName(QStringLiteral("DPH"))->Text(), QStringLiteral("1"));
+}
+
+} // namespace

@@ -91,6 +91,9 @@ class TKSmallIntField : public TKKontrolovanyField<TSmallintField> {
     Q_OBJECT
 public:
     explicit TKSmallIntField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKIntegerField : public TKKontrolovanyField<TIntegerField> {

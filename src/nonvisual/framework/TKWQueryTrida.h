@@ -154,6 +154,9 @@ public:
     virtual double DejHmotTara();
     virtual QString DejIdReferenta();
     virtual void PaNastav(const QString& nazev, bool hodnota, const QString& volajici, bool naostro);
+    // Fills a new object from the object it is created for (its counter-object):
+    // postal addresses of the actor and the party, language, order link.
+    virtual void InitPodleProtiObjektu(const TKDatObjekt* objekt);
     virtual void UpresniVlastnictvi(const TKBaseDatObjekt* objekt);
     virtual void ExportToStream(const QString& idDefPr, QIODevice* stream);
 
@@ -251,8 +254,13 @@ private:
     // -1 the class starts no process, 0 it does without a default scenario.
     qint64 DejDfltScenar();
     int DejObdobiCisla();
+    // Postal addresses from a counter-object (TKWQueryTridaAdresy.cpp).
+    void NactiPostAdresy(const TKDatObjekt& objekt);
+    int VychoziPostAdr(const QString& idSubjektu);
+    int PostAdrVazby(const QString& idVazby);
+    void NastavPoleKdyzJe(const QString& jmeno, const QVariant& hodnota);
     void ZapisAdresy();
-    bool ZapisAdresuVazby(const QString& pole, int adresa);
+    bool ZapisAdresuVazby(const QString& pole, const QString& idSubjektu, int adresa);
     void ZalozSablonu();
     void ZpracujProces();
     void UbytekInboxu();

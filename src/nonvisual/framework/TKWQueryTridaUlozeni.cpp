@@ -413,11 +413,17 @@ QString TKWQueryTrida::DejCisloObjct()
     if (!GetKodTridy().startsWith(trida))
         throw ExceptLumravia(QStringLiteral("Tato číselná řada je určena pro jinou třídu dokladů (\"%s\")"), {trida},
                              kve_0, this, QStringLiteral("DejCisloObjct"), QStringLiteral("6"), rada);
+    TKSQLQuovaStoredProc* proc = session->StProcPomocny();
     try {
-        return session->DejSQLStr(QStringLiteral("SET :Result = GENERUJ_CISLO_OBJCT(:<Rada, CAST(:<Obdobi AS INTEGER))"), QString(),
-                                  args);
+        proc->SetProcName(QStringLiteral("GENERUJ_CISLO_OBJCT"));
+        proc->ParamByName(QStringLiteral("CisRada"))->SetAsString(rada);
+        proc->ParamByName(QStringLiteral("Obdobi"))->SetAsInteger(obdobi);
+        proc->Execute();
+        const TParam* vysledek = proc->ResultParam();
+        return vysledek ? vysledek->AsString() : QString();
     } catch (std::exception& e) {
-        DoplnKontext(e, this, QStringLiteral("DejCisloObjct"), QString());
+        const TParam* chyba = proc->Params()->FindParam(QStringLiteral("ErrTxt"));
+        DoplnKontext(e, this, QStringLiteral("DejCisloObjct"), chyba ? chyba->AsString() : QString());
         throw;
     }
 }
@@ -760,8 +766,15 @@ void TKWQueryTrida::DoAfterPost()
     TKWQuery::DoAfterPost();
     IdScenareVkladani.clear();
     IdSablony.clear();
-    if (vlozeno)
-        UbytekInboxu();
+    if (!vlozeno)
+        return;
+    UbytekInboxu();
+    // The object is saved by now: a failure here must not look like a failed post.
+    try {
+        ZapisAdresy();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("DoAfterPost"));
+    }
 }
 
 void TKWQueryTrida::UbytekInboxu()
