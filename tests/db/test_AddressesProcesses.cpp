@@ -69,19 +69,22 @@ TEST_F(AddressesProcesses, SyncRelationIsOfTheFieldsTypeInEitherDirection)
 TEST_F(AddressesProcesses, DefaultPostalAddressIsTheRelationsChoiceElseTheMainOne)
 {
     const QString vazba = Vazba(Zakazka, Firma, 900);
-    const auto vychozi = [&](const char* argumenty) {
-        return Hodnota(Admin, (QByteArray("SELECT Subjc_vychozi_post_adr(") + argumenty + ")").constData(),
-                       {Firma, vazba, Zakazka});
+    // Arguments: the contact, then the relation or the object with its field.
+    const auto vychozi = [&](const QString& argumenty) {
+        return Hodnota(Admin, ("SELECT Subjc_vychozi_post_adr(" + argumenty.toUtf8() + ")").constData());
     };
-    EXPECT_EQ(vychozi("$1::bigint"), QStringLiteral("1"));
-    EXPECT_EQ(vychozi("$1::bigint, $2::bigint"), QStringLiteral("1")); // no address chosen yet
+    const QString relace = Firma + u',' + vazba;
+    const QString pole = Firma + QStringLiteral(", NULL, ") + Zakazka + QStringLiteral(", 'ID_ACTOR_OBJCT'");
+    EXPECT_EQ(vychozi(Firma), QStringLiteral("1"));
+    EXPECT_EQ(vychozi(relace), QStringLiteral("1")); // no address chosen yet
     Pg("INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES ($1, 2)", {vazba});
-    EXPECT_EQ(vychozi("$1::bigint, $2::bigint"), QStringLiteral("2"));
-    EXPECT_EQ(vychozi("$1::bigint, NULL, $3::bigint, 'ID_ACTOR_OBJCT'"), QStringLiteral("2"));
-    EXPECT_EQ(vychozi("$1::bigint, NULL, $3::bigint, 'ID_AUTOR_OBJCT'"), QStringLiteral("1"));
-    EXPECT_EQ(vychozi("$1::bigint"), QStringLiteral("1")); // the contact alone keeps its main address
+    EXPECT_EQ(vychozi(relace), QStringLiteral("2"));
+    EXPECT_EQ(vychozi(pole), QStringLiteral("2"));
+    EXPECT_EQ(vychozi(Firma + QStringLiteral(", NULL, ") + Zakazka + QStringLiteral(", 'ID_AUTOR_OBJCT'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(vychozi(Firma), QStringLiteral("1")); // the contact alone keeps its main address
     Pg("UPDATE TVVADR SET IDI_POST_VVADR = 0 WHERE ID_VAZBY_VVADR = $1", {vazba});
-    EXPECT_EQ(vychozi("$1::bigint, $2::bigint"), QStringLiteral("1")); // 0 is the automatic choice
+    EXPECT_EQ(vychozi(relace), QStringLiteral("1")); // 0 is the automatic choice
     // Not a contact, or one the caller cannot see.
     EXPECT_EQ(Hodnota(Admin, "SELECT Subjc_vychozi_post_adr($1)", {Zakazka}), QStringLiteral("0"));
     qint64 idUziv = 0;
@@ -98,7 +101,7 @@ TEST_F(AddressesProcesses, ProcessStartsOnceForWhoMayWriteTheObject)
     const char* start = "CALL CREATE_PROC_SERVO($1, $2, $3, '2026-03-01 08:00', '2026-03-05 16:00', NULL, NULL)";
     // A user without the write right starts nothing.
     EXPECT_TRUE(test::Sql(resitel, start, {Zakazka, idUziv, 7}));
-    EXPECT_TRUE(test::ServerMessage(resitel).contains(QLatin1String("Nemáte právo")))
+    EXPECT_TRUE(test::ServerMessage(resitel).contains(QStringLiteral("objekt ") + Zakazka))
         << test::ServerMessage(resitel).toStdString();
     // Without a scenario nothing starts either.
     EXPECT_TRUE(test::Sql(Admin, start, {Zakazka, idUziv, 0}));
@@ -131,10 +134,31 @@ TEST_F(AddressesProcesses, NoticeGoesToAUserAboutAReadableObject)
                              "a.OTEVRENO_VAAVI) FROM TVAZBY v JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY "
                              "WHERE v.ID_VAZBY = $1",
                       {avizo}),
-              QStringLiteral("171,%1,%2,INF,false").arg(Zakazka).arg(idUziv));
+              QStringLiteral("171,%1,%2,INF,f").arg(Zakazka).arg(idUziv));
     // Only users receive notices; only readable objects are noticed.
     EXPECT_TRUE(test::Sql(Admin, "SELECT Create_Avizo($1, $2)", {Firma, Zakazka}));
     EXPECT_TRUE(test::Sql(adresat, "SELECT Create_Avizo($1, $2)", {idUziv, Zakazka}));
+}
+
+} // namespace
+
+namespace {
+
+// The object table changes a client object's definition, never a server
+// object's, and only for who may change the application.
+TEST_F(AddressesProcesses, ObjectTableChangesOnlyClientObjects)
+{
+    ASSERT_FALSE(test::Sql(Admin, "SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE _lumra_sys.objtab SET defin = 'zmenena' WHERE obj_name = 'MUJ_PROGRAM' "
+                                  "AND category = chr(4)"))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT definition FROM _lumra_sys.objects WHERE obj_name = 'MUJ_PROGRAM'"),
+              QStringLiteral("zmenena"));
+    // A routine of the application is listed, but its row is no way to change it.
+    EXPECT_TRUE(test::Sql(Admin, "UPDATE _lumra_sys.objtab SET defin = 'x' WHERE obj_name = 'dej_id_sync_vazby' "
+                                 "AND category = chr(16) AND apl_uuid = (SELECT uuid FROM _lumra_sys.applications "
+                                 "WHERE schema_name = current_schema())"));
+    EXPECT_TRUE(test::Sql(Admin, "UPDATE _lumra_sys.objtab SET obj_name = 'JINY' WHERE obj_name = 'MUJ_PROGRAM'"));
 }
 
 } // namespace

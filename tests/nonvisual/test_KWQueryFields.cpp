@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KWQueryFields.h"
 
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/support/KWQueryFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,9 +142,9 @@ protected:
             Pole(QString::fromLatin1(nazev))->Zobrazeni = druh;
         Priprav(data);
         data.SetCommandText(QStringLiteral(
-            "SELECT 1::smallint AS DPH, 17::smallint AS DPH_X, NULL::smallint AS DPH_N, 2026::smallint AS UCOBD, "
-            "1999::smallint AS UCOBD_X, 26003::smallint AS DUCOB, 98760 AS TRVANI, 20 AS TRVANI_0, "
-            "NULL::integer AS TRVANI_N"));
+            "SELECT CAST(1 AS SMALLINT) AS DPH, CAST(17 AS SMALLINT) AS DPH_X, CAST(NULL AS SMALLINT) AS DPH_N, "
+            "CAST(2026 AS SMALLINT) AS UCOBD, CAST(1999 AS SMALLINT) AS UCOBD_X, CAST(26003 AS SMALLINT) AS DUCOB, "
+            "98760 AS TRVANI, 20 AS TRVANI_0, CAST(NULL AS INTEGER) AS TRVANI_N"));
         data.Open();
     }
     QString Text(const char* pole) { return data.FieldByName(QString::fromLatin1(pole))->DisplayText(); }

@@ -180,20 +180,20 @@ TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
 }
 
 // The administrator of the application rewrites a client object's
-// definition through its row; a server object's row is not a way to
-// change the server object.
+// definition in the object table; a user may not change the application.
 TEST_F(KWQueryMale, AdministratorChangesAnObjectDefinition)
 {
-    Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false);"
-                      "CREATE VIEW MUJ_POHLED AS SELECT 1 AS A"));
-    TKWQueryWbObject query;
-    Priprav(query);
-    query.SetWbCateg(QV_CATEG_PGMSRC);
-    query.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
-    query.Open();
-    ASSERT_EQ(query.RecordCount(), 1);
-    query.SetDefinice(QStringLiteral("zmenena"));
-    EXPECT_EQ(query.Definice(), QStringLiteral("zmenena"));
+    Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
+    const auto zmen = [&](TKSQLConnection* s, const char* jmeno, int kategorie, const char* definice) {
+        s->ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Def WHERE OBJ_NAME = :<Jmeno AND CATEGORY = Chr(%1) "
+                                    "AND APL_UUID = SCHEMA_UUID")
+                         .arg(kategorie),
+                     {SQLArgText(QStringLiteral("Def"), QString::fromLatin1(definice)),
+                      SQLArgText(QStringLiteral("Jmeno"), QString::fromLatin1(jmeno))});
+    };
+    zmen(admin.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "zmenena");
+    auto session = UserSession(QStringLiteral("objtab2"));
+    EXPECT_ANY_THROW(zmen(session.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "uzivatelova"));
 
     TKWQueryWbObject kontrola;
     Priprav(kontrola);
@@ -201,17 +201,6 @@ TEST_F(KWQueryMale, AdministratorChangesAnObjectDefinition)
     kontrola.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
     kontrola.Open();
     EXPECT_EQ(kontrola.Definice(), QStringLiteral("zmenena"));
-
-    TKWQueryWbObject pohled;
-    Priprav(pohled);
-    pohled.SetWbCateg(QV_CATEG_VIEW);
-    pohled.SetWbObjectName(QStringLiteral("MUJ_POHLED"));
-    pohled.Open();
-    ASSERT_EQ(pohled.RecordCount(), 1);
-    EXPECT_ANY_THROW(pohled.SetDefinice(QStringLiteral("SELECT 2 AS A")));
-    if (pohled.State() != TDataSetState::dsBrowse)
-        pohled.Cancel();
-    EXPECT_EQ(admin->DejSQLInt(QStringLiteral("SET :Result = (SELECT A FROM MUJ_POHLED)")), 1);
 }
 
 } // namespace

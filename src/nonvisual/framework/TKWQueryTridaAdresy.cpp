@@ -181,8 +181,11 @@ bool TKWQueryTrida::ZapisAdresuVazby(const QString& pole, const QString& idSubje
     const QString vazba = session->DejIdSyncVazby(IdText(), pole, idSubjektu);
     if (vazba.isEmpty())
         return false;
-    session->ProvedSQL(QStringLiteral("INSERT into TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (:<Vazba, :<Adresa) "
-                                      "ON CONFLICT (ID_VAZBY_VVADR) DO UPDATE SET IDI_POST_VVADR = EXCLUDED.IDI_POST_VVADR"),
+    session->ProvedSQL(QStringLiteral("IF Exists (SELECT * from TVVADR where ID_VAZBY_VVADR = :<Vazba) THEN\r\n"
+                                      "  UPDATE TVVADR SET IDI_POST_VVADR = :<Adresa where ID_VAZBY_VVADR = :<Vazba;\r\n"
+                                      "ELSE\r\n"
+                                      "  INSERT into TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (:<Vazba, :<Adresa);\r\n"
+                                      "END IF;"),
                        {SQLArgId(QStringLiteral("Vazba"), vazba), SQLArgInt(QStringLiteral("Adresa"), adresa)});
     return true;
 }
