@@ -414,23 +414,31 @@ template class TKKontrolovanyField<TWideStringField>;
 
 // Display texts by the dictionary's display kind.
 
-TKStringField::TKStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
-
-void TKStringField::GetText(QString& text, bool displayText) const
+template <class TBase>
+void TKTextovyField<TBase>::GetText(QString& text, bool displayText) const
 {
-    TKKontrolovanyField::GetText(text, displayText);
+    TKKontrolovanyField<TBase>::GetText(text, displayText);
     if (displayText)
         ZobrazRetezec(this, text);
 }
 
-TKWideStringField::TKWideStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
+template class TKTextovyField<TStringField>;
+template class TKTextovyField<TWideStringField>;
 
-void TKWideStringField::GetText(QString& text, bool displayText) const
+template <class TBase>
+void TKDatumovyField<TBase>::GetText(QString& text, bool displayText) const
 {
-    TKKontrolovanyField::GetText(text, displayText);
-    if (displayText)
-        ZobrazRetezec(this, text);
+    if (displayText && !this->IsNull() && JeOtevrenyKonec(this))
+        text = QStringLiteral("***");
+    else
+        TKLumraField<TBase>::GetText(text, displayText);
 }
+
+template class TKDatumovyField<TDateField>;
+template class TKDatumovyField<TDateTimeField>;
+
+TKStringField::TKStringField(TComponent* owner) : TKTextovyField(owner) {}
+TKWideStringField::TKWideStringField(TComponent* owner) : TKTextovyField(owner) {}
 
 TKSmallIntField::TKSmallIntField(TComponent* owner) : TKKontrolovanyField(owner) {}
 
@@ -521,35 +529,20 @@ void TKBCDField::SetFieldType(TFieldType type)
     InitLumraField(this);
 }
 
-TKDateField::TKDateField(TComponent* owner) : TKLumraField(owner) {}
-
-void TKDateField::GetText(QString& text, bool displayText) const
-{
-    if (displayText && !IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField::GetText(text, displayText);
-}
+TKDateField::TKDateField(TComponent* owner) : TKDatumovyField(owner) {}
 
 TKTimeField::TKTimeField(TComponent* owner) : TKLumraField(owner) {}
 
-TKDateTimeField::TKDateTimeField(TComponent* owner) : TKLumraField(owner) {}
+TKDateTimeField::TKDateTimeField(TComponent* owner) : TKDatumovyField(owner) {}
 
 void TKDateTimeField::SetFieldType(TFieldType type)
 {
-    TKLumraField::SetFieldType(type);
+    TKDatumovyField::SetFieldType(type);
     const TWbField* wb = DejWbField(this);
     if (wb && DbTypNaFieldType(wb->TypSloupce) == TFieldType::ftDate)
         SetDisplayFormat(FormatSettings().ShortDateFormat);
 }
 
-void TKDateTimeField::GetText(QString& text, bool displayText) const
-{
-    if (displayText && !IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField::GetText(text, displayText);
-}
 
 TKBytesField::TKBytesField(TComponent* owner) : TKLumraField(owner) {}
 TKVarBytesField::TKVarBytesField(TComponent* owner) : TKLumraField(owner) {}

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QIODevice;
 class TKBaseDatObjekt;
@@ -279,6 +281,7 @@ private:
     std::unique_ptr<TStringList> FSeznamKval;
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
+    std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
 };
 
 // Routines of the class query.
