@@ -214,6 +214,9 @@ public:
     virtual qint64 ReadVar(int record, int column, qint64 length, char* buffer, qint64 offset, int index);
 
 protected:
+    // Keeps a new ORDER text without reopening or notifying; for datasets
+    // whose callers refresh themselves.
+    void StoreOrder(const QString& value) { FOrder = value; }
     virtual void DeleteRecord(int recordNumber);
     virtual void DoCondListChanged();
     virtual void DoCondListShowFlagChanged();

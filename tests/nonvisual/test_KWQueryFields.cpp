@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KWQueryFields.h"
 
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/support/KWQueryFixture.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,51 @@ TEST_F(KWQueryFields, OpenEndDateShowsStars)
     EXPECT_TRUE(data.FieldByName(QStringLiteral("T"))->DisplayText().contains(QStringLiteral("10:00")));
     EXPECT_NE(data.FieldByName(QStringLiteral("D2"))->DisplayText(), QStringLiteral("***"));
     EXPECT_EQ(data.FieldByName(QStringLiteral("D"))->Text(), data.FieldByName(QStringLiteral("D"))->AsString());
+}
+
+} // namespace
+
+namespace {
+
+// Display kinds of numbers and codes: periods and VAT kinds of the master
+// branch, durations, class names.
+class KWQueryFieldsZobrazeni : public KWQueryFixture {
+protected:
+    void SetUp() override
+    {
+        KWQueryFixture::SetUp();
+        globInfo->SeznamObdobi()->SetConnection(admin.get());
+        globInfo->SeznamObdobi()->Nacti();
+        for (const auto& [nazev, druh] : std::initializer_list<std::pair<const char*, quint8>>{
+                 {"DPH", 5}, {"DPH_X", 5}, {"DPH_N", 5}, {"UCOBD", 8}, {"UCOBD_X", 8}, {"DUCOB", 7}, {"TRVANI", 4},
+                 {"TRVANI_0", 4}, {"TRVANI_N", 4}})
+            Pole(QString::fromLatin1(nazev))->Zobrazeni = druh;
+        Priprav(data);
+        data.SetCommandText(QStringLiteral(
+            "SELECT CAST(1 AS SMALLINT) AS DPH, CAST(17 AS SMALLINT) AS DPH_X, CAST(NULL AS SMALLINT) AS DPH_N, "
+            "CAST(2026 AS SMALLINT) AS UCOBD, CAST(1999 AS SMALLINT) AS UCOBD_X, CAST(26003 AS SMALLINT) AS DUCOB, "
+            "98760 AS TRVANI, 20 AS TRVANI_0, CAST(NULL AS INTEGER) AS TRVANI_N"));
+        data.Open();
+    }
+    QString Text(const char* pole) { return data.FieldByName(QString::fromLatin1(pole))->DisplayText(); }
+
+    TKWQuery data;
+};
+
+TEST_F(KWQueryFieldsZobrazeni, NumbersShowTheirNames)
+{
+    EXPECT_EQ(Text("DPH"), admin->DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_DPHDR FROM TDPHDR WHERE IDI_DPHDR = 1)")));
+    EXPECT_EQ(Text("DPH_X"), QStringLiteral("?? 17 ??")); // no VAT kind has the number
+    EXPECT_EQ(Text("DPH_N"), QString());
+    EXPECT_EQ(Text("UCOBD"), QStringLiteral("Účetní období 2026"));
+    EXPECT_EQ(Text("UCOBD_X"), QStringLiteral("1999")); // no such period: the number itself
+    EXPECT_EQ(Text("DUCOB"), QStringLiteral("26003")); // smallint cannot hold 202603: unknown part period
+    // 98,760 s are 1,646 min: 3 days of 8 hours, 3 hours and 26 minutes.
+    EXPECT_EQ(Text("TRVANI"), QStringLiteral("3 dny 3 hodiny 26 minut"));
+    EXPECT_EQ(Text("TRVANI_0"), QString()); // under half a minute rounds to nothing
+    EXPECT_EQ(Text("TRVANI_N"), QString());
+    // Editing shows the plain value.
+    EXPECT_EQ(data.FieldByName(QStringLiteral("DPH"))->Text(), QStringLiteral("1"));
 }
 
 } // namespace

@@ -179,4 +179,28 @@ TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
     EXPECT_EQ(kontrola.Definice(), QStringLiteral("puvodni"));
 }
 
+// The administrator of the application rewrites a client object's
+// definition in the object table; a user may not change the application.
+TEST_F(KWQueryMale, AdministratorChangesAnObjectDefinition)
+{
+    Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
+    const auto zmen = [&](TKSQLConnection* s, const char* jmeno, int kategorie, const char* definice) {
+        s->ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Def WHERE OBJ_NAME = :<Jmeno AND CATEGORY = Chr(%1) "
+                                    "AND APL_UUID = SCHEMA_UUID")
+                         .arg(kategorie),
+                     {SQLArgText(QStringLiteral("Def"), QString::fromLatin1(definice)),
+                      SQLArgText(QStringLiteral("Jmeno"), QString::fromLatin1(jmeno))});
+    };
+    zmen(admin.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "zmenena");
+    auto session = UserSession(QStringLiteral("objtab2"));
+    EXPECT_ANY_THROW(zmen(session.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "uzivatelova"));
+
+    TKWQueryWbObject kontrola;
+    Priprav(kontrola);
+    kontrola.SetWbCateg(QV_CATEG_PGMSRC);
+    kontrola.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
+    kontrola.Open();
+    EXPECT_EQ(kontrola.Definice(), QStringLiteral("zmenena"));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -64,6 +65,13 @@ protected:
            "$$ SELECT CREATE_OBJCT('OBSUOR', 'nepovolená')::text $$");
         Pg("INSERT INTO TDFIMP (ID_DFIMP, DRUH_DFIMP, KOD_TRIDY_DFIMP, MATRICNI_DFIMP, KOD_DFIMP) "
            "VALUES (1, 'S', 'OBSUOR', 'CSV', 'FIRMY')");
+        // Activities name their actor; the actor field keeps a relation of
+        // its own type with the contact, which carries the postal address.
+        Pg("INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES) "
+           "VALUES (900, 'ADRA', 'Adresát', 'OB', 'OBSU')");
+        Pg("UPDATE TSMFLD SET ID_ROLES_SMFLD = 900 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
+           "WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')");
+        Pg("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI LIKE 'OBPC%'");
         prihlaseni = Prihlas(superuser, test::RunServer().Password());
         session = prihlaseni->Session.get();
     }
@@ -330,6 +338,82 @@ TEST_F(TKWQueryTridaTest, ImportCallsOnlyAConfirmedImportRoutine)
     QString novy;
     query->ImportPodleDefinice(QStringLiteral("OBSUOR;CSV"), soubor, novy, QString());
     EXPECT_TRUE(novy.isEmpty());
+}
+
+TEST_F(TKWQueryTridaTest, NewObjectTakesTheCounterObjectsAddressAndLanguage)
+{
+    const QString firma = NovaOrganizace(QStringLiteral("Adresátka"));
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET LANG_LANGS_OBJCT = 'DEU' WHERE ID_OBJCT = $1", {firma}));
+    struct Case {
+        const char* Pripad;
+        int ZvolenaAdresa; // 0: the counter-object has no relation to its actor
+        int Adresa;
+    };
+    const Case cases[] = {{"zvolená druhá adresa", 2, 2}, {"bez vazby", 0, 1}};
+    for (const Case& c : cases) {
+        const QString zakazka = Hodnota("SELECT CREATE_OBJCT('OBPCZA', $1)", {QString::fromUtf8(c.Pripad)});
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET ID_ACTOR_OBJCT = $1 WHERE ID_OBJCT = $2", {firma, zakazka}));
+        if (c.ZvolenaAdresa) {
+            const QString vazba = Hodnota("CALL Create_Vazba($1, $2, 900, NULL)", {zakazka, firma});
+            ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVVADR VALUES ($1, $2)", {vazba, c.ZvolenaAdresa}));
+        }
+        TKDatObjekt proti;
+        ASSERT_TRUE(proti.Stabilizuj(zakazka)) << c.Pripad;
+
+        auto query = Dotaz(QStringLiteral("OBPCTS"));
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        query->FieldByName(QStringLiteral("ID_ACTOR_OBJCT"))->SetAsString(firma);
+        query->InitPodleProtiObjektu(&proti, nullptr);
+        EXPECT_EQ(query->IdiPostAdrActor, c.Adresa) << c.Pripad << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_EQ(query->IdiPostAdrStrany, 0) << c.Pripad;
+        EXPECT_FALSE(query->RuznaPostAdr) << c.Pripad;
+        EXPECT_EQ(query->GetJazykObjektu(), QStringLiteral("DEU")) << c.Pripad;
+
+        // The viewer relates the new meeting to its actor within the post;
+        // the address chosen from the counter-object goes to that relation.
+        const QString id = query->FldIdObjct->AsString();
+        query->FSqlCommDoPostDep = QStringLiteral("CALL Create_Vazba(%1, %2, 900)").arg(id, firma);
+        query->FldNazevObjct->SetAsString(QStringLiteral("Schůzka"));
+        query->PostWithoutAsking();
+        EXPECT_EQ(Hodnota("SELECT a.IDI_POST_VVADR FROM TVVADR a JOIN TVAZBY v ON v.ID_VAZBY = a.ID_VAZBY_VVADR "
+                          "WHERE v.ID_A_VAZBY = $1",
+                          {id}),
+                  QString::number(c.Adresa))
+            << c.Pripad << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_EQ(Hodnota("SELECT LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), QStringLiteral("DEU"));
+    }
+    // Without a counter-object nothing is chosen.
+    auto query = Dotaz(QStringLiteral("OBPCTS"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->IdiPostAdrActor = 5;
+    query->InitPodleProtiObjektu(nullptr, nullptr);
+    EXPECT_EQ(query->IdiPostAdrActor, 0);
+    query->Cancel();
+}
+
+// A post the caller starts posts; leaving an edit asks (the dialog below
+// the windows answers nothing, which discards).
+TEST_F(TKWQueryTridaTest, PlainPostSavesAndLeavingAnEditAsks)
+{
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Uložená bez ptaní"));
+    query->Post();
+    const QString id = query->GetIdObjektu();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), QStringLiteral("Uložená bez ptaní"));
+
+    query->Edit();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Zahozená"));
+    query->UlozNeboZrus();
+    EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), QStringLiteral("Uložená bez ptaní"));
 }
 
 } // namespace

@@ -5,14 +5,18 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KSklonovaniPoctu.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -57,6 +61,8 @@ void PouzijTypovePole(TField* field, const TWbField* wb, const TKGlobInfo* globI
         NastavFormaty(field, globInfo->FormatMnoz, bezPrvniCarky(globInfo->FormatMnoz));
     else if (JeTyp(wb, "_CENA_JEDNOTKOVA"))
         NastavFormaty(field, globInfo->FormatCena, bezPrvniCarky(globInfo->FormatCena));
+    else if (JeTyp(wb, "_STREDISKO"))
+        field->SetVisible(globInfo->Strediskova);
 }
 
 void PouzijSlovnik(TField* field, TWbField* wb, const TKWQuery* query)
@@ -84,10 +90,14 @@ void PouzijSlovnik(TField* field, TWbField* wb, const TKWQuery* query)
 void PouzijPevnaPravidla(TField* field, const TKWQuery* query)
 {
     const QString jmeno = field->FieldName().toUpper();
-    if (jmeno == QLatin1String("OPENED_OBJCT"))
-        MsgInternalError(field, QStringLiteral("InitLumraField"),
-                         QStringLiteral("OPENED_OBJCT = > to už zde nemá být"), kve_Mala);
-    else if (jmeno == QLatin1String("OTEVRENO_VAAVI") || jmeno == QLatin1String("PRILOHY_EXIST_OBJCT"))
+    if (jmeno == QLatin1String("OPENED_OBJCT")) {
+        // Every object row still carries the column, so the note is given
+        // once per process, not on every open of every query.
+        static bool ohlaseno = false;
+        if (!std::exchange(ohlaseno, true))
+            MsgInternalError(field, QStringLiteral("InitLumraField"),
+                             QStringLiteral("OPENED_OBJCT = > to už zde nemá být"), kve_Mala);
+    } else if (jmeno == QLatin1String("OTEVRENO_VAAVI") || jmeno == QLatin1String("PRILOHY_EXIST_OBJCT"))
         field->SetVisible(false);
     else if (jmeno == QLatin1String("DT_CREATE_VAAVI") && query->Uzivatel)
         field->SetDisplayFormat(query->Uzivatel->FormatCasu());
@@ -173,7 +183,8 @@ QString PodminkaCiselniku(const TField* field, const TWbField* wb)
 
 bool JePlatnaHodnota(const TField* field, const TWbField* wb, const QString& hodnota, const QString& trida)
 {
-    return !wb->CiselnikObj->DejText(hodnota, trida, PodminkaCiselniku(field, wb)).isEmpty();
+    return !wb->CiselnikObj->DejText(hodnota, trida, PodminkaCiselniku(field, wb), CisloUcObdobi(QueryFieldu(field)))
+                .isEmpty();
 }
 
 // A bank routing code typed into a SWIFT field becomes the bank's SWIFT code.
@@ -240,6 +251,10 @@ void ZobrazRetezec(const TField* field, QString& text)
     const QString hodnota = field->AsString();
     if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
         text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
+    } else if (wb->Zobrazeni == 6) {
+        const TKWQuery* query = QueryFieldu(field);
+        if (const TKDatoveTridy* tridy = query && query->Uzivatel ? query->Uzivatel->DatoveTridy() : nullptr)
+            text = tridy->DejKodOtce(hodnota);
     } else if (wb->Zobrazeni == 11) {
         const bool blok = field->FieldName().compare(QStringLiteral("KOD_WZOBJ_WBLOK"), Qt::CaseInsensitive) == 0;
         text = DejTextSql(field,
@@ -399,34 +414,75 @@ template class TKKontrolovanyField<TWideStringField>;
 
 // Display texts by the dictionary's display kind.
 
-TKStringField::TKStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
-
-void TKStringField::GetText(QString& text, bool displayText) const
+template <class TBase>
+void TKTextovyField<TBase>::GetText(QString& text, bool displayText) const
 {
-    TKKontrolovanyField::GetText(text, displayText);
+    TKKontrolovanyField<TBase>::GetText(text, displayText);
     if (displayText)
         ZobrazRetezec(this, text);
 }
 
-TKWideStringField::TKWideStringField(TComponent* owner) : TKKontrolovanyField(owner) {}
+template class TKTextovyField<TStringField>;
+template class TKTextovyField<TWideStringField>;
 
-void TKWideStringField::GetText(QString& text, bool displayText) const
+template <class TBase>
+void TKDatumovyField<TBase>::GetText(QString& text, bool displayText) const
 {
-    TKKontrolovanyField::GetText(text, displayText);
-    if (displayText)
-        ZobrazRetezec(this, text);
+    if (displayText && !this->IsNull() && JeOtevrenyKonec(this))
+        text = QStringLiteral("***");
+    else
+        TKLumraField<TBase>::GetText(text, displayText);
 }
+
+template class TKDatumovyField<TDateField>;
+template class TKDatumovyField<TDateTimeField>;
+
+TKStringField::TKStringField(TComponent* owner) : TKTextovyField(owner) {}
+TKWideStringField::TKWideStringField(TComponent* owner) : TKTextovyField(owner) {}
 
 TKSmallIntField::TKSmallIntField(TComponent* owner) : TKKontrolovanyField(owner) {}
 
+// Kinds 7 and 8 name the (part) accounting period, kind 5 the VAT kind.
+void TKSmallIntField::GetText(QString& text, bool displayText) const
+{
+    TKKontrolovanyField::GetText(text, displayText);
+    const TWbField* wb = DejWbField(this);
+    const TKWQuery* query = QueryFieldu(this);
+    const TKSeznamObdobi* obdobi = query && query->GlobInfo ? query->GlobInfo->SeznamObdobi() : nullptr;
+    if (!displayText || !wb || !obdobi)
+        return;
+    if (wb->Zobrazeni == 5) {
+        if (IsNull()) {
+            text.clear();
+            return;
+        }
+        const QString nazev = obdobi->DejNazevDruhuDph(AsInteger());
+        text = nazev.isEmpty() ? QStringLiteral("?? ") + AsString() + QStringLiteral(" ??") : nazev;
+    } else if (wb->Zobrazeni == 7 && !IsNull()) {
+        if (const TKDilciUcObdobi* dilci = obdobi->DejDilciObdobiIdi(AsInteger()))
+            text = TKDilciUcObdobi::GetNazev(dilci);
+    } else if (wb->Zobrazeni == 8 && !IsNull()) {
+        if (const TKUcetniObdobi* ucetni = obdobi->DejUcetniObdobiIdi(AsInteger()))
+            text = TKUcetniObdobi::DejNazev(ucetni);
+    }
+}
+
 TKIntegerField::TKIntegerField(TComponent* owner) : TKKontrolovanyField(owner) {}
 
+// Kind 4 is a duration in seconds shown in working days of 8 hours, hours
+// and minutes; kind 10 a period YYYYMM.
 void TKIntegerField::GetText(QString& text, bool displayText) const
 {
     TKKontrolovanyField::GetText(text, displayText);
     const TWbField* wb = DejWbField(this);
-    if (displayText && wb && wb->Zobrazeni == 10 && !IsNull())
+    if (!displayText || !wb || IsNull())
+        return;
+    if (wb->Zobrazeni == 10) {
         text = DejTextObdobi(AsInteger());
+    } else if (wb->Zobrazeni == 4) {
+        const QString trvani = FormatujTrvani(int(qRound64(AsInteger() / 60.0)), 8);
+        text = trvani == QLatin1String("0") ? QString() : trvani;
+    }
 }
 
 TKLargeIntField::TKLargeIntField(TComponent* owner) : TKKontrolovanyField(owner) {}
@@ -441,11 +497,20 @@ void TKLargeIntField::GetText(QString& text, bool displayText) const
         return;
     const QString id = AsString();
     const QString jmeno = FieldName().toUpper();
-    if (jmeno == QLatin1String("ID_REFET_OBJCT") || jmeno == QLatin1String("ID_AUTOR_OBJCT")
-        || jmeno == QLatin1String("ID_OWNUSR_OBJCT") || wb->Zobrazeni == 1)
-        text = session->DejNazevObjektu(id);
-    else if (wb->Zobrazeni == 2)
+    if (wb->Zobrazeni == 3 && query->GlobInfo) {
+        text = query->GlobInfo->SeznamEtap().DejNazevEtapy(id);
+    } else if (jmeno == QLatin1String("ID_REFET_OBJCT") || jmeno == QLatin1String("ID_AUTOR_OBJCT")
+               || jmeno == QLatin1String("ID_OWNUSR_OBJCT")) {
+        // The users are loaded once; an ID they do not know is asked.
+        const TKSeznamUziv* uzivatele = query->GlobInfo ? query->GlobInfo->SeznamUziv() : nullptr;
+        text = uzivatele ? uzivatele->DejNazev(id) : QString();
+        if (text.isEmpty())
+            text = session->DejNazevObjektu(id);
+    } else if (wb->Zobrazeni == 2) {
         text = session->DejCisloObjektu(id);
+    } else if (wb->Zobrazeni == 1) {
+        text = session->DejNazevObjektu(id);
+    }
 }
 
 TKWordField::TKWordField(TComponent* owner) : TKLumraField(owner) {}
@@ -464,35 +529,20 @@ void TKBCDField::SetFieldType(TFieldType type)
     InitLumraField(this);
 }
 
-TKDateField::TKDateField(TComponent* owner) : TKLumraField(owner) {}
-
-void TKDateField::GetText(QString& text, bool displayText) const
-{
-    if (displayText && !IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField::GetText(text, displayText);
-}
+TKDateField::TKDateField(TComponent* owner) : TKDatumovyField(owner) {}
 
 TKTimeField::TKTimeField(TComponent* owner) : TKLumraField(owner) {}
 
-TKDateTimeField::TKDateTimeField(TComponent* owner) : TKLumraField(owner) {}
+TKDateTimeField::TKDateTimeField(TComponent* owner) : TKDatumovyField(owner) {}
 
 void TKDateTimeField::SetFieldType(TFieldType type)
 {
-    TKLumraField::SetFieldType(type);
+    TKDatumovyField::SetFieldType(type);
     const TWbField* wb = DejWbField(this);
     if (wb && DbTypNaFieldType(wb->TypSloupce) == TFieldType::ftDate)
         SetDisplayFormat(FormatSettings().ShortDateFormat);
 }
 
-void TKDateTimeField::GetText(QString& text, bool displayText) const
-{
-    if (displayText && !IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField::GetText(text, displayText);
-}
 
 TKBytesField::TKBytesField(TComponent* owner) : TKLumraField(owner) {}
 TKVarBytesField::TKVarBytesField(TComponent* owner) : TKLumraField(owner) {}

@@ -78,19 +78,40 @@ private:
     bool FKontroluje = false;
 };
 
-class TKStringField : public TKKontrolovanyField<TStringField> {
-    Q_OBJECT
+// Text fields show their values by the entry's display kind (code-list
+// text, class name, storage name, stage name).
+template <class TBase>
+class TKTextovyField : public TKKontrolovanyField<TBase> {
 public:
-    explicit TKStringField(TComponent* owner = nullptr);
+    using TKKontrolovanyField<TBase>::TKKontrolovanyField;
 
 protected:
     void GetText(QString& text, bool displayText) const override;
+};
+
+// Date fields show the open-end date 31.12.2032 (midnight) as "***".
+template <class TBase>
+class TKDatumovyField : public TKLumraField<TBase> {
+public:
+    using TKLumraField<TBase>::TKLumraField;
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
+};
+
+class TKStringField : public TKTextovyField<TStringField> {
+    Q_OBJECT
+public:
+    explicit TKStringField(TComponent* owner = nullptr);
 };
 
 class TKSmallIntField : public TKKontrolovanyField<TSmallintField> {
     Q_OBJECT
 public:
     explicit TKSmallIntField(TComponent* owner = nullptr);
+
+protected:
+    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKIntegerField : public TKKontrolovanyField<TIntegerField> {
@@ -144,14 +165,10 @@ public:
     void SetFieldType(TFieldType type) override;
 };
 
-// The open-end date shows "***".
-class TKDateField : public TKLumraField<TDateField> {
+class TKDateField : public TKDatumovyField<TDateField> {
     Q_OBJECT
 public:
     explicit TKDateField(TComponent* owner = nullptr);
-
-protected:
-    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKTimeField : public TKLumraField<TTimeField> {
@@ -160,16 +177,13 @@ public:
     explicit TKTimeField(TComponent* owner = nullptr);
 };
 
-// The open-end date shows "***"; date-only dictionary fields show the date.
-class TKDateTimeField : public TKLumraField<TDateTimeField> {
+// Date-only dictionary fields show the date.
+class TKDateTimeField : public TKDatumovyField<TDateTimeField> {
     Q_OBJECT
 public:
     explicit TKDateTimeField(TComponent* owner = nullptr);
 
     void SetFieldType(TFieldType type) override;
-
-protected:
-    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKBytesField : public TKLumraField<TBytesField> {
@@ -216,13 +230,10 @@ public:
 
 // Text columns of the server arrive as wide strings; they check and show
 // their values as the string field does.
-class TKWideStringField : public TKKontrolovanyField<TWideStringField> {
+class TKWideStringField : public TKTextovyField<TWideStringField> {
     Q_OBJECT
 public:
     explicit TKWideStringField(TComponent* owner = nullptr);
-
-protected:
-    void GetText(QString& text, bool displayText) const override;
 };
 
 class TKGuidField : public TKLumraField<TGuidField> {

@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/Exception.h"
@@ -74,6 +75,11 @@ void TKWQuery::PrevezmiZeSpojeni(TKSQLConnection* session)
     Uzivatel = UzivatelSezeni(session);
     GlobInfo = GlobInfoSezeni(session);
     Slovnik = GlobInfo ? GlobInfo->DatovySlovnik() : nullptr;
+}
+
+void TKWQuery::SetOrder(const QString& value)
+{
+    StoreOrder(value);
 }
 
 void TKWQuery::SetConnection(TSQLQuovaConnection* value)
@@ -869,6 +875,12 @@ bool MuzeVkladat(const TDataSet* dataSet)
     const TKWQuery* query = JakoKWQuery(dataSet);
     return query && (query->DruhQuery == kdqTrida || query->DruhQuery == kdqSeznamDO) && query->Trida
            && query->Trida->PravoIns();
+}
+
+int CisloUcObdobi(const TDataSet* dataSet)
+{
+    const TKWQuery* query = JakoKWQuery(dataSet);
+    return query && query->GlobInfo && query->GlobInfo->UcetniObdobi ? query->GlobInfo->UcetniObdobi->Idi : 0;
 }
 
 bool MaZmeny(const TDataSet* dataSet)

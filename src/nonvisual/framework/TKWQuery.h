@@ -49,6 +49,8 @@ public:
     // A plain database connection raises ExceptLumravia (code "4"); null
     // clears the references taken from the session.
     void SetConnection(TSQLQuovaConnection* value) override;
+    // Only keeps the text: the callers refresh when they have set all.
+    void SetOrder(const QString& value) override;
 
     // Operations the rest of the system calls.
     void RefrNeboOtevri();
@@ -205,6 +207,8 @@ bool JeSablona(const TDataSet* dataSet);
 bool JeMatrice(const TDataSet* dataSet);
 QString GetCisloObjektu(const TDataSet* dataSet);
 bool MuzeVkladat(const TDataSet* dataSet);
+// The number of the session's current accounting period; 0 without global settings.
+int CisloUcObdobi(const TDataSet* dataSet);
 bool MaZmeny(const TDataSet* dataSet);
 bool FieldZmenen(const TDataSet* dataSet, const QString& fieldName);
 bool JeZaznamVSeznamuZamku(const TDataSet* dataSet);

@@ -545,7 +545,9 @@ void TKWQueryTrida::DoSQLQuovaEvent(TSQLQuovaEvent* event)
 
 TUnsavedChange TKWQueryTrida::DoUnsavedChange(TUnsavedChange defaultAnswer)
 {
-    if (OnUnsavedChange)
+    // A post the caller started (default "save") posts; only closing or
+    // leaving an edit asks the user.
+    if (OnUnsavedChange || defaultAnswer == ucSave)
         return TKWQuery::DoUnsavedChange(defaultAnswer);
     switch (ZpravaVarovani(QStringLiteral("Nejsou uložená data. Uložit?"), 0)) {
     case 2:

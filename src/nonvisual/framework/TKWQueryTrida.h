@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -18,6 +20,7 @@ class QIODevice;
 class TKBaseDatObjekt;
 class TKBaseDialog;
 class TKBaseUser;
+class TKBaseZadostOprohlizec;
 class TKDatObjekt;
 class TKSQLQuovaStoredProc;
 class TKWQueryTrida;
@@ -159,6 +162,10 @@ public:
     virtual double DejHmotTara();
     virtual QString DejIdReferenta();
     virtual void PaNastav(const QString& nazev, bool hodnota, const QString& volajici, bool naostro);
+    // Fills a new object from the object it is created for (its counter-object):
+    // postal addresses of the actor and the party, language, order link. The
+    // viewer request that opens the new object may add to it in descendants.
+    virtual void InitPodleProtiObjektu(const TKDatObjekt* objekt, TKBaseZadostOprohlizec* zadost);
     virtual void UpresniVlastnictvi(const TKBaseDatObjekt* objekt);
     virtual void ExportToStream(const QString& idDefPr, QIODevice* stream);
     // The object's WebDAV response to a PROPFIND request, appended to the
@@ -261,8 +268,13 @@ private:
     // -1 the class starts no process, 0 it does without a default scenario.
     qint64 DejDfltScenar();
     int DejObdobiCisla();
+    // Postal addresses from a counter-object (TKWQueryTridaAdresy.cpp).
+    void NactiPostAdresy(const TKDatObjekt& objekt);
+    int VychoziPostAdr(const QString& idSubjektu);
+    int PostAdrVazby(const QString& idVazby);
+    void NastavPoleKdyzJe(const QString& jmeno, const QVariant& hodnota);
     void ZapisAdresy();
-    bool ZapisAdresuVazby(const QString& pole, int adresa);
+    bool ZapisAdresuVazby(const QString& pole, const QString& idSubjektu, int adresa);
     void ZalozSablonu();
     void ZpracujProces();
     void UbytekInboxu();
@@ -281,6 +293,7 @@ private:
     std::unique_ptr<TStringList> FSeznamKval;
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
+    std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
 };
 
 // Routines of the class query.

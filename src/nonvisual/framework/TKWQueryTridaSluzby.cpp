@@ -155,10 +155,12 @@ void TKWQueryTrida::NastartujProces(const QString& scenar)
     if (LimitKonecPrvniEtapy != 0)
         proc->ParamByName(QStringLiteral("LimitEndFirstStg"))->SetAsDateTime(ToQDateTime(LimitKonecPrvniEtapy));
     proc->Execute();
+    // The server's routine refuses by raising; one that also answers a
+    // Boolean has to answer True.
     const TParam* vysledek = proc->ResultParam();
     const QString vazba = proc->ParamByName(QStringLiteral("IdVazbyStgObjct"))->AsString();
     TField* vazbaPole = FieldByName(QStringLiteral("ID_VAZBY_STG_OBJCT"));
-    if (vysledek && vysledek->AsBoolean() && !vazba.isEmpty()) {
+    if ((!vysledek || vysledek->AsBoolean()) && !vazba.isEmpty()) {
         vazbaPole->SetAsString(vazba);
         FieldByName(QStringLiteral("ID_REFET_OBJCT"))->SetAsString(DejIdReferenta());
         return;
@@ -452,14 +454,20 @@ void TKWQueryTrida::ExportDat(const QString& idDefPr, QIODevice* stream)
     if (!Dialog()->DefiniceExportu(idDefPr))
         return;
     TKSQLConnection* session = Session();
-    const TKSQLArgs args = {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Def"), idDefPr)};
-    const QString data =
-        session->DejSQLStr(QStringLiteral("SET :Result = GET_DATA_PROEX(:<Id, :<Def)"), QString(), args);
+    const auto procedura = [&](const QString& jmeno) {
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        proc->SetProcName(jmeno);
+        proc->ParamByName(QStringLiteral("IdObjct"))->SetAsString(IdText());
+        proc->ParamByName(QStringLiteral("IdDefExport"))->SetAsString(idDefPr);
+        proc->Execute();
+        const TParam* vysledek = proc->ResultParam();
+        return vysledek ? vysledek->AsString() : QString();
+    };
+    const QString data = procedura(QStringLiteral("GET_DATA_PROEX"));
     const QString konverze = session->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT CONV_CHARSET_DEFPR from TDEFPR where ID_DEFPR = :<Def)"), QString(),
         {SQLArgText(QStringLiteral("Def"), idDefPr)});
-    const QString styl =
-        session->DejSQLStr(QStringLiteral("SET :Result = GET_XSLT_PROEX(:<Id, :<Def)"), QString(), args);
+    const QString styl = procedura(QStringLiteral("GET_XSLT_PROEX"));
     const QString vystup = styl.isEmpty() ? data : RtfUsekyNaHtml(Transformuj(styl.toUtf8(), data.toUtf8()));
     stream->write(TextExportuNaBajty(vystup, konverze));
     stream->seek(0);

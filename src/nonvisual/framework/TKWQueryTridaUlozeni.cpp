@@ -316,10 +316,13 @@ QString TKWQueryTrida::DejDfltCisRady()
 
 qint64 TKWQueryTrida::DejDfltScenar()
 {
-    return Session()->DejSQLInt64(QStringLiteral("SET :Result = (SELECT CASE WHEN INIT_PROCS_TRIDY THEN "
-                                                 "coalesce(ID_DFLT_SCENA_TRIDY, 0) ELSE -1 END from TTRIDY where "
-                                                 "KOD_TRIDY = :<Kod)"),
-                                  -1, {SQLArgText(QStringLiteral("Kod"), FKodTridy)});
+    // The class's settings do not change during a login: asked once per class.
+    if (!FDfltScenar || FDfltScenar->first != FKodTridy)
+        FDfltScenar = {FKodTridy, Session()->DejSQLInt64(QStringLiteral("SET :Result = (SELECT CASE WHEN "
+                                                                          "INIT_PROCS_TRIDY THEN coalesce(ID_DFLT_SCENA_TRIDY, 0) ELSE -1 END "
+                                                                          "from TTRIDY where KOD_TRIDY = :<Kod)"),
+                                                           -1, {SQLArgText(QStringLiteral("Kod"), FKodTridy)})};
+    return FDfltScenar->second;
 }
 
 // ---- Parent, placeholders, number series ---------------------------------------------
@@ -395,29 +398,34 @@ QString TKWQueryTrida::DejCisloObjct()
     TKSQLConnection* session = Session();
     const QString rada = FldCisRadaObjct ? FldCisRadaObjct->AsString() : QString();
     const int obdobi = DejObdobiCisla();
-    const TKSQLArgs args = {SQLArgText(QStringLiteral("Rada"), rada), SQLArgInt(QStringLiteral("Obdobi"), obdobi)};
-    if (!session->DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT TRIDA_CRADY from TCRADY where KOD_CRADY = "
-                                            ":<Rada and UCOBD_CRADY = :<Obdobi)"),
-                             false, args)) {
+    // One question tells both whether the series exists (a mark before the
+    // class) and which class it serves.
+    const QString nalez = session->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT \"#\" || TRIDA_CRADY from TCRADY where KOD_CRADY = :<Rada and "
+                       "UCOBD_CRADY = :<Obdobi)"),
+        QString(), {SQLArgText(QStringLiteral("Rada"), rada), SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    if (nalez.isEmpty()) {
         const QString nazev = session->DejSQLStr(
             QStringLiteral("SET :Result = (SELECT NAZEV_UCOBD from TUCOBD where IDI_UCOBD = :<Obdobi);"), QString(),
             {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
         throw ExceptLumravia(QStringLiteral("Taková číselná řada v období \"%s\" neexistuje"), {nazev}, kve_Stredni,
                              this, QStringLiteral("DejCisloObjct"), QStringLiteral("5"), rada);
     }
-    const QString trida = session
-                              ->DejSQLStr(QStringLiteral("SET :Result = (SELECT TRIDA_CRADY from TCRADY where "
-                                                         "KOD_CRADY = :<Rada and UCOBD_CRADY = :<Obdobi)"),
-                                          QString(), args)
-                              .trimmed();
+    const QString trida = nalez.mid(1).trimmed();
     if (!GetKodTridy().startsWith(trida))
         throw ExceptLumravia(QStringLiteral("Tato číselná řada je určena pro jinou třídu dokladů (\"%s\")"), {trida},
                              kve_0, this, QStringLiteral("DejCisloObjct"), QStringLiteral("6"), rada);
+    TKSQLQuovaStoredProc* proc = session->StProcPomocny();
     try {
-        return session->DejSQLStr(QStringLiteral("SET :Result = GENERUJ_CISLO_OBJCT(:<Rada, CAST(:<Obdobi AS INTEGER))"), QString(),
-                                  args);
+        proc->SetProcName(QStringLiteral("GENERUJ_CISLO_OBJCT"));
+        proc->ParamByName(QStringLiteral("CisRada"))->SetAsString(rada);
+        proc->ParamByName(QStringLiteral("Obdobi"))->SetAsInteger(obdobi);
+        proc->Execute();
+        const TParam* vysledek = proc->ResultParam();
+        return vysledek ? vysledek->AsString() : QString();
     } catch (std::exception& e) {
-        DoplnKontext(e, this, QStringLiteral("DejCisloObjct"), QString());
+        const TParam* chyba = proc->Params()->FindParam(QStringLiteral("ErrTxt"));
+        DoplnKontext(e, this, QStringLiteral("DejCisloObjct"), chyba ? chyba->AsString() : QString());
         throw;
     }
 }
@@ -760,8 +768,15 @@ void TKWQueryTrida::DoAfterPost()
     TKWQuery::DoAfterPost();
     IdScenareVkladani.clear();
     IdSablony.clear();
-    if (vlozeno)
-        UbytekInboxu();
+    if (!vlozeno)
+        return;
+    UbytekInboxu();
+    // The object is saved by now: a failure here must not look like a failed post.
+    try {
+        ZapisAdresy();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("DoAfterPost"));
+    }
 }
 
 void TKWQueryTrida::UbytekInboxu()

@@ -371,13 +371,13 @@ QString TKDatovaTrida::DejDfltCisRada(int obdobi) const
 {
     try {
         const TKSQLArgs args = {SQLArgText(QStringLiteral("Kod"), FKodTridy), SQLArgInt(QStringLiteral("Obd"), obdobi)};
-        const int pocet = FSession->DejSQLInt(
-            QStringLiteral("SET :Result = (SELECT Count(*) from TCRADY where TRIDA_CRADY = :<Kod and UCOBD_CRADY = :<Obd)"),
-            0, args);
-        if (pocet == 1)
-            return FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT KOD_CRADY from TCRADY where TRIDA_CRADY = "
-                                                      ":<Kod and UCOBD_CRADY = :<Obd)"),
-                                       QString(), args);
+        // The class's only series of the period, asked in one question.
+        const QString jedina = FSession->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT CASE WHEN Count(*) = 1 THEN \"#\" || Min(KOD_CRADY) END from TCRADY "
+                           "where TRIDA_CRADY = :<Kod and UCOBD_CRADY = :<Obd)"),
+            QString(), args);
+        if (!jedina.isEmpty())
+            return jedina.mid(1);
         return FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT CIS_RADA_OBJCT from TOBJCT where ID_OBJCT = "
                                                   "Dej_Id_Dflt_Sablo ( IdUserLumra, :<Kod))"),
                                    QString(), {SQLArgText(QStringLiteral("Kod"), FKodTridy)});

@@ -56,7 +56,7 @@ public:
     virtual void NastavVytisten(bool vytisten);
     // Defaults from the object the new document is made for (a contract,
     // a delivery note, anything with a counter-party); both may be null.
-    virtual void InitPodleProtiObjektu(TKDatObjekt* protiObjekt, TKBaseZadostOprohlizec* zadost);
+    void InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, TKBaseZadostOprohlizec* zadost) override;
 
     // Overrides of the class query.
     void PripojFieldy(bool init) override;

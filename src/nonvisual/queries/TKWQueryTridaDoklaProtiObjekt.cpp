@@ -49,8 +49,9 @@ QVariant Id64(const QVariant& v)
 
 } // namespace
 
-void TKWQueryTridaDokla::InitPodleProtiObjektu(TKDatObjekt* protiObjekt, TKBaseZadostOprohlizec* zadost)
+void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, TKBaseZadostOprohlizec* zadost)
 {
+    TKWQueryTrida::InitPodleProtiObjektu(protiObjekt, zadost);
     if (!protiObjekt)
         return;
     TKSQLConnection* session = Session();

@@ -1,0 +1,93 @@
+-- What a new object asks of the server beside its rows: the relation that
+-- keeps one of its fields (the actor, the party of a document) in step with
+-- a contact and the postal address that relation uses, the start of its
+-- workflow process, and the notices sent about it.
+
+-- The relation that binds the field of an object to a contact: a relation
+-- of the field's relation type (TSMFLD) between the two, in either
+-- direction; 0 when the field has no type or no such relation is visible.
+CREATE FUNCTION Dej_Id_Sync_Vazby(IdObjct bigint, Pole text, IdSubj bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((
+        SELECT min(v.ID_VAZBY) FROM TVAZBY v
+        WHERE v.ID_ROLES_VAZBY = (SELECT f.ID_ROLES_SMFLD FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
+                                  WHERE upper(k.NAZEV_TECH_SMKOM) = upper(Pole) AND f.ID_ROLES_SMFLD IS NOT NULL
+                                  ORDER BY f.ID_SMFLD LIMIT 1)
+          AND ((v.ID_A_VAZBY = IdObjct AND v.ID_B_VAZBY = IdSubj) OR (v.ID_A_VAZBY = IdSubj AND v.ID_B_VAZBY = IdObjct))
+    ), 0)
+$$;
+
+-- The postal address (its number at the contact: 1 the main one, 2 the
+-- second, others the further addresses) that a contact is written to: the
+-- one chosen for the relation (given, or the one binding the object's field
+-- to the contact) when a number was chosen, else the main address; 0 for a
+-- contact the caller cannot see.
+CREATE FUNCTION Subjc_vychozi_post_adr(IdSubjc bigint, IdVazby bigint DEFAULT NULL, IdObjct bigint DEFAULT NULL,
+    Pole text DEFAULT NULL) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc) THEN 0
+                ELSE coalesce((SELECT nullif(a.IDI_POST_VVADR, 0) FROM TVVADR a
+                               WHERE a.ID_VAZBY_VVADR = coalesce(nullif(IdVazby, 0),
+                                                                 Dej_Id_Sync_Vazby(IdObjct, Pole, IdSubjc))), 1) END
+$$;
+
+-- Starts the workflow process of an object by a scenario: the process
+-- record with its scenario and the first stage as a task of the solver
+-- (the referent, else the caller). Whoever may write the object may start
+-- its process, once. Gives the task relation.
+CREATE PROCEDURE CREATE_PROC_SERVO(IdObjct bigint, IdReferent bigint, IdScena bigint, StartFirstStg timestamp,
+    LimitEndFirstStg timestamp, LimitEndProc timestamp, INOUT IdVazbyStgObjct bigint DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    resitel bigint := coalesce(nullif(IdReferent, 0), Dej_Id_Uziv());
+    proces bigint;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
+    END IF;
+    IF coalesce(IdScena, 0) <= 0 THEN
+        PERFORM Odmitni(format('Pro objekt %s není zadán scénář procesu.', IdObjct));
+    END IF;
+    IF EXISTS (SELECT 1 FROM TSERVO WHERE OWNERID_SERVO = IdObjct AND SCLASS_SERVO = 'PRO' AND ACTIVE_SERVO) THEN
+        PERFORM Odmitni(format('Objekt %s už má proces.', IdObjct));
+    END IF;
+    proces := DEJ_CIS_ID();
+    INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (proces, IdObjct, 'PRO');
+    INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO) VALUES (proces, IdScena);
+    CALL Create_Vazba(IdObjct, resitel, 150, IdVazbyStgObjct, DtActualStart => StartFirstStg,
+                      DtLimitEnd => LimitEndFirstStg);
+    UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel,
+                      DTL_END_STG_OBJCT = LimitEndFirstStg, DTL_END_PROC_OBJCT = LimitEndProc
+        WHERE ID_OBJCT = IdObjct;
+END $$;
+
+-- A notice about an object to a user: a relation of the notice type (171)
+-- between the object and the recipient with its extension. Whoever may
+-- read the object may send one; the recipient must be a user. Gives the
+-- notice relation.
+CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
+    TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
+    PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
+    Priorita integer DEFAULT NULL) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    avizo bigint;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjektu, 'R') THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN
+        PERFORM Odmitni(format('Adresát avíza %s není uživatel.', IdSubjektu));
+    END IF;
+    avizo := DEJ_CIS_ID();
+    INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
+                        ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, NALEH_VAZBY, POZNAMKA_VAZBY)
+        SELECT avizo, 171, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv(),
+               Priorita, TextVazby
+        FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = IdObjektu AND b.ID_OBJCT = IdSubjektu;
+    INSERT INTO TVAAVI (ID_VAAVI, ID_VAZBY_VAAVI, TYP_AVIZA_VAAVI, PROC_VLAST_VAAVI, OTEVRENO_VAAVI, FEED_BACK_VAAVI,
+                        ZPRACOVANO_VAAVI, POZAD_HODN_VAAVI)
+        VALUES (avizo, nullif(IdVazby, 0), upper(coalesce(nullif(btrim(TypAviza), ''), 'INF')), ProcVlastName, false,
+                FeedBack, false, PozadHodn);
+    RETURN avizo;
+END $$;
