@@ -2,7 +2,8 @@
 -- out at commit (NOTIFY), once per distinct text in a transaction.
 --   @UK_INS_OBJCT, @UK_UPD_OBJCT, @UK_DEL_OBJCT: class code:object ID:user ID
 --   @UK_INS_VAZBA, @UK_DEL_VAZBA: relation ID:relation type:ID of side A:ID of side B
---   @UK_AVIZO (a relation made to a user): user ID:relation type:ID of side A
+--   @UK_AVIZO (a relation to a user made or removed): user ID:I or D:relation
+--     type:ID of side A:class code of side A
 
 CREATE FUNCTION Text_Udalosti_Objct(Trida text, IdObjct bigint) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -68,8 +69,9 @@ DECLARE
 BEGIN
     PERFORM _lumra_sys.invoke_event(CASE TG_OP WHEN 'DELETE' THEN '@UK_DEL_VAZBA' ELSE '@UK_INS_VAZBA' END,
         concat_ws(':', v.ID_VAZBY, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.ID_B_VAZBY));
-    IF TG_OP = 'INSERT' AND EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
-        PERFORM _lumra_sys.invoke_event('@UK_AVIZO', concat_ws(':', v.ID_B_VAZBY, v.ID_ROLES_VAZBY, v.ID_A_VAZBY));
+    IF EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
+        PERFORM _lumra_sys.invoke_event('@UK_AVIZO', concat_ws(':', v.ID_B_VAZBY,
+            CASE TG_OP WHEN 'DELETE' THEN 'D' ELSE 'I' END, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.TRIDA_A_VAZBY));
     END IF;
     RETURN v;
 END $$;

@@ -126,9 +126,16 @@ TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
     const QString firm = CreateObject("OBSUOR", "Firma");
     Events();
     ASSERT_FALSE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 9001)", {firm, user})) << test::ServerMessage(Admin).toStdString();
-    const QStringList events = Events();
+    QStringList events = Events();
     ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:9001:%2").arg(user).arg(firm));
+    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:I:9001:%2:OBSUOR").arg(user).arg(firm));
+
+    // The advice's receivers read the change kind in field 2 and the class in field 5.
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2", {firm, user}))
+        << test::ServerMessage(Admin).toStdString();
+    events = Events();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:D:9001:%2:OBSUOR").arg(user).arg(firm));
 }
 
 TEST_F(Objects, EventsCarryTheUserWhoChanged)

@@ -49,6 +49,16 @@ void UnregisterClassQueTridy(TKWQueTridaClassRef trida)
     registr.erase(std::remove(registr.begin(), registr.end(), trida), registr.end());
 }
 
+TRegistraceTridyDotazu::TRegistraceTridyDotazu(TKWQueTridaClassRef trida) : FTrida(trida)
+{
+    RegisterClassQueTridy(FTrida);
+}
+
+TRegistraceTridyDotazu::~TRegistraceTridyDotazu()
+{
+    UnregisterClassQueTridy(FTrida);
+}
+
 TKWQueTridaClassRef GetClassPanelTridy(const QString& kod)
 {
     for (QString hledany = kod; !hledany.isEmpty(); hledany.chop(2)) {

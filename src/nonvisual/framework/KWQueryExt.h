@@ -21,6 +21,18 @@ using TKWQueTridaClassRef = const TKWQueTridaClass*;
 void RegisterClassQueTridy(TKWQueTridaClassRef trida);
 // Removes the class (the end of the unit that declared it).
 void UnregisterClassQueTridy(TKWQueTridaClassRef trida);
+
+// Registers a query class for the life of the unit that declares it.
+class TRegistraceTridyDotazu {
+public:
+    explicit TRegistraceTridyDotazu(TKWQueTridaClassRef trida);
+    ~TRegistraceTridyDotazu();
+    TRegistraceTridyDotazu(const TRegistraceTridyDotazu&) = delete;
+    TRegistraceTridyDotazu& operator=(const TRegistraceTridyDotazu&) = delete;
+
+private:
+    TKWQueTridaClassRef FTrida;
+};
 // The registered class serving the code: the first class whose served code
 // equals the code, the code shortened by two characters at a time until one
 // does. None at all: a message box and null.

@@ -13,10 +13,7 @@ const TKWQueTridaClass TKWQueryDiskuse::Trida_ = {
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQueryDiskuse::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryDiskuse::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQueryDiskuse::Trida_);
 
 // The relation type of a phone call posted to a discussion.
 constexpr int TypVazbyHovoru = 197;

@@ -12,10 +12,7 @@ const TKWQueTridaClass TKWQueryDotaznik::Trida_ = {
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQueryDotaznik::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryDotaznik::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQueryDotaznik::Trida_);
 
 // The relation from the handler to the communication.
 constexpr int TypVazbyVyrizeni = 180;

@@ -9,10 +9,7 @@ const TKWQueTridaClass TKWQuerySlozka::Trida_ = {
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQuerySlozka::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQuerySlozka::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQuerySlozka::Trida_);
 
 const QString KnihaDokladu = QStringLiteral("OBSLDK");
 

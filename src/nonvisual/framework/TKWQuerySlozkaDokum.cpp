@@ -11,10 +11,7 @@ const TKWQueTridaClass TKWQuerySlozkaDokum::Trida_ = {
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQuerySlozkaDokum::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQuerySlozkaDokum::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQuerySlozkaDokum::Trida_);
 
 } // namespace
 

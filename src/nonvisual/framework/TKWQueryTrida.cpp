@@ -27,10 +27,7 @@ namespace {
 const QString ParId = QStringLiteral("PAR_ID");
 
 // The query class of this unit serves every code beginning "OB".
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQueryTrida::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryTrida::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQueryTrida::Trida_);
 
 constexpr TSQLQuovaDSOptions VolbyDotazu = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 

@@ -4,16 +4,6 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 
-TRegistraceDruhu::TRegistraceDruhu(TKWQueTridaClassRef trida) : FTrida(trida)
-{
-    RegisterClassQueTridy(FTrida);
-}
-
-TRegistraceDruhu::~TRegistraceDruhu()
-{
-    UnregisterClassQueTridy(FTrida);
-}
-
 void ZapisPole(TField* pole, const QVariant& hodnota)
 {
     if (!pole)

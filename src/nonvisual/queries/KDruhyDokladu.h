@@ -10,18 +10,6 @@ class TKWQueryTrida;
 
 // What the document kinds that hang on a parent object share.
 
-// Registers a query class for the life of the unit that declares it.
-class TRegistraceDruhu {
-public:
-    explicit TRegistraceDruhu(TKWQueTridaClassRef trida);
-    ~TRegistraceDruhu();
-    TRegistraceDruhu(const TRegistraceDruhu&) = delete;
-    TRegistraceDruhu& operator=(const TRegistraceDruhu&) = delete;
-
-private:
-    TKWQueTridaClassRef FTrida;
-};
-
 // Sets a flag for the life of the object, also when an exception leaves.
 class TNastavenyPriznak {
 public:

@@ -21,10 +21,7 @@ const TKWQueTridaClass TKWQueryProdukt::Trida_ = {
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQueryProdukt::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryProdukt::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQueryProdukt::Trida_);
 
 // The product's revenue-account row of TUDOUC; the statements bind the
 // product as :<IdProdu.

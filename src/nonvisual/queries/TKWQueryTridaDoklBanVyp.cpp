@@ -14,7 +14,7 @@ const TKWQueTridaClass TKWQueryTridaDoklBanVyp::Trida_ = {
 
 namespace {
 
-const TRegistraceDruhu Registrace(&TKWQueryTridaDoklBanVyp::Trida_);
+const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklBanVyp::Trida_);
 
 } // namespace
 

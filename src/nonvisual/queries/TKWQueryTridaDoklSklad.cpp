@@ -14,7 +14,7 @@ const TKWQueTridaClass TKWQueryTridaDoklSklad::Trida_ = {
 
 namespace {
 
-const TRegistraceDruhu Registrace(&TKWQueryTridaDoklSklad::Trida_);
+const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklSklad::Trida_);
 
 const QString Vydejka = QStringLiteral("OBDOSKVY");
 const QString Prijemka = QStringLiteral("OBDOSKPR");

@@ -9,7 +9,7 @@ const TKWQueTridaClass TKWQueryTridaDoklZL::Trida_ = {
 
 namespace {
 
-const TRegistraceDruhu Registrace(&TKWQueryTridaDoklZL::Trida_);
+const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklZL::Trida_);
 
 } // namespace
 

@@ -25,10 +25,7 @@ const TKWQueTridaClass TKWQueryTridaDokla::Trida_ = {
 namespace {
 
 // Serves every code beginning "OBDO" that no longer prefix is registered for.
-const struct TRegistrace {
-    TRegistrace() { RegisterClassQueTridy(&TKWQueryTridaDokla::Trida_); }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryTridaDokla::Trida_); }
-} Registrace;
+const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDokla::Trida_);
 
 // n / d rounded to the nearest integer, halves to even (d > 0).
 __int128 DelZaokrouhli(__int128 n, __int128 d)
