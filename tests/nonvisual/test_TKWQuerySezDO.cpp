@@ -7,23 +7,17 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSezDOSql.h"
-#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "platform/AppContext.h"
-#include "platform/ScriptedUserInteraction.h"
+#include "nonvisual/support/KWQueryTridaFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,53 +117,21 @@ TEST(KSezDOSql, UrgencySelectsByRelationDates)
 // user reads it.
 const QString NoName = QStringLiteral("Neznámá organizace");
 
-class TOknoSezDO : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-};
-
 // The master branch, the superuser logged in through the unattended
 // start-up (class register, dictionary and global settings), and three
 // organisations.
-class TKWQuerySezDOTest : public ::testing::Test {
+class TKWQuerySezDOTest : public KWQueryTridaFixture {
 protected:
-    void SetUp() override
+    void PripravVetev() override
     {
-        ASSERT_TRUE(dataDir.isValid());
-        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-        auto scripted = std::make_unique<TScriptedUserInteraction>();
-        interaction = scripted.get();
         interaction->SetDefaultMessageAnswer(mrOk);
-        context.Context().SetUserInteraction(std::move(scripted));
-        context.Context().SetMainWindow(&okno);
-        branch = std::make_unique<test::TLumraBranch>(db);
-        admin = branch->Admin();
-        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                           QStringLiteral("1")));
         alfa = Organizace("Alfa Modrá");
         beta = Organizace("Beta Modrá");
         gama = Organizace("Gama Zelená");
-        prihlaseni = Prihlas(superuser, test::RunServer().Password());
-        session = prihlaseni->Session.get();
     }
+    // The dialog below the windows, which asks through the interaction.
+    TKBaseDialog* NovyDialog() override { return nullptr; }
 
-    void TearDown() override
-    {
-        prihlaseni.reset();
-        context.Context().SetMainWindow(nullptr);
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    QString Hodnota(const char* sql, const QVariantList& params = {})
-    {
-        return test::SqlValue(admin, sql, params);
-    }
     QString Organizace(const char* nazev)
     {
         return Hodnota("SELECT CREATE_OBJCT('OBSUOR', $1)", {QString::fromUtf8(nazev)});
@@ -177,35 +139,6 @@ protected:
     QString Vazba(const QString& a, const QString& b, int typ)
     {
         return Hodnota("CALL Create_Vazba($1, $2, $3)", {a.toLongLong(), b.toLongLong(), typ});
-    }
-
-    struct TPrihlaseni {
-        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-    };
-
-    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
-    {
-        auto p = std::make_unique<TPrihlaseni>();
-        TKSQLConnection* spojeni = p->Session.get();
-        spojeni->SetServerName(db.ServerName());
-        spojeni->SetUserName(login);
-        spojeni->SetPassword(heslo);
-        p->Slovnik->SetConnection(spojeni);
-        p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
-        p->GlobInfo->SetDatabase(spojeni);
-        p->Uzivatel->SetConnection(spojeni);
-        spojeni->SetApplication(branch->Application());
-        spojeni->SetConnected(true);
-        EXPECT_TRUE(spojeni->Connected());
-        try {
-            EXPECT_TRUE(p->Uzivatel->StartujVsechno());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
-        }
-        return p;
     }
 
     std::unique_ptr<TKWQuerySezDO> Seznam(const QString& kod, TKSQLConnection* spojeni = nullptr)
@@ -248,16 +181,7 @@ protected:
 
     QString Chyby() const { return okno.Vyjimky.join(u'|'); }
 
-    QTemporaryDir dataDir;
-    TScopedAppContext context;
-    TScriptedUserInteraction* interaction = nullptr;
-    TOknoSezDO okno;
-    test::TTestDatabase db;
-    std::unique_ptr<test::TLumraBranch> branch;
-    cdp_t admin = nullptr;
     QString alfa, beta, gama;
-    std::unique_ptr<TPrihlaseni> prihlaseni;
-    TKSQLConnection* session = nullptr;
 };
 
 TEST_F(TKWQuerySezDOTest, FullTextWithAUserFilterJoinsTheWordsByObjectId)

@@ -1,19 +1,9 @@
 #include "nonvisual/framework/TKWQueryTrida.h"
 
 #include "common/QtPrint.h"
-#include "common/TestBranch.h"
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
-#include "kernel/TLocalServer.h"
-#include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSystemUtils.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
-#include "platform/ScriptedUserInteraction.h"
+#include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,36 +14,14 @@
 
 namespace {
 
-// The main window: records the exceptions it is shown.
-class TOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-};
-
 // The master branch with organisations (three levels: TOBJCT, TSUBJC,
 // TORGAN) numbered from the series "ORG" when first saved, and the
 // superuser logged in through the unattended start-up, so the class query
 // has its global settings, dictionary and class registry.
-class TKWQueryTridaTest : public ::testing::Test {
+class TKWQueryTridaTest : public KWQueryTridaFixture {
 protected:
-    void SetUp() override
+    void PripravVetev() override
     {
-        ASSERT_TRUE(dataDir.isValid());
-        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-        auto scripted = std::make_unique<TScriptedUserInteraction>();
-        interaction = scripted.get();
-        context.Context().SetUserInteraction(std::move(scripted));
-        context.Context().SetMainWindow(&okno);
-        branch = std::make_unique<test::TLumraBranch>(db);
-        admin = branch->Admin();
-        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                           QStringLiteral("1")));
         Pg("UPDATE TSMTRI SET POVINNE_CISLO_SMTRI = 'Z' WHERE KOD_TRIDY_SMTRI = 'OBSUOR'");
         Pg("INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) SELECT 'ORG', IDI_UCOBD, 'OBSUOR' FROM TUCOBD");
         // Two definitions that the server confirms, one routine it does not.
@@ -72,67 +40,9 @@ protected:
         Pg("UPDATE TSMFLD SET ID_ROLES_SMFLD = 900 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
            "WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')");
         Pg("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI LIKE 'OBPC%'");
-        prihlaseni = Prihlas(superuser, test::RunServer().Password());
-        session = prihlaseni->Session.get();
     }
-
-    void TearDown() override
-    {
-        prihlaseni.reset();
-        context.Context().SetMainWindow(nullptr);
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    void Pg(const char* sql)
-    {
-        ASSERT_FALSE(test::Sql(admin, sql)) << sql;
-    }
-    QString Hodnota(const char* sql, const QVariantList& params = {})
-    {
-        return test::SqlValue(admin, sql, params);
-    }
-
-    // A session with its global settings and user, which go before it.
-    struct TPrihlaseni {
-        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-    };
-
-    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
-    {
-        auto prihlaseni = std::make_unique<TPrihlaseni>();
-        TKSQLConnection* spojeni = prihlaseni->Session.get();
-        spojeni->SetServerName(db.ServerName());
-        spojeni->SetUserName(login);
-        spojeni->SetPassword(heslo);
-        prihlaseni->Slovnik->SetConnection(spojeni);
-        prihlaseni->GlobInfo->SetDatovySlovnik(prihlaseni->Slovnik.get());
-        prihlaseni->GlobInfo->SetDatabase(spojeni);
-        prihlaseni->Uzivatel->SetConnection(spojeni);
-        spojeni->SetApplication(branch->Application());
-        spojeni->SetConnected(true);
-        EXPECT_TRUE(spojeni->Connected());
-        try {
-            EXPECT_TRUE(prihlaseni->Uzivatel->StartujVsechno());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
-        }
-        return prihlaseni;
-    }
-
-    std::unique_ptr<TKWQueryTrida> Dotaz(const QString& kod, TKSQLConnection* spojeni = nullptr)
-    {
-        auto query = std::make_unique<TKWQueryTrida>();
-        query->SetConnection(spojeni ? spojeni : session);
-        query->SetKodTridy(kod);
-        EXPECT_FALSE(query->CommandText().isEmpty()) << kod.toStdString() << ": " << okno.Vyjimky.join(u'|').toStdString()
-                                                     << (query->Trida ? " trida" : " bez tridy")
-                                                     << (query->GlobInfo ? " gi" : " bez gi")
-                                                     << (query->Slovnik ? " slovnik" : " bez slovniku");
-        return query;
-    }
+    // The dialog below the windows, which answers nothing.
+    TKBaseDialog* NovyDialog() override { return nullptr; }
 
     // A new organisation saved through the class query; its ID.
     QString NovaOrganizace(const QString& nazev)
@@ -145,16 +55,6 @@ protected:
         query->PostWithoutAsking();
         return query->GetIdObjektu();
     }
-
-    QTemporaryDir dataDir;
-    TScopedAppContext context;
-    TOkno okno;
-    TScriptedUserInteraction* interaction = nullptr;
-    test::TTestDatabase db;
-    std::unique_ptr<test::TLumraBranch> branch;
-    cdp_t admin = nullptr;
-    std::unique_ptr<TPrihlaseni> prihlaseni;
-    TKSQLConnection* session = nullptr;
 };
 
 TEST_F(TKWQueryTridaTest, NewObjectHasOneIdAtEveryLevelAndItsSeriesNumber)

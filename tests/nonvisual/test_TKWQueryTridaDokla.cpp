@@ -2,24 +2,18 @@
 
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
-#include "kernel/TLocalServer.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
+#include "nonvisual/support/KWQueryTridaFixture.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
-#include "platform/ScriptedUserInteraction.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,20 +66,6 @@ TEST(TKWQueryTridaDoklaDph, PreteceniHlasi)
     EXPECT_EQ(DphZdola(1000000, Currency::MaxValue()), Currency::MaxValue());
 }
 
-// The main window: records what the central handler shows.
-class TOknoDokladu : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject* zprava) override
-    {
-        const auto* chyba = dynamic_cast<const TKEObj_MsgInternalError*>(zprava);
-        Vyjimky << (chyba ? chyba->Routine + u':' + chyba->Text : QStringLiteral("interní chyba"));
-    }
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-};
-
 // The user's message dialog: records kind (0 warning, 1 error, 2
 // information, 3 question) and text, and answers questions from a script
 // (Yes when it runs out).
@@ -105,25 +85,24 @@ public:
 // The master branch with the superuser logged in through the unattended
 // start-up (periods, VAT kinds, code lists and classes loaded), a customer
 // organisation, a bank account and a cash desk of the firm.
-class TKWQueryTridaDoklaTest : public ::testing::Test {
+class TKWQueryTridaDoklaTest : public KWQueryTridaFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataDir.isValid());
-        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-        auto scripted = std::make_unique<TScriptedUserInteraction>();
-        context.Context().SetUserInteraction(std::move(scripted));
-        context.Context().SetMainWindow(&okno);
-        branch = std::make_unique<test::TLumraBranch>(db);
-        admin = branch->Admin();
-        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                           QStringLiteral("1")));
+        KWQueryTridaFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialogDokladu = new TDialogDokladu();
+        prihlaseni->Uzivatel->SetDialog(dialogDokladu);
+    }
+    // The user's own dialog during the start-up; the recording one after it.
+    TKBaseDialog* NovyDialog() override { return nullptr; }
+    void PripravVetev() override
+    {
         zakaznik = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Zákazník s.r.o.')");
-        Pg(("UPDATE TORGAN SET VATNO_ORGAN = 'CZ12345678' WHERE ID_ORGAN = " + zakaznik).toUtf8());
-        Pg(("UPDATE TSUBJC SET POC_DNI_SPLAT_SUBJC = 21, FORMA_UHR_SUBJC = 'HO', MENA_SUBJC = 'CZK' "
-            "WHERE ID_SUBJC = " + zakaznik).toUtf8());
+        Pg("UPDATE TORGAN SET VATNO_ORGAN = 'CZ12345678' WHERE ID_ORGAN = " + zakaznik);
+        Pg("UPDATE TSUBJC SET POC_DNI_SPLAT_SUBJC = 21, FORMA_UHR_SUBJC = 'HO', MENA_SUBJC = 'CZK' "
+           "WHERE ID_SUBJC = " + zakaznik);
         Pg("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES ('0800', '111', 'CZK'), "
            "('0800', '222', 'EUR')");
         ucet = NovaKniha("OBSLDKBU", "Účet v korunách", "UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', "
@@ -133,60 +112,18 @@ protected:
         pokladna = NovaKniha("OBSLDKPO", "Pokladna", "UPDATE TSLPOK SET DFLT_MENA_PRPEN_SLPOK = 'CZK' "
                                                      "WHERE ID_SLPOK = %1");
         const QString firma = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Vlastní firma')");
-        Pg(("INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_BANK_ACC_VLORG, ID_DFLT_CASH_VLORG) VALUES "
-            "(DEJ_CIS_ID(), " + firma + ", " + ucet + ", " + pokladna + ")").toUtf8());
-        Pg(("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', '" + firma + "')").toUtf8());
+        Pg("INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_BANK_ACC_VLORG, ID_DFLT_CASH_VLORG) VALUES "
+           "(DEJ_CIS_ID(), " + firma + ", " + ucet + ", " + pokladna + ")");
+        Pg("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', '" + firma + "')");
         Pg("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES ('EUR', '2026-01-01', 24.5, 1), "
            "('HUF', '2026-01-01', 6.25, 100)");
-        prihlaseni = Prihlas(superuser, test::RunServer().Password());
-        session = prihlaseni->Session.get();
-        dialog = new TDialogDokladu();
-        prihlaseni->Uzivatel->SetDialog(dialog);
     }
-
-    void TearDown() override
-    {
-        prihlaseni.reset();
-        context.Context().SetMainWindow(nullptr);
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    void Pg(const QByteArray& sql) { ASSERT_FALSE(test::Sql(admin, sql.constData())) << sql.constData(); }
-    QString Hodnota(const char* sql, const QVariantList& params = {}) { return test::SqlValue(admin, sql, params); }
 
     QString NovaKniha(const char* trida, const char* nazev, const char* uprava)
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT($1, $2)", {QString::fromLatin1(trida), QString::fromUtf8(nazev)});
-        Pg(QString::fromLatin1(uprava).arg(id).toUtf8());
+        Pg(QString::fromLatin1(uprava).arg(id));
         return id;
-    }
-
-    struct TPrihlaseni {
-        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-    };
-
-    std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
-    {
-        auto p = std::make_unique<TPrihlaseni>();
-        TKSQLConnection* spojeni = p->Session.get();
-        spojeni->SetServerName(db.ServerName());
-        spojeni->SetUserName(login);
-        spojeni->SetPassword(heslo);
-        p->Slovnik->SetConnection(spojeni);
-        p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
-        p->GlobInfo->SetDatabase(spojeni);
-        p->Uzivatel->SetConnection(spojeni);
-        spojeni->SetApplication(branch->Application());
-        spojeni->SetConnected(true);
-        try {
-            EXPECT_TRUE(p->Uzivatel->StartujVsechno());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
-        }
-        return p;
     }
 
     // A query over a new document of the class, in insert state.
@@ -198,7 +135,7 @@ protected:
         query->SetIdObjektu(QStringLiteral("0"));
         query->Open();
         query->Insert();
-        dialog->Zpravy.clear();
+        dialogDokladu->Zpravy.clear();
         okno.Vyjimky.clear();
         return query;
     }
@@ -235,15 +172,7 @@ protected:
         return q.State() == TDataSetState::dsBrowse;
     }
 
-    QTemporaryDir dataDir;
-    TScopedAppContext context;
-    TOknoDokladu okno;
-    test::TTestDatabase db;
-    std::unique_ptr<test::TLumraBranch> branch;
-    cdp_t admin = nullptr;
-    std::unique_ptr<TPrihlaseni> prihlaseni;
-    TKSQLConnection* session = nullptr;
-    TDialogDokladu* dialog = nullptr;
+    TDialogDokladu* dialogDokladu = nullptr;
     QString zakaznik;
     QString ucet;
     QString ucetEur;
@@ -347,9 +276,9 @@ TEST_F(TKWQueryTridaDoklaTest, UzavreneObdobiDphVaruje)
     auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
     Nastav(*q, "DPH_AGENDA_DOKLA", true);
     Nastav(*q, "IDI_DPHOB_DOKLA", 202602);
-    dialog->Zpravy.clear();
+    dialogDokladu->Zpravy.clear();
     Nastav(*q, "IDI_DPHOB_DOKLA", 202601);
-    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("2:POZOR, období DPH \"") + leden->Nazev +
+    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("2:POZOR, období DPH \"") + leden->Nazev +
                                           QStringLiteral("\" je uzavřeno, data takto nelze uložit.")});
     EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202601"));
     q->Cancel();
@@ -382,10 +311,10 @@ TEST_F(TKWQueryTridaDoklaTest, KurzMenyDokladu)
     Nastav(*q, "MENA_DOKLA", QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(q->GetKursCisty(), 0.255);
     EXPECT_EQ(q->PrepocetNaDomaciMenu(Currency(1000)), Currency(255));
-    dialog->Zpravy.clear();
+    dialogDokladu->Zpravy.clear();
     Nastav(*q, "KURS_JEDN_DOKLA", 0);
     EXPECT_DOUBLE_EQ(q->GetKursCisty(), 25.5);
-    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral(
+    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral(
                                   "2:TKWQueryTridaDokla.GetKursCisty - Jednotka kurzu byla nulová, použiji jedničku")});
     // A currency without a rate is reported and leaves the rate alone.
     Nastav(*q, "ZP_VOLBY_KURSU_DOKLA", QStringLiteral("D"));
@@ -405,15 +334,15 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneni)
         bool Varuje;
     };
     for (const TPripad& p : {TPripad{-15, true}, TPripad{-14, false}, TPripad{14, false}}) {
-        dialog->Zpravy.clear();
+        dialogDokladu->Zpravy.clear();
         const QDate datum = provozni.addDays(p.Dni);
         Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(datum, QTime(8, 0)));
-        EXPECT_EQ(dialog->Zpravy.size(), p.Varuje ? 1 : 0) << p.Dni;
-        if (p.Varuje && !dialog->Zpravy.isEmpty())
-            EXPECT_TRUE(dialog->Zpravy[0].endsWith(QStringLiteral(" se od provozního data (") +
+        EXPECT_EQ(dialogDokladu->Zpravy.size(), p.Varuje ? 1 : 0) << p.Dni;
+        if (p.Varuje && !dialogDokladu->Zpravy.isEmpty())
+            EXPECT_TRUE(dialogDokladu->Zpravy[0].endsWith(QStringLiteral(" se od provozního data (") +
                                                    DateToStr(FromQDateTime(provozni.startOfDay())) +
                                                    QStringLiteral(") liší o více než 14 dní")))
-                << dialog->Zpravy[0].toStdString();
+                << dialogDokladu->Zpravy[0].toStdString();
     }
     // An empty date lies before every accounting period.
     try {
@@ -437,10 +366,10 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneniVUzavrenemObdobiDphNeniDatemPlnen
     // Dates in closed VAT periods are not taken as the supply date.
     Pg("UPDATE TDPHOB SET UZAVRENO_DPHOB = true WHERE IDI_DPHOB <= 202605");
     prihlaseni->GlobInfo->SeznamObdobi()->Nacti();
-    dialog->Zpravy.clear();
+    dialogDokladu->Zpravy.clear();
     Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 3, 10), QTime(8, 0)));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), otevrene.date());
-    EXPECT_EQ(dialog->Zpravy.filter(QStringLiteral("nelze použít jako datum zd.plnění")),
+    EXPECT_EQ(dialogDokladu->Zpravy.filter(QStringLiteral("nelze použít jako datum zd.plnění")),
               QStringList{QStringLiteral("2:Datum uskutečnění (10.3.2026) nelze použít jako datum zd.plnění,\r\n"
                                          "neboť spadá do uzavřeného období.")});
     Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
@@ -482,12 +411,12 @@ TEST_F(TKWQueryTridaDoklaTest, FormaUhradyPredUlozenim)
                               : QLatin1String(p.Konto) == QLatin1String("pokladna") ? pokladna
                                                                                     : QString();
         q->SetIdPenKont(konto);
-        dialog->Zpravy.clear();
+        dialogDokladu->Zpravy.clear();
         const bool ulozeno = Uloz(*q);
-        EXPECT_EQ(ulozeno, *p.Zprava == 0) << dialog->Zpravy.join(u'|').toStdString()
+        EXPECT_EQ(ulozeno, *p.Zprava == 0) << dialogDokladu->Zpravy.join(u'|').toStdString()
                                            << okno.Vyjimky.join(u'|').toStdString();
         if (*p.Zprava)
-            EXPECT_EQ(dialog->Zpravy, QStringList{QString::fromUtf8(p.Zprava)});
+            EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QString::fromUtf8(p.Zprava)});
         else
             EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {q->GetIdObjektu()}),
                       QLatin1String(p.Strana) == QLatin1String("X") ? QStringLiteral("0") : QStringLiteral("1"));
@@ -528,22 +457,22 @@ TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
         q->FldNazevObjct->SetAsString(QStringLiteral("Dodací list"));
         q->SetUcelDodavky(QStringLiteral("XX"));
         EXPECT_FALSE(Uloz(*q));
-        EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("1:Účel dodávky nesmí být <neurčeno>")});
+        EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("1:Účel dodávky nesmí být <neurčeno>")});
         q->Cancel();
     }
     // Transfer forbidden for the customer.
     {
-        Pg(("UPDATE TSUBJC SET PREVOD_POVOL_SUBJC = false WHERE ID_SUBJC = " + zakaznik).toUtf8());
+        Pg("UPDATE TSUBJC SET PREVOD_POVOL_SUBJC = false WHERE ID_SUBJC = " + zakaznik);
         auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
         q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
         Nastav(*q, "ID_ACTOR_OBJCT", zakaznik.toLongLong());
         Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("BP"));
-        dialog->Zpravy.clear();
-        dialog->Odpovedi = {mrYes};
+        dialogDokladu->Zpravy.clear();
+        dialogDokladu->Odpovedi = {mrYes};
         EXPECT_FALSE(Uloz(*q));
         // The customer's VAT number is unknown, so it is asked about first.
-        EXPECT_EQ(dialog->Zpravy,
+        EXPECT_EQ(dialogDokladu->Zpravy,
                   (QStringList{QStringLiteral("3:DIČ CZ12345678 je mimo platnost.\r\nOpravdu doklad takto uložit?"),
                                QStringLiteral("2:Pro odběratele Zákazník s.r.o. je zakázána forma úhrady \"Bankovní "
                                              "převod\" !\r\nVyberte jinou formu úhrady!")}));
@@ -557,12 +486,12 @@ TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
         q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
         Nastav(*q, "DPH_AGENDA_DOKLA", true);
         Nastav(*q, "VATNO_ACTOR_DOKLA", QStringLiteral("CZ11111111"));
-        dialog->Zpravy.clear();
-        dialog->Odpovedi = {mrNo};
+        dialogDokladu->Zpravy.clear();
+        dialogDokladu->Odpovedi = {mrNo};
         EXPECT_FALSE(Uloz(*q));
-        EXPECT_EQ(dialog->Zpravy,
+        EXPECT_EQ(dialogDokladu->Zpravy,
                   QStringList{QStringLiteral("3:DIČ CZ11111111 je mimo platnost.\r\nOpravdu doklad takto uložit?")});
-        dialog->Odpovedi = {mrYes};
+        dialogDokladu->Odpovedi = {mrYes};
         EXPECT_TRUE(Uloz(*q));
     }
 }
@@ -576,10 +505,10 @@ TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
         Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("BP"));
         q->SetIdPenKont(ucetEur);
         Nastav(*q, "MENA_DOKLA", QStringLiteral("CZK"));
-        dialog->Zpravy.clear();
-        dialog->Odpovedi = {odpoved};
+        dialogDokladu->Zpravy.clear();
+        dialogDokladu->Odpovedi = {odpoved};
         EXPECT_EQ(Uloz(*q), odpoved == mrYes);
-        EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("3:Měna tohoto dokladu (CZK) neodpovídá měně zvoleného "
+        EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("3:Měna tohoto dokladu (CZK) neodpovídá měně zvoleného "
                                                              "účtu / pokladny (EUR).\r\nOpravdu chcete doklad takto "
                                                              "uložit?")});
         if (odpoved == mrNo) {
@@ -589,18 +518,18 @@ TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
     }
     // A cash desk keeps the currencies of the means of payment related to it.
     const QString platidlo = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Koruny')");
-    Pg(("INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN) VALUES (" + platidlo + ", 'CZK')").toUtf8());
-    Pg(("CALL Create_Vazba(" + platidlo + ", " + pokladna + ", 178, NULL)").toUtf8());
+    Pg("INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN) VALUES (" + platidlo + ", 'CZK')");
+    Pg("CALL Create_Vazba(" + platidlo + ", " + pokladna + ", 178, NULL)");
     for (const char* mena : {"CZK", "EUR"}) {
         auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
         q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
         Nastav(*q, "FORMA_UHR_PARDO", QStringLiteral("HO"));
         Nastav(*q, "MENA_DOKLA", QString::fromLatin1(mena));
-        dialog->Zpravy.clear();
-        dialog->Odpovedi = {mrNo};
+        dialogDokladu->Zpravy.clear();
+        dialogDokladu->Odpovedi = {mrNo};
         EXPECT_EQ(Uloz(*q), QLatin1String(mena) == QLatin1String("CZK")) << mena;
-        EXPECT_EQ(dialog->Zpravy.size(), QLatin1String(mena) == QLatin1String("CZK") ? 0 : 1) << mena;
+        EXPECT_EQ(dialogDokladu->Zpravy.size(), QLatin1String(mena) == QLatin1String("CZK") ? 0 : 1) << mena;
         if (q->State() != TDataSetState::dsBrowse)
             q->Cancel();
     }
@@ -612,7 +541,7 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
     prvni->FldNazevObjct->SetAsString(QStringLiteral("První"));
     Nastav(*prvni, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
     Nastav(*prvni, "VARS_PARDO", QStringLiteral("2026001"));
-    ASSERT_TRUE(Uloz(*prvni)) << dialog->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+    ASSERT_TRUE(Uloz(*prvni)) << dialogDokladu->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
 
     // The symbol is a bound value: a quote in it is only an unknown symbol.
     for (const char* symbol : {"2026001", "1' or '1'='1"}) {
@@ -620,11 +549,11 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
         q->FldNazevObjct->SetAsString(QStringLiteral("Druhý"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
         Nastav(*q, "VARS_PARDO", QString::fromLatin1(symbol));
-        dialog->Odpovedi = {mrNo};
+        dialogDokladu->Odpovedi = {mrNo};
         const bool pouzit = QLatin1String(symbol) == QLatin1String("2026001");
         EXPECT_EQ(Uloz(*q), !pouzit) << symbol;
         if (pouzit) {
-            EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("3:Variabilní symbol 2026001 je již použit u jiného "
+            EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("3:Variabilní symbol 2026001 je již použit u jiného "
                                                                  "dokladu\r\n\r\nChcete přesto pokračovat?")});
             q->Cancel();
         }
@@ -632,9 +561,9 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
     // Saving the first one again does not find itself.
     prvni->Edit();
     prvni->FldNazevObjct->SetAsString(QStringLiteral("První upravený"));
-    dialog->Zpravy.clear();
+    dialogDokladu->Zpravy.clear();
     EXPECT_TRUE(Uloz(*prvni));
-    EXPECT_TRUE(dialog->Zpravy.isEmpty()) << dialog->Zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(dialogDokladu->Zpravy.isEmpty()) << dialogDokladu->Zpravy.join(u'|').toStdString();
 }
 
 TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
@@ -644,7 +573,7 @@ TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
         q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("X"));
         ASSERT_TRUE(Uloz(*q)) << kod;
-        Pg(("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = " + q->GetIdObjektu()).toUtf8());
+        Pg("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = " + q->GetIdObjektu());
         auto v = Otevri(QString::fromLatin1(kod), q->GetIdObjektu());
         v->Edit();
         EXPECT_EQ(v->FieldByName(QStringLiteral("VARS_PARDO"))->ReadOnly(), QLatin1String(kod) != QLatin1String("OBDODDNA"))
@@ -663,12 +592,11 @@ protected:
         auto q = NovyDoklad(QStringLiteral("OBDOIN"));
         q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QString::fromLatin1(strana));
-        EXPECT_TRUE(Uloz(*q)) << dialog->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_TRUE(Uloz(*q)) << dialogDokladu->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
         // Fixed accounts as the document's setup left them.
         Pg(QStringLiteral("UPDATE TDOKLA SET UCET_MD_DOKLA = nullif('%1', ''), UCET_DAL_DOKLA = nullif('%2', '') "
                           "WHERE ID_DOKLA = %3")
-               .arg(QLatin1String(md), QLatin1String(dal), q->GetIdObjektu())
-               .toUtf8());
+               .arg(QLatin1String(md), QLatin1String(dal), q->GetIdObjektu()));
         q->Close();
         q->Open();
         return q;
@@ -678,8 +606,7 @@ protected:
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Párovaná')");
         Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = '%1', UCET_%2_DOKLA = '%3' WHERE ID_DOKLA = %4")
-               .arg(QLatin1String(strana), QLatin1String(*strana == 'D' ? "DAL" : "MD"), QLatin1String(ucet), id)
-               .toUtf8());
+               .arg(QLatin1String(strana), QLatin1String(*strana == 'D' ? "DAL" : "MD"), QLatin1String(ucet), id));
         return id;
     }
     QString Predkontace(const QString& doklad, const char* nazev, const char* md, const char* dal, bool implicitni)
@@ -836,7 +763,7 @@ TEST_F(TKWQueryTridaDoklaTest, DphDleDruhuAPriznakOdpoctu)
     q->FldNazevObjct->SetAsString(QStringLiteral("Přijatá"));
     Nastav(*q, "DPH_TYPPLN_DOKLA", QStringLiteral("P"));
     Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("E"));
-    ASSERT_TRUE(Uloz(*q)) << dialog->Zpravy.join(u'|').toStdString();
+    ASSERT_TRUE(Uloz(*q)) << dialogDokladu->Zpravy.join(u'|').toStdString();
     EXPECT_TRUE(q->PouzitPriznakOdpoctu());
     q->Edit();
     Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("T"));
@@ -855,10 +782,9 @@ TEST_F(TKWQueryTridaDoklaTest, ZanedbatelnyZbytek)
     const TPripad pripady[] = {{"1000", "99", true}, {"1000", "100", false}, {"1000", "-50", true}, {"0", "5", false}};
     for (const TPripad& p : pripady) {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Vystavená')");
-        Pg(("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = " + id).toUtf8());
+        Pg("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = " + id);
         Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, CASTKA_POC_PARDO, CASTKA_AKT_PARDO) VALUES (%1, %2, %3)")
-               .arg(id, QLatin1String(p.Pocatecni), QLatin1String(p.Aktualni))
-               .toUtf8());
+               .arg(id, QLatin1String(p.Pocatecni), QLatin1String(p.Aktualni)));
         auto q = Otevri(QStringLiteral("OBDODDPR"), id);
         EXPECT_EQ(q->JeZbytekZanedbatelny(), p.Zanedbatelny) << p.Pocatecni << " " << p.Aktualni;
     }
@@ -870,15 +796,15 @@ TEST_F(TKWQueryTridaDoklaTest, NeplatceNenastavujeAgenduDph)
     prihlaseni->GlobInfo->SetPlatceDph(false);
     auto q = NovyDoklad(QStringLiteral("OBDOPEPO"));
     q->SetDphAgenda(true);
-    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("2:TKWQueryTridaDokla.SetDphAgenda: NEnastavuji DphAgenda")});
+    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("2:TKWQueryTridaDokla.SetDphAgenda: NEnastavuji DphAgenda")});
     EXPECT_FALSE(q->GetDphAgenda());
     EXPECT_TRUE(q->FieldByName(QStringLiteral("DPH_AGENDA_DOKLA"))->ReadOnly());
     q->Cancel();
-    dialog->Zpravy.clear();
+    dialogDokladu->Zpravy.clear();
     q->SetTypPlneni(u'U');
-    ASSERT_EQ(dialog->Zpravy.size(), 1);
-    EXPECT_TRUE(dialog->Zpravy[0].endsWith(QStringLiteral("\rPokus o zápis do needitovatelného datasetu")));
-    EXPECT_TRUE(dialog->Zpravy[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
+    ASSERT_EQ(dialogDokladu->Zpravy.size(), 1);
+    EXPECT_TRUE(dialogDokladu->Zpravy[0].endsWith(QStringLiteral("\rPokus o zápis do needitovatelného datasetu")));
+    EXPECT_TRUE(dialogDokladu->Zpravy[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
 }
 
 class TKWQueryTridaDoklaProtiObjekt : public TKWQueryTridaDoklaTest {
@@ -887,11 +813,10 @@ protected:
     QString Smlouva(const char* mena, const char* forma, const QString& sklad = QString())
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
-        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, id).toUtf8());
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, id));
         Pg(QStringLiteral("UPDATE TSMLOU SET MENA_SMLOU = nullif('%1', ''), FORMA_UHR_SMLOU = '%2', "
                           "ID_SKLAD_SMLOU = %3, UCEL_DODAV_SMLOU = 'PR' WHERE ID_SMLOU = %4")
-               .arg(QLatin1String(mena), QLatin1String(forma), sklad.isEmpty() ? QStringLiteral("NULL") : sklad, id)
-               .toUtf8());
+               .arg(QLatin1String(mena), QLatin1String(forma), sklad.isEmpty() ? QStringLiteral("NULL") : sklad, id));
         return id;
     }
     std::unique_ptr<TKWQueryTridaDokla> ProObjekt(const QString& kod, const QString& idObjektu)
@@ -937,7 +862,7 @@ TEST_F(TKWQueryTridaDoklaProtiObjekt, DodaciListBereSkladSmlouvy)
 TEST_F(TKWQueryTridaDoklaProtiObjekt, JinyObjektPredaJenPartnera)
 {
     const QString interni = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Interní')");
-    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, interni).toUtf8());
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(zakaznik, interni));
     auto q = ProObjekt(QStringLiteral("OBDODDPR"), interni);
     EXPECT_EQ(Text(*q, "FORMA_UHR_PARDO"), QStringLiteral("HO"));
     EXPECT_EQ(Text(*q, "SPLAT_DADOK"), QStringLiteral("21"));
@@ -980,9 +905,9 @@ TEST_F(TKWQueryTridaDoklaTest, VychoziDruhDphMimoObdobiZastaviUlozeni)
         Nastav(*q, "DPH_AGENDA_DOKLA", true);
         Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
         Nastav(*q, "IDI_DPHDR_DFLT_DOKLA", druh);
-        dialog->Zpravy.clear();
+        dialogDokladu->Zpravy.clear();
         EXPECT_EQ(Uloz(*q), druh == 1) << druh;
-        EXPECT_EQ(dialog->Zpravy.filter(QStringLiteral("Druh DPH, který je zadaný jako výchozí")).size(), druh == 1 ? 0 : 1)
+        EXPECT_EQ(dialogDokladu->Zpravy.filter(QStringLiteral("Druh DPH, který je zadaný jako výchozí")).size(), druh == 1 ? 0 : 1)
             << druh;
         EXPECT_EQ(q->DejDfltDruhDphDokladu(), druh == 1 ? 1 : 0);
         if (q->State() != TDataSetState::dsBrowse)

@@ -1,23 +1,14 @@
 #include "nonvisual/framework/XMLGateway.h"
 
 #include "common/TestBranch.h"
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
-#include "kernel/TLocalServer.h"
-#include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KWQueryExtXML.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKWQueryTrida.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
-#include "platform/ScriptedUserInteraction.h"
+#include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <QDateTime>
 #include <QMap>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <time.h>
@@ -279,17 +270,6 @@ TEST_F(XMLGatewayDom, ResponseWrittenOnceEscapedAndReadBackExactly)
     EXPECT_EQ(odpovedi[0].Vlastnosti, (QStringList{QStringLiteral("D:displayname"), QStringLiteral("agd:text")}));
 }
 
-// The main window: records the exceptions it is shown (the gateway reports
-// its failures as exceptions; internal notes of the field layer are not its).
-class TXGOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-};
-
 // The master branch with a tree of document folders, made before anyone
 // logs in (the class registry reads the root folders at login):
 //   "Moje dokumenty" (the superuser's private root)
@@ -298,21 +278,19 @@ public:
 //     "Tajná" (nobody else may read it), "Veřejná"
 // and an organisation whose name and text hold markup and letters from
 // every range. The superuser is logged in through the unattended start-up.
-class XMLGatewayServer : public ::testing::Test {
+class XMLGatewayServer : public KWQueryTridaFixture {
 protected:
+    // The gateway reports its failures as exceptions; internal notes of the
+    // field layer are not its.
+    XMLGatewayServer() { okno.VnitrniChyby = false; }
+
     void SetUp() override
     {
-        ASSERT_TRUE(dataDir.isValid());
-        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-        auto scripted = std::make_unique<TScriptedUserInteraction>();
-        context.Context().SetUserInteraction(std::move(scripted));
-        context.Context().SetMainWindow(&okno);
-        branch = std::make_unique<test::TLumraBranch>(db);
-        admin = branch->Admin();
-        const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-        ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-        ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                           QStringLiteral("1")));
+        KWQueryTridaFixture::SetUp();
+        okno.Vyjimky.clear(); // the branch has no cost centre, which the start-up reports
+    }
+    void PripravVetev() override
+    {
         // Plain documents of the group class itself are made here directly.
         Pg("UPDATE TSMTRI SET CAN_CREATE_SMTRI = true WHERE KOD_TRIDY_SMTRI = 'OBDM'");
         privatni = Slozka("Moje dokumenty", nullptr);
@@ -332,20 +310,9 @@ protected:
            "DAT_MODIF_OBJCT = '2027-01-01 00:30:00', DAT_VZNIK_OBJCT = '2026-07-01' WHERE ID_OBJCT = "
            + organizace);
         Pg("ALTER TABLE TOBJCT ENABLE TRIGGER TRG_OBJCT_PRED");
-        prihlaseni = Prihlas(superuser, test::RunServer().Password());
-        session = prihlaseni->Session.get();
-        okno.Vyjimky.clear(); // the branch has no cost centre, which the start-up reports
     }
+    TKBaseDialog* NovyDialog() override { return nullptr; }
 
-    void TearDown() override
-    {
-        prihlaseni.reset();
-        context.Context().SetMainWindow(nullptr);
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    void Pg(const QString& sql) { ASSERT_FALSE(test::Sql(admin, sql.toUtf8().constData())) << sql.toStdString(); }
-    QString Hodnota(const char* sql, const QVariantList& params = {}) { return test::SqlValue(admin, sql, params); }
     QString Slozka(const char* nazev, const QString& otec)
     {
         return Hodnota("SELECT CREATE_OBJCT('OBSLDS', $1, NULL, NULL, NULL, $2)",
@@ -363,33 +330,11 @@ protected:
         return id;
     }
 
-    struct TPrihlaseni {
-        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-    };
-
+    // A login; what the start-up reports about the branch is not the gateway's.
     std::unique_ptr<TPrihlaseni> Prihlas(const QString& login, const QString& heslo)
     {
-        auto p = std::make_unique<TPrihlaseni>();
         const qsizetype hlaseni = okno.Vyjimky.size();
-        TKSQLConnection* spojeni = p->Session.get();
-        spojeni->SetServerName(db.ServerName());
-        spojeni->SetUserName(login);
-        spojeni->SetPassword(heslo);
-        p->Slovnik->SetConnection(spojeni);
-        p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
-        p->GlobInfo->SetDatabase(spojeni);
-        p->Uzivatel->SetConnection(spojeni);
-        spojeni->SetApplication(branch->Application());
-        spojeni->SetConnected(true);
-        EXPECT_TRUE(spojeni->Connected());
-        try {
-            EXPECT_TRUE(p->Uzivatel->StartujVsechno());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
-        }
+        auto p = KWQueryTridaFixture::Prihlas(login, heslo);
         okno.Vyjimky.resize(hlaseni);
         return p;
     }
@@ -402,14 +347,6 @@ protected:
 
     inline static const QString Zvlastni = QStringLiteral("Tom & Jerry <s.r.o.> \"Čížek\" ߿ € 漢字 😀");
 
-    QTemporaryDir dataDir;
-    TScopedAppContext context;
-    TXGOkno okno;
-    test::TTestDatabase db;
-    std::unique_ptr<test::TLumraBranch> branch;
-    cdp_t admin = nullptr;
-    std::unique_ptr<TPrihlaseni> prihlaseni;
-    TKSQLConnection* session = nullptr;
     QString privatni, ceny, projekty, hluboka, sdilena, tajna, verejna, organizace;
 };
 

@@ -10,6 +10,14 @@ void TKWQueryTridaOkno::CMWievExcept(const std::exception& e)
     Vyjimky << DejTextVyjimky(e);
 }
 
+void TKWQueryTridaOkno::CMWievInternalError(TObject* zprava)
+{
+    if (!VnitrniChyby)
+        return;
+    const auto* chyba = dynamic_cast<const TKEObj_MsgInternalError*>(zprava);
+    Vyjimky << (chyba ? chyba->Routine + u':' + chyba->Text : QStringLiteral("interní chyba"));
+}
+
 void KWQueryTridaFixture::SetUp()
 {
     ASSERT_TRUE(dataDir.isValid());
@@ -24,6 +32,9 @@ void KWQueryTridaFixture::SetUp()
     ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
     ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
                                        QStringLiteral("1")));
+    PripravVetev();
+    if (HasFatalFailure())
+        return;
     prihlaseni = Prihlas(superuser, test::RunServer().Password());
     session = prihlaseni->Session.get();
     dialog = prihlaseni->Dialog;
@@ -58,8 +69,10 @@ std::unique_ptr<KWQueryTridaFixture::TPrihlaseni> KWQueryTridaFixture::Prihlas(c
     p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
     p->GlobInfo->SetDatabase(spojeni);
     p->Uzivatel->SetConnection(spojeni);
-    p->Dialog = new TRecordingDialog();
-    p->Uzivatel->SetDialog(p->Dialog);
+    if (TKBaseDialog* dialogUzivatele = NovyDialog()) {
+        p->Dialog = dynamic_cast<TRecordingDialog*>(dialogUzivatele);
+        p->Uzivatel->SetDialog(dialogUzivatele);
+    }
     spojeni->SetApplication(branch->Application());
     spojeni->SetConnected(true);
     EXPECT_TRUE(spojeni->Connected());

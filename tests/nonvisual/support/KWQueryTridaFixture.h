@@ -3,6 +3,7 @@
 #include "common/TestBranch.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -15,14 +16,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The main window of the class-query tests: records the exceptions shown.
+// The main window of the class-query tests: records the exceptions shown
+// and, unless told not to, the internal errors (routine and text).
 class TKWQueryTridaOkno : public TMainWindowLink {
 public:
     void CMWievExcept(const std::exception& e) override;
-    void CMWievInternalError(TObject*) override { Vyjimky << QStringLiteral("interní chyba"); }
+    void CMWievInternalError(TObject* zprava) override;
     void CMOnNewRecObjct(TComponent*) override {}
     void CMRefrBoxAdresa(TComponent*) override {}
     QStringList Vyjimky;
+    bool VnitrniChyby = true;
 };
 
 // The master branch with the superuser as a user of it, and logins through
@@ -36,12 +39,18 @@ protected:
         std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
         std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
         std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-        TRecordingDialog* Dialog = nullptr;
+        TRecordingDialog* Dialog = nullptr; // null when the login got another dialog
         QString IdUzivatele() const { return Uzivatel->IdUzivatele(); }
     };
 
     void SetUp() override;
     void TearDown() override;
+    // What the tests need on the server before the superuser logs in (the
+    // class registry reads some of it at login).
+    virtual void PripravVetev() {}
+    // The message dialog a login's user gets (the user owns it); null
+    // leaves the user its own, which passes messages to the interaction.
+    virtual TKBaseDialog* NovyDialog() { return new TRecordingDialog(); }
 
     // Runs PostgreSQL text in the branch as the superuser.
     void Pg(const QString& sql);
@@ -52,7 +61,7 @@ protected:
 
     // A class query of the type bound to the session (the superuser's
     // without one) and the class.
-    template <class T>
+    template <class T = TKWQueryTrida>
     std::unique_ptr<T> Dotaz(const QString& kod, TKSQLConnection* spojeni = nullptr)
     {
         auto query = std::make_unique<T>();
@@ -62,7 +71,7 @@ protected:
         return query;
     }
     // The query opened on the object.
-    template <class T>
+    template <class T = TKWQueryTrida>
     std::unique_ptr<T> Otevri(const QString& kod, const QString& id, TKSQLConnection* spojeni = nullptr)
     {
         auto query = Dotaz<T>(kod, spojeni);
