@@ -77,6 +77,11 @@ constexpr const char* TablesQuery =
     "WHERE c.oid = ANY ($1::oid[]) AND (c.relkind IN ('r', 'p') "
     "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)";
 
+// The reader asks it at every query the login opens for the first time:
+// prepared once per reader, it is not planned again each time (planning the
+// catalogue join costs several times the rest of such an open).
+constexpr const char* ReaderTables = "lumra_tables";
+
 std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
 {
     std::map<unsigned, TBaseInfo> bases;
@@ -499,6 +504,12 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         if (!table.Reader)
             return false;
         table.ReaderPath = SearchPath(cdp);
+        TPgResult prepared(PQprepare(table.Reader, ReaderTables, TablesQuery, 0, nullptr));
+        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            RecordFailure(cdp, prepared.get());
+            PQfinish(std::exchange(table.Reader, nullptr));
+            return false;
+        }
     }
     std::vector<TPipelined> statements;
     TCursorParams path;
@@ -518,13 +529,10 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
-    TCursorParams oids;
     const size_t tables = statements.size();
-    if (!cursor.TablesUnchecked.empty()) {
-        oids.Types = {0};
-        oids.Values = {OidArray(cursor.TablesUnchecked)};
-        statements.push_back({TablesQuery, &oids});
-    }
+    // The array holds numbers only: its text goes into the statement.
+    if (!cursor.TablesUnchecked.empty())
+        statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
 #include "kernel/CursorTestSupport.h"
@@ -581,6 +582,29 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT pocet || '/' || coalesce(mnozstvi::text, '-') FROM zbozi WHERE kod = 'A'"),
               QStringLiteral("5/-"));
     EXPECT_FALSE(cd_Close_cursor(Cdp, fourth));
+}
+
+// The reader describes the tables of every new query with a statement it
+// prepared once; however many queries it served, another login's rename is
+// seen by the next one, which writes the column by its new name.
+TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
+{
+    for (int limit = 1; limit <= 8; ++limit) {
+        const QByteArray select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod LIMIT " + QByteArray::number(limit);
+        const tcursnum cursor = Open(select.constData());
+        EXPECT_EQ(Count(cursor), std::min(limit, 4));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet"));
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi ADD COLUMN mnozstvi integer"));
+    const tcursnum cursor = Open("SELECT kod, pocet FROM zbozi ORDER BY kod LIMIT 9");
+    const int32_t five = 5;
+    const t_column_val_descr edit[] = {{2, &five, 4}};
+    EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT pocet || '/' || coalesce(mnozstvi::text, '-') FROM zbozi WHERE kod = 'A'"),
+              QStringLiteral("5/-"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
 // A lost cursor connection takes its cursors, not the handle: the next
