@@ -5,11 +5,8 @@
 #include "nonvisual/framework/TKWQuerySezDO.h"
 
 #include "common/QtPrint.h"
-#include "common/TestBranch.h"
 #include "common/WaitUntil.h"
 #include "kernel/KernelTestSql.h"
-#include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <gtest/gtest.h>
