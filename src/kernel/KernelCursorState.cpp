@@ -78,8 +78,9 @@ constexpr const char* TablesQuery =
     "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)";
 
 // The reader asks it at every query the login opens for the first time:
-// prepared once per reader, it is not planned again each time (planning the
-// catalogue join costs several times the rest of such an open).
+// prepared once per reader and run with its generic plan, it is not planned
+// again each time (planning the catalogue join costs several times the rest
+// of such an open).
 constexpr const char* ReaderTables = "lumra_tables";
 
 std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
@@ -529,10 +530,15 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
-    const size_t tables = statements.size();
-    // The array holds numbers only: its text goes into the statement.
-    if (!cursor.TablesUnchecked.empty())
+    // The array holds numbers only: its text goes into the statement. A plan
+    // for the array's values would be made again each time; the generic one
+    // is kept (a failure rolls the setting back with the transaction).
+    const size_t tables = statements.size() + 1;
+    if (!cursor.TablesUnchecked.empty()) {
+        statements.push_back({"SET plan_cache_mode = force_generic_plan"});
         statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
+        statements.push_back({"RESET plan_cache_mode"});
+    }
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
