@@ -53,9 +53,63 @@ Wide DivRound(Wide n, Wide d, TRoundingMode mode)
     return up ? q + sign : q;
 }
 
+Wide Pow10(int n)
+{
+    Wide p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// A double's value as its 15 (17) significant decimal digits, rounded to
+// ten-thousandths half to even: the same as through its decimal text, in
+// exact integer arithmetic. False where that text would have to decide
+// (the double lies exactly halfway between two such digit strings).
+bool FromUnitsExact(double value, int precision, Currency& result)
+{
+    const double magnitude = std::fabs(value);
+    // Below 0.00001 even the rounded digits stay under half a ten-thousandth.
+    if (magnitude < 1e-5) {
+        result = Currency();
+        return true;
+    }
+    int binaryExponent = 0;
+    const auto mantissa = quint64(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
+    const int shift = 53 - binaryExponent; // magnitude = mantissa / 2^shift; 0 < shift < 128 in range
+    const Wide lowest = Pow10(precision - 1);
+    int exponent = int(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int decimals = precision - 1 - exponent;
+        // Exact: mantissa < 2^53 and 10^decimals <= 10^20, below 2^120.
+        const Wide scaled = Wide(mantissa) * Pow10(decimals);
+        const Wide whole = scaled >> shift;
+        // The guess from the logarithm may be one off near a power of ten.
+        if (whole < lowest) {
+            --exponent;
+            continue;
+        }
+        if (whole >= lowest * 10) {
+            ++exponent;
+            continue;
+        }
+        const Wide half = Wide(1) << (shift - 1);
+        const Wide rest = scaled & ((half << 1) - 1);
+        if (rest == half)
+            return false;
+        const Wide digits = whole + (rest > half ? 1 : 0);
+        const Wide raw = decimals <= 4 ? digits * Pow10(4 - decimals)
+                                       : DivRound(digits, Pow10(decimals - 4), TRoundingMode::HalfEven);
+        result = Currency::FromRaw(Checked(value < 0 ? -raw : raw));
+        return true;
+    }
+    return false;
+}
+
 // A double result in whole units, taken at the digits it faithfully holds
 // (15 significant, 17 for amounts whose ten-thousandths need more) so that
 // 0.00015 counts as the half it was meant to be, then rounded half to even.
+// The decimal text decides only the rare doubles exactly halfway between
+// two digit strings.
 Currency FromUnits(long double units)
 {
     if (!(std::fabs(units) < 922337203685478.0L))
@@ -63,17 +117,11 @@ Currency FromUnits(long double units)
     const double value = double(units);
     const int precision = std::fabs(value) < 1e11 ? 15 : 17;
     Currency result;
+    if (FromUnitsExact(value, precision, result))
+        return result;
     if (!DecimalText::FromDouble(value, precision).ToCurrency(result))
         RaiseOverflow();
     return result;
-}
-
-Wide Pow10(int n)
-{
-    Wide p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
 }
 
 } // namespace
