@@ -6,17 +6,10 @@
 // opens it again; the two sides run in turn, which goes first alternating.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
-#include "BenchServer.h"
-#include "kernel/KernelApplTransfer.h"
-#include "kernel/KernelObjects.h"
-#include "kernel/TServerRegistry.h"
+#include "BenchSession.h"
 #include "kernel/sql/TSqlTranslator.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKWQuerySezDO.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
 
 #include <string>
 
@@ -27,24 +20,10 @@ using namespace bench;
 const char* const application = "bench_sezdo";
 constexpr int Objects = 1000000;
 
-PGconn* BranchConnect()
-{
-    PGconn* conn = PlainConnect();
-    Exec(conn, "SET search_path = bench_sezdo, _lumra_sys, public");
-    return conn;
-}
-
 void Setup()
 {
-    cdp_t cdp = KernelLogin();
-    if (!Import_appl_ex(cdp, QStringLiteral(LUMRA_MASTER_FILE), 20, QString::fromLatin1(application)))
-        std::fprintf(stderr, "import failed: %d\n", cd_Sz_error(cdp));
-    if (cd_Set_property_value(cdp, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0, QStringLiteral("1")))
-        std::fprintf(stderr, "ID_Offset failed: %d\n", cd_Sz_error(cdp));
-    cdp_free(cdp);
-    PGconn* admin = BranchConnect();
-    const std::string user = std::string("SELECT Create_Uzivatel('") + TLocalServer::SuperUser + "', 'Bench')";
-    Exec(admin, user.c_str());
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
     Exec(admin, "SET session_replication_role = replica");
     const std::string fill = "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
                              "SELECT 100000000 + g, 'OBSUOR', 'Firma ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
@@ -57,34 +36,11 @@ void Setup()
     Exec(admin, "VACUUM ANALYZE TSUBJC");
     Exec(admin, "VACUUM ANALYZE TORGAN");
     PQfinish(admin);
-    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
 }
-
-struct TSezeni {
-    std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-    std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-    std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-    std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
-
-    TSezeni()
-    {
-        Session->SetServerName(QStringLiteral("bench"));
-        Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-        Session->SetPassword(password);
-        Slovnik->SetConnection(Session.get());
-        GlobInfo->SetDatovySlovnik(Slovnik.get());
-        GlobInfo->SetDatabase(Session.get());
-        User->SetConnection(Session.get());
-        Session->SetApplication(QString::fromLatin1(application));
-        Session->SetConnected(true);
-        if (!Session->Connected() || !User->StartujVsechno())
-            std::fprintf(stderr, "session start failed\n");
-    }
-};
 
 void FirstPageFilteredOrdered(benchmark::State& state)
 {
-    TSezeni sezeni;
+    TSezeni sezeni(application);
     TKWQuerySezDO seznam;
     seznam.SetConnection(sezeni.Session.get());
     seznam.SetKodTridy(QStringLiteral("OBSUOR"));
@@ -96,7 +52,7 @@ void FirstPageFilteredOrdered(benchmark::State& state)
     TSqlTranslator translator;
     const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
     std::fprintf(stderr, "libpq twin: %s\n", select.constData());
-    PGconn* conn = BranchConnect();
+    PGconn* conn = BranchConnect(application);
     int rows = 0;
     Alternate(
         state,

@@ -2,8 +2,8 @@
 -- connects with. Every login (role Everybody) may use the branch (granted in
 -- 990_grants.sql, after every table exists); rows are filtered by the rights
 -- functions (row-level security). The branch's owner, which runs the
--- routines, is not bound by the policies. The two helpers below stay for
--- the files that declare further tables.
+-- routines, is not bound by the policies. The helpers below stay for the
+-- files that declare further tables.
 
 -- Objects and their level tables: each row is as readable, changeable and
 -- deletable as its object. The column names the object.
@@ -32,6 +32,16 @@ BEGIN
     EXECUTE format('CREATE POLICY spravuj ON %I FOR ALL USING (%s) WITH CHECK (%s)', Tabulka, Podminka, Podminka);
 END $$;
 
+-- Rows that belong to a relation: there for whoever sees the relation. The
+-- column names the relation.
+CREATE FUNCTION Chran_Vazebni_Tabulku(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
+    EXECUTE format('CREATE POLICY vazba ON %I FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = %I))',
+        Tabulka, Sloupec);
+END $$;
+
 -- Inserting an object: objects of a class the user may create, placed in
 -- an object he may insert into.
 SELECT Chran_Objektovou_Tabulku('tobjct', 'id_objct');
@@ -50,10 +60,7 @@ ALTER TABLE TVAZBY ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TVAZBY FOR SELECT USING (Pravo_Objct_Uziv(ID_A_VAZBY, 'R') AND Pravo_Objct_Uziv(ID_B_VAZBY, 'R'));
 CREATE POLICY pis ON TVAZBY FOR ALL USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
     WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
-ALTER TABLE TVADLU ENABLE ROW LEVEL SECURITY;
-CREATE POLICY vazba ON TVADLU FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VADLU));
-ALTER TABLE TVVADR ENABLE ROW LEVEL SECURITY;
-CREATE POLICY vazba ON TVVADR FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = ID_VAZBY_VVADR));
+SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr', 'id_vazby_vvadr')) AS x(t, c);
 
 -- Words and the log are written by the server only (990_grants.sql); a
 -- user sees the words of the objects he may read and the log of those
@@ -77,4 +84,5 @@ SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'),
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
     ('tupgra'), ('troles'), ('tsmtri'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
 
-REVOKE EXECUTE ON FUNCTION Chran_Objektovou_Tabulku(text, text), Chran_Spravcovskou_Tabulku(text, text) FROM PUBLIC;
+REVOKE EXECUTE ON FUNCTION Chran_Objektovou_Tabulku(text, text), Chran_Spravcovskou_Tabulku(text, text),
+    Chran_Vazebni_Tabulku(text, text) FROM PUBLIC;

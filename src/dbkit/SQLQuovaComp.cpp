@@ -833,6 +833,27 @@ bool TSQLQuovaComp::EndsCondition(TCompToken t)
 
 void TSQLQuovaComp::ParseCondExpr(TCond& cond)
 {
+    cond.Text = ParseBalancedText(
+        [](TCompToken t) {
+            return t == TCompToken::Ident || t == TCompToken::Func || t == TCompToken::Literal
+                || t == TCompToken::String || t == TCompToken::Equal || t == TCompToken::All
+                || t == TCompToken::Not || t == TCompToken::Expr;
+        },
+        &cond);
+}
+
+QString TSQLQuovaComp::ParseItemText()
+{
+    return ParseBalancedText(
+        [](TCompToken t) {
+            return t == TCompToken::Ident || t == TCompToken::Func || t == TCompToken::Expr
+                || t == TCompToken::Equal || t == TCompToken::Not;
+        },
+        nullptr);
+}
+
+QString TSQLQuovaComp::ParseBalancedText(bool (*outerToken)(TCompToken), TQRObject* subqueryOwner)
+{
     const int start = FScan->Start();
     int segment = start;
     int depth = 0;
@@ -841,43 +862,16 @@ void TSQLQuovaComp::ParseCondExpr(TCond& cond)
         if (depth == 0) {
             if (t == TCompToken::LParen)
                 ++depth;
-            else if (t != TCompToken::Ident && t != TCompToken::Func && t != TCompToken::Literal
-                     && t != TCompToken::String && t != TCompToken::Equal && t != TCompToken::All
-                     && t != TCompToken::Not && t != TCompToken::Expr)
+            else if (!outerToken(t))
                 break;
         } else {
             if (t == TCompToken::End)
                 Error(MsgNoRightParen);
-            if (t == TCompToken::Select) {
-                ParseSubQuery(cond, segment);
+            if (subqueryOwner && t == TCompToken::Select) {
+                ParseSubQuery(*subqueryOwner, segment);
                 segment = FScan->PrevEnd();
                 continue;
             }
-            if (t == TCompToken::LParen)
-                ++depth;
-            else if (t == TCompToken::RParen)
-                --depth;
-        }
-        FScan->Next();
-    }
-    cond.Text = TextSince(start);
-}
-
-QString TSQLQuovaComp::ParseItemText()
-{
-    const int start = FScan->Start();
-    int depth = 0;
-    while (true) {
-        const TCompToken t = FScan->Token();
-        if (depth == 0) {
-            if (t == TCompToken::LParen)
-                ++depth;
-            else if (t != TCompToken::Ident && t != TCompToken::Func && t != TCompToken::Expr
-                     && t != TCompToken::Equal && t != TCompToken::Not)
-                break;
-        } else {
-            if (t == TCompToken::End)
-                Error(MsgNoRightParen);
             if (t == TCompToken::LParen)
                 ++depth;
             else if (t == TCompToken::RParen)

@@ -229,6 +229,9 @@ private:
     static bool EndsCondition(TCompToken t);
     void ParseCondExpr(TCond& cond);
     QString ParseItemText();
+    // Text up to the first outer token that outerToken refuses, parentheses
+    // balanced; subqueries inside them go to the owner when one is given.
+    QString ParseBalancedText(bool (*outerToken)(TCompToken), TQRObject* subqueryOwner);
     QString ReadIdentifier();
     QString ReadHostVariable();
     QString TextSince(int start) const;

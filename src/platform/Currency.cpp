@@ -5,6 +5,8 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -53,9 +55,74 @@ Wide DivRound(Wide n, Wide d, TRoundingMode mode)
     return up ? q + sign : q;
 }
 
+// Powers of ten up to 10^20 (more than 64 bits).
+constexpr auto kPow10 = [] {
+    std::array<Wide, 21> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// A double's value as its 15 (17) significant decimal digits, rounded to
+// ten-thousandths half to even: the same as through its decimal text, in
+// exact integer arithmetic. False where that text would have to decide
+// (the double lies exactly halfway between two such digit strings).
+bool FromUnitsExact(double value, int precision, Currency& result)
+{
+    const double magnitude = std::fabs(value);
+    // Below 0.00001 even the rounded digits stay under half a ten-thousandth.
+    if (magnitude < 1e-5) {
+        result = Currency();
+        return true;
+    }
+    // magnitude = mantissa / 2^shift exactly (a normal double; 3 <= shift <= 70 in range).
+    const auto bits = std::bit_cast<quint64>(magnitude);
+    const quint64 mantissa = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    const int binaryExponent = int(bits >> 52) - 1022;
+    const int shift = 53 - binaryExponent;
+    const Wide half = Wide(1) << (shift - 1);
+    const Wide lowest = kPow10[precision - 1];
+    // At most one below the decimal exponent, since magnitude >= 2^(binaryExponent - 1).
+    int exponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int decimals = precision - 1 - exponent;
+        // Exact: mantissa < 2^53 and 10^decimals <= 10^20, below 2^120.
+        const Wide scaled = Wide(mantissa) * kPow10[decimals];
+        const Wide whole = scaled >> shift;
+        if (whole < lowest) {
+            --exponent;
+            continue;
+        }
+        if (whole >= lowest * 10) {
+            ++exponent;
+            continue;
+        }
+        const Wide rest = scaled & ((half << 1) - 1);
+        if (rest == half)
+            return false;
+        // At most 10^17: the rest is 64-bit arithmetic.
+        const auto digits = quint64(whole) + (rest > half ? 1 : 0);
+        quint64 raw = 0;
+        if (decimals <= 4) {
+            raw = digits * quint64(kPow10[4 - decimals]);
+        } else {
+            const auto unit = quint64(kPow10[decimals - 4]);
+            raw = digits / unit;
+            const quint64 twice = digits % unit * 2;
+            raw += twice > unit || (twice == unit && raw % 2 != 0) ? 1 : 0;
+        }
+        result = Currency::FromRaw(Checked(value < 0 ? -Wide(raw) : Wide(raw)));
+        return true;
+    }
+    return false;
+}
+
 // A double result in whole units, taken at the digits it faithfully holds
 // (15 significant, 17 for amounts whose ten-thousandths need more) so that
 // 0.00015 counts as the half it was meant to be, then rounded half to even.
+// The decimal text decides only the rare doubles exactly halfway between
+// two digit strings.
 Currency FromUnits(long double units)
 {
     if (!(std::fabs(units) < 922337203685478.0L))
@@ -63,17 +130,11 @@ Currency FromUnits(long double units)
     const double value = double(units);
     const int precision = std::fabs(value) < 1e11 ? 15 : 17;
     Currency result;
+    if (FromUnitsExact(value, precision, result))
+        return result;
     if (!DecimalText::FromDouble(value, precision).ToCurrency(result))
         RaiseOverflow();
     return result;
-}
-
-Wide Pow10(int n)
-{
-    Wide p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
 }
 
 } // namespace
@@ -114,7 +175,7 @@ Currency Currency::RoundTo(int decimals, TRoundingMode mode) const
         return *this;
     if (decimals < -14)
         return Currency();
-    const Wide unit = Pow10(4 - decimals);
+    const Wide unit = kPow10[4 - decimals];
     return FromRaw(Checked(DivRound(FRaw, unit, mode) * unit));
 }
 

@@ -21,15 +21,11 @@ class SQLQuovaCmd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        cdp_t admin = db.LoginSuperuser();
-        tobjnum appl = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(admin, QStringLiteral("Ucto"), CATEG_APPL, appl));
-        for (const char* sql : {
-                 "CREATE TABLE ucto.tglinf (sekce_glinf varchar(40) PRIMARY KEY, hodnota_glinf varchar(200), "
-                 "cislo_glinf integer, castka_glinf numeric(12,2), pozn_glinf text)",
-                 "INSERT INTO ucto.tglinf VALUES ('A', 'jedna', 1, 10.5, 'dlouhá poznámka')",
-             })
-            ASSERT_FALSE(test::Sql(admin, sql)) << sql;
+        ASSERT_NO_FATAL_FAILURE(CreateApplication(
+            db, QStringLiteral("Ucto"),
+            {"CREATE TABLE ucto.tglinf (sekce_glinf varchar(40) PRIMARY KEY, hodnota_glinf varchar(200), "
+             "cislo_glinf integer, castka_glinf numeric(12,2), pozn_glinf text)",
+             "INSERT INTO ucto.tglinf VALUES ('A', 'jedna', 1, 10.5, 'dlouhá poznámka')"}));
         connection = SuperuserConnection(db, QStringLiteral("UCTO"));
         cmd = std::make_unique<TSQLQuovaStatement>();
         cmd->SetConnection(connection.get());

@@ -17,17 +17,13 @@ class SQLQuovaIndexes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        admin = db.LoginSuperuser();
-        tobjnum appl = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(admin, QStringLiteral("Ucto"), CATEG_APPL, appl));
-        for (const char* sql : {
-                 "CREATE TABLE ucto.tcis (id integer PRIMARY KEY, kod varchar(10), nazev varchar(50), pozn text)",
-                 // Named like a column, over another column.
-                 "CREATE UNIQUE INDEX kod ON ucto.tcis (nazev)",
-                 "CREATE INDEX tcis_kod ON ucto.tcis (kod)",
-                 "CREATE TABLE ucto.tprazdna (x integer)",
-             })
-            ASSERT_FALSE(test::Sql(admin, sql)) << sql;
+        ASSERT_NO_FATAL_FAILURE(CreateApplication(
+            db, QStringLiteral("Ucto"),
+            {"CREATE TABLE ucto.tcis (id integer PRIMARY KEY, kod varchar(10), nazev varchar(50), pozn text)",
+             // Named like a column, over another column.
+             "CREATE UNIQUE INDEX kod ON ucto.tcis (nazev)", "CREATE INDEX tcis_kod ON ucto.tcis (kod)",
+             "CREATE TABLE ucto.tprazdna (x integer)"},
+            &admin));
         connection = SuperuserConnection(db, QStringLiteral("UCTO"));
     }
 

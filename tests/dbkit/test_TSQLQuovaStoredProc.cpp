@@ -19,18 +19,15 @@ class SQLQuovaStoredProc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        admin = db.LoginSuperuser();
-        tobjnum appl = NOOBJECT;
-        ASSERT_FALSE(cd_Insert_object(admin, QStringLiteral("Ucto"), CATEG_APPL, appl));
-        for (const char* sql : {
-                 "CREATE TABLE ucto.tlog (zprava text)",
-                 "CREATE FUNCTION ucto.spoj(a integer, b varchar) RETURNS varchar LANGUAGE sql AS $$ SELECT b || a $$",
-                 "CREATE PROCEDURE ucto.soucet(a integer, INOUT b integer, OUT c integer) LANGUAGE plpgsql AS "
-                 "$$ BEGIN c := a + b; b := b * 2; END $$",
-                 "CREATE PROCEDURE ucto.zaloguj(t text) LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
-                 "CREATE PROCEDURE ucto.nic() LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES ('nic') $$",
-             })
-            ASSERT_FALSE(test::Sql(admin, sql)) << sql;
+        ASSERT_NO_FATAL_FAILURE(CreateApplication(
+            db, QStringLiteral("Ucto"),
+            {"CREATE TABLE ucto.tlog (zprava text)",
+             "CREATE FUNCTION ucto.spoj(a integer, b varchar) RETURNS varchar LANGUAGE sql AS $$ SELECT b || a $$",
+             "CREATE PROCEDURE ucto.soucet(a integer, INOUT b integer, OUT c integer) LANGUAGE plpgsql AS "
+             "$$ BEGIN c := a + b; b := b * 2; END $$",
+             "CREATE PROCEDURE ucto.zaloguj(t text) LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
+             "CREATE PROCEDURE ucto.nic() LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES ('nic') $$"},
+            &admin));
         connection = SuperuserConnection(db, QStringLiteral("UCTO"));
         proc = std::make_unique<TSQLQuovaStoredProc>();
         proc->SetConnection(connection.get());

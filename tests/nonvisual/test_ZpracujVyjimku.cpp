@@ -3,6 +3,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/support/TRecordingMainWindow.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -18,20 +19,6 @@ class TTestKomponenta : public TComponent {
 public:
     using TComponent::TComponent;
     QString ClassName() const override { return QStringLiteral("TTestKomponenta"); }
-};
-
-// Notes what reaches the main window.
-class TOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject* message) override
-    {
-        Interni << DejTextInterniChyby(*static_cast<TKEObj_MsgInternalError*>(message));
-    }
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-    QStringList Interni;
 };
 
 // A context with a main window and an unconnected global session of the
@@ -56,7 +43,7 @@ protected:
     }
 
     TScopedAppContext context;
-    TOkno okno;
+    TRecordingMainWindow okno;
     std::unique_ptr<TKSQLConnection> session;
 };
 

@@ -1,11 +1,15 @@
 #include "platform/Currency.h"
+#include "platform/DecimalText.h"
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "common/QtPrint.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -136,6 +140,76 @@ TEST(Currency, TravelsInAVariant)
 {
     const QVariant v = QVariant::fromValue(Raw(15));
     EXPECT_EQ(v.value<Currency>(), Raw(15));
+}
+
+// Ties on the ten-thousandths (decimal ones and exact binary ones), ties on
+// the fifteenth digit, the switch to 17 digits at 1e11, the smallest values
+// that still count and the edge of the range; results as the conversion
+// through the decimal text gave them.
+TEST(Currency, FromDoubleKeepsItsRoundingOnTrickyValues)
+{
+    struct Case { double value; qint64 raw; };
+    const Case cases[] = {
+        {0.00005, 0}, {0.00015, 2}, {0.00025, 2}, {0.00035, 4}, {-0.00035, -4}, {1.00005, 10000}, {-1.00005, -10000},
+        {2.50005, 25000}, {1234.56785, 12345678}, {1234.56795, 12345680}, {-1234.56785, -12345678}, {1.03125, 10312},
+        {1.09375, 10938}, {-1.03125, -10312}, {0.00006103515625, 1}, {0.000030517578125, 0},
+        {0.1000213623046875, 1000}, {0.30000000000000004, 3000}, {1.0049999999999999, 10050}, {2.675, 26750},
+        {1.4999999999999999, 15000}, {0.99995, 10000}, {0.99994999999999999, 10000}, {9.99999999999999e-6, 0},
+        {0.00000999999999999999, 0}, {0.00001, 0}, {0.000049999999999999996, 0}, {0.00005000000000000001, 0},
+        {0.0001, 1}, {99999999999.99995, 1000000000000000}, {99999999999.9999, 999999999999999},
+        {100000000000.00005, 1000000000000000}, {100000000000.00015, 1000000000000002},
+        {123456789012.3456, 1234567890123456}, {123456789012.34565, 1234567890123457},
+        {99999999999999.98, 999999999999999840}, {922337203685477.5, 9223372036854775000},
+        {-922337203685477.5, -9223372036854775000}, {1e14, 1000000000000000000}, {5e-324, 0}, {-0.0, 0},
+        {4503599627.370496, 45035996273705}, {0.1, 1000}, {0.7, 7000}, {19.99995, 200000}, {-19.99995, -200000},
+        {7.00015, 70002}, {314.15925, 3141592}, {314.15935, 3141594}, {922337203685477.0, 9223372036854770000},
+        {0.49999999999999994, 5000}, {0.00004999999999999999, 0}, {5e-5, 0}, {-5e-5, 0}, {1.00015, 10002},
+        {-2.00025, -20002}, {0.123456789012345, 1235}, {12345678.98765, 123456789876}, {1e-4, 1},
+        {1e10, 100000000000000}, {1e11, 1000000000000000}, {1e11 - 0.015625, 999999999999844},
+        {99999999999.999985, 1000000000000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Currency::FromDouble(c.value).Raw(), c.raw) << std::setprecision(17) << c.value;
+    const double refused[] = {922337203685477.6, 922337203685477.75, 922337203685477.7, -922337203685477.625,
+                              9.2233720368547758e14, std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::quiet_NaN()};
+    for (double value : refused)
+        EXPECT_THROW(Currency::FromDouble(value), EOverflow) << std::setprecision(17) << value;
+}
+
+// Random doubles of every magnitude in range, decimal amounts with up to six
+// places (many of them ties), binary fractions (some exactly halfway on the
+// fifteenth digit) and neighbours of powers of ten, against the decimal
+// text's digits.
+TEST(Currency, FromDoubleMatchesTheDecimalText)
+{
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> exponent(-6.0, 14.96);
+    std::uniform_int_distribution<qint64> units(-999999999999, 999999999999);
+    std::uniform_int_distribution<int> places(0, 6);
+    std::uniform_int_distribution<int> decade(-5, 14);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    static const double scale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    int differences = 0;
+    for (int i = 0; i < 400000 && differences < 10; ++i) {
+        double value = double(units(random) | 1);
+        switch (i % 4) {
+        case 0: value = std::pow(10.0, exponent(random)) * (value < 0 ? -1 : 1); break;
+        case 1: value /= scale[places(random)]; break;
+        case 2: value = std::ldexp(value, -places(random) * 4 - 16); break;
+        default: // a few steps off a power of ten
+            value = std::pow(10.0, decade(random));
+            for (int step = ulps(random); step != 0; step -= step > 0 ? 1 : -1)
+                value = std::nextafter(value, step > 0 ? 1e300 : 0.0);
+        }
+        Currency expected;
+        const int precision = std::fabs(value) < 1e11 ? 15 : 17;
+        ASSERT_TRUE(DecimalText::FromDouble(value, precision).ToCurrency(expected)) << value;
+        const qint64 raw = Currency::FromDouble(value).Raw();
+        if (raw != expected.Raw())
+            ++differences;
+        EXPECT_EQ(raw, expected.Raw()) << std::setprecision(17) << value;
+    }
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "platform/TMemIniFile.h"
 #include "platform/TStringList.h"
 
+#include <initializer_list>
+#include <variant>
+
 namespace {
 
 const QString PortDflt = QStringLiteral("LPT1:");
@@ -37,6 +40,44 @@ QString SloupecId(const TDataSet& data, const char* sloupec)
 {
     const QString text = SloupecText(data, sloupec);
     return text == QLatin1String("0") ? QString() : text;
+}
+
+// A member that holds an ID: 0 in its column reads as empty.
+struct TIdPokladny {
+    QString TKDatObjPokladna::*Pole;
+};
+
+// One column of a desk statement and the member it fills.
+struct TSloupecPokladny {
+    const char* Sloupec;
+    std::variant<QString TKDatObjPokladna::*, TIdPokladny, TDateTime TKDatObjPokladna::*, bool TKDatObjPokladna::*>
+        Cil;
+};
+
+void NactiSloupec(TKDatObjPokladna& pokladna, const TDataSet& data, const TSloupecPokladny& s)
+{
+    if (const auto* text = std::get_if<QString TKDatObjPokladna::*>(&s.Cil))
+        pokladna.*(*text) = SloupecText(data, s.Sloupec);
+    else if (const auto* id = std::get_if<TIdPokladny>(&s.Cil))
+        pokladna.*(id->Pole) = SloupecId(data, s.Sloupec);
+    else if (const auto* datum = std::get_if<TDateTime TKDatObjPokladna::*>(&s.Cil))
+        pokladna.*(*datum) = SloupecDatum(data, s.Sloupec);
+    else
+        pokladna.*std::get<bool TKDatObjPokladna::*>(s.Cil) = SloupecBool(data, s.Sloupec);
+}
+
+// Reads the first row of a desk statement into the members of its columns;
+// false, with the members untouched, when there is no row.
+bool NactiSloupce(TKDatObjPokladna& pokladna, const QString& sql, const TKSQLArgs& args,
+                  std::initializer_list<TSloupecPokladny> sloupce)
+{
+    TKCteni cteni(DejKSQLConnection(), sql, args);
+    const TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return false;
+    for (const TSloupecPokladny& s : sloupce)
+        NactiSloupec(pokladna, data, s);
+    return true;
 }
 
 // The printer settings are kept per computer: the section is the
@@ -161,56 +202,50 @@ void TKDatObjPokladna::FinishStabil()
 
 void TKDatObjPokladna::NactiPokladnu(const QString& id)
 {
-    TKCteni cteni(DejKSQLConnection(),
-                  QStringLiteral("SELECT CRADA_VYDEJ_SLPOK, CRADA_PRIJEM_SLPOK, DAT_UZAV_SLPOK, DFLT_MENA_PRPEN_SLPOK, "
-                                 "UCET_ZASOB_SLDKL, DAT_PROD_VROK_SLPOK, NAB_DLG_SABL_IND_PR_SLPOK, CENTRALA_VROK_SLPOK "
-                                 "from TSLPOK, TSLDKL where ID_SLDKL=ID_SLPOK and ID_SLPOK = :<IdPokl"),
-                  ArgPokladna(id));
-    const TSQLQuovaDataSet& data = cteni.Data();
-    if (data.Eof())
-        return;
-    RadaVydej = SloupecText(data, "CRADA_VYDEJ_SLPOK");
-    RadaPrijem = SloupecText(data, "CRADA_PRIJEM_SLPOK");
-    DatUzav = SloupecDatum(data, "DAT_UZAV_SLPOK");
-    DfltMena = SloupecText(data, "DFLT_MENA_PRPEN_SLPOK");
-    EvUcet = SloupecText(data, "UCET_ZASOB_SLDKL");
-    DatProdVrok = SloupecDatum(data, "DAT_PROD_VROK_SLPOK");
-    NabDlgSablIndFakt = SloupecBool(data, "NAB_DLG_SABL_IND_PR_SLPOK");
-    Centrala = SloupecText(data, "CENTRALA_VROK_SLPOK");
+    using P = TKDatObjPokladna;
+    NactiSloupce(*this,
+                 QStringLiteral("SELECT CRADA_VYDEJ_SLPOK, CRADA_PRIJEM_SLPOK, DAT_UZAV_SLPOK, DFLT_MENA_PRPEN_SLPOK, "
+                                "UCET_ZASOB_SLDKL, DAT_PROD_VROK_SLPOK, NAB_DLG_SABL_IND_PR_SLPOK, CENTRALA_VROK_SLPOK "
+                                "from TSLPOK, TSLDKL where ID_SLDKL=ID_SLPOK and ID_SLPOK = :<IdPokl"),
+                 ArgPokladna(id),
+                 {{"CRADA_VYDEJ_SLPOK", &P::RadaVydej},
+                  {"CRADA_PRIJEM_SLPOK", &P::RadaPrijem},
+                  {"DAT_UZAV_SLPOK", &P::DatUzav},
+                  {"DFLT_MENA_PRPEN_SLPOK", &P::DfltMena},
+                  {"UCET_ZASOB_SLDKL", &P::EvUcet},
+                  {"DAT_PROD_VROK_SLPOK", &P::DatProdVrok},
+                  {"NAB_DLG_SABL_IND_PR_SLPOK", &P::NabDlgSablIndFakt},
+                  {"CENTRALA_VROK_SLPOK", &P::Centrala}});
 }
 
 void TKDatObjPokladna::NactiSablony(const QString& id)
 {
-    TKCteni cteni(DejKSQLConnection(),
-                  QStringLiteral("SELECT ID_SABLO_PRODE_SLPOK, ID_SABLO_PRODI_SLPOK, ID_SABLO_SKDKV_SLPOK, "
-                                 "ID_SABLO_PODOK_SLPOK, ID_SABLO_DLVYD_SLPOK from TSLPOK where ID_SLPOK = :<IdPokl"),
-                  ArgPokladna(id));
-    const TSQLQuovaDataSet& data = cteni.Data();
-    if (data.Eof())
-        return;
-    IdSablFakt = SloupecId(data, "ID_SABLO_PRODE_SLPOK");
-    IdSablFaktIndiv = SloupecId(data, "ID_SABLO_PRODI_SLPOK");
-    IdSablSklVyd = SloupecId(data, "ID_SABLO_SKDKV_SLPOK");
-    IdSablPoklPrij = SloupecId(data, "ID_SABLO_PODOK_SLPOK");
-    IdSablUctenka = SloupecId(data, "ID_SABLO_DLVYD_SLPOK");
+    using P = TKDatObjPokladna;
+    NactiSloupce(*this,
+                 QStringLiteral("SELECT ID_SABLO_PRODE_SLPOK, ID_SABLO_PRODI_SLPOK, ID_SABLO_SKDKV_SLPOK, "
+                                "ID_SABLO_PODOK_SLPOK, ID_SABLO_DLVYD_SLPOK from TSLPOK where ID_SLPOK = :<IdPokl"),
+                 ArgPokladna(id),
+                 {{"ID_SABLO_PRODE_SLPOK", TIdPokladny{&P::IdSablFakt}},
+                  {"ID_SABLO_PRODI_SLPOK", TIdPokladny{&P::IdSablFaktIndiv}},
+                  {"ID_SABLO_SKDKV_SLPOK", TIdPokladny{&P::IdSablSklVyd}},
+                  {"ID_SABLO_PODOK_SLPOK", TIdPokladny{&P::IdSablPoklPrij}},
+                  {"ID_SABLO_DLVYD_SLPOK", TIdPokladny{&P::IdSablUctenka}}});
 }
 
 void TKDatObjPokladna::NactiProdejniDen(const QString& id)
 {
+    using P = TKDatObjPokladna;
     TKSQLArgs args = ArgPokladna(id);
     args.push_back(SQLArgDate(QStringLiteral("DatProd"), ToQDate(DatProdVrok)));
-    TKCteni cteni(DejKSQLConnection(),
-                  QStringLiteral("SELECT ID_SLSKL_SLPVD, ID_PRODE_SLPVD, ID_SKDKV_SLPVD, ID_PODOK_SLPVD from TSLPVD "
-                                 "where ID_SLPOK_SLPVD = :<IdPokl and DAT_PROD_SLPVD = :<DatProd"),
-                  args);
-    const TSQLQuovaDataSet& data = cteni.Data();
-    if (!data.Eof()) {
-        IdSkladDne = SloupecId(data, "ID_SLSKL_SLPVD");
-        IdSouhrFakt = SloupecId(data, "ID_PRODE_SLPVD");
-        IdSouhrSklVyd = SloupecId(data, "ID_SKDKV_SLPVD");
-        IdSouhrPoklPrij = SloupecId(data, "ID_PODOK_SLPVD");
+    if (NactiSloupce(*this,
+                     QStringLiteral("SELECT ID_SLSKL_SLPVD, ID_PRODE_SLPVD, ID_SKDKV_SLPVD, ID_PODOK_SLPVD from TSLPVD "
+                                    "where ID_SLPOK_SLPVD = :<IdPokl and DAT_PROD_SLPVD = :<DatProd"),
+                     args,
+                     {{"ID_SLSKL_SLPVD", TIdPokladny{&P::IdSkladDne}},
+                      {"ID_PRODE_SLPVD", TIdPokladny{&P::IdSouhrFakt}},
+                      {"ID_SKDKV_SLPVD", TIdPokladny{&P::IdSouhrSklVyd}},
+                      {"ID_PODOK_SLPVD", TIdPokladny{&P::IdSouhrPoklPrij}}}))
         return;
-    }
     if (TKBaseUser* user = DejUzivatele())
         user->MsgError(QStringLiteral("Není záznam pro otevřený prodejní den systému VROK, i když by asi být měl.\r\n"
                                       "Pokračuje se, jakoby den otevřen dosud nebyl."),

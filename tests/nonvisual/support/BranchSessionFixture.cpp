@@ -1,26 +1,20 @@
 #include "nonvisual/support/BranchSessionFixture.h"
 
-#include "kernel/Kernel.h"
-#include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 
 const QString BranchSessionFixture::Password = QStringLiteral("Heslo-123");
 
 void BranchSessionFixture::SetUp()
 {
-    auto scripted = std::make_unique<TScriptedUserInteraction>();
-    interaction = scripted.get();
-    context.Context().SetUserInteraction(std::move(scripted));
+    interaction = test::SkriptovanaInterakce(context);
     branch = std::make_unique<test::TLumraBranch>(db);
-    // The session refuses a server that the installation has not initialised.
-    ASSERT_FALSE(cd_Set_property_value(branch->Admin(), QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                       QStringLiteral("1")));
+    test::OznacInicializovany(branch->Admin());
 }
 
 void BranchSessionFixture::Pg(const QString& text)
 {
-    for (const QString& statement : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        ASSERT_FALSE(test::Sql(branch->Admin(), statement.toUtf8().constData())) << statement.toStdString();
+    test::PgPrikazy(branch->Admin(), text);
 }
 
 std::unique_ptr<TKSQLConnection> BranchSessionFixture::AdminSession()
@@ -36,10 +30,7 @@ std::unique_ptr<TKSQLConnection> BranchSessionFixture::UserSession(const QString
 
 std::unique_ptr<TKSQLConnection> BranchSessionFixture::Connect(const QString& login, const QString& password)
 {
-    auto session = std::make_unique<TKSQLConnection>();
-    session->SetServerName(db.ServerName());
-    session->SetUserName(login);
-    session->SetPassword(password);
+    auto session = test::NoveSpojeni(db.ServerName(), login, password);
     session->SetUserLumra(new TRecordingUser(session.get()));
     session->SetApplication(branch->Application());
     session->SetConnected(true);

@@ -1,13 +1,13 @@
 #include "nonvisual/support/DatObjektFixture.h"
 
 #include "kernel/KernelTestSql.h"
-#include "kernel/TLocalServer.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void DatObjektFixture::SetUpTestSuite()
 {
     MasterSessionFixture::SetUpTestSuite();
     for (const char* sql : Objekty)
-        ASSERT_FALSE(test::Sql(Admin, sql)) << sql << ": " << Admin->ServerMessage.toStdString();
+        ASSERT_NO_FATAL_FAILURE(test::Pg(Admin, QString::fromUtf8(sql)));
 }
 
 void DatObjektFixture::SetUp()
@@ -108,10 +108,7 @@ void DatObjektFixture::TearDown()
 
 std::unique_ptr<TKSQLConnection> DatObjektFixture::DalsiSpojeni()
 {
-    auto druhe = std::make_unique<TKSQLConnection>();
-    druhe->SetServerName(Db->ServerName());
-    druhe->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    druhe->SetPassword(test::RunServer().Password());
+    auto druhe = test::NoveSpojeni(Db->ServerName());
     druhe->SetApplication(Branch->Application());
     druhe->SetConnected(true);
     return druhe;

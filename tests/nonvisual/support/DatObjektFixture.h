@@ -5,24 +5,11 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/support/TRecordingDialog.h"
 #include "nonvisual/support/MasterSessionFixture.h"
+#include "nonvisual/support/TRecordingMainWindow.h"
 #include "platform/UserInteraction.h"
 
 #include <QStringList>
 #include <memory>
-
-// The main window for tests: records exceptions and internal messages.
-class TRecordingMainWindow : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject* message) override
-    {
-        Interni << DejTextInterniChyby(*static_cast<TKEObj_MsgInternalError*>(message));
-    }
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-    QStringList Interni;
-};
 
 // The master branch with a few objects of every kind the object model
 // finds, and the global session logged in as a user of the object model

@@ -1,9 +1,7 @@
 #include "nonvisual/support/DruhyDokladuFixture.h"
 
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/data/TField.h"
 
 test::TTestDatabase* DruhyDokladuFixture::Db = nullptr;
@@ -45,50 +43,28 @@ const char* const Rodice[] = {
 
 void DruhyDokladuFixture::SetUpTestSuite()
 {
-    Db = new test::TTestDatabase;
-    Branch = new test::TLumraBranch(*Db);
-    Admin = Branch->Admin();
-    const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-    ASSERT_TRUE(kernel::Exec(Admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-    ASSERT_FALSE(cd_Set_property_value(Admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                       QStringLiteral("1")));
+    test::VytvorVetevSady(Db, Branch, Admin);
+    ASSERT_NO_FATAL_FAILURE(test::PripravSuperuzivatele(Admin));
     for (const char* sql : Rodice)
         Pg(QString::fromUtf8(sql));
 }
 
 void DruhyDokladuFixture::TearDownTestSuite()
 {
-    Admin = nullptr;
-    delete Branch;
-    Branch = nullptr;
-    delete Db;
-    Db = nullptr;
+    test::ZrusVetevSady(Db, Branch, Admin);
 }
 
 void DruhyDokladuFixture::SetUp()
 {
-    auto scripted = std::make_unique<TScriptedUserInteraction>();
-    interaction = scripted.get();
-    context.Context().SetUserInteraction(std::move(scripted));
-    session = std::make_unique<TKSQLConnection>();
-    slovnik = std::make_unique<TKDatovySlovnik>();
-    globInfo = std::make_unique<TKGlobInfo>();
-    uzivatel = std::make_unique<TKUserLumra>();
-    session->SetServerName(Db->ServerName());
-    session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    session->SetPassword(test::RunServer().Password());
-    slovnik->SetConnection(session.get());
-    globInfo->SetDatovySlovnik(slovnik.get());
-    globInfo->SetDatabase(session.get());
-    uzivatel->SetConnection(session.get());
-    session->SetApplication(Branch->Application());
-    session->SetConnected(true);
-    ASSERT_TRUE(session->Connected());
-    try {
-        ASSERT_TRUE(uzivatel->StartujVsechno());
-    } catch (const std::exception& e) {
-        FAIL() << DejTextVyjimky(e).toStdString();
-    }
+    interaction = test::SkriptovanaInterakce(context);
+    test::TPrihlaseni p;
+    const bool prihlasen = test::Prihlas(p, Db->ServerName(), Branch->Application(),
+                                         QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password());
+    session = std::move(p.Session);
+    slovnik = std::move(p.Slovnik);
+    globInfo = std::move(p.GlobInfo);
+    uzivatel = std::move(p.Uzivatel);
+    ASSERT_TRUE(prihlasen);
     dialog = new TRecordingDialog(uzivatel.get());
     uzivatel->SetDialog(dialog);
 }
@@ -104,8 +80,7 @@ void DruhyDokladuFixture::TearDown()
 
 void DruhyDokladuFixture::Pg(const QString& sql)
 {
-    ASSERT_FALSE(test::Sql(Admin, sql.toUtf8().constData())) << sql.toStdString() << ": "
-                                                             << Admin->ServerMessage.toStdString();
+    test::Pg(Admin, sql);
 }
 
 QString DruhyDokladuFixture::Hodnota(const QString& sql)

@@ -6,6 +6,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/support/TRecordingDialog.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"

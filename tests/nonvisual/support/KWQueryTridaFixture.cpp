@@ -1,6 +1,5 @@
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -22,20 +21,15 @@ void KWQueryTridaFixture::SetUp()
 {
     ASSERT_TRUE(dataDir.isValid());
     qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-    auto scripted = std::make_unique<TScriptedUserInteraction>();
-    interaction = scripted.get();
-    context.Context().SetUserInteraction(std::move(scripted));
+    interaction = test::SkriptovanaInterakce(context);
     context.Context().SetMainWindow(&okno);
     branch = std::make_unique<test::TLumraBranch>(db);
     admin = branch->Admin();
-    const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-    ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-    ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                       QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(test::PripravSuperuzivatele(admin));
     PripravVetev();
     if (HasFatalFailure())
         return;
-    prihlaseni = Prihlas(superuser, test::RunServer().Password());
+    prihlaseni = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password());
     session = prihlaseni->Session.get();
     dialog = prihlaseni->Dialog;
 }
@@ -49,7 +43,7 @@ void KWQueryTridaFixture::TearDown()
 
 void KWQueryTridaFixture::Pg(const QString& sql)
 {
-    ASSERT_FALSE(test::Sql(admin, sql.toUtf8().constData())) << sql.toStdString();
+    test::Pg(admin, sql);
 }
 
 QString KWQueryTridaFixture::Hodnota(const QString& sql, const QVariantList& params)
@@ -61,26 +55,8 @@ std::unique_ptr<KWQueryTridaFixture::TPrihlaseni> KWQueryTridaFixture::Prihlas(c
                                                                                 const QString& heslo)
 {
     auto p = std::make_unique<TPrihlaseni>();
-    TKSQLConnection* spojeni = p->Session.get();
-    spojeni->SetServerName(db.ServerName());
-    spojeni->SetUserName(login);
-    spojeni->SetPassword(heslo);
-    p->Slovnik->SetConnection(spojeni);
-    p->GlobInfo->SetDatovySlovnik(p->Slovnik.get());
-    p->GlobInfo->SetDatabase(spojeni);
-    p->Uzivatel->SetConnection(spojeni);
-    if (TKBaseDialog* dialogUzivatele = NovyDialog()) {
-        p->Dialog = dynamic_cast<TRecordingDialog*>(dialogUzivatele);
-        p->Uzivatel->SetDialog(dialogUzivatele);
-    }
-    spojeni->SetApplication(branch->Application());
-    spojeni->SetConnected(true);
-    EXPECT_TRUE(spojeni->Connected());
-    try {
-        EXPECT_TRUE(p->Uzivatel->StartujVsechno());
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << DejTextVyjimky(e).toStdString() << "\n" << okno.Vyjimky.join(u'|').toStdString();
-    }
+    test::Prihlas(*p, db.ServerName(), branch->Application(), login, heslo, NovyDialog(),
+                  [this] { return okno.Vyjimky.join(u'|').toStdString(); });
     return p;
 }
 
@@ -90,6 +66,12 @@ std::unique_ptr<KWQueryTridaFixture::TPrihlaseni> KWQueryTridaFixture::PrihlasNo
     const QString heslo = QStringLiteral("Heslo-zkousky-1");
     const QString login = branch->CreateUser(prefix, heslo, QString(), id);
     return Prihlas(login, heslo);
+}
+
+std::string KWQueryTridaFixture::ProcBezPrikazu(const TKWQueryTrida& query) const
+{
+    return okno.Vyjimky.join(u'|').toStdString() + (query.Trida ? " trida" : " bez tridy") +
+           (query.GlobInfo ? " gi" : " bez gi") + (query.Slovnik ? " slovnik" : " bez slovniku");
 }
 
 QString KWQueryTridaFixture::NovyObjekt(const QString& kod, const QString& nazev, const QString& otec)

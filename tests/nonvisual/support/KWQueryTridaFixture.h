@@ -7,6 +7,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/support/TRecordingDialog.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"
@@ -34,14 +35,7 @@ public:
 class KWQueryTridaFixture : public ::testing::Test {
 protected:
     // A session with its global settings and user, which go before it.
-    struct TPrihlaseni {
-        std::unique_ptr<TKSQLConnection> Session = std::make_unique<TKSQLConnection>();
-        std::unique_ptr<TKDatovySlovnik> Slovnik = std::make_unique<TKDatovySlovnik>();
-        std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
-        std::unique_ptr<TKUserLumra> Uzivatel = std::make_unique<TKUserLumra>();
-        TRecordingDialog* Dialog = nullptr; // null when the login got another dialog
-        QString IdUzivatele() const { return Uzivatel->IdUzivatele(); }
-    };
+    using TPrihlaseni = test::TPrihlaseni;
 
     void SetUp() override;
     void TearDown() override;
@@ -67,7 +61,7 @@ protected:
         auto query = std::make_unique<T>();
         query->SetConnection(spojeni ? spojeni : session);
         query->SetKodTridy(kod);
-        EXPECT_FALSE(query->CommandText().isEmpty()) << kod.toStdString() << ": " << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_FALSE(query->CommandText().isEmpty()) << kod.toStdString() << ": " << ProcBezPrikazu(*query);
         return query;
     }
     // The query opened on the object.
@@ -79,6 +73,9 @@ protected:
         query->Open();
         return query;
     }
+    // Why a class query may have no command text: the exceptions shown and
+    // what of its class, global settings and dictionary it lacks.
+    std::string ProcBezPrikazu(const TKWQueryTrida& query) const;
     // An object made on the server as the superuser; its ID.
     QString NovyObjekt(const QString& kod, const QString& nazev, const QString& otec = QString());
 

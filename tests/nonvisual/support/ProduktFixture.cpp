@@ -1,50 +1,32 @@
 #include "nonvisual/support/ProduktFixture.h"
 
-#include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
-#include "nonvisual/framework/KSystemUtils.h"
 
 void ProduktFixture::SetUp()
 {
     ASSERT_TRUE(dataDir.isValid());
     qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
-    auto scripted = std::make_unique<TScriptedUserInteraction>();
-    interaction = scripted.get();
-    context.Context().SetUserInteraction(std::move(scripted));
+    interaction = test::SkriptovanaInterakce(context);
     branch = std::make_unique<test::TLumraBranch>(db);
     admin = branch->Admin();
-    const QString superuser = QString::fromLatin1(TLocalServer::SuperUser);
-    ASSERT_TRUE(kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2)", {superuser, superuser}));
-    ASSERT_FALSE(cd_Set_property_value(admin, QStringLiteral("@LUMRAVIA"), QStringLiteral("ID_Offset"), 0,
-                                       QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(test::PripravSuperuzivatele(admin));
     zakladniCenik = Hodnota("SELECT nextval('seq_id_objct')");
     Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Základní ceník');"
                       "INSERT INTO TCNPRO (ID_CNPRO) VALUES (%1);"
                       "CALL GLINF_SetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK', '%1')")
            .arg(zakladniCenik));
 
-    session = std::make_unique<TKSQLConnection>();
-    slovnik = std::make_unique<TKDatovySlovnik>();
-    globInfo = std::make_unique<TKGlobInfo>();
-    uzivatel = std::make_unique<TKUserLumra>();
     dialog = new TProduktDialog();
-    uzivatel->SetDialog(dialog);
-    session->SetServerName(db.ServerName());
-    session->SetUserName(superuser);
-    session->SetPassword(test::RunServer().Password());
-    slovnik->SetConnection(session.get());
-    globInfo->SetDatovySlovnik(slovnik.get());
-    globInfo->SetDatabase(session.get());
-    uzivatel->SetConnection(session.get());
-    session->SetApplication(branch->Application());
-    session->SetConnected(true);
-    ASSERT_TRUE(session->Connected());
-    try {
-        ASSERT_TRUE(uzivatel->StartujVsechno());
-    } catch (const std::exception& e) {
-        FAIL() << DejTextVyjimky(e).toStdString();
-    }
+    test::TPrihlaseni p;
+    const bool prihlasen = test::Prihlas(p, db.ServerName(), branch->Application(),
+                                         QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password(),
+                                         dialog);
+    session = std::move(p.Session);
+    slovnik = std::move(p.Slovnik);
+    globInfo = std::move(p.GlobInfo);
+    uzivatel = std::move(p.Uzivatel);
+    ASSERT_TRUE(prihlasen);
 }
 
 void ProduktFixture::TearDown()
@@ -58,8 +40,7 @@ void ProduktFixture::TearDown()
 
 void ProduktFixture::Pg(const QString& sql)
 {
-    for (const QString& prikaz : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        ASSERT_FALSE(test::Sql(admin, prikaz.toUtf8().constData())) << prikaz.toStdString();
+    test::PgPrikazy(admin, sql);
 }
 
 QString ProduktFixture::Hodnota(const QString& sql, const QVariantList& params)

@@ -1,9 +1,9 @@
 #include "nonvisual/support/SessionFixture.h"
 
 #include "kernel/Kernel.h"
-#include "kernel/KernelErrors.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 
 const QString SessionFixture::Branch = QStringLiteral("lumra");
 
@@ -36,9 +36,7 @@ const char* const Tables[] = {
 
 void SessionFixture::SetUp()
 {
-    auto scripted = std::make_unique<TScriptedUserInteraction>();
-    interaction = scripted.get();
-    context.Context().SetUserInteraction(std::move(scripted));
+    interaction = test::SkriptovanaInterakce(context);
     admin = db.LoginSuperuser();
     tobjnum objnum = NOOBJECT;
     ASSERT_FALSE(cd_Insert_object(admin, Branch, CATEG_APPL, objnum));
@@ -52,11 +50,8 @@ void SessionFixture::SetUp()
                                   "$$ SELECT true $$"));
     ASSERT_FALSE(test::Sql(admin, "CREATE PROCEDURE lumra.before_logout_lumra() LANGUAGE sql AS $$ SELECT 1 $$"));
 
-    session = std::make_unique<TKSQLConnection>();
+    session = test::NoveSpojeni(db.ServerName());
     session->SetName(QStringLiteral("Session"));
-    session->SetServerName(db.ServerName());
-    session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    session->SetPassword(test::RunServer().Password());
     user = new TRecordingUser(session.get());
     session->SetUserLumra(user);
 }
@@ -68,12 +63,7 @@ void SessionFixture::TearDown()
 
 void SessionFixture::Sql(const QString& text)
 {
-    uint32_t results[SQL_RESULT_COUNT] = {};
-    if (cd_SQL_execute(admin, text, results)) {
-        QString message;
-        Get_error_num_text(admin, cd_Sz_error(admin), message);
-        ADD_FAILURE() << text.toStdString() << ": " << message.toStdString();
-    }
+    test::DialektSql(admin, text);
 }
 
 void SessionFixture::SetProperty(const QString& owner, const QString& name, const QString& value)
@@ -89,10 +79,7 @@ void SessionFixture::Connect(const QString& branch)
 
 std::unique_ptr<TKSQLConnection> SessionFixture::SecondSession()
 {
-    auto second = std::make_unique<TKSQLConnection>();
-    second->SetServerName(db.ServerName());
-    second->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    second->SetPassword(test::RunServer().Password());
+    auto second = test::NoveSpojeni(db.ServerName());
     second->SetApplication(Branch);
     second->SetConnected(true);
     return second;
