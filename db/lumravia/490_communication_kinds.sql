@@ -121,3 +121,79 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
                  PRIORITY_COTEX, IDI_BINFM_COTEX
         LIMIT 1), 0)
 $$;
+
+-- Reading rights as the planner can see them. The rights function is
+-- opaque and costly for every row, so a list over many objects paid it for
+-- each row it skipped and three times more through the level tables. The
+-- read policy of the objects says the same as Pravo_Objct_Uziv(ID, 'R') as
+-- an expression over the row: what depends on the user only is computed
+-- once per statement; a table that holds an object's ID is readable where
+-- that object is (the objects' own policy applies inside). Writing and
+-- deleting keep the function.
+
+-- The subjects (the user, its home group and groups) of the logged-in user.
+CREATE FUNCTION Dej_Subjekty_Prihlaseneho() RETURNS bigint[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s
+$$;
+
+-- Classes that have rights and none of them lets the logged-in user in.
+CREATE FUNCTION Dej_Nepristupne_Tridy() RETURNS text[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
+    WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv())
+$$;
+
+DROP POLICY cti ON TOBJCT;
+CREATE POLICY cti ON TOBJCT FOR SELECT USING (
+    (SELECT Je_Top_Admin())
+    OR ((SELECT Dej_Id_Uziv()) IS NOT NULL
+        AND NOT (TRIDA_OBJCT::text = ANY ((SELECT Dej_Nepristupne_Tridy())::text[]))
+        AND strpos(CASE WHEN ID_OWNUSR_OBJCT = (SELECT Dej_Id_Uziv()) THEN PRAVA_OWN_OBJCT
+                        WHEN ID_OWNGRP_OBJCT = ANY ((SELECT Dej_Subjekty_Prihlaseneho())::bigint[]) THEN PRAVA_GRP_OBJCT
+                        ELSE PRAVA_OTH_OBJCT END, 'R') > 0));
+
+CREATE FUNCTION Cti_Dle_Objektu(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('DROP POLICY IF EXISTS cti ON %I', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
+                   Tabulka, Sloupec);
+END $$;
+
+SELECT Cti_Dle_Objektu(p.tablename, substring(p.qual FROM '^[a-z_0-9.]*pravo_objct_uziv\(([a-z_0-9]+), ''R''::text\)$'))
+FROM pg_policies p
+WHERE p.schemaname = current_schema() AND p.policyname = 'cti' AND p.tablename <> 'tobjct'
+  AND p.qual ~ '^[a-z_0-9.]*pravo_objct_uziv\(([a-z_0-9]+), ''R''::text\)$';
+
+DROP POLICY cti ON TVAZBY;
+CREATE POLICY cti ON TVAZBY FOR SELECT USING (
+    EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AND EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY));
+
+-- Tables declared later get the same reading policy.
+CREATE OR REPLACE FUNCTION Chran_Objektovou_Tabulku(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
+                   Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (Pravo_Objct_Uziv(%I, ''W'')) '
+                   'WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec, Sloupec);
+    EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (Pravo_Objct_Uziv(%I, ''D''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
+                   'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
+END $$;
+
+-- Lists read the first rows of cursors over large tables. Compiling a
+-- statement (JIT) costs more than such a page takes to read, and a cursor
+-- is planned for the rows a list shows first, not for a tenth of them all.
+-- Sessions of the database take these from their next login on; an import
+-- by a login that may not change the database leaves the server's own.
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
+    EXECUTE format('ALTER DATABASE %I SET cursor_tuple_fraction = 0.01', current_database());
+EXCEPTION WHEN insufficient_privilege THEN
+    RAISE NOTICE 'Nastavení databáze % ponechána: %', current_database(), SQLERRM;
+END $$;

@@ -608,6 +608,7 @@ void TKWQuerySezDO::InternalOpen()
     QElapsedTimer cas;
     cas.start();
     Stabilizuj();
+    FTitulkyNastaveny = false;
     {
         TWaitCursor cekani(crSQLWait);
         TKWQuery::InternalOpen();

@@ -213,4 +213,5 @@ private:
     // Warning days by class code and setting, read once per build: the
     // colours are asked for every painted row.
     std::map<QString, int> FDnyVarovani;
+    bool FTitulkyNastaveny = false;
 };

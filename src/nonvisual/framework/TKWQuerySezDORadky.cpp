@@ -105,8 +105,13 @@ int TKWQuerySezDO::BarvaDleTerminu(TField* termin, const QString& promennaDnu)
 void TKWQuerySezDO::DataEvent(TDataEvent event, qintptr info)
 {
     TKWQuery::DataEvent(event, info);
-    if (event == TDataEvent::deUpdateState && Active() && !ComponentState().testFlag(csDestroying))
+    // Once per open: the state changes with every calculated row too, and
+    // a caption asks the server.
+    if (event == TDataEvent::deUpdateState && State() == TDataSetState::dsBrowse && !FTitulkyNastaveny
+        && !ComponentState().testFlag(csDestroying)) {
+        FTitulkyNastaveny = true;
         NastavTitulky();
+    }
 }
 
 // The captions name the list's class: "Číslo faktury", the class's caption
