@@ -202,6 +202,28 @@ TEST_F(Rights, ClassRightsDecideCreatingAndSeeing)
                      .isEmpty());
 }
 
+// The rows of an object and of its level tables are as readable to plain
+// SQL as the rights function says, class rights included.
+TEST_F(Rights, PlainSqlReadsWhatTheRightsFunctionGrants)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI) VALUES (1, 'OBPD', $1)",
+        {Group}));
+    const QString product = CreateObject("OBPD", "Šroub", Owner.Id, Group);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1",
+        {product}));
+    // The owner is no member of the group that the class is open to.
+    const std::pair<const TUser*, const char*> cases[] = {
+        {&Owner, "false 0"}, {&Member, "true 2"}, {&Other, "false 0"}, {&Top, "true 2"}};
+    for (const auto& [user, answer] : cases) {
+        SCOPED_TRACE(user->Login.toStdString());
+        EXPECT_EQ(test::SqlValue(user->Cdp, "SELECT Pravo_Objct_Uziv($1, 'R')::text || ' ' || "
+                                            "((SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1) "
+                                            "+ (SELECT count(*) FROM TPRODU WHERE ID_PRODU = $1))",
+                      {product}),
+            QLatin1String(answer));
+    }
+}
+
 TEST_F(Rights, Activities)
 {
     ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "

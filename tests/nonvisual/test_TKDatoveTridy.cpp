@@ -138,7 +138,7 @@ TEST_F(TKDatoveTridyServerTest, TreeChainsFieldListsAndGender)
          "A_OBJCT, B_OBJCT, C_OSOBY", 0},
         {"OBSUOR", "OBSU", 3, {objct, QStringLiteral("TSUBJC"), QStringLiteral("TORGAN")}, "A_OBJCT, B_OBJCT", 1},
         // No table of its own: the parent's chain.
-        {"OBKOHV", "OBKO", 3, {objct, QStringLiteral("TKOMUN")}, "*", 0},
+        {"OBKODP", "OBKO", 3, {objct, QStringLiteral("TKOMUN")}, "*", 0},
         {"OBKOBP", "OBKO", 3, {objct, QStringLiteral("TKOMUN"), QStringLiteral("TPOSTA")}, "*", 0},
         {"OBPCZA", "OBPC", 3, {objct}, "*", 0},
         {"OBSMFL", "OBSM", 3, {objct, QStringLiteral("TSMKOM"), QStringLiteral("TSMFLD")}, "*", 2},

@@ -180,4 +180,44 @@ TEST_F(TKWQueryKomunikaceTest, TextIsCopiedOnlyFromATemplateWithATextOfItsOwn)
     }
 }
 
+// Every kind of communication keeps a row of its own beside TKOMUN, which
+// its class query writes and which only those who may read the object see.
+TEST_F(TKWQueryKomunikaceTest, EveryKindKeepsItsOwnRowUnderTheObjectsRights)
+{
+    struct Case {
+        const char* kod;
+        const char* tabulka;
+        const char* sloupec;
+        const char* hodnota;
+    };
+    const Case cases[] = {
+        {"OBKOEM", "TEMAIL", "ADR_ODES_EMAIL", "jana.novakova@example.cz"},
+        {"OBKOHV", "THOVOR", "TYP_HOVOR", "TP"},
+        {"OBKODO", "TDOTAZ", "ZNACKA_ACTOR_DOTAZ", "ZN/2026/7"},
+        {"OBKOAN", "TANKET", "OTAZKA_ANKET", "Jste s dodávkou spokojeni?"},
+    };
+    auto cizi = PrihlasNovehoUzivatele(QStringLiteral("cizi"));
+    for (const Case& c : cases) {
+        const QString kod = QString::fromUtf8(c.kod);
+        const QString tabulka = QString::fromUtf8(c.tabulka);
+        const QString klic = QStringLiteral("ID_") + tabulka.mid(1);
+        auto query = Dotaz<TKWQueryKomunikace>(kod);
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        query->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Komunikace ") + kod);
+        query->FieldByName(QString::fromUtf8(c.sloupec))->SetAsString(QString::fromUtf8(c.hodnota));
+        query->Post();
+        const QString id = query->GetIdObjektu();
+        ASSERT_FALSE(id.isEmpty()) << c.kod;
+        const QString dotaz = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(QString::fromUtf8(c.sloupec), tabulka, klic, id);
+        EXPECT_EQ(Hodnota(dotaz), QString::fromUtf8(c.hodnota)) << c.kod;
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %1").arg(id));
+        EXPECT_EQ(cizi->Session->DejSQLStr(QStringLiteral("SET :Result = (") + dotaz + QStringLiteral(")"),
+                                           QStringLiteral("nic")),
+                  QStringLiteral("nic"))
+            << c.kod;
+    }
+}
+
 } // namespace

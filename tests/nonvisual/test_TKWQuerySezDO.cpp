@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,16 @@ protected:
     }
 
     QString Chyby() const { return okno.Vyjimky.join(u'|'); }
+
+    // Moves to the object's row by scrolling (the list's cursor is an
+    // ordered join, which the kernel does not locate in yet).
+    static bool NaObjekt(TKWQuerySezDO& seznam, const QString& id)
+    {
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            if (seznam.GetIdObjektu() == id)
+                return true;
+        return false;
+    }
 
     QString alfa, beta, gama;
 };
@@ -463,6 +474,126 @@ TEST_F(TKWQuerySezDOTest, ASlowOpenIsLoggedWithTheStatementButNotItsValues)
         << zaznam.toStdString();
     EXPECT_TRUE(zaznam.contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID"))) << zaznam.toStdString();
     EXPECT_EQ(zaznam.count(alfa), 1) << zaznam.toStdString();
+}
+
+// The row image: the type of the object where the class has no icon of
+// its own for it.
+TEST_F(TKWQuerySezDOTest, RowImageIsTheClassIconOfTheObjectsType)
+{
+    Pg(QStringLiteral("UPDATE TOBJCT SET TYP_OBJCT = 7 WHERE ID_OBJCT = %1").arg(alfa));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TYP_OBJCT = 0 WHERE ID_OBJCT = %1").arg(beta));
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetSeznamKomplet(true);
+    seznam->Open();
+    ASSERT_GT(seznam->Fields().Count(), 1) << Chyby().toStdString();
+    const TField* obrazek = seznam->Fields()[0];
+    EXPECT_EQ(obrazek->FieldName(), QStringLiteral("IMG_IND_OBJCT"));
+    EXPECT_EQ(obrazek->DisplayLabel(), QStringLiteral(" "));
+    EXPECT_EQ(obrazek->DisplayWidth(), 5);
+    const int ikonaTridy = seznam->Trida->IkonaObjektu();
+    const std::pair<QString, int> cases[] = {{alfa, 7}, {beta, ikonaTridy}};
+    for (const auto& [id, ocekavany] : cases) {
+        ASSERT_TRUE(NaObjekt(*seznam, id)) << id.toStdString();
+        EXPECT_EQ(seznam->FieldByName(QStringLiteral("IMG_IND_OBJCT"))->AsInteger(), ocekavany) << id.toStdString();
+    }
+
+}
+
+TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
+{
+    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
+                      "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
+                      "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
+    struct Case {
+        const char* kod;
+        const char* nazev;
+        const char* datum;
+        const char* cislo;
+    };
+    const Case cases[] = {
+        {"OBSUOR", "Název organizace", "Datum vzniku", "Číslo subjektu"},
+        {"OBKOHV", "Název ", "Uskutečnění", "Číslo komunikace"},
+    };
+    for (const Case& c : cases) {
+        auto seznam = Seznam(QString::fromUtf8(c.kod));
+        seznam->SetSeznamKomplet(true);
+        seznam->Open();
+        ASSERT_TRUE(seznam->Active()) << Chyby().toStdString();
+        EXPECT_TRUE(seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel().startsWith(QString::fromUtf8(c.nazev)))
+            << c.kod << ": " << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel().toStdString();
+        EXPECT_EQ(seznam->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))->DisplayLabel(), QString::fromUtf8(c.datum)) << c.kod;
+        EXPECT_EQ(seznam->FieldByName(QStringLiteral("CISLO_OBJCT"))->DisplayLabel(), QString::fromUtf8(c.cislo)) << c.kod;
+    }
+}
+
+// Deadlines colour the row's text: red once the day is past, fuchsia in
+// the class's warning days before it; a finished process never.
+TEST_F(TKWQuerySezDOTest, RowColourFollowsTheDeadlinesOfProcessAndStage)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) "
+                      "VALUES ('OBSUOR', 'DNY_VAROVANI_PROCESU', '3')"));
+    struct Case {
+        const char* popis;
+        const char* etapa;
+        const char* terminProcesu;
+        const char* terminEtapy;
+        int procesu;
+        int etapy;
+    };
+    const Case cases[] = {
+        {"no stage", "NULL", "current_date - 5", "current_date - 5", BarvaTextuOkna, BarvaTextuOkna},
+        {"final stage", "999999999", "current_date - 5", "current_date - 5", BarvaTextuOkna, BarvaTextuOkna},
+        {"no deadline", "1", "NULL", "NULL", BarvaTextuOkna, BarvaTextuOkna},
+        {"past", "1", "current_date - 1", "current_date - 1 + time '23:59'", BarvaPoTerminu, BarvaPoTerminu},
+        {"due today", "1", "current_date + time '08:00'", "current_date", BarvaPredTerminem, BarvaTextuOkna},
+        {"within warning", "1", "current_date + 2", "current_date + 2", BarvaPredTerminem, BarvaTextuOkna},
+        {"far", "1", "current_date + 10", "current_date + 10", BarvaTextuOkna, BarvaTextuOkna},
+    };
+    for (const Case& c : cases) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = %1, DTL_END_PROC_OBJCT = %2, DTL_END_STG_OBJCT = %3 "
+                          "WHERE ID_OBJCT = %4")
+               .arg(QString::fromUtf8(c.etapa), QString::fromUtf8(c.terminProcesu), QString::fromUtf8(c.terminEtapy),
+                    alfa));
+        auto seznam = Seznam(QStringLiteral("OBSUOR"));
+        seznam->SetSeznamKomplet(true);
+        EXPECT_EQ(seznam->BarvaDleProcesu(), BarvaTextuOkna) << "closed";
+        seznam->Open();
+        ASSERT_TRUE(NaObjekt(*seznam, alfa)) << Chyby().toStdString();
+        EXPECT_EQ(seznam->BarvaDleProcesu(), c.procesu) << c.popis;
+        EXPECT_EQ(seznam->BarvaDleEtapy(), c.etapy) << c.popis;
+    }
+}
+
+// A search request with panel parameters narrows the list by what the
+// class builds of them; the request's own filter becomes the context.
+TEST_F(TKWQuerySezDOTest, SearchRequestPanelParametersFilterTheList)
+{
+    TKZadostOVyhledavac zadost;
+    zadost.SetKodTridy(QStringLiteral("OBSUOR"));
+    zadost.SetSlova(QStringLiteral("modrá"));
+    TKFilter kontext;
+    kontext.SetVyraz(QStringLiteral("NAZEV_OBJCT <> \"Beta Modrá\""));
+    kontext.SetPopis(QStringLiteral("bez Bety"));
+    zadost.SetFilter(&kontext);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKDatovaTrida* trida = seznam->Trida;
+    ASSERT_NE(trida, nullptr);
+    trida->NastavObsluhuFiltru(
+        [](TKSetFilterParams*, const QString& kod) { return QStringLiteral("TRIDA_OBJCT = \"%1\"").arg(kod); },
+        [](TKSetFilterParams*, const QString&) { return QStringLiteral("jen organizace"); });
+    trida->NastavObsluhuFulltextu(
+        [](TKSetFilterParams* params, const QString&) {
+            return params ? QStringLiteral("NAZEV_OBJCT like \"%Modrá\"") : QString();
+        },
+        [](TKSetFilterParams*, const QString&) { return QStringLiteral("modré"); });
+
+    seznam->InitPodleZadostiOVyhl(&zadost);
+    EXPECT_EQ(seznam->FilterPanel->Vyraz(), QStringLiteral("TRIDA_OBJCT = \"OBSUOR\""));
+    EXPECT_EQ(seznam->FilterFullTxt->Popis(), QStringLiteral("modré"));
+    EXPECT_EQ(seznam->FilterKontext->Popis(), QStringLiteral("bez Bety"));
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Alfa Modrá")}) << Chyby().toStdString();
+    EXPECT_EQ(seznam->GetTiskSestFiltPopis(),
+              QStringLiteral("modré\r\n  a zároveň\r\njen organizace\r\n  a zároveň\r\nbez Bety"));
 }
 
 } // namespace

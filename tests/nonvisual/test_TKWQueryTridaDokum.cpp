@@ -210,4 +210,61 @@ TEST_F(TKWQueryTridaDokumTest, RefusedSubfolderAnswersFalseWithoutAnId)
     EXPECT_TRUE(idNovy.isEmpty());
 }
 
+// The format of a file as the save dialog asks for it: the extension wins
+// over the content type, the usual row of a format over the others; the
+// texts reach the server as literals, whatever they hold.
+TEST_F(TKWQueryTridaDokumTest, FileFormatByExtensionThenContentType)
+{
+    struct Case {
+        const char* pripona;
+        const char* typ;
+        int format;
+        const char* nazev;
+    };
+    const Case cases[] = {
+        {"PDF", "application/pdf", 1, "Dokument PDF"},
+        {".pdf", "", 1, "Dokument PDF"},
+        {"pdf", "image/png", 1, "Dokument PDF"},
+        {"", "image/png", 10, "Obrázek PNG"},
+        {"xyz", "TEXT/HTML", 3, "Stránka HTML"},
+        {"htm", "", 3, "Stránka HTML"},
+        {"rtf", "text/rtf", 4, "Formátovaný text RTF"},
+        {"xml", "", 13, "Data XML"},
+        {"xyz", "application/x-neznamy", 0, ""},
+        {"", "", 0, ""},
+        {"pdf\" OR 1=1 --", "x'y", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const int format = session->DejSQLInt(QStringLiteral("SET :Result = Get_document_binfm(")
+                                                   + QuotedSQLStr(QString::fromUtf8(c.pripona)) + QStringLiteral(", ")
+                                                   + QuotedSQLStr(QString::fromUtf8(c.typ)) + QStringLiteral(")"),
+                                               -1);
+        EXPECT_EQ(format, c.format) << c.pripona << " " << c.typ;
+        const QString nazev =
+            format > 0 ? session->DejSQLStr(QStringLiteral("SELECT NAME_BINFM into :Result from TBINFM where IDI_BINFM=")
+                                            + QString::number(format))
+                       : QString();
+        EXPECT_EQ(nazev, QString::fromUtf8(c.nazev)) << c.pripona;
+    }
+}
+
+// An ordinary document keeps its actor in a row of its own, which goes
+// with the document.
+TEST_F(TKWQueryTridaDokumTest, OrdinaryDocumentKeepsItsActor)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dodavatel"));
+    auto query = Dotaz<TKWQueryTridaDokum>(Dokument);
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Ceník dodavatele"));
+    query->FieldByName(QStringLiteral("ID_ACTOR_DOKBE"))->SetAsString(firma);
+    query->Post();
+    const QString id = query->GetIdObjektu();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT ID_ACTOR_DOKBE::text FROM TDOKBE WHERE ID_DOKBE = $1::bigint", {id}), firma);
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(id));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKBE WHERE ID_DOKBE = $1::bigint", {id}), QStringLiteral("0"));
+}
+
 } // namespace

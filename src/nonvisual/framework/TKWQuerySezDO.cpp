@@ -69,6 +69,11 @@ TKWQuerySezDO::TKWQuerySezDO(TComponent* owner) : TKWQuery(owner)
     SetPripojitFieldy(true);
     SetOptions(VolbySeznamu);
     SetBookmarkType(TBookmarkType::bmtRecNO);
+    OnCalcFields = [this](TDataSet*) {
+        if (TField* obrazek = FindField(QStringLiteral("IMG_IND_OBJCT"));
+            obrazek && !ComponentState().testFlag(csDestroying))
+            obrazek->SetValue(DejIndexObrazku());
+    };
 }
 
 TKWQuerySezDO::~TKWQuerySezDO()
@@ -385,6 +390,7 @@ bool TKWQuerySezDO::Stabilizuj()
     FVzorekText.clear();
     FVzorekTyp = 3;
     FilterVyhlSlozky->Vymaz(false);
+    FDnyVarovani.clear();
     try {
         const QString idMastera = JeVyhlSlozka() ? NactiVyhlSlozku() : MasterObjekt->GetId();
         NavazTridu();
@@ -602,6 +608,7 @@ void TKWQuerySezDO::InternalOpen()
     QElapsedTimer cas;
     cas.start();
     Stabilizuj();
+    FTitulkyNastaveny = false;
     {
         TWaitCursor cekani(crSQLWait);
         TKWQuery::InternalOpen();
@@ -655,14 +662,6 @@ void TKWQuerySezDO::PripojFieldy(bool init)
     FldDtlEndStgObjct = najdi("DTL_END_STG_OBJCT");
     FldDtlEndProcObjct = najdi("DTL_END_PROC_OBJCT");
     FldIdStageObjct = najdi("ID_STAGE_OBJCT");
-}
-
-void TKWQuerySezDO::CreateFields()
-{
-    TKWQuery::CreateFields();
-    for (const char* skryty : {"ID_FIRST_OBJCT", "ID_WORDS", "ID_WORDS_VYHL"})
-        if (TField* pole = FindField(QLatin1String(skryty)))
-            pole->SetVisible(false);
 }
 
 void TKWQuerySezDO::DoOnNewRecord()
@@ -906,6 +905,18 @@ void TKWQuerySezDO::InitPodleZadostiOVyhl(TKZadostOVyhledavac* zadost)
     try {
         Close();
         SetKodTridy(zadost->DejKodTridy());
+        if (zadost->MaFilterParams()) {
+            NavazTridu();
+            TKSetFilterParams* params = zadost->DejFilterParams();
+            TKFilterFullText fulltext;
+            fulltext.SetVyraz(Trida->DejFulltextVyraz(params));
+            fulltext.SetPopis(Trida->DejFulltextPopis(params));
+            SetFilterFullText(&fulltext);
+            TKFilter panel;
+            panel.SetVyraz(Trida->DejFiltrVyraz(params));
+            panel.SetPopis(Trida->DejFiltrPopis(params));
+            SetFilterPanel(&panel);
+        }
         SetFilterKontext(zadost->Filter());
         Stabilizuj();
     } catch (ExceptLumravia& e) {

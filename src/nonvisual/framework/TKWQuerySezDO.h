@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     virtual void SetAktVazba(TKVazba* vazba) = 0;
     virtual void NastavSeznam(TKWQuerySezDO* seznam) = 0;
 };
+
+// Text colours of a row by its deadlines, as the grid takes them (blue,
+// green, red bytes from the lowest): the system's window text, red and
+// fuchsia.
+constexpr int BarvaTextuOkna = int(0xFF000008);
+constexpr int BarvaPoTerminu = 0x0000FF;
+constexpr int BarvaPredTerminem = 0xFF00FF;
 
 // Asked before a server event refreshes the list; false defers the refresh.
 using TOnRefrOnEvent =
@@ -107,6 +115,14 @@ public:
     QString DejPrvniPoddotaz() const { return PrvniPoddotaz; }
     void NastavPrvniPoddotaz(const QString& text);
     QString DejPopisAktObjektu();
+    // The current row's text colour by the deadline of its process (of its
+    // stage): red once the day is past, fuchsia within the class's warning
+    // days before it.
+    int BarvaDleProcesu();
+    int BarvaDleEtapy();
+    // The image of the current row: its class's icon for its ID and type;
+    // the type (or -1) without the ID or the type column.
+    int DejIndexObrazku();
     void ZapniOvladaciPrvky();
     // Refuses a statement that needs the full-text system while it is off.
     void CtrCmdFulltext(const QString& text);
@@ -138,11 +154,14 @@ public:
     TField* FldDtlEndStgObjct = nullptr;
     TField* FldDtlEndProcObjct = nullptr;
     TField* FldIdStageObjct = nullptr;
+    // The class of the last row whose image was computed.
+    TKDatovaTrida* TridaRadku = nullptr;
     bool OvladaciPrvkyVypnuty = false;
 
 protected:
     void Loaded() override;
     void CreateFields() override;
+    void DataEvent(TDataEvent event, qintptr info) override;
     void DoBeforeScroll() override;
     void DoAfterScroll() override;
     void DoOnNewRecord() override;
@@ -173,6 +192,9 @@ private:
     bool JeUzivatel(const QString& id) const;
     void UlozVyhlSlozku(const QString& idSlozky);
     void ObnovAktualniRadek();
+    void NastavTitulky();
+    int BarvaDleTerminu(TField* termin, const QString& promennaDnu);
+    TKDatovaTrida* DejTriduRadku();
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKDatObjekt> FUlozenyObjekt;
@@ -188,4 +210,8 @@ private:
     bool FVyhlSlozkaObsah = true;
     QString FVzorekText;
     quint8 FVzorekTyp = 3;
+    // Warning days by class code and setting, read once per build: the
+    // colours are asked for every painted row.
+    std::map<QString, int> FDnyVarovani;
+    bool FTitulkyNastaveny = false;
 };

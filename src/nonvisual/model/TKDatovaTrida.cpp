@@ -339,6 +339,53 @@ QString TKDatovaTrida::DejPopisNazvu() const
     return QStringLiteral("Název ") + NazevProTitulky(DejNazevVPadu(2));
 }
 
+QString TKDatovaTrida::DejZkratkuDatumu() const
+{
+    const bool skupinova = FHloubka == 2;
+    auto je = [this](const char* kod) { return FKodTridy.startsWith(QLatin1String(kod)); };
+    switch (DejSkupinuTridy(FKodTridy)) {
+    case 1:
+        return skupinova ? QStringLiteral("Vznik/naroz")
+                         : je("OBSUOS") ? QStringLiteral("Dat.narození") : QStringLiteral("Datum vzniku");
+    case 2:
+        return skupinova ? QStringLiteral("Odesl./uskut.")
+                         : je("OBKOHV") ? QStringLiteral("Uskutečnění") : QStringLiteral("Odeslání");
+    case 3:
+        return skupinova ? QStringLiteral("Vznik dokum.")
+                         : je("OBDMSM") ? QStringLiteral("Začátek platnosti") : QStringLiteral("Dat.vzniku");
+    case 4:
+        return QStringLiteral("Usk.úč.oper.");
+    case 5:
+        return QStringLiteral("Zahájení");
+    case 6:
+        return QStringLiteral("Dat.výroby");
+    case 7:
+        return QStringLiteral("Zaevidování");
+    case 8:
+    case 9:
+        return QStringLiteral("Dat.vzniku");
+    default:
+        return QStringLiteral("Vznik objektu");
+    }
+}
+
+void TKDatovaTrida::NastavObsluhuFiltru(TKObsluhaFiltru vyraz, TKObsluhaFiltru popis)
+{
+    FFiltrVyraz = std::move(vyraz);
+    FFiltrPopis = std::move(popis);
+}
+
+void TKDatovaTrida::NastavObsluhuFulltextu(TKObsluhaFiltru vyraz, TKObsluhaFiltru popis)
+{
+    FFulltextVyraz = std::move(vyraz);
+    FFulltextPopis = std::move(popis);
+}
+
+QString TKDatovaTrida::Obsluz(const TKObsluhaFiltru& obsluha, TKSetFilterParams* params) const
+{
+    return obsluha ? obsluha(params, FKodTridy) : QString();
+}
+
 QString TKDatovaTrida::DejTabulkySHvezdickou() const
 {
     QStringList tabulky;

@@ -15,6 +15,7 @@ class TKBaseUser;
 class TKDatovySlovnik;
 class TKStdFieldsList;
 class TKSQLConnection;
+class TKSetFilterParams;
 class TObject;
 class TKDatovaTrida;
 
@@ -26,6 +27,11 @@ enum : quint8 {
     kdt_NutneDatVznik = 0x10,
     kdt_NutnoDoSlozky = 0x20,
 };
+
+// Builds a filter's expression or its description from the parameters of a
+// filter panel for the class of the given code (installed by the filtering
+// subsystem).
+using TKObsluhaFiltru = std::function<QString(TKSetFilterParams* params, const QString& kodTridy)>;
 
 // The "virtual constructor" of a class type: creates a class object bound to the session.
 using TKTypDatoveTridy = std::function<TKDatovaTrida*(TKSQLConnection* session)>;
@@ -129,6 +135,19 @@ public:
     QString DejKlicovySloupec() const;
     QString DejPopisNazvu() const;
     QString DejTabulkySHvezdickou() const;
+    // The short caption of the creation date DAT_VZNIK_OBJCT, by the
+    // class's group and depth.
+    QString DejZkratkuDatumu() const;
+    QString DejNadpisDatumu() const { return DejZkratkuDatumu(); }
+
+    // The filter of a panel's parameters and of the full-text parameters:
+    // the installed handler's answer, empty without a handler.
+    void NastavObsluhuFiltru(TKObsluhaFiltru vyraz, TKObsluhaFiltru popis);
+    void NastavObsluhuFulltextu(TKObsluhaFiltru vyraz, TKObsluhaFiltru popis);
+    QString DejFiltrVyraz(TKSetFilterParams* params) const { return Obsluz(FFiltrVyraz, params); }
+    QString DejFiltrPopis(TKSetFilterParams* params) const { return Obsluz(FFiltrPopis, params); }
+    QString DejFulltextVyraz(TKSetFilterParams* params) const { return Obsluz(FFulltextVyraz, params); }
+    QString DejFulltextPopis(TKSetFilterParams* params) const { return Obsluz(FFulltextPopis, params); }
 
     // Mail and data-box classes, and classes that an import of received
     // mail ("R") creates.
@@ -170,6 +189,7 @@ private:
     void SestavSqlObsahu(int nazExtProduktu);
     bool PromennaTridy(const QString& nazev, bool def) const;
     void SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, const QString& prefixVetve);
+    QString Obsluz(const TKObsluhaFiltru& obsluha, TKSetFilterParams* params) const;
 
     TKSQLConnection* FSession;
     bool FPravoIns = false;
@@ -225,4 +245,8 @@ private:
     QString FCaptionPodvolbou;
     int FPocetAviz = 0;
     bool FNoveAvizo = false;
+    TKObsluhaFiltru FFiltrVyraz;
+    TKObsluhaFiltru FFiltrPopis;
+    TKObsluhaFiltru FFulltextVyraz;
+    TKObsluhaFiltru FFulltextPopis;
 };

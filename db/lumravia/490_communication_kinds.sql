@@ -1,0 +1,199 @@
+-- The kind tables of communications beside letters (TPOSTA): e-mails
+-- (OBKOEM), phone calls (OBKOHV), questionnaires (OBKODO) and surveys
+-- (OBKOAN); the table of ordinary documents (OBDMBE); and the file formats
+-- a document's content may have, with the content types and extensions
+-- that name them.
+
+-- An e-mail. STAV_EMAIL is its queue state (100 draft, 50 to be sent,
+-- 80 sending delayed, 0 sent, 120 support mail), SOURCE_EMAIL "K" a mail
+-- written in the client, FLAGS_EMAIL bit flags (bit 7, value 64: a message
+-- of a data box), STRUKT_EMAIL the attachment labels, DATA_EMAIL the raw
+-- message, PLAIN_TXT_EMAIL its plain text.
+CREATE TABLE TEMAIL (
+    ID_EMAIL bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
+    ADR_ODES_EMAIL varchar(255),
+    ID_ELADR_ODES_EMAIL bigint REFERENCES TELADR ON DELETE SET NULL,
+    POC_ADR_ODES_EMAIL char(1) NOT NULL DEFAULT '1',
+    ID_ACTOR_EMAIL bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    TYP_EMAIL smallint NOT NULL DEFAULT 0,
+    STAV_EMAIL integer NOT NULL DEFAULT 100,
+    SOURCE_EMAIL char(1) NOT NULL DEFAULT 'K',
+    DRAFT_EMAIL boolean NOT NULL DEFAULT true,
+    FLAGS_EMAIL integer NOT NULL DEFAULT 0,
+    PRIORITA_EMAIL smallint,
+    DIAKRITIKA_EMAIL char(1),
+    INFO_OPEN_EMAIL integer NOT NULL DEFAULT 0,
+    PUBLIC_EMAIL boolean NOT NULL DEFAULT false,
+    POUZE_INT_EMAIL boolean NOT NULL DEFAULT false,
+    RESP_NO_SPAM_EMAIL boolean NOT NULL DEFAULT false,
+    SPAM_EMAIL boolean NOT NULL DEFAULT false,
+    ALT_TEXT_EMAIL boolean NOT NULL DEFAULT false,
+    LIMIT_SEND_KB_EMAIL integer,
+    RFC_ID_MSG_EMAIL varchar(998),
+    KEYS_EMAIL text,
+    STRUKT_EMAIL text,
+    PLAIN_TXT_EMAIL text,
+    DATA_EMAIL text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_ELADR_ODES_EMAIL ON TEMAIL (ID_ELADR_ODES_EMAIL);
+CREATE INDEX IDX_RFC_ID_MSG_EMAIL ON TEMAIL (RFC_ID_MSG_EMAIL);
+CREATE INDEX IDX_STAV_EMAIL ON TEMAIL (STAV_EMAIL);
+
+-- A phone call: its type (code list TYP_HOVORU), whether it was planned and
+-- carried out, the counterparty and the person spoken to there, and the
+-- counterparty's numbers as text.
+CREATE TABLE THOVOR (
+    ID_HOVOR bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
+    TYP_HOVOR varchar(10),
+    PLANOVANY_HOVOR boolean NOT NULL DEFAULT false,
+    USKUTECNEN_HOVOR boolean NOT NULL DEFAULT false,
+    ID_PROTISTRANA_HOVOR bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_PROTI_UPRES_HOVOR bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    SPOJE_HOVOR text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_PROTISTRANA_HOVOR ON THOVOR (ID_PROTISTRANA_HOVOR);
+
+-- A questionnaire: its sender or addressee and that side's reference.
+CREATE TABLE TDOTAZ (
+    ID_DOTAZ bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
+    ID_ACTOR_DOTAZ bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ZNACKA_ACTOR_DOTAZ varchar(40),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ACTOR_DOTAZ ON TDOTAZ (ID_ACTOR_DOTAZ);
+
+-- A survey: its question.
+CREATE TABLE TANKET (
+    ID_ANKET bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
+    OTAZKA_ANKET text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- An ordinary document: the contact it came from or goes to.
+CREATE TABLE TDOKBE (
+    ID_DOKBE bigint PRIMARY KEY REFERENCES TDOKUM ON DELETE CASCADE,
+    ID_ACTOR_DOKBE bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ACTOR_DOKBE ON TDOKBE (ID_ACTOR_DOKBE);
+
+SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
+    ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
+    ('tdokbe', 'id_dokbe')) AS x(t, c);
+
+-- File formats, and the content types and extensions that name them (one
+-- format may have several of each; the lower priority is the usual one).
+CREATE TABLE TBINFM (
+    IDI_BINFM integer PRIMARY KEY,
+    NAME_BINFM varchar(100) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+CREATE TABLE TCOTEX (
+    IDI_COTEX integer PRIMARY KEY,
+    CONTENT_TYPE_COTEX varchar(100) NOT NULL,
+    EXTENSION_COTEX varchar(10),
+    PRIORITY_COTEX integer NOT NULL DEFAULT 0,
+    IDI_BINFM_COTEX integer REFERENCES TBINFM ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_CONTENT_TYPE_COTEX ON TCOTEX (lower(CONTENT_TYPE_COTEX));
+CREATE INDEX IDX_EXTENSION_COTEX ON TCOTEX (lower(EXTENSION_COTEX));
+
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES ('tbinfm'), ('tcotex')) AS x(t);
+
+-- The format of a document's file by its extension (with or without the
+-- dot, any case) and its content type: a row naming both wins, then one
+-- naming the extension, then one naming the content type; lower priority
+-- first. 0 when no format is known.
+CREATE FUNCTION Get_document_binfm(Pripona text, ContentType text) RETURNS integer
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    WITH hledane AS (
+        SELECT nullif(lower(ltrim(btrim(Pripona), '.')), '') AS pripona, nullif(lower(btrim(ContentType)), '') AS typ)
+    SELECT coalesce((
+        SELECT IDI_BINFM_COTEX FROM TCOTEX, hledane
+        WHERE IDI_BINFM_COTEX IS NOT NULL
+          AND (lower(EXTENSION_COTEX) = pripona OR lower(CONTENT_TYPE_COTEX) = typ)
+        ORDER BY coalesce(lower(EXTENSION_COTEX) = pripona, false) DESC,
+                 coalesce(lower(CONTENT_TYPE_COTEX) = typ, false) DESC,
+                 PRIORITY_COTEX, IDI_BINFM_COTEX
+        LIMIT 1), 0)
+$$;
+
+-- Reading rights as the planner can see them. The rights function is
+-- opaque and costly for every row, so a list over many objects paid it for
+-- each row it skipped and three times more through the level tables. The
+-- read policy of the objects says the same as Pravo_Objct_Uziv(ID, 'R') as
+-- an expression over the row: what depends on the user only is computed
+-- once per statement; a table that holds an object's ID is readable where
+-- that object is (the objects' own policy applies inside). Writing and
+-- deleting keep the function.
+
+-- The subjects (the user, its home group and groups) of the logged-in user.
+CREATE FUNCTION Dej_Subjekty_Prihlaseneho() RETURNS bigint[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s
+$$;
+
+-- Classes that have rights and none of them lets the logged-in user in.
+CREATE FUNCTION Dej_Nepristupne_Tridy() RETURNS text[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
+    WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv())
+$$;
+
+DROP POLICY cti ON TOBJCT;
+CREATE POLICY cti ON TOBJCT FOR SELECT USING (
+    (SELECT Je_Top_Admin())
+    OR ((SELECT Dej_Id_Uziv()) IS NOT NULL
+        AND NOT (TRIDA_OBJCT::text = ANY ((SELECT Dej_Nepristupne_Tridy())::text[]))
+        AND strpos(CASE WHEN ID_OWNUSR_OBJCT = (SELECT Dej_Id_Uziv()) THEN PRAVA_OWN_OBJCT
+                        WHEN ID_OWNGRP_OBJCT = ANY ((SELECT Dej_Subjekty_Prihlaseneho())::bigint[]) THEN PRAVA_GRP_OBJCT
+                        ELSE PRAVA_OTH_OBJCT END, 'R') > 0));
+
+CREATE FUNCTION Cti_Dle_Objektu(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('DROP POLICY IF EXISTS cti ON %I', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
+                   Tabulka, Sloupec);
+END $$;
+
+SELECT Cti_Dle_Objektu(p.tablename, substring(p.qual FROM '^[a-z_0-9.]*pravo_objct_uziv\(([a-z_0-9]+), ''R''::text\)$'))
+FROM pg_policies p
+WHERE p.schemaname = current_schema() AND p.policyname = 'cti' AND p.tablename <> 'tobjct'
+  AND p.qual ~ '^[a-z_0-9.]*pravo_objct_uziv\(([a-z_0-9]+), ''R''::text\)$';
+
+DROP POLICY cti ON TVAZBY;
+CREATE POLICY cti ON TVAZBY FOR SELECT USING (
+    EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AND EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY));
+
+-- Tables declared later get the same reading policy.
+CREATE OR REPLACE FUNCTION Chran_Objektovou_Tabulku(Tabulka text, Sloupec text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
+                   Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (Pravo_Objct_Uziv(%I, ''W'')) '
+                   'WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec, Sloupec);
+    EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (Pravo_Objct_Uziv(%I, ''D''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
+                   'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
+END $$;
+
+-- Lists read the first rows of cursors over large tables. Compiling a
+-- statement (JIT) costs more than such a page takes to read, and a cursor
+-- is planned for the rows a list shows first, not for a tenth of them all.
+-- Sessions of the database take these from their next login on; an import
+-- by a login that may not change the database leaves the server's own.
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
+    EXECUTE format('ALTER DATABASE %I SET cursor_tuple_fraction = 0.01', current_database());
+EXCEPTION WHEN insufficient_privilege THEN
+    RAISE NOTICE 'Nastavení databáze % ponechána: %', current_database(), SQLERRM;
+END $$;

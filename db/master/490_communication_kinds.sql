@@ -1,0 +1,92 @@
+-- Classes and the system model of the tables of db/lumravia/490: the kind
+-- tables of e-mails, calls, questionnaires, surveys and ordinary documents,
+-- and the file formats with a first set of content types and extensions.
+
+UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka FROM (VALUES
+    ('OBKOEM', 'TEMAIL'), ('OBKOHV', 'THOVOR'), ('OBKODO', 'TDOTAZ'), ('OBKOAN', 'TANKET'),
+    ('OBDMBE', 'TDOKBE')) AS t(kod, tabulka)
+    WHERE KOD_TRIDY_SMTRI = t.kod;
+
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TEMAIL', 'E-maily'),
+    ('THOVOR', 'Telefonáty'),
+    ('TDOTAZ', 'Dotazníky'),
+    ('TANKET', 'Ankety'),
+    ('TDOKBE', 'Běžné dokumenty'),
+    ('TBINFM', 'Formáty souborů'),
+    ('TCOTEX', 'Typy obsahu a přípony')) AS x(tabulka, nazev);
+
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TEMAIL', 'ID_EMAIL', 'E-mail'),
+    ('TEMAIL', 'ADR_ODES_EMAIL', 'Od'),
+    ('TEMAIL', 'ID_ELADR_ODES_EMAIL', 'Adresa odesílatele'),
+    ('TEMAIL', 'POC_ADR_ODES_EMAIL', 'Počet adres odesílatele'),
+    ('TEMAIL', 'ID_ACTOR_EMAIL', 'Aktér'),
+    ('TEMAIL', 'TYP_EMAIL', 'Typ'),
+    ('TEMAIL', 'STAV_EMAIL', 'Stav'),
+    ('TEMAIL', 'SOURCE_EMAIL', 'Zdroj'),
+    ('TEMAIL', 'DRAFT_EMAIL', 'Koncept'),
+    ('TEMAIL', 'FLAGS_EMAIL', 'Příznaky'),
+    ('TEMAIL', 'PRIORITA_EMAIL', 'Priorita'),
+    ('TEMAIL', 'DIAKRITIKA_EMAIL', 'Diakritika'),
+    ('TEMAIL', 'INFO_OPEN_EMAIL', 'Potvrzení otevření'),
+    ('TEMAIL', 'PUBLIC_EMAIL', 'Veřejný'),
+    ('TEMAIL', 'POUZE_INT_EMAIL', 'Pouze interní'),
+    ('TEMAIL', 'RESP_NO_SPAM_EMAIL', 'Respektovat nezájem o hromadnou poštu'),
+    ('TEMAIL', 'SPAM_EMAIL', 'Nevyžádaná pošta'),
+    ('TEMAIL', 'ALT_TEXT_EMAIL', 'Alternativní text'),
+    ('TEMAIL', 'LIMIT_SEND_KB_EMAIL', 'Limit odeslání (kB)'),
+    ('TEMAIL', 'RFC_ID_MSG_EMAIL', 'RFC ID'),
+    ('TEMAIL', 'KEYS_EMAIL', 'Atributy'),
+    ('TEMAIL', 'STRUKT_EMAIL', 'Přílohy'),
+    ('TEMAIL', 'PLAIN_TXT_EMAIL', 'Prostý text'),
+    ('TEMAIL', 'DATA_EMAIL', 'Zpráva'),
+    ('THOVOR', 'ID_HOVOR', 'Telefonát'),
+    ('THOVOR', 'TYP_HOVOR', 'Typ hovoru'),
+    ('THOVOR', 'PLANOVANY_HOVOR', 'Plánovaný'),
+    ('THOVOR', 'USKUTECNEN_HOVOR', 'Uskutečněný'),
+    ('THOVOR', 'ID_PROTISTRANA_HOVOR', 'Protistrana'),
+    ('THOVOR', 'ID_PROTI_UPRES_HOVOR', 'Osoba'),
+    ('THOVOR', 'SPOJE_HOVOR', 'Spoje'),
+    ('TDOTAZ', 'ID_DOTAZ', 'Dotazník'),
+    ('TDOTAZ', 'ID_ACTOR_DOTAZ', 'Odesílatel / Adresát'),
+    ('TDOTAZ', 'ZNACKA_ACTOR_DOTAZ', 'Značka protistrany'),
+    ('TANKET', 'ID_ANKET', 'Anketa'),
+    ('TANKET', 'OTAZKA_ANKET', 'Anketní otázka'),
+    ('TDOKBE', 'ID_DOKBE', 'Běžný dokument'),
+    ('TDOKBE', 'ID_ACTOR_DOKBE', 'Aktér'),
+    ('TBINFM', 'IDI_BINFM', 'Formát'),
+    ('TBINFM', 'NAME_BINFM', 'Název formátu'),
+    ('TCOTEX', 'IDI_COTEX', 'Typ obsahu a přípona'),
+    ('TCOTEX', 'CONTENT_TYPE_COTEX', 'Typ obsahu'),
+    ('TCOTEX', 'EXTENSION_COTEX', 'Přípona'),
+    ('TCOTEX', 'PRIORITY_COTEX', 'Priorita'),
+    ('TCOTEX', 'IDI_BINFM_COTEX', 'Formát')) AS x(tabulka, sloupec, nazev);
+
+INSERT INTO TBINFM (IDI_BINFM, NAME_BINFM) VALUES
+    (1, 'Dokument PDF'), (2, 'Prostý text'), (3, 'Stránka HTML'), (4, 'Formátovaný text RTF'),
+    (5, 'Dokument Word'), (6, 'Sešit Excel'), (7, 'Textový dokument OpenDocument'),
+    (8, 'Tabulka OpenDocument'), (9, 'Obrázek JPEG'), (10, 'Obrázek PNG'), (11, 'Obrázek GIF'),
+    (12, 'Archiv ZIP'), (13, 'Data XML'), (14, 'Data CSV');
+
+INSERT INTO TCOTEX (IDI_COTEX, CONTENT_TYPE_COTEX, EXTENSION_COTEX, PRIORITY_COTEX, IDI_BINFM_COTEX) VALUES
+    (1, 'application/pdf', 'pdf', 0, 1),
+    (2, 'text/plain', 'txt', 0, 2),
+    (3, 'text/html', 'htm', 1, 3),
+    (4, 'text/html', 'html', 0, 3),
+    (5, 'application/rtf', 'rtf', 0, 4),
+    (6, 'text/rtf', 'rtf', 1, 4),
+    (7, 'application/msword', 'doc', 0, 5),
+    (8, 'application/vnd.openxmlformats-officedocument.wordprocessingml.document', 'docx', 0, 5),
+    (9, 'application/vnd.ms-excel', 'xls', 0, 6),
+    (10, 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'xlsx', 0, 6),
+    (11, 'application/vnd.oasis.opendocument.text', 'odt', 0, 7),
+    (12, 'application/vnd.oasis.opendocument.spreadsheet', 'ods', 0, 8),
+    (13, 'image/jpeg', 'jpg', 0, 9),
+    (14, 'image/jpeg', 'jpeg', 1, 9),
+    (15, 'image/png', 'png', 0, 10),
+    (16, 'image/gif', 'gif', 0, 11),
+    (17, 'application/zip', 'zip', 0, 12),
+    (18, 'text/xml', 'xml', 0, 13),
+    (19, 'application/xml', 'xml', 1, 13),
+    (20, 'text/csv', 'csv', 0, 14);
