@@ -561,7 +561,8 @@ TEST_F(TKWQueryRadekObsahuTest, BasePreContationOfABrowsedRowIsWrittenWithoutAnE
     Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, IMPLICIT_DOKPU) "
                       "VALUES (91, %1, 'Z', 'Služby', true)")
            .arg(idDokladu));
-    const QString zakladni = QStringLiteral("SELECT coalesce(ID_DOKPU_Z_DOKOB::text, '-') FROM TDOKOB WHERE ID_DOKOB = $1");
+    const QString zakladni =
+        QStringLiteral("SELECT coalesce(ID_DOKPU_Z_DOKOB::text, '-') FROM TDOKOB WHERE ID_DOKOB = $1");
     // Without force a browsed row stays as it is.
     radek->NastavZaklPredkontaci(QString(), QString(), false);
     EXPECT_EQ(Hodnota(zakladni, {id}), QStringLiteral("-"));
@@ -670,8 +671,9 @@ TEST_F(TKWQueryRadekObsahuProduktTest, PriceModeMustSuitThePriceLists)
         const char* Doklad;
         const char* Chyba;
     } const pripady[] = {
-        {"DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'B'", "Produkty lze vkládat pouze do dokladu,\r\nu kterého se ceny zadávají \"Včetně DPH\"."
-                              "\r\n\r\nZde je ale nastaveno \"Bez DPH\"."},
+        {"DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'B'",
+         "Produkty lze vkládat pouze do dokladu,\r\nu kterého se ceny zadávají \"Včetně DPH\"."
+         "\r\n\r\nZde je ale nastaveno \"Bez DPH\"."},
         {"DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'V'", nullptr},
         // Outside the VAT agenda any mode goes.
         {"CDPH_DOKLA = 'B', DPH_AGENDA_DOKLA = false", nullptr},

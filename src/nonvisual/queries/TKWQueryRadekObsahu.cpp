@@ -266,7 +266,8 @@ int TKWQueryRadekObsahu::DejDesetinnaMista(const TField* pole, const QString& sl
         return vychozi;
     if (State() == TDataSetState::dsInsert && pole->IsNull()) {
         const QVariant mist = KConnection(this)->DejSQLVariant(
-            QStringLiteral("SET :Result = (SELECT ") + sloupec + QStringLiteral(" from TPRODU where ID_PRODU = :<IdProdu)"),
+            QStringLiteral("SET :Result = (SELECT ") + sloupec
+                + QStringLiteral(" from TPRODU where ID_PRODU = :<IdProdu)"),
             {SQLArgId(QStringLiteral("IdProdu"), GetIdProdu())});
         return mist.isNull() ? vychozi : mist.toInt();
     }

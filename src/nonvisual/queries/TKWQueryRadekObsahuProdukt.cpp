@@ -60,7 +60,8 @@ bool TKWQueryRadekObsahu::ProduktPouzitelny(TKWQueryProdukt* produkt)
 {
     if (produkt && produkt->Active() && !produkt->GetIdObjektu().isEmpty())
         return true;
-    const QString zprava = QStringLiteral("Produkt který se má vložit do řádku dokladu\r\n není regulerně inicializován"
+    const QString zprava = QStringLiteral("Produkt který se má vložit do řádku dokladu\r\n"
+                                          " není regulerně inicializován"
                                           "\r\n\r\nProcedura : TKWQueryRadekObsahu.PropojitProdukt");
     TKWQueryTridaDokla* hlavicka = Hlavicka();
     if (!hlavicka || !hlavicka->Active() || hlavicka->GetIdObjektu().isEmpty())
