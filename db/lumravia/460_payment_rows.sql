@@ -40,3 +40,9 @@ LANGUAGE sql STABLE AS $$
     WHERE VARS_PARDO = VarSym AND PAN_VYSTAVEN_DOKLA AND NOT VYROVNAN_PARDO
     ORDER BY ID_PARDO
 $$;
+
+-- The same for the clients' statements: how many there are, and the first.
+CREATE FUNCTION Pocet_Otevrenych_Dokladu_VarSym(VarSym text) RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT count(*)::integer FROM Dej_Otevrene_Doklady_VarSym(VarSym) $$;
+CREATE FUNCTION Dej_Otevreny_Doklad_VarSym(VarSym text) RETURNS bigint
+LANGUAGE sql STABLE AS $$ SELECT min(d) FROM Dej_Otevrene_Doklady_VarSym(VarSym) AS d $$;

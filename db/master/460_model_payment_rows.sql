@@ -10,3 +10,9 @@ SELECT Model_Pole('TPEDOB', sloupec, nazev) FROM (VALUES
     ('KURS_PEDOB', 'Kurz párovaného dokladu'),
     ('KURS_JEDN_PEDOB', 'Jednotka kurzu'),
     ('ID_SUBJC_PEDOB', 'Plátce')) AS x(sloupec, nazev);
+
+-- Accounting documents list their content rows (TDOKOB), money documents
+-- with their payment rows (TPEDOB).
+UPDATE TSMTRI SET T_OBSAH_SMTRI = v.tabulka
+    FROM (VALUES ('OBDO', 'TDOKOB'), ('OBDOPE', 'TPEDOB')) AS v(kod, tabulka)
+    WHERE KOD_TRIDY_SMTRI = v.kod;
