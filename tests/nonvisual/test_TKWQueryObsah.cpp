@@ -19,22 +19,6 @@ QString S(const char* text)
 // list over it.
 class TKWQueryObsahTest : public DruhyDokladuFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        DruhyDokladuFixture::SetUpTestSuite();
-        // The content text of the document classes names the product kinds,
-        // stock movements and the base unit of a row, which the schema does
-        // not have yet; the suite stands them in.
-        Pg(S("CREATE TABLE IF NOT EXISTS TPRSKA (ID_PRSKA bigint PRIMARY KEY, "
-             "DRUH_PRSKA char(1))"));
-        Pg(S("CREATE TABLE IF NOT EXISTS TSKPOH (ID_SKPOH bigint PRIMARY KEY, "
-             "ID_DOKOB_SKPOH bigint)"));
-        Pg(S("DO $$ BEGIN IF to_regproc('dej_dokov_mer_jed_zakl') IS NULL THEN "
-             "EXECUTE 'CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, "
-             "MerJed text) RETURNS text "
-             "LANGUAGE sql STABLE AS ''SELECT MerJed''' ; END IF; END $$"));
-    }
-
     void SetUp() override
     {
         DruhyDokladuFixture::SetUp();
@@ -42,11 +26,7 @@ protected:
         Pole(*novy, "PV_PODOK")->SetAsString(S("P"));
         novy->FldOtecObjct->SetAsString(S("94503"));
         Pole(*novy, "NAZEV_OBJCT")->SetAsString(S("Tržba"));
-        try {
-            novy->PostWithoutAsking();
-        } catch (const std::exception& e) {
-            FAIL() << DejTextVyjimky(e).toStdString() << dialog->Chyby.join(u'|').toStdString();
-        }
+        novy->PostWithoutAsking();
         idDokladu = novy->GetIdObjektu();
         novy.reset();
         prvni = Radek(S("Vklad"), "P", 2, 10, 100);
