@@ -22,7 +22,7 @@ const QString ParId = QStringLiteral("ParID");
 constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 
 // A contract counts as started once its start moment has come.
-const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= localtimestamp, false)");
+const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= CURRENT_TIMESTAMP, false)");
 
 // The computed columns of the item's text that end like the item's own
 // columns; they are never inserted.
