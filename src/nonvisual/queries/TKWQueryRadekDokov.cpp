@@ -411,7 +411,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
     for (const char* jmeno : VypocteneSloupce)
         if (TField* pole = FindField(QLatin1String(jmeno)); pole && !pole->IsNull()) {
             vypoctene.emplace_back(pole, pole->Value());
-            pole->Clear();
+            ZapisVypocteny(pole, QVariant());
         }
     try {
         session->ProvedSQL(QStringLiteral("Call Lock_Doklad_Obsah_Ins_Del(:<IdHlava)"),
@@ -420,7 +420,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
         DejInsertSQL(QStringLiteral("TDOKOV"), true, text);
     } catch (...) {
         for (const auto& [pole, hodnota] : vypoctene)
-            pole->SetValue(hodnota);
+            ZapisVypocteny(pole, hodnota);
         ObnovKurzor(kurzor);
         throw;
     }
