@@ -433,4 +433,39 @@ TEST_F(TKWQueryRadekDokovTest, RecommendationTellsWhetherTheStockCoversTheItem)
     EXPECT_EQ(radek->DejDoporuceni(), QStringLiteral("???"));
 }
 
+TEST_F(TKWQueryRadekDokovTest, NewItemTakesTheAccountingFolderOfItsSellerElseItsRealiser)
+{
+    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString realizator = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
+    const QString prodejce = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Prodejce')");
+    QString slozky[2];
+    const QString osoby[2] = {realizator, prodejce};
+    for (int i = 0; i < 2; ++i) {
+        slozky[i] = Hodnota(QStringLiteral("SELECT CREATE_OBJCT('OBSLPS', 'Středisko %1')").arg(i));
+        Pg(QStringLiteral("UPDATE TSLOZK SET UCTOVAT_SLOZK = true WHERE ID_SLOZK = %1;"
+                          "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) VALUES (nextval('seq_id_objct'), 102, %2, %1, 'OBSUOS', 'OBSLPS')")
+               .arg(slozky[i], osoby[i]));
+    }
+    const struct {
+        const char* Rezim;
+        QString Prodejce;
+        QString Slozka;
+    } pripady[] = {
+        {"X", prodejce, QString()},
+        {"A", prodejce, slozky[1]},
+        {"A", QString(), slozky[0]},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Rezim) + p.Prodejce.toStdString());
+        Pg(QStringLiteral("CALL GLINF_SetString('OBDO', 'UCT_SLOZK_REZIM', '%1')").arg(QLatin1String(p.Rezim)));
+        radek = Radek();
+        radek->IdDfltRealizatora = realizator;
+        radek->IdDfltProdejce = p.Prodejce;
+        radek->Insert();
+        EXPECT_EQ(Sloupec("ID_SLOZK_DOKOV"), p.Slozka);
+        radek->Cancel();
+    }
+}
+
 } // namespace

@@ -309,6 +309,9 @@ void TKWQueryRadekDokov::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
     ZamkniHlavicku();
+    // A new item is filled and priced by the program, whatever the item
+    // edited before left read-only.
+    NastavHlidana({});
 }
 
 void TKWQueryRadekDokov::DoBeforeEdit()
@@ -366,8 +369,8 @@ void TKWQueryRadekDokov::PriradSlozku()
                                    : QString();
     if (PrvniPismeno(rezim, QLatin1Char('X')) == QLatin1Char('X'))
         return;
-    const QString prvni = FIdProdejce.isEmpty() ? FIdRealizator : FIdProdejce;
-    const QVariant slozka = KConnection(this)->DejIdSlozkyObjektu(prvni, FIdRealizator);
+    // The seller's folder first, else the realiser's.
+    const QVariant slozka = KConnection(this)->DejIdSlozkyObjektu(FIdRealizator, FIdProdejce);
     if (!slozka.isNull() && slozka.toLongLong() != 0)
         FieldByName(QStringLiteral("ID_SLOZK_DOKOV"))->SetValue(slozka);
 }
@@ -654,21 +657,23 @@ TKPodkladyEditaceDokov TKWQueryRadekDokov::DejPodkladyEditace()
     return p;
 }
 
+void TKWQueryRadekDokov::NastavHlidana(const TKEditaceDokov& lze)
+{
+    const std::pair<TField*, bool> pole[] = {{FldMnozDl, lze.Mnozstvi}, {FldCena, lze.Cena}, {FldMena, lze.Mena},
+                                             {FldUcel, lze.Ucel}};
+    for (const auto& [p, zapis] : pole)
+        if (p)
+            p->SetReadOnly(!zapis);
+}
+
 void TKWQueryRadekDokov::NastavReadOnlyFieldu(quint8 stav)
 {
     if (VNovemZaznamu)
         return;
-    TField* const hlidana[] = {FldMnozDl, FldCena, FldMena, FldUcel};
     if (State() == TDataSetState::dsInsert) {
-        for (TField* pole : {FldMnozDl, FldMena, FldUcel})
-            if (pole)
-                pole->SetReadOnly(false);
+        NastavHlidana({});
     } else if (Active() && !IsEmpty()) {
-        const TKEditaceDokov lze = PravidlaEditace(DejPodkladyEditace());
-        const bool zapis[] = {lze.Mnozstvi, lze.Cena, lze.Mena, lze.Ucel};
-        for (size_t i = 0; i < std::size(hlidana); ++i)
-            if (hlidana[i])
-                hlidana[i]->SetReadOnly(!zapis[i]);
+        NastavHlidana(PravidlaEditace(DejPodkladyEditace()));
         const bool uzavrena = StavPolozky() == QLatin1Char('V') || StavPolozky() == QLatin1Char('X');
         for (const char* jmeno : {"TS_DODAT_OD_DOKOV", "TS_DODAT_DO_DOKOV", "DAT_POTVR_DOD_DOKOV", "VLASTNI_PRACE_DOKOV"})
             if (TField* pole = FindField(QLatin1String(jmeno)))

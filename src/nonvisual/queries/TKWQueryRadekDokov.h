@@ -198,6 +198,7 @@ private:
     QString Text(const QString& jmeno) const;
     QString IdHlavicky() const;
     TKPodkladyEditaceDokov DejPodkladyEditace();
+    void NastavHlidana(const TKEditaceDokov& lze);
     void NastavUcelZeServeru(const QString& idProdu);
     void PriradSlozku();
     void NactiProdukt(const QString& idProdu);
