@@ -1,0 +1,233 @@
+-- Items of delivery notes, orders, contracts and jobs (TDOKOV rows whose
+-- header is the delivery note, the order or the job): what the item adds
+-- to TDOKOV, the commissions of its extension row (TDOKOW), the commission
+-- rates and stock limits of products, an offer's validity (TSMLBZ) and the
+-- routines the item row asks: units, the default delivery purpose, the
+-- stock price over all warehouses, purchase prices, the quantity up to a
+-- stock limit, the recommendation and the delete.
+
+-- An item of an order or a job has no accounting document; the header is
+-- whichever of the four columns is set, first the document.
+ALTER TABLE TDOKOV ALTER COLUMN ID_DOKLA_DOKOV DROP NOT NULL;
+-- The base and alternative units and the alternative quantity are
+-- computed from the product whenever an item is read (Dej_Dokov_Mer_*),
+-- so they are not kept.
+ALTER TABLE TDOKOV
+    DROP COLUMN MER_JED_ZAKL_DOKOV,
+    DROP COLUMN MER_JED_ALTER_DOKOV,
+    DROP COLUMN MNOZ_DL_ALT_DOKOV,
+    ADD COLUMN ID_PREDM_DOKOV bigint,
+    ADD COLUMN ID_SLOZK_DOKOV bigint,
+    ADD COLUMN MENA_OBJED_DOKOV varchar(3),
+    ADD COLUMN KALK_VYNOS_DOKOV numeric(18, 4),
+    ADD COLUMN VLASTNI_PRACE_DOKOV boolean NOT NULL DEFAULT false,
+    ADD COLUMN DODATECNE_DOKOV boolean NOT NULL DEFAULT false,
+    ADD COLUMN TS_DODAT_OD_DOKOV timestamp,
+    ADD COLUMN TS_DODAT_DO_DOKOV timestamp;
+
+CREATE FUNCTION Dej_Hlavicku_Dokov(IdDokla bigint, IdDolis bigint, IdObjed bigint, IdZakaz bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(IdDokla, IdDolis, IdObjed, IdZakaz) $$;
+
+-- Rights on an item are the rights on its header.
+DROP POLICY cti ON TDOKOV;
+DROP POLICY zmen ON TDOKOV;
+DROP POLICY smaz ON TDOKOV;
+DROP POLICY vloz ON TDOKOV;
+CREATE POLICY cti ON TDOKOV FOR SELECT
+    USING (Pravo_Objct_Uziv(Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV), 'R'));
+CREATE POLICY zmen ON TDOKOV FOR UPDATE
+    USING (Pravo_Objct_Uziv(Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV), 'W'))
+    WITH CHECK (Pravo_Objct_Uziv(Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV), 'W'));
+CREATE POLICY smaz ON TDOKOV FOR DELETE
+    USING (Pravo_Objct_Uziv(Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV), 'D'));
+CREATE POLICY vloz ON TDOKOV FOR INSERT
+    WITH CHECK (Pravo_Objct_Uziv(Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV), 'W'));
+
+-- Who earns a commission on the item, the reward objects, the rates
+-- (percent) and the commissions in the home currency.
+ALTER TABLE TDOKOW
+    ADD COLUMN ID_ODMENA_REAL_DOKOW bigint,
+    ADD COLUMN ID_ODMENA_PROD_DOKOW bigint,
+    ADD COLUMN SAZ_PROVIZ_REAL_DOKOW double precision NOT NULL DEFAULT 0,
+    ADD COLUMN SAZ_PROVIZ_PRODE_DOKOW double precision NOT NULL DEFAULT 0,
+    ADD COLUMN CAST_PROVIZ_REAL_NM_DOKOW numeric(18, 4) NOT NULL DEFAULT 0,
+    ADD COLUMN CAST_PROVIZ_PRODE_NM_DOKOW numeric(18, 4) NOT NULL DEFAULT 0;
+
+-- A product's commission rates (percent of the price) and its stock
+-- limits (0 minimum, 1 maximum).
+ALTER TABLE TPRODU
+    ADD COLUMN SAZ_PROVIZ_REAL_PRODU double precision NOT NULL DEFAULT 0,
+    ADD COLUMN SAZ_PROVIZ_PROD_PRODU double precision NOT NULL DEFAULT 0,
+    ADD COLUMN LIMIT_MIN_PRODU numeric(18, 4),
+    ADD COLUMN LIMIT_MAX_PRODU numeric(18, 4);
+
+-- The offer side of a customer order: until when the offer holds.
+CREATE TABLE TSMLBZ (
+    ID_SMLBZ bigint PRIMARY KEY REFERENCES TSMLOU ON DELETE CASCADE,
+    PLATNOST_NABIDKY_SMLBZ timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tsmlbz', 'id_smlbz');
+
+-- The item's base unit: the product's, else the item's own.
+CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, MerJed text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text
+$$;
+
+-- The item's unit when it is one of the product's alternative units.
+CREATE FUNCTION Dej_Dokov_Mer_Jed_Alter(IdProdu bigint, MerJed text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
+    LIMIT 1
+$$;
+
+-- The item's quantity (kept in the base unit) in its alternative unit;
+-- null when the item is in the base unit.
+CREATE FUNCTION Dej_Dokov_Mnoz_Alter(IdDokov bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
+    FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
+    WHERE v.ID_DOKOV = IdDokov
+    LIMIT 1
+$$;
+
+-- The delivery purpose a new row or item starts with: its document's, or
+-- its order's or contract's.
+CREATE OR REPLACE FUNCTION U_Dej_Dflt_Ucel_Dodavky(IdDokla bigint, IdProdu bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla),
+                    (SELECT UCEL_DODAV_SMLOU::text FROM TSMLOU WHERE ID_SMLOU = IdDokla))
+$$;
+
+-- Whether a product is the firm's own work: own production ('V') or a
+-- service without an outside maker.
+CREATE FUNCTION U_Je_to_vlastni_prace(IdProdu bigint, Trida text, SpecProd text, IdVyrobce bigint) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(SpecProd = 'V', false) OR (coalesce(Trida, '') LIKE 'OBPDNS%' AND IdVyrobce IS NULL)
+$$;
+
+-- The unit stock price of a product in a warehouse (-1: over all its
+-- warehouses, the value of the stock divided by its quantity), 0 without
+-- a stock card.
+CREATE FUNCTION Dej_Skl_Cenu(IdSkladu bigint, IdProdu bigint) RETURNS double precision
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN IdSkladu = -1 THEN
+        coalesce((SELECT CASE WHEN sum(k.ZUST_MNOZ_VASKL) <> 0 THEN round(sum(k.ZUST_NM_VASKL) / sum(k.ZUST_MNOZ_VASKL), 4)
+                              ELSE max(k.JEDN_CENA_VASKL) END
+                  FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+                  WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu), 0)::double precision
+    ELSE
+        Dej_Skl_Cenu((SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 178 AND ID_A_VAZBY = IdProdu
+                      AND ID_B_VAZBY = IdSkladu LIMIT 1))
+    END
+$$;
+
+-- The purchase price list of a supplier for a product in a currency; the
+-- lists are kept in the home currency, so any currency finds them.
+CREATE FUNCTION Cen_dej_nak_cenik(IdProduktu bigint, IdDodavatele bigint, Mena text) RETURNS bigint
+LANGUAGE sql STABLE AS $$ SELECT Cen_dej_nak_cenik(IdProduktu, IdDodavatele) $$;
+
+-- The purchase price of a kind at a date: from the given list, else from
+-- the product's primary supplier's list; the price (output Cena) is in the
+-- home currency, which Mena answers.
+CREATE PROCEDURE Cen_dej_nak_cenik_cenu_Ext(IdProduktu bigint, DruhCeny text, INOUT Mena text,
+    DatumPlatnosti timestamp, IdCeniku bigint, INOUT Cena numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    cenik bigint := coalesce(IdCeniku,
+        Cen_dej_nak_cenik(IdProduktu, (SELECT ID_PRIM_DODAVATEL_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu)));
+BEGIN
+    Cena := coalesce(Cen_dej_nak_cenik_cenu(IdProduktu, cenik, DruhCeny, NULL, coalesce(DatumPlatnosti, localtimestamp)), 0);
+    Mena := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+END $$;
+
+-- Whether an item state lies in a range of two letters (from, to).
+CREATE FUNCTION Stav_V_Rozsahu(Stav text, Rozsah text) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(nullif(Stav, ''), 'N') BETWEEN substr(Rozsah, 1, 1) AND substr(Rozsah, 2, 1)
+$$;
+
+-- How much of a product to order to reach its stock limit (TypHranice 0
+-- the minimum, 1 the maximum): the limit less the stock, less what open
+-- supplier and production orders bring and plus what open customer orders
+-- take (items in the state ranges, due before TsEnd when it is given);
+-- never below 0, 0 without a limit.
+CREATE FUNCTION Dej_Mnoz_produ_do_limitu(IdProdu bigint, TypHranice integer, TsEnd timestamp,
+    RozsahStavuPolDodav text, RozsahStavuPolZakaz text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    WITH limit_ AS (
+        SELECT CASE WHEN TypHranice = 1 THEN LIMIT_MAX_PRODU ELSE LIMIT_MIN_PRODU END AS hodnota
+        FROM TPRODU WHERE ID_PRODU = IdProdu),
+    sklad AS (
+        SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) AS mnoz FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu),
+    objednavky AS (
+        SELECT coalesce(sum(CASE WHEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
+                                      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavuPolDodav)
+                                 THEN d.MNOZ_DL_DOKOV END), 0) AS prijde,
+               coalesce(sum(CASE WHEN o.TRIDA_OBJCT = 'OBDMSMBZ'
+                                      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavuPolZakaz)
+                                 THEN d.MNOZ_DL_DOKOV END), 0) AS odejde
+        FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
+        WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
+          AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd))
+    SELECT coalesce(greatest(l.hodnota - s.mnoz - o.prijde + o.odejde, 0), 0)
+    FROM limit_ l, sklad s, objednavky o
+$$;
+
+-- The recommendation for an item of a stock product: "SKL" when the stock
+-- covers its quantity, "OBJ" when it has to be ordered; null for other
+-- items.
+CREATE FUNCTION Dej_Dopor_Dokov(IdDokov bigint, IdHlava bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN coalesce((SELECT sum(k.ZUST_MNOZ_VASKL) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+                               WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = d.ID_PRODU_DOKOV), 0)
+                     >= coalesce(d.MNOZ_DL_DOKOV, 0)
+                THEN 'SKL' ELSE 'OBJ' END
+    FROM TDOKOV d JOIN TOBJCT p ON p.ID_OBJCT = d.ID_PRODU_DOKOV
+    WHERE d.ID_DOKOV = IdDokov AND p.TRIDA_OBJCT LIKE 'OBPDSK%'
+      AND Dej_Hlavicku_Dokov(d.ID_DOKLA_DOKOV, d.ID_DOLIS_DOKOV, d.ID_OBJED_DOKOV, d.ID_ZAKAZ_DOKOV) = IdHlava
+$$;
+
+-- The header lock of content changes: documents as before; an order,
+-- contract or job (no TDOKLA row) is locked through its object row.
+CREATE OR REPLACE PROCEDURE Lock_Doklad_Obsah_Ins_Del(IdDokla bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vystaven boolean;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdDokla));
+    END IF;
+    SELECT PAN_VYSTAVEN_DOKLA INTO vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla FOR UPDATE;
+    IF NOT FOUND THEN
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdDokla FOR UPDATE;
+        IF NOT FOUND THEN
+            PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+        END IF;
+        RETURN;
+    END IF;
+    IF vystaven THEN
+        PERFORM Odmitni(format('Doklad %s je vystaven, jeho obsah nelze měnit.', IdDokla));
+    END IF;
+END $$;
+
+-- Deletes an item of a header under the header's lock. An item of another
+-- header, or one that document rows were made from, is refused.
+CREATE PROCEDURE Delete_Radek_Dokov(IdDokov bigint, IdObjDeletor bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL Lock_Doklad_Obsah_Ins_Del(IdObjDeletor);
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND IdObjDeletor IN
+                       (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)) THEN
+        PERFORM Odmitni(format('Položka %s nepatří k objektu %s.', IdDokov, IdObjDeletor));
+    END IF;
+    IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOV_DOKOB = IdDokov AND ID_DOKLA_DOKOB <> IdObjDeletor) THEN
+        PERFORM Odmitni(format('Z položky %s už vznikly řádky dokladů, nelze ji smazat.', IdDokov));
+    END IF;
+    DELETE FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Položku %s nelze smazat.', IdDokov));
+    END IF;
+END $$;

@@ -1,0 +1,50 @@
+#include "nonvisual/queries/KRadekHlavicky.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKWQuery.h"
+#include "platform/Exception.h"
+#include "platform/data/TField.h"
+
+void TKZamekHlavicky::Zamkni(TDataSet* hlavicka)
+{
+    auto* query = qobject_cast<TKWQuery*>(hlavicka);
+    if (!query || query->State() == TDataSetState::dsInsert || JeZaznamVSeznamuZamku(query))
+        return;
+    if (!query->LockCurrentRecord(0))
+        Abort();
+    FZamcena = true;
+}
+
+void TKZamekHlavicky::Odemkni(TDataSet* hlavicka)
+{
+    if (!FZamcena)
+        return;
+    FZamcena = false;
+    if (auto* query = qobject_cast<TSQLQuovaDataSet*>(hlavicka))
+        query->UnlockCurrentRecord();
+}
+
+int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QString& idProdu, int globalni)
+{
+    if (!radek->Active() || !pole || idProdu.isEmpty())
+        return globalni;
+    if (radek->State() == TDataSetState::dsInsert && pole->IsNull())
+        pole->SetValue(KConnection(radek)->DejSQLVariant(
+            druh == TKDesMista::Cena
+                ? QStringLiteral("SET :Result = (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<IdProdu)")
+                : QStringLiteral("SET :Result = (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProdu)}));
+    return pole->IsNull() ? globalni : pole->AsInteger();
+}
+
+void NastavFormatCisla(TField* pole, int mist)
+{
+    if (!pole)
+        return;
+    const QString nuly(qMax(mist, 0), QLatin1Char('0'));
+    if (pole->DisplayFormat() != QStringLiteral(",0.") + nuly)
+        pole->SetDisplayFormat(QStringLiteral(",0.") + nuly);
+    if (pole->EditFormat() != QStringLiteral("0.") + nuly)
+        pole->SetEditFormat(QStringLiteral("0.") + nuly);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class TDataSet;
+class TField;
+
+// The lock a row dataset holds on its header's record from the row's first
+// change until the row is posted, cancelled or deleted.
+class TKZamekHlavicky {
+public:
+    // Locks the header's current record; nothing without a header, while
+    // the header is itself being inserted or when this session already
+    // holds its lock. A refused lock aborts silently (the lock service has
+    // named the holders).
+    void Zamkni(TDataSet* hlavicka);
+    // Releases the lock when Zamkni took it.
+    void Odemkni(TDataSet* hlavicka);
+    bool Zamcena() const { return FZamcena; }
+
+private:
+    bool FZamcena = false;
+};
+
+enum class TKDesMista { Cena, Mnozstvi };
+
+// Decimal places of a row's prices or quantities: the product's (the field
+// `pole` keeps them; a new row reads them from the product first), the
+// global number without a product or without the product's own.
+int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QString& idProdu, int globalni);
+
+// The display format ",0.00..." and the edit format "0.00..." with the given
+// decimals; each is assigned only when it differs.
+void NastavFormatCisla(TField* pole, int mist);

@@ -1,0 +1,416 @@
+// The product, price and commissions of an item row of an order, contract,
+// job or delivery note; units, number formats and texts.
+
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
+
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/data/TField.h"
+
+#include <cmath>
+
+namespace {
+
+bool JeNakupni(TKDruhHlavickyDokov druh)
+{
+    return druh == kdhDodListPrijaty || druh == kdhObjDodavatel || druh == kdhObjVyrobni;
+}
+
+bool JeProdejni(TKDruhHlavickyDokov druh)
+{
+    return druh == kdhDodListVydany || druh == kdhObjOdberatel;
+}
+
+} // namespace
+
+QChar TKWQueryRadekDokov::VolbaDataCeny(const QString& kodTridyHlavicky, const QString& urcDatResetCen)
+{
+    if (!kodTridyHlavicky.startsWith(QLatin1String("OBDMSM"), Qt::CaseInsensitive))
+        return QLatin1Char('O');
+    const QString volba = urcDatResetCen.trimmed();
+    return volba.isEmpty() ? QLatin1Char('O') : volba.at(0).toUpper();
+}
+
+std::optional<double> TKWQueryRadekDokov::MnozstviDoLimitu(double odpoved, double mnozstvi)
+{
+    if (std::fabs(odpoved - mnozstvi) <= 0.000001)
+        return std::nullopt;
+    return odpoved > 0.00001 ? odpoved : 0.0;
+}
+
+// ---- Product -----------------------------------------------------------------------------
+
+void TKWQueryRadekDokov::IdProduChance(TField*)
+{
+    NastavFormatyCisel();
+    const QString idProdu = GetIdProdu();
+    TKWQueryTrida* hlavicka = DejHlavicku();
+    if (idProdu.isEmpty()) {
+        FldMerJed->Clear();
+        FldNazev->Clear();
+        if (State() == TDataSetState::dsInsert) {
+            SetSazbaReal(0);
+            SetSazbaProd(0);
+        }
+        if (OnProduktChanged)
+            OnProduktChanged(hlavicka, QString());
+        return;
+    }
+    try {
+        NactiProdukt(idProdu);
+        if (OnProduktChanged)
+            OnProduktChanged(hlavicka, idProdu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("IdProduChance"));
+    }
+}
+
+void TKWQueryRadekDokov::NactiProdukt(const QString& idProdu)
+{
+    TKSQLConnection* session = KConnection(this);
+    TKSQLQuovaStatement* prikaz = session->StmPomocny();
+    prikaz->ClearParams();
+    prikaz->SetStatement(QStringLiteral(
+        "SELECT USER\r\n"
+        "       MER_JED_PRODU, NAZEV_OBJCT, ENABLED_PRODU, SAZ_PROVIZ_REAL_PRODU, SAZ_PROVIZ_PROD_PRODU, TRIDA_OBJCT, "
+        "CENA_PREDP_NAK_PRODU, U_Je_to_vlastni_prace(ID_PRODU,TRIDA_OBJCT,SPEC_PROD_PRODU,ID_VYROBCE_PRODU)\r\n"
+        "into :>MerJedn, :>NazevProdu, :>EnabProd, :>SazReal, :>SazProd, :>KodTridyProdu, :>CenaPredpNak, "
+        ":>JeToVlastPrace \r\n"
+        "from TPRODU, TOBJCT where ID_PRODU=:<IdProdu and ID_OBJCT=ID_PRODU"));
+    prikaz->ParamByName(QStringLiteral("IdProdu"))->SetValue(IdNaCislo(idProdu));
+    prikaz->Execute();
+    const auto param = [prikaz](const char* jmeno) { return prikaz->ParamByName(QLatin1String(jmeno)); };
+    const QString merJedn = param("MerJedn")->AsString().trimmed();
+    const QString nazev = param("NazevProdu")->AsString();
+    const double sazReal = param("SazReal")->AsFloat();
+    const double sazProd = param("SazProd")->AsFloat();
+    const QString kodTridy = param("KodTridyProdu")->AsString().trimmed();
+    const Currency cenaPredpNak = param("CenaPredpNak")->AsCurrency();
+    const bool vlastniPrace = param("JeToVlastPrace")->AsBoolean();
+    const bool vklada = State() == TDataSetState::dsInsert;
+    if (vklada)
+        NastavUcelZeServeru(idProdu);
+    FldMerJed->SetAsString(merJedn);
+    FldNazev->SetAsString(nazev);
+    FldMerJedProdu->SetAsString(merJedn);
+    FieldByName(QStringLiteral("VLASTNI_PRACE_DOKOV"))->SetAsBoolean(vlastniPrace);
+    FieldByName(QStringLiteral("KALK_NAKLAD_DOKOV"))
+        ->SetAsCurrency(kodTridy.startsWith(QLatin1String("OBPDNS"))
+                            ? cenaPredpNak
+                            : Currency::FromDouble(session->DejSQLFloat(
+                                  QStringLiteral("SET :Result = Dej_Skl_Cenu( -1, :<IdProdu)"), 0,
+                                  {SQLArgId(QStringLiteral("IdProdu"), idProdu)})));
+    ResetCenaObjed();
+    if (vklada)
+        NastavSazbyNoveho(sazReal, sazProd);
+}
+
+void TKWQueryRadekDokov::NastavSazbyNoveho(double sazReal, double sazProd)
+{
+    const int podilReal = FIdRealizator == IdDfltRealizatora ? PodilReal : 100;
+    const int podilProd = FIdProdejce == IdDfltProdejce ? PodilProd : 100;
+    SetSazbaReal(sazReal * podilReal / 100);
+    SetSazbaProd(sazProd * podilProd / 100);
+}
+
+// ---- Price from the price lists ------------------------------------------------------------
+
+TDateTime TKWQueryRadekDokov::DejDatumCeny()
+{
+    TKWQueryTrida* hlavicka = DejHlavicku();
+    const QString kod = hlavicka && hlavicka->FldTridaObjct ? hlavicka->FldTridaObjct->AsString() : QString();
+    const TField* reset = hlavicka ? hlavicka->FindField(QStringLiteral("URC_DAT_RESET_CEN_SMLOU")) : nullptr;
+    switch (VolbaDataCeny(kod, reset && !reset->IsNull() ? reset->AsString() : QString()).unicode()) {
+    case 'O': {
+        const TDateTime vznik = hlavicka ? hlavicka->DejDatVznik() : 0;
+        return vznik != 0 ? vznik : Date();
+    }
+    case 'P': {
+        const TField* dodat = FindField(QStringLiteral("TS_DODAT_OD_DOKOV"));
+        return dodat && !dodat->IsNull() ? FromQDateTime(dodat->AsDateTime()) : Date();
+    }
+    default:
+        return Date();
+    }
+}
+
+void TKWQueryRadekDokov::ResetCenaObjed()
+{
+    const QString idProdu = GetIdProdu();
+    if (!Edituje() || idProdu.isEmpty() || !FldCena || !(JeProdejni(FDruh) || JeNakupni(FDruh)))
+        return;
+    TKSQLConnection* session = KConnection(this);
+    QString mena = DejMenuHlavicky();
+    Currency cena;
+    try {
+        const QString partner = DejIdActor();
+        const QDateTime datum = ToQDateTime(DejDatumCeny());
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        if (JeProdejni(FDruh)) {
+            proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenu_Ext"));
+            // The server's price takes no rate choice (its parameter is
+            // a number the price lists do not use).
+            proc->ParamByName(QStringLiteral("ZpVolby"))->Clear();
+            proc->ParamByName(QStringLiteral("Mnozstvi"))->SetAsCurrency(Currency::FromDouble(GetMnozDL()));
+            proc->ParamByName(QStringLiteral("DtUskutecneni"))->SetAsDateTime(datum);
+            TParam* zakaznik = proc->ParamByName(QStringLiteral("IdZakaznika"));
+            if (partner.isEmpty())
+                zakaznik->Clear();
+            else
+                zakaznik->SetValue(IdNaCislo(partner));
+            proc->ParamByName(QStringLiteral("IdPrefCeniku"))->Clear();
+            proc->ParamByName(QStringLiteral("CenikCena"))->Clear();
+        } else {
+            const qint64 cenik =
+                partner.isEmpty()
+                    ? 0
+                    : session->DejSQLInt64(QStringLiteral("SET :Result = Cen_dej_nak_cenik ( :<IdProdu, :<IdPartner, :<Mena );"),
+                                           0,
+                                           {SQLArgId(QStringLiteral("IdProdu"), idProdu),
+                                            SQLArgId(QStringLiteral("IdPartner"), partner),
+                                            SQLArgText(QStringLiteral("Mena"), mena)});
+            proc->SetProcName(QStringLiteral("Cen_dej_nak_cenik_cenu_Ext"));
+            proc->ParamByName(QStringLiteral("DruhCeny"))->SetAsString(QStringLiteral("CNC"));
+            proc->ParamByName(QStringLiteral("DatumPlatnosti"))->SetAsDateTime(datum);
+            TParam* idCeniku = proc->ParamByName(QStringLiteral("IdCeniku"));
+            if (cenik == 0)
+                idCeniku->Clear();
+            else
+                idCeniku->SetValue(cenik);
+        }
+        proc->ParamByName(QStringLiteral("IdProduktu"))->SetValue(IdNaCislo(idProdu));
+        proc->ParamByName(QStringLiteral("Mena"))->SetAsString(mena);
+        proc->ParamByName(QStringLiteral("Cena"))->Clear();
+        proc->Execute();
+        mena = proc->ParamByName(QStringLiteral("Mena"))->AsString().trimmed();
+        cena = proc->ParamByName(QStringLiteral("Cena"))->AsCurrency();
+    } catch (std::exception& e) {
+        // The item keeps its price: a stale one is shown to the user, never
+        // passed off as the price list's.
+        ZpracujVyjimku(e, this, QStringLiteral("ResetCenaObjed"));
+        return;
+    }
+    FldMena->SetAsString(mena);
+    FldCena->SetAsCurrency(cena);
+    if (JeNakupni(FDruh) && State() == TDataSetState::dsInsert && KontrolaLimitu.Povolena)
+        DoplnLimitMnozstvi();
+}
+
+void TKWQueryRadekDokov::DoplnLimitMnozstvi()
+{
+    const auto rozsah = [this](const QString& vlastni, const char* promenna) {
+        const QString r = vlastni.isEmpty() && GlobInfo
+                              ? GlobInfo->DejPromennouStr(QStringLiteral("OBPD"), QLatin1String(promenna))
+                              : vlastni;
+        return r.left(2);
+    };
+    double odpoved = 0;
+    try {
+        TKSQLQuovaStoredProc* proc = KConnection(this)->StProcPomocny();
+        proc->SetProcName(QStringLiteral("Dej_Mnoz_produ_do_limitu"));
+        proc->ParamByName(QStringLiteral("IdProdu"))->SetValue(IdNaCislo(GetIdProdu()));
+        proc->ParamByName(QStringLiteral("TypHranice"))->SetAsInteger(KontrolaLimitu.TypHranice);
+        TParam* konec = proc->ParamByName(QStringLiteral("TsEnd"));
+        if (KontrolaLimitu.TsEnd == 0)
+            konec->Clear();
+        else
+            konec->SetAsDateTime(ToQDateTime(KontrolaLimitu.TsEnd));
+        proc->ParamByName(QStringLiteral("RozsahStavuPolDodav"))
+            ->SetAsString(rozsah(KontrolaLimitu.RozsahStavuPolDodav, "DFLT_RSP_OBJ_DODAV"));
+        proc->ParamByName(QStringLiteral("RozsahStavuPolZakaz"))
+            ->SetAsString(rozsah(KontrolaLimitu.RozsahStavuPolZakaz, "DFLT_RSP_OBJ_ZAKAZ"));
+        proc->Execute();
+        odpoved = proc->ResultParam()->AsFloat();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ResetCenaObjed"));
+        return;
+    }
+    if (const std::optional<double> mnozstvi = MnozstviDoLimitu(odpoved, GetMnozDL()))
+        FldMnozDl->SetAsFloat(*mnozstvi);
+}
+
+// ---- Commissions ---------------------------------------------------------------------------
+
+void TKWQueryRadekDokov::MnozDLChange(TField*)
+{
+    PrepocitejProvize();
+    Vyvolej(AfterZmenaMnozDL);
+}
+
+void TKWQueryRadekDokov::CenaObjedChange(TField*)
+{
+    PrepocitejProvize();
+    Vyvolej(AfterZmenaMarze);
+    TKWQueryTrida* hlavicka = DejHlavicku();
+    const bool vystaven = hlavicka && hlavicka->AktObjekt && hlavicka->AktObjekt->GetJeVystaven();
+    if (FDruh == kdhObjOdberatel && (!vystaven || State() == TDataSetState::dsInsert)) {
+        const QString mena = Text(QStringLiteral("MENA_OBJED_DOKOV"));
+        const QString domaci = GlobInfo ? GlobInfo->OwnCurrency() : QString();
+        const Currency cena = GetCenaObjed();
+        const TDateTime vznik = hlavicka ? hlavicka->DejDatVznik() : 0;
+        FieldByName(QStringLiteral("KALK_VYNOS_DOKOV"))
+            ->SetAsCurrency(mena.isEmpty() || mena == domaci
+                                ? cena
+                                : KConnection(this)->DejCastkuVMene(mena, domaci, cena, vznik, QLatin1Char('D'),
+                                                                    QString()));
+    }
+    Vyvolej(AfterZmenaCenaObj);
+}
+
+void TKWQueryRadekDokov::PrepocitejProvize()
+{
+    if (!Active() || !Edituje() || VNovemZaznamu)
+        return;
+    const QString mena = Text(QStringLiteral("MENA_OBJED_DOKOV"));
+    const QString domaci = GlobInfo ? GlobInfo->OwnCurrency() : QString();
+    Currency cena = GetCenaObjed();
+    if (!mena.isEmpty() && mena != domaci)
+        cena = KConnection(this)->DejCastkuVMene(mena, domaci, cena, Date(), QLatin1Char('D'), QString());
+    const double zaklad = GetMnozDL() * cena.ToDouble();
+    FCastkaProd = FIdProdejce.isEmpty() ? Currency() : Currency::FromDouble(zaklad * FSazbaProd / 100);
+    FCastkaReal = FIdRealizator.isEmpty() ? Currency() : Currency::FromDouble(zaklad * FSazbaReal / 100);
+    Vyvolej(AfterZmenaProvizi);
+}
+
+void TKWQueryRadekDokov::SetIdRealizatora(const QString& id)
+{
+    FIdRealizator = id;
+    PrepocitejProvize();
+}
+
+void TKWQueryRadekDokov::SetIdProdejce(const QString& id)
+{
+    FIdProdejce = id;
+    PrepocitejProvize();
+}
+
+void TKWQueryRadekDokov::SetSazbaReal(double sazba)
+{
+    FSazbaReal = sazba;
+    PrepocitejProvize();
+}
+
+void TKWQueryRadekDokov::SetSazbaProd(double sazba)
+{
+    FSazbaProd = sazba;
+    PrepocitejProvize();
+}
+
+void TKWQueryRadekDokov::SetCastkaReal(Currency castka)
+{
+    FCastkaReal = castka;
+    Vyvolej(AfterZmenaProvizi);
+}
+
+void TKWQueryRadekDokov::SetCastkaProd(Currency castka)
+{
+    FCastkaProd = castka;
+    Vyvolej(AfterZmenaProvizi);
+}
+
+// ---- Units -----------------------------------------------------------------------------------
+
+double TKWQueryRadekDokov::DejMnozDLVAltMJ()
+{
+    if (!Active())
+        return 0;
+    const QString alter = Text(QStringLiteral("MER_JED_ALTER_DOKOV"));
+    if (!alter.isEmpty() && alter.compare(Text(QStringLiteral("MER_JED_ZAKL_DOKOV")), Qt::CaseInsensitive) != 0)
+        return FldMnozDlAlt->IsNull() ? 0 : FldMnozDlAlt->AsFloat();
+    return GetMnozDL();
+}
+
+void TKWQueryRadekDokov::SetMnozDLVMJ(double mnozstvi)
+{
+    if (!Active() || !Edituje())
+        return;
+    const QString idProdu = GetIdProdu();
+    const QString jednotka = Text(QStringLiteral("MER_JED_DOKOV"));
+    if (idProdu.isEmpty() || jednotka.isEmpty()
+        || jednotka.compare(Text(QStringLiteral("MER_JED_PRODU")), Qt::CaseInsensitive) == 0) {
+        FldMnozDl->SetAsFloat(mnozstvi);
+        return;
+    }
+    const double koeficient = KConnection(this)->DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT KOEF_PROMJ from TPROMJ where ID_PRODU_PROMJ = :<IdProdu and "
+                       "upper(IDS_PROMJ) = upper(:<Jednotka) )"),
+        1, {SQLArgId(QStringLiteral("IdProdu"), idProdu), SQLArgText(QStringLiteral("Jednotka"), jednotka)});
+    FldMnozDl->SetAsFloat(mnozstvi * koeficient);
+    FldMnozDlAlt->SetAsFloat(mnozstvi);
+}
+
+int TKWQueryRadekDokov::DejPocetAltMJ()
+{
+    const QString idProdu = GetIdProdu();
+    if (!Active() || idProdu.isEmpty() || !FldPocAltMj)
+        return 0;
+    if (State() == TDataSetState::dsInsert)
+        return KConnection(this)->DejSQLInt(
+            QStringLiteral("SET :Result = (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = :<IdProdu)"), 0,
+            {SQLArgId(QStringLiteral("IdProdu"), idProdu)});
+    return FldPocAltMj->IsNull() ? 0 : FldPocAltMj->AsInteger();
+}
+
+// ---- Formats and texts ----------------------------------------------------------------------
+
+int TKWQueryRadekDokov::DejDecCena()
+{
+    return DejDesMistaRadku(this, FldDecCena, TKDesMista::Cena, GetIdProdu(), GlobInfo ? GlobInfo->PocetMistCena() : 2);
+}
+
+int TKWQueryRadekDokov::DejDecMnoz()
+{
+    return DejDesMistaRadku(this, FldDecMnoz, TKDesMista::Mnozstvi, GetIdProdu(),
+                            GlobInfo ? GlobInfo->PocetMistMnoz() : 2);
+}
+
+void TKWQueryRadekDokov::NastavFormatyCisel()
+{
+    if (!FldDecMnoz || !FldDecCena)
+        return;
+    NastavFormatCisla(FldMnozDl, DejDecMnoz());
+    NastavFormatCisla(FldCena, DejDecCena());
+}
+
+QString TKWQueryRadekDokov::DejDoporuceni()
+{
+    const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
+    const QString idHlavicky = IdHlavicky();
+    if (!Active() || idHlavicky.isEmpty() || idRadku.isEmpty())
+        return QStringLiteral("???");
+    if (!FDoporuceniHledano) {
+        FDoporuceniHledano = true;
+        if (Slovnik && Slovnik->SeznamCiselniku())
+            FCiselnikDopor = Slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("DOPOR_DOKOV"));
+    }
+    if (!FCiselnikDopor)
+        return QStringLiteral("???");
+    const QString kod = KConnection(this)
+                            ->DejSQLStr(QStringLiteral("SET :Result = Dej_Dopor_Dokov ( :<IdRadku, :<IdHlava );"),
+                                        QStringLiteral("XXX"),
+                                        {SQLArgId(QStringLiteral("IdRadku"), idRadku),
+                                         SQLArgId(QStringLiteral("IdHlava"), idHlavicky)})
+                            .trimmed();
+    return kod.isEmpty() ? QString() : FCiselnikDopor->DejTextKlice(kod);
+}
+
+QString TKWQueryRadekDokov::DejNazevRadku()
+{
+    if (!Active() || !FldNazev)
+        return QString();
+    if (GlobInfo && !GlobInfo->LzeMenitNazDokov && !GetIdProdu().isEmpty())
+        return FldIdProdu->DisplayText();
+    return FldNazev->IsNull() ? QString() : FldNazev->AsString();
+}
+
+bool TKWQueryRadekDokov::JeSkladovyProdukt()
+{
+    const QString idProdu = GetIdProdu();
+    return !idProdu.isEmpty() && KConnection(this)->DejTriduObjektu(idProdu).left(6) == QLatin1String("OBPDSK");
+}
