@@ -104,7 +104,7 @@ void Insert10000(benchmark::State& state)
             for (int i = 0; i < Radku; ++i) {
                 radek.Insert();
                 radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka"));
-                radek.SetDruhDph(1);
+                radek.NastavDruhDph(1);
                 radek.SetMnozstvi(Currency(2));
                 radek.SetCkJednBez(100);
                 radek.PostWithoutAsking();

@@ -65,7 +65,7 @@ protected:
     {
         radek->Insert();
         radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(nazev);
-        radek->SetDruhDph(1);
+        radek->NastavDruhDph(1);
         radek->SetMnozstvi(Currency(2));
         radek->SetCkJednBez(100);
         radek->PostWithoutAsking();
@@ -86,7 +86,7 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowIsWrittenWithItsAmountsUnderTheHeaderLock)
     EXPECT_TRUE(radek->HlavickaZamcena());
     EXPECT_TRUE(HlavickaZamcena());
     radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Konzultace"));
-    radek->SetDruhDph(1);
+    radek->NastavDruhDph(1);
     radek->SetMnozstvi(Currency(2));
     radek->SetCkJednBez(100);
     EXPECT_EQ(radek->Ceny().DphCelk, Currency(42));
@@ -107,7 +107,7 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowIsWrittenWithItsAmountsUnderTheHeaderLock)
                       "UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = 77 WHERE ID_DOKOB = %2")
            .arg(idDokladu, id));
     auto znovu = Radek(id);
-    EXPECT_EQ(znovu->DruhDph(), 1);
+    EXPECT_EQ(znovu->DejDruhDph(), 1);
     EXPECT_EQ(znovu->Ceny().CnCelkVcet, Currency(242));
     EXPECT_EQ(znovu->Ceny().SlevaProc, Currency());
 }
@@ -160,7 +160,7 @@ TEST_F(TKWQueryRadekObsahuTest, RowJoinedToAnExistingItemMakesNoItemOfItsOwn)
     const QString polozek = Hodnota("SELECT count(*) FROM TDOKOV");
     radek->IdPolozkyPredvolene = polozka;
     radek->Insert();
-    radek->SetDruhDph(1);
+    radek->NastavDruhDph(1);
     radek->SetCkJednBez(10);
     radek->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV"), polozek);
@@ -223,9 +223,9 @@ TEST_F(TKWQueryRadekObsahuTest, PricesChangeOnlyWhileEditingAndEqualValuesWriteN
 TEST_F(TKWQueryRadekObsahuTest, LeavingPairingClearsThePairedDocument)
 {
     radek->Insert();
-    radek->SetDruhDph(1);
-    radek->SetTypPolozky(QLatin1Char('Z'));
+    radek->NastavDruhDph(1);
     radek->FieldByName(QStringLiteral("ID_PARDO_DOKOB"))->SetAsString(idDokladu);
+    radek->SetTypPolozky(QLatin1Char('Z'));
     radek->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT ID_PARDO_DOKOB IS NULL FROM TDOKOB WHERE ID_DOKOB = $1", {radek->IdRadku()}),
               QStringLiteral("t"));

@@ -39,6 +39,7 @@ TKWQueryRadekObsahu::TKWQueryRadekObsahu(TComponent* owner) : TKWQuery(owner)
     DruhQuery = kdqObsah;
     SetOptions(VolbyRadku);
     SetPrimaryKey(QStringLiteral("ID_DOKOB"));
+    NastavKopiiDruhu(0);
     FCeny.DphZdola = [this](Currency zaklad) {
         TKWQueryTridaDokla* hlavicka = Hlavicka();
         return hlavicka ? hlavicka->DejDphZdola(FDruhDph, zaklad) : Currency();
@@ -190,11 +191,10 @@ void TKWQueryRadekObsahu::PripojFieldy(bool init)
     FldIdDokpuD->OnChange = [this](TField*) {
         if (VNovemZaznamu)
             return;
-        NactiDruhDph();
+        NactiDphVlastnosti();
         if (Edituje())
             RefrOstatni();
-        if (OnRefrPredkontace)
-            OnRefrPredkontace(this);
+        NactiPredkontace();
     };
 }
 
@@ -448,8 +448,9 @@ void TKWQueryRadekObsahu::DoOnNewRecord()
     Priznaky |= 1;
     FieldByName(QStringLiteral("FLAGS_DOKOB"))->SetAsInteger(Priznaky);
     FldUcelDodavky->SetAsString(DejDfltUcelDodavky());
+    NastavKopiiDruhu(0);
     if (hlavicka && hlavicka->DejDfltDruhDph() != 0)
-        FDruhDph = hlavicka->DejDfltDruhDph();
+        NastavDruhDph(hlavicka->DejDfltDruhDph());
     if (hlavicka) {
         const QString kod = hlavicka->GetKodTridy();
         try {
@@ -587,8 +588,7 @@ void TKWQueryRadekObsahu::DoAfterScroll()
     if (State() != TDataSetState::dsInsert)
         NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     NactiCastky();
-    if (OnRefrPredkontace)
-        OnRefrPredkontace(this);
+    NactiPredkontace();
     NastavFormatyCisel();
     TKWQuery::DoAfterScroll();
 }
@@ -596,16 +596,14 @@ void TKWQueryRadekObsahu::DoAfterScroll()
 void TKWQueryRadekObsahu::DoAfterRefresh()
 {
     NactiCastky();
-    if (OnRefrPredkontace)
-        OnRefrPredkontace(this);
+    NactiPredkontace();
     TKWQuery::DoAfterRefresh();
 }
 
 void TKWQueryRadekObsahu::DoAfterClose()
 {
     TKWQuery::DoAfterClose();
-    if (OnRefrPredkontace)
-        OnRefrPredkontace(this);
+    NactiPredkontace();
 }
 
 void TKWQueryRadekObsahu::DoAfterCancel()
@@ -650,14 +648,9 @@ void TKWQueryRadekObsahu::IdProduChange(TField*)
             // The default purpose is a convenience; the user sets it otherwise.
         }
     }
+    NastavZaklPredkontaci(QString(), QString(), false);
     NastavFormatyCisel();
 }
-
-void TKWQueryRadekObsahu::IdPardoChange(TField*) {}
-
-void TKWQueryRadekObsahu::IdDokpuZChange(TField*) {}
-
-void TKWQueryRadekObsahu::UcelDodavkyChange(TField*) {}
 
 void TKWQueryRadekObsahu::RefreshPanel()
 {
@@ -800,15 +793,6 @@ void TKWQueryRadekObsahu::RefrOstatni()
         UlozCastky();
 }
 
-void TKWQueryRadekObsahu::NactiDruhDph()
-{
-    if (!FldIdDokpuD || FldIdDokpuD->IsNull())
-        return;
-    FDruhDph = KConnection(this)->DejSQLInt(
-        QStringLiteral("SET :Result = (SELECT IDI_DPHDR_DOKPU from TDOKPU where ID_DOKPU = :<IdDokpu)"), FDruhDph,
-        {SQLArgId(QStringLiteral("IdDokpu"), FldIdDokpuD->AsString())});
-}
-
 void TKWQueryRadekObsahu::NactiCastky()
 {
     if (!Active())
@@ -824,7 +808,7 @@ void TKWQueryRadekObsahu::NactiCastky()
     if (FldJednZakl && !FldJednZakl->IsNull())
         ulozene.CnJednBez = JePenezni() ? FldJednZakl->AsFloat() : FldJednZakl->AsCurrency().ToDouble();
     FCeny.Nacti(ulozene);
-    NactiDruhDph();
+    NactiDphVlastnosti();
     RefrOstatni();
 }
 
@@ -859,3 +843,4 @@ Currency TKWQueryRadekObsahu::DejCastkuNM()
     const double kurz = hlavicka ? hlavicka->GetKursCisty() : 1.0;
     return Currency::FromDouble(FCeny.CnCelkBez.ToDouble() * kurz);
 }
+

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/TKWQuery.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/KCenyRadku.h"
 
 #include <QChar>
@@ -11,13 +12,27 @@ class TKDphObdobi;
 class TKWQueryProdukt;
 class TKWQueryTridaDokla;
 
+// The texts of one pre-contation of a row as the row editors show them;
+// empty when the row has none.
+struct TKTextyPredkontace {
+    QString DruhDph;
+    QString Nazev;
+    QString UcetMd;
+    QString UcetDal;
+    QString StredMd;
+    QString StredDal;
+};
+
+// The statement that reads the texts of one pre-contation.
+const QString& SqlTextuPredkontace();
+
 // One content row of an accounting document: its TDOKOB row joined to its
 // item row in TDOKOV, with the item's external comment in TDOKOW. It reads
 // the document's price mode, VAT period and rates from the header query it
 // is bound to, locks the header record from its first change until the
 // row is posted, cancelled or deleted, inserts and deletes the row under
 // the server's document lock and keeps the row's sixteen linked prices
-// (TKCenyRadku).
+// (TKCenyRadku). A descendant sets itself up in its own constructor.
 class TKWQueryRadekObsahu : public TKWQuery {
     Q_OBJECT
 public:
@@ -81,9 +96,39 @@ public:
     void NactiCastky();
     void UlozCastky();
     void VynulujCastky() { FCeny.Vynuluj(); }
-    // The row's VAT kind (its VAT pre-contation's, or the header's default).
-    int DruhDph() const { return FDruhDph; }
-    void SetDruhDph(int druh) { FDruhDph = druh; }
+
+    // The row's VAT kind: its VAT pre-contation's, 0 without one.
+    int DejDruhDph() const { return FDruhDph; }
+    QChar GetZpusZdan() const { return FDruh.ZpusZdan; }
+    QChar GetNarokOdp() const { return FDruh.NarokOdp; }
+    QChar GetSpecifProd() const { return FDruh.SpecProd; }
+    QChar GetPriznOdp() const { return FDruh.PrizOdp; }
+    void NactiDphVlastnosti();
+    // The kind that fits the letters in the document's VAT period; negative
+    // when none does.
+    int NajdiDruhDph(QChar zpZdan, QChar narOdp, QChar priOdp, QChar spProd);
+    // Attaches the kind through the document's VAT pre-contation of it.
+    void NastavDruhDph(int druh);
+    // The kind for a product's letters, adjusted to the document's supply.
+    bool NastavDphParams(QChar zpZdan, QChar narOdp, QChar spProd);
+    void SetZpusZdan(QChar zpZdan);
+    void SetNarokOdp(QChar narOdp);
+    void SetSpecifProd(QChar spProd);
+    void SetPriznOdp(QChar priOdp);
+    void NactiPredkontace();
+    const TKTextyPredkontace& PredkontaceZakl() const { return FPredkontaceZakl; }
+    const TKTextyPredkontace& PredkontaceDph() const { return FPredkontaceDph; }
+    void NastavZaklPredkontaci(const QString& ucetMd, const QString& ucetDal, bool vynutit);
+
+    // Fills the row from the product query's current product.
+    void PropojitProdukt(TKWQueryProdukt* produkt, double mnozstvi);
+    // A new row joined to an existing item, posted and priced from amounts
+    // in the given currency; kind 1 catalogue prices, 2 actual prices.
+    // Never raises: failures go to the central handler.
+    void InsertByJoin(const QString& idPolozky, const QString& mena, double mnozstvi, Currency zaklad, Currency dph,
+                      int druh);
+    // The currency in which the row is priced.
+    QString DejMenuObjednavky();
 
     // The external comment of the row's item (EXT_KOMENT_DOKOW).
     QString ExtKoment;
@@ -135,7 +180,29 @@ private:
     void OdemkniHlavicku();
     void ZkontrolujPokladni(const char* operace);
     QString DejDfltUcelDodavky();
-    void NactiDruhDph();
+    // VAT kind and pre-contations (TKWQueryRadekObsahuDph.cpp).
+    struct TNazvyParovani {
+        QString Radek;
+        QString Predkontace;
+    };
+    void NastavKopiiDruhu(int druh);
+    void ZvolDruhDph(QChar zpZdan, QChar narOdp, QChar priOdp, QChar spProd, const QString& rutina,
+                     const QString& popis);
+    TKTextyPredkontace NactiTextyPredkontace(const QString& id, bool ucty);
+    QChar GetSmerBanky();
+    QString DejZaklPredkontaci(const QString& nazev, const QString& ucetMd, const QString& ucetDal);
+    TNazvyParovani DejNazvyParovani(const QString& idPardo);
+    // Products and joined items (TKWQueryRadekObsahuProdukt.cpp).
+    double VMeneDokladu(Currency cena);
+    bool ProduktPouzitelny(TKWQueryProdukt* produkt);
+    bool RezimCenSediSCeniky();
+    void NastavCkJedn(double cena);
+    void NastavCnJedn(double cena);
+    void OcenProdukt(TKWQueryProdukt* produkt, Currency mnozstvi);
+    void OcenProdej(TKWQueryProdukt* produkt, Currency mnozstvi, const QString& idOdberatele, TDateTime datum);
+    Currency DejCenuCeniku(TKWQueryProdukt* produkt);
+    void VlozPripojeny(const QString& idPolozky);
+    double CenaVMeneRadku(Currency castka, const QString& mena);
 
     QString FKodTridy;
     TDataSource* FDsDoklad = nullptr;
@@ -147,6 +214,9 @@ private:
     TKDphObdobi* FDphObdobi = nullptr;
     TKCenyRadku FCeny;
     int FDruhDph = 0;
+    TDphDruh FDruh;
+    TKTextyPredkontace FPredkontaceZakl;
+    TKTextyPredkontace FPredkontaceDph;
     TKWQueryProdukt* FProdukt = nullptr;
     TField* FldIdDokob = nullptr;
     TField* FldIdDokov = nullptr;
