@@ -39,6 +39,15 @@ BEGIN
     END IF;
 END $$;
 
+-- A partner's own code of a product, which the item list shows beside
+-- the product when the head has an actor.
+ALTER TABLE TPROCI ADD COLUMN IF NOT EXISTS ID_SUBJC_PROCI bigint REFERENCES TSUBJC ON DELETE CASCADE;
+CREATE INDEX IF NOT EXISTS IDX_ID_SUBJC_ID_PRODU_PROCI ON TPROCI (ID_SUBJC_PROCI, ID_PRODU_PROCI);
+
+-- Whether a product stands in an open order of a customer (the question
+-- of a product put into an issued delivery note).
+CREATE INDEX IF NOT EXISTS IDX_ID_PRODU_STAV_OBJED_DOKOV ON TDOKOV (ID_PRODU_DOKOV, STAV_OBJED_DOKOV);
+
 -- An open item is in state N, O or P (an empty state counts as N).
 CREATE FUNCTION Je_Dokov_Otevreny(Stav text) RETURNS boolean
 LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(nullif(trim(Stav), ''), 'N') IN ('N', 'O', 'P') $$;

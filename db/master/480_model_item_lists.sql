@@ -6,7 +6,8 @@ SELECT Model_Entita('TPRSKA', 'Skladové produkty');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRSKA', 'ID_PRSKA', 'Produkt'),
     ('TPRSKA', 'DRUH_PRSKA', 'Druh skladové karty'),
-    ('TDOKOV', 'PORADI_DOKOV', 'Pořadí')) AS x(tabulka, sloupec, nazev);
+    ('TDOKOV', 'PORADI_DOKOV', 'Pořadí'),
+    ('TPROCI', 'ID_SUBJC_PROCI', 'Partner')) AS x(tabulka, sloupec, nazev);
 
 -- What the item list computes for each item is no longer a column.
 DELETE FROM TOBJCT WHERE ID_OBJCT IN (
@@ -20,3 +21,10 @@ DELETE FROM TOBJCT WHERE ID_OBJCT IN (
 -- An item's product shows as the product's name.
 UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k
 WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TDOKOV') AND k.NAZEV_TECH_SMKOM = 'ID_PRODU_DOKOV';
+
+-- The heads of item lists in the second case, for the lists' print titles.
+UPDATE TSMTRI t SET NAZEV_2P_SMTRI = x.nazev FROM (VALUES
+    ('OBDODLPR', 'dodacího listu přijatého'), ('OBDODLVY', 'dodacího listu vydaného'),
+    ('OBDMSMBD', 'objednávky dodavateli'), ('OBDMSMBZ', 'objednávky od zákazníka'),
+    ('OBDMSMBV', 'výrobní zakázky'), ('OBPCZA', 'zakázky')) AS x(kod, nazev)
+WHERE t.KOD_TRIDY_SMTRI = x.kod AND t.NAZEV_2P_SMTRI IS NULL;

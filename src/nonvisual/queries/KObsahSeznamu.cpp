@@ -1,6 +1,7 @@
 #include "nonvisual/queries/KObsahSeznamu.h"
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -25,11 +26,12 @@ void TypujParametryFiltru(TParams& params, const TKDatovySlovnik& slovnik)
         TParam* param = params[i];
         if (!param->Name().startsWith(QStringLiteral("PAR_"), Qt::CaseInsensitive))
             continue;
-        const QString pole = param->Name().mid(4);
-        // An unknown field leaves the parameter to the statement's own typing.
-        if (!slovnik.DejField(pole))
+        // A field the dictionary does not know, or knows without a type,
+        // leaves the parameter as the server described it.
+        const TWbField* pole = slovnik.DejField(param->Name().mid(4));
+        const TFieldType typ = pole ? DbTypNaFieldType(pole->TypSloupce) : TFieldType::ftUnknown;
+        if (typ == TFieldType::ftUnknown)
             continue;
-        const TFieldType typ = slovnik.DejWbFieldType(pole);
         param->SetDataType(typ);
         switch (typ) {
         case TFieldType::ftString:

@@ -23,8 +23,9 @@ class TParams;
 QString NahradIdActor(const QString& sql, const QString& idActor);
 
 // Types every parameter named "PAR_" + a field of the dictionary by that
-// field, and gives it the field type's empty value (text: empty, integers
-// and dates: 0); a parameter of another name or field stays as it is.
+// field's type, and gives it the type's empty value (text: empty, integers
+// and dates: 0); other parameters, and those of fields the dictionary
+// knows no type of, stay as the server described them.
 void TypujParametryFiltru(TParams& params, const TKDatovySlovnik& slovnik);
 
 // The server's letter of a transfer mode: ' ' for 0 (quantities and

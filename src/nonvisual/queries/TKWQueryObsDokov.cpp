@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KObsahSeznamu.h"
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -18,15 +19,6 @@
 namespace {
 
 const QString ParIdHlava = QStringLiteral("IdHlava");
-
-int DruhHlavickyTridy(const QString& kodTridy)
-{
-    static const char* const kody[] = {"OBDODLPR", "OBDODLVY", "OBDMSMBD", "OBDMSMBZ", "OBDMSMBV", "OBPCZA"};
-    for (int i = 0; i < 6; ++i)
-        if (kodTridy == QLatin1String(kody[i]))
-            return i + 1;
-    return 0;
-}
 
 QString TextPole(const TField* pole)
 {
@@ -76,7 +68,7 @@ void TKWQueryObsDokov::SetKodTridy(const QString& value)
     if (value != FKodTridy)
         Stabilizovano = false;
     FKodTridy = value;
-    FDruhHlavicky = DruhHlavickyTridy(value);
+    FDruhHlavicky = TKWQueryRadekDokov::DruhHlavicky(value);
     if (FDruhHlavicky == 0) {
         if (Uzivatel)
             Uzivatel->MsgError(QStringLiteral("Druh objektu \"hlavičky\" je nepřípustného druhu (\"%1\").\r\n"
@@ -133,6 +125,10 @@ bool TKWQueryObsDokov::PozadujRefr()
         return false;
     }
     QString sql = NahradIdActor(Trida->SqlObsahList(), FHlava->DejIdActor());
+    // The condition narrows the items themselves: after the join it would
+    // only narrow which proposals are joined.
+    if (!FilterVybPole.isEmpty())
+        sql += QStringLiteral("\r\n and (") + FilterVybPole + QStringLiteral(")");
     if (!FTridaCilDokl.isEmpty()) {
         TKNavrhPrevodu navrh;
         navrh.IdObjct = GetIdObjektu();
@@ -145,8 +141,6 @@ bool TKWQueryObsDokov::PozadujRefr()
               QStringLiteral(") left outer join TDOKXX index IDX_ID_OBJCT_ID_DOKOV on ID_OBJCT_DOKXX = :IdHlava and "
                              "ID_DOKOV = ID_DOKOV_DOKXX");
     }
-    if (!FilterVybPole.isEmpty())
-        sql += QStringLiteral("\r\n and (") + FilterVybPole + QStringLiteral(")");
     Close();
     SetCommandText(sql);
     SetOrder(QStringLiteral("DRUH_PRSKA, PORADI_DOKOV"));
@@ -368,11 +362,11 @@ QString TKWQueryObsDokov::GetTiskSestNadpis()
 {
     if (!FHlava->Stabilni())
         return TKWQuery::GetTiskSestNadpis();
-    const TKDatovaTrida* trida = FHlava->DatovaTrida();
-    QString text = QStringLiteral("Obsah ") + (trida ? trida->DejNazevVPadu(2) : QString()) + u' ' + FHlava->Cislo();
+    TKSQLConnection* session = KConnection(this);
+    QString text = QStringLiteral("Obsah ") + session->DejNazevTridy(FHlava->KodTridy(), 2) + u' ' + FHlava->Cislo();
     const QString actor = DejIdActor();
     if (!actor.isEmpty())
-        text += QStringLiteral("\r\nAktér: ") + KConnection(this)->DejNazevObjektu(actor);
+        text += QStringLiteral("\r\nAktér: ") + session->DejNazevObjektu(actor);
     if (OnGetTiskSestNadpis)
         OnGetTiskSestNadpis(this, text);
     return text;
