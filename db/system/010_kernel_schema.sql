@@ -65,21 +65,24 @@ $$;
 -- alone, so no login gets through while the server is locked.
 -- Only the system schema's functions may take these locks (040), so this
 -- one runs with its owner's rights.
-CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE
-    n integer := 1;
+-- Written in SQL: a login is its backend's first call, and loading the
+-- procedural language there would cost more than the rest of the login's
+-- bookkeeping. The numbers are tried in turn from 1 (the set-returning
+-- select list is read one row at a time); only a locked server raises,
+-- through a routine of its own.
+CREATE OR REPLACE FUNCTION _lumra_sys.refuse_locked_server() RETURNS integer
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
 BEGIN
-    IF NOT pg_try_advisory_lock_shared(1280066900, 0) THEN
-        RAISE EXCEPTION 'the server is locked for maintenance' USING ERRCODE = '57P03';
-    END IF;
-    LOOP
-        IF pg_try_advisory_lock(1280066899, n) THEN
-            RETURN n;
-        END IF;
-        n := n + 1;
-    END LOOP;
+    RAISE EXCEPTION 'the server is locked for maintenance' USING ERRCODE = '57P03';
 END $$;
+
+CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT CASE WHEN pg_try_advisory_lock_shared(1280066900, 0)
+        THEN (SELECT n FROM (SELECT generate_series(1, 2147483646) AS n) numbers
+              WHERE pg_try_advisory_lock(1280066899, n) LIMIT 1)
+        ELSE _lumra_sys.refuse_locked_server() END
+$$;
 
 -- Password expiry: checked by the kernel at login (192), cleared when the
 -- password changes.

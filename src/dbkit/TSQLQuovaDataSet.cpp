@@ -1311,7 +1311,8 @@ int TSQLQuovaDataSet::SubcursorRecNo(tcursnum subcursor, int row)
 }
 
 // A cursor that maps no records back: the subcursor's row is looked for
-// among the cursor's records by its bytes.
+// among the cursor's records by its bytes. The subcursor's record is the
+// cursor's followed by its position there.
 int TSQLQuovaDataSet::ReadOnlyRecNo(tcursnum subcursor, int row)
 {
     trecnum count = 0;
@@ -1319,9 +1320,14 @@ int TSQLQuovaDataSet::ReadOnlyRecNo(tcursnum subcursor, int row)
         CallError(QStringLiteral("Rec_cnt"));
     if (row >= count)
         return -1;
-    QByteArray wanted(FDataSize, '\0');
-    if (cd_Read_record(Handle(), subcursor, row, wanted.data(), FDataSize))
+    d_table* table = cd_get_table_d(Handle(), subcursor, CATEG_CURSOR);
+    if (!table)
+        CallError(QStringLiteral("get_table_d"));
+    QByteArray wanted(std::max(table->record_size, FDataSize), '\0');
+    release_table_d(table);
+    if (cd_Read_record(Handle(), subcursor, row, wanted.data(), int(wanted.size())))
         CallError(QStringLiteral("Read_record"));
+    wanted.truncate(FDataSize);
     QByteArray candidate(FDataSize, '\0');
     for (trecnum record = 0;; ++record) {
         if (cd_Read_record(Handle(), FCursor, record, candidate.data(), FDataSize)) {

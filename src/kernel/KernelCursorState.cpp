@@ -63,11 +63,24 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
 }
 
 // The catalogue's description of tables by their oids ($1, an oid array).
+// A view that takes updates (of itself, or through INSTEAD OF triggers) is
+// written like a table: a simple view those of its columns that are columns
+// of its table, a view its triggers write every column. It takes inserts
+// when it says so.
 constexpr const char* TablesQuery =
-    "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text "
+    "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text, "
+    "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, true) & 8 = 8, "
+    "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, false) & 4 = 0 "
+    "OR pg_column_is_updatable(c.oid, a.attnum, false) "
     "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
     "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-    "WHERE c.oid = ANY ($1::oid[]) AND c.relkind IN ('r', 'p')";
+    "WHERE c.oid = ANY ($1::oid[]) AND (c.relkind IN ('r', 'p') "
+    "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)";
+
+// The reader asks it at every query the login opens for the first time:
+// prepared once per reader, it is not planned again each time (planning the
+// catalogue join costs several times the rest of such an open).
+constexpr const char* ReaderTables = "lumra_tables";
 
 std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
 {
@@ -77,8 +90,10 @@ std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
         base.Name = PQgetvalue(result, row, 1);
         base.RelName = Text(result, row, 2);
         const QString column = Text(result, row, 4);
-        base.Columns[Int(result, row, 3)] = column;
+        if (Text(result, row, 6) == QLatin1String("t"))
+            base.Columns[Int(result, row, 3)] = column;
         base.HasRecnum = base.HasRecnum || column == QLatin1String(RecnumColumn);
+        base.Insertable = Text(result, row, 5) == QLatin1String("t");
     }
     return bases;
 }
@@ -129,7 +144,33 @@ bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map
     return true;
 }
 
+// The depth of parentheses at each character of a query (quoted text and
+// names do not count).
+std::vector<int> Depths(const QString& query)
+{
+    std::vector<int> depths(size_t(query.size()) + 1, 0);
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        const QChar c = query[i];
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == u'\'' || c == u'"')
+            quote = c;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        depths[size_t(i) + 1] = depth;
+    }
+    return depths;
+}
+
 // How the query names a table: its alias when it has one, else its name.
+// Only the namings least deep in parentheses count (a subquery of the WHERE
+// may name it again); empty when there are several of them (a self-join),
+// where a qualifier could pick the wrong one. After a comma only a bare
+// name counts: "s.sklad" there is a column.
 QString Qualifier(const QString& query, const QString& relName)
 {
     static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("join"), QStringLiteral("on"),
@@ -137,34 +178,68 @@ QString Qualifier(const QString& query, const QString& relName)
         QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
         QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
         QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
-    const QRegularExpression pattern(QStringLiteral("(?:\\bfrom|\\bjoin|,)\\s+(?:\"?\\w+\"?\\.)?\"?%1\"?(?:\\s+(?:as\\s+)?(\\w+))?")
+    const QRegularExpression pattern(QStringLiteral("(?:(?:\\bfrom|\\bjoin)\\s+(?:\"?\\w+\"?\\.)?|,\\s+)\"?%1\"?+(?![.\\w])(?:\\s+(?:as\\s+)?(\\w+))?")
                                          .arg(QRegularExpression::escape(relName)),
         QRegularExpression::CaseInsensitiveOption);
-    auto matches = pattern.globalMatch(query);
-    while (matches.hasNext()) {
+    const std::vector<int> depths = Depths(query);
+    std::vector<QRegularExpressionMatch> least;
+    for (auto matches = pattern.globalMatch(query); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
-        const QString alias = match.captured(1);
-        if (!alias.isEmpty() && !keywords.contains(alias.toLower()))
-            return alias;
+        const int depth = depths[size_t(match.capturedStart())];
+        if (!least.empty() && depth < depths[size_t(least.front().capturedStart())])
+            least.clear();
+        if (least.empty() || depth == depths[size_t(least.front().capturedStart())])
+            least.push_back(match);
     }
-    return QString::fromUtf8(QuoteName(relName));
+    if (least.size() > 1)
+        return QString();
+    const QString alias = least.empty() ? QString() : least.front().captured(1);
+    return !alias.isEmpty() && !keywords.contains(alias.toLower()) ? alias : QString::fromUtf8(QuoteName(relName));
 }
 
-// The query with the record numbers of the tables in front, or empty when
-// the query cannot take them (aggregates, DISTINCT, set operations...).
-QByteArray WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>& bases)
+// The query with the record numbers of the tables in front: each taken
+// through its table's qualifier, and for one table also unqualified (a
+// select list over a subquery that carries them). Empty when the query
+// cannot take them (aggregates, DISTINCT, set operations...).
+std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>& bases)
 {
     static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     const QString text = QString::fromUtf8(query);
     const QRegularExpressionMatch match = select.match(text);
     if (!match.hasMatch())
-        return QByteArray();
-    QString keys;
-    for (size_t i = 0; i < bases.size(); ++i) {
-        const QString qualifier = bases.size() == 1 ? QString() : Qualifier(text, bases[i]->RelName) + QLatin1Char('.');
-        keys += QStringLiteral("%1%2 AS _rk%3, ").arg(qualifier, QLatin1String(RecnumColumn)).arg(i);
+        return {};
+    const auto keyed = [&](const QStringList& qualifiers) {
+        QString keys;
+        for (qsizetype i = 0; i < qualifiers.size(); ++i)
+            keys += QStringLiteral("%1%2 AS _rk%3, ").arg(qualifiers[i], QLatin1String(RecnumColumn)).arg(i);
+        return (text.left(match.capturedEnd()) + keys + text.mid(match.capturedEnd())).toUtf8();
+    };
+    std::vector<QByteArray> texts;
+    QStringList qualifiers;
+    for (const TBaseInfo* base : bases) {
+        const QString qualifier = Qualifier(text, base->RelName);
+        if (qualifier.isEmpty())
+            break;
+        qualifiers << qualifier + QLatin1Char('.');
     }
-    return (text.left(match.capturedEnd()) + keys + text.mid(match.capturedEnd())).toUtf8();
+    if (qualifiers.size() == qsizetype(bases.size()))
+        texts.push_back(keyed(qualifiers));
+    if (bases.size() == 1)
+        texts.push_back(keyed({QString()}));
+    return texts;
+}
+
+// Whether the query with record numbers runs and has those of the tables
+// in front.
+bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& params, const std::vector<unsigned>& tables)
+{
+    std::vector<TDescribedColumn> columns;
+    if (!Describe(cdp, keyed, params, columns))
+        return false;
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (i >= columns.size() || columns[i].Table != tables[i])
+            return false;
+    return true;
 }
 
 // Fills the cursor's columns and bases from the description of the query.
@@ -191,16 +266,20 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys
     }
     cursor.Keyed = query;
     if (!bases.empty()) {
-        const QByteArray keyed = WithKeys(query, bases);
-        std::vector<TDescribedColumn> keyedColumns;
-        bool ok = !keyed.isEmpty() && (!checkKeys || Describe(cdp, keyed, cursor.Params, keyedColumns));
-        for (size_t i = 0; ok && checkKeys && i < order.size(); ++i)
-            ok = keyedColumns[i].Table == order[i];
+        // Unchecked, the first form is taken; its declaration checks it.
+        const std::vector<QByteArray> texts = WithKeys(query, bases);
+        bool ok = false;
+        for (const QByteArray& keyed : texts) {
+            ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
+            if (ok) {
+                cursor.Keyed = keyed;
+                break;
+            }
+        }
         if (ok) {
-            cursor.Keyed = keyed;
             for (size_t i = 0; i < order.size(); ++i)
                 cursor.Bases.push_back({order[i], bases[i]->Name});
-            cursor.Insertable = order.size() == 1;
+            cursor.Insertable = order.size() == 1 && bases[0]->Insertable;
             cursor.KeysUnchecked = !checkKeys;
         } else {
             order.clear();
@@ -425,6 +504,12 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         if (!table.Reader)
             return false;
         table.ReaderPath = SearchPath(cdp);
+        TPgResult prepared(PQprepare(table.Reader, ReaderTables, TablesQuery, 0, nullptr));
+        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            RecordFailure(cdp, prepared.get());
+            PQfinish(std::exchange(table.Reader, nullptr));
+            return false;
+        }
     }
     std::vector<TPipelined> statements;
     TCursorParams path;
@@ -444,13 +529,10 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
-    TCursorParams oids;
     const size_t tables = statements.size();
-    if (!cursor.TablesUnchecked.empty()) {
-        oids.Types = {0};
-        oids.Values = {OidArray(cursor.TablesUnchecked)};
-        statements.push_back({TablesQuery, &oids});
-    }
+    // The array holds numbers only: its text goes into the statement.
+    if (!cursor.TablesUnchecked.empty())
+        statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;

@@ -47,12 +47,14 @@ struct TCursorBase {
 };
 
 
-// A table behind a query's columns, as the catalogue describes it.
+// A table behind a query's columns, as the catalogue describes it: a table,
+// or a view that takes updates.
 struct TBaseInfo {
     QByteArray Name;     // quoted, qualified
     QString RelName;
     bool HasRecnum = false;
-    std::map<int, QString> Columns; // attribute number -> name
+    bool Insertable = false;        // a table, or a view that takes inserts
+    std::map<int, QString> Columns; // attribute number -> name, of the columns that take updates
     bool operator==(const TBaseInfo&) const = default;
 };
 

@@ -31,6 +31,27 @@ void AwaitSync(PGconn* conn)
     }
 }
 
+// Sent after a statement that libpq refused: it fails on the server, so the
+// statements sent before it are skipped or undone with their transaction
+// (an explicit one is left failed, as after any failure of the pipeline).
+constexpr const char* Abandon = "DO $$BEGIN RAISE EXCEPTION 'statements abandoned'; END$$";
+
+// Takes the results of the statements sent; the first failure among them
+// is kept apart.
+void TakeResults(PGconn* conn, size_t sent, std::vector<TPgResult>& results, TPgResult& failure)
+{
+    for (size_t i = 0; i < sent; ++i) {
+        TPgResult result(PQgetResult(conn));
+        while (PGresult* rest = PQgetResult(conn))
+            PQclear(rest);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failure = std::move(result);
+        else if (!failure && i < results.size())
+            results[i] = std::move(result);
+    }
+}
+
 } // namespace
 
 bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
@@ -38,32 +59,33 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     results.clear();
     results.resize(statements.size());
     cdp->Busy = true;
-    bool sent = PQenterPipelineMode(conn) == 1;
-    for (size_t i = 0; sent && i < statements.size(); ++i)
-        sent = Send(conn, statements[i]);
-    sent = sent && PQpipelineSync(conn) == 1;
+    const bool entered = PQenterPipelineMode(conn) == 1;
+    size_t sent = 0;
+    while (entered && sent < statements.size() && Send(conn, statements[sent]))
+        ++sent;
+    const bool refused = sent < statements.size();
+    const bool undone = !refused || sent == 0
+                        || PQsendQueryParams(conn, Abandon, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent += refused && sent > 0 ? 1 : 0;
+    // Whatever went out is read to its end, so that the connection leaves
+    // pipeline mode with nothing pending; what cannot be undone is not run.
+    const bool synced = undone && sent > 0 && PQpipelineSync(conn) == 1;
     TPgResult failure;
-    for (size_t i = 0; sent && i < statements.size(); ++i) {
-        TPgResult result(PQgetResult(conn));
-        while (PGresult* rest = PQgetResult(conn))
-            PQclear(rest);
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            failure = std::move(result);
-        else if (!failure)
-            results[i] = std::move(result);
-    }
-    if (sent)
+    if (synced) {
+        TakeResults(conn, sent, results, failure);
         AwaitSync(conn);
-    PQexitPipelineMode(conn);
+    }
+    const bool left = PQexitPipelineMode(conn) == 1;
     cdp->Busy = false;
-    if (!sent)
-        return !Fail(cdp, KSE_CONNECTION_LOST);
+    if (!entered || !left || (sent > 0 && !synced) || PQstatus(conn) == CONNECTION_BAD || refused) {
+        results.clear();
+        results.resize(statements.size());
+        return !Fail(cdp, refused && left && PQstatus(conn) == CONNECTION_OK ? KSE_BAD_ARGUMENT : KSE_CONNECTION_LOST);
+    }
     // Recorded once the connection takes the error context's look-ups again.
     if (failure)
         RecordFailure(cdp, failure.get());
     return !failure && !Ok(cdp);
 }
-
 
 } // namespace kernel

@@ -1,7 +1,6 @@
 #include "kernel/KernelSession.h"
 
 #include "kernel/ClientState.h"
-#include "kernel/KernelPipeline.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TLocalServer.h"
@@ -47,33 +46,38 @@ int LoginFailure(PGconn* conn)
     return KSE_CONNECTION_LOST;
 }
 
-// A database without the system schema (a bare one that is being set up)
-// takes the login without client number or password bookkeeping. Both
-// statements go in one round trip; the bookkeeping fails in a bare database,
-// which the first statement tells.
+// The login's bookkeeping, one statement: client number, password expiry,
+// search path.
+constexpr const char* LoginBookkeeping =
+    "SELECT _lumra_sys.claim_client_number(), "
+    "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
+    "set_config('search_path', '_lumra_sys, public', false)";
+
+// Whether a failed bookkeeping says the database has no system schema (a
+// bare one that is being set up): such a database takes the login without
+// client number or password bookkeeping.
+bool WithoutSystemSchema(const PGresult* result)
+{
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return state && (qstrcmp(state, "3F000") == 0 || qstrcmp(state, "42883") == 0);
+}
+
 bool FinishLogin(cdp_t cdp)
 {
-    const std::vector<TPipelined> statements = {
-        {"SELECT session_user, to_regprocedure('_lumra_sys.claim_client_number()') IS NOT NULL"},
-        {"SELECT _lumra_sys.claim_client_number(), "
-         "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
-         "set_config('search_path', '_lumra_sys, public', false)"},
-    };
-    std::vector<TPgResult> results;
-    const bool done = Pipeline(cdp, cdp->Conn, statements, results);
-    const PGresult* user = results[0].get();
-    if (!user)
-        return true;
-    cdp->UserName = Text(user, 0, 0);
-    if (Text(user, 0, 1) == QLatin1String("t")) {
-        if (!done)
-            return true;
-        const PGresult* bookkeeping = results[1].get();
-        cdp->ClientNumber = Int(bookkeeping, 0, 0);
-        if (Text(bookkeeping, 0, 1) == QLatin1String("t")) {
+    // The user is the connection's own, as session_user would say.
+    cdp->UserName = QString::fromUtf8(PQuser(cdp->Conn));
+    cdp->Busy = true;
+    TPgResult bookkeeping(PQexec(cdp->Conn, LoginBookkeeping));
+    cdp->Busy = false;
+    if (PQresultStatus(bookkeeping.get()) == PGRES_TUPLES_OK) {
+        cdp->ClientNumber = Int(bookkeeping.get(), 0, 0);
+        if (Text(bookkeeping.get(), 0, 1) == QLatin1String("t")) {
             cdp->PasswordMustChange = true;
             return Fail(cdp, KSE_PASSWORD_EXPIRED);
         }
+    } else if (!WithoutSystemSchema(bookkeeping.get())) {
+        RecordFailure(cdp, bookkeeping.get());
+        return true;
     }
     cdp->LoggedIn = true;
     return Ok(cdp);

@@ -198,4 +198,30 @@ TEST_F(SQLQuovaDataSetLocate, AfterDeletionsAndInsertionsLandsOnTheRecordFound)
     EXPECT_FALSE(Data->Locate(QStringLiteral("id"), 3, {}));
 }
 
+// A query whose records map to no table records (read-only) still finds
+// its rows by their values.
+TEST_F(SQLQuovaDataSetLocate, ReadOnlyQueriesFindTheirRows)
+{
+    const QString selects[] = {
+        QStringLiteral("SELECT DISTINCT id, nazev, mnozstvi / 20 AS mnozstvi FROM zbozi ORDER BY id DESC"),
+        QStringLiteral("SELECT id, nazev, mnozstvi FROM zbozi WHERE id > 5 UNION ALL "
+                       "SELECT id, nazev, mnozstvi FROM zbozi WHERE id <= 5 ORDER BY 1 DESC"),
+    };
+    for (const QString& select : selects) {
+        SCOPED_TRACE(select.toStdString());
+        auto data = MakeDataSet(select);
+        data->Open();
+        ASSERT_TRUE(data->ReadOnly());
+        for (const int id : {4, 9, 1, 10, 6}) {
+            ASSERT_TRUE(data->Locate(QStringLiteral("id"), id, {})) << id;
+            EXPECT_EQ(data->FieldByName(QStringLiteral("id"))->AsInteger(), id);
+            EXPECT_EQ(data->RecNo(), 11 - id);
+        }
+        ASSERT_TRUE(data->Locate(QStringLiteral("nazev"), QStringLiteral("Z7"), {}));
+        EXPECT_EQ(data->FieldByName(QStringLiteral("id"))->AsInteger(), 7);
+        EXPECT_FALSE(data->Locate(QStringLiteral("id"), 99, {}));
+        EXPECT_EQ(data->Lookup(QStringLiteral("id"), 3, QStringLiteral("nazev")), QVariant(QStringLiteral("Z3")));
+    }
+}
+
 } // namespace

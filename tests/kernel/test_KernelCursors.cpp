@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
 #include "kernel/CursorTestSupport.h"
@@ -232,6 +233,145 @@ TEST_F(KernelCursors, JoinQualifiersDoubleTheQuotesOfTableNames)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT sklad FROM \"sk\"\"lad\" WHERE kod = 'D'"), QStringLiteral("Ústí"));
 }
 
+// A query over several tables whose columns all come from one of them (a
+// join that only filters, ordered) is a cursor of that table: its record is
+// found through a subcursor, read again after a change and written.
+TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('A', 'Brno'), ('C', 'Cheb'), ('D', 'Děčín')"));
+    tobjnum zbozi = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
+    // Each query puts C second.
+    const char* const selects[] = {
+        "SELECT z.kod, z.mnozstvi FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.mnozstvi DESC",
+        "SELECT zbozi.kod, mnozstvi FROM zbozi, sklad WHERE sklad.kod = zbozi.kod ORDER BY mnozstvi",
+        // The table only inside a subquery: its record numbers come unqualified.
+        "SELECT kod, mnozstvi FROM (SELECT * FROM zbozi WHERE mnozstvi > 2) z ORDER BY kod DESC",
+    };
+    for (const char* select : selects) {
+        SCOPED_TRACE(select);
+        for (const bool inTransaction : {false, true}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction)
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            const tcursnum cursor = Open(select);
+            ASSERT_EQ(Count(cursor), 3);
+            std::vector<tobjnum> tables;
+            ASSERT_FALSE(cd_Get_base_tables(Cdp, cursor, tables));
+            EXPECT_EQ(tables, std::vector<tobjnum>{zbozi});
+
+            tcursnum sub = 0;
+            ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("kod = 'C'"), sub)) << cd_Sz_error(Cdp);
+            trecnum super = NORECNUM;
+            ASSERT_FALSE(cd_Super_recnum(Cdp, sub, cursor, 0, super)) << cd_Sz_error(Cdp);
+            EXPECT_EQ(super, 1);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, sub));
+
+            EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("C"));
+            ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 31 WHERE kod = 'C'"));
+            EXPECT_EQ(Read(cursor, 1).Mnozstvi, 31) << "read again from its table";
+            const int32_t quantity = 32;
+            const t_column_val_descr edit[] = {{2, &quantity, 4}};
+            ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+            EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'C'"), QStringLiteral("32"));
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+            ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 3 WHERE kod = 'C'"));
+            if (inTransaction)
+                ASSERT_FALSE(cd_Commit(Cdp));
+        }
+    }
+}
+
+// A view that takes updates is written like a table: by itself (a simple
+// view, those of its columns that are columns of its table) or through its
+// INSTEAD OF triggers; it takes inserts when it says so. A view that takes
+// no updates gives a read-only cursor.
+TEST_F(KernelCursors, UpdatableViewsAreBases)
+{
+    for (const char* sql : {
+             "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi WHERE kod <> 'X'",
+             "CREATE VIEW zbozi_vypocet AS SELECT kod, mnozstvi * 1 AS mnozstvi, _recnum FROM zbozi",
+             "CREATE VIEW zbozi_spustena AS SELECT kod, mnozstvi, _recnum FROM zbozi "
+             "UNION ALL SELECT kod, mnozstvi, _recnum FROM zbozi WHERE false",
+             "CREATE FUNCTION zbozi_spustena_zmena() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "UPDATE zbozi SET mnozstvi = NEW.mnozstvi WHERE _recnum = OLD._recnum; RETURN NEW; END $$",
+             "CREATE TRIGGER zmena INSTEAD OF UPDATE ON zbozi_spustena FOR EACH ROW EXECUTE FUNCTION zbozi_spustena_zmena()",
+             "CREATE VIEW zbozi_pevna AS SELECT kod, mnozstvi, _recnum FROM zbozi "
+             "UNION ALL SELECT kod, mnozstvi, _recnum FROM zbozi WHERE false",
+         })
+        ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    const struct {
+        const char* View;
+        bool Updatable;   // the cursor
+        bool Writes;      // its column mnozstvi
+        bool Insertable;
+    } cases[] = {
+        {"zbozi_prosta", true, true, true},
+        {"zbozi_vypocet", true, false, true},
+        {"zbozi_spustena", true, true, false},
+        {"zbozi_pevna", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.View);
+        for (const bool inTransaction : {false, true}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction)
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            const tcursnum cursor = Open(QStringLiteral("SELECT kod, mnozstvi FROM %1 ORDER BY kod DESC")
+                                             .arg(QLatin1String(c.View)).toUtf8().constData());
+            d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+            ASSERT_NE(descriptor, nullptr);
+            EXPECT_EQ(descriptor->updatable, c.Updatable);
+            EXPECT_EQ(descriptor->insertable, c.Insertable);
+            EXPECT_EQ(descriptor->attrs[1].updatable, c.Writes);
+            release_table_d(descriptor);
+            ASSERT_EQ(Read(cursor, 0).Kod, QStringLiteral("D"));
+
+            const int32_t quantity = 90;
+            const t_column_val_descr edit[] = {{2, &quantity, 4}};
+            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, 0, 1, edit), !c.Writes) << cd_Sz_error(Cdp);
+            EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'D'"), c.Writes ? "90" : "9");
+            EXPECT_EQ(Read(cursor, 0).Mnozstvi, c.Writes ? 90 : 9) << "read again through the view";
+
+            const std::vector<char> kod = test::Wide(QStringLiteral("E"), 10);
+            const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}};
+            trecnum added = NORECNUM;
+            EXPECT_EQ(cd_Insert_record_ex(Cdp, cursor, added, 1, insert), !c.Insertable);
+            if (c.Insertable) {
+                EXPECT_EQ(Read(cursor, added).Kod, QStringLiteral("E"));
+            } else {
+                EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_INSERT);
+            }
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+            if (inTransaction)
+                ASSERT_FALSE(cd_Roll_back(Cdp));
+            ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM zbozi WHERE kod = 'E'"));
+            ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 9 WHERE kod = 'D'"));
+        }
+    }
+}
+
+// A user without the right to change the view's rows is refused by the
+// server, and nothing changes.
+TEST_F(KernelCursors, AViewsRightsStayTheServers)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi"));
+    const QString user = Db.CreateUser(QStringLiteral("ctenar"), QStringLiteral("Heslo-123"));
+    ASSERT_FALSE(test::Sql(Cdp, QStringLiteral("GRANT SELECT ON zbozi_prosta TO \"%1\"").arg(user).toUtf8().constData()));
+    cdp_t reader = Db.Login(user, QStringLiteral("Heslo-123"));
+    ASSERT_NE(reader, nullptr);
+    tcursnum cursor = 0;
+    ASSERT_FALSE(cd_Open_cursor_direct(reader, QStringLiteral("SELECT kod, mnozstvi FROM zbozi_prosta ORDER BY kod"), cursor))
+        << cd_Sz_error(reader);
+    const int32_t quantity = 90;
+    const t_column_val_descr edit[] = {{2, &quantity, 4}};
+    EXPECT_TRUE(cd_Write_record_ex(reader, cursor, 0, 1, edit));
+    EXPECT_EQ(cd_Sz_error(reader), KSE_NO_RIGHT);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'A'"), QStringLiteral("1"));
+}
+
 TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 {
     struct Case {
@@ -260,25 +400,45 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 
 // A query whose record numbers cannot be added (a self-join names the
 // record number twice) reads as a query without records, opened inside a
-// transaction or outside one, and again from the login's analysis.
+// transaction or outside one, and again from the login's analysis. With a
+// second table beside it, the table named twice still cannot say which of
+// its records a row's values come from.
 TEST_F(KernelCursors, SelfJoinIsReadOnly)
 {
-    const char* select = "SELECT a.kod, b.mnozstvi FROM zbozi a JOIN zbozi b ON b.kod = a.kod ORDER BY a.kod";
-    for (const bool inTransaction : {false, false, true}) {
-        SCOPED_TRACE(inTransaction);
-        if (inTransaction)
-            ASSERT_FALSE(cd_Start_transaction(Cdp));
-        const tcursnum cursor = Open(select);
-        EXPECT_EQ(Count(cursor), 4);
-        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
-        EXPECT_EQ(Read(cursor, 1).Mnozstvi, 7);
-        const int32_t zero = 0;
-        const t_column_val_descr edit[] = {{2, &zero, 4}};
-        EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
-        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
-        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('A', 'Brno'), ('B', 'Brno'), ('C', 'Cheb')"));
+    const struct {
+        const char* Select;
+        trecnum Count;
+        const char* Kod; // of record 1, with its quantity
+        int32_t Mnozstvi;
+    } cases[] = {
+        {"SELECT a.kod, b.mnozstvi FROM zbozi a JOIN zbozi b ON b.kod = a.kod ORDER BY a.kod", 4, "B", 7},
+        {"SELECT a.kod, b.mnozstvi, s.sklad FROM zbozi a JOIN sklad s ON s.kod = a.kod "
+         "JOIN zbozi b ON b.mnozstvi = a.mnozstvi + 6 ORDER BY a.kod",
+            2, "C", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        for (const bool inTransaction : {false, false, true}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction)
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            const tcursnum cursor = Open(c.Select);
+            EXPECT_EQ(Count(cursor), c.Count);
+            bool failed = false;
+            EXPECT_EQ(test::WideText(test::ReadInd(Cdp, cursor, 1, 1, 22, failed)), QString::fromLatin1(c.Kod));
+            EXPECT_EQ(test::ValueAt<int32_t>(test::ReadInd(Cdp, cursor, 1, 2, 4, failed)), c.Mnozstvi);
+            EXPECT_FALSE(failed);
+            const int32_t zero = 0;
+            const t_column_val_descr edit[] = {{2, &zero, 4}};
+            EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        }
+        EXPECT_FALSE(cd_Commit(Cdp));
     }
-    EXPECT_FALSE(cd_Commit(Cdp));
 }
 
 TEST_F(KernelCursors, SubcursorMapsBack)
@@ -422,6 +582,29 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT pocet || '/' || coalesce(mnozstvi::text, '-') FROM zbozi WHERE kod = 'A'"),
               QStringLiteral("5/-"));
     EXPECT_FALSE(cd_Close_cursor(Cdp, fourth));
+}
+
+// The reader describes the tables of every new query with a statement it
+// prepared once; however many queries it served, another login's rename is
+// seen by the next one, which writes the column by its new name.
+TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
+{
+    for (int limit = 1; limit <= 8; ++limit) {
+        const QByteArray select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod LIMIT " + QByteArray::number(limit);
+        const tcursnum cursor = Open(select.constData());
+        EXPECT_EQ(Count(cursor), std::min(limit, 4));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet"));
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi ADD COLUMN mnozstvi integer"));
+    const tcursnum cursor = Open("SELECT kod, pocet FROM zbozi ORDER BY kod LIMIT 9");
+    const int32_t five = 5;
+    const t_column_val_descr edit[] = {{2, &five, 4}};
+    EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT pocet || '/' || coalesce(mnozstvi::text, '-') FROM zbozi WHERE kod = 'A'"),
+              QStringLiteral("5/-"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
 // A lost cursor connection takes its cursors, not the handle: the next

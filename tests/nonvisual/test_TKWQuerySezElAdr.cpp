@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/TKWQueryUcetSouvzt.h"
 #include "nonvisual/framework/TKWQueryWbObject.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/support/KWQueryFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,20 @@ protected:
             "(1, 11, NULL, 'T', '222', 1), (2, 11, NULL, 'E', 'b@x.cz', 1), (3, 11, NULL, 'E', 'a@x.cz', 2), "
             "(4, 11, NULL, 'F', '333', 1), (5, 11, NULL, 'E', '', 3), (6, NULL, 21, 'E', 'v@x.cz', 2), "
             "(7, 12, NULL, 'E', 'z@y.cz', 1)"));
+    }
+
+    // The definition of the client object MUJ_PROGRAM as the kernel stores it.
+    QString Ulozena()
+    {
+        return test::SqlValue(branch->Admin(), "SELECT definition FROM _lumra_sys.objects WHERE obj_name = 'MUJ_PROGRAM'");
+    }
+
+    // Rewrites the definition through SQL of the session.
+    static void ZmenSql(TKSQLConnection& session, const QString& definice)
+    {
+        session.ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Def WHERE OBJ_NAME = \"MUJ_PROGRAM\" AND "
+                                         "CATEGORY = Chr(4) AND APL_UUID = SCHEMA_UUID"),
+                          {SQLArgText(QStringLiteral("Def"), definice)});
     }
 
     static QStringList Adresy(TDataSet& query)
@@ -155,8 +170,8 @@ TEST_F(KWQueryMale, ObjectDefinitionByNameAndCategory)
     EXPECT_EQ(query.Definice(), QString());
 }
 
-// The object table is the platform's catalogue: a user's SQL cannot
-// rewrite a definition through it.
+// The object table is the platform's catalogue: a user can neither
+// rewrite a definition through the query's row nor through SQL.
 TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
 {
     Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
@@ -170,37 +185,30 @@ TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
     EXPECT_ANY_THROW(query.SetDefinice(QStringLiteral("zmenena")));
     if (query.State() != TDataSetState::dsBrowse)
         query.Cancel();
-
-    TKWQueryWbObject kontrola;
-    Priprav(kontrola);
-    kontrola.SetWbCateg(QV_CATEG_PGMSRC);
-    kontrola.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
-    kontrola.Open();
-    EXPECT_EQ(kontrola.Definice(), QStringLiteral("puvodni"));
+    EXPECT_ANY_THROW(ZmenSql(*session, QStringLiteral("uzivatelova")));
+    EXPECT_EQ(Ulozena(), QStringLiteral("puvodni"));
 }
 
 // The administrator of the application rewrites a client object's
-// definition in the object table; a user may not change the application.
+// definition through the query's row (the object table is a view that its
+// trigger writes), as through SQL; the stored definition changes.
 TEST_F(KWQueryMale, AdministratorChangesAnObjectDefinition)
 {
     Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema(), 'MUJ_PROGRAM', 4, 'puvodni', false)"));
-    const auto zmen = [&](TKSQLConnection* s, const char* jmeno, int kategorie, const char* definice) {
-        s->ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Def WHERE OBJ_NAME = :<Jmeno AND CATEGORY = Chr(%1) "
-                                    "AND APL_UUID = SCHEMA_UUID")
-                         .arg(kategorie),
-                     {SQLArgText(QStringLiteral("Def"), QString::fromLatin1(definice)),
-                      SQLArgText(QStringLiteral("Jmeno"), QString::fromLatin1(jmeno))});
-    };
-    zmen(admin.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "zmenena");
-    auto session = UserSession(QStringLiteral("objtab2"));
-    EXPECT_ANY_THROW(zmen(session.get(), "MUJ_PROGRAM", QV_CATEG_PGMSRC, "uzivatelova"));
-
-    TKWQueryWbObject kontrola;
-    Priprav(kontrola);
-    kontrola.SetWbCateg(QV_CATEG_PGMSRC);
-    kontrola.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
-    kontrola.Open();
-    EXPECT_EQ(kontrola.Definice(), QStringLiteral("zmenena"));
+    TKWQueryWbObject query;
+    Priprav(query);
+    query.SetWbCateg(QV_CATEG_PGMSRC);
+    query.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
+    query.Open();
+    ASSERT_EQ(query.RecordCount(), 1);
+    for (const QString& definice : {QStringLiteral("zmenena"), QStringLiteral("znovu změněná\r\ndefinice")}) {
+        query.SetDefinice(definice);
+        EXPECT_EQ(query.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(query.Definice(), definice);
+        EXPECT_EQ(Ulozena(), definice);
+    }
+    ZmenSql(*admin, QStringLiteral("sql"));
+    EXPECT_EQ(Ulozena(), QStringLiteral("sql"));
 }
 
 } // namespace
