@@ -30,12 +30,25 @@ int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QStri
     if (!radek->Active() || !pole || idProdu.isEmpty())
         return globalni;
     if (radek->State() == TDataSetState::dsInsert && pole->IsNull())
-        pole->SetValue(KConnection(radek)->DejSQLVariant(
+        ZapisVypocteny(pole, KConnection(radek)->DejSQLVariant(
             druh == TKDesMista::Cena
                 ? QStringLiteral("SET :Result = (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<IdProdu)")
                 : QStringLiteral("SET :Result = (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
             {SQLArgId(QStringLiteral("IdProdu"), idProdu)}));
     return pole->IsNull() ? globalni : pole->AsInteger();
+}
+
+void ZapisVypocteny(TField* pole, const QVariant& hodnota)
+{
+    const bool jenCteni = pole->ReadOnly();
+    pole->SetReadOnly(false);
+    try {
+        pole->SetValue(hodnota);
+    } catch (...) {
+        pole->SetReadOnly(jenCteni);
+        throw;
+    }
+    pole->SetReadOnly(jenCteni);
 }
 
 void NastavFormatCisla(TField* pole, int mist)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class TDataSet;
 class TField;
@@ -28,6 +29,10 @@ enum class TKDesMista { Cena, Mnozstvi };
 // `pole` keeps them; a new row reads them from the product first), the
 // global number without a product or without the product's own.
 int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QString& idProdu, int globalni);
+
+// Writes a value the row's text computes (the cursor never writes such a
+// column back), past the field's read-only mark.
+void ZapisVypocteny(TField* pole, const QVariant& hodnota);
 
 // The display format ",0.00..." and the edit format "0.00..." with the given
 // decimals; each is assigned only when it differs.

@@ -22,7 +22,7 @@ const QString ParId = QStringLiteral("ParID");
 constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 
 // A contract counts as started once its start moment has come.
-const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= localtimestamp, false)");
+const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= CURRENT_TIMESTAMP, false)");
 
 // The computed columns of the item's text that end like the item's own
 // columns; they are never inserted.
@@ -411,7 +411,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
     for (const char* jmeno : VypocteneSloupce)
         if (TField* pole = FindField(QLatin1String(jmeno)); pole && !pole->IsNull()) {
             vypoctene.emplace_back(pole, pole->Value());
-            pole->Clear();
+            ZapisVypocteny(pole, QVariant());
         }
     try {
         session->ProvedSQL(QStringLiteral("Call Lock_Doklad_Obsah_Ins_Del(:<IdHlava)"),
@@ -420,7 +420,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
         DejInsertSQL(QStringLiteral("TDOKOV"), true, text);
     } catch (...) {
         for (const auto& [pole, hodnota] : vypoctene)
-            pole->SetValue(hodnota);
+            ZapisVypocteny(pole, hodnota);
         ObnovKurzor(kurzor);
         throw;
     }
@@ -430,13 +430,14 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
     condition = QStringLiteral("ID_DOKOV=") + FIdRadku;
 }
 
+void TKWQueryRadekDokov::DoBeforeDelete()
+{
+    TKWQuery::DoBeforeDelete();
+    ZamkniHlavicku();
+}
+
 void TKWQueryRadekDokov::DoJoinedDelete()
 {
-    ZamkniHlavicku();
-    struct TKonec {
-        TKWQueryRadekDokov* Radek;
-        ~TKonec() { Radek->OdemkniHlavicku(); }
-    } konec{this};
     const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
     const QString idHlavicky = IdHlavicky();
     if (idRadku.isEmpty() || idHlavicky.isEmpty())
@@ -448,10 +449,27 @@ void TKWQueryRadekDokov::DoJoinedDelete()
         proc->ParamByName(QStringLiteral("IdObjDeletor"))->SetValue(IdNaCislo(idHlavicky));
         proc->Execute();
     } catch (std::exception& e) {
-        // The item stays in the database, so it stays in the dataset too.
+        // The item stays in the database, so it stays in the dataset too;
+        // the header is released once the transaction is rolled back.
         ZpracujVyjimku(e, this, QStringLiteral("DoJoinedDelete"));
+        FMazaniSelhalo = true;
         Abort();
     }
+}
+
+void TKWQueryRadekDokov::DoRollback()
+{
+    TKWQuery::DoRollback();
+    if (FMazaniSelhalo) {
+        FMazaniSelhalo = false;
+        OdemkniHlavicku();
+    }
+}
+
+void TKWQueryRadekDokov::DoAfterDelete()
+{
+    TKWQuery::DoAfterDelete();
+    OdemkniHlavicku();
 }
 
 // ---- The extension row TDOKOW ------------------------------------------------------------
@@ -551,10 +569,12 @@ void TKWQueryRadekDokov::UlozZaznamDoTDOKOW()
         "END IF;"));
     const auto id = [prikaz](const char* jmeno, const QString& hodnota) {
         TParam* param = prikaz->ParamByName(QLatin1String(jmeno));
-        if (hodnota.isEmpty())
+        if (hodnota.isEmpty()) {
             param->Clear();
-        else
+            param->SetDataType(TFieldType::ftLargeint);
+        } else {
             param->SetAsLargeInt(IdNaCislo(hodnota));
+        }
     };
     id("IdRadku", idRadku);
     id("IdRealizator", FIdRealizator);
@@ -566,9 +586,10 @@ void TKWQueryRadekDokov::UlozZaznamDoTDOKOW()
     prikaz->ParamByName(QStringLiteral("CastProvizReal"))->SetAsCurrency(FCastkaReal);
     prikaz->ParamByName(QStringLiteral("CastProvizProd"))->SetAsCurrency(FCastkaProd);
     TParam* datum = prikaz->ParamByName(QStringLiteral("DatDodatecne"));
-    if (DatDodatecne == 0)
+    if (DatDodatecne == 0) {
         datum->Clear();
-    else
+        datum->SetDataType(TFieldType::ftDate);
+    } else
         datum->SetAsDate(ToQDate(DatDodatecne));
     prikaz->ParamByName(QStringLiteral("ExtKoment"))->SetAsString(ExtKoment);
     prikaz->Execute();

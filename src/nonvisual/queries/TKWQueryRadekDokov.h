@@ -185,7 +185,10 @@ protected:
     void DoAfterCancel() override;
     void DoJoinedInsert(QString& condition) override;
     bool HasJoinedInsert() const override { return true; }
+    void DoBeforeDelete() override;
     void DoJoinedDelete() override;
+    void DoRollback() override;
+    void DoAfterDelete() override;
     bool HasJoinedDelete() const override { return true; }
     void DoPostDependent() override;
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
@@ -207,6 +210,7 @@ private:
     TKDruhHlavickyDokov FDruh = kdhNepripustny;
     QString FIdRadku;
     TKZamekHlavicky FZamek;
+    bool FMazaniSelhalo = false;
     QString FIdRealizator;
     QString FIdProdejce;
     double FSazbaReal = 0;

@@ -4,7 +4,9 @@
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
 
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -25,6 +27,15 @@ bool JeNakupni(TKDruhHlavickyDokov druh)
 bool JeProdejni(TKDruhHlavickyDokov druh)
 {
     return druh == kdhDodListVydany || druh == kdhObjOdberatel;
+}
+
+// A failure of the price lists is always shown to the user with what the
+// item keeps, whatever kind of exception it was.
+void OhlasSelhani(std::exception& e, TKWQueryRadekDokov* radek, const QString& zprava)
+{
+    ExceptLumravia chyba(zprava + QStringLiteral("\r\n%s"), {DejTextVyjimky(e)}, kve_Stredni, radek,
+                         QStringLiteral("ResetCenaObjed"));
+    ZpracujVyjimku(chyba, radek, QStringLiteral("ResetCenaObjed"));
 }
 
 } // namespace
@@ -98,7 +109,7 @@ void TKWQueryRadekDokov::NactiProdukt(const QString& idProdu)
         NastavUcelZeServeru(idProdu);
     FldMerJed->SetAsString(merJedn);
     FldNazev->SetAsString(nazev);
-    FldMerJedProdu->SetAsString(merJedn);
+    ZapisVypocteny(FldMerJedProdu, merJedn);
     FieldByName(QStringLiteral("VLASTNI_PRACE_DOKOV"))->SetAsBoolean(vlastniPrace);
     FieldByName(QStringLiteral("KALK_NAKLAD_DOKOV"))
         ->SetAsCurrency(kodTridy.startsWith(QLatin1String("OBPDNS"))
@@ -193,7 +204,8 @@ void TKWQueryRadekDokov::ResetCenaObjed()
     } catch (std::exception& e) {
         // The item keeps its price: a stale one is shown to the user, never
         // passed off as the price list's.
-        ZpracujVyjimku(e, this, QStringLiteral("ResetCenaObjed"));
+        OhlasSelhani(e, this, QStringLiteral("Cenu položky se nepodařilo zjistit z ceníků, položka má dál svou "
+                                             "dosavadní cenu."));
         return;
     }
     FldMena->SetAsString(mena);
@@ -228,7 +240,8 @@ void TKWQueryRadekDokov::DoplnLimitMnozstvi()
         proc->Execute();
         odpoved = proc->ResultParam()->AsFloat();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ResetCenaObjed"));
+        OhlasSelhani(e, this, QStringLiteral("Množství do limitu zásob se nepodařilo zjistit, položka má dál své "
+                                             "dosavadní množství."));
         return;
     }
     if (const std::optional<double> mnozstvi = MnozstviDoLimitu(odpoved, GetMnozDL()))
@@ -342,7 +355,7 @@ void TKWQueryRadekDokov::SetMnozDLVMJ(double mnozstvi)
                        "upper(IDS_PROMJ) = upper(:<Jednotka) )"),
         1, {SQLArgId(QStringLiteral("IdProdu"), idProdu), SQLArgText(QStringLiteral("Jednotka"), jednotka)});
     FldMnozDl->SetAsFloat(mnozstvi * koeficient);
-    FldMnozDlAlt->SetAsFloat(mnozstvi);
+    ZapisVypocteny(FldMnozDlAlt, mnozstvi);
 }
 
 int TKWQueryRadekDokov::DejPocetAltMJ()

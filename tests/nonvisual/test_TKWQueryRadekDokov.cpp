@@ -1,0 +1,354 @@
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/support/RadekDokovFixture.h"
+#include "platform/Exception.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+
+#include <array>
+
+namespace {
+
+using TKWQueryRadekDokovTest = RadekDokovFixture;
+
+TEST_F(TKWQueryRadekDokovTest, ItemOfEachHeaderKindIsWrittenUnderItsHeaderColumn)
+{
+    const struct {
+        const char* Kod;
+        TKDruhHlavickyDokov Druh;
+        const char* Sloupec;
+    } pripady[] = {
+        {"OBDODLPR", kdhDodListPrijaty, "ID_DOLIS_DOKOV"}, {"OBDODLVY", kdhDodListVydany, "ID_DOLIS_DOKOV"},
+        {"OBDMSMBD", kdhObjDodavatel, "ID_OBJED_DOKOV"},  {"OBDMSMBZ", kdhObjOdberatel, "ID_OBJED_DOKOV"},
+        {"OBDMSMBV", kdhObjVyrobni, "ID_OBJED_DOKOV"},    {"OBPCZA", kdhZakazka, "ID_ZAKAZ_DOKOV"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Kod);
+        const QString idHlavicky = OtevriHlavicku(QLatin1String(p.Kod));
+        radek = Radek();
+        ASSERT_TRUE(radek->Active()) << zpravy->Chyby.join(u'|').toStdString();
+        EXPECT_EQ(radek->Druh(), p.Druh);
+        EXPECT_EQ(radek->DejNazevPoleHlavicky(), QLatin1String(p.Sloupec));
+        radek->Insert();
+        EXPECT_EQ(Sloupec(p.Sloupec), idHlavicky);
+        EXPECT_EQ(radek->GetMnozDL(), 1.0);
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka"));
+        radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+        radek->PostWithoutAsking();
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat_ws('|', %1, NAZEV_DOKOV, MNOZ_DL_DOKOV) FROM TDOKOV "
+                                         "WHERE ID_DOKOV = $1")
+                              .arg(QLatin1String(p.Sloupec)),
+                          {radek->IdRadku()}),
+                  idHlavicky + QStringLiteral("|Položka|1.0000"));
+        EXPECT_FALSE(radek->HlavickaZamcena());
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, RowDoesNotOpenWithoutAUsableHeader)
+{
+    const QString nepripustny = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura')");
+    const struct {
+        const char* Nazev;
+        std::function<void()> Priprav;
+        QString Zprava;
+    } pripady[] = {
+        {"bez hlavičky", [this] { zdroj->SetDataSet(nullptr); },
+         QStringLiteral("Dataset řádku nemá připojený dataset pro \"hlavičku\"")},
+        {"zavřená hlavička",
+         [this] {
+             OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+             hlavicka->Close();
+         },
+         QStringLiteral("Dataset \"hlavičky\" není aktivní, řádek nelze otevřít")},
+        {"hlavička bez objektu",
+         [this] {
+             OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+             hlavicka->Close();
+             hlavicka->SetIdObjektu(QString());
+             hlavicka->Open();
+         },
+         QStringLiteral("Dataset \"hlavičky\" nemá nastaveno IdObjektu, řádek nelze otevřít")},
+        {"nepřípustný druh",
+         [&] {
+             hlavicka = std::make_unique<TKWQueryTrida>();
+             hlavicka->SetConnection(session.get());
+             hlavicka->SetKodTridy(QStringLiteral("OBDODDPR"));
+             hlavicka->SetIdObjektu(nepripustny);
+             hlavicka->Open();
+             zdroj->SetDataSet(hlavicka.get());
+         },
+         QStringLiteral("Druh objektu \"hlavičky\" je nepřípustného druhu (\"OBDODDPR\").\r\n"
+                        "Řádek(obsah) proto nelze otevřít")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        p.Priprav();
+        zpravy->Chyby.clear();
+        radek = NeotevrenyRadek();
+        EXPECT_THROW(radek->Open(), EAbort);
+        EXPECT_FALSE(radek->Active());
+        EXPECT_EQ(zpravy->Chyby, QStringList{p.Zprava});
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, CancelledItemsAndItemsOfFinishedContractsAreNotEdited)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const struct {
+        const char* Nazev;
+        const char* Priprava;
+        QString Zprava;
+    } pripady[] = {
+        {"zrušená", "UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'X' WHERE ID_DOKOV = {polozka}",
+         QStringLiteral("Tato položka je ve stavu \"Zrušeno\" a tedy nelze editovat.")},
+        {"vyřízená objednávka", "UPDATE TSMLOU SET UKONCENA_SMLOU = true WHERE ID_SMLOU = {hlavicka}",
+         QStringLiteral("Tato položka je součástí vyřízené objednávka a tedy nelze editovat.")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Pg(QStringLiteral("UPDATE TSMLOU SET UKONCENA_SMLOU = false WHERE ID_SMLOU = %1").arg(idHlavicky));
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+        Pg(QString::fromUtf8(p.Priprava).replace(QLatin1String("{polozka}"), id).replace(QLatin1String("{hlavicka}"), idHlavicky));
+        radek = Radek(id);
+        zpravy->Chyby.clear();
+        EXPECT_THROW(radek->Edit(), EAbort);
+        EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(zpravy->Chyby, QStringList{p.Zprava});
+        EXPECT_FALSE(radek->HlavickaZamcena());
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, ItemIsNotPostedWithoutADeliveryPurpose)
+{
+    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    radek = Radek();
+    for (const QString& ucel : {QStringLiteral("XX"), QString()}) {
+        SCOPED_TRACE(ucel.toStdString());
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(ucel);
+        try {
+            radek->PostWithoutAsking();
+            ADD_FAILURE() << "uloženo";
+        } catch (ExceptLumravia& e) {
+            EXPECT_TRUE(e.MsgStd().contains(QStringLiteral("Účel dodávky musí být určen"))) << e.MsgStd().toStdString();
+            EXPECT_EQ(e.ExCode(), QStringLiteral("9001"));
+        }
+        EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
+        radek->Cancel();
+    }
+}
+
+TEST(TKWQueryRadekDokovPravidla, GuardedFieldsFollowTheFirstRuleThatApplies)
+{
+    using P = TKPodkladyEditaceDokov;
+    const auto stav = [](char s) {
+        P p;
+        p.Stav = QLatin1Char(s);
+        return p;
+    };
+    const auto s = [](P p, auto zmena) {
+        zmena(p);
+        return p;
+    };
+    const TKEditaceDokov nic{false, false, false, false};
+    const TKEditaceDokov vse{true, true, true, true};
+    const struct {
+        const char* Nazev;
+        P Podklady;
+        TKEditaceDokov Ocekavano;
+    } pripady[] = {
+        {"zrušená", stav('X'), nic},
+        {"nabídka čeká", s(stav('N'), [](P& p) { p.NabidkaCeka = true; }), nic},
+        {"smlouva ukončena", s(stav('N'), [](P& p) { p.Ukoncena = true; }), nic},
+        {"krytá", stav('V'), nic},
+        {"krytá, správce", s(stav('V'), [](P& p) { p.Spravce = true; }), {false, false, false, true}},
+        {"výrobní s právem", s(stav('N'), [](P& p) { p.VyrobniStriktne = p.PravoKomplet = true; }), vse},
+        {"výrobní bez práva", s(stav('N'), [](P& p) { p.VyrobniStriktne = true; }), nic},
+        {"výrobní s dodacím listem",
+         s(stav('N'), [](P& p) { p.VyrobniStriktne = p.PravoKomplet = p.MaDodList = true; }), nic},
+        {"výrobní v jiném stavu", s(stav('A'), [](P& p) { p.VyrobniStriktne = p.PravoKomplet = true; }), nic},
+        {"nezahájená", stav('N'), vse},
+        {"průběžná s řádky", s(stav('N'), [](P& p) { p.Zahajena = p.Prubezna = p.ExistujiRadky = true; }),
+         {true, true, false, false}},
+        {"průběžná s řádky, správce",
+         s(stav('N'), [](P& p) { p.Zahajena = p.Prubezna = p.ExistujiRadky = p.Spravce = true; }),
+         {true, true, false, true}},
+        {"průběžná bez řádků", s(stav('N'), [](P& p) { p.Zahajena = p.Prubezna = true; }), {true, true, false, true}},
+        {"jednorázová bez řádků", s(stav('N'), [](P& p) { p.Zahajena = true; }), {false, true, false, false}},
+        {"jednorázová s řádky", s(stav('N'), [](P& p) { p.Zahajena = p.ExistujiRadky = true; }), nic},
+        {"historie, správce, dodatečná",
+         s(stav('N'), [](P& p) { p.Zahajena = p.DetailHist = p.Spravce = p.Dodatecne = true; }),
+         {true, true, false, true}},
+        {"historie, správce", s(stav('N'), [](P& p) { p.Zahajena = p.DetailHist = p.Spravce = true; }),
+         {false, true, false, true}},
+        {"historie", s(stav('N'), [](P& p) { p.Zahajena = p.DetailHist = p.Dodatecne = true; }),
+         {false, true, false, false}},
+        {"vystavený dodací list", s(stav('N'), [](P& p) { p.MaDodList = p.DodListVystaven = true; }),
+         {false, false, true, false}},
+        {"vystavený dodací list, správce",
+         s(stav('N'), [](P& p) { p.MaDodList = p.DodListVystaven = p.Spravce = true; }), {false, false, true, true}},
+        {"nevystavený dodací list", s(stav('N'), [](P& p) { p.MaDodList = true; }), vse},
+        {"průběžná a vystavený dodací list",
+         s(stav('N'), [](P& p) { p.Zahajena = p.Prubezna = p.MaDodList = p.DodListVystaven = true; }), nic},
+        {"průběžná a vystavený dodací list, správce",
+         s(stav('N'), [](P& p) { p.Zahajena = p.Prubezna = p.MaDodList = p.DodListVystaven = p.Spravce = true; }),
+         {false, false, false, true}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const TKEditaceDokov e = TKWQueryRadekDokov::PravidlaEditace(p.Podklady);
+        EXPECT_EQ(e.Mnozstvi, p.Ocekavano.Mnozstvi);
+        EXPECT_EQ(e.Cena, p.Ocekavano.Cena);
+        EXPECT_EQ(e.Mena, p.Ocekavano.Mena);
+        EXPECT_EQ(e.Ucel, p.Ocekavano.Ucel);
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, ServerStateOfTheOrderDecidesWhichFieldsMayChange)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString faktura = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura')");
+    const QString dodList = Hodnota("SELECT CREATE_OBJCT('OBDODLVY', 'Dodací list')");
+    Pg(QStringLiteral("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dodList));
+    const bool spravce = uzivatel->GetTopAdmin();
+    const struct {
+        const char* Nazev;
+        QString Priprava;
+        std::array<bool, 4> Zapis; // quantity, price, currency, purpose
+        bool Terminy;
+    } pripady[] = {
+        {"nezahájená", QString(), {true, true, true, true}, true},
+        {"nabídka platí do budoucna",
+         QStringLiteral("INSERT INTO TSMLBZ VALUES (%1, localtimestamp + interval '10 days')").arg(idHlavicky),
+         {false, false, false, false}, true},
+        {"nabídka prošlá",
+         QStringLiteral("UPDATE TSMLBZ SET PLATNOST_NABIDKY_SMLBZ = localtimestamp - interval '1 day'"),
+         {true, true, true, true}, true},
+        {"krytá", QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = {polozka}"),
+         {false, false, false, spravce}, false},
+        {"zahájená jednorázová s řádky dokladu",
+         QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp - interval '1 day' WHERE ID_SMLOU = %1;"
+                        "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB) VALUES (%2, {polozka})")
+             .arg(idHlavicky, faktura),
+         {false, false, false, false}, true},
+        {"vystavený dodací list",
+         QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = %1 WHERE ID_DOKOV = {polozka}").arg(dodList),
+         {false, false, true, spravce}, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = null WHERE ID_SMLOU = %1").arg(idHlavicky));
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+        if (!p.Priprava.isEmpty())
+            Pg(QString(p.Priprava).replace(QLatin1String("{polozka}"), id));
+        radek = Radek(id);
+        radek->Edit();
+        const char* const pole[] = {"MNOZ_DL_DOKOV", "CENA_OBJED_DOKOV", "MENA_OBJED_DOKOV", "UCEL_DODAVKY_DOKOV"};
+        for (size_t i = 0; i < std::size(pole); ++i)
+            EXPECT_EQ(!radek->FieldByName(QLatin1String(pole[i]))->ReadOnly(), p.Zapis[i]) << pole[i];
+        EXPECT_EQ(!radek->FieldByName(QStringLiteral("TS_DODAT_OD_DOKOV"))->ReadOnly(), p.Terminy);
+        radek->Cancel();
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, ProductionOrderUnderStrictControlIsWrittenOnlyInStateNWithoutADeliveryNote)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBV"));
+    const bool pravo = session->PravoUzivCinnost(idHlavicky, QStringLiteral("ZADANI_KOMPLET_SMLBV"), QString());
+    const QString dodList = Hodnota("SELECT CREATE_OBJCT('OBDODLPR', 'Dodací list')");
+    const struct {
+        const char* Nazev;
+        QString Priprava;
+        bool Zapis;
+    } pripady[] = {
+        {"stav N", QString(), pravo},
+        {"s dodacím listem", QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = %1 WHERE ID_DOKOV = {polozka}").arg(dodList),
+         false},
+        {"stav A", QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'A' WHERE ID_DOKOV = {polozka}"), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+        if (!p.Priprava.isEmpty())
+            Pg(QString(p.Priprava).replace(QLatin1String("{polozka}"), id));
+        radek = Radek(id);
+        radek->Edit();
+        for (const char* pole : {"MNOZ_DL_DOKOV", "CENA_OBJED_DOKOV", "MENA_OBJED_DOKOV", "UCEL_DODAVKY_DOKOV"})
+            EXPECT_EQ(!radek->FieldByName(QLatin1String(pole))->ReadOnly(), p.Zapis) << pole;
+        radek->Cancel();
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, RefusedServerDeleteKeepsTheItemAndTellsTheUser)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString faktura = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura')");
+    const QString vazana = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB) VALUES (%1, %2)").arg(faktura, vazana));
+    radek = Radek(vazana);
+    EXPECT_THROW(radek->Delete(), EAbort);
+    EXPECT_FALSE(radek->IsEmpty());
+    EXPECT_EQ(radek->IdRadku(), vazana);
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOV WHERE ID_DOKOV = %1").arg(vazana)), QStringLiteral("1"));
+    ASSERT_EQ(okno.Vyjimky.size(), 1);
+    EXPECT_TRUE(okno.Vyjimky.front().contains(QStringLiteral("už vznikly řádky dokladů"))) << okno.Vyjimky.front().toStdString();
+    EXPECT_FALSE(radek->HlavickaZamcena());
+    EXPECT_FALSE(JeZaznamVSeznamuZamku(hlavicka.get()));
+
+    const QString volna = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+    Pg(QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW, EXT_KOMENT_DOKOW) VALUES (%1, 'pozn')").arg(volna));
+    radek = Radek(volna);
+    radek->Delete();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT (SELECT count(*) FROM TDOKOV WHERE ID_DOKOV = %1) + "
+                                     "(SELECT count(*) FROM TDOKOW WHERE ID_DOKOW = %1)")
+                          .arg(volna)),
+              QStringLiteral("0"));
+    EXPECT_FALSE(JeZaznamVSeznamuZamku(hlavicka.get()));
+}
+
+TEST_F(TKWQueryRadekDokovTest, ExtensionRowKeepsPersonsCommissionsDateAndComment)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString realizator = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
+    const QString prodejce = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Prodejce')");
+    radek = Radek();
+    radek->IdDfltRealizatora = realizator;
+    radek->IdDfltProdejce = prodejce;
+    radek->Insert();
+    EXPECT_EQ(radek->IdRealizatora(), realizator);
+    EXPECT_EQ(radek->IdProdejce(), prodejce);
+    EXPECT_EQ(radek->SazbaReal(), 0.0);
+    radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    radek->SetSazbaReal(10);
+    radek->SetSazbaProd(5);
+    radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->SetAsCurrency(Currency(100));
+    radek->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(3);
+    radek->ExtKoment = QStringLiteral("Dodat ráno");
+    radek->DatDodatecne = EncodeDate(2026, 3, 5);
+    radek->PostWithoutAsking();
+    const QString id = radek->IdRadku();
+    const QString ulozeno = QStringLiteral(
+        "SELECT concat_ws('|', ID_REALIZATOR_DOKOW, ID_PRODEJCE_DOKOW, SAZ_PROVIZ_REAL_DOKOW, SAZ_PROVIZ_PRODE_DOKOW, "
+        "CAST_PROVIZ_REAL_NM_DOKOW, CAST_PROVIZ_PRODE_NM_DOKOW, DAT_DODATECNE_DOKOW, EXT_KOMENT_DOKOW) FROM TDOKOW "
+        "WHERE ID_DOKOW = %1").arg(id);
+    EXPECT_EQ(Hodnota(ulozeno), QStringLiteral("%1|%2|10|5|30.0000|15.0000|2026-03-05|Dodat ráno").arg(realizator, prodejce));
+
+    auto znovu = Radek(id);
+    EXPECT_EQ(znovu->IdRealizatora(), realizator);
+    EXPECT_EQ(znovu->CastkaProd(), Currency(15));
+    EXPECT_EQ(znovu->ExtKoment, QStringLiteral("Dodat ráno"));
+    EXPECT_EQ(znovu->DatDodatecne, EncodeDate(2026, 3, 5));
+    // Emptied, the extension goes away.
+    znovu->Edit();
+    znovu->SetIdRealizatora(QString());
+    znovu->SetIdProdejce(QString());
+    znovu->ExtKoment.clear();
+    znovu->DatDodatecne = 0;
+    znovu->PostWithoutAsking();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOW WHERE ID_DOKOW = %1").arg(id)), QStringLiteral("0"));
+}
+
+} // namespace

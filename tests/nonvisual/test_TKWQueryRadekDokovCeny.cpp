@@ -1,0 +1,243 @@
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/support/RadekDokovFixture.h"
+#include "platform/data/TField.h"
+
+namespace {
+
+using TKWQueryRadekDokovCenyTest = RadekDokovFixture;
+
+TEST(TKWQueryRadekDokovCeny, PricingDateLetterComesFromOrdersAndContractsOnly)
+{
+    const struct {
+        const char* Kod;
+        const char* Urceni;
+        char Volba;
+    } pripady[] = {
+        {"OBDMSMBZ", "P", 'P'}, {"obdmsmbd", "p", 'P'}, {"OBDMSMBZ", "", 'O'},
+        {"OBDMSMBZ", "X", 'X'}, {"OBDODLVY", "P", 'O'}, {"OBPCZA", "P", 'O'},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Kod) + "/" + p.Urceni);
+        EXPECT_EQ(TKWQueryRadekDokov::VolbaDataCeny(QLatin1String(p.Kod), QLatin1String(p.Urceni)),
+                  QLatin1Char(p.Volba));
+    }
+}
+
+TEST(TKWQueryRadekDokovCeny, StockLimitAnswerReplacesTheQuantityOnlyBeyondItsThresholds)
+{
+    const struct {
+        double Odpoved;
+        double Mnozstvi;
+        std::optional<double> Nove;
+    } pripady[] = {
+        {10, 1, 10.0},           {0.000005, 1, 0.0}, {0.00001, 1, 0.0},     {0.00002, 1, 0.00002},
+        {1.0000005, 1, std::nullopt}, {0.9999995, 1, std::nullopt}, {1.000002, 1, 1.000002}, {0, 0, std::nullopt},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Odpoved);
+        EXPECT_EQ(TKWQueryRadekDokov::MnozstviDoLimitu(p.Odpoved, p.Mnozstvi), p.Nove);
+    }
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, CustomerOrderIsPricedAtTheDateItsContractChooses)
+{
+    // From 1 June the product costs 150 instead of 100.
+    Pg(QStringLiteral("INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) SELECT ID_CNPOB, "
+                      "'2026-06-01', 150 FROM TCNPOB WHERE ID_PRODU_CNPOB = %1")
+           .arg(produkt));
+    const struct {
+        const char* Nazev;
+        const char* Urceni;
+        const char* Vznik;
+        const char* DodatOd;
+        const char* Cena;
+    } pripady[] = {
+        {"den vzniku", "O", "2026-02-01", nullptr, "100"},
+        {"bez dne vzniku dnes", "O", nullptr, nullptr, "150"},
+        {"požadované dodání", "P", "2026-02-01", "2026-03-01 08:00", "100"},
+        {"bez požadovaného dodání dnes", "P", "2026-02-01", nullptr, "150"},
+        {"jiná volba dnes", "X", "2026-02-01", "2026-03-01 08:00", "150"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
+        Pg(QStringLiteral("UPDATE TSMLOU SET URC_DAT_RESET_CEN_SMLOU = '%1' WHERE ID_SMLOU = %2;"
+                          "UPDATE TOBJCT SET DAT_VZNIK_OBJCT = %3 WHERE ID_OBJCT = %2")
+               .arg(QLatin1String(p.Urceni), id,
+                    p.Vznik ? QStringLiteral("'%1'").arg(QLatin1String(p.Vznik)) : QStringLiteral("null")));
+        OtevriHlavickuObjektu(QStringLiteral("OBDMSMBZ"), id);
+        radek = Radek();
+        radek->Insert();
+        if (p.DodatOd)
+            radek->FieldByName(QStringLiteral("TS_DODAT_OD_DOKOV"))
+                ->SetAsDateTime(QDateTime::fromString(QLatin1String(p.DodatOd), QStringLiteral("yyyy-MM-dd HH:mm")));
+        radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
+        EXPECT_EQ(radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->AsCurrency().ToString(), QLatin1String(p.Cena));
+        EXPECT_EQ(Sloupec("MENA_OBJED_DOKOV"), QStringLiteral("CZK"));
+        EXPECT_EQ(Sloupec("KALK_VYNOS_DOKOV"), QLatin1String(p.Cena));
+        radek->Cancel();
+    }
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, CommissionRatesAreSharedOnlyByTheDefaultRealiserAndSeller)
+{
+    Pg(QStringLiteral("UPDATE TPRODU SET SAZ_PROVIZ_REAL_PRODU = 4, SAZ_PROVIZ_PROD_PRODU = 6 WHERE ID_PRODU = %1")
+           .arg(produkt));
+    const QString realizator = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
+    const QString jiny = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Jiný realizátor')");
+    const QString prodejce = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Prodejce')");
+    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    radek = Radek();
+    radek->IdDfltRealizatora = realizator;
+    radek->IdDfltProdejce = prodejce;
+    radek->PodilReal = 50;
+    radek->PodilProd = 100;
+    radek->Insert();
+    EXPECT_EQ(radek->CastkaReal(), Currency());
+    TField* produktPole = radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"));
+    produktPole->SetAsString(produkt);
+    EXPECT_EQ(radek->SazbaReal(), 2.0);
+    EXPECT_EQ(radek->SazbaProd(), 6.0);
+    // One piece at 100.
+    EXPECT_EQ(radek->CastkaReal(), Currency(2));
+    EXPECT_EQ(radek->CastkaProd(), Currency(6));
+    radek->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(3);
+    EXPECT_EQ(radek->CastkaProd(), Currency(18));
+
+    radek->SetIdRealizatora(jiny);
+    produktPole->Clear();
+    EXPECT_EQ(radek->SazbaReal(), 0.0);
+    EXPECT_EQ(radek->CastkaReal(), Currency());
+    produktPole->SetAsString(produkt);
+    EXPECT_EQ(radek->SazbaReal(), 4.0);
+    radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    radek->PostWithoutAsking();
+
+    // An existing item keeps its rates whatever product it gets or loses.
+    auto znovu = Radek(radek->IdRadku());
+    znovu->Edit();
+    znovu->SetSazbaReal(1);
+    for (const QString& id : {QString(), produkt}) {
+        znovu->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(id);
+        EXPECT_EQ(znovu->SazbaReal(), 1.0);
+        EXPECT_EQ(znovu->SazbaProd(), 6.0);
+    }
+    znovu->Cancel();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, ForeignPriceCommissionsAtTodaysRateRevenueAtTheHeadersDate)
+{
+    Pg(QStringLiteral("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY) VALUES ('EUR', '2026-02-01', 24), "
+                      "('EUR', current_date, 25)"));
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = '2026-02-01' WHERE ID_OBJCT = %1").arg(id));
+    OtevriHlavickuObjektu(QStringLiteral("OBDMSMBZ"), id);
+    const QString prodejce = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Prodejce')");
+    radek = Radek(Polozka(QStringLiteral("ID_OBJED_DOKOV"), id));
+    radek->Edit();
+    radek->SetIdProdejce(prodejce);
+    radek->SetSazbaProd(10);
+    radek->FieldByName(QStringLiteral("MENA_OBJED_DOKOV"))->SetAsString(QStringLiteral("EUR"));
+    radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->SetAsCurrency(Currency(10));
+    // Two pieces at 10 EUR = 500 CZK today, 10 % of it.
+    EXPECT_EQ(radek->CastkaProd(), Currency(50));
+    EXPECT_EQ(radek->CastkaReal(), Currency());
+    EXPECT_EQ(Sloupec("KALK_VYNOS_DOKOV"), QStringLiteral("240"));
+    radek->Cancel();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, FailedRepricingIsReportedAndKeepsTheOldPrice)
+{
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+    Pg(QStringLiteral("UPDATE TDOKOV SET CENA_OBJED_DOKOV = 77 WHERE ID_DOKOV = %1;"
+                      "DROP PROCEDURE Cen_Dej_Prod_Cenu_Ext")
+           .arg(id));
+    radek = Radek(id);
+    radek->Edit();
+    radek->ResetCenaObjed();
+    ASSERT_EQ(okno.Vyjimky.size(), 1);
+    EXPECT_TRUE(okno.Vyjimky.front().contains(QStringLiteral("položka má dál svou dosavadní cenu")))
+        << okno.Vyjimky.front().toStdString();
+    EXPECT_EQ(radek->GetCenaObjed(), Currency(77));
+    EXPECT_EQ(Sloupec("MENA_OBJED_DOKOV"), QStringLiteral("CZK"));
+    radek->Cancel();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, NewPurchaseItemTakesTheQuantityUpToTheStockLimit)
+{
+    Pg(QStringLiteral("UPDATE TPRODU SET LIMIT_MIN_PRODU = 10, LIMIT_MAX_PRODU = 25 WHERE ID_PRODU = %1").arg(produkt));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBD"));
+    // Three pieces are already ordered, two of them promised to a customer.
+    const QString zakaznik = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka od zákazníka')");
+    Pg(QStringLiteral("UPDATE TDOKOV SET MNOZ_DL_DOKOV = 3 WHERE ID_DOKOV = %1;"
+                      "UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'N' WHERE ID_DOKOV = %2")
+           .arg(Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky), Polozka(QStringLiteral("ID_OBJED_DOKOV"), zakaznik)));
+    const struct {
+        bool Povolena;
+        int TypHranice;
+        double Mnozstvi;
+    } pripady[] = {{false, 0, 1}, {true, 0, 9}, {true, 1, 24}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.TypHranice + 10 * p.Povolena);
+        radek = Radek();
+        radek->KontrolaLimitu.Povolena = p.Povolena;
+        radek->KontrolaLimitu.TypHranice = p.TypHranice;
+        radek->KontrolaLimitu.RozsahStavuPolDodav = QStringLiteral("AZ");
+        radek->KontrolaLimitu.RozsahStavuPolZakaz = QStringLiteral("AZ");
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
+        EXPECT_EQ(radek->GetMnozDL(), p.Mnozstvi);
+        radek->Cancel();
+    }
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, JobItemTakesTheProductButNoPrice)
+{
+    const QString sluzba = NovyProdukt(QStringLiteral("Montáž"), QStringLiteral("OBPDNS"));
+    Pg(QStringLiteral("UPDATE TPRODU SET MER_JED_PRODU = 'hod', CENA_PREDP_NAK_PRODU = 40 WHERE ID_PRODU = %1")
+           .arg(sluzba));
+    Cena(zakladniCenik, sluzba, QStringLiteral("300"));
+    OtevriHlavicku(QStringLiteral("OBPCZA"));
+    radek = Radek();
+    radek->Insert();
+    radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(sluzba);
+    EXPECT_EQ(Sloupec("MER_JED_DOKOV"), QStringLiteral("hod"));
+    EXPECT_EQ(Sloupec("NAZEV_DOKOV"), QStringLiteral("Montáž"));
+    EXPECT_EQ(Sloupec("VLASTNI_PRACE_DOKOV"), QStringLiteral("True"));
+    EXPECT_EQ(Sloupec("KALK_NAKLAD_DOKOV"), QStringLiteral("40"));
+    EXPECT_EQ(Sloupec("CENA_OBJED_DOKOV"), QString());
+    EXPECT_EQ(Sloupec("MENA_OBJED_DOKOV"), QStringLiteral("CZK"));
+    EXPECT_FALSE(radek->JeSkladovyProdukt());
+    radek->Cancel();
+}
+
+TEST_F(TKWQueryRadekDokovCenyTest, QuantityInAnAlternativeUnitIsKeptInTheBaseUnit)
+{
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10)").arg(produkt));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const struct {
+        const char* Jednotka;
+        double Mnozstvi;
+        double VAlternativni;
+    } pripady[] = {{"bal", 30, 3}, {"ks", 3, 3}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Jednotka);
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+        Pg(QStringLiteral("UPDATE TDOKOV SET MER_JED_DOKOV = '%1' WHERE ID_DOKOV = %2").arg(QLatin1String(p.Jednotka), id));
+        radek = Radek(id);
+        EXPECT_EQ(radek->DejPocetAltMJ(), 1);
+        radek->Edit();
+        radek->SetMnozDLVMJ(3);
+        EXPECT_EQ(radek->GetMnozDL(), p.Mnozstvi);
+        radek->PostWithoutAsking();
+        radek = Radek(id);
+        EXPECT_EQ(radek->DejMnozDLVAltMJ(), p.VAlternativni);
+    }
+}
+
+} // namespace
