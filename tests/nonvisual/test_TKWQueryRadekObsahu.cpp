@@ -6,7 +6,11 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/support/ProduktFixture.h"
 #include "platform/Exception.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +22,8 @@ protected:
     void SetUp() override
     {
         ProduktFixture::SetUp();
+        // The VAT kinds are those of the firm's own country.
+        globInfo->SetOwnCountry(QStringLiteral("CZ"));
         idDokladu = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura 1')");
         Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
                           "SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, IDI_DPHOB_DOKLA = 202601 "
@@ -73,6 +79,35 @@ protected:
     }
 
     bool HlavickaZamcena() { return JeZaznamVSeznamuZamku(hlavicka.get()); }
+
+    // Changes the header's columns on the server and reads the header again.
+    void Doklad(const QString& nastaveni)
+    {
+        Pg(QStringLiteral("UPDATE TDOKLA SET %1 WHERE ID_DOKLA = %2").arg(nastaveni, idDokladu));
+        hlavicka->Close();
+        hlavicka->Open();
+        radek->RefrHlava(true);
+    }
+
+    // A VAT kind added to the firm's table (read again).
+    void DruhDph(const QString& hodnoty)
+    {
+        Pg(QStringLiteral("INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_DPHDR, "
+                          "ZPUS_ZDAN_DPHDR, NAROK_ODP_DPHDR, PRIZ_ODP_DPHDR, NAZEV_DPHDR) VALUES (%1)")
+               .arg(hodnoty));
+        globInfo->SeznamObdobi()->Nacti();
+    }
+
+    // The exception code and message that the call raises as ExceptLumravia.
+    static QString Vyjimka(const std::function<void()>& volani)
+    {
+        try {
+            volani();
+        } catch (const ExceptLumravia& e) {
+            return e.ExCode() + u'|' + e.RoutineName() + u'|' + e.MsgStd();
+        }
+        return QString();
+    }
 
     QString idDokladu;
     std::unique_ptr<TKWQueryTridaDokla> hlavicka;
@@ -271,6 +306,276 @@ TEST_F(TKWQueryRadekObsahuTest, UnsavedRowAsksTheUserThroughTheInteraction)
                       {radek->IdRadku()}),
               QStringLiteral("Konzultace"));
     EXPECT_FALSE(radek->HlavickaZamcena());
+}
+
+// ---- VAT kind and pre-contations ----------------------------------------------------------
+
+TEST_F(TKWQueryRadekObsahuTest, VatKindFromTheLettersOfTheSupplyAndTheDocument)
+{
+    // The document's type of supply, region and partner, then the row's
+    // taxation mode, claim, output/input sign and product specification.
+    struct {
+        const char* Doklad;
+        const char* Pismena;
+        int Druh;
+    } const pripady[] = {
+        {"'U', 'T', NULL", "ZXPX", 1},
+        {"'U', 'T', NULL", "SXPX", 2},
+        {"'U', 'T', NULL", "OXPX", 3},
+        {"'U', 'E', 'DE123'", "OXPX", 4},
+        {"'U', 'T', 'CZ123'", "RXPX", 6},
+        // Reverse charge only between payers.
+        {"'U', 'T', NULL", "RXPX", -1},
+        {"'U', 'T', NULL", "NXPX", 0},
+        {"'P', 'T', 'CZ123'", "ZPOX", 7},
+        {"'P', 'T', 'CZ123'", "ZBOX", 9},
+        {"'P', 'T', 'CZ123'", "ZQOX", -1},
+        // A supply received from a non-payer carries no VAT.
+        {"'P', 'T', NULL", "ZPOX", 0},
+        {"'X', 'T', NULL", "ZXPX", -1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Doklad) + " " + p.Pismena);
+        Doklad(QStringLiteral("(DPH_TYPPLN_DOKLA, OBLAST_URC_DOKLA, VATNO_ACTOR_DOKLA) = (%1)")
+                   .arg(QLatin1String(p.Doklad)));
+        const QString l = QLatin1String(p.Pismena);
+        EXPECT_EQ(radek->NajdiDruhDph(l[0], l[1], l[2], l[3]), p.Druh);
+    }
+}
+
+TEST_F(TKWQueryRadekObsahuTest, ProductLettersAreAdjustedToTheSupplyBeforeTheKindIsChosen)
+{
+    struct {
+        const char* Doklad;
+        const char* Pismena; // taxation mode, claim, product specification
+        int Druh;
+        const char* Chyba;
+    } const pripady[] = {
+        {"'U', 'T', NULL", "ZXN", 1, nullptr},
+        {"'U', 'T', NULL", "SXX", 2, nullptr},
+        // Supplies abroad are exempt.
+        {"'U', 'E', 'DE123'", "ZXX", 4, nullptr},
+        {"'U', 'Z', NULL", "ZXX", 14, nullptr},
+        {"'P', 'T', 'CZ123'", "ZPX", 7, nullptr},
+        {"'U', 'T', NULL", "NXX", 0, nullptr},
+        // Claim 'X' on a received supply becomes 'M', which no kind has here.
+        {"'P', 'T', 'CZ123'", "ZXN", -1, "Nepřípustná kombinace ZpZdan=\"Z/Z\", NarOdp=\"X\", SpProd=\"N/X\""},
+        {"'P', 'E', 'DE123'", "ZPN", 10, nullptr},
+        {"'P', 'E', 'DE123'", "ZQN", -1, "Nepřípustná kombinace ZpZdan=\"Z/Z\", NarOdp=\"Q\", SpProd=\"N/Z\""},
+    };
+    DruhDph(QStringLiteral("14, 'U', 'Z', 'X', 'O', 'X', 'X', 'Vývoz mimo EU'"));
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Doklad) + " " + p.Pismena);
+        Doklad(QStringLiteral("(DPH_TYPPLN_DOKLA, OBLAST_URC_DOKLA, VATNO_ACTOR_DOKLA) = (%1)")
+                   .arg(QLatin1String(p.Doklad)));
+        radek->Insert();
+        radek->NastavDruhDph(3);
+        const QString l = QLatin1String(p.Pismena);
+        const QString chyba = Vyjimka([&] { EXPECT_TRUE(radek->NastavDphParams(l[0], l[1], l[2])); });
+        if (p.Chyba) {
+            EXPECT_TRUE(chyba.startsWith(QStringLiteral("13|NastavDphParams|"))) << chyba.toStdString();
+            EXPECT_TRUE(chyba.endsWith(QString::fromUtf8(p.Chyba))) << chyba.toStdString();
+            EXPECT_EQ(radek->DejDruhDph(), 3);
+        } else {
+            EXPECT_EQ(chyba, QString());
+            EXPECT_EQ(radek->DejDruhDph(), p.Druh);
+        }
+        radek->Cancel();
+    }
+}
+
+TEST_F(TKWQueryRadekObsahuTest, LetterSettersKeepTheOtherLettersOfTheKind)
+{
+    // A received supply with a reduced claim ('M').
+    DruhDph(QStringLiteral("14, 'P', 'T', 'A', 'Z', 'M', 'O', 'Přijaté plnění - krácený nárok'"));
+    Doklad(QStringLiteral("DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T', VATNO_ACTOR_DOKLA = 'CZ123'"));
+    using TSetter = void (TKWQueryRadekObsahu::*)(QChar);
+    struct {
+        const char* Nazev;
+        int Od;
+        TSetter Setter;
+        char Pismeno;
+        int Druh; // -1: refused
+    } const pripady[] = {
+        // Taxed with the claim left open asks for claim 'M'.
+        {"SetZpusZdan", 0, &TKWQueryRadekObsahu::SetZpusZdan, 'Z', 14},
+        {"SetZpusZdan", 0, &TKWQueryRadekObsahu::SetZpusZdan, 'N', 0},
+        {"SetZpusZdan", 7, &TKWQueryRadekObsahu::SetZpusZdan, 'S', 8},
+        {"SetNarokOdp", 14, &TKWQueryRadekObsahu::SetNarokOdp, 'B', 9},
+        {"SetNarokOdp", 7, &TKWQueryRadekObsahu::SetNarokOdp, 'Q', -1},
+        {"SetSpecifProd", 7, &TKWQueryRadekObsahu::SetSpecifProd, 'Z', 7},
+        {"SetPriznOdp", 9, &TKWQueryRadekObsahu::SetPriznOdp, 'O', 9},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Nazev) + " " + p.Pismeno + " from " + std::to_string(p.Od));
+        radek->Insert();
+        radek->NastavDruhDph(p.Od);
+        ASSERT_EQ(radek->DejDruhDph(), p.Od);
+        const QString chyba = Vyjimka([&] { (radek.get()->*p.Setter)(QLatin1Char(p.Pismeno)); });
+        if (p.Druh < 0) {
+            EXPECT_EQ(chyba.section(u'|', 0, 1), QStringLiteral("13|") + QLatin1String(p.Nazev));
+            EXPECT_TRUE(chyba.endsWith(QStringLiteral("Nepřípustná kombinace ...."))) << chyba.toStdString();
+            EXPECT_EQ(radek->DejDruhDph(), p.Od);
+        } else {
+            EXPECT_EQ(chyba, QString());
+            EXPECT_EQ(radek->DejDruhDph(), p.Druh);
+        }
+        radek->Cancel();
+    }
+    // A browsed row is not changed by the setters.
+    NovyRadek();
+    radek->SetZpusZdan(QLatin1Char('S'));
+    EXPECT_EQ(radek->DejDruhDph(), 1);
+}
+
+TEST_F(TKWQueryRadekObsahuTest, VatKindIsAttachedThroughOneVatPreContationPerKind)
+{
+    const QString predkontace = QStringLiteral(
+        "SELECT string_agg(IDI_DPHDR_DOKPU::text, ',' ORDER BY IDI_DPHDR_DOKPU) FROM TDOKPU "
+        "WHERE ID_DOKLA_DOKPU = $1 AND DRUH_DOKPU = 'D'");
+    const QString prvni = NovyRadek();
+    const QString druhy = NovyRadek(QStringLiteral("Školení"));
+    EXPECT_EQ(Hodnota(predkontace, {idDokladu}), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(DISTINCT ID_DOKPU_D_DOKOB) FROM TDOKOB WHERE ID_DOKOB IN ($1, $2)", {prvni, druhy}),
+              QStringLiteral("1"));
+    EXPECT_EQ(radek->GetZpusZdan(), QLatin1Char('Z'));
+
+    // The next new row takes the kind of the last one posted.
+    radek->Insert();
+    EXPECT_EQ(radek->DejDruhDph(), 1);
+    EXPECT_FALSE(radek->FieldByName(QStringLiteral("ID_DOKPU_D_DOKOB"))->IsNull());
+    radek->NastavDruhDph(-1);
+    EXPECT_EQ(radek->DejDruhDph(), 1);
+    radek->NastavDruhDph(2);
+    EXPECT_EQ(radek->DejDruhDph(), 2);
+    EXPECT_EQ(radek->Ceny().RezimCen, QLatin1Char('B'));
+    radek->NastavDruhDph(0);
+    EXPECT_TRUE(radek->FieldByName(QStringLiteral("ID_DOKPU_D_DOKOB"))->IsNull());
+    EXPECT_EQ(radek->GetZpusZdan(), QLatin1Char('N'));
+    radek->Cancel();
+    EXPECT_EQ(Hodnota(predkontace, {idDokladu}), QStringLiteral("1,2"));
+
+    // A row whose VAT pre-contation is gone falls back to kind 0.
+    Pg(QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = NULL WHERE ID_DOKOB = %1").arg(prvni));
+    auto znovu = Radek(prvni);
+    EXPECT_EQ(znovu->DejDruhDph(), 0);
+    EXPECT_EQ(znovu->Ceny().DphCelk, Currency());
+}
+
+TEST_F(TKWQueryRadekObsahuTest, PreContationTextsShowAccountsOnlyForTaxedVatKinds)
+{
+    EXPECT_EQ(SqlTextuPredkontace(),
+              QStringLiteral("BEGIN\r\nDECLARE CONTINUE HANDLER FOR SQLSTATE '21000' BEGIN SET :PrIdiDruh=NULL; "
+                             "SET :PrNazev=NULL; SET :PrUcMd=NULL; SET :PrUcDal=NULL; SET :PrStrMd=NULL; "
+                             "SET :PrStrDal=NULL; END;\r\nSELECT IDI_DPHDR_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, "
+                             "UCET_DAL_DOKPU, STRED_MD_DOKPU, STRED_DAL_DOKPU into :PrIdiDruh, :PrNazev, :PrUcMd, "
+                             ":PrUcDal, :PrStrMd, :PrStrDal\r\nfrom TDOKPU\r\nwhere ID_DOKPU = :<IdDokpu;\r\nEND;"));
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU, "
+                      "UCET_MD_DOKPU, UCET_DAL_DOKPU, STRED_MD_DOKPU, STRED_DAL_DOKPU) VALUES "
+                      "(81, %1, 'Z', NULL, 'Tržby za služby', '311000', '602000', 'S1', 'S2'), "
+                      "(82, %1, 'D', 1, 'DPH 21 %', NULL, '343021', NULL, 'S3'), "
+                      "(83, %1, 'D', 3, 'Osvobozeno', '343000', '343000', 'S4', 'S4')")
+           .arg(idDokladu));
+    const QString id = NovyRadek();
+    struct {
+        const char* Dph;
+        TKTextyPredkontace Texty;
+    } const pripady[] = {
+        {"82", {QStringLiteral("1"), QStringLiteral("DPH 21 %"), QString(), QStringLiteral("343021"), QString(),
+                QStringLiteral("S3")}},
+        {"83", {QStringLiteral("3"), QStringLiteral("Osvobozeno"), QString(), QString(), QString(), QString()}},
+    };
+    int obnoveni = 0;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Dph);
+        Pg(QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = 81, ID_DOKPU_D_DOKOB = %1 WHERE ID_DOKOB = %2")
+               .arg(QLatin1String(p.Dph), id));
+        auto znovu = Radek(id);
+        znovu->OnRefrPredkontace = [&obnoveni](TDataSet*) { ++obnoveni; };
+        znovu->Refresh();
+        const TKTextyPredkontace& z = znovu->PredkontaceZakl();
+        EXPECT_EQ(QStringList({z.DruhDph, z.Nazev, z.UcetMd, z.UcetDal, z.StredMd, z.StredDal}),
+                  QStringList({QString(), QStringLiteral("Tržby za služby"), QStringLiteral("311000"),
+                               QStringLiteral("602000"), QStringLiteral("S1"), QStringLiteral("S2")}));
+        const TKTextyPredkontace& d = znovu->PredkontaceDph();
+        EXPECT_EQ(QStringList({d.DruhDph, d.Nazev, d.UcetMd, d.UcetDal, d.StredMd, d.StredDal}),
+                  QStringList({p.Texty.DruhDph, p.Texty.Nazev, p.Texty.UcetMd, p.Texty.UcetDal, p.Texty.StredMd,
+                               p.Texty.StredDal}));
+        znovu->Close();
+        EXPECT_EQ(znovu->PredkontaceZakl().Nazev, QString());
+    }
+    EXPECT_EQ(obnoveni, 4);
+}
+
+TEST_F(TKWQueryRadekObsahuTest, PairingRowIsNamedAfterThePairedDocument)
+{
+    const QString parovany = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Přijatá faktura')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = 'FP-7' WHERE ID_OBJCT = %1;"
+                      "UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'D', UCET_DAL_DOKLA = '321000' WHERE ID_DOKLA = %1")
+           .arg(parovany));
+    struct {
+        const char* Jazyk;
+        const char* Nazev;
+        const char* Ocekavany; // prefix of the name
+    } const pripady[] = {
+        {"CZE", "Nový řádek dokladu", "Vyrovnání dokladu FP-7 ("},
+        {"ENG", "Nový řádek dokladu", "Settlement document FP-7"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Jazyk);
+        Pg(QStringLiteral("UPDATE TOBJCT SET LANG_LANGS_OBJCT = '%1' WHERE ID_OBJCT = %2")
+               .arg(QLatin1String(p.Jazyk), idDokladu));
+        Doklad(QStringLiteral("MENA_DOKLA = 'CZK'"));
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QString::fromUtf8(p.Nazev));
+        radek->SetIdParDokladu(parovany);
+        const QString nazev = radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString();
+        EXPECT_TRUE(nazev.startsWith(QString::fromUtf8(p.Ocekavany))) << nazev.toStdString();
+        if (QLatin1String(p.Jazyk) == QLatin1String("ENG"))
+            EXPECT_EQ(nazev, QString::fromUtf8(p.Ocekavany));
+        else
+            EXPECT_TRUE(nazev.endsWith(u')') && nazev.size() > int(qstrlen(p.Ocekavany)) + 1) << nazev.toStdString();
+        EXPECT_EQ(radek->GetTypPolozky(), QLatin1Char('P'));
+        radek->Cancel();
+    }
+    // Removing the paired document clears a name of its own making but
+    // keeps the default one.
+    const struct {
+        const char* Nazev;
+        const char* Zbyva;
+    } odebrani[] = {{"Nový řádek dokladu", "Nový řádek dokladu"}, {"Vyrovnání dokladu FP-7", ""}};
+    for (const auto& p : odebrani) {
+        SCOPED_TRACE(p.Nazev);
+        radek->Insert();
+        radek->SetIdParDokladu(parovany);
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QString::fromUtf8(p.Nazev));
+        radek->SetIdParDokladu(QString());
+        EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString(), QString::fromUtf8(p.Zbyva));
+        radek->Cancel();
+    }
+}
+
+TEST_F(TKWQueryRadekObsahuTest, BasePreContationOfABrowsedRowIsWrittenWithoutAnEdit)
+{
+    const QString id = NovyRadek();
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, IMPLICIT_DOKPU) "
+                      "VALUES (91, %1, 'Z', 'Služby', true)")
+           .arg(idDokladu));
+    const QString zakladni = QStringLiteral("SELECT coalesce(ID_DOKPU_Z_DOKOB::text, '-') FROM TDOKOB WHERE ID_DOKOB = $1");
+    // Without force a browsed row stays as it is.
+    radek->NastavZaklPredkontaci(QString(), QString(), false);
+    EXPECT_EQ(Hodnota(zakladni, {id}), QStringLiteral("-"));
+    QStringList prikazy;
+    session->OnTraceSQL = [&prikazy](const QString& text) { prikazy << text; };
+    radek->NastavZaklPredkontaci(QString(), QString(), true);
+    session->OnTraceSQL = nullptr;
+    EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(HlavickaZamcena());
+    EXPECT_EQ(Hodnota(zakladni, {id}), QStringLiteral("91"));
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB"))->AsString(), QStringLiteral("91"));
+    EXPECT_EQ(radek->PredkontaceZakl().Nazev, QStringLiteral("Služby"));
+    EXPECT_TRUE(prikazy.join(u'\n').contains(
+        QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = :<IdDokpu where ID_DOKOB = :<IdDokob")));
 }
 
 } // namespace

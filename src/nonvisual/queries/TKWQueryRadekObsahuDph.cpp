@@ -61,7 +61,7 @@ void TKWQueryRadekObsahu::NastavKopiiDruhu(int druh)
                 FDruh = zaznam;
                 return;
             }
-    // Kind 0 (no VAT) or one the table does not hold: any letter.
+    // A kind that the table does not hold: any letter.
     FDruh = TDphDruh();
     FDruh.Id = druh;
     FDruh.ZpusZdan = FDruh.NarokOdp = FDruh.SpecProd = FDruh.PrizOdp = u'X';
@@ -96,7 +96,11 @@ int TKWQueryRadekObsahu::NajdiDruhDph(QChar zpZdan, QChar narOdp, QChar priOdp, 
     plneni.SpProd = spProd;
     plneni.PriOdp = priOdp;
     const int idi = FDphObdobi ? FDphObdobi->Idi : 0;
-    const int druh = GlobInfo->SeznamObdobi()->UrciDruhDph(idi, hlavicka->DejStatVatnoOwn(), plneni);
+    // A firm without a registered VAT number has the kinds of its own country.
+    QString stat = hlavicka->DejStatVatnoOwn();
+    if (stat.isEmpty())
+        stat = GlobInfo->OwnCountry();
+    const int druh = GlobInfo->SeznamObdobi()->UrciDruhDph(idi, stat, plneni);
     // Kind 0 is the answer for a supply without VAT; otherwise it means
     // that no kind fits.
     const bool bezDph = zpZdan == u'N' || (strana.TypPln == u'P' && strana.Platce == u'N');
@@ -330,7 +334,7 @@ void TKWQueryRadekObsahu::IdPardoChange(TField*)
             const TNazvyParovani nazvy = DejNazvyParovani(idPardo);
             FldNazevDokov->SetAsString(nazvy.Radek);
             nazevPredkontace = nazvy.Predkontace;
-        } else if (Text(QStringLiteral("NAZEV_DOKOV")) != QLatin1String("Nový řádek dokladu")) {
+        } else if (Text(QStringLiteral("NAZEV_DOKOV")) != QStringLiteral("Nový řádek dokladu")) {
             FldNazevDokov->Clear();
         }
     }
