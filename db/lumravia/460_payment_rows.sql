@@ -1,0 +1,48 @@
+-- Rows of money documents (cash documents, bank statements): what a content
+-- row of such a document adds. A row pays or settles a paired document that
+-- it finds by the variable symbol; the paired document's currency and rate
+-- (KURS_PEDOB home-currency units for KURS_JEDN_PEDOB units of MENA_PEDOB)
+-- convert the row's amount, and its payer is kept with the row.
+CREATE TABLE TPEDOB (
+    ID_PEDOB bigint PRIMARY KEY REFERENCES TDOKOB ON DELETE CASCADE,
+    ID_DOKLA_PEDOB bigint NOT NULL REFERENCES TDOKLA ON DELETE CASCADE,
+    VARS_PEDOB varchar(20),
+    MENA_PEDOB varchar(3),
+    KURS_PEDOB double precision DEFAULT 1,
+    KURS_JEDN_PEDOB integer DEFAULT 1,
+    ID_SUBJC_PEDOB bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_DOKLA_PEDOB ON TPEDOB (ID_DOKLA_PEDOB);
+CREATE INDEX IDX_VARS_PEDOB ON TPEDOB (VARS_PEDOB);
+
+-- The document of a payment row is always that of its content row, so the
+-- rights of the row are those of its document whatever the client sends.
+CREATE FUNCTION Trg_Pedob_Doklad() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    SELECT ID_DOKLA_DOKOB INTO NEW.ID_DOKLA_PEDOB FROM TDOKOB WHERE ID_DOKOB = NEW.ID_PEDOB;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Řádek dokladu %s neexistuje.', NEW.ID_PEDOB));
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_PEDOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PEDOB, ID_DOKLA_PEDOB ON TPEDOB
+    FOR EACH ROW EXECUTE FUNCTION Trg_Pedob_Doklad();
+
+SELECT Chran_Objektovou_Tabulku('tpedob', 'id_dokla_pedob');
+
+-- Issued documents not yet settled whose pairing row carries the variable
+-- symbol, as the user may read them (the caller's rights).
+CREATE FUNCTION Dej_Otevrene_Doklady_VarSym(VarSym text) RETURNS SETOF bigint
+LANGUAGE sql STABLE AS $$
+    SELECT ID_PARDO FROM TPARDO JOIN TDOKLA ON ID_DOKLA = ID_PARDO
+    WHERE VARS_PARDO = VarSym AND PAN_VYSTAVEN_DOKLA AND NOT VYROVNAN_PARDO
+    ORDER BY ID_PARDO
+$$;
+
+-- The same for the clients' statements: how many there are, and the first.
+CREATE FUNCTION Pocet_Otevrenych_Dokladu_VarSym(VarSym text) RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT count(*)::integer FROM Dej_Otevrene_Doklady_VarSym(VarSym) $$;
+CREATE FUNCTION Dej_Otevreny_Doklad_VarSym(VarSym text) RETURNS bigint
+LANGUAGE sql STABLE AS $$ SELECT min(d) FROM Dej_Otevrene_Doklady_VarSym(VarSym) AS d $$;
