@@ -123,60 +123,55 @@ BEGIN
     RETURN coalesce(cena, 0);
 END $$;
 
--- The transfer proposals of a source object's items (all, or one) for a
--- target class: the required quantity is the item's, the recommended one
--- that of an open item, the recommended price the ordered one. Mode " "
--- proposes quantities and prices, "D" (valuation) prices only, "R"
--- distributes Castka over the items by their money ("C") or quantity
--- ("M"). Natvrdo overwrites what the user typed; otherwise the user's
--- values of known items stay. The document content list calls it with
--- the same arguments (OddelDoNakladu and PouzeVystavene are its
--- refinements; items of orders do not use them).
-DO $outer$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_proc WHERE proname = 'synchron_dokxx'
-                   AND pronamespace = current_schema()::regnamespace) THEN
-        EXECUTE $proc$
-CREATE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean,
+-- The transfer proposals of an object's items, as the document content
+-- list has them (db/lumravia/461), for the items of delivery notes,
+-- orders, contracts and jobs too: an item of such a head is proposed with
+-- its own quantity and its ordered price (no document rows carry its
+-- amount).
+CREATE OR REPLACE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean,
     Rezim text, Castka numeric, MetodaRozdel text, OddelDoNakladu boolean DEFAULT false,
     PouzeVystavene boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
-DECLARE
-    rozdel boolean := coalesce(nullif(trim(Rezim), ''), ' ') = 'R';
-    ocenit boolean := coalesce(nullif(trim(Rezim), ''), ' ') IN ('D', 'R');
-    podleMnozstvi boolean := upper(coalesce(MetodaRozdel, 'C')) = 'M';
 BEGIN
-    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit převod objektu %s.', IdObjct));
+    IF IdObjct IS NULL OR coalesce(TridaCilDokl, '') = '' THEN
+        PERFORM Odmitni('Není určen doklad nebo třída cílového dokladu.');
     END IF;
-    IF IdDokov IS NULL THEN
-        DELETE FROM TDOKXX x WHERE x.ID_OBJCT_DOKXX = IdObjct AND NOT EXISTS (SELECT 1 FROM TDOKOV d
-            WHERE d.ID_DOKOV = x.ID_DOKOV_DOKXX
-              AND IdObjct IN (d.ID_DOKLA_DOKOV, d.ID_DOLIS_DOKOV, d.ID_OBJED_DOKOV, d.ID_ZAKAZ_DOKOV));
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        PERFORM Odmitni(format('Nemáte právo číst doklad %s.', IdObjct));
     END IF;
-    WITH p AS (
-        SELECT ID_DOKOV AS ID, coalesce(MNOZ_DL_DOKOV, 0) AS MNOZ, coalesce(CENA_OBJED_DOKOV, 0) AS CENA,
-               Je_Dokov_Otevreny(STAV_OBJED_DOKOV) AS OTEVRENY
-        FROM TDOKOV WHERE IdObjct IN (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)),
-    z AS (
-        SELECT sum(CASE WHEN podleMnozstvi THEN MNOZ ELSE MNOZ * CENA END) FILTER (WHERE OTEVRENY) AS ZAKLAD FROM p)
-    INSERT INTO TDOKXX AS x (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX, MNOZ_POZAD_DOKXX, MNOZ_DOPOR_DOKXX, MNOZ_USER_DOKXX,
-                             CENA_DOPOR_DOKXX, CENA_USER_DOKXX)
-        SELECT IdObjct, p.ID, p.MNOZ, n.MNOZ, n.MNOZ, n.CENA, n.CENA
-        FROM p CROSS JOIN z
-        CROSS JOIN LATERAL (SELECT CASE WHEN ocenit OR NOT p.OTEVRENY THEN 0 ELSE p.MNOZ END AS MNOZ,
-            CASE WHEN NOT rozdel THEN p.CENA
-                 WHEN NOT p.OTEVRENY OR coalesce(z.ZAKLAD, 0) = 0 THEN 0
-                 ELSE round(coalesce(Castka, 0) * CASE WHEN podleMnozstvi THEN p.MNOZ ELSE p.MNOZ * p.CENA END
-                            / z.ZAKLAD, 4) END AS CENA) n
-        WHERE IdDokov IS NULL OR p.ID = IdDokov
+    IF PouzeVystavene AND NOT coalesce((SELECT PAN_VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct), false) THEN
+        DELETE FROM TDOKXX WHERE ID_OBJCT_DOKXX = IdObjct AND (IdDokov IS NULL OR ID_DOKOV_DOKXX = IdDokov);
+        RETURN;
+    END IF;
+    INSERT INTO TDOKXX AS x (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX, MNOZ_USER_DOKXX, MNOZ_DOPOR_DOKXX, CENA_USER_DOKXX,
+                             CENA_DOPOR_DOKXX)
+    WITH polozky AS (
+        SELECT v.ID_DOKOV AS id, coalesce(sum(b.MNOZ_DOKOB), v.MNOZ_DL_DOKOV, 0) AS mnoz,
+               CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+                    THEN coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)
+                    ELSE coalesce(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV, 0) END AS zaklad
+        FROM TDOKOV v LEFT JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV AND b.ID_DOKLA_DOKOB = IdObjct
+        WHERE (IdObjct IN (v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.ID_OBJED_DOKOV, v.ID_ZAKAZ_DOKOV)
+               OR b.ID_DOKOB IS NOT NULL)
+          AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
+        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV),
+    vahy AS (
+        SELECT p.*, CASE WHEN MetodaRozdel = 'M' THEN abs(p.mnoz) ELSE abs(p.zaklad) END AS vaha FROM polozky p),
+    navrhy AS (
+        SELECT id, CASE WHEN coalesce(Rezim, ' ') IN ('D', 'R') THEN 0 ELSE mnoz END AS mnoz_user, mnoz,
+            CASE
+                WHEN Rezim = 'R' THEN
+                    CASE WHEN sum(vaha) OVER () = 0 THEN 0
+                    ELSE round(coalesce(Castka, 0) * vaha / sum(vaha) OVER ()
+                               / (CASE WHEN mnoz = 0 THEN 1 ELSE mnoz END), 4) END
+                WHEN mnoz = 0 THEN zaklad
+                ELSE round(zaklad / mnoz, 4)
+            END AS cena
+        FROM vahy)
+    SELECT IdObjct, id, mnoz_user, mnoz, cena, cena FROM navrhy
     ON CONFLICT (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX) DO UPDATE SET
-        MNOZ_POZAD_DOKXX = excluded.MNOZ_POZAD_DOKXX,
-        MNOZ_DOPOR_DOKXX = excluded.MNOZ_DOPOR_DOKXX,
-        CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX,
         MNOZ_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.MNOZ_USER_DOKXX ELSE x.MNOZ_USER_DOKXX END,
-        CENA_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.CENA_USER_DOKXX ELSE x.CENA_USER_DOKXX END;
-END $$
-$proc$;
-    END IF;
-END $outer$;
+        CENA_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.CENA_USER_DOKXX ELSE x.CENA_USER_DOKXX END,
+        MNOZ_DOPOR_DOKXX = excluded.MNOZ_DOPOR_DOKXX,
+        CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX;
+END $$;

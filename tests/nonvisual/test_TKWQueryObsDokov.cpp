@@ -159,8 +159,8 @@ TEST_F(TKWQueryObsDokovTest, StatementIsTheClassItemListWithTheActorTargetJoinAn
     seznam->SetFilterVybPole(QStringLiteral("ID_PRODU_DOKOV = :PAR_ID_PRODU_DOKOV"));
     EXPECT_EQ(seznam->CommandText(),
               QStringLiteral("SELECT USER * from (") + polozky.arg(zakaznik) +
-                  QStringLiteral("\r\n and (ID_PRODU_DOKOV = :PAR_ID_PRODU_DOKOV)) left outer join TDOKXX index "
-                                 "IDX_ID_OBJCT_ID_DOKOV on ID_OBJCT_DOKXX = :IdHlava and ID_DOKOV = ID_DOKOV_DOKXX"));
+                  QStringLiteral(") left outer join TDOKXX index IDX_ID_OBJCT_ID_DOKOV on ID_OBJCT_DOKXX = :IdHlava "
+                                 "and ID_DOKOV = ID_DOKOV_DOKXX\r\n where (ID_PRODU_DOKOV = :PAR_ID_PRODU_DOKOV)"));
     EXPECT_EQ(seznam->Order(), QStringLiteral("DRUH_PRSKA, PORADI_DOKOV"));
     EXPECT_TRUE(seznam->Ordered());
     // The filter's parameter is empty, typed by the server while the
@@ -193,8 +193,6 @@ TEST_F(TKWQueryObsDokovTest, StatementIsRebuiltOnlyWhenASettingChanges)
     seznam->SetTridaCilDokl(QStringLiteral("OBDODDPR"));
     seznam->Open();
     ASSERT_TRUE(seznam->Stabilizovano);
-    // The user's typed quantity survives as long as nothing is rebuilt.
-    Pg(QStringLiteral("UPDATE TDOKXX SET MNOZ_USER_DOKXX = 7 WHERE ID_DOKOV_DOKXX = %1").arg(polozkaServis));
     const struct {
         const char* Nazev;
         std::function<void(TKWQueryObsDokov&)> Nastav;
@@ -204,13 +202,19 @@ TEST_F(TKWQueryObsDokovTest, StatementIsRebuiltOnlyWhenASettingChanges)
         {"filtr", [](TKWQueryObsDokov& s) { s.SetFilterVybPole(QString()); }},
         {"doklad", [this](TKWQueryObsDokov& s) { s.SetIdObjektu(dodaciList); }},
     };
+    // What the user typed survives as long as nothing is rebuilt.
+    Pg(QStringLiteral("UPDATE TDOKXX SET MNOZ_USER_DOKXX = 7 WHERE ID_DOKOV_DOKXX = %1").arg(polozkaServis));
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Nazev);
         p.Nastav(*seznam);
         EXPECT_TRUE(seznam->Stabilizovano);
         EXPECT_TRUE(seznam->Active());
     }
+    // Reopened, the list shows what the user typed: nothing proposed anew.
+    seznam->Close();
+    seznam->Open();
     seznam->SetIdRadku(polozkaServis);
+    EXPECT_EQ(seznam->IdRadku(), polozkaServis);
     EXPECT_EQ(seznam->DejMnozUser(), Currency(7));
     // Another target class rebuilds and lets the server propose again.
     seznam->SetTridaCilDokl(QStringLiteral("OBDOSKVY"));
@@ -221,12 +225,12 @@ TEST_F(TKWQueryObsDokovTest, StatementIsRebuiltOnlyWhenASettingChanges)
 
 TEST_F(TKWQueryObsDokovTest, TransferProposalsByModeAndTheRowsChosen)
 {
-    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %1").arg(polozkaText));
     seznam = Seznam();
     seznam->SetTridaCilDokl(QStringLiteral("OBDODDPR"));
     seznam->Open();
-    // Modes: quantities of open items; valuation (prices only); an amount of
-    // 660 distributed by money (1150 : 242) and by quantity (10 : 2).
+    // Modes: each item's quantity and ordered price; valuation (prices
+    // only); an amount of 660 distributed as unit prices by money
+    // (1150 : 500 : 242) and by quantity (10 : 1 : 2).
     struct TRadek {
         Currency Mnozstvi;
         Currency Cena;
@@ -242,11 +246,12 @@ TEST_F(TKWQueryObsDokovTest, TransferProposalsByModeAndTheRowsChosen)
         TRadek Text;
         TRadek Servis;
     } pripady[] = {
-        {"množství", 0, u'C', u' ', {10, 115, true}, {0, 500, false}, {2, 121, true}},
+        {"množství", 0, u'C', u' ', {10, 115, true}, {1, 500, true}, {2, 121, true}},
         {"ocenění", 1, u'C', u'D', {0, 115, true}, {0, 500, true}, {0, 121, true}},
-        {"rozdělení podle peněz", 2, u'C', u'R', {0, Currency::FromRaw(5452586), true}, {0, 0, false},
-         {0, Currency::FromRaw(1147414), true}},
-        {"rozdělení podle množství", 2, u'M', u'R', {0, 550, true}, {0, 0, false}, {0, 110, true}},
+        {"rozdělení podle peněz", 2, u'C', u'R', {0, Currency::FromRaw(401163), true},
+         {0, Currency::FromRaw(1744186), true}, {0, Currency::FromRaw(422093), true}},
+        {"rozdělení podle množství", 2, u'M', u'R', {0, Currency::FromRaw(507692), true},
+         {0, Currency::FromRaw(507692), true}, {0, Currency::FromRaw(507692), true}},
     };
     auto radek = [&](const QString& id) {
         seznam->SetIdRadku(id);
@@ -265,14 +270,23 @@ TEST_F(TKWQueryObsDokovTest, TransferProposalsByModeAndTheRowsChosen)
         EXPECT_TRUE(radek(polozkaText) == p.Text);
         EXPECT_TRUE(radek(polozkaServis) == p.Servis);
     }
-    // Not hard: the user's value of a known row stays; one row is reread.
-    Pg(QStringLiteral("UPDATE TDOKXX SET MNOZ_USER_DOKXX = 3 WHERE ID_DOKOV_DOKXX = %1").arg(polozkaPapir));
+    // One row: not hard keeps what the user typed, hard proposes again;
+    // the other rows stay as they are.
+    Pg(QStringLiteral("UPDATE TDOKXX SET MNOZ_USER_DOKXX = 3 WHERE ID_DOKOV_DOKXX IN (%1, %2)")
+           .arg(polozkaPapir, polozkaServis));
+    auto uzivatelova = [&](const QString& id) {
+        return Hodnota("SELECT MNOZ_USER_DOKXX FROM TDOKXX WHERE ID_OBJCT_DOKXX = $1 AND ID_DOKOV_DOKXX = $2",
+                       {dodaciList, id});
+    };
     seznam->Rezim = 0;
-    seznam->SetIdRadku(polozkaPapir);
-    seznam->RefreshDokXX(false, false);
-    EXPECT_EQ(seznam->DejMnozUser(), Currency(3));
-    seznam->RefreshDokXX(false, true);
-    EXPECT_EQ(seznam->DejMnozUser(), Currency(10));
+    for (const auto& [natvrdo, papiru] : {std::pair{false, "3.0000"}, std::pair{true, "10.0000"}}) {
+        SCOPED_TRACE(natvrdo);
+        for (seznam->First(); seznam->IdRadku() != polozkaPapir;)
+            seznam->Next();
+        seznam->RefreshDokXX(false, natvrdo);
+        EXPECT_EQ(uzivatelova(polozkaPapir), QLatin1String(papiru));
+        EXPECT_EQ(uzivatelova(polozkaServis), QStringLiteral("3.0000"));
+    }
 }
 
 TEST_F(TKWQueryObsDokovTest, FailingProposalsStopTheBuildAndReachTheCaller)

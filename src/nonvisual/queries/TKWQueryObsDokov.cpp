@@ -125,10 +125,6 @@ bool TKWQueryObsDokov::PozadujRefr()
         return false;
     }
     QString sql = NahradIdActor(Trida->SqlObsahList(), FHlava->DejIdActor());
-    // The condition narrows the items themselves: after the join it would
-    // only narrow which proposals are joined.
-    if (!FilterVybPole.isEmpty())
-        sql += QStringLiteral("\r\n and (") + FilterVybPole + QStringLiteral(")");
     if (!FTridaCilDokl.isEmpty()) {
         TKNavrhPrevodu navrh;
         navrh.IdObjct = GetIdObjektu();
@@ -141,6 +137,11 @@ bool TKWQueryObsDokov::PozadujRefr()
               QStringLiteral(") left outer join TDOKXX index IDX_ID_OBJCT_ID_DOKOV on ID_OBJCT_DOKXX = :IdHlava and "
                              "ID_DOKOV = ID_DOKOV_DOKXX");
     }
+    // After the join's ON clause a further "and" would only narrow which
+    // proposals join: the condition then filters the joined rows.
+    if (!FilterVybPole.isEmpty())
+        sql += (FTridaCilDokl.isEmpty() ? QStringLiteral("\r\n and (") : QStringLiteral("\r\n where (")) + FilterVybPole +
+               QStringLiteral(")");
     Close();
     SetCommandText(sql);
     SetOrder(QStringLiteral("DRUH_PRSKA, PORADI_DOKOV"));
@@ -204,8 +205,14 @@ void TKWQueryObsDokov::RefreshDokXX(bool vsechnyRadky, bool natvrdo)
     navrh.Castka = Castka;
     navrh.MetodaRozdel = MetodaRozdel;
     SynchronizujDokXX(*KConnection(this), navrh);
-    if (!vsechnyRadky)
-        RefreshRecord();
+    if (vsechnyRadky)
+        return;
+    // Rereading one record of this joined, ordered cursor can bring
+    // another row's values, and so can locating after a refresh: the list
+    // is opened again and put back on the row.
+    Close();
+    Open();
+    SetIdRadku(navrh.IdDokov);
 }
 
 // ---- The current item -------------------------------------------------------------------

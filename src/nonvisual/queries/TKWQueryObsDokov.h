@@ -58,8 +58,9 @@ public:
     // The document ID (the parameter IdHlava).
     QString GetIdObjektu() override;
     void SetIdObjektu(const QString& value) override;
-    // Recomputes the transfer proposals of all rows or of the current one
-    // (which is reread); errors pass to the caller.
+    // Recomputes the transfer proposals of all rows (the caller refreshes)
+    // or of the current one (the list is read again on it); errors pass to
+    // the caller.
     void RefreshDokXX(bool vsechnyRadky, bool natvrdo);
 
     bool JeDodaciList() const;
