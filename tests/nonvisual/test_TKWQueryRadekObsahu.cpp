@@ -578,4 +578,236 @@ TEST_F(TKWQueryRadekObsahuTest, BasePreContationOfABrowsedRowIsWrittenWithoutAnE
         QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = :<IdDokpu where ID_DOKOB = :<IdDokob")));
 }
 
+// ---- Products and joined items ---------------------------------------------------------------
+
+// A product taxed at the basic rate: presumed purchase price 80, 120 in the
+// basic selling price list and a stock card of 4 pieces worth 50 in the
+// warehouse that the document belongs to; the header is an output supply.
+class TKWQueryRadekObsahuProduktTest : public TKWQueryRadekObsahuTest {
+protected:
+    void SetUp() override
+    {
+        TKWQueryRadekObsahuTest::SetUp();
+        idProduktu = NovyProdukt(QStringLiteral("Šroub M6"));
+        const QString sklad = NovyProdukt(QStringLiteral("Sklad"));
+        const QString karta = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("UPDATE TPRODU SET ZPUS_ZDAN_PRODU = 'Z', CENA_PREDP_NAK_PRODU = 80 WHERE ID_PRODU = %1;"
+                          "UPDATE TOBJCT SET OTEC_OBJCT = %2, DAT_VZNIK_OBJCT = '2026-01-15' WHERE ID_OBJCT = %4;"
+                          "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) VALUES (%3, 178, %1, %2, 'OBPD', 'OBPD');"
+                          "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL, ZUST_NM_VASKL) VALUES (%3, 4, 50);"
+                          "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) "
+                          "VALUES ('EUR', '2020-01-01', 25, 1)")
+               .arg(idProduktu, sklad, karta, idDokladu));
+        Cena(zakladniCenik, idProduktu, QStringLiteral("123.45"));
+        Doklad(QStringLiteral("DPH_TYPPLN_DOKLA = 'U'"));
+        produkt = std::make_unique<TKWQueryProdukt>();
+        produkt->SetConnection(session.get());
+        produkt->SetKodTridy(QStringLiteral("OBPD"));
+        produkt->SetIdObjektu(idProduktu);
+        produkt->Open();
+    }
+
+    void TearDown() override
+    {
+        produkt.reset();
+        TKWQueryRadekObsahuTest::TearDown();
+    }
+
+    // The row for documents of the class, on a new record.
+    void NovyRadekTridy(const QString& kodTridy)
+    {
+        radek->SetKodTridy(kodTridy);
+        radek->Open();
+        radek->Insert();
+    }
+
+    QString Pole(const char* jmeno) { return radek->FieldByName(QLatin1String(jmeno))->AsString(); }
+
+    QString idProduktu;
+    std::unique_ptr<TKWQueryProdukt> produkt;
+};
+
+TEST_F(TKWQueryRadekObsahuProduktTest, ProductIsPricedByTheKindOfDocument)
+{
+    struct {
+        const char* Trida;
+        const char* Mena; // with the rate 25 for EUR
+        double Katalogova;
+        double Prodejni;
+        int DruhDph;
+    } const pripady[] = {
+        {"OBDOSKVY", "CZK", 12.5, 12.5, 0},
+        {"OBDOSKPR", "CZK", 80, 80, 0},
+        {"OBDOSKPR", "EUR", 3.2, 3.2, 0},
+        {"OBDODDPR", "CZK", 123.45, 123.45, 1},
+        // The price list answers in crowns: divided by the rate and rounded.
+        {"OBDODDPR", "EUR", 4.94, 4.94, 1},
+        {"OBDOIN", "CZK", 123.45, 123.45, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Trida) + " " + p.Mena);
+        Doklad(QStringLiteral("MENA_DOKLA = '%1', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1, ZP_VOLBY_KURSU_DOKLA = 'R'")
+                   .arg(QLatin1String(p.Mena)));
+        NovyRadekTridy(QLatin1String(p.Trida));
+        radek->PropojitProdukt(produkt.get(), 2.000049);
+        EXPECT_EQ(Pole("ID_PRODU_DOKOV"), idProduktu);
+        EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Šroub M6"));
+        EXPECT_EQ(Pole("MER_JED_DOKOV"), QStringLiteral("ks"));
+        EXPECT_EQ(radek->Ceny().Mnozstvi, Currency::FromString(QStringLiteral("2,0000")));
+        EXPECT_DOUBLE_EQ(radek->Ceny().CkJednBez, p.Katalogova);
+        EXPECT_DOUBLE_EQ(radek->Ceny().CnJednBez, p.Prodejni);
+        EXPECT_EQ(radek->DejDruhDph(), p.DruhDph);
+        radek->Cancel();
+    }
+    EXPECT_EQ(dialog->Zpravy, QStringList());
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, PriceModeMustSuitThePriceLists)
+{
+    globInfo->ZapisPromennouBool(QStringLiteral("OBPD"), QStringLiteral("CENIK_CENY_VCETNE_DPH"), true);
+    struct {
+        const char* Doklad;
+        const char* Chyba;
+    } const pripady[] = {
+        {"DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'B'", "Produkty lze vkládat pouze do dokladu,\r\nu kterého se ceny zadávají \"Včetně DPH\"."
+                              "\r\n\r\nZde je ale nastaveno \"Bez DPH\"."},
+        {"DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'V'", nullptr},
+        // Outside the VAT agenda any mode goes.
+        {"CDPH_DOKLA = 'B', DPH_AGENDA_DOKLA = false", nullptr},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Doklad);
+        dialog->Zpravy.clear();
+        Doklad(QLatin1String(p.Doklad));
+        NovyRadekTridy(QStringLiteral("OBDOIN"));
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Ruční řádek"));
+        radek->PropojitProdukt(produkt.get(), 1);
+        if (p.Chyba) {
+            EXPECT_EQ(dialog->Zpravy, QStringList{QString::fromUtf8(p.Chyba)});
+            EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Ruční řádek"));
+            EXPECT_EQ(radek->Ceny().CkJednBez, 0.0);
+        } else {
+            EXPECT_EQ(dialog->Zpravy, QStringList());
+            EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Šroub M6"));
+        }
+        radek->Cancel();
+    }
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, UnusableProductQueryChangesNothing)
+{
+    const QString zprava = QStringLiteral("Produkt který se má vložit do řádku dokladu\r\n není regulerně "
+                                          "inicializován\r\n\r\nProcedura : TKWQueryRadekObsahu.PropojitProdukt");
+    TKWQueryProdukt zavreny;
+    zavreny.SetConnection(session.get());
+    NovyRadekTridy(QStringLiteral("OBDOIN"));
+    for (TKWQueryProdukt* dotaz : {static_cast<TKWQueryProdukt*>(nullptr), &zavreny}) {
+        dialog->Zpravy.clear();
+        radek->PropojitProdukt(dotaz, 1);
+        EXPECT_EQ(dialog->Zpravy, QStringList{zprava});
+        EXPECT_EQ(Pole("ID_PRODU_DOKOV"), QString());
+    }
+    radek->Cancel();
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, SameProductKeepsTheRowsNameAndSettlesTheBasePreContation)
+{
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, IMPLICIT_DOKPU) "
+                      "VALUES (95, %1, 'Z', 'Zboží', true)")
+           .arg(idDokladu));
+    NovyRadekTridy(QStringLiteral("OBDOIN"));
+    radek->PropojitProdukt(produkt.get(), 1);
+    EXPECT_EQ(Pole("ID_DOKPU_Z_DOKOB"), QStringLiteral("95"));
+    radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Šroub M6 pozinkovaný"));
+    radek->FieldByName(QStringLiteral("MER_JED_DOKOV"))->SetAsString(QStringLiteral("bal"));
+    radek->PropojitProdukt(produkt.get(), 5);
+    EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Šroub M6 pozinkovaný"));
+    EXPECT_EQ(Pole("MER_JED_DOKOV"), QStringLiteral("bal"));
+    EXPECT_EQ(radek->Ceny().Mnozstvi, Currency(5));
+    radek->PostWithoutAsking();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', MNOZ_DOKOB, CASTKA_ZAKL_DOKOB) FROM TDOKOB WHERE ID_DOKOB = $1",
+                      {radek->IdRadku()}),
+              QStringLiteral("5.0000|617.2500"));
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, JoinedItemIsPostedAndPricedFromTheGivenAmounts)
+{
+    // An item without a product, and one with the product.
+    const QString bezProduktu =
+        Hodnota("SELECT ID_DOKOV_DOKOB FROM TDOKOB WHERE ID_DOKOB = $1", {NovyRadek(QStringLiteral("Doprava"))});
+    NovyRadekTridy(QStringLiteral("OBDOIN"));
+    radek->PropojitProdukt(produkt.get(), 1);
+    radek->PostWithoutAsking();
+    const QString sProduktem = Hodnota("SELECT ID_DOKOV_DOKOB FROM TDOKOB WHERE ID_DOKOB = $1", {radek->IdRadku()});
+    struct {
+        const char* Nazev;
+        bool Produkt;
+        const char* Rezim;
+        const char* Mena;
+        int Druh;
+        Currency Zaklad;
+        Currency Dph;
+        double Katalogova; // without VAT
+        double Prodejni;   // without VAT
+    } const pripady[] = {
+        // Without a product kind 2 sets only the catalogue price.
+        {"bez produktu, druh 2", false, "B", "", 2, Currency(100), Currency(21), 100, 100},
+        {"s produktem, druh 2", true, "B", "", 2, Currency(90), Currency(), 123.45, 90},
+        {"s produktem, druh 1", true, "B", "CZK", 1, Currency(90), Currency(), 90, 90},
+        // Entered with VAT: a zero VAT is added at the rate of the row.
+        {"včetně DPH", false, "V", "", 1, Currency(100), Currency(), 100, 100},
+        {"v eurech", false, "B", "EUR", 1, Currency(4), Currency(), 100, 100},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Doklad(QStringLiteral("CDPH_DOKLA = '%1'").arg(QLatin1String(p.Rezim)));
+        const QString radku = Hodnota("SELECT count(*) FROM TDOKOB");
+        radek->InsertByJoin(p.Produkt ? sProduktem : bezProduktu, QLatin1String(p.Mena), 3, p.Zaklad, p.Dph, p.Druh);
+        EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(Hodnota("SELECT count(*) - $1 FROM TDOKOB", {radku}), QStringLiteral("1"));
+        EXPECT_EQ(Pole("ID_DOKOV_DOKOB"), p.Produkt ? sProduktem : bezProduktu);
+        EXPECT_EQ(radek->Ceny().Mnozstvi, Currency(3));
+        EXPECT_DOUBLE_EQ(radek->Ceny().CkJednBez, p.Katalogova);
+        EXPECT_DOUBLE_EQ(radek->Ceny().CnJednBez, p.Prodejni);
+        EXPECT_EQ(Hodnota("SELECT CASTKA_ZAKL_DOKOB = $2::numeric FROM TDOKOB WHERE ID_DOKOB = $1",
+                          {radek->IdRadku(), QString::number(p.Prodejni * 3)}),
+                  QStringLiteral("t"));
+    }
+    EXPECT_EQ(dialog->Zpravy, QStringList());
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, FailedJoinIsReportedAndLeavesNoRow)
+{
+    const QString radku = Hodnota("SELECT count(*) FROM TDOKOB");
+    EXPECT_NO_THROW(radek->InsertByJoin(QStringLiteral("999999999"), QString(), 1, Currency(10), Currency(), 1));
+    EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB"), radku);
+    EXPECT_TRUE(radek->KontrolaProduktu);
+    EXPECT_FALSE(HlavickaZamcena());
+}
+
+TEST_F(TKWQueryRadekObsahuProduktTest, RowIsPricedInTheDocumentsCurrency)
+{
+    Doklad(QStringLiteral("MENA_DOKLA = 'EUR'"));
+    struct {
+        const char* Trida;
+        bool Otevreny;
+        const char* Mena;
+    } const pripady[] = {
+        {"OBDOIN", false, "CZK"},
+        {"OBDOIN", true, "EUR"},
+        {"OBDODLVY", true, "EUR"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Trida) + (p.Otevreny ? " open" : " closed"));
+        radek->SetKodTridy(QLatin1String(p.Trida));
+        if (p.Otevreny)
+            radek->Open();
+        else
+            radek->Close();
+        EXPECT_EQ(radek->DejMenuObjednavky(), QLatin1String(p.Mena));
+    }
+}
+
 } // namespace

@@ -202,7 +202,9 @@ Currency TKSQLConnection::DejCastkuVMene(const QString& menaIn, const QString& m
     if (z == na)
         return castka;
     try {
-        return DejSQLCurrency(QStringLiteral("SET :Result = Dej_Castku_v_mene( :<CastkaIn, :<MenaIn, :<MenaOut, "
+        // The amount goes as a float, which the server does not take for a
+        // numeric argument by itself.
+        return DejSQLCurrency(QStringLiteral("SET :Result = Dej_Castku_v_mene( CAST(:<CastkaIn AS numeric), :<MenaIn, :<MenaOut, "
                                              ":<Okamzik, :<ZpVolby, :<IdCilDokl )"),
             Currency(),
             {TKSQLArg{QStringLiteral("CastkaIn"), castka.ToDouble(), KT_FLOAT}, SQLArgText(QStringLiteral("MenaIn"), z),

@@ -258,30 +258,29 @@ QString TKWQueryRadekObsahu::DejIdProUsrInfo()
     return id.isEmpty() && Active() ? GetIdProdu() : id;
 }
 
+// The product's decimals of prices or quantities. A new row reads them for
+// its product from the server: the row's own column is read-only there.
+int TKWQueryRadekObsahu::DejDesetinnaMista(const TField* pole, const QString& sloupec, int vychozi)
+{
+    if (!Active() || !pole || GetIdProdu().isEmpty())
+        return vychozi;
+    if (State() == TDataSetState::dsInsert && pole->IsNull()) {
+        const QVariant mist = KConnection(this)->DejSQLVariant(
+            QStringLiteral("SET :Result = (SELECT ") + sloupec + QStringLiteral(" from TPRODU where ID_PRODU = :<IdProdu)"),
+            {SQLArgId(QStringLiteral("IdProdu"), GetIdProdu())});
+        return mist.isNull() ? vychozi : mist.toInt();
+    }
+    return pole->IsNull() ? vychozi : pole->AsInteger();
+}
+
 int TKWQueryRadekObsahu::DejDecCena()
 {
-    if (Active() && FldDecCena && !GetIdProdu().isEmpty()) {
-        if (State() == TDataSetState::dsInsert && FldDecCena->IsNull())
-            FldDecCena->SetValue(KConnection(this)->DejSQLVariant(
-                QStringLiteral("SET :Result = (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
-                {SQLArgId(QStringLiteral("IdProdu"), GetIdProdu())}));
-        if (!FldDecCena->IsNull())
-            return FldDecCena->AsInteger();
-    }
-    return GlobInfo ? GlobInfo->PocetMistCena() : 2;
+    return DejDesetinnaMista(FldDecCena, QStringLiteral("DEC_CENA_PRODU"), GlobInfo ? GlobInfo->PocetMistCena() : 2);
 }
 
 int TKWQueryRadekObsahu::DejDecMnoz()
 {
-    if (Active() && FldDecMnoz && !GetIdProdu().isEmpty()) {
-        if (State() == TDataSetState::dsInsert && FldDecMnoz->IsNull())
-            FldDecMnoz->SetValue(KConnection(this)->DejSQLVariant(
-                QStringLiteral("SET :Result = (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
-                {SQLArgId(QStringLiteral("IdProdu"), GetIdProdu())}));
-        if (!FldDecMnoz->IsNull())
-            return FldDecMnoz->AsInteger();
-    }
-    return GlobInfo ? GlobInfo->PocetMistMnoz() : 2;
+    return DejDesetinnaMista(FldDecMnoz, QStringLiteral("DEC_MNOZ_PRODU"), GlobInfo ? GlobInfo->PocetMistMnoz() : 2);
 }
 
 void TKWQueryRadekObsahu::NastavFormatyCisel()

@@ -180,6 +180,7 @@ private:
     void OdemkniHlavicku();
     void ZkontrolujPokladni(const char* operace);
     QString DejDfltUcelDodavky();
+    int DejDesetinnaMista(const TField* pole, const QString& sloupec, int vychozi);
     // VAT kind and pre-contations (TKWQueryRadekObsahuDph.cpp).
     struct TNazvyParovani {
         QString Radek;

@@ -39,10 +39,12 @@ QString TextPole(TDataSet* data, const QString& jmeno)
 QString TKWQueryRadekObsahu::DejMenuObjednavky()
 {
     TKWQueryTridaDokla* hlavicka = Hlavicka();
-    if (Active() && hlavicka && hlavicka->Active() && !hlavicka->IsEmpty())
-        return GetKodTridy().startsWith(QLatin1String("OBDODL")) ? Text(QStringLiteral("MENA_OBJED_DOKOV"))
-                                                                  : hlavicka->GetMena();
-    return GlobInfo ? GlobInfo->OwnCurrency() : QString();
+    if (!Active() || !hlavicka || !hlavicka->Active() || hlavicka->IsEmpty())
+        return GlobInfo ? GlobInfo->OwnCurrency() : QString();
+    // A delivery-note item without an order currency is priced like its document.
+    const QString objednavky =
+        GetKodTridy().startsWith(QLatin1String("OBDODL")) ? Text(QStringLiteral("MENA_OBJED_DOKOV")) : QString();
+    return objednavky.isEmpty() ? hlavicka->GetMena() : objednavky;
 }
 
 // A price of the document's currency from one in the home currency.
