@@ -351,4 +351,86 @@ TEST_F(TKWQueryRadekDokovTest, ExtensionRowKeepsPersonsCommissionsDateAndComment
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOW WHERE ID_DOKOW = %1").arg(id)), QStringLiteral("0"));
 }
 
+TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
+{
+    EXPECT_EQ(TKWQueryRadekDokov::SqlRadku(),
+              QStringLiteral(
+                  "SELECT \r\n"
+                  "  (SELECT MER_JED_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as MER_JED_PRODU, \r\n"
+                  "  Dej_Dokov_Mer_Jed_Zakl  (ID_PRODU_DOKOV, MER_JED_DOKOV) as MER_JED_ZAKL_DOKOV,  \r\n"
+                  "  Dej_Dokov_Mer_Jed_Alter (ID_PRODU_DOKOV, MER_JED_DOKOV) as MER_JED_ALTER_DOKOV, \r\n"
+                  "  Dej_Dokov_Mnoz_Alter(ID_DOKOV) as MNOZ_DL_ALT_DOKOV, \r\n"
+                  "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
+                  "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
+                  "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
+                  "  TDOKOV.* \r\n"
+                  "from  TDOKOV \r\n"
+                  "where ID_DOKOV=:<ParID"));
+}
+
+TEST_F(TKWQueryRadekDokovTest, OpenItemShowsItsUnitsAndTheUserAnswersForUnsavedChanges)
+{
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10)").arg(produkt));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+    Pg(QStringLiteral("UPDATE TDOKOV SET MER_JED_DOKOV = 'BAL', MNOZ_DL_DOKOV = 20 WHERE ID_DOKOV = %1").arg(id));
+    radek = Radek(id);
+    EXPECT_EQ(QStringList({Sloupec("MER_JED_PRODU"), Sloupec("MER_JED_ZAKL_DOKOV"), Sloupec("MER_JED_ALTER_DOKOV"),
+                           Sloupec("MNOZ_DL_ALT_DOKOV"), Sloupec("POC_ALT_MJ_DOKOV")}),
+              QStringList({QStringLiteral("ks"), QStringLiteral("ks"), QStringLiteral("bal"), QStringLiteral("2"),
+                           QStringLiteral("1")}));
+    // The name typed before each answer is "Položka" and the case's number.
+    const struct {
+        TModalResult Odpoved;
+        TDataSetState Stav;
+        const char* Ulozeno;
+    } pripady[] = {
+        {mrCancel, TDataSetState::dsEdit, "Šroub"},
+        {mrNo, TDataSetState::dsBrowse, "Šroub"},
+        {mrYes, TDataSetState::dsBrowse, "Položka 3"},
+    };
+    int n = 0;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(int(p.Odpoved));
+        if (radek->State() == TDataSetState::dsBrowse)
+            radek->Edit();
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka %1").arg(++n));
+        interaction->AnswerMessage(p.Odpoved);
+        try {
+            radek->UlozNeboZrus();
+        } catch (const EAbort&) {
+        }
+        EXPECT_EQ(radek->State(), p.Stav);
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT NAZEV_DOKOV FROM TDOKOV WHERE ID_DOKOV = %1").arg(id)),
+                  QString::fromUtf8(p.Ulozeno));
+    }
+}
+
+TEST_F(TKWQueryRadekDokovTest, RecommendationTellsWhetherTheStockCoversTheItem)
+{
+    const QString skladovy = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    const QString sklad = Hodnota("SELECT CREATE_OBJCT('OBSLDKSK', 'Sklad')");
+    const QString karta = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "VALUES (%1, 178, %2, %3, 'OBPDSK', 'OBSLDKSK');"
+                      "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, 5)")
+           .arg(karta, skladovy, sklad));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const struct {
+        double Mnozstvi;
+        const char* Text;
+    } pripady[] = {{2, "Dodat ze skladu"}, {8, "Objednat"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Text);
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+        Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, MNOZ_DL_DOKOV = %2 WHERE ID_DOKOV = %3")
+               .arg(skladovy, QString::number(p.Mnozstvi), id));
+        radek = Radek(id);
+        EXPECT_TRUE(radek->JeSkladovyProdukt());
+        EXPECT_EQ(radek->DejDoporuceni(), QString::fromUtf8(p.Text));
+    }
+    radek->Close();
+    EXPECT_EQ(radek->DejDoporuceni(), QStringLiteral("???"));
+}
+
 } // namespace
