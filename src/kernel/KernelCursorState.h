@@ -128,7 +128,8 @@ TCursorTable& CursorTable(cdp_t cdp);
 // handle's error set.
 TCursor* FindCursor(cdp_t cdp, int number);
 // A table of the system (with record numbers) as a cursor without a server
-// cursor; with views, a view's columns too (read-only).
+// cursor; with views, a view's columns too (writable as far as the view
+// takes updates).
 std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
 
 // Opens a cursor on a PostgreSQL query with its parameters; the new handle

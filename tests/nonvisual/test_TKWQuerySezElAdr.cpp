@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/TKWQueryUcetSouvzt.h"
 #include "nonvisual/framework/TKWQueryWbObject.h"
+#include "dbkit/support/Raised.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/support/KWQueryFixture.h"
 
@@ -182,10 +183,11 @@ TEST_F(KWQueryMale, ObjectDefinitionIsNotChangedByAUser)
     query.SetWbObjectName(QStringLiteral("MUJ_PROGRAM"));
     query.Open();
     ASSERT_EQ(query.RecordCount(), 1);
-    EXPECT_ANY_THROW(query.SetDefinice(QStringLiteral("zmenena")));
+    // The server refuses the change (the row is writable, the right is missing).
+    EXPECT_EQ(test::RaisedNumber([&] { query.SetDefinice(QStringLiteral("zmenena")); }), KSE_NO_RIGHT);
     if (query.State() != TDataSetState::dsBrowse)
         query.Cancel();
-    EXPECT_ANY_THROW(ZmenSql(*session, QStringLiteral("uzivatelova")));
+    EXPECT_EQ(test::RaisedNumber([&] { ZmenSql(*session, QStringLiteral("uzivatelova")); }), KSE_NO_RIGHT);
     EXPECT_EQ(Ulozena(), QStringLiteral("puvodni"));
 }
 
