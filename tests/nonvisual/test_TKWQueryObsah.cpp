@@ -19,22 +19,6 @@ QString S(const char* text)
 // list over it.
 class TKWQueryObsahTest : public DruhyDokladuFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        DruhyDokladuFixture::SetUpTestSuite();
-        // The content text of the document classes names the product kinds,
-        // stock movements and the base unit of a row, which the schema does
-        // not have yet; the suite stands them in.
-        Pg(S("CREATE TABLE IF NOT EXISTS TPRSKA (ID_PRSKA bigint PRIMARY KEY, "
-             "DRUH_PRSKA char(1))"));
-        Pg(S("CREATE TABLE IF NOT EXISTS TSKPOH (ID_SKPOH bigint PRIMARY KEY, "
-             "ID_DOKOB_SKPOH bigint)"));
-        Pg(S("DO $$ BEGIN IF to_regproc('dej_dokov_mer_jed_zakl') IS NULL THEN "
-             "EXECUTE 'CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, "
-             "MerJed text) RETURNS text "
-             "LANGUAGE sql STABLE AS ''SELECT MerJed''' ; END IF; END $$"));
-    }
-
     void SetUp() override
     {
         DruhyDokladuFixture::SetUp();
@@ -42,11 +26,7 @@ protected:
         Pole(*novy, "PV_PODOK")->SetAsString(S("P"));
         novy->FldOtecObjct->SetAsString(S("94503"));
         Pole(*novy, "NAZEV_OBJCT")->SetAsString(S("Tržba"));
-        try {
-            novy->PostWithoutAsking();
-        } catch (const std::exception& e) {
-            FAIL() << DejTextVyjimky(e).toStdString() << dialog->Chyby.join(u'|').toStdString();
-        }
+        novy->PostWithoutAsking();
         idDokladu = novy->GetIdObjektu();
         novy.reset();
         prvni = Radek(S("Vklad"), "P", 2, 10, 100);
@@ -134,13 +114,14 @@ TEST_F(TKWQueryObsahTest, StatementIsTheClassTextAndIsRebuiltOnlyOnChange)
 {
     Otevri();
     const QString zaklad = seznam->CommandText();
-    EXPECT_EQ(zaklad, S("SELECT TDOKOB.*, TPEDOB.*, TDOKOV.*,\r\n"
-                        "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_MNOZ_PRODU,\r\n"
-                        "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU,\r\n"
-                        "  (SELECT ZPUS_ZDAN_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as ZPUS_ZDAN_PRODU,\r\n"
-                        "  CAST(NULL as CHAR(1)) as DRUH_PRSKA\r\n"
-                        "from TDOKOB, TPEDOB, TDOKOV\r\n"
-                        "where ID_PEDOB = ID_DOKOB and ID_DOKLA_DOKOB = :IdHlava and ID_DOKOV_DOKOB = ID_DOKOV"));
+    EXPECT_EQ(zaklad,
+              S("SELECT TDOKOB.*, TPEDOB.*, TDOKOV.*,\r\n"
+                "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_MNOZ_PRODU,\r\n"
+                "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU,\r\n"
+                "  (SELECT ZPUS_ZDAN_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as ZPUS_ZDAN_PRODU,\r\n"
+                "  CAST(NULL as CHAR(1)) as DRUH_PRSKA\r\n"
+                "from TDOKOB, TPEDOB, TDOKOV\r\n"
+                "where ID_PEDOB = ID_DOKOB and ID_DOKLA_DOKOB = :IdHlava and ID_DOKOV_DOKOB = ID_DOKOV"));
     const QString prevod = S("SELECT USER * from (") + zaklad
         + S(") left outer join TDOKXX on ID_OBJCT_DOKXX = "
             ":IdHlava and ID_DOKOV = ID_DOKOV_DOKXX");
@@ -213,6 +194,16 @@ TEST_F(TKWQueryObsahTest, TransferProposalsChooseRowsByMode)
 {
     Otevri();
     seznam->SetTridaCilDokl(S("OBDODDPR"));
+    // The list read afresh and walked to the third row: a located or
+    // reread record of a cursor over a derived table fails in the kernel
+    // yet (error 170).
+    const auto NaTretiRadek = [this] {
+        seznam->Close();
+        seznam->Open();
+        while (!seznam->Eof() && seznam->GetIdRadku() != treti)
+            seznam->Next();
+        ASSERT_EQ(seznam->GetIdRadku(), treti);
+    };
     struct {
         const char* Nazev;
         qint8 Rezim;
@@ -232,9 +223,7 @@ TEST_F(TKWQueryObsahTest, TransferProposalsChooseRowsByMode)
         seznam->Rezim = p.Rezim;
         seznam->Castka = Currency(p.Castka);
         seznam->RefreshDokXX(true, true, false, false);
-        seznam->Close();
-        seznam->Open();
-        seznam->SetIdRadku(treti);
+        NaTretiRadek();
         EXPECT_EQ(seznam->DejMnozUser(), Currency::FromString(S(p.Mnozstvi)));
         EXPECT_EQ(seznam->DejCenuUserBezDph(), Currency::FromString(S(p.Cena)));
         EXPECT_EQ(seznam->JeRadekVybran(), p.Vybran);
@@ -245,14 +234,14 @@ TEST_F(TKWQueryObsahTest, TransferProposalsChooseRowsByMode)
     Pg(S("UPDATE TDOKXX SET MNOZ_USER_DOKXX = 7 WHERE ID_OBJCT_DOKXX = ") + idDokladu);
     seznam->Rezim = 0;
     seznam->RefreshDokXX(false, false, false, false);
+    NaTretiRadek();
     EXPECT_EQ(seznam->DejMnozUser(), Currency(7));
     seznam->RefreshDokXX(false, true, false, false);
+    NaTretiRadek();
     EXPECT_EQ(seznam->DejMnozUser(), Currency(4));
     // Issued documents only: a document not issued proposes nothing.
     seznam->RefreshDokXX(true, true, false, true);
-    seznam->Close();
-    seznam->Open();
-    seznam->SetIdRadku(treti);
+    NaTretiRadek();
     EXPECT_FALSE(seznam->JeRadekVybran());
 }
 
@@ -286,14 +275,26 @@ TEST_F(TKWQueryObsahTest, RowDeleteRunsUnderTheHeaderLockAndALockedCashDocumentR
 
 TEST_F(TKWQueryObsahTest, SelectionParametersTakeTheDictionaryType)
 {
+    // Fields the dictionary knows with their column types (integer, string).
+    for (const auto& [nazev, typ] : {std::pair{"PORADI_DOKOB", 4}, std::pair{"NAZEV_DOKOV", 7}}) {
+        if (slovnik->DejField(S(nazev)))
+            continue;
+        auto pole = std::make_unique<TWbField>();
+        pole->NazevTech = S(nazev);
+        pole->TypSloupce = typ;
+        slovnik->PridejField(std::move(pole));
+    }
     Otevri();
-    seznam->SetFilterVybPole(S("PORADI_DOKOB > :PAR_PORADI_DOKOB"));
-    TParam* mez = seznam->ParamByName(S("PAR_PORADI_DOKOB"));
-    EXPECT_NE(mez->DataType(), TFieldType::ftUnknown);
+    seznam->SetFilterVybPole(S("PORADI_DOKOB > :PAR_PORADI_DOKOB and NAZEV_DOKOV <> :PAR_NAZEV_DOKOV"));
+    TParam* poradi = seznam->ParamByName(S("PAR_PORADI_DOKOB"));
+    TParam* nazev = seznam->ParamByName(S("PAR_NAZEV_DOKOV"));
+    EXPECT_EQ(poradi->DataType(), TFieldType::ftInteger);
+    EXPECT_EQ(nazev->DataType(), TFieldType::ftString);
     seznam->Close();
-    mez->SetValue(1);
+    poradi->SetAsInteger(1);
+    nazev->SetAsString(S("Vklad"));
     seznam->Open();
-    EXPECT_EQ(Radky(), (QStringList{treti, prvni}));
+    EXPECT_EQ(Radky(), QStringList{treti});
 }
 
 TEST_F(TKWQueryObsahTest, PrintTitleNamesTheDocument)

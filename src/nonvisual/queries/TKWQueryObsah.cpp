@@ -56,8 +56,7 @@ void TKWQueryObsah::Loaded()
         RefrPovolen = true;
 }
 
-// ---- Settings that shape the statement
-// -------------------------------------------------------
+// ---- Settings that shape the statement -----------------------------------------------------------
 
 void TKWQueryObsah::ZmenNastaveni(QString& ulozena, const QString& value)
 {
@@ -83,8 +82,7 @@ void TKWQueryObsah::SetTridaCilDokl(const QString& value)
     ZmenNastaveni(FTridaCilDokl, value);
 }
 
-// ---- Building the statement
-// -------------------------------------------------------------------
+// ---- Building the statement ----------------------------------------------------------------------
 
 bool TKWQueryObsah::NavazTridu()
 {
@@ -252,8 +250,7 @@ void TKWQueryObsah::NastavKlicARazeni()
     SetOrdered(true);
 }
 
-// ---- The document
-// -----------------------------------------------------------------------------
+// ---- The document --------------------------------------------------------------------------------
 
 QString TKWQueryObsah::GetIdObjektu()
 {
@@ -286,8 +283,7 @@ QString TKWQueryObsah::DejIdActor() const
     return Active() ? FHlava->DejIdActor() : QString();
 }
 
-// ---- Transfer proposals
-// -----------------------------------------------------------------------
+// ---- Transfer proposals --------------------------------------------------------------------------
 
 void TKWQueryObsah::SynchronizujDokXX(const QString& idDokladu, const QVariant& idDokov, bool natvrdo,
                                       bool oddelDoNakladu, bool pouzeVystavene)
@@ -325,8 +321,7 @@ void TKWQueryObsah::RefreshDokXX(bool vsechnyRadky, bool natvrdo, bool oddelDoNa
     }
 }
 
-// ---- The current row
-// --------------------------------------------------------------------------
+// ---- The current row -----------------------------------------------------------------------------
 
 void TKWQueryObsah::PripojFieldy(bool init)
 {
@@ -400,8 +395,7 @@ QString TKWQueryObsah::DejIdProUsrInfo()
     return produkt && !produkt->IsNull() ? produkt->AsString() : QString();
 }
 
-// ---- Transfer quantities and prices
-// -----------------------------------------------------------
+// ---- Transfer quantities and prices --------------------------------------------------------------
 
 QChar TKWQueryObsah::DejRezimZnak() const
 {
@@ -480,8 +474,7 @@ bool TKWQueryObsah::JeRadekVybran()
     }
 }
 
-// ---- Print title
-// ---------------------------------------------------------------------------
+// ---- Print title ---------------------------------------------------------------------------------
 
 QString TKWQueryObsah::GetTiskSestNadpis()
 {
@@ -495,8 +488,7 @@ QString TKWQueryObsah::GetTiskSestNadpis()
     return text;
 }
 
-// ---- Insert and delete
-// ------------------------------------------------------------------------
+// ---- Insert and delete ---------------------------------------------------------------------------
 
 void TKWQueryObsah::DoBeforeInsert()
 {

@@ -59,8 +59,7 @@ QString TKWQueryRadekObsahuPenDokl::MenaPedok() const
     return doklad ? TextPole(doklad->FindField(QStringLiteral("MENA_PEDOK"))) : QString();
 }
 
-// ---- SQL and fields
-// -----------------------------------------------------------------------
+// ---- SQL and fields ------------------------------------------------------------------------------
 
 // The base settles the text of a plain content row; a payment row reads its
 // TPEDOB row too, under the same parameter.
@@ -109,8 +108,7 @@ void TKWQueryRadekObsahuPenDokl::SetMenaPedob(const QString& mena)
         FldMenaPedob->SetAsString(mena);
 }
 
-// ---- New record and insert
-// -------------------------------------------------------------------
+// ---- New record and insert -----------------------------------------------------------------------
 
 void TKWQueryRadekObsahuPenDokl::DoOnNewRecord()
 {
@@ -150,8 +148,7 @@ void TKWQueryRadekObsahuPenDokl::DoJoinedInsert(QString& condition)
     DejInsertSQL(QStringLiteral("TPEDOB"), true, text);
 }
 
-// ---- Paired document by the variable symbol
-// --------------------------------------------------
+// ---- Paired document by the variable symbol ------------------------------------------------------
 
 // The open document with the symbol: none, the only one, or the one the
 // user picks among several. The symbol is bound, never part of the text.
@@ -213,8 +210,7 @@ void TKWQueryRadekObsahuPenDokl::IdPardoChange(TField* field)
     }
 }
 
-// ---- Currency and rate
-// ---------------------------------------------------------------------
+// ---- Currency and rate ---------------------------------------------------------------------------
 
 double TKWQueryRadekObsahuPenDokl::DejPomerKursu()
 {
