@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         PolozkyFixture::SetUp();
+        okno.VnitrniChyby = false;
         context.Context().SetMainWindow(&okno);
         produkty = std::make_unique<TKWQueryProdukt>();
         produkty->SetConnection(session.get());

@@ -57,8 +57,8 @@ QString PolozkyFixture::NovaPolozka(const QString& sloupecHlavy, const QString& 
 {
     // The column name is the test's own constant, never outside input.
     return Hodnota(QStringLiteral("INSERT INTO TDOKOV (%1, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
-                                  "CENA_OBJED_DOKOV, STAV_OBJED_DOKOV) "
-                                  "VALUES ($1, nullif($2, '')::bigint, $3, $4, $5, $6, 'N') RETURNING ID_DOKOV")
+                                  "CENA_OBJED_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) "
+                                  "VALUES ($1, nullif($2, '')::bigint, $3, $4, $5, $6, 'N', 'PR') RETURNING ID_DOKOV")
                        .arg(sloupecHlavy),
                    {hlava, produkt, nazev, poradi, mnozstvi, cena});
 }

@@ -31,7 +31,7 @@ protected:
     QString NovaHlava(const QString& kod, const QString& nazev);
     // An item of a header (in its column of the kind, e.g. ID_DOLIS_DOKOV):
     // the product (none for an empty ID), name, sequence, quantity and
-    // ordered price, in state N.
+    // ordered price, in state N for sale ("PR").
     QString NovaPolozka(const QString& sloupecHlavy, const QString& hlava, const QString& produkt,
                         const QString& nazev, int poradi, int mnozstvi, int cena);
 
