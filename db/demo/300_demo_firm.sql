@@ -117,10 +117,9 @@ BEGIN
         WHERE ID_DOKLA = id;
         doklady := doklady || id;
     END LOOP;
-    INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, PROD_CENA_DOKOV,
-                        CASTKA_FAKT_DOKOV)
-    SELECT doklady[x.cislo], p.ID_PRODU, o.NAZEV_OBJCT, p.MER_JED_PRODU, x.mnozstvi, p.CENA_PRODEJ_PRODU,
-           round(x.mnozstvi * p.CENA_PRODEJ_PRODU, 2)
+    -- The selling price and the invoiced amount are computed when an item is read.
+    INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV)
+    SELECT doklady[x.cislo], p.ID_PRODU, o.NAZEV_OBJCT, p.MER_JED_PRODU, x.mnozstvi, p.CENA_PRODEJ_PRODU
     FROM (VALUES (1, 'PAP-A4', 10), (1, 'SRV-HOD', 2), (2, 'KNI-UC', 3), (3, 'TON-01', 5)) AS x(cislo, kod, mnozstvi)
     JOIN TPRODU p ON p.KOD_PRODU = x.kod JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU;
 

@@ -1,0 +1,177 @@
+-- The item list of delivery notes, orders, contracts and jobs: what its
+-- statement reads beside the items (settlement, blocked stock, amounts
+-- already in documents, operational stock, future revenues, the selling
+-- price, the kind of a product's stock card), the items' order, and the
+-- transfer proposals of a source object's items in TDOKXX.
+
+-- The values the list computes for every item it reads are not kept in
+-- the item (the same names would come twice out of "TDOKOV.*").
+ALTER TABLE TDOKOV
+    DROP COLUMN IF EXISTS VYPORADAN_DOKOV,
+    DROP COLUMN IF EXISTS VYPOR_UPL_DOKOV,
+    DROP COLUMN IF EXISTS MNOZ_BLOKOV_DOKOV,
+    DROP COLUMN IF EXISTS DOPORUCENI_DOKOV,
+    DROP COLUMN IF EXISTS OK_DODAV_DOKOV,
+    DROP COLUMN IF EXISTS PROD_CENA_DOKOV,
+    DROP COLUMN IF EXISTS CASTKA_SKLAD_DOKOV,
+    DROP COLUMN IF EXISTS CASTKA_FAKT_DOKOV,
+    DROP COLUMN IF EXISTS CASTKA_DOCEN_DOKOV,
+    DROP COLUMN IF EXISTS CENA_OBJ_CELK_DOKOV,
+    DROP COLUMN IF EXISTS CENA_KALKNAK_CELK_DOKOV,
+    DROP COLUMN IF EXISTS PRIJMY_BUDOU_DOKOV,
+    DROP COLUMN IF EXISTS MNOZ_DOOBJEDNAT_DOKOV,
+    -- The items of a header are listed in this order within a kind of
+    -- stock card.
+    ADD COLUMN IF NOT EXISTS PORADI_DOKOV integer NOT NULL DEFAULT 0;
+
+-- The product's stock card kind (code list DRUH_SKL_PRO), the first key
+-- of every item and row order. The document content list reads it too,
+-- so it is declared once.
+DO $$
+BEGIN
+    IF to_regclass('tprska') IS NULL THEN
+        CREATE TABLE TPRSKA (
+            ID_PRSKA bigint PRIMARY KEY REFERENCES TPRODU ON DELETE CASCADE,
+            DRUH_PRSKA char(1),
+            _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+        );
+        PERFORM Chran_Objektovou_Tabulku('tprska', 'id_prska');
+    END IF;
+END $$;
+
+-- A partner's own code of a product, which the item list shows beside
+-- the product when the head has an actor.
+ALTER TABLE TPROCI ADD COLUMN IF NOT EXISTS ID_SUBJC_PROCI bigint REFERENCES TSUBJC ON DELETE CASCADE;
+CREATE INDEX IF NOT EXISTS IDX_ID_SUBJC_ID_PRODU_PROCI ON TPROCI (ID_SUBJC_PROCI, ID_PRODU_PROCI);
+
+-- Whether a product stands in an open order of a customer (the question
+-- of a product put into an issued delivery note).
+CREATE INDEX IF NOT EXISTS IDX_ID_PRODU_STAV_OBJED_DOKOV ON TDOKOV (ID_PRODU_DOKOV, STAV_OBJED_DOKOV);
+
+-- An open item is in state N, O or P (an empty state counts as N).
+CREATE FUNCTION Je_Dokov_Otevreny(Stav text) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(nullif(trim(Stav), ''), 'N') IN ('N', 'O', 'P') $$;
+
+-- Whether an item is settled: covered (V) or cancelled (X); fully settled
+-- only when covered.
+CREATE FUNCTION Je_Vyporadan_Radek_Dokov(IdDokov bigint, Uplne boolean DEFAULT false) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
+                ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
+    FROM TDOKOV WHERE ID_DOKOV = IdDokov
+$$;
+
+-- The quantity an item holds back from the stock: the whole quantity of an
+-- open item, nothing of a settled one. Ucel and Vcetne are the caller's
+-- refinements (delivery purpose, items of issued documents), which do not
+-- change the blocking yet.
+CREATE FUNCTION Dej_Mnoz_Blokace(IdDokov bigint, Stav text, Ucel text, Vcetne boolean) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
+    FROM TDOKOV WHERE ID_DOKOV = IdDokov
+$$;
+
+-- The amounts without VAT of the document rows made from an item: "S" in
+-- stock documents, "F" in invoices, "D" in the other documents (valuation).
+CREATE FUNCTION Dej_Cast_Dokov_SFD(IdDokov bigint, Druh text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
+    FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
+    WHERE b.ID_DOKOV_DOKOB = IdDokov
+      AND CASE upper(Druh)
+              WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
+              WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
+              WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
+              ELSE false END
+$$;
+
+-- A product's operational stock: the quantities of all its stock cards.
+CREATE FUNCTION Dej_Zust_Produ_Oper_Sum(IdProdu bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu
+$$;
+
+-- What an item of a quantity still brings ("P": its price less what is
+-- invoiced) or costs ("V": its calculated costs less what went through
+-- the stock); never below 0. Without Vcetne a settled item gives 0.
+CREATE FUNCTION Dej_PV_Budou_DOKOV(IdDokov bigint, Mnoz numeric, Druh text, Vcetne boolean) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN NOT coalesce(Vcetne, false) AND NOT Je_Dokov_Otevreny(STAV_OBJED_DOKOV) THEN 0
+                WHEN upper(Druh) = 'P' THEN
+                    greatest(round(coalesce(Mnoz, 0) * coalesce(CENA_OBJED_DOKOV, 0), 2)
+                             - Dej_Cast_Dokov_SFD(ID_DOKOV, 'F'), 0)
+                ELSE greatest(round(coalesce(Mnoz, 0) * coalesce(KALK_NAKLAD_DOKOV, 0), 2)
+                              - Dej_Cast_Dokov_SFD(ID_DOKOV, 'S'), 0)
+           END::numeric(18, 2)
+    FROM TDOKOV WHERE ID_DOKOV = IdDokov
+$$;
+
+-- A product's selling price for a customer today (his exclusive price
+-- list, else the basic one), 0 when no list holds it.
+CREATE FUNCTION Cen_Dej_Prod_Cenu(IdZakaznika bigint, IdProdu bigint) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+    mena text;
+    cenikCena numeric;
+    cena numeric;
+BEGIN
+    IF IdProdu IS NULL THEN
+        RETURN 0;
+    END IF;
+    CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, localtimestamp, mena, 0, 1, IdZakaznika, NULL, cenikCena, cena);
+    RETURN coalesce(cena, 0);
+END $$;
+
+-- The transfer proposals of an object's items, as the document content
+-- list has them (db/lumravia/461), for the items of delivery notes,
+-- orders, contracts and jobs too: an item of such a head is proposed with
+-- its own quantity and its ordered price (no document rows carry its
+-- amount).
+CREATE OR REPLACE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean,
+    Rezim text, Castka numeric, MetodaRozdel text, OddelDoNakladu boolean DEFAULT false,
+    PouzeVystavene boolean DEFAULT false)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF IdObjct IS NULL OR coalesce(TridaCilDokl, '') = '' THEN
+        PERFORM Odmitni('Není určen doklad nebo třída cílového dokladu.');
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        PERFORM Odmitni(format('Nemáte právo číst doklad %s.', IdObjct));
+    END IF;
+    IF PouzeVystavene AND NOT coalesce((SELECT PAN_VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct), false) THEN
+        DELETE FROM TDOKXX WHERE ID_OBJCT_DOKXX = IdObjct AND (IdDokov IS NULL OR ID_DOKOV_DOKXX = IdDokov);
+        RETURN;
+    END IF;
+    INSERT INTO TDOKXX AS x (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX, MNOZ_USER_DOKXX, MNOZ_DOPOR_DOKXX, CENA_USER_DOKXX,
+                             CENA_DOPOR_DOKXX)
+    WITH polozky AS (
+        SELECT v.ID_DOKOV AS id, coalesce(sum(b.MNOZ_DOKOB), v.MNOZ_DL_DOKOV, 0) AS mnoz,
+               CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+                    THEN coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)
+                    ELSE coalesce(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV, 0) END AS zaklad
+        FROM TDOKOV v LEFT JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV AND b.ID_DOKLA_DOKOB = IdObjct
+        WHERE (IdObjct IN (v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.ID_OBJED_DOKOV, v.ID_ZAKAZ_DOKOV)
+               OR b.ID_DOKOB IS NOT NULL)
+          AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
+        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV),
+    vahy AS (
+        SELECT p.*, CASE WHEN MetodaRozdel = 'M' THEN abs(p.mnoz) ELSE abs(p.zaklad) END AS vaha FROM polozky p),
+    navrhy AS (
+        SELECT id, CASE WHEN coalesce(Rezim, ' ') IN ('D', 'R') THEN 0 ELSE mnoz END AS mnoz_user, mnoz,
+            CASE
+                WHEN Rezim = 'R' THEN
+                    CASE WHEN sum(vaha) OVER () = 0 THEN 0
+                    ELSE round(coalesce(Castka, 0) * vaha / sum(vaha) OVER ()
+                               / (CASE WHEN mnoz = 0 THEN 1 ELSE mnoz END), 4) END
+                WHEN mnoz = 0 THEN zaklad
+                ELSE round(zaklad / mnoz, 4)
+            END AS cena
+        FROM vahy)
+    SELECT IdObjct, id, mnoz_user, mnoz, cena, cena FROM navrhy
+    ON CONFLICT (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX) DO UPDATE SET
+        MNOZ_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.MNOZ_USER_DOKXX ELSE x.MNOZ_USER_DOKXX END,
+        CENA_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.CENA_USER_DOKXX ELSE x.CENA_USER_DOKXX END,
+        MNOZ_DOPOR_DOKXX = excluded.MNOZ_DOPOR_DOKXX,
+        CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX;
+END $$;
