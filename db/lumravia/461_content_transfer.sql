@@ -9,8 +9,11 @@
 -- (OddelDoNakladu) are the target's to book: the proposal is the same.
 -- It runs with the caller's rights: only what the user may read is
 -- proposed and only what he may change is written.
-CREATE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean, Rezim text,
-    Castka numeric, MetodaRozdel text, OddelDoNakladu boolean DEFAULT false, PouzeVystavene boolean DEFAULT false)
+-- Items of delivery notes, orders, contracts and jobs are proposed with their
+-- own quantity and ordered price (no document rows carry their amount).
+CREATE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean,
+    Rezim text, Castka numeric, MetodaRozdel text, OddelDoNakladu boolean DEFAULT false,
+    PouzeVystavene boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 BEGIN
     IF IdObjct IS NULL OR coalesce(TridaCilDokl, '') = '' THEN
@@ -27,10 +30,14 @@ BEGIN
                              CENA_DOPOR_DOKXX)
     WITH polozky AS (
         SELECT v.ID_DOKOV AS id, coalesce(sum(b.MNOZ_DOKOB), v.MNOZ_DL_DOKOV, 0) AS mnoz,
-               coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0) AS zaklad
+               CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+                    THEN coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)
+                    ELSE coalesce(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV, 0) END AS zaklad
         FROM TDOKOV v LEFT JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV AND b.ID_DOKLA_DOKOB = IdObjct
-        WHERE (v.ID_DOKLA_DOKOV = IdObjct OR b.ID_DOKOB IS NOT NULL) AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
-        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV),
+        WHERE (IdObjct IN (v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.ID_OBJED_DOKOV, v.ID_ZAKAZ_DOKOV)
+               OR b.ID_DOKOB IS NOT NULL)
+          AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
+        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV),
     vahy AS (
         SELECT p.*, CASE WHEN MetodaRozdel = 'M' THEN abs(p.mnoz) ELSE abs(p.zaklad) END AS vaha FROM polozky p),
     navrhy AS (

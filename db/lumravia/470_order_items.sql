@@ -232,9 +232,3 @@ BEGIN
     END IF;
 END $$;
 
--- The session converts amounts it holds as doubles.
-CREATE FUNCTION Dej_Castku_v_mene(CastkaIn double precision, MenaIn text, MenaOut text, Okamzik timestamp,
-    ZpVolby text, IdCilDokl bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT Dej_Castku_v_mene(round(CastkaIn::numeric, 4), MenaIn, MenaOut, Okamzik, ZpVolby, IdCilDokl)
-$$;
