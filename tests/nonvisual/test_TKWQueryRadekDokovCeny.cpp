@@ -240,4 +240,21 @@ TEST_F(TKWQueryRadekDokovCenyTest, QuantityInAnAlternativeUnitIsKeptInTheBaseUni
     }
 }
 
+TEST_F(TKWQueryRadekDokovCenyTest, NewItemAfterACoveredOneIsPricedAgain)
+{
+    // The covered item leaves its dates and own-work flag read-only; the
+    // new one must still take its product, and with it its price.
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString kryta = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %1").arg(kryta));
+    radek = Radek(kryta);
+    radek->Edit();
+    radek->Cancel();
+    radek->Insert();
+    radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->AsCurrency().ToString(), QStringLiteral("100"));
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
+
 } // namespace
+

@@ -309,9 +309,7 @@ void TKWQueryRadekDokov::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
     ZamkniHlavicku();
-    // A new item is filled and priced by the program, whatever the item
-    // edited before left read-only.
-    NastavHlidana({});
+    OdemkniNovy();
 }
 
 void TKWQueryRadekDokov::DoBeforeEdit()
@@ -671,15 +669,27 @@ void TKWQueryRadekDokov::NastavReadOnlyFieldu(quint8 stav)
     if (VNovemZaznamu)
         return;
     if (State() == TDataSetState::dsInsert) {
-        NastavHlidana({});
+        OdemkniNovy();
     } else if (Active() && !IsEmpty()) {
         NastavHlidana(PravidlaEditace(DejPodkladyEditace()));
-        const bool uzavrena = StavPolozky() == QLatin1Char('V') || StavPolozky() == QLatin1Char('X');
-        for (const char* jmeno : {"TS_DODAT_OD_DOKOV", "TS_DODAT_DO_DOKOV", "DAT_POTVR_DOD_DOKOV", "VLASTNI_PRACE_DOKOV"})
-            if (TField* pole = FindField(QLatin1String(jmeno)))
-                pole->SetReadOnly(uzavrena);
+        NastavTerminy(StavPolozky() != QLatin1Char('V') && StavPolozky() != QLatin1Char('X'));
     }
     TKWQuery::NastavReadOnlyFieldu(stav);
+}
+
+void TKWQueryRadekDokov::NastavTerminy(bool zapis)
+{
+    for (const char* jmeno : {"TS_DODAT_OD_DOKOV", "TS_DODAT_DO_DOKOV", "DAT_POTVR_DOD_DOKOV", "VLASTNI_PRACE_DOKOV"})
+        if (TField* pole = FindField(QLatin1String(jmeno)))
+            pole->SetReadOnly(!zapis);
+}
+
+// A new item is filled and priced by the program, whatever the item
+// edited before left read-only.
+void TKWQueryRadekDokov::OdemkniNovy()
+{
+    NastavHlidana({});
+    NastavTerminy(true);
 }
 
 // ---- Unsaved changes and after the operations ---------------------------------------------

@@ -199,6 +199,10 @@ private:
     QString IdHlavicky() const;
     TKPodkladyEditaceDokov DejPodkladyEditace();
     void NastavHlidana(const TKEditaceDokov& lze);
+    // Delivery dates and the own-work flag are closed on a covered or
+    // cancelled item only.
+    void NastavTerminy(bool zapis);
+    void OdemkniNovy();
     void NastavUcelZeServeru(const QString& idProdu);
     void PriradSlozku();
     void NactiProdukt(const QString& idProdu);
