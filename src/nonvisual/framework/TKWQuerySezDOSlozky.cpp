@@ -155,8 +155,8 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 
 // ---- server events
 
-// The kernel cannot reread one row of every list's cursor (an ordered join
-// answers 170); the list then reads itself again as a whole.
+// A list whose cursor cannot reread one row (objects from a full-text
+// subquery are found by their values) reads itself again as a whole.
 void TKWQuerySezDO::ObnovAktualniRadek()
 {
     try {
