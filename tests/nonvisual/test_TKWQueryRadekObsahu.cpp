@@ -313,7 +313,7 @@ TEST_F(TKWQueryRadekObsahuTest, UnsavedRowAsksTheUserThroughTheInteraction)
 TEST_F(TKWQueryRadekObsahuTest, VatKindFromTheLettersOfTheSupplyAndTheDocument)
 {
     // The document's type of supply, region and partner, then the row's
-    // taxation mode, claim, output/input sign and product specification.
+    // taxation mode, claim, output/input sign and product letter.
     struct {
         const char* Doklad;
         const char* Pismena;
@@ -347,7 +347,7 @@ TEST_F(TKWQueryRadekObsahuTest, ProductLettersAreAdjustedToTheSupplyBeforeTheKin
 {
     struct {
         const char* Doklad;
-        const char* Pismena; // taxation mode, claim, product specification
+        const char* Pismena; // taxation mode, claim, product letter
         int Druh;
         const char* Chyba;
     } const pripady[] = {
