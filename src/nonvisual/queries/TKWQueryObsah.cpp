@@ -1,5 +1,7 @@
 #include "nonvisual/queries/TKWQueryObsah.h"
 
+#include "nonvisual/queries/KObsahSeznamu.h"
+
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -150,7 +152,7 @@ QString TKWQueryObsah::SestavPrikaz()
     if (prevod) {
         // Stale proposals do not keep the list from opening.
         try {
-            SynchronizujDokXX(FHlava->GetIdObjektu(), QVariant(), true, false, false);
+            SynchronizujDokXX(FHlava->GetIdObjektu(), QString(), true, false, false);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, this, QStringLiteral("Stabilizuj"));
         }
@@ -285,24 +287,14 @@ QString TKWQueryObsah::DejIdActor() const
 
 // ---- Transfer proposals --------------------------------------------------------------------------
 
-void TKWQueryObsah::SynchronizujDokXX(const QString& idDokladu, const QVariant& idDokov, bool natvrdo,
+void TKWQueryObsah::SynchronizujDokXX(const QString& idDokladu, const QString& idDokov, bool natvrdo,
                                       bool oddelDoNakladu, bool pouzeVystavene)
 {
     // Without a document there is nothing to propose.
     if (!JePlatneId(idDokladu) || IdNaCislo(idDokladu) == 0)
         return;
-    TKSQLQuovaStoredProc* proc = KConnection(this)->StProcPomocny();
-    proc->SetProcName(QStringLiteral("Synchron_DokXX"));
-    proc->ParamByName(QStringLiteral("IdObjct"))->SetValue(IdNaCislo(idDokladu));
-    proc->ParamByName(QStringLiteral("TridaCilDokl"))->SetValue(FTridaCilDokl);
-    proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(idDokov);
-    proc->ParamByName(QStringLiteral("Natvrdo"))->SetValue(natvrdo);
-    proc->ParamByName(QStringLiteral("Rezim"))->SetValue(QString(DejRezimZnak()));
-    proc->ParamByName(QStringLiteral("Castka"))->SetAsCurrency(Castka);
-    proc->ParamByName(QStringLiteral("MetodaRozdel"))->SetValue(QString(MetodaRozdel));
-    proc->ParamByName(QStringLiteral("OddelDoNakladu"))->SetValue(oddelDoNakladu);
-    proc->ParamByName(QStringLiteral("PouzeVystavene"))->SetValue(pouzeVystavene);
-    proc->Execute();
+    ::SynchronizujDokXX(*KConnection(this), {idDokladu, FTridaCilDokl, idDokov, natvrdo, Rezim, Castka, MetodaRozdel,
+                                             oddelDoNakladu, pouzeVystavene});
 }
 
 void TKWQueryObsah::RefreshDokXX(bool vsechnyRadky, bool natvrdo, bool oddelDoNakladu, bool pouzeVystavene)
@@ -312,7 +304,7 @@ void TKWQueryObsah::RefreshDokXX(bool vsechnyRadky, bool natvrdo, bool oddelDoNa
         return;
     try {
         const QString idDokov = GetIdDokov();
-        const QVariant polozka = vsechnyRadky || !JePlatneId(idDokov) ? QVariant() : QVariant(IdNaCislo(idDokov));
+        const QString polozka = vsechnyRadky || !JePlatneId(idDokov) ? QString() : idDokov;
         SynchronizujDokXX(idDokladu, polozka, natvrdo, oddelDoNakladu, pouzeVystavene);
         if (!vsechnyRadky)
             RefreshRecord();
@@ -399,14 +391,7 @@ QString TKWQueryObsah::DejIdProUsrInfo()
 
 QChar TKWQueryObsah::DejRezimZnak() const
 {
-    switch (Rezim) {
-    case 1:
-        return QLatin1Char('D');
-    case 2:
-        return QLatin1Char('R');
-    default:
-        return QLatin1Char(' ');
-    }
+    return ::DejRezimZnak(Rezim);
 }
 
 Currency TKWQueryObsah::DejMnozUser()
@@ -426,12 +411,6 @@ bool TKWQueryObsah::CenaVcetneDph()
     return ZacinaNa(FKodTridy, "OBDODL") && GlobInfo && GlobInfo->CenikCenyVcetneDph;
 }
 
-QChar TKWQueryObsah::DejPismenoZdaneni() const
-{
-    const QString pismeno = FldZpusZdan && !FldZpusZdan->IsNull() ? FldZpusZdan->AsString() : QString();
-    return pismeno.isEmpty() ? QLatin1Char('Z') : pismeno.at(0);
-}
-
 namespace {
 
 const TKDphObdobi* DnesniDphObdobi(const TKGlobInfo* globInfo)
@@ -448,7 +427,7 @@ Currency TKWQueryObsah::DejCenuUserBezDph()
     const Currency cena = CastkaPole(FldCenaUser);
     if (!CenaVcetneDph())
         return cena;
-    return TKDphObdobi::DejCastkuBezDph(DnesniDphObdobi(GlobInfo), DejPismenoZdaneni(), cena);
+    return TKDphObdobi::DejCastkuBezDph(DnesniDphObdobi(GlobInfo), PismenoZdaneni(FldZpusZdan), cena);
 }
 
 Currency TKWQueryObsah::DejDphCenyUser()
@@ -458,7 +437,7 @@ Currency TKWQueryObsah::DejDphCenyUser()
     const Currency cena = CastkaPole(FldCenaUser);
     if (CenaVcetneDph())
         return cena - DejCenuUserBezDph();
-    return TKDphObdobi::DejDphShora(DnesniDphObdobi(GlobInfo), DejPismenoZdaneni(), cena);
+    return TKDphObdobi::DejDphShora(DnesniDphObdobi(GlobInfo), PismenoZdaneni(FldZpusZdan), cena);
 }
 
 bool TKWQueryObsah::JeRadekVybran()

@@ -88,12 +88,11 @@ private:
     bool NavazTridu();
     QString TextObsahu() const;
     QString SestavPrikaz();
-    void SynchronizujDokXX(const QString& idDokladu, const QVariant& idDokov, bool natvrdo, bool oddelDoNakladu,
+    void SynchronizujDokXX(const QString& idDokladu, const QString& idDokov, bool natvrdo, bool oddelDoNakladu,
                            bool pouzeVystavene);
     void TypujParametryFiltru();
     void NastavKlicARazeni();
     TParam* ParIdHlava();
-    QChar DejPismenoZdaneni() const;
     bool MaCenuUser();
     bool CenaVcetneDph();
 
