@@ -114,11 +114,38 @@ BEGIN
 END $$;
 
 -- The third argument (a class code) is accepted for the callers that pass
--- one; the object's own class decides.
+-- one; the object's own class decides. The answer of Pravo_Objct_Rozbor
+-- without its explanation, in one statement: lists and policies ask it for
+-- every row, where the nested routines and the text cost a hundred times
+-- more. An object that does not exist, or a right string that is empty, is
+-- no right.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT (Pravo_Objct_Rozbor(IdObjct, Typ, IdUziv)).Povoleno
+    WITH d AS (
+        SELECT CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END AS pismeno,
+               coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text))) AS uziv
+    ), u AS (
+        SELECT d.pismeno, d.uziv,
+               CASE WHEN IdUziv IS NULL AND coalesce((SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user), false)
+                    THEN true
+                    ELSE coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = d.uziv), false) END AS admin,
+               ARRAY(SELECT d.uziv
+                     UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = d.uziv AND HOME_GRP_UZIVA IS NOT NULL
+                     UNION SELECT ID_GROUP_UROGR FROM TUROGR WHERE ID_UZIVA_UROGR = d.uziv AND ID_GROUP_UROGR IS NOT NULL) AS subjekty
+        FROM d
+    )
+    SELECT coalesce((
+        SELECT CASE WHEN u.pismeno NOT IN ('R', 'W', 'D') THEN false
+                    WHEN u.admin THEN true
+                    WHEN u.uziv IS NULL THEN false
+                    WHEN EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT)
+                         AND NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT
+                                         AND ID_SUBJ_PRTRI = ANY (u.subjekty) AND DOSTUP_PRTRI) THEN false
+                    WHEN o.ID_OWNUSR_OBJCT = u.uziv THEN strpos(o.PRAVA_OWN_OBJCT, u.pismeno) > 0
+                    WHEN o.ID_OWNGRP_OBJCT = ANY (u.subjekty) THEN strpos(o.PRAVA_GRP_OBJCT, u.pismeno) > 0
+                    ELSE strpos(o.PRAVA_OTH_OBJCT, u.pismeno) > 0 END
+        FROM TOBJCT o, u WHERE o.ID_OBJCT = IdObjct), false)
 $$;
 
 CREATE FUNCTION Pravo_Objct_Uziv_Vypis(IdObjct bigint, Typ text, IdUziv bigint DEFAULT NULL) RETURNS text
@@ -129,8 +156,10 @@ $$;
 
 -- The list filter Has_update_privil(RF_ACCESSIBLE_OBJCT, n): RF_ACCESSIBLE_OBJCT
 -- is the object's ID; kind 1 asks for writing, any other kind for reading.
+-- It reads nothing itself, so it runs as the caller and the planner puts
+-- the rights function in its place.
 CREATE FUNCTION Has_update_privil(IdObjct bigint, Druh integer) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE sql STABLE AS $$
     SELECT Pravo_Objct_Uziv(IdObjct, CASE WHEN Druh = 1 THEN 'W' ELSE 'R' END)
 $$;
 

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int FirstHandle = -32768;
 constexpr int LastHandle = -16385;
-// The first window is small so that a cursor answers at once; later ones
-// are larger to save round trips on sequential reading.
+// The first window is small so that a cursor answers at once. Reading on
+// from a window doubles the next one up to the largest, which saves round
+// trips on sequential reading; a list that reads a few rows past its first
+// page does not wait for thousands. A jump starts small again.
 constexpr int FirstWindow = 64;
 constexpr int Window = 2000;
 
@@ -345,10 +347,19 @@ void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
     cursor.Served.assign(size_t(rows), false);
 }
 
+int WindowSize(const TCursor& cursor, int64_t physical)
+{
+    if (!cursor.Window)
+        return FirstWindow;
+    const int64_t rows = int64_t(cursor.Served.size());
+    const bool onwards = physical == cursor.WindowStart + rows || physical == cursor.WindowStart - 1;
+    return onwards ? int(std::clamp<int64_t>(2 * rows, FirstWindow, Window)) : FirstWindow;
+}
+
 bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
 {
     const bool backwards = cursor.Window && physical < cursor.WindowStart;
-    const int size = cursor.Window ? Window : FirstWindow;
+    const int size = WindowSize(cursor, physical);
     const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
     if (cursor.ServerPos != start
         && !PortalExec(cdp, cursor, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))

@@ -61,6 +61,18 @@ protected:
         return letters;
     }
 
+    // The letters that the explanation of the rights grants: the rights
+    // function answers the same in one statement.
+    QString GrantedByExplanation(const TUser& user, const QString& object)
+    {
+        QString letters;
+        for (const char* letter : {"R", "W", "D", "I"})
+            if (test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv_Vypis($1, $2, $3)", {object, letter, user.Id})
+                    .startsWith(QLatin1String("Povoleno")))
+                letters += QLatin1String(letter);
+        return letters;
+    }
+
     // What the user's own plain SQL may do with the folder: R it reads the
     // object and its level row, W it changes it, D it deletes it (rolled back).
     QString PlainSql(const TUser& user)
@@ -115,6 +127,7 @@ TEST_F(Rights, OwnerGroupAndOthers)
         for (const auto& [user, letters] : expected) {
             SCOPED_TRACE(user->Login.toStdString());
             EXPECT_EQ(GrantedByAdmin(*user), QLatin1String(letters));
+            EXPECT_EQ(GrantedByExplanation(*user, Folder), QLatin1String(letters));
             EXPECT_EQ(Granted(*user, "SELECT Pravo_Objct_Uziv($1, $2)"), QLatin1String(letters));
             // The list filter: 1 writing, other kinds reading.
             EXPECT_EQ(test::SqlValue(user->Cdp, "SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT, 2) FROM TOBJCT "
@@ -162,6 +175,9 @@ TEST_F(Rights, ExplanationsSayWhy)
         QStringLiteral("Zakázáno: Objekt -5 neexistuje."));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv_Vypis($1, 'X', $2)", {Folder, Owner.Id}),
         QStringLiteral("Zakázáno: Neznámý druh přístupu \"X\"."));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Pravo_Objct_Uziv(-5, 'R', NULL, $2)::text || Pravo_Objct_Uziv($1, 'X', NULL, $2)::text "
+                                    "|| Pravo_Objct_Uziv($1, NULL, NULL, $2)::text", {Folder, Owner.Id}),
+        QStringLiteral("falsefalsefalse"));
 }
 
 TEST_F(Rights, ClassRightsDecideCreatingAndSeeing)
@@ -216,6 +232,7 @@ TEST_F(Rights, PlainSqlReadsWhatTheRightsFunctionGrants)
         {&Owner, "false 0"}, {&Member, "true 2"}, {&Other, "false 0"}, {&Top, "true 2"}};
     for (const auto& [user, answer] : cases) {
         SCOPED_TRACE(user->Login.toStdString());
+        EXPECT_EQ(GrantedByExplanation(*user, product).contains(QLatin1Char('R')), QByteArray(answer).startsWith("true"));
         EXPECT_EQ(test::SqlValue(user->Cdp, "SELECT Pravo_Objct_Uziv($1, 'R')::text || ' ' || "
                                             "((SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1) "
                                             "+ (SELECT count(*) FROM TPRODU WHERE ID_PRODU = $1))",
