@@ -18,6 +18,7 @@
 #include <libpq-fe.h>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace bench {
 
@@ -109,34 +110,52 @@ inline cdp_t KernelLogin()
     return cdp;
 }
 
+// The processor time this process has used so far, in seconds.
+inline double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Runs the kernel's step and its libpq twin in turn, iteration by
 // iteration (which goes first alternates too), so that the machine's load
 // falls on both alike. The iteration's time is the pair's; the counters give
-// each side's mean and their ratio.
+// each side's mean, their ratio and each side's own processor time (the
+// client's share; the rest is the server's and the wire's).
 inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq)
 {
     using Clock = std::chrono::steady_clock;
-    const auto timed = [](const std::function<void()>& step) {
-        const auto start = Clock::now();
-        step();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+    struct TSide {
+        const std::function<void()>* Step;
+        double Time = 0;
+        double Cpu = 0;
     };
-    double kernelTime = 0;
-    double libpqTime = 0;
+    const auto timed = [](TSide& side) {
+        const auto start = Clock::now();
+        const double cpu = ProcessSeconds();
+        (*side.Step)();
+        side.Cpu += ProcessSeconds() - cpu;
+        const double time = std::chrono::duration<double>(Clock::now() - start).count();
+        side.Time += time;
+        return time;
+    };
+    TSide kernelSide{&kernel};
+    TSide libpqSide{&libpq};
     bool kernelFirst = true;
     for (auto _ : state) {
-        const double first = timed(kernelFirst ? kernel : libpq);
-        const double second = timed(kernelFirst ? libpq : kernel);
-        kernelTime += kernelFirst ? first : second;
-        libpqTime += kernelFirst ? second : first;
+        const double first = timed(kernelFirst ? kernelSide : libpqSide);
+        const double second = timed(kernelFirst ? libpqSide : kernelSide);
         state.SetIterationTime(first + second);
         kernelFirst = !kernelFirst;
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["kernel_us"] = kernelTime / n * 1e6;
-    state.counters["libpq_us"] = libpqTime / n * 1e6;
-    if (libpqTime > 0)
-        state.counters["ratio"] = kernelTime / libpqTime;
+    state.counters["kernel_us"] = kernelSide.Time / n * 1e6;
+    state.counters["libpq_us"] = libpqSide.Time / n * 1e6;
+    state.counters["kernel_cpu_us"] = kernelSide.Cpu / n * 1e6;
+    state.counters["libpq_cpu_us"] = libpqSide.Cpu / n * 1e6;
+    if (libpqSide.Time > 0)
+        state.counters["ratio"] = kernelSide.Time / libpqSide.Time;
 }
 
 // A benchmark program's main: starts a private server in a temporary folder,

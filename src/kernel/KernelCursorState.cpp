@@ -333,18 +333,53 @@ bool CheckAlive(cdp_t cdp, const TCursor& cursor)
     return false;
 }
 
-// Takes the rows fetched from start as the cursor's window.
-void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
+// The cursors that conn held are gone; detached, they no longer name it.
+void MarkDead(TCursorTable& table, PGconn* conn, bool detach = false)
 {
-    const int rows = PQntuples(result.get());
+    for (auto& entry : table.Cursors) {
+        TCursor& cursor = *entry.second;
+        if (cursor.Conn == conn) {
+            cursor.Dead = true;
+            cursor.Conn = detach ? nullptr : conn;
+        }
+    }
+}
+
+// Ends the reader's transaction after a failure in it: the cursors declared
+// in it are gone (those kept at an earlier commit stay). Keeps the error.
+void RollBackReader(TCursorTable& table)
+{
+    TPgResult rollback(PQexec(table.Reader, "ROLLBACK"));
+    for (auto& entry : table.Cursors) {
+        TCursor& cursor = *entry.second;
+        if (cursor.Conn == table.Reader && cursor.Transaction == table.ReaderTransaction)
+            cursor.Dead = true;
+    }
+}
+
+// Where the server cursor stands after size rows were asked from start and
+// rows came.
+void NoteFetched(TCursor& cursor, int64_t start, int size, int rows)
+{
     cursor.ServerPos = start + rows;
     if (rows < size) {
         cursor.ServerRows = start + rows;
         cursor.ServerPos = -1;
     }
-    cursor.Window = Shared(std::move(result));
+}
+
+// Takes the rows fetched from start as the cursor's window.
+void TakeWindow(TCursor& cursor, int64_t start, TSharedResult result)
+{
+    cursor.Window = std::move(result);
     cursor.WindowStart = start;
-    cursor.Served.assign(size_t(rows), false);
+    cursor.Served.assign(size_t(PQntuples(cursor.Window.get())), false);
+}
+
+void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
+{
+    NoteFetched(cursor, start, size, PQntuples(result.get()));
+    TakeWindow(cursor, start, Shared(std::move(result)));
 }
 
 int WindowSize(const TCursor& cursor, int64_t physical)
@@ -356,18 +391,80 @@ int WindowSize(const TCursor& cursor, int64_t physical)
     return onwards ? int(std::clamp<int64_t>(2 * rows, FirstWindow, Window)) : FirstWindow;
 }
 
+// A cursor read on and on through full windows has its next window asked
+// for at once: the server reads it while the client takes the rows of this
+// one. The reader takes no other statement until the answer is collected.
+void ReadAhead(TCursorTable& table, TCursor& cursor)
+{
+    if (cursor.Conn != table.Reader || table.AheadOf || cursor.ServerPos < 0
+        || int64_t(cursor.Served.size()) < Window || cursor.ServerPos != cursor.WindowStart + Window)
+        return;
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(Window) + " FROM " + cursor.Portal;
+    if (!PQsendQuery(table.Reader, fetch.constData()))
+        return;
+    table.AheadOf = cursor.Handle;
+    cursor.AheadStart = cursor.ServerPos;
+}
+
+// The reader's answer to its read-ahead, kept with its cursor. A failure
+// there is what the cursor's next window would have met: the reader's
+// transaction is rolled back, its cursors are gone, and the failure is
+// kept to be told when that window is read.
+void SettleAhead(TCursorTable& table)
+{
+    const int handle = std::exchange(table.AheadOf, 0);
+    if (!handle)
+        return;
+    TPgResult result(PQgetResult(table.Reader));
+    while (PGresult* rest = PQgetResult(table.Reader))
+        PQclear(rest);
+    TCursor& cursor = *table.Cursors.at(handle);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        cursor.Ahead = Shared(std::move(result));
+        if (PQstatus(table.Reader) == CONNECTION_BAD)
+            MarkDead(table, table.Reader);
+        else if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+            RollBackReader(table);
+        return;
+    }
+    NoteFetched(cursor, cursor.AheadStart, Window, PQntuples(result.get()));
+    cursor.Ahead = Shared(std::move(result));
+}
+
+// Takes the window read ahead when it holds the row; any other row drops it.
+bool TakeAhead(TCursor& cursor, int64_t physical)
+{
+    const int64_t start = std::exchange(cursor.AheadStart, -1);
+    TSharedResult ahead = std::move(cursor.Ahead);
+    cursor.Ahead.reset();
+    if (!ahead || physical < start || physical >= start + PQntuples(ahead.get()))
+        return false;
+    TakeWindow(cursor, start, std::move(ahead));
+    return true;
+}
+
 bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
 {
-    const bool backwards = cursor.Window && physical < cursor.WindowStart;
-    const int size = WindowSize(cursor, physical);
-    const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
-    if (cursor.ServerPos != start
-        && !PortalExec(cdp, cursor, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
+    TCursorTable& table = CursorTable(cdp);
+    SettleAhead(table);
+    if (cursor.Ahead && PQresultStatus(cursor.Ahead.get()) != PGRES_TUPLES_OK) {
+        RecordFailure(cdp, cursor.Ahead.get());
+        cursor.Ahead.reset();
         return true;
-    TPgResult result = PortalExec(cdp, cursor, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
-    if (!result)
-        return true;
-    TakeWindow(cursor, start, size, std::move(result));
+    }
+    if (!TakeAhead(cursor, physical)) {
+        const bool backwards = cursor.Window && physical < cursor.WindowStart;
+        const int size = WindowSize(cursor, physical);
+        const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
+        if (cursor.ServerPos != start
+            && !PortalExec(cdp, cursor, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
+            return true;
+        TPgResult result = PortalExec(cdp, cursor, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
+        if (!result)
+            return true;
+        TakeWindow(cursor, start, size, std::move(result));
+    }
+    ReadAhead(table, cursor);
     return false;
 }
 
@@ -429,30 +526,6 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
     return false;
 }
 
-// The cursors that conn held are gone; detached, they no longer name it.
-void MarkDead(TCursorTable& table, PGconn* conn, bool detach = false)
-{
-    for (auto& entry : table.Cursors) {
-        TCursor& cursor = *entry.second;
-        if (cursor.Conn == conn) {
-            cursor.Dead = true;
-            cursor.Conn = detach ? nullptr : conn;
-        }
-    }
-}
-
-// Ends the reader's transaction after a failure in it: the cursors declared
-// in it are gone (those kept at an earlier commit stay). Keeps the error.
-void RollBackReader(TCursorTable& table)
-{
-    TPgResult rollback(PQexec(table.Reader, "ROLLBACK"));
-    for (auto& entry : table.Cursors) {
-        TCursor& cursor = *entry.second;
-        if (cursor.Conn == table.Reader && cursor.Transaction == table.ReaderTransaction)
-            cursor.Dead = true;
-    }
-}
-
 // A query whose rows depend on the session that runs them (its settings,
 // temporary objects, number, locks) is read on the handle's connection.
 bool DependsOnSession(const QByteArray& query)
@@ -506,6 +579,7 @@ enum class TRedo { No, Stale, Keys };
 bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
 {
     redo = TRedo::No;
+    SettleAhead(table);
     if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
         // A lost reader takes its cursors; the next one connects again.
         MarkDead(table, table.Reader, true);
@@ -663,6 +737,9 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
 {
     if (cursor.Conn == cdp->Conn)
         return CursorExec(cdp, sql);
+    SettleAhead(CursorTable(cdp));
+    if (CheckAlive(cdp, cursor))
+        return nullptr;
     TPgResult result = ExecOn(cdp, cursor.Conn, sql.constData());
     if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
         MarkDead(CursorTable(cdp), cursor.Conn);
@@ -713,6 +790,7 @@ void BeforeStatement(cdp_t cdp, const char* sql)
         || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
         return;
     // The commit keeps the rest of the reader's cursors and frees its locks.
+    SettleAhead(table);
     TPgResult commit(PQexec(table.Reader, "COMMIT"));
     if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
         MarkDead(table, table.Reader);
@@ -796,6 +874,7 @@ bool CloseCursor(cdp_t cdp, int handle)
     const auto found = table.Cursors.find(handle);
     if (found == table.Cursors.end())
         return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    SettleAhead(table);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;
     PGconn* conn = found->second->Conn;
@@ -884,6 +963,7 @@ void FreeDeleted(TCursor& cursor)
 
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
 {
+    SettleAhead(CursorTable(cdp));
     if (CheckAlive(cdp, cursor))
         return true;
     if (cursor.ServerRows < 0) {

@@ -90,6 +90,8 @@ struct TCursor : TCursorShape {
     TSharedResult Window;
     int64_t WindowStart = 0;
     std::vector<bool> Served;  // a window row already handed out is read again from its table
+    TSharedResult Ahead;       // the next window, read ahead
+    int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
     std::vector<int64_t> Freed;   // sorted positions no longer counted
@@ -113,6 +115,7 @@ struct TCursorTable {
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
+    int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
     ~TCursorTable();
 };
 

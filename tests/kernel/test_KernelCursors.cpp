@@ -514,6 +514,45 @@ TEST_F(KernelCursors, RowsAreComputedWhenRead)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM zbozi"), QStringLiteral("4")) << "the handle works on";
 }
 
+// Read on through full windows, a cursor asks for its next window before
+// it is needed. Other cursors, other calls, a jump back and the count still
+// meet the rows where they are; a row that fails in the window read ahead
+// fails the read that needs that window, as it would have unasked.
+TEST_F(KernelCursors, ReadingOnAsksForTheNextWindowAhead)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada AS SELECT 'X'::varchar(10) AS kod, g FROM generate_series(1, 12000) g"));
+    const tcursnum cursor = Open("SELECT kod, g FROM rada ORDER BY g");
+    const tcursnum other = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    for (trecnum record = 0; record < 9000; ++record) {
+        const TGoods goods = Read(cursor, record);
+        ASSERT_EQ(goods.Mnozstvi, int32_t(record + 1)) << record << " error " << goods.Error;
+        if (record == 4500)
+            EXPECT_EQ(Read(other, 3).Mnozstvi, 9);
+        if (record == 6500) {
+            QString user;
+            EXPECT_FALSE(cd_Who_am_I(Cdp, user));
+            EXPECT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN poznamka text"));
+        }
+    }
+    EXPECT_EQ(Read(cursor, 10).Mnozstvi, 11);
+    EXPECT_EQ(Read(cursor, 11999).Mnozstvi, 12000);
+    EXPECT_EQ(Count(cursor), 12000);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, other));
+    for (trecnum record = 6000; record < 8100; ++record)
+        ASSERT_EQ(Read(cursor, record).Mnozstvi, int32_t(record + 1)) << record;
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    const tcursnum failing = Open("SELECT kod, 100000 / (g - 7000) FROM rada");
+    trecnum record = 0;
+    int error = 0;
+    for (; record < 12000 && !error; ++record)
+        error = Read(failing, record).Error;
+    EXPECT_EQ(error, KSE_BAD_DATA);
+    EXPECT_LE(record, 7000);
+    EXPECT_GT(record, 3984) << "the rows before the failing window are read";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, failing));
+}
+
 // A cursor sees what its handle committed before it was opened and, opened
 // inside a transaction, the transaction's own writes; later writes of the
 // handle (each its own commit) leave the open cursors as they were.
