@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <time.h>
+#include <vector>
 
 namespace bench {
 
@@ -122,7 +123,8 @@ inline double ProcessSeconds()
 // iteration (which goes first alternates too), so that the machine's load
 // falls on both alike. The iteration's time is the pair's; the counters give
 // each side's mean, their ratio and each side's own processor time (the
-// client's share; the rest is the server's and the wire's).
+// client's share; the rest is the server's and the wire's). The ratio of the
+// medians leaves out the iterations that a stall of the machine hit.
 inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq)
 {
     using Clock = std::chrono::steady_clock;
@@ -130,6 +132,14 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
         const std::function<void()>* Step;
         double Time = 0;
         double Cpu = 0;
+        std::vector<double> Times;
+        double Median()
+        {
+            if (Times.empty())
+                return 0;
+            std::nth_element(Times.begin(), Times.begin() + std::ptrdiff_t(Times.size() / 2), Times.end());
+            return Times[Times.size() / 2];
+        }
     };
     const auto timed = [](TSide& side) {
         const auto start = Clock::now();
@@ -138,6 +148,7 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
         side.Cpu += ProcessSeconds() - cpu;
         const double time = std::chrono::duration<double>(Clock::now() - start).count();
         side.Time += time;
+        side.Times.push_back(time);
         return time;
     };
     TSide kernelSide{&kernel};
@@ -156,6 +167,8 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
     state.counters["libpq_cpu_us"] = libpqSide.Cpu / n * 1e6;
     if (libpqSide.Time > 0)
         state.counters["ratio"] = kernelSide.Time / libpqSide.Time;
+    if (const double median = libpqSide.Median(); median > 0)
+        state.counters["ratio_median"] = kernelSide.Median() / median;
 }
 
 // A benchmark program's main: starts a private server in a temporary folder,

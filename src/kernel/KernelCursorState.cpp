@@ -181,9 +181,15 @@ QString Qualifier(const QString& query, const QString& relName)
         QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
         QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
         QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
-    const QRegularExpression pattern(QStringLiteral("(?:(?:\\bfrom|\\bjoin)\\s+(?:\"?\\w+\"?\\.)?|,\\s+)\"?%1\"?+(?![.\\w])(?:\\s+(?:as\\s+)?(\\w+))?")
-                                         .arg(QRegularExpression::escape(relName)),
-        QRegularExpression::CaseInsensitiveOption);
+    // Compiling the pattern costs more than the rest of an analysis: one per
+    // table name is kept.
+    thread_local std::map<QString, QRegularExpression> patterns;
+    QRegularExpression& pattern = patterns[relName];
+    if (pattern.pattern().isEmpty()) {
+        pattern.setPattern(QStringLiteral("(?:(?:\\bfrom|\\bjoin)\\s+(?:\"?\\w+\"?\\.)?|,\\s+)\"?%1\"?+(?![.\\w])(?:\\s+(?:as\\s+)?(\\w+))?")
+                               .arg(QRegularExpression::escape(relName)));
+        pattern.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+    }
     const std::vector<int> depths = Depths(query);
     std::vector<QRegularExpressionMatch> least;
     for (auto matches = pattern.globalMatch(query); matches.hasNext();) {

@@ -251,7 +251,10 @@ bool ParseScaled(QByteArrayView text, int scale, int64_t& value)
             return false;
         if (fraction >= scale)
             continue;
-        if (!AppendDigit(magnitude, *at - '0'))
+        // Eighteen digits cannot overflow; only longer numbers are checked.
+        if (digits < 18)
+            magnitude = magnitude * 10 + uint64_t(*at - '0');
+        else if (!AppendDigit(magnitude, *at - '0'))
             return false;
         ++digits;
         if (fraction >= 0)

@@ -244,7 +244,12 @@ TEST(KernelValueCodec, ScaledIntegersAsDecimalText)
                              TScaled{"1.239", 2, true, 123, "1.23"}, TScaled{" +7 ", 1, true, 70, "7.0"},
                              TScaled{"-.5", 3, true, -500, "-0.500"}, TScaled{"42", 0, true, 42, "42"},
                              TScaled{"abc", 2, false, 0, nullptr}, TScaled{"", 0, false, 0, nullptr},
-                             TScaled{"99999999999999999999", 0, false, 0, nullptr}}) {
+                             TScaled{"99999999999999999999", 0, false, 0, nullptr},
+                             TScaled{"999999999999999999", 0, true, 999999999999999999, "999999999999999999"},
+                             TScaled{"9223372036854775807", 0, true, INT64_MAX, "9223372036854775807"},
+                             TScaled{"9223372036854775808", 0, false, 0, nullptr},
+                             TScaled{"-922337203685477.5807", 4, true, -INT64_MAX, "-922337203685477.5807"},
+                             TScaled{"922337203685477.5808", 4, false, 0, nullptr}}) {
         SCOPED_TRACE(c.Text);
         int64_t value = 0;
         ASSERT_EQ(ParseScaled(c.Text, c.Scale, value), c.Ok);
