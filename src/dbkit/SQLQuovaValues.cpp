@@ -3,6 +3,7 @@
 #include "dbkit/ESQLQuovaException.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
+#include "platform/data/TField.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -601,27 +602,23 @@ void StoreParamScaledAny(int kernelType, const QVariant& v, uchar* buffer, int s
     }
 }
 
+// An integer of its width; false for the width's null value.
 template <class T>
-QVariant LoadParamInteger(const uchar* buffer, T null)
+bool LoadInteger(const uchar* buffer, T null, qint64& value)
 {
     const T v = Load<T>(buffer);
-    return v == null ? QVariant() : QVariant::fromValue(v);
+    value = v;
+    return v != null;
 }
 
-template <class T>
-QVariant LoadParamScaled(const uchar* buffer, int scale, T null)
-{
-    const T v = Load<T>(buffer);
-    return v == null ? QVariant() : QVariant::fromValue(ScaledToCurrency(v, scale));
-}
-
-QVariant LoadParamScaledAny(int kernelType, const uchar* buffer, int scale)
+// The integer variant of the kernel type's width.
+QVariant IntegerVariant(int kernelType, qint64 value)
 {
     switch (kernelType) {
-    case qktInt8: return LoadParamScaled<qint8>(buffer, scale, QuovaNullInt8);
-    case qktInt16: return LoadParamScaled<qint16>(buffer, scale, QuovaNullInt16);
-    case qktInt32: return LoadParamScaled<qint32>(buffer, scale, QuovaNullInt32);
-    default: return LoadParamScaled<qint64>(buffer, scale, QuovaNullInt64);
+    case qktInt8: return QVariant::fromValue(qint8(value));
+    case qktInt16: return QVariant::fromValue(qint16(value));
+    case qktInt32: return QVariant::fromValue(qint32(value));
+    default: return QVariant::fromValue(value);
     }
 }
 
@@ -750,10 +747,36 @@ void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* bu
     }
 }
 
+bool QuovaToNumber(int kernelType, quint32 spec, const uchar* buffer, TFieldNumber& number)
+{
+    qint64 value = 0;
+    bool present = false;
+    switch (kernelType) {
+    case qktInt8: present = LoadInteger<qint8>(buffer, QuovaNullInt8, value); break;
+    case qktInt16: present = LoadInteger<qint16>(buffer, QuovaNullInt16, value); break;
+    case qktInt32: present = LoadInteger<qint32>(buffer, QuovaNullInt32, value); break;
+    case qktInt64: present = LoadInteger<qint64>(buffer, QuovaNullInt64, value); break;
+    case qktMoney:
+        value = LoadQuovaMoney(buffer);
+        present = value != QuovaNullMoney;
+        break;
+    default: return false;
+    }
+    const int scale = kernelType == qktMoney ? 2 : int(spec & 0xFF);
+    number.IsNull = !present;
+    number.IsCurrency = scale != 0;
+    number.Value = !present ? 0 : number.IsCurrency ? ScaledToCurrency(value, scale).Raw() : value;
+    return true;
+}
+
 QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size)
 {
-    if (IsScaledInteger(kernelType, spec))
-        return LoadParamScaledAny(kernelType, buffer, spec & 0xFF);
+    if (TFieldNumber number; QuovaToNumber(kernelType, spec, buffer, number)) {
+        if (number.IsNull)
+            return {};
+        return number.IsCurrency ? QVariant::fromValue(Currency::FromRaw(number.Value))
+                                 : IntegerVariant(kernelType, number.Value);
+    }
     switch (kernelType) {
     case qktString:
         if (spec & QuovaWideSpec) {
@@ -764,18 +787,10 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
             const int n = end ? static_cast<int>(end - buffer) : size;
             return n == 0 ? QVariant() : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(buffer), n));
         }
-    case qktInt8: return LoadParamInteger<qint8>(buffer, QuovaNullInt8);
-    case qktInt16: return LoadParamInteger<qint16>(buffer, QuovaNullInt16);
-    case qktInt32: return LoadParamInteger<qint32>(buffer, QuovaNullInt32);
-    case qktInt64: return LoadParamInteger<qint64>(buffer, QuovaNullInt64);
     case qktBoolean: return buffer[0] == QuovaNullBoolean ? QVariant() : QVariant(buffer[0] != 0);
     case qktReal: {
         const double v = Load<double>(buffer);
         return IsQuovaNullReal(v) ? QVariant() : QVariant(v);
-    }
-    case qktMoney: {
-        const qint64 v = LoadQuovaMoney(buffer);
-        return v == QuovaNullMoney ? QVariant() : QVariant::fromValue(Currency::FromRaw(v * 100));
     }
     case qktBinary: {
         const QByteArray bytes(reinterpret_cast<const char*>(buffer), size);

@@ -13,6 +13,8 @@
 
 #include <limits>
 
+struct TFieldNumber;
+
 // The client kernel's value types (KT_* of the kernel) under the layer's names.
 enum TQuovaKernelType : int {
     qktBoolean = KT_BOOLEAN, qktChar = KT_CHAR, qktInt16 = KT_INT16, qktInt32 = KT_INT32, qktMoney = KT_MONEY,
@@ -93,6 +95,9 @@ bool VariantToQuova(int kernelType, uchar* buffer, int size, const QVariant& val
 // back as Currency; dates read back as QDate, QTime and QDateTime.
 void ParamToQuova(int kernelType, quint32 spec, const QVariant& value, uchar* buffer, int size);
 QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size);
+// The same for integers, scaled integers and money, without a variant;
+// false for the other types.
+bool QuovaToNumber(int kernelType, quint32 spec, const uchar* buffer, TFieldNumber& number);
 
 // A record value read into a field buffer (none: only tell) and a field
 // buffer written into a record (none: the null value), in the field forms of

@@ -1107,6 +1107,18 @@ QVariant TSQLQuovaDataSet::ColumnValue(TRecordBuffer buffer, const TSQLQuovaColu
     return QuovaToParam(column.Type, column.Spec, bytes, column.Size);
 }
 
+// The column's bytes in the record the state points at: the values before
+// the edit in dsOldValue, none when there is no record.
+const uchar* TSQLQuovaDataSet::ColumnBytes(const TSQLQuovaColumn& column) const
+{
+    TRecordBuffer buffer = GetActiveRecBuf();
+    if (!buffer || (IsEmpty() && State() != TDataSetState::dsCalcFields && State() != TDataSetState::dsInsert))
+        return nullptr;
+    const QByteArray& data = State() == TDataSetState::dsOldValue && FOldData.size() == FDataSize ? FOldData
+                                                                                                  : Buf(buffer)->Data;
+    return reinterpret_cast<const uchar*>(data.constData()) + column.Offset;
+}
+
 const TSQLQuovaColumn* TSQLQuovaDataSet::Column(const TField* field) const
 {
     if (field->FieldKind() != TFieldKind::fkData || field->FieldNo() <= 0
@@ -1120,21 +1132,27 @@ bool TSQLQuovaDataSet::GetFieldData(const TField* field, QVariant& value) const
     const TSQLQuovaColumn* column = Column(field);
     if (!column)
         return TDataSet::GetFieldData(field, value);
-    value = QVariant();
-    TRecordBuffer buffer = GetActiveRecBuf();
-    if (!buffer || (IsEmpty() && State() != TDataSetState::dsCalcFields && State() != TDataSetState::dsInsert))
-        return false;
-    if (column->IsLarge()) {
+    const uchar* bytes = ColumnBytes(*column);
+    if (!bytes)
+        value = QVariant();
+    else if (column->IsLarge())
         value = const_cast<TSQLQuovaDataSet*>(this)->LobValue(field->FieldNo());
-        return !value.isNull();
-    }
-    if (State() == TDataSetState::dsOldValue && FOldData.size() == FDataSize) {
-        const auto* bytes = reinterpret_cast<const uchar*>(FOldData.constData()) + column->Offset;
+    else
         value = QuovaToParam(column->Type, column->Spec, bytes, column->Size);
-    } else {
-        value = ColumnValue(buffer, *column);
-    }
     return !value.isNull();
+}
+
+bool TSQLQuovaDataSet::GetFieldNumber(const TField* field, TFieldNumber& number) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column || column->IsLarge())
+        return false;
+    const uchar* bytes = ColumnBytes(*column);
+    if (!bytes) {
+        number = TFieldNumber();
+        return true;
+    }
+    return QuovaToNumber(column->Type, column->Spec, bytes, number);
 }
 
 QVariant TSQLQuovaDataSet::LobValue(int column) const

@@ -182,6 +182,7 @@ public:
     QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) override;
     std::unique_ptr<QIODevice> CreateBlobStream(TField* field, TBlobStreamMode mode) override;
     bool GetFieldData(const TField* field, QVariant& value) const override;
+    bool GetFieldNumber(const TField* field, TFieldNumber& number) const override;
     void SetFieldData(TField* field, const QVariant& value) override;
     void DataEvent(TDataEvent event, qintptr info) override;
     bool BookmarkValid(const TBookmark& bookmark) const override;
@@ -321,6 +322,7 @@ private:
     int SubcursorRecNo(tcursnum subcursor, int row);
     int ReadOnlyRecNo(tcursnum subcursor, int row);
     QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
+    const uchar* ColumnBytes(const TSQLQuovaColumn& column) const;
     QString ColumnLiteral(const TField* field, const QVariant& value) const;
     QVariant LobValue(int column) const;
     void ReplaceLob(TRecordBuffer buffer, const TSQLQuovaColumn& column, const QByteArray& bytes);

@@ -102,6 +102,51 @@ TEST_F(SQLQuovaDataSet, OpensReadsAndCounts)
     EXPECT_EQ(Data->RecNo(), 10);
 }
 
+// Whole numbers and decimals are read straight from the record buffer; they
+// must answer what the variant of the same field holds, null included, in
+// every state that reads another buffer.
+TEST_F(SQLQuovaDataSet, NumbersReadStraightAreTheVariantsNumbers)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE cisla (poradi integer, i2 smallint, i4 integer, i8 bigint, "
+                                  "n2 numeric(12,2), n4 numeric(10,4), "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO cisla VALUES (1, 7, -2, 9000000000, 12.34, -0.0001), "
+                                  "(2, NULL, NULL, NULL, NULL, NULL), (3, -32767, 2147483647, -9000000000000000000, "
+                                  "-9999999999.99, 999999.9999)"));
+    auto data = MakeDataSet(QStringLiteral("SELECT poradi, i2, i4, i8, n2, n4 FROM cisla ORDER BY poradi"));
+    data->Open();
+    const auto same = [&](const char* context) {
+        SCOPED_TRACE(context);
+        for (const char* name : {"i2", "i4", "i8"}) {
+            const TField* field = data->FieldByName(QLatin1String(name));
+            EXPECT_EQ(field->AsLargeInt(), field->AsVariant().toLongLong()) << name;
+        }
+        for (const char* name : {"n2", "n4"}) {
+            const TField* field = data->FieldByName(QLatin1String(name));
+            EXPECT_EQ(field->AsCurrency(), field->AsVariant().value<Currency>()) << name;
+        }
+    };
+    for (data->First(); !data->Eof(); data->Next())
+        same(qPrintable(QStringLiteral("record %1").arg(data->RecNo())));
+    data->First();
+    EXPECT_EQ(data->FieldByName(QStringLiteral("i8"))->AsLargeInt(), 9000000000LL);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("n4"))->AsCurrency(), Currency::FromRaw(-1));
+    data->Edit();
+    data->FieldByName(QStringLiteral("i4"))->SetAsInteger(77);
+    data->FieldByName(QStringLiteral("n2"))->SetAsCurrency(Currency::FromDouble(5.5));
+    same("edited");
+    EXPECT_EQ(data->FieldByName(QStringLiteral("i4"))->AsInteger(), 77);
+    EXPECT_EQ(data->FieldByName(QStringLiteral("i4"))->OldValue().toInt(), -2);
+    // A handler that checks a new value reads that value, not the record's.
+    TField* i4 = data->FieldByName(QStringLiteral("i4"));
+    int validated = 0;
+    i4->OnValidate = [&](TField* sender) { validated = sender->AsInteger(); };
+    i4->SetAsInteger(78);
+    EXPECT_EQ(validated, 78);
+    data->Cancel();
+    EXPECT_EQ(i4->AsInteger(), -2);
+}
+
 TEST_F(SQLQuovaDataSet, ErrorsBeforeOpening)
 {
     TSQLQuovaDataSet alone;

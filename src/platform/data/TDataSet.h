@@ -130,6 +130,10 @@ public:
     // The value of a field in the record the present state points at;
     // false when it is null. The base keeps calculated and lookup fields.
     virtual bool GetFieldData(const TField* field, QVariant& value) const;
+    // The same for a number the record holds as a whole number or as money,
+    // without a variant (lists read thousands of them); false when the
+    // dataset keeps no such number for the field.
+    virtual bool GetFieldNumber(const TField*, TFieldNumber&) const { return false; }
     virtual void SetFieldData(TField* field, const QVariant& value);
     virtual void DataEvent(TDataEvent event, qintptr info);
 

@@ -124,6 +124,11 @@ bool TField::GetData(QVariant& value) const
     return FDataSet->GetFieldData(this, value) && !value.isNull();
 }
 
+bool TField::GetNumber(TFieldNumber& number) const
+{
+    return !FValidating && FDataSet && FDataSet->GetFieldNumber(this, number);
+}
+
 bool TField::IsNull() const
 {
     QVariant value;
@@ -225,7 +230,9 @@ QVariant TField::TypedValue(const QVariant& value) const
 QVariant TField::GetAsVariant() const
 {
     QVariant value;
-    return GetData(value) ? value : QVariant();
+    if (!GetData(value))
+        value = QVariant();
+    return value;
 }
 
 QVariant TField::ConvertVariant(const QVariant& value) const

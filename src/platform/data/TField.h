@@ -18,6 +18,14 @@ using TFieldNotifyEvent = std::function<void(TField* sender)>;
 using TFieldGetTextEvent = std::function<void(TField* sender, QString& text, bool displayText)>;
 using TFieldSetTextEvent = std::function<void(TField* sender, const QString& text)>;
 
+// A field's number as a record holds it: a whole number, or money as a
+// Currency's raw count.
+struct TFieldNumber {
+    bool IsNull = true;
+    bool IsCurrency = false;
+    qint64 Value = 0;
+};
+
 // One column of a dataset as the program sees it: reads and writes the
 // active record's value through the dataset, converts it between types and
 // carries its presentation (label, width, formats) and its checks.
@@ -125,6 +133,9 @@ public:
     // The value in the dataset's current record, without conversion; false
     // when it is null.
     bool GetData(QVariant& value) const;
+    // The same straight from a dataset that holds it as a number; false when
+    // it does not (GetData answers then).
+    bool GetNumber(TFieldNumber& number) const;
     // Stores a value of the field's own type: validates, writes, notifies.
     void SetData(const QVariant& value);
     // Fired by the dataset after the value changed.

@@ -91,7 +91,13 @@ QString TIntegerField::GetAsString() const
 }
 
 int TIntegerField::GetAsInteger() const { return static_cast<int>(GetAsLargeInt()); }
-qint64 TIntegerField::GetAsLargeInt() const { return GetAsVariant().toLongLong(); }
+qint64 TIntegerField::GetAsLargeInt() const
+{
+    TFieldNumber number;
+    if (GetNumber(number) && !number.IsCurrency)
+        return number.Value;
+    return GetAsVariant().toLongLong();
+}
 double TIntegerField::GetAsFloat() const { return static_cast<double>(GetAsLargeInt()); }
 Currency TIntegerField::GetAsCurrency() const { return Currency::FromInteger(GetAsLargeInt()); }
 void TIntegerField::SetAsCurrencyValue(Currency value) { SetAsVariant(value.Round()); }
@@ -240,6 +246,9 @@ void TBCDField::SetCurrency(bool value)
 
 ::Currency TBCDField::GetAsCurrency() const
 {
+    TFieldNumber number;
+    if (GetNumber(number) && number.IsCurrency)
+        return ::Currency::FromRaw(number.Value);
     return GetAsVariant().value<::Currency>();
 }
 
