@@ -5,22 +5,58 @@
 -- routines, is not bound by the policies. The helpers below stay for the
 -- files that declare further tables.
 
--- Objects and their level tables: each row is as readable, changeable and
--- deletable as its object. The column names the object.
+-- Reading rights as the planner can see them: the read policy of the
+-- objects says the same as Pravo_Objct_Uziv(ID, 'R') as an expression over
+-- the row, where what depends on the user only is computed once per
+-- statement (a function would be paid for every row a list skips). A table
+-- that holds an object's ID is readable where that object is. Writing and
+-- deleting keep the function.
+
+-- The subjects (the user, its home group and groups) of the logged-in user.
+CREATE FUNCTION Dej_Subjekty_Prihlaseneho() RETURNS bigint[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s
+$$;
+
+-- Classes that have rights and none of them lets the logged-in user in.
+CREATE FUNCTION Dej_Nepristupne_Tridy() RETURNS text[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
+    WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv())
+$$;
+
+ALTER TABLE TOBJCT ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TOBJCT FOR SELECT USING (
+    (SELECT Je_Top_Admin())
+    OR ((SELECT Dej_Id_Uziv()) IS NOT NULL
+        AND NOT (TRIDA_OBJCT::text = ANY ((SELECT Dej_Nepristupne_Tridy())::text[]))
+        AND strpos(CASE WHEN ID_OWNUSR_OBJCT = (SELECT Dej_Id_Uziv()) THEN PRAVA_OWN_OBJCT
+                        WHEN ID_OWNGRP_OBJCT = ANY ((SELECT Dej_Subjekty_Prihlaseneho())::bigint[]) THEN PRAVA_GRP_OBJCT
+                        ELSE PRAVA_OTH_OBJCT END, 'R') > 0));
+CREATE POLICY zmen ON TOBJCT FOR UPDATE USING (Pravo_Objct_Uziv(ID_OBJCT, 'W'))
+    WITH CHECK (Pravo_Objct_Uziv(ID_OBJCT, 'W'));
+CREATE POLICY smaz ON TOBJCT FOR DELETE USING (Pravo_Objct_Uziv(ID_OBJCT, 'D'));
+-- Inserting an object: objects of a class the user may create, placed in
+-- an object he may insert into.
+CREATE POLICY vloz ON TOBJCT FOR INSERT WITH CHECK (
+    Pravo_Uziv_Insert(TRIDA_OBJCT)
+    AND (OTEC_OBJCT IS NULL OR OTEC_OBJCT = 0 OR Pravo_Objct_Uziv(OTEC_OBJCT, 'I')));
+
+-- The level tables of objects and the tables that belong to one object:
+-- each row is as readable, changeable and deletable as its object. The
+-- column names the object.
 CREATE FUNCTION Chran_Objektovou_Tabulku(Tabulka text, Sloupec text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
-    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (Pravo_Objct_Uziv(%I, ''R''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
+                   Tabulka, Sloupec);
     EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (Pravo_Objct_Uziv(%I, ''W'')) '
                    'WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec, Sloupec);
     EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (Pravo_Objct_Uziv(%I, ''D''))', Tabulka, Sloupec);
-    IF Tabulka <> 'tobjct' THEN
-        EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))',
-            Tabulka, Sloupec);
-        EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
-                       'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
-    END IF;
+    EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec);
+    EXECUTE format('CREATE TRIGGER TRG_UROVEN_PO AFTER UPDATE ON %I FOR EACH ROW '
+                   'EXECUTE FUNCTION Trg_Uroven_Po(%L)', Tabulka, Sloupec);
 END $$;
 
 -- Tables that everybody reads and only the given administrators change.
@@ -42,13 +78,6 @@ BEGIN
         Tabulka, Sloupec);
 END $$;
 
--- Inserting an object: objects of a class the user may create, placed in
--- an object he may insert into.
-SELECT Chran_Objektovou_Tabulku('tobjct', 'id_objct');
-CREATE POLICY vloz ON TOBJCT FOR INSERT WITH CHECK (
-    Pravo_Uziv_Insert(TRIDA_OBJCT)
-    AND (OTEC_OBJCT IS NULL OR OTEC_OBJCT = 0 OR Pravo_Objct_Uziv(OTEC_OBJCT, 'I')));
-
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tsubjc', 'id_subjc'), ('torgan', 'id_organ'), ('tosoby', 'id_osoby'), ('tdokla', 'id_dokla'),
     ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'),
@@ -57,7 +86,8 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
 -- Relations: seen when both objects are, made and removed by whoever may
 -- read both and write one; their extensions follow their relation.
 ALTER TABLE TVAZBY ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TVAZBY FOR SELECT USING (Pravo_Objct_Uziv(ID_A_VAZBY, 'R') AND Pravo_Objct_Uziv(ID_B_VAZBY, 'R'));
+CREATE POLICY cti ON TVAZBY FOR SELECT USING (
+    EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AND EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY));
 CREATE POLICY pis ON TVAZBY FOR ALL USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
     WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
 SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr', 'id_vazby_vvadr')) AS x(t, c);
@@ -66,7 +96,7 @@ SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr
 -- user sees the words of the objects he may read and the log of those
 -- objects and his own.
 ALTER TABLE TWORDS ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TWORDS FOR SELECT USING (Pravo_Objct_Uziv(ID_WORDS, 'R'));
+CREATE POLICY cti ON TWORDS FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_WORDS));
 ALTER TABLE TOBJES ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TOBJES FOR SELECT USING (LOGIN_OBJES = session_user OR Je_Top_Admin()
     OR (ID_OBJCT_OBJES IS NOT NULL AND Pravo_Objct_Uziv(ID_OBJCT_OBJES, 'R')));

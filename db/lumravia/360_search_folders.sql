@@ -57,3 +57,16 @@ ALTER TABLE TVAZBY DROP COLUMN STAT_AKT_VAZBY, DROP COLUMN ID_OBJCT_VAZBY;
 -- Object lists are ordered by name by default: the first page of a large
 -- list is read along this index instead of sorting every row.
 CREATE INDEX IDX_NAZEV_OBJCT ON TOBJCT (NAZEV_OBJCT);
+
+-- Lists read the first rows of cursors over large tables. Compiling a
+-- statement (JIT) costs more than such a page takes to read, and a cursor
+-- is planned for the rows a list shows first, not for a tenth of them all.
+-- Sessions of the database take these from their next login on; an import
+-- by a login that may not change the database leaves the server's own.
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
+    EXECUTE format('ALTER DATABASE %I SET cursor_tuple_fraction = 0.01', current_database());
+EXCEPTION WHEN insufficient_privilege THEN
+    RAISE NOTICE 'Nastavení databáze % ponechána: %', current_database(), SQLERRM;
+END $$;

@@ -145,6 +145,7 @@ END $$;
 -- Inserting or deleting a content row: the header is locked until the
 -- transaction ends, so two clients never change the rows of one document at
 -- once; a document the user may not change, or an issued one, is refused.
+-- An order, contract or job (no TDOKLA row) is locked through its object row.
 CREATE PROCEDURE Lock_Doklad_Obsah_Ins_Del(IdDokla bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -155,7 +156,11 @@ BEGIN
     END IF;
     SELECT PAN_VYSTAVEN_DOKLA INTO vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla FOR UPDATE;
     IF NOT FOUND THEN
-        PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdDokla FOR UPDATE;
+        IF NOT FOUND THEN
+            PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+        END IF;
+        RETURN;
     END IF;
     IF vystaven THEN
         PERFORM Odmitni(format('Doklad %s je vystaven, jeho obsah nelze měnit.', IdDokla));

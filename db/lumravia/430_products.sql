@@ -255,9 +255,10 @@ END $$;
 -- documents keep them; the item's column held only one.
 ALTER TABLE TDOKOV ALTER COLUMN UCEL_DODAVKY_DOKOV TYPE char(2);
 
--- The delivery purpose a new content row of the document starts with: the
--- document's own.
-CREATE OR REPLACE FUNCTION U_Dej_Dflt_Ucel_Dodavky(IdDokla bigint, IdProdu bigint) RETURNS text
+-- The delivery purpose a new content row or item starts with: its
+-- document's, or its order's or contract's.
+CREATE FUNCTION U_Dej_Dflt_Ucel_Dodavky(IdDokla bigint, IdProdu bigint) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla
+    SELECT coalesce((SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla),
+                    (SELECT UCEL_DODAV_SMLOU::text FROM TSMLOU WHERE ID_SMLOU = IdDokla))
 $$;

@@ -92,14 +92,6 @@ LANGUAGE sql STABLE AS $$
     LIMIT 1
 $$;
 
--- The delivery purpose a new row or item starts with: its document's, or
--- its order's or contract's.
-CREATE OR REPLACE FUNCTION U_Dej_Dflt_Ucel_Dodavky(IdDokla bigint, IdProdu bigint) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla),
-                    (SELECT UCEL_DODAV_SMLOU::text FROM TSMLOU WHERE ID_SMLOU = IdDokla))
-$$;
-
 -- Whether a product is the firm's own work: own production ('V') or a
 -- service without an outside maker.
 CREATE FUNCTION U_Je_to_vlastni_prace(IdProdu bigint, Trida text, SpecProd text, IdVyrobce bigint) RETURNS boolean
@@ -189,29 +181,6 @@ LANGUAGE sql STABLE AS $$
     WHERE d.ID_DOKOV = IdDokov AND p.TRIDA_OBJCT LIKE 'OBPDSK%'
       AND Dej_Hlavicku_Dokov(d.ID_DOKLA_DOKOV, d.ID_DOLIS_DOKOV, d.ID_OBJED_DOKOV, d.ID_ZAKAZ_DOKOV) = IdHlava
 $$;
-
--- The header lock of content changes: documents as before; an order,
--- contract or job (no TDOKLA row) is locked through its object row.
-CREATE OR REPLACE PROCEDURE Lock_Doklad_Obsah_Ins_Del(IdDokla bigint)
-LANGUAGE plpgsql AS $$
-DECLARE
-    vystaven boolean;
-BEGIN
-    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdDokla));
-    END IF;
-    SELECT PAN_VYSTAVEN_DOKLA INTO vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla FOR UPDATE;
-    IF NOT FOUND THEN
-        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdDokla FOR UPDATE;
-        IF NOT FOUND THEN
-            PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
-        END IF;
-        RETURN;
-    END IF;
-    IF vystaven THEN
-        PERFORM Odmitni(format('Doklad %s je vystaven, jeho obsah nelze měnit.', IdDokla));
-    END IF;
-END $$;
 
 -- Deletes an item of a header under the header's lock. An item of another
 -- header, or one that document rows were made from, is refused.
