@@ -26,7 +26,9 @@ namespace bench {
 inline TLocalServer* server = nullptr;
 inline QString password;
 
-inline PGconn* PlainConnect()
+// A plain libpq connection of the superuser, or of another login with the
+// same password.
+inline PGconn* PlainConnect(const char* user = TLocalServer::SuperUser)
 {
     const TServerProfile profile = server->Profile();
     const QByteArray host = profile.Host.toUtf8();
@@ -34,7 +36,7 @@ inline PGconn* PlainConnect()
     const QByteArray database = profile.Database.toUtf8();
     const QByteArray secret = password.toUtf8();
     const char* keywords[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), database.constData(), TLocalServer::SuperUser, secret.constData(), nullptr};
+    const char* values[] = {host.constData(), port.constData(), database.constData(), user, secret.constData(), nullptr};
     return PQconnectdbParams(keywords, values, 0);
 }
 

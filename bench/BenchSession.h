@@ -6,6 +6,7 @@
 #include "BenchServer.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelObjects.h"
+#include "kernel/KernelUsers.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -18,9 +19,9 @@
 namespace bench {
 
 // A plain libpq connection working in the branch.
-inline PGconn* BranchConnect(const char* application)
+inline PGconn* BranchConnect(const char* application, const char* user = TLocalServer::SuperUser)
 {
-    PGconn* conn = PlainConnect();
+    PGconn* conn = PlainConnect(user);
     Exec(conn, (std::string("SET search_path = ") + application + ", _lumra_sys, public").c_str());
     return conn;
 }
@@ -54,6 +55,20 @@ inline void ImportBranch(const char* application)
     TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
 }
 
+// A login of the server (with the superuser's password) that is an
+// ordinary user of the branch.
+inline void CreateBranchUser(const char* application, const char* login)
+{
+    cdp_t cdp = KernelLogin();
+    tobjnum user = NOOBJECT;
+    if (cd_Create_user(cdp, QString::fromLatin1(login), QString(), QString(), QString(), QString(), nullptr, password, user))
+        std::fprintf(stderr, "user failed: %d\n", cd_Sz_error(cdp));
+    cdp_free(cdp);
+    PGconn* admin = BranchConnect(application);
+    Value(admin, "SELECT Create_Uzivatel($1, $1)", login);
+    PQfinish(admin);
+}
+
 // The session as a program has it after its start-up; the user and the
 // global settings go before the session.
 struct TSezeni {
@@ -62,10 +77,10 @@ struct TSezeni {
     std::unique_ptr<TKGlobInfo> GlobInfo = std::make_unique<TKGlobInfo>();
     std::unique_ptr<TKUserLumra> User = std::make_unique<TKUserLumra>();
 
-    explicit TSezeni(const char* application)
+    explicit TSezeni(const char* application, const char* login = TLocalServer::SuperUser)
     {
         Session->SetServerName(QStringLiteral("bench"));
-        Session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
+        Session->SetUserName(QString::fromLatin1(login));
         Session->SetPassword(password);
         Slovnik->SetConnection(Session.get());
         GlobInfo->SetDatovySlovnik(Slovnik.get());

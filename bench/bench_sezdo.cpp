@@ -2,8 +2,10 @@
 // TSUBJC, TORGAN): the first page (the first window of its cursor, 64
 // rows) of the list with a user filter and an order, beside the same
 // SELECT (the dialect's translation of the list's statement and order)
-// through a plain libpq server cursor. Each iteration closes the list and
-// opens it again; the two sides run in turn, which goes first alternating.
+// through a plain libpq server cursor of the same login. Each iteration
+// closes the list and opens it again; the two sides run in turn, which goes
+// first alternating. Measured for the server's administrator and for an
+// ordinary user, whose rows pass the rights rules one by one.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
@@ -18,6 +20,7 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_sezdo";
+const char* const ordinaryUser = "bench_uzivatel";
 constexpr int Objects = 1000000;
 
 void Setup()
@@ -36,11 +39,12 @@ void Setup()
     Exec(admin, "VACUUM ANALYZE TSUBJC");
     Exec(admin, "VACUUM ANALYZE TORGAN");
     PQfinish(admin);
+    CreateBranchUser(application, ordinaryUser);
 }
 
-void FirstPageFilteredOrdered(benchmark::State& state)
+void FirstPage(benchmark::State& state, const char* login)
 {
-    TSezeni sezeni(application);
+    TSezeni sezeni(application, login);
     TKWQuerySezDO seznam;
     seznam.SetConnection(sezeni.Session.get());
     seznam.SetKodTridy(QStringLiteral("OBSUOR"));
@@ -52,7 +56,7 @@ void FirstPageFilteredOrdered(benchmark::State& state)
     TSqlTranslator translator;
     const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
     std::fprintf(stderr, "libpq twin: %s\n", select.constData());
-    PGconn* conn = BranchConnect(application);
+    PGconn* conn = BranchConnect(application, login);
     int rows = 0;
     Alternate(
         state,
@@ -68,7 +72,8 @@ void FirstPageFilteredOrdered(benchmark::State& state)
     state.counters["rows"] = rows;
     PQfinish(conn);
 }
-BENCHMARK(FirstPageFilteredOrdered)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FirstPage, Administrator, TLocalServer::SuperUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FirstPage, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

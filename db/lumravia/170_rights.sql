@@ -3,38 +3,46 @@
 -- decides nothing here. Routines that read the tables on the user's behalf
 -- run as the branch's owner (SECURITY DEFINER) with the search path fixed to
 -- the branch as it was when they were created.
+-- The routines that the read policy of objects calls for every statement
+-- are in PL/pgSQL: a session keeps their plans, where an SQL function's body
+-- is planned again at every statement that calls it (half a millisecond a
+-- statement for an ordinary user).
 
 CREATE INDEX IDX_LOGIN_UZIVA ON TUZIVA (lower(WBLOGNM_UZIVA));
 
 -- The logged-in user's user object; null for a login that is no user of
 -- the branch.
 CREATE FUNCTION Dej_Id_Uziv() RETURNS bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text));
+END $$;
 
 -- A login of a server superuser is the server's administrator and may do
 -- everything in any branch.
 CREATE FUNCTION Je_Superuser() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-    SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    RETURN (SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false));
+END $$;
 
 -- An administrator capability of the user (top administrator, else
 -- developer), or of the server's administrator when asked about the
 -- logged-in user.
 CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
-                               FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
-           END
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
+                        ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
+                                       FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
+                   END);
+END $$;
 
 CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Ma_Uziv_Schopnost(true, IdUziv)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT Ma_Uziv_Schopnost(true, IdUziv));
+END $$;
 
 -- Developer mode is a fact of the user, not of the server's name.
 CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
@@ -50,11 +58,12 @@ $$;
 
 -- The user itself, its home group and the groups it is a member of.
 CREATE FUNCTION Dej_Subjekty_Uziv(IdUziv bigint) RETURNS SETOF bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT IdUziv
-    UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUziv AND HOME_GRP_UZIVA IS NOT NULL
-    UNION SELECT ID_GROUP_UROGR FROM TUROGR WHERE ID_UZIVA_UROGR = IdUziv AND ID_GROUP_UROGR IS NOT NULL
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN QUERY SELECT IdUziv
+                 UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUziv AND HOME_GRP_UZIVA IS NOT NULL
+                 UNION SELECT ID_GROUP_UROGR FROM TUROGR WHERE ID_UZIVA_UROGR = IdUziv AND ID_GROUP_UROGR IS NOT NULL;
+END $$;
 
 CREATE FUNCTION Je_Clen_Skupiny(IdUziv bigint, IdGroup bigint) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -64,12 +73,13 @@ $$;
 -- Class rights: a class without rows in TPRTRI is open to everybody.
 -- Kind 'D': the class is accessible, 'I': its objects may be created.
 CREATE FUNCTION Pravo_Tridy(Trida text, Druh char, IdUziv bigint) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida)
-        OR EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida
-                   AND ID_SUBJ_PRTRI IN (SELECT Dej_Subjekty_Uziv(IdUziv))
-                   AND CASE Druh WHEN 'I' THEN PRAVO_INS_PRTRI ELSE DOSTUP_PRTRI END)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida)
+                OR EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida
+                           AND ID_SUBJ_PRTRI IN (SELECT Dej_Subjekty_Uziv(IdUziv))
+                           AND CASE Druh WHEN 'I' THEN PRAVO_INS_PRTRI ELSE DOSTUP_PRTRI END));
+END $$;
 
 -- Which of the object's rights strings applies to the user and why: the
 -- explanation is what the rights window shows.

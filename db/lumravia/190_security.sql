@@ -14,16 +14,18 @@
 
 -- The subjects (the user, its home group and groups) of the logged-in user.
 CREATE FUNCTION Dej_Subjekty_Prihlaseneho() RETURNS bigint[]
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s);
+END $$;
 
 -- Classes that have rights and none of them lets the logged-in user in.
 CREATE FUNCTION Dej_Nepristupne_Tridy() RETURNS text[]
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
-    WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv())
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
+            WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv()));
+END $$;
 
 ALTER TABLE TOBJCT ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TOBJCT FOR SELECT USING (
