@@ -596,3 +596,13 @@ TFieldClass DejKFieldClass(TFieldType type)
     default: return nullptr;
     }
 }
+
+QString TextPole(const TField* pole)
+{
+    return pole && !pole->IsNull() ? pole->AsString() : QString();
+}
+
+Currency CastkaPole(const TField* pole)
+{
+    return pole && !pole->IsNull() ? pole->AsCurrency() : Currency();
+}

@@ -23,6 +23,11 @@ public:
     virtual ~IKLumraField();
 };
 
+// A field's value as text or as an amount: empty or zero for a missing
+// field and for a null value.
+QString TextPole(const TField* pole);
+Currency CastkaPole(const TField* pole);
+
 // The dictionary entry of a field of the family; null for other fields and
 // unlinked ones.
 TWbField* DejWbField(const TField* field);

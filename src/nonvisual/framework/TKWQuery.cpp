@@ -42,11 +42,6 @@ bool JeTypovyUcet(const TWbField* wb)
     return wb && wb->NazevTechTypu.compare(QStringLiteral("_UCET"), Qt::CaseInsensitive) == 0;
 }
 
-QString TextPole(const TField* field)
-{
-    return field ? field->AsString() : QString();
-}
-
 } // namespace
 
 TKWQuery::TKWQuery(TComponent* owner) : TSQLQuovaDataSet(owner)

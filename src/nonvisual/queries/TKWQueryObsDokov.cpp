@@ -3,6 +3,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KWQueryFields.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -19,16 +20,6 @@
 namespace {
 
 const QString ParIdHlava = QStringLiteral("IdHlava");
-
-QString TextPole(const TField* pole)
-{
-    return pole && !pole->IsNull() ? pole->AsString() : QString();
-}
-
-Currency CastkaPole(const TField* pole)
-{
-    return pole && !pole->IsNull() ? pole->AsCurrency() : Currency();
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KWQueryFields.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -29,11 +30,6 @@ const QString ParIdHlavaJmeno = QStringLiteral("IdHlava");
 bool ZacinaNa(const QString& kod, const char* prefix)
 {
     return kod.left(6).compare(QLatin1String(prefix), Qt::CaseInsensitive) == 0;
-}
-
-Currency CastkaPole(const TField* pole)
-{
-    return pole && !pole->IsNull() ? pole->AsCurrency() : Currency();
 }
 
 } // namespace

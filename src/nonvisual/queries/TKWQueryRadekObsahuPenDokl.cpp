@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KWQueryFields.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -23,11 +24,6 @@ const QString SqlPlatby = QStringLiteral("SELECT TDOKOB.*, TDOKOV.*, TPEDOB.*,\r
                                          "from TDOKOB, TDOKOV, TPEDOB\r\n"
                                          "where ID_DOKOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV and "
                                          "ID_PEDOB = ID_DOKOB");
-
-QString TextPole(const TField* pole)
-{
-    return pole && !pole->IsNull() ? pole->AsString() : QString();
-}
 
 } // namespace
 
