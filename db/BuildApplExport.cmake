@@ -1,5 +1,6 @@
 # Writes an application export: the kernel's header naming the application,
-# then the given SQL files in order, then the rows of the upgrade table.
+# then the given SQL files in order, then the rows of the upgrade table and
+# the end mark.
 # The upgrade table itself is written beside it as the saved table file
 # (CSV with a header, as the kernel saves and restores tables) when
 # UPGRADES_OUTPUT names it.
@@ -28,6 +29,10 @@ foreach(line IN LISTS lines)
     string(APPEND script "INSERT INTO TUPGRA (ID_UPGRA, POPIS_UPGRA) VALUES (${id}, '${text}');\n")
 endforeach()
 
+# The end mark with the hash of everything before it, which the import
+# checks before it runs anything, as the kernel's export writes it.
+string(SHA256 hash "${script}")
+string(APPEND script "-- End of export, SHA-256: ${hash}\n")
 file(WRITE ${OUTPUT}.tmp "${script}")
 file(RENAME ${OUTPUT}.tmp ${OUTPUT})
 if(UPGRADES_OUTPUT)

@@ -21,9 +21,9 @@ END $$;
 -- A login of a server superuser is the server's administrator and may do
 -- everything in any branch.
 CREATE FUNCTION Je_Superuser() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    RETURN (SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false));
+    RETURN (SELECT coalesce((SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user), false));
 END $$;
 
 -- An administrator capability of the user (top administrator, else

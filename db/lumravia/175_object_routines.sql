@@ -158,6 +158,9 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM TOBJES WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user) THEN
         PERFORM Odmitni(format('Záznam protokolu %s neexistuje nebo nepatří přihlášenému uživateli.', IdObjes));
     END IF;
+    IF nullif(IdObjct, 0) IS NOT NULL AND NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        PERFORM Odmitni(format('Nemáte právo číst objekt %s, jeho změny do protokolu nezapíšete.', IdObjct));
+    END IF;
     INSERT INTO TOBJVL (ID_OBJVL, ID_OBJES_OBJVL, ID_OBJCT_OBJVL, FIELD_OBJVL, OLD_OBJVL, NEW_OBJVL)
         VALUES (nextval('seq_id_radek'), IdObjes, IdObjct, left(FieldName, 64), OldValue, NewValue);
 END $$;
@@ -206,7 +209,7 @@ BEGIN
     IF NOT Je_Admin_Uziv() THEN
         PERFORM Odmitni('Uživatele smí zakládat jen administrátor uživatelů.');
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(Login) AND rolcanlogin) THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = lower(Login) AND rolcanlogin) THEN
         PERFORM Odmitni(format('Přihlašovací jméno "%s" na serveru neexistuje.', Login));
     END IF;
     id := CREATE_OBJCT('OBSUOSUZ', Nazev);

@@ -12,15 +12,22 @@ $$;
 
 -- The guards below run with the rights of the statement (no SECURITY
 -- DEFINER): a change made by a routine of the branch (current_user is the
--- branch's owner) was checked by that routine; a user's own statement is
--- checked here.
+-- branch's owner, who owns the table) was checked by that routine; every
+-- other statement is checked here, also one a user runs under another role
+-- of his (SET ROLE), where current_user is no longer the login.
+CREATE FUNCTION Bezi_Za_Vlastnika_Vetve(Tabulka oid) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce((SELECT c.relowner = (SELECT r.oid FROM pg_catalog.pg_roles r WHERE r.rolname = current_user)
+                     FROM pg_catalog.pg_class c WHERE c.oid = Tabulka), false)
+$$;
+
 CREATE FUNCTION Trg_Objct_Pred() RETURNS trigger
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 BEGIN
     -- Owner, owner group and the rights strings are the owner's (or a top
     -- administrator's) to change: a group member who may write must not
     -- make the object his own.
-    IF current_user = session_user
+    IF NOT Bezi_Za_Vlastnika_Vetve(TG_RELID)
        AND (NEW.ID_OWNUSR_OBJCT, NEW.ID_OWNGRP_OBJCT, NEW.PRAVA_OWN_OBJCT, NEW.PRAVA_GRP_OBJCT, NEW.PRAVA_OTH_OBJCT)
             IS DISTINCT FROM
            (OLD.ID_OWNUSR_OBJCT, OLD.ID_OWNGRP_OBJCT, OLD.PRAVA_OWN_OBJCT, OLD.PRAVA_GRP_OBJCT, OLD.PRAVA_OTH_OBJCT)
@@ -83,7 +90,7 @@ CREATE TRIGGER TRG_VAZBY_PO AFTER INSERT OR DELETE ON TVAZBY FOR EACH ROW EXECUT
 CREATE FUNCTION Trg_Uziva_Pred() RETURNS trigger
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 BEGIN
-    IF current_user <> session_user THEN
+    IF Bezi_Za_Vlastnika_Vetve(TG_RELID) THEN
         RETURN NEW;
     END IF;
     IF (NEW.TOP_ADMIN_UZIVA, NEW.VYVOJAR_UZIVA) IS DISTINCT FROM (OLD.TOP_ADMIN_UZIVA, OLD.VYVOJAR_UZIVA)

@@ -70,14 +70,21 @@ BEGIN
     EXECUTE format('CREATE POLICY spravuj ON %I FOR ALL USING (%s) WITH CHECK (%s)', Tabulka, Podminka, Podminka);
 END $$;
 
--- Rows that belong to a relation: there for whoever sees the relation. The
--- column names the relation.
+-- Rows that belong to a relation: there for whoever sees the relation,
+-- made, changed and removed by whoever may change it. The column names the
+-- relation.
 CREATE FUNCTION Chran_Vazebni_Tabulku(Tabulka text, Sloupec text) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+    smi text := format('EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = %I AND Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))',
+                       Sloupec);
 BEGIN
     EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
-    EXECUTE format('CREATE POLICY vazba ON %I FOR ALL USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = %I))',
+    EXECUTE format('CREATE POLICY vazba ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = %I))',
         Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (%s)', Tabulka, smi);
+    EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (%s) WITH CHECK (%s)', Tabulka, smi, smi);
+    EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (%s)', Tabulka, smi);
 END $$;
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES

@@ -53,7 +53,7 @@ END $$;
 CREATE FUNCTION Dej_Jmena_Drzitelu_Zamku(TableName text, RecNo bigint) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(string_agg(DISTINCT a.usename::text, ', '), '')
-    FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid
+    FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid
     WHERE l.locktype = 'advisory' AND l.objsubid = 1 AND l.granted AND l.pid <> pg_backend_pid()
       AND l.classid = to_regclass(quote_ident(current_schema()) || '.' || quote_ident(lower(TableName)))::oid
       AND l.objid = RecNo::oid

@@ -38,7 +38,7 @@ BEGIN
     RETURN (SELECT 'Imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_' || d.KOD_DFIMP
             FROM TDFIMP d
             WHERE d.KOD_TRIDY_DFIMP = KodTridy AND d.MATRICNI_DFIMP = Matricni AND d.KOD_DFIMP = KodDef
-              AND EXISTS (SELECT 1 FROM pg_proc p
+              AND EXISTS (SELECT 1 FROM pg_catalog.pg_proc p
                           WHERE p.pronamespace = current_schema()::regnamespace
                             AND p.proname = lower('imp_' || d.KOD_TRIDY_DFIMP || '_' || d.MATRICNI_DFIMP || '_'
                                                   || d.KOD_DFIMP))

@@ -21,8 +21,8 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.is_admin(admin_role name) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-    SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT coalesce((SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user), false)
         OR pg_has_role(session_user, admin_role, 'MEMBER')
 $$;
 
@@ -43,7 +43,7 @@ REVOKE ALL ON _lumra_sys.client_sessions FROM PUBLIC;
 -- The statistics function of one session spares it the view's catalogue
 -- joins.
 CREATE OR REPLACE FUNCTION _lumra_sys.note_session(p_worker boolean, p_application name)
-RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     DELETE FROM _lumra_sys.client_sessions WHERE pid IN (
         SELECT s.pid FROM _lumra_sys.client_sessions s
         WHERE s.pid <> pg_backend_pid()
@@ -71,13 +71,13 @@ $$;
 -- select list is read one row at a time); only a locked server raises,
 -- through a routine of its own.
 CREATE OR REPLACE FUNCTION _lumra_sys.refuse_locked_server() RETURNS integer
-LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     RAISE EXCEPTION 'the server is locked for maintenance' USING ERRCODE = '57P03';
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.claim_client_number() RETURNS integer
-LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE WHEN pg_try_advisory_lock_shared(1280066900, 0)
         THEN (SELECT n FROM (SELECT generate_series(1, 2147483646) AS n) numbers
               WHERE pg_try_advisory_lock(1280066899, n) LIMIT 1)
@@ -95,18 +95,18 @@ GRANT SELECT ON _lumra_sys.password_expiry TO PUBLIC;
 
 -- Only the password's SCRAM verifier ever reaches the server.
 CREATE OR REPLACE FUNCTION _lumra_sys.set_password(p_role name, p_verifier text, p_expires timestamptz)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF p_role <> session_user AND NOT _lumra_sys.is_admin('security_admin') THEN
         RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = p_role AND rolcanlogin) THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = p_role AND rolcanlogin) THEN
         RAISE EXCEPTION 'user % does not exist', p_role USING ERRCODE = '42704';
     END IF;
     -- Another's password, only of the platform's users: logging in as a
     -- role with powers beyond the platform would hand them on.
     IF p_role <> session_user AND NOT _lumra_sys.is_platform_role(p_role)
-            AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
+            AND NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user) THEN
         RAISE EXCEPTION 'permission denied to set the password of %', p_role USING ERRCODE = '42501';
     END IF;
     IF p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
@@ -133,7 +133,7 @@ GRANT SELECT ON _lumra_sys.users TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.create_user(p_role name, p_verifier text, p_first text, p_initials text,
     p_surname text, p_identification text, p_uuid bytea)
-RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('security_admin') THEN
         RAISE EXCEPTION 'permission denied to create users' USING ERRCODE = '42501';
@@ -142,6 +142,12 @@ BEGIN
         RAISE EXCEPTION 'the password must be given as a SCRAM verifier' USING ERRCODE = '22023';
     END IF;
     EXECUTE format('CREATE ROLE %I LOGIN IN ROLE everybody', p_role);
+    -- A statement of a platform user waits for a lock half a minute at most,
+    -- and a transaction left open ends after ten idle minutes: a forgotten
+    -- open transaction of a tool does not stop the administrator's changes
+    -- and everybody's logins queued behind them for ever.
+    EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', p_role, '30s');
+    EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', p_role, '10min');
     IF p_verifier IS NOT NULL THEN
         EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
     END IF;
@@ -149,7 +155,7 @@ BEGIN
         VALUES (p_role, p_first, p_initials, p_surname, p_identification,
                 coalesce(nullif(p_uuid, '\x000000000000000000000000'::bytea), substr(uuid_send(gen_random_uuid()), 1, 12)))
         ON CONFLICT (role_name) DO NOTHING;
-    RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
+    RETURN (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = p_role);
 END $$;
 
 -- Membership of a user or group in a group or role. Roles of an application
@@ -157,13 +163,13 @@ END $$;
 -- whoever asks.
 CREATE OR REPLACE FUNCTION _lumra_sys.set_membership(p_subject text, p_subject_categ integer, p_group text,
     p_group_categ integer, p_member boolean)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('security_admin') THEN
         RAISE EXCEPTION 'permission denied to change memberships' USING ERRCODE = '42501';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_subject))
-            OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(p_group)) THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = lower(p_subject))
+            OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = lower(p_group)) THEN
         RAISE EXCEPTION 'no such user, group or role' USING ERRCODE = '42704';
     END IF;
     IF NOT (_lumra_sys.is_platform_role(lower(p_subject)) AND _lumra_sys.is_platform_role(lower(p_group))) THEN
@@ -179,8 +185,8 @@ END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.get_membership(p_subject text, p_subject_categ integer, p_group text,
     p_group_categ integer, p_direct boolean DEFAULT true)
-RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
-    SELECT EXISTS (SELECT 1 FROM pg_roles s, pg_roles g
+RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_roles s, pg_catalog.pg_roles g
                    WHERE s.rolname = lower(p_subject) AND g.rolname = lower(p_group)
                      AND pg_has_role(s.oid, g.oid, 'MEMBER'))
 $$;
@@ -199,15 +205,15 @@ GRANT SELECT ON _lumra_sys.applications TO PUBLIC;
 -- databases, replication, bypassing row security), nor one that is a member
 -- of such a role: a membership in it would hand those powers on.
 CREATE OR REPLACE FUNCTION _lumra_sys.is_platform_role(p_role name) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT EXISTS (
-        SELECT 1 FROM pg_roles r
+        SELECT 1 FROM pg_catalog.pg_roles r
         WHERE r.rolname = p_role
           AND (r.rolname IN ('everybody', 'anonymous', 'db_admin', 'config_admin', 'security_admin')
                OR EXISTS (SELECT 1 FROM _lumra_sys.users u WHERE u.role_name = r.rolname)
                OR EXISTS (SELECT 1 FROM _lumra_sys.applications a WHERE starts_with(r.rolname, a.schema_name || '.')))
           AND NOT EXISTS (
-              SELECT 1 FROM pg_roles x
+              SELECT 1 FROM pg_catalog.pg_roles x
               WHERE pg_has_role(r.oid, x.oid, 'MEMBER')
                 AND (x.rolname LIKE 'pg\_%' OR x.rolsuper OR x.rolcreaterole OR x.rolcreatedb OR x.rolreplication
                      OR x.rolbypassrls)))
@@ -231,14 +237,14 @@ GRANT SELECT ON _lumra_sys.objects TO PUBLIC;
 -- Creating an application or its objects: database admins, or whoever may
 -- create in the application's schema.
 CREATE OR REPLACE FUNCTION _lumra_sys.may_change_application(p_schema name) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT _lumra_sys.is_admin('db_admin')
-        OR (EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = p_schema)
+        OR (EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = p_schema)
             AND has_schema_privilege(session_user, p_schema, 'CREATE'))
 $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.create_application(p_schema name, p_uuid bytea)
-RETURNS bytea LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS bytea LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('db_admin') THEN
         RAISE EXCEPTION 'permission denied to create applications' USING ERRCODE = '42501';
@@ -251,7 +257,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.insert_object(p_schema name, p_category integer, p_name text)
-RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     n integer;
 BEGIN
@@ -279,7 +285,7 @@ INSERT INTO _lumra_sys.properties (owner, name, value)
     ON CONFLICT DO NOTHING;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.set_property(p_owner text, p_name text, p_idx integer, p_value text)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT (_lumra_sys.is_admin('config_admin')
             OR (p_owner <> '@SQLSERVER' AND _lumra_sys.may_change_application(lower(substr(p_owner, 2))::name))) THEN
@@ -290,7 +296,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.create_application_role(p_schema name, p_role name)
-RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS oid LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.may_change_application(p_schema) THEN
         RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
@@ -304,5 +310,5 @@ BEGIN
     EXCEPTION WHEN duplicate_object OR unique_violation THEN
         NULL;
     END;
-    RETURN (SELECT oid FROM pg_roles WHERE rolname = p_role);
+    RETURN (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = p_role);
 END $$;

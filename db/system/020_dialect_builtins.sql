@@ -11,11 +11,11 @@ GRANT USAGE ON SCHEMA _lumra_sys TO PUBLIC;
 -- nondeterministic), CSSTRING does not.
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_collation c JOIN pg_namespace n ON n.oid = c.collnamespace
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_collation c JOIN pg_catalog.pg_namespace n ON n.oid = c.collnamespace
                    WHERE n.nspname = '_lumra_sys' AND c.collname = 'csistring') THEN
         CREATE COLLATION _lumra_sys.csistring (provider = icu, locale = 'cs-CZ-u-ks-level2', deterministic = false);
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_collation c JOIN pg_namespace n ON n.oid = c.collnamespace
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_collation c JOIN pg_catalog.pg_namespace n ON n.oid = c.collnamespace
                    WHERE n.nspname = '_lumra_sys' AND c.collname = 'csstring') THEN
         CREATE COLLATION _lumra_sys.csstring (provider = icu, locale = 'cs-CZ');
     END IF;
@@ -156,7 +156,7 @@ LANGUAGE sql STABLE AS $$ SELECT session_user::text $$;
 -- The client number is the advisory lock the session took at login.
 CREATE OR REPLACE FUNCTION _lumra_sys.client_number() RETURNS integer
 LANGUAGE sql STABLE AS $$
-    SELECT min(objid)::integer FROM pg_locks
+    SELECT min(objid)::integer FROM pg_catalog.pg_locks
     WHERE locktype = 'advisory' AND classid = 1280066899 AND pid = pg_backend_pid() AND granted
 $$;
 

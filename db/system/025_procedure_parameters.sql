@@ -12,7 +12,7 @@ GRANT SELECT ON _lumra_sys.session_variables TO PUBLIC;
 
 -- The kernel type of a server type (0: none the kernel knows).
 CREATE OR REPLACE FUNCTION _lumra_sys.kernel_type(p_type oid) RETURNS integer
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE p_type
         WHEN 'boolean'::regtype THEN 1 WHEN '"char"'::regtype THEN 2 WHEN 'smallint'::regtype THEN 3
         WHEN 'integer'::regtype THEN 4 WHEN 'double precision'::regtype THEN 6 WHEN 'real'::regtype THEN 6
@@ -31,7 +31,7 @@ CREATE OR REPLACE VIEW _lumra_sys._iv_procedure_parameters AS
 WITH routines AS (
     SELECT p.oid, n.nspname::text AS schema_name, p.proname::text AS procedure_name, p.prokind, p.prorettype,
            p.proargnames, p.proargmodes, coalesce(p.proallargtypes, p.proargtypes::oid[]) AS types
-    FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+    FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace
     WHERE p.prokind IN ('f', 'p')
       AND n.nspname NOT IN ('pg_catalog', 'information_schema', '_lumra_sys') AND n.nspname NOT LIKE 'pg_%'
       AND has_function_privilege(p.oid, 'EXECUTE')

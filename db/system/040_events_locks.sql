@@ -4,7 +4,7 @@
 -- event's parameter text. Names ignore case and hold at most 31 characters;
 -- a channel is at most 63 bytes, so a long (multi-byte) name goes by its hash.
 CREATE OR REPLACE FUNCTION _lumra_sys.event_channel(p_name text) RETURNS text
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE WHEN octet_length('lumra:' || upper(p_name)) <= 63 THEN 'lumra:' || upper(p_name)
                 ELSE 'lumra#' || md5(upper(p_name)) END
 $$;
@@ -12,7 +12,7 @@ $$;
 -- Raises an event for every client registered for it. Any user may: the
 -- clients announce their own changes of objects this way.
 CREATE OR REPLACE FUNCTION _lumra_sys.invoke_event(p_name text, p_param text DEFAULT '') RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF p_name IS NULL OR p_name = '' OR char_length(p_name) > 31 THEN
         RAISE EXCEPTION 'invalid event name "%"', p_name USING ERRCODE = '22023';
@@ -22,7 +22,7 @@ END $$;
 
 -- A text for every client that listens for "@MESSAGE"; administrators only.
 CREATE OR REPLACE FUNCTION _lumra_sys.message_to_clients(p_text text) RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT (_lumra_sys.is_admin('db_admin') OR _lumra_sys.is_admin('config_admin')) THEN
         RAISE EXCEPTION 'permission denied to send messages to clients' USING ERRCODE = '42501';
@@ -34,7 +34,7 @@ END $$;
 -- with the number. Database administrators only, and a superuser's session
 -- only by a superuser. False when no such client is logged in.
 CREATE OR REPLACE FUNCTION _lumra_sys.signal_client(p_client integer, p_terminate boolean) RETURNS boolean
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     target integer;
     target_super boolean;
@@ -43,13 +43,13 @@ BEGIN
         RAISE EXCEPTION 'permission denied to interrupt other clients' USING ERRCODE = '42501';
     END IF;
     SELECT l.pid, r.rolsuper INTO target, target_super
-        FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid JOIN pg_roles r ON r.rolname = a.usename
+        FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid JOIN pg_catalog.pg_roles r ON r.rolname = a.usename
         WHERE l.locktype = 'advisory' AND l.classid = 1280066899 AND l.objid = p_client AND l.objsubid = 2
-          AND l.granted AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database());
+          AND l.granted AND l.database = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database());
     IF target IS NULL THEN
         RETURN false;
     END IF;
-    IF target_super AND NOT (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
+    IF target_super AND NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user) THEN
         RAISE EXCEPTION 'permission denied to interrupt a superuser''s client' USING ERRCODE = '42501';
     END IF;
     IF p_terminate THEN
@@ -73,7 +73,7 @@ FROM PUBLIC;
 -- The server lock: taken alone only when no other client is logged in (each
 -- holds it shared from its login on). Database administrators only.
 CREATE OR REPLACE FUNCTION _lumra_sys.lock_server() RETURNS boolean
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('db_admin') THEN
         RAISE EXCEPTION 'permission denied to lock the server' USING ERRCODE = '42501';
@@ -82,13 +82,13 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.unlock_server() RETURNS boolean
-LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT pg_advisory_unlock(1280066900, 0)
 $$;
 
 -- An administrator's maintenance window: the server lock, waited for.
 CREATE OR REPLACE FUNCTION _lumra_sys.maintenance_lock(p_take boolean) RETURNS boolean
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('db_admin') THEN
         RAISE EXCEPTION 'permission denied to lock the server' USING ERRCODE = '42501';

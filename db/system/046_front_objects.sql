@@ -6,7 +6,7 @@
 -- case, as the catalogue's names do.
 CREATE OR REPLACE FUNCTION _lumra_sys.create_front_object(p_schema text, p_name text, p_category bigint,
     p_definition text, p_if_missing boolean)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     appl bytea := (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
 BEGIN

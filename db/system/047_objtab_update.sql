@@ -3,7 +3,7 @@
 -- its application. Server objects (views, routines, applications) change
 -- through their own statements, never through a row of the table.
 CREATE OR REPLACE FUNCTION _lumra_sys.objtab_update() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     objekt _lumra_sys.objects;
     aplikace text;

@@ -5,9 +5,9 @@
 -- table's order, the hidden record number left out.
 CREATE OR REPLACE FUNCTION _lumra_sys.table_columns(tab oid)
 RETURNS TABLE (column_name text, column_number integer)
-LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT a.attname::text, (row_number() OVER (ORDER BY a.attnum))::integer
-    FROM pg_attribute a
+    FROM pg_catalog.pg_attribute a
     WHERE a.attrelid = tab AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> '_recnum'
 $$;
 
@@ -19,18 +19,18 @@ $$;
 CREATE OR REPLACE FUNCTION _lumra_sys.error_context_numbers(p_schema text, p_table text, p_column text,
     p_constraint text, OUT table_number integer, OUT column_number integer, OUT index_number integer)
 RETURNS SETOF record
-LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT c.oid::integer,
            (SELECT tc.column_number FROM _lumra_sys.table_columns(c.oid) tc
              WHERE tc.column_name = coalesce(nullif(p_column, ''),
-                 (SELECT a.attname::text FROM pg_constraint k
-                    JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1]
+                 (SELECT a.attname::text FROM pg_catalog.pg_constraint k
+                    JOIN pg_catalog.pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1]
                    WHERE k.conrelid = c.oid AND k.conname = p_constraint AND cardinality(k.conkey) = 1))),
            (SELECT i._recnum FROM _lumra_sys._iv_indicies i
              WHERE i.schema_name = p_schema COLLATE "C" AND i.table_name = p_table COLLATE "C"
                AND i.constraint_name = p_constraint COLLATE "C")
-    FROM pg_class c
-    JOIN pg_namespace n ON n.oid = c.relnamespace
+    FROM pg_catalog.pg_class c
+    JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
     WHERE n.nspname = p_schema AND c.relname = p_table
 $$;
 

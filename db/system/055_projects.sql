@@ -23,8 +23,8 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.project_variables (
 );
 
 CREATE OR REPLACE FUNCTION _lumra_sys.may_use_application(p_uuid bytea) RETURNS boolean
-LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
-    SELECT EXISTS (SELECT 1 FROM _lumra_sys.applications a JOIN pg_namespace n ON n.nspname = a.schema_name
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM _lumra_sys.applications a JOIN pg_catalog.pg_namespace n ON n.nspname = a.schema_name
                    WHERE a.uuid = p_uuid AND has_schema_privilege(n.oid, 'USAGE'))
 $$;
 
@@ -42,7 +42,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.declare_project(p_schema name, p_project text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.may_change_application(p_schema) THEN
         RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
@@ -62,7 +62,7 @@ END $$;
 -- Large values have no place in the client's fixed storage of a variable.
 CREATE OR REPLACE FUNCTION _lumra_sys.declare_project_variable(p_schema name, p_project text, p_variable text,
     p_type integer, p_capacity integer DEFAULT 0) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF coalesce(btrim(p_variable), '') = ''
        OR p_type IS NULL OR NOT (p_type BETWEEN 1 AND 17 OR p_type IN (45, 46))

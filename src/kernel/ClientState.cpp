@@ -101,23 +101,24 @@ namespace {
 // A lost connection shows in the connection's state, not in a message. A
 // server that went away without a word (an immediate stop) leaves libpq's
 // state as it was: a failure the server did not report (no SQLSTATE) then
-// reads the socket once more, which finds it closed.
-bool ConnectionLost(cdp_t cdp, const PGresult* result)
+// reads the socket once more, which finds it closed. The connection is the
+// one the statement ran on (a cursor's reader is not the handle's own).
+bool ConnectionLost(PGconn* conn, const PGresult* result)
 {
-    if (!cdp->Conn || PQstatus(cdp->Conn) == CONNECTION_BAD)
+    if (!conn || PQstatus(conn) == CONNECTION_BAD)
         return true;
     return ErrorField(result, PG_DIAG_SQLSTATE).isEmpty()
-        && (PQconsumeInput(cdp->Conn) == 0 || PQstatus(cdp->Conn) == CONNECTION_BAD);
+        && (PQconsumeInput(conn) == 0 || PQstatus(conn) == CONNECTION_BAD);
 }
 
 } // namespace
 
-void RecordFailure(cdp_t cdp, const PGresult* result)
+void RecordFailure(cdp_t cdp, const PGresult* result, PGconn* conn)
 {
     // A lost connection gives the system's message alone: libpq's account of
     // the broken socket is no word of the server's, and after an immediate
     // stop it holds the same lines twice.
-    if (ConnectionLost(cdp, result)) {
+    if (ConnectionLost(conn ? conn : cdp->Conn, result)) {
         Fail(cdp, KSE_CONNECTION_LOST);
         return;
     }
@@ -132,14 +133,14 @@ void RecordFailure(cdp_t cdp, const PGresult* result)
 namespace {
 
 // Records the outcome of a statement on the handle; true when it succeeded.
-bool Succeeded(cdp_t cdp, const PGresult* result)
+bool Succeeded(cdp_t cdp, const PGresult* result, PGconn* conn)
 {
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
         Ok(cdp);
         return true;
     }
-    RecordFailure(cdp, result);
+    RecordFailure(cdp, result, conn);
     return false;
 }
 
@@ -180,7 +181,7 @@ TPgResult ExecOn(cdp_t cdp, PGconn* conn, const char* sql, const QVariantList& p
     cdp->Busy = true;
     TPgResult result = Send(conn, sql, params);
     cdp->Busy = false;
-    return Succeeded(cdp, result.get()) ? std::move(result) : nullptr;
+    return Succeeded(cdp, result.get(), conn) ? std::move(result) : nullptr;
 }
 
 TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params)
@@ -209,7 +210,7 @@ bool ExecScript(cdp_t cdp, const QByteArray& sql)
     cdp->Busy = true;
     TPgResult result(PQexec(cdp->Conn, sql.constData()));
     cdp->Busy = false;
-    return !Succeeded(cdp, result.get());
+    return !Succeeded(cdp, result.get(), cdp->Conn);
 }
 
 namespace {

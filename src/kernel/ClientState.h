@@ -161,7 +161,8 @@ QString ErrorField(const PGresult* result, int code);
 // The routine that raised, from the server's context ("PL/pgSQL function
 // app.f(integer) line 3 at RAISE" gives "app.f").
 QString RoutineName(const QString& context);
-// Records a failed result (or a failed call without one) on the handle.
-void RecordFailure(cdp_t cdp, const PGresult* result);
+// Records a failed result (or a failed call without one) on the handle; conn
+// is the connection it came from when that is not the handle's own.
+void RecordFailure(cdp_t cdp, const PGresult* result, PGconn* conn = nullptr);
 
 } // namespace kernel

@@ -4,6 +4,7 @@
 #include "kernel/KernelProgress.h"
 #include "kernel/KernelSession.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,6 +13,25 @@ using namespace kernel;
 namespace {
 
 const QByteArray header = "-- Lumravia application export\n-- Application: ";
+const QByteArray endMark = "-- End of export, SHA-256: ";
+
+QByteArray Sha256Hex(QByteArrayView data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+// The script without its end mark when the mark is there, last, and its
+// hash matches; empty otherwise.
+QByteArray UnsealedScript(const QByteArray& file)
+{
+    const qsizetype mark = file.lastIndexOf("\n" + endMark) + 1;
+    if (mark <= 0 || file.size() != mark + endMark.size() + 64 + 1 || !file.endsWith('\n'))
+        return {};
+    const QByteArray script = file.left(mark);
+    if (file.mid(mark + endMark.size(), 64) != Sha256Hex(script))
+        return {};
+    return script;
+}
 
 // The application's name in the header, a comment line: control characters
 // and '%' go as %XX, so no name can end the line and start a statement.
@@ -49,7 +69,7 @@ const TExportPart exportParts[] = {
     {false, "SELECT replace(replace(replace(pg_get_functiondef(p.oid) || ';', "
             "'CREATE OR REPLACE FUNCTION ' || quote_ident($1) || '.', 'CREATE OR REPLACE FUNCTION '), "
             "'CREATE OR REPLACE PROCEDURE ' || quote_ident($1) || '.', 'CREATE OR REPLACE PROCEDURE '), "
-            "E'\\n SET search_path TO ' || quote_literal($1) || E', ''_lumra_sys'', ''public''\\n', "
+            "E'\\n SET search_path TO ' || quote_literal($1) || E', ''_lumra_sys'', ''public'', ''pg_temp''\\n', "
             "E'\\n SET search_path FROM CURRENT\\n') "
             "FROM pg_proc p WHERE p.pronamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) "
             "AND p.prokind IN ('f', 'p') ORDER BY p.oid"},
@@ -105,6 +125,12 @@ const TExportPart exportParts[] = {
             "FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
             "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND a.grantee <> c.relowner "
             "ORDER BY c.oid, a.privilege_type"},
+    {false, "SELECT format('GRANT %s (%I) ON TABLE %I TO %s;', a.privilege_type, t.attname, c.relname, "
+            "CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END) "
+            "FROM pg_class c JOIN pg_attribute t ON t.attrelid = c.oid AND t.attnum > 0 AND NOT t.attisdropped "
+            "CROSS JOIN LATERAL aclexplode(t.attacl) a "
+            "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = $1) AND a.grantee <> c.relowner "
+            "ORDER BY c.oid, t.attnum, a.privilege_type"},
     {false, "SELECT format('DO $g$ BEGIN EXECUTE format(%L, current_schema()); END $g$;', "
             "'GRANT ' || a.privilege_type || ' ON SCHEMA %I TO ' "
             "|| CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END) "
@@ -209,6 +235,7 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
     });
     if (failed)
         return false;
+    script = SealApplExport(script);
     QSaveFile file(param.FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit()) {
         Fail(cdp, KSE_FILE_ERROR);
@@ -216,6 +243,14 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
     }
     progress.Finish();
     return true;
+}
+
+QByteArray SealApplExport(const QByteArray& script)
+{
+    QByteArray sealed = script;
+    if (!sealed.endsWith('\n'))
+        sealed += '\n';
+    return sealed + endMark + Sha256Hex(sealed) + '\n';
 }
 
 bool Import_appl_ex(cdp_t cdp, const QString& fileName, int flags, const QString& application)
@@ -234,7 +269,7 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
         Fail(cdp, KSE_FILE_ERROR);
         return false;
     }
-    const QByteArray script = file.readAll();
+    const QByteArray script = UnsealedScript(file.readAll());
     if (!script.startsWith(header)) {
         Fail(cdp, KSE_FILE_FORMAT);
         return false;
@@ -248,7 +283,10 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
     return !InTransaction(cdp, "BEGIN", [&] {
         if (!Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {schema}))
             return true;
-        const QString path = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
+        // The routines keep this path (SET search_path FROM CURRENT); the
+        // temporary schema comes last, so no table a user makes for his
+        // session stands in for one of the branch inside a definer routine.
+        const QString path = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public, pg_temp");
         if (!Exec(cdp, "SELECT set_config('search_path', $1, true)", {path}))
             return true;
         return ExecScript(cdp, script);

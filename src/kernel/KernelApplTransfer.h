@@ -12,6 +12,9 @@
 // can be applied under any application name. The import runs with the importing
 // user's rights, in one transaction. These three answer true on success;
 // the export reports progress by statements written.
+// The file ends with a mark that carries the SHA-256 of everything before
+// it; the import refuses a file without it or whose content does not match
+// (168) before running any of it, so a cut or damaged file imports nothing.
 
 struct TImportApplParam {
     QString FileName;
@@ -28,3 +31,7 @@ struct TExportApplParam {
 bool Import_appl_ex(cdp_t cdp, const QString& fileName, int flags, const QString& application);
 bool Import_appl_param(cdp_t cdp, const TImportApplParam& param);
 bool Export_appl_param(cdp_t cdp, const TExportApplParam& param);
+
+// The script with its end mark appended, as the export writes it (the
+// build's branch files are sealed alike).
+QByteArray SealApplExport(const QByteArray& script);

@@ -334,8 +334,9 @@ QByteArray Aliases(int width)
 
 bool CheckAlive(cdp_t cdp, const TCursor& cursor)
 {
+    // Cursors of a reader that lost its connection went with it.
     if (cursor.Dead)
-        return Fail(cdp, KSE_TRANSACTION_STATE);
+        return Fail(cdp, cursor.Conn && PQstatus(cursor.Conn) == CONNECTION_BAD ? KSE_CONNECTION_LOST : KSE_TRANSACTION_STATE);
     return false;
 }
 
@@ -454,7 +455,7 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
     TCursorTable& table = CursorTable(cdp);
     SettleAhead(table);
     if (cursor.Ahead && PQresultStatus(cursor.Ahead.get()) != PGRES_TUPLES_OK) {
-        RecordFailure(cdp, cursor.Ahead.get());
+        RecordFailure(cdp, cursor.Ahead.get(), cursor.Conn);
         cursor.Ahead.reset();
         return true;
     }

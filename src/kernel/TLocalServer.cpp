@@ -10,12 +10,19 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +31,9 @@ const QString stateFile = QStringLiteral("server.ini");
 const QString passwordFile = QStringLiteral("superuser.pw");
 // Set while the cluster is being made: a cluster with it is half made.
 const QString creatingKey = QStringLiteral("Creating");
+// In the cluster folder, naming the state folder it belongs to: only such a
+// folder (or an empty one, made before the mark) is ever deleted.
+const QString clusterMark = QStringLiteral("lumra-cluster");
 constexpr int port = 5432;
 
 bool RunningAsRoot()
@@ -68,6 +78,31 @@ QString RandomPassword()
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
+
+// An exclusive lock on the state folder for the time of one operation, so
+// that two first runs do not both create the cluster: the second waits and
+// then finds it made. The lock file lies beside the folder, which a drop
+// removes; the lock goes with the process however it ends.
+class TStateLock {
+public:
+    explicit TStateLock(const QString& stateDir)
+    {
+        const QString path = stateDir + QStringLiteral(".lock");
+        QDir().mkpath(QFileInfo(path).path());
+        FFd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        int result = -1;
+        while (FFd >= 0 && (result = flock(FFd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (FFd < 0 || result != 0)
+            throw Exception(QStringLiteral("Nelze zamknout složku serveru %1").arg(stateDir));
+    }
+    ~TStateLock() { close(FFd); }
+    TStateLock(const TStateLock&) = delete;
+    TStateLock& operator=(const TStateLock&) = delete;
+
+private:
+    int FFd = -1;
+};
 
 } // namespace
 
@@ -136,6 +171,13 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // A program (initdb, pg_ctl) ends with this process, killed or not; a
+    // server that pg_ctl started is a process of its own and keeps running.
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+            _exit(127);
+    });
     if (RunningAsRoot()) {
         process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + arguments);
     } else {
@@ -152,19 +194,43 @@ QString TLocalServer::NewClusterDir() const
 {
     if (!RunningAsRoot())
         return FStateDir + QStringLiteral("/cluster");
-    // The postgres user cannot reach folders under /root.
-    QByteArray pattern = "/tmp/lumra-pg-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw Exception(QStringLiteral("Nelze vytvořit dočasnou složku serveru"));
-    return QString::fromLocal8Bit(pattern);
+    // The postgres user cannot reach folders under /root. The name is chosen
+    // here and recorded before the folder is made, so a run killed meanwhile
+    // leaves nothing that the next run or a drop does not know of.
+    return QStringLiteral("/tmp/lumra-pg-") + RandomPassword().left(12);
+}
+
+bool TLocalServer::IsOwnCluster(const QString& cluster) const
+{
+    QFile mark(cluster + QLatin1Char('/') + clusterMark);
+    if (mark.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(mark.readAll()) == FStateDir;
+    // Clusters made before the mark: the state folder's own, or a cluster
+    // in a folder of the name made for root.
+    static const QRegularExpression legacyRootDir(QStringLiteral("^/tmp/lumra-pg-[A-Za-z0-9]{6}$"));
+    return cluster == FStateDir + QStringLiteral("/cluster")
+        || (legacyRootDir.match(cluster).hasMatch() && QFileInfo::exists(cluster + QStringLiteral("/data/PG_VERSION")))
+        || QDir(cluster).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+void TLocalServer::RefuseForeignCluster() const
+{
+    const QString cluster = ClusterDir();
+    if (!cluster.isEmpty() && QFileInfo::exists(cluster) && !IsOwnCluster(cluster))
+        throw Exception(QStringLiteral("Složka %1, kterou uvádí %2, není clusterem tohoto serveru; nic nebylo smazáno.")
+                            .arg(cluster, FStateDir + QLatin1Char('/') + stateFile));
 }
 
 void TLocalServer::RemoveFiles()
 {
+    RefuseForeignCluster();
     const QString cluster = ClusterDir();
     if (!cluster.isEmpty())
         QDir(cluster).removeRecursively();
-    QDir(FStateDir).removeRecursively();
+    // Only the server's own files: the folder itself goes when they were all.
+    QFile::remove(FStateDir + QLatin1Char('/') + stateFile);
+    QFile::remove(PasswordFile());
+    QDir().rmdir(FStateDir);
 }
 
 void TLocalServer::Create(bool ephemeral)
@@ -175,8 +241,8 @@ void TLocalServer::Create(bool ephemeral)
         throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(FStateDir));
     const QString cluster = NewClusterDir();
     {
-        // Recorded before anything is put into it, so that drop finds it
-        // whatever happens meanwhile.
+        // Recorded before anything is made, so that drop finds it whatever
+        // happens meanwhile.
         QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
         state.setValue(QStringLiteral("ClusterDir"), cluster);
         state.setValue(creatingKey, true);
@@ -193,8 +259,10 @@ void TLocalServer::Create(bool ephemeral)
 
 void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
 {
-    if (!QDir().mkpath(cluster))
+    // A folder of that name that is there already is somebody else's.
+    if (mkdir(QFile::encodeName(cluster).constData(), 0700) != 0)
         throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(cluster));
+    WriteSecretFile(cluster + QLatin1Char('/') + clusterMark, FStateDir.toUtf8());
     if (RunningAsRoot())
         GiveToPostgres(cluster);
     const QString password = RandomPassword();
@@ -231,6 +299,7 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
 
 void TLocalServer::Start(bool ephemeral)
 {
+    TStateLock lock(FStateDir);
     if (!Exists())
         Create(ephemeral);
     if (!Running()) {
@@ -293,6 +362,12 @@ void TLocalServer::DropDatabase(const QString& name)
 
 void TLocalServer::Stop()
 {
+    TStateLock lock(FStateDir);
+    StopServer();
+}
+
+void TLocalServer::StopServer()
+{
     if (!Running())
         return;
     QString log;
@@ -302,6 +377,8 @@ void TLocalServer::Stop()
 
 void TLocalServer::Drop()
 {
-    Stop();
+    TStateLock lock(FStateDir);
+    RefuseForeignCluster();
+    StopServer();
     RemoveFiles();
 }

@@ -35,7 +35,10 @@ public:
     void Start(bool ephemeral = false);
     void Stop();
     // Stops the server and deletes the cluster and its state, also of a
-    // cluster whose creation broke off.
+    // cluster whose creation broke off. A folder that the state names as the
+    // cluster is deleted only when it is this server's (it carries the mark
+    // naming this state folder, or is empty); else nothing is and Exception
+    // says why. Start, Stop and Drop of one state folder wait for each other.
     void Drop();
     // Creates a database of the running server when missing and applies the
     // system schema to it.
@@ -55,7 +58,10 @@ private:
     void Create(bool ephemeral);
     void MakeCluster(const QString& cluster, bool ephemeral);
     QString NewClusterDir() const;
+    bool IsOwnCluster(const QString& cluster) const;
+    void RefuseForeignCluster() const;
     void RemoveFiles();
+    void StopServer();
     int Run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
 
     QString FStateDir;

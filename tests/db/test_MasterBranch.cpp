@@ -52,13 +52,14 @@ TEST(MasterBranch, ATableWithoutRowSecurityIsRefused)
     QFile master(test::MasterBranchFile());
     ASSERT_TRUE(master.open(QIODevice::ReadOnly));
     QByteArray script = master.readAll();
+    script.truncate(script.lastIndexOf("-- End of export, SHA-256: "));
     const qsizetype grants = script.indexOf("\n-- 990_grants.sql\n");
     ASSERT_GT(grants, 0);
     script.insert(grants, "\nCREATE TABLE TOTEVRENA (ID_OTEVR bigint, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);\n");
     QTemporaryDir dir;
     QFile changed(dir.filePath(QStringLiteral("zmenena.apl")));
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
-    changed.write(script);
+    changed.write(SealApplExport(script));
     changed.close();
     test::TTestDatabase db;
     cdp_t admin = db.LoginSuperuser();
@@ -87,7 +88,7 @@ TEST(MasterBranch, ACopyKeepsItsRoutinesAndRights)
                                     .toUtf8();
     EXPECT_EQ(test::SqlValue(admin, inSource.constData(), {id}), QStringLiteral("0"));
     EXPECT_EQ(test::SqlValue(admin, "SELECT proconfig::text FROM pg_proc WHERE oid = 'kopie.dej_cis_id'::regproc"),
-        QStringLiteral("{\"search_path=\\\"kopie\\\", _lumra_sys, public\"}"));
+        QStringLiteral("{\"search_path=\\\"kopie\\\", _lumra_sys, public, pg_temp\"}"));
     // The copy's users meet the same rights as the original's.
     const QString login = db.CreateUser(QStringLiteral("kopie"), QStringLiteral("heslo"));
     ASSERT_FALSE(test::SqlValue(admin, "SELECT Create_Uzivatel($1, 'Uživatel kopie')", {login}).isEmpty());

@@ -338,4 +338,142 @@ TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)
     EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT count(*) FROM TVAZBY"), QStringLiteral("1"));
 }
 
+// What an ordinary login tried with plain SQL around the routines and
+// triggers: each attempt is refused, the same step with the right works.
+TEST_F(Rights, TemporaryTablesDoNotShadowTheTablesOfTheRoutines)
+{
+    struct TCase {
+        const char* Shadow; // made in the user's own temporary schema
+        const char* Fill;
+        const char* Probe;
+    };
+    const char* users = "CREATE TEMP TABLE tuziva AS SELECT * FROM TUZIVA";
+    const char* roles = "CREATE TEMP TABLE pg_roles (rolname name, rolsuper boolean, rolcanlogin boolean)";
+    const char* superuser = "INSERT INTO pg_temp.pg_roles VALUES (session_user, true, true)";
+    const TCase cases[] = {
+        {users, "UPDATE pg_temp.tuziva SET TOP_ADMIN_UZIVA = true", "SELECT Je_Top_Admin()"},
+        {users, "UPDATE pg_temp.tuziva SET GRPUSR_ADMIN_UZIVA = true", "SELECT Je_Admin_Uziv()"},
+        {roles, superuser, "SELECT _lumra_sys.is_admin('security_admin')"},
+        {roles, superuser, "SELECT Je_Superuser()"},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_FALSE(test::Sql(Other.Cdp, "BEGIN"));
+        ASSERT_FALSE(test::Sql(Other.Cdp, c.Shadow)) << test::ServerMessage(Other.Cdp).toStdString();
+        ASSERT_FALSE(test::Sql(Other.Cdp, c.Fill)) << test::ServerMessage(Other.Cdp).toStdString();
+        EXPECT_EQ(test::SqlValue(Other.Cdp, c.Probe), QStringLiteral("f")) << c.Probe;
+        ASSERT_FALSE(test::Sql(Other.Cdp, "ROLLBACK"));
+    }
+    EXPECT_EQ(test::SqlValue(Top.Cdp, "SELECT Je_Top_Admin()"), QStringLiteral("t"));
+    // Every routine of the branch and of the system schema that fixes its
+    // path searches the temporary schema last; every definer routine fixes it.
+    EXPECT_EQ(test::SqlValue(Admin,
+                  "SELECT coalesce(string_agg(p.oid::regprocedure::text, ', '), '') FROM pg_catalog.pg_proc p "
+                  "WHERE p.pronamespace IN ('_lumra_sys'::regnamespace, current_schema()::regnamespace) "
+                  "AND (p.prosecdef OR p.proconfig IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM unnest(p.proconfig) c "
+                  "WHERE c LIKE 'search\\_path=%pg\\_temp')"),
+        QString());
+}
+
+TEST_F(Rights, ARoleOfTheUserDoesNotSkipTheChecks)
+{
+    SetObjectRights("RWD", "RW", "RW", true);
+    for (const char* role : {"everybody", "anonymous"}) {
+        if (test::Sql(Other.Cdp, (QByteArray("SET ROLE ") + role).constData()))
+            continue; // not a member: nothing to try
+        EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {Other.Id}))
+            << role;
+        EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $2 WHERE ID_OBJCT = $1",
+            {Folder, Other.Id}))
+            << role;
+        EXPECT_TRUE(test::Sql(Other.Cdp, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RWD' WHERE ID_OBJCT = $1", {Folder}));
+        ASSERT_FALSE(test::Sql(Other.Cdp, "RESET ROLE"));
+    }
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TUZIVA WHERE TOP_ADMIN_UZIVA"), QStringLiteral("1"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT ID_OWNUSR_OBJCT || PRAVA_OTH_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                  {Folder}),
+        QString::number(Owner.Id) + QStringLiteral("RW"));
+    // The owner still changes the rights, and a routine of the branch its rows.
+    EXPECT_FALSE(test::Sql(Owner.Cdp, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1", {Folder}));
+    EXPECT_FALSE(test::Sql(Top.Cdp, "UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = $1", {Other.Id}));
+}
+
+TEST_F(Rights, RowsOfARelationAreChangedByWhoMayChangeTheRelation)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES) VALUES (9003, 'Adresa')"));
+    SetObjectRights("RWD", "R", "R", true);
+    const QString second = CreateObject("OBSL", "Druhá", Owner.Id, Group);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1",
+        {second}));
+    const QString relation = test::SqlValue(Admin, "CALL Create_Vazba($1, $2, 9003)", {Folder, second});
+    ASSERT_FALSE(relation.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES ($1, 2)", {relation}));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TVADLU (ID_VADLU) VALUES ($1)", {relation}));
+    struct TCase {
+        const char* Sql;
+        const char* Reader; // rows for a user who only reads both objects
+        const char* Writer; // rows for the owner, who may change the relation
+    };
+    const TCase cases[] = {
+        {"SELECT count(*) FROM TVVADR WHERE ID_VAZBY_VVADR = $1", "1", "1"},
+        {"SELECT count(*) FROM TVADLU WHERE ID_VADLU = $1", "1", "1"},
+        {"WITH u AS (UPDATE TVVADR SET IDI_POST_VVADR = 3 WHERE ID_VAZBY_VVADR = $1 RETURNING 1) SELECT count(*) FROM u",
+            "0", "1"},
+        {"WITH u AS (UPDATE TVADLU SET SMI_ODESILAT_VADLU = true WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM u",
+            "0", "1"},
+        {"WITH d AS (DELETE FROM TVVADR WHERE ID_VAZBY_VVADR = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
+        {"WITH d AS (DELETE FROM TVADLU WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
+    };
+    for (const TCase& c : cases) {
+        for (const TUser* user : {&Other, &Owner}) {
+            ASSERT_FALSE(test::Sql(user->Cdp, "BEGIN"));
+            EXPECT_EQ(test::SqlValue(user->Cdp, c.Sql, {relation}),
+                QLatin1String(user == &Other ? c.Reader : c.Writer))
+                << c.Sql << " " << user->Login.toStdString();
+            ASSERT_FALSE(test::Sql(user->Cdp, "ROLLBACK"));
+        }
+    }
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TVVADR"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES ($1, 2)", {relation}));
+    EXPECT_FALSE(test::Sql(Owner.Cdp, "INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES ($1, 2)", {relation}))
+        << test::ServerMessage(Owner.Cdp).toStdString();
+}
+
+TEST_F(Rights, TheChangeLogTakesOnlyObjectsTheUserReads)
+{
+    SetObjectRights("RWD", "", "", true);
+    const QString event = test::SqlValue(Other.Cdp, "SELECT OBJCT_LOG_EVENT(NULL, 'V')");
+    ASSERT_FALSE(event.isEmpty()) << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_TRUE(test::Sql(Other.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, event}));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1", {Folder}),
+        QStringLiteral("0"));
+    const QString own = test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder});
+    EXPECT_FALSE(test::Sql(Owner.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, own}));
+    EXPECT_FALSE(test::Sql(Other.Cdp, "CALL Objct_Log_Value(NULL, $1, 'NAZEV_OBJCT', 'a', 'b')", {event}));
+}
+
+// One open transaction holding a lock on a table that every login reads
+// would stop the administrator's changes and all logins behind them.
+TEST_F(Rights, NoUserLocksTheTablesOfEveryLogin)
+{
+    for (const char* table : {"TUZIVA", "TGLINF", "TCRADY"})
+        for (const char* mode : {"ACCESS EXCLUSIVE", "EXCLUSIVE", "SHARE"}) {
+            ASSERT_FALSE(test::Sql(Other.Cdp, "BEGIN"));
+            EXPECT_TRUE(test::Sql(Other.Cdp, QStringLiteral("LOCK TABLE %1 IN %2 MODE").arg(table, mode).toUtf8().constData()))
+                << table << " " << mode;
+            ASSERT_FALSE(test::Sql(Other.Cdp, "ROLLBACK"));
+        }
+    EXPECT_TRUE(test::Sql(Other.Cdp, "DELETE FROM TGLINF"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "TRUNCATE TCRADY"));
+    // Changing what the rights allow stays.
+    EXPECT_FALSE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA = 'Zdraví' WHERE ID_UZIVA = $1",
+        {Other.Id}))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_FALSE(test::Sql(Top.Cdp, "UPDATE TGLINF SET HODNOTA_GLINF = HODNOTA_GLINF"))
+        << test::ServerMessage(Top.Cdp).toStdString();
+    // A platform user waits for a lock and idles in a transaction a while only.
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT current_setting('lock_timeout') || ' ' || "
+                                        "current_setting('idle_in_transaction_session_timeout')"),
+        QStringLiteral("30s 10min"));
+}
+
 } // namespace

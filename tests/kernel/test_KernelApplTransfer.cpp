@@ -89,7 +89,8 @@ TEST_F(KernelApplTransfer, FailuresLeaveNothingBehind)
 {
     QFile bad(File);
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("-- Lumravia application export\n-- Application: x\nCREATE TABLE a (id integer);\nCREATE TABLE a (id integer);\n");
+    bad.write(SealApplExport(
+        "-- Lumravia application export\n-- Application: x\nCREATE TABLE a (id integer);\nCREATE TABLE a (id integer);\n"));
     bad.close();
     EXPECT_FALSE(Import_appl_ex(Cdp, File, 0, QStringLiteral("rozbita")));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_EXISTS);
@@ -118,6 +119,44 @@ TEST_F(KernelApplTransfer, FailuresLeaveNothingBehind)
     param.FileName = File;
     EXPECT_FALSE(Export_appl_param(Cdp, param));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
+}
+
+// A file cut after any statement, or changed anywhere, imports nothing:
+// the end mark with the hash of the content is checked before anything runs.
+TEST_F(KernelApplTransfer, ACutOrChangedFileImportsNothing)
+{
+    TExportApplParam param;
+    param.Application = QStringLiteral("zdroj");
+    param.FileName = File;
+    ASSERT_TRUE(Export_appl_param(Cdp, param)) << cd_Sz_error(Cdp);
+    QFile exported(File);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray whole = exported.readAll();
+    exported.close();
+    ASSERT_TRUE(whole.contains("\n-- End of export, SHA-256: "));
+    const auto importOf = [&](const QByteArray& content) {
+        QFile cut(Dir.filePath(QStringLiteral("cast.apl")));
+        EXPECT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(content);
+        cut.close();
+        const bool imported = Import_appl_ex(Cdp, cut.fileName(), 19, QStringLiteral("cast"));
+        const int error = imported ? 0 : cd_Sz_error(Cdp);
+        tobjnum objnum = NOOBJECT;
+        EXPECT_EQ(cd_Find_object(Cdp, QStringLiteral("cast"), CATEG_APPL, objnum), !imported);
+        return error;
+    };
+    int cuts = 0;
+    for (qsizetype end = whole.indexOf(";\n"); end >= 0 && end + 2 < whole.size(); end = whole.indexOf(";\n", end + 1)) {
+        EXPECT_EQ(importOf(whole.left(end + 2)), KSE_FILE_FORMAT) << whole.left(end + 2).right(60).toStdString();
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 20);
+    QByteArray changed = whole;
+    changed.replace("Firma", "Frima");
+    EXPECT_EQ(importOf(changed), KSE_FILE_FORMAT);
+    EXPECT_EQ(importOf(whole.left(whole.size() - 1)), KSE_FILE_FORMAT); // the mark's own line cut
+    EXPECT_EQ(importOf(whole + "DROP SCHEMA zdroj CASCADE;\n"), KSE_FILE_FORMAT);
+    EXPECT_EQ(importOf(whole), 0);
 }
 
 TEST_F(KernelApplTransfer, ImportNeedsTheRightToCreateApplications)

@@ -656,8 +656,9 @@ TEST_F(KernelCursors, LostCursorConnectionIsReplaced)
     ASSERT_EQ(test::SqlValue(Cdp, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
                                   "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
               QStringLiteral("1"));
-    EXPECT_NE(Read(cursor, 300).Error, 0);
-    EXPECT_EQ(Read(cursor, 301).Error, KSE_TRANSACTION_STATE);
+    // The reader's connection is lost, not some error of the server's.
+    EXPECT_EQ(Read(cursor, 300).Error, KSE_CONNECTION_LOST);
+    EXPECT_EQ(Read(cursor, 301).Error, KSE_CONNECTION_LOST);
     const tcursnum again = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
     EXPECT_EQ(Count(again), 504);
     EXPECT_EQ(Read(again, 300).Mnozstvi, 297);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).split(QLatin1Char(' ')) : QStringList();
     }
 
+    // Running and not a zombie waiting for its reaper.
+    static bool Lives(pid_t pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        const qsizetype name = text.lastIndexOf(')');
+        return name < 0 || text.mid(name + 2, 1) != "Z";
+    }
+
+    static QString Program() { return qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/src/kernel/lumra-localserver"); }
+
     QTemporaryDir Bin;
     QTemporaryDir State;
     QString Note;
@@ -73,8 +87,7 @@ TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUMRA_PG_BINDIR"), Bin.path());
     start.setProcessEnvironment(environment);
-    start.start(qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/src/kernel/lumra-localserver"),
-        {QStringLiteral("start"), StateDir});
+    start.start(Program(), {QStringLiteral("start"), StateDir});
     ASSERT_TRUE(start.waitForStarted());
     QDeadlineTimer deadline(30000);
     while (Noted().size() < 2 && !deadline.hasExpired())
@@ -83,7 +96,14 @@ TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
     start.kill();
     start.waitForFinished();
     ASSERT_EQ(noted.size(), 2);
-    kill(pid_t(noted[1].trimmed().toInt()), SIGKILL);
+    // The killed run's initdb ends with it.
+    const pid_t child = pid_t(noted[1].trimmed().toInt());
+    QDeadlineTimer childDeadline(20000);
+    while (Lives(child) && !childDeadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_FALSE(Lives(child)) << "initdb outlived the killed run";
+    if (Lives(child))
+        kill(child, SIGKILL);
     const QString cluster = QFileInfo(noted[0]).path();
     ASSERT_TRUE(QFileInfo::exists(noted[0])) << "the crash left the initial password behind";
 
@@ -92,6 +112,53 @@ TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
     server.Drop();
     EXPECT_FALSE(QFileInfo::exists(cluster));
     EXPECT_FALSE(QFileInfo::exists(StateDir));
+}
+
+// A state whose server.ini names a folder that is not this server's
+// cluster: drop deletes nothing and says so.
+TEST_F(LocalServerCreation, DropDeletesOnlyItsOwnCluster)
+{
+    QTemporaryDir foreign;
+    QFile precious(foreign.filePath(QStringLiteral("dulezite.txt")));
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.write("data");
+    precious.close();
+    ASSERT_TRUE(QDir().mkpath(StateDir));
+    {
+        QSettings state(StateDir + QStringLiteral("/server.ini"), QSettings::IniFormat);
+        state.setValue(QStringLiteral("ClusterDir"), foreign.path());
+    }
+    QProcess drop;
+    drop.start(Program(), {QStringLiteral("drop"), StateDir});
+    ASSERT_TRUE(drop.waitForFinished(60000));
+    EXPECT_EQ(drop.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(drop.readAllStandardError()).contains(QStringLiteral("není clusterem tohoto serveru")));
+    EXPECT_TRUE(QFileInfo::exists(precious.fileName()));
+    EXPECT_TRUE(QFileInfo::exists(StateDir + QStringLiteral("/server.ini")));
+}
+
+// Two first runs at once: the second waits for the first's cluster and
+// both end with the server running.
+TEST(LocalServerRuns, TwoFirstRunsAtOnceBothSucceed)
+{
+    QTemporaryDir state;
+    const QString dir = state.filePath(QStringLiteral("server"));
+    const QString program = qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/src/kernel/lumra-localserver");
+    QProcess first, second;
+    for (QProcess* run : {&first, &second}) {
+        run->setProcessChannelMode(QProcess::MergedChannels);
+        run->start(program, {QStringLiteral("start"), QStringLiteral("--ephemeral"), dir});
+    }
+    for (QProcess* run : {&first, &second}) {
+        ASSERT_TRUE(run->waitForFinished(180000));
+        EXPECT_EQ(run->exitCode(), 0) << run->readAll().toStdString();
+    }
+    TLocalServer server(dir);
+    EXPECT_TRUE(server.Running());
+    const QString cluster = server.Profile().Host.chopped(4); // without "/run"
+    server.Drop();
+    EXPECT_FALSE(QFileInfo::exists(cluster));
+    EXPECT_FALSE(QFileInfo::exists(dir));
 }
 
 } // namespace

@@ -315,4 +315,16 @@ TEST_F(TKSQLConnectionDemo, PasswordShorterThanTheServerMinimumIsRefused)
     EXPECT_FALSE(session->InstalujDemo(19, QStringLiteral("_lumra_master")));
 }
 
+// A run ended between making a demo user and giving him his password: the
+// next run gives it, so the demo user can log in.
+TEST_F(TKSQLConnectionDemo, ADemoUserLeftWithoutPasswordGetsIt)
+{
+    ASSERT_TRUE(session->InstalujDemo(19, QStringLiteral("DEMO_POKUS"))) << user->Zpravy.back().Text.toStdString();
+    const QString heslo = DejDemoHeslo(0);
+    ASSERT_FALSE(test::Sql(admin, QStringLiteral("ALTER ROLE %1 PASSWORD NULL").arg(loginy[1].toLower()).toUtf8().constData()));
+    ASSERT_TRUE(session->InstalujDemo(19, QStringLiteral("DEMO_POKUS"))) << user->Zpravy.back().Text.toStdString();
+    EXPECT_NE(db.Login(loginy[1], heslo), nullptr);
+    EXPECT_NE(db.Login(loginy[0], heslo), nullptr);
+}
+
 } // namespace

@@ -222,16 +222,25 @@ void TKSQLConnection::VytvorDemoUzivatele(const QString& demoAdresar, const QStr
     const int minDelka = GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen")).toInt();
     QString heslo;
     for (const QString& login : loginy) {
-        // A demo user who already exists keeps everything, password included.
-        if (DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM UserTab WHERE LogName = :<Login)"), false,
-                {SQLArgText(QStringLiteral("Login"), login)}))
+        // A demo user who already exists keeps everything, password included;
+        // one that a run ended before giving it a password (nobody could log
+        // in as him) gets the demo password now.
+        const TKSQLArgs argumenty{SQLArgText(QStringLiteral("Login"), login)};
+        const bool existuje = DejSQLBool(
+            QStringLiteral("SET :Result = EXISTS (SELECT * FROM UserTab WHERE LogName = :<Login)"), false, argumenty);
+        if (existuje
+            && !DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM pg_catalog.pg_authid "
+                                          "WHERE rolname = Lower(:<Login) AND rolpassword IS NULL)"),
+                false, argumenty))
             continue;
-        const QByteArray data = PrectiSoubor(demoAdresar + QStringLiteral("Users/") + login + QStringLiteral(".USR"));
-        if (data.isEmpty())
+        const QByteArray data = existuje
+            ? QByteArray()
+            : PrectiSoubor(demoAdresar + QStringLiteral("Users/") + login + QStringLiteral(".USR"));
+        if (!existuje && data.isEmpty())
             continue;
         if (heslo.isEmpty())
             heslo = DejDemoHeslo(minDelka);
-        if (cd_Import_user(Handle(), data))
+        if (!existuje && cd_Import_user(Handle(), data))
             RaiseLastError(this);
         SetPassword(login, heslo);
     }
