@@ -46,9 +46,13 @@ int LoginFailure(PGconn* conn)
     return KSE_CONNECTION_LOST;
 }
 
-// The login's bookkeeping, one statement: client number, password expiry,
-// search path.
+// The login's bookkeeping, one round trip: a lock timeout where the role
+// sets none (a login queued behind a table lock gives up with 55P03, record
+// locked, instead of hanging; so does a later statement of the session),
+// then client number, password expiry, search path.
 constexpr const char* LoginBookkeeping =
+    "SELECT set_config('lock_timeout', CASE current_setting('lock_timeout') WHEN '0' THEN '30s' "
+    "ELSE current_setting('lock_timeout') END, false); "
     "SELECT _lumra_sys.claim_client_number(), "
     "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
     "set_config('search_path', '_lumra_sys, public', false)";

@@ -5,6 +5,7 @@
 #include "kernel/TLocalServer.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -47,6 +48,27 @@ TEST_F(KernelSession, LoginAnswersByCredentials)
             EXPECT_EQ(who, user);
         }
     }
+}
+
+// A login queued behind a table lock (an open transaction holding it) gives
+// up with "record locked" instead of hanging; a role without a lock timeout
+// of its own gets the kernel's.
+TEST_F(KernelSession, ALoginBehindATableLockGivesUp)
+{
+    const QString user = Db.CreateUser(QStringLiteral("ceka"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(admin, QStringLiteral("ALTER ROLE %1 RESET lock_timeout").arg(user).toUtf8().constData()));
+    ASSERT_FALSE(test::Sql(admin, "BEGIN"));
+    ASSERT_FALSE(test::Sql(admin, "LOCK TABLE _lumra_sys.password_expiry IN ACCESS EXCLUSIVE MODE"));
+    cdp_t cdp = Db.Connect();
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(cd_Login(cdp, user, QStringLiteral("Heslo-1")));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_RECORD_LOCKED);
+    EXPECT_LT(waited.elapsed(), 60000);
+    ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
+    ASSERT_FALSE(cd_Login(cdp, user, QStringLiteral("Heslo-1"))) << cd_Sz_error(cdp);
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT current_setting('lock_timeout')"), QStringLiteral("30s"));
 }
 
 TEST_F(KernelSession, ExpiredPasswordAnswers192UntilChanged)
