@@ -8,6 +8,7 @@
 // their ratio. Starts a private server in a temporary folder and imports
 // the built master branch into it.
 #include "BenchSession.h"
+#include "nonvisual/model/KDph.h"
 #include "nonvisual/queries/KCenyRadku.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -46,7 +47,7 @@ constexpr int Prepoctu = 100000;
 void Recompute100k(benchmark::State& state)
 {
     TKCenyRadku ceny;
-    ceny.DphZdola = [](Currency zaklad) { return TKCenyRadku::DphZdolaSazbou(Currency(21), zaklad); };
+    ceny.DphZdola = [](Currency zaklad) { return Dph::Zdola(Currency(21), zaklad); };
     ceny.SetMnozstvi(Currency(3));
     ceny.SetSlevaProc(Currency(10));
     Alternate(

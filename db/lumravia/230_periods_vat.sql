@@ -132,13 +132,40 @@ LANGUAGE sql STABLE AS $$
     FROM TDPHOB WHERE IDI_DPHOB = Dej_IDI_Dphob(Datum)
 $$;
 
--- VAT of a base amount, and the base of an amount that includes VAT, at
--- the rate of the day; both rounded to hundredths, halves away from zero.
+-- VAT of a base amount at the rate of the day, rounded to hundredths,
+-- halves away from zero.
 CREATE FUNCTION Dej_DPH_Shora(Datum date, Sazba text, Castka numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT round(Castka * Dej_Sazbu_DPH(Datum, Sazba) / 100, 2) $$;
 
+-- A number rounded to the given places with halves to even, as the
+-- clients round money.
+CREATE FUNCTION Zaokrouhli_Sude(Cislo numeric, Mista integer) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN abs(x - trunc(x)) = 0.5 AND mod(trunc(x), 2) = 0
+                THEN round(trunc(x) / 10::numeric ^ Mista, Mista)
+                ELSE round(Cislo, Mista) END
+    FROM (SELECT Cislo * 10::numeric ^ Mista AS x) s
+$$;
+
+-- The VAT contained in an amount that includes it, at a rate in percent,
+-- by the law in force on the date of taxable supply, as the clients work
+-- it out: until 31 March 2019 the amount times the coefficient
+-- rate / (100 + rate) rounded to four places, since 1 April 2019 the amount
+-- x rate / (100 + rate); the VAT rounded to hundredths, halves to even.
+CREATE FUNCTION Dph_V_Castce(Datum date, Sazba numeric, Castka numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Datum < DATE '2019-04-01'
+                THEN Zaokrouhli_Sude(Castka * Zaokrouhli_Sude(Sazba / (100 + Sazba), 4), 2)
+                ELSE Zaokrouhli_Sude(Castka * Sazba / (100 + Sazba), 2) END
+$$;
+
+-- The same at the rate of a letter on that day, and the base that remains;
+-- null when no VAT period holds the day.
+CREATE FUNCTION Dej_DPH_V_Castce(Datum date, Sazba text, Castka numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT Dph_V_Castce(Datum, Dej_Sazbu_DPH(Datum, Sazba), Castka) $$;
+
 CREATE FUNCTION Dej_Castku_Bez_DPH(Datum date, Sazba text, Castka numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT round(Castka * 100 / (100 + Dej_Sazbu_DPH(Datum, Sazba)), 2) $$;
+LANGUAGE sql STABLE AS $$ SELECT Castka - Dej_DPH_V_Castce(Datum, Sazba, Castka) $$;
 
 -- A VAT kind for use in another VAT period: the kind itself while it is
 -- valid there, else the kind of the same description valid there, else 0.

@@ -5,6 +5,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -177,6 +178,13 @@ Currency Currency::RoundTo(int decimals, TRoundingMode mode) const
         return Currency();
     const Wide unit = kPow10[4 - decimals];
     return FromRaw(Checked(DivRound(FRaw, unit, mode) * unit));
+}
+
+Currency Currency::MulDiv(Currency a, Currency b, Currency c, int decimals, TRoundingMode mode)
+{
+    // Both products stay below 2^127: |a x b| < 2^126, |c| x 10^18 < 2^123.
+    const Wide unit = kPow10[4 - std::clamp(decimals, -14, 4)];
+    return FromRaw(Checked(DivRound(Wide(a.FRaw) * b.FRaw, Wide(c.FRaw) * unit, mode) * unit));
 }
 
 Currency Currency::RoundToMultiple(Currency step, TRoundingMode mode) const

@@ -45,6 +45,11 @@ public:
 
     // Rounds to the given number of decimals (negative: to tens, hundreds...).
     Currency RoundTo(int decimals, TRoundingMode mode = TRoundingMode::HalfEven) const;
+    // a x b / c worked out exactly and rounded once to the given number of
+    // decimals (at most 4), so that no intermediate rounding shifts a half:
+    // the one rounding division that VAT and price arithmetic build on.
+    static Currency MulDiv(Currency a, Currency b, Currency c, int decimals = 4,
+                           TRoundingMode mode = TRoundingMode::HalfEven);
     // Rounds to a multiple of step, e.g. Currency::FromRaw(5000) for cash in halves.
     Currency RoundToMultiple(Currency step, TRoundingMode mode = TRoundingMode::HalfEven) const;
     // Whole units: cut towards zero, or rounded with halves to even.

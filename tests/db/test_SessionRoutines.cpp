@@ -1,3 +1,4 @@
+#include "common/DphVCastce.h"
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
 #include "kernel/ClientState.h"
@@ -266,6 +267,27 @@ TEST_F(SessionRoutines, PeriodsAndVatOfDates)
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_IDI_Akt_UcObd('2026-06-01')"), QStringLiteral("2026"));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2026"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_IDI_Akt_UcObd('2026-06-01')"), QStringLiteral("2027"));
+}
+
+// The server works out VAT contained in a gross amount as the clients' VAT
+// unit does: the same table, by rate, and by the letter of the day's period.
+TEST_F(SessionRoutines, VatInAGrossAmountFollowsTheLawOfTheDay)
+{
+    for (const test::TDphVCastce& p : test::DphVCastce)
+        for (const test::TDenZakona& d : test::DnyZakona)
+            EXPECT_EQ(test::SqlValue(Admin, "SELECT Dph_V_Castce($1::date, $2::numeric, $3::numeric)",
+                          {d.Datum.toString(Qt::ISODate), QString::number(p.Sazba), QString::fromLatin1(p.Celkem)}),
+                QString::fromLatin1(d.Presne ? p.Presne : p.Koeficientem))
+                << p.Celkem << " at " << p.Sazba << " % on " << d.Datum.toString(Qt::ISODate).toStdString();
+    // 2026 has 21 % and 12 %; 2019 has no VAT period here.
+    EXPECT_EQ(test::SqlValue(Admin,
+                  "SELECT concat_ws('|', Dej_DPH_V_Castce('2026-05-05', 'Z', 121), Dej_DPH_V_Castce('2026-05-05', 's', 9.66), "
+                  "Dej_Castku_Bez_DPH('2026-05-05', 'S', 9.38), Dej_DPH_V_Castce('2026-05-05', 'N', 121), "
+                  "coalesce(Dej_DPH_V_Castce('2019-03-31', 'Z', 121)::text, 'null'))"),
+        QStringLiteral("21.00|1.04|8.38|0.00|null"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT concat_ws('|', Zaokrouhli_Sude(1.005, 2), Zaokrouhli_Sude(1.015, 2), "
+                                    "Zaokrouhli_Sude(-1.005, 2), Zaokrouhli_Sude(2.5, 0), Zaokrouhli_Sude(1.0049, 2))"),
+        QStringLiteral("1.00|1.02|-1.00|2|1.00"));
 }
 
 // VAT kinds: names, and a kind taken over into a VAT period where it is no

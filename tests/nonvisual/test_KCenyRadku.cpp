@@ -1,5 +1,7 @@
 #include "nonvisual/queries/KCenyRadku.h"
 
+#include "nonvisual/model/KDph.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,14 +15,15 @@ Currency C(const char* text)
     return Currency::FromString(QString::fromLatin1(text).replace(u'.', u','));
 }
 
-// A row with 21 % VAT by the rate rules.
+// A row with 21 % VAT by the rate rules, VAT in a gross amount by the
+// coefficient (the tables below were worked out that way).
 TKCenyRadku Radek(char rezim, char zakladna = 'J')
 {
     TKCenyRadku r;
     r.RezimCen = QLatin1Char(rezim);
     r.ZakladnaCen = QLatin1Char(zakladna);
-    r.DphZdola = [](Currency zaklad) { return TKCenyRadku::DphZdolaSazbou(Currency(21), zaklad); };
-    r.DphShora = [](Currency celkem) { return TKCenyRadku::DphShoraSazbou(Currency(21), celkem); };
+    r.DphZdola = [](Currency zaklad) { return Dph::Zdola(Currency(21), zaklad); };
+    r.DphShora = [](Currency celkem) { return Dph::Shora(Currency(21), celkem, TZakonDph::Koeficient); };
     return r;
 }
 
@@ -177,29 +180,6 @@ TEST(KCenyRadku, DiscountOfAZeroCatalogueKeepsOnlyTheDiscount)
         EXPECT_EQ(r.SlevaProc, Currency());
         EXPECT_EQ(r.CnJednBez, 0.0);
         EXPECT_EQ(r.CnJednVcet, 0.0);
-    }
-}
-
-TEST(KCenyRadku, VatByRateRoundsHalvesToEven)
-{
-    struct {
-        const char* Sazba;
-        const char* Castka;
-        const char* Zdola;
-        const char* Shora;
-    } const pripady[] = {
-        {"21", "100", "21", "17.36"},      // 21/121 = 0.17355 -> 0.1736
-        {"21", "121", "25.41", "21.01"},   // 121 x 0.1736 = 21.0056
-        {"12", "0.0005", "0.0001", "0"},   // 0.00006 rounds up; 0.0005 x 0.1071 is no cent
-        {"10", "0.0005", "0", "0"},        // 0.00005 is a half: to the even 0
-        {"10", "0.0015", "0.0002", "0"},   // 0.00015 is a half: to the even 0.0002
-        {"21", "-100", "-21", "-17.36"},
-        {"0", "250", "0", "0"},
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(std::string(p.Sazba) + " % z " + p.Castka);
-        EXPECT_EQ(TKCenyRadku::DphZdolaSazbou(C(p.Sazba), C(p.Castka)), C(p.Zdola));
-        EXPECT_EQ(TKCenyRadku::DphShoraSazbou(C(p.Sazba), C(p.Castka)), C(p.Shora));
     }
 }
 

@@ -255,6 +255,40 @@ TEST_F(TKWQueryRadekObsahuTest, PricesChangeOnlyWhileEditingAndEqualValuesWriteN
               QStringLiteral("30.0000|0"));
 }
 
+// VAT in a gross price follows the law in force on the document's date of
+// taxable supply (121 at 21 %: 121 x 0.1736 = 21.0056 -> 21.01 until
+// 31 March 2019, 121 x 21 / 121 = 21.00 from 1 April 2019), and a stored row
+// opened again keeps the VAT it was saved with, whatever the date says now.
+TEST_F(TKWQueryRadekObsahuTest, GrossPriceVatFollowsTheSupplyDateAndStoredVatStays)
+{
+    const auto hrubyRadek = [this](const QString& nazev) {
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(nazev);
+        radek->NastavDruhDph(1);
+        radek->SetMnozstvi(Currency(1));
+        radek->SetCnJednVcet(121);
+        const Currency dph = radek->Ceny().DphCelk;
+        radek->PostWithoutAsking();
+        return dph;
+    };
+    const Currency koeficientem = Currency::FromString(QStringLiteral("21,01"));
+    Doklad(QStringLiteral("CDPH_DOKLA = 'V', DAT_PLNENI_DOKLA = '2019-03-31 18:00'"));
+    EXPECT_EQ(hrubyRadek(QStringLiteral("Před změnou")), koeficientem);
+    const QString stary = radek->IdRadku();
+    Doklad(QStringLiteral("DAT_PLNENI_DOKLA = '2019-04-01 08:00'"));
+    EXPECT_EQ(hrubyRadek(QStringLiteral("Po změně")), Currency(21));
+    EXPECT_EQ(Hodnota("SELECT string_agg(CASTKA_ZAKL_DOKOB || '+' || CASTKA_DPH_DOKOB, '|' ORDER BY ID_DOKOB) "
+                      "FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {idDokladu}),
+              QStringLiteral("99.9900+21.0100|100.0000+21.0000"));
+
+    auto znovu = Radek(stary);
+    EXPECT_EQ(znovu->Ceny().DphCelk, koeficientem);
+    EXPECT_EQ(znovu->Ceny().CnCelkBez, Currency::FromString(QStringLiteral("99,99")));
+    EXPECT_EQ(znovu->Ceny().CnCelkVcet, Currency(121));
+    EXPECT_FALSE(znovu->Modified());
+}
+
 TEST_F(TKWQueryRadekObsahuTest, LeavingPairingClearsThePairedDocument)
 {
     radek->Insert();

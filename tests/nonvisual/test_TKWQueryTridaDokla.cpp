@@ -23,49 +23,6 @@ Currency Castka(const char* text)
     return Currency::FromString(QString::fromLatin1(text).replace(u'.', u','));
 }
 
-// The coefficient method on a table of rates (in ten-thousandths of a
-// percent) and amounts: ties go to the even hundredth, and the product is
-// rounded once (0.0862 at 21 % is 0.01496432: 0.01, not the 0.02 that a
-// rounding to four places first would give).
-TEST(TKWQueryTridaDoklaDph, ShoraKoeficientem)
-{
-    struct TPripad {
-        qint64 Sazba;
-        const char* Castka;
-        const char* Dph;
-    };
-    const TPripad pripady[] = {
-        {210000, "121", "21.01"},   {150000, "115", "15"},        {120000, "112", "12"},
-        {210000, "6.25", "1.08"},   {210000, "18.75", "3.26"},    {150000, "6.25", "0.82"},
-        {210000, "0.0862", "0.01"}, {210000, "-121", "-21.01"},   {210000, "0", "0"},
-        {0, "121", "0"},            {210000, "1000000", "173600"}, {120000, "50", "5.36"},
-    };
-    for (const TPripad& p : pripady)
-        EXPECT_EQ(DphShora(p.Sazba, Castka(p.Castka)), Castka(p.Dph)) << p.Sazba << " " << p.Castka;
-}
-
-TEST(TKWQueryTridaDoklaDph, ZdolaBezZaokrouhleni)
-{
-    struct TPripad {
-        qint64 Sazba;
-        const char* Castka;
-        const char* Dph;
-    };
-    const TPripad pripady[] = {
-        {210000, "100", "21"}, {120000, "33.33", "3.9996"}, {210000, "0.0001", "0"},
-        {210000, "-100", "-21"}, {0, "100", "0"},           {210000, "0.0003", "0.0001"},
-    };
-    for (const TPripad& p : pripady)
-        EXPECT_EQ(DphZdola(p.Sazba, Castka(p.Castka)), Castka(p.Dph)) << p.Sazba << " " << p.Castka;
-}
-
-// A result outside the money range raises instead of wrapping around.
-TEST(TKWQueryTridaDoklaDph, PreteceniHlasi)
-{
-    EXPECT_THROW(DphZdola(2000000, Currency::MaxValue()), EOverflow);
-    EXPECT_EQ(DphZdola(1000000, Currency::MaxValue()), Currency::MaxValue());
-}
-
 // The user's message dialog: records kind (0 warning, 1 error, 2
 // information, 3 question) and text, and answers questions from a script
 // (Yes when it runs out).
@@ -753,7 +710,15 @@ TEST_F(TKWQueryTridaDoklaTest, DphDleDruhuAPriznakOdpoctu)
     auto q = NovyDoklad(QStringLiteral("OBDODDNA"));
     Nastav(*q, "DPH_AGENDA_DOKLA", true);
     Nastav(*q, "IDI_DPHOB_DOKLA", 202612);
+    // VAT in a gross amount follows the law of the date of taxable supply.
+    EXPECT_EQ(q->DejDphShora(1, Currency(121)), Currency(21));
+    Nastav(*q, "DAT_PLNENI_DOKLA", QDateTime(QDate(2019, 3, 31), QTime(23, 59)));
+    EXPECT_EQ(q->DejDatumPlneni(), QDate(2019, 3, 31));
     EXPECT_EQ(q->DejDphShora(1, Currency(121)), Castka("21.01"));
+    Nastav(*q, "DAT_PLNENI_DOKLA", QDateTime(QDate(2019, 4, 1), QTime(0, 0)));
+    EXPECT_EQ(q->DejDphShora(1, Currency(121)), Currency(21));
+    Nastav(*q, "DAT_PLNENI_DOKLA", QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202612"));
     EXPECT_EQ(q->DejDphZdola(2, Currency(100)), Currency(12));
     EXPECT_EQ(q->DejDphZdola(u'N', Currency(100)), Currency());
     okno.Vyjimky.clear();

@@ -52,6 +52,31 @@ TEST(Currency, ProductsAndQuotientsRoundHalfToEven)
         EXPECT_EQ(c.result.Raw(), c.expectedRaw) << c.what;
 }
 
+// a x b / c is rounded once, so a half made by an intermediate rounding
+// never decides the result.
+TEST(Currency, MulDivRoundsOnce)
+{
+    struct Case { qint64 a, b, c; int decimals; TRoundingMode mode; qint64 expected; const char* what; };
+    const Case cases[] = {
+        {862, 1736, 10000, 2, TRoundingMode::HalfEven, 100,
+         "0.0862 x 0.1736 = 0.01496432 -> 0.01 (four places first would give 0.0150 -> 0.02)"},
+        {93800, 120000, 1120000, 2, TRoundingMode::HalfEven, 10000, "9.38 x 12 / 112 = 1.005 -> even 1.00"},
+        {96600, 120000, 1120000, 2, TRoundingMode::HalfEven, 10400, "9.66 x 12 / 112 = 1.035 -> even 1.04"},
+        {93800, 120000, 1120000, 2, TRoundingMode::HalfAwayFromZero, 10100, "1.005 away from zero -> 1.01"},
+        {-93800, 120000, 1120000, 2, TRoundingMode::HalfEven, -10000, "negative half goes to even too"},
+        {93800, 120000, -1120000, 2, TRoundingMode::HalfEven, -10000, "negative divisor"},
+        {10000, 10000, 30000, 4, TRoundingMode::HalfEven, 3333, "1 / 3 to four places"},
+        {10000, 10000, 30000, 9, TRoundingMode::HalfEven, 3333, "more than four places are four"},
+        {1250000, 10000, 10000, -1, TRoundingMode::HalfEven, 1200000, "125 to tens -> even 120"},
+        {std::numeric_limits<qint64>::max(), 210000, 210000, 4, TRoundingMode::HalfEven,
+         std::numeric_limits<qint64>::max(), "the product beyond 64 bits is exact"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Currency::MulDiv(Raw(c.a), Raw(c.b), Raw(c.c), c.decimals, c.mode).Raw(), c.expected) << c.what;
+    EXPECT_THROW(Currency::MulDiv(Currency(1), Currency(1), Currency()), EZeroDivide);
+    EXPECT_THROW(Currency::MulDiv(Currency::MaxValue(), Currency(2), Currency(1)), EOverflow);
+}
+
 TEST(Currency, FromDoubleRoundsToTenThousandths)
 {
     struct Case { double value; qint64 raw; };

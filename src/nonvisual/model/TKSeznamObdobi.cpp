@@ -117,20 +117,16 @@ QString TKDphObdobi::DejNazev(const TKDphObdobi* obdobi)
     return obdobi ? obdobi->Nazev : QString();
 }
 
-Currency TKDphObdobi::Sazba(QChar sazba) const
+TSazbyDph TKDphObdobi::Sazby() const
 {
-    if (sazba == QLatin1Char('S'))
-        return SnizSazba;
-    if (sazba == QLatin1Char('Z'))
-        return ZaklSazba;
-    return Currency();
+    return {ZaklSazba, SnizSazba};
 }
 
 Currency TKDphObdobi::DejDphShora(const TKDphObdobi* obdobi, QChar sazba, Currency castka)
 {
     if (!VarujKdyzNe(obdobi != nullptr, QStringLiteral("TKDphObdobi.DejDphShora - pokus o spuštění nad objektem NIL")))
         return Currency();
-    return obdobi->Sazba(sazba) * castka / 100;
+    return Dph::Zdola(obdobi->Sazby().Sazba(sazba), castka);
 }
 
 Currency TKDphObdobi::DejCastkuBezDph(const TKDphObdobi* obdobi, QChar sazba, Currency castka)
@@ -138,8 +134,7 @@ Currency TKDphObdobi::DejCastkuBezDph(const TKDphObdobi* obdobi, QChar sazba, Cu
     if (!VarujKdyzNe(obdobi != nullptr,
             QStringLiteral("TKDphObdobi.DejCastkuBezDph - pokus o spuštění nad objektem NIL")))
         return Currency();
-    // Multiplied first, so that only the last step rounds.
-    return castka * 100 / (obdobi->Sazba(sazba) + 100);
+    return Dph::Zaklad(obdobi->Sazby().Sazba(sazba), castka);
 }
 
 QString TKDphObdobi::DejOznaceni() const

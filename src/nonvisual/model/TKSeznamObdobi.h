@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/model/KDph.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
@@ -83,7 +84,7 @@ using TDphDruhy = std::vector<TDphDruh>;
 class TKDphObdobi {
 public:
     static QString DejNazev(const TKDphObdobi* obdobi);
-    // VAT of a base amount at the rate of the letter ('Z' basic, 'S'
+    // VAT on a base amount at the rate of the letter ('Z' basic, 'S'
     // reduced, else none); a null period warns and answers 0.
     static Currency DejDphShora(const TKDphObdobi* obdobi, QChar sazba, Currency castka);
     // The base of an amount that includes VAT; a null period warns and answers 0.
@@ -100,8 +101,7 @@ public:
     bool Uzavreno = false;
     const TDphDruhy* DruhyDph = nullptr;
 
-private:
-    Currency Sazba(QChar sazba) const;
+    TSazbyDph Sazby() const;
 };
 
 // The firm's accounting, part and VAT periods and the VAT kinds, loaded

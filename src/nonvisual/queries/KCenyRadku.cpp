@@ -7,8 +7,6 @@
 
 namespace {
 
-using Wide = __int128;
-
 // A computed number as a fixed value; a result that is no number (a
 // division by a zero catalogue price) raises like any arithmetic overflow.
 Currency Fix(double value)
@@ -18,47 +16,12 @@ Currency Fix(double value)
     return Currency::FromDouble(value);
 }
 
-// citatel / jmenovatel (jmenovatel > 0) rounded to a whole number, halves to even.
-Wide DelZaokrouhli(Wide citatel, Wide jmenovatel)
-{
-    Wide podil = citatel / jmenovatel;
-    Wide zbytek = citatel % jmenovatel;
-    if (zbytek < 0) {
-        zbytek += jmenovatel;
-        --podil;
-    }
-    if (2 * zbytek > jmenovatel || (2 * zbytek == jmenovatel && podil % 2 != 0))
-        ++podil;
-    return podil;
-}
-
-Currency ZWide(Wide raw)
-{
-    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
-        throw EOverflow(QCoreApplication::translate("KCenyRadku", "Částka je mimo rozsah"));
-    return Currency::FromRaw(qint64(raw));
-}
-
 bool Nula(double value, double tolerance)
 {
     return std::fabs(value) <= tolerance;
 }
 
 } // namespace
-
-Currency TKCenyRadku::DphZdolaSazbou(Currency sazba, Currency zaklad)
-{
-    // raw(zaklad) * raw(sazba) is in 10^-8; / 100 % and back to 10^-4.
-    return ZWide(DelZaokrouhli(Wide(zaklad.Raw()) * sazba.Raw(), Wide(100) * Currency::Scale));
-}
-
-Currency TKCenyRadku::DphShoraSazbou(Currency sazba, Currency celkem)
-{
-    const Wide koeficient = DelZaokrouhli(Wide(sazba.Raw()) * Currency::Scale, Wide(sazba.Raw()) + 100 * Currency::Scale);
-    // celkem * koeficient is in 10^-8; two places are 10^6 of those.
-    const Wide setiny = DelZaokrouhli(Wide(celkem.Raw()) * koeficient, Wide(1000000));
-    return ZWide(setiny * 100);
-}
 
 double TKCenyRadku::Faktor() const
 {

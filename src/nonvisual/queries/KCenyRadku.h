@@ -30,7 +30,8 @@ struct TKUlozeneCastky {
 class TKCenyRadku {
 public:
     // VAT of an amount for the row's VAT kind: from a base without VAT
-    // (Zdola) or contained in a total including VAT (Shora).
+    // (Zdola) or contained in a total including VAT (Shora); the document
+    // head answers both through the VAT unit (KDph).
     std::function<Currency(Currency zaklad)> DphZdola;
     std::function<Currency(Currency celkem)> DphShora;
 
@@ -79,13 +80,6 @@ public:
     TKUlozeneCastky DejUlozene() const;
     // Everything but the quantity to 0, without recomputing.
     void Vynuluj();
-
-    // The VAT rules of a rate in percent: from a base, base x rate / 100;
-    // contained in a total, the total times the coefficient
-    // rate / (100 + rate) rounded to four places, the product rounded to
-    // two; both rounding halves to even.
-    static Currency DphZdolaSazbou(Currency sazba, Currency zaklad);
-    static Currency DphShoraSazbou(Currency sazba, Currency celkem);
 
 private:
     double Faktor() const;

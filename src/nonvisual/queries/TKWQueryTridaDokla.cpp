@@ -27,27 +27,6 @@ namespace {
 // Serves every code beginning "OBDO" that no longer prefix is registered for.
 const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDokla::Trida_);
 
-// n / d rounded to the nearest integer, halves to even (d > 0).
-__int128 DelZaokrouhli(__int128 n, __int128 d)
-{
-    __int128 q = n / d;
-    __int128 r = n % d;
-    if (r < 0) {
-        r += d;
-        --q;
-    }
-    if (2 * r > d || (2 * r == d && (q % 2 != 0)))
-        ++q;
-    return q;
-}
-
-Currency ZRaw(__int128 raw)
-{
-    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
-        throw EOverflow(QStringLiteral("Přetečení při výpočtu DPH"));
-    return Currency::FromRaw(qint64(raw));
-}
-
 // The rate of a currency field (percent) in ten-thousandths of a percent.
 qint64 SazbaPole(const TField* pole)
 {
@@ -57,18 +36,6 @@ qint64 SazbaPole(const TField* pole)
 }
 
 } // namespace
-
-Currency DphShora(qint64 sazba, Currency castka)
-{
-    // k in ten-thousandths, then VAT in hundredths of the amount's units.
-    const __int128 k = DelZaokrouhli(__int128(sazba) * Currency::Scale, __int128(sazba) + 1000000);
-    return ZRaw(DelZaokrouhli(k * castka.Raw(), __int128(Currency::Scale) * 100) * 100);
-}
-
-Currency DphZdola(qint64 sazba, Currency castka)
-{
-    return ZRaw(DelZaokrouhli(__int128(sazba) * castka.Raw(), 1000000));
-}
 
 TKWQueryTridaDokla::TKWQueryTridaDokla(TComponent* owner) : TKWQueryTrida(owner) {}
 
@@ -603,14 +570,22 @@ TKDphObdobi* TKWQueryTridaDokla::GetDphObdobi()
     return GlobInfo->SeznamObdobi()->DejDphObdobiIdi(pole->AsInteger());
 }
 
-TKDphObdobi* TKWQueryTridaDokla::DejDphObdobiDleData()
+QDate TKWQueryTridaDokla::DejDatumPlneni()
 {
-    if (!JeOtevreny() || !GlobInfo || !GlobInfo->SeznamObdobi())
-        return nullptr;
+    if (!JeOtevreny())
+        return QDate();
     for (const char* jmeno : {"DAT_PLNENI_DOKLA", "DAT_VZNIK_OBJCT", "DAT_CREATE_OBJCT"})
         if (const TField* pole = FindField(QLatin1String(jmeno)); pole && !pole->IsNull())
-            return GlobInfo->SeznamObdobi()->DejDphObdobiKDatu(DateOf(FromQDateTime(pole->AsDateTime())));
-    return nullptr;
+            return pole->AsDateTime().date();
+    return QDate();
+}
+
+TKDphObdobi* TKWQueryTridaDokla::DejDphObdobiDleData()
+{
+    const QDate datum = DejDatumPlneni();
+    if (!datum.isValid() || !GlobInfo || !GlobInfo->SeznamObdobi())
+        return nullptr;
+    return GlobInfo->SeznamObdobi()->DejDphObdobiKDatu(FromQDate(datum));
 }
 
 qint64 TKWQueryTridaDokla::GetSazbaSnizena()
@@ -623,23 +598,19 @@ qint64 TKWQueryTridaDokla::GetSazbaZakladni()
     return JeOtevreny() ? SazbaPole(FindField(QStringLiteral("SAZ_DPH_ZAKL_DOKLA"))) : 0;
 }
 
-qint64 TKWQueryTridaDokla::SazbaPismene(QChar sazba)
+TSazbyDph TKWQueryTridaDokla::Sazby()
 {
-    if (sazba == u'S')
-        return GetSazbaSnizena();
-    if (sazba == u'Z')
-        return GetSazbaZakladni();
-    return 0;
+    return {Currency::FromRaw(GetSazbaZakladni()), Currency::FromRaw(GetSazbaSnizena())};
 }
 
 Currency TKWQueryTridaDokla::DejDphShora(QChar sazba, Currency castka)
 {
-    return DphShora(SazbaPismene(sazba), castka);
+    return Dph::Shora(Sazby().Sazba(sazba), castka, Dph::ZakonKDatu(DejDatumPlneni()));
 }
 
 Currency TKWQueryTridaDokla::DejDphZdola(QChar sazba, Currency castka)
 {
-    return DphZdola(SazbaPismene(sazba), castka);
+    return Dph::Zdola(Sazby().Sazba(sazba), castka);
 }
 
 Currency TKWQueryTridaDokla::DejDphShora(int druhDph, Currency castka)

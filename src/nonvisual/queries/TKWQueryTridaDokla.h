@@ -1,9 +1,11 @@
 #pragma once
 
 #include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/model/KDph.h"
 #include "platform/Currency.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -16,14 +18,6 @@ struct TDphDruh;
 // folder, a product kept by a warehouse or cash desk.
 constexpr int TypVaz_SlozDoklad = 400;
 constexpr int TypVaz_ProduktSkladem = 178;
-
-// VAT contained in an amount that includes it (the coefficient method):
-// k = r / (r + 1000000) rounded to four places, VAT = k * amount rounded to
-// two places (halves to even); r is the rate in ten-thousandths of a percent
-// (21 % is 210000).
-Currency DphShora(qint64 sazba, Currency castka);
-// VAT to add to an amount without it: r / 100 * amount / 10000, unrounded.
-Currency DphZdola(qint64 sazba, Currency castka);
 
 // The class query of accounting documents (class codes "OBDO..."): the
 // header TDOKLA with its pairing row TPARDO and the kind's own tables. It
@@ -129,9 +123,15 @@ public:
 
     // VAT and currency.
     TKDphObdobi* GetDphObdobi();
+    // The date of taxable supply, else the date of origin, else of creation;
+    // null for a closed query or a document without dates.
+    QDate DejDatumPlneni();
     TKDphObdobi* DejDphObdobiDleData();
     qint64 GetSazbaSnizena();
     qint64 GetSazbaZakladni();
+    // VAT contained in an amount including it ('Shora', by the law in force
+    // on the date of taxable supply) and on a base ('Zdola'), at the rate of
+    // a letter or of a VAT kind's letter.
     Currency DejDphShora(QChar sazba, Currency castka);
     Currency DejDphShora(int druhDph, Currency castka);
     Currency DejDphZdola(QChar sazba, Currency castka);
@@ -186,7 +186,7 @@ private:
     TField* PoleAktera() const;
     QString IdAktera() const;
     const TDphDruh* DruhDph(int druh) const;
-    qint64 SazbaPismene(QChar sazba);
+    TSazbyDph Sazby();
     QString TextCiselniku(const QString& ciselnik, const QString& klic) const;
     bool JeAnonymni(const QString& idSubjektu) const;
 
