@@ -321,3 +321,116 @@ TEST_F(TKTreeNodeTest, DragTimerStartsStopped)
 }
 
 } // namespace
+
+#include "common/TestBranch.h"
+#include "kernel/TLocalServer.h"
+#include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
+
+namespace {
+
+// The master branch (one per suite) and its superuser logged in through the
+// unattended start-up as the global session, so that the nodes read the
+// login, the classes and the preferences.
+class TKTreeNodeServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        test::VytvorVetevSady(Db, Branch, Admin);
+        test::PripravSuperuzivatele(Admin);
+    }
+    static void TearDownTestSuite() { test::ZrusVetevSady(Db, Branch, Admin); }
+
+    void SetUp() override
+    {
+        test::SkriptovanaInterakce(context);
+        ASSERT_TRUE(test::Prihlas(p, Db->ServerName(), Branch->Application(),
+                                  QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password()));
+        TKSessionContext::Current().SetSession(p.Session.get());
+    }
+    void TearDown() override { TKSessionContext::Current().SetSession(nullptr); }
+
+    static TKDatovaTrida* Trida(const char* kod)
+    {
+        return DejDatoveTridy()->DejTriduPodleKodu(QString::fromLatin1(kod), true);
+    }
+
+    static test::TTestDatabase* Db;
+    static test::TLumraBranch* Branch;
+    static cdp_t Admin;
+    TScopedAppContext context;
+    test::TPrihlaseni p;
+};
+
+test::TTestDatabase* TKTreeNodeServerTest::Db = nullptr;
+test::TLumraBranch* TKTreeNodeServerTest::Branch = nullptr;
+cdp_t TKTreeNodeServerTest::Admin = nullptr;
+
+TEST_F(TKTreeNodeServerTest, IdsComeFromTheLoginTheRootsAndTheClasses)
+{
+    ASSERT_FALSE(p.IdUzivatele().isEmpty());
+    struct Case {
+        int Druh;
+        QString Id;
+    };
+    const Case cases[] = {
+        {4, p.IdUzivatele()},
+        {11, p.IdUzivatele()},
+        {29, p.IdUzivatele()},
+        {6, Trida("OBSLSK")->IdRootPrivate()},
+        {19, Trida("OBSLDS")->IdRootPrivate()},
+        {22, Trida("OBSLPR")->IdRootPrivate()},
+        {25, Trida("OBSLDKSK")->IdTridy()},
+        {27, Trida("OBSLDKBU")->IdTridy()},
+        {45, Trida("OBDMSMBZ")->IdTridy()},
+        {47, Trida("OBDMSMBV")->IdTridy()},
+        {14, QStringLiteral("8979")},
+        {24, QStringLiteral("418")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Druh);
+        const auto uzel = Uzel(static_cast<TKFolderType>(c.Druh));
+        EXPECT_EQ(uzel->IdObjektu(), c.Id);
+        EXPECT_EQ(uzel->IdVlastnika(), p.IdUzivatele().toLongLong());
+    }
+    EXPECT_FALSE(Trida("OBSLDKSK")->IdTridy().isEmpty());
+    EXPECT_NE(Trida("OBSLDKSK")->IdTridy(), Trida("OBSLDKBU")->IdTridy());
+}
+
+TEST_F(TKTreeNodeServerTest, AllNodeOfAClassIsCaptionedByItsContent)
+{
+    const TKDatovaTrida* obsah = Trida(Trida("OBSLDS")->KodTridyObsahu().toLatin1().constData());
+    ASSERT_NE(obsah, nullptr);
+    auto vse = Uzel(1);
+    vse->SetKodTridy(QStringLiteral("OBSLDS"));
+    EXPECT_EQ(vse->Text(), QStringLiteral("Veškeré ") + obsah->NazevMnoz());
+    EXPECT_EQ(DejKodTridyUzlu(vse.get()), obsah->KodTridy());
+
+    // Other kinds keep their caption.
+    auto dokumenty = Uzel(19);
+    dokumenty->SetKodTridy(QStringLiteral("OBSLDS"));
+    EXPECT_EQ(dokumenty->Text(), QStringLiteral("Dokumenty"));
+
+    // A code that names no class is an error for the tree to handle.
+    auto chybny = Uzel(1);
+    EXPECT_ANY_THROW(chybny->SetKodTridy(QStringLiteral("OBNEEXISTUJE")));
+    EXPECT_ANY_THROW(DejKodTridyUzlu(chybny.get()));
+}
+
+TEST_F(TKTreeNodeServerTest, ShipmentsShowInTheBarOnlyWithoutTheOwnLook)
+{
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    ASSERT_NE(uzivatel, nullptr);
+    uzivatel->Preference()->WriteBool(QStringLiteral("PROB"), QStringLiteral("VH_LOOK"), false);
+    EXPECT_TRUE(Uzel(6)->Flags() & tffVisibleInNavibar);
+    uzivatel->Preference()->WriteBool(QStringLiteral("PROB"), QStringLiteral("VH_LOOK"), true);
+    EXPECT_FALSE(Uzel(6)->Flags() & tffVisibleInNavibar);
+    EXPECT_TRUE(Uzel(19)->Flags() & tffVisibleInNavibar);
+}
+
+} // namespace
