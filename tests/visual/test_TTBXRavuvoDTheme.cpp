@@ -1,7 +1,9 @@
 #include "visual/style/TTBXRavuvoDTheme.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStyleOption>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -198,6 +200,61 @@ TEST_F(TTBXRavuvoDRenderTest, ColoursFollowThePalette)
     const QImage obraz = Obraz(lista);
     EXPECT_EQ(obraz.pixelColor(199, 25), T::Mix(QColor(90, 100, 160), QColor(200, 210, 240), 48));
     EXPECT_EQ(obraz.pixelColor(0, 0), QColor(200, 210, 240));
+}
+
+TEST_F(TTBXRavuvoDRenderTest, PopupMenuHasAGradientGutterAndAFrame)
+{
+    QMenu menu(&okno);
+    menu.setStyle(&vzhled);
+    menu.setPalette(Paleta());
+    menu.addAction(QStringLiteral("Otevřít"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Zavřít"));
+    menu.resize(160, menu.sizeHint().height());
+    const QImage obraz = Obraz(menu);
+    const T::TBarvy b = T::Barvy(Paleta());
+    const int h = obraz.height();
+    EXPECT_EQ(obraz.pixelColor(0, 0), b.RamPopup);
+    EXPECT_EQ(obraz.pixelColor(159, h - 1), b.RamPopup);
+    // The gutter runs from white at the top to G1 at the bottom, 24 pixels wide.
+    const auto radek = [&](int y) {
+        const int k = h - 1 - y;
+        const auto kanal = [&](int g) { return g + (255 - g) * k / (h - 1); };
+        return QColor(kanal(b.G1.red()), kanal(b.G1.green()), kanal(b.G1.blue()));
+    };
+    EXPECT_EQ(obraz.pixelColor(3, h - 2), radek(h - 2));
+    EXPECT_EQ(obraz.pixelColor(23, h - 2), radek(h - 2));
+    EXPECT_EQ(obraz.pixelColor(24, h - 2), b.Popup);
+    EXPECT_EQ(obraz.pixelColor(150, h / 2 + 3), b.Popup);
+}
+
+TEST_F(TTBXRavuvoDRenderTest, HotToolButtonIsFramedWithAGradientBody)
+{
+    QImage obraz(30, 22, QImage::Format_RGB32);
+    obraz.fill(Qt::green);
+    QStyleOptionToolButton opt;
+    opt.palette = Paleta();
+    opt.rect = obraz.rect();
+    opt.state = QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Raised;
+    {
+        QPainter p(&obraz);
+        vzhled.drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &p);
+    }
+    const T::TBarvy b = T::Barvy(Paleta());
+    EXPECT_EQ(obraz.pixelColor(0, 0), b.Aktivni.Ram);
+    EXPECT_EQ(obraz.pixelColor(29, 21), b.Aktivni.Ram);
+    EXPECT_EQ(obraz.pixelColor(15, 1), QColor(Qt::white));
+    EXPECT_EQ(obraz.pixelColor(15, 20), b.Aktivni.Telo);
+
+    // Pressed: white at the bottom, the pressed body at the top.
+    opt.state |= QStyle::State_Sunken;
+    {
+        QPainter p(&obraz);
+        vzhled.drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &p);
+    }
+    EXPECT_EQ(obraz.pixelColor(15, 1), b.Stisknuty.Telo);
+    EXPECT_EQ(obraz.pixelColor(15, 20), QColor(Qt::white));
+    EXPECT_EQ(obraz.pixelColor(0, 10), b.Stisknuty.Ram);
 }
 
 } // namespace
