@@ -257,4 +257,52 @@ TEST_F(TTBXRavuvoDRenderTest, HotToolButtonIsFramedWithAGradientBody)
     EXPECT_EQ(obraz.pixelColor(0, 10), b.Stisknuty.Ram);
 }
 
+TEST_F(TTBXRavuvoDRenderTest, GripsAndSeparatorsAreDottedAndDoubleLines)
+{
+    const QColor face(236, 233, 216), sedy(128, 128, 128), stin(172, 168, 153);
+    const T::TBarvy b = T::Barvy(Paleta());
+    const auto kresli = [&](QImage& obraz, auto&& f) {
+        obraz.fill(Qt::green);
+        QPainter p(&obraz);
+        f(p);
+    };
+    QStyleOption opt;
+    opt.palette = Paleta();
+
+    // Toolbar grip of a horizontal toolbar: dots every 4 pixels down the strip.
+    QImage uchop(8, 30, QImage::Format_RGB32);
+    opt.rect = uchop.rect();
+    opt.state = QStyle::State_Horizontal;
+    kresli(uchop, [&](QPainter& p) { vzhled.drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opt, &p); });
+    for (int y = 4; y < 25; y += 4) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(uchop.pixelColor(1, y), T::Mix(face, sedy, 64));
+        EXPECT_EQ(uchop.pixelColor(2, y), T::Mix(face, sedy, 48));
+        EXPECT_EQ(uchop.pixelColor(2, y + 1), T::Mix(face, sedy, 16));
+        EXPECT_EQ(uchop.pixelColor(3, y + 2), T::Mix(face, QColor(Qt::white), 128));
+    }
+    EXPECT_EQ(uchop.pixelColor(1, 28), QColor(Qt::green));
+
+    // A separator between the buttons of a horizontal toolbar.
+    QImage oddelovac(6, 20, QImage::Format_RGB32);
+    opt.rect = oddelovac.rect();
+    kresli(oddelovac, [&](QPainter& p) { vzhled.drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &opt, &p); });
+    EXPECT_EQ(oddelovac.pixelColor(3, 4), QColor(Qt::white));
+    EXPECT_EQ(oddelovac.pixelColor(3, 17), QColor(Qt::white));
+    EXPECT_EQ(oddelovac.pixelColor(3, 18), QColor(Qt::green));
+    EXPECT_EQ(oddelovac.pixelColor(2, 3), b.G1);
+    EXPECT_EQ(oddelovac.pixelColor(2, 16), b.G1);
+
+    // The status bar's size grip: six shaded dots in the corner.
+    QImage grip(16, 16, QImage::Format_RGB32);
+    opt.rect = grip.rect();
+    kresli(grip, [&](QPainter& p) { vzhled.drawControl(QStyle::CE_SizeGrip, &opt, &p); });
+    for (const QPoint& t : {QPoint(4, 12), QPoint(8, 12), QPoint(12, 12), QPoint(8, 8), QPoint(12, 8), QPoint(12, 4)}) {
+        EXPECT_EQ(grip.pixelColor(t), T::Mix(face, stin, 16));
+        EXPECT_EQ(grip.pixelColor(t + QPoint(1, 1)), T::Mix(face, stin, 64));
+        EXPECT_EQ(grip.pixelColor(t + QPoint(2, 2)), T::Mix(face, QColor(Qt::white), 128));
+    }
+    EXPECT_EQ(grip.pixelColor(4, 4), QColor(Qt::green));
+}
+
 } // namespace
