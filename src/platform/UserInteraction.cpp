@@ -41,6 +41,14 @@ TMsgDlgBtn DefaultButtonOf(TMsgDlgButtons buttons, std::optional<TMsgDlgBtn> wan
     return first != order.end() ? *first : mbOK;
 }
 
+TModalResult EscapeResultOf(TMsgDlgButtons buttons)
+{
+    for (TMsgDlgBtn button : {mbCancel, mbNo, mbOK, mbAbort})
+        if (buttons.testFlag(button))
+            return ModalResultOf(button);
+    return mrCancel;
+}
+
 QString MsgDlgButtonCaption(TMsgDlgBtn button)
 {
     switch (button) {

@@ -64,6 +64,9 @@ TModalResult ModalResultOf(TMsgDlgBtn button);
 // The button a dialog starts on: the given one when it is among the
 // buttons, else OK, Yes or the first shown, as the class library chooses.
 TMsgDlgBtn DefaultButtonOf(TMsgDlgButtons buttons, std::optional<TMsgDlgBtn> wanted);
+// The answer of a box closed without a button (Escape, the close icon):
+// Cancel when offered, else No, else OK, else Abort; Cancel for none.
+TModalResult EscapeResultOf(TMsgDlgButtons buttons);
 // The Czech caption of a button ("Ano", "Storno"...).
 QString MsgDlgButtonCaption(TMsgDlgBtn button);
 // The Czech caption of a kind of message ("Varování", "Potvrzení"...).

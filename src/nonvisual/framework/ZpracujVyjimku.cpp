@@ -90,20 +90,6 @@ bool SouhlasSOdeslanim(bool& osobniUdaje)
     return true;
 }
 
-void KritickyMail(TKSQLConnection* session, const QString& predmet,
-                  const std::function<QString(const QString& uzivatel)>& telo)
-{
-    auto* odesilac = TAppContext::Current().Find<IKMailSender>();
-    const QString adresa = DejAdresuPodpory();
-    bool osobniUdaje = false;
-    if (!odesilac || adresa.isEmpty() || !SouhlasSOdeslanim(osobniUdaje))
-        return;
-    const QString odesilatel = osobniUdaje ? session->DejDfltElAdr(QString(), session->LoginId(), QStringLiteral("E"))
-                                           : QString();
-    const QString uzivatel = osobniUdaje ? session->UserName() : QStringLiteral("(neuveden)");
-    odesilac->PosliMail(odesilatel, adresa, predmet, telo(uzivatel));
-}
-
 QString HlavickaMailu(TKSQLConnection* session, const QString& uzivatel, bool sirsi)
 {
     const QString mezera = sirsi ? QStringLiteral(" ") : QString();
@@ -144,6 +130,20 @@ void Ohlas(const std::exception& e, quint8 s, const TZaznamLogu& z, const QStrin
 } // namespace
 
 IKMailSender::~IKMailSender() = default;
+
+void KritickyMail(TKSQLConnection* session, const QString& predmet,
+                  const std::function<QString(const QString& uzivatel)>& telo)
+{
+    auto* odesilac = TAppContext::Current().Find<IKMailSender>();
+    const QString adresa = DejAdresuPodpory();
+    bool osobniUdaje = false;
+    if (!odesilac || adresa.isEmpty() || !SouhlasSOdeslanim(osobniUdaje))
+        return;
+    const QString odesilatel = osobniUdaje ? session->DejDfltElAdr(QString(), session->LoginId(), QStringLiteral("E"))
+                                           : QString();
+    const QString uzivatel = osobniUdaje ? session->UserName() : QStringLiteral("(neuveden)");
+    odesilac->PosliMail(odesilatel, adresa, predmet, telo(uzivatel));
+}
 
 QString DejAdresuPodpory()
 {

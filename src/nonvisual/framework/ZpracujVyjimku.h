@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <exception>
+#include <functional>
 
 class TObject;
 
@@ -35,6 +36,15 @@ struct TKHlaseniChyb {
 // The support address of the installation ("AdresaPodpory" of the
 // product's settings key); empty: no report is mailed.
 QString DejAdresuPodpory();
+
+class TKSQLConnection;
+
+// Mails a critical-error report to support: only when a mail sender is
+// installed, the support address is configured and the user (or the
+// program's setting) consents; the body gets the user's name, or a
+// stand-in without consent to personal data.
+void KritickyMail(TKSQLConnection* session, const QString& predmet,
+                  const std::function<QString(const QString& uzivatel)>& telo);
 
 // The central handler: called in catch blocks, never re-raises.
 void ZpracujVyjimku(std::exception& e, TObject* component, const QString& routine,

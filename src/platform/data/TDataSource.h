@@ -32,6 +32,9 @@ public:
     // Puts the dataset into edit state when AutoEdit allows it.
     void Edit();
     bool IsLinkedTo(const TDataSet* dataSet) const;
+    // The links of the controls and details, in the order they were bound.
+    int DataLinkCount() const { return static_cast<int>(FDataLinks.size()); }
+    TDataLink* DataLinks(int index) const { return FDataLinks.at(static_cast<size_t>(index)); }
 
     TDataChangeEvent OnDataChange;
     TDataSourceNotifyEvent OnStateChange;

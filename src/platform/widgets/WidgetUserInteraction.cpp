@@ -44,16 +44,6 @@ QMessageBox::ButtonRole RoleOf(TMsgDlgBtn button)
     return QMessageBox::ActionRole;
 }
 
-// The answer of a box closed without a button: Cancel when offered, else
-// No, else the only button there is.
-TModalResult EscapeAnswer(TMsgDlgButtons buttons)
-{
-    for (TMsgDlgBtn button : {mbCancel, mbNo, mbOK, mbAbort})
-        if (buttons.testFlag(button))
-            return ModalResultOf(button);
-    return mrCancel;
-}
-
 } // namespace
 
 TWidgetUserInteraction::TWidgetUserInteraction() = default;
@@ -90,7 +80,7 @@ TModalResult TWidgetUserInteraction::MessageDlg(const QString& message, TMsgDlgT
         box.exec();
         auto it = shown.find(box.clickedButton());
         if (it == shown.end())
-            return EscapeAnswer(buttons);
+            return EscapeResultOf(buttons);
         if (it->second != mbHelp)
             return ModalResultOf(it->second);
     }

@@ -1,0 +1,212 @@
+#include "GalleryPages.h"
+
+#include "TGalerie.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/actions/TKStatusAction.h"
+#include "visual/bars/TKXStatusBar.h"
+#include "visual/controls/KPanely.h"
+#include "visual/controls/TKDataSource.h"
+#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/forms/TKUserDialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList TridySubjektu = {QStringLiteral("OBSUOS"), QStringLiteral("OBSUOR"), QStringLiteral("OBSUOSUZ")};
+
+QStringList NazvyTrid(TGalerie& g)
+{
+    QStringList nazvy;
+    for (const QString& kod : TridySubjektu)
+        nazvy << g.Session().DejNazevTridy(kod, 1);
+    return nazvy;
+}
+
+QLabel* Popisek(const QString& text, QWidget* parent)
+{
+    auto* popisek = new QLabel(text, parent);
+    popisek->setWordWrap(true);
+    return popisek;
+}
+
+// ---- panels, group boxes, buttons and the splitter
+
+QWidget* StrankaPanely(TGalerie& g)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* rozdelovac = new TKWSplitter(Qt::Horizontal, stranka);
+
+    auto* uzivatel = new TKGroupBox(QStringLiteral("Přihlášený uživatel"), rozdelovac);
+    auto* udaje = new QVBoxLayout(uzivatel);
+    udaje->addWidget(Popisek(QStringLiteral("Login: ") + g.Session().UserName(), uzivatel));
+    udaje->addWidget(Popisek(QStringLiteral("Jméno: ") + g.Uzivatel().CeleJmeno(), uzivatel));
+    udaje->addWidget(Popisek(QStringLiteral("Datová větev: ") + g.Session().Application(), uzivatel));
+    udaje->addStretch();
+
+    auto* tridy = new TKRadioGroup(rozdelovac);
+    tridy->setTitle(QStringLiteral("Druhy subjektů (jen ke čtení)"));
+    tridy->SetItems(NazvyTrid(g));
+    tridy->SetItemIndex(1);
+    tridy->SetReadOnly(true);
+
+    auto* panel = new TKPanel(rozdelovac);
+    auto* obsah = new QVBoxLayout(panel);
+    obsah->addWidget(Popisek(QStringLiteral("Panel s vystouplým okrajem; dvojklik na prázdné místo "
+                                            "spouští editační akci panelu."),
+                             panel));
+    obsah->addStretch();
+    sloupec->addWidget(rozdelovac, 1);
+
+    auto* tlacitka = new TKPanel(stranka);
+    tlacitka->SetLumraPanelLook(kplDialogButtons);
+    auto* radek = new QHBoxLayout(tlacitka);
+    radek->addStretch();
+    auto* ok = new TKBitBtn(QStringLiteral("OK"), tlacitka);
+    ok->SetHint(QStringLiteral("Potvrdí volbu"));
+    auto* zpet = new TKBitBtn(QStringLiteral("Storno"), tlacitka);
+    zpet->SetHint(QStringLiteral("Zavře okno beze změn"));
+    radek->addWidget(ok);
+    radek->addWidget(zpet);
+    sloupec->addWidget(tlacitka);
+    return stranka;
+}
+
+// ---- the status bar fed by the status action
+
+QWidget* StrankaStavovyRadek(TGalerie& g)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    sloupec->addWidget(Popisek(QStringLiteral("Stavový řádek hlavního okna: datum s počtem kurzorů serveru, "
+                                              "nápověda prvku pod kurzorem, přihlášený uživatel a režim vkládání. "
+                                              "Hodnoty mu předává stavová akce."),
+                               stranka));
+    sloupec->addStretch();
+    auto* bar = new TKXStatusBar(stranka);
+    sloupec->addWidget(bar);
+    bar->SetAlone(true);
+    TKActionBus::Current().Registruj(stranka);
+    TKStatusAction& akce = TKStatusAction::Globalni();
+    akce.SetLogName(g.Uzivatel().CeleJmeno() + QStringLiteral(", ") + g.Session().Application());
+    // Server information item 19: the cursors open on the connection.
+    akce.SetPocetKurzoru(g.Session().GetServerInfo(19));
+    akce.SetText(QStringLiteral("Číslo dokladu, pod kterým jej uvidí odběratel"));
+    akce.SetEditState(esIns);
+    return stranka;
+}
+
+// ---- a data source over the branch's subjects
+
+QWidget* StrankaZdrojDat(TGalerie& g)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* data = new TSQLQuovaDataSet(&g.Session());
+    data->SetConnection(&g.Session());
+    data->SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT, CISLO_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE "
+                                        "TRIDA_OBJCT .= \"OBSU\" AND NOT SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
+    auto* zdroj = new TKDataSource(&g.Session());
+    auto* stav = Popisek(QString(), stranka);
+    zdroj->OnStateChange = [stav, data](TDataSource*) {
+        stav->setText(QStringLiteral("Zdroj dat: %1 záznamů, úpravy se nezahajují samy").arg(data->RecordCount()));
+    };
+    zdroj->SetDataSet(data);
+    auto* model = new TDataSetModel(stranka);
+    model->SetDataSource(zdroj);
+    data->Open();
+    auto* tabulka = new QTableView(stranka);
+    tabulka->setModel(model);
+    tabulka->horizontalHeader()->setStretchLastSection(true);
+    sloupec->addWidget(stav);
+    sloupec->addWidget(tabulka, 1);
+    return stranka;
+}
+
+// ---- dialogs
+
+QString PrvniOrganizace(TGalerie& g, QString& nazev)
+{
+    TKCteni cteni(&g.Session(), QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= "
+                                               "\"OBSUOR\" AND NOT SABLONA_OBJCT ORDER BY ID_OBJCT"));
+    if (cteni.Data().IsEmpty())
+        return {};
+    nazev = cteni.Data().Fields()[1]->AsString();
+    return cteni.Data().Fields()[0]->AsString();
+}
+
+void DialogZprava(TGalerie& g)
+{
+    QString nazev;
+    const QString id = PrvniOrganizace(g, nazev);
+    if (auto* dialog = dynamic_cast<TKUserDialog*>(g.Uzivatel().DejDialog()))
+        dialog->DotazAnoNe(QStringLiteral("Vystavit fakturu organizaci?"), id, nazev, kve_0, 0);
+}
+
+void DialogSeznam(TGalerie& g)
+{
+    g.Uzivatel().DlgListChoice(NazvyTrid(g), QStringLiteral("Druh subjektu"), false,
+                               QStringLiteral("Vyberte druh nového subjektu"));
+}
+
+void DialogVolba(TGalerie&)
+{
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Revize dat"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Postup"));
+    dialog.SetItems({QStringLiteral("Provést nejprve revizi indexů|REV"), QStringLiteral("Pokračovat bez revize|POK")});
+    dialog.SetSelectedItem(QStringLiteral("REV"));
+    dialog.SetInfoText(QStringLiteral("Indexy tabulek nebyly od poslední havárie zkontrolovány.\r\n"
+                                      "Revize může trvat několik minut."));
+    dialog.SetBarvaInfoTextu(Qt::red);
+    dialog.SetCheckCaption(QStringLiteral("Příště se neptat"));
+    dialog.Execute();
+}
+
+QWidget* StrankaDialogy(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    sloupec->addWidget(Popisek(QStringLiteral("Zprávy uživateli, volba ze seznamu a volba postupu; každé okno "
+                                              "běží přes modální běh procesu."),
+                               stranka));
+    for (const auto& d : dialogy) {
+        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
+        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
+        sloupec->addWidget(tlacitko);
+    }
+    sloupec->addStretch();
+    return stranka;
+}
+
+std::vector<TStrankaGalerie> Vytvor()
+{
+    std::vector<TStrankaGalerie> stranky{
+        {QStringLiteral("panely"), QStringLiteral("Panely a tlačítka"), StrankaPanely, {}},
+        {QStringLiteral("stavovy-radek"), QStringLiteral("Stavový řádek"), StrankaStavovyRadek, {}},
+        {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
+    };
+    std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
+                                                  {QStringLiteral("seznam"), DialogSeznam},
+                                                  {QStringLiteral("volba"), DialogVolba}};
+    stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
+                       [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
+    return stranky;
+}
+
+} // namespace
+
+const std::vector<TStrankaGalerie>& StrankyGalerie()
+{
+    static const std::vector<TStrankaGalerie> stranky = Vytvor();
+    return stranky;
+}

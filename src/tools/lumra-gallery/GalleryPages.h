@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TGalerie;
+
+// One page of the gallery: a family of controls, built over the logged-in
+// branch's data. Dialogs names the dialogs the page can run; the shots run
+// opens each through the scripted modal runner and pictures it. A later
+// family adds its page to StrankyGalerie().
+struct TStrankaGalerie {
+    QString Jmeno;  // file name of its picture, without ".png"
+    QString Titulek;
+    std::function<QWidget*(TGalerie& galerie)> Vytvor;
+    struct TDialog {
+        QString Jmeno;
+        std::function<void(TGalerie& galerie)> Spust;
+    };
+    std::vector<TDialog> Dialogy;
+};
+
+const std::vector<TStrankaGalerie>& StrankyGalerie();

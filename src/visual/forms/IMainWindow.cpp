@@ -1,0 +1,95 @@
+#include "visual/forms/IMainWindow.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/AppContext.h"
+
+#include <QWidget>
+
+IMainWindow::~IMainWindow() = default;
+
+void TKNullMainWindow::Zapis(const QString& volani, const QString& argument)
+{
+    FVolani << (argument.isEmpty() ? volani : volani + QLatin1Char(' ') + argument);
+}
+
+void TKNullMainWindow::CMWievExcept(const std::exception& e)
+{
+    Zapis(QStringLiteral("CMWievExcept"), DejTextVyjimky(e));
+}
+
+void TKNullMainWindow::CMWievInternalError(TObject* message)
+{
+    const auto* zprava = dynamic_cast<const TKEObj_MsgInternalError*>(message);
+    Zapis(QStringLiteral("CMWievInternalError"), zprava ? DejTextInterniChyby(*zprava) : QString());
+}
+
+void TKNullMainWindow::CMOnNewRecObjct(TComponent*)
+{
+    Zapis(QStringLiteral("CMOnNewRecObjct"));
+}
+
+void TKNullMainWindow::CMRefrBoxAdresa(TComponent*)
+{
+    Zapis(QStringLiteral("CMRefrBoxAdresa"));
+}
+
+void TKNullMainWindow::CloseLumra()
+{
+    Zapis(QStringLiteral("CloseLumra"));
+}
+
+void TKNullMainWindow::ZavriProgram()
+{
+    Zapis(QStringLiteral("ZavriProgram"));
+}
+
+void TKNullMainWindow::AutoInitObj(TKDatObjekt& objekt, TWbField*)
+{
+    Zapis(QStringLiteral("AutoInitObj"), objekt.KodTridy());
+}
+
+void TKNullMainWindow::SearchObjekt(TKDatObjekt& objekt)
+{
+    Zapis(QStringLiteral("SearchObjekt"), objekt.KodTridy());
+}
+
+std::vector<TAction*> TKNullMainWindow::DejActNastr()
+{
+    return FAkce;
+}
+
+void TKNullMainWindow::ShowLumraWin()
+{
+    Zapis(QStringLiteral("ShowLumraWin"));
+}
+
+void TKNullMainWindow::ProhlZadost(TKBaseZadostOprohlizec&, QWidget*)
+{
+    Zapis(QStringLiteral("ProhlZadost"));
+}
+
+void TKNullMainWindow::ProhlObjct(const TKDatObjekt& objekt, QWidget*)
+{
+    Zapis(QStringLiteral("ProhlObjct"), objekt.GetId());
+}
+
+void TKNullMainWindow::ProhlUcet(QWidget* control)
+{
+    Zapis(QStringLiteral("ProhlUcet"), control ? control->objectName() : QString());
+}
+
+IMainWindow& DejHlavniOkno()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* okno = dynamic_cast<IMainWindow*>(context.MainWindow()))
+        return *okno;
+    // The null window also hears what the lower layers send the main window.
+    auto* nulove = context.Find<TKNullMainWindow>();
+    if (!nulove)
+        nulove = &context.Set(std::make_unique<TKNullMainWindow>());
+    if (!context.MainWindow())
+        context.SetMainWindow(nulove);
+    return *nulove;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/UserInteraction.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+class TAction;
+class TKBaseZadostOprohlizec;
+class TKDatObjekt;
+class TWbField;
+
+// What the windows and controls ask of the program's main window, one call
+// per window message of the original. The shell registers the real window
+// in the application context (TAppContext::SetMainWindow); programs
+// without one, and tests, talk to the null window. Callers keep what they
+// pass.
+class IMainWindow : public TMainWindowLink {
+public:
+    ~IMainWindow() override;
+
+    // CMCloseLumra: while the program closes all windows, close the next one.
+    virtual void CloseLumra() = 0;
+    // WM_CLOSE: the last independent window went away; end the program.
+    virtual void ZavriProgram() = 0;
+    // CMAutoInitObj: fill a new object (only its class code set) from the
+    // objects open in modules and viewers; field may be null.
+    virtual void AutoInitObj(TKDatObjekt& objekt, TWbField* pole) = 0;
+    // CMSearchObjekt: let the user choose the object in the search window.
+    virtual void SearchObjekt(TKDatObjekt& objekt) = 0;
+    // CMDejActNastr: the global tools actions, searched for shortcuts.
+    virtual std::vector<TAction*> DejActNastr() = 0;
+    // CMShowLumraWin: the window list.
+    virtual void ShowLumraWin() = 0;
+    // CMProhlZadost: open the viewer of a request, owned by the given form.
+    virtual void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) = 0;
+    // CMProhlObjct: open the viewer of (a copy of) the object.
+    virtual void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) = 0;
+    // CMProhlUcet: open the account viewer of an account label.
+    virtual void ProhlUcet(QWidget* control) = 0;
+};
+
+// The main window of programs without one and of tests: does nothing and
+// notes every call as one line ("ProhlObjct 1234", "ShowLumraWin"...).
+class TKNullMainWindow : public IMainWindow {
+public:
+    const QStringList& Volani() const { return FVolani; }
+    void VymazVolani() { FVolani.clear(); }
+    // The actions DejActNastr answers with; not owned.
+    void SetAkceNastroju(std::vector<TAction*> akce) { FAkce = std::move(akce); }
+
+    void CMWievExcept(const std::exception& e) override;
+    void CMWievInternalError(TObject* message) override;
+    void CMOnNewRecObjct(TComponent* query) override;
+    void CMRefrBoxAdresa(TComponent* query) override;
+    void CloseLumra() override;
+    void ZavriProgram() override;
+    void AutoInitObj(TKDatObjekt& objekt, TWbField* pole) override;
+    void SearchObjekt(TKDatObjekt& objekt) override;
+    std::vector<TAction*> DejActNastr() override;
+    void ShowLumraWin() override;
+    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) override;
+    void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) override;
+    void ProhlUcet(QWidget* control) override;
+
+private:
+    void Zapis(const QString& volani, const QString& argument = QString());
+
+    QStringList FVolani;
+    std::vector<TAction*> FAkce;
+};
+
+// The main window registered in the current application context, else
+// the context's null window (made on first use and registered as the
+// context's main window).
+IMainWindow& DejHlavniOkno();

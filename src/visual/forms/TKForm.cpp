@@ -1,0 +1,639 @@
+#include "visual/forms/TKForm.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/TStringList.h"
+#include "platform/data/TBasicAction.h"
+#include "platform/data/TField.h"
+#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/IMainWindow.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/forms/KStavOken.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+constexpr int ChybiKlic = -9999;
+constexpr int ZvukVykricnik = 8;
+// X11's keysym of the right Windows key.
+constexpr quint32 PravaKlavesaWindows = 0xffec;
+
+const QString SqlCtiNastaveni = QStringLiteral(
+    "SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
+                                                 "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
+const QString SqlVlozNastaveni = QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, "
+                                                "COMP_PROP_GLIFK) VALUES (:<IdUziva, :<JmenoFormulare, :<Nastaveni)");
+const QString SqlZmenNastaveni = QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE "
+                                                "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+const QString SqlSmazNastaveni = QStringLiteral(
+    "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+
+TKSQLArgs KlicNastaveni(const QString& idUziva, const QString& jmeno)
+{
+    return {SQLArgId(QStringLiteral("IdUziva"), idUziva), SQLArgText(QStringLiteral("JmenoFormulare"), jmeno)};
+}
+
+QString TextIni(const TKIniFile& ini)
+{
+    TStringList radky;
+    radky.SetLineBreak(CrLf);
+    ini.GetStrings(&radky);
+    return radky.Text();
+}
+
+bool JePravaKlavesaWindows(const QKeyEvent* event)
+{
+    return event->nativeVirtualKey() == PravaKlavesaWindows;
+}
+
+// The keyboard of the whole program while it is active: a key goes once
+// (to the focused widget, or to the window when nothing inside has the
+// focus) to its form's shortcut handling; the right Windows key outside a
+// form opens the window list.
+class TKKlavesnice : public QObject {
+public:
+    using QObject::QObject;
+
+    static void Nainstaluj()
+    {
+        static QPointer<TKKlavesnice> filtr;
+        if (!filtr && qApp) {
+            filtr = new TKKlavesnice(qApp);
+            qApp->installEventFilter(filtr);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* cil, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !cil->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(cil);
+        const QWidget* fokus = QApplication::focusWidget();
+        const bool prvni = widget == fokus || ((!fokus || fokus->window() != widget->window()) && widget->isWindow());
+        if (!prvni)
+            return false;
+        auto* klavesa = static_cast<QKeyEvent*>(event);
+        if (auto* form = qobject_cast<TKForm*>(widget->window()))
+            return form->IsShortCut(klavesa);
+        if (JePravaKlavesaWindows(klavesa)) {
+            DejHlavniOkno().ShowLumraWin();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Marks the form as placing itself for the life of the object, so that the
+// work-area clamp applies before the window is showing.
+class TKForm::TUmistovani {
+public:
+    explicit TUmistovani(TKForm& form) : FForm(form), FPred(form.FUmistuje) { FForm.FUmistuje = true; }
+    ~TUmistovani() { FForm.FUmistuje = FPred; }
+
+private:
+    TKForm& FForm;
+    bool FPred;
+};
+
+TKForm::TKForm(QWidget* owner, TKMetodaSavePos metoda) : QDialog(owner), FMetodaSavePos(metoda)
+{
+    Vytvor();
+}
+
+TKForm::TKForm(QWidget* owner, TKMetodaSavePos metoda, bool zavirejEsc, const QString& kodProFormProp)
+    : QDialog(owner), FMetodaSavePos(metoda), FZavirejEsc(zavirejEsc), FKodProFormProp(kodProFormProp)
+{
+    Vytvor();
+}
+
+void TKForm::Vytvor()
+{
+    TKStavOken& stav = TKStavOken::Current();
+    stav.ZaznamenejAktivitu();
+    stav.PridejFormular(this);
+    if (stav.DfltFontSize() > 0) {
+        QFont pismo = font();
+        pismo.setPointSize(stav.DfltFontSize());
+        setFont(pismo);
+    }
+    NastavRezimZPreferenci();
+    TKKlavesnice::Nainstaluj();
+}
+
+// The user's preference 0 keeps what is stored, 1 saves at close, 2
+// deletes at close; without a user, or for another value, nothing changes.
+void TKForm::NastavRezimZPreferenci()
+{
+    FRezimUkladani = k_ruPonechat;
+    const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    if (!user || !user->Preference())
+        return;
+    switch (user->Preference()->ReadInteger(QStringLiteral("UNIV"), QStringLiteral("TYP_UKLADANI_STAVU"), 0)) {
+    case 1: FRezimUkladani = k_ruUlozit; break;
+    case 2: FRezimUkladani = k_ruSmazat; break;
+    default: break;
+    }
+}
+
+TKForm::~TKForm()
+{
+    TKStavOken& stav = TKStavOken::Current();
+    stav.OdeberFormular(this);
+    stav.ObnovAktivituKdyzNeniNecinny();
+    try {
+        SaveIniToField();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SaveIniToField"));
+    }
+    FFormProperty.reset();
+    OznamZanik();
+}
+
+// The last independent window ends the program; while the main window
+// closes all windows, the next one follows.
+void TKForm::OznamZanik()
+{
+    const TKStavOken& stav = TKStavOken::Current();
+    if (FSamostatneOkno && stav.StavBehu() == TKStavOken::sbBezi && PocetSamostatnychOken() == 0)
+        DejHlavniOkno().ZavriProgram();
+    else if (stav.ZaviraniProbiha() && FJmenoTridy != QLatin1String("TFormAlarmsShow"))
+        DejHlavniOkno().CloseLumra();
+}
+
+void TKForm::Loaded()
+{
+    if (FNacteno)
+        return;
+    FNacteno = true;
+    FJmenoTridy = QString::fromLatin1(metaObject()->className());
+    FHoly = metaObject() == &TKForm::staticMetaObject;
+    FJmenoFormProperty = FKodProFormProp.isEmpty() ? FJmenoTridy : FJmenoTridy + QLatin1Char('-') + FKodProFormProp;
+    if (FJmenoFormProperty == QLatin1String("TKForm"))
+        FMetodaSavePos = k_mpsNone;
+    if (FHoly) {
+        // A bare window hosts frames: only the system menu, centred.
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        FVycentrovat = true;
+    } else {
+        DoLoaded();
+    }
+    NactiFormProperty();
+}
+
+void TKForm::DoLoaded()
+{
+    const QString jmeno = FJmenoTridy.mid(1);
+    if (FHelpKeyword.isEmpty())
+        FHelpKeyword = jmeno + QStringLiteral("_H");
+    else if (const qsizetype hvezda = FHelpKeyword.indexOf(QLatin1Char('*')); hvezda >= 0)
+        FHelpKeyword.replace(hvezda, 1, jmeno);
+    FVycentrovat = FPosition == TPosition::poDesigned && FMetodaSavePos != k_mpsNone && FMetodaSavePos != k_mpsHiWiPos;
+    if (FMetodaSavePos == k_mpsAuto) {
+        if (FBorderStyle == TFormBorderStyle::bsSizeable) {
+            FMetodaSavePos = k_mpsHightWidthOnly;
+            setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+        } else {
+            FMetodaSavePos = k_mpsNone;
+        }
+    }
+    if (FVycentrovat && FMetodaSavePos != k_mpsHiWiPos) {
+        QWidget* vlastnik = parentWidget() ? parentWidget()->window() : nullptr;
+        FReferencniOkno = vlastnik ? vlastnik : QApplication::activeWindow();
+    }
+}
+
+QString TKForm::DejJmenoFormProperty() const
+{
+    if (!FJmenoFormProperty.isEmpty())
+        return FJmenoFormProperty;
+    const QString trida = QString::fromLatin1(metaObject()->className());
+    return FKodProFormProp.isEmpty() ? trida : trida + QLatin1Char('-') + FKodProFormProp;
+}
+
+void TKForm::SetModalResult(int value)
+{
+    if (value != mrNone)
+        done(value);
+}
+
+// ---- settings
+
+TKIniFile* TKForm::GetFormProperty()
+{
+    if (FFormProperty || QCoreApplication::closingDown())
+        return FFormProperty.get();
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session)
+        return nullptr;
+    try {
+        FFormProperty = std::make_unique<TKIniFile>();
+        const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
+        if (!idUziva.isEmpty() && session->Connected() && !session->IsServerDown()) {
+            session->QuePomocny()->Close();
+            TKCteni cteni(*session->QuePomocny(), SqlCtiNastaveni, KlicNastaveni(idUziva, DejJmenoFormProperty()));
+            if (cteni.Data().Active() && !cteni.Data().IsEmpty())
+                FFormProperty->LoadValues(cteni.Data().Fields()[0]);
+        }
+    } catch (std::exception& e) {
+        FFormProperty.reset();
+        DoplnKontext(e, nullptr, QStringLiteral("GetFormProperty"), QString());
+        throw;
+    }
+    return FFormProperty.get();
+}
+
+void TKForm::SaveIniToField()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!FFormProperty || QCoreApplication::closingDown() || !session || !session->Connected()
+        || session->IsServerDown())
+        return;
+    const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
+    if (idUziva.isEmpty())
+        return;
+    const quint8 rezim = FFormProperty->JePrazdny() ? quint8(k_ruSmazat) : FRezimUkladani;
+    try {
+        TKSQLArgs klic = KlicNastaveni(idUziva, DejJmenoFormProperty());
+        if (rezim == k_ruUlozit) {
+            const bool existuje = session->DejSQLInt(SqlPocetNastaveni, 0, klic) > 0;
+            klic.push_back(SQLArgText(QStringLiteral("Nastaveni"), TextIni(*FFormProperty)));
+            session->ProvedSQL(existuje ? SqlZmenNastaveni : SqlVlozNastaveni, klic);
+        } else if (rezim == k_ruSmazat) {
+            session->ProvedSQL(SqlSmazNastaveni, klic);
+        }
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("SaveIniToField"), QString());
+        throw;
+    }
+}
+
+void TKForm::NactiFormProperty()
+{
+    if (FMetodaSavePos == k_mpsNone)
+        return;
+    TKIniFile* ini = GetFormProperty();
+    if (!ini)
+        return;
+    TUmistovani umistovani(*this);
+    const QString sekce = DejJmenoFormProperty();
+    int vyska = ini->ReadInteger(sekce, QStringLiteral("FormClientHeight"), ChybiKlic);
+    int sirka = ini->ReadInteger(sekce, QStringLiteral("FormClientHeightWidth"), ChybiKlic);
+    FPoziceNactena = vyska != ChybiKlic && sirka != ChybiKlic;
+    if (vyska == ChybiKlic)
+        vyska = height();
+    if (sirka == ChybiKlic)
+        sirka = width();
+    const QRect ram = frameGeometry();
+    vyska += ram.height() - height();
+    sirka += ram.width() - width();
+    int vlevo = ram.x();
+    int nahore = ram.y();
+    if (FMetodaSavePos == k_mpsHiWiPos) {
+        vlevo = ini->ReadInteger(sekce, QStringLiteral("FormLeftPos"), vlevo);
+        nahore = ini->ReadInteger(sekce, QStringLiteral("FormTopPos"), nahore);
+    }
+    SetBounds(vlevo, nahore, sirka, vyska);
+}
+
+void TKForm::UlozFormProperty()
+{
+    if (FMetodaSavePos == k_mpsNone || !FFormProperty || isMaximized())
+        return;
+    const QString sekce = DejJmenoFormProperty();
+    FFormProperty->WriteInteger(sekce, QStringLiteral("FormClientHeight"), height());
+    FFormProperty->WriteInteger(sekce, QStringLiteral("FormClientHeightWidth"), width());
+    if (FMetodaSavePos == k_mpsHiWiPos) {
+        FFormProperty->WriteInteger(sekce, QStringLiteral("FormLeftPos"), frameGeometry().x());
+        FFormProperty->WriteInteger(sekce, QStringLiteral("FormTopPos"), frameGeometry().y());
+    }
+}
+
+QString TKForm::DejKodTridy() const
+{
+    return {};
+}
+
+bool TKForm::LzeOtevrit()
+{
+    return true;
+}
+
+bool TKForm::ZobrazujeAviza(const QString&) const
+{
+    return false;
+}
+
+void TKForm::ZmenaPreferenci(TKMemIniData*, const QString&) {}
+
+// ---- placing
+
+QRect TKForm::UmistiDoOblasti(const QRect& okno, const QRect& oblast)
+{
+    auto osa = [](int& pozice, int& velikost, int start, int rozsah) {
+        if (velikost < rozsah) {
+            if (pozice + velikost > start + rozsah)
+                pozice = start + rozsah - velikost;
+            else if (pozice < start)
+                pozice = start;
+        } else {
+            pozice = start;
+            velikost = rozsah;
+        }
+    };
+    int x = okno.x(), y = okno.y(), w = okno.width(), h = okno.height();
+    osa(x, w, oblast.x(), oblast.width());
+    osa(y, h, oblast.y(), oblast.height());
+    return {x, y, w, h};
+}
+
+QRect TKForm::OblastPro(const QRect& okno) const
+{
+    if (FCelaPlocha) {
+        const QScreen* prvni = QGuiApplication::primaryScreen();
+        const QRect plocha = prvni->virtualGeometry();
+        return {plocha.x(), plocha.y(), plocha.width(), prvni->availableGeometry().height()};
+    }
+    const QScreen* obrazovka = QGuiApplication::screenAt(okno.center());
+    if (!obrazovka)
+        obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    return obrazovka->availableGeometry();
+}
+
+void TKForm::SetBounds(int left, int top, int width, int height)
+{
+    QRect okno(left, top, width, height);
+    if ((isVisible() || FUmistuje) && !TKStavOken::Current().Konci())
+        okno = UmistiDoOblasti(okno, OblastPro(okno));
+    const QRect ram = frameGeometry();
+    const int navicSirka = ram.width() - this->width();
+    const int navicVyska = ram.height() - this->height();
+    resize(okno.width() - navicSirka, okno.height() - navicVyska);
+    move(okno.topLeft());
+}
+
+QWidget* TKForm::DejReferencniOkno() const
+{
+    if (FReferencniOkno && FReferencniOkno != this && QApplication::topLevelWidgets().contains(FReferencniOkno))
+        return FReferencniOkno;
+    if (parentWidget())
+        return parentWidget()->window();
+    QWidget* aktivni = QApplication::activeWindow();
+    return aktivni != this ? aktivni : nullptr;
+}
+
+void TKForm::VycentrujOkno()
+{
+    const QWidget* reference = DejReferencniOkno();
+    if (!reference)
+        return;
+    TUmistovani umistovani(*this);
+    const QRect ref = reference->frameGeometry();
+    const QRect ram = frameGeometry();
+    SetBounds(ref.x() + (ref.width() - ram.width()) / 2, ref.y() + (ref.height() - ram.height()) / 2, ram.width(),
+              ram.height());
+}
+
+// ---- showing and activating
+
+void TKForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        DoShow();
+    QDialog::showEvent(event);
+}
+
+void TKForm::DoShow()
+{
+    if (!FPrikazyOknaDoplneny)
+        PridejPrikazyOkna();
+    if (FVycentrovat && !TKStavOken::Current().Konci())
+        VycentrujOkno();
+    if (TKSQLConnection* session = DejKSQLConnection())
+        session->ZkontrolujTransakci(QStringLiteral("Okno s titulkem:") + windowTitle() + CrLf
+                                     + QStringLiteral("Název třídy okna:") + QString::fromLatin1(metaObject()->className()));
+}
+
+// The system-menu commands of the original, as the window's own menu (the
+// context menu of its background) with shortcuts.
+void TKForm::PridejPrikazyOkna()
+{
+    FPrikazyOknaDoplneny = true;
+    auto* velikost = new QAction(QStringLiteral("Zobrazit velikost a umístění okna"), this);
+    velikost->setObjectName(QStringLiteral("AkceVelikostOkna"));
+    velikost->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    connect(velikost, &QAction::triggered, this, [this] { ZobrazVelikost(); });
+    addAction(velikost);
+    if (DejKodTridy().isEmpty()) {
+        auto* smazat = new QAction(QStringLiteral("Po zavření smazat uložená data o pozicích ..."), this);
+        smazat->setObjectName(QStringLiteral("AkceSmazatPozice"));
+        smazat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+        connect(smazat, &QAction::triggered, this, [this] { FRezimUkladani = k_ruSmazat; });
+        addAction(smazat);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TKForm::ZobrazVelikost()
+{
+    const QRect ram = frameGeometry();
+    TAppContext::Current().UserInteraction().ShowMessage(
+        QStringLiteral("Height=%1,   Width=%2").arg(ram.height()).arg(ram.width()) + CrLf
+        + QStringLiteral("ClientHeight=%1,   ClientWidth=%2").arg(height()).arg(width()) + CrLf + CrLf
+        + QStringLiteral("Left=%1,   Top=%2").arg(ram.x()).arg(ram.y()));
+}
+
+void TKForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+void TKForm::Activate()
+{
+    TKStavOken& stav = TKStavOken::Current();
+    if (stav.Konci())
+        return;
+    stav.SetPosledniAktivni(this);
+    stav.ObnovAktivituKdyzNeniNecinny();
+    if (OnActivate)
+        OnActivate(this);
+    TKStatusAction::Globalni().Execute();
+}
+
+// ---- keys
+
+bool TKForm::IsShortCut(QKeyEvent* event)
+{
+    TKStavOken& stav = TKStavOken::Current();
+    if (stav.Zaneprazdnen() > 0) {
+        PrehrajZvukUdalosti(ZvukVykricnik);
+        return true;
+    }
+    stav.ZaznamenejAktivitu();
+    stav.SetZaviraniProbiha(false);
+    const int zkratka = event->keyCombination().toCombined();
+    stav.SetPosledniZkratka(zkratka);
+    if (JePravaKlavesaWindows(event)) {
+        DejHlavniOkno().ShowLumraWin();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && FZavirejEsc) {
+        SetModalResult(mrCancel);
+        return true;
+    }
+    if (OnShortCut) {
+        bool zpracovano = false;
+        OnShortCut(this, event, zpracovano);
+        if (zpracovano)
+            return true;
+    }
+    // AltGr types characters.
+    if (event->modifiers().testFlag(Qt::GroupSwitchModifier))
+        return false;
+    for (TAction* akce : DejHlavniOkno().DejActNastr())
+        if (akce && akce->ShortCut() == zkratka && akce->Enabled() && akce->Execute())
+            return true;
+    return false;
+}
+
+// Escape is the form's only when it closes on Escape (IsShortCut did it);
+// otherwise the key stays with the controls, as does Enter without a
+// default button.
+void TKForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---- closing
+
+bool TKForm::CloseQuery()
+{
+    if (TKStavOken::Current().Zaneprazdnen() > 0) {
+        PrehrajZvukUdalosti(ZvukVykricnik);
+        return false;
+    }
+    for (TKForm* vlastneny : findChildren<TKForm*>(Qt::FindDirectChildrenOnly))
+        if (vlastneny->isVisible() && !vlastneny->CloseQuery())
+            return false;
+    if (!PosledniOknoSmiZavrit())
+        return false;
+    bool smi = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, smi);
+    return smi;
+}
+
+// Closing the last independent window ends the program: the user is asked
+// unless the main window is closing everything or the program was left
+// alone past the idle limit.
+bool TKForm::PosledniOknoSmiZavrit()
+{
+    const TKStavOken& stav = TKStavOken::Current();
+    auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    if (!user || stav.ZaviraniProbiha() || !FSamostatneOkno || PocetSamostatnychOken() != 1 || stav.Konci()
+        || stav.JeNecinny())
+        return true;
+    if (!user->Volby().DotazNaZavreni)
+        return true;
+    return user->MsgConfirm(QStringLiteral("Zavíráte poslední okno - program Lumravia ukončí činnost.") + CrLf
+                                + QStringLiteral("Opravdu zavřít ?"),
+                            QString(), 0, 0, kve_0, QString())
+        == mrYes;
+}
+
+void TKForm::DoClose(TCloseAction& action)
+{
+    if (FRezimUkladani == k_ruUlozit)
+        UlozFormProperty();
+    if (OnClose)
+        OnClose(this, action);
+    const QList<TKForm*> vlastnene = findChildren<TKForm*>(Qt::FindDirectChildrenOnly);
+    for (auto it = vlastnene.rbegin(); it != vlastnene.rend(); ++it) {
+        switch (action) {
+        case TCloseAction::caHide: (*it)->hide(); break;
+        case TCloseAction::caFree: (*it)->close(); break;
+        case TCloseAction::caMinimize: (*it)->showMinimized(); break;
+        case TCloseAction::caNone: break;
+        }
+    }
+}
+
+void TKForm::done(int result)
+{
+    if (FZavira)
+        return;
+    if (!CloseQuery())
+        return;
+    TCloseAction akce = FSamostatneOkno ? TCloseAction::caFree : TCloseAction::caHide;
+    DoClose(akce);
+    if (akce == TCloseAction::caNone)
+        return;
+    FZavira = true;
+    if (akce == TCloseAction::caMinimize) {
+        setResult(result);
+        showMinimized();
+    } else {
+        QDialog::done(result);
+    }
+    FZavira = false;
+    if (akce == TCloseAction::caFree)
+        deleteLater();
+}
+
+void TKForm::reject()
+{
+    done(mrCancel);
+}
+
+// ---- routines of the unit
+
+void ZpracujZpravy()
+{
+    TKStavOken& stav = TKStavOken::Current();
+    stav.ZvysZaneprazdnen();
+    struct TKonec {
+        TKStavOken& Stav;
+        ~TKonec() { Stav.SnizZaneprazdnen(); }
+    } konec{stav};
+    QCoreApplication::processEvents();
+}
+
+int ZobrazFormular(TKForm* form, bool modalne)
+{
+    if (modalne || QApplication::activeModalWidget())
+        return TKModalRunner::Current().Spust(*form);
+    if (form->isMinimized())
+        form->showNormal();
+    form->show();
+    return 0;
+}
+
+int PocetSamostatnychOken()
+{
+    int pocet = 0;
+    for (const TKForm* form : TKStavOken::Current().Formulare())
+        if (form->JeSamostatneOkno())
+            ++pocet;
+    return pocet;
+}

@@ -1,0 +1,55 @@
+// The gallery's pictures: logged in to a demonstration branch of the test
+// server, every page and dialog is written as a PNG without a Qt warning.
+#include "common/TestBranch.h"
+#include "common/TestServer.h"
+#include "platform/TRegistry.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+    test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
+    // The demo settings of the test's settings folder, which the program
+    // inherits.
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Demo"), true));
+    reg.WriteString(QStringLiteral("Users"), test::DemoLogins().join(u','));
+    reg.WriteString(QStringLiteral("Password"), test::DemoPassword);
+
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    QProcess galerie;
+    galerie.start(QStringLiteral(LUMRA_GALLERY_PROGRAM),
+                  {QStringLiteral("--server"), db.ServerName(), QStringLiteral("--branch"), demo.Application(),
+                   QStringLiteral("--shots"), slozka.path()});
+    ASSERT_TRUE(galerie.waitForFinished(240000));
+    const QString chyby = QString::fromUtf8(galerie.readAllStandardError());
+    reg.DeleteValue(QStringLiteral("Password"));
+    EXPECT_EQ(galerie.exitCode(), 0) << chyby.toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
+
+    const QStringList soubory =
+        QString::fromUtf8(galerie.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList jmena;
+    for (const QString& soubor : soubory) {
+        jmena << QFileInfo(soubor).fileName();
+        const QImage obrazek(soubor);
+        EXPECT_FALSE(obrazek.isNull()) << soubor.toStdString();
+        EXPECT_GT(obrazek.width(), 100) << soubor.toStdString();
+    }
+    EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
+                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("dialogy.png"),
+                                  QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
+                                  QStringLiteral("dialogy-volba.png")}));
+}
+
+} // namespace

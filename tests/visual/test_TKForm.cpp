@@ -1,0 +1,380 @@
+// The base form: placing on the screen, keys, closing, and the per-user
+// settings in TGLIFK.
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "kernel/KernelTestSql.h"
+#include "platform/data/TBasicAction.h"
+#include "visual/forms/KStavOken.h"
+#include "visual/forms/TKForm.h"
+#include "visual/support/VisualFixture.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+class TOknoZkousky : public TKForm {
+    Q_OBJECT
+public:
+    explicit TOknoZkousky(QWidget* owner = nullptr, TKMetodaSavePos metoda = k_mpsAuto) : TKForm(owner, metoda)
+    {
+        resize(320, 200);
+    }
+};
+
+namespace {
+
+QRect Oblast()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// ---- placing
+
+struct TPripadOblasti {
+    const char* Popis;
+    QRect Okno;
+    QRect Vysledek;
+};
+
+TEST(TKFormPlacing, WindowIsKeptInsideTheArea)
+{
+    const QRect oblast(0, 0, 800, 600);
+    const TPripadOblasti pripady[] = {
+        {"inside", {100, 100, 200, 100}, {100, 100, 200, 100}},
+        {"past the far edges", {700, 550, 200, 100}, {600, 500, 200, 100}},
+        {"before the near edges", {-50, -20, 200, 100}, {0, 0, 200, 100}},
+        {"wider and higher than the area", {100, 50, 1000, 700}, {0, 0, 800, 600}},
+        {"as wide as the area", {30, 10, 800, 100}, {0, 10, 800, 100}},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TKForm::UmistiDoOblasti(p.Okno, oblast), p.Vysledek) << p.Popis;
+}
+
+class TKFormTest : public VisualTest {};
+
+TEST_F(TKFormTest, WindowWiderThanTheScreenTakesTheAreasWidth)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    form.SetBounds(100, 50, Oblast().width() + 500, 200);
+    EXPECT_EQ(form.frameGeometry().x(), Oblast().x());
+    EXPECT_EQ(form.frameGeometry().width(), Oblast().width());
+    EXPECT_EQ(form.frameGeometry().y(), 50);
+}
+
+TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
+{
+    TOknoZkousky form;
+    form.SetBounds(-100, 50, 300, 200);
+    EXPECT_EQ(form.frameGeometry().x(), -100);
+}
+
+TEST_F(TKFormTest, DialogIsCentredOverItsOwner)
+{
+    TOknoZkousky vlastnik(nullptr, k_mpsNone);
+    vlastnik.Loaded();
+    vlastnik.show();
+    vlastnik.SetBounds(100, 100, 600, 400);
+    TOknoZkousky dialog(&vlastnik, k_mpsHightWidthOnly);
+    dialog.Loaded();
+    dialog.resize(200, 100);
+    dialog.show();
+    const QSize ram = dialog.frameGeometry().size();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(),
+              QPoint(100 + (600 - ram.width()) / 2, 100 + (400 - ram.height()) / 2));
+}
+
+TEST_F(TKFormTest, HelpKeywordComesFromTheClassName)
+{
+    const struct {
+        QString Zadane;
+        QString Vysledne;
+    } pripady[] = {
+        {QString(), QStringLiteral("OknoZkousky_H")},
+        {QStringLiteral("*_X"), QStringLiteral("OknoZkousky_X")},
+        {QStringLiteral("Pevne"), QStringLiteral("Pevne")},
+    };
+    for (const auto& p : pripady) {
+        TOknoZkousky form;
+        form.SetHelpKeyword(p.Zadane);
+        form.Loaded();
+        EXPECT_EQ(form.HelpKeyword(), p.Vysledne) << p.Zadane.toStdString();
+    }
+}
+
+TEST_F(TKFormTest, SizeableFormKeepsItsSizeOthersNothing)
+{
+    TOknoZkousky sizeable;
+    sizeable.Loaded();
+    EXPECT_EQ(sizeable.MetodaSavePos(), k_mpsHightWidthOnly);
+    TOknoZkousky pevny;
+    pevny.SetBorderStyle(TFormBorderStyle::bsDialog);
+    pevny.Loaded();
+    EXPECT_EQ(pevny.MetodaSavePos(), k_mpsNone);
+}
+
+TEST_F(TKFormTest, SettingsNameOfABareFormCarriesItsCode)
+{
+    TKForm holy(nullptr, k_mpsHiWiPos, true, QStringLiteral("CfgMzdy"));
+    holy.Loaded();
+    EXPECT_EQ(holy.DejJmenoFormProperty(), QStringLiteral("TKForm-CfgMzdy"));
+    EXPECT_EQ(holy.MetodaSavePos(), k_mpsHiWiPos);
+    EXPECT_TRUE(holy.Vycentrovat());
+    TKForm bezKodu(nullptr, k_mpsHiWiPos, false, QString());
+    bezKodu.Loaded();
+    EXPECT_EQ(bezKodu.MetodaSavePos(), k_mpsNone);
+}
+
+// ---- keys
+
+TEST_F(TKFormTest, EscapeClosesOnlyAFormThatClosesOnEscape)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.SetZavirejEsc(true);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
+TEST_F(TKFormTest, GlobalToolActionsAnswerTheirShortcut)
+{
+    TAction akce;
+    akce.SetShortCut(QKeyCombination(Qt::ControlModifier, Qt::Key_K).toCombined());
+    int spusteno = 0;
+    akce.OnExecute = [&](TObject*) { ++spusteno; };
+    okno->SetAkceNastroju({&akce});
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(spusteno, 1);
+    EXPECT_EQ(TKStavOken::Current().PosledniZkratka(), akce.ShortCut());
+    akce.SetEnabled(false);
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(spusteno, 1);
+}
+
+TEST_F(TKFormTest, RightWindowsKeyOpensTheWindowList)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_Meta, Qt::NoModifier, 134, 0xffec, 0);
+    QApplication::sendEvent(&form, &klavesa);
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("ShowLumraWin")});
+}
+
+// A nested ZpracujZpravy: the form refuses to close and swallows keys.
+TEST_F(TKFormTest, BusyProgramRefusesClosingAndKeys)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.SetZavirejEsc(true);
+    form.show();
+    bool videnoZaneprazdneni = false;
+    QTimer::singleShot(0, &form, [&] {
+        videnoZaneprazdneni = TKStavOken::Current().Zaneprazdnen() == 1;
+        QTest::keyClick(&form, Qt::Key_Escape);
+        form.close();
+    });
+    ZpracujZpravy();
+    EXPECT_TRUE(videnoZaneprazdneni);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(TKStavOken::Current().Zaneprazdnen(), 0);
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TKFormTest, LastIndependentWindowEndsTheProgram)
+{
+    auto* prvni = new TOknoZkousky;
+    auto* druhe = new TOknoZkousky;
+    prvni->SetSamostatneOkno(true);
+    druhe->SetSamostatneOkno(true);
+    EXPECT_EQ(PocetSamostatnychOken(), 2);
+    delete prvni;
+    EXPECT_TRUE(okno->Volani().isEmpty());
+    delete druhe;
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("ZavriProgram")});
+}
+
+TEST_F(TKFormTest, ClosingAllWindowsAsksForTheNext)
+{
+    TKStavOken::Current().SetZaviraniProbiha(true);
+    delete new TOknoZkousky;
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("CloseLumra")});
+}
+
+// ---- settings in TGLIFK
+
+class TKFormServerTest : public BranchVisualTest {
+protected:
+    void UlozRadek(const QString& jmeno, const QString& text)
+    {
+        ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
+        ASSERT_FALSE(test::Sql(Admin,
+                               "INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, COMP_PROP_GLIFK) VALUES ($1, $2, $3)",
+                               {idUzivatele.toLongLong(), jmeno, text}));
+    }
+    QString Radek(const QString& jmeno)
+    {
+        return Hodnota(QStringLiteral("SELECT coalesce(COMP_PROP_GLIFK, '<null>') FROM TGLIFK WHERE ID_UZIVA_GLIFK = "
+                                      "%1 AND FORM_NAME_GLIFK = '%2'")
+                           .arg(idUzivatele, jmeno));
+    }
+};
+
+TEST_F(TKFormServerTest, StoredGeometryIsRestored)
+{
+    UlozRadek(QStringLiteral("TOknoZkousky"), QStringLiteral("[TOknoZkousky]\r\nFormClientHeight=250\r\n"
+                                                             "FormClientHeightWidth=410\r\nFormLeftPos=30\r\n"
+                                                             "FormTopPos=40\r\n"));
+    TOknoZkousky sPozici(nullptr, k_mpsHiWiPos);
+    sPozici.Loaded();
+    EXPECT_TRUE(sPozici.JePoziceNactena());
+    EXPECT_EQ(sPozici.size(), QSize(410, 250));
+    EXPECT_EQ(sPozici.frameGeometry().topLeft(), QPoint(30, 40));
+
+    TOknoZkousky jenVelikost(nullptr, k_mpsHightWidthOnly);
+    const QPoint pred = jenVelikost.frameGeometry().topLeft();
+    jenVelikost.Loaded();
+    EXPECT_EQ(jenVelikost.size(), QSize(410, 250));
+    EXPECT_EQ(jenVelikost.frameGeometry().topLeft(), pred);
+}
+
+TEST_F(TKFormServerTest, OneStoredKeyRestoresOneAxis)
+{
+    UlozRadek(QStringLiteral("TOknoZkousky"), QStringLiteral("[TOknoZkousky]\r\nFormClientHeight=250\r\n"));
+    TOknoZkousky form;
+    form.Loaded();
+    EXPECT_FALSE(form.JePoziceNactena());
+    EXPECT_EQ(form.size(), QSize(320, 250));
+}
+
+TEST_F(TKFormServerTest, StoredSizeLargerThanTheScreenIsClamped)
+{
+    UlozRadek(QStringLiteral("TOknoZkousky"), QStringLiteral("[TOknoZkousky]\r\nFormClientHeight=200\r\n"
+                                                             "FormClientHeightWidth=%1\r\n")
+                                                  .arg(Oblast().width() + 300));
+    TOknoZkousky form;
+    form.Loaded();
+    EXPECT_EQ(form.frameGeometry().width(), Oblast().width());
+    EXPECT_EQ(form.frameGeometry().x(), Oblast().x());
+}
+
+// Each save mode at close: 0 writes the geometry, 1 keeps the stored row,
+// 2 deletes it.
+TEST_F(TKFormServerTest, SaveModesAtClose)
+{
+    const QString ulozene = QStringLiteral("[Jine]\r\nKlic=1\r\n");
+    for (quint8 rezim : {k_ruUlozit, k_ruPonechat, k_ruSmazat}) {
+        UlozRadek(QStringLiteral("TOknoZkousky"), ulozene);
+        QSize klient;
+        {
+            TOknoZkousky form(nullptr, k_mpsHiWiPos);
+            form.Loaded();
+            form.SetRezimUkladani(rezim);
+            form.show();
+            form.SetBounds(50, 60, 300, 180);
+            klient = form.size();
+            form.done(mrOk);
+        }
+        const QString radek = Radek(QStringLiteral("TOknoZkousky"));
+        switch (rezim) {
+        case k_ruUlozit:
+            EXPECT_EQ(radek.toStdString(),
+                      QStringLiteral("[Jine]\r\nKlic=1\r\n\r\n[TOknoZkousky]\r\nFormClientHeight=%1\r\n"
+                                     "FormClientHeightWidth=%2\r\nFormLeftPos=50\r\nFormTopPos=60\r\n")
+                          .arg(klient.height())
+                          .arg(klient.width())
+                          .toStdString());
+            break;
+        case k_ruPonechat: EXPECT_EQ(radek, ulozene); break;
+        case k_ruSmazat: EXPECT_EQ(radek, QString()); break;
+        }
+    }
+}
+
+TEST_F(TKFormServerTest, NewRowIsInsertedOnFirstSave)
+{
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
+    {
+        TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
+        form.Loaded();
+        form.SetRezimUkladani(k_ruUlozit);
+        form.resize(222, 111);
+        form.done(mrOk);
+    }
+    EXPECT_EQ(Radek(QStringLiteral("TKForm-CfgMzdy")),
+              QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=111\r\nFormClientHeightWidth=222\r\n"));
+}
+
+TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)
+{
+    UlozRadek(QStringLiteral("TOknoZkousky"), QString());
+    {
+        TOknoZkousky form;
+        form.Loaded();
+        EXPECT_EQ(form.RezimUkladani(), k_ruPonechat);
+    }
+    EXPECT_EQ(Radek(QStringLiteral("TOknoZkousky")), QString());
+}
+
+TEST_F(TKFormServerTest, SaveModeFollowsTheUsersPreference)
+{
+    const struct {
+        const char* Preference;
+        quint8 Rezim;
+    } pripady[] = {{"0", k_ruPonechat}, {"1", k_ruUlozit}, {"2", k_ruSmazat}, {"7", k_ruPonechat}};
+    for (const auto& p : pripady) {
+        prihlaseni->Uzivatel->Preference()->WriteString(QStringLiteral("UNIV"), QStringLiteral("TYP_UKLADANI_STAVU"),
+                                                         QString::fromLatin1(p.Preference));
+        TOknoZkousky form;
+        EXPECT_EQ(form.RezimUkladani(), p.Rezim) << p.Preference;
+    }
+}
+
+// Closing the last independent window asks whether the program may end.
+TEST_F(TKFormServerTest, LastWindowAsksBeforeClosing)
+{
+    prihlaseni->GlobInfo->SetStavBehu(TKStavOken::sbBezi);
+    QPointer<TOknoZkousky> form = new TOknoZkousky;
+    form->SetSamostatneOkno(true);
+    form->Loaded();
+    form->show();
+    runner->Odpovez(mrNo);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Potvrzení")});
+    runner->Odpovez(mrYes);
+    EXPECT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(okno->Volani().last().toStdString(), "ZavriProgram") << okno->Volani().join('\n').toStdString();
+}
+
+TEST_F(TKFormServerTest, ProgramLeftAloneClosesWithoutAsking)
+{
+    QPointer<TOknoZkousky> form = new TOknoZkousky;
+    form->SetSamostatneOkno(true);
+    form->Loaded();
+    form->show();
+    TKStavOken::Current().SetLimitNecinnosti(0);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(runner->Spustena().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+} // namespace
+
+#include "test_TKForm.moc"
