@@ -10,7 +10,7 @@
 // master branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
 #include "kernel/sql/TSqlTranslator.h"
-#include "nonvisual/framework/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKFilter.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 // each side's mean and their ratio. Starts a private server in a temporary
 // folder and imports the built master branch into it.
 #include "BenchSession.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include <string>
 

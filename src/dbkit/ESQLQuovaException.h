@@ -175,7 +175,44 @@ private:
     QString FColumnName;
 };
 
-// The text of a layer message (800 to 831), empty for other numbers.
+// The layer's own error numbers (subsystem CDK); SQLQuovaMessage gives
+// their texts.
+enum : int {
+    CDK_NO_CONNECTION = 800,
+    CDK_NOT_CONNECTED = 801,
+    CDK_NO_SERVER_NAME = 802,
+    CDK_NOT_LOGGED_IN = 803,
+    CDK_NO_APPLICATION = 804,
+    CDK_NO_COMMAND_TEXT = 805,
+    CDK_NO_PROC_NAME = 806,
+    CDK_COLUMN_TYPE = 807,
+    CDK_PARAM_TYPE = 808,
+    CDK_JOIN_TOO_COMPLEX = 809,
+    CDK_MASTER_DETAIL_FIELDS = 810,
+    CDK_LOCATE_VALUES = 811,
+    CDK_BLOB_TOO_LARGE = 812,
+    CDK_NOT_EDITING = 813,
+    CDK_RECORD_NOT_FOUND = 814,
+    CDK_LOCK_FAILED = 815,
+    CDK_NO_EVENT_NAME = 816,
+    CDK_EVENT_THREAD_BUSY = 817,
+    CDK_NAME_TOO_LONG = 818,
+    CDK_PARAM_TOO_LONG = 819,
+    CDK_SERVER_NOT_REGISTERED = 820,
+    CDK_NO_RECORD_KEY = 821,
+    CDK_PARAM_NAME_TOO_LONG = 822,
+    CDK_NO_PROJECT_VARIABLE = 823,
+    CDK_PROJECT_VALUE = 824,
+    CDK_TIMESTAMP_RANGE = 825,
+    CDK_PARAM_VALUE = 826,
+    CDK_ODBC_CONNECT = 827,
+    CDK_TRANSFER_SYNTAX = 828,
+    CDK_NO_DATASET = 829,
+    CDK_CONDITION_EXISTS = 830,
+    CDK_COLUMN_NAME = 831,
+};
+
+// The text of a layer message (CDK_*), empty for other numbers.
 QString SQLQuovaMessage(int number);
 
 // Builds the exception the layer raises; the default builds ESQLQuovaException.
@@ -197,8 +234,25 @@ void SetSQLQuovaExceptionClass()
 // Raises the exception of the registered class.
 [[noreturn]] void RaiseSQLQuova(const TSQLQuovaError& error);
 
+// Codes of ESysException, each with its text.
+enum : int {
+    SYS_REGISTRY_READ = 1,
+    SYS_REGISTRY_WRITE = 2,
+    SYS_SERVICE_MANAGER = 3,
+    SYS_LOAD_LIBRARY = 4,
+    SYS_LIBRARY_FUNCTION = 5,
+    SYS_DIAL_UP = 6,
+    SYS_ODMA = 7,
+    SYS_COMMAND = 8,
+    SYS_SHELL = 9,
+    SYS_FILE = 10,
+    SYS_NETAPI = 11,
+    SYS_CONFIG_WRITE = 12,
+    SYS_CONFIG_RIGHT = 13,
+};
+
 // A failure of the operating system inside the database layer (files,
-// settings store, libraries); Code numbers its message (1 to 13).
+// settings store, libraries); Code (SYS_*) numbers its message.
 class ESysException : public Exception {
 public:
     // SysError is the calling thread's last system error.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int TimestampOutOfRange = 825;
-
 using kernel::Load;
 using kernel::Store;
 
@@ -34,7 +32,7 @@ int Capacity(quint32 spec)
 
 [[noreturn]] void RaiseTimestampRange()
 {
-    RaiseSQLQuova(TSQLQuovaError::Create(nullptr, TimestampOutOfRange, nullptr));
+    RaiseSQLQuova(TSQLQuovaError::Create(nullptr, CDK_TIMESTAMP_RANGE, nullptr));
 }
 
 // Field writes say so in a plain exception.

@@ -1,10 +1,10 @@
 #include "dbkit/TQuovaSqlDriver.h"
 
-#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TQuovaSqlHostVars.h"
 #include "dbkit/TQuovaSqlResult.h"
 #include "kernel/Kernel.h"
+#include "kernel/sql/DialectText.h"
 
 #include <QSqlDatabase>
 #include <QSqlField>
@@ -278,7 +278,7 @@ QString TQuovaSqlDriver::escapeIdentifier(const QString& identifier, IdentifierT
     // A table may come qualified by its application.
     QStringList parts = type == TableName ? identifier.split(u'.') : QStringList{identifier};
     for (QString& part : parts)
-        part = SQLQuovaQuotedName(part);
+        part = DialectText::QuotedName(part);
     return parts.join(u'.');
 }
 

@@ -1,22 +1,11 @@
 #include "dbkit/TSQLQuovaCatalogCursor.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "kernel/KernelErrors.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSql.h"
 
 #include <vector>
-
-// A text literal of the dialect made by the kernel, so names never change
-// what the query does.
-QString SQLTextLiteral(TSQLQuovaConnection* connection, const TPersistent* component, const QString& text)
-{
-    const QByteArray value = text.toUtf8() + '\0';
-    QString literal;
-    if (cd_convert_to_SQL_literal(
-            connection->Handle(), literal, value.constData(), KT_STRING, static_cast<uint32_t>(value.size())))
-        connection->RaiseCallError(component, QStringLiteral("convert_to_SQL_literal"));
-    return literal;
-}
 
 TSQLQuovaCatalogCursor::TSQLQuovaCatalogCursor(
     TSQLQuovaConnection* connection, const TPersistent* component, const QString& select)
@@ -56,7 +45,7 @@ QString TSQLQuovaCatalogCursor::Text(trecnum record, int column)
         uint32_t length = 0;
         if (cd_Read_len(Cdp(), FCursor, record, column, NOINDEX, length)) {
             // A null value has nothing to read.
-            if (FConnection->LastError() == 129)
+            if (FConnection->LastError() == KSE_NO_DATA)
                 return {};
             FConnection->RaiseCallError(FComponent, QStringLiteral("Read_len"));
         }

@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// A text literal of the dialect made by the kernel, so that a name never
-// changes what a query does.
-QString SQLTextLiteral(TSQLQuovaConnection* connection, const TPersistent* component, const QString& text);
-
 // A cursor over a catalogue view, read by column (counted from 1); closed
 // with the object. Failed calls raise the connection's call errors for the
 // component.

@@ -250,9 +250,9 @@ void TSQLQuovaCmd::SetTextParamNames(const QStringList& names)
 TSQLQuovaConnection* TSQLQuovaCmd::LoggedInConnection()
 {
     if (!FConnection)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     if (!TSQLQuovaConnection::IsLoggedIn(FConnection))
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, FConnection));
     return FConnection;
 }
 
@@ -350,7 +350,7 @@ void TSQLQuovaCmd::BuildHostVariables(QString& text)
 void TSQLQuovaCmd::FillDescriptor(int index, TParam* param, THostVariable& var)
 {
     auto unsupported = [&](const QString& typeName) {
-        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {index + 1, param->Name(), typeName}, 808, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {index + 1, param->Name(), typeName}, CDK_PARAM_TYPE, FConnection));
     };
     var.Direction = HostDirection(param->ParamType());
     const TFieldType type = param->DataType();
@@ -399,7 +399,7 @@ void TSQLQuovaCmd::CopyValuesIn()
         const QVariant value = !param->Bound() && field ? field->Value() : param->Value();
         if (IsText(param->DataType()) && !value.isNull()
             && TextRoom(value.toString(), var.Specif & KT_WIDE) > static_cast<qsizetype>(var.Specif & ~KT_WIDE))
-            RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {i, param->Name()}, 819, FConnection));
+            RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {i, param->Name()}, CDK_PARAM_TOO_LONG, FConnection));
         ParamToQuova(var.Type, var.Specif, WholeBcd(param, value), static_cast<uchar*>(var.Value), var.Size);
         if (var.Type == KT_BINARY)
             var.Length = static_cast<int32_t>(std::min<qsizetype>(value.toByteArray().size(), var.Size));
@@ -422,7 +422,7 @@ void TSQLQuovaCmd::CopyLargeIn(TParam* param, TField* field, THostVariable& var)
     else
         bytes = var.Type == KT_TEXT ? field->AsString().toUtf8() : field->AsBytes();
     if (static_cast<quint64>(bytes.size()) >= std::numeric_limits<quint32>::max())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 812, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_BLOB_TOO_LARGE, FConnection));
     const size_t needed = std::max<size_t>(static_cast<size_t>(bytes.size()), static_cast<size_t>(std::max(param->Size(), 0)));
     if (needed > 0 && (!var.Value || coresize(var.Value) < needed))
         var.Value = var.Value ? corerealloc(var.Value, needed) : corealloc(needed);

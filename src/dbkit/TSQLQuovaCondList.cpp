@@ -241,7 +241,7 @@ void TSQLQuovaCustomCond::SetName(const QString& name)
     if (!name.isEmpty()) {
         TSQLQuovaCustomCond* other = TopList() ? TopList()->FindByName(name) : nullptr;
         if (other && other != this)
-            RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, 830, nullptr));
+            RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, CDK_CONDITION_EXISTS, nullptr));
     }
     TComponent::SetName(name);
 }
@@ -451,7 +451,7 @@ TSQLQuovaDataSet* TSQLQuovaCondList::DataSetOrError() const
 {
     TSQLQuovaDataSet* dataSet = GetDataSet();
     if (!dataSet)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 829, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_DATASET, nullptr));
     return dataSet;
 }
 

@@ -3,11 +3,11 @@
 #include "kernel/KernelRecords.h"
 #include "kernel/KernelSql.h"
 
-#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaValues.h"
 #include "dbkit/TSQLQuovaKernelErrors.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelSql.h"
+#include "kernel/sql/DialectText.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -177,7 +177,7 @@ void TSQLQuovaConnection::Connect()
 {
     if (FDesignServer.isEmpty()) {
         if (FServerName.isEmpty())
-            RaiseSQLQuova(TSQLQuovaError::Create(this, 802, this));
+            RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_SERVER_NAME, this));
         DoBeforeConnect();
         Login(FServerName, false);
     }
@@ -216,7 +216,7 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
         if (!PromptLogin(server, user, password)) {
             if (designLogin)
                 return;
-            RaiseSQLQuova(TSQLQuovaError::Create(this, 803, this));
+            RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_LOGGED_IN, this));
         }
         if (!designLogin)
             FUserName = user;
@@ -376,10 +376,24 @@ void TSQLQuovaConnection::RaiseLastError(const TPersistent* component)
     RaiseSQLQuova(TSQLQuovaError::CreateLast(component, this));
 }
 
+QString TSQLQuovaConnection::Literal(const TPersistent* component, int type, quint32 spec, const void* value)
+{
+    QString literal;
+    if (cd_convert_to_SQL_literal(LiveHandle(), literal, value, type, spec))
+        RaiseCallError(component, QStringLiteral("convert_to_SQL_literal"));
+    return literal;
+}
+
+QString TSQLQuovaConnection::TextLiteral(const TPersistent* component, const QString& text)
+{
+    const QByteArray value = text.toUtf8() + '\0';
+    return Literal(component, KT_STRING, static_cast<quint32>(value.size()), value.constData());
+}
+
 cdp_t TSQLQuovaConnection::LiveHandle()
 {
     if (!FHandle)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, this));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, this));
     return FHandle;
 }
 
@@ -773,7 +787,7 @@ QString SelectAllFrom(const QString& name)
     for (const QString& part : parts) {
         if (part.isEmpty() || part.contains(u'`'))
             return {};
-        quoted << SQLQuovaQuotedName(part);
+        quoted << DialectText::QuotedName(part);
     }
     return QStringLiteral("SELECT * FROM ") + quoted.join(u'.');
 }
@@ -815,11 +829,11 @@ void TSQLQuovaConnection::SetProjectVariable(const QString& name, const QVariant
 {
     auto* address = static_cast<uchar*>(cd_Get_var_address(LiveHandle(), name));
     if (!address)
-        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, 823, this));
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, CDK_NO_PROJECT_VARIABLE, this));
     int size = 0;
     const int type = Var_type_info(FHandle, name, size);
     if (!VariantToQuova(type, address, size, value))
-        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, 824, this));
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(this, {name}, CDK_PROJECT_VALUE, this));
 }
 
 quint32 TSQLQuovaConnection::LargeValueLength(int number, int record, int column, int element)
@@ -858,7 +872,7 @@ std::unique_ptr<char[]> TransferBuffer(qint64 length, qint64& size)
 
 [[noreturn]] void RaiseFileError(const QString& fileName)
 {
-    throw ESysException(10, {fileName});
+    throw ESysException(SYS_FILE, {fileName});
 }
 
 } // namespace

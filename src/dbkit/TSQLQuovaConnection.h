@@ -126,6 +126,13 @@ public:
     [[noreturn]] void RaiseCallError(const TPersistent* component, const QString& routine);
     [[noreturn]] void RaiseKernelError(int number, const QString& routine);
     [[noreturn]] void RaiseLastError(const TPersistent* component);
+    // A value as a literal of the dialect written by the kernel from its
+    // kernel bytes (type and modifier as a host variable has them), so that it
+    // stays one value whatever it holds: the one way values go into
+    // conditions the layer builds. A failure raises for the component.
+    QString Literal(const TPersistent* component, int type, quint32 spec, const void* value);
+    // A text as such a literal.
+    QString TextLiteral(const TPersistent* component, const QString& text);
 
     void Attach(ISQLQuovaAttached* item);
     void Detach(ISQLQuovaAttached* item);
@@ -258,7 +265,7 @@ private:
     void LoginAs(const QString& user, QString password);
     void AllocHandle();
     void FreeHandle();
-    // The handle for a kernel operation; 801 when there is no login.
+    // The handle for a kernel operation; CDK_NOT_CONNECTED without a login.
     cdp_t LiveHandle();
     // Raises the call error of the routine when the kernel call failed.
     void Check(bool failed, const QString& routine);

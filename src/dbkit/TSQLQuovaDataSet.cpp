@@ -20,15 +20,6 @@
 
 namespace {
 
-// Kernel errors the dataset reads instead of reporting.
-constexpr int ErrLobNull = 129;
-constexpr int ErrNoRecord = 131;
-constexpr int ErrNoInsert = 135;
-constexpr int ErrLocked = 136;
-constexpr int ErrDeleted = 140;
-constexpr int ErrTableRecordGone = 146;
-constexpr int ErrNotInQuery = 147;
-
 const QString PostAbortMessage = QStringLiteral("PostAbortMessage");
 const QString WrapStart = QStringLiteral("SELECT * FROM (\r\n");
 
@@ -48,37 +39,32 @@ TRecBuf* Buf(TRecordBuffer buffer)
     return reinterpret_cast<TRecBuf*>(buffer);
 }
 
-// A non-string value as the dialect writes it: numbers with a point, dates
-// in day.month.year form.
-QString ValueText(const QVariant& value)
+// A value of another dataset's field as the kernel value of its type: the
+// kernel type, its modifier and the bytes it takes.
+struct TKernelValue {
+    int Type = 0;
+    quint32 Spec = 0;
+    int Size = 0;
+};
+
+TKernelValue KernelValueOf(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("d.M.yyyy"));
-    case QMetaType::QTime: return QStringLiteral("TIME'") + value.toTime().toString(QStringLiteral("HH:mm:ss")) + u'\'';
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"));
+    case QMetaType::Bool: return {KT_BOOLEAN, 0, 1};
+    case QMetaType::Double: return {KT_FLOAT, 0, 8};
+    case QMetaType::QDate: return {KT_DATE, 0, 4};
+    case QMetaType::QTime: return {KT_TIME, 0, 4};
+    case QMetaType::QDateTime: return {KT_TIMESTAMP, 0, 4};
+    case QMetaType::QByteArray: {
+        const int size = int(value.toByteArray().size());
+        return {KT_BINARY, quint32(size), size};
+    }
     default: break;
     }
-    if (value.canConvert<Currency>() && value.userType() == qMetaTypeId<Currency>()) {
-        const qint64 raw = value.value<Currency>().Raw();
-        const qint64 whole = raw / Currency::Scale;
-        const qint64 frac = std::abs(raw % Currency::Scale);
-        return (raw < 0 && whole == 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + u'.'
-            + QStringLiteral("%1").arg(frac, 4, 10, QChar(u'0'));
-    }
-    return value.toString();
-}
-
-// A literal of any value for conditions built from record values.
-QString SqlLiteral(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString)
-        return SQLQuovaStringLiteral(value.toString());
-    if (value.typeId() == QMetaType::QByteArray)
-        return QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex().toUpper()) + u'\'';
-    return ValueText(value);
+    // Money keeps its four decimals as a scaled integer of 18 digits.
+    if (value.userType() == qMetaTypeId<Currency>())
+        return {BcdKernelType(18), quint32(18 * 256 + 4), BcdWidth(18)};
+    return {KT_INT64, 0, 8};
 }
 
 // Text fields, memos included: their values are compared as text.
@@ -405,9 +391,9 @@ cdp_t TSQLQuovaDataSet::Handle() const
 void TSQLQuovaDataSet::CheckConnection() const
 {
     if (!FConnection)
-        LayerError(800);
+        LayerError(CDK_NO_CONNECTION);
     if (!FConnection->Connected())
-        LayerError(801);
+        LayerError(CDK_NOT_CONNECTED);
 }
 
 void TSQLQuovaDataSet::CallError(const QString& routine) const
@@ -427,13 +413,13 @@ void TSQLQuovaDataSet::SetActive(bool value)
 {
     if (value && !Active() && !ComponentState().testFlag(csLoading)) {
         if (!FConnection)
-            LayerError(800);
+            LayerError(CDK_NO_CONNECTION);
         if (!FConnection->Connected()) {
             if (FConnection->IsConnectPending()) {
                 FOpenPending = true;
                 return;
             }
-            LayerError(801);
+            LayerError(CDK_NOT_CONNECTED);
         }
     }
     if (!value && !ComponentState().testFlag(csDestroying)
@@ -494,14 +480,14 @@ QString TSQLQuovaDataSet::TableSelect(bool allColumns) const
         for (TField* field : Fields()) {
             if (field->FieldKind() != TFieldKind::fkData)
                 continue;
-            names << SQLQuovaQuotedName(field->FieldName());
+            names << DialectText::QuotedName(field->FieldName());
             hasKey = hasKey || field->FieldName().compare(FPrimaryKey, Qt::CaseInsensitive) == 0;
         }
         if (!hasKey)
-            names << SQLQuovaQuotedName(FPrimaryKey);
+            names << DialectText::QuotedName(FPrimaryKey);
     }
     const QString list = names.isEmpty() ? QStringLiteral("*") : names.join(u',');
-    return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + SQLQuovaTableName(FCommandText);
+    return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + DialectText::TableName(FCommandText);
 }
 
 void TSQLQuovaDataSet::ScanKeywords()
@@ -517,9 +503,9 @@ void TSQLQuovaDataSet::OpenCommandCursor(bool allColumns)
     if (FCursor != NoCursor)
         return;
     if (!FConnection)
-        LayerError(800);
+        LayerError(CDK_NO_CONNECTION);
     if (FCommandText.trimmed().isEmpty())
-        LayerError(805);
+        LayerError(CDK_NO_COMMAND_TEXT);
     if (FCommandType == TSQLQuovaCmdType::dsctQuery)
         ScanKeywords();
     else
@@ -756,17 +742,17 @@ QString TSQLQuovaDataSet::MasterCondition() const
     if (details.size() != masters.size()) {
         if (ComponentState().testFlag(csDesigning))
             return {};
-        LayerError(810);
+        LayerError(CDK_MASTER_DETAIL_FIELDS);
     }
     QStringList pairs;
     for (int i = 0; i < details.size(); ++i) {
         const TField* field = master->FieldByName(masters[i].trimmed());
         const QString name = details[i].trimmed();
         if (IsStringField(field)) {
-            pairs << name + u'=' + SQLQuovaStringLiteral(field->AsString());
+            pairs << name + u'=' + FConnection->TextLiteral(this, field->AsString());
         } else {
             const QVariant value = field->AsVariant();
-            pairs << (value.isNull() ? name + QStringLiteral(" IS NULL") : name + u'=' + ValueText(value));
+            pairs << (value.isNull() ? name + QStringLiteral(" IS NULL") : name + u'=' + VariantLiteral(value));
         }
     }
     return pairs.join(QStringLiteral(" AND "));
@@ -801,7 +787,7 @@ void TSQLQuovaDataSet::InternalInitFieldDefs()
         column.SourceTable = attr.base_table;
         column.ReadOnly = !attr.updatable;
         if (column.Size == 0)
-            LayerError(807, {attr.name, QString::number(attr.type)});
+            LayerError(CDK_COLUMN_TYPE, {attr.name, QString::number(attr.type)});
         if (column.IsLarge()) {
             FHasLobs = true;
             column.LobIndex = FLobCount++;
@@ -815,7 +801,7 @@ void TSQLQuovaDataSet::InternalInitFieldDefs()
         const int scale = int(attr.specif & 0xFF);
         if (IsScalable(attr.type) && scale != 0) {
             if (scale > 4)
-                LayerError(807, {attr.name, QString::number(attr.type)});
+                LayerError(CDK_COLUMN_TYPE, {attr.name, QString::number(attr.type)});
             column.Scaled = true;
             type = TFieldType::ftBCD;
             size = scale;
@@ -867,7 +853,7 @@ void TSQLQuovaDataSet::FindPrimaryKey()
         table = table.mid(dot + 1);
     }
     const QString sql = QStringLiteral("SELECT Definition, Index_type FROM _IV_INDICIES WHERE SCHEMA_NAME=")
-        + SQLQuovaStringLiteral(schema) + QStringLiteral(" AND TABLE_NAME=") + SQLQuovaStringLiteral(table)
+        + FConnection->TextLiteral(this, schema) + QStringLiteral(" AND TABLE_NAME=") + FConnection->TextLiteral(this, table)
         + QStringLiteral(" AND INDEX_TYPE <= 2");
     tcursnum cursor = -1;
     if (cd_Open_cursor_direct(Handle(), sql, cursor))
@@ -944,7 +930,7 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
     if (record->Data.size() != FDataSize)
         record->Data = QByteArray(FDataSize, '\0');
     if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
-        if (cd_Sz_error(Handle()) == ErrNoRecord) {
+        if (cd_Sz_error(Handle()) == KSE_NO_RECORD) {
             FPos = KernelRecordCount();
             return false;
         }
@@ -1010,7 +996,7 @@ TGetResult TSQLQuovaDataSet::GetRecord(TRecordBuffer buffer, TGetMode mode, bool
     } catch (const ESQLQuovaException& e) {
         const int error = e.ErrorNum();
         if (mode == TGetMode::gmCurrent && !doCheck
-            && (error == ErrDeleted || error == ErrTableRecordGone || error == ErrNotInQuery)) {
+            && (error == KSE_RECORD_DELETED || error == KSE_TABLE_RECORD_GONE || error == KSE_NOT_IN_QUERY)) {
             FPos = saved;
             InternalInitRecord(buffer);
             return TGetResult::grError;
@@ -1188,14 +1174,16 @@ QString TSQLQuovaDataSet::BookmarkKey(TRecordBuffer buffer) const
         const int def = FPrimaryKey.isEmpty() ? -1 : self->FieldDefs()->IndexOf(FPrimaryKey);
         if (def >= 0) {
             const TField* field = FindField(FPrimaryKey);
-            const QVariant value = ColumnValue(buffer, FColumns[size_t(def + 1)]);
+            const TSQLQuovaColumn& column = FColumns[size_t(def + 1)];
+            const QVariant value = ColumnValue(buffer, column);
             key = field ? KeyCondition(FPrimaryKey, value, 0)
-                        : SQLQuovaQuotedName(FPrimaryKey) + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
+                        : DialectText::QuotedName(FPrimaryKey)
+                    + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + BufferLiteral(buffer, column));
         } else {
             self->DoGetRecordIdent(key);
         }
         if (key.isEmpty())
-            LayerError(821);
+            LayerError(CDK_NO_RECORD_KEY);
         return key;
     }
     case TBookmarkType::bmtAllValues: return AllValuesKey(buffer);
@@ -1210,9 +1198,9 @@ QString TSQLQuovaDataSet::AllValuesKey(TRecordBuffer buffer) const
         const TSQLQuovaColumn* column = Column(field);
         if (!column || column->IsLarge() || column->Multi > 1 || !field->ProviderFlags().testFlag(pfInWhere))
             continue;
-        const QVariant value = ColumnValue(buffer, *column);
-        parts << SQLQuovaQuotedName(field->FieldName())
-                + (value.isNull() ? QStringLiteral(" IS NULL") : u'=' + SqlLiteral(value));
+        const bool null = ColumnValue(buffer, *column).isNull();
+        parts << DialectText::QuotedName(field->FieldName())
+                + (null ? QStringLiteral(" IS NULL") : u'=' + BufferLiteral(buffer, *column));
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -1272,7 +1260,7 @@ void TSQLQuovaDataSet::InternalGotoBookmark(const TBookmark& bookmark)
 {
     const int recNo = BookmarkToRecNo(bookmark);
     if (recNo < 0)
-        LayerError(814);
+        LayerError(CDK_RECORD_NOT_FOUND);
     FPos = recNo;
 }
 
@@ -1321,7 +1309,7 @@ int TSQLQuovaDataSet::SubcursorRecNo(tcursnum subcursor, int row)
         return ReadOnlyRecNo(subcursor, row);
     trecnum record = -1;
     if (cd_Super_recnum(Handle(), subcursor, FCursor, row, record)) {
-        if (cd_Sz_error(Handle()) == ErrNoRecord)
+        if (cd_Sz_error(Handle()) == KSE_NO_RECORD)
             return -1;
         CallError(QStringLiteral("Super_recnum"));
     }
@@ -1349,7 +1337,7 @@ int TSQLQuovaDataSet::ReadOnlyRecNo(tcursnum subcursor, int row)
     QByteArray candidate(FDataSize, '\0');
     for (trecnum record = 0;; ++record) {
         if (cd_Read_record(Handle(), FCursor, record, candidate.data(), FDataSize)) {
-            if (cd_Sz_error(Handle()) == ErrNoRecord)
+            if (cd_Sz_error(Handle()) == KSE_NO_RECORD)
                 return -1;
             CallError(QStringLiteral("Read_record"));
         }
@@ -1363,7 +1351,7 @@ QString TSQLQuovaDataSet::KeyCondition(const QString& fieldName, const QVariant&
     const TField* field = FieldByName(fieldName);
     const bool text = IsStringField(field);
     const bool caseless = text && (options & loCaseInsensitive);
-    QString condition = caseless ? QStringLiteral("UPPER(") + SQLQuovaQuotedName(fieldName) + u')' : SQLQuovaQuotedName(fieldName);
+    QString condition = caseless ? QStringLiteral("UPPER(") + DialectText::QuotedName(fieldName) + u')' : DialectText::QuotedName(fieldName);
     if (value.isNull() || !value.isValid())
         return condition + QStringLiteral(" IS NULL");
     if (!text)
@@ -1372,25 +1360,41 @@ QString TSQLQuovaDataSet::KeyCondition(const QString& fieldName, const QVariant&
         : (options & loPartialKey)            ? QStringLiteral(".=")
                                               : QStringLiteral("=");
     const QString literal = caseless ? value.toString().toUpper() : value.toString();
-    return condition + op + SQLQuovaStringLiteral(literal);
+    return condition + op + FConnection->TextLiteral(this, literal);
 }
 
-// Other values are never written as given: converted through the field's
-// type and written by the kernel as a literal of the column's type, they
-// stay one value whatever text they came as.
+// Values go into conditions only as literals that the kernel writes from
+// kernel values (TSQLQuovaConnection::Literal): text as text; any other key
+// value converted through its field's type into the column's type, so it
+// stays one value whatever text it came as.
 QString TSQLQuovaDataSet::ColumnLiteral(const TField* field, const QVariant& value) const
 {
     const TSQLQuovaColumn* column = Column(field);
     if (!column)
-        LayerError(831);
+        LayerError(CDK_COLUMN_NAME);
     const QVariant typed = field->TypedValue(value);
     QByteArray bytes(std::max(column->Size, 0), '\0');
     if (!column->IsLarge())
         ParamToQuova(column->Type, column->Spec, typed, reinterpret_cast<uchar*>(bytes.data()), column->Size);
-    QString literal;
-    if (cd_convert_to_SQL_literal(Handle(), literal, bytes.constData(), column->Type, column->Spec))
-        CallError(QStringLiteral("convert_to_SQL_literal"));
-    return literal;
+    return FConnection->Literal(this, column->Type, column->Spec, bytes.constData());
+}
+
+// A column's value as its bytes in a record buffer hold it.
+QString TSQLQuovaDataSet::BufferLiteral(TRecordBuffer buffer, const TSQLQuovaColumn& column) const
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(Buf(buffer)->Data.constData()) + column.Offset;
+    return FConnection->Literal(this, column.Type, column.Spec, bytes);
+}
+
+// A master record's value, stored as the kernel value of its own type.
+QString TSQLQuovaDataSet::VariantLiteral(const QVariant& value) const
+{
+    if (value.typeId() == QMetaType::QString)
+        return FConnection->TextLiteral(this, value.toString());
+    const TKernelValue kernel = KernelValueOf(value);
+    QByteArray bytes(kernel.Size, '\0');
+    ParamToQuova(kernel.Type, kernel.Spec, value, reinterpret_cast<uchar*>(bytes.data()), kernel.Size);
+    return FConnection->Literal(this, kernel.Type, kernel.Spec, bytes.constData());
 }
 
 // The conditions for Locate's names and values.
@@ -1415,7 +1419,7 @@ static QString LocateCondition(const TSQLQuovaDataSet* dataSet, const QString& k
 bool TSQLQuovaDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
 {
     CheckBrowseMode();
-    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, options, [this] { LayerError(811); }));
+    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, options, [this] { LayerError(CDK_LOCATE_VALUES); }));
     if (recNo < 0)
         return false;
     if (recNo == ActiveRecordNumber()) {
@@ -1431,7 +1435,7 @@ bool TSQLQuovaDataSet::Locate(const QString& keyFields, const QVariant& keyValue
 QVariant TSQLQuovaDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields)
 {
     CheckBrowseMode();
-    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, {}, [this] { LayerError(811); }));
+    const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, {}, [this] { LayerError(CDK_LOCATE_VALUES); }));
     if (recNo < 0)
         return {};
     TRecordBuffer scratch = AllocRecordBuffer();
@@ -1523,7 +1527,7 @@ bool TSQLQuovaDataSet::RefreshRecord()
     try {
         read = ReadRecord(ActiveBuffer(), recNo);
     } catch (const ESQLQuovaException& e) {
-        if (e.ErrorNum() != ErrDeleted && e.ErrorNum() != ErrTableRecordGone && e.ErrorNum() != ErrNotInQuery)
+        if (e.ErrorNum() != KSE_RECORD_DELETED && e.ErrorNum() != KSE_TABLE_RECORD_GONE && e.ErrorNum() != KSE_NOT_IN_QUERY)
             throw;
     }
     DataEvent(TDataEvent::deDataSetChange, 0);
@@ -1544,7 +1548,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
     const TField* field = FindField(columnName);
     const TSQLQuovaColumn* column = field ? Column(field) : nullptr;
     if (!column)
-        LayerError(831);
+        LayerError(CDK_COLUMN_NAME);
     const bool summed = column->Type == qktInt16 || column->Type == qktInt32 || column->Type == qktMoney
         || column->Type == qktReal || column->Type == qktInt8 || column->Type == qktInt64;
     QString inner = BuildSelect();
@@ -1554,7 +1558,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
     else if (range == 2)
         inner += QStringLiteral(" LIMIT ") + QString::number(recNo - 1) + QStringLiteral(", 2147483647");
     const QString text = QStringLiteral("SELECT Count(*)")
-        + (summed ? QStringLiteral(", Sum(") + SQLQuovaQuotedName(columnName) + u')' : QString())
+        + (summed ? QStringLiteral(", Sum(") + DialectText::QuotedName(columnName) + u')' : QString())
         + QStringLiteral(" FROM (") + inner + u')';
     const tcursnum cursor = OpenNewCursor(text);
     qint64 count = 0;
@@ -1595,7 +1599,7 @@ void TSQLQuovaDataSet::SetFieldData(TField* field, const QVariant& value)
     if (state != TDataSetState::dsEdit && state != TDataSetState::dsInsert && state != TDataSetState::dsSetKey
         && state != TDataSetState::dsCalcFields && state != TDataSetState::dsFilter
         && state != TDataSetState::dsNewValue && state != TDataSetState::dsInternalCalc)
-        LayerError(813);
+        LayerError(CDK_NOT_EDITING);
     TRecordBuffer buffer = state == TDataSetState::dsCalcFields ? CalcBuffer() : ActiveBuffer();
     if (column->IsLarge()) {
         const QByteArray bytes = value.typeId() == QMetaType::QString ? value.toString().toUtf8() : value.toByteArray();
@@ -1681,7 +1685,7 @@ void TSQLQuovaDataSet::InternalEdit()
     FOldData = Buf(ActiveBuffer())->Data;
     if (FOptions.testFlag(dsoLockedEdit)) {
         if (!LockCurrentRecord(0))
-            LayerError(815);
+            LayerError(CDK_LOCK_FAILED);
         FLockedByEdit = true;
     }
     if (FOptions.testFlag(dsoRefreshedEdit)) {
@@ -1813,7 +1817,7 @@ void TSQLQuovaDataSet::InternalPost()
                 try {
                     recNo = WriteRecord(ActiveBuffer(), -1);
                 } catch (const ESQLQuovaException& e) {
-                    if (e.ErrorNum() != ErrNoInsert)
+                    if (e.ErrorNum() != KSE_NO_INSERT)
                         throw;
                     // A query that cannot be split raises 809 here.
                     if (!HasJoinedInsert())
@@ -1943,7 +1947,7 @@ qint64 TSQLQuovaDataSet::ReadLen(int record, int column, int index)
 {
     uint32_t length = 0;
     if (cd_Read_len(Handle(), FCursor, record, column, index, length)) {
-        if (cd_Sz_error(Handle()) == ErrLobNull)
+        if (cd_Sz_error(Handle()) == KSE_NO_DATA)
             return 0;
         CallError(QStringLiteral("Read_len"));
     }
@@ -1954,7 +1958,7 @@ qint64 TSQLQuovaDataSet::ReadVar(int record, int column, qint64 length, char* bu
 {
     uint32_t count = 0;
     if (cd_Read_var(Handle(), FCursor, record, column, index, uint32_t(offset), uint32_t(length), buffer, count)) {
-        if (cd_Sz_error(Handle()) == ErrLobNull)
+        if (cd_Sz_error(Handle()) == KSE_NO_DATA)
             return 0;
         CallError(QStringLiteral("Read_var"));
     }
@@ -1989,7 +1993,7 @@ bool TSQLQuovaDataSet::LockRecord(int recordNumber, bool readLock)
                                  : cd_Write_lock_record(Handle(), FCursor, recordNumber);
     if (!failed)
         return true;
-    if (cd_Sz_error(Handle()) == ErrLocked)
+    if (cd_Sz_error(Handle()) == KSE_RECORD_LOCKED)
         return false;
     CallError(readLock ? QStringLiteral("Read_lock_record") : QStringLiteral("Write_lock_record"));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dbkit/ESQLQuovaException.h"
-#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelRecords.h"
+#include "kernel/sql/DialectText.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TParams.h"
@@ -324,6 +324,8 @@ private:
     QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
     const uchar* ColumnBytes(const TSQLQuovaColumn& column) const;
     QString ColumnLiteral(const TField* field, const QVariant& value) const;
+    QString BufferLiteral(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
+    QString VariantLiteral(const QVariant& value) const;
     QVariant LobValue(int column) const;
     void ReplaceLob(TRecordBuffer buffer, const TSQLQuovaColumn& column, const QByteArray& bytes);
     void WriteLobs(TRecordBuffer buffer, int recordNumber);

@@ -16,7 +16,7 @@ std::unique_ptr<TSQLQuovaEvent> TSQLQuovaEvent::Create() const
 void TSQLQuovaEvent::SetEventName(const QString& value)
 {
     if (value.size() > MaxNameLength)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 818, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NAME_TOO_LONG, nullptr));
     const bool changed = value.compare(FEventName, Qt::CaseInsensitive) != 0;
     FEventName = value;
     if (changed)

@@ -106,11 +106,11 @@ void TSQLQuovaEventAction::ChangeActive(bool value)
         return;
     }
     if (!FConnection)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     if (!TSQLQuovaConnection::IsLoggedIn(FConnection))
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, FConnection));
     if (Event()->EventName().isEmpty())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 816, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_EVENT_NAME, FConnection));
     FActivateAfterLoading = false;
     Request(value ? rqRegister : rqUnregister);
 }
@@ -168,7 +168,7 @@ void TSQLQuovaEventAction::WaitForUnregistration()
         if (deadline.hasExpired()) {
             TSQLQuovaEventLock lock(TSQLQuovaConnectionEvents::Of(FConnection, false));
             FUnregistered.reset();
-            RaiseSQLQuova(TSQLQuovaError::Create(this, 817, FConnection));
+            RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_EVENT_THREAD_BUSY, FConnection));
         }
         // A hand-over pending now must run, or the thread never gets here.
         TThread::CheckSynchronize();

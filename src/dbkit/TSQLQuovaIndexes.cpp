@@ -1,8 +1,8 @@
 #include "dbkit/TSQLQuovaIndexes.h"
 
-#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/TSQLQuovaCatalogCursor.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "kernel/sql/DialectText.h"
 
 #include <QScopeGuard>
 
@@ -42,15 +42,15 @@ void TSQLQuovaIndexes::FillIfEmpty() const
 void TSQLQuovaIndexes::Fill()
 {
     if (!FConnection)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     if (!TSQLQuovaConnection::IsLoggedIn(FConnection))
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, FConnection));
     // A list that found nothing asks again; the earlier cursor goes first.
     FCursor.reset();
     const QString schema = FSchema.isEmpty() ? FConnection->Application() : FSchema;
     QString select = QStringLiteral("SELECT Constraint_name, Index_type, Definition FROM _IV_INDICIES "
                                     "WHERE SCHEMA_NAME=%1 AND TABLE_NAME=%2")
-                         .arg(SQLTextLiteral(FConnection, this, schema), SQLTextLiteral(FConnection, this, FTableName));
+                         .arg(FConnection->TextLiteral(this, schema), FConnection->TextLiteral(this, FTableName));
     if (FKeysOnly)
         select += QStringLiteral(" AND INDEX_TYPE <= 2");
     FCursor = std::make_unique<TSQLQuovaCatalogCursor>(FConnection, this, select);
@@ -74,7 +74,7 @@ TObject* TSQLQuovaIndexes::GetObject(int index) const
 
 TSQLQuovaIndex* TSQLQuovaIndexes::FindIndex(const QString& definition) const
 {
-    const QString quoted = SQLQuovaQuotedName(definition);
+    const QString quoted = DialectText::QuotedName(definition);
     for (int i = 0; i < GetCount(); ++i) {
         TSQLQuovaIndex* index = Index(i);
         if (index && (index->Definition.compare(quoted, Qt::CaseInsensitive) == 0

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int ErrServerDown = 156;
-
 QString Unquoted(const QString& name)
 {
     return QString(name).remove(u'`');
@@ -205,7 +203,7 @@ void TSQLQuovaJoinedInsert::Collect(TGTable* node, const d_table& cursor)
 void TSQLQuovaJoinedInsert::CollectTable(TJQueryTable& table, const d_table& cursor)
 {
     if (cd_Find_object(Handle(), Unquoted(table.TableName), CATEG_TABLE, table.TableNumber)) {
-        if (cd_Sz_error(Handle()) == ErrServerDown)
+        if (cd_Sz_error(Handle()) == KSE_CONNECTION_LOST)
             CallError(QStringLiteral("Find_object"));
         TooComplex();
     }
@@ -252,7 +250,7 @@ TJQueryAttr* TSQLQuovaJoinedInsert::AddAttr(TJQueryTable& table, const QString& 
     attr->Spec = attrs[n].specif;
     attr->Size = attrs[n].size != 0 ? attrs[n].size : KernelValueSize(attr->Type, attr->Spec);
     if (attr->Size == 0)
-        RaiseSQLQuova(TSQLQuovaError::CreateFmt(FDataSet, {attr->Name, QuovaKernelTypeName(attr->Type)}, 807,
+        RaiseSQLQuova(TSQLQuovaError::CreateFmt(FDataSet, {attr->Name, QuovaKernelTypeName(attr->Type)}, CDK_COLUMN_TYPE,
                                                 FDataSet->Connection()));
     attr->SetNull();
     table.Attrs.push_back(std::move(attr));
@@ -367,7 +365,7 @@ bool TSQLQuovaJoinedInsert::FindRow(TJQueryTable& table)
     const std::vector<const TJQueryAttr*>& used = byAll ? all : keys;
     if (used.empty())
         return byAll;
-    const QString select = QStringLiteral("SELECT * FROM ") + SQLQuovaTableName(Unquoted(table.TableName))
+    const QString select = QStringLiteral("SELECT * FROM ") + DialectText::TableName(Unquoted(table.TableName))
         + QStringLiteral(" WHERE ") + Equalities(used, false);
     tcursnum cursor = 0;
     if (cd_Open_cursor_direct(Handle(), select, cursor))
@@ -388,10 +386,7 @@ bool TSQLQuovaJoinedInsert::FindRow(TJQueryTable& table)
 
 QString TSQLQuovaJoinedInsert::Literal(const TJQueryAttr& attr) const
 {
-    QString literal;
-    if (cd_convert_to_SQL_literal(Handle(), literal, attr.Value.constData(), attr.Type, attr.Spec))
-        CallError(QStringLiteral("convert_to_SQL_literal"));
-    return literal;
+    return FDataSet->Connection()->Literal(FDataSet, attr.Type, attr.Spec, attr.Value.constData());
 }
 
 // "name=value AND ..." over the columns of their tables or, with
@@ -400,7 +395,7 @@ QString TSQLQuovaJoinedInsert::Equalities(const std::vector<const TJQueryAttr*>&
 {
     QStringList parts;
     for (const TJQueryAttr* attr : attrs)
-        parts << SQLQuovaQuotedName(cursorNames ? ShownField(*attr)->FieldName() : attr->Name) + u'=' + Literal(*attr);
+        parts << DialectText::QuotedName(cursorNames ? ShownField(*attr)->FieldName() : attr->Name) + u'=' + Literal(*attr);
     return parts.join(QStringLiteral(" AND "));
 }
 
@@ -421,5 +416,5 @@ void TSQLQuovaJoinedInsert::CallError(const QString& routine) const
 
 void TSQLQuovaJoinedInsert::TooComplex() const
 {
-    RaiseSQLQuova(TSQLQuovaError::Create(FDataSet, 809, FDataSet->Connection()));
+    RaiseSQLQuova(TSQLQuovaError::Create(FDataSet, CDK_JOIN_TOO_COMPLEX, FDataSet->Connection()));
 }

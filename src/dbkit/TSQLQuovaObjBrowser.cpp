@@ -180,11 +180,11 @@ bool TSQLQuovaObjBrowser::IsCurrentApplication() const
 cdp_t TSQLQuovaObjBrowser::ConnectedHandle()
 {
     if (!Connection())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     cdp_t cdp = FConnection ? (TSQLQuovaConnection::IsLoggedIn(FConnection) ? FConnection->Handle() : nullptr)
                             : FDbxConnection->NativeHandle();
     if (!cdp)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, Connection()));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, Connection()));
     return cdp;
 }
 

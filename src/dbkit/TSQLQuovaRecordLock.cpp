@@ -1,8 +1,8 @@
 #include "dbkit/TSQLQuovaRecordLock.h"
 
-#include "dbkit/SQLQuovaNames.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
+#include "kernel/sql/DialectText.h"
 
 TSQLQuovaRecordLock::TSQLQuovaRecordLock(TComponent* owner) : TComponent(owner) {}
 
@@ -53,9 +53,9 @@ void TSQLQuovaRecordLock::SetWhereCond(const QString& value)
 cdp_t TSQLQuovaRecordLock::Handle() const
 {
     if (!FConnection)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     if (!FConnection->Connected())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 801, FConnection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NOT_CONNECTED, FConnection));
     return FConnection->Handle();
 }
 
@@ -78,7 +78,7 @@ QString TSQLQuovaRecordLock::BareTableName() const
 
 void TSQLQuovaRecordLock::FindRecord()
 {
-    const QString table = SQLQuovaTableName(FTableName);
+    const QString table = DialectText::TableName(FTableName);
     tcursnum cursor = NOOBJECT;
     if (cd_Open_cursor_direct(Handle(), QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + FWhereCond,
                               cursor))

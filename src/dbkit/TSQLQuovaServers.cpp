@@ -40,7 +40,7 @@ void TSQLQuovaServers::Fill()
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!registry.OpenKeyReadOnly(ServersKey))
-        throw ESysException(1);
+        throw ESysException(SYS_REGISTRY_READ);
     const QStringList names = registry.GetKeyNames();
     for (const QString& name : names) {
         TRegistry server(KEY_READ);

@@ -1,9 +1,9 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 
-#include "dbkit/SQLQuovaNames.h"
 #include "dbkit/SQLQuovaTypes.h"
-#include "dbkit/TSQLQuovaCatalogCursor.h"
 #include "dbkit/SQLQuovaValues.h"
+#include "dbkit/TSQLQuovaCatalogCursor.h"
+#include "kernel/sql/DialectText.h"
 #include "platform/data/TParams.h"
 
 #include <memory>
@@ -113,9 +113,9 @@ void TSQLQuovaStoredProc::ReadParams()
 {
     TSQLQuovaConnection* connection = Connection();
     if (!connection)
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 800, nullptr));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_CONNECTION, nullptr));
     if (connection->Application().isEmpty())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 804, connection));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_APPLICATION, connection));
     if (!TSQLQuovaConnection::IsLoggedIn(connection))
         return;
     TParams& params = *ExistingParams();
@@ -125,8 +125,8 @@ void TSQLQuovaStoredProc::ReadParams()
                         QStringLiteral("SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, "
                                        "Direction FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name=%1 AND "
                                        "Procedure_name=%2 ORDER BY Ordinal_position")
-                            .arg(SQLTextLiteral(connection, this, connection->Application()),
-                                 SQLTextLiteral(connection, this, FProcName)));
+                            .arg(connection->TextLiteral(this, connection->Application()),
+                                 connection->TextLiteral(this, FProcName)));
     const trecnum count = rows.Count();
     QStringList textNames;
     bool hasResult = false;
@@ -183,7 +183,7 @@ QString TSQLQuovaStoredProc::CallText()
     TParam* result = ResultParam();
     QString text = result ? QStringLiteral("SET :>") + result->Name() + u'='
                           : QStringLiteral("CALL ") + (FDetached ? QStringLiteral("DETACHED ") : QString());
-    text += SQLQuovaQuotedName(FProcName) + u'(';
+    text += DialectText::QuotedName(FProcName) + u'(';
     TParams* params = GetParams();
     QStringList args;
     for (int i = 0; i < params->Count(); ++i) {
@@ -203,7 +203,7 @@ void TSQLQuovaStoredProc::Execute()
     if (BeforeExecute)
         BeforeExecute(this);
     if (FProcName.isEmpty())
-        RaiseSQLQuova(TSQLQuovaError::Create(this, 806, Connection()));
+        RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_PROC_NAME, Connection()));
     if (Statement().isEmpty())
         TSQLQuovaCmd::SetStatement(CallText());
     TSQLQuovaCmd::Execute();

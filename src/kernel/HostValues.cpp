@@ -1,5 +1,7 @@
 #include "kernel/HostValues.h"
 
+#include "kernel/sql/DialectText.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -321,11 +323,7 @@ QString LiteralText(int type, uint32_t specif, const void* value)
     case PG_TIME: return QStringLiteral("TIME'%1'").arg(QString::fromLatin1(*text));
     case PG_TIMESTAMP: return QStringLiteral("TIMESTAMP'%1'").arg(QString::fromLatin1(*text));
     case PG_BOOL: return *text == "true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case 0: {
-        QString s = QString::fromUtf8(*text);
-        s.replace(QLatin1Char('\''), QLatin1String("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
+    case 0: return DialectText::StringLiteral(QString::fromUtf8(*text));
     default: return QString::fromLatin1(*text);
     }
 }

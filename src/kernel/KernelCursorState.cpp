@@ -2,6 +2,7 @@
 
 #include "kernel/KernelPipeline.h"
 #include "kernel/TSqlSession.h"
+#include "kernel/sql/SqlText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -37,8 +38,8 @@ struct TDescribedColumn {
     int TableColumn = 0;
 };
 
-// Describes a query without running it, in one round trip; false with the
-// error set. Inside a transaction a savepoint keeps a refused query from
+// Describes a query without running it, in one round trip; true with the
+// error set on failure. Inside a transaction a savepoint keeps a refused query from
 // spoiling it.
 bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns)
 {
@@ -52,16 +53,16 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     if (inTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_describe"});
     std::vector<TPgResult> results;
-    if (!Pipeline(cdp, cdp->Conn, statements, results)) {
+    if (Pipeline(cdp, cdp->Conn, statements, results)) {
         if (inTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR)
             ExecAside(cdp, "ROLLBACK TO SAVEPOINT lumra_describe");
-        return false;
+        return true;
     }
     const PGresult* described = results[inTransaction ? 2 : 1].get();
     for (int i = 0; i < PQnfields(described); ++i)
         columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
             PQftable(described, i), PQftablecol(described, i)});
-    return true;
+    return false;
 }
 
 // The catalogue's description of tables by their oids ($1, an oid array).
@@ -122,7 +123,8 @@ std::map<unsigned, TBaseInfo> Cached(const std::map<unsigned, TBaseInfo>& cache,
 
 // Names of the tables behind the columns and of their columns. From the
 // login's cache when it knows every table and fromCache: the cursor then
-// notes them for the declaration to check.
+// notes them for the declaration to check. True with the error set on
+// failure.
 bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map<unsigned, TBaseInfo>& bases,
     TCursor& cursor, bool fromCache)
 {
@@ -131,20 +133,20 @@ bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map
         if (c.Table != 0 && std::find(oids.begin(), oids.end(), c.Table) == oids.end())
             oids.push_back(c.Table);
     if (oids.empty())
-        return true;
+        return false;
     TCursorTable& table = CursorTable(cdp);
     if (fromCache && std::all_of(oids.begin(), oids.end(), [&](unsigned oid) { return table.Tables.count(oid); })) {
         bases = Cached(table.Tables, oids);
         cursor.TablesUnchecked = oids;
-        return true;
+        return false;
     }
     TPgResult result = Exec(cdp, TablesQuery, {QString::fromLatin1(OidArray(oids))});
     if (!result)
-        return false;
+        return true;
     bases = TablesOf(result.get());
     for (const auto& [oid, base] : bases)
         table.Tables[oid] = base;
-    return true;
+    return false;
 }
 
 // The depth of parentheses at each character of a query (quoted text and
@@ -243,7 +245,7 @@ std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<cons
 bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& params, const std::vector<unsigned>& tables)
 {
     std::vector<TDescribedColumn> columns;
-    if (!Describe(cdp, keyed, params, columns))
+    if (Describe(cdp, keyed, params, columns))
         return false;
     for (size_t i = 0; i < tables.size(); ++i)
         if (i >= columns.size() || columns[i].Table != tables[i])
@@ -253,17 +255,18 @@ bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& para
 
 // Fills the cursor's columns and bases from the description of the query.
 // Unless checkKeys, the query with the record numbers is not described
-// here: its declaration describes it (KeysUnchecked).
+// here: its declaration describes it (KeysUnchecked). True with the error
+// set on failure.
 bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys = true)
 {
     std::vector<TDescribedColumn> columns;
-    if (!Describe(cdp, query, cursor.Params, columns))
-        return false;
+    if (Describe(cdp, query, cursor.Params, columns))
+        return true;
     if (columns.empty())
-        return !Fail(cdp, KSE_BAD_ARGUMENT);
+        return Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
-    if (!LoadBases(cdp, columns, infos, cursor, !checkKeys))
-        return false;
+    if (LoadBases(cdp, columns, infos, cursor, !checkKeys))
+        return true;
     std::vector<unsigned> order;
     std::vector<const TBaseInfo*> bases;
     for (const TDescribedColumn& c : columns) {
@@ -321,7 +324,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys
     }
     cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
     cursor.ValueList = values.join(QStringLiteral(", ")).toUtf8();
-    return true;
+    return false;
 }
 
 QByteArray Aliases(int width)
@@ -504,9 +507,9 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
         if (!exists)
             return true;
         if (PQntuples(exists.get()) == 0)
-            return Fail(cdp, KSE_RECORD_DELETED2);
+            return Fail(cdp, KSE_TABLE_RECORD_GONE);
     }
-    return Fail(cdp, KSE_RECORD_DELETED3);
+    return Fail(cdp, KSE_NOT_IN_QUERY);
 }
 
 std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
@@ -582,7 +585,9 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
 enum class TRedo { No, Stale, Keys };
 
 // Declares the cursor on the reader and fetches its first window, in one
-// round trip; false with the error set when the reader did not take it.
+// round trip. True when it did not declare it: with the error set when the
+// reader did not take it, with redo telling why when the query must be
+// analysed again.
 bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
 {
     redo = TRedo::No;
@@ -595,13 +600,13 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     if (!table.Reader) {
         table.Reader = ConnectAgain(cdp);
         if (!table.Reader)
-            return false;
+            return true;
         table.ReaderPath = SearchPath(cdp);
         TPgResult prepared(PQprepare(table.Reader, ReaderTables, TablesQuery, 0, nullptr));
         if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
             RecordFailure(cdp, prepared.get());
             PQfinish(std::exchange(table.Reader, nullptr));
-            return false;
+            return true;
         }
     }
     std::vector<TPipelined> statements;
@@ -634,15 +639,15 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
-    const bool ok = Pipeline(cdp, table.Reader, statements, results);
+    const bool failed = Pipeline(cdp, table.Reader, statements, results);
     if (newPath && results[0])
         table.ReaderPath = QString::fromUtf8(*path.Values[0]);
-    if (!ok) {
+    if (failed) {
         if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
             PQclear(PQexec(table.Reader, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open"));
         if (cursor.KeysUnchecked)
             redo = TRedo::Keys;
-        return false;
+        return true;
     }
     if (begin)
         ++table.ReaderTransaction;
@@ -655,7 +660,7 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         redo = TRedo::Keys;
     if (redo != TRedo::No) {
         PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
-        return false;
+        return true;
     }
     cursor.Signature = signature;
     cursor.KeysUnchecked = false;
@@ -664,20 +669,21 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     cursor.Conn = table.Reader;
     cursor.Transaction = table.ReaderTransaction;
     TakeWindow(cursor, 0, FirstWindow, std::move(window));
-    return true;
+    return false;
 }
 
 // Declares the cursor on the handle's connection, in a transaction of the
-// kernel's own when the handle has none; false with the error set.
+// kernel's own when the handle has none; true with the error set on
+// failure.
 bool DeclareOnHandle(cdp_t cdp, TCursorTable& table, TCursor& cursor)
 {
     if (PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE) {
         if (!Exec(cdp, "BEGIN"))
-            return false;
+            return true;
         table.OwnsTransaction = true;
     }
     cursor.Conn = cdp->Conn;
-    return bool(CursorQueryExec(cdp, cursor, "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor)));
+    return !CursorQueryExec(cdp, cursor, "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor));
 }
 
 QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
@@ -762,7 +768,7 @@ QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
 
 QByteArray QuoteName(const QString& name)
 {
-    return '"' + name.toUtf8().replace('"', "\"\"") + '"';
+    return SqlText::QuotedIdentifier(name).toUtf8();
 }
 
 TSharedResult Shared(TPgResult result)
@@ -844,15 +850,15 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
     // numbers in the same round trip.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (!Analyse(cdp, query, *cursor, !apart))
+    else if (Analyse(cdp, query, *cursor, !apart))
         return 0;
     TRedo redo = TRedo::No;
-    bool declared = apart && DeclareOnReader(cdp, table, *cursor, redo);
+    bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
-        if (!Analyse(cdp, query, *cursor))
+        if (Analyse(cdp, query, *cursor))
             return 0;
-        declared = redo == TRedo::Keys && DeclareOnReader(cdp, table, *cursor, redo);
+        declared = redo == TRedo::Keys && !DeclareOnReader(cdp, table, *cursor, redo);
     }
     if (declared) {
         if (!cached && table.Shapes.size() >= MaxShapes) {
@@ -866,7 +872,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
         // tables as the declaration found them).
         table.Shapes.erase(key);
         return OpenCursor(cdp, query, parent, params);
-    } else if (!DeclareOnHandle(cdp, table, *cursor)) {
+    } else if (DeclareOnHandle(cdp, table, *cursor)) {
         return 0;
     }
     table.Cursors[handle] = std::move(cursor);
@@ -895,7 +901,7 @@ bool CloseCursor(cdp_t cdp, int handle)
         if (last && PQtransactionStatus(conn) == PQTRANS_INTRANS)
             statements.push_back({"COMMIT"});
         std::vector<TPgResult> results;
-        return !Pipeline(cdp, conn, statements, results);
+        return Pipeline(cdp, conn, statements, results);
     }
     if (!dead && conn == cdp->Conn && !CursorExec(cdp, "CLOSE " + portal))
         return true;
@@ -930,7 +936,7 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
     const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
     cursor->IsTable = table;
-    if ((table || views) && !Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
+    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
         return nullptr;
     if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);
@@ -1041,7 +1047,7 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
     if (ReadAgain(cdp, cursor, keys, row)) {
-        if (cursor.IsTable && cdp->LastError == KSE_RECORD_DELETED2)
+        if (cursor.IsTable && cdp->LastError == KSE_TABLE_RECORD_GONE)
             Fail(cdp, KSE_NO_RECORD);
         return true;
     }

@@ -5,6 +5,11 @@
 // numbers (hidden column _recnum) of its base tables, so that a record can
 // be read again, written and deleted in its table. Only kernel units include
 // this header.
+//
+// A helper of the cursor code that can fail answers as the kernel's calls
+// do: true on failure, with the handle's error set (Fail), false otherwise
+// (Ok). One that finds a result answers it or null with the error set; a
+// question (Is..., Depends..., ...Hold) answers the question.
 
 #include "kernel/ClientState.h"
 #include "kernel/KernelPipeline.h"

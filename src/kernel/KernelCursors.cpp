@@ -43,8 +43,9 @@ std::vector<qlonglong> CarriedKeys(const TCursor& sub, const TRowRef& row, int c
     return keys;
 }
 
-// Whether a cursor record has those base record numbers; a record deleted
-// through the cursor has none.
+// Sets same when a cursor record has those base record numbers (a record
+// deleted through the cursor has none); true with the error set on any
+// other failure.
 bool HasKeys(cdp_t cdp, TCursor& cursor, int64_t record, const std::vector<qlonglong>& keys, bool& same)
 {
     same = false;

@@ -9,26 +9,24 @@
 // gives one of these.
 enum : int {
     KSE_OK = 0,
-    KSE_NO_DATA = 129,          // a variable-length value has nothing to read
-    KSE_NO_PROPERTY = 130,      // no such property
-    KSE_NO_RECORD = 131,        // no such record, end of a cursor
-    KSE_NO_INSERT = 135,        // the cursor takes no inserts
-    KSE_RECORD_LOCKED = 136,    // locked by another client
-    KSE_RECORD_DELETED = 140,   // the record is gone
-    KSE_RECORD_DELETED2 = 146,
-    KSE_RECORD_DELETED3 = 147,
-    KSE_OBJECT_NOT_FOUND = 149, // no such object
-    KSE_KEY_DUPLICITY = 150,
-    KSE_NOT_NULL = 151,
-    KSE_CHECK_VIOLATED = 152,
-    KSE_REF_INTEGRITY = 153,
+    KSE_NO_DATA = 129,           // a variable-length value has nothing to read
+    KSE_NO_PROPERTY = 130,       // no such property
+    KSE_NO_RECORD = 131,         // no such record, end of a cursor
+    KSE_NO_INSERT = 135,         // the cursor takes no inserts
+    KSE_RECORD_LOCKED = 136,     // locked by another client
+    KSE_RECORD_DELETED = 140,    // the record was deleted through the cursor
+    KSE_TABLE_RECORD_GONE = 146, // the cursor's table record is gone
+    KSE_NOT_IN_QUERY = 147,      // the record is no longer a row of the query
+    KSE_OBJECT_NOT_FOUND = 149,  // no such object
+    KSE_NOT_LOGGED_IN = 150,
+    KSE_BUSY = 151,
     KSE_NO_RIGHT = 154,
     KSE_SQL_SYNTAX = 155,
-    KSE_CONNECTION_LOST = 156,  // connection to the server lost
+    KSE_CONNECTION_LOST = 156,   // connection to the server lost
     KSE_BAD_LOGIN = 157,
     KSE_SERVER_NOT_FOUND = 158,
     KSE_NOT_CONNECTED = 159,
-    KSE_NOT_LOGGED_IN = 160,
+    KSE_NOT_NULL = 160,          // a mandatory column got no value
     KSE_DEADLOCK = 161,
     KSE_SERIALIZATION = 162,
     KSE_TRANSACTION_STATE = 163,
@@ -40,10 +38,12 @@ enum : int {
     KSE_FILE_ERROR = 169,
     KSE_BAD_ARGUMENT = 170,
     KSE_OBJECT_EXISTS = 171,
-    KSE_BUSY = 172,
-    KSE_SERVER_IN_USE = 173,    // other clients are logged in
-    KSE_SQL_TEXT_SYNTAX = 183,  // the kernel cannot read a statement text
-    KSE_PASSWORD_EXPIRED = 192, // password expired; log in again with a new one
+    KSE_KEY_DUPLICITY = 172,     // a unique index refused the value
+    KSE_SERVER_IN_USE = 173,     // other clients are logged in
+    KSE_CHECK_VIOLATED = 174,    // a check of the table refused the value
+    KSE_REF_INTEGRITY = 175,     // a reference to or from another record refused it
+    KSE_SQL_TEXT_SYNTAX = 183,   // the kernel cannot read a statement text
+    KSE_PASSWORD_EXPIRED = 192,  // password expired; log in again with a new one
     KSE_ROUTINE_EXCEPTION = 209, // an exception that server code raised
 };
 

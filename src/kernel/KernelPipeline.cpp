@@ -80,12 +80,14 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     if (!entered || !left || (sent > 0 && !synced) || PQstatus(conn) == CONNECTION_BAD || refused) {
         results.clear();
         results.resize(statements.size());
-        return !Fail(cdp, refused && left && PQstatus(conn) == CONNECTION_OK ? KSE_BAD_ARGUMENT : KSE_CONNECTION_LOST);
+        return Fail(cdp, refused && left && PQstatus(conn) == CONNECTION_OK ? KSE_BAD_ARGUMENT : KSE_CONNECTION_LOST);
     }
     // Recorded once the connection takes the error context's look-ups again.
-    if (failure)
+    if (failure) {
         RecordFailure(cdp, failure.get());
-    return !failure && !Ok(cdp);
+        return true;
+    }
+    return Ok(cdp);
 }
 
 } // namespace kernel

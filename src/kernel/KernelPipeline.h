@@ -29,7 +29,7 @@ struct TPipelined {
 
 // Sends the statements together and answers the result of each; the first
 // failure is recorded on the handle and leaves the rest without a result.
-// False after a failure.
+// True after a failure, as the kernel's calls answer.
 bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results);
 
 } // namespace kernel

@@ -102,7 +102,7 @@ bool UpdateBase(cdp_t cdp, TCursor& cursor, trecnum record, int base, const QByt
         return true;
     }
     if (QByteArray(PQcmdTuples(result.get())) == "0")
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     if (!cursor.IsTable)
         Touched(cursor, record);
     return false;
@@ -170,7 +170,7 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     isNull = Text(result.get(), 0, 0) == QLatin1String("t");
     piece = kernel::Bytes(result.get(), 0, 1);
     return false;
@@ -197,7 +197,7 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     if (IsNull(result.get(), 0, 0))
         return Fail(cdp, KSE_NO_DATA);
     length = uint32_t(Text(result.get(), 0, 0).toULongLong());
@@ -446,7 +446,7 @@ bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record)
     if (!result)
         return true;
     if (QByteArray(PQcmdTuples(result.get())) == "0")
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_RECORD_DELETED2);
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     if (!cursor.IsTable)
         MarkDeleted(cursor, Physical(cursor, record));
     return false;

@@ -95,19 +95,19 @@ TEST_F(SQLQuovaKernelErrors, DescriptionsNameTablesIndexesAndColumns)
         const char* Description;
     };
     const Case cases[] = {
-        {"INSERT INTO TZBOZI (ID, KOD) VALUES (1, 'B1')", 150, "Tabulka: Sklad.Tzbozi    Index: Tzbozi_pk"},
-        {"INSERT INTO TZBOZI (ID, KOD) VALUES (2, 'A1')", 150, "Tabulka: Sklad.Tzbozi    Index: Tzbozi_kod"},
-        {"INSERT INTO TZBOZI (ID) VALUES (2)", 151, "Tabulka: Sklad.Tzbozi    Záznam: -1    Sloupec: Kod"},
-        {"UPDATE TZBOZI SET CENA = -1", 152, "Tabulka: Sklad.Tzbozi    Záznam: -1    Sloupec: Cena"},
-        {"INSERT INTO TZBOZI (ID, KOD, SKLAD) VALUES (2, 'B1', 99)", 153,
+        {"INSERT INTO TZBOZI (ID, KOD) VALUES (1, 'B1')", KSE_KEY_DUPLICITY, "Tabulka: Sklad.Tzbozi    Index: Tzbozi_pk"},
+        {"INSERT INTO TZBOZI (ID, KOD) VALUES (2, 'A1')", KSE_KEY_DUPLICITY, "Tabulka: Sklad.Tzbozi    Index: Tzbozi_kod"},
+        {"INSERT INTO TZBOZI (ID) VALUES (2)", KSE_NOT_NULL, "Tabulka: Sklad.Tzbozi    Záznam: -1    Sloupec: Kod"},
+        {"UPDATE TZBOZI SET CENA = -1", KSE_CHECK_VIOLATED, "Tabulka: Sklad.Tzbozi    Záznam: -1    Sloupec: Cena"},
+        {"INSERT INTO TZBOZI (ID, KOD, SKLAD) VALUES (2, 'B1', 99)", KSE_REF_INTEGRITY,
          "Tabulka: Sklad.Tzbozi    Záznam: -1    Sloupec: Sklad"},
-        {"UPDATE TZBOZI SET SKLAD = ID", 152, "Tabulka: Sklad.Tzbozi    Záznam: -1"},
-        {"INSERT INTO `x' or '1'='1` (ID, KOD) VALUES (2, 1)", 150,
+        {"UPDATE TZBOZI SET SKLAD = ID", KSE_CHECK_VIOLATED, "Tabulka: Sklad.Tzbozi    Záznam: -1"},
+        {"INSERT INTO `x' or '1'='1` (ID, KOD) VALUES (2, 1)", KSE_KEY_DUPLICITY,
          "Tabulka: Sklad.X' or '1'='1    Index: X' or '1'='1_kod"},
-        {"INSERT INTO TZBOZI_S_VELMI_DLOUHYM_NAZVEM_PRO_ZKOUSKU VALUES (1, 2)", 150,
+        {"INSERT INTO TZBOZI_S_VELMI_DLOUHYM_NAZVEM_PRO_ZKOUSKU VALUES (1, 2)", KSE_KEY_DUPLICITY,
          "Tabulka: Sklad.Tzbozi_s_velmi_dlouhym_nazvem_pro_zkousku    "
          "Index: Tzbozi_s_velmi_dlouhym_nazvem_pro_zkousku_unikatni_id"},
-        {"INSERT INTO TZBOZI_S_VELMI_DLOUHYM_NAZVEM_PRO_ZKOUSKU (ID) VALUES (2)", 151,
+        {"INSERT INTO TZBOZI_S_VELMI_DLOUHYM_NAZVEM_PRO_ZKOUSKU (ID) VALUES (2)", KSE_NOT_NULL,
          "Tabulka: Sklad.Tzbozi_s_velmi_dlouhym_nazvem_pro_zkousku    Záznam: -1    "
          "Sloupec: Kod_s_velmi_dlouhym_nazvem_sloupce_pro_zkousku"},
     };

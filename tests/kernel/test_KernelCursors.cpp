@@ -155,8 +155,8 @@ TEST_F(KernelCursors, RecordGoneOnRereading)
         int Error;
     };
     const Case cases[] = {
-        {"B", "DELETE FROM zbozi WHERE kod = 'B'", KSE_RECORD_DELETED2},
-        {"C", "UPDATE zbozi SET mnozstvi = 0 WHERE kod = 'C'", KSE_RECORD_DELETED3},
+        {"B", "DELETE FROM zbozi WHERE kod = 'B'", KSE_TABLE_RECORD_GONE},
+        {"C", "UPDATE zbozi SET mnozstvi = 0 WHERE kod = 'C'", KSE_NOT_IN_QUERY},
         {"D", nullptr, KSE_RECORD_DELETED},
     };
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi WHERE mnozstvi > 0 ORDER BY kod");

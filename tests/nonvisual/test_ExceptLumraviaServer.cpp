@@ -1,5 +1,7 @@
 #include "common/QtPrint.h"
+#include "common/RecordingMainWindow.h"
 #include "common/TestBranch.h"
+#include "kernel/KernelErrors.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -31,15 +33,6 @@ public:
         Maily.push_back({odesilatel, adresat, predmet, text});
     }
     std::vector<TMail>& Maily;
-};
-
-class TOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception&) override { ++Vyjimky; }
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    int Vyjimky = 0;
 };
 
 // A master branch with a user who works in it through the global session;
@@ -111,7 +104,7 @@ protected:
     }
 
     TScopedAppContext context;
-    TOkno okno;
+    test::TRecordingMainWindow okno;
     std::vector<TMail> maily;
     test::TTestDatabase db;
     test::TLumraBranch branch{db};
@@ -162,7 +155,7 @@ TEST_F(ExceptServerTest, LoggingAndMailFollowTheLogLevel)
         EXPECT_EQ(PocetLogu(c.excode), c.logu) << c.excode;
         EXPECT_EQ(maily.size(), c.mailu) << c.excode;
     }
-    EXPECT_EQ(okno.Vyjimky, 3);
+    EXPECT_EQ(okno.Vyjimky.size(), 3);
     EXPECT_EQ(test::SqlValue(admin, "SELECT ROUTINE_OBJES || '|' || TYPE_OBJES || '|' || SUBSYS_OBJES || '|' || "
                                     "RESP_OBJES FROM TOBJES WHERE EXCODE_OBJES = '7001'"),
               QString(31, QLatin1Char('R')) + "|E|KDE|4");
@@ -225,6 +218,31 @@ TEST_F(ExceptServerTest, ServerRaisedExceptionIsReadBack)
         EXPECT_TRUE(vypis.contains("Subsystém  : UCTO" + CrLf + "ExceptCode : 17" + CrLf)) << vypis.toStdString();
         EXPECT_TRUE(vypis.contains("ID objektu : 9100" + CrLf));
         EXPECT_TRUE(vypis.contains("Přihlášený uživatel : " + session->UserName() + CrLf));
+    }
+}
+
+// The kernel reports a duplicate key and a missing mandatory value with the
+// numbers whose standard texts and report the layer has.
+TEST_F(ExceptServerTest, KernelErrorsOfAValueGetTheirStandardTexts)
+{
+    try {
+        session->ProvedSQL(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF) "
+                                          "SELECT SEKCE_GLINF, PROMENNA_GLINF FROM TGLINF LIMIT 1"));
+        FAIL() << "no exception";
+    } catch (ELumraSQLException& e) {
+        EXPECT_EQ(e.ErrorNum(), KSE_KEY_DUPLICITY);
+        EXPECT_EQ(e.SubSys(), "QV8");
+        EXPECT_EQ(e.ExCode(), "172");
+        EXPECT_EQ(e.MsgStd(), "Tato proměnná aplikace již existuje.") << "the index's own text wins";
+    }
+    try {
+        session->ProvedSQL(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF) VALUES ('X')"));
+        FAIL() << "no exception";
+    } catch (ELumraSQLException& e) {
+        EXPECT_EQ(e.ErrorNum(), KSE_NOT_NULL);
+        EXPECT_EQ(e.ExCode(), "160");
+        const QString vypis = DejVypisChyby(e);
+        EXPECT_TRUE(vypis.contains("nesmí být prázdná (nezadaná) hodnota.")) << vypis.toStdString();
     }
 }
 

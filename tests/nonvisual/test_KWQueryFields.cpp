@@ -1,4 +1,4 @@
-#include "nonvisual/framework/KWQueryFields.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKSeznamObdobi.h"

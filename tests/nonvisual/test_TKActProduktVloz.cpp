@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         PolozkyFixture::SetUp();
-        okno.VnitrniChyby = false;
+        okno.TextInterni = nullptr;
         context.Context().SetMainWindow(&okno);
         produkty = std::make_unique<TKWQueryProdukt>();
         produkty->SetConnection(session.get());
@@ -79,7 +79,7 @@ protected:
         return pole->IsNull() ? QString() : pole->AsString();
     }
 
-    TKWQueryTridaOkno okno;
+    test::TRecordingMainWindow okno{DejTextVyjimky};
     std::unique_ptr<TKWQueryProdukt> produkty;
     TDataSource zdrojProduktu;
     TDataSource zdrojHlavicky;
@@ -158,7 +158,7 @@ TEST_F(TKActProduktVlozTest, IssuedDeliveryNoteAsksBeforeAProductOfAnOpenOrderOf
         stranka.Aktivovana = 0;
 
         EXPECT_EQ(akce.Execute(), p.Vlozeno) << okno.Vyjimky.join(u'|').toStdString();
-        EXPECT_EQ(zpravy->Zpravy, p.Otazka ? QStringList(otazka) : QStringList());
+        EXPECT_EQ(zpravy->Zaznamy(), p.Otazka ? QStringList(otazka) : QStringList());
         if (p.Vlozeno) {
             EXPECT_EQ(polozka->State(), TDataSetState::dsInsert);
             EXPECT_EQ(ProduktPolozky(), papir);
@@ -242,7 +242,7 @@ TEST_F(TKActProduktVlozTest, DisabledActionOrMissingSourcesInsertNothing)
         EXPECT_EQ(predAkci, 0);
         EXPECT_EQ(polozka->State(), TDataSetState::dsBrowse);
     }
-    EXPECT_TRUE(zpravy->Zpravy.isEmpty());
+    EXPECT_TRUE(zpravy->Zaznamy().isEmpty());
 }
 
 // Both actions refuse a product that is not generally available, before
@@ -271,7 +271,7 @@ TEST_F(TKActProduktVlozTest, ProductNotGenerallyAvailableIsRefusedByBothActions)
     radek->SetConnection(session.get());
     EXPECT_FALSE(naRadek.Execute());
     EXPECT_FALSE(radek->Active());
-    EXPECT_EQ(zpravy->Zpravy, QStringList({zprava, zprava}));
+    EXPECT_EQ(zpravy->Zaznamy(), QStringList({zprava, zprava}));
 }
 
 // An issued invoice with prices without VAT, the document's row query

@@ -107,7 +107,7 @@ TEST_F(TKDatObjPokladnaTest, LoadingReadsTheDeskItsBookAndTemplates)
     EXPECT_EQ(p.IdSablSklVyd, S("94303"));
     EXPECT_EQ(p.IdSablPoklPrij, S("94304"));
     EXPECT_EQ(p.IdSablUctenka, S("94305"));
-    EXPECT_TRUE(dialog->Chyby.isEmpty());
+    EXPECT_TRUE(dialog->Chyby().isEmpty());
 }
 
 TEST_F(TKDatObjPokladnaTest, ADeskNeverClosedAcceptsDocumentsFromItsFirstDay)
@@ -141,13 +141,13 @@ TEST_F(TKDatObjPokladnaTest, OpenSalesDayIsLoadedOnlyForThePointOfSale)
     EXPECT_EQ(p.IdSouhrFakt, S("94311"));
     EXPECT_EQ(p.IdSouhrSklVyd, S("94312"));
     EXPECT_EQ(p.IdSouhrPoklPrij, S("94313"));
-    EXPECT_TRUE(dialog->Chyby.isEmpty());
+    EXPECT_TRUE(dialog->Chyby().isEmpty());
 
     // No day open: nothing to load, nothing to report.
     const auto zavrena = Nactena("94201", true);
     EXPECT_EQ(zavrena->DatProdVrok, 0);
     EXPECT_TRUE(zavrena->IdSkladDne.isEmpty());
-    EXPECT_TRUE(dialog->Chyby.isEmpty());
+    EXPECT_TRUE(dialog->Chyby().isEmpty());
 }
 
 TEST_F(TKDatObjPokladnaTest, MissingRecordOfTheOpenDayCountsAsNoDayOpen)
@@ -163,7 +163,7 @@ TEST_F(TKDatObjPokladnaTest, MissingRecordOfTheOpenDayCountsAsNoDayOpen)
     EXPECT_TRUE(p.IdSouhrFakt.isEmpty());
     EXPECT_TRUE(p.IdSouhrSklVyd.isEmpty());
     EXPECT_TRUE(p.IdSouhrPoklPrij.isEmpty());
-    EXPECT_EQ(dialog->Chyby, QStringList{S("Není záznam pro otevřený prodejní den systému VROK, i když by asi být měl."
+    EXPECT_EQ(dialog->Chyby(), QStringList{S("Není záznam pro otevřený prodejní den systému VROK, i když by asi být měl."
                                            "\r\nPokračuje se, jakoby den otevřen dosud nebyl.")});
     // The desk itself stays usable.
     EXPECT_EQ(p.RadaPrijem, S("PP4"));

@@ -388,11 +388,11 @@ TEST_F(TKDatObjektServerTest, ConditionsThatFailCountAsFalse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Podminka);
-        dialog->Chyby.clear();
+        dialog->Zpravy.clear();
         EXPECT_EQ(faktura->OverVyraz(S(c.Podminka)), c.Vysledek);
-        EXPECT_EQ(dialog->Chyby.size(), c.Chyba ? 1 : 0);
+        EXPECT_EQ(dialog->Chyby().size(), c.Chyba ? 1 : 0);
     }
-    EXPECT_EQ(dialog->Chyby.value(0), S("Výraz \"nesmysl((\" se nepodařilo vyhodnotit!"));
+    EXPECT_EQ(dialog->Chyby().value(0), S("Výraz \"nesmysl((\" se nepodařilo vyhodnotit!"));
 }
 
 TEST_F(TKDatObjektServerTest, ActionTextsUseTheClassInItsCase)

@@ -1,5 +1,6 @@
 #include "nonvisual/model/TKGlobInfo.h"
 
+#include "common/RecordingMainWindow.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSessionContext.h"
@@ -56,16 +57,6 @@ TEST(TKGlobInfoTest, TextHelpers)
     EXPECT_TRUE(gi.JeNikdo(QStringLiteral("7")));
     EXPECT_FALSE(gi.JeNikdo(QStringLiteral("8")));
 }
-
-// Counts the exceptions that reach the main window.
-class TOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception&) override { ++Vyjimky; }
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    int Vyjimky = 0;
-};
 
 class TKGlobInfoServerTest : public BranchSessionFixture {
 protected:
@@ -130,11 +121,11 @@ TEST_F(TKGlobInfoServerTest, VariablesAreBoundAndWritten)
     EXPECT_TRUE(gi.ZapisPromennouBool(QStringLiteral("TEST"), QStringLiteral("B"), true));
     EXPECT_EQ(gi.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("B")), QStringLiteral("TRUE"));
     // A text that is no number reads 0 and is reported.
-    TOkno okno;
+    test::TRecordingMainWindow okno;
     context.Context().SetMainWindow(&okno);
     ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("TEST"), QStringLiteral("I"), false, QStringLiteral("12a")));
     EXPECT_EQ(gi.DejPromennouInt(QStringLiteral("TEST"), QStringLiteral("I")), 0);
-    EXPECT_EQ(okno.Vyjimky, 1);
+    EXPECT_EQ(okno.Vyjimky.size(), 1);
     context.Context().SetMainWindow(nullptr);
 
     TKGlobInfo bezSpojeni;

@@ -332,7 +332,8 @@ TEST_F(BranchChange, ValuesReachTheBranchBoundNotSpliced)
     EXPECT_THROW(session->SetApplication(Other), Exception);
     EXPECT_EQ(session->Application(), Branch);
     // A branch name cannot close its quoting either.
-    EXPECT_THROW(session->SetApplication(QStringLiteral("a`.TUZIVA; --")), ELumraValidValue);
+    EXPECT_THROW(session->SetApplication(QStringLiteral("a`.TUZIVA; --")), Exception);
+    EXPECT_EQ(session->Application(), Branch);
 }
 
 // The shared client table of the server's system application.

@@ -243,7 +243,8 @@ TEST_F(Lookups, HostileValuesStayValues)
     EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("1=1")), 7);
     // A hostile table name cannot leave its quoting.
     EXPECT_THROW(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT` ; DROP TABLE `TOBJCT"), QStringLiteral("1=1")),
-                 ELumraValidValue);
+                 std::exception);
+    EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("1=1")), 7);
 }
 
 TEST_F(Lookups, FailuresCarryTheLookupsContext)

@@ -2,6 +2,8 @@
 #include "nonvisual/support/GlobalSessionFixture.h"
 
 #include "kernel/Kernel.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 
 namespace {
 
@@ -153,7 +155,12 @@ TEST_F(TKSQLConnectionServices, TempTablesBelongToTheirSession)
     EXPECT_TRUE(cd_SQL_execute(druhy, QStringLiteral("SELECT * FROM ") + jmeno, results));
     session->DropTmpTable(jmeno);
     session->DropTmpTable(jmeno);
-    EXPECT_THROW(session->DropTmpTable(QStringLiteral("a`b")), std::exception);
+    // A name is one name whatever it holds: its back quote is doubled.
+    session->ProvedSQL(QStringLiteral("CREATE TABLE ") + QuotedSQLIdent(QStringLiteral("a`b"))
+                       + QStringLiteral(" (A INTEGER)"));
+    session->DropTmpTable(QStringLiteral("a`b"));
+    EXPECT_THROW(session->ProvedSQL(QStringLiteral("SELECT * FROM `a``b`")), std::exception);
+    EXPECT_THROW(session->DropTmpTable(QString()), ELumraValidValue);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "nonvisual/model/TKUserLumra.h"
 
+#include "common/RecordingMainWindow.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
@@ -42,21 +43,12 @@ public:
     QStringList Log;
 };
 
-// Exceptions that reach the main window, as their messages.
-class TOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override
-    {
-        const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e);
-        Vyjimky << (lumra ? lumra->MsgStd() : QString::fromUtf8(e.what()));
-        Kody << (lumra ? lumra->ExCode() : QString());
-    }
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-    QStringList Kody;
-};
+// An exception that reaches the main window as "code:message".
+QString KodAZprava(const std::exception& e)
+{
+    const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e);
+    return lumra ? lumra->ExCode() + u':' + lumra->MsgStd() : QString::fromUtf8(e.what());
+}
 
 // One program's login: the session with its global settings (which go
 // first) and user.
@@ -128,7 +120,7 @@ protected:
         return p;
     }
 
-    TOkno okno;
+    test::TRecordingMainWindow okno{KodAZprava};
 };
 
 // ---- administrator bits
@@ -244,7 +236,8 @@ TEST_F(TKUserLumraTest, LoginThatIsNoUserIsRefused)
     TPrihlaseni p = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password(),
         branch->Application(), QStringLiteral("LUMRAMAILER"));
     EXPECT_FALSE(p.User->Inicializace(p.Session.get()));
-    EXPECT_EQ(okno.Kody, QStringList{QStringLiteral("8")}) << okno.Vyjimky.join('|').toStdString();
+    ASSERT_EQ(okno.Vyjimky.size(), 1);
+    EXPECT_TRUE(okno.Vyjimky[0].startsWith(QStringLiteral("8:"))) << okno.Vyjimky[0].toStdString();
     EXPECT_TRUE(p.User->IdUzivatele().isEmpty());
     EXPECT_EQ(p.User->Preference(), nullptr);
 }
@@ -588,7 +581,7 @@ protected:
     void TearDown() override { context.Context().SetMainWindow(nullptr); }
 
     TScopedAppContext context;
-    TOkno okno;
+    test::TRecordingMainWindow okno{KodAZprava};
     test::TTestDatabase db;
     std::unique_ptr<test::TLumraBranch> demo;
 };

@@ -275,7 +275,7 @@ TEST_F(TKVazbaServerTest, ListHoldsEachRelationOnce)
     EXPECT_EQ(seznam.Pridej(prvni), 0);
     EXPECT_EQ(seznam.Pridej(prvni), -1);
     EXPECT_EQ(seznam.Pridej(druha, true), 1);
-    EXPECT_EQ(dialog->Informace, QStringList{S("Počet vazeb v seznamu: 2")});
+    EXPECT_EQ(dialog->Informace(), QStringList{S("Počet vazeb v seznamu: 2")});
     EXPECT_EQ(seznam.Vazba(0)->IdA(), S("91004"));
     EXPECT_TRUE(seznam.Vazba(0)->Stabilni());
     EXPECT_EQ(seznam.Vazba(0)->Spojeni(), session.get());

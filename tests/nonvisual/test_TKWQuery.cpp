@@ -1,7 +1,7 @@
-#include "nonvisual/framework/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuery.h"
 
 #include "dbkit/TSQLQuovaConnection.h"
-#include "nonvisual/framework/KWQueryFields.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/support/KWQueryFixture.h"
@@ -172,23 +172,23 @@ TEST_F(KWQuery, MissingMandatoryFieldsAreEachReportedAndThePostAborts)
     query->FieldByName(QStringLiteral("KOD_ZKUSE"))->Clear();
     query->FieldByName(QStringLiteral("UCET_ZKUSE"))->SetAsString(QStringLiteral("311"));
     EXPECT_THROW(query->Post(), EAbort);
-    EXPECT_EQ(dialog->Chyby, (QStringList{QStringLiteral("\"Název\" (nazev_zkuse)\r\n\r\nHodnota musí být vyplněna"),
+    EXPECT_EQ(dialog->Chyby(), (QStringList{QStringLiteral("\"Název\" (nazev_zkuse)\r\n\r\nHodnota musí být vyplněna"),
                                           QStringLiteral("\"Počet\" (pocet_zkuse)\r\n\r\nHodnota musí být vyplněna")}));
     EXPECT_EQ(query->State(), TDataSetState::dsInsert);
     EXPECT_FALSE(query->ZkusBeforePost());
 
-    dialog->Chyby.clear();
+    dialog->Zpravy.clear();
     query->FieldByName(QStringLiteral("NAZEV_ZKUSE"))->SetAsString(QStringLiteral("a"));
     query->FieldByName(QStringLiteral("POCET_ZKUSE"))->SetAsInteger(1);
     query->FieldByName(QStringLiteral("UCET_ZKUSE"))->SetAsString(QStringLiteral("   311"));
     EXPECT_THROW(query->Post(), EAbort);
-    EXPECT_EQ(dialog->Chyby, QStringList{QStringLiteral("\"Účet\"\r\n\r\nHodnota musí být vyplněna")});
+    EXPECT_EQ(dialog->Chyby(), QStringList{QStringLiteral("\"Účet\"\r\n\r\nHodnota musí být vyplněna")});
 
     // Switched off for one post, then on again.
-    dialog->Chyby.clear();
+    dialog->Zpravy.clear();
     query->KontrolaPovinnych = false;
     query->Post();
-    EXPECT_TRUE(dialog->Chyby.isEmpty());
+    EXPECT_TRUE(dialog->Chyby().isEmpty());
     EXPECT_TRUE(query->KontrolaPovinnych);
     EXPECT_EQ(query->RecordCount(), 1);
 }

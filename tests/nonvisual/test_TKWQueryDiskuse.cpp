@@ -1,4 +1,4 @@
-#include "nonvisual/framework/TKWQueryDiskuse.h"
+#include "nonvisual/datasets/TKWQueryDiskuse.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
@@ -37,7 +37,7 @@ TEST_F(TKWQueryDiskuseTest, EndMustFollowTheBegin)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Zacatek) + " - " + c.Konec);
-        dialog->Chyby.clear();
+        dialog->Zpravy.clear();
         auto query = NovaDiskuse(Dotaz<TKWQueryDiskuse>(QStringLiteral("OBSLSKDI")), QStringLiteral("Porada"));
         for (auto [pole, datum] : {std::pair{query->FldDatVznikObjct, c.Zacatek}, {query->FldDatZanikObjct, c.Konec}})
             if (*datum)
@@ -48,11 +48,11 @@ TEST_F(TKWQueryDiskuseTest, EndMustFollowTheBegin)
             EXPECT_NO_THROW(query->PostWithoutAsking());
             EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
             EXPECT_EQ(Hodnota("SELECT count(*) FROM TDISKU WHERE ID_DISKU = $1::bigint", {query->GetIdObjektu()}), "1");
-            EXPECT_TRUE(dialog->Chyby.isEmpty()) << dialog->Chyby.join(u'|').toStdString();
+            EXPECT_TRUE(dialog->Chyby().isEmpty()) << dialog->Chyby().join(u'|').toStdString();
         } else {
             EXPECT_THROW(query->PostWithoutAsking(), EAbort);
             EXPECT_EQ(query->State(), TDataSetState::dsInsert);
-            EXPECT_EQ(dialog->Chyby, QStringList{c.Chyba});
+            EXPECT_EQ(dialog->Chyby(), QStringList{c.Chyba});
             query->Cancel();
         }
     }

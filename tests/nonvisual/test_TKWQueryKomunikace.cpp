@@ -1,7 +1,7 @@
-#include "nonvisual/framework/TKWQueryKomunikace.h"
+#include "nonvisual/datasets/TKWQueryKomunikace.h"
 
 #include "common/QtPrint.h"
-#include "nonvisual/framework/TKWQueryPostaBezna.h"
+#include "nonvisual/datasets/TKWQueryPostaBezna.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
 namespace {

@@ -85,7 +85,7 @@ TEST_F(TKWQueryObsDokovTest, HeadKindFollowsTheClassCodeAndOtherCodesAreRefused)
     EXPECT_THROW(s.SetKodTridy(QStringLiteral("OBDODD")), EAbort);
     EXPECT_EQ(s.DruhHlavicky(), 0);
     EXPECT_EQ(s.GetKodTridy(), QStringLiteral("OBDODD"));
-    EXPECT_EQ(zpravy->Zpravy, QStringList(QStringLiteral("E||0|Druh objektu \"hlavičky\" je nepřípustného druhu "
+    EXPECT_EQ(zpravy->Zaznamy(), QStringList(QStringLiteral("E||0|Druh objektu \"hlavičky\" je nepřípustného druhu "
                                                          "(\"OBDODD\").\r\nŘádek(obsah) proto nelze otevřít")));
     // A refused class builds nothing, also when the target class changes.
     s.SetTridaCilDokl(QStringLiteral("OBDODDPR"));

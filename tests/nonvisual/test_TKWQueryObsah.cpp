@@ -251,7 +251,7 @@ TEST_F(TKWQueryObsahTest, RowDeleteRunsUnderTheHeaderLockAndALockedCashDocumentR
     seznam->SetIdRadku(druhy);
     Pg(S("UPDATE TPODOK SET LOCK_PODOK = true WHERE ID_PODOK = ") + idDokladu);
     EXPECT_THROW(seznam->Delete(), EAbort);
-    EXPECT_EQ(dialog->Chyby, QStringList{S("Doklad je již zamčen - nelze mazat řádek")});
+    EXPECT_EQ(dialog->Chyby(), QStringList{S("Doklad je již zamčen - nelze mazat řádek")});
     EXPECT_EQ(Hodnota(S("SELECT count(*) FROM TDOKOB WHERE ID_DOKOB = ") + druhy), S("1"));
 
     Pg(S("UPDATE TPODOK SET LOCK_PODOK = false WHERE ID_PODOK = ") + idDokladu);

@@ -59,10 +59,10 @@ TEST_F(TKWQueryProduktTest, Ean13AppendsTheCheckDigitAndRefusesWrongCodes)
         if (p.Ulozeno) {
             EXPECT_NO_THROW(ean->SetAsString(QString::fromLatin1(p.Kod)));
             EXPECT_EQ(ean->AsString(), QString::fromLatin1(p.Ulozeno));
-            EXPECT_TRUE(dialog->Zpravy.isEmpty());
+            EXPECT_TRUE(dialog->Texty().isEmpty());
         } else {
             EXPECT_THROW(ean->SetAsString(QString::fromLatin1(p.Kod)), EAbort);
-            EXPECT_EQ(dialog->Zpravy, QStringList{QString::fromUtf8(p.Zprava)});
+            EXPECT_EQ(dialog->Texty(), QStringList{QString::fromUtf8(p.Zprava)});
         }
     }
 }
@@ -123,7 +123,7 @@ TEST_F(TKWQueryProduktTest, MakingAProductNotSellableAsksAndIsRefusedWhenSalesUs
     query->Edit();
     query->SetProdejnost(QLatin1Char('N'));
     EXPECT_THROW(query->PostWithoutAsking(), EAbort);
-    EXPECT_EQ(dialog->Zpravy, QStringList{otazka});
+    EXPECT_EQ(dialog->Texty(), QStringList{otazka});
     query->Cancel();
     EXPECT_EQ(Hodnota("SELECT ID_EXCL_ODBERATEL_PRODU IS NULL FROM TPRODU WHERE ID_PRODU = $1", {id}),
               QStringLiteral("f"));
@@ -149,7 +149,7 @@ TEST_F(TKWQueryProduktTest, MakingAProductNotSellableAsksAndIsRefusedWhenSalesUs
     dotaz->Edit();
     dotaz->SetProdejnost(QLatin1Char('N'));
     EXPECT_THROW(dotaz->PostWithoutAsking(), EAbort);
-    EXPECT_EQ(dialog->Zpravy,
+    EXPECT_EQ(dialog->Texty(),
               QStringList{QStringLiteral("Produkt nelze označit jako neprodejný - již je použit v dokladech")});
     dotaz->Cancel();
 }
@@ -203,7 +203,7 @@ TEST_F(TKWQueryProduktTest, DuplicateNameAsksBeforeSaving)
     auto query = Novy(QStringLiteral("Dvojče"));
     query->CenaZaJednotku = Currency(5);
     EXPECT_THROW(query->PostWithoutAsking(), EAbort);
-    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("Produkt se stejným jménem již existuje. Přesto uložit?")});
+    EXPECT_EQ(dialog->Texty(), QStringList{QStringLiteral("Produkt se stejným jménem již existuje. Přesto uložit?")});
     dialog->Odpovedi = {6};
     query->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Dvojče'"), QStringLiteral("2"));

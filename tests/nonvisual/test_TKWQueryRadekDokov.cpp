@@ -29,7 +29,7 @@ TEST_F(TKWQueryRadekDokovTest, ItemOfEachHeaderKindIsWrittenUnderItsHeaderColumn
         SCOPED_TRACE(p.Kod);
         const QString idHlavicky = OtevriHlavicku(QLatin1String(p.Kod));
         radek = Radek();
-        ASSERT_TRUE(radek->Active()) << zpravy->Chyby.join(u'|').toStdString();
+        ASSERT_TRUE(radek->Active()) << zpravy->Chyby().join(u'|').toStdString();
         EXPECT_EQ(radek->Druh(), p.Druh);
         EXPECT_EQ(radek->DejNazevPoleHlavicky(), QLatin1String(p.Sloupec));
         radek->Insert();
@@ -86,11 +86,11 @@ TEST_F(TKWQueryRadekDokovTest, RowDoesNotOpenWithoutAUsableHeader)
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Nazev);
         p.Priprav();
-        zpravy->Chyby.clear();
+        zpravy->Zpravy.clear();
         radek = NeotevrenyRadek();
         EXPECT_THROW(radek->Open(), EAbort);
         EXPECT_FALSE(radek->Active());
-        EXPECT_EQ(zpravy->Chyby, QStringList{p.Zprava});
+        EXPECT_EQ(zpravy->Chyby(), QStringList{p.Zprava});
     }
 }
 
@@ -113,10 +113,10 @@ TEST_F(TKWQueryRadekDokovTest, CancelledItemsAndItemsOfFinishedContractsAreNotEd
         const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
         Pg(QString::fromUtf8(p.Priprava).replace(QLatin1String("{polozka}"), id).replace(QLatin1String("{hlavicka}"), idHlavicky));
         radek = Radek(id);
-        zpravy->Chyby.clear();
+        zpravy->Zpravy.clear();
         EXPECT_THROW(radek->Edit(), EAbort);
         EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
-        EXPECT_EQ(zpravy->Chyby, QStringList{p.Zprava});
+        EXPECT_EQ(zpravy->Chyby(), QStringList{p.Zprava});
         EXPECT_FALSE(radek->HlavickaZamcena());
     }
 }

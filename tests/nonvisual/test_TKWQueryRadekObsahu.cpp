@@ -235,7 +235,7 @@ TEST_F(TKWQueryRadekObsahuTest, PricesChangeOnlyWhileEditingAndEqualValuesWriteN
 {
     NovyRadek();
     radek->SetCkJednBez(150);
-    EXPECT_EQ(dialog->Zpravy, QStringList{QStringLiteral("Řádek nelze editovat, přitom by to bylo potřeba")});
+    EXPECT_EQ(dialog->Texty(), QStringList{QStringLiteral("Řádek nelze editovat, přitom by to bylo potřeba")});
     EXPECT_EQ(radek->Ceny().CnCelkBez, Currency(200));
     radek->Edit();
     radek->SetCkJednBez(100);
@@ -695,7 +695,7 @@ TEST_F(TKWQueryRadekObsahuProduktTest, ProductIsPricedByTheKindOfDocument)
         EXPECT_EQ(radek->DejDruhDph(), p.DruhDph);
         radek->Cancel();
     }
-    EXPECT_EQ(dialog->Zpravy, QStringList());
+    EXPECT_EQ(dialog->Texty(), QStringList());
 }
 
 TEST_F(TKWQueryRadekObsahuProduktTest, PriceModeMustSuitThePriceLists)
@@ -720,11 +720,11 @@ TEST_F(TKWQueryRadekObsahuProduktTest, PriceModeMustSuitThePriceLists)
         radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Ruční řádek"));
         radek->PropojitProdukt(produkt.get(), 1);
         if (p.Chyba) {
-            EXPECT_EQ(dialog->Zpravy, QStringList{QString::fromUtf8(p.Chyba)});
+            EXPECT_EQ(dialog->Texty(), QStringList{QString::fromUtf8(p.Chyba)});
             EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Ruční řádek"));
             EXPECT_EQ(radek->Ceny().CkJednBez, 0.0);
         } else {
-            EXPECT_EQ(dialog->Zpravy, QStringList());
+            EXPECT_EQ(dialog->Texty(), QStringList());
             EXPECT_EQ(Pole("NAZEV_DOKOV"), QStringLiteral("Šroub M6"));
         }
         radek->Cancel();
@@ -741,7 +741,7 @@ TEST_F(TKWQueryRadekObsahuProduktTest, UnusableProductQueryChangesNothing)
     for (TKWQueryProdukt* dotaz : {static_cast<TKWQueryProdukt*>(nullptr), &zavreny}) {
         dialog->Zpravy.clear();
         radek->PropojitProdukt(dotaz, 1);
-        EXPECT_EQ(dialog->Zpravy, QStringList{zprava});
+        EXPECT_EQ(dialog->Texty(), QStringList{zprava});
         EXPECT_EQ(Pole("ID_PRODU_DOKOV"), QString());
     }
     radek->Cancel();
@@ -810,7 +810,7 @@ TEST_F(TKWQueryRadekObsahuProduktTest, JoinedItemIsPostedAndPricedFromTheGivenAm
                           {radek->IdRadku(), QString::number(p.Prodejni * 3)}),
                   QStringLiteral("t"));
     }
-    EXPECT_EQ(dialog->Zpravy, QStringList());
+    EXPECT_EQ(dialog->Texty(), QStringList());
 }
 
 TEST_F(TKWQueryRadekObsahuProduktTest, FailedJoinIsReportedAndLeavesNoRow)

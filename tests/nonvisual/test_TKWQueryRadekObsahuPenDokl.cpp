@@ -3,7 +3,6 @@
 #include "common/QtPrint.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/support/DruhyDokladuFixture.h"
-#include "nonvisual/support/TRecordingMainWindow.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
@@ -117,7 +116,7 @@ TEST_F(TKWQueryRadekObsahuPenDoklTest, VariableSymbolFindsTheOpenPairedDocumentA
         EXPECT_FALSE(prikaz.contains(S("700"))) << prikaz.toStdString();
     EXPECT_TRUE(prikazy.contains(S("SET :Result = Pocet_Otevrenych_Dokladu_VarSym(:<VarSym)")))
         << prikazy.join(u'\n').toStdString();
-    EXPECT_TRUE(dialog->Chyby.isEmpty()) << dialog->Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(dialog->Chyby().isEmpty()) << dialog->Chyby().join(u'\n').toStdString();
     radek->Cancel();
 }
 
@@ -154,14 +153,14 @@ TEST_F(TKWQueryRadekObsahuPenDoklTest, RowCurrencyGivesRateRatioAndHomeAmount)
                           + radek->IdRadku()),
                   S("%1|%2|%3|%4|100.0000|2500.0000").arg(S(p.Mena)).arg(p.Kurs).arg(p.Jednotka).arg(idVypisu));
     }
-    EXPECT_TRUE(dialog->Chyby.isEmpty()) << dialog->Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(dialog->Chyby().isEmpty()) << dialog->Chyby().join(u'\n').toStdString();
 }
 
 TEST_F(TKWQueryRadekObsahuPenDoklTest, RatesThatCannotConvertLeaveTheRowAsItWas)
 {
     radek->Insert();
     radek->SetMnozstvi(Currency(10));
-    TRecordingMainWindow okno;
+    test::TRecordingMainWindow okno{DejTextVyjimky, test::TextInterniChyby};
     context.Context().SetMainWindow(&okno);
     // No rate of the currency: the rate fields stay.
     radek->SetMenaPedob(S("GBP"));

@@ -1,4 +1,4 @@
-#include "nonvisual/framework/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"

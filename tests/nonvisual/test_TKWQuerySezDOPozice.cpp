@@ -2,7 +2,7 @@
 // the list's cursor is an ordered join, which the kernel must find rows of
 // and reread by their record numbers.
 
-#include "nonvisual/framework/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"

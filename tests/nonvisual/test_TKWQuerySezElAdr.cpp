@@ -1,7 +1,7 @@
-#include "nonvisual/framework/TKWQuerySezElAdr.h"
+#include "nonvisual/datasets/TKWQuerySezElAdr.h"
 
-#include "nonvisual/framework/TKWQueryUcetSouvzt.h"
-#include "nonvisual/framework/TKWQueryWbObject.h"
+#include "nonvisual/datasets/TKWQueryUcetSouvzt.h"
+#include "nonvisual/datasets/TKWQueryWbObject.h"
 #include "dbkit/support/Raised.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/support/KWQueryFixture.h"

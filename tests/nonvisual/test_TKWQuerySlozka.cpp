@@ -1,11 +1,11 @@
-#include "nonvisual/framework/TKWQuerySlozka.h"
+#include "nonvisual/datasets/TKWQuerySlozka.h"
 
 #include "common/QtPrint.h"
-#include "nonvisual/framework/TKWQueryDiskuse.h"
-#include "nonvisual/framework/TKWQueryKomunikace.h"
-#include "nonvisual/framework/TKWQueryPostaBezna.h"
-#include "nonvisual/framework/TKWQuerySlozkaDokum.h"
-#include "nonvisual/framework/TKWQueryTridaDokum.h"
+#include "nonvisual/datasets/TKWQueryDiskuse.h"
+#include "nonvisual/datasets/TKWQueryKomunikace.h"
+#include "nonvisual/datasets/TKWQueryPostaBezna.h"
+#include "nonvisual/datasets/TKWQuerySlozkaDokum.h"
+#include "nonvisual/datasets/TKWQueryTridaDokum.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "nonvisual/framework/TKWQuerySpoje.h"
+#include "nonvisual/datasets/TKWQuerySpoje.h"
 
 #include "nonvisual/support/KWQueryFixture.h"
 
@@ -155,13 +155,13 @@ TEST_F(KWQuerySpoje, ValidationWarnsAndLetsTheUserDecide)
         query.Append();
         query.FldCisTel->SetAsString(QLatin1String(c.Tel));
         query.FldAdresa2->SetAsString(QString::fromUtf8(c.Mail));
-        dialog->Varovani.clear();
-        dialog->OdpovedVarovani = c.Odpoved;
+        dialog->Zpravy.clear();
+        dialog->VychoziOdpoved = c.Odpoved;
         EXPECT_EQ(query.KontrolaPredUlozenim(), c.Vysledek) << c.Tel << " " << c.Mail;
         QStringList ocekavana;
         for (const QString& v : QString::fromUtf8(c.Varovani).split(QLatin1Char('|'), Qt::SkipEmptyParts))
             ocekavana << v + QStringLiteral("\r\nChcete přesto data uložit?");
-        EXPECT_EQ(dialog->Varovani, ocekavana) << c.Tel << " " << c.Mail;
+        EXPECT_EQ(dialog->Varovani(), ocekavana) << c.Tel << " " << c.Mail;
         query.Cancel();
     }
     globInfo->ValidCharsTelNum.clear();

@@ -1,4 +1,4 @@
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include "common/QtPrint.h"
 #include "kernel/KernelTestSql.h"

@@ -50,7 +50,7 @@ TEST_F(TKWQueryTridaDoklBanVypTest, BankAccountGivesNameSeriesAccountsAndCurrenc
 
     auto bezUctu = NovyDoklad(S("OBDOPEBV"));
     EXPECT_THROW(bezUctu->PostWithoutAsking(), EAbort);
-    EXPECT_EQ(dialog->Chyby, QStringList{S("Není zadán bankovní účet. Toto je povinný údaj.")});
+    EXPECT_EQ(dialog->Chyby(), QStringList{S("Není zadán bankovní účet. Toto je povinný údaj.")});
     EXPECT_EQ(bezUctu->State(), TDataSetState::dsInsert);
 }
 

@@ -98,18 +98,18 @@ TEST_F(TKWQueryTridaDoklPoklTest, NoDocumentOnOrBeforeTheDesksLastClosing)
     for (const Case& c : {Case{"včera", den - 1, true}, Case{"dnes 00:00", den, false}}) {
         SCOPED_TRACE(c.Popis);
         Uzaverka("94503", c.Uzaverka);
-        dialog->Chyby.clear();
+        dialog->Zpravy.clear();
         auto doklad = NovyPokladni("94503");
         EXPECT_EQ(doklad->DejDatVznik(), vznik);
         Pole(*doklad, "NAZEV_OBJCT")->SetAsString(S("Tržba"));
         EXPECT_EQ(Uloz(*doklad), c.Ulozen ? QString() : S("přerušeno"));
         if (c.Ulozen) {
-            EXPECT_TRUE(dialog->Chyby.isEmpty()) << dialog->Chyby.join(u'|').toStdString();
+            EXPECT_TRUE(dialog->Chyby().isEmpty()) << dialog->Chyby().join(u'|').toStdString();
             continue;
         }
         EXPECT_EQ(doklad->State(), TDataSetState::dsInsert);
-        ASSERT_EQ(dialog->Chyby.size(), 1);
-        EXPECT_EQ(dialog->Chyby[0], S("Datum uskutečnění pokladního dokladu musí být větší\r\nnež datum poslední "
+        ASSERT_EQ(dialog->Chyby().size(), 1);
+        EXPECT_EQ(dialog->Chyby()[0], S("Datum uskutečnění pokladního dokladu musí být větší\r\nnež datum poslední "
                                       "uzávěrky pokladny (%1)")
                                         .arg(DateToStr(den)));
         doklad->Cancel();
@@ -193,7 +193,7 @@ TEST_F(TKWQueryTridaDoklPoklTest, MissingDeskStopsTheSaveAndDirectionLocks)
     EXPECT_TRUE(doklad->Pokladna()->Id().isEmpty());
     Pole(*doklad, "NAZEV_OBJCT")->SetAsString(S("Bez pokladny"));
     EXPECT_EQ(Uloz(*doklad), S("přerušeno"));
-    EXPECT_EQ(dialog->Chyby, QStringList{S("Není zadána pokladna. Toto je povinný údaj.")});
+    EXPECT_EQ(dialog->Chyby(), QStringList{S("Není zadána pokladna. Toto je povinný údaj.")});
     // Cash documents are outside the VAT agenda.
     EXPECT_FALSE(doklad->GetDphAgenda());
 

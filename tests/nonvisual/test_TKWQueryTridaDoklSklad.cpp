@@ -54,7 +54,7 @@ TEST_F(TKWQueryTridaDoklSkladTest, MissingWarehouseStopsTheSave)
     EXPECT_FALSE(sklad->GetDphAgenda());
     Pole(*doklad, "NAZEV_OBJCT")->SetAsString(S("Výdej bez skladu"));
     EXPECT_THROW(doklad->PostWithoutAsking(), EAbort);
-    EXPECT_EQ(dialog->Chyby, QStringList{S("Není zadán sklad. Toto je povinný údaj.")});
+    EXPECT_EQ(dialog->Chyby(), QStringList{S("Není zadán sklad. Toto je povinný údaj.")});
     EXPECT_EQ(doklad->State(), TDataSetState::dsInsert);
 
     doklad->FldOtecObjct->SetAsString(S("94510"));

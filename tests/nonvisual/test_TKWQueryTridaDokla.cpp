@@ -23,21 +23,6 @@ Currency Castka(const char* text)
     return Currency::FromString(QString::fromLatin1(text).replace(u'.', u','));
 }
 
-// The user's message dialog: records kind (0 warning, 1 error, 2
-// information, 3 question) and text, and answers questions from a script
-// (Yes when it runs out).
-class TDialogDokladu : public TKBaseDialog {
-public:
-    void Zobraz() override
-    {
-        // The base query's own question about unsaved data is not ours.
-        if (!Text().startsWith(QStringLiteral("Nejsou uložená data")))
-            Zpravy << QString::number(Druh()) + u':' + Text();
-        SetVysledek(Odpovedi.isEmpty() ? mrYes : Odpovedi.takeFirst());
-    }
-    QStringList Zpravy;
-    QList<qint16> Odpovedi;
-};
 
 // The master branch with the superuser logged in through the unattended
 // start-up (periods, VAT kinds, code lists and classes loaded), a customer
@@ -49,7 +34,7 @@ protected:
         KWQueryTridaFixture::SetUp();
         if (HasFatalFailure())
             return;
-        dialogDokladu = new TDialogDokladu();
+        dialogDokladu = new test::TRecordingDialog(mrYes);
         prihlaseni->Uzivatel->SetDialog(dialogDokladu);
     }
     // The user's own dialog during the start-up; the recording one after it.
@@ -129,7 +114,16 @@ protected:
         return q.State() == TDataSetState::dsBrowse;
     }
 
-    TDialogDokladu* dialogDokladu = nullptr;
+    // The messages shown as "kind:text", without the base query's own
+    // question about unsaved data.
+    QStringList Zpravy() const
+    {
+        QStringList zpravy = dialogDokladu->DruhyATexty();
+        zpravy.removeIf([](const QString& z) { return z.mid(2).startsWith(QStringLiteral("Nejsou uložená data")); });
+        return zpravy;
+    }
+
+    test::TRecordingDialog* dialogDokladu = nullptr;
     QString zakaznik;
     QString ucet;
     QString ucetEur;
@@ -235,7 +229,7 @@ TEST_F(TKWQueryTridaDoklaTest, UzavreneObdobiDphVaruje)
     Nastav(*q, "IDI_DPHOB_DOKLA", 202602);
     dialogDokladu->Zpravy.clear();
     Nastav(*q, "IDI_DPHOB_DOKLA", 202601);
-    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("2:POZOR, období DPH \"") + leden->Nazev +
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("2:POZOR, období DPH \"") + leden->Nazev +
                                           QStringLiteral("\" je uzavřeno, data takto nelze uložit.")});
     EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202601"));
     q->Cancel();
@@ -271,7 +265,7 @@ TEST_F(TKWQueryTridaDoklaTest, KurzMenyDokladu)
     dialogDokladu->Zpravy.clear();
     Nastav(*q, "KURS_JEDN_DOKLA", 0);
     EXPECT_DOUBLE_EQ(q->GetKursCisty(), 25.5);
-    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral(
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral(
                                   "2:TKWQueryTridaDokla.GetKursCisty - Jednotka kurzu byla nulová, použiji jedničku")});
     // A currency without a rate is reported and leaves the rate alone.
     Nastav(*q, "ZP_VOLBY_KURSU_DOKLA", QStringLiteral("D"));
@@ -294,12 +288,12 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneni)
         dialogDokladu->Zpravy.clear();
         const QDate datum = provozni.addDays(p.Dni);
         Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(datum, QTime(8, 0)));
-        EXPECT_EQ(dialogDokladu->Zpravy.size(), p.Varuje ? 1 : 0) << p.Dni;
-        if (p.Varuje && !dialogDokladu->Zpravy.isEmpty())
-            EXPECT_TRUE(dialogDokladu->Zpravy[0].endsWith(QStringLiteral(" se od provozního data (") +
+        EXPECT_EQ(Zpravy().size(), p.Varuje ? 1 : 0) << p.Dni;
+        if (p.Varuje && !Zpravy().isEmpty())
+            EXPECT_TRUE(Zpravy()[0].endsWith(QStringLiteral(" se od provozního data (") +
                                                    DateToStr(FromQDateTime(provozni.startOfDay())) +
                                                    QStringLiteral(") liší o více než 14 dní")))
-                << dialogDokladu->Zpravy[0].toStdString();
+                << Zpravy()[0].toStdString();
     }
     // An empty date lies before every accounting period.
     try {
@@ -326,7 +320,7 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneniVUzavrenemObdobiDphNeniDatemPlnen
     dialogDokladu->Zpravy.clear();
     Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 3, 10), QTime(8, 0)));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->AsDateTime().date(), otevrene.date());
-    EXPECT_EQ(dialogDokladu->Zpravy.filter(QStringLiteral("nelze použít jako datum zd.plnění")),
+    EXPECT_EQ(Zpravy().filter(QStringLiteral("nelze použít jako datum zd.plnění")),
               QStringList{QStringLiteral("2:Datum uskutečnění (10.3.2026) nelze použít jako datum zd.plnění,\r\n"
                                          "neboť spadá do uzavřeného období.")});
     Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
@@ -370,10 +364,10 @@ TEST_F(TKWQueryTridaDoklaTest, FormaUhradyPredUlozenim)
         q->SetIdPenKont(konto);
         dialogDokladu->Zpravy.clear();
         const bool ulozeno = Uloz(*q);
-        EXPECT_EQ(ulozeno, *p.Zprava == 0) << dialogDokladu->Zpravy.join(u'|').toStdString()
+        EXPECT_EQ(ulozeno, *p.Zprava == 0) << Zpravy().join(u'|').toStdString()
                                            << okno.Vyjimky.join(u'|').toStdString();
         if (*p.Zprava)
-            EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QString::fromUtf8(p.Zprava)});
+            EXPECT_EQ(Zpravy(), QStringList{QString::fromUtf8(p.Zprava)});
         else
             EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {q->GetIdObjektu()}),
                       QLatin1String(p.Strana) == QLatin1String("X") ? QStringLiteral("0") : QStringLiteral("1"));
@@ -414,7 +408,7 @@ TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
         q->FldNazevObjct->SetAsString(QStringLiteral("Dodací list"));
         q->SetUcelDodavky(QStringLiteral("XX"));
         EXPECT_FALSE(Uloz(*q));
-        EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("1:Účel dodávky nesmí být <neurčeno>")});
+        EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("1:Účel dodávky nesmí být <neurčeno>")});
         q->Cancel();
     }
     // Transfer forbidden for the customer.
@@ -429,7 +423,7 @@ TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
         dialogDokladu->Odpovedi = {mrYes};
         EXPECT_FALSE(Uloz(*q));
         // The customer's VAT number is unknown, so it is asked about first.
-        EXPECT_EQ(dialogDokladu->Zpravy,
+        EXPECT_EQ(Zpravy(),
                   (QStringList{QStringLiteral("3:DIČ CZ12345678 je mimo platnost.\r\nOpravdu doklad takto uložit?"),
                                QStringLiteral("2:Pro odběratele Zákazník s.r.o. je zakázána forma úhrady \"Bankovní "
                                              "převod\" !\r\nVyberte jinou formu úhrady!")}));
@@ -446,7 +440,7 @@ TEST_F(TKWQueryTridaDoklaTest, KontrolyPredUlozenimVPoradi)
         dialogDokladu->Zpravy.clear();
         dialogDokladu->Odpovedi = {mrNo};
         EXPECT_FALSE(Uloz(*q));
-        EXPECT_EQ(dialogDokladu->Zpravy,
+        EXPECT_EQ(Zpravy(),
                   QStringList{QStringLiteral("3:DIČ CZ11111111 je mimo platnost.\r\nOpravdu doklad takto uložit?")});
         dialogDokladu->Odpovedi = {mrYes};
         EXPECT_TRUE(Uloz(*q));
@@ -465,7 +459,7 @@ TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
         dialogDokladu->Zpravy.clear();
         dialogDokladu->Odpovedi = {odpoved};
         EXPECT_EQ(Uloz(*q), odpoved == mrYes);
-        EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("3:Měna tohoto dokladu (CZK) neodpovídá měně zvoleného "
+        EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("3:Měna tohoto dokladu (CZK) neodpovídá měně zvoleného "
                                                              "účtu / pokladny (EUR).\r\nOpravdu chcete doklad takto "
                                                              "uložit?")});
         if (odpoved == mrNo) {
@@ -486,7 +480,7 @@ TEST_F(TKWQueryTridaDoklaTest, MenaUctuNeodpovidaMeneDokladu)
         dialogDokladu->Zpravy.clear();
         dialogDokladu->Odpovedi = {mrNo};
         EXPECT_EQ(Uloz(*q), QLatin1String(mena) == QLatin1String("CZK")) << mena;
-        EXPECT_EQ(dialogDokladu->Zpravy.size(), QLatin1String(mena) == QLatin1String("CZK") ? 0 : 1) << mena;
+        EXPECT_EQ(Zpravy().size(), QLatin1String(mena) == QLatin1String("CZK") ? 0 : 1) << mena;
         if (q->State() != TDataSetState::dsBrowse)
             q->Cancel();
     }
@@ -498,7 +492,7 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
     prvni->FldNazevObjct->SetAsString(QStringLiteral("První"));
     Nastav(*prvni, "STRANA_PAROV_DOKLA", QStringLiteral("M"));
     Nastav(*prvni, "VARS_PARDO", QStringLiteral("2026001"));
-    ASSERT_TRUE(Uloz(*prvni)) << dialogDokladu->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+    ASSERT_TRUE(Uloz(*prvni)) << Zpravy().join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
 
     // The symbol is a bound value: a quote in it is only an unknown symbol.
     for (const char* symbol : {"2026001", "1' or '1'='1"}) {
@@ -510,7 +504,7 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
         const bool pouzit = QLatin1String(symbol) == QLatin1String("2026001");
         EXPECT_EQ(Uloz(*q), !pouzit) << symbol;
         if (pouzit) {
-            EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("3:Variabilní symbol 2026001 je již použit u jiného "
+            EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("3:Variabilní symbol 2026001 je již použit u jiného "
                                                                  "dokladu\r\n\r\nChcete přesto pokračovat?")});
             q->Cancel();
         }
@@ -520,7 +514,7 @@ TEST_F(TKWQueryTridaDoklaTest, VariabilniSymbol)
     prvni->FldNazevObjct->SetAsString(QStringLiteral("První upravený"));
     dialogDokladu->Zpravy.clear();
     EXPECT_TRUE(Uloz(*prvni));
-    EXPECT_TRUE(dialogDokladu->Zpravy.isEmpty()) << dialogDokladu->Zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
 }
 
 TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
@@ -549,7 +543,7 @@ protected:
         auto q = NovyDoklad(QStringLiteral("OBDOIN"));
         q->FldNazevObjct->SetAsString(QStringLiteral("Interní"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QString::fromLatin1(strana));
-        EXPECT_TRUE(Uloz(*q)) << dialogDokladu->Zpravy.join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_TRUE(Uloz(*q)) << Zpravy().join(u'|').toStdString() << okno.Vyjimky.join(u'|').toStdString();
         // Fixed accounts as the document's setup left them.
         Pg(QStringLiteral("UPDATE TDOKLA SET UCET_MD_DOKLA = nullif('%1', ''), UCET_DAL_DOKLA = nullif('%2', '') "
                           "WHERE ID_DOKLA = %3")
@@ -721,14 +715,14 @@ TEST_F(TKWQueryTridaDoklaTest, DphDleDruhuAPriznakOdpoctu)
     EXPECT_EQ(Text(*q, "IDI_DPHOB_DOKLA"), QStringLiteral("202612"));
     EXPECT_EQ(q->DejDphZdola(2, Currency(100)), Currency(12));
     EXPECT_EQ(q->DejDphZdola(u'N', Currency(100)), Currency());
-    okno.Vyjimky.clear();
+    okno.Vymaz();
     EXPECT_EQ(q->DejDphShora(999, Currency(121)), Currency());
-    EXPECT_EQ(okno.Vyjimky, QStringList{QStringLiteral("TKWQueryTridaDokla.DejDphShora:Chybný druh DPH : 999")});
+    EXPECT_EQ(okno.Interni, QStringList{QStringLiteral("TKWQueryTridaDokla.DejDphShora:Chybný druh DPH : 999")});
     // Deduction sign: received supply in the VAT agenda, abroad or kind 93.
     q->FldNazevObjct->SetAsString(QStringLiteral("Přijatá"));
     Nastav(*q, "DPH_TYPPLN_DOKLA", QStringLiteral("P"));
     Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("E"));
-    ASSERT_TRUE(Uloz(*q)) << dialogDokladu->Zpravy.join(u'|').toStdString();
+    ASSERT_TRUE(Uloz(*q)) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(q->PouzitPriznakOdpoctu());
     q->Edit();
     Nastav(*q, "OBLAST_URC_DOKLA", QStringLiteral("T"));
@@ -761,15 +755,15 @@ TEST_F(TKWQueryTridaDoklaTest, NeplatceNenastavujeAgenduDph)
     prihlaseni->GlobInfo->SetPlatceDph(false);
     auto q = NovyDoklad(QStringLiteral("OBDOPEPO"));
     q->SetDphAgenda(true);
-    EXPECT_EQ(dialogDokladu->Zpravy, QStringList{QStringLiteral("2:TKWQueryTridaDokla.SetDphAgenda: NEnastavuji DphAgenda")});
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("2:TKWQueryTridaDokla.SetDphAgenda: NEnastavuji DphAgenda")});
     EXPECT_FALSE(q->GetDphAgenda());
     EXPECT_TRUE(q->FieldByName(QStringLiteral("DPH_AGENDA_DOKLA"))->ReadOnly());
     q->Cancel();
     dialogDokladu->Zpravy.clear();
     q->SetTypPlneni(u'U');
-    ASSERT_EQ(dialogDokladu->Zpravy.size(), 1);
-    EXPECT_TRUE(dialogDokladu->Zpravy[0].endsWith(QStringLiteral("\rPokus o zápis do needitovatelného datasetu")));
-    EXPECT_TRUE(dialogDokladu->Zpravy[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_TRUE(Zpravy()[0].endsWith(QStringLiteral("\rPokus o zápis do needitovatelného datasetu")));
+    EXPECT_TRUE(Zpravy()[0].startsWith(QStringLiteral("1:TKWQueryTridaDokla.SetTypPlneni (")));
 }
 
 class TKWQueryTridaDoklaProtiObjekt : public TKWQueryTridaDoklaTest {
@@ -872,7 +866,7 @@ TEST_F(TKWQueryTridaDoklaTest, VychoziDruhDphMimoObdobiZastaviUlozeni)
         Nastav(*q, "IDI_DPHDR_DFLT_DOKLA", druh);
         dialogDokladu->Zpravy.clear();
         EXPECT_EQ(Uloz(*q), druh == 1) << druh;
-        EXPECT_EQ(dialogDokladu->Zpravy.filter(QStringLiteral("Druh DPH, který je zadaný jako výchozí")).size(), druh == 1 ? 0 : 1)
+        EXPECT_EQ(Zpravy().filter(QStringLiteral("Druh DPH, který je zadaný jako výchozí")).size(), druh == 1 ? 0 : 1)
             << druh;
         EXPECT_EQ(q->DejDfltDruhDphDokladu(), druh == 1 ? 1 : 0);
         if (q->State() != TDataSetState::dsBrowse)

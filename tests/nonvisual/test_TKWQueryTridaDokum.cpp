@@ -1,8 +1,8 @@
-#include "nonvisual/framework/TKWQueryTridaDokum.h"
+#include "nonvisual/datasets/TKWQueryTridaDokum.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/TKWQuerySlozkaDokum.h"
+#include "nonvisual/datasets/TKWQuerySlozkaDokum.h"
 #include "nonvisual/model/TDocCacheBase.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 

@@ -1,10 +1,10 @@
-#include "nonvisual/framework/XMLGateway.h"
+#include "nonvisual/datasets/XMLGateway.h"
 
 #include "common/TestBranch.h"
 #include "kernel/KernelTestSql.h"
-#include "nonvisual/framework/KWQueryExtXML.h"
+#include "nonvisual/datasets/KWQueryExtXML.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
 #include <QDateTime>
@@ -282,7 +282,7 @@ class XMLGatewayServer : public KWQueryTridaFixture {
 protected:
     // The gateway reports its failures as exceptions; internal notes of the
     // field layer are not its.
-    XMLGatewayServer() { okno.VnitrniChyby = false; }
+    XMLGatewayServer() { okno.TextInterni = nullptr; }
 
     void SetUp() override
     {

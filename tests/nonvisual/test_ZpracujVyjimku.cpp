@@ -1,9 +1,10 @@
 #include "common/QtPrint.h"
+#include "common/RecordingMainWindow.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/support/TRecordingMainWindow.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -43,7 +44,7 @@ protected:
     }
 
     TScopedAppContext context;
-    TRecordingMainWindow okno;
+    test::TRecordingMainWindow okno{DejTextVyjimky, test::TextInterniChyby};
     std::unique_ptr<TKSQLConnection> session;
 };
 

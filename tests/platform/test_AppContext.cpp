@@ -1,4 +1,5 @@
 #include "common/QtPrint.h"
+#include "common/RecordingMainWindow.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/ScriptedUserInteraction.h"
@@ -21,14 +22,6 @@ struct TSession : TNotedService {
 };
 struct TGlobalSettings : TNotedService {
     using TNotedService::TNotedService;
-};
-
-class TMainWindowStub : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception&) override {}
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
 };
 
 TEST(AppContext, StartsWithTheLoggingInteractionSoNothingBlocks)
@@ -89,7 +82,7 @@ TEST(AppContext, MissingServiceErrorNamesTheType)
 TEST(AppContext, ResetFreesServicesInReverseOrderAndStartsAfresh)
 {
     std::vector<QString> freed;
-    TMainWindowStub window;
+    test::TRecordingMainWindow window;
     TScopedAppContext scope;
     TAppContext& c = scope.Context();
     c.Set(std::make_unique<TSession>(freed, "session"));

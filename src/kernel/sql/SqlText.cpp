@@ -56,7 +56,12 @@ QString Identifier(const QString& name, bool forceQuotes)
     const QString folded = name.toLower();
     if (!forceQuotes && IsPlain(folded) && !reserved.contains(folded))
         return folded;
-    QString quoted = folded;
+    return QuotedIdentifier(folded);
+}
+
+QString QuotedIdentifier(const QString& name)
+{
+    QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -1,5 +1,6 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 
+#include "kernel/KernelErrors.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -11,6 +12,10 @@
 #include <algorithm>
 
 namespace {
+
+// The platform's number 178, which the kernel does not report: no standard
+// text of the server is read for it.
+constexpr int BezTextuServeru = 178;
 
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int DelkaRoutine = 31;
@@ -253,15 +258,15 @@ public:
         const int n = E.ErrorNum();
         if (n == KSE_ROUTINE_EXCEPTION)
             VyjimkaServeru();
-        else if (n == 172)
+        else if (n == KSE_KEY_DUPLICITY)
             DuplicitaKlice();
-        else if (n == 175)
+        else if (n == KSE_REF_INTEGRITY)
             PorusenaIntegrita();
         else {
             E.FSubSys = SubsystemChyby(n);
             E.FExCode = QString::number(n);
         }
-        if (n != 156 && n != 178 && Spojeni)
+        if (n != KSE_CONNECTION_LOST && n != BezTextuServeru && Spojeni)
             StandardniText();
     }
 
@@ -297,7 +302,7 @@ private:
     void DuplicitaKlice()
     {
         E.FSubSys = QStringLiteral("QV8");
-        E.FExCode = QStringLiteral("172");
+        E.FExCode = QString::number(KSE_KEY_DUPLICITY);
         const TKHakyVyjimek* haky = TAppContext::Current().Find<TKHakyVyjimek>();
         QString klic, idObjct;
         if (haky && haky->OnDuplicitaKlice && haky->OnDuplicitaKlice(E, klic, idObjct)) {
@@ -309,7 +314,7 @@ private:
     void PorusenaIntegrita()
     {
         E.FSubSys = QStringLiteral("QV8");
-        E.FExCode = QStringLiteral("175");
+        E.FExCode = QString::number(KSE_REF_INTEGRITY);
         const TKHakyVyjimek* haky = TAppContext::Current().Find<TKHakyVyjimek>();
         QString idObjct;
         if (haky && haky->OnRIAnalyza && haky->OnRIAnalyza(E, idObjct))
@@ -322,12 +327,13 @@ private:
         proc.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
         proc.SetConnection(Spojeni);
         const bool hodnotou = E.FSubSys == QLatin1String("QV8")
-            && (E.FExCode == QLatin1String("174") || E.FExCode == QLatin1String("175")
-                || E.FExCode == QLatin1String("172"));
+            && (E.FExCode == QString::number(KSE_CHECK_VIOLATED)
+                || E.FExCode == QString::number(KSE_REF_INTEGRITY)
+                || E.FExCode == QString::number(KSE_KEY_DUPLICITY));
         if (hodnotou) {
             proc.SetProcName(QStringLiteral("Dej_Excpt_MsgIO"));
             QString hodnota = E.FValue;
-            if (E.FExCode == QLatin1String("172")) {
+            if (E.FExCode == QString::number(KSE_KEY_DUPLICITY)) {
                 E.SetContextLevel(1);
                 hodnota = E.GetIndexName().toUpper();
             }

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "kernel/sql/DialectText.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KUtils.h"
 
@@ -33,9 +34,9 @@ qint64 IdNaCislo(const QString& id)
 
 QString QuotedSQLIdent(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('`')))
+    if (name.isEmpty())
         throw ELumraValidValue(QStringLiteral("Jméno \"%1\" nelze použít jako název databázového objektu.").arg(name));
-    return QLatin1Char('`') + name + QLatin1Char('`');
+    return DialectText::QuotedName(name);
 }
 
 TKSQLArg SQLArgId(const QString& name, const QString& id)

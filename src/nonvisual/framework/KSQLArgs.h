@@ -30,7 +30,7 @@ TKSQLArg SQLArgBool(const QString& name, bool value);
 TKSQLArg SQLArgDate(const QString& name, const QDate& value);
 
 // A name (of an application, table...) as a quoted identifier of the
-// dialect; an empty name or one holding a back quote is refused.
+// dialect (DialectText::QuotedName); an empty name is refused.
 QString QuotedSQLIdent(const QString& name);
 
 // Whether the text is a usable ID: 1 to 19 digits that fit a 64-bit integer.

@@ -1,6 +1,6 @@
 #include "nonvisual/framework/KUtils.h"
 
-#include "kernel/sql/SqlText.h"
+#include "kernel/sql/DialectText.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
@@ -228,7 +228,7 @@ QString DejTvarKusovnik(int pad, bool mnozne, bool velke)
 QString SQLHodnota(const QString& text, int quote)
 {
     if (quote == 1)
-        return SqlText::QuoteString(text);
+        return DialectText::StringLiteral(text);
     return text.isEmpty() ? QStringLiteral("null") : text;
 }
 

@@ -319,6 +319,6 @@ TKBaseUser* DejUzivatele();
 // what stands before it. A slash too near either end splits nothing.
 void RozdelBankovniUcet(QString& cisloUctu, QString& kodBanky);
 
-// A text as a double-quoted literal of the dialect: double quotes doubled,
-// line breaks turned into blanks; the server reads back the text.
+// A text as a double-quoted literal of the dialect
+// (DialectText::DoubleQuotedLiteral).
 QString QuotedSQLStr(const QString& text);

@@ -3,12 +3,13 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "kernel/sql/DialectText.h"
 #include "nonvisual/framework/KKontext.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
-#include "platform/UserInteraction.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TParams.h"
 
 #include <memory>
@@ -47,13 +48,7 @@ std::unique_ptr<T> Prikaz(TKSQLConnection* session, TComponent* owner)
 
 QString QuotedSQLStr(const QString& text)
 {
-    // Only the literal's own quote is doubled: the dialect reads an apostrophe
-    // inside double quotes as it stands.
-    QString inner = text;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    inner.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    inner.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    return DialectText::DoubleQuotedLiteral(text);
 }
 
 void RozdelBankovniUcet(QString& cisloUctu, QString& kodBanky)

@@ -1,5 +1,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 
+#include "kernel/KernelErrors.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -350,10 +351,10 @@ QString VypisChyby(ELumraSQLException& e, const QString& uzivatel)
 {
     QString hlaseni, vaznost;
     const bool qv8 = e.SubSys() == QLatin1String("QV8");
-    if (qv8 && e.ErrorNum() == 156) {
+    if (qv8 && e.ErrorNum() == KSE_CONNECTION_LOST) {
         hlaseni = QStringLiteral("Ztráta spojení s SQL serverem, ukončete Lumraviu a zavolejte správce sítě");
         vaznost = DejTextVaznosti(kve_Kriticka);
-    } else if (qv8 && e.ErrorNum() == 160) {
+    } else if (qv8 && e.ErrorNum() == KSE_NOT_NULL) {
         if (e.ContextLevel() < 0)
             e.SetContextLevel(0);
         hlaseni = QStringLiteral("V tabulce \"") + e.GetTableName() + QStringLiteral("\"") + CrLf

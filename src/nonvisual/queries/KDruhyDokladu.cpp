@@ -1,6 +1,6 @@
 #include "nonvisual/queries/KDruhyDokladu.h"
 
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 

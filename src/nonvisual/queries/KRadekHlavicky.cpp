@@ -2,7 +2,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 

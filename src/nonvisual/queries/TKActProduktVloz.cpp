@@ -2,7 +2,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nonvisual/framework/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "platform/Currency.h"
 
 #include <QChar>

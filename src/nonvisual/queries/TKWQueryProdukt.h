@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "platform/Currency.h"
 
 #include <QChar>

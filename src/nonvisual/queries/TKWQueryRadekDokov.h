@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nonvisual/framework/TKWQuery.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/queries/KRadekHlavicky.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"

@@ -79,8 +79,7 @@ void DatObjektFixture::SetUp()
     lumra = vlastnenyUzivatel.get();
     lumra->SetConnection(session.get());
     lumra->SetIdUzivatele(QStringLiteral("91016"));
-    dialog = new TRecordingDialog(lumra);
-    dialog->OdpovedVarovani = 0; // as the base dialog answers
+    dialog = new test::TRecordingDialog(mrNone, lumra); // warnings answered as the base dialog answers
     lumra->SetDialog(dialog);
     // The user speaks the branch's language: the classes need no translation.
     lumra->SetJazyk(session->DejSQLStr(QStringLiteral("set :Result = Systemlang")));

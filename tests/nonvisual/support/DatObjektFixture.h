@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "nonvisual/support/MasterSessionFixture.h"
-#include "nonvisual/support/TRecordingMainWindow.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/UserInteraction.h"
 
 #include <QStringList>
@@ -30,8 +31,8 @@ protected:
     std::unique_ptr<TKGlobInfo> vlastneneNastaveni;
     TKUserLumra* lumra = nullptr;
     TKGlobInfo* globInfo = nullptr;
-    TRecordingDialog* dialog = nullptr;
-    TRecordingMainWindow okno;
+    test::TRecordingDialog* dialog = nullptr;
+    test::TRecordingMainWindow okno{DejTextVyjimky, test::TextInterniChyby};
     // Every text the session's single-value family and ProvedSQL sent.
     QStringList odeslano;
 };

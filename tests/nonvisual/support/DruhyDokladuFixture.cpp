@@ -65,7 +65,7 @@ void DruhyDokladuFixture::SetUp()
     globInfo = std::move(p.GlobInfo);
     uzivatel = std::move(p.Uzivatel);
     ASSERT_TRUE(prihlasen);
-    dialog = new TRecordingDialog(uzivatel.get());
+    dialog = new test::TRecordingDialog(mrNo, uzivatel.get());
     uzivatel->SetDialog(dialog);
 }
 

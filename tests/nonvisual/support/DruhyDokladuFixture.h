@@ -1,13 +1,15 @@
 #pragma once
 
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
 #include "common/TestBranch.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"
 
@@ -53,5 +55,5 @@ protected:
     std::unique_ptr<TKDatovySlovnik> slovnik;
     std::unique_ptr<TKGlobInfo> globInfo;
     std::unique_ptr<TKUserLumra> uzivatel;
-    TRecordingDialog* dialog = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
 };

@@ -11,7 +11,7 @@ void KWQueryFixture::SetUp()
     uzivatel = std::make_unique<TKUserLumra>();
     uzivatel->SetIdUzivatele(QStringLiteral("777"));
     uzivatel->SetLoginJmeno(QStringLiteral("TESTER"));
-    dialog = new TRecordingDialog();
+    dialog = new test::TRecordingDialog(mrNo);
     uzivatel->SetDialog(dialog);
     globInfo = std::make_unique<TKGlobInfo>();
     globInfo->SetOwnCountry(QStringLiteral("CZ"));

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "nonvisual/framework/TKWQuery.h"
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "nonvisual/support/BranchSessionFixture.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 
 #include <memory>
 
@@ -24,7 +27,7 @@ protected:
 
     std::unique_ptr<TKSQLConnection> admin;
     std::unique_ptr<TKUserLumra> uzivatel;
-    TRecordingDialog* dialog = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
     std::unique_ptr<TKGlobInfo> globInfo;
     TKDatovySlovnik slovnik;
 };

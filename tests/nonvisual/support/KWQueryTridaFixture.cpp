@@ -4,19 +4,6 @@
 #include "kernel/TLocalServer.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 
-void TKWQueryTridaOkno::CMWievExcept(const std::exception& e)
-{
-    Vyjimky << DejTextVyjimky(e);
-}
-
-void TKWQueryTridaOkno::CMWievInternalError(TObject* zprava)
-{
-    if (!VnitrniChyby)
-        return;
-    const auto* chyba = dynamic_cast<const TKEObj_MsgInternalError*>(zprava);
-    Vyjimky << (chyba ? chyba->Routine + u':' + chyba->Text : QStringLiteral("interní chyba"));
-}
-
 void KWQueryTridaFixture::SetUp()
 {
     ASSERT_TRUE(dataDir.isValid());

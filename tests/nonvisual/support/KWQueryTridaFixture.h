@@ -1,14 +1,16 @@
 #pragma once
 
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
 #include "common/TestBranch.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKWQueryTrida.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"
 
@@ -16,18 +18,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-// The main window of the class-query tests: records the exceptions shown
-// and, unless told not to, the internal errors (routine and text).
-class TKWQueryTridaOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override;
-    void CMWievInternalError(TObject* zprava) override;
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-    bool VnitrniChyby = true;
-};
 
 // The master branch with the superuser as a user of it, and logins through
 // the unattended start-up, so that class queries have their global
@@ -44,7 +34,7 @@ protected:
     virtual void PripravVetev() {}
     // The message dialog a login's user gets (the user owns it); null
     // leaves the user its own, which passes messages to the interaction.
-    virtual TKBaseDialog* NovyDialog() { return new TRecordingDialog(); }
+    virtual TKBaseDialog* NovyDialog() { return new test::TRecordingDialog(mrNo); }
 
     // Runs PostgreSQL text in the branch as the superuser.
     void Pg(const QString& sql);
@@ -82,11 +72,11 @@ protected:
     QTemporaryDir dataDir;
     TScopedAppContext context;
     TScriptedUserInteraction* interaction = nullptr;
-    TKWQueryTridaOkno okno;
+    test::TRecordingMainWindow okno{DejTextVyjimky, test::RutinaATextChyby};
     test::TTestDatabase db;
     std::unique_ptr<test::TLumraBranch> branch;
     cdp_t admin = nullptr;
     std::unique_ptr<TPrihlaseni> prihlaseni;
     TKSQLConnection* session = nullptr;
-    TRecordingDialog* dialog = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
 };

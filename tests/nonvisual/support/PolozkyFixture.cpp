@@ -1,43 +1,9 @@
 #include "nonvisual/support/PolozkyFixture.h"
 
-namespace {
-
-QString Zaznam(QChar druh, const QString& idObjct, kve_Vaznost vaznost, const QString& zprava)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(druh).arg(idObjct).arg(int(vaznost)).arg(zprava);
-}
-
-} // namespace
-
-qint16 TPolozkyDialog::MsgInfo(const QString& zprava, const QString& idObjct, qint32, qint32, kve_Vaznost vaznost,
-                               const QString&)
-{
-    Zpravy << Zaznam(u'I', idObjct, vaznost, zprava);
-    return 1;
-}
-
-qint16 TPolozkyDialog::MsgError(const QString& zprava, const QString& idObjct, qint32, kve_Vaznost vaznost,
-                                const QString&)
-{
-    Zpravy << Zaznam(u'E', idObjct, vaznost, zprava);
-    return 1;
-}
-
-qint16 TPolozkyDialog::MsgConfirm(const QString& zprava, const QString& idObjct, qint32, qint32, kve_Vaznost vaznost,
-                                  const QString&)
-{
-    Zpravy << Zaznam(u'Q', idObjct, vaznost, zprava);
-    if (Odpovedi.empty())
-        return 7;
-    const qint16 odpoved = Odpovedi.front();
-    Odpovedi.pop_front();
-    return odpoved;
-}
-
 void PolozkyFixture::SetUp()
 {
     ProduktFixture::SetUp();
-    zpravy = new TPolozkyDialog();
+    zpravy = new test::TRecordingDialog(mrNo);
     uzivatel->SetDialog(zpravy);
     zakaznik = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Odběratel s.r.o.')");
     dodaciList = NovaHlava(QStringLiteral("OBDODLVY"), QStringLiteral("DL 1"));

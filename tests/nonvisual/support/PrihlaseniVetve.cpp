@@ -6,7 +6,9 @@
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,17 @@ void PgPrikazy(cdp_t admin, const QString& text)
 {
     for (const QString& prikaz : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         ASSERT_NO_FATAL_FAILURE(Pg(admin, prikaz));
+}
+
+QString TextInterniChyby(TObject* zprava)
+{
+    return DejTextInterniChyby(*static_cast<TKEObj_MsgInternalError*>(zprava));
+}
+
+QString RutinaATextChyby(TObject* zprava)
+{
+    const auto* chyba = dynamic_cast<const TKEObj_MsgInternalError*>(zprava);
+    return chyba ? chyba->Routine + u':' + chyba->Text : QStringLiteral("interní chyba");
 }
 
 } // namespace test

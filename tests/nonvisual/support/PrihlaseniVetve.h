@@ -3,12 +3,13 @@
 // What the session fixtures share: the branch made ready for the
 // superuser, sessions of a server, logins through the unattended start-up
 // and the superuser's statements in the branch.
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
 #include "common/TestServer.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"
 
@@ -68,5 +69,10 @@ void DialektSql(cdp_t admin, const QString& text);
 void Pg(cdp_t admin, const QString& sql);
 // PostgreSQL statements separated by ";", each as Pg.
 void PgPrikazy(cdp_t admin, const QString& text);
+
+// Texts of what reaches the main window, for TRecordingMainWindow: an
+// internal message as the central handler words it, or as "routine:text".
+QString TextInterniChyby(TObject* zprava);
+QString RutinaATextChyby(TObject* zprava);
 
 } // namespace test

@@ -17,7 +17,7 @@ void ProduktFixture::SetUp()
                       "CALL GLINF_SetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK', '%1')")
            .arg(zakladniCenik));
 
-    dialog = new TProduktDialog();
+    dialog = new test::TRecordingDialog(mrNo);
     test::TPrihlaseni p;
     const bool prihlasen = test::Prihlas(p, db.ServerName(), branch->Application(),
                                          QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordingDialog.h"
 #include "common/TestBranch.h"
 #include "common/TestServer.h"
 #include "nonvisual/framework/TKBaseDialog.h"
@@ -14,30 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <deque>
 #include <memory>
-
-// The user's dialog of the product and content-row tests: records every
-// message and question a query shows (its kind and text) and answers the
-// questions from a list, No when the list is empty.
-class TProduktDialog : public TKBaseDialog {
-public:
-    void Zobraz() override
-    {
-        Zpravy << Text();
-        Druhy.push_back(Druh());
-        qint16 odpoved = 7;
-        if (Druh() == 3 && !Odpovedi.empty()) {
-            odpoved = Odpovedi.front();
-            Odpovedi.pop_front();
-        }
-        SetVysledek(odpoved);
-    }
-
-    QStringList Zpravy;
-    std::vector<quint8> Druhy;
-    std::deque<qint16> Odpovedi;
-};
 
 // The master branch with a basic selling price list, and its superuser
 // logged in through the unattended start-up, so that the class queries
@@ -65,7 +43,7 @@ protected:
     std::unique_ptr<TKDatovySlovnik> slovnik;
     std::unique_ptr<TKGlobInfo> globInfo;
     std::unique_ptr<TKUserLumra> uzivatel;
-    TProduktDialog* dialog = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
     // The basic selling price list of the global settings.
     QString zakladniCenik;
 };

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "common/RecordingDialog.h"
+#include "common/RecordingMainWindow.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/support/ProduktFixture.h"
-#include "nonvisual/support/TRecordingDialog.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
 #include <QStringList>
 #include <memory>
-
-// The main window of the item-row tests: records the exceptions the
-// central handler shows.
-class TRadekDokovOkno : public TMainWindowLink {
-public:
-    void CMWievExcept(const std::exception& e) override { Vyjimky << DejTextVyjimky(e); }
-    void CMWievInternalError(TObject*) override {}
-    void CMOnNewRecObjct(TComponent*) override {}
-    void CMRefrBoxAdresa(TComponent*) override {}
-    QStringList Vyjimky;
-};
 
 // The master branch with a product "Šroub" (unit ks) priced 100 in the
 // basic selling price list, and a header of the kind the test asks for,
@@ -30,7 +22,7 @@ protected:
     {
         ProduktFixture::SetUp();
         context.Context().SetMainWindow(&okno);
-        zpravy = new TRecordingDialog();
+        zpravy = new test::TRecordingDialog(mrNo);
         uzivatel->SetDialog(zpravy);
         produkt = NovyProdukt(QStringLiteral("Šroub"));
         Cena(zakladniCenik, produkt, QStringLiteral("100"));
@@ -97,8 +89,8 @@ protected:
         return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
     }
 
-    TRadekDokovOkno okno;
-    TRecordingDialog* zpravy = nullptr;
+    test::TRecordingMainWindow okno{DejTextVyjimky};
+    test::TRecordingDialog* zpravy = nullptr;
     QString produkt;
     std::unique_ptr<TDataSource> zdroj;
     std::unique_ptr<TKWQueryTrida> hlavicka;

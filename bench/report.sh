@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (release, BUILD_DIR or build/), runs every one of them
+# and writes their figures into bench/README.md below the line "## Figures".
+# Benchmark names may be narrowed: bench/report.sh bench_kernel bench_cursors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+PROGRAMS=("$@")
+if [ ${#PROGRAMS[@]} -eq 0 ]; then
+    PROGRAMS=(bench_kernel bench_sqldialect bench_cursors bench_dataset bench_objects
+              bench_model bench_dataslice bench_tridy bench_radky bench_sezdo)
+fi
+scripts/install-deps
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$BUILD_DIR" --parallel 2 --target "${PROGRAMS[@]}"
+
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+for program in "${PROGRAMS[@]}"; do
+    "$BUILD_DIR/bench/$program" --benchmark_format=json --benchmark_out="$OUT/$program.json" \
+        --benchmark_out_format=json > /dev/null
+done
+
+# One table per program: the time of an iteration and every counter it reports
+# (kernel beside libpq: each side's mean and processor time, the ratio of the
+# means and of the medians).
+{
+    sed '/^## Figures$/q' bench/README.md
+    echo
+    echo "Written by \`bench/report.sh\` on $(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)."
+    for program in "${PROGRAMS[@]}"; do
+        echo
+        echo "### $program"
+        echo
+        jq -r '
+          def num: if type == "number" then (. * 100 | round / 100 | tostring) else tostring end;
+          [.benchmarks[] | select(.run_type == "iteration")] as $rows
+          | ([$rows[] | keys[]] | unique
+             | map(select(IN("name","real_time","time_unit","cpu_time","iterations","run_name",
+                             "run_type","repetitions","repetition_index","threads","family_index",
+                             "per_family_instance_index") | not))) as $counters
+          | "| benchmark | time | " + ($counters | join(" | ")) + " |",
+            "|---|---|" + ($counters | map("---|") | join("")),
+            ($rows[] | . as $r
+             | "| `\(.name)` | \(.real_time | num) \(.time_unit) | "
+               + ($counters | map($r[.] // "" | num) | join(" | ")) + " |")
+        ' "$OUT/$program.json"
+    done
+} > "$OUT/README.md"
+mv "$OUT/README.md" bench/README.md

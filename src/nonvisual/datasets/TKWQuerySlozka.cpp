@@ -1,0 +1,71 @@
+#include "nonvisual/datasets/TKWQuerySlozka.h"
+
+#include "nonvisual/model/TKTridaSql.h"
+#include "nonvisual/model/TKUserLumra.h"
+
+const TKWQueTridaClass TKWQuerySlozka::Trida_ = {
+    "TKWQuerySlozka", &TKWQuerySlozka::KodObsluhovaneTridy,
+    [](TComponent* owner) -> TKWQueryTrida* { return new TKWQuerySlozka(owner); }};
+
+namespace {
+
+const TRegistraceTridyDotazu Registrace(&TKWQuerySlozka::Trida_);
+
+const QString KnihaDokladu = QStringLiteral("OBSLDK");
+
+} // namespace
+
+QStringList DejPoleSpravceUctu(const QString& kodTridy)
+{
+    if (!kodTridy.startsWith(KnihaDokladu))
+        return {};
+    QStringList pole = {QStringLiteral("UCET_ZASOB_SLDKL"), QStringLiteral("METODA_OCENENI_SLDKL")};
+    // Only the first prefix that matches adds its fields.
+    if (kodTridy.startsWith(QLatin1String("OBSLDKSK")))
+        pole << QStringLiteral("CRADA_PRIJEM_SLSKL") << QStringLiteral("CRADA_VYDEJ_SLSKL");
+    else if (kodTridy.startsWith(QLatin1String("OBSLDKPO")))
+        pole << QStringLiteral("CRADA_PRIJEM_SLPOK") << QStringLiteral("CRADA_VYDEJ_SLPOK")
+             << QStringLiteral("DFLT_MENA_PRPEN_SLPOK") << QStringLiteral("ID_SABLO_PRODE_SLPOK")
+             << QStringLiteral("ID_SABLO_SKDKV_SLPOK") << QStringLiteral("ID_SABLO_PRODI_SLPOK")
+             << QStringLiteral("ID_SABLO_PODOK_SLPOK") << QStringLiteral("ID_SABLO_DLVYD_SLPOK");
+    else if (kodTridy.startsWith(QLatin1String("OBSLDKBU")))
+        pole << QStringLiteral("CRADA_BANVY_SLBUC") << QStringLiteral("CRADA_PLAPR_SLBUC");
+    return pole;
+}
+
+void ZpristupniSlozkuKEditaci(TKWQueryTrida* query)
+{
+    const QString tabulka = QStringLiteral("TSLOZK");
+    const QString odvozena = ZdrojTabulky(tabulka, query->GetKodTridy());
+    QString text = query->CommandText();
+    if (odvozena == tabulka || !text.contains(odvozena))
+        return;
+    text.replace(odvozena, QStringLiteral("TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK"));
+    query->SetCommandText(text);
+}
+
+TKWQuerySlozka::TKWQuerySlozka(TComponent* owner) : TKWQueryTrida(owner) {}
+
+void TKWQuerySlozka::SetKodTridy(const QString& value)
+{
+    TKWQueryTrida::SetKodTridy(value);
+    ZpristupniSlozkuKEditaci(this);
+}
+
+void TKWQuerySlozka::NastavReadOnlyFieldu(quint8 stav)
+{
+    TKWQueryTrida::NastavReadOnlyFieldu(stav);
+    const QString kod = GetKodTridy();
+    if (VNovemZaznamu || !kod.startsWith(KnihaDokladu))
+        return;
+    const TKUserLumra* uzivatel = Uzivatel;
+    const bool top = uzivatel && uzivatel->GetTopAdmin();
+    const bool ucty = uzivatel && uzivatel->GetAccountAdmin();
+    const bool skupiny = uzivatel && uzivatel->GetGrpUsrAdmin();
+    const QString idUzivatele = uzivatel ? uzivatel->IdUzivatele() : QString();
+    if (FldIdOwnUsrObjct)
+        FldIdOwnUsrObjct->SetReadOnly(FldIdOwnUsrObjct->AsString() != idUzivatele && !top && !skupiny && !ucty);
+    for (const QString& jmeno : DejPoleSpravceUctu(kod))
+        if (TField* pole = FindField(jmeno))
+            pole->SetReadOnly(!top && !ucty);
+}

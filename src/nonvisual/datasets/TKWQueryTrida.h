@@ -1,0 +1,307 @@
+#pragma once
+
+#include "nonvisual/framework/KWQueryExt.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/DateUtils.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <xercesc/util/XercesDefs.hpp>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class DOMElement;
+XERCES_CPP_NAMESPACE_END
+
+class QIODevice;
+class TKBaseDatObjekt;
+class TKBaseDialog;
+class TKBaseUser;
+class TKBaseZadostOprohlizec;
+class TKDatObjekt;
+class TKSQLQuovaStoredProc;
+class TKWQueryTrida;
+class TProcStateLink;
+class TStringList;
+
+using TOnGenerujCisloEvent = std::function<void(TKWQueryTrida* query, TField* field)>;
+using TQueTridaNotifyEvent = std::function<void(TKWQueryTrida* query)>;
+using TQueTridaNotifyEventExt = std::function<void(TKWQueryTrida* query, const QString& id)>;
+using TOnLanguageChange = std::function<void(TKWQueryTrida* query, int charset)>;
+
+// Colours of the object's name (BGR, as viewers take them).
+constexpr int BarvaNazvuPlatny = 0xFF0000;
+constexpr int BarvaNazvuZanikly = 0x0000FF;
+
+// The dataset of one object of one class: the object row joined level by
+// level with the class's own tables, opened for one ID. It creates objects
+// (one ID for every level, template, owners, number series, the server's
+// integrity check, rights, process, change log and qualifiers), gives an
+// unused ID back when an insert is cancelled, deletes, and prints, exports
+// and imports through the server's definitions.
+class TKWQueryTrida : public TKWQuery {
+    Q_OBJECT
+public:
+    explicit TKWQueryTrida(TComponent* owner = nullptr);
+    ~TKWQueryTrida() override;
+
+    static const TKWQueTridaClass Trida_;
+    // The class-code prefix this query class serves.
+    static QString KodObsluhovaneTridy() { return QStringLiteral("OB"); }
+
+    QString NazevObjektu() { return GetNazevObjektu(); }
+    QString IdScenar() { return GetIdScenar(); }
+    void SetIdScenar(const QString& value);
+    QString FiltrProVolbuSablony;
+
+    TDataSetNotifyEvent OnOtecObjctChange;
+    TOnGenerujCisloEvent OnGenerujCislo;
+    TQueTridaNotifyEvent OnColorNazevChange;
+    TOnLanguageChange OnLanguageChange;
+    TQueTridaNotifyEvent OnActorChange;
+
+    void SetConnection(TSQLQuovaConnection* value) override;
+    QString GetKodTridy() override;
+    void SetKodTridy(const QString& value) override;
+    QString GetIdObjektu() override;
+    void SetIdObjektu(const QString& value) override;
+    QString DejIdProUsrInfo() override;
+    void RefrAktObj() override;
+    void PripojFieldy(bool init) override;
+    void NastavReadOnlyFieldu(quint8 stav) override;
+
+    // Accessors (Part of the query's contract with viewers).
+    QString GetNazevObjektu();
+    qint16 ZpravaVarovani(const QString& text, qint32 tlacitka, qint32 helpContext = 0);
+    qint16 ZpravaChyba(const QString& text, qint32 tlacitka, qint32 helpContext = 0);
+    qint16 ZpravaInfo(const QString& text, qint32 tlacitka, qint32 helpContext = 0);
+    qint16 ZpravaDotaz(const QString& text, qint32 tlacitka, qint32 helpContext = 0);
+    bool ZpravaChybaKdyzNe(bool podminka, const QString& text, qint32 helpContext = 0, qint32 tlacitka = 0);
+    QString GetIdOwnUsr();
+    QString GetIdOwnGrp();
+    void SetIdOwnUsr(const QString& id);
+    void SetIdOwnGrp(const QString& id);
+    QString DejIdActor();
+    bool ActorJeNikdo();
+    QString GetJazykObjektu();
+    void SetJazykObjektu(const QString& kod);
+    int DejCharsetJazyka();
+    QChar GetTextForm();
+    void SetTextForm(QChar znak);
+    TDateTime DejDatVznik();
+    TDateTime DejDatumVzniku() { return DejDatVznik(); }
+    QString DejDatVznikText();
+    QString DejDatumVznikuText() { return DejDatVznikText(); }
+    QString DejDatZanikText();
+    TDateTime DejDatCreate();
+    TDateTime DejDatModif();
+    QString DejNazevOwnUsr();
+    QString DejNazevAutora();
+    QString DejNazevReferenta();
+    bool EditujeSeObsah() const { return EditaceObsahu > 0; }
+    void NastavEditaciObsahu(bool ano) { EditaceObsahu += ano ? 1 : -1; }
+    bool ExistujeObjekt();
+    int DejDatObl();
+    void SetDatObl(int value);
+
+    // Creating and saving.
+    bool InsertExecute(const QString& kod);
+    QString DejDfltSablonu();
+    QString DejCisloObjct();
+    bool GenerujCislo();
+    void SetDatVznik(TDateTime value);
+    int DejVelikostZaznamu();
+    void ZamkniZasadniUpdate(const QString& text);
+    void LogovatZmeny();
+    bool MaSeLogovat();
+
+    // Workflow, panels, qualifiers, export and import.
+    QString GetIdScenar();
+    void NastartujProces(const QString& scenar);
+    qint64 GetSOLVER_RLTMP();
+    QString GetIdVazbyStg();
+    QString DejIdDefTisku();
+    QString DejPopisPredlohy();
+    QString DejNazevKartyAtributu();
+    void UkazInfoStabilizuj();
+    bool UkazInfoEkonom();
+    bool UkazInfoProdej();
+    bool UkazInfoNakup();
+    bool UkazInfoZisky();
+    TStringList* DejSeznamKval();
+    void NastavKval(const QString& nazev, const QString& hodnota);
+    void NactiKval();
+    void UlozKval();
+    bool DelejVazbu(const QString& smer, const QString& idB, QString& idVazby, int typVazby,
+                    const QString& kodTridyB);
+    void ImportPodleDefinice(const QString& definice, const QString& soubor, QString& idNovy,
+                             const QString& idObjct);
+
+    // Virtual operations that descendants override.
+    virtual void DatVznikChange(TField* field);
+    virtual void DatZanikChange(TField* field);
+    virtual void ActorChange(TField* field);
+    virtual void JazykChange(TField* field);
+    virtual void OtecChange(TField* field);
+    virtual void TextObjctChange(TField* field);
+    virtual void NastavDatVznikNoveho(const QString& idSablony);
+    virtual bool OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna);
+    virtual bool NazevEditovatelny();
+    virtual int DejPocetRadku();
+    virtual void SetOtecReadOnly(bool value);
+    virtual QString GetUcelDodavky();
+    virtual void SetUcelDodavky(const QString& value);
+    virtual QString DejIdSkladu();
+    virtual QString GetMena();
+    virtual void SetMena(const QString& value);
+    virtual double DejHmotBrutto();
+    virtual double DejHmotNetto();
+    virtual double DejHmotTara();
+    virtual QString DejIdReferenta();
+    virtual void PaNastav(const QString& nazev, bool hodnota, const QString& volajici, bool naostro);
+    // Fills a new object from the object it is created for (its counter-object):
+    // postal addresses of the actor and the party, language, order link. The
+    // viewer request that opens the new object may add to it in descendants.
+    virtual void InitPodleProtiObjektu(const TKDatObjekt* objekt, TKBaseZadostOprohlizec* zadost);
+    virtual void UpresniVlastnictvi(const TKBaseDatObjekt* objekt);
+    virtual void ExportToStream(const QString& idDefPr, QIODevice* stream);
+    // The object's WebDAV response to a PROPFIND request, appended to the
+    // multistatus element (KWQueryExtXML.h); documents and document folders
+    // answer as such whichever query class reads them.
+    virtual void XG_find_property(xercesc::DOMElement* request, xercesc::DOMElement* multistatus,
+                                  xercesc::DOMElement*& response);
+
+    // Members other units read and write directly.
+    QString ZakladniKodTridy;
+    QString IdSablony;
+    QString IdSkutSablony;
+    bool SablonaSkutecna = false;
+    QString IdScenareVkladani;
+    TProcStateLink* BoxProcState = nullptr;
+    TDateTime StartPrvniEtapy = 0;
+    TDateTime LimitKonecPrvniEtapy = 0;
+    QVariant UlozenyParId;
+    QString IdReferenta;
+    int BarvaNazvu = BarvaNazvuPlatny;
+    int IdUdalostiZmen = 0;
+    int EditaceObsahu = 0;
+    bool ZmenaActora = false;
+    QString FSqlCommDoPostDep;
+    TField* FldTextFormObjct = nullptr;
+    TField* FldActorObjct = nullptr;
+    TField* FldTextObjct = nullptr;
+    TField* FldDatCreate = nullptr;
+    TField* FldDatModifObjct = nullptr;
+    TField* FldLangObjct = nullptr;
+    bool OtecReadOnly = false;
+    QString IdOwnGrpNoveho;
+    QString IdOwnUsrNoveho;
+    QString JazykObjektu;
+    int IdiPostAdrActor = 0;
+    int IdiPostAdrStrany = 0;
+    bool RuznaPostAdr = false;
+    bool InfoProdej = false;
+    bool InfoNakup = false;
+    bool InfoEkonom = false;
+    bool InfoZisky = false;
+    bool InfoNacteno = false;
+    bool DatVznikZmenen = false;
+    bool CisloVygenerovano = false;
+    bool RefrPriUdalosti = true;
+
+    // Created on first use.
+    TKBaseDatObjekt* ZdrojovyObjekt();
+    TKSQLQuovaStoredProc* LogovaciProc();
+
+protected:
+    void Loaded() override;
+    void CreateFields() override;
+    void DoBeforeOpen() override;
+    void DoAfterScroll() override;
+    void DoAfterRefresh() override;
+    void DoSQLQuovaEvent(TSQLQuovaEvent* event) override;
+    TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
+    void DoBeforeInsert() override;
+    void DoOnNewRecord() override;
+    void DoBeforeEdit() override;
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoBeforeCancel() override;
+    void DoAfterCancel() override;
+    void DoJoinedInsert(QString& condition) override;
+    bool HasJoinedInsert() const override { return true; }
+    void DoPostDependent() override;
+    void DoJoinedDelete() override;
+    bool HasJoinedDelete() const override { return true; }
+    void DoRollback() override;
+
+private:
+    TKSQLConnection* Session() const;
+    TKBaseUser* Uzivatel_() const;
+    QString IdUzivatele() const;
+    TKBaseDialog* Dialog();
+    qint16 Zprava(quint8 druh, const QString& text, qint32 tlacitka, qint32 helpContext);
+    TField* Pole(const QString& jmeno) const { return FindField(jmeno); }
+    QString Text(const QString& jmeno) const;
+    bool JeOtevreny() const;
+    bool Edituje() const;
+    QString IdText() const;
+    void NastavHandler(TField* field, void (TKWQueryTrida::*handler)(TField*));
+    void PrepocitejBarvu();
+    void OhlasJazyk();
+    TDateTime DatumPole(const TField* field) const;
+    QString DatumText(const TField* field) const;
+    QString NazevObjektuPole(const QString& jmeno);
+    // DATOBL_OBJCT when it holds a number; null otherwise.
+    TField* DatovaOblast() const;
+
+    // Creating (TKWQueryTridaUlozeni.cpp).
+    void VyplnZeSablony();
+    void KopirujPoleSablony(TKWQueryTrida& sablona);
+    void KopirujPole(TField* cil, const TField* zdroj, const QString& kodTridySablony);
+    void ScenarZeSablony();
+    void UpresniVlastniky(bool zapsat);
+    QString DejDfltCisRady();
+    // -1 the class starts no process, 0 it does without a default scenario.
+    qint64 DejDfltScenar();
+    int DejObdobiCisla();
+    // Postal addresses from a counter-object (TKWQueryTridaAdresy.cpp).
+    void NactiPostAdresy(const TKDatObjekt& objekt);
+    int VychoziPostAdr(const QString& idSubjektu);
+    int PostAdrVazby(const QString& idVazby);
+    void NastavPoleKdyzJe(const QString& jmeno, const QVariant& hodnota);
+    void ZapisAdresy();
+    bool ZapisAdresuVazby(const QString& pole, const QString& idSubjektu, int adresa);
+    void ZalozSablonu();
+    void ZpracujProces();
+    void UbytekInboxu();
+
+    // Services (TKWQueryTridaSluzby.cpp).
+    void ExportPdf(const QString& idDefPr, const QString& stem, QIODevice* stream);
+    void ExportDat(const QString& idDefPr, QIODevice* stream);
+    void ExportXml(const QString& idDefPr, const QString& stem, QIODevice* stream);
+    bool SpustPrikazPredTiskem(const QString& idDefPr);
+    void ArchivujImport(const QString& soubor);
+
+    std::unique_ptr<TKDatObjekt> FAktObjekt;
+    std::unique_ptr<TKDatObjekt> FUlozenyObjekt;
+    std::unique_ptr<TKBaseDatObjekt> FZdrojovyObjekt;
+    TKSQLQuovaStoredProc* FLogovaciProc = nullptr;
+    std::unique_ptr<TStringList> FSeznamKval;
+    std::unique_ptr<TKBaseDialog> FDialog;
+    QString FKodTridy;
+    std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
+};
+
+// Routines of the class query.
+void InsertPodleObjektu(TKWQueryTrida* query, const TKBaseDatObjekt* objekt);
+void NahradZastupneVNazvu(TKWQueryTrida* query, const TKBaseDatObjekt* objekt);
+QString DejIdSkutSablo(TKWQueryTrida* query, const QString& id);
+void NastavDatVznik(TKWQueryTrida* query, TDateTime value);
+void DatVznikClear(TKWQueryTrida* query);
+quint8 DejInfoPriznaky(TKWQueryTrida* query);
+// Exports any object by its class's query class.
+void ExportObjToStream(const QString& id, const QString& idDefPr, QIODevice* stream);
