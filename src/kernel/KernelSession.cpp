@@ -2,6 +2,7 @@
 
 #include "kernel/ClientState.h"
 #include "kernel/KernelProperties.h"
+#include "kernel/KernelTls.h"
 #include "kernel/KernelUsers.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <new>
+#include <utility>
+#include <vector>
 
 using namespace kernel;
 
@@ -64,6 +67,31 @@ bool WithoutSystemSchema(const PGresult* result)
 {
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     return state && (qstrcmp(state, "3F000") == 0 || qstrcmp(state, "42883") == 0);
+}
+
+PGconn* Connect(const TServerProfile& server, const QString& user, const QString& password)
+{
+    std::vector<std::pair<const char*, QByteArray>> keywords = {
+        {"host", server.Host.toUtf8()},
+        {"port", QByteArray::number(server.Port)},
+        {"dbname", server.Database.toUtf8()},
+        {"user", user.toUtf8()},
+        {"password", password.toUtf8()},
+        {"application_name", "lumravia"},
+        {"client_encoding", "UTF8"},
+        {"connect_timeout", "10"},
+    };
+    for (auto& keyword : TlsKeywords(server))
+        keywords.push_back(std::move(keyword));
+    std::vector<const char*> names;
+    std::vector<const char*> values;
+    for (const auto& [name, value] : keywords) {
+        names.push_back(name);
+        values.push_back(value.constData());
+    }
+    names.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(names.data(), values.data(), 0);
 }
 
 bool FinishLogin(cdp_t cdp)
@@ -152,23 +180,15 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     if (cdp->PasswordMustChange && name == cdp->UserName && cd_Set_password(cdp, userName, password))
         return true;
     CloseLogin(cdp);
-    const QByteArray host = cdp->Server.Host.toUtf8();
-    const QByteArray port = QByteArray::number(cdp->Server.Port);
-    const QByteArray database = cdp->Server.Database.toUtf8();
-    const QByteArray user = name.toUtf8();
-    const QByteArray secret = password.toUtf8();
-    const char* keywords[] = {"host", "port", "dbname", "user", "password", "application_name",
-        "client_encoding", "connect_timeout", nullptr};
-    const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
-        secret.constData(), "lumravia", "UTF8", "10", nullptr};
-    PGconn* conn = PQconnectdbParams(keywords, values, 0);
+    PGconn* conn = Connect(cdp->Server, name, password);
     if (!conn)
         return Fail(cdp, KSE_CONNECTION_LOST);
     if (PQstatus(conn) != CONNECTION_OK) {
-        const int num = LoginFailure(conn);
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        const QString tlsReason = TlsFailureText(message, cdp->Server);
+        const int num = tlsReason.isEmpty() ? LoginFailure(conn) : KSE_TLS_FAILED;
         PQfinish(conn);
-        return Fail(cdp, num, message);
+        return Fail(cdp, num, tlsReason.isEmpty() ? message : tlsReason);
     }
     QuietNotices(conn);
     cdp->Conn = conn;
@@ -323,5 +343,37 @@ bool Install_system_schema(cdp_t cdp)
         if (ExecScript(cdp, file.readAll()))
             return true;
     }
+    return Ok(cdp);
+}
+
+bool Get_setup_shortfall(cdp_t cdp, bool& systemSchema, QStringList& missing)
+{
+    if (RequireLogin(cdp))
+        return true;
+    // pg_has_role fails for a role that does not exist yet, hence the CASE.
+    TPgResult result = Exec(cdp,
+        "SELECT r.rolsuper, r.rolcreaterole, has_database_privilege(current_database(), 'CREATE'),"
+        " to_regnamespace('_lumra_sys') IS NOT NULL,"
+        " CASE WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'db_admin')"
+        " THEN pg_catalog.pg_has_role(session_user, 'db_admin', 'MEMBER') ELSE false END,"
+        " current_database()"
+        " FROM pg_catalog.pg_roles r WHERE r.rolname = session_user");
+    if (!result)
+        return true;
+    const auto flag = [&](int column) { return Text(result.get(), 0, column) == QLatin1String("t"); };
+    systemSchema = flag(3);
+    missing.clear();
+    if (flag(0))
+        return Ok(cdp);
+    const QString database = Text(result.get(), 0, 5);
+    if (!systemSchema)
+        missing << QStringLiteral("SUPERUSER: systémové schéma v databázi %1 ještě není a nainstalovat je smí "
+                                  "jen superuživatel").arg(database);
+    if (!flag(1))
+        missing << QStringLiteral("CREATEROLE: zakládání uživatelů a rolí datových větví");
+    if (!flag(2))
+        missing << QStringLiteral("CREATE na databázi %1: schémata datových větví").arg(database);
+    if (systemSchema && !flag(4))
+        missing << QStringLiteral("členství v roli db_admin: správa datových větví");
     return Ok(cdp);
 }

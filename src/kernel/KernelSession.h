@@ -3,6 +3,7 @@
 #include "kernel/KernelTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Handles, connection to a registered server, login and transactions.
@@ -58,3 +59,9 @@ bool cd_Roll_back(cdp_t cdp);
 // Applies the kernel's system schema (db/system) to the database of the
 // login; done by a superuser when a server database is created.
 bool Install_system_schema(cdp_t cdp);
+
+// What the login lacks to prepare the server's database and import data
+// branches into it, one Czech line a right; empty when nothing is missing.
+// systemSchema says whether the database has the kernel's system schema
+// (only a superuser can install it).
+bool Get_setup_shortfall(cdp_t cdp, bool& systemSchema, QStringList& missing);

@@ -37,9 +37,25 @@ constexpr tcateg CATEG_CURSOR = 27;
 using WBUUID = std::array<uint8_t, 12>;
 
 // Server profile of a registered server: a Unix-socket folder or a host, the
-// port and the database that holds the server's applications.
+// port and the database that holds the server's applications, and how the
+// connection to a host is secured (libpq's sslmode and certificate files).
 struct TServerProfile {
     QString Host;
     int Port = 5432;
     QString Database;
+    QString SslMode;    // empty: the default for the host
+    QString SslRootCert;
+    QString SslCert;
+    QString SslKey;
+
+    // A socket folder is an absolute path; anything else names a host.
+    bool IsLocalSocket() const { return Host.isEmpty() || Host.startsWith(QLatin1Char('/')); }
+    // A host is fully verified unless the registration says otherwise: a
+    // password must never go to a server that merely claims the name.
+    QString EffectiveSslMode() const
+    {
+        if (!SslMode.isEmpty())
+            return SslMode;
+        return IsLocalSocket() ? QStringLiteral("disable") : QStringLiteral("verify-full");
+    }
 };

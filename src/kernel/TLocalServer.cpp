@@ -41,21 +41,6 @@ bool RunningAsRoot()
     return geteuid() == 0;
 }
 
-QString PgBinDir()
-{
-    const QString configured = qEnvironmentVariable("LUMRA_PG_BINDIR");
-    if (!configured.isEmpty())
-        return configured;
-    QProcess config;
-    config.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
-    if (config.waitForFinished(10000) && config.exitCode() == 0) {
-        const QString dir = QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed();
-        if (QFileInfo::exists(dir + QStringLiteral("/initdb")))
-            return dir;
-    }
-    return QStringLiteral("/usr/lib/postgresql/15/bin");
-}
-
 void WriteSecretFile(const QString& path, const QByteArray& secret)
 {
     QFile file(path);
@@ -114,6 +99,21 @@ TLocalServer::TLocalServer(const QString& stateDir)
 QString TLocalServer::DefaultDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lumravia/server");
+}
+
+QString TLocalServer::PgBinDir()
+{
+    const QString configured = qEnvironmentVariable("LUMRA_PG_BINDIR");
+    if (!configured.isEmpty())
+        return configured;
+    QProcess config;
+    config.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
+    if (config.waitForFinished(10000) && config.exitCode() == 0) {
+        const QString dir = QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed();
+        if (QFileInfo::exists(dir + QStringLiteral("/initdb")))
+            return dir;
+    }
+    return QStringLiteral("/usr/lib/postgresql/15/bin");
 }
 
 QString TLocalServer::ClusterDir() const

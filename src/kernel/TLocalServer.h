@@ -21,6 +21,8 @@ public:
 
     // The user's own server: the data folder of the user, "lumravia/server".
     static QString DefaultDir();
+    // The server's programs (initdb, pg_ctl): LUMRA_PG_BINDIR, else pg_config's.
+    static QString PgBinDir();
 
     QString StateDir() const { return FStateDir; }
     bool Exists() const;

@@ -11,6 +11,18 @@ QString Key(const QString& name)
     return serversKey + QLatin1Char('\\') + name;
 }
 
+// The TLS values beside host, port and database, each under its own name.
+struct TTlsValue {
+    const char* Name;
+    QString TServerProfile::*Field;
+};
+constexpr TTlsValue tlsValues[] = {
+    {"SslMode", &TServerProfile::SslMode},
+    {"SslRootCert", &TServerProfile::SslRootCert},
+    {"SslCert", &TServerProfile::SslCert},
+    {"SslKey", &TServerProfile::SslKey},
+};
+
 } // namespace
 
 QStringList TServerRegistry::Names()
@@ -32,11 +44,15 @@ bool TServerRegistry::Find(const QString& name, TServerProfile& profile)
     const QString port = registry.ReadString(QStringLiteral("Port"));
     profile.Port = port.isEmpty() ? 5432 : port.toInt();
     profile.Database = registry.ReadString(QStringLiteral("Database"));
+    for (const TTlsValue& value : tlsValues)
+        profile.*value.Field = registry.ReadString(QLatin1String(value.Name));
     return true;
 }
 
 void TServerRegistry::Register(const QString& name, const TServerProfile& profile)
 {
+    if (!profile.SslMode.isEmpty() && !IsSslMode(profile.SslMode))
+        throw ERegistryException(QStringLiteral("Neznámý režim zabezpečení spojení: %1").arg(profile.SslMode));
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!registry.OpenKey(Key(name), true))
@@ -45,6 +61,8 @@ void TServerRegistry::Register(const QString& name, const TServerProfile& profil
     registry.WriteString(QStringLiteral("Host"), profile.Host);
     registry.WriteString(QStringLiteral("Port"), QString::number(profile.Port));
     registry.WriteString(QStringLiteral("Database"), profile.Database);
+    for (const TTlsValue& value : tlsValues)
+        registry.WriteString(QLatin1String(value.Name), profile.*value.Field);
 }
 
 void TServerRegistry::Unregister(const QString& name)
@@ -52,4 +70,11 @@ void TServerRegistry::Unregister(const QString& name)
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     registry.DeleteKey(Key(name));
+}
+
+bool TServerRegistry::IsSslMode(const QString& mode)
+{
+    static const QStringList modes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+        QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    return modes.contains(mode);
 }

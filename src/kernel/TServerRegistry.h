@@ -14,6 +14,9 @@ public:
     static QStringList Names();
     // False when no server of that name is registered (names ignore case).
     static bool Find(const QString& name, TServerProfile& profile);
+    // Refuses a TLS mode libpq does not know (ERegistryException).
     static void Register(const QString& name, const TServerProfile& profile);
     static void Unregister(const QString& name);
+    // The TLS modes a registration may name (libpq's sslmode values).
+    static bool IsSslMode(const QString& mode);
 };

@@ -1,5 +1,6 @@
 #include "common/QtPrint.h"
 #include "kernel/TServerRegistry.h"
+#include "platform/TRegistry.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,6 +27,48 @@ TEST(TServerRegistry, RegisterFindAndRemoveIgnoringCase)
     TServerRegistry::Unregister(QStringLiteral("ucetni"));
     EXPECT_FALSE(TServerRegistry::Find(QStringLiteral("Ucetni"), found));
     EXPECT_FALSE(TServerRegistry::Find(QString(), found));
+}
+
+TEST(TServerRegistry, KeepsTlsSettingsAndDefaultsHostsToFullVerification)
+{
+    QTemporaryDir dir;
+    qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.path()));
+    TServerProfile profile;
+    profile.Host = QStringLiteral("db.firma.cz");
+    profile.Database = QStringLiteral("firma");
+    TServerRegistry::Register(QStringLiteral("firma"), profile);
+    TServerProfile found;
+    ASSERT_TRUE(TServerRegistry::Find(QStringLiteral("firma"), found));
+    EXPECT_EQ(found.SslMode, QString());
+    EXPECT_EQ(found.EffectiveSslMode(), QStringLiteral("verify-full"));
+
+    profile.SslMode = QStringLiteral("verify-ca");
+    profile.SslRootCert = QStringLiteral("/etc/lumravia/ca.crt");
+    profile.SslCert = QStringLiteral("/etc/lumravia/klient.crt");
+    profile.SslKey = QStringLiteral("/etc/lumravia/klient.key");
+    TServerRegistry::Register(QStringLiteral("firma"), profile);
+    ASSERT_TRUE(TServerRegistry::Find(QStringLiteral("firma"), found));
+    EXPECT_EQ(found.EffectiveSslMode(), QStringLiteral("verify-ca"));
+    EXPECT_EQ(found.SslRootCert, profile.SslRootCert);
+    EXPECT_EQ(found.SslCert, profile.SslCert);
+    EXPECT_EQ(found.SslKey, profile.SslKey);
+
+    // The private server's socket needs no TLS.
+    TServerProfile socket;
+    socket.Host = QStringLiteral("/run/lumra");
+    EXPECT_EQ(socket.EffectiveSslMode(), QStringLiteral("disable"));
+}
+
+TEST(TServerRegistry, RefusesAnUnknownTlsMode)
+{
+    QTemporaryDir dir;
+    qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.path()));
+    TServerProfile profile;
+    profile.Host = QStringLiteral("db.firma.cz");
+    profile.SslMode = QStringLiteral("verify-sometimes");
+    EXPECT_THROW(TServerRegistry::Register(QStringLiteral("firma"), profile), ERegistryException);
+    TServerProfile found;
+    EXPECT_FALSE(TServerRegistry::Find(QStringLiteral("firma"), found));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The demo command: the private database server "local" with the master
-// and demonstration data branches, and a demo user logged in to it.
+// The demo command: the private database server "local" (or a registered
+// server) with the master and demonstration data branches, and a demo user
+// logged in to it.
 #include "TDemoInstalace.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
@@ -12,8 +13,37 @@ namespace {
 
 int Pouziti()
 {
-    QTextStream(stderr) << "Použití: lumra-demo [--server-dir složka]\n";
+    QTextStream(stderr) << "Použití: lumra-demo [--server-dir složka]\n"
+                           "         lumra-demo --server JMÉNO [--user SPRÁVCE]\n"
+                           "Heslo správce registrovaného serveru se čte z proměnné LUMRA_SERVER_PASSWORD,\n"
+                           "jinak ze souboru ~/.pgpass.\n";
     return 2;
+}
+
+struct TVolby {
+    QString SlozkaServeru;
+    QString Server;
+    QString Spravce = QStringLiteral("postgres");
+};
+
+// The options come in pairs; a registered server excludes a folder.
+bool CtiVolby(const QStringList& args, TVolby& volby)
+{
+    if (args.size() % 2 != 0)
+        return false;
+    for (int i = 0; i < args.size(); i += 2) {
+        const QString& hodnota = args.at(i + 1);
+        if (args.at(i) == QLatin1String("--server-dir"))
+            volby.SlozkaServeru = hodnota;
+        else if (args.at(i) == QLatin1String("--server"))
+            volby.Server = hodnota;
+        else if (args.at(i) == QLatin1String("--user"))
+            volby.Spravce = hodnota;
+        else
+            return false;
+    }
+    const bool jenSeServerem = args.contains(QStringLiteral("--user"));
+    return (volby.Server.isEmpty() || volby.SlozkaServeru.isEmpty()) && (!jenSeServerem || !volby.Server.isEmpty());
 }
 
 } // namespace
@@ -21,20 +51,22 @@ int Pouziti()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString slozka;
-    if (args.size() == 2 && args.first() == QLatin1String("--server-dir"))
-        slozka = args.at(1);
-    else if (!args.isEmpty())
+    TVolby volby;
+    if (!CtiVolby(app.arguments().mid(1), volby))
         return Pouziti();
     // The user's own server is "local"; a server of another folder (tests)
     // gets a name of its own so that "local" keeps pointing at the user's.
-    TLocalServer server(slozka.isEmpty() ? TLocalServer::DefaultDir() : slozka);
-    const QString jmeno = slozka.isEmpty() ? QString::fromLatin1(TServerRegistry::LocalServerName)
-                                           : QStringLiteral("lumra-demo");
+    TLocalServer server(volby.SlozkaServeru.isEmpty() ? TLocalServer::DefaultDir() : volby.SlozkaServeru);
+    const QString jmeno = volby.SlozkaServeru.isEmpty() ? QString::fromLatin1(TServerRegistry::LocalServerName)
+                                                        : QStringLiteral("lumra-demo");
     QTextStream out(stdout);
     try {
-        TDemoInstalace(server, jmeno, [&out](const QString& radek) { out << radek << Qt::endl; }).Proved();
+        const auto hlaseni = [&out](const QString& radek) { out << radek << Qt::endl; };
+        if (volby.Server.isEmpty())
+            TDemoInstalace(server, jmeno, hlaseni).Proved();
+        else
+            TDemoInstalace(volby.Server, volby.Spravce, qEnvironmentVariable("LUMRA_SERVER_PASSWORD"), hlaseni)
+                .Proved();
     } catch (const std::exception& e) {
         out.flush();
         const auto* systemova = dynamic_cast<const Exception*>(&e);

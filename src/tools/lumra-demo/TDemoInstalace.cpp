@@ -1,6 +1,8 @@
 #include "TDemoInstalace.h"
 
 #include "TDemoUzivatel.h"
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelSession.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -38,7 +41,16 @@ QString NajdiInstalacniAdresar(const QString& adresarProgramu)
 
 TDemoInstalace::TDemoInstalace(TLocalServer& server, const QString& jmenoServeru,
     std::function<void(const QString&)> hlaseni)
-    : FServer(server), FJmenoServeru(jmenoServeru), FHlaseni(std::move(hlaseni))
+    : FServer(&server)
+    , FJmenoServeru(jmenoServeru)
+    , FSpravce(QString::fromLatin1(TLocalServer::SuperUser))
+    , FHlaseni(std::move(hlaseni))
+{
+}
+
+TDemoInstalace::TDemoInstalace(const QString& jmenoServeru, const QString& spravce, const QString& heslo,
+    std::function<void(const QString&)> hlaseni)
+    : FJmenoServeru(jmenoServeru), FSpravce(spravce), FHeslo(heslo), FHlaseni(std::move(hlaseni))
 {
 }
 
@@ -82,16 +94,49 @@ void TDemoInstalace::ZajistiInstalacniAdresar()
 
 void TDemoInstalace::SpustServer()
 {
-    FServer.Start();
-    TServerRegistry::Register(FJmenoServeru, FServer.Profile());
+    if (!FServer) {
+        OverRegistrovanyServer();
+        return;
+    }
+    FServer->Start();
+    FHeslo = FServer->Password();
+    TServerRegistry::Register(FJmenoServeru, FServer->Profile());
     FHlaseni(QStringLiteral("Databázový server „%1“ běží.").arg(FJmenoServeru));
+}
+
+void TDemoInstalace::OverRegistrovanyServer()
+{
+    TServerProfile profile;
+    Over(TServerRegistry::Find(FJmenoServeru, profile),
+        QStringLiteral("Server „%1“ není zaregistrován; zaregistrujte jej příkazem lumra-servers add.")
+            .arg(FJmenoServeru));
+    std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+    const auto chyba = [&cdp]() {
+        QString text;
+        Get_error_num_text(cdp.get(), cd_Sz_error(cdp.get()), text);
+        return text;
+    };
+    Over(cd_connect(cdp.get(), FJmenoServeru, 0) == 0 && !cd_Login(cdp.get(), FSpravce, FHeslo),
+        QStringLiteral("Přihlášení správce %1 k serveru „%2“ se nezdařilo: %3").arg(FSpravce, FJmenoServeru, chyba()));
+    bool maSchema = false;
+    QStringList chybi;
+    Over(!Get_setup_shortfall(cdp.get(), maSchema, chybi), chyba());
+    Over(chybi.isEmpty(), QStringLiteral("Správci %1 chybí na serveru „%2“ tato práva:\n  %3")
+                              .arg(FSpravce, FJmenoServeru, chybi.join(QStringLiteral("\n  "))));
+    if (!maSchema) {
+        Over(!Install_system_schema(cdp.get()), chyba());
+        FHlaseni(QStringLiteral("Do databáze %1 nainstalováno systémové schéma.").arg(profile.Database));
+    }
+    FHlaseni(QStringLiteral("Databázový server „%1“ (%2:%3/%4, zabezpečení %5) je dostupný.")
+                 .arg(FJmenoServeru, profile.Host, QString::number(profile.Port), profile.Database,
+                     profile.EffectiveSslMode()));
 }
 
 void TDemoInstalace::PrihlasSpravce(TKSQLConnection& session)
 {
     session.SetServerName(FJmenoServeru);
-    session.SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    session.SetPassword(FServer.Password());
+    session.SetUserName(FSpravce);
+    session.SetPassword(FHeslo);
     session.SetApplication(QString());
     session.OnLumraInitNeeded = [this](TKSQLConnection* nova) {
         FHlaseni(QStringLiteral("Server zatím není připraven pro Lumravii, připravuje se."));

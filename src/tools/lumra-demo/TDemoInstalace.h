@@ -7,22 +7,29 @@ class TDemoUzivatel;
 class TKSQLConnection;
 class TLocalServer;
 
-// What the demo command does, step by step: the private server running,
-// prepared, with the current master branch and the demonstration branch,
-// then a login of a demo user into it. Each step reports one Czech line.
-// A second run finds everything in place and changes nothing. Failures
-// raise ExceptLumravia with the system's message.
+// What the demo command does, step by step: the private server running (or
+// a registered server the administrator's login can prepare), prepared,
+// with the current master branch and the demonstration branch, then a login
+// of a demo user into it. Each step reports one Czech line. A second run
+// finds everything in place and changes nothing. Failures raise
+// ExceptLumravia with the system's message.
 class TDemoInstalace {
 public:
     static constexpr const char* DemoVetev = "LUMRA_DEMO";
 
     TDemoInstalace(TLocalServer& server, const QString& jmenoServeru, std::function<void(const QString&)> hlaseni);
+    // A registered server, prepared by the login of its administrator.
+    TDemoInstalace(const QString& jmenoServeru, const QString& spravce, const QString& heslo,
+        std::function<void(const QString&)> hlaseni);
 
     void Proved();
 
 private:
     void ZajistiInstalacniAdresar();
     void SpustServer();
+    // Logs in with the kernel, names every right the administrator lacks and
+    // installs the system schema a new database lacks.
+    void OverRegistrovanyServer();
     // The superuser's session; a server not yet initialised is prepared
     // with the master branch during the first login.
     void PrihlasSpravce(TKSQLConnection& session);
@@ -33,8 +40,10 @@ private:
     // Raises the user's last error (or the text) when ok is false.
     void Over(bool ok, const QString& text) const;
 
-    TLocalServer& FServer;
+    TLocalServer* FServer = nullptr;
     QString FJmenoServeru;
+    QString FSpravce;
+    QString FHeslo;
     std::function<void(const QString&)> FHlaseni;
     TDemoUzivatel* FUzivatel = nullptr;
     bool FMasterPrave = false;
