@@ -2,6 +2,7 @@
 // server, every page and dialog is written as a PNG without a Qt warning.
 #include "common/TestBranch.h"
 #include "common/TestServer.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/TRegistry.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
     test::TTestDatabase db;
     test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
     test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
+    ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
     // The demo settings of the test's settings folder, which the program
     // inherits.
     TRegistry reg;
@@ -47,7 +49,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
         EXPECT_GT(obrazek.width(), 100) << soubor.toStdString();
     }
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
-                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("dialogy.png"),
+                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
+                                  QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
                                   QStringLiteral("dialogy-volba.png")}));
 }

@@ -1,8 +1,8 @@
 #include "visual/bars/TKButtonBar.h"
 
-#include "platform/AppContext.h"
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/bars/TButtonBarCfg.h"
+#include "visual/support/VisualFixture.h"
 #include "visual/trees/TKTreeFolders.h"
 
 #include <QAction>
@@ -17,10 +17,11 @@ namespace {
 // A folder tree with the fixed nodes Start, InBox, Kontakty, Kalendář,
 // Dokumenty and Koš marked for the bar, a mail node that is not, and the
 // bar under it (big buttons 20 high, small ones 25 by 25).
-class TKButtonBarTest : public ::testing::Test {
+class TKButtonBarTest : public VisualTest {
 protected:
     void SetUp() override
     {
+        VisualTest::SetUp();
         for (int i = 0; i < 210; ++i)
             obrazky.Put(i, QIcon());
         okno.resize(300, 600);
@@ -339,6 +340,29 @@ TEST_F(TKButtonBarTest, ConfigurationDialogMovesEntries)
     EXPECT_EQ(dialog.Poradi()[0], tlacitka[1]);
     EXPECT_EQ(dialog.Poradi()[1], tlacitka[0]);
     EXPECT_EQ(dialog.lbShortCuts()->count(), 0);
+}
+
+TEST_F(TKButtonBarTest, ConfigurationRunsModallyAndOkAppliesTheOrder)
+{
+    Napln(1000);
+    bar->JednoVelkeMene();
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto& dialog = dynamic_cast<TButtonBarCfg&>(okno);
+        dialog.lbItems()->setCurrentRow(0);
+        dialog.actDown()->trigger();
+    };
+    runner->Odpovez(mrCancel);
+    bar->OverflowMenu()->actions().back()->trigger();
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Konfigurace navigačního baru")});
+    EXPECT_EQ(bar->BigButtons()[0]->text(), QStringLiteral("Start"));
+
+    runner->Odpovez(mrOk);
+    bar->Konfigurace();
+    EXPECT_EQ(Popisky(bar->BigButtons()), (QStringList{QStringLiteral("InBox"), QStringLiteral("Start"),
+                                                       QStringLiteral("Kontakty"), QStringLiteral("Kalendář"),
+                                                       QStringLiteral("Dokumenty")}));
+    EXPECT_EQ(bar->BigButtons()[0]->geometry().y(), 3);
+    EXPECT_EQ(Popisky(bar->SmallButtons()), QStringList{QStringLiteral("Koš")});
 }
 
 } // namespace

@@ -322,66 +322,48 @@ TEST_F(TKTreeNodeTest, DragTimerStartsStopped)
 
 } // namespace
 
-#include "common/TestBranch.h"
-#include "kernel/TLocalServer.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/support/PrihlaseniVetve.h"
+#include "visual/support/VisualFixture.h"
 
 namespace {
 
-// The master branch (one per suite) and its superuser logged in through the
-// unattended start-up as the global session, so that the nodes read the
-// login, the classes and the preferences.
-class TKTreeNodeServerTest : public ::testing::Test {
+// A user of the master branch logged in as the global session, so that the
+// nodes read the login, the classes and the preferences.
+class TKTreeNodeServerTest : public BranchVisualTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        test::VytvorVetevSady(Db, Branch, Admin);
-        test::PripravSuperuzivatele(Admin);
-    }
-    static void TearDownTestSuite() { test::ZrusVetevSady(Db, Branch, Admin); }
-
     void SetUp() override
     {
-        test::SkriptovanaInterakce(context);
-        ASSERT_TRUE(test::Prihlas(p, Db->ServerName(), Branch->Application(),
-                                  QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password()));
-        TKSessionContext::Current().SetSession(p.Session.get());
+        BranchVisualTest::SetUp();
+        TKSessionContext::Current().SetSession(prihlaseni->Session.get());
     }
-    void TearDown() override { TKSessionContext::Current().SetSession(nullptr); }
+    void TearDown() override
+    {
+        TKSessionContext::Current().SetSession(nullptr);
+        BranchVisualTest::TearDown();
+    }
 
     static TKDatovaTrida* Trida(const char* kod)
     {
         return DejDatoveTridy()->DejTriduPodleKodu(QString::fromLatin1(kod), true);
     }
-
-    static test::TTestDatabase* Db;
-    static test::TLumraBranch* Branch;
-    static cdp_t Admin;
-    TScopedAppContext context;
-    test::TPrihlaseni p;
 };
-
-test::TTestDatabase* TKTreeNodeServerTest::Db = nullptr;
-test::TLumraBranch* TKTreeNodeServerTest::Branch = nullptr;
-cdp_t TKTreeNodeServerTest::Admin = nullptr;
 
 TEST_F(TKTreeNodeServerTest, IdsComeFromTheLoginTheRootsAndTheClasses)
 {
-    ASSERT_FALSE(p.IdUzivatele().isEmpty());
+    ASSERT_FALSE(idUzivatele.isEmpty());
     struct Case {
         int Druh;
         QString Id;
     };
     const Case cases[] = {
-        {4, p.IdUzivatele()},
-        {11, p.IdUzivatele()},
-        {29, p.IdUzivatele()},
+        {4, idUzivatele},
+        {11, idUzivatele},
+        {29, idUzivatele},
         {6, Trida("OBSLSK")->IdRootPrivate()},
         {19, Trida("OBSLDS")->IdRootPrivate()},
         {22, Trida("OBSLPR")->IdRootPrivate()},
@@ -396,7 +378,7 @@ TEST_F(TKTreeNodeServerTest, IdsComeFromTheLoginTheRootsAndTheClasses)
         SCOPED_TRACE(c.Druh);
         const auto uzel = Uzel(static_cast<TKFolderType>(c.Druh));
         EXPECT_EQ(uzel->IdObjektu(), c.Id);
-        EXPECT_EQ(uzel->IdVlastnika(), p.IdUzivatele().toLongLong());
+        EXPECT_EQ(uzel->IdVlastnika(), idUzivatele.toLongLong());
     }
     EXPECT_FALSE(Trida("OBSLDKSK")->IdTridy().isEmpty());
     EXPECT_NE(Trida("OBSLDKSK")->IdTridy(), Trida("OBSLDKBU")->IdTridy());

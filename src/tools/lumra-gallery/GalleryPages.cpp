@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "GalleryModulePage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/KCteni.h"
@@ -194,6 +195,8 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("panely"), QStringLiteral("Panely a tlačítka"), StrankaPanely, {}},
         {QStringLiteral("stavovy-radek"), QStringLiteral("Stavový řádek"), StrankaStavovyRadek, {}},
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
+        {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
+         [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

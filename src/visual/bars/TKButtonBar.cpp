@@ -2,6 +2,7 @@
 
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/bars/TButtonBarCfg.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKTreeFolders.h"
 
 #include <QApplication>
@@ -562,7 +563,7 @@ void TKButtonBar::Konfigurace()
     std::vector<TKButtonBarItem*> tlacitka = FVelka;
     tlacitka.insert(tlacitka.end(), FMala.begin(), FMala.end());
     TButtonBarCfg dialog(tlacitka);
-    if (dialog.exec() == QDialog::Accepted)
+    if (TKModalRunner::Current().Spust(dialog) == mrOk)
         PouzijPoradi(dialog.Poradi());
 }
 

@@ -1,0 +1,53 @@
+#include "GalleryModulePage.h"
+
+#include "visual/bars/TKButtonBar.h"
+#include "visual/support/VisualFixture.h"
+#include "visual/trees/TKTreeFolders.h"
+
+#include <QStatusBar>
+#include <memory>
+
+namespace {
+
+QStringList Varovani;
+
+void Zachyt(QtMsgType typ, const QMessageLogContext&, const QString& zprava)
+{
+    if (typ != QtDebugMsg && typ != QtInfoMsg)
+        Varovani << zprava;
+}
+
+class GalleryModulePageTest : public BranchVisualTest {};
+
+TEST_F(GalleryModulePageTest, TreeBarAndLookOverTheBranchsFolders)
+{
+    // A folder that every user may read.
+    Sql(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                       "(93001, \"OBSLDS\", \"Smlouvy 2026\", \"R\")"));
+    Varovani.clear();
+    const QtMessageHandler predchozi = qInstallMessageHandler(Zachyt);
+    std::unique_ptr<QWidget> stranka(StrankaModul(*prihlaseni->Session));
+    stranka->resize(800, 500);
+    const QImage obraz = stranka->grab().toImage();
+    qInstallMessageHandler(predchozi);
+    EXPECT_TRUE(Varovani.isEmpty()) << Varovani.join(u'\n').toStdString();
+    EXPECT_FALSE(obraz.isNull());
+
+    auto* strom = stranka->findChild<TKTreeFolders*>();
+    ASSERT_NE(strom, nullptr);
+    QStringList slozky;
+    for (TKTreeFolderNode* uzel : strom->FolderItems())
+        if (uzel->Druh() == 3)
+            slozky << uzel->Text();
+    EXPECT_TRUE(slozky.contains(QStringLiteral("Smlouvy 2026")));
+    EXPECT_EQ(strom->Selected()->Text(), QStringLiteral("Start"));
+
+    auto* bar = stranka->findChild<TKButtonBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->BigButtons().size(), 4u);
+    EXPECT_EQ(bar->BigButtons().size() + bar->SmallButtons().size(), 7u);
+    EXPECT_EQ(bar->style()->objectName(), QStringLiteral("RavuvoD"));
+    EXPECT_EQ(stranka->findChild<QStatusBar*>()->style()->objectName(), QStringLiteral("RavuvoD"));
+}
+
+} // namespace
