@@ -1,5 +1,6 @@
 // The base form: placing on the screen, keys, closing, and the per-user
 // settings in TGLIFK.
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -145,6 +146,33 @@ TEST_F(TKFormTest, EscapeClosesOnlyAFormThatClosesOnEscape)
     EXPECT_EQ(form.ModalResult(), mrCancel);
 }
 
+// Without ZavirejEsc, Escape goes on to the global actions.
+TEST_F(TKFormTest, EscapeOfAnOrdinaryFormReachesTheActions)
+{
+    TAction akce;
+    akce.SetShortCut(Qt::Key_Escape);
+    int spusteno = 0;
+    akce.OnExecute = [&](TObject*) { ++spusteno; };
+    okno->SetAkceNastroju({&akce});
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(spusteno, 1);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TKFormTest, ModalShowingGoesThroughTheRunner)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    runner->Odpovez(mrYes);
+    EXPECT_EQ(ZobrazFormular(&form, true), mrYes);
+    EXPECT_EQ(ZobrazFormular(&form, false), 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
 TEST_F(TKFormTest, GlobalToolActionsAnswerTheirShortcut)
 {
     TAction akce;
@@ -180,6 +208,11 @@ TEST_F(TKFormTest, BusyProgramRefusesClosingAndKeys)
     form.Loaded();
     form.SetZavirejEsc(true);
     form.show();
+    struct TZvuky : IKZvukovaSluzba {
+        void Prehraj(const QString& udalost, bool) override { Prehrane << udalost; }
+        QStringList Prehrane;
+    };
+    auto& zvuky = static_cast<TZvuky&>(context.Context().Set<IKZvukovaSluzba>(std::make_unique<TZvuky>()));
     bool videnoZaneprazdneni = false;
     QTimer::singleShot(0, &form, [&] {
         videnoZaneprazdneni = TKStavOken::Current().Zaneprazdnen() == 1;
@@ -190,6 +223,7 @@ TEST_F(TKFormTest, BusyProgramRefusesClosingAndKeys)
     EXPECT_TRUE(videnoZaneprazdneni);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(TKStavOken::Current().Zaneprazdnen(), 0);
+    EXPECT_EQ(zvuky.Prehrane, (QStringList{QStringLiteral("SystemExclamation"), QStringLiteral("SystemExclamation")}));
     form.close();
     EXPECT_FALSE(form.isVisible());
 }
