@@ -261,9 +261,9 @@ protected:
     }
     QString Radek(const QString& jmeno)
     {
-        return Hodnota(QStringLiteral("SELECT coalesce(COMP_PROP_GLIFK, '<null>') FROM TGLIFK WHERE ID_UZIVA_GLIFK = "
-                                      "%1 AND FORM_NAME_GLIFK = '%2'")
-                           .arg(idUzivatele, jmeno));
+        return test::SqlValue(Admin, "SELECT coalesce(COMP_PROP_GLIFK, '<null>') FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1 "
+                                     "AND FORM_NAME_GLIFK = $2",
+                              {idUzivatele.toLongLong(), jmeno});
     }
 };
 
@@ -338,18 +338,46 @@ TEST_F(TKFormServerTest, SaveModesAtClose)
     }
 }
 
+// The statements that write the settings, as sent: values only as host
+// variables. The first save inserts, the next one updates.
 TEST_F(TKFormServerTest, NewRowIsInsertedOnFirstSave)
 {
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
-    {
+    QStringList prikazy;
+    prihlaseni->Session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
+    const QString pocet = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva "
+                                         "AND FORM_NAME_GLIFK = :<JmenoFormulare)");
+    for (int vyska : {111, 122}) {
         TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
         form.Loaded();
         form.SetRezimUkladani(k_ruUlozit);
-        form.resize(222, 111);
+        form.resize(222, vyska);
         form.done(mrOk);
     }
+    prihlaseni->Session->OnTraceSQL = nullptr;
+    EXPECT_EQ(prikazy,
+              (QStringList{pocet,
+                           QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, COMP_PROP_GLIFK) VALUES "
+                                          "(:<IdUziva, :<JmenoFormulare, :<Nastaveni)"),
+                           pocet,
+                           QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE ID_UZIVA_GLIFK = "
+                                          ":<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare")}));
     EXPECT_EQ(Radek(QStringLiteral("TKForm-CfgMzdy")),
-              QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=111\r\nFormClientHeightWidth=222\r\n"));
+              QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=122\r\nFormClientHeightWidth=222\r\n"));
+}
+
+// A settings name with a quote travels as a value, never as SQL text.
+TEST_F(TKFormServerTest, SettingsNameIsAValueNotSqlText)
+{
+    {
+        TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("x\") OR (1=1"));
+        form.Loaded();
+        form.SetRezimUkladani(k_ruUlozit);
+        form.resize(200, 100);
+        form.done(mrOk);
+    }
+    EXPECT_EQ(Radek(QStringLiteral("TKForm-x\") OR (1=1")),
+              QStringLiteral("[TKForm-x\") OR (1=1]\r\nFormClientHeight=100\r\nFormClientHeightWidth=200\r\n"));
 }
 
 TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)
