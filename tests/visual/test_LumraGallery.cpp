@@ -6,8 +6,10 @@
 #include "platform/TRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,7 +31,14 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
 
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
+    // A private runtime folder keeps Qt quiet where the session has none.
+    const QString runtime = slozka.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QProcess galerie;
+    galerie.setProcessEnvironment(prostredi);
     galerie.start(QStringLiteral(LUMRA_GALLERY_PROGRAM),
                   {QStringLiteral("--server"), db.ServerName(), QStringLiteral("--branch"), demo.Application(),
                    QStringLiteral("--shots"), slozka.path()});
@@ -42,7 +51,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
     const QStringList soubory =
         QString::fromUtf8(galerie.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QStringList jmena;
-    for (const QString& soubor : soubory) {
+    // The start-up log of the user comes first.
+    for (const QString& soubor : soubory.filter(QRegularExpression(QStringLiteral("\\.png$")))) {
         jmena << QFileInfo(soubor).fileName();
         const QImage obrazek(soubor);
         EXPECT_FALSE(obrazek.isNull()) << soubor.toStdString();

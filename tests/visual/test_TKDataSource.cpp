@@ -15,6 +15,7 @@ namespace {
 class TPocitanyEdit : public QLineEdit, public TKDataControl {
 public:
     TPocitanyEdit() : TKDataControl(this) {}
+    void Opust() { OpoustiControl(); }
     int Prekresleni = 0;
 
 protected:
@@ -42,8 +43,10 @@ protected:
             edit.setFocusPolicy(Qt::NoFocus);
             edit.SetDataSource(&zdroj);
             edit.SetDataField(i == 1 ? QStringLiteral("NAZEV") : QStringLiteral("KOD"));
-            edit.show();
+            edit.setParent(&okno);
+            edit.move(0, 30 * i);
         }
+        okno.show();
         QTest::qWait(1);
         for (auto& edit : edity)
             edit.Prekresleni = 0;
@@ -51,6 +54,8 @@ protected:
 
     TMemDataSet data;
     TKDataSource zdroj;
+    // Before the edits: they leave it before it goes.
+    QWidget okno;
     TPocitanyEdit edity[3];
 };
 
@@ -104,6 +109,28 @@ TEST_F(TKDataSourceTest, BindingQueryNamesTheDatasetAndField)
     EXPECT_EQ(vazba.Field, data.FieldByName(QStringLiteral("NAZEV")));
     edity[1].SetDataSource(nullptr);
     EXPECT_EQ(edity[1].DejDataset().Druh, 0);
+}
+
+// Leaving a control writes its value; a refused value keeps the focus there.
+TEST_F(TKDataSourceTest, LeavingTheControlUpdatesTheRecord)
+{
+    TPocitanyEdit& edit = edity[1];
+    edit.DataLink().OnUpdateData = [&edit] {
+        if (edit.text().isEmpty())
+            throw Exception(QStringLiteral("Název musí být vyplněn."));
+        edit.Field()->SetAsString(edit.text());
+    };
+    data.Edit();
+    edit.setText(QStringLiteral("Otakárek"));
+    edit.DataLink().Modified();
+    edit.Opust();
+    EXPECT_EQ(data.FieldByName(QStringLiteral("NAZEV"))->AsString(), QStringLiteral("Otakárek"));
+
+    edity[0].setFocus();
+    edit.setText(QString());
+    edit.DataLink().Modified();
+    EXPECT_THROW(edit.Opust(), Exception);
+    EXPECT_EQ(edit.window()->focusWidget(), &edit);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The base form: placing on the screen, keys, closing, and the per-user
 // settings in TGLIFK.
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -145,6 +146,33 @@ TEST_F(TKFormTest, EscapeClosesOnlyAFormThatClosesOnEscape)
     EXPECT_EQ(form.ModalResult(), mrCancel);
 }
 
+// Without ZavirejEsc, Escape goes on to the global actions.
+TEST_F(TKFormTest, EscapeOfAnOrdinaryFormReachesTheActions)
+{
+    TAction akce;
+    akce.SetShortCut(Qt::Key_Escape);
+    int spusteno = 0;
+    akce.OnExecute = [&](TObject*) { ++spusteno; };
+    okno->SetAkceNastroju({&akce});
+    TOknoZkousky form;
+    form.Loaded();
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(spusteno, 1);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TKFormTest, ModalShowingGoesThroughTheRunner)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    runner->Odpovez(mrYes);
+    EXPECT_EQ(ZobrazFormular(&form, true), mrYes);
+    EXPECT_EQ(ZobrazFormular(&form, false), 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
 TEST_F(TKFormTest, GlobalToolActionsAnswerTheirShortcut)
 {
     TAction akce;
@@ -180,6 +208,11 @@ TEST_F(TKFormTest, BusyProgramRefusesClosingAndKeys)
     form.Loaded();
     form.SetZavirejEsc(true);
     form.show();
+    struct TZvuky : IKZvukovaSluzba {
+        void Prehraj(const QString& udalost, bool) override { Prehrane << udalost; }
+        QStringList Prehrane;
+    };
+    auto& zvuky = static_cast<TZvuky&>(context.Context().Set<IKZvukovaSluzba>(std::make_unique<TZvuky>()));
     bool videnoZaneprazdneni = false;
     QTimer::singleShot(0, &form, [&] {
         videnoZaneprazdneni = TKStavOken::Current().Zaneprazdnen() == 1;
@@ -190,6 +223,7 @@ TEST_F(TKFormTest, BusyProgramRefusesClosingAndKeys)
     EXPECT_TRUE(videnoZaneprazdneni);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(TKStavOken::Current().Zaneprazdnen(), 0);
+    EXPECT_EQ(zvuky.Prehrane, (QStringList{QStringLiteral("SystemExclamation"), QStringLiteral("SystemExclamation")}));
     form.close();
     EXPECT_FALSE(form.isVisible());
 }
@@ -227,9 +261,9 @@ protected:
     }
     QString Radek(const QString& jmeno)
     {
-        return Hodnota(QStringLiteral("SELECT coalesce(COMP_PROP_GLIFK, '<null>') FROM TGLIFK WHERE ID_UZIVA_GLIFK = "
-                                      "%1 AND FORM_NAME_GLIFK = '%2'")
-                           .arg(idUzivatele, jmeno));
+        return test::SqlValue(Admin, "SELECT coalesce(COMP_PROP_GLIFK, '<null>') FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1 "
+                                     "AND FORM_NAME_GLIFK = $2",
+                              {idUzivatele.toLongLong(), jmeno});
     }
 };
 
@@ -304,18 +338,46 @@ TEST_F(TKFormServerTest, SaveModesAtClose)
     }
 }
 
+// The statements that write the settings, as sent: values only as host
+// variables. The first save inserts, the next one updates.
 TEST_F(TKFormServerTest, NewRowIsInsertedOnFirstSave)
 {
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
-    {
+    QStringList prikazy;
+    prihlaseni->Session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
+    const QString pocet = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva "
+                                         "AND FORM_NAME_GLIFK = :<JmenoFormulare)");
+    for (int vyska : {111, 122}) {
         TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
         form.Loaded();
         form.SetRezimUkladani(k_ruUlozit);
-        form.resize(222, 111);
+        form.resize(222, vyska);
         form.done(mrOk);
     }
+    prihlaseni->Session->OnTraceSQL = nullptr;
+    EXPECT_EQ(prikazy,
+              (QStringList{pocet,
+                           QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, COMP_PROP_GLIFK) VALUES "
+                                          "(:<IdUziva, :<JmenoFormulare, :<Nastaveni)"),
+                           pocet,
+                           QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE ID_UZIVA_GLIFK = "
+                                          ":<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare")}));
     EXPECT_EQ(Radek(QStringLiteral("TKForm-CfgMzdy")),
-              QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=111\r\nFormClientHeightWidth=222\r\n"));
+              QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=122\r\nFormClientHeightWidth=222\r\n"));
+}
+
+// A settings name with a quote travels as a value, never as SQL text.
+TEST_F(TKFormServerTest, SettingsNameIsAValueNotSqlText)
+{
+    {
+        TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("x\") OR (1=1"));
+        form.Loaded();
+        form.SetRezimUkladani(k_ruUlozit);
+        form.resize(200, 100);
+        form.done(mrOk);
+    }
+    EXPECT_EQ(Radek(QStringLiteral("TKForm-x\") OR (1=1")),
+              QStringLiteral("[TKForm-x\") OR (1=1]\r\nFormClientHeight=100\r\nFormClientHeightWidth=200\r\n"));
 }
 
 TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -118,8 +119,10 @@ QWidget* StrankaZdrojDat(TGalerie& g)
                                         "TRIDA_OBJCT .= \"OBSU\" AND NOT SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
     auto* zdroj = new TKDataSource(&g.Session());
     auto* stav = Popisek(QString(), stranka);
-    zdroj->OnStateChange = [stav, data](TDataSource*) {
-        stav->setText(QStringLiteral("Zdroj dat: %1 záznamů, úpravy se nezahajují samy").arg(data->RecordCount()));
+    // The source outlives the page (the session owns it).
+    zdroj->OnStateChange = [stav = QPointer<QLabel>(stav), data](TDataSource*) {
+        if (stav)
+            stav->setText(QStringLiteral("Zdroj dat: %1 záznamů, úpravy se nezahajují samy").arg(data->RecordCount()));
     };
     zdroj->SetDataSet(data);
     auto* model = new TDataSetModel(stranka);
@@ -127,6 +130,9 @@ QWidget* StrankaZdrojDat(TGalerie& g)
     data->Open();
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
+    tabulka->setWordWrap(false);
+    tabulka->verticalHeader()->hide();
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(stav);
     sloupec->addWidget(tabulka, 1);

@@ -11,6 +11,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
@@ -77,16 +78,19 @@ void DoplnPrihlaseni(TPrihlaseniGalerie& kam)
 
 int main(int argc, char** argv)
 {
+    // The shots run keeps every Qt warning from the start.
+    const bool obrazky = std::any_of(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--shots") == 0; });
+    if (obrazky)
+        qInstallMessageHandler(ZachytVarovani);
     QApplication app(argc, argv);
     TVolby volby;
     if (!Rozeber(app.arguments().mid(1), volby))
         return Pouziti();
-    const bool obrazky = !volby.Obrazky.isEmpty();
-    if (obrazky)
-        qInstallMessageHandler(ZachytVarovani);
-    else
+    if (!obrazky)
         TAppContext::Current().SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
-    TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Skriptovany
+    // Without a display nobody answers the login's messages; the pictures
+    // are taken with the scripted runner.
+    TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
     QTextStream out(stdout);
     try {

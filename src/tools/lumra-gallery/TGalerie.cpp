@@ -34,6 +34,7 @@ public:
             FStranky->addTab(obsah, stranka.Titulek);
         }
         sloupec->addWidget(FStranky);
+        sloupec->activate();
         resize(900, 600);
     }
     QTabWidget* Stranky() const { return FStranky; }
@@ -70,14 +71,19 @@ void TGalerie::Prihlas(const TPrihlaseniGalerie& kam)
     FGlobInfo->SetDatovySlovnik(FSlovnik.get());
     FGlobInfo->SetDatabase(FSession.get());
     FUzivatel->SetConnection(FSession.get());
-    FUzivatel->SetDialog(new TKUserDialog());
+    auto* dialog = new TKUserDialog();
+    FUzivatel->SetDialog(dialog);
+    // The reason of a refusal is the last message the user was shown.
+    const auto selhani = [dialog](const QString& text) {
+        return ExceptLumravia(dialog->Text().isEmpty() ? text : text + QStringLiteral("\r\n") + dialog->Text());
+    };
     FSession->SetApplication(kam.Vetev);
     FSession->SetConnected(true);
     if (!FSession->Connected())
-        throw ExceptLumravia(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")
-                                 .arg(kam.Uzivatel, kam.Vetev, kam.Server));
+        throw selhani(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")
+                          .arg(kam.Uzivatel, kam.Vetev, kam.Server));
     if (!FUzivatel->StartujVsechno())
-        throw ExceptLumravia(QStringLiteral("Spuštění modelů uživatele %1 se nezdařilo.").arg(kam.Uzivatel));
+        throw selhani(QStringLiteral("Spuštění modelů uživatele %1 se nezdařilo.").arg(kam.Uzivatel));
     FGlobInfo->SetStavBehu(TKStavOken::sbBezi);
 }
 

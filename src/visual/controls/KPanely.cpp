@@ -121,7 +121,8 @@ void TKGroupBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 TKRadioGroup::TKRadioGroup(QWidget* parent) : QGroupBox(parent), FSkupina(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    auto* sloupec = new QVBoxLayout(this);
+    sloupec->setAlignment(Qt::AlignTop);
     connect(FSkupina, &QButtonGroup::idClicked, this, [this](int) {
         if (OnClick)
             OnClick(this);

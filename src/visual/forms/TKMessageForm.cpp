@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,6 +71,8 @@ TKMessageForm::TKMessageForm(const QString& text, TMsgDlgType druh, TMsgDlgButto
         dite->setMouseTracking(true);
         dite->installEventFilter(this);
     }
+    // Sized before the window exists, so that showing changes no size hint.
+    layout()->activate();
 }
 
 QString TKMessageForm::Text() const

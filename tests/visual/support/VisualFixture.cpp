@@ -1,6 +1,5 @@
 #include "visual/support/VisualFixture.h"
 
-#include "kernel/KernelTestSql.h"
 #include "visual/forms/TKUserDialog.h"
 
 const QString BranchVisualTest::Heslo = QStringLiteral("Okna-zkouska-2026");
@@ -43,14 +42,4 @@ void BranchVisualTest::SetUp()
 void BranchVisualTest::TearDown()
 {
     prihlaseni.reset();
-}
-
-void BranchVisualTest::Sql(const QString& text)
-{
-    test::DialektSql(Admin, text);
-}
-
-QString BranchVisualTest::Hodnota(const QString& dotaz)
-{
-    return test::SqlValue(Admin, dotaz.toUtf8().constData());
 }

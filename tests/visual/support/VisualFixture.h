@@ -35,11 +35,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Dialect text run as the superuser in the branch.
-    static void Sql(const QString& text);
-    // One value of a PostgreSQL query run as the superuser ("" for null or no row).
-    static QString Hodnota(const QString& dotaz);
-
     static const QString Heslo;
     static test::TTestDatabase* Db;
     static test::TLumraBranch* Branch;
