@@ -386,6 +386,10 @@ QString TSQLQuovaConnection::Literal(const TPersistent* component, int type, qui
 
 QString TSQLQuovaConnection::TextLiteral(const TPersistent* component, const QString& text)
 {
+    // The kernel writes an empty text as NULL, the platform's only empty
+    // text; a condition on an empty text still compares with one.
+    if (text.isEmpty())
+        return DialectText::StringLiteral(text);
     const QByteArray value = text.toUtf8() + '\0';
     return Literal(component, KT_STRING, static_cast<quint32>(value.size()), value.constData());
 }

@@ -51,8 +51,8 @@ TEST_F(KernelPipeline, EveryFailureLeavesTheConnectionUsable)
         SCOPED_TRACE(c.Name);
         ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM tah"));
         std::vector<kernel::TPgResult> results;
-        const bool ok = kernel::Pipeline(Cdp, Cdp->Conn, c.Statements, results);
-        EXPECT_EQ(ok, c.Error == 0);
+        const bool failed = kernel::Pipeline(Cdp, Cdp->Conn, c.Statements, results);
+        EXPECT_EQ(failed, c.Error != 0);
         EXPECT_EQ(cd_Sz_error(Cdp), c.Error);
         EXPECT_EQ(results.size(), c.Statements.size());
         EXPECT_EQ(PQpipelineStatus(Cdp->Conn), PQ_PIPELINE_OFF);
@@ -73,7 +73,7 @@ TEST_F(KernelPipeline, ARefusedBatchInATransactionGoesBackToItsSavepoint)
     ASSERT_FALSE(cd_Start_transaction(Cdp));
     ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO tah VALUES (1)"));
     std::vector<kernel::TPgResult> results;
-    EXPECT_FALSE(kernel::Pipeline(Cdp, Cdp->Conn,
+    EXPECT_TRUE(kernel::Pipeline(Cdp, Cdp->Conn,
         {{"SAVEPOINT pokus"}, {"INSERT INTO tah VALUES (2)"}, {"SELECT 1", &TooMany}}, results));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
     EXPECT_EQ(PQpipelineStatus(Cdp->Conn), PQ_PIPELINE_OFF);

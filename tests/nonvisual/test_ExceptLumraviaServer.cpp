@@ -225,18 +225,22 @@ TEST_F(ExceptServerTest, ServerRaisedExceptionIsReadBack)
 // numbers whose standard texts and report the layer has.
 TEST_F(ExceptServerTest, KernelErrorsOfAValueGetTheirStandardTexts)
 {
+    Sql("CREATE TABLE TZKOUSKA (KOD varchar(10), NAZEV varchar(20) NOT NULL, "
+        "CONSTRAINT IDX_KOD_ZKOUSKY PRIMARY KEY (KOD))");
+    Sql("GRANT SELECT, INSERT ON TZKOUSKA TO everybody");
+    Sql("INSERT INTO TZKOUSKA VALUES ('A', 'První')");
+    StandardniText("QV8", "172/IDX_KOD_ZKOUSKY", 2, "Zkouška s tímto kódem již existuje.");
     try {
-        session->ProvedSQL(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF) "
-                                          "SELECT SEKCE_GLINF, PROMENNA_GLINF FROM TGLINF LIMIT 1"));
+        session->ProvedSQL(QStringLiteral("INSERT INTO TZKOUSKA VALUES ('A', 'Druhá')"));
         FAIL() << "no exception";
     } catch (ELumraSQLException& e) {
         EXPECT_EQ(e.ErrorNum(), KSE_KEY_DUPLICITY);
         EXPECT_EQ(e.SubSys(), "QV8");
         EXPECT_EQ(e.ExCode(), "172");
-        EXPECT_EQ(e.MsgStd(), "Tato proměnná aplikace již existuje.") << "the index's own text wins";
+        EXPECT_EQ(e.MsgStd(), "Zkouška s tímto kódem již existuje.") << "the index's own text wins";
     }
     try {
-        session->ProvedSQL(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF) VALUES ('X')"));
+        session->ProvedSQL(QStringLiteral("INSERT INTO TZKOUSKA (KOD) VALUES ('B')"));
         FAIL() << "no exception";
     } catch (ELumraSQLException& e) {
         EXPECT_EQ(e.ErrorNum(), KSE_NOT_NULL);
