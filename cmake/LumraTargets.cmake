@@ -10,6 +10,17 @@ if(LUMRA_SANITIZE)
     target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Most units include the same Qt and standard headers (and the tests
+# GoogleTest): each target parses them once, not once per unit.
+option(LUMRA_PCH "Precompile the headers the units share" OFF)
+set(LUMRA_PCH_HEADERS <QByteArray> <QDateTime> <QList> <QObject> <QString> <QStringList> <QVariant>
+    <algorithm> <functional> <map> <memory> <optional> <vector>)
+function(lumra_precompile_headers target)
+    if(LUMRA_PCH)
+        target_precompile_headers(${target} PRIVATE ${LUMRA_PCH_HEADERS} ${ARGN})
+    endif()
+endfunction()
+
 # One library per layer: every .cpp in the folder (not in subfolders that
 # are layers of their own) belongs to it.
 function(lumra_add_layer_library target)
@@ -18,6 +29,7 @@ function(lumra_add_layer_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC lumra_options ${ARG_LINK})
+    lumra_precompile_headers(${target})
 endfunction()
 
 # One test program per library: every test_*.cpp in tests/<folder>/.
@@ -32,6 +44,7 @@ function(lumra_add_test_program target folder)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
+    lumra_precompile_headers(${target} <gtest/gtest.h>)
     # The discovery script splits list values, so every property here holds
     # a single value (one fixture per program).
     set(properties

@@ -4,11 +4,16 @@
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelObjects.h"
+#include "kernel/KernelSession.h"
 #include "kernel/KernelUsers.h"
+#include "kernel/TLocalServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+
+#include <memory>
 
 #include <stdexcept>
 
@@ -71,12 +76,95 @@ void PrepareDemoLogins(cdp_t admin, const QString& password)
     }
 }
 
+namespace {
+
+using THandle = std::unique_ptr<cd_t, void (*)(cdp_t)>;
+
+THandle Superuser(const QString& database)
+{
+    THandle cdp(cdp_alloc(), cdp_free);
+    TServerProfile profile = RunServer().Profile();
+    profile.Database = database;
+    cd_connect_profile(cdp.get(), QString(), profile);
+    Check(cdp.get(), cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), RunServer().Password()),
+        "cd_Login");
+    return cdp;
+}
+
+// Importing a branch takes many seconds, so the server keeps one imported
+// copy per branch file (by its content) and import parameter, made by the
+// first test that asks under a lock; a test's database is a copy of it.
+// The copy is marked a template only when it is complete, so one left by a
+// broken run is made again. Its application name comes from the same key.
+struct TBranchTemplate {
+    QString Database;
+    QString Application;
+};
+
+TBranchTemplate BranchTemplate(const QString& file, int importParameter)
+{
+    const QByteArray key = QCryptographicHash::hash(ReadFile(file) + QByteArray::number(importParameter),
+        QCryptographicHash::Sha1).toHex().left(12);
+    const TBranchTemplate made{QStringLiteral("tpl_") + QString::fromLatin1(key),
+        QStringLiteral("lumra_") + QString::fromLatin1(key)};
+    QLockFile lock(QDir(RunServer().StateDir()).filePath(made.Database + QStringLiteral(".lock")));
+    lock.setStaleLockTime(600000);
+    if (!lock.lock())
+        throw std::runtime_error("the branch template's lock file cannot be taken");
+    THandle server = Superuser(QStringLiteral("postgres"));
+    kernel::TPgResult found = kernel::Exec(server.get(), "SELECT datistemplate FROM pg_database WHERE datname = $1",
+        {made.Database});
+    Check(server.get(), !found, "pg_database");
+    if (PQntuples(found.get()) > 0 && kernel::Text(found.get(), 0, 0) == u"t")
+        return made;
+    RunServer().DropDatabase(made.Database);
+    RunServer().CreateDatabase(made.Database);
+    {
+        THandle admin = Superuser(made.Database);
+        Check(admin.get(), !Import_appl_ex(admin.get(), file, importParameter, made.Application), "Import_appl_ex");
+    }
+    Check(server.get(), !kernel::Exec(server.get(), "ALTER DATABASE " + kernel::QuoteIdent(server.get(), made.Database)
+        + " IS_TEMPLATE true"), "ALTER DATABASE");
+    return made;
+}
+
+int Count(cdp_t cdp, const char* sql, const QVariantList& params = {})
+{
+    kernel::TPgResult result = kernel::Exec(cdp, sql, params);
+    Check(cdp, !result, sql);
+    return kernel::Text(result.get(), 0, 0).toInt();
+}
+
+// Makes the test's database again as a copy of the template when it is as
+// TTestDatabase made it: no session in it (its handles keep theirs open)
+// and no application. False when it stays as it is.
+bool CopyTemplate(TTestDatabase& db, const QString& templateDatabase)
+{
+    THandle server = Superuser(QStringLiteral("postgres"));
+    if (Count(server.get(), "SELECT count(*) FROM pg_stat_activity WHERE datname = $1", {db.DatabaseName()}) > 0)
+        return false;
+    if (Count(Superuser(db.DatabaseName()).get(), "SELECT count(*) FROM _lumra_sys.applications") > 0)
+        return false;
+    RunServer().DropDatabase(db.DatabaseName());
+    Check(server.get(), !kernel::Exec(server.get(), "CREATE DATABASE " + kernel::QuoteIdent(server.get(), db.DatabaseName())
+        + " TEMPLATE " + kernel::QuoteIdent(server.get(), templateDatabase)), "CREATE DATABASE");
+    return true;
+}
+
+} // namespace
+
 TLumraBranch::TLumraBranch(TTestDatabase& db) : TLumraBranch(db, MasterBranchFile(), 20) {}
 
 TLumraBranch::TLumraBranch(TTestDatabase& db, const QString& file, int importParameter)
     : FDb(db)
-    , FApplication(UniqueName(QStringLiteral("lumra")))
 {
+    // A database already in use (a second branch in it) gets its own import.
+    const TBranchTemplate made = BranchTemplate(file, importParameter);
+    if (CopyTemplate(FDb, made.Database)) {
+        FApplication = made.Application;
+        return;
+    }
+    FApplication = UniqueName(QStringLiteral("lumra"));
     cdp_t admin = FDb.LoginSuperuser();
     Check(admin, !Import_appl_ex(admin, file, importParameter, FApplication), "Import_appl_ex");
 }
