@@ -50,9 +50,12 @@ bool TKActionBus::NabidniOknu(QWidget* okno, TBasicAction* action)
 {
     if (auto* cil = dynamic_cast<IKActionTarget*>(okno); cil && cil->ExecuteAction(action))
         return true;
-    const QList<QWidget*> widgety = okno->findChildren<QWidget*>();
-    for (QWidget* widget : widgety)
-        if (auto* cil = dynamic_cast<IKActionTarget*>(widget); cil && cil->ExecuteAction(action))
+    // A target may close widgets that are still to come.
+    QList<QPointer<QWidget>> widgety;
+    for (QWidget* widget : okno->findChildren<QWidget*>())
+        widgety << widget;
+    for (const QPointer<QWidget>& widget : widgety)
+        if (auto* cil = dynamic_cast<IKActionTarget*>(widget.data()); cil && cil->ExecuteAction(action))
             return true;
     return false;
 }

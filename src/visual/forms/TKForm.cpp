@@ -534,7 +534,7 @@ bool TKForm::CloseQuery()
         return false;
     }
     for (TKForm* vlastneny : findChildren<TKForm*>(Qt::FindDirectChildrenOnly))
-        if (vlastneny->isVisible() && !vlastneny->CloseQuery())
+        if (!vlastneny->CloseQuery())
             return false;
     if (!PosledniOknoSmiZavrit())
         return false;
