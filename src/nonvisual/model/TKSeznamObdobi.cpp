@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KDph.h"
 #include "nonvisual/model/KModelData.h"
 #include "platform/data/TField.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "nonvisual/model/KDph.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
@@ -14,6 +13,7 @@ class TDataSet;
 class TSQLQuovaDataSet;
 class TKSQLConnection;
 class TKUcetniObdobi;
+struct TSazbyDph;
 
 // A part accounting period (usually a month).
 class TKDilciUcObdobi {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
-#include "nonvisual/model/KDph.h"
 #include "platform/Currency.h"
 
 #include <QChar>
@@ -13,6 +12,7 @@
 class TKBaseZadostOprohlizec;
 class TKDphObdobi;
 struct TDphDruh;
+struct TSazbyDph;
 
 // Relation types that the document texts name: a document in a document
 // folder, a product kept by a warehouse or cash desk.
