@@ -73,6 +73,7 @@ TEST_F(TKWQueryProduktTest, Ean13AppendsTheCheckDigitAndRefusesWrongCodes)
     // What is saved is the last code accepted.
     ean->SetAsString(QStringLiteral("5901234123457"));
     EXPECT_THROW(ean->SetAsString(QStringLiteral("5901234123458")), EAbort);
+    query->CenaZaJednotku = Currency(10);
     query->PostWithoutAsking();
     EXPECT_EQ(Hodnota("SELECT KOD_EAN13_PRODU FROM TPRODU WHERE ID_PRODU = $1", {query->GetIdObjektu()}),
               QStringLiteral("5901234123457"));

@@ -201,7 +201,7 @@ const TBodyCase BodyCases[] = {
     {"BEGIN FOR r AS c CURSOR FOR SELECT o.ID, s.X FROM T o JOIN S ON s.ID = o.ID DO "
      "UPDATE T SET X = r.X WHERE CURRENT OF c; END FOR; END",
      {"        c CURSOR FOR SELECT o.id, s.x FROM t o JOIN s ON s.id = o.id FOR UPDATE OF o;\n",
-      "            UPDATE t SET x = r.x WHERE CURRENT OF c;\n"}},
+      "          UPDATE t SET x = r.x WHERE CURRENT OF c;\n"}},
     {"BEGIN FOR r AS c CURSOR FOR SELECT T.ID FROM T, S WHERE S.ID = T.ID DO "
      "IF r.ID > 0 THEN DELETE FROM T WHERE CURRENT OF c; END IF; END FOR; END",
      {"        c CURSOR FOR SELECT t.id FROM t, s WHERE s.id = t.id FOR UPDATE OF t;\n"}},
