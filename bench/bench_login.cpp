@@ -8,6 +8,8 @@
 // master branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
 #include "kernel/sql/TSqlTranslator.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 
 #include <string>
 

@@ -449,8 +449,8 @@ TEST_F(TKUserLumraTest, ManyAdvicesAreCountedInOneStatement)
     QString login;
     PrihlasUzivatele(&login, &id);
     Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, PRAVA_OTH_OBJCT) "
-                      "SELECT 990000000 + g, CASE WHEN g <= 60 THEN 'OBSUOR' ELSE 'OBSUOS' END, "
-                      "CASE WHEN g <= 65 THEN 'R' ELSE '' END FROM generate_series(1, 70) g; "
+                      "SELECT 990000000 + g, CASE WHEN g <= 180 THEN 'OBSUOR' ELSE 'OBSUOS' END, "
+                      "CASE WHEN g <= 195 THEN 'R' ELSE '' END FROM generate_series(1, 200) g; "
                       "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
                       "SELECT DEJ_CIS_ID(), 171, ID_OBJCT, %1, TRIDA_OBJCT, 'OBSUOSUZ' FROM TOBJCT "
                       "WHERE ID_OBJCT > 990000000")
@@ -460,13 +460,14 @@ TEST_F(TKUserLumraTest, ManyAdvicesAreCountedInOneStatement)
     QElapsedTimer hodiny;
     hodiny.start();
     ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
-    // Counted an advice at a time, 65 advices took close to a minute.
+    // Read through the writing rights of every relation, 195 advices took
+    // from ten seconds to minutes.
     EXPECT_LT(hodiny.elapsed(), 5000);
     TKDatoveTridy* tridy = p.User->DatoveTridy();
     auto pocet = [&](const char* kod) { return tridy->DejTriduPodleKodu(QLatin1String(kod))->PocetAviz(); };
-    EXPECT_EQ(pocet("OB"), 65);
-    EXPECT_EQ(pocet("OBSUOR"), 60);
-    EXPECT_EQ(pocet("OBSUOS"), 5);
+    EXPECT_EQ(pocet("OB"), 195);
+    EXPECT_EQ(pocet("OBSUOR"), 180);
+    EXPECT_EQ(pocet("OBSUOS"), 15);
     EXPECT_EQ(pocet("OBKO"), 0);
 }
 
