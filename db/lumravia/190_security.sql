@@ -93,12 +93,16 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tcloby', 'id_objct_cloby')) AS x(t, c);
 
 -- Relations: seen when both objects are, made and removed by whoever may
--- read both and write one; their extensions follow their relation.
+-- read both and write one; their extensions follow their relation. The
+-- writing policies leave reading alone: a policy FOR ALL would call the
+-- function for every row a user reads, beside the expression of reading.
 ALTER TABLE TVAZBY ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TVAZBY FOR SELECT USING (
     EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AND EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY));
-CREATE POLICY pis ON TVAZBY FOR ALL USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
+CREATE POLICY vloz ON TVAZBY FOR INSERT WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
+CREATE POLICY zmen ON TVAZBY FOR UPDATE USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
     WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
+CREATE POLICY smaz ON TVAZBY FOR DELETE USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
 SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr', 'id_vazby_vvadr')) AS x(t, c);
 
 -- Words and the log are written by the server only (990_grants.sql); a

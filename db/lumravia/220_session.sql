@@ -67,9 +67,10 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin()
 $$;
 
--- The reason why clients may not work now, for the message to the user.
+-- The reason why clients may not work now, for the message to the user;
+-- read from the branch's own settings, also when asked from another branch.
 CREATE FUNCTION Duvod_Blokace_Klientu() RETURNS text
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT coalesce(nullif(GLINF_GetString('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD'), ''),
                     'Datová větev je dočasně uzavřena pro údržbu, zkuste to prosím později.')
 $$;

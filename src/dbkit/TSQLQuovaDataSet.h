@@ -166,8 +166,9 @@ public:
     // value of it.
     QString KeyCondition(const QString& fieldName, const QVariant& value, int options) const;
     void PostWithoutAsking();
-    // bit 0: read lock; bit 1: reread the record after locking.
-    bool LockCurrentRecord(int flags);
+    // bit 0: read lock; bit 1: reread the record after locking. Virtual:
+    // editing with locked edit locks through it, so a query may wait.
+    virtual bool LockCurrentRecord(int flags);
     void UnlockCurrentRecord();
     int HeldLockCount() const { return int(FLocks.size()); }
     // Whether this dataset holds a lock of the kind on the cursor record.

@@ -336,6 +336,11 @@ TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)
         {Folder, own}));
     EXPECT_EQ(test::SqlValue(Member.Cdp, "SELECT count(*) FROM TVAZBY"), QStringLiteral("0"));
     EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT count(*) FROM TVAZBY"), QStringLiteral("1"));
+    // Reading relations asks the expression of reading only, not the
+    // writing function for every row read.
+    const QString plan = test::SqlValue(Other.Cdp, "EXPLAIN (FORMAT JSON) SELECT * FROM TVAZBY");
+    ASSERT_TRUE(plan.contains(QStringLiteral("tvazby"), Qt::CaseInsensitive)) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QStringLiteral("smi_menit_vazbu"), Qt::CaseInsensitive)) << plan.toStdString();
 }
 
 // What an ordinary login tried with plain SQL around the routines and

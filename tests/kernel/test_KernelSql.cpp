@@ -270,7 +270,19 @@ TEST_F(KernelSql, ProgramFormsRun)
         {"BEGIN FOR r AS c SENSITIVE CURSOR FOR SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT >= :<Od DO "
          "UPDATE SET CENA_OBJCT = r.ID_OBJCT * 10 WHERE CURRENT OF c; END FOR; END",
          {{"Od", HV_INPUT, KT_INT32, 0, "2", nullptr}}},
+        // A cursor over a join: the row is written in the table the UPDATE names.
+        {"BEGIN FOR r AS c CURSOR FOR SELECT o.CISLO_OBJCT FROM TOBJCT o JOIN TOBPRV p ON p.ID_OBJCT_OBPRV = o.ID_OBJCT "
+         "DO UPDATE TOBJCT SET CISLO_OBJCT = r.CISLO_OBJCT || \"P\" WHERE CURRENT OF c; END FOR; END",
+         {}},
+        // A function made in the dialect gives its value.
+        {"CREATE FUNCTION Dvakrat(a INTEGER) RETURNS INTEGER BEGIN RETURN a * 2; END", {}},
+        {"SET :R = CALL Dvakrat(21)", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "42"}}},
+        // A procedure's output parameter as the value of SET in a block.
+        {"BEGIN DECLARE v INTEGER; SET v = CALL Mz_Vysledek(:<Id); SET :R = v * 2; END",
+         {{"Id", HV_INPUT, KT_INT32, 0, "4", nullptr}, {"R", HV_OUTPUT, KT_INT32, 0, nullptr, "10"}}},
     });
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(cislo_objct, ',' ORDER BY id_objct) FROM ucto.tobjct"),
+              QStringLiteral("F001P,P002"));
     // A routine the session missed once is looked up again once it exists.
     THostVars late;
     late.Add("R", HV_OUTPUT, KT_INT32);

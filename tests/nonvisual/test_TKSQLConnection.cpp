@@ -293,6 +293,17 @@ TEST_F(BranchChange, UserAndClientAreCheckedInTheNewBranch)
     }
     EXPECT_EQ(session->Application(), Branch);
 
+    // A branch that keeps its reason for closing: the user reads it.
+    ASSERT_FALSE(test::Sql(admin, "CREATE FUNCTION vetev2.duvod_blokace_klientu() RETURNS text LANGUAGE sql "
+                                  "AS $$ SELECT 'Probíhá roční uzávěrka.' $$"));
+    try {
+        session->SetApplication(Other);
+        FAIL() << "the change went through";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Probíhá roční uzávěrka."));
+    }
+    EXPECT_EQ(session->Application(), Branch);
+
     ClientRule(true);
     session->SetConnected(false);
     Connect();

@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -425,6 +426,42 @@ TEST_F(TKUserLumraTest, AdviceCountsFollowTheClassTree)
     tridy->ZmenPocetAviz(QStringLiteral("OBSUOS"), 7);
     EXPECT_EQ(pocet("OB"), 3);
     EXPECT_THROW(tridy->ZmenPocetAviz(QStringLiteral("ZZNEZNAMA"), 0), std::exception);
+}
+
+// The advices are counted in one statement that reads each of them once:
+// a user with many advices logs in about as fast as one without, and
+// advices on objects he may not read are not counted.
+TEST_F(TKUserLumraTest, ManyAdvicesAreCountedInOneStatement)
+{
+    EXPECT_EQ(TKUserLumra::PocetAvizSql(QStringLiteral("42")),
+              QStringLiteral("SELECT KOD_TRIDY_SMTRI, CAST(Coalesce(Sum(A.POCET), 0) AS INTEGER) as POCET from TSMTRI "
+                             "left join (SELECT TRIDA_A_VAZBY, Count(*) as POCET from TVAZBY where ID_ROLES_VAZBY = 171 "
+                             "and ID_B_VAZBY = 42 group by TRIDA_A_VAZBY) A on A.TRIDA_A_VAZBY .= KOD_TRIDY_SMTRI "
+                             "group by KOD_TRIDY_SMTRI"));
+    qint64 id = 0;
+    QString login;
+    PrihlasUzivatele(&login, &id);
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, PRAVA_OTH_OBJCT) "
+                      "SELECT 990000000 + g, CASE WHEN g <= 180 THEN 'OBSUOR' ELSE 'OBSUOS' END, "
+                      "CASE WHEN g <= 195 THEN 'R' ELSE '' END FROM generate_series(1, 200) g; "
+                      "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "SELECT DEJ_CIS_ID(), 171, ID_OBJCT, %1, TRIDA_OBJCT, 'OBSUOSUZ' FROM TOBJCT "
+                      "WHERE ID_OBJCT > 990000000")
+           .arg(id));
+    TPrihlaseni p = Prihlas(login, Password, branch->Application());
+    ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    QElapsedTimer hodiny;
+    hodiny.start();
+    ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
+    // Read through the writing rights of every relation, 195 advices took
+    // from ten seconds to minutes.
+    EXPECT_LT(hodiny.elapsed(), 5000);
+    TKDatoveTridy* tridy = p.User->DatoveTridy();
+    auto pocet = [&](const char* kod) { return tridy->DejTriduPodleKodu(QLatin1String(kod))->PocetAviz(); };
+    EXPECT_EQ(pocet("OB"), 195);
+    EXPECT_EQ(pocet("OBSUOR"), 180);
+    EXPECT_EQ(pocet("OBSUOS"), 15);
+    EXPECT_EQ(pocet("OBKO"), 0);
 }
 
 // The GUI acknowledges new advices through the user.

@@ -1,5 +1,6 @@
 #include "nonvisual/datasets/TKWQuery.h"
 
+#include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -252,6 +253,10 @@ TEST_F(KWQuery, SortingByHeaderClicks)
         {"NAZEV_ZKUSE,POCET_ZKUSE", "POCET_ZKUSE", 2, false, "NAZEV_ZKUSE,POCET_ZKUSE DESC"},
         {"NAZEV_ZKUSE,POCET_ZKUSE DESC", "NAZEV_ZKUSE", 0, false, "POCET_ZKUSE DESC"},
         {"POCET_ZKUSE", "NAZEV_ZKUSE", 2, false, "POCET_ZKUSE,NAZEV_ZKUSE DESC"},
+        // Combined orders as the content lists set them, with a blank after the comma.
+        {"NAZEV_ZKUSE, POCET_ZKUSE DESC", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE"},
+        {"NAZEV_ZKUSE, POCET_ZKUSE", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE DESC"},
+        {"NAZEV_ZKUSE,  POCET_ZKUSE  DESC", "POCET_ZKUSE", 0, false, "NAZEV_ZKUSE"},
         {"POCET_ZKUSE", "NAZEV_ZKUSE", 0, false, "POCET_ZKUSE"},
         {"POCET_ZKUSE", "ID_VAZ_ZKUSE", 1, true, "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT=id_vaz_zkuse)"},
         {"POCET_ZKUSE", "NENI_TAKOVE", 1, true, "POCET_ZKUSE"},
@@ -303,6 +308,35 @@ TEST_F(KWQuery, LockWindowRetriesAndNamesTheHolder)
     EXPECT_TRUE(query->LockCurrentRecord(0));
     EXPECT_TRUE(JeZaznamVSeznamuZamku(query.get()));
     EXPECT_EQ(interaction->Requests().size(), 2u);
+}
+
+// Editing with locked edit waits for the lock in the same window; given
+// up, the edit is refused with 815 and the record stays as it was.
+TEST_F(KWQuery, LockedEditWaitsInTheLockWindow)
+{
+    Pg(QStringLiteral("INSERT INTO TZKUSE (ID_ZKUSE) VALUES (1)"));
+    auto drzitel = Zkuse();
+    ASSERT_TRUE(drzitel->LockCurrentRecord(0));
+    auto session = UserSession(QStringLiteral("edit"));
+    auto query = Zkuse(QStringLiteral("SELECT * FROM TZKUSE"), session.get());
+    query->SetOptions(query->Options() | dsoLockedEdit);
+
+    interaction->AnswerLockWait(false);
+    try {
+        query->Edit();
+        FAIL() << "the edit went through";
+    } catch (const ESQLQuovaException& e) {
+        EXPECT_EQ(e.ErrorNum(), 815);
+    }
+    EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests().back().Kind, TUserRequestKind::WaitForLock);
+
+    drzitel->UnlockCurrentRecord();
+    query->Edit();
+    EXPECT_EQ(query->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(interaction->Requests().size(), 1u);
+    query->Cancel();
 }
 
 TEST_F(KWQuery, EmptyQueryDoesNotLock)

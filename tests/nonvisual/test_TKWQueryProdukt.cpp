@@ -53,6 +53,7 @@ TEST_F(TKWQueryProduktTest, Ean13AppendsTheCheckDigitAndRefusesWrongCodes)
     };
     auto query = Novy(QStringLiteral("Čárový kód"));
     TField* ean = query->FieldByName(QStringLiteral("KOD_EAN13_PRODU"));
+    QString platny;
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Kod);
         dialog->Zpravy.clear();
@@ -60,11 +61,22 @@ TEST_F(TKWQueryProduktTest, Ean13AppendsTheCheckDigitAndRefusesWrongCodes)
             EXPECT_NO_THROW(ean->SetAsString(QString::fromLatin1(p.Kod)));
             EXPECT_EQ(ean->AsString(), QString::fromLatin1(p.Ulozeno));
             EXPECT_TRUE(dialog->Texty().isEmpty());
+            platny = ean->AsString();
         } else {
+            // A refused code leaves the field as it was.
             EXPECT_THROW(ean->SetAsString(QString::fromLatin1(p.Kod)), EAbort);
             EXPECT_EQ(dialog->Texty(), QStringList{QString::fromUtf8(p.Zprava)});
+            EXPECT_EQ(ean->AsString(), platny);
         }
     }
+
+    // What is saved is the last code accepted.
+    ean->SetAsString(QStringLiteral("5901234123457"));
+    EXPECT_THROW(ean->SetAsString(QStringLiteral("5901234123458")), EAbort);
+    query->CenaZaJednotku = Currency(10);
+    query->PostWithoutAsking();
+    EXPECT_EQ(Hodnota("SELECT KOD_EAN13_PRODU FROM TPRODU WHERE ID_PRODU = $1", {query->GetIdObjektu()}),
+              QStringLiteral("5901234123457"));
 }
 
 TEST_F(TKWQueryProduktTest, NewProductIsSellableToEverybodyAndGoesIntoTheBasicPriceList)

@@ -316,4 +316,21 @@ TEST_F(TKWQueryTridaTest, PlainPostSavesAndLeavingAnEditAsks)
     EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), QStringLiteral("Uložená bez ptaní"));
 }
 
+// The record size counts the fixed columns too, and leaves out a mail's
+// data kept outside the record, whatever case the server names it in.
+TEST_F(TKWQueryTridaTest, RecordSizeCountsFixedColumnsAndSkipsMailDataKeptOutside)
+{
+    const QString firma = NovaOrganizace(QStringLiteral("Bez dlouhých polí"));
+    EXPECT_GT(Otevri(QStringLiteral("OBSUOR"), firma)->DejVelikostZaznamu(), 0);
+
+    const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Velká data"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET DATA_EMAIL = repeat('x', 50000) WHERE ID_EMAIL = %1").arg(mail));
+    const int sData = Otevri(QStringLiteral("OBKOEM"), mail)->DejVelikostZaznamu();
+    EXPECT_GT(sData, 50);
+    Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = x'400000'::int WHERE ID_EMAIL = %1").arg(mail));
+    const int bezDat = Otevri(QStringLiteral("OBKOEM"), mail)->DejVelikostZaznamu();
+    EXPECT_GT(bezDat, 0);
+    EXPECT_LT(bezDat, 50);
+}
+
 } // namespace

@@ -155,9 +155,20 @@ void PrintTo(const TBodyCase& c, std::ostream* os)
 
 class BlockBodyTest : public ::testing::TestWithParam<TBodyCase> {};
 
+// What the kernel has learnt from the catalogue: a function called as a
+// value and a procedure with one output parameter.
+std::shared_ptr<TSqlNameRegistry> BlockRegistry()
+{
+    auto registry = std::make_shared<TSqlNameRegistry>();
+    registry->SetCalledFunction(QStringLiteral("mz_ex_pp"));
+    registry->SetRoutineParameters(QStringLiteral("mz_vysledek"), {QStringLiteral("id"), QStringLiteral("vysledek")});
+    registry->SetRoutineParameters(QStringLiteral("mz_dva"), {QStringLiteral("id"), QStringLiteral("a"), QStringLiteral("b")});
+    return registry;
+}
+
 TEST_P(BlockBodyTest, CompilesToPlpgsql)
 {
-    TSqlTranslator translator;
+    TSqlTranslator translator(BlockRegistry());
     const QString& body = Block(*translator.Translate(QString::fromUtf8(GetParam().dialect))).functionBody;
     for (const char* line : GetParam().lines)
         EXPECT_TRUE(body.contains(QString::fromUtf8(line))) << line << "\n" << body.toStdString();
@@ -182,6 +193,18 @@ const TBodyCase BodyCases[] = {
      {"      c CURSOR FOR SELECT id FROM appl.t;\n", "    UPDATE appl.t SET id = v + 1 WHERE CURRENT OF c;\n",
       "    DELETE FROM appl.t WHERE CURRENT OF c;\n"}},
     {"BEGIN SET :R = CALL MZ_ex_pp(:<Id); END", {"      hv_2 := mz_ex_pp(hv_1);\n"}},
+    // A procedure's output parameter is written into the variable.
+    {"BEGIN DECLARE v INTEGER; SET v = CALL Mz_Vysledek(:<Id); SET :R = v; END",
+     {"    CALL mz_vysledek(hv_1, v);\n", "    hv_2 := v;\n"}},
+    {"BEGIN SET :R = CALL Mz_Dva(, 5); END", {"    CALL mz_dva(a => 5, b => hv_1);\n"}},
+    // A cursor over a join locks the table that WHERE CURRENT OF writes.
+    {"BEGIN FOR r AS c CURSOR FOR SELECT o.ID, s.X FROM T o JOIN S ON s.ID = o.ID DO "
+     "UPDATE T SET X = r.X WHERE CURRENT OF c; END FOR; END",
+     {"        c CURSOR FOR SELECT o.id, s.x FROM t o JOIN s ON s.id = o.id FOR UPDATE OF o;\n",
+      "          UPDATE t SET x = r.x WHERE CURRENT OF c;\n"}},
+    {"BEGIN FOR r AS c CURSOR FOR SELECT T.ID FROM T, S WHERE S.ID = T.ID DO "
+     "IF r.ID > 0 THEN DELETE FROM T WHERE CURRENT OF c; END IF; END FOR; END",
+     {"        c CURSOR FOR SELECT t.id FROM t, s WHERE s.id = t.id FOR UPDATE OF t;\n"}},
     {"BEGIN CREATE IF NOT EXISTS FRONT_OBJECT F IN CATEG_MENU; END",
      {"    PERFORM _lumra_sys.create_front_object(_lumra_sys.current_application(), 'F', 6, '', TRUE);\n"}},
 };

@@ -186,6 +186,11 @@ const TCase DialectRows[] = {
      "CREATE PROCEDURE appl.dopln(IN a integer, OUT b varchar(10), INOUT c bigint) LANGUAGE plpgsql SECURITY INVOKER AS "
      "$body$\n#variable_conflict use_column\nBEGIN\n  <<_block1>>\n  BEGIN\n    <<_block2>>\n    BEGIN\n"
      "      b := _lumra_sys.int2str(a);\n      c := c + a;\n    END;\n  END;\nEND\n$body$"},
+    // A function: its type after RETURNS, its value by RETURN.
+    {"CREATE FUNCTION appl.Dvakrat(a INTEGER) RETURNS BIGINT; BEGIN IF a IS NULL THEN RETURN 0; END IF; RETURN a * 2; END",
+     "CREATE FUNCTION appl.dvakrat(IN a integer) RETURNS bigint LANGUAGE plpgsql SECURITY INVOKER AS "
+     "$body$\n#variable_conflict use_column\nBEGIN\n  <<_block1>>\n  BEGIN\n    <<_block2>>\n    BEGIN\n"
+     "      IF a IS NULL THEN\n        RETURN 0;\n      END IF;\n      RETURN a * 2;\n    END;\n  END;\nEND\n$body$"},
     {"CREATE IF NOT EXISTS FRONT_OBJECT TLGTBL IN CATEG_PGMSRC AS \"xxx\"",
      "SELECT _lumra_sys.create_front_object(_lumra_sys.current_application(), 'TLGTBL', 4, 'xxx', TRUE)"},
     {"CREATE FRONT_OBJECT `Menu It's` IN 6",

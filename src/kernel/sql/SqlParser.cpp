@@ -259,6 +259,9 @@ TSqlStatementPtr TSqlParser::Statement()
         s->label = Name().text;
     } else if (word == QLatin1String("RETURN")) {
         s->kind = TSqlStatement::Return;
+        // A function's RETURN gives its value.
+        if (!Peek().Is(";") && !Peek().IsWord("END") && Peek().kind != TSqlToken::End)
+            s->expr = Expr();
     } else if (word == QLatin1String("OPEN") || word == QLatin1String("CLOSE")) {
         s->kind = word == QLatin1String("OPEN") ? TSqlStatement::Open : TSqlStatement::Close;
         s->name = {Name()};
@@ -570,15 +573,19 @@ TSqlStatementPtr TSqlParser::Create()
     if (AcceptWord("SEQUENCE"))
         return CreateSequence(s);
     if (AcceptWord("PROCEDURE"))
-        return CreateProcedure(s);
+        return CreateProcedure(s, false);
+    if (AcceptWord("FUNCTION"))
+        return CreateProcedure(s, true);
     if (AcceptWord("FRONT_OBJECT"))
         return CreateFrontObject(s);
-    Fail(QStringLiteral("podporováno je jen CREATE TABLE, SEQUENCE, PROCEDURE a FRONT_OBJECT"));
+    Fail(QStringLiteral("podporováno je jen CREATE TABLE, SEQUENCE, PROCEDURE, FUNCTION a FRONT_OBJECT"));
 }
 
 // CREATE PROCEDURE name [([IN|OUT|INOUT] name type, ...)] [;] [BEGIN ... END]:
 // without a body the procedure does nothing until it is given one.
-TSqlStatementPtr TSqlParser::CreateProcedure(TSqlStatementPtr s)
+// CREATE FUNCTION name (...) RETURNS type [;] BEGIN ... END: the same with
+// the type of the value that its RETURN gives (kept as objectKind).
+TSqlStatementPtr TSqlParser::CreateProcedure(TSqlStatementPtr s, bool function)
 {
     s->kind = TSqlStatement::CreateProcedure;
     s->name = NamePath();
@@ -595,6 +602,10 @@ TSqlStatementPtr TSqlParser::CreateProcedure(TSqlStatementPtr s)
             s->columnDefs.push_back(parameter);
         } while (Accept(","));
         Expect(")");
+    }
+    if (function) {
+        ExpectWord("RETURNS");
+        s->objectKind = Type();
     }
     if (Peek().Is(";") && Peek(1).IsWord("BEGIN"))
         Take();

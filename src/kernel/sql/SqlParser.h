@@ -41,7 +41,7 @@ private:
     TSqlStatementPtr Create();
     TSqlStatementPtr CreateTable(TSqlStatementPtr s);
     TSqlStatementPtr CreateSequence(TSqlStatementPtr s);
-    TSqlStatementPtr CreateProcedure(TSqlStatementPtr s);
+    TSqlStatementPtr CreateProcedure(TSqlStatementPtr s, bool function);
     TSqlStatementPtr CreateFrontObject(TSqlStatementPtr s);
     void Where(TSqlStatement& s);
     TSqlStatementPtr Drop();

@@ -6,6 +6,7 @@
 #include "kernel/sql/SqlText.h"
 
 #include <QCryptographicHash>
+#include <functional>
 
 using SqlText::Identifier;
 using SqlText::QuoteString;
@@ -393,9 +394,65 @@ QString TSqlEmitter::SingleTable(const TSqlQuery& q)
     return Path(q.select->from[0]->name);
 }
 
-// CREATE PROCEDURE: the body compiles as a block does, its parameters are
-// its variables. PostgreSQL creates procedures only unconditionally, so IF
-// NOT EXISTS asks the catalogue first, by name as the platform does.
+namespace {
+
+// The statements of a block and of the blocks inside it, depth first.
+void ForEachStatement(const TSqlStatementList& list, const std::function<void(const TSqlStatement&)>& visit)
+{
+    for (const auto& s : list) {
+        visit(*s);
+        ForEachStatement(s->body, visit);
+        for (const auto& branch : s->branches)
+            ForEachStatement(branch.second, visit);
+        ForEachStatement(s->elseBody, visit);
+        if (s->handler)
+            ForEachStatement(s->handler->body, visit);
+    }
+}
+
+// The table reference of the FROM list (joins included) that reads the table.
+const TSqlTableRef* FindTable(const std::vector<TSqlTableRefPtr>& from, const QString& table)
+{
+    std::vector<const TSqlTableRef*> open;
+    for (const auto& t : from)
+        open.push_back(t.get());
+    while (!open.empty()) {
+        const TSqlTableRef* t = open.back();
+        open.pop_back();
+        if (!t)
+            continue;
+        if (t->kind == TSqlTableRef::Table && !t->name.empty()
+            && t->name.back().text.compare(table, Qt::CaseInsensitive) == 0)
+            return t;
+        open.push_back(t->left.get());
+        open.push_back(t->right.get());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The name under which a cursor's query reads the table that an UPDATE or
+// DELETE ... WHERE CURRENT OF in the body names; empty when none does.
+QString TSqlEmitter::LockedTable(const TSqlQuery& q, const TSqlStatementList& body, const QString& cursor)
+{
+    QString table;
+    ForEachStatement(body, [&](const TSqlStatement& s) {
+        if ((s.kind == TSqlStatement::Update || s.kind == TSqlStatement::Delete) && !s.name.empty() && table.isEmpty()
+            && s.cursor.text.compare(cursor, Qt::CaseInsensitive) == 0)
+            table = s.name.back().text;
+    });
+    const TSqlTableRef* ref = q.select && !table.isEmpty() ? FindTable(q.select->from, table) : nullptr;
+    if (!ref)
+        return QString();
+    return ref->alias.text.isEmpty() ? Identifier(ref->name.back().text, ref->name.back().quoted)
+                                     : Identifier(ref->alias.text, ref->alias.quoted);
+}
+
+// CREATE PROCEDURE and CREATE FUNCTION: the body compiles as a block does,
+// its parameters are its variables. PostgreSQL creates routines only
+// unconditionally, so IF NOT EXISTS asks the catalogue first, by name as
+// the platform does.
 QString TSqlEmitter::CreateProcedure(const TSqlStatement& s)
 {
     QStringList parameters;
@@ -411,8 +468,10 @@ QString TSqlEmitter::CreateProcedure(const TSqlStatement& s)
     FLocals.pop_back();
     if (!FParams.isEmpty())
         Fail(s.offset, QStringLiteral("tělo procedury nemůže používat hostitelské proměnné"));
-    const QString create = QStringLiteral("CREATE PROCEDURE %1(%2) LANGUAGE plpgsql SECURITY INVOKER AS %3")
-                               .arg(Path(s.name), parameters.join(QStringLiteral(", ")),
+    const QString kind = s.objectKind.isEmpty() ? QStringLiteral("PROCEDURE") : QStringLiteral("FUNCTION");
+    const QString returns = s.objectKind.isEmpty() ? QString() : QStringLiteral(" RETURNS ") + s.objectKind;
+    const QString create = QStringLiteral("CREATE %1 %2(%3)%4 LANGUAGE plpgsql SECURITY INVOKER AS %5")
+                               .arg(kind, Path(s.name), parameters.join(QStringLiteral(", ")), returns,
                                     SqlText::DollarQuoted(body, QStringLiteral("body")));
     if (!s.ifExists)
         return create;
@@ -677,7 +736,7 @@ QString TSqlEmitter::BlockStatement(const TSqlStatement& s, const QString& inden
     case TSqlStatement::Leave:
         return indent + QStringLiteral("EXIT ") + Identifier(s.label) + QStringLiteral(";\n");
     case TSqlStatement::Return:
-        return indent + QStringLiteral("RETURN;\n");
+        return indent + (s.expr ? QStringLiteral("RETURN ") + Expr(s.expr) : QStringLiteral("RETURN")) + QStringLiteral(";\n");
     default:
         return Simple(s, indent);
     }
@@ -692,8 +751,16 @@ QString TSqlEmitter::For(const TSqlStatement& s, const QString& indent)
     const QString query = Query(*s.query);
     const bool named = !s.cursor.text.isEmpty();
     const QString loopIndent = named ? indent + QStringLiteral("  ") : indent;
-    if (named)
+    QString cursorQuery = query;
+    if (named) {
         FCursorTables.insert(s.cursor.text.toLower(), SingleTable(*s.query));
+        // Over a join, PostgreSQL finds the row of WHERE CURRENT OF through
+        // the lock of the table the UPDATE or DELETE names.
+        const QString locked = SingleTable(*s.query).isEmpty() ? LockedTable(*s.query, s.body, s.cursor.text)
+                                                               : QString();
+        if (!locked.isEmpty())
+            cursorQuery += QStringLiteral(" FOR UPDATE OF ") + locked;
+    }
     FLocals.emplace_back();
     FLocals.back().insert(record, QStringLiteral("record"));
     const QString body = Statements(s.body, loopIndent + QStringLiteral("  "));
@@ -705,7 +772,7 @@ QString TSqlEmitter::For(const TSqlStatement& s, const QString& indent)
     if (!named)
         return loop;
     return indent + QStringLiteral("DECLARE\n") + loopIndent + Identifier(s.cursor.text) + QStringLiteral(" CURSOR FOR ")
-           + query + QStringLiteral(";\n") + indent + QStringLiteral("BEGIN\n") + loop + indent + QStringLiteral("END;\n");
+           + cursorQuery + QStringLiteral(";\n") + indent + QStringLiteral("BEGIN\n") + loop + indent + QStringLiteral("END;\n");
 }
 
 // SET target = value in a block: a host or local variable, else a session variable.
@@ -716,6 +783,31 @@ QString TSqlEmitter::BlockSet(const TSqlExprPtr& target, const TSqlExprPtr& valu
         return SetSessionVariable(*target, Expr(value));
     const QString text = Expr(value);
     return Target(target) + QStringLiteral(" := ") + text;
+}
+
+// SET x = CALL r(...) in a block: a function's value, or a procedure's
+// output parameter written into the variable. Which it is the kernel learns
+// from the catalogue, as for a plain statement.
+QString TSqlEmitter::BlockCallValue(const TSqlStatement& s)
+{
+    const QString name = Path(s.name);
+    if (!FBlockCalls.contains(name))
+        FBlockCalls << name;
+    if (FRegistry.IsCalledFunction(name))
+        return BlockSet(s.target, RoutineCall(s));
+    const QStringList parameters = RoutineParameters(s.name, s.offset, int(s.args.size()));
+    if (parameters.size() != int(s.args.size()) + 1)
+        Fail(s.offset, QStringLiteral("procedura %1 nevrací právě jednu hodnotu").arg(s.name.back().text));
+    bool omitted = false;
+    for (const auto& a : s.args)
+        omitted = omitted || !a;
+    QString arguments = Arguments(s.name, s.args, s.offset, Use::Argument);
+    arguments.chop(1);
+    if (!s.args.empty())
+        arguments += QStringLiteral(", ");
+    if (omitted)
+        arguments += Identifier(parameters.last()) + QStringLiteral(" => ");
+    return QStringLiteral("CALL ") + name + arguments + Target(s.target) + QLatin1Char(')');
 }
 
 QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
@@ -737,7 +829,7 @@ QString TSqlEmitter::Simple(const TSqlStatement& s, const QString& indent)
         text = BlockSet(s.target, s.expr);
         break;
     case TSqlStatement::Call:
-        text = s.target ? BlockSet(s.target, RoutineCall(s)) : Call(s, nullptr);
+        text = s.target ? BlockCallValue(s) : Call(s, nullptr);
         break;
     case TSqlStatement::Open:
     case TSqlStatement::Close:

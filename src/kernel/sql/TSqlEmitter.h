@@ -45,6 +45,7 @@ private:
     QString Where(const TSqlStatement& s);
     void RequireBlock(const TSqlStatement& s) const;
     QString SingleTable(const TSqlQuery& q);
+    QString LockedTable(const TSqlQuery& q, const TSqlStatementList& body, const QString& cursor);
     QString CreateProcedure(const TSqlStatement& s);
     QString SetSessionVariable(const TSqlExpr& target, const QString& value);
 
@@ -56,6 +57,7 @@ private:
     QString BlockStatement(const TSqlStatement& s, const QString& indent);
     QString For(const TSqlStatement& s, const QString& indent);
     QString BlockSet(const TSqlExprPtr& target, const TSqlExprPtr& value);
+    QString BlockCallValue(const TSqlStatement& s);
     QString Simple(const TSqlStatement& s, const QString& indent);
     QString SingleRowSelect(const TSqlSelect& select, const QString& query, const QString& indent);
     QString WithHandlers(const QString& statement, bool notFoundCheck, const QString& indent);

@@ -71,7 +71,7 @@ public:
     void PostWithoutAsking();
     // The base's lock; when another user holds it, the waiting window of
     // the user interaction retries it and names the holders.
-    bool LockCurrentRecord(int flags);
+    bool LockCurrentRecord(int flags) override;
     void Cancel() override;
     void DataEvent(TDataEvent event, qintptr info) override;
     TFieldClass GetFieldClass(TFieldType type) const override;

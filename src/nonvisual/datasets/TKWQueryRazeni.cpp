@@ -50,7 +50,12 @@ QString NoveNahrazeni(const QString& vyraz, int rezim, const QString& order)
 QString NovePridani(const QString& vyraz, int rezim, const QString& order)
 {
     const QString tildy = NaTildy(vyraz).toUpper();
-    QStringList polozky = order.isEmpty() ? QStringList() : NaTildy(order).toUpper().split(QLatin1Char(','));
+    // The content lists set orders such as "A, B DESC": an item is compared
+    // without the blanks around it.
+    QStringList polozky;
+    if (!order.isEmpty())
+        for (const QString& polozka : order.toUpper().split(QLatin1Char(',')))
+            polozky << NaTildy(polozka.simplified());
     bool nalezeno = false;
     for (int i = polozky.size() - 1; i >= 0; --i) {
         if (BezSmeru(polozky[i]) != tildy)

@@ -17,6 +17,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TBlobFields.h"
 
 #include <QtMath>
 
@@ -34,6 +35,39 @@ int AktualniObdobi(const TKWQueryTrida* query)
 bool JeVolnyId(const QString& id)
 {
     return id.isEmpty() || id == QLatin1String("0");
+}
+
+// The bytes a field of fixed size takes in the record, as the platform's
+// field keeps it (a text with its terminating zero).
+qint64 VelikostPevnehoPole(const TField* pole)
+{
+    switch (pole->DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftFixedChar:
+    case TFieldType::ftBytes:
+    case TFieldType::ftGuid:
+        return pole->Size() + 1;
+    case TFieldType::ftWideString:
+        return 2 * (qint64(pole->Size()) + 1);
+    case TFieldType::ftVarBytes:
+        return pole->Size() + 2;
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftBoolean:
+        return 2;
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+        return 4;
+    case TFieldType::ftBCD:
+    case TFieldType::ftFMTBcd:
+        return 34;
+    case TFieldType::ftTimeStamp:
+        return 16;
+    default:
+        return 8;
+    }
 }
 
 } // namespace
@@ -492,9 +526,10 @@ int TKWQueryTrida::DejVelikostZaznamu()
     const bool bezDat = GetKodTridy() == QLatin1String("OBKOEM") && flags && BitJeNastaven(flags->AsInteger(), 23);
     qint64 soucet = 0;
     for (TField* pole : Fields()) {
-        if (pole->Calculated() || (bezDat && pole->FieldName() == QLatin1String("DATA_EMAIL")))
+        if (pole->Calculated()
+            || (bezDat && pole->FieldName().compare(QLatin1String("DATA_EMAIL"), Qt::CaseInsensitive) == 0))
             continue;
-        soucet += GetFieldDataSize(pole);
+        soucet += dynamic_cast<const TBlobField*>(pole) ? GetFieldDataSize(pole) : VelikostPevnehoPole(pole);
     }
     return int((soucet + 999) / 1000);
 }

@@ -282,11 +282,26 @@ bool TKSQLConnection::KlientSmiPracovat(const QString& name, QString& duvod)
         FStmPomocny->ParamByName(QStringLiteral("Stanice"))->SetAsString(GetComputerName());
         FStmPomocny->Execute();
         duvod = FStmPomocny->ParamByName(QStringLiteral("TxtDuv"))->AsString();
-        return FStmPomocny->ParamByName(QStringLiteral("Result"))->AsBoolean();
+        if (FStmPomocny->ParamByName(QStringLiteral("Result"))->AsBoolean())
+            return true;
     } catch (const std::exception& e) {
         duvod = QStringLiteral("Nelze ověřit, zda smí tento počítač pracovat v datové větvi \"%1\":\r\n%2")
                     .arg(name, QString::fromUtf8(e.what()));
         return false;
+    }
+    if (duvod.isEmpty())
+        duvod = DuvodBlokaceKlientu(name);
+    return false;
+}
+
+// The reason the branch keeps for closing itself to clients; a branch
+// without one leaves the general refusal.
+QString TKSQLConnection::DuvodBlokaceKlientu(const QString& name)
+{
+    try {
+        return DejSQLStr(QStringLiteral("SET :Result = %1.Duvod_Blokace_Klientu()").arg(QuotedSQLIdent(name)));
+    } catch (const std::exception&) {
+        return {};
     }
 }
 

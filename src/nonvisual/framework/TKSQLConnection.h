@@ -261,6 +261,7 @@ private:
     // The user and client checks of the new branch; raise on refusal.
     void OverDatovouVetev(const QString& name);
     bool KlientSmiPracovat(const QString& name, QString& duvod);
+    QString DuvodBlokaceKlientu(const QString& name);
     QString ServerInfoText(int item);
     // Runs one statement with RESULT of the given kernel type; false when
     // the server is marked down (nothing sent).

@@ -839,14 +839,21 @@ QString TKUserLumra::DejPodpis() const
 
 // ---- advices
 
+// The user's advices are read once and counted by their class; a class
+// counts the advices of its own and of every class below it.
+QString TKUserLumra::PocetAvizSql(const QString& idUzivatele)
+{
+    return QStringLiteral("SELECT KOD_TRIDY_SMTRI, CAST(Coalesce(Sum(A.POCET), 0) AS INTEGER) as POCET from TSMTRI "
+                          "left join (SELECT TRIDA_A_VAZBY, Count(*) as POCET from TVAZBY where ID_ROLES_VAZBY = 171 "
+                          "and ID_B_VAZBY = %1 group by TRIDA_A_VAZBY) A on A.TRIDA_A_VAZBY .= KOD_TRIDY_SMTRI "
+                          "group by KOD_TRIDY_SMTRI")
+        .arg(CisloId(idUzivatele));
+}
+
 void TKUserLumra::NactiPocetAviz()
 {
     try {
-        TKCteni cteni(*FConnection->QuePomocny(),
-            QStringLiteral("SELECT KOD_TRIDY_SMTRI, ( SELECT Count(*) from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
-                           "TRIDA_A_VAZBY .= KOD_TRIDY_SMTRI and ID_B_VAZBY = %1 and ID_ROLES_VAZBY = 171) as POCET "
-                           "from TSMTRI")
-                .arg(CisloId(IdUzivatele())));
+        TKCteni cteni(*FConnection->QuePomocny(), PocetAvizSql(IdUzivatele()));
         TSQLQuovaDataSet& data = cteni.Data();
         for (; !data.Eof(); data.Next())
             FDatoveTridy->DejTriduPodleKodu(data.Fields()[0]->AsString().trimmed())

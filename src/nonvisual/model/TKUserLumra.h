@@ -187,6 +187,8 @@ public:
     QString DejOdesilaciAdresu() const;
     QString DejPodpis() const;
     void NactiPocetAviz();
+    // The count of a user's advices by class, in the dialect.
+    static QString PocetAvizSql(const QString& idUzivatele);
     void KontrolaLimituAviz();
     void PotvrdNovaAviza();
 

@@ -87,8 +87,10 @@ void TKWQueryProdukt::PripojFieldy(bool init)
     FldKodEan13 = FindField(QStringLiteral("KOD_EAN13_PRODU"));
     FldTypZaruky = FindField(QStringLiteral("TYP_ZARUKY_PRODU"));
     FldCenaPredpNak = FindField(QStringLiteral("CENA_PREDP_NAK_PRODU"));
-    if (FldKodEan13)
-        FldKodEan13->OnChange = [this](TField* pole) { KontrolaEAN13(pole); };
+    if (FldKodEan13) {
+        FldKodEan13->OnValidate = [this](TField* pole) { KontrolaEAN13(pole); };
+        FldKodEan13->OnChange = [this](TField* pole) { DoplnEAN13(pole); };
+    }
 }
 
 // ---- Prices and stock ---------------------------------------------------------
@@ -373,13 +375,7 @@ QChar TKWQueryProdukt::KontrolniCisliceEAN13(const QString& kod)
 
 void TKWQueryProdukt::KontrolaEAN13(TField* field)
 {
-    if (FEanKontrola)
-        return;
-    FEanKontrola = true;
-    struct TKonec {
-        bool& Priznak;
-        ~TKonec() { Priznak = false; }
-    } konec{FEanKontrola};
+    // While validating, the field answers the value being written.
     const QString kod = field->AsString();
     if (kod.isEmpty())
         return;
@@ -392,15 +388,24 @@ void TKWQueryProdukt::KontrolaEAN13(TField* field)
         ZpravaChyba(QStringLiteral("Kód EAN13 (") + kod + QStringLiteral(") - smí obsahovat jen číslice!"), 0);
         Abort();
     }
-    const QChar kontrolni = KontrolniCisliceEAN13(kod);
-    if (kod.size() == 12) {
-        field->SetAsString(kod + kontrolni);
-        return;
-    }
-    if (kod.at(12) != kontrolni) {
+    if (kod.size() == 13 && kod.at(12) != KontrolniCisliceEAN13(kod)) {
         ZpravaChyba(QStringLiteral("Kód EAN13 (") + kod + QStringLiteral(") - nesouhlasí 13.znak!"), 0);
         Abort();
     }
+}
+
+void TKWQueryProdukt::DoplnEAN13(TField* field)
+{
+    if (FEanKontrola)
+        return;
+    FEanKontrola = true;
+    struct TKonec {
+        bool& Priznak;
+        ~TKonec() { Priznak = false; }
+    } konec{FEanKontrola};
+    const QString kod = field->AsString();
+    if (kod.size() == 12)
+        field->SetAsString(kod + KontrolniCisliceEAN13(kod));
 }
 
 // ---- Loading and editing ---------------------------------------------------------------

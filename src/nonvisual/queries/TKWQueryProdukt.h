@@ -58,8 +58,10 @@ public:
     void SetProdejnost(QChar prodejnost);
     QString DejExclOdberatele();
     bool JeZmenaExclOdberatele();
-    // Change handler of KOD_EAN13_PRODU.
+    // Validation of KOD_EAN13_PRODU: a refused code never reaches the field.
     void KontrolaEAN13(TField* field);
+    // Change handler of KOD_EAN13_PRODU: twelve digits get their check digit.
+    void DoplnEAN13(TField* field);
     // The EAN-13 check digit of the first twelve digits.
     static QChar KontrolniCisliceEAN13(const QString& kod);
 
