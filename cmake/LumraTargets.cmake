@@ -45,6 +45,10 @@ function(lumra_add_test_program target folder)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
     lumra_precompile_headers(${target} <gtest/gtest.h>)
+    # The tests' own code needs no optimising: unoptimised it compiles in a
+    # third to a half of the time, and the sanitizers see it as written. The
+    # libraries under test keep the build type's optimisation.
+    target_compile_options(${target} PRIVATE -O0)
     # The discovery script splits list values, so every property here holds
     # a single value (one fixture per program).
     set(properties
