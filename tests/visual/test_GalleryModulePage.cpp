@@ -22,7 +22,7 @@ class GalleryModulePageTest : public BranchVisualTest {};
 TEST_F(GalleryModulePageTest, TreeBarAndLookOverTheBranchsFolders)
 {
     // A folder that every user may read.
-    Sql(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+    test::DialektSql(Admin, QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
                        "(93001, \"OBSLDS\", \"Smlouvy 2026\", \"R\")"));
     Varovani.clear();
     const QtMessageHandler predchozi = qInstallMessageHandler(Zachyt);
