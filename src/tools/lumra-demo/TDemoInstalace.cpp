@@ -116,15 +116,19 @@ void TDemoInstalace::OverRegistrovanyServer()
         Get_error_num_text(cdp.get(), cd_Sz_error(cdp.get()), text);
         return text;
     };
-    Over(cd_connect(cdp.get(), FJmenoServeru, 0) == 0 && !cd_Login(cdp.get(), FSpravce, FHeslo),
+    // The error text is read only after the call that set it.
+    const bool prihlasen = cd_connect(cdp.get(), FJmenoServeru, 0) == 0 && !cd_Login(cdp.get(), FSpravce, FHeslo);
+    Over(prihlasen,
         QStringLiteral("Přihlášení správce %1 k serveru „%2“ se nezdařilo: %3").arg(FSpravce, FJmenoServeru, chyba()));
     bool maSchema = false;
     QStringList chybi;
-    Over(!Get_setup_shortfall(cdp.get(), maSchema, chybi), chyba());
+    const bool zjisteno = !Get_setup_shortfall(cdp.get(), maSchema, chybi);
+    Over(zjisteno, chyba());
     Over(chybi.isEmpty(), QStringLiteral("Správci %1 chybí na serveru „%2“ tato práva:\n  %3")
                               .arg(FSpravce, FJmenoServeru, chybi.join(QStringLiteral("\n  "))));
     if (!maSchema) {
-        Over(!Install_system_schema(cdp.get()), chyba());
+        const bool nainstalovano = !Install_system_schema(cdp.get());
+        Over(nainstalovano, chyba());
         FHlaseni(QStringLiteral("Do databáze %1 nainstalováno systémové schéma.").arg(profile.Database));
     }
     FHlaseni(QStringLiteral("Databázový server „%1“ (%2:%3/%4, zabezpečení %5) je dostupný.")
