@@ -282,8 +282,9 @@ void TTBXRavuvoDTheme::drawComplexControl(ComplexControl control, const QStyleOp
     }
     // The caption takes the text colour of the button's state.
     QStyleOptionToolButton kopie = *tlacitko;
-    const TStav& stav = StavTlacitka(Barvy(option->palette), option->state);
-    kopie.palette.setColor(QPalette::ButtonText, stav.Text);
+    // The state's colours live in the palette's colour set: keep it alive.
+    const TBarvy b = Barvy(option->palette);
+    kopie.palette.setColor(QPalette::ButtonText, StavTlacitka(b, option->state).Text);
     QProxyStyle::drawComplexControl(control, &kopie, painter, widget);
 }
 
