@@ -143,8 +143,11 @@ QWidget* StrankaZdrojDat(TGalerie& g)
 
 QString PrvniOrganizace(TGalerie& g, QString& nazev)
 {
+    // The anonymous organisation every branch has says nothing about the dialog.
     TKCteni cteni(&g.Session(), QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= "
-                                               "\"OBSUOR\" AND NOT SABLONA_OBJCT ORDER BY ID_OBJCT"));
+                                               "\"OBSUOR\" AND NOT SABLONA_OBJCT AND ID_OBJCT NOT IN "
+                                               "(SELECT CAST(HODNOTA_GLINF AS INTEGER) FROM TGLINF WHERE SEKCE_GLINF = "
+                                               "'LUMRAVIA' AND PROMENNA_GLINF = 'ID_NONAME_ORGAN') ORDER BY ID_OBJCT"));
     if (cteni.Data().IsEmpty())
         return {};
     nazev = cteni.Data().Fields()[1]->AsString();

@@ -64,8 +64,11 @@ void TKXStatusBar::NastavText(QString& pole, const QString& value, int panel)
     if (FPanely.empty() || pole == value)
         return;
     pole = value;
-    if (panel < PanelCount())
+    if (panel < PanelCount()) {
         Panel(panel)->setText(value);
+        // The panels keep their fixed widths; a longer text is read in full here.
+        Panel(panel)->setToolTip(value);
+    }
 }
 
 void TKXStatusBar::SetTextDate(const QString& value)
