@@ -31,7 +31,7 @@ void VelikonocniPondeli(int rok, int& mesic, int& den)
 
 bool JeStatniSvatek(TDateTime datum)
 {
-    static constexpr int pevne[][2] = {{1, 1},  {5, 1},  {8, 5},   {5, 7},   {6, 7},   {28, 9},
+    static constexpr int pevne[][2] = {{1, 1},  {1, 5},  {8, 5},   {5, 7},   {6, 7},   {28, 9},
                                        {28, 10}, {17, 11}, {24, 12}, {25, 12}, {26, 12}};
     int rok = 0, mesic = 0, den = 0;
     DecodeDate(datum, rok, mesic, den);

@@ -14,7 +14,7 @@
 #include "visual/controls/KWDatePicker.h"
 #include "visual/style/KBarvy.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -619,6 +619,12 @@ void TKSpecialDatePicker::keyPressEvent(QKeyEvent* event)
 
 void TKSpecialDatePicker::focusOutEvent(QFocusEvent* event)
 {
+    // A window system that activates the panel anyway takes no focus from
+    // the picker's point of view.
+    if (event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeWindow() == FPanel) {
+        TKPickerEdit::focusOutEvent(event);
+        return;
+    }
     Sbal(false, 0, false);
     PrevedText();
     TKPickerEdit::focusOutEvent(event);
@@ -672,15 +678,20 @@ void TKDBSpecialDatePicker::Loaded()
 
 void TKDBSpecialDatePicker::DataChange()
 {
+    if (FZacinaEditaci)
+        return;
     const TField* pole = Field();
     SetNormalizovat(false);
     SetDate(pole && !pole->IsNull() ? CeleDny(FromQDateTime(pole->AsDateTime())) : 0);
     SetNormalizovat(true);
 }
 
+// Starting the edit re-reads the record; what the user has typed stays.
 void TKDBSpecialDatePicker::ZmenaUzivatelem()
 {
+    FZacinaEditaci = true;
     DataLink().Edit();
+    FZacinaEditaci = false;
     DataLink().Modified();
 }
 
@@ -863,13 +874,17 @@ bool TKDBSpecialTimePicker::JeDataReadOnly() const
 
 void TKDBSpecialTimePicker::DataChange()
 {
+    if (FZacinaEditaci)
+        return;
     const TField* pole = Field();
     SetTime(pole && !pole->IsNull() ? CastDne(FromQDateTime(pole->AsDateTime())) : 0);
 }
 
 void TKDBSpecialTimePicker::ZmenaUzivatelem()
 {
+    FZacinaEditaci = true;
     DataLink().Edit();
+    FZacinaEditaci = false;
     DataLink().Modified();
 }
 

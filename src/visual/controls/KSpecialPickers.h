@@ -177,6 +177,7 @@ protected:
 
 private:
     TKInitMinType FInitMinType = imCurrTime;
+    bool FZacinaEditaci = false;
 };
 
 // A time edit of hours and minutes with steps of an hour and of the
@@ -235,4 +236,7 @@ public:
 protected:
     void ZmenaUzivatelem() override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool FZacinaEditaci = false;
 };
