@@ -40,7 +40,7 @@ TKWPickerPanel::TKWPickerPanel(QWidget* picker)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(Sirka, Vyska);
+    resize(Sirka, Vyska);
     FMesic = ZacatekMesice(DnesKalendare());
     FDnes = DnesKalendare();
     hide();

@@ -69,7 +69,7 @@ TFormDialogDatum::TFormDialogDatum(QWidget* owner)
     FDatePicker->OnChange = [this](QObject*) { KDatePickerChange(); };
     SetMaxDatum(FDatePicker->Dnes());
     TKForm::SetHelpKeyword(QString());
-    resize(279 + 20, 148 + 20);
+    setFixedSize(279 + 20, 148 + 20);
 }
 
 bool TFormDialogDatum::Execute()
