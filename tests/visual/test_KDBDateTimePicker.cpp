@@ -12,6 +12,7 @@
 #include "visual/support/VisualFixture.h"
 
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -103,6 +104,8 @@ TEST_F(DateTimePickerTest, EmptyDateIgnoresTypingUntilTheCalendarDropsDown)
     picker.SetDataSource(&d.zdroj);
     d.data.Edit();
     EXPECT_EQ(picker.DateTime(), 0);
+    const auto barvaTextu = [&] { return picker.findChild<QLineEdit*>()->palette().color(QPalette::Text); };
+    EXPECT_EQ(barvaTextu().alpha(), 0); // an empty box
     QTest::keyClicks(&picker, QStringLiteral("12"));
     EXPECT_EQ(picker.DateTime(), 0);
     picker.show();
@@ -110,6 +113,7 @@ TEST_F(DateTimePickerTest, EmptyDateIgnoresTypingUntilTheCalendarDropsDown)
     ASSERT_TRUE(picker.calendarWidget()->isVisible());
     picker.calendarWidget()->window()->hide();
     EXPECT_EQ(std::trunc(picker.DateTime()), D(17, 12, 2026));
+    EXPECT_NE(barvaTextu().alpha(), 0);
     picker.UpdateData();
     EXPECT_EQ(std::trunc(d.Hodnota(QStringLiteral("DATUM"))), D(17, 12, 2026));
     d.data.Cancel();

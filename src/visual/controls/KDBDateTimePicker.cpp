@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QStyle>
 #include <cmath>
 
@@ -52,7 +51,9 @@ TKDateTimePicker::TKDateTimePicker(QWidget* parent, TDataSetState stav)
     DataLink().OnEditingChange = [this] { EditingChange(); };
     DataLink().OnActiveChange = [this] { EditingChange(); };
     DataLink().OnDataChange = [this] { EditingChange(); };
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { ZobrazPrazdne(); });
     EditingChange();
+    ZobrazPrazdne();
 }
 
 void TKDateTimePicker::SetKind(TDateTimeKind value)
@@ -72,7 +73,6 @@ TDateTime TKDateTimePicker::DateTime() const
 void TKDateTimePicker::SetDateTime(TDateTime value)
 {
     setDateTime(ToQDateTime(value));
-    update();
 }
 
 void TKDateTimePicker::SetState(TDataSetState value)
@@ -201,14 +201,15 @@ void TKDateTimePicker::wheelEvent(QWheelEvent* event)
         QDateTimeEdit::wheelEvent(event);
 }
 
-void TKDateTimePicker::paintEvent(QPaintEvent* event)
+// The text is drawn by the inner line edit: an empty date draws it in no colour.
+void TKDateTimePicker::ZobrazPrazdne()
 {
-    QDateTimeEdit::paintEvent(event);
-    if (std::trunc(DateTime()) != 0)
+    const QColor barva = std::trunc(DateTime()) == 0 ? QColor(Qt::transparent) : palette().color(QPalette::Text);
+    QPalette paleta = lineEdit()->palette();
+    if (paleta.color(QPalette::Text) == barva)
         return;
-    QPainter p(this);
-    const int okraj = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    p.fillRect(QRect(okraj, okraj, ZacatekTlacitka() - okraj, height() - 2 * okraj), DejBarvu());
+    paleta.setColor(QPalette::Text, barva);
+    lineEdit()->setPalette(paleta);
 }
 
 void TKDateTimePicker::focusInEvent(QFocusEvent* event)

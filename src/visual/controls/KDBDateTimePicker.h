@@ -28,7 +28,7 @@ public:
     TDataSetState State() const { return FState; }
     void SetState(TDataSetState value);
     bool Zamceno() const { return FZamceno; }
-    // Where the drop-down button begins; the text area ends there.
+    // Where the drop-down button begins: clicks past it reach the button.
     int ZacatekTlacitka() const;
 
     // The background of the present state and focus.
@@ -51,7 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -61,6 +60,7 @@ protected:
 private:
     void NastavBarvu();
     void NastavMeze();
+    void ZobrazPrazdne();
 
     TDateTimeKind FKind = dtkDate;
     TDataSetState FState;

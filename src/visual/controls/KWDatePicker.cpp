@@ -165,6 +165,14 @@ void TKWPickerPanel::KresliTlacitko(QPainter& p, const QRect& r, const QString& 
     style()->drawControl(QStyle::CE_PushButton, &volba, &p, this);
 }
 
+void TKWPickerPanel::KresliSipku(QPainter& p, const QRect& r, QStyle::PrimitiveElement sipka) const
+{
+    QStyleOption volba;
+    volba.initFrom(this);
+    volba.rect = r.adjusted(4, 4, -4, -4);
+    style()->drawPrimitive(sipka, &volba, &p, this);
+}
+
 void TKWPickerPanel::KresliMrizku(QPainter& p) const
 {
     const int sloupce = PocetTydnu() + 1;
@@ -202,8 +210,10 @@ void TKWPickerPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    KresliTlacitko(p, SipkaZpet(), QStringLiteral("◀"), TTlacitko::Zpet);
-    KresliTlacitko(p, SipkaVpred(), QStringLiteral("▶"), TTlacitko::Vpred);
+    KresliTlacitko(p, SipkaZpet(), QString(), TTlacitko::Zpet);
+    KresliTlacitko(p, SipkaVpred(), QString(), TTlacitko::Vpred);
+    KresliSipku(p, SipkaZpet(), QStyle::PE_IndicatorArrowLeft);
+    KresliSipku(p, SipkaVpred(), QStyle::PE_IndicatorArrowRight);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(VyskaRadku, 0, width() - 2 * VyskaRadku, VyskaRadku), Qt::AlignCenter, Titulek());
     KresliMrizku(p);

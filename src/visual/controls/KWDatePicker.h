@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -76,6 +77,7 @@ private:
 
     QRect Mrizka() const;
     void KresliTlacitko(QPainter& p, const QRect& r, const QString& text, TTlacitko tlacitko) const;
+    void KresliSipku(QPainter& p, const QRect& r, QStyle::PrimitiveElement sipka) const;
     void KresliMrizku(QPainter& p) const;
     TTlacitko Tlacitko(const QPoint& bod) const;
     void Vyber(TDateTime hodnota);
