@@ -3,7 +3,6 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
@@ -43,7 +42,7 @@ TDateTime HodnotaPole(const TField* pole)
 TKDateTimePicker::TKDateTimePicker(QWidget* parent) : TKDateTimePicker(parent, TDataSetState::dsEdit) {}
 
 TKDateTimePicker::TKDateTimePicker(QWidget* parent, TDataSetState stav)
-    : QDateTimeEdit(parent), TKDataControl(this), FState(stav)
+    : QDateTimeEdit(parent), TKPickerDataControl(this), FState(stav)
 {
     setMinimumDate(QDate(100, 1, 1));
     SetKind(dtkDate);
@@ -248,7 +247,7 @@ QColor TKDBDateTimePicker::DejBarvu() const
 
 void TKDBDateTimePicker::DataChange()
 {
-    if (!DataLink().Active())
+    if (!DataLink().Active() || ZacinaEditaci())
         return;
     if (Field()) {
         SetNacitani(true);
@@ -277,8 +276,7 @@ void TKDBDateTimePicker::Zmena()
 {
     if (Nacitani() || Zamceno())
         return;
-    DataLink().Edit();
-    DataLink().Modified();
+    ZacniZmenu();
 }
 
 void TKDBDateTimePicker::Rozbaleno()
@@ -306,9 +304,5 @@ void TKDBDateTimePicker::focusOutEvent(QFocusEvent* event)
 {
     TKDateTimePicker::focusOutEvent(event);
     TKStatusAction::Globalni().SetText(QString());
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("CMExit"));
-    }
+    Opust();
 }

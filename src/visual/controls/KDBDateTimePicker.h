@@ -2,7 +2,7 @@
 
 #include "platform/DateUtils.h"
 #include "platform/data/DB.h"
-#include "visual/controls/TKDataControl.h"
+#include "visual/controls/KSpecialPickers.h"
 
 #include <QDateTimeEdit>
 
@@ -15,7 +15,7 @@ enum TDateTimeKind { dtkDate, dtkTime };
 // accounting period: the current one in a new record, the one holding the
 // stored date in an edited one. It follows the state of DataSource's
 // dataset, or State without one, but reads and writes nothing.
-class TKDateTimePicker : public QDateTimeEdit, public TKDataControl {
+class TKDateTimePicker : public QDateTimeEdit, public TKPickerDataControl {
     Q_OBJECT
 public:
     explicit TKDateTimePicker(QWidget* parent = nullptr);

@@ -205,6 +205,15 @@ void TKPickerEdit::Pipni()
     PrehrajZvukUdalosti(ZvukVychozi);
 }
 
+bool TKPickerEdit::KlavesaNeeditovatelneho(QKeyEvent* event)
+{
+    if (JeEditovatelny())
+        return false;
+    if (event->text().isEmpty() || !event->text().at(0).isPrint())
+        QLineEdit::keyPressEvent(event);
+    return true;
+}
+
 void TKPickerEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
@@ -235,6 +244,27 @@ void TKPickerEdit::UmistiTlacitko()
     const int sirka = ButtonVisible() ? std::min(height(), 20) : 0;
     FButton->setGeometry(width() - sirka, 0, sirka, height());
     setTextMargins(0, 0, sirka, 0);
+}
+
+// ---- the data-aware part
+
+void TKPickerDataControl::ZacniZmenu()
+{
+    FZacinaEditaci = true;
+    DataLink().Edit();
+    FZacinaEditaci = false;
+    DataLink().Modified();
+}
+
+void TKPickerDataControl::Opust()
+{
+    if (!DataLink().Editing())
+        return;
+    try {
+        OpoustiControl();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("CMExit"));
+    }
 }
 
 // ---- the date picker
@@ -593,12 +623,8 @@ bool TKSpecialDatePicker::KlavesaSbaleneho(QKeyEvent* event)
 
 void TKSpecialDatePicker::keyPressEvent(QKeyEvent* event)
 {
-    if (!JeEditovatelny()) {
-        if (!event->text().isEmpty() && event->text().at(0).isPrint())
-            return;
-        QLineEdit::keyPressEvent(event);
+    if (KlavesaNeeditovatelneho(event))
         return;
-    }
     if ((event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         if (FRozbaleno)
             Sbal(true, FPanel->Vybrany() >= 0 ? FPanel->Vybrany() : FDate);
@@ -648,7 +674,7 @@ void TKSpecialDatePicker::contextMenuEvent(QContextMenuEvent* event)
 // ---- the data-aware date picker
 
 TKDBSpecialDatePicker::TKDBSpecialDatePicker(QWidget* parent)
-    : TKSpecialDatePicker(parent), TKDataControl(this)
+    : TKSpecialDatePicker(parent), TKPickerDataControl(this)
 {
     DataLink().OnDataChange = [this] { DataChange(); };
     DataLink().OnEditingChange = [this] { NastavBarvu(); };
@@ -678,7 +704,7 @@ void TKDBSpecialDatePicker::Loaded()
 
 void TKDBSpecialDatePicker::DataChange()
 {
-    if (FZacinaEditaci)
+    if (ZacinaEditaci())
         return;
     const TField* pole = Field();
     SetNormalizovat(false);
@@ -686,13 +712,9 @@ void TKDBSpecialDatePicker::DataChange()
     SetNormalizovat(true);
 }
 
-// Starting the edit re-reads the record; what the user has typed stays.
 void TKDBSpecialDatePicker::ZmenaUzivatelem()
 {
-    FZacinaEditaci = true;
-    DataLink().Edit();
-    FZacinaEditaci = false;
-    DataLink().Modified();
+    ZacniZmenu();
 }
 
 void TKDBSpecialDatePicker::UpdateData()
@@ -717,13 +739,7 @@ void TKDBSpecialDatePicker::UpdateData()
 void TKDBSpecialDatePicker::focusOutEvent(QFocusEvent* event)
 {
     TKSpecialDatePicker::focusOutEvent(event);
-    if (!DataLink().Editing())
-        return;
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("CMExit"));
-    }
+    Opust();
 }
 
 // ---- the time picker
@@ -838,12 +854,8 @@ bool TKSpecialTimePicker::Klavesa(QKeyEvent* event)
 
 void TKSpecialTimePicker::keyPressEvent(QKeyEvent* event)
 {
-    if (!JeEditovatelny()) {
-        if (!event->text().isEmpty() && event->text().at(0).isPrint())
-            return;
-        QLineEdit::keyPressEvent(event);
+    if (KlavesaNeeditovatelneho(event))
         return;
-    }
     if (Klavesa(event) || JeOdmitnutyZnak(event, QStringLiteral(" ,-./:")))
         return;
     QLineEdit::keyPressEvent(event);
@@ -858,7 +870,7 @@ void TKSpecialTimePicker::focusOutEvent(QFocusEvent* event)
 // ---- the data-aware time picker
 
 TKDBSpecialTimePicker::TKDBSpecialTimePicker(QWidget* parent)
-    : TKSpecialTimePicker(parent), TKDataControl(this)
+    : TKSpecialTimePicker(parent), TKPickerDataControl(this)
 {
     DataLink().OnDataChange = [this] { DataChange(); };
     DataLink().OnEditingChange = [this] { SetReadOnly(ZadanoReadOnly()); };
@@ -874,7 +886,7 @@ bool TKDBSpecialTimePicker::JeDataReadOnly() const
 
 void TKDBSpecialTimePicker::DataChange()
 {
-    if (FZacinaEditaci)
+    if (ZacinaEditaci())
         return;
     const TField* pole = Field();
     SetTime(pole && !pole->IsNull() ? CastDne(FromQDateTime(pole->AsDateTime())) : 0);
@@ -882,10 +894,7 @@ void TKDBSpecialTimePicker::DataChange()
 
 void TKDBSpecialTimePicker::ZmenaUzivatelem()
 {
-    FZacinaEditaci = true;
-    DataLink().Edit();
-    FZacinaEditaci = false;
-    DataLink().Modified();
+    ZacniZmenu();
 }
 
 void TKDBSpecialTimePicker::UpdateData()
@@ -901,11 +910,5 @@ void TKDBSpecialTimePicker::UpdateData()
 void TKDBSpecialTimePicker::focusOutEvent(QFocusEvent* event)
 {
     TKSpecialTimePicker::focusOutEvent(event);
-    if (!DataLink().Editing())
-        return;
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("CMExit"));
-    }
+    Opust();
 }

@@ -36,6 +36,9 @@ public:
     static void Pipni();
 
 protected:
+    // A picker that may not be changed passes keys on and swallows
+    // characters; true when the key was handled so.
+    bool KlavesaNeeditovatelneho(QKeyEvent* event);
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +51,22 @@ private:
     void UmistiTlacitko();
 
     QToolButton* FButton;
+};
+
+// What the data-aware pickers share: starting the edit of the record
+// before a change by the user (the record is read again, what the user
+// typed stays), and writing the record on leaving, where a failure is
+// reported and the focus goes back.
+class TKPickerDataControl : public TKDataControl {
+protected:
+    explicit TKPickerDataControl(QWidget* control) : TKDataControl(control) {}
+
+    void ZacniZmenu();
+    bool ZacinaEditaci() const { return FZacinaEditaci; }
+    void Opust();
+
+private:
+    bool FZacinaEditaci = false;
 };
 
 using TOnDateChanged = std::function<void(QObject* sender, TDateTime datum)>;
@@ -157,7 +176,7 @@ enum TKInitMinType { imZacDne, imCurrTime, imKonecDne };
 // The date picker bound to a date-time field: the field's day is shown as
 // it is (red when outside what the picker allows), and writing keeps the
 // field's time of day or, into an empty field, takes InitMinType's.
-class TKDBSpecialDatePicker : public TKSpecialDatePicker, public TKDataControl {
+class TKDBSpecialDatePicker : public TKSpecialDatePicker, public TKPickerDataControl {
     Q_OBJECT
 public:
     explicit TKDBSpecialDatePicker(QWidget* parent = nullptr);
@@ -177,7 +196,6 @@ protected:
 
 private:
     TKInitMinType FInitMinType = imCurrTime;
-    bool FZacinaEditaci = false;
 };
 
 // A time edit of hours and minutes with steps of an hour and of the
@@ -224,7 +242,7 @@ private:
 
 // The time picker bound to a date-time field: writes the field's own day
 // with the picker's time.
-class TKDBSpecialTimePicker : public TKSpecialTimePicker, public TKDataControl {
+class TKDBSpecialTimePicker : public TKSpecialTimePicker, public TKPickerDataControl {
     Q_OBJECT
 public:
     explicit TKDBSpecialTimePicker(QWidget* parent = nullptr);
@@ -236,7 +254,4 @@ public:
 protected:
     void ZmenaUzivatelem() override;
     void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    bool FZacinaEditaci = false;
 };
