@@ -8,6 +8,7 @@
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/KWDatePicker.h"
+#include "visual/controls/TKDataSource.h"
 #include "visual/style/KBarvy.h"
 #include "visual/support/VisualFixture.h"
 
@@ -601,4 +602,25 @@ TEST_F(DBPickerTest, TimePickerWritesTheFieldsOwnDay)
     jine->setFocus();
     EXPECT_NEAR(Hodnota(), D(5, 3, 2026) + Cas(16, 45), 1e-9);
     data.Cancel();
+}
+
+TEST_F(DBPickerTest, FormsDataSourceNeedsTheRecordInEditing)
+{
+    TKDataSource formular;
+    formular.SetDataSet(&data);
+    data.SetRecNo(2);
+    TKDBSpecialDatePicker picker;
+    picker.SetDataField(QStringLiteral("DATUM"));
+    picker.SetDataSource(&formular);
+    EXPECT_FALSE(picker.JeEditovatelny()); // the forms' source does not start editing by itself
+    QTest::keyClick(&picker, Qt::Key_D);
+    EXPECT_EQ(picker.Date(), D(5, 3, 2026));
+    EXPECT_EQ(data.State(), TDataSetState::dsBrowse);
+    data.Edit();
+    EXPECT_TRUE(picker.JeEditovatelny());
+    EXPECT_EQ(picker.palette().color(QPalette::Base), DejBarvuPole({true, false, false}));
+    QTest::keyClick(&picker, Qt::Key_D);
+    EXPECT_NEAR(Hodnota(), Dnes + Cas(14, 30), 1e-9);
+    data.Cancel();
+    EXPECT_FALSE(picker.JeEditovatelny());
 }

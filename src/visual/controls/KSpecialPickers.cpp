@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KWDatePicker.h"
 #include "visual/style/KBarvy.h"
@@ -254,6 +255,12 @@ void TKPickerDataControl::ZacniZmenu()
     DataLink().Edit();
     FZacinaEditaci = false;
     DataLink().Modified();
+}
+
+bool TKPickerDataControl::NelzeMenit() const
+{
+    const TDataSource* zdroj = DataSource();
+    return !DataLink().CanModify() || (!DataLink().Editing() && !(zdroj && zdroj->AutoEdit()));
 }
 
 void TKPickerDataControl::Opust()
@@ -685,7 +692,7 @@ TKDBSpecialDatePicker::TKDBSpecialDatePicker(QWidget* parent)
 
 bool TKDBSpecialDatePicker::JeDataReadOnly() const
 {
-    return !DataLink().CanModify();
+    return NelzeMenit();
 }
 
 TWbField* TKDBSpecialDatePicker::DejWbField() const
@@ -720,7 +727,7 @@ void TKDBSpecialDatePicker::ZmenaUzivatelem()
 void TKDBSpecialDatePicker::UpdateData()
 {
     TField* pole = Field();
-    if (!pole || Nici())
+    if (!pole || Nici() || !DataLink().Editing())
         return;
     PrevedText();
     TDateTime cas = 0;
@@ -881,7 +888,7 @@ TKDBSpecialTimePicker::TKDBSpecialTimePicker(QWidget* parent)
 
 bool TKDBSpecialTimePicker::JeDataReadOnly() const
 {
-    return !DataLink().CanModify();
+    return NelzeMenit();
 }
 
 void TKDBSpecialTimePicker::DataChange()
@@ -900,7 +907,7 @@ void TKDBSpecialTimePicker::ZmenaUzivatelem()
 void TKDBSpecialTimePicker::UpdateData()
 {
     TField* pole = Field();
-    if (!pole)
+    if (!pole || !DataLink().Editing())
         return;
     PrevedCas();
     const TDateTime den = pole->IsNull() ? 0 : CeleDny(FromQDateTime(pole->AsDateTime()));

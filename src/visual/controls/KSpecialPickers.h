@@ -53,7 +53,7 @@ private:
     QToolButton* FButton;
 };
 
-// What the data-aware pickers share: starting the edit of the record
+// What the data-aware pickers share: whether the field may be changed, starting the edit of the record
 // before a change by the user (the record is read again, what the user
 // typed stays), and writing the record on leaving, where a failure is
 // reported and the focus goes back.
@@ -63,6 +63,9 @@ protected:
 
     void ZacniZmenu();
     bool ZacinaEditaci() const { return FZacinaEditaci; }
+    // The field cannot be changed, or the record is not being edited and
+    // the data source does not start editing by itself.
+    bool NelzeMenit() const;
     void Opust();
 
 private:
