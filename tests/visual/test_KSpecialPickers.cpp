@@ -12,6 +12,7 @@
 #include "visual/style/KBarvy.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -335,7 +336,15 @@ TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)
     EXPECT_EQ(picker->Date(), Dnes);
     EXPECT_TRUE(picker->hasFocus());
 
-    // Losing the focus closes the panel without choosing.
+    // A press elsewhere closes the panel without choosing, and so does losing the focus.
+    auto* popisek = new QLabel(QStringLiteral("Termín"), &okno);
+    popisek->move(0, 80);
+    popisek->show();
+    picker->Rozbal();
+    QTest::mouseClick(popisek, Qt::LeftButton);
+    EXPECT_FALSE(picker->Rozbaleno());
+    EXPECT_EQ(picker->Date(), Dnes);
+
     picker->Rozbal();
     Zobraz(okno); // the offscreen platform activates even a tool window that asks not to be
     EXPECT_TRUE(picker->Rozbaleno());

@@ -505,7 +505,20 @@ void TKSpecialDatePicker::Rozbal()
     FPanel->SetVybrany(vybrany);
     FPanel->show();
     FPanel->update();
+    qApp->installEventFilter(this);
     setFocus();
+}
+
+// A press anywhere but the picker, its button or the panel closes the
+// panel without choosing, as the original's cancel mode did.
+bool TKSpecialDatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FRozbaleno && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != this && !isAncestorOf(widget) && widget != FPanel && !FPanel->isAncestorOf(widget))
+            Sbal(false, 0, false);
+    }
+    return TKPickerEdit::eventFilter(watched, event);
 }
 
 void TKSpecialDatePicker::Sbal(bool vybrat, TDateTime hodnota, bool vratitFokus)
@@ -518,6 +531,7 @@ void TKSpecialDatePicker::Sbal(bool vybrat, TDateTime hodnota, bool vratitFokus)
         SetDate(hodnota);
     }
     setToolTip(FUlozenyHint);
+    qApp->removeEventFilter(this);
     FPanel->hide();
     FRozbaleno = false;
     if (vratitFokus) {
