@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 
 #include "GalleryModulePage.h"
+#include "GalleryPickersPage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/KCteni.h"
@@ -206,6 +207,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
+        {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},
