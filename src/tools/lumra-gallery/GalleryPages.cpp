@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 
 #include "GalleryModulePage.h"
+#include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/KCteni.h"
@@ -207,6 +208,7 @@ std::vector<TStrankaGalerie> Vytvor()
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
+    stranky.push_back(StrankaTextu());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     return stranky;
