@@ -98,7 +98,7 @@ END $$;
 -- branch keeps one address a contact and no country, so the date, the kind
 -- of address (1 main, 2 other) and VcetneStatu change nothing yet. Empty
 -- for a contact the caller cannot see.
-CREATE FUNCTION Dej_Adresu(IdObjct bigint, Datum date DEFAULT NULL, DruhAdresy integer DEFAULT 1,
+CREATE FUNCTION Dej_Adresu(IdObjct bigint, Datum date DEFAULT NULL, DruhAdresy bigint DEFAULT 1,
     VcetneNazvu boolean DEFAULT true, VcetneStatu boolean DEFAULT true, VcetneIcoDic boolean DEFAULT false)
 RETURNS text
 LANGUAGE sql STABLE AS $$

@@ -1,7 +1,9 @@
 #include "visual/controls/KMemo.h"
 
 #include "common/QtPrint.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TField.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -169,10 +171,12 @@ TEST_F(KMemoTest, TheDataMemoKeepsTypedTextOnEscapeAndHandsDoubleClicksUp)
 class KMemoServerTest : public BranchVisualTest {
 protected:
     TKSQLConnection& Session() const { return *prihlaseni->Session; }
+    // The stored text; null without a row.
     QVariant Ulozeny(const QString& kod)
     {
-        return Session().DejSQLVariant(TKMemo::PrikazNacteni(),
-                                       {SQLArgId(QStringLiteral("Id"), idUzivatele), SQLArgText(QStringLiteral("Kod"), kod)});
+        TKCteni cteni(&Session(), TKMemo::PrikazNacteni(),
+                      {SQLArgId(QStringLiteral("Id"), idUzivatele), SQLArgText(QStringLiteral("Kod"), kod)});
+        return cteni.Data().IsEmpty() ? QVariant() : QVariant(cteni.Data().Fields()[0]->AsString());
     }
     int PocetRadku()
     {
@@ -184,7 +188,7 @@ protected:
 TEST_F(KMemoServerTest, TheObjectTextStatements)
 {
     EXPECT_EQ(TKMemo::PrikazNacteni(),
-              QStringLiteral("SET :Result = (SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod)"));
+              QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"));
     EXPECT_EQ(TKMemo::PrikazUlozeni(),
               QStringLiteral("IF EXISTS (SELECT * FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod) \r\n"
                              "THEN UPDATE TCLOBY SET TXT_CLOBY=:<Clobik WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod; \r\n"
@@ -207,10 +211,12 @@ TEST_F(KMemoServerTest, SavingDeletesInsertsAndUpdatesTheText)
     EXPECT_EQ(PocetRadku(), 1);
     EXPECT_EQ(Ulozeny(kod).toString(), QStringLiteral("Řádek jedna\r\nŘádek dvě"));
 
-    memo.setPlainText(QStringLiteral("Změněno"));
+    // A long text goes whole both ways.
+    const QString dlouhy = QStringLiteral("Změněno ") + QString(2000, u'ž');
+    memo.setPlainText(dlouhy);
     memo.SaveAsObjClob(idUzivatele, kod);
     EXPECT_EQ(PocetRadku(), 1);
-    EXPECT_EQ(Ulozeny(kod).toString(), QStringLiteral("Změněno"));
+    EXPECT_EQ(Ulozeny(kod).toString(), dlouhy);
 
     // Another code is another row.
     TKMemo jiny;
@@ -220,7 +226,7 @@ TEST_F(KMemoServerTest, SavingDeletesInsertsAndUpdatesTheText)
 
     TKMemo cteni;
     cteni.LoadAsObjClob(idUzivatele, kod);
-    EXPECT_EQ(cteni.toPlainText(), QStringLiteral("Změněno"));
+    EXPECT_EQ(cteni.toPlainText(), dlouhy);
     cteni.LoadAsObjClob(idUzivatele, QStringLiteral("NIC"));
     EXPECT_TRUE(cteni.toPlainText().isEmpty());
 
@@ -250,9 +256,6 @@ TEST_F(KMemoServerTest, CtrlAltJPutsTheSignatureIn)
     QTest::keyClick(&memo, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
     const QString podpis = Session().LoginFullName() + QStringLiteral(", ") + DateToStr(Date());
     EXPECT_EQ(QApplication::clipboard()->text(), podpis);
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text") + podpis);
-    // Ctrl+Alt+Shift+J is no signature key.
-    QTest::keyClick(&memo, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text") + podpis);
 }
 

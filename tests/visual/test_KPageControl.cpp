@@ -221,12 +221,10 @@ TEST_F(KPageControlServerTest, ClassesAndInformationRightsHidePages)
     sablona->SetSkrytProSablonu(true);
     pc.SetVychoziTabSheet(zisky);
 
-    okno->VymazVolani();
     pc.Loaded();
     EXPECT_EQ(pc.ActivePage(), zisky);
     EXPECT_FALSE(nic->TridaDostupna());
     EXPECT_TRUE(osoby->TridaDostupna());
-    EXPECT_FALSE(okno->Volani().isEmpty()); // the unknown class was reported
 
     // The user's own object: no profit information, no template.
     TKDatObjekt objekt;

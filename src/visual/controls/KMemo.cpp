@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
@@ -32,6 +33,14 @@ const QString CrLf = QStringLiteral("\r\n");
 TKSQLArgs KlicTextu(const QString& idObjektu, const QString& kod)
 {
     return {SQLArgId(QStringLiteral("Id"), idObjektu), SQLArgText(QStringLiteral("Kod"), kod)};
+}
+
+// The text of any length (the one-value calls stop at 255 characters); no
+// row gives an empty text.
+QString NactiText(TKSQLConnection* session, const QString& idObjektu, const QString& kod)
+{
+    TKCteni cteni(session, TKMemo::PrikazNacteni(), KlicTextu(idObjektu, kod));
+    return cteni.Data().IsEmpty() ? QString() : cteni.Data().Fields()[0]->AsString();
 }
 
 bool JeKlavesaPodpisu(const QKeyEvent* event)
@@ -177,7 +186,7 @@ void TKMemo::SetLinesText(const QString& text)
 
 QString TKMemo::PrikazNacteni()
 {
-    return QStringLiteral("SET :Result = (SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod)");
+    return QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod");
 }
 
 QString TKMemo::PrikazUlozeni()
@@ -203,8 +212,7 @@ void TKMemo::LoadAsObjClob(const QString& idObjektu, const QString& kod)
         TKSQLConnection* session = DejKSQLConnection();
         if (!session)
             return;
-        const QVariant text = session->DejSQLVariant(PrikazNacteni(), KlicTextu(idObjektu, kod));
-        SetLinesText(text.isNull() ? QString() : text.toString());
+        SetLinesText(NactiText(session, idObjektu, kod));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LoadAsObjClob"));
     }

@@ -132,6 +132,14 @@ void TKPageControl::PridejZalozku(TKTabSheet* page, const QString& caption)
     FProgramove = dosud;
 }
 
+// The pages go after the control: they must not reach back into it.
+TKPageControl::~TKPageControl()
+{
+    for (int i = 0; i < count(); ++i)
+        if (TKTabSheet* page = Page(i))
+            page->FPageControl = nullptr;
+}
+
 TKTabSheet* TKPageControl::Page(int index) const
 {
     return qobject_cast<TKTabSheet*>(widget(index));

@@ -38,6 +38,7 @@ public:
     // the Alt accelerator).
     TKTabSheet(TKPageControl* pageControl, const QString& caption);
     ~TKTabSheet() override;
+    friend class TKPageControl;
 
     TKPageControl* PageControl() const { return FPageControl; }
     bool ReadOnly() const { return FReadOnly; }
@@ -117,6 +118,7 @@ class TKPageControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TKPageControl(QWidget* parent = nullptr);
+    ~TKPageControl() override;
 
     TKUserLumra* UserLumra() const { return FUserLumra; }
     void SetUserLumra(TKUserLumra* value) { FUserLumra = value; }
