@@ -2,8 +2,8 @@
 
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
@@ -28,14 +28,15 @@ struct TDoklad {
     QString IdPartnera;
 };
 
-// The first issued invoice of the branch and the first organisation.
+// The first issued invoice of the branch and the first organisation with
+// a registration number.
 TDoklad PrvniDoklad(TKSQLConnection& session)
 {
     TDoklad doklad;
     doklad.Id = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT WHERE "
                                                  "TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT)"));
-    doklad.IdPartnera = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT "
-                                                         "WHERE TRIDA_OBJCT .= \"OBSUOR\" AND NOT SABLONA_OBJCT)"));
+    doklad.IdPartnera = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_ORGAN)) FROM TORGAN WHERE ICO_ORGAN > \"0\")"));
     return doklad;
 }
 
@@ -141,6 +142,11 @@ QWidget* Vytvor(TGalerie& g)
     auto* zisky = new TKTabSheet(zalozky, QStringLiteral("&Zisky"));
     zisky->SetSadaPravInfo(k_puiZisky);
     zalozky->Loaded();
+    // The profit page shows only when the document grants profit information.
+    TKDatObjekt objekt;
+    if (!doklad.Id.isEmpty() && objekt.Stabilizuj(doklad.Id, QString(), false))
+        zalozky->SetAktObjekt(&objekt);
+    zalozky->ResetZalozek();
     sloupec->addWidget(zalozky, 1);
     auto* tisk = new TKBitBtn(QStringLiteral("Text dokladu k tisku…"), stranka);
     QObject::connect(tisk, &QPushButton::clicked, stranka, [&g] { DialogTisk(g); });

@@ -49,6 +49,7 @@ TFormMemoTiskDialog::TFormMemoTiskDialog(QWidget* owner, TKMetodaSavePos metoda,
     pismo.setStyleHint(QFont::Monospace);
     FMemo->setFont(pismo);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FRichEdit = new TKRichEdit(this);
     FRichEdit->setObjectName(QStringLiteral("RichEdit"));
     FRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
