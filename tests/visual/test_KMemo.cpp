@@ -6,6 +6,7 @@
 #include "platform/data/TField.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TBasicAction.h"
@@ -257,6 +258,23 @@ TEST_F(KMemoServerTest, CtrlAltJPutsTheSignatureIn)
     const QString podpis = Session().LoginFullName() + QStringLiteral(", ") + DateToStr(Date());
     EXPECT_EQ(QApplication::clipboard()->text(), podpis);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text") + podpis);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KMemoServerTest, TheBindingQueryNamesTheHelpField)
+{
+    TKMemo memo;
+    EXPECT_EQ(memo.DejDataset().Druh, 0);
+    memo.SetDataFieldHelp(QStringLiteral("NAZEV_OBJCT"));
+    const TKVazbaDat vazba = memo.DejDataset();
+    EXPECT_EQ(vazba.Druh, 2);
+    ASSERT_NE(vazba.WbField, nullptr);
+    EXPECT_EQ(vazba.WbField->NazevTech.toUpper(), QStringLiteral("NAZEV_OBJCT"));
+    memo.SetDataFieldHelp(QStringLiteral("NENI_VE_SLOVNIKU"));
+    EXPECT_EQ(memo.DejDataset().Druh, 0);
 }
 
 } // namespace

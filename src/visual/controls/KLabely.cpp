@@ -70,6 +70,16 @@ void NastavPodtrzeni(QWidget* w, bool podtrzeno)
     w->setFont(pismo);
 }
 
+// The undetermined and the unlimited date by their names.
+QString TextDatumu(TDateTime value, bool sCasem)
+{
+    if (value < 2.0)
+        return Neurceno;
+    if (value >= DatumNeomezeno)
+        return Neomezeno;
+    return sCasem ? DateTimeToStr(value) : DateToStr(value);
+}
+
 } // namespace
 
 void PouzijBarvyPopisku(QLabel* label, TColorLabelTyp typ, bool styl, bool objektovyOdkaz)
@@ -141,22 +151,12 @@ void TKLabel::SetCastka(Currency value)
 
 void TKLabel::SetDatum(TDateTime value)
 {
-    if (value < 2.0)
-        setText(Neurceno);
-    else if (value >= DatumNeomezeno)
-        setText(Neomezeno);
-    else
-        setText(DateToStr(value));
+    setText(TextDatumu(value, false));
 }
 
 void TKLabel::SetDatumCas(TDateTime value)
 {
-    if (value < 2.0)
-        setText(Neurceno);
-    else if (value >= DatumNeomezeno)
-        setText(Neomezeno);
-    else
-        setText(DateTimeToStr(value));
+    setText(TextDatumu(value, true));
 }
 
 void TKLabel::SetVelikost(int kilobajty)
