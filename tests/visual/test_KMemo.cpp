@@ -142,6 +142,9 @@ TEST_F(KMemoTest, TheDataMemoKeepsTypedTextOnEscapeAndHandsDoubleClicksUp)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("první\ndruhý"));
     EXPECT_FALSE(memo->JeEditovatelny());
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0xDF, 0xDF, 0xDF));
+    // Nothing is typed while the record is not being edited.
+    QTest::keyClicks(memo, QStringLiteral("x"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("první\ndruhý"));
 
     data.Edit();
     EXPECT_TRUE(memo->JeEditovatelny());

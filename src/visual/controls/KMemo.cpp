@@ -266,9 +266,15 @@ TKDBMemo::TKDBMemo(QWidget* parent) : TKMemoZaklad(parent), TKDataControl(this)
     Obnov();
 }
 
+void TKDBMemo::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    Obnov();
+}
+
 bool TKDBMemo::JeEditovatelny() const
 {
-    return isEnabled() && !isReadOnly() && JeVEditaci(DataLink().DataSet());
+    return isEnabled() && !FReadOnly && JeVEditaci(DataLink().DataSet());
 }
 
 void TKDBMemo::NastavBarvu(bool editovatelny)
@@ -289,6 +295,7 @@ void TKDBMemo::NactiZPole()
 
 void TKDBMemo::Obnov()
 {
+    setReadOnly(!JeEditovatelny());
     if (DataLink().DataSet())
         NastavBarvu(JeEditovatelny());
 }

@@ -93,6 +93,10 @@ public:
 
     bool Vyzlucovat() const { return FVyzlucovat; }
     void SetVyzlucovat(bool value) { FVyzlucovat = value; }
+    // The form's own read-only flag; the memo also refuses typing while
+    // its dataset is not being edited.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
     // Enabled, not read-only, its dataset editing or inserting.
     bool JeEditovatelny() const;
     void NastavBarvu(bool editovatelny);
@@ -110,5 +114,6 @@ private:
     void Obnov();
 
     bool FVyzlucovat = false;
+    bool FReadOnly = false;
     bool FNacita = false;
 };
