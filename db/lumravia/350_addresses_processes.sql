@@ -91,3 +91,24 @@ BEGIN
                 FeedBack, false, PozadHodn);
     RETURN avizo;
 END $$;
+
+-- The postal address of a contact as the address labels show it, one part
+-- a line: the name (VcetneNazvu), the street and the place, and the
+-- registration and VAT numbers of an organisation (VcetneIcoDic). The
+-- branch keeps one address a contact and no country, so the date, the kind
+-- of address (1 main, 2 other) and VcetneStatu change nothing yet. Empty
+-- for a contact the caller cannot see.
+CREATE FUNCTION Dej_Adresu(IdObjct bigint, Datum date DEFAULT NULL, DruhAdresy bigint DEFAULT 1,
+    VcetneNazvu boolean DEFAULT true, VcetneStatu boolean DEFAULT true, VcetneIcoDic boolean DEFAULT false)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(concat_ws(E'\r\n',
+               CASE WHEN VcetneNazvu THEN nullif(o.NAZEV_OBJCT, '') END,
+               nullif(s.DFLT_ULICE_SUBJC, ''),
+               nullif(s.DFLT_MISTO_SUBJC, ''),
+               CASE WHEN VcetneIcoDic AND nullif(g.ICO_ORGAN, '') IS NOT NULL THEN 'IČ: ' || g.ICO_ORGAN END,
+               CASE WHEN VcetneIcoDic AND nullif(g.VATNO_ORGAN, '') IS NOT NULL THEN 'DIČ: ' || g.VATNO_ORGAN END),
+           '')
+    FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT LEFT JOIN TORGAN g ON g.ID_ORGAN = s.ID_SUBJC
+    WHERE o.ID_OBJCT = IdObjct
+$$;

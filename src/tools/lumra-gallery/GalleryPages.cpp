@@ -2,6 +2,7 @@
 
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
+#include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/KCteni.h"
@@ -212,6 +213,7 @@ std::vector<TStrankaGalerie> Vytvor()
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
+    stranky.push_back(StrankaTextu());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     return stranky;

@@ -1,0 +1,10 @@
+#include "visual/actions/TKUserAssistAct.h"
+
+#include "visual/actions/TKActionBus.h"
+
+TKUserAssistAct::TKUserAssistAct(TComponent* owner) : TBasicAction(owner) {}
+
+bool TKUserAssistAct::Execute()
+{
+    return TKActionBus::Current().Nabidni(this, TKActionBus::rVsechnyFormulare);
+}
