@@ -68,8 +68,9 @@ TEST_F(KEditTest, EachTypeLetsOnlyItsKeysThrough)
         QTest::keyClicks(Typovany(p.Typ), QString::fromLatin1(p.Napsano));
         EXPECT_EQ(edit->text(), p.Text);
         EXPECT_EQ(zvuky->Udalosti.size(), p.Pipnuti);
-        if (p.Pipnuti)
+        if (p.Pipnuti) {
             EXPECT_EQ(zvuky->Udalosti.front(), QStringLiteral(".Default"));
+        }
     }
 }
 
@@ -126,6 +127,9 @@ TEST_F(KEditTest, InvalidTextIsToldAndKeepsTheFocus)
     } pripady[] = {
         {k_uInteger, QStringLiteral("12x"), QStringLiteral("\"12x\" není platné celé číslo")},
         {k_uInteger, QStringLiteral("1,5"), QStringLiteral("\"1,5\" není platné celé číslo")},
+        {k_uInteger, QStringLiteral("0x1F"), QStringLiteral("\"0x1F\" není platné celé číslo")},
+        {k_uInteger, QStringLiteral("99999999999999999999"),
+         QStringLiteral("\"99999999999999999999\" není platné celé číslo")},
         {k_uReal, QStringLiteral("1,2,3"), QStringLiteral("\"1,2,3\" není platné desetinné číslo")},
         {k_uCurrency, QStringLiteral("abc"), QStringLiteral("\"abc\" není platná částka")},
         {k_uFixed, QStringLiteral("--1"), QStringLiteral("\"--1\" není platné desetinné číslo")},
@@ -380,7 +384,8 @@ TEST_F(KEditVetevTest, InvalidTextIsToldThroughTheUsersDialog)
     TOknoEditu::Fokus(druhy);
     ASSERT_EQ(texty.size(), 1);
     EXPECT_TRUE(texty[0].contains(QStringLiteral("\"12 Kč\" není platná částka"))) << texty[0].toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), prvni);
+    // The box took the activation; the window gives the focus back to the edit.
+    EXPECT_EQ(okno.Okno.focusWidget(), prvni);
 }
 
 } // namespace

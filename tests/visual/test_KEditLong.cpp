@@ -74,10 +74,11 @@ TEST_F(KEditLongTest, TextIsSplitAtTheColumnSize)
         SCOPED_TRACE(p.Text.toStdString());
         Napis(p.Text);
         EXPECT_EQ(Retezec(), p.Retezec);
-        if (p.Pokracovani.isValid())
+        if (p.Pokracovani.isValid()) {
             EXPECT_EQ(Pokracovani()->AsString(), p.Pokracovani.toString());
-        else
+        } else {
             EXPECT_TRUE(Pokracovani()->IsNull());
+        }
         EXPECT_EQ(Retezec() + Pokracovani()->AsString(), p.Text);
         EXPECT_EQ(edit->text(), p.Text);
     }

@@ -3,6 +3,7 @@
 #include "visual/controls/KEditVyberPole.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "kernel/KernelTestSql.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/support/OknoEditu.h"
@@ -17,10 +18,19 @@ protected:
     void SetUp() override
     {
         BranchVisualTest::SetUp();
+        // Objects of the user's own, so that the user may read them.
+        const char* const nazvy[] = {"Alfa", "Alfons", "Beta", "Bedla", "Gama"};
+        qint64 id = idUzivatele.toLongLong() * 100;
+        for (const char* nazev : nazvy)
+            ASSERT_FALSE(test::Sql(Admin,
+                                   "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) "
+                                   "VALUES ($1, 'OBDM', $2, $3)",
+                                   {++id, QString::fromLatin1(nazev), idUzivatele.toLongLong()}));
         data = std::make_unique<TSQLQuovaDataSet>();
         data->SetConnection(DejKSQLConnection());
-        data->SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT .= :<VZOR "
-                                            "ORDER BY NAZEV_OBJCT"));
+        // An empty text travels as null and lists everything.
+        data->SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDM\" AND "
+                                            "NAZEV_OBJCT .= coalesce(:<VZOR, \"\") ORDER BY NAZEV_OBJCT"));
         data->Params()->CreateParam(TFieldType::ftString, QStringLiteral("VZOR"), TParamType::ptInput)
             ->SetAsString(QString());
         data->AfterRefresh = [this](TDataSet*) { ++obnoveni; };
@@ -51,9 +61,9 @@ protected:
 TEST_F(KEditVyberPoleTest, QuickKeysRefreshOnceAfterThePause)
 {
     const QStringList vse = Nazvy();
-    ASSERT_GT(vse.size(), 1);
+    ASSERT_GE(vse.size(), 5);
     EXPECT_EQ(edit->Zpozdeni(), 500);
-    const QString vzor = vse.last().left(3);
+    const QString vzor = QStringLiteral("Alf");
     QElapsedTimer hodiny;
     hodiny.start();
     QTest::keyClicks(edit, vzor);
@@ -64,17 +74,14 @@ TEST_F(KEditVyberPoleTest, QuickKeysRefreshOnceAfterThePause)
     EXPECT_GE(hodiny.elapsed(), 500);
     QTest::qWait(600);
     EXPECT_EQ(obnoveni, 1);
-    const QStringList zuzeno = Nazvy();
-    EXPECT_FALSE(zuzeno.isEmpty());
-    EXPECT_LT(zuzeno.size(), vse.size());
-    for (const QString& nazev : zuzeno)
-        EXPECT_TRUE(nazev.startsWith(vzor)) << nazev.toStdString();
+    EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Alfons")}));
     EXPECT_EQ(interaction->CursorChanges().front(), crSQLWait);
     EXPECT_EQ(interaction->CursorChanges().back(), crDefault);
 }
 
 TEST_F(KEditVyberPoleTest, WithoutDelayEveryKeyRefreshes)
 {
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
     edit->SetZpozdeni(0);
     QTest::keyClicks(edit, QStringLiteral("abc"));
     EXPECT_EQ(obnoveni, 3);

@@ -57,13 +57,13 @@ TEST_F(TKSpeedSearchEditTest, TypedPrefixChoosesTheSearchedClass)
     edit->clear();
     EXPECT_EQ(Hledana(), QStringLiteral("OB"));
     // A class the branch does not know searches the default class.
-    QTest::keyClicks(edit, QStringLiteral("qq:něco"));
+    QTest::keyClicks(edit, QStringLiteral("qq:neco"));
     EXPECT_EQ(Hledana(), QStringLiteral("OB"));
 
     edit->NastavVychoziTridu(QStringLiteral("OBKOEM"));
     EXPECT_EQ(edit->text(), QString());
     EXPECT_EQ(Hledana(), QStringLiteral("OBKOEM"));
-    QTest::keyClicks(edit, QStringLiteral("Novák"));
+    QTest::keyClicks(edit, QStringLiteral("Novak"));
     EXPECT_EQ(Hledana(), QStringLiteral("OBKOEM"));
 }
 

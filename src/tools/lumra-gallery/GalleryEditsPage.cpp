@@ -91,7 +91,8 @@ QWidget* Seznam(TGalerie& g, QWidget* rodic)
     auto* panel = new QWidget(rodic);
     auto* sloupec = new QVBoxLayout(panel);
     auto* data = Dotaz(g, QStringLiteral("SELECT CISLO_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= "
-                                         "\"OBDODD\" AND NAZEV_OBJCT .= :<VZOR ORDER BY CISLO_OBJCT"));
+                                         "\"OBDODD\" AND NAZEV_OBJCT .= coalesce(:<VZOR, \"\") "
+                                         "ORDER BY CISLO_OBJCT"));
     data->Params()->CreateParam(TFieldType::ftString, QStringLiteral("VZOR"), TParamType::ptInput)
         ->SetAsString(QString());
     data->Open();

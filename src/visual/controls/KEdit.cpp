@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/FormatSettings.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 
@@ -143,7 +145,8 @@ TZobrazovacCiselniku ZobrazovacCiselniku()
 bool EnterJakoTab()
 {
     const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
-    return user && user->Volby().EnterJakoTab;
+    return user && user->Preference()
+        && user->Preference()->ReadBool(QStringLiteral("UNIV"), QStringLiteral("ENAB_ENTER_LIKE_TAB"), false);
 }
 
 bool PresunFokusKlavesou(QWidget* edit, TKeyLikeTab keyLikeTab, const QKeyEvent* event)
@@ -420,15 +423,19 @@ void TKEdit::VymazHodnotu()
 
 bool TKEdit::PrectiText(const QString& text, QVariant& value) const
 {
+    // An optional sign and decimal digits: neither hexadecimal nor blanks.
+    static const QRegularExpression celeCislo(QStringLiteral("^[+-]?[0-9]+$"));
     if (FUserDataType == k_uInteger) {
-        qint64 cislo = 0;
-        if (!TryStrToInt64(text, cislo))
+        bool ok = false;
+        const qint64 cislo = text.toLongLong(&ok);
+        if (!celeCislo.match(text).hasMatch() || !ok)
             return false;
         value = cislo;
         return true;
     }
+    // Thousands separators belong to the shown text only.
     double cislo = 0;
-    if (text.contains(FormatSettings().ThousandSeparator) || !TryStrToFloat(text, cislo))
+    if (text.contains(QRegularExpression(QStringLiteral("\\s"))) || !TryStrToFloat(text, cislo))
         return false;
     value = cislo;
     return true;
@@ -529,11 +536,11 @@ void TKEdit::DoEnter()
         }
     }
     TKStatusAction::Globalni().SetText(hint);
-    if (FUserDataType != k_uNormal && FUserDataType != k_uInteger && FUserValue.isValid() && !FChyba) {
+    if (FUserDataType != k_uNormal && FUserDataType != k_uInteger && FUserValue.isValid() && !FChyba)
         setText(TextProUpravy());
-        if (!(QApplication::mouseButtons() & Qt::LeftButton))
-            selectAll();
-    }
+    // A click places the caret; any other way in selects the whole text.
+    if (!(QApplication::mouseButtons() & Qt::LeftButton))
+        selectAll();
 }
 
 bool TKEdit::JeZmenenoOdVstupu() const

@@ -8,6 +8,8 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QTimer>
 
 namespace {
@@ -49,6 +51,16 @@ void TKEditVyberPole::SetZpozdeni(int value)
     FZpozdeni = value;
     FTimer->stop();
     FTimer->setInterval(value);
+}
+
+void TKEditVyberPole::NastavBarvu()
+{
+    TKEdit::NastavBarvu();
+    if (!JeEditovatelny() || !hasFocus())
+        return;
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    setPalette(paleta);
 }
 
 void TKEditVyberPole::Change()

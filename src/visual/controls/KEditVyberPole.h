@@ -11,7 +11,8 @@ class TDataSource;
 // Zpozdeni milliseconds after the last key (the user's preference, 500
 // by default; 0 at once) writes the text into the parameter ParamName of
 // the data source's dataset and refreshes it, so that every control bound
-// to the dataset shows the narrowed rows. A failure is told and the list
+// to the dataset shows the narrowed rows. Focused, it is coloured like a
+// tooltip. A failure is told and the list
 // stays as it was.
 class TKEditVyberPole : public TKEdit {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
 protected:
     void Change() override;
+    // Focused and editable, it takes the colour of tooltips.
+    void NastavBarvu() override;
 
 private:
     void Filtruj();

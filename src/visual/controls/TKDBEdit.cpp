@@ -32,7 +32,11 @@ TKDBEdit::TKDBEdit(QWidget* parent)
 {
     setFrame(false);
     TFieldDataLink& link = DataLink();
-    link.OnDataChange = [this] { NactiPole(); };
+    // A new field may change whether the edit can be edited.
+    link.OnDataChange = [this] {
+        NastavStav();
+        NactiPole();
+    };
     link.OnEditingChange = [this] { NastavStav(); };
     link.OnActiveChange = [this] { NastavStav(); };
     link.OnUpdateData = [this] { ZapisPole(); };

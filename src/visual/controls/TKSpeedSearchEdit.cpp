@@ -35,10 +35,16 @@ QString KodPismene(QChar pismeno)
 
 } // namespace
 
-TKSpeedSearchEdit::TKSpeedSearchEdit(QWidget* parent) : TKEdit(parent)
+TKSpeedSearchEdit::TKSpeedSearchEdit(QWidget* parent) : TKEdit(parent) {}
+
+TKDatovaTrida* TKSpeedSearchEdit::VychoziTrida() const
 {
-    FVychoziTrida = NajdiTridu(QStringLiteral("OB"), false);
-    FHledanaTrida = FVychoziTrida;
+    return NajdiTridu(FVychoziKod, false);
+}
+
+TKDatovaTrida* TKSpeedSearchEdit::HledanaTrida() const
+{
+    return NajdiTridu(FHledanyKod, false);
 }
 
 QString TKSpeedSearchEdit::KodTridyZTextu(const QString& text)
@@ -58,13 +64,8 @@ QString TKSpeedSearchEdit::KodTridyZTextu(const QString& text)
 
 void TKSpeedSearchEdit::Change()
 {
-    if (text().isEmpty()) {
-        FHledanaTrida = FVychoziTrida;
-    } else {
-        const QString kod = KodTridyZTextu(text());
-        TKDatovaTrida* trida = kod.isEmpty() ? nullptr : NajdiTridu(kod, false);
-        FHledanaTrida = trida ? trida : FVychoziTrida;
-    }
+    const QString kod = KodTridyZTextu(text());
+    FHledanyKod = !kod.isEmpty() && NajdiTridu(kod, false) ? kod : FVychoziKod;
     ObnovHint();
     TKEdit::Change();
 }
@@ -73,17 +74,17 @@ void TKSpeedSearchEdit::ObnovHint()
 {
     setToolTip(QStringLiteral("Zapište vzorek textu z hledaného objektu nebo jeho číslo.\r\nBude vyhledán v rámci "
                               "druhu \"%1\"")
-                   .arg(FHledanaTrida ? FHledanaTrida->Nazev() : QString()));
+                   .arg(HledanaTrida() ? HledanaTrida()->Nazev() : QString()));
 }
 
 void TKSpeedSearchEdit::NastavVychoziTridu(const QString& kodTridy)
 {
-    if (FVychoziTrida && FVychoziTrida->KodTridy() == kodTridy)
+    if (FVychoziKod == kodTridy)
         return;
-    TKDatovaTrida* trida = NajdiTridu(kodTridy, true);
+    NajdiTridu(kodTridy, true);
     clear();
-    FVychoziTrida = trida;
-    FHledanaTrida = trida;
+    FVychoziKod = kodTridy;
+    FHledanyKod = kodTridy;
     NastavBarvu();
     ObnovHint();
 }
@@ -91,10 +92,11 @@ void TKSpeedSearchEdit::NastavVychoziTridu(const QString& kodTridy)
 void TKSpeedSearchEdit::NastavBarvu()
 {
     TKEdit::NastavBarvu();
-    if (!FVychoziTrida || FVychoziTrida->Barva() <= 0 || !JeEditovatelny() || hasFocus())
+    const TKDatovaTrida* trida = VychoziTrida();
+    if (!trida || trida->Barva() <= 0 || !JeEditovatelny() || hasFocus())
         return;
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Base, BarvaZCisla(quint32(FVychoziTrida->Barva())));
+    paleta.setColor(QPalette::Base, BarvaZCisla(quint32(trida->Barva())));
     setPalette(paleta);
 }
 

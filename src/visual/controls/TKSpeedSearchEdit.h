@@ -18,8 +18,9 @@ public:
     // The class code named by the text's prefix; empty without a prefix.
     static QString KodTridyZTextu(const QString& text);
 
-    TKDatovaTrida* VychoziTrida() const { return FVychoziTrida; }
-    TKDatovaTrida* HledanaTrida() const { return FHledanaTrida; }
+    // Looked up in the logged-in user's classes; null when unknown there.
+    TKDatovaTrida* VychoziTrida() const;
+    TKDatovaTrida* HledanaTrida() const;
     QStringList& Historie() { return FHistorie; }
     int HistorieIndex() const { return FHistorieIndex; }
     void SetHistorieIndex(int value) { FHistorieIndex = value; }
@@ -36,8 +37,9 @@ private:
     void ObnovHint();
     void PosunHistorii(int krok);
 
-    TKDatovaTrida* FVychoziTrida = nullptr;
-    TKDatovaTrida* FHledanaTrida = nullptr;
+    // Codes, not classes: the user's registry may go before the edit.
+    QString FVychoziKod = QStringLiteral("OB");
+    QString FHledanyKod = QStringLiteral("OB");
     QStringList FHistorie;
     int FHistorieIndex = -1;
 };

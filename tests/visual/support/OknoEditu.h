@@ -23,11 +23,13 @@ public:
         return widget;
     }
 
+    // Shows the window with the focus on none of the edits.
     void Ukaz()
     {
         Okno.show();
         QApplication::setActiveWindow(&Okno);
         (void)QTest::qWaitForWindowActive(&Okno);
+        Okno.setFocus(Qt::OtherFocusReason);
     }
 
     // Moves the focus as a click on the widget does, and lets deferred
