@@ -3,9 +3,11 @@
 // the focus, values set by code, the state a dataset gives the edit, the
 // button, and Enter like Tab by the user's preference.
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KEditTime.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "platform/data/TDataSource.h"
 #include "platform/support/TMemDataSet.h"
@@ -386,6 +388,24 @@ TEST_F(KEditVetevTest, InvalidTextIsToldThroughTheUsersDialog)
     EXPECT_TRUE(texty[0].contains(QStringLiteral("\"12 Kč\" není platná částka"))) << texty[0].toStdString();
     // The box took the activation; the window gives the focus back to the edit.
     EXPECT_EQ(okno.Okno.focusWidget(), prvni);
+}
+
+// What the focused edit shows, for the global actions: a field of the
+// data dictionary named by the edit.
+TEST_F(KEditVetevTest, BindingQueryNamesTheDictionaryField)
+{
+    EXPECT_EQ(prvni->DejDataset().Druh, 0);
+    prvni->SetDataField(QStringLiteral("NAZEV_OBJCT"));
+    const TKVazbaDat vazba = prvni->DejDataset();
+    EXPECT_EQ(vazba.Druh, 2);
+    ASSERT_NE(vazba.WbField, nullptr);
+    EXPECT_EQ(vazba.WbField->NazevTech.toUpper(), QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(vazba.DataSet, nullptr);
+
+    TKEditTime trvani;
+    EXPECT_EQ(trvani.DejDataset().Druh, 0);
+    trvani.SetDataFieldHelp(QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(trvani.DejDataset().WbField, vazba.WbField);
 }
 
 } // namespace

@@ -59,7 +59,6 @@ TEST_F(TKDBEditTest, EditsTheFieldOnlyWhileTheDatasetEdits)
     data.Edit();
     EXPECT_FALSE(edit->isReadOnly());
     TOknoEditu::Fokus(edit);
-    edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Pila"));
     TOknoEditu::Fokus(jiny);
     EXPECT_EQ(data.FieldByName(QStringLiteral("NAZEV_TEST"))->AsString(), QStringLiteral("Pila"));
@@ -121,6 +120,45 @@ TEST_F(TKDBEditTest, CodeListButtonCallsTheRegisteredViewer)
     edit->DoClickButton();
     EXPECT_EQ(volano.size(), 2u);
     EXPECT_EQ(handler, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A value the field refuses keeps the user in the edit.
+TEST_F(VisualTest, RefusedValueKeepsTheFocusWithTheTextSelected)
+{
+    TMemDataSet data;
+    data.AddFieldDef(QStringLiteral("NAZEV"), TFieldType::ftString, 40);
+    data.Open();
+    data.AppendRecord({QStringLiteral("Vrtačka")});
+    data.First();
+    data.FieldByName(QStringLiteral("NAZEV"))->OnSetText = [](TField* pole, const QString& text) {
+        if (text.size() < 3)
+            throw Exception(QStringLiteral("Název je příliš krátký."));
+        pole->SetAsString(text);
+    };
+    TDataSource zdroj;
+    zdroj.SetDataSet(&data);
+    TOknoEditu okno;
+    auto* edit = okno.Pridej<TKDBEdit>();
+    auto* jiny = okno.Pridej<TKDBEdit>();
+    edit->SetDataSource(&zdroj);
+    edit->SetDataField(QStringLiteral("NAZEV"));
+    okno.Ukaz();
+    data.Edit();
+    TOknoEditu::Fokus(edit);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    TOknoEditu::Fokus(jiny);
+    EXPECT_EQ(data.FieldByName(QStringLiteral("NAZEV"))->AsString(), QStringLiteral("Vrtačka"));
+    EXPECT_EQ(okno.Okno.focusWidget(), edit);
+    // The typed text is not lost to a reload of the field.
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("ab"));
+    // Put right, it is written when the edit is left again.
+    QTest::keyClicks(edit, QStringLiteral("Pila"));
+    TOknoEditu::Fokus(jiny);
+    EXPECT_EQ(data.FieldByName(QStringLiteral("NAZEV"))->AsString(), QStringLiteral("Pila"));
 }
 
 } // namespace

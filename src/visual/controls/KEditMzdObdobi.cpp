@@ -1,7 +1,6 @@
 #include "visual/controls/KEditMzdObdobi.h"
 
 #include "nonvisual/framework/KUtils.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TField.h"
 
 #include <QRegularExpression>
@@ -108,13 +107,8 @@ void TKDBEditMzdObdobi::DoEnter()
 bool TKDBEditMzdObdobi::DoExit()
 {
     PotvrdText();
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        selectAll();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBEditMzdObdobi.DoExit"));
+    if (!OpoustiEdit(QStringLiteral("TKDBEditMzdObdobi.DoExit")))
         return false;
-    }
     DataLink().Reset();
     return TKEdit::DoExit();
 }

@@ -2,7 +2,6 @@
 
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/KSklonovaniPoctu.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -229,13 +228,8 @@ void TKDBEditTime::focusOutEvent(QFocusEvent* event)
     if (!JeOdchodDoOkna(event))
         return;
     PouzijText();
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        selectAll();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBEditTime.DoExit"));
+    if (!OpoustiEdit(QStringLiteral("TKDBEditTime.DoExit")))
         return;
-    }
     NactiPole();
     TKStatusAction::Globalni().SetText(QString());
     if (OnExit)

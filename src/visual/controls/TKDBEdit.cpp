@@ -5,7 +5,6 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TDataSet.h"
@@ -13,6 +12,7 @@
 #include "visual/actions/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -41,6 +41,7 @@ TKDBEdit::TKDBEdit(QWidget* parent)
     link.OnActiveChange = [this] { NastavStav(); };
     link.OnUpdateData = [this] { ZapisPole(); };
     connect(this, &QLineEdit::textEdited, this, [this] {
+        FUpraveno = true;
         DataLink().Modified();
         if (DejWbField() && DejWbField()->CiselnikObj)
             ObnovHint();
@@ -84,6 +85,7 @@ TWbField* TKDBEdit::DejWbField() const
 
 void TKDBEdit::NactiPole()
 {
+    FUpraveno = false;
     const TField* pole = Field();
     setText(!pole ? QString() : hasFocus() ? pole->Text() : pole->DisplayText());
 }
@@ -129,7 +131,11 @@ void TKDBEdit::focusInEvent(QFocusEvent* event)
     NastavStav();
     if (!JeOdchodDoOkna(event))
         return;
-    NactiPole();
+    // Back after a refused value, the user's text stays.
+    if (!FUpraveno)
+        NactiPole();
+    if (!(QApplication::mouseButtons() & Qt::LeftButton))
+        selectAll();
     ObnovHint();
     TKStatusAction::Globalni().SetText(toolTip());
 }
@@ -140,13 +146,8 @@ void TKDBEdit::focusOutEvent(QFocusEvent* event)
     NastavStav();
     if (!JeOdchodDoOkna(event))
         return;
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        selectAll();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBEdit.DoExit"));
+    if (!OpoustiEdit(QStringLiteral("TKDBEdit.DoExit")))
         return;
-    }
     NactiPole();
     if (DejWbField() && DejWbField()->CiselnikObj)
         ObnovHint();

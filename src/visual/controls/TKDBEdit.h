@@ -57,5 +57,6 @@ private:
     TKEditTlacitko FTlacitko;
     TKeyLikeTab FKeyLikeTab = KeyLikeTabVse;
     bool FReadOnly = false;
-    bool FNacitani = false;
+    // The user typed since the field was last shown.
+    bool FUpraveno = false;
 };

@@ -1,8 +1,10 @@
 #include "visual/controls/TKDataControl.h"
 
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TDataSource.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 TKDataControl::TKDataControl(QWidget* control)
@@ -43,5 +45,18 @@ void TKDataControl::OpoustiControl()
     } catch (...) {
         FControl->setFocus();
         throw;
+    }
+}
+
+bool TKDataControl::OpoustiEdit(const QString& rutina)
+{
+    try {
+        OpoustiControl();
+        return true;
+    } catch (std::exception& e) {
+        if (auto* edit = qobject_cast<QLineEdit*>(FControl))
+            edit->selectAll();
+        ZpracujVyjimku(e, nullptr, rutina);
+        return false;
     }
 }

@@ -55,6 +55,10 @@ protected:
 
     // Writes the control's value into the record on leaving it.
     void OpoustiControl();
+    // The same for an edit, from its focus-out handling where nothing may
+    // be raised: a failure selects the text, keeps the focus and is
+    // reported under the routine's name. False when it failed.
+    bool OpoustiEdit(const QString& rutina);
 
 private:
     QWidget* FControl;
