@@ -72,6 +72,7 @@ TKDBEditMzdObdobi::TKDBEditMzdObdobi(QWidget* parent) : TKEditMzdObdobi(parent)
     TFieldDataLink& link = DataLink();
     link.OnDataChange = [this] { NactiPole(); };
     link.OnUpdateData = [this] { UlozPole(); };
+    connect(this, &QLineEdit::textEdited, this, [this] { FUpraveno = true; });
 }
 
 void TKDBEditMzdObdobi::NactiPole()
@@ -81,6 +82,7 @@ void TKDBEditMzdObdobi::NactiPole()
     FNacitani = true;
     setText(DejTextObdobi(Field()->AsInteger()));
     FNacitani = false;
+    FUpraveno = false;
 }
 
 void TKDBEditMzdObdobi::UlozPole()
@@ -100,7 +102,9 @@ void TKDBEditMzdObdobi::Change()
 void TKDBEditMzdObdobi::DoEnter()
 {
     PotvrdText();
-    DataLink().Reset();
+    // Back after a refused value, the user's text stays.
+    if (!FUpraveno)
+        DataLink().Reset();
     TKEditMzdObdobi::DoEnter();
 }
 

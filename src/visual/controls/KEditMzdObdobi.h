@@ -59,4 +59,6 @@ private:
     void NactiPole();
     void UlozPole();
     bool FNacitani = false;
+    // The user typed since the field was last shown.
+    bool FUpraveno = false;
 };

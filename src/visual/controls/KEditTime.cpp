@@ -196,7 +196,10 @@ TKDBEditTime::TKDBEditTime(QWidget* parent) : TKEditTime(parent)
             Field()->SetAsInteger(Secs());
     };
     link.OnEditingChange = [this] { setReadOnly(!DataLink().Editing()); };
-    connect(this, &QLineEdit::textEdited, this, [this] { DataLink().Modified(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        FUpraveno = true;
+        DataLink().Modified();
+    });
 }
 
 void TKDBEditTime::SetReadOnly(bool value)
@@ -208,12 +211,15 @@ void TKDBEditTime::SetReadOnly(bool value)
 void TKDBEditTime::NactiPole()
 {
     SetSecs(Field() ? Field()->AsInteger() : 0);
+    FUpraveno = false;
 }
 
 void TKDBEditTime::focusInEvent(QFocusEvent* event)
 {
     PouzijText();
-    NactiPole();
+    // Back after a refused value, the user's text stays.
+    if (!FUpraveno)
+        NactiPole();
     QLineEdit::focusInEvent(event);
     NastavBarvu();
     const TWbField* wb = Field() ? ::DejWbField(Field()) : nullptr;

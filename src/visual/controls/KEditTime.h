@@ -79,4 +79,6 @@ protected:
 
 private:
     void NactiPole();
+    // The user typed since the field was last shown.
+    bool FUpraveno = false;
 };
