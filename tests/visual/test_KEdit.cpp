@@ -268,6 +268,11 @@ TEST_F(KEditTest, ButtonClicksWithF4AndKeepsTextFromUnderIt)
     EXPECT_EQ(kliku, 2);
     EXPECT_EQ(QApplication::focusWidget(), edit);
 
+    QWidget* namalovano = nullptr;
+    edit->OnButtonPaint = [&namalovano](QWidget* sender) { namalovano = sender; };
+    edit->Button()->repaint();
+    EXPECT_EQ(namalovano, edit);
+
     edit->SetButtonVisible(false);
     EXPECT_EQ(edit->textMargins().right(), 0);
 }

@@ -323,6 +323,16 @@ void TKEdit::SetUserDataType(TKUserDataType value)
         SetTextAlign(Qt::AlignRight);
 }
 
+void TKEdit::SetButtonVisible(bool value)
+{
+    FTlacitko.SetVisible(value);
+    if (TLumraEditButton* tlacitko = FTlacitko.Button(); tlacitko && !tlacitko->OnPaint)
+        tlacitko->OnPaint = [this] {
+            if (OnButtonPaint)
+                OnButtonPaint(this);
+        };
+}
+
 void TKEdit::Loaded()
 {
     FTlacitko.Rozmisti();

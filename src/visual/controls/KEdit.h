@@ -128,7 +128,8 @@ public:
     virtual bool JeEditovatelny() const;
 
     bool ButtonVisible() const { return FTlacitko.Visible(); }
-    void SetButtonVisible(bool value) { FTlacitko.SetVisible(value); }
+    // The button made here fires OnButtonPaint after it paints itself.
+    void SetButtonVisible(bool value);
     int ButtonWidth() const { return FTlacitko.Width(); }
     void SetButtonWidth(int value) { FTlacitko.SetWidth(value); }
     QString ButtonCaption() const { return FTlacitko.Caption(); }
