@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "GalleryEditsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -209,6 +210,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
         {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
+        {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

@@ -1,12 +1,19 @@
 #include "visual/controls/TKDataControl.h"
 
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TDataSource.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 TKDataControl::TKDataControl(QWidget* control)
     : FControl(control), FDataLink(std::make_unique<TFieldDataLink>(control))
+{
+}
+
+TKDataControl::TKDataControl(QWidget* control, std::unique_ptr<TFieldDataLink> link)
+    : FControl(control), FDataLink(std::move(link))
 {
 }
 
@@ -38,5 +45,18 @@ void TKDataControl::OpoustiControl()
     } catch (...) {
         FControl->setFocus();
         throw;
+    }
+}
+
+bool TKDataControl::OpoustiEdit(const QString& rutina)
+{
+    try {
+        OpoustiControl();
+        return true;
+    } catch (std::exception& e) {
+        if (auto* edit = qobject_cast<QLineEdit*>(FControl))
+            edit->selectAll();
+        ZpracujVyjimku(e, nullptr, rutina);
+        return false;
     }
 }

@@ -50,9 +50,15 @@ public:
 
 protected:
     explicit TKDataControl(QWidget* control);
+    // A control whose link reacts in its own way passes that link in.
+    TKDataControl(QWidget* control, std::unique_ptr<TFieldDataLink> link);
 
     // Writes the control's value into the record on leaving it.
     void OpoustiControl();
+    // The same for an edit, from its focus-out handling where nothing may
+    // be raised: a failure selects the text, keeps the focus and is
+    // reported under the routine's name. False when it failed.
+    bool OpoustiEdit(const QString& rutina);
 
 private:
     QWidget* FControl;
