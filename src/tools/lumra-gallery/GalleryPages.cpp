@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "GalleryBarsPage.h"
 #include "GalleryModulePage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -207,6 +208,7 @@ std::vector<TStrankaGalerie> Vytvor()
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
+    stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     return stranky;
