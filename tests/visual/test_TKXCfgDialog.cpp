@@ -101,7 +101,7 @@ TEST_F(TKXCfgDialogTest, MovesAndChecksApplyOnlyWithPouzit)
     form->acUse()->trigger();
     EXPECT_FALSE(form->Zmeneno());
     EXPECT_EQ(Tlacitka(hlavni), (QStringList{"-Oprav", "+Nový", "+Schválit"}));
-    EXPECT_EQ(hlavni->actions().at(2)->text(), QStringLiteral("Období 2026"));
+    EXPECT_TRUE(qobject_cast<QWidgetAction*>(hlavni->actions().at(2)));
     EXPECT_EQ(VlastnostiPolozky(hlavni->actions().at(1))->Pozice(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "visual/bars/TKXDBToolBar.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXToolBar.h"
+#include "visual/forms/TKForm.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QMenu>

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -107,6 +108,8 @@ TKXFormCfgDialog::TKXFormCfgDialog(QWidget* owner) : TKForm(owner)
     setWindowTitle(QStringLiteral("Nastavení panelů nástrojů"));
     SetBorderStyle(TFormBorderStyle::bsDialog);
     VytvorOvladani();
+    // Sized before a window exists: the platform then needs no new hints.
+    layout()->activate();
     resize(358, 234);
 }
 

@@ -163,14 +163,10 @@ TKXDock::TKXDock(QWidget* parent) : QWidget(parent)
 void TKXDock::Pridej(TKXToolBar* toolbar, int radek)
 {
     int konec = 0;
-    for (const TKXToolBar* jiny : FToolbary)
+    for (const TKXToolBar* jiny : DockList())
         if (jiny->DockRow() == radek && !jiny->isHidden())
             konec = std::max(konec, jiny->DockPos() + jiny->sizeHint().width());
     FToolbary.push_back(toolbar);
-    connect(toolbar, &QObject::destroyed, this, [this, toolbar] {
-        std::erase(FToolbary, toolbar);
-        Rozmisti();
-    });
     toolbar->setParent(this);
     toolbar->SetDockRow(radek);
     toolbar->SetDockPos(konec);
@@ -179,7 +175,11 @@ void TKXDock::Pridej(TKXToolBar* toolbar, int radek)
 
 std::vector<TKXToolBar*> TKXDock::DockList() const
 {
-    return FToolbary;
+    std::vector<TKXToolBar*> toolbary;
+    for (TKXToolBar* toolbar : FToolbary)
+        if (toolbar)
+            toolbary.push_back(toolbar);
+    return toolbary;
 }
 
 void TKXDock::Rozmisti()
@@ -188,7 +188,7 @@ void TKXDock::Rozmisti()
         return;
     FRozmistuje = true;
     std::map<int, std::vector<TKXToolBar*>> radky;
-    for (TKXToolBar* toolbar : FToolbary)
+    for (TKXToolBar* toolbar : DockList())
         if (!toolbar->isHidden())
             radky[toolbar->DockRow()].push_back(toolbar);
     int y = 0;
@@ -215,7 +215,7 @@ QSize TKXDock::sizeHint() const
 {
     int sirka = 0;
     int vyska = 0;
-    for (const TKXToolBar* toolbar : FToolbary) {
+    for (const TKXToolBar* toolbar : DockList()) {
         if (toolbar->isHidden())
             continue;
         sirka = std::max(sirka, toolbar->geometry().right() + 1);
@@ -232,7 +232,7 @@ void TKXDock::resizeEvent(QResizeEvent* event)
 
 bool TKXDock::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ChildRemoved)
         Rozmisti();
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QWidget>
 #include <vector>
@@ -73,7 +74,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::vector<TKXToolBar*> FToolbary;
+    // Toolbars go with the dock or before it.
+    std::vector<QPointer<TKXToolBar>> FToolbary;
     bool FRozmistuje = false;
 };
 
