@@ -2,6 +2,8 @@
 // icons asked for, every icon handed back once.
 #include "platform/Exception.h"
 #include "visual/bars/TKTBImageList.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXToolBar.h"
 
 #include <QLabel>
 #include <dlfcn.h>
@@ -152,6 +154,28 @@ TEST_F(TKTBImageListTest, DisabledModeHasItsOwnPixmapUnlessMono)
                                                           QPalette().color(QPalette::Light));
         EXPECT_EQ(red == ocekavana.pixelColor(8, 8), !mono);
     }
+}
+
+// A disabled button of a toolbar shows the shaded icon, not the red one.
+TEST_F(TKTBImageListTest, DisabledButtonShowsTheShadedIcon)
+{
+    TKTBImageList seznam;
+    seznam.SetIconDllName(Pocitadlo);
+    seznam.SetIconCount(1);
+    seznam.SetAktivni(true);
+    TKXToolBar toolbar(QStringLiteral("Lišta"), nullptr);
+    toolbar.setIconSize(QSize(16, 16));
+    toolbar.SetImages(&seznam);
+    auto* polozka = new TKXItem(QStringLiteral("Nový"), &toolbar);
+    polozka->SetImageIndex(0);
+    toolbar.addAction(polozka);
+    toolbar.show();
+    QWidget* tlacitko = toolbar.widgetForAction(polozka);
+    ASSERT_TRUE(tlacitko);
+    const QPoint stred = tlacitko->rect().center();
+    EXPECT_EQ(tlacitko->grab().toImage().pixelColor(stred), QColor(Qt::red));
+    polozka->setEnabled(false);
+    EXPECT_NE(tlacitko->grab().toImage().pixelColor(stred), QColor(Qt::red));
 }
 
 } // namespace

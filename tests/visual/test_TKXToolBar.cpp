@@ -66,6 +66,12 @@ public:
         cinnost = Polozka(hlavni, QStringLiteral("btnCinnost"), this);
         cinnost->SetLumraDynamicItem(true);
         Polozka(dalsi, QStringLiteral("btnObnov"), this);
+        // The second toolbar also shows the window's menu, cloned anew with
+        // each window.
+        auto* menu = new TKXSubmenuItem(QStringLiteral("&Soubor"), this);
+        Polozka(menu->Menu(), QStringLiteral("miTisk"), this);
+        Polozka(menu->Menu(), QStringLiteral("miExport"), this);
+        PresunPolozkyToolBaru(dalsi, menu, nullptr, false, false, QStringLiteral("Btn"));
         dock->Pridej(hlavni);
         dock->Pridej(dalsi);
         resize(500, 200);
@@ -194,6 +200,7 @@ TEST_F(TKXToolBarServerTest, LayoutRoundTripsThroughTheUsersRow)
         okno.dalsi->SetDockRow(1);
         okno.dalsi->SetDockPos(25);
         okno.cinnost->setVisible(false);
+        okno.dalsi->actions().at(1)->setVisible(false);
         okno.done(mrOk);
     }
     const QString ulozeno = Radek(idUzivatele.toLongLong());
@@ -209,6 +216,7 @@ TEST_F(TKXToolBarServerTest, LayoutRoundTripsThroughTheUsersRow)
     EXPECT_EQ(Viditelne(znovu.hlavni), (QStringList{"smTisk", "btnNovy", "btnOprav", "btnCinnost"}));
     EXPECT_EQ(znovu.dalsi->DockRow(), 1);
     EXPECT_EQ(znovu.dalsi->DockPos(), 25);
+    EXPECT_EQ(Viditelne(znovu.dalsi), (QStringList{"btnObnov", "BtnmiExport"}));
     EXPECT_FALSE(znovu.hlavni->isHidden());
 }
 
