@@ -105,6 +105,16 @@ TEST_F(TKXCfgDialogTest, MovesAndChecksApplyOnlyWithPouzit)
     EXPECT_EQ(VlastnostiPolozky(hlavni->actions().at(1))->Pozice(), 1);
 }
 
+// A drop moves the entry in the model: the change counts as any other.
+TEST_F(TKXCfgDialogTest, DroppedEntryIsAppliedByPouzit)
+{
+    ZobrazHlavni();
+    ASSERT_TRUE(form->Polozky()->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+    EXPECT_TRUE(form->Zmeneno());
+    form->acUse()->trigger();
+    EXPECT_EQ(Tlacitka(hlavni), (QStringList{"+Oprav", "+Nový", "+Schválit"}));
+}
+
 TEST_F(TKXCfgDialogTest, UnselectAllKeepsSeparatorsAndActivities)
 {
     ZobrazHlavni();

@@ -132,7 +132,8 @@ TEST_F(TKXToolBarTest, StoredLayoutIsApplied)
     EXPECT_TRUE(okno.dalsi->isHidden());
     // The hidden toolbar leaves the row; the other sits where it was put.
     EXPECT_EQ(okno.hlavni->geometry().topLeft(), QPoint(40, 0));
-    EXPECT_EQ(okno.hlavni->width(), 333);
+    EXPECT_EQ(okno.hlavni->Sirka(), 333);
+    EXPECT_EQ(okno.hlavni->width(), okno.hlavni->sizeHint().width());
 }
 
 TEST_F(TKXToolBarTest, DockKeepsRowsAndPositions)

@@ -116,7 +116,6 @@ void TKXToolBar::SetDockPos(int value)
 void TKXToolBar::SetSirka(int value)
 {
     FSirka = std::max(0, value);
-    Preusporadej();
 }
 
 void TKXToolBar::SetImages(const TCustomImageList* value)
@@ -200,7 +199,7 @@ void TKXDock::Rozmisti()
             vyska = std::max(vyska, toolbar->sizeHint().height());
         int x = 0;
         for (TKXToolBar* toolbar : toolbary) {
-            const int sirka = std::max(toolbar->sizeHint().width(), toolbar->Sirka());
+            const int sirka = toolbar->sizeHint().width();
             x = std::max(x, toolbar->DockPos());
             toolbar->setGeometry(x, y, sirka, vyska);
             x += sirka;

@@ -29,8 +29,8 @@ public:
     // Pixels from the row's start.
     int DockPos() const { return FDockPos; }
     void SetDockPos(int value);
-    // The width the user stretched the toolbar to; it never gets narrower
-    // than its buttons need.
+    // The stored width, kept for a floating toolbar; a docked one is as
+    // wide as its buttons need, so that hiding buttons never leaves a gap.
     int Sirka() const { return FSirka; }
     void SetSirka(int value);
     const TCustomImageList* Images() const { return FImages; }
