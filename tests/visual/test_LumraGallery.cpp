@@ -63,6 +63,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
                                   QStringLiteral("edity.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
+                                  QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
                                   QStringLiteral("dialogy-volba.png")}));

@@ -13,6 +13,7 @@ public:
 
     QSize Size() const { return FSize; }
     int Count() const { return static_cast<int>(FIcons.size()); }
+    void Clear() { FIcons.clear(); }
     // Appends and answers the new icon's number.
     int Add(const QIcon& icon);
     // Sets the icon of a number, growing the list with empty icons up to it.

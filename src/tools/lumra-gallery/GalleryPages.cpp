@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 
 #include "GalleryEditsPage.h"
+#include "GalleryBarsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -216,6 +217,7 @@ std::vector<TStrankaGalerie> Vytvor()
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
     stranky.push_back(StrankaTextu());
+    stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     return stranky;

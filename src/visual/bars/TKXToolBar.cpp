@@ -1,0 +1,303 @@
+#include "visual/bars/TKXToolBar.h"
+
+#include "platform/TCustomIniFile.h"
+#include "visual/bars/TKXItem.h"
+
+#include <QActionEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const QString KlicDockPos = QStringLiteral("DOCKPOS");
+const QString KlicDockRow = QStringLiteral("DOCKROW");
+const QString KlicVisible = QStringLiteral("VISIBLE");
+const QString KlicWidth = QStringLiteral("WIDTH");
+
+Qt::ToolButtonStyle StylTlacitka(TTBItemDisplayMode rezim, Qt::ToolButtonStyle vychozi)
+{
+    switch (rezim) {
+    case nbdmImageAndText: return Qt::ToolButtonTextBesideIcon;
+    case nbdmTextOnly: return Qt::ToolButtonTextOnly;
+    case nbdmTextOnlyInMenus: return Qt::ToolButtonIconOnly;
+    case nbdmDefault: break;
+    }
+    return vychozi;
+}
+
+bool JeKlonovatelna(const QAction* polozka)
+{
+    const QMetaObject* trida = polozka->metaObject();
+    if (trida != &TKXItem::staticMetaObject && trida != &TKXSubmenuItem::staticMetaObject)
+        return false;
+    return VlastnostiPolozky(polozka)->CloneMode() != acNotAllowClone;
+}
+
+// Removes the items; those the toolbar owns (clones) go with them.
+void Vyprazdni(QWidget* kontejner, const TKXToolBar* toolbar)
+{
+    for (QAction* polozka : kontejner->actions()) {
+        kontejner->removeAction(polozka);
+        if (polozka->parent() == toolbar)
+            delete polozka;
+    }
+}
+
+QAction* Klon(TKXToolBar* toolbar, QAction* zdroj, const QString& jmeno, bool rekurzivne, const QString& prefix,
+              int& cislo);
+
+void Klonuj(TKXToolBar* toolbar, const TKXSubmenuItem* zdroj, QWidget* cil, bool rekurzivne, const QString& prefix,
+            int& cislo)
+{
+    for (QAction* polozka : zdroj->Menu()->actions()) {
+        if (polozka->isSeparator()) {
+            auto* oddelovac = new QAction(toolbar);
+            oddelovac->setSeparator(true);
+            cil->addAction(oddelovac);
+        } else if (JeKlonovatelna(polozka)) {
+            const QString jmeno = polozka->objectName().isEmpty() ? QString::number(cislo++) : polozka->objectName();
+            cil->addAction(Klon(toolbar, polozka, prefix + jmeno, rekurzivne, prefix, cislo));
+        }
+    }
+}
+
+QAction* Klon(TKXToolBar* toolbar, QAction* zdroj, const QString& jmeno, bool rekurzivne, const QString& prefix,
+              int& cislo)
+{
+    QAction* klon = nullptr;
+    if (auto* submenu = qobject_cast<TKXSubmenuItem*>(zdroj)) {
+        auto* novy = new TKXSubmenuItem(toolbar);
+        if (rekurzivne)
+            Klonuj(toolbar, submenu, novy->Menu(), true, prefix, cislo);
+        klon = novy;
+    } else {
+        klon = new TKXItem(toolbar);
+        QObject::connect(klon, &QAction::triggered, zdroj, [zdroj] { zdroj->trigger(); });
+    }
+    klon->setObjectName(jmeno);
+    PrevezmiVlastnosti(klon, zdroj);
+    TKXItemVlastnosti* v = VlastnostiPolozky(klon);
+    v->SetZdroj(zdroj);
+    klon->setVisible(VlastnostiPolozky(zdroj)->CloneMode() == acAllowCloneVis);
+    return klon;
+}
+
+} // namespace
+
+// ---- toolbar
+
+TKXToolBar::TKXToolBar(QWidget* parent) : TKXToolBar(QString(), parent) {}
+
+TKXToolBar::TKXToolBar(const QString& caption, QWidget* parent) : QToolBar(caption, parent)
+{
+    // The dock places the toolbar; Qt's own dragging needs a main window.
+    setMovable(false);
+    setFloatable(false);
+}
+
+TKXDock* TKXToolBar::Dock() const
+{
+    return qobject_cast<TKXDock*>(parentWidget());
+}
+
+void TKXToolBar::SetDockRow(int value)
+{
+    FDockRow = value;
+    Preusporadej();
+}
+
+void TKXToolBar::SetDockPos(int value)
+{
+    FDockPos = std::max(0, value);
+    Preusporadej();
+}
+
+void TKXToolBar::SetSirka(int value)
+{
+    FSirka = std::max(0, value);
+}
+
+void TKXToolBar::SetImages(const TCustomImageList* value)
+{
+    FImages = value;
+    for (QAction* polozka : actions())
+        UpravTlacitko(polozka);
+}
+
+void TKXToolBar::setVisible(bool visible)
+{
+    QToolBar::setVisible(visible);
+    Preusporadej();
+}
+
+void TKXToolBar::Preusporadej()
+{
+    if (TKXDock* dock = Dock())
+        dock->Rozmisti();
+}
+
+void TKXToolBar::actionEvent(QActionEvent* event)
+{
+    QToolBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded)
+        UpravTlacitko(event->action());
+}
+
+void TKXToolBar::UpravTlacitko(QAction* polozka)
+{
+    NastavIkonu(polozka, FImages);
+    const TKXItemVlastnosti* v = VlastnostiPolozky(polozka);
+    if (auto* tlacitko = qobject_cast<QToolButton*>(widgetForAction(polozka)); tlacitko && v)
+        tlacitko->setToolButtonStyle(StylTlacitka(v->DisplayMode(), toolButtonStyle()));
+}
+
+// ---- dock
+
+TKXDock::TKXDock(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TKXDock::Pridej(TKXToolBar* toolbar, int radek)
+{
+    int konec = 0;
+    for (const TKXToolBar* jiny : DockList())
+        if (jiny->DockRow() == radek && !jiny->isHidden())
+            konec = std::max(konec, jiny->DockPos() + jiny->sizeHint().width());
+    FToolbary.push_back(toolbar);
+    toolbar->setParent(this);
+    toolbar->SetDockRow(radek);
+    toolbar->SetDockPos(konec);
+    toolbar->show();
+}
+
+std::vector<TKXToolBar*> TKXDock::DockList() const
+{
+    std::vector<TKXToolBar*> toolbary;
+    for (TKXToolBar* toolbar : FToolbary)
+        if (toolbar)
+            toolbary.push_back(toolbar);
+    return toolbary;
+}
+
+void TKXDock::Rozmisti()
+{
+    if (FRozmistuje)
+        return;
+    FRozmistuje = true;
+    std::map<int, std::vector<TKXToolBar*>> radky;
+    for (TKXToolBar* toolbar : DockList())
+        if (!toolbar->isHidden())
+            radky[toolbar->DockRow()].push_back(toolbar);
+    int y = 0;
+    for (auto& [cislo, toolbary] : radky) {
+        std::stable_sort(toolbary.begin(), toolbary.end(),
+                         [](const TKXToolBar* a, const TKXToolBar* b) { return a->DockPos() < b->DockPos(); });
+        int vyska = 0;
+        for (const TKXToolBar* toolbar : toolbary)
+            vyska = std::max(vyska, toolbar->sizeHint().height());
+        int x = 0;
+        for (TKXToolBar* toolbar : toolbary) {
+            const int sirka = toolbar->sizeHint().width();
+            x = std::max(x, toolbar->DockPos());
+            toolbar->setGeometry(x, y, sirka, vyska);
+            x += sirka;
+        }
+        y += vyska;
+    }
+    FRozmistuje = false;
+    updateGeometry();
+}
+
+QSize TKXDock::sizeHint() const
+{
+    int sirka = 0;
+    int vyska = 0;
+    for (const TKXToolBar* toolbar : DockList()) {
+        if (toolbar->isHidden())
+            continue;
+        sirka = std::max(sirka, toolbar->geometry().right() + 1);
+        vyska = std::max(vyska, toolbar->geometry().bottom() + 1);
+    }
+    return {sirka, vyska};
+}
+
+void TKXDock::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Rozmisti();
+}
+
+bool TKXDock::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ChildRemoved)
+        Rozmisti();
+    return QWidget::event(event);
+}
+
+TKXPopupMenu::TKXPopupMenu(QWidget* parent) : QMenu(parent)
+{
+    SledujNapovedu(this);
+}
+
+// ---- layout and clones
+
+void NactiToolBar(TKXToolBar* toolbar, const TCustomIniFile* ini)
+{
+    if (!ini)
+        return;
+    const QString sekce = toolbar->objectName();
+    toolbar->SetDockPos(ini->ReadInteger(sekce, KlicDockPos, toolbar->DockPos()));
+    toolbar->SetDockRow(ini->ReadInteger(sekce, KlicDockRow, toolbar->DockRow()));
+    toolbar->setVisible(ini->ReadBool(sekce, KlicVisible, !toolbar->isHidden()));
+    toolbar->SetSirka(ini->ReadInteger(sekce, KlicWidth, toolbar->Sirka()));
+    const QList<QAction*> polozky = toolbar->actions();
+    for (QAction* polozka : polozky)
+        if (ObnovujeSeZNastaveni(polozka) && !polozka->objectName().isEmpty())
+            NactiPolozku(polozka, *ini);
+    for (auto it = polozky.crbegin(); it != polozky.crend(); ++it)
+        if (const TKXItemVlastnosti* v = VlastnostiPolozky(*it); v && v->Pozice() != -1)
+            PresunPolozku(toolbar, *it, v->Pozice());
+}
+
+void UlozToolBar(const TKXToolBar* toolbar, TCustomIniFile* ini)
+{
+    if (!ini)
+        return;
+    const QString sekce = toolbar->objectName();
+    ini->WriteInteger(sekce, KlicDockPos, toolbar->DockPos());
+    ini->WriteInteger(sekce, KlicDockRow, toolbar->DockRow());
+    ini->WriteBool(sekce, KlicVisible, !toolbar->isHidden());
+    ini->WriteInteger(sekce, KlicWidth, toolbar->Dock() ? toolbar->width() : toolbar->Sirka());
+    for (const QAction* polozka : toolbar->actions())
+        if (VlastnostiPolozky(polozka) && !polozka->objectName().isEmpty())
+            UlozPolozku(polozka, *ini);
+}
+
+void PresunPolozkyToolBaru(TKXToolBar* toolbar, const TKXSubmenuItem* zdroj, TKXSubmenuItem* cil, bool smazat,
+                           bool rekurzivne, const QString& prefix)
+{
+    QWidget* kam = cil ? static_cast<QWidget*>(cil->Menu()) : toolbar;
+    if (cil || smazat)
+        Vyprazdni(kam, toolbar);
+    int cislo = 0;
+    Klonuj(toolbar, zdroj, kam, rekurzivne, prefix, cislo);
+}
+
+void ObnovKlony(QWidget* kontejner, bool rekurzivne)
+{
+    bool viditelna = true;
+    for (QAction* polozka : kontejner->actions()) {
+        TKXItemVlastnosti* v = VlastnostiPolozky(polozka);
+        if (!v)
+            continue;
+        if (QAction* zdroj = v->Zdroj()) {
+            viditelna = polozka->isVisible();
+            PrevezmiVlastnosti(polozka, zdroj);
+        }
+        polozka->setVisible(viditelna);
+        if (auto* submenu = qobject_cast<TKXSubmenuItem*>(polozka); submenu && rekurzivne)
+            ObnovKlony(submenu->Menu(), true);
+    }
+}
