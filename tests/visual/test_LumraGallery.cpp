@@ -59,7 +59,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
         EXPECT_GT(obrazek.width(), 100) << soubor.toStdString();
     }
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
-                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
+                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
                                   QStringLiteral("dialogy-volba.png")}));
