@@ -243,11 +243,11 @@ protected:
         Pg(QStringLiteral("DELETE FROM TPRCIN"));
     }
 
-    void Povol(const QString& kod, const QString& login)
+    void Povol(const QString& kod, const QString& login, const QString& trida = QStringLiteral("OBDO"))
     {
         Pg(QStringLiteral("INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) "
-                          "VALUES (nextval('seq_id_radek'), '%1', 'OBDO', %2)")
-               .arg(kod, IdUzivatele(login)));
+                          "VALUES (nextval('seq_id_radek'), '%1', '%3', %2)")
+               .arg(kod, IdUzivatele(login), trida));
     }
 
     void Sleduj()
@@ -295,6 +295,24 @@ TEST_F(TKActCinnostServer, TheServerDecidesOncePerObject)
     akce.SetAktObjekt(druhy.get());
     EXPECT_TRUE(akce.Enabled()) << "a new object is asked again";
     EXPECT_GT(odeslane.size(), dotazu);
+}
+
+// A global activity is granted with an empty class; the answer holds until
+// the code changes.
+TEST_F(TKActCinnostServer, AGlobalActivityAsksOncePerCode)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TKActCinnGlob akce;
+    akce.SetKodCinnosti(QStringLiteral("UZAVRIT_ROK"));
+    EXPECT_FALSE(akce.Enabled());
+    Povol(QStringLiteral("UZAVRIT_ROK"), QStringLiteral("DEMOOBCHODNIK"), QString());
+    EXPECT_FALSE(akce.GetEnabledPrava()) << "kept";
+    akce.SetKodCinnosti(QStringLiteral("JINA"));
+    EXPECT_FALSE(akce.Enabled());
+    akce.SetKodCinnosti(QStringLiteral("UZAVRIT_ROK"));
+    EXPECT_TRUE(akce.Enabled());
+    akce.SetPovoleno(false);
+    EXPECT_FALSE(akce.Enabled());
 }
 
 // Issuing an issued document is cancelling its issue: that right counts.

@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
+#include "visual/actions/KPrevzeti.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <optional>
@@ -207,18 +208,12 @@ void TKActCinnost::SetAktObjekt(const TKDatObjekt* objekt)
 
 void TKActCinnost::SetAktProtiObj(const TKDatObjekt* objekt)
 {
-    if (objekt)
-        FAktProtiObj->Assign(objekt);
-    else
-        FAktProtiObj->Vymaz();
+    PrevezmiNeboVymaz(*FAktProtiObj, objekt);
 }
 
 void TKActCinnost::SetAktVazba(const TKVazba* vazba)
 {
-    if (vazba)
-        FAktVazba->Assign(vazba);
-    else
-        FAktVazba->Vymaz();
+    PrevezmiNeboVymaz(*FAktVazba, vazba);
 }
 
 bool TKActCinnost::JeProTridu(const QString& kodTridy, bool presne) const

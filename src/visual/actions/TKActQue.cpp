@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
+#include "visual/actions/KPrevzeti.h"
 
 #include <QWidget>
 #include <array>
@@ -336,10 +337,7 @@ TKActQueCfgCisel::~TKActQueCfgCisel() = default;
 
 void TKActQueCfgCisel::SetAktObj(const TKDatObjekt* objekt)
 {
-    if (objekt)
-        FAktObj->Assign(objekt);
-    else
-        FAktObj->Vymaz();
+    PrevezmiNeboVymaz(*FAktObj, objekt);
 }
 
 TKDatObjekt* TKActQueCfgCisel::GetAktObj()

@@ -2,6 +2,7 @@
 
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "visual/actions/KPrevzeti.h"
 
 TKDragObject::TKDragObject(QWidget* control)
     : FControl(control), FObjekty(std::make_unique<TKDatObjList>()), FMaster(std::make_unique<TKDatObjekt>())
@@ -12,10 +13,7 @@ TKDragObject::~TKDragObject() = default;
 
 void TKDragObject::SetMaster(const TKDatObjekt* objekt)
 {
-    if (objekt)
-        FMaster->Assign(objekt);
-    else
-        FMaster->Vymaz();
+    PrevezmiNeboVymaz(*FMaster, objekt);
 }
 
 void TKDragObject::Vycisti()

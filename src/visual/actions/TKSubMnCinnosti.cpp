@@ -4,6 +4,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
+#include "visual/actions/KPrevzeti.h"
 
 #include <cmath>
 #include <optional>
@@ -222,18 +223,12 @@ void TKSubMnCinnosti::SetAktObjekt(const TKDatObjekt* objekt)
 
 void TKSubMnCinnosti::SetAktProtiObj(const TKDatObjekt* objekt)
 {
-    if (objekt)
-        FAktProtiObj->Assign(objekt);
-    else
-        FAktProtiObj->Vymaz();
+    PrevezmiNeboVymaz(*FAktProtiObj, objekt);
 }
 
 void TKSubMnCinnosti::SetAktVazba(const TKVazba* vazba)
 {
-    if (vazba)
-        FAktVazba->Assign(vazba);
-    else
-        FAktVazba->Vymaz();
+    PrevezmiNeboVymaz(*FAktVazba, vazba);
 }
 
 void TKSubMnCinnosti::SetKodTridy(const QString& value)
