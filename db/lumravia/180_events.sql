@@ -1,7 +1,8 @@
 -- Server events and upkeep on changes of objects and relations. Events go
 -- out at commit (NOTIFY), once per distinct text in a transaction.
 --   @UK_INS_OBJCT, @UK_UPD_OBJCT, @UK_DEL_OBJCT: class code:object ID:user ID
---   @UK_INS_VAZBA, @UK_DEL_VAZBA: relation ID:relation type:ID of side A:ID of side B
+--   @UK_INS_VAZBA, @UK_UPD_VAZBA, @UK_DEL_VAZBA: relation ID:relation type:ID of
+--     side A:ID of side B
 --   @UK_AVIZO (a relation to a user made or removed): user ID:I or D:relation
 --     type:ID of side A:class code of side A
 
@@ -74,15 +75,17 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     v TVAZBY := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 BEGIN
-    PERFORM _lumra_sys.invoke_event(CASE TG_OP WHEN 'DELETE' THEN '@UK_DEL_VAZBA' ELSE '@UK_INS_VAZBA' END,
+    PERFORM _lumra_sys.invoke_event(
+        CASE TG_OP WHEN 'DELETE' THEN '@UK_DEL_VAZBA' WHEN 'UPDATE' THEN '@UK_UPD_VAZBA' ELSE '@UK_INS_VAZBA' END,
         concat_ws(':', v.ID_VAZBY, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.ID_B_VAZBY));
-    IF EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
+    -- A notice comes and goes with its relation, not with a change of it.
+    IF TG_OP <> 'UPDATE' AND EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
         PERFORM _lumra_sys.invoke_event('@UK_AVIZO', concat_ws(':', v.ID_B_VAZBY,
             CASE TG_OP WHEN 'DELETE' THEN 'D' ELSE 'I' END, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.TRIDA_A_VAZBY));
     END IF;
     RETURN v;
 END $$;
-CREATE TRIGGER TRG_VAZBY_PO AFTER INSERT OR DELETE ON TVAZBY FOR EACH ROW EXECUTE FUNCTION Trg_Vazby_Po();
+CREATE TRIGGER TRG_VAZBY_PO AFTER INSERT OR UPDATE OR DELETE ON TVAZBY FOR EACH ROW EXECUTE FUNCTION Trg_Vazby_Po();
 
 -- Users: the administrator columns, the login and the home group are set
 -- by administrators of users only, and only a top administrator makes top

@@ -16,6 +16,16 @@ CREATE TABLE TOBPRV (
 );
 CREATE INDEX IDX_OBJCT_OBPRV ON TOBPRV (ID_OBJCT_OBPRV);
 
+-- Whether the logged-in user may configure the code list of the object:
+-- writing the object, or a rights row naming him its administrator (role
+-- 41145). The user is the login's, never the client's word.
+CREATE FUNCTION Pravo_Cfg_Ciselniku(IdObjct bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(Pravo_Objct_Uziv(IdObjct, 'W')
+        OR EXISTS (SELECT 1 FROM TOBPRV WHERE ID_OBJCT_OBPRV = IdObjct AND ID_SUBJC_OBPRV = Dej_Id_Uziv()
+                   AND ID_SMROU_OBPRV = 41145), false)
+$$;
+
 -- Items (class OBPR) with their serial numbers.
 CREATE TABLE TPREDM (
     ID_PREDM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,

@@ -61,7 +61,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
                                   QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
-                                  QStringLiteral("edity.png"),
+                                  QStringLiteral("edity.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),

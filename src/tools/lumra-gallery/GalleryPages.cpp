@@ -2,6 +2,7 @@
 
 #include "GalleryEditsPage.h"
 #include "GalleryBarsPage.h"
+#include "GalleryActionsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -212,6 +213,7 @@ std::vector<TStrankaGalerie> Vytvor()
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
         {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
+        {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

@@ -11,7 +11,7 @@ class TCustomImageList;
 // May an item be cloned into a toolbar, and is the clone shown.
 enum TCloneMode { acAllowCloneVis, acAllowClone, acNotAllowClone };
 // How an item's button on a toolbar shows it.
-enum TTBItemDisplayMode { nbdmDefault, nbdmImageAndText, nbdmTextOnlyInMenus, nbdmTextOnly };
+enum TTBItemDisplayMode { nbdmDefault, nbdmTextOnly, nbdmTextOnlyInMenus, nbdmImageAndText };
 
 // What the system's toolbar and menu items keep beside the QAction: the
 // position the user gave the item among its siblings, the item it is a

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/AppContext.h"
+#include "visual/actions/TKEveAkce.h"
 
 #include <QWidget>
 
@@ -25,9 +26,10 @@ void TKNullMainWindow::CMWievInternalError(TObject* message)
     Zapis(QStringLiteral("CMWievInternalError"), zprava ? DejTextInterniChyby(*zprava) : QString());
 }
 
-void TKNullMainWindow::CMOnNewRecObjct(TComponent*)
+void TKNullMainWindow::CMOnNewRecObjct(TComponent* query)
 {
     Zapis(QStringLiteral("CMOnNewRecObjct"));
+    OznamNovyZaznam(query);
 }
 
 void TKNullMainWindow::CMRefrBoxAdresa(TComponent*)

@@ -40,9 +40,12 @@ public:
     virtual void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) = 0;
     // CMProhlUcet: open the account viewer of an account label.
     virtual void ProhlUcet(QWidget* control) = 0;
+    // While the program closes all its windows no confirmation is asked.
+    virtual bool ZaviraVsechnaOkna() const { return false; }
 };
 
-// The main window of programs without one and of tests: does nothing and
+// The main window of programs without one and of tests: announces a new
+// record of a class query as the real one does, otherwise does nothing, and
 // notes every call as one line ("ProhlObjct 1234", "ShowLumraWin"...).
 class TKNullMainWindow : public IMainWindow {
 public:

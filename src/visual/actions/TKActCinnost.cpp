@@ -1,0 +1,361 @@
+#include "visual/actions/TKActCinnost.h"
+
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
+#include "platform/data/TDataSet.h"
+#include "visual/actions/KPrevzeti.h"
+#include "visual/forms/IMainWindow.h"
+
+#include <optional>
+
+namespace {
+
+const QString KodVystaveni = QStringLiteral("VYSTAVEN_DOKLA");
+const QString KodOdvystaveni = QStringLiteral("ODVYSTAVEN_DOKLA");
+
+bool Nestabilni(const TComponent& akce)
+{
+    return akce.ComponentState() & (csLoading | csReading | csDestroying | csDesigning);
+}
+
+// The session's answer or, for an application exception, the message shown
+// and no answer.
+template <class F>
+std::optional<bool> ZeptejSe(TObject* akce, F otazka)
+{
+    try {
+        return otazka();
+    } catch (ExceptLumravia& e) {
+        ZobrazChybuAplikace(e, akce, QStringLiteral("GetEnabledPrava"));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString TextBezKoduCinnosti(const QString& jmenoAkce)
+{
+    return QStringLiteral("TKActCinnost \"") + jmenoAkce + QStringLiteral("\" - není zadán kód činnosti");
+}
+
+// ---- TKActCinnost ---------------------------------------------------------------------
+
+TKActCinnost::TKActCinnost(TComponent* owner)
+    : TAction(owner), FAktObjekt(std::make_unique<TKDatObjekt>()), FAktProtiObj(std::make_unique<TKDatObjekt>()),
+      FAktVazba(std::make_unique<TKVazba>(DejKSQLConnection()))
+{
+}
+
+TKActCinnost::~TKActCinnost() = default;
+
+TKActCinnost* TKActCinnost::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnost(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+void TKActCinnost::PrevezmiNastaveni(const TKActCinnost& zdroj)
+{
+    SetCaption(zdroj.Caption());
+    SetHint(zdroj.Hint());
+    SetImageIndex(zdroj.ImageIndex());
+    FDisplayMode = zdroj.FDisplayMode;
+    FKodTridy = zdroj.FKodTridy;
+    FKodCinnosti = zdroj.FKodCinnosti;
+    FDotazVaznost = zdroj.FDotazVaznost;
+    FDotazText = zdroj.FDotazText;
+    FCursorSQLExec = zdroj.FCursorSQLExec;
+    FAkceptovatPrava = zdroj.FAkceptovatPrava;
+    FPozadujeObjekt = zdroj.FPozadujeObjekt;
+    FStateForEnabled = zdroj.FStateForEnabled;
+    FCheckEditObsah = zdroj.FCheckEditObsah;
+    FMenuProCinnost = zdroj.FMenuProCinnost;
+    OnExecute = zdroj.OnExecute;
+}
+
+void TKActCinnost::SetPovoleno(bool value)
+{
+    if (FPovoleno == value)
+        return;
+    FPovoleno = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnost::SetStavDatasetu(TDataSetState value)
+{
+    if (FStavDatasetu == value)
+        return;
+    FStavDatasetu = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnost::SetEditObsahu(bool value)
+{
+    if (FEditObsahu == value)
+        return;
+    FEditObsahu = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnost::SetKodCinnosti(const QString& value)
+{
+    if (FKodCinnosti == value)
+        return;
+    FKodCinnosti = value;
+    ZrusCache();
+}
+
+void TKActCinnost::SetAkceptovatPrava(bool value)
+{
+    FAkceptovatPrava = value;
+    ZrusCache();
+}
+
+void TKActCinnost::SetStateForEnabled(TDataSetState value)
+{
+    if (FStateForEnabled == value)
+        return;
+    FStateForEnabled = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnost::SetCheckEditObsah(bool value)
+{
+    if (FCheckEditObsah == value)
+        return;
+    FCheckEditObsah = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnost::PrepocitejEnabled()
+{
+    SetEnabled(FPovoleno && GetEnabledPrava() && FStavDatasetu <= FStateForEnabled
+               && !(FCheckEditObsah && FEditObsahu));
+}
+
+bool TKActCinnost::GetEnabledPrava()
+{
+    if (!FAkceptovatPrava)
+        return PravaBezCinnosti();
+    if (FPravaPlatne)
+        return FPravaVysledek;
+    FPravaVysledek = false;
+    if (Nestabilni(*this))
+        return false;
+    if (FKodCinnosti.isEmpty()) {
+        ZobrazZpravu(TextBezKoduCinnosti(Name()));
+        return false;
+    }
+    if (FAktObjekt->Nacten() && !FAktObjekt->GetIdObjektu().isEmpty()) {
+        if (!PravaNaServeru())
+            return false;
+    }
+    FPravaPlatne = true;
+    return FPravaVysledek;
+}
+
+// Without the activity rights the object's read right decides, not cached.
+bool TKActCinnost::PravaBezCinnosti()
+{
+    const QString id = FAktObjekt->GetIdObjektu();
+    if (id.isEmpty())
+        return true;
+    TKSQLConnection* session = DejKSQLConnection();
+    return session && session->PravoObjctUziv(id, 'R', QString());
+}
+
+// False when the question failed (nothing is cached then).
+bool TKActCinnost::PravaNaServeru()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session)
+        return false;
+    const QString id = FAktObjekt->GetIdObjektu();
+    const std::optional<bool> odpoved = ZeptejSe(this, [&] {
+        // Issuing a document that is issued already means cancelling the issue.
+        const QString kod = FKodCinnosti == KodVystaveni && FAktObjekt->GetJeVystaven() ? KodOdvystaveni : FKodCinnosti;
+        return session->PravoUzivCinnost(id, kod, QString());
+    });
+    if (!odpoved)
+        return false;
+    FPravaVysledek = *odpoved;
+    return true;
+}
+
+void TKActCinnost::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    const QString stareId = FAktObjekt->GetIdObjektu();
+    if (!objekt || objekt->KodTridy().isEmpty()) {
+        FAktObjekt->Vymaz();
+    } else if (ZacinaNa(FKodTridy, objekt->KodTridy())) {
+        FAktObjekt->Assign(objekt);
+    } else {
+        ZobrazZpravu(QStringLiteral("TKActCinnost.SetAktObjekt\rpokus o přiřazení objektu nesprávného druhu\r")
+                     + objekt->Nazev() + u'/' + objekt->KodTridy() + QStringLiteral("\rMěl by být ") + FKodTridy);
+        FAktObjekt->Vymaz();
+    }
+    if (FAktObjekt->GetIdObjektu() != stareId)
+        ZrusCache();
+    SetEnabled(FPovoleno && GetEnabledPrava());
+}
+
+void TKActCinnost::SetAktProtiObj(const TKDatObjekt* objekt)
+{
+    PrevezmiNeboVymaz(*FAktProtiObj, objekt);
+}
+
+void TKActCinnost::SetAktVazba(const TKVazba* vazba)
+{
+    PrevezmiNeboVymaz(*FAktVazba, vazba);
+}
+
+bool TKActCinnost::JeProTridu(const QString& kodTridy, bool presne) const
+{
+    if (presne)
+        return kodTridy == FKodTridy;
+    return ZacinaNa(FKodTridy, kodTridy);
+}
+
+void TKActCinnost::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    if (!dataSet)
+        return;
+    SetStavDatasetu(dataSet->State());
+    const auto* trida = dynamic_cast<const TKWQueryTrida*>(dataSet);
+    SetEditObsahu(trida && trida->EditujeSeObsah());
+}
+
+bool TKActCinnost::ExecuteCinnost()
+{
+    ZobrazZpravu(QStringLiteral("TKActCinnost.ExecuteCinnost - tohle má být překryto potomkem"));
+    return true;
+}
+
+bool TKActCinnost::Potvrzeno()
+{
+    if (FDotazText.isEmpty() || DejHlavniOkno().ZaviraVsechnaOkna())
+        return true;
+    TKBaseUser* user = DejUzivatele();
+    return user
+           && user->MsgConfirm(FDotazText, FAktObjekt->GetIdObjektu(), 0, 0, static_cast<kve_Vaznost>(FDotazVaznost),
+                               FAktObjekt->Nazev())
+                  == mrYes;
+}
+
+bool TKActCinnost::Execute()
+{
+    Update();
+    if (FAktObjekt->GetIdObjektu().isEmpty() && FPozadujeObjekt) {
+        ZobrazZpravu(Name() + QStringLiteral(".AktObjekt.IdObjct je prázdný, akci nelze provést"));
+        return true;
+    }
+    if (!Enabled() || !Potvrzeno())
+        return true;
+    TUserInteraction& interakce = TAppContext::Current().UserInteraction();
+    std::optional<TWaitCursor> kurzor;
+    if (interakce.Cursor() == crDefault && FCursorSQLExec)
+        kurzor.emplace(interakce, crSQLWait);
+    ExecuteCinnost();
+    return true;
+}
+
+// ---- TKActCinnostUniv -----------------------------------------------------------------
+
+TKActCinnost* TKActCinnostUniv::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostUniv(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostUniv::ExecuteCinnost()
+{
+    if (!OnExecute)
+        return false;
+    OnExecute(this);
+    return true;
+}
+
+// ---- TKActCinnGlob --------------------------------------------------------------------
+
+TKActCinnGlob::TKActCinnGlob(TComponent* owner) : TAction(owner) {}
+
+void TKActCinnGlob::SetPovoleno(bool value)
+{
+    if (FPovoleno == value)
+        return;
+    FPovoleno = value;
+    PrepocitejEnabled();
+}
+
+void TKActCinnGlob::SetKodCinnosti(const QString& value)
+{
+    if (FKodCinnosti == value)
+        return;
+    FKodCinnosti = value;
+    FPravaPlatne = false;
+    PrepocitejEnabled();
+}
+
+bool TKActCinnGlob::GetEnabledPrava()
+{
+    if (FPravaPlatne)
+        return FPravaVysledek;
+    FPravaVysledek = false;
+    TKSQLConnection* session = DejKSQLConnection();
+    if (Nestabilni(*this) || !session || !session->Connected())
+        return false;
+    if (FKodCinnosti.isEmpty()) {
+        ZobrazZpravu(TextBezKoduCinnosti(Name()));
+        return false;
+    }
+    const std::optional<bool> odpoved =
+        ZeptejSe(this, [&] { return session->PravoUzivCinnGlob(FKodCinnosti, QString()); });
+    if (!odpoved)
+        return false;
+    FPravaVysledek = *odpoved;
+    FPravaPlatne = true;
+    return FPravaVysledek;
+}
+
+void TKActCinnGlob::Loaded()
+{
+    TAction::Loaded();
+    PrepocitejEnabled();
+}
+
+void TKActCinnGlob::PrepocitejEnabled()
+{
+    SetEnabled(FPovoleno && GetEnabledPrava());
+}
+
+// ---- TKActListCinnosti ----------------------------------------------------------------
+
+void TKActListCinnosti::Registruj(TKActCinnost* cinnost)
+{
+    InsertComponent(cinnost);
+    cinnost->FreeNotification(this);
+    FCinnosti.push_back(cinnost);
+}
+
+void TKActListCinnosti::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove)
+        std::erase(FCinnosti, component);
+}
+
+TKActListCinnosti& DejSeznamCinnosti()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* seznam = context.Find<TKActListCinnosti>())
+        return *seznam;
+    return context.Set(std::make_unique<TKActListCinnosti>());
+}

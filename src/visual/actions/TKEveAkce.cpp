@@ -1,0 +1,181 @@
+#include "visual/actions/TKEveAkce.h"
+
+#include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
+#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKForm.h"
+
+#include <QApplication>
+#include <QPointer>
+
+IKSqlEventForm::~IKSqlEventForm() = default;
+
+void RozesliSqlEvent(TSQLQuovaEvent* event)
+{
+    // A window may close another while it hears the event.
+    QList<QPointer<QWidget>> okna;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        okna.prepend(okno);
+    for (const QPointer<QWidget>& okno : okna)
+        if (auto* posluchac = dynamic_cast<IKSqlEventForm*>(okno.data()))
+            posluchac->CMSqlEvent(event);
+}
+
+// ---- Relation events ------------------------------------------------------------------
+
+TKEveActVazba::TKEveActVazba(TComponent* owner)
+    : TKSQLQuovaEventAction(owner), FVazba(std::make_unique<TKVazba>(DejKSQLConnection()))
+{
+}
+
+TKEveActVazba::~TKEveActVazba() = default;
+
+void TKEveActVazba::SetConnection(TSQLQuovaConnection* value)
+{
+    TKSQLQuovaEventAction::SetConnection(value);
+    FVazba->SetSpojeni(dynamic_cast<TKSQLConnection*>(value));
+    if (!value)
+        return;
+    Event()->SetEventName(JmenoUdalosti());
+    Event()->SetParamMask(QString());
+    Event()->SetParamExact(false);
+    SetDispatchToDataSets(true);
+}
+
+// Field by field: a malformed text fills what it has up to the fault.
+void TKEveActVazba::NactiVazbu(const QString& parametr)
+{
+    FVazba->Vymaz();
+    FVazba->SetId(DejCastRetezce(parametr, u':', 1));
+    bool cislo = false;
+    const int typ = DejCastRetezce(parametr, u':', 2).toInt(&cislo);
+    if (!cislo)
+        throw std::invalid_argument("typ vazby");
+    FVazba->SetIdTypu(typ);
+    FVazba->SetIdA(DejCastRetezce(parametr, u':', 3));
+    FVazba->SetIdB(DejCastRetezce(parametr, u':', 4));
+    FVazba->SetStabilni(true);
+}
+
+bool TKEveActVazba::Execute()
+{
+    try {
+        NactiVazbu(Event()->ReceivedParam());
+        if (DispatchToForms())
+            RozesliSqlEvent(Event());
+        return PoRozeslani();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TKEveActUpdVazba::PoRozeslani()
+{
+    return TKActionBus::Current().Nabidni(this, TKActionBus::rVsechnyFormulare);
+}
+
+// ---- Notice changes -------------------------------------------------------------------
+
+bool TKEveActChangeAvizo::Execute()
+{
+    const QString parametr = Event()->ReceivedParam();
+    if (parametr.isEmpty())
+        return false;
+    try {
+        const QString kodTridy = DejCastRetezce(parametr, u':', 5);
+        const QString druh = DejCastRetezce(parametr, u':', 2);
+        const auto* form = qobject_cast<const TKForm*>(QApplication::activeWindow());
+        const bool zobrazuje = form && form->ZobrazujeAviza(kodTridy);
+        if (druh != QLatin1String("I") && druh != QLatin1String("D"))
+            return false;
+        TKDatoveTridy* tridy = DejDatoveTridy();
+        if (tridy)
+            tridy->ZmenPocetAviz(kodTridy, druh == QLatin1String("I") ? 0 : 1);
+        SetNovaAviza(!(zobrazuje || (!NovaAviza() && druh == QLatin1String("D"))));
+        if (!NovaAviza() && tridy)
+            tridy->ResetPrav();
+        OznamKlientum();
+    } catch (...) {
+    }
+    return false;
+}
+
+void TKEveActChangeAvizo::PotvrdAviza()
+{
+    SetNovaAviza(false);
+    OznamKlientum();
+}
+
+void TKEveActChangeAvizo::OznamKlientum()
+{
+    const int pocet = ClientCount();
+    for (int i = 0; i < pocet && i < ClientCount(); ++i)
+        if (auto* link = dynamic_cast<TEveActLink*>(ClientLink(i)))
+            link->ExecuteClientAction(this);
+}
+
+// ---- New record, user assistance, inserted classes ------------------------------------
+
+bool TKOnNewRecQueTridaAction::Execute()
+{
+    return TKActionBus::Current().Nabidni(this, TKActionBus::rAktivniFormular);
+}
+
+TKOnNewRecQueTridaAction& DejOnNewRecAkci()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* akce = context.Find<TKOnNewRecQueTridaAction>())
+        return *akce;
+    return context.Set(std::make_unique<TKOnNewRecQueTridaAction>());
+}
+
+void OznamNovyZaznam(TComponent* query)
+{
+    TKOnNewRecQueTridaAction& akce = DejOnNewRecAkci();
+    akce.Query = query;
+    akce.Execute();
+}
+
+bool TKUserAssistAct::Execute()
+{
+    SetEnabled(true);
+    if (OnExecute)
+        return TAction::Execute();
+    return TKActionBus::Current().Nabidni(this, TKActionBus::rVsechnyFormulare);
+}
+
+TKStringListInsAct::TKStringListInsAct()
+{
+    SetDelimiter(u',');
+}
+
+void TKStringListInsAct::PosunNahoru(const QString& kodTridy)
+{
+    const int index = IndexOf(kodTridy);
+    if (index == 0)
+        return;
+    BeginUpdate();
+    if (index > 0)
+        Delete(index);
+    Insert(0, kodTridy);
+    EndUpdate();
+}
+
+void TKStringListInsAct::Changed()
+{
+    TStringList::Changed();
+    CasZmeny = QDateTime::currentDateTime();
+}
+
+TKStringListInsAct& DejVlozeneTridy()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* seznam = context.Find<TKStringListInsAct>())
+        return *seznam;
+    return context.Set(std::make_unique<TKStringListInsAct>());
+}

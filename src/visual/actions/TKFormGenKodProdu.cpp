@@ -1,0 +1,53 @@
+#include "visual/actions/TKFormGenKodProdu.h"
+
+#include "platform/AppContext.h"
+
+#include <vector>
+
+namespace {
+
+struct TKRegistrGeneratoru {
+    std::vector<TKTridaGeneratoru> Tridy;
+};
+
+TKRegistrGeneratoru& Registr()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* registr = context.Find<TKRegistrGeneratoru>())
+        return *registr;
+    return context.Set(std::make_unique<TKRegistrGeneratoru>());
+}
+
+} // namespace
+
+TKFormGenKodProdu::TKFormGenKodProdu(QWidget* owner) : TKForm(owner) {}
+
+void TKFormGenKodProdu::VisualChange(QObject*)
+{
+    if (!FSkladam && !FRozkladam)
+        SlozKod();
+}
+
+void TKFormGenKodProdu::DejPopis(QString& text)
+{
+    text.clear();
+}
+
+int TKFormGenKodProdu::SetKodProduktu(const QString& kod)
+{
+    FKodProduktu = kod;
+    return RozlozKod();
+}
+
+void RegistrujGenerator(const TKTridaGeneratoru& trida)
+{
+    Registr().Tridy.push_back(trida);
+}
+
+const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony)
+{
+    for (const TKTridaGeneratoru& trida : Registr().Tridy)
+        if (trida.JeProSablonu(idSablony))
+            return &trida;
+    return nullptr;
+}

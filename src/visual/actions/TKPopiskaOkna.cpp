@@ -1,0 +1,185 @@
+#include "visual/actions/TKPopiskaOkna.h"
+
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "visual/forms/TKForm.h"
+
+namespace {
+
+// Item 49 of the server information: backups running.
+constexpr int InfoZalohy = 49;
+
+} // namespace
+
+IModulLumra::~IModulLumra() = default;
+IViewObjct::~IViewObjct() = default;
+IQuickRadek::~IQuickRadek() = default;
+
+// ---- TKPopiskaOkna --------------------------------------------------------------------
+
+TKPopiskaOkna::TKPopiskaOkna() = default;
+TKPopiskaOkna::~TKPopiskaOkna() = default;
+
+TKForm* TKPopiskaOkna::Okno() const
+{
+    return FOkno.data();
+}
+
+QString TKPopiskaOkna::ClassName() const
+{
+    return QStringLiteral("TKPopiskaOkna");
+}
+
+bool TKPopiskaOkna::ServerOdpojen() const
+{
+    const TKSQLConnection* session = DejKSQLConnection();
+    if (!session || !session->IsServerDown())
+        return false;
+    ZobrazZpravu(QStringLiteral("TKPopiskaOkna.OtevriOkno - oserver je odpojen, ukončete práci"));
+    return true;
+}
+
+bool TKPopiskaOkna::OtevriOkno(QWidget* vlastnik)
+{
+    if (ServerOdpojen() || !TridaOkna)
+        return false;
+    if (!FOkno) {
+        FOkno = TridaOkna.Vytvor(vlastnik);
+        if (!FOkno)
+            return false;
+        FOkno->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (FOkno->isMinimized()) {
+        FOkno->showNormal();
+    }
+    ZobrazFormular(FOkno, false);
+    FOkno->raise();
+    return true;
+}
+
+void TKPopiskaOkna::AssignTo(TPersistent* dest) const
+{
+    auto* cil = dynamic_cast<TKPopiskaOkna*>(dest);
+    if (!cil) {
+        TPersistent::AssignTo(dest);
+        return;
+    }
+    cil->SetKod(FKod);
+    cil->TridaOkna = TridaOkna;
+    cil->Nazev = Nazev;
+}
+
+bool OtevriOkno(TKPopiskaOkna* popiska, QWidget* vlastnik)
+{
+    if (!popiska) {
+        ZobrazZpravu(QStringLiteral("TKPopiskaOkna.OtevriOkno - spuštění nad objektem NIL"));
+        return false;
+    }
+    return popiska->OtevriOkno(vlastnik);
+}
+
+// ---- Modules, viewers, folder views ---------------------------------------------------
+
+bool ModulLzeOtevrit()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session || !session->Connected() || session->GetServerInfo(InfoZalohy) < 1)
+        return true;
+    ZobrazZpravu(QStringLiteral("Modul nelze otevřít, probíhá zálohování serveru"));
+    return false;
+}
+
+bool TKPopiskaModulu::OtevriOkno(QWidget* vlastnik)
+{
+    if (ServerOdpojen())
+        return false;
+    const bool lze = TridaOkna.LzeOtevrit ? TridaOkna.LzeOtevrit() : ModulLzeOtevrit();
+    return lze && TKPopiskaOkna::OtevriOkno(vlastnik);
+}
+
+QString TKPopiskaModulu::ClassName() const
+{
+    return QStringLiteral("TKPopiskaModulu");
+}
+
+QString TKPopiskaProhlizece::ClassName() const
+{
+    return QStringLiteral("TKPopiskaProhlizece");
+}
+
+void TKPopiskaFolderView::AssignTo(TPersistent* dest) const
+{
+    auto* cil = dynamic_cast<TKPopiskaFolderView*>(dest);
+    if (!cil) {
+        TPersistent::AssignTo(dest);
+        return;
+    }
+    cil->FKod = FKod;
+    cil->TridaOkna = TridaOkna;
+    cil->FNazevTridyOkna = FNazevTridyOkna;
+}
+
+QString TKPopiskaFolderView::ClassName() const
+{
+    return QStringLiteral("TKPopiskaFolderView");
+}
+
+// ---- Viewer request -------------------------------------------------------------------
+
+TKZadostOprohlizec::TKZadostOprohlizec() = default;
+
+std::unique_ptr<TKBaseZadostOprohlizec> TKZadostOprohlizec::NovaTehozTypu() const
+{
+    return std::make_unique<TKZadostOprohlizec>();
+}
+
+void TKZadostOprohlizec::Vycistit()
+{
+    TKBaseZadostOprohlizec::Vycistit();
+    SetRezim(kzp_Zobrazit);
+    Modul = nullptr;
+    DockHost = nullptr;
+    JakoSablonu = false;
+    Zalozka.clear();
+    ZrusParams();
+}
+
+void TKZadostOprohlizec::AssignTo(TPersistent* dest) const
+{
+    if (auto* cil = dynamic_cast<TKZadostOprohlizec*>(dest)) {
+        cil->Modul = Modul;
+        cil->DockHost = DockHost;
+        cil->JakoSablonu = JakoSablonu;
+        cil->Zalozka = Zalozka;
+    }
+    TKBaseZadostOprohlizec::AssignTo(dest);
+}
+
+QString TKZadostOprohlizec::ClassName() const
+{
+    return QStringLiteral("TKZadostOprohlizec");
+}
+
+// ---- Open-viewer item -----------------------------------------------------------------
+
+void TTBXItemProhlizec::SetIdObjektu(const QString& value)
+{
+    if (value == FIdObjektu)
+        return;
+    FIdObjektu = value;
+    TKSQLConnection* session = DejKSQLConnection();
+    FKodTridy = value.isEmpty() || !session ? QString() : session->DejTriduObjektu(value);
+}
+
+void TTBXItemProhlizec::AssignTo(TTBXItemProhlizec& cil) const
+{
+    cil.setText(text());
+    cil.setStatusTip(statusTip());
+    cil.setIcon(icon());
+    cil.setEnabled(isEnabled());
+    cil.setVisible(isVisible());
+    cil.setChecked(isChecked());
+    cil.SetIdObjektu(FIdObjektu);
+    cil.IdVazby = IdVazby;
+    cil.Okno = Okno;
+    cil.Viewer = Viewer;
+}
