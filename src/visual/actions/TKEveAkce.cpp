@@ -119,7 +119,7 @@ void TKEveActChangeAvizo::OznamKlientum()
             link->ExecuteClientAction(this);
 }
 
-// ---- New record, user assistance, inserted classes ------------------------------------
+// ---- New record, inserted classes ------------------------------------
 
 bool TKOnNewRecQueTridaAction::Execute()
 {
@@ -139,14 +139,6 @@ void OznamNovyZaznam(TComponent* query)
     TKOnNewRecQueTridaAction& akce = DejOnNewRecAkci();
     akce.Query = query;
     akce.Execute();
-}
-
-bool TKUserAssistAct::Execute()
-{
-    SetEnabled(true);
-    if (OnExecute)
-        return TAction::Execute();
-    return TKActionBus::Current().Nabidni(this, TKActionBus::rVsechnyFormulare);
 }
 
 TKStringListInsAct::TKStringListInsAct()

@@ -115,18 +115,6 @@ TKOnNewRecQueTridaAction& DejOnNewRecAkci();
 // What the main window does on CMOnNewRecObjct.
 void OznamNovyZaznam(TComponent* query);
 
-// Shows or hides the user-assistance strips of all open windows: runs even
-// when its update disabled it.
-class TKUserAssistAct : public TAction {
-    Q_OBJECT
-public:
-    using TAction::TAction;
-
-    bool Zobrazit = true;
-
-    bool Execute() override;
-};
-
 // The recently inserted classes, comma-delimited, with the time of the
 // last change (the insert menus rebuild when they are older).
 class TKStringListInsAct : public TStringList {
