@@ -60,6 +60,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
     }
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
                                   QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
+                                  QStringLiteral("kombo.png"),
                                   QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
                                   QStringLiteral("dialogy-volba.png")}));

@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "GalleryCombosPage.h"
 #include "GalleryModulePage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -203,6 +204,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
+        {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

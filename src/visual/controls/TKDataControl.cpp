@@ -10,6 +10,11 @@ TKDataControl::TKDataControl(QWidget* control)
 {
 }
 
+TKDataControl::TKDataControl(QWidget* control, std::unique_ptr<TFieldDataLink> link)
+    : FControl(control), FDataLink(std::move(link))
+{
+}
+
 TKDataControl::~TKDataControl() = default;
 
 TKVazbaDat TKDataControl::DejDataset() const

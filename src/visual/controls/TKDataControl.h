@@ -50,6 +50,8 @@ public:
 
 protected:
     explicit TKDataControl(QWidget* control);
+    // A control whose link is a descendant of the field data link.
+    TKDataControl(QWidget* control, std::unique_ptr<TFieldDataLink> link);
 
     // Writes the control's value into the record on leaving it.
     void OpoustiControl();
