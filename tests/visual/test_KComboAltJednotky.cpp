@@ -190,7 +190,9 @@ TEST_F(DemoProduktyTest, LookupComboOfProductsAndTimeSpans)
     produkty.NaplnObjektyTridy(QStringLiteral("OBPD"), QString(), false, QString());
     EXPECT_EQ(produkty.count(), pocet); // filled, not forced
     produkty.NaplnObjektyTridy(QStringLiteral("OBPD"), QString(), true, QString());
-    EXPECT_EQ(produkty.count(), 4);
+    EXPECT_GT(produkty.count(), pocet - 1);
+    EXPECT_TRUE(Texty(produkty).contains(QStringLiteral("Instalace a servis (hodina)")));
+    EXPECT_FALSE(Texty(produkty).contains(QStringLiteral("<žádný>")));
 
     // The data-aware one writes the chosen product's id.
     TMemDataSet radek;

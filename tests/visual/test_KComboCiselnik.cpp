@@ -80,6 +80,8 @@ TEST_F(KComboCiselnikTest, UndeterminedEntryOfAnOptionalList)
     combo.SetPovinny(false);
     combo.SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
     EXPECT_EQ(Texty(combo), (QStringList{"<neurčeno>", "Osobní odběr", "Pošta", "Kurýr", "Vlastní doprava"}));
+    EXPECT_EQ(combo.Hodnota(), QString()); // nothing shown yet
+    combo.SetHodnota(QString());
     EXPECT_EQ(combo.Hodnota(), QStringLiteral("XXX"));
     combo.SetHodnota(QStringLiteral("KUR"));
     EXPECT_EQ(combo.Text(), QStringLiteral("Kurýr"));
@@ -102,14 +104,14 @@ TEST_F(KComboCiselnikTest, UndeterminedEntryOfAnOptionalList)
     QTest::keyClick(&combo, Qt::Key_X, Qt::ShiftModifier);
     EXPECT_EQ(combo.Hodnota(), QStringLiteral("POS"));
 
-    // Mandatory, x is a letter like any other (each key a search of its own).
-    QApplication::setKeyboardInputInterval(0);
+    // Mandatory, x is a letter like any other.
     TKComboCiselnik povinny(&form);
     povinny.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
     povinny.SetHodnota(QStringLiteral("IN"));
     QTest::keyClick(&povinny, Qt::Key_X);
     EXPECT_EQ(povinny.Hodnota(), QStringLiteral("IN"));
-    QTest::keyClick(&povinny, Qt::Key_S);
+    // A key after the search interval starts a search of its own.
+    QTest::keyClick(&povinny, Qt::Key_S, Qt::NoModifier, QApplication::keyboardInputInterval() + 50);
     EXPECT_EQ(povinny.Hodnota(), QStringLiteral("SL"));
 }
 
