@@ -6,19 +6,13 @@
 #include "platform/data/TField.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/TKDataSource.h"
+#include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QTest>
 
 namespace {
-
-void Odchod(QWidget* w)
-{
-    QFocusEvent udalost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &udalost);
-}
 
 class KCheckBoxTest : public VisualTest {
 protected:
@@ -88,7 +82,7 @@ TEST_F(KCheckBoxTest, BooleanFieldCyclesThroughNull)
                           {Qt::Checked, true}};
     for (const Krok& k : kroky) {
         box.click();
-        Odchod(&box);
+        test::Odchod(&box);
         EXPECT_EQ(box.checkState(), k.Stav);
         EXPECT_EQ(Aktivni()->IsNull(), k.Hodnota.isNull());
         if (!k.Hodnota.isNull()) {
@@ -134,7 +128,7 @@ TEST_F(KCheckBoxTest, FieldOfAnotherTypeIsShownButNeverWritten)
     data.Prior();
     data.Edit();
     box.click();
-    Odchod(&box);
+    test::Odchod(&box);
     EXPECT_EQ(data.FieldByName(QStringLiteral("ZNAK"))->AsString(), QStringLiteral("A"));
     data.Cancel();
 
@@ -147,10 +141,10 @@ TEST_F(KCheckBoxTest, FieldOfAnotherTypeIsShownButNeverWritten)
     EXPECT_EQ(texty.checkState(), Qt::Checked);
     data.Edit();
     texty.click();
-    Odchod(&texty);
+    test::Odchod(&texty);
     EXPECT_EQ(data.FieldByName(QStringLiteral("ZNAK"))->AsString(), QStringLiteral("N"));
     texty.click();
-    Odchod(&texty);
+    test::Odchod(&texty);
     EXPECT_EQ(data.FieldByName(QStringLiteral("ZNAK"))->AsString(), QStringLiteral("Ano"));
     data.Cancel();
     texty.SetReadOnly(true);

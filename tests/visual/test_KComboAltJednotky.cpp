@@ -9,21 +9,13 @@
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/controls/TKDataSource.h"
+#include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QTest>
 
 namespace {
-
-QStringList Texty(const QComboBox& c)
-{
-    QStringList texty;
-    for (int i = 0; i < c.count(); ++i)
-        texty << c.itemText(i);
-    return texty;
-}
 
 // The demonstration branch (one per suite), its author logged in.
 class DemoProduktyTest : public VisualTest {
@@ -82,7 +74,7 @@ TEST_F(DemoProduktyTest, UnitsInTheirCoefficientOrder)
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.KodAltJedn(), QString());
     combo.SetIdProduktu(papir);
-    EXPECT_EQ(Texty(combo), (QStringList{"List", "Balení", "Karton (5 balení)", "Paleta (200 balení)"}));
+    EXPECT_EQ(test::Texty(combo), (QStringList{"List", "Balení", "Karton (5 balení)", "Paleta (200 balení)"}));
     EXPECT_EQ(combo.KodyJednotek(), (QStringList{"LIST", "bal", "KRT", "PAL"}));
     EXPECT_EQ(combo.KodAltJedn(), QStringLiteral("LIST")); // a new product selects its first unit
 
@@ -131,18 +123,16 @@ TEST_F(DemoProduktyTest, RecordThatKeepsItsProductOnlyMovesTheSelection)
     radky.Next();
     EXPECT_EQ(combo.Text(), QStringLiteral("Paleta (200 balení)"));
     radky.Next();
-    EXPECT_EQ(Texty(combo), (QStringList{"Kus", "Karton (10 ks)"}));
+    EXPECT_EQ(test::Texty(combo), (QStringList{"Kus", "Karton (10 ks)"}));
     EXPECT_EQ(combo.KodAltJedn(), QStringLiteral("KRT"));
     radky.Next();
     EXPECT_EQ(combo.ItemIndex(), -1); // not a unit of the product
 
     // A choice goes into the record when the combo is left.
     radky.Edit();
-    QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
-    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&combo, &vstup);
+    test::Vstup(&combo);
     QTest::keyClick(&combo, Qt::Key_Down);
-    QApplication::sendEvent(&combo, &odchod);
+    test::Odchod(&combo);
     EXPECT_EQ(radky.FieldByName(QStringLiteral("MJ"))->AsString(), QStringLiteral("ks"));
     radky.Cancel();
     test::DialektSql(Demo->Admin(),
@@ -174,25 +164,23 @@ TEST_F(DemoProduktyTest, LookupComboOfProductsAndTimeSpans)
     // Setting a value forgets the text at entry: leaving tells the change.
     int zmen = 0;
     obdobi.OnChangeOnExit = [&](QObject*) { ++zmen; };
-    QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
-    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&obdobi, &vstup);
+    test::Vstup(&obdobi);
     obdobi.SetHodnota(QStringLiteral("abc"));
-    QApplication::sendEvent(&obdobi, &odchod);
+    test::Odchod(&obdobi);
     EXPECT_EQ(zmen, 1);
 
     TKLookupCombo produkty(&form);
     produkty.NaplnObjektyTridy(QStringLiteral("OBPDSK"), QString(), false, QStringLiteral("žádný"));
-    EXPECT_EQ(Texty(produkty).first(), QStringLiteral("<žádný>"));
-    EXPECT_TRUE(Texty(produkty).contains(QStringLiteral("Toner do laserové tiskárny")));
-    EXPECT_FALSE(Texty(produkty).contains(QStringLiteral("Instalace a servis (hodina)")));
+    EXPECT_EQ(test::Texty(produkty).first(), QStringLiteral("<žádný>"));
+    EXPECT_TRUE(test::Texty(produkty).contains(QStringLiteral("Toner do laserové tiskárny")));
+    EXPECT_FALSE(test::Texty(produkty).contains(QStringLiteral("Instalace a servis (hodina)")));
     const int pocet = produkty.count();
     produkty.NaplnObjektyTridy(QStringLiteral("OBPD"), QString(), false, QString());
     EXPECT_EQ(produkty.count(), pocet); // filled, not forced
     produkty.NaplnObjektyTridy(QStringLiteral("OBPD"), QString(), true, QString());
     EXPECT_GT(produkty.count(), pocet - 1);
-    EXPECT_TRUE(Texty(produkty).contains(QStringLiteral("Instalace a servis (hodina)")));
-    EXPECT_FALSE(Texty(produkty).contains(QStringLiteral("<žádný>")));
+    EXPECT_TRUE(test::Texty(produkty).contains(QStringLiteral("Instalace a servis (hodina)")));
+    EXPECT_FALSE(test::Texty(produkty).contains(QStringLiteral("<žádný>")));
 
     // The data-aware one writes the chosen product's id.
     TMemDataSet radek;
@@ -209,8 +197,8 @@ TEST_F(DemoProduktyTest, LookupComboOfProductsAndTimeSpans)
     EXPECT_EQ(objekt.Text(), QStringLiteral("Toner do laserové tiskárny"));
     radek.Edit();
     objekt.SetHodnota(papir);
-    QApplication::sendEvent(&objekt, &vstup);
-    QApplication::sendEvent(&objekt, &odchod);
+    test::Vstup(&objekt);
+    test::Odchod(&objekt);
     EXPECT_EQ(radek.FieldByName(QStringLiteral("ID_PRODU"))->AsString(), papir);
     radek.Cancel();
 }

@@ -8,33 +8,13 @@
 #include "platform/data/TField.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/TKDataSource.h"
+#include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QTest>
 
 namespace {
-
-void Vstup(QWidget* w)
-{
-    QFocusEvent udalost(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &udalost);
-}
-
-void Odchod(QWidget* w)
-{
-    QFocusEvent udalost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &udalost);
-}
-
-QStringList Texty(const QComboBox& c)
-{
-    QStringList texty;
-    for (int i = 0; i < c.count(); ++i)
-        texty << c.itemText(i);
-    return texty;
-}
 
 // A record with a payment form (FORMA_UHR: two-letter keys, default BP) and
 // a carriage (ZPUS_DOPR: three-letter keys, undetermined XXX).
@@ -79,7 +59,7 @@ TEST_F(KComboCiselnikTest, UndeterminedEntryOfAnOptionalList)
     TKComboCiselnik combo(&form);
     combo.SetPovinny(false);
     combo.SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
-    EXPECT_EQ(Texty(combo), (QStringList{"<neurčeno>", "Osobní odběr", "Pošta", "Kurýr", "Vlastní doprava"}));
+    EXPECT_EQ(test::Texty(combo), (QStringList{"<neurčeno>", "Osobní odběr", "Pošta", "Kurýr", "Vlastní doprava"}));
     EXPECT_EQ(combo.Hodnota(), QString()); // nothing shown yet
     combo.SetHodnota(QString());
     EXPECT_EQ(combo.Hodnota(), QStringLiteral("XXX"));
@@ -166,9 +146,9 @@ TEST_F(KComboCiselnikTest, RecordInEditTakesTheShownKey)
     EXPECT_EQ(Pole("DOPRAVA")->AsString(), QStringLiteral("XXX"));
 
     // A choice goes into the record on leaving.
-    Vstup(&forma);
+    test::Vstup(&forma);
     QTest::keyClick(&forma, Qt::Key_Down);
-    Odchod(&forma);
+    test::Odchod(&forma);
     EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("HO"));
     data.Cancel();
 }
@@ -183,21 +163,21 @@ TEST_F(KComboCiselnikTest, DisabledKeyIsRestoredOnExit)
     int zmen = 0;
     forma.OnChange = [&](QObject*) { ++zmen; };
     data.Edit();
-    Vstup(&forma);
+    test::Vstup(&forma);
     QTest::keyClick(&forma, Qt::Key_Down);
     EXPECT_EQ(forma.Hodnota(), QStringLiteral("PK")); // shown, grey
     EXPECT_TRUE(forma.JeZakazany(forma.ItemIndex()));
     EXPECT_EQ(zmen, 1);
-    Odchod(&forma);
+    test::Odchod(&forma);
     EXPECT_EQ(forma.Hodnota(), QStringLiteral("HO"));
     EXPECT_EQ(zmen, 2);
     EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("HO"));
 
     // A refusing OnChanging only beeps.
     forma.OnChanging = [](QObject*, int, bool& allow) { allow = false; };
-    Vstup(&forma);
+    test::Vstup(&forma);
     QTest::keyClick(&forma, Qt::Key_Up);
-    Odchod(&forma);
+    test::Odchod(&forma);
     EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
     data.Cancel();
 }

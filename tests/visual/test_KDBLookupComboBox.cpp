@@ -9,11 +9,11 @@
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/style/KBarvy.h"
+#include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -73,10 +73,8 @@ TEST_F(KDBLookupComboBoxTest, ListOfTheLookupRowsShutWhileBrowsing)
     adresy.Edit();
     EXPECT_EQ(combo->palette().color(QPalette::Base), DejBarvuPole({true, false, false}));
     QTest::keyClick(combo, Qt::Key_Up);
-    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
-    QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &vstup);
-    QApplication::sendEvent(combo, &odchod);
+    test::Vstup(combo);
+    test::Odchod(combo);
     EXPECT_EQ(adresy.FieldByName(QStringLiteral("STAT"))->AsString(), QStringLiteral("SK"));
     adresy.Cancel();
 

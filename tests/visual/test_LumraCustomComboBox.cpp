@@ -9,30 +9,18 @@
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/style/KBarvy.h"
+#include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
 const QStringList Polozky = {QStringLiteral("Kancelářský papír"), QStringLiteral("Kniha"), QStringLiteral("Toner")};
-
-void Vstup(QWidget* w)
-{
-    QFocusEvent udalost(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &udalost);
-}
-
-void Odchod(QWidget* w)
-{
-    QFocusEvent udalost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &udalost);
-}
 
 QColor Pozadi(const QWidget& w)
 {
@@ -107,9 +95,9 @@ TEST_F(ComboBaseTest, BoundComboFollowsTheDatasetState)
     EXPECT_TRUE(combo.JeEditovatelny());
     EXPECT_EQ(Pozadi(combo), DejBarvuPole({true, false, false}));
     EXPECT_FALSE(combo.lineEdit()->isReadOnly());
-    Vstup(&combo);
+    test::Vstup(&combo);
     EXPECT_EQ(Pozadi(combo), DejBarvuPole({true, true, false}));
-    Odchod(&combo);
+    test::Odchod(&combo);
 
     // A read-only field, the combo's own ReadOnly and a disabled combo each
     // take editing away.
@@ -131,11 +119,11 @@ TEST_F(ComboBaseTest, AListComboKeepsTheEditableBackgroundWithTheFocus)
 {
     TKComboBox combo(&form);
     combo.SetStyle(csDropDownList);
-    Vstup(&combo);
+    test::Vstup(&combo);
     EXPECT_EQ(Pozadi(combo), DejBarvuPole({true, false, false}));
-    Odchod(&combo);
+    test::Odchod(&combo);
     combo.SetReadOnly(true);
-    Vstup(&combo);
+    test::Vstup(&combo);
     EXPECT_EQ(Pozadi(combo), DejBarvuPole({false, true, false}));
 }
 
@@ -209,16 +197,16 @@ TEST_F(ComboBaseTest, ChangeOnExitOnlyForAChangedText)
     combo.OnExit = [&](QObject*) { udalosti << QStringLiteral("exit"); };
     combo.OnChangeOnExit = [&](QObject*) { udalosti << QStringLiteral("zmena"); };
 
-    Vstup(&combo);
-    Odchod(&combo);
-    Vstup(&combo);
+    test::Vstup(&combo);
+    test::Odchod(&combo);
+    test::Vstup(&combo);
     combo.SetText(QStringLiteral("Toner")); // by code counts too
-    Odchod(&combo);
-    Vstup(&combo); // selects the whole text
+    test::Odchod(&combo);
+    test::Vstup(&combo); // selects the whole text
     QTest::keyClick(&combo, Qt::Key_End);
     QTest::keyClicks(&combo, QStringLiteral("x"));
     QTest::keyClick(&combo, Qt::Key_Backspace);
-    Odchod(&combo);
+    test::Odchod(&combo);
     EXPECT_EQ(udalosti, (QStringList{"enter", "exit", "enter", "exit", "zmena", "enter", "exit"}));
 }
 
@@ -236,9 +224,9 @@ TEST_F(ComboBaseTest, TextComboShowsAndStoresItsField)
     EXPECT_EQ(combo.Text(), Polozky[1]);
 
     data.Edit();
-    Vstup(&combo);
+    test::Vstup(&combo);
     QTest::keyClick(&combo, Qt::Key_Down);
-    Odchod(&combo);
+    test::Odchod(&combo);
     EXPECT_EQ(data.FieldByName(QStringLiteral("NAZEV"))->AsString(), Polozky[2]);
     data.Post();
 

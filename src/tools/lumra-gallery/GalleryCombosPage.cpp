@@ -20,7 +20,8 @@ namespace {
 
 const char* const SelectProduktu =
     "SELECT p.ID_PRODU, o.NAZEV_OBJCT, p.MER_JED_PRODU, p.ZPUS_ZDAN_PRODU, p.MNOZ_SKLADEM_PRODU > 0 AS SKLADEM "
-    "FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU WHERE NOT o.SABLONA_OBJCT ORDER BY o.NAZEV_OBJCT";
+    "FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU "
+    "WHERE p.KOD_PRODU IS NOT NULL AND NOT o.SABLONA_OBJCT ORDER BY o.NAZEV_OBJCT";
 
 // The bound controls of the current product, in browse: they show the
 // non-editable colours.
@@ -67,6 +68,7 @@ QWidget* Volne(QWidget* parent)
     doprava->SetPovinny(false);
     doprava->SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
     doprava->SetDisabledItems({QStringLiteral("KUR")});
+    doprava->SetHodnota(QStringLiteral("POS"));
     radky->addRow(QStringLiteral("Doprava (kurýr nedostupný):"), doprava);
     auto* obdobi = new TKLookupCombo(skupina);
     obdobi->NaplnObdobi();
@@ -92,6 +94,8 @@ QWidget* StrankaKombo(TKSQLConnection& session)
     auto* zdroj = new TKDataSource(&session);
     zdroj->SetDataSet(data);
     data->Open();
+    // The paper, which has the most alternative units.
+    data->Next();
 
     auto* tabulka = new QTableView(stranka);
     auto* model = new TDataSetModel(tabulka);
