@@ -95,6 +95,15 @@ TEST_F(DemoProduktyTest, UnitsInTheirCoefficientOrder)
     combo.SetIdProduktu(QString());
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.KodAltJedn(), QString());
+
+    // Two units of one name are told apart by their codes.
+    test::DialektSql(Demo->Admin(), QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, NAZEV_PROMJ, "
+                                                   "KOEF_PROMJ) VALUES (") + toner + QStringLiteral(", 'KS6', 'Kus', 6)"));
+    combo.SetIdProduktu(toner);
+    EXPECT_EQ(test::Texty(combo), (QStringList{"Kus", "Kus", "Karton (10 ks)"}));
+    combo.SetKodAltJedn(QStringLiteral("KS6"));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    test::DialektSql(Demo->Admin(), QStringLiteral("DELETE FROM TPROMJ WHERE IDS_PROMJ = 'KS6'"));
 }
 
 TEST_F(DemoProduktyTest, RecordThatKeepsItsProductOnlyMovesTheSelection)

@@ -241,6 +241,29 @@ TEST_F(ComboBaseTest, TextComboShowsAndStoresItsField)
     EXPECT_EQ(upravitelny.DejDataset().Field, data.FieldByName(QStringLiteral("NAZEV")));
 }
 
+TEST_F(ComboBaseTest, AValueTheFieldRefusesKeepsTheFocus)
+{
+    TKDBComboBox combo(&form);
+    combo.SetDataSource(&zdroj);
+    combo.SetDataField(QStringLiteral("ID"));
+    int odchodu = 0;
+    combo.OnExit = [&](QObject*) { ++odchodu; };
+    data.Edit();
+    test::Vstup(&combo);
+    QTest::keyClicks(&combo, QStringLiteral("dva"));
+    test::Odchod(&combo);
+    EXPECT_EQ(odchodu, 0);
+    EXPECT_EQ(data.FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
+    EXPECT_EQ(okno->Volani().size(), 1) << okno->Volani().join(u'|').toStdString();
+    // Fixed, the combo is left as usual.
+    QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&combo, QStringLiteral("7"));
+    test::Odchod(&combo);
+    EXPECT_EQ(odchodu, 1);
+    EXPECT_EQ(data.FieldByName(QStringLiteral("ID"))->AsInteger(), 7);
+    data.Cancel();
+}
+
 TEST(PridejDoHistorie, KeepsTheNewestEntries)
 {
     struct Pripad {
