@@ -100,6 +100,14 @@ BEGIN
             ZPUS_ZDAN_PRODU = r.sazba, MNOZ_SKLADEM_PRODU = r.skladem, DEC_MNOZ_PRODU = 0
         WHERE ID_PRODU = id;
     END LOOP;
+    -- Alternative units: how many basic units one of them makes.
+    INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, NAZEV_PROMJ, KOEF_PROMJ)
+    SELECT p.ID_PRODU, x.kod, x.nazev, x.koef FROM (VALUES
+            ('PAP-A4', 'KRT', 'Karton (5 balení)', 5), ('PAP-A4', 'bal', 'Balení', 1),
+            ('PAP-A4', 'PAL', 'Paleta (200 balení)', 200), ('PAP-A4', 'LIST', 'List', 0.002),
+            ('TON-01', 'ks', 'Kus', 1), ('TON-01', 'KRT', 'Karton (10 ks)', 10))
+        AS x(produkt, kod, nazev, koef)
+    JOIN TPRODU p ON p.KOD_PRODU = x.produkt;
 
     -- Invoices: number, date and VAT period from the system's own routines.
     FOR r IN SELECT * FROM (VALUES

@@ -136,6 +136,8 @@ CREATE TABLE TSMCIS (
     FLD_TRIDA_SMCIS varchar(64),
     FLD_UCOBD_SMCIS varchar(64),
     FLD_ZOBRAZ_SMCIS varchar(64),
+    -- The length of the list's keys; the undetermined key is X repeated to it.
+    DELKA_KLICE_SMCIS integer NOT NULL DEFAULT 0,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -148,3 +150,23 @@ CREATE TABLE TCISOB (
     PRIMARY KEY (KOD_SMCIS_CISOB, KLIC_CISOB)
 );
 CREATE INDEX IDX_KOD_SMCIS_CISOB ON TCISOB (KOD_SMCIS_CISOB, PORADI_CISOB);
+
+-- A code list's key length grows with the longest key entered into it, its
+-- default key included (a default of X's is the undetermined key).
+CREATE FUNCTION Trg_Smcis_Delka() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.DELKA_KLICE_SMCIS := greatest(NEW.DELKA_KLICE_SMCIS, coalesce(char_length(NEW.DEFAULT_KLIC_SMCIS), 0));
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_SMCIS_DELKA BEFORE INSERT OR UPDATE ON TSMCIS
+    FOR EACH ROW EXECUTE FUNCTION Trg_Smcis_Delka();
+-- Run as the branch's owner: whoever may add an entry keeps the length true.
+CREATE FUNCTION Trg_Cisob_Delka() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    UPDATE TSMCIS SET DELKA_KLICE_SMCIS = char_length(NEW.KLIC_CISOB)
+    WHERE KOD_SMCIS = NEW.KOD_SMCIS_CISOB AND DELKA_KLICE_SMCIS < char_length(NEW.KLIC_CISOB);
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_CISOB_DELKA AFTER INSERT OR UPDATE OF KLIC_CISOB ON TCISOB
+    FOR EACH ROW EXECUTE FUNCTION Trg_Cisob_Delka();

@@ -145,6 +145,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMCIS', 'FLD_KLIC_SMCIS', 'Pole klíče'), ('TSMCIS', 'FLD_NAZEV_SMCIS', 'Pole názvu'),
     ('TSMCIS', 'FLD_ORDER_SMCIS', 'Pole pořadí'), ('TSMCIS', 'FLD_TRIDA_SMCIS', 'Pole třídy'),
     ('TSMCIS', 'FLD_UCOBD_SMCIS', 'Pole účetního období'), ('TSMCIS', 'FLD_ZOBRAZ_SMCIS', 'Pole zobrazení'),
+    ('TSMCIS', 'DELKA_KLICE_SMCIS', 'Délka klíče'),
     ('TCISOB', 'KOD_SMCIS_CISOB', 'Číselník'), ('TCISOB', 'KLIC_CISOB', 'Klíč'), ('TCISOB', 'NAZEV_CISOB', 'Název'),
     ('TCISOB', 'PORADI_CISOB', 'Pořadí'),
 

@@ -3,6 +3,7 @@
 #include "GalleryEditsPage.h"
 #include "GalleryBarsPage.h"
 #include "GalleryActionsPage.h"
+#include "GalleryCombosPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -214,6 +215,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
+        {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

@@ -1,0 +1,101 @@
+#include "visual/controls/KComboAltJednotky.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/data/TField.h"
+
+TKCustomComboAltJednotky::TKCustomComboAltJednotky(QWidget* parent) : TLumraCustomComboBox(parent)
+{
+    TKCustomComboAltJednotky::SetStyle(csDropDownList);
+}
+
+void TKCustomComboAltJednotky::SetStyle(TComboBoxStyle)
+{
+    TLumraCustomComboBox::SetStyle(csDropDownList);
+}
+
+void TKCustomComboAltJednotky::SetIdProduktu(const QString& value)
+{
+    if (value == FIdProduktu)
+        return;
+    FIdProduktu = value;
+    NaplnData();
+}
+
+QString TKCustomComboAltJednotky::KodAltJedn() const
+{
+    const int index = currentIndex();
+    return index >= 0 && index < FKody.size() ? FKody.at(index) : QString();
+}
+
+void TKCustomComboAltJednotky::SetKodAltJedn(const QString& value)
+{
+    int index = -1;
+    if (!value.isEmpty())
+        for (int i = 0; i < FKody.size() && index < 0; ++i)
+            if (FKody.at(i).compare(value, Qt::CaseInsensitive) == 0)
+                index = i;
+    VyberTise(index);
+}
+
+QString TKCustomComboAltJednotky::SQLJednotek()
+{
+    return QStringLiteral("select IDS_PROMJ, NAZEV_PROMJ from TPROMJ where ID_PRODU_PROMJ = :<IdProdu "
+                          "order by KOEF_PROMJ");
+}
+
+void TKCustomComboAltJednotky::Clear()
+{
+    clear();
+    FKody.clear();
+}
+
+void TKCustomComboAltJednotky::NaplnData()
+{
+    Clear();
+    if (!FIdProduktu.isEmpty()) {
+        try {
+            TKCteni cteni(DejKSQLConnection(), SQLJednotek(), {SQLArgId(QStringLiteral("IdProdu"), FIdProduktu)});
+            TDataSet& data = cteni.Data();
+            for (data.First(); !data.Eof(); data.Next()) {
+                FKody << data.Fields()[0]->AsString();
+                addItem(data.Fields()[1]->AsString());
+            }
+        } catch (std::exception& e) {
+            // The units read so far stay.
+            ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnData"));
+        }
+    }
+    if (count() > 0)
+        VyberTise(0);
+}
+
+// ---- the unit of a record's product
+
+TKDBComboAltJednotky::TKDBComboAltJednotky(QWidget* parent)
+    : TKCustomComboAltJednotky(parent), FProduktLink(std::make_unique<TKCmbFieldDataLink>(this))
+{
+    MarkDataAware();
+    DataLink().OnDataChange = [this] { NactiJednotku(); };
+    DataLink().OnUpdateData = [this] { Field()->SetAsString(KodAltJedn()); };
+    FProduktLink->OnDataChange = [this] { NactiProdukt(); };
+}
+
+TKDBComboAltJednotky::~TKDBComboAltJednotky()
+{
+    FProduktLink->OnDataChange = nullptr;
+    FProduktLink->SetDataSource(nullptr);
+}
+
+void TKDBComboAltJednotky::NactiJednotku()
+{
+    SetKodAltJedn(Field() ? Field()->AsString() : QString());
+}
+
+void TKDBComboAltJednotky::NactiProdukt()
+{
+    TField* produkt = FProduktLink->Field();
+    SetIdProduktu(produkt ? produkt->AsString() : QString());
+    NactiJednotku();
+}

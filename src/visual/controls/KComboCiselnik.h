@@ -1,0 +1,89 @@
+#pragma once
+
+#include "visual/controls/LumraCustomComboBox.h"
+
+#include <QStringList>
+
+class TKStdCiselnik;
+
+using TKOnCoCisAddItem = std::function<bool(QObject* sender, const QString& hodnotaKlice)>;
+
+// Picks one entry of a small code list of the data dictionary: shows the
+// entries' texts and exchanges their keys (Hodnota). A code list that is
+// not mandatory offers "<neurčeno>" first, whose key is X repeated to the
+// list's key length. Keys in DisabledItems are shown grey: choosing one
+// beeps, and leaving the combo puts back the value it had on entry.
+class TKComboCiselnik : public TLumraCustomComboBox {
+    Q_OBJECT
+public:
+    explicit TKComboCiselnik(QWidget* parent = nullptr);
+
+    // Always an owner-drawn list.
+    void SetStyle(TComboBoxStyle value) override;
+    QString JmenoCiselniku() const { return FJmenoCiselniku; }
+    void SetJmenoCiselniku(const QString& value);
+    QString Hodnota() const;
+    void SetHodnota(const QString& klic);
+    bool Povinny() const { return FPovinny; }
+    void SetPovinny(bool value);
+    const QStringList& DisabledItems() const { return FDisabledItems; }
+    void SetDisabledItems(const QStringList& value) { FDisabledItems = value; }
+    // The register's code list; null when there is none.
+    TKStdCiselnik* Ciselnik() const { return FCiselnik; }
+    int DelkaKlice() const { return FDelkaKlice; }
+    QString NeurcenyKlic() const { return QString(FDelkaKlice, QLatin1Char('X')); }
+    bool JeZakazany(int index) const;
+
+    // What the form's loading ends with: the code list is read.
+    void Loaded() { ObnovCiselnik(); }
+    // Reloads the code list and the items.
+    virtual void ObnovCiselnik();
+    // Rebuilds the items through OnReInitItems, keeping the value.
+    void ReInitItems();
+    // Hides the entry of the key.
+    void OdeberPolozku(const QString& klic);
+
+    // The statement that reads a code list's key length (":<Kod").
+    static QString SQLDelkyKlice();
+
+    TKOnCoCisAddItem OnReInitItems;
+
+protected:
+    bool Changing() override;
+    void DoEnter() override;
+    void PredOpustenim() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void UlozJmenoCiselniku(const QString& value) { FJmenoCiselniku = value; }
+
+private:
+    void NactiDelkuKlice();
+    void PridejNeurceno();
+
+    QString FJmenoCiselniku;
+    TKStdCiselnik* FCiselnik = nullptr;
+    int FDelkaKlice = 0;
+    bool FPovinny = true;
+    QStringList FDisabledItems;
+    QString FHodnotaPriVstupu;
+};
+
+// The code-list combo of a record's field: the key is the field's value,
+// and without JmenoCiselniku the field's dictionary entry names the list.
+// A record in edit whose value the list cannot show gets the shown key.
+class TKDBComboCiselnik : public TKComboCiselnik {
+    Q_OBJECT
+public:
+    explicit TKDBComboCiselnik(QWidget* parent = nullptr);
+
+    void ObnovCiselnik() override;
+
+private:
+    void NactiZField();
+    void UlozDoFieldu();
+
+    bool FNacita = false;
+};
+
+// Makes the combo as wide as the longest text of its code list.
+void NastavSirkuPodleCiselniku(TKComboCiselnik* combo);

@@ -1,0 +1,232 @@
+// The code-list combo over the master branch's code lists: the undetermined
+// entry and key, keys replaced by the default, a record in edit taking the
+// shown key, disabled keys undone on exit, filtered items and typing x.
+#include "visual/controls/KComboCiselnik.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/data/TField.h"
+#include "platform/support/TMemDataSet.h"
+#include "visual/controls/TKDataSource.h"
+#include "visual/support/FokusAPolozky.h"
+#include "visual/support/VisualFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// A record with a payment form (FORMA_UHR: two-letter keys, default BP) and
+// a carriage (ZPUS_DOPR: three-letter keys, undetermined XXX).
+class KComboCiselnikTest : public BranchVisualTest {
+protected:
+    void SetUp() override
+    {
+        BranchVisualTest::SetUp();
+        data.AddFieldDef(QStringLiteral("FORMA"), TFieldType::ftString, 2);
+        data.AddFieldDef(QStringLiteral("DOPRAVA"), TFieldType::ftString, 3);
+        data.Open();
+        data.AppendRecord({QStringLiteral("HO"), QVariant()});
+        data.First();
+        zdroj.SetDataSet(&data);
+        form.show();
+    }
+
+    TField* Pole(const char* jmeno) { return data.FieldByName(QString::fromLatin1(jmeno)); }
+
+    QWidget form;
+    TMemDataSet data;
+    TKDataSource zdroj;
+};
+
+TEST_F(KComboCiselnikTest, KeyLengthComesFromTheServer)
+{
+    EXPECT_EQ(TKComboCiselnik::SQLDelkyKlice(),
+              QStringLiteral("select DELKA_KLICE_SMCIS into :Result from TSMCIS where KOD_SMCIS = :<Kod"));
+    const std::pair<const char*, int> pripady[] = {
+        {"NALEH_VAZBY", 1}, {"FORMA_UHR", 2}, {"ZPUS_DOPR", 3}, {"DOD_POD_IC", 4}, {"NENI", 0}};
+    for (const auto& [kod, delka] : pripady) {
+        SCOPED_TRACE(kod);
+        TKComboCiselnik combo(&form);
+        combo.SetJmenoCiselniku(QString::fromLatin1(kod));
+        EXPECT_EQ(combo.DelkaKlice(), delka);
+        EXPECT_EQ(combo.NeurcenyKlic(), QString(delka, QLatin1Char('X')));
+    }
+}
+
+TEST_F(KComboCiselnikTest, UndeterminedEntryOfAnOptionalList)
+{
+    TKComboCiselnik combo(&form);
+    combo.SetPovinny(false);
+    combo.SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
+    EXPECT_EQ(test::Texty(combo), (QStringList{"<neurčeno>", "Osobní odběr", "Pošta", "Kurýr", "Vlastní doprava"}));
+    EXPECT_EQ(combo.Hodnota(), QString()); // nothing shown yet
+    combo.SetHodnota(QString());
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("XXX"));
+    combo.SetHodnota(QStringLiteral("KUR"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("Kurýr"));
+    for (const char* jiny : {"", "NIC", "XXX"}) {
+        combo.SetHodnota(QStringLiteral("KUR"));
+        combo.SetHodnota(QString::fromLatin1(jiny));
+        EXPECT_EQ(combo.ItemIndex(), 0) << jiny;
+        EXPECT_EQ(combo.Hodnota(), QStringLiteral("XXX"));
+    }
+
+    // Typing x chooses it; a read-only combo keeps its value.
+    int zmen = 0;
+    combo.OnChange = [&](QObject*) { ++zmen; };
+    combo.SetHodnota(QStringLiteral("POS"));
+    QTest::keyClick(&combo, Qt::Key_X);
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("XXX"));
+    EXPECT_EQ(zmen, 1);
+    combo.SetHodnota(QStringLiteral("POS"));
+    combo.SetReadOnly(true);
+    QTest::keyClick(&combo, Qt::Key_X, Qt::ShiftModifier);
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("POS"));
+
+    // Mandatory, x is a letter like any other.
+    TKComboCiselnik povinny(&form);
+    povinny.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    povinny.SetHodnota(QStringLiteral("IN"));
+    QTest::keyClick(&povinny, Qt::Key_X);
+    EXPECT_EQ(povinny.Hodnota(), QStringLiteral("IN"));
+    // A key after the search interval starts a search of its own.
+    QTest::keyClick(&povinny, Qt::Key_S, Qt::NoModifier, QApplication::keyboardInputInterval() + 50);
+    EXPECT_EQ(povinny.Hodnota(), QStringLiteral("SL"));
+}
+
+TEST_F(KComboCiselnikTest, UnknownKeysOfAMandatoryList)
+{
+    TKComboCiselnik combo(&form);
+    combo.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    EXPECT_EQ(combo.count(), 8);
+    combo.SetHodnota(QStringLiteral("PK"));
+    combo.SetHodnota(QStringLiteral("??"));
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("BP")); // the list's default
+    TKStdCiselnik* ciselnik = combo.Ciselnik();
+    const QString vychozi = ciselnik->DefaultKlic;
+    ciselnik->DefaultKlic.clear();
+    combo.SetHodnota(QStringLiteral("PK"));
+    combo.SetHodnota(QStringLiteral("??"));
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("BP")); // the first entry
+    EXPECT_EQ(combo.ItemIndex(), 0);
+    ciselnik->DefaultKlic = vychozi;
+
+    // A list that the register does not hold leaves the combo empty.
+    TKComboCiselnik zadny(&form);
+    zadny.SetJmenoCiselniku(QStringLiteral("NENI_TAKOVY"));
+    zadny.SetHodnota(QStringLiteral("BP"));
+    EXPECT_EQ(zadny.count(), 0);
+    EXPECT_EQ(zadny.Hodnota(), QString());
+}
+
+TEST_F(KComboCiselnikTest, RecordInEditTakesTheShownKey)
+{
+    TKDBComboCiselnik doprava(&form);
+    doprava.SetPovinny(false);
+    doprava.SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
+    doprava.SetDataSource(&zdroj);
+    doprava.SetDataField(QStringLiteral("DOPRAVA"));
+    // Browsing never writes.
+    EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
+    EXPECT_EQ(doprava.Text(), QStringLiteral("<neurčeno>"));
+    data.Edit();
+    doprava.DataLink().Reset();
+    EXPECT_EQ(Pole("DOPRAVA")->AsString(), QStringLiteral("XXX"));
+    data.Cancel();
+
+    // A mandatory combo in insert writes the default key at once.
+    TKDBComboCiselnik forma(&form);
+    forma.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    forma.SetDataSource(&zdroj);
+    forma.SetDataField(QStringLiteral("FORMA"));
+    EXPECT_EQ(forma.Text(), QStringLiteral("Hotově"));
+    data.Append();
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
+    EXPECT_EQ(Pole("DOPRAVA")->AsString(), QStringLiteral("XXX"));
+
+    // A choice goes into the record on leaving.
+    test::Vstup(&forma);
+    QTest::keyClick(&forma, Qt::Key_Down);
+    test::Odchod(&forma);
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("HO"));
+    data.Cancel();
+}
+
+TEST_F(KComboCiselnikTest, DisabledKeyIsRestoredOnExit)
+{
+    TKDBComboCiselnik forma(&form);
+    forma.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    forma.SetDisabledItems({QStringLiteral("PK")});
+    forma.SetDataSource(&zdroj);
+    forma.SetDataField(QStringLiteral("FORMA"));
+    int zmen = 0;
+    forma.OnChange = [&](QObject*) { ++zmen; };
+    data.Edit();
+    test::Vstup(&forma);
+    QTest::keyClick(&forma, Qt::Key_Down);
+    EXPECT_EQ(forma.Hodnota(), QStringLiteral("PK")); // shown, grey
+    EXPECT_TRUE(forma.JeZakazany(forma.ItemIndex()));
+    EXPECT_EQ(zmen, 1);
+    test::Odchod(&forma);
+    EXPECT_EQ(forma.Hodnota(), QStringLiteral("HO"));
+    EXPECT_EQ(zmen, 2);
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("HO"));
+
+    // A refusing OnChanging only beeps.
+    forma.OnChanging = [](QObject*, int, bool& allow) { allow = false; };
+    test::Vstup(&forma);
+    QTest::keyClick(&forma, Qt::Key_Up);
+    test::Odchod(&forma);
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
+    data.Cancel();
+}
+
+TEST_F(KComboCiselnikTest, FilteredItemsAndTheMissingHook)
+{
+    TKComboCiselnik combo(&form);
+    combo.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    combo.SetHodnota(QStringLiteral("IN"));
+    try {
+        combo.ReInitItems();
+        ADD_FAILURE() << "no exception";
+    } catch (ExceptLumravia& e) {
+        EXPECT_TRUE(e.MsgStd().contains(QStringLiteral("Není k dispozici obsluha FOnReInitItems")))
+            << e.MsgStd().toStdString();
+        EXPECT_EQ(e.Routine(), QStringLiteral("ReInitItems"));
+    }
+    EXPECT_EQ(combo.count(), 8);
+
+    combo.OnReInitItems = [](QObject*, const QString& klic) { return klic != QLatin1String("IN") && klic != "SL"; };
+    combo.ReInitItems();
+    EXPECT_EQ(combo.count(), 7); // the shown value came back last
+    EXPECT_EQ(combo.itemText(6), QStringLiteral("Inkaso"));
+    EXPECT_EQ(combo.Hodnota(), QStringLiteral("IN"));
+    combo.SetHodnota(QStringLiteral("SL"));
+    EXPECT_EQ(combo.itemText(7), QStringLiteral("Složenka"));
+    combo.OdeberPolozku(QStringLiteral("BP"));
+    EXPECT_EQ(combo.findText(QStringLiteral("Bankovní převod")), -1);
+
+    NastavSirkuPodleCiselniku(&combo);
+    EXPECT_EQ(combo.width(), int(QStringLiteral("Uhrazeno zálohou").size()) * 5 + 35);
+}
+
+TEST_F(KComboCiselnikTest, DictionaryFieldNamesTheList)
+{
+    TKDBComboCiselnik combo(&form);
+    combo.SetDataSource(&zdroj);
+    combo.SetDataField(QStringLiteral("FORMA_UHR_SUBJC"));
+    combo.Loaded();
+    EXPECT_EQ(combo.JmenoCiselniku(), QStringLiteral("FORMA_UHR"));
+    EXPECT_EQ(combo.count(), 8);
+    // Without a field of its dataset it answers the dictionary field.
+    EXPECT_EQ(combo.DejDataset().Druh, 2);
+
+    TKDBComboCiselnik bez(&form);
+    bez.SetDataSource(&zdroj);
+    bez.SetDataField(QStringLiteral("NAZEV_OBJCT"));
+    bez.Loaded();
+    EXPECT_EQ(bez.count(), 0);
+}
+
+} // namespace
