@@ -11,11 +11,15 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 using namespace xercesc;
 
 namespace {
+
+// Entity references a definition may expand; a handwritten one uses a few.
+constexpr XMLSize_t NejvicRozvinutiEntit = 1000;
 
 // The parser library stays initialised for the rest of the process once a
 // definition was read.
@@ -107,8 +111,12 @@ TKDefiniceRezu CtiDefiniciRezu(const QString& xml)
     parser.setDoNamespaces(false);
     parser.setLoadExternalDTD(false);
     parser.setCreateEntityReferenceNodes(false);
-    // Definitions never pull in outside files or addresses.
+    // Definitions never pull in outside files or addresses, nor let
+    // entities expand a short text without bound.
     parser.setDisableDefaultEntityResolution(true);
+    SecurityManager meze;
+    meze.setEntityExpansionLimit(NejvicRozvinutiEntit);
+    parser.setSecurityManager(&meze);
     HandlerBase chyby;
     parser.setErrorHandler(&chyby);
     // The text is already decoded: the parser reads its UTF-16 whatever the

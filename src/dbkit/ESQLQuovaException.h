@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbkit/DeriveSQLParams.h"
+#include "dbkit/SQLParamScan.h"
 #include "kernel/KernelErrors.h"
 #include "platform/Exception.h"
 #include "platform/TComponent.h"

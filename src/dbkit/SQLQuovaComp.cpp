@@ -1,6 +1,6 @@
 #include "dbkit/SQLQuovaComp.h"
 
-#include "dbkit/DeriveSQLParams.h"
+#include "dbkit/SQLParamScan.h"
 
 #include <array>
 

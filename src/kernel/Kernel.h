@@ -2,6 +2,7 @@
 
 // The client kernel: every call of the database platform that the system
 // makes. Calls answer true on failure; cd_Sz_error then gives the number.
+#include "kernel/KernelApplExportFile.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelCursors.h"
 #include "kernel/KernelErrors.h"

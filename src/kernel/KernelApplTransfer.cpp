@@ -1,51 +1,16 @@
 #include "kernel/KernelApplTransfer.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelApplExportFile.h"
 #include "kernel/KernelProgress.h"
 #include "kernel/KernelSession.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
 using namespace kernel;
 
 namespace {
-
-const QByteArray header = "-- Lumravia application export\n-- Application: ";
-const QByteArray endMark = "-- End of export, SHA-256: ";
-
-QByteArray Sha256Hex(QByteArrayView data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-// The script without its end mark when the mark is there, last, and its
-// hash matches; empty otherwise.
-QByteArray UnsealedScript(const QByteArray& file)
-{
-    const qsizetype mark = file.lastIndexOf("\n" + endMark) + 1;
-    if (mark <= 0 || file.size() != mark + endMark.size() + 64 + 1 || !file.endsWith('\n'))
-        return {};
-    const QByteArray script = file.left(mark);
-    if (file.mid(mark + endMark.size(), 64) != Sha256Hex(script))
-        return {};
-    return script;
-}
-
-// The application's name in the header, a comment line: control characters
-// and '%' go as %XX, so no name can end the line and start a statement.
-QByteArray HeaderName(const QString& schema)
-{
-    QByteArray out;
-    for (const char c : schema.toUtf8()) {
-        if (uchar(c) < 0x20 || c == 0x7f || c == '%')
-            out += '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0').toUpper();
-        else
-            out += c;
-    }
-    return out;
-}
 
 // One part of the export: a query over the application's schema ($1, its
 // name) whose first column is a finished statement.
@@ -183,7 +148,7 @@ bool BuildExport(cdp_t cdp, const TExportApplParam& param, const QString& schema
 {
     if (!Exec(cdp, "SELECT set_config('search_path', $1, true)", {QString::fromUtf8(QuoteIdent(cdp, schema))}))
         return true;
-    script = header + HeaderName(schema) + "\nSET LOCAL check_function_bodies = off;\n";
+    script = ApplExportHeader(schema) + "\nSET LOCAL check_function_bodies = off;\n";
     for (const TExportPart& part : exportParts) {
         if (part.Data && !param.WithData)
             continue;
@@ -245,14 +210,6 @@ bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
     return true;
 }
 
-QByteArray SealApplExport(const QByteArray& script)
-{
-    QByteArray sealed = script;
-    if (!sealed.endsWith('\n'))
-        sealed += '\n';
-    return sealed + endMark + Sha256Hex(sealed) + '\n';
-}
-
 bool Import_appl_ex(cdp_t cdp, const QString& fileName, int flags, const QString& application)
 {
     TImportApplParam param;
@@ -269,16 +226,14 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
         Fail(cdp, KSE_FILE_ERROR);
         return false;
     }
-    const QByteArray script = UnsealedScript(file.readAll());
-    if (!script.startsWith(header)) {
+    QByteArray script;
+    QString named;
+    if (!ReadApplExport(file.readAll(), script, named)) {
         Fail(cdp, KSE_FILE_FORMAT);
         return false;
     }
-    const qsizetype nameEnd = script.indexOf('\n', header.size());
     QString schema;
-    if (CheckedName(cdp, param.Application.isEmpty()
-                ? QString::fromUtf8(QByteArray::fromPercentEncoding(script.mid(header.size(), nameEnd - header.size())))
-                : param.Application, schema))
+    if (CheckedName(cdp, param.Application.isEmpty() ? named : param.Application, schema))
         return false;
     return !InTransaction(cdp, "BEGIN", [&] {
         if (!Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {schema}))

@@ -31,7 +31,3 @@ struct TExportApplParam {
 bool Import_appl_ex(cdp_t cdp, const QString& fileName, int flags, const QString& application);
 bool Import_appl_param(cdp_t cdp, const TImportApplParam& param);
 bool Export_appl_param(cdp_t cdp, const TExportApplParam& param);
-
-// The script with its end mark appended, as the export writes it (the
-// build's branch files are sealed alike).
-QByteArray SealApplExport(const QByteArray& script);

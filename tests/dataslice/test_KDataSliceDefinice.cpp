@@ -49,6 +49,10 @@ TEST(DataSliceDefinice, RefusesWhatIsNoDefinition)
         // No outside entity is fetched.
         {"<!DOCTYPE d [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><data_slice name=\"A\"><sql>&e;</sql></data_slice>",
             ""},
+        // Nor does an entity grow without bound.
+        {"<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><data_slice name=\"A\"><sql>&c;</sql></data_slice>",
+            "řádek"},
     };
     for (const TCase& c : cases) {
         try {

@@ -1,5 +1,6 @@
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
+#include "kernel/KernelApplExportFile.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelTestSql.h"

@@ -37,6 +37,11 @@ TEST(RtfNaHtml, Samples)
              + "a<i>b<u>c</u></i></b></p>\r\n<p align=\"left\"><b><i><u>d</u></i></b></p>\r\n"},
         {"German letters", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 \'e4\'df})",
          Hlava10 + "<p align=\"left\">\r\n" + Arial10 + "&auml;&szlig;</p>\r\n"},
+        // A damaged header names no code page the system knows.
+        {"unknown code page", R"({\rtf1\ansi\ansicpg12{\fonttbl{\f0 Arial;}}\f0\fs20 \'e4\'df})",
+         Hlava10 + "<p align=\"left\">\r\n" + Arial10 + "&auml;&szlig;</p>\r\n"},
+        {"unknown font character set", R"({\rtf1\ansi{\fonttbl{\f0\fcharset99 Arial;}}\f0\fs20 \'e4})",
+         Hlava10 + "<p align=\"left\">\r\n" + Arial10 + "&auml;</p>\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RtfNaHtml(QByteArray(c.rtf), false), c.html) << c.name;

@@ -1,6 +1,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/framework/KKodoveStranky.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/framework/KKodoveStranky.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"

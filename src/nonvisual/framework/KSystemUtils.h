@@ -53,8 +53,3 @@ bool JeXMLParserDostupny();
 // A binary string (two bytes in each character) and its bytes.
 QByteArray BinarniRetezecNaPole(const QString& text);
 QString PoleNaBinarniRetezec(const QByteArray& pole);
-
-// The Windows character set and language code of a code page ("1250"...);
-// 1 and "CSY" for any other text.
-int DejCharsetKodoveStranky(const QString& kodovaStranka);
-QString DejJazykKodoveStranky(const QString& kodovaStranka);

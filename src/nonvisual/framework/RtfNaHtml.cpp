@@ -1,7 +1,8 @@
 #include "nonvisual/framework/RtfNaHtml.h"
 
-#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KKodoveStranky.h"
 #include "platform/CodePage.h"
+#include "platform/Exception.h"
 
 #include <QList>
 #include <QMap>
@@ -212,10 +213,20 @@ private:
             }
             return;
         }
-        const QByteArray stranka = StrankaTextu();
-        const QString text = quint8(bajty.at(0)) < 0x80 ? QString::fromLatin1(bajty) : DecodeCharset(bajty, stranka);
+        const QString text = quint8(bajty.at(0)) < 0x80 ? QString::fromLatin1(bajty) : Dekoduj(bajty);
         for (QChar c : text)
             Znak(c);
+    }
+
+    // A code page the system does not know reads as the document default,
+    // so no text is lost to a damaged or foreign header.
+    QString Dekoduj(const QByteArray& bajty) const
+    {
+        try {
+            return DecodeCharset(bajty, StrankaTextu());
+        } catch (const EConvertError&) {
+            return DecodeCharset(bajty, VychoziStranka);
+        }
     }
 
     QByteArray StrankaTextu() const
@@ -261,7 +272,8 @@ private:
     TStavSkupiny FStav;
     QList<TStavSkupiny> FZasobnik;
     int FPreskocitZnaku = 0;
-    QByteArray FKodovaStranka = "CP1252";
+    static constexpr const char* VychoziStranka = "CP1252";
+    QByteArray FKodovaStranka = VychoziStranka;
     QMap<int, TFont> FFonty;
     int FCisloFontu = 0;
     QByteArray FNazevFontu;

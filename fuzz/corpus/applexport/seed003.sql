@@ -1,0 +1,3 @@
+-- Lumravia application export
+-- Application: Apčl
+-- End of export, SHA-256: 462e882a01553b39baf149ab7555950df0abe659a8259612264f961

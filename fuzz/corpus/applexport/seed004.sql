@@ -1,0 +1,3 @@
+-- Lumravia application export
+-- Application: ApplLumraDemo
+SELECT 1;

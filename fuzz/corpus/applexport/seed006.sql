@@ -1,0 +1,3 @@
+-- Lumravia application export
+-- Application: 
+-- End of export, SHA-256: 1056baabbcc2b26b564fe7f70cd3d612c56b5da5c09376a85ce5f7ff989e5ca3

@@ -1,0 +1,1 @@
+SELECT a AS 1 FROM T

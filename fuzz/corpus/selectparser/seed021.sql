@@ -1,0 +1,1 @@
+SELECT Jedna, Dva, Tri, Ctyri, Pet, Sest, Sedm FROM T x y 

@@ -1,0 +1,1 @@
+SELECT Max(x) FROM U

@@ -1,0 +1,1 @@
+SELECT a FROM T WHERE a BETWEEN 1 AND 5 OR (b = 1 AND c = 2) AND (d + 1) > 2

@@ -1,0 +1,1 @@
+SELECT a, b FROM (SELECT x, y FROM U) AS d(p, q)

@@ -1,0 +1,1 @@
+SELECT DISTINCT o.ID, (SELECT Max(x) FROM U WHERE U.a = o.ID) AS m, `Na me` 

@@ -1,0 +1,1 @@
+SELECT * FROM T WHERE A=:<a AND B=:>b AND C=:c

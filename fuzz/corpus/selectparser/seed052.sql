@@ -1,0 +1,1 @@
+SELECT id, nazev, cena, CAST(nazev AS CLOB) AS popis FROM zbozi

@@ -1,0 +1,1 @@
+SELECT * FROM zbozi WHERE id = :<id AND nazev = :nazev AND cena > :<cena 

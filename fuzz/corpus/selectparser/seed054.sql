@@ -1,0 +1,1 @@
+SELECT Obj_name INTO :>Appl FROM OBJTAB WHERE APL_UUID=:<uuid AND Category=Chr(CATEG_APPL)

@@ -1,0 +1,1 @@
+SELECT Constraint_name INTO :>Name FROM _IV_INDICIES WHERE Table_name=:<TableName AND @=:<IndexNum

@@ -1,0 +1,1 @@
+SELECT nazev, cena, popis FROM zbozi ORDER BY cena

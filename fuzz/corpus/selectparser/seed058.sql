@@ -1,0 +1,1 @@
+SELECT neni FROM zbozi

@@ -1,0 +1,1 @@
+SELECT %1::text FROM %9.hodnoty WHERE id = %2

@@ -1,0 +1,1 @@
+SELECT castka FROM hodnoty WHERE castka IS NOT NULL ORDER BY id

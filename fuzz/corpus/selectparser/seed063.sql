@@ -1,0 +1,1 @@
+SELECT string_agg(cena::text, ',' ORDER BY id) FROM %1.zbozi

@@ -1,0 +1,1 @@
+SELECT string_agg(nazev, ',' ORDER BY id) FROM %1.zbozi WHERE id > 6

@@ -1,0 +1,1 @@
+SELECT count(*) INTO :pocet FROM zbozi WHERE cena > :mez

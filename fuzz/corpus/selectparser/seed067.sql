@@ -1,0 +1,1 @@
+SELECT nazev FROM %1.zbozi WHERE id = 11

@@ -1,0 +1,1 @@
+SELECT string_agg(id || ':' || nazev || ':' || coalesce(cena::text, '-'), ',' 

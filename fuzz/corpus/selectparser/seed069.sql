@@ -1,0 +1,1 @@
+SELECT cena FROM %1.zbozi WHERE id = 1

@@ -1,0 +1,1 @@
+SELECT hodnota_glinf || '/' || cislo_glinf || '/' || castka_glinf FROM ucto.tglinf 

@@ -1,0 +1,1 @@
+SELECT hodnota_glinf FROM ucto.tglinf WHERE sekce_glinf = $1

@@ -1,0 +1,1 @@
+SELECT pg_terminate_backend($1::integer, 10000)

@@ -1,0 +1,1 @@
+SELECT cislo, text_pol FROM tpol ORDER BY cislo

@@ -1,0 +1,1 @@
+SELECT string_agg(cislo || ':' || text_pol, ',') FROM ucto.tpol

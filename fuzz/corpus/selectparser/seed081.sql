@@ -1,0 +1,1 @@
+SELECT obsah FROM dokument WHERE id = %1

@@ -1,0 +1,1 @@
+SELECT md5(coalesce(obsah, '')) FROM dokument WHERE id = $1

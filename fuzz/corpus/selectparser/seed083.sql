@@ -1,0 +1,1 @@
+SELECT convert_from(obsah, 'UTF8') FROM dokument WHERE id = 1

@@ -1,0 +1,1 @@
+select\tobsah FROM dokument

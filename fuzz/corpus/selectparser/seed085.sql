@@ -1,0 +1,2 @@
+SELECT
+id AS cislo FROM dokument

@@ -1,0 +1,3 @@
+SELECT * FROM (\r
+SELECT * FROM t ORDER BY a)\r
+ ORDER BY b

@@ -1,0 +1,4 @@
+SELECT * FROM t\r
+ WHERE \r
+(b=2)\r
+ ORDER BY c DESC

@@ -1,0 +1,3 @@
+SELECT * FROM (\r
+SELECT * FROM t LIMIT 5)\r
+ ORDER BY c

@@ -1,0 +1,1 @@
+SELECT nazev FROM %1 WHERE id = 3

@@ -1,0 +1,1 @@
+SELECT poradi, i2, i4, i8, n2, n4 FROM cisla ORDER BY poradi

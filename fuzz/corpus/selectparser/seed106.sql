@@ -1,0 +1,1 @@
+SELECT id, nazev FROM zbozi ORDER BY id

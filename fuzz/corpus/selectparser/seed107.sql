@@ -1,0 +1,1 @@
+SELECT id, _W5_STAV FROM zbozi

@@ -1,0 +1,1 @@
+SELECT id FROM zbozi WHERE id >= 2 ORDER BY id

@@ -1,0 +1,1 @@
+SELECT zbozi, kus FROM pohyb

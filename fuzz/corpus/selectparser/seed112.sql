@@ -1,0 +1,1 @@
+SELECT mnozstvi || ' ' || nazev FROM zbozi WHERE id = 1

@@ -1,0 +1,1 @@
+SELECT nazev FROM zbozi WHERE id = 1

@@ -1,0 +1,1 @@
+SELECT mnozstvi || nazev FROM zbozi WHERE id IN (1, 2) ORDER BY id

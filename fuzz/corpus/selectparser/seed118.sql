@@ -1,0 +1,1 @@
+SELECT mnozstvi FROM zbozi WHERE id = 1

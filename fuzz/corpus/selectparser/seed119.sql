@@ -1,0 +1,1 @@
+SELECT id, nazev, mnozstvi FROM zbozi ORDER BY id

@@ -1,0 +1,1 @@
+SELECT z.id, n.text, n.kod FROM zbozi z 

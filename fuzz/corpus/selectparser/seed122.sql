@@ -1,0 +1,1 @@
+SELECT kod, nazev FROM 

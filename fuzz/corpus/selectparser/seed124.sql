@@ -1,0 +1,1 @@
+SELECT z.id FROM zbozi z, druh d

@@ -1,0 +1,1 @@
+SELECT z.id, z.nazev, s.pocet FROM zbozi z JOIN sklad s ON s.zbozi = z.id

@@ -1,0 +1,1 @@
+SELECT encode(data, 'escape') FROM priloha

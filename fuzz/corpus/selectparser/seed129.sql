@@ -1,0 +1,1 @@
+SELECT convert_from(data, 'UTF8') FROM priloha WHERE id = 2

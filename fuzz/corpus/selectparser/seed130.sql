@@ -1,0 +1,1 @@
+SELECT * FROM zbozi ORDER BY id

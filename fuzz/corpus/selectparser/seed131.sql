@@ -1,0 +1,1 @@
+SELECT string_agg(id::text, ',') FROM zbozi WHERE mnozstvi > 1000

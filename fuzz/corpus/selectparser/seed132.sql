@@ -1,0 +1,1 @@
+SELECT id, popis FROM zbozi ORDER BY id

@@ -1,0 +1,1 @@
+SELECT DISTINCT id, nazev, mnozstvi / 20 AS mnozstvi FROM zbozi ORDER BY id DESC

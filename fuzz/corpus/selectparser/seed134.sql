@@ -1,0 +1,1 @@
+SELECT id, nazev, mnozstvi FROM zbozi WHERE id > 5 UNION ALL 

@@ -1,0 +1,1 @@
+SELECT id FROM zbozi WHERE id IN (2, 7) ORDER BY id

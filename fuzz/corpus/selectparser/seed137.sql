@@ -1,0 +1,1 @@
+SELECT id, nazev FROM zbozi WHERE id > :<id ORDER BY id

@@ -1,0 +1,1 @@
+SELECT id FROM zbozi WHERE id >= :<Od AND id <= :<Do ORDER BY id

@@ -1,0 +1,1 @@
+SELECT id FROM zbozi WHERE mnozstvi > :<Min ORDER BY id

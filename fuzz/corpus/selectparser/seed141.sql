@@ -1,0 +1,1 @@
+SELECT id FROM zbozi WHERE cena = :cena AND nazev = :<nazev

@@ -1,0 +1,1 @@
+SELECT nazev || '/' || mnozstvi || '/' || cena FROM zbozi WHERE id = 11

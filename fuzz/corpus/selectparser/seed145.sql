@@ -1,0 +1,1 @@
+SELECT _lumra_sys.invoke_event($1, $2)

@@ -1,0 +1,1 @@
+SELECT count(*) FROM _lumra_sys._iv_logged_users WHERE worker_thread

@@ -1,0 +1,1 @@
+SELECT sel_schema_name FROM _lumra_sys._iv_logged_users WHERE worker_thread

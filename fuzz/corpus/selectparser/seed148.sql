@@ -1,0 +1,1 @@
+SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity 
