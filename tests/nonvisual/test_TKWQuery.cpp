@@ -243,10 +243,10 @@ TEST_F(KWQuery, SortingByHeaderClicks)
         const char* Po;
     };
     const Case cases[] = {
-        {"", "NAZEV_ZKUSE", 1, true, "nazev_zkuse"},
-        {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 3, true, "nazev_zkuse DESC"},
-        {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, true, "nazev_zkuse"},
-        {"POCET_ZKUSE", "NAZEV_ZKUSE", 2, true, "nazev_zkuse DESC"},
+        {"", "NAZEV_ZKUSE", 1, true, "NAZEV_ZKUSE"},
+        {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 3, true, "NAZEV_ZKUSE DESC"},
+        {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, true, "NAZEV_ZKUSE"},
+        {"POCET_ZKUSE", "NAZEV_ZKUSE", 2, true, "NAZEV_ZKUSE DESC"},
         {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 0, true, ""},
         {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, false, "NAZEV_ZKUSE"},
         {"NAZEV_ZKUSE", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE"},
@@ -258,7 +258,7 @@ TEST_F(KWQuery, SortingByHeaderClicks)
         {"NAZEV_ZKUSE, POCET_ZKUSE", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE DESC"},
         {"NAZEV_ZKUSE,  POCET_ZKUSE  DESC", "POCET_ZKUSE", 0, false, "NAZEV_ZKUSE"},
         {"POCET_ZKUSE", "NAZEV_ZKUSE", 0, false, "POCET_ZKUSE"},
-        {"POCET_ZKUSE", "ID_VAZ_ZKUSE", 1, true, "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT=id_vaz_zkuse)"},
+        {"POCET_ZKUSE", "ID_VAZ_ZKUSE", 1, true, "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT=ID_VAZ_ZKUSE)"},
         {"POCET_ZKUSE", "NENI_TAKOVE", 1, true, "POCET_ZKUSE"},
     };
     for (const Case& c : cases) {
@@ -274,7 +274,7 @@ TEST_F(KWQuery, SortingByHeaderClicks)
     query->SetOrder(QString());
     EXPECT_EQ(DejPopisSetrideni(query.get()), QStringLiteral("Není nastaveno setřídění"));
     EXPECT_EQ(DejRazeniFieldu(query->FieldByName(QStringLiteral("ID_VAZ_ZKUSE")), true),
-              QStringLiteral("(SELECT~NAZEV_OBJCT~FROM~TOBJCT~WHERE~ID_OBJCT=id_vaz_zkuse)"));
+              QStringLiteral("(SELECT~NAZEV_OBJCT~FROM~TOBJCT~WHERE~ID_OBJCT=ID_VAZ_ZKUSE)"));
     EXPECT_EQ(DejRazeniFieldu(nullptr, false), QString());
 }
 
