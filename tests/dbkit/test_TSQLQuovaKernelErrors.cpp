@@ -116,6 +116,9 @@ TEST_F(SQLQuovaKernelErrors, DescriptionsNameTablesIndexesAndColumns)
         std::optional<ESQLQuovaException> e = Failure(QString::fromUtf8(c.Text));
         ASSERT_TRUE(e);
         EXPECT_EQ(e->ErrorNum(), c.Error) << e->Message().toStdString();
+        // A duplicate key's index is at level 1, after its value.
+        if (c.Error == KSE_KEY_DUPLICITY)
+            e->SetContextLevel(1);
         EXPECT_EQ(e->GetContextDescription(), QString::fromUtf8(c.Description));
     }
 }
