@@ -173,8 +173,8 @@ TEST_F(KWQuery, MissingMandatoryFieldsAreEachReportedAndThePostAborts)
     query->FieldByName(QStringLiteral("KOD_ZKUSE"))->Clear();
     query->FieldByName(QStringLiteral("UCET_ZKUSE"))->SetAsString(QStringLiteral("311"));
     EXPECT_THROW(query->Post(), EAbort);
-    EXPECT_EQ(dialog->Chyby(), (QStringList{QStringLiteral("\"Název\" (nazev_zkuse)\r\n\r\nHodnota musí být vyplněna"),
-                                          QStringLiteral("\"Počet\" (pocet_zkuse)\r\n\r\nHodnota musí být vyplněna")}));
+    EXPECT_EQ(dialog->Chyby(), (QStringList{QStringLiteral("\"Název\" (NAZEV_ZKUSE)\r\n\r\nHodnota musí být vyplněna"),
+                                          QStringLiteral("\"Počet\" (POCET_ZKUSE)\r\n\r\nHodnota musí být vyplněna")}));
     EXPECT_EQ(query->State(), TDataSetState::dsInsert);
     EXPECT_FALSE(query->ZkusBeforePost());
 
@@ -203,7 +203,7 @@ TEST_F(KWQuery, InsertStatementOfTheTablesNonNullFields)
     query->FieldByName(QStringLiteral("POZN"))->SetAsString(QStringLiteral("not the table's"));
     QString text;
     query->DejInsertSQL(QStringLiteral("TZKUSE"), false, text);
-    EXPECT_EQ(text, QStringLiteral("INSERT INTO TZKUSE ( id_zkuse, nazev_zkuse)\r\n  VALUES ( :<id_zkuse, :<nazev_zkuse)"));
+    EXPECT_EQ(text, QStringLiteral("INSERT INTO TZKUSE ( ID_ZKUSE, NAZEV_ZKUSE)\r\n  VALUES ( :<ID_ZKUSE, :<NAZEV_ZKUSE)"));
     QString nezmenen = QStringLiteral("beze změny");
     query->DejInsertSQL(QStringLiteral("TZKUSE"), true, nezmenen);
     EXPECT_EQ(nezmenen, QStringLiteral("beze změny"));
