@@ -234,6 +234,21 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.objects (
 REVOKE ALL ON _lumra_sys.objects FROM PUBLIC;
 GRANT SELECT ON _lumra_sys.objects TO PUBLIC;
 
+-- What the catalogue keeps of an application's routine beside the server's
+-- own text: the dialect text it was last compiled from through OBJTAB (valid
+-- while the routine is that compilation, routine_oid), its folder and flags.
+CREATE TABLE IF NOT EXISTS _lumra_sys.routine_sources (
+    schema_name name NOT NULL,
+    routine name NOT NULL,
+    routine_oid oid,
+    definition text,
+    folder text NOT NULL DEFAULT '',
+    flags integer NOT NULL DEFAULT 0,
+    PRIMARY KEY (schema_name, routine)
+);
+REVOKE ALL ON _lumra_sys.routine_sources FROM PUBLIC;
+GRANT SELECT ON _lumra_sys.routine_sources TO PUBLIC;
+
 -- Creating an application or its objects: database admins, or whoever may
 -- create in the application's schema.
 CREATE OR REPLACE FUNCTION _lumra_sys.may_change_application(p_schema name) RETURNS boolean

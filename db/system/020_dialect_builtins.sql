@@ -150,6 +150,14 @@ LANGUAGE sql STABLE AS $$
     SELECT uuid FROM _lumra_sys.applications WHERE schema_name = current_schema()
 $$;
 
+-- The identifier of the named application (its name ignores case); an
+-- empty name is the session's own application.
+CREATE OR REPLACE FUNCTION _lumra_sys.schema_uuid(p_name text) RETURNS bytea
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN coalesce(p_name, '') = '' THEN _lumra_sys.schema_uuid()
+                ELSE (SELECT uuid FROM _lumra_sys.applications WHERE lower(schema_name) = lower(p_name)) END
+$$;
+
 CREATE OR REPLACE FUNCTION _lumra_sys.who_am_i() RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT session_user::text $$;
 

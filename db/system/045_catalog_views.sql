@@ -81,7 +81,9 @@ CREATE OR REPLACE VIEW _lumra_sys._iv_indicies AS
 
 -- The platform's object table: applications (category 7), views (3),
 -- procedures (16) and the catalogue's own objects; Category is one
--- character, as the clients compare it with Chr(n).
+-- character, as the clients compare it with Chr(n). A routine's definition
+-- is the dialect text it was compiled from through OBJTAB, else the
+-- server's text of it.
 CREATE OR REPLACE VIEW _lumra_sys.objtab AS
     SELECT o.obj_name COLLATE _lumra_sys.csistring AS obj_name, o.category, o.apl_uuid, o.defin,
            o.folder_name COLLATE _lumra_sys.csistring AS folder_name, o.flags, o._recnum
@@ -95,9 +97,12 @@ CREATE OR REPLACE VIEW _lumra_sys.objtab AS
         JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
         WHERE c.relkind IN ('v', 'm')
         UNION ALL
-        SELECT p.proname::text, chr(16), a.uuid, coalesce(pg_get_functiondef(p.oid), ''), '', 0, p.oid::integer
+        SELECT p.proname::text, chr(16), a.uuid,
+               coalesce(CASE WHEN s.routine_oid = p.oid THEN s.definition END, pg_get_functiondef(p.oid), ''),
+               coalesce(s.folder, ''), coalesce(s.flags, 0), p.oid::integer
         FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace
         JOIN _lumra_sys.applications a ON a.schema_name = n.nspname
+        LEFT JOIN _lumra_sys.routine_sources s ON s.schema_name = n.nspname AND s.routine = p.proname
         WHERE p.prokind IN ('f', 'p')
         UNION ALL
         SELECT o.obj_name, chr(o.category), o.apl_uuid, o.definition, o.folder, o.flags, o.objnum

@@ -149,70 +149,29 @@ bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map
     return false;
 }
 
-// The depth of parentheses at each character of a query (quoted text and
-// names do not count).
-std::vector<int> Depths(const QString& query)
+// How the query names a table in its own FROM: its alias when it has one,
+// else its name; empty when the FROM does not name it (it is read in a
+// subquery) or names it several times (a self-join), where a qualifier
+// could pick the wrong one.
+QString Qualifier(const std::vector<TSqlSource>& sources, const QString& relName)
 {
-    std::vector<int> depths(size_t(query.size()) + 1, 0);
-    int depth = 0;
-    QChar quote;
-    for (qsizetype i = 0; i < query.size(); ++i) {
-        const QChar c = query[i];
-        if (!quote.isNull())
-            quote = c == quote ? QChar() : quote;
-        else if (c == u'\'' || c == u'"')
-            quote = c;
-        else if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            --depth;
-        depths[size_t(i) + 1] = depth;
+    QString qualifier;
+    int found = 0;
+    for (const TSqlSource& source : sources) {
+        if (source.table == relName) {
+            qualifier = source.qualifier;
+            ++found;
+        }
     }
-    return depths;
-}
-
-// How the query names a table: its alias when it has one, else its name.
-// Only the namings least deep in parentheses count (a subquery of the WHERE
-// may name it again); empty when there are several of them (a self-join),
-// where a qualifier could pick the wrong one. After a comma only a bare
-// name counts: "s.sklad" there is a column.
-QString Qualifier(const QString& query, const QString& relName)
-{
-    static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("join"), QStringLiteral("on"),
-        QStringLiteral("inner"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"),
-        QStringLiteral("cross"), QStringLiteral("natural"), QStringLiteral("group"), QStringLiteral("order"),
-        QStringLiteral("limit"), QStringLiteral("union"), QStringLiteral("using"), QStringLiteral("having"),
-        QStringLiteral("from"), QStringLiteral("and"), QStringLiteral("or")};
-    // Compiling the pattern costs more than the rest of an analysis: one per
-    // table name is kept.
-    thread_local std::map<QString, QRegularExpression> patterns;
-    QRegularExpression& pattern = patterns[relName];
-    if (pattern.pattern().isEmpty()) {
-        pattern.setPattern(QStringLiteral("(?:(?:\\bfrom|\\bjoin)\\s+(?:\"?\\w+\"?\\.)?|,\\s+)\"?%1\"?+(?![.\\w])(?:\\s+(?:as\\s+)?(\\w+))?")
-                               .arg(QRegularExpression::escape(relName)));
-        pattern.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
-    }
-    const std::vector<int> depths = Depths(query);
-    std::vector<QRegularExpressionMatch> least;
-    for (auto matches = pattern.globalMatch(query); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        const int depth = depths[size_t(match.capturedStart())];
-        if (!least.empty() && depth < depths[size_t(least.front().capturedStart())])
-            least.clear();
-        if (least.empty() || depth == depths[size_t(least.front().capturedStart())])
-            least.push_back(match);
-    }
-    if (least.size() > 1)
-        return QString();
-    const QString alias = least.empty() ? QString() : least.front().captured(1);
-    return !alias.isEmpty() && !keywords.contains(alias.toLower()) ? alias : QString::fromUtf8(QuoteName(relName));
+    return found == 1 ? qualifier : QString();
 }
 
 // The query with the record numbers of the tables in front: each taken
-// through its table's qualifier, and for one table also unqualified (a
-// select list over a subquery that carries them). Empty when the query
-// cannot take them (aggregates, DISTINCT, set operations...).
-std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<const TBaseInfo*>& bases)
+// through its table's qualifier in the query's FROM, and for one table also
+// unqualified (a select list over a subquery that carries them). Empty when
+// the query cannot take them (aggregates, DISTINCT, set operations...).
+std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSqlSource>& sources,
+                                 const std::vector<const TBaseInfo*>& bases)
 {
     static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     const QString text = QString::fromUtf8(query);
@@ -228,7 +187,7 @@ std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<cons
     std::vector<QByteArray> texts;
     QStringList qualifiers;
     for (const TBaseInfo* base : bases) {
-        const QString qualifier = Qualifier(text, base->RelName);
+        const QString qualifier = Qualifier(sources, base->RelName);
         if (qualifier.isEmpty())
             break;
         qualifiers << qualifier + QLatin1Char('.');
@@ -257,7 +216,8 @@ bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& para
 // Unless checkKeys, the query with the record numbers is not described
 // here: its declaration describes it (KeysUnchecked). True with the error
 // set on failure.
-bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys = true)
+bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, TCursor& cursor,
+             bool checkKeys = true)
 {
     std::vector<TDescribedColumn> columns;
     if (Describe(cdp, query, cursor.Params, columns))
@@ -279,7 +239,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, TCursor& cursor, bool checkKeys
     cursor.Keyed = query;
     if (!bases.empty()) {
         // Unchecked, the first form is taken; its declaration checks it.
-        const std::vector<QByteArray> texts = WithKeys(query, bases);
+        const std::vector<QByteArray> texts = WithKeys(query, sources, bases);
         bool ok = false;
         for (const QByteArray& keyed : texts) {
             ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
@@ -826,7 +786,8 @@ bool EndCursorReading(cdp_t cdp)
     return true;
 }
 
-int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorParams& params)
+int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, int parent,
+               const TCursorParams& params)
 {
     TCursorTable& table = CursorTable(cdp);
     int handle = FirstHandle;
@@ -850,13 +811,13 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
     // numbers in the same round trip.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (Analyse(cdp, query, *cursor, !apart))
+    else if (Analyse(cdp, query, sources, *cursor, !apart))
         return 0;
     TRedo redo = TRedo::No;
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
-        if (Analyse(cdp, query, *cursor))
+        if (Analyse(cdp, query, sources, *cursor))
             return 0;
         declared = redo == TRedo::Keys && !DeclareOnReader(cdp, table, *cursor, redo);
     }
@@ -871,7 +832,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, int parent, const TCursorPara
         // Another login changed the tables since: analysed afresh (from the
         // tables as the declaration found them).
         table.Shapes.erase(key);
-        return OpenCursor(cdp, query, parent, params);
+        return OpenCursor(cdp, query, sources, parent, params);
     } else if (DeclareOnHandle(cdp, table, *cursor)) {
         return 0;
     }
@@ -936,7 +897,7 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
     const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
     cursor->IsTable = table;
-    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), *cursor))
+    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), {}, *cursor))
         return nullptr;
     if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);

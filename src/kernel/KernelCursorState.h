@@ -14,6 +14,7 @@
 #include "kernel/ClientState.h"
 #include "kernel/KernelPipeline.h"
 #include "kernel/KernelValueCodec.h"
+#include "kernel/sql/TSqlTranslation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -141,8 +142,12 @@ TCursor* FindCursor(cdp_t cdp, int number);
 std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = false);
 
 // Opens a cursor on a PostgreSQL query with its parameters; the new handle
-// or 0 with the error set.
-int OpenCursor(cdp_t cdp, const QByteArray& query, int parent = 0, const TCursorParams& params = {});
+// or 0 with the error set. The sources are the tables of the query's FROM
+// as the translator read them: a record of a join is read again through
+// the names the query gives its tables. Without them only a query of one
+// table has records.
+int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, int parent = 0,
+               const TCursorParams& params = {});
 bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.

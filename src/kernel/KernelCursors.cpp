@@ -2,6 +2,7 @@
 
 #include "kernel/KernelCursorState.h"
 #include "kernel/sql/ESqlSyntaxError.h"
+#include "kernel/sql/SqlText.h"
 #include "kernel/sql/TSqlTranslator.h"
 
 #include <algorithm>
@@ -84,10 +85,10 @@ TSqlTranslator& CursorTranslator()
     return translator;
 }
 
-// One translated text of the given kind without host variables; true with
-// the error set otherwise.
+// The one statement of the given kind without host variables of a
+// translation; true with the error set otherwise.
 bool TranslateOne(cdp_t cdp, const std::function<std::shared_ptr<const TSqlTranslation>()>& translate,
-                  TSqlStatementText::Kind kind, QByteArray& out)
+                  TSqlStatementText::Kind kind, TSqlStatementText& out)
 {
     std::shared_ptr<const TSqlTranslation> translation;
     try {
@@ -98,19 +99,19 @@ bool TranslateOne(cdp_t cdp, const std::function<std::shared_ptr<const TSqlTrans
     if (translation->statements.size() != 1 || translation->statements[0].kind != kind
         || !translation->hostVariables.isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    out = translation->statements[0].sql.toUtf8();
+    out = translation->statements[0];
     return false;
 }
 
 // The cursor's SELECT in PostgreSQL; true with the error set when the text
 // is no single query without host variables.
-bool CursorQuery(cdp_t cdp, const QString& select, QByteArray& query)
+bool CursorQuery(cdp_t cdp, const QString& select, TSqlStatementText& query)
 {
     return TranslateOne(cdp, [&] { return CursorTranslator().Translate(select); }, TSqlStatementText::Rows, query);
 }
 
 // A subcursor's condition is written in the dialect, like a dataset filter.
-bool ConditionQuery(cdp_t cdp, const QString& condition, QByteArray& query)
+bool ConditionQuery(cdp_t cdp, const QString& condition, TSqlStatementText& query)
 {
     return TranslateOne(cdp, [&] { return CursorTranslator().TranslateFilter(condition); },
                         TSqlStatementText::Rows, query);
@@ -121,10 +122,10 @@ bool ConditionQuery(cdp_t cdp, const QString& condition, QByteArray& query)
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
 {
     cursor = NOOBJECT;
-    QByteArray query;
+    TSqlStatementText query;
     if (RequireCursorLogin(cdp) || CursorQuery(cdp, select, query))
         return true;
-    const int handle = OpenCursor(cdp, query);
+    const int handle = OpenCursor(cdp, query.sql.toUtf8(), query.sources);
     if (handle == 0)
         return true;
     cursor = handle;
@@ -182,12 +183,13 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcu
     TCursor* super = FindCursor(cdp, cursor);
     if (!super)
         return true;
-    QByteArray translated;
+    TSqlStatementText translated;
     if (condition.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
     if (ConditionQuery(cdp, condition, translated))
         return true;
-    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated), cursor, super->Params);
+    // Its records are the cursor's: they carry their record numbers.
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, cursor, super->Params);
     if (handle == 0)
         return true;
     subcursor = handle;
@@ -283,7 +285,7 @@ d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category)
         descriptor->base_tables.push_back(tobjnum(base.Oid));
     for (const TCursorColumn& column : cursor->Columns) {
         d_attr attr;
-        attr.name = column.Name;
+        attr.name = SqlText::ReportedName(column.Name);
         attr.type = column.Type.Type;
         attr.specif = column.Type.Spec;
         attr.size = column.Type.Size;

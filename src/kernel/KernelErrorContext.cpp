@@ -100,9 +100,11 @@ void FillErrorContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlSt
     TNumbers numbers;
     const bool numbered = Numbers(cdp, reported, numbers);
     if (sqlState == "23505") {
-        cdp->ErrorContext.push_back(IndexLevel(reported, numbered, numbers));
+        // As the platform reports a duplicate key: its value at level 0, the
+        // index at level 1, where the layers above look for them.
         cdp->ErrorContext.push_back(Described(
             EKT_KEY, QStringLiteral(" [Key %1]").arg(KeyValue(ErrorField(result, PG_DIAG_MESSAGE_DETAIL)))));
+        cdp->ErrorContext.push_back(IndexLevel(reported, numbered, numbers));
     } else if (!reported.Table.isEmpty()) {
         cdp->ErrorContext.push_back(TableLevel(reported, numbered, numbers));
     }

@@ -2,6 +2,7 @@
 
 #include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelDefinitions.h"
 #include "kernel/HostValues.h"
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
@@ -130,7 +131,7 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
         for (int variable : s.params)
             if (Var(b, variable).Direction == HV_OUTPUT)
                 return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Kurzor nepřijímá výstupní hostitelské proměnné"));
-        const int cursor = OpenCursor(cdp, s.sql.toUtf8(), 0, {types, values});
+        const int cursor = OpenCursor(cdp, s.sql.toUtf8(), s.sources, 0, {types, values});
         if (cursor == 0)
             return true;
         outcome = uint32_t(cursor);
@@ -153,8 +154,12 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
     default:
         break;
     }
-    TPgResult result = session.Run(cdp, s.sql, types, values, b.Translation->unprepared);
-    if (!result)
+    TPgResult result;
+    const auto run = [&] {
+        result = session.Run(cdp, s.sql, types, values, b.Translation->unprepared);
+        return result.get();
+    };
+    if (s.definitions ? WriteDefinitions(cdp, run) : !run())
         return true;
     outcome = Outcome(s, result.get());
     if (s.kind == TSqlStatementText::Call)

@@ -142,13 +142,13 @@ TEST_F(SQLQuovaConnectionOps, TableDescriptorsOfNamesAndSelects)
         tcateg Category;
         QStringList Columns;
     } const cases[] = {
-        {"DOKUMENT", CATEG_TABLE, {QStringLiteral("id"), QStringLiteral("obsah")}},
-        {"prehled", CATEG_TABLE, {QStringLiteral("id")}},
-        {"select\tobsah FROM dokument", CATEG_TABLE, {QStringLiteral("obsah")}},
-        {"SELECT\nid AS cislo FROM dokument", CATEG_CURSOR, {QStringLiteral("cislo")}},
+        {"DOKUMENT", CATEG_TABLE, {QStringLiteral("ID"), QStringLiteral("OBSAH")}},
+        {"prehled", CATEG_TABLE, {QStringLiteral("ID")}},
+        {"select\tobsah FROM dokument", CATEG_TABLE, {QStringLiteral("OBSAH")}},
+        {"SELECT\nid AS cislo FROM dokument", CATEG_CURSOR, {QStringLiteral("CISLO")}},
         // Neither a table nor a view: read through a cursor of its own.
-        {"cislovani", CATEG_TABLE, {QStringLiteral("last_value"), QStringLiteral("log_cnt"), QStringLiteral("is_called")}},
-        {"Sklad.Cislovani", CATEG_TABLE, {QStringLiteral("last_value"), QStringLiteral("log_cnt"), QStringLiteral("is_called")}},
+        {"cislovani", CATEG_TABLE, {QStringLiteral("LAST_VALUE"), QStringLiteral("LOG_CNT"), QStringLiteral("IS_CALLED")}},
+        {"Sklad.Cislovani", CATEG_TABLE, {QStringLiteral("LAST_VALUE"), QStringLiteral("LOG_CNT"), QStringLiteral("IS_CALLED")}},
     };
     for (const auto& c : cases) {
         d_table* descriptor = Connection->GetTableDescriptor(QString::fromUtf8(c.Text), c.Category);

@@ -536,8 +536,8 @@ TEST_F(SQLQuovaDataSet, PrimaryKeyFromTheTablesIndexes)
         const char* Key;
     };
     const TCase cases[] = {
-        {QStringLiteral("SELECT kod, nazev, cislo FROM ") + schema + QStringLiteral(".druh"), "cislo"},
-        {QStringLiteral("SELECT kod, nazev FROM ") + schema + QStringLiteral(".druh WHERE cislo > 0"), "kod"},
+        {QStringLiteral("SELECT kod, nazev, cislo FROM ") + schema + QStringLiteral(".druh"), "CISLO"},
+        {QStringLiteral("SELECT kod, nazev FROM ") + schema + QStringLiteral(".druh WHERE cislo > 0"), "KOD"},
         {QStringLiteral("SELECT nazev FROM ") + schema + QStringLiteral(".druh"), ""},
         {QStringLiteral("SELECT z.id FROM zbozi z, druh d"), ""},
     };

@@ -116,6 +116,9 @@ TEST_F(SQLQuovaKernelErrors, DescriptionsNameTablesIndexesAndColumns)
         std::optional<ESQLQuovaException> e = Failure(QString::fromUtf8(c.Text));
         ASSERT_TRUE(e);
         EXPECT_EQ(e->ErrorNum(), c.Error) << e->Message().toStdString();
+        // A duplicate key's index is at level 1, after its value.
+        if (c.Error == KSE_KEY_DUPLICITY)
+            e->SetContextLevel(1);
         EXPECT_EQ(e->GetContextDescription(), QString::fromUtf8(c.Description));
     }
 }
@@ -124,15 +127,15 @@ TEST_F(SQLQuovaKernelErrors, ContextAccessorsOfADuplicateKey)
 {
     std::optional<ESQLQuovaException> e = Failure(QStringLiteral("INSERT INTO TZBOZI (ID, KOD) VALUES (2, 'A1')"));
     ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetContextType(), EKT_KEY);
+    EXPECT_EQ(e->GetKeyValue(), QStringLiteral("A1"));
+    e->SetContextLevel(1);
     EXPECT_EQ(e->GetContextType(), EKT_INDEX);
     EXPECT_EQ(e->GetTableNum(), goods);
     EXPECT_EQ(e->GetTableName(), QStringLiteral("Sklad.Tzbozi"));
     EXPECT_EQ(e->GetIndexName(), QStringLiteral("Tzbozi_kod"));
     EXPECT_EQ(e->GetSchemaName(goods, 0), QStringLiteral("Sklad"));
     EXPECT_EQ(e->GetErrorSuppl(), QStringLiteral("Tzbozi_kod"));
-    e->SetContextLevel(1);
-    EXPECT_EQ(e->GetContextType(), EKT_KEY);
-    EXPECT_EQ(e->GetKeyValue(), QStringLiteral("A1"));
 }
 
 TEST_F(SQLQuovaKernelErrors, RefusedLockNamesTheHolder)

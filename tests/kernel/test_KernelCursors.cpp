@@ -207,7 +207,8 @@ TEST_F(KernelCursors, JoinTakesNoInsertsButWritesItsTables)
     ASSERT_NE(descriptor, nullptr);
     ASSERT_EQ(descriptor->attrs.size(), 3u);
     EXPECT_FALSE(descriptor->insertable);
-    EXPECT_EQ(descriptor->attrs[2].name, QStringLiteral("sklad"));
+    EXPECT_EQ(descriptor->attrs[2].name, QStringLiteral("SKLAD"));
+    EXPECT_EQ(descriptor->attrs[2].base_column, QStringLiteral("sklad"));
     EXPECT_EQ(descriptor->attrs[2].base_table, 1);
     EXPECT_EQ(descriptor->attrs[2].size, 22);
     EXPECT_TRUE(descriptor->attrs[2].updatable);
@@ -441,6 +442,71 @@ TEST_F(KernelCursors, SelfJoinIsReadOnly)
     }
 }
 
+// A join's tables are those its own FROM names, as the translator read
+// them: a literal or a subquery that names a table again does not hide the
+// alias, comments are no text, and a quoted alias is folded like the
+// query's other names. Every row then writes both its tables.
+TEST_F(KernelCursors, JoinTablesComeFromTheQuerysOwnFrom)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    const char* cases[] = {
+        "SELECT z.kod, z.mnozstvi, s.sklad, 'from sklad x' AS t FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod",
+        "SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z JOIN sklad s ON s.kod = z.kod "
+        "WHERE s.sklad <> 'join zbozi q' ORDER BY z.kod",
+        "SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z /* from sklad q */ JOIN sklad s // join zbozi y\n"
+        "ON s.kod = z.kod ORDER BY z.kod",
+        "SELECT `Z`.kod, `Z`.mnozstvi, S.sklad FROM zbozi AS `Z` JOIN sklad AS `S` ON S.kod = `Z`.kod ORDER BY 1",
+        "SELECT zbozi.kod, zbozi.mnozstvi, sklad.sklad FROM zbozi, sklad WHERE sklad.kod = zbozi.kod "
+        "AND zbozi.kod IN (SELECT kod FROM zbozi z WHERE z.mnozstvi > 0) ORDER BY zbozi.kod",
+        "SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z JOIN sklad s ON s.kod = z.kod "
+        "AND s.kod IN (SELECT s.kod FROM sklad s) ORDER BY z.kod",
+    };
+    for (const char* select : cases) {
+        SCOPED_TRACE(select);
+        const tcursnum cursor = Open(select);
+        ASSERT_EQ(Count(cursor), 2);
+        std::vector<tobjnum> tables;
+        ASSERT_FALSE(cd_Get_base_tables(Cdp, cursor, tables));
+        EXPECT_EQ(tables.size(), 2u);
+        const int32_t quantity = 11;
+        const t_column_val_descr edit[] = {{2, &quantity, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'D'"), QStringLiteral("11"));
+        ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 9 WHERE kod = 'D'"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+// Column names come as the platform reports them: a name the server
+// folded in upper case (the dialect folds every name it writes, quoted or
+// not), a name created quoted in mixed case outside the dialect as it is.
+TEST_F(KernelCursors, ColumnNamesAsThePlatformReportsThem)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE jmena (kod integer, \"Smíšené\" integer, cena_č integer, \"VELKE\" integer, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    const struct {
+        const char* Select;
+        const char* Names;
+    } cases[] = {
+        {"SELECT * FROM jmena", "KOD,Smíšené,CENA_Č,VELKE"},
+        {"SELECT kod AS `Kód`, cena_č + 1 AS Soucet, `Order`.kod AS x FROM jmena `Order`", "KÓD,SOUCET,X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const tcursnum cursor = Open(c.Select);
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        ASSERT_NE(descriptor, nullptr);
+        QStringList names;
+        for (const d_attr& attr : descriptor->attrs)
+            names << attr.name;
+        release_table_d(descriptor);
+        EXPECT_EQ(names.join(QLatin1Char(',')), QString::fromUtf8(c.Names));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
 TEST_F(KernelCursors, SubcursorMapsBack)
 {
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
@@ -593,20 +659,20 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     };
     const char* select = "SELECT * FROM zbozi ORDER BY kod";
     const tcursnum first = Open(select);
-    EXPECT_EQ(names(first), QStringLiteral("kod,mnozstvi"));
+    EXPECT_EQ(names(first), QStringLiteral("KOD,MNOZSTVI"));
     EXPECT_EQ(Read(first, 0).Kod, QStringLiteral("A"));
     ASSERT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN cena integer"));
     EXPECT_EQ(Read(first, 3).Kod, QStringLiteral("D"));
     EXPECT_EQ(Read(first, 0).Kod, QStringLiteral("A")) << "read again by its record number";
     const tcursnum second = Open(select);
-    EXPECT_EQ(names(second), QStringLiteral("kod,mnozstvi,cena"));
+    EXPECT_EQ(names(second), QStringLiteral("KOD,MNOZSTVI,CENA"));
     EXPECT_FALSE(cd_Close_cursor(Cdp, first));
     EXPECT_FALSE(cd_Close_cursor(Cdp, second));
 
     cdp_t other = Db.LoginSuperuser();
     ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN cena TO cena_kc"));
     const tcursnum third = Open(select);
-    EXPECT_EQ(names(third), QStringLiteral("kod,mnozstvi,cena_kc"));
+    EXPECT_EQ(names(third), QStringLiteral("KOD,MNOZSTVI,CENA_KC"));
     EXPECT_EQ(Count(third), 4);
     EXPECT_FALSE(cd_Close_cursor(Cdp, third));
 

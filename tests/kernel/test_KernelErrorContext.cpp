@@ -94,7 +94,8 @@ TEST_F(KernelErrorContext, FailuresNameTablesColumnsAndIndexesByNumber)
         SCOPED_TRACE(c.Sql);
         EXPECT_TRUE(test::Sql(Cdp, c.Sql));
         EXPECT_EQ(cd_Sz_error(Cdp), c.Error);
-        const TContext context = Context(0);
+        // A duplicate key's value comes first, its index at level 1.
+        const TContext context = Context(c.Type == EKT_INDEX ? 1 : 0);
         EXPECT_EQ(context.Type, c.Type);
         EXPECT_EQ(context.Par[0], Goods) << "the number that cd_Find_object gives";
         if (c.Type == EKT_INDEX) {
@@ -106,10 +107,10 @@ TEST_F(KernelErrorContext, FailuresNameTablesColumnsAndIndexesByNumber)
         }
         EXPECT_EQ(context.Text, QString()) << "the numbers describe it";
     }
-    // The duplicate key value follows the index.
+    // The duplicate key value goes before the index.
     EXPECT_TRUE(test::Sql(Cdp, "INSERT INTO sklad.tzbozi (id, kod) VALUES (2, 'A1')"));
-    EXPECT_EQ(Context(1).Type, EKT_KEY);
-    EXPECT_EQ(Context(1).Text, QStringLiteral(" [Key A1]"));
+    EXPECT_EQ(Context(0).Type, EKT_KEY);
+    EXPECT_EQ(Context(0).Text, QStringLiteral(" [Key A1]"));
 }
 
 TEST_F(KernelErrorContext, FailedTransactionDescribesByText)

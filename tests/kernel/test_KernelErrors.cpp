@@ -38,8 +38,8 @@ TEST_F(KernelErrors, DuplicateKeyFillsValueAndConstraint)
 {
     EXPECT_TRUE(test::Sql(Cdp, "INSERT INTO zbozi VALUES ($1, 5)", {QStringLiteral("A1")}));
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_KEY_DUPLICITY);
-    EXPECT_EQ(Context(0).Type, EKT_INDEX);
-    const TContext key = Context(1);
+    EXPECT_EQ(Context(1).Type, EKT_INDEX);
+    const TContext key = Context(0);
     EXPECT_EQ(key.Type, EKT_KEY);
     EXPECT_EQ(key.Text, QStringLiteral(" [Key A1]"));
     EXPECT_EQ(Context(2).Type, EKT_NO);

@@ -336,6 +336,71 @@ TEST_F(KernelSql, FrontObjectsAreCatalogueEntries)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM _lumra_sys.objects"), QStringLiteral("2"));
 }
 
+// A routine's definition is written through the object table, as the
+// price-list conversions save theirs: the routine is compiled from the new
+// dialect text in place of its old form, and OBJTAB shows that text and the
+// folder given. A definition that does not compile, or compiles another
+// routine, changes nothing; inside a block the write is refused.
+TEST_F(KernelSql, RoutineDefinitionsAreWrittenThroughTheObjectTable)
+{
+    const auto write = [&](const QString& definition) {
+        THostVars vars;
+        vars.Add("Definice", HV_INPUT, KT_STRING, 1000);
+        vars.Set("Definice", definition.toUtf8().constData());
+        vars.Add("ObjName", HV_INPUT, KT_STRING, 40);
+        vars.Set("ObjName", "Cicen_A_kod_c2k");
+        return Run(QStringLiteral("UPDATE OBJTAB SET DEFIN = :Definice WHERE OBJ_NAME =:ObjName AND "
+                                  "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"),
+                   vars);
+    };
+    const auto value = [&](const char* text) {
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 1000);
+        EXPECT_FALSE(Run(QString::fromUtf8(text), vars)) << text << ": " << ServerMessage().toStdString();
+        return vars.Get("R");
+    };
+    const char* definitionOf = "SET :R = (SELECT Defin FROM OBJTAB WHERE OBJ_NAME = \"CICEN_A_KOD_C2K\" AND "
+                               "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\"))";
+    const char* converted = "SET :R = Cicen_A_kod_c2k(\"X1\")";
+    THostVars none;
+    ASSERT_FALSE(Run(QStringLiteral("CREATE IF NOT EXISTS PROCEDURE Cicen_A_kod_c2k();"), none)) << ServerMessage().toStdString();
+    ASSERT_FALSE(Run(QStringLiteral("UPDATE OBJTAB SET FOLDER_NAME=\"CENIKY\" WHERE OBJ_NAME =\"Cicen_A_kod_c2k\" AND "
+                                    "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"),
+                     none)) << ServerMessage().toStdString();
+    const QString unchanged = QStringLiteral(
+        "FUNCTION `Cicen_A_kod_c2k`( IN CiziKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n"
+        "  Declare KodLumra Char(20) Default CiziKod;\r\n  \r\n  // -- Start\r\n  Return(KodLumra);\r\n  \r\n"
+        "  // -- Prevod\r\n  \r\n  // -- Final\r\n  Return(KodLumra);\r\nEND");
+    ASSERT_FALSE(write(unchanged)) << ServerMessage().toStdString();
+    EXPECT_EQ(value(converted), QStringLiteral("X1"));
+    EXPECT_EQ(value(definitionOf), unchanged);
+    EXPECT_EQ(value("SET :R = (SELECT FOLDER_NAME FROM OBJTAB WHERE OBJ_NAME = \"Cicen_A_kod_c2k\" AND "
+                    "CATEGORY=CHR(CATEG_PROC))"),
+              QStringLiteral("CENIKY"));
+
+    const QString marked = QStringLiteral("FUNCTION Cicen_A_kod_c2k(IN CiziKod Char(20)) RETURNS Char(20)\r\n"
+                                          "BEGIN\r\n  RETURN CiziKod + \"-K\";\r\nEND");
+    ASSERT_FALSE(write(marked)) << ServerMessage().toStdString();
+    EXPECT_EQ(value(converted), QStringLiteral("X1-K"));
+    EXPECT_EQ(value(definitionOf), marked);
+
+    const char* refused[] = {
+        "FUNCTION Cicen_A_kod_c2k(IN CiziKod Char(20) RETURNS Char(20) BEGIN END",
+        "PROCEDURE Jiny_postup() BEGIN END",
+    };
+    for (const char* definition : refused) {
+        SCOPED_TRACE(definition);
+        EXPECT_TRUE(write(QString::fromUtf8(definition)));
+        EXPECT_EQ(value(converted), QStringLiteral("X1-K"));
+        EXPECT_EQ(value(definitionOf), marked);
+    }
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_proc WHERE proname = 'jiny_postup'"), QStringLiteral("0"));
+    EXPECT_TRUE(Run(QStringLiteral("BEGIN UPDATE OBJTAB SET DEFIN = \"PROCEDURE Cicen_A_kod_c2k() BEGIN END\" WHERE "
+                                   "OBJ_NAME = \"Cicen_A_kod_c2k\" AND CATEGORY = CHR(CATEG_PROC); END"),
+                    none));
+    EXPECT_EQ(value(definitionOf), marked);
+}
+
 // The declared type of a session variable is written into statements: one
 // that is no type name leaves the name unknown.
 TEST_F(KernelSql, SessionVariableTypeIsNeverSql)

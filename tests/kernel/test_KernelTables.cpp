@@ -118,7 +118,7 @@ TEST_F(KernelTables, MaintenanceCalls)
     d_table* descriptor = cd_get_table_d(Cdp, view, CATEG_VIEW);
     ASSERT_NE(descriptor, nullptr);
     ASSERT_EQ(descriptor->attrs.size(), 1u);
-    EXPECT_EQ(descriptor->attrs[0].name, QStringLiteral("ulice"));
+    EXPECT_EQ(descriptor->attrs[0].name, QStringLiteral("ULICE"));
     EXPECT_FALSE(descriptor->updatable);
     release_table_d(descriptor);
 }

@@ -222,21 +222,34 @@ TEST_F(ExceptServerTest, ServerRaisedExceptionIsReadBack)
 }
 
 // The kernel reports a duplicate key and a missing mandatory value with the
-// numbers whose standard texts and report the layer has.
+// numbers whose standard texts and report the layer has. A duplicate key of
+// an index with a standard text of its own shows that text; of another
+// index, the general one with the index's name.
 TEST_F(ExceptServerTest, KernelErrorsOfAValueGetTheirStandardTexts)
 {
     Sql("CREATE TABLE TZKOUSKA (KOD varchar(10), NAZEV varchar(20) NOT NULL, "
-        "CONSTRAINT IDX_KOD_ZKOUSKY PRIMARY KEY (KOD))");
+        "CONSTRAINT IDX_KOD_ZKOUSKY PRIMARY KEY (KOD), CONSTRAINT IDX_NAZEV_ZKOUSKY UNIQUE (NAZEV))");
     Sql("GRANT SELECT, INSERT ON TZKOUSKA TO everybody");
     Sql("INSERT INTO TZKOUSKA VALUES ('A', 'První')");
-    try {
-        session->ProvedSQL(QStringLiteral("INSERT INTO TZKOUSKA VALUES ('A', 'Druhá')"));
-        FAIL() << "no exception";
-    } catch (ELumraSQLException& e) {
-        EXPECT_EQ(e.ErrorNum(), KSE_KEY_DUPLICITY);
-        EXPECT_EQ(e.SubSys(), "QV8");
-        EXPECT_EQ(e.ExCode(), "172");
-        EXPECT_EQ(e.MsgStd(), "Záznam se stejným klíčem (Idx_kod_zkousky) již existuje.");
+    StandardniText("QV8", "172/IDX_KOD_ZKOUSKY", 2, "Zkouška s tímto kódem již existuje.");
+    const struct {
+        const char* Insert;
+        const char* MsgStd;
+    } duplicates[] = {
+        {"INSERT INTO TZKOUSKA VALUES ('A', 'Druhá')", "Zkouška s tímto kódem již existuje."},
+        {"INSERT INTO TZKOUSKA VALUES ('B', 'První')", "Záznam se stejným klíčem (Idx_nazev_zkousky) již existuje."},
+    };
+    for (const auto& c : duplicates) {
+        SCOPED_TRACE(c.Insert);
+        try {
+            session->ProvedSQL(QString::fromUtf8(c.Insert));
+            ADD_FAILURE() << "no exception";
+        } catch (ELumraSQLException& e) {
+            EXPECT_EQ(e.ErrorNum(), KSE_KEY_DUPLICITY);
+            EXPECT_EQ(e.SubSys(), "QV8");
+            EXPECT_EQ(e.ExCode(), "172");
+            EXPECT_EQ(e.MsgStd(), QString::fromUtf8(c.MsgStd));
+        }
     }
     try {
         session->ProvedSQL(QStringLiteral("INSERT INTO TZKOUSKA (KOD) VALUES ('B')"));

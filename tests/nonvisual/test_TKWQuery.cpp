@@ -173,8 +173,8 @@ TEST_F(KWQuery, MissingMandatoryFieldsAreEachReportedAndThePostAborts)
     query->FieldByName(QStringLiteral("KOD_ZKUSE"))->Clear();
     query->FieldByName(QStringLiteral("UCET_ZKUSE"))->SetAsString(QStringLiteral("311"));
     EXPECT_THROW(query->Post(), EAbort);
-    EXPECT_EQ(dialog->Chyby(), (QStringList{QStringLiteral("\"Název\" (nazev_zkuse)\r\n\r\nHodnota musí být vyplněna"),
-                                          QStringLiteral("\"Počet\" (pocet_zkuse)\r\n\r\nHodnota musí být vyplněna")}));
+    EXPECT_EQ(dialog->Chyby(), (QStringList{QStringLiteral("\"Název\" (NAZEV_ZKUSE)\r\n\r\nHodnota musí být vyplněna"),
+                                          QStringLiteral("\"Počet\" (POCET_ZKUSE)\r\n\r\nHodnota musí být vyplněna")}));
     EXPECT_EQ(query->State(), TDataSetState::dsInsert);
     EXPECT_FALSE(query->ZkusBeforePost());
 
@@ -203,7 +203,7 @@ TEST_F(KWQuery, InsertStatementOfTheTablesNonNullFields)
     query->FieldByName(QStringLiteral("POZN"))->SetAsString(QStringLiteral("not the table's"));
     QString text;
     query->DejInsertSQL(QStringLiteral("TZKUSE"), false, text);
-    EXPECT_EQ(text, QStringLiteral("INSERT INTO TZKUSE ( id_zkuse, nazev_zkuse)\r\n  VALUES ( :<id_zkuse, :<nazev_zkuse)"));
+    EXPECT_EQ(text, QStringLiteral("INSERT INTO TZKUSE ( ID_ZKUSE, NAZEV_ZKUSE)\r\n  VALUES ( :<ID_ZKUSE, :<NAZEV_ZKUSE)"));
     QString nezmenen = QStringLiteral("beze změny");
     query->DejInsertSQL(QStringLiteral("TZKUSE"), true, nezmenen);
     EXPECT_EQ(nezmenen, QStringLiteral("beze změny"));
@@ -243,10 +243,10 @@ TEST_F(KWQuery, SortingByHeaderClicks)
         const char* Po;
     };
     const Case cases[] = {
-        {"", "NAZEV_ZKUSE", 1, true, "nazev_zkuse"},
-        {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 3, true, "nazev_zkuse DESC"},
-        {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, true, "nazev_zkuse"},
-        {"POCET_ZKUSE", "NAZEV_ZKUSE", 2, true, "nazev_zkuse DESC"},
+        {"", "NAZEV_ZKUSE", 1, true, "NAZEV_ZKUSE"},
+        {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 3, true, "NAZEV_ZKUSE DESC"},
+        {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, true, "NAZEV_ZKUSE"},
+        {"POCET_ZKUSE", "NAZEV_ZKUSE", 2, true, "NAZEV_ZKUSE DESC"},
         {"NAZEV_ZKUSE", "NAZEV_ZKUSE", 0, true, ""},
         {"NAZEV_ZKUSE DESC", "NAZEV_ZKUSE", 3, false, "NAZEV_ZKUSE"},
         {"NAZEV_ZKUSE", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE"},
@@ -258,7 +258,7 @@ TEST_F(KWQuery, SortingByHeaderClicks)
         {"NAZEV_ZKUSE, POCET_ZKUSE", "POCET_ZKUSE", 3, false, "NAZEV_ZKUSE,POCET_ZKUSE DESC"},
         {"NAZEV_ZKUSE,  POCET_ZKUSE  DESC", "POCET_ZKUSE", 0, false, "NAZEV_ZKUSE"},
         {"POCET_ZKUSE", "NAZEV_ZKUSE", 0, false, "POCET_ZKUSE"},
-        {"POCET_ZKUSE", "ID_VAZ_ZKUSE", 1, true, "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT=id_vaz_zkuse)"},
+        {"POCET_ZKUSE", "ID_VAZ_ZKUSE", 1, true, "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT=ID_VAZ_ZKUSE)"},
         {"POCET_ZKUSE", "NENI_TAKOVE", 1, true, "POCET_ZKUSE"},
     };
     for (const Case& c : cases) {
@@ -274,7 +274,7 @@ TEST_F(KWQuery, SortingByHeaderClicks)
     query->SetOrder(QString());
     EXPECT_EQ(DejPopisSetrideni(query.get()), QStringLiteral("Není nastaveno setřídění"));
     EXPECT_EQ(DejRazeniFieldu(query->FieldByName(QStringLiteral("ID_VAZ_ZKUSE")), true),
-              QStringLiteral("(SELECT~NAZEV_OBJCT~FROM~TOBJCT~WHERE~ID_OBJCT=id_vaz_zkuse)"));
+              QStringLiteral("(SELECT~NAZEV_OBJCT~FROM~TOBJCT~WHERE~ID_OBJCT=ID_VAZ_ZKUSE)"));
     EXPECT_EQ(DejRazeniFieldu(nullptr, false), QString());
 }
 

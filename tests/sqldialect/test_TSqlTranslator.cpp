@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+void PrintTo(const TSqlSource& s, std::ostream* os)
+{
+    *os << s.table.toStdString() << " as " << s.qualifier.toStdString();
+}
+
 namespace {
 
 struct TCase {
@@ -301,5 +306,55 @@ TEST_P(ProgramTextTest, TranslatesToPostgres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramTextTest, ::testing::ValuesIn(ProgramTexts));
+
+// The tables a query reads in its own FROM, with the names its text gives
+// them there: joins count, subqueries and literals do not.
+TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
+{
+    using TSources = std::vector<TSqlSource>;
+    const struct {
+        const char* dialect;
+        TSources sources;
+    } cases[] = {
+        {"SELECT * FROM TZBOZI", {{"tzbozi", "tzbozi"}}},
+        {"SELECT z.KOD, 'from TSKLAD x' FROM TZBOZI z LEFT JOIN TSKLAD AS s ON s.KOD = z.KOD",
+         {{"tzbozi", "z"}, {"tsklad", "s"}}},
+        {"SELECT * FROM Ucto.TZBOZI `Z`, TSKLAD /* , TCENY c */ WHERE `Z`.KOD IN (SELECT KOD FROM TCENY)",
+         {{"tzbozi", "\"z\""}, {"tsklad", "tsklad"}}},
+        {"SELECT * FROM TZBOZI a JOIN (TSKLAD s JOIN TCENY c ON c.KOD = s.KOD) ON s.KOD = a.KOD",
+         {{"tzbozi", "a"}, {"tsklad", "s"}, {"tceny", "c"}}},
+        {"SELECT * FROM `Order` JOIN (SELECT * FROM TSKLAD) d ON d.KOD = `Order`.KOD", {{"order", "\"order\""}}},
+        {"SELECT * FROM Ucto.TZBOZI", {{"tzbozi", "ucto.tzbozi"}}},
+        {"SELECT KOD FROM TZBOZI UNION SELECT KOD FROM TSKLAD", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialect);
+        const auto t = Translate(c.dialect);
+        ASSERT_EQ(t->statements.size(), 1u);
+        EXPECT_EQ(t->statements[0].sources, c.sources);
+    }
+}
+
+// An UPDATE of OBJTAB that writes DEFIN gives back what the kernel needs to
+// compile the routines among its rows; other updates of it do not.
+TEST_F(SqlTranslatorTest, DefinitionWritesOfTheObjectTableAreMarked)
+{
+    const auto t = Translate("UPDATE OBJTAB SET DEFIN = :Definice WHERE OBJ_NAME =:ObjName AND "
+                             "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")");
+    ASSERT_EQ(t->statements.size(), 1u);
+    EXPECT_TRUE(t->statements[0].definitions);
+    EXPECT_TRUE(t->statements[0].sql.endsWith(
+        " RETURNING ascii(category), (SELECT schema_name::text FROM _lumra_sys.applications WHERE uuid = apl_uuid), "
+        "obj_name, defin"))
+        << t->statements[0].sql.toStdString();
+    for (const char* other : {"UPDATE OBJTAB SET FOLDER_NAME = \"CENIKY\" WHERE OBJ_NAME = \"X\"",
+                              "UPDATE TDEFIN SET DEFIN = 1", "UPDATE Ucto.OBJTAB SET DEFIN = \"x\""}) {
+        SCOPED_TRACE(other);
+        const auto plain = Translate(other);
+        ASSERT_EQ(plain->statements.size(), 1u);
+        EXPECT_FALSE(plain->statements[0].definitions);
+        EXPECT_FALSE(plain->statements[0].sql.contains(QLatin1String("RETURNING")));
+    }
+}
 
 } // namespace

@@ -59,6 +59,11 @@ QString Identifier(const QString& name, bool forceQuotes)
     return QuotedIdentifier(folded);
 }
 
+QString ReportedName(const QString& name)
+{
+    return name.toLower() == name ? name.toUpper() : name;
+}
+
 QString QuotedIdentifier(const QString& name)
 {
     QString quoted = name;

@@ -6,6 +6,7 @@
 #include "kernel/sql/SqlText.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <functional>
 
 using SqlText::Identifier;
@@ -159,6 +160,10 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
         text.sql = Query(*s.query, true);
         const TSqlSelect* select = s.query->select ? s.query->select.get()
                                    : s.query->operands.front()->select.get();
+        if (s.query->select) {
+            for (const auto& t : select->from)
+                Sources(*t, text.sources);
+        }
         if (select && !select->into.empty()) {
             text.kind = TSqlStatementText::Values;
             for (const auto& target : select->into) {
@@ -212,10 +217,27 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
     default: {
         TSqlStatementText text = Begin(TSqlStatementText::Command);
         text.sql = Command(s);
+        if (SetsDefinitions(s)) {
+            text.definitions = true;
+            text.sql += QStringLiteral(" RETURNING ascii(category), (SELECT schema_name::text FROM ") + System("applications")
+                        + QStringLiteral(" WHERE uuid = apl_uuid), obj_name, defin");
+        }
         text.params = FParams;
         result.statements.push_back(text);
     }
     }
+}
+
+// An UPDATE of the object table that writes definitions: those of routines
+// are compiled by the kernel.
+bool TSqlEmitter::SetsDefinitions(const TSqlStatement& s)
+{
+    const auto named = [](const TSqlName& name, const char* text) {
+        return name.text.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    };
+    return s.kind == TSqlStatement::Update && named(s.name.back(), "objtab")
+           && (s.name.size() == 1 || named(s.name.front(), "_lumra_sys"))
+           && std::any_of(s.columns.begin(), s.columns.end(), [&](const TSqlName& c) { return named(c, "defin"); });
 }
 
 TSqlStatementText TSqlEmitter::SetStatement(const TSqlExpr& target, const TSqlExprPtr& expr)
@@ -1030,6 +1052,18 @@ QString TSqlEmitter::TableRef(const TSqlTableRef& t)
     }
     }
     return QString();
+}
+
+void TSqlEmitter::Sources(const TSqlTableRef& t, std::vector<TSqlSource>& sources)
+{
+    if (t.kind == TSqlTableRef::Join) {
+        Sources(*t.left, sources);
+        Sources(*t.right, sources);
+    } else if (t.kind == TSqlTableRef::Table) {
+        const QString table = Path(t.name);
+        sources.push_back({t.name.back().text.toLower(),
+                           t.alias.text.isEmpty() ? table : Identifier(t.alias.text, t.alias.quoted)});
+    }
 }
 
 // A nested query: its own grouping, none of the outer one.

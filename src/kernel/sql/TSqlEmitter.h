@@ -41,6 +41,7 @@ private:
     static TSqlExprPtr RoutineCall(const TSqlStatement& s);
     QStringList RoutineParameters(const TSqlNamePath& routine, int offset, int atLeast) const;
     QString Command(const TSqlStatement& s);
+    static bool SetsDefinitions(const TSqlStatement& s);
     QString Table(const TSqlStatement& s);
     QString Where(const TSqlStatement& s);
     void RequireBlock(const TSqlStatement& s) const;
@@ -67,6 +68,7 @@ private:
     QString Query(const TSqlQuery& q, bool topLevel = false);
     QString Select(const TSqlSelect& s, bool topLevel);
     QString TableRef(const TSqlTableRef& t);
+    void Sources(const TSqlTableRef& t, std::vector<TSqlSource>& sources);
     QString Expr(const TSqlExprPtr& e);
     QString Child(const TSqlExprPtr& e, int parentPrecedence);
     QString Binary(const TSqlExpr& e);

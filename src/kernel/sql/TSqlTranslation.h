@@ -12,6 +12,15 @@ struct TSqlHostVariable {
     Direction direction = In; // In: only read; Out: only written
 };
 
+// A table that a query reads in its own FROM (joins included, subqueries
+// not): its name as the server knows it (folded) and how the translated
+// text names it there (its alias, else the table as written).
+struct TSqlSource {
+    QString table;
+    QString qualifier;
+    bool operator==(const TSqlSource&) const = default;
+};
+
 // One PostgreSQL statement translated from a dialect text. Host variables
 // travel as $1..$n; Params[k] is the host variable (an index into
 // TSqlTranslation::HostVariables) bound to $k+1.
@@ -31,6 +40,11 @@ struct TSqlStatementText {
     QString routine;      // Call: the routine as written (folded), for the catalogue
     QList<int> arguments; // Call: host variable of each argument, -1 when it is an expression
     bool detached = false;
+    // An UPDATE of OBJTAB that writes DEFIN; it returns the category,
+    // application's schema, name and new definition of each row, and the kernel
+    // compiles the routines among them from their new definitions.
+    bool definitions = false;
+    std::vector<TSqlSource> sources; // Rows: the tables of the query's own FROM
 
     // Block: PL/pgSQL body of a function whose INOUT parameters are Params.
     QString functionName; // pg_temp.<name>, one per distinct body

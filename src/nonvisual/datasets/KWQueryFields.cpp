@@ -89,7 +89,7 @@ void PouzijSlovnik(TField* field, TWbField* wb, const TKWQuery* query)
 
 void PouzijPevnaPravidla(TField* field, const TKWQuery* query)
 {
-    const QString jmeno = field->FieldName().toUpper();
+    const QString jmeno = field->FieldName();
     if (jmeno == QLatin1String("OPENED_OBJCT")) {
         // Every object row still carries the column, so the note is given
         // once per process, not on every open of every query.
@@ -153,7 +153,7 @@ QString CiselnikovaTrida(const TField* field)
         {QStringLiteral("CRADA_BANVY_SLBUC"), QStringLiteral("OBDOPEBV")},
         {QStringLiteral("CRADA_PLAPR_SLBUC"), QStringLiteral("OBDMSMPL")},
     };
-    const QString trida = tridy.value(field->FieldName().toUpper());
+    const QString trida = tridy.value(field->FieldName());
     if (!trida.isEmpty())
         return trida;
     TKWQuery* query = QueryFieldu(field);
@@ -190,7 +190,7 @@ bool JePlatnaHodnota(const TField* field, const TWbField* wb, const QString& hod
 // A bank routing code typed into a SWIFT field becomes the bank's SWIFT code.
 bool ZkusSmerovyKod(TField* field, const TWbField* wb, const QString& hodnota, const QString& trida)
 {
-    const QString jmeno = field->FieldName().toUpper();
+    const QString jmeno = field->FieldName();
     if (hodnota.size() != 4 || !(jmeno.startsWith(QLatin1String("SWIFT_BANUC")) || jmeno.startsWith(QLatin1String("SWIFT_BANOB"))))
         return false;
     TKWQuery* query = QueryFieldu(field);
@@ -353,7 +353,7 @@ bool JeServerovyDefault(const TField* field)
     if (text.isEmpty() || text == QLatin1String("NULL") || text == QLatin1String("DEJ_CIS_ID()")
         || text.endsWith(QLatin1String(".NEXTVAL")))
         return false;
-    const QString jmeno = field->FieldName().toUpper();
+    const QString jmeno = field->FieldName();
     if (jmeno == QLatin1String("DAT_CREATE_OBJCT") || jmeno == QLatin1String("IDI_UCOBD_OBJCT"))
         return false;
     if (field->DataType() != TFieldType::ftLargeint)
@@ -496,7 +496,7 @@ void TKLargeIntField::GetText(QString& text, bool displayText) const
     if (!displayText || !wb || IsNull() || !session)
         return;
     const QString id = AsString();
-    const QString jmeno = FieldName().toUpper();
+    const QString jmeno = FieldName();
     if (wb->Zobrazeni == 3 && query->GlobInfo) {
         text = query->GlobInfo->SeznamEtap().DejNazevEtapy(id);
     } else if (jmeno == QLatin1String("ID_REFET_OBJCT") || jmeno == QLatin1String("ID_AUTOR_OBJCT")

@@ -699,7 +699,7 @@ void TKWQuery::DejInsertSQL(const QString& tabulka, bool provest, QString& text)
     QStringList sloupce;
     for (TField* field : Fields()) {
         const TWbField* wb = DejWbField(field);
-        if (field->FieldName().toUpper().endsWith(pripona) && !field->IsNull() && !(wb && wb->JeVirtualni()))
+        if (field->FieldName().endsWith(pripona) && !field->IsNull() && !(wb && wb->JeVirtualni()))
             sloupce << field->FieldName();
     }
     QStringList hodnoty;

@@ -29,7 +29,7 @@ void TKWQueryTridaDoklZL::DoOnNewRecord()
 
 bool TKWQueryTridaDoklZL::OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna)
 {
-    const QString jmeno = field->FieldName().toUpper();
+    const QString jmeno = field->FieldName();
     if (jmeno == QLatin1String("POVOL_PLATBU_ZALPR") || jmeno == QLatin1String("SCHVALEN_ZALPR"))
         return sablonaSkutecna;
     return TKWQueryTridaDokla::OpravduFieldKopirovat(field, sablonaSkutecna);

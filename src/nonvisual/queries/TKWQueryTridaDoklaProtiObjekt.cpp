@@ -179,8 +179,7 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, T
 bool TKWQueryTridaDokla::OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna)
 {
     const bool zaklad = TKWQueryTrida::OpravduFieldKopirovat(field, sablonaSkutecna);
-    // The server gives column names in lower case.
-    const QString jmeno = field->FieldName().toUpper();
+    const QString jmeno = field->FieldName();
     if (jmeno == QLatin1String("DAT_SPLAT_PARDO"))
         return zaklad && IdSablony.isEmpty();
     if (jmeno == QLatin1String("VARS_PARDO"))
