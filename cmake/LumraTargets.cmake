@@ -76,6 +76,10 @@ function(lumra_add_test_program target folder)
     # third to a half of the time, and the sanitizers see it as written. The
     # libraries under test keep the build type's optimisation.
     target_compile_options(${target} PRIVATE -O0)
+    # CTest starts a test program once per test, and a position-independent
+    # one spends a third of its start relocating the sanitizers' data. The units
+    # stay -fPIC, as Qt requires, so Qt's functions keep one address.
+    target_link_options(${target} PRIVATE -no-pie)
     # The discovery script splits list values, so every property here holds
     # a single value (one fixture per program).
     set(properties
