@@ -10,15 +10,42 @@ if(LUMRA_SANITIZE)
     target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# lld links the large sanitized test programs in a third of the time the
+# default linker takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LUMRA_HAVE_LLD)
+if(LUMRA_HAVE_LLD)
+    target_link_options(lumra_options INTERFACE -fuse-ld=lld)
+endif()
+
 # Most units include the same Qt and standard headers (and the tests
-# GoogleTest): each target parses them once, not once per unit.
+# GoogleTest): they are parsed once for the whole build, not once per unit.
+# The layer libraries share one precompiled header and the test programs
+# another, each made by a target of its own with the same options as its
+# users (a header precompiled with other options, such as another -O, is
+# not used).
 option(LUMRA_PCH "Precompile the headers the units share" OFF)
 set(LUMRA_PCH_HEADERS <QByteArray> <QDateTime> <QList> <QObject> <QString> <QStringList> <QVariant>
     <algorithm> <functional> <map> <memory> <optional> <vector>)
-function(lumra_precompile_headers target)
-    if(LUMRA_PCH)
-        target_precompile_headers(${target} PRIVATE ${LUMRA_PCH_HEADERS} ${ARGN})
+function(lumra_precompile_headers target kind)
+    if(NOT LUMRA_PCH)
+        return()
     endif()
+    set(holder lumra_pch_${kind})
+    if(NOT TARGET ${holder})
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${holder}.cpp CONTENT "")
+        add_library(${holder} OBJECT ${CMAKE_BINARY_DIR}/${holder}.cpp)
+        set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
+        target_link_libraries(${holder} PRIVATE lumra_options Qt6::Core)
+        if(kind STREQUAL "test")
+            target_link_libraries(${holder} PRIVATE GTest::gtest)
+            target_compile_options(${holder} PRIVATE -O0)
+            target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS} <gtest/gtest.h>)
+        else()
+            target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS})
+        endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # One library per layer: every .cpp in the folder (not in subfolders that
@@ -29,7 +56,7 @@ function(lumra_add_layer_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC lumra_options ${ARG_LINK})
-    lumra_precompile_headers(${target})
+    lumra_precompile_headers(${target} library)
 endfunction()
 
 # One test program per library: every test_*.cpp in tests/<folder>/.
@@ -44,11 +71,15 @@ function(lumra_add_test_program target folder)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
-    lumra_precompile_headers(${target} <gtest/gtest.h>)
+    lumra_precompile_headers(${target} test)
     # The tests' own code needs no optimising: unoptimised it compiles in a
     # third to a half of the time, and the sanitizers see it as written. The
     # libraries under test keep the build type's optimisation.
     target_compile_options(${target} PRIVATE -O0)
+    # CTest starts a test program once per test, and a position-independent
+    # one spends a third of its start relocating the sanitizers' data. The units
+    # stay -fPIC, as Qt requires, so Qt's functions keep one address.
+    target_link_options(${target} PRIVATE -no-pie)
     # The discovery script splits list values, so every property here holds
     # a single value (one fixture per program).
     set(properties

@@ -146,8 +146,10 @@ bool CopyTemplate(TTestDatabase& db, const QString& templateDatabase)
     if (Count(Superuser(db.DatabaseName()).get(), "SELECT count(*) FROM _lumra_sys.applications") > 0)
         return false;
     RunServer().DropDatabase(db.DatabaseName());
+    // Copying the files takes the server a third of the CPU time of the
+    // default, which writes every page of the branch through the log.
     Check(server.get(), !kernel::Exec(server.get(), "CREATE DATABASE " + kernel::QuoteIdent(server.get(), db.DatabaseName())
-        + " TEMPLATE " + kernel::QuoteIdent(server.get(), templateDatabase)), "CREATE DATABASE");
+        + " TEMPLATE " + kernel::QuoteIdent(server.get(), templateDatabase) + " STRATEGY FILE_COPY"), "CREATE DATABASE");
     return true;
 }
 
