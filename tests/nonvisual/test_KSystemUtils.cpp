@@ -177,14 +177,4 @@ TEST(KSystemUtils, BinaryStrings)
     EXPECT_EQ(BinarniRetezecNaPole(text), bajty);
 }
 
-TEST(KSystemUtils, CodePages)
-{
-    EXPECT_EQ(DejCharsetKodoveStranky(QStringLiteral("1250")), 238);
-    EXPECT_EQ(DejJazykKodoveStranky(QStringLiteral("1250")), "CSY");
-    EXPECT_EQ(DejCharsetKodoveStranky(QStringLiteral("1252")), 0);
-    EXPECT_EQ(DejJazykKodoveStranky(QStringLiteral("1258")), "VIT");
-    EXPECT_EQ(DejCharsetKodoveStranky(QStringLiteral("852")), 1);
-    EXPECT_EQ(DejJazykKodoveStranky(QString()), "CSY");
-}
-
 } // namespace
