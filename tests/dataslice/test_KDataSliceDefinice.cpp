@@ -51,7 +51,8 @@ TEST(DataSliceDefinice, RefusesWhatIsNoDefinition)
             ""},
         // Nor does an entity grow without bound.
         {"<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><data_slice name=\"A\"><sql>&c;</sql></data_slice>",
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+         "<data_slice name=\"A\"><sql>&d;</sql></data_slice>",
             "řádek"},
     };
     for (const TCase& c : cases) {
