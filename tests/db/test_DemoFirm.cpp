@@ -7,9 +7,53 @@
 #include "kernel/KernelTestSql.h"
 
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int RunGenerator(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral(LUMRA_DEMOFIRMA_PROGRAM), arguments);
+}
+
+// The same seed writes the same firm, the one the built branch holds; another
+// seed writes another one; options it does not know end it with 2.
+TEST(DemoFirmGenerator, TheSameSeedWritesTheSameFirm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& seed, const QString& name) {
+        EXPECT_EQ(RunGenerator({QStringLiteral("--seed"), seed, QStringLiteral("--objects"),
+                      QStringLiteral(LUMRA_DEMO_OBJECTS), QStringLiteral("--output"), dir.filePath(name)}),
+            0);
+        return ReadFile(dir.filePath(name));
+    };
+    const QByteArray first = write(QStringLiteral(LUMRA_DEMO_SEED), QStringLiteral("a.sql"));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(write(QStringLiteral(LUMRA_DEMO_SEED), QStringLiteral("b.sql")), first);
+    EXPECT_NE(write(QStringLiteral("7"), QStringLiteral("c.sql")), first);
+    EXPECT_TRUE(ReadFile(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).contains(first));
+
+    const QString out = dir.filePath(QStringLiteral("x.sql"));
+    const QStringList bad[] = {{}, {QStringLiteral("--seed"), QStringLiteral("1")},
+        {QStringLiteral("--seed"), QStringLiteral("x"), QStringLiteral("--output"), out},
+        {QStringLiteral("--objects"), QStringLiteral("-1"), QStringLiteral("--output"), out},
+        {QStringLiteral("--hloupost"), QStringLiteral("1"), QStringLiteral("--output"), out},
+        {QStringLiteral("--output")}};
+    for (const QStringList& arguments : bad)
+        EXPECT_EQ(RunGenerator(arguments), 2) << arguments.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
 
 // The demonstration branch with the firm's year, a copy of one import per
 // test run.
