@@ -112,6 +112,37 @@ TEST_F(DemoFirm, HoldsAYearOfWork)
     EXPECT_EQ(Count("SELECT count(*) - count(DISTINCT CISLO_OBJCT) FROM TOBJCT WHERE CISLO_OBJCT IS NOT NULL"), 0);
 }
 
+// Company numbers carry their check digit (weights 8..2 modulo 11) and the
+// VAT number is "CZ" and the company number; bank accounts pass the
+// modulo-11 check of Czech account numbers; every partner has an address,
+// a mail and a phone.
+TEST_F(DemoFirm, PartnersHaveValidNumbersAndContacts)
+{
+    EXPECT_GE(Count("SELECT count(*) FROM TORGAN WHERE ICO_ORGAN IS NOT NULL"), 70);
+    EXPECT_EQ(Count("SELECT count(*) FROM TORGAN o WHERE o.ICO_ORGAN IS NOT NULL AND ("
+                    "o.ICO_ORGAN !~ '^[0-9]{8}$' OR o.VATNO_ORGAN IS DISTINCT FROM 'CZ' || o.ICO_ORGAN OR "
+                    "(SELECT (11 - sum(substr(o.ICO_ORGAN, i, 1)::int * (9 - i)) % 11) % 10 "
+                    "FROM generate_series(1, 7) i) <> right(o.ICO_ORGAN, 1)::int)"),
+        0);
+    EXPECT_EQ(Count("SELECT count(*) - count(DISTINCT ICO_ORGAN) FROM TORGAN WHERE ICO_ORGAN IS NOT NULL"), 0);
+    const char* accounts = "SELECT count(*) FROM (SELECT SWIFT_BANUC_SUBUC AS banka, lpad(CISLO_BANUC_SUBUC, 10, '0') AS u "
+                           "FROM TSUBUC UNION ALL SELECT SWIFT_BANUC_SLBUC, lpad(CISLO_BANUC_SLBUC, 10, '0') FROM TSLBUC) a "
+                           "WHERE a.banka !~ '^[0-9]{4}$' OR a.u !~ '^[0-9]{10}$' OR (SELECT sum(substr(a.u, i, 1)::int "
+                           "* (ARRAY[6, 3, 7, 9, 10, 5, 8, 4, 2, 1])[i]) FROM generate_series(1, 10) i) % 11 <> 0";
+    EXPECT_EQ(Count(accounts), 0);
+    // The check above catches a wrong digit.
+    EXPECT_EQ(Value("SELECT (SELECT sum(substr('1234567890', i, 1)::int * (ARRAY[6, 3, 7, 9, 10, 5, 8, 4, 2, 1])[i]) "
+                    "FROM generate_series(1, 10) i) % 11 <> 0"),
+        QStringLiteral("t"));
+    EXPECT_EQ(Count("SELECT count(*) FROM TSUBJC s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SUBJC "
+                    "WHERE o.TRIDA_OBJCT IN ('OBSUOR', 'OBSUOS') AND o.ID_OWNUSR_OBJCT IS NOT NULL AND ("
+                    "s.DFLT_ULICE_SUBJC IS NULL OR s.DFLT_MISTO_SUBJC !~ '^[0-9]{3} [0-9]{2} ' "
+                    "OR NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_SUBJC_ELADR = s.ID_SUBJC AND TYP_ELADR = 'E') "
+                    "OR NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_SUBJC_ELADR = s.ID_SUBJC AND TYP_ELADR = 'T') "
+                    "OR NOT EXISTS (SELECT 1 FROM TSUBUC WHERE ID_SUBJC_SUBUC = s.ID_SUBJC))"),
+        0);
+}
+
 // Every document's total is the sum of its rows, an invoice row is its
 // quantity times its price with the VAT on top, and what an invoice asks
 // to be paid is its total; a paid invoice is settled by rows of money
