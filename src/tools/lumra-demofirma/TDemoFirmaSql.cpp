@@ -63,9 +63,10 @@ constexpr const char* Spolecne = R"(    vsichni bigint := Str2BigInt(GLINF_GetSt
 )";
 
 constexpr const char* Uvod = R"(
--- Where the blocks find the objects made before them: kind (S subject,
--- P product, N purchase price list, D invoice, O order, L delivery note,
--- V bank statement of a month) and the generator's number.
+-- Where the blocks find the objects made before them: kind (C selling
+-- price list, S subject, P product, N purchase price list, D invoice,
+-- O order, L delivery note, V bank statement of a month) and the
+-- generator's number.
 CREATE TEMP TABLE demo_id (druh char(1) NOT NULL, cislo integer NOT NULL, objekt bigint NOT NULL,
     PRIMARY KEY (druh, cislo)) ON COMMIT DROP;
 
