@@ -26,5 +26,6 @@ std::string UcetSKontrolou(std::uint64_t devetMist)
     if (kontrola == 10)
         return {};
     cislo += char('0' + kontrola);
-    return cislo.substr(cislo.find_first_not_of('0'));
+    const std::size_t prvni = cislo.find_first_not_of('0');
+    return prvni == std::string::npos ? std::string() : cislo.substr(prvni);
 }
