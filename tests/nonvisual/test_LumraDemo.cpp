@@ -1,5 +1,6 @@
 // The demo command against a server of its own, run twice.
 #include <algorithm>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -70,6 +71,12 @@ TEST_F(LumraDemo, SecondRunChangesNothing)
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Přihlášen demonstrační uživatel DEMOSPRAVCE do datové větve "
                                                      "LUMRA_DEMO.")));
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Heslo demonstračních uživatelů")));
+    // The line names the file that keeps the password, never the password.
+    QFile soubor(pracovni.filePath(QStringLiteral("nastaveni/demo-heslo")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QString heslo = QString::fromUtf8(soubor.readAll()).trimmed();
+    ASSERT_FALSE(heslo.isEmpty());
+    EXPECT_FALSE(prvni.Radky.join('\n').contains(heslo));
     OverSpusteni(prvni.Radky);
     EXPECT_EQ(prvni.Radky.last(), QStringLiteral("Hotovo."));
 

@@ -217,9 +217,10 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
     FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")
                  .arg(loginy.first(), QString::fromLatin1(DemoVetev)));
+    // Where the password is, never the password: the console may be logged.
     if (!JeDemoHesloNastaveno())
-        FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2: %3")
-                     .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla(), heslo));
+        FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2.")
+                     .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla()));
     // The models of the user, as the unattended programs start them.
     TKGlobInfo globInfo;
     globInfo.SetDatabase(&demo);
