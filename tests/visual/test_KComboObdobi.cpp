@@ -671,7 +671,16 @@ TEST_F(KombaDemoTest, StageStatementsOfAClassAProcessAndScenarios)
     TKComboEtapyTridy chybny(&form);
     chybny.SetKodTridy(QStringLiteral("OBDO"));
     chybny.SetDatabase(Session());
+    chybny.SetIdAktual(QStringLiteral("2"));
     EXPECT_ANY_THROW(chybny.SetIdProces(DvaProcesy));
+    // Its deadline is the moment of reading, and the failure is reported.
+    ASSERT_EQ(chybny.IdAktual(), QStringLiteral("2"));
+    okno->VymazVolani();
+    const TDateTime pred = Now();
+    const double sekund = SekundOd(pred, chybny.DfltEndStage());
+    EXPECT_GE(sekund, -1);
+    EXPECT_LE(sekund, 2);
+    EXPECT_EQ(okno->Volani().size(), 1);
 }
 
 TEST_F(KombaDemoTest, StageIdsAndDefaultDeadlines)
