@@ -4,6 +4,7 @@
 #include "GalleryBarsPage.h"
 #include "GalleryActionsPage.h"
 #include "GalleryCombosPage.h"
+#include "GalleryKomboObdobiPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -216,6 +217,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
+        {QStringLiteral("kombo-obdobi"), QStringLiteral("Období, typy vazeb, uživatelé a etapy"), [](TGalerie& g) { return StrankaKomboObdobi(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

@@ -171,7 +171,7 @@ void TFormCopyMoveDialog::NaplnTypy()
     const QString b = FProtiObjekt->KodTridy();
     const int drzeny = FIdTypVazby.toInt();
     for (int i = 0; i < typy->PocetTypu(); ++i) {
-        const TKTypVazby& typ = typy->Typ(i);
+        const TKTypVazby& typ = *typy->DejTypIndex(i);
         const bool pasuje = PasujeNaStrany(typ, a, b) || PasujeNaStrany(typ, b, a);
         if ((pasuje && typ.JeViditelna()) || typ.IdRoles == drzeny)
             FCombo->addItem(typ.Nazev, typ.IdRoles);
