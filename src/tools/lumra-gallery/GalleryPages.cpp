@@ -5,6 +5,7 @@
 #include "GalleryActionsPage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryModulePage.h"
+#include "GalleryObjectDialogsPage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -224,6 +225,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
+    stranky.push_back(StrankaObjektovychDialogu());
     return stranky;
 }
 

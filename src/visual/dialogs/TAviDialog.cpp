@@ -101,6 +101,8 @@ TFormAviDialog::TFormAviDialog(QWidget* owner)
     FNastavit->setChecked(true);
 
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     auto* zaklad = new QGridLayout;
     zaklad->addWidget(new QLabel(QStringLiteral("Komu:"), this), 0, 0);
     zaklad->addWidget(FAdresati, 0, 1);

@@ -87,6 +87,8 @@ TFormCopyMoveDialog::TFormCopyMoveDialog(QWidget* owner)
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     FMain->setObjectName(QStringLiteral("GrBoxMain"));
     FKopie->setObjectName(QStringLiteral("RBtnKopie"));
     FPresunout->setObjectName(QStringLiteral("RBtnPresunout"));

@@ -68,6 +68,8 @@ TFormDeleteDialog::TFormDeleteDialog(QWidget* owner)
     SetHelpKeyword(QStringLiteral("FormDeleteDialog_H"));
     SetBorderStyle(TFormBorderStyle::bsDialog);
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     FMain->setObjectName(QStringLiteral("GrBoxMain"));
     FMain->setStyleSheet(QStringLiteral("QGroupBox#GrBoxMain::title { color: red; }"));
     FObjekt->setObjectName(QStringLiteral("RBtnObjekt"));

@@ -50,6 +50,8 @@ TFormSearchStranaVazby::TFormSearchStranaVazby(QWidget* owner)
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poOwnerFormCenter);
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     sloupec->setContentsMargins(10, 10, 10, 10);
 
     FKomentar->setObjectName(QStringLiteral("KStatTextComment"));
