@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
 
 namespace {
 
@@ -188,6 +189,64 @@ TEST_F(TAviDialogTest, TheOwnerGrantsTheEditRightToUsersWithoutIt)
                       "v.ID_ROLES_VAZBY = 171",
                       {objekt.Id().toLongLong(), obchodnik.toLongLong()}),
               QStringLiteral("1"));
+}
+
+// A notice of the type "NPV" names a process property of the object's class
+// or a class above it; a property already set is offered for unsetting.
+TEST_F(TAviDialogTest, AProcessPropertyIsOfferedAndItsStateDecidesTheDirection)
+{
+    const QString id = Hodnota("SELECT min(ID_ORGAN) FROM TORGAN");
+    Pg(QStringLiteral("ALTER TABLE TORGAN ADD COLUMN SCHVAL_ORGAN boolean; "
+                      "ALTER TABLE TSUBJC ADD COLUMN FINAL_CTR_SUBJC boolean; "
+                      "UPDATE TORGAN SET SCHVAL_ORGAN = true WHERE ID_ORGAN = %1; "
+                      "INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN) VALUES "
+                      "('OBSUOR', 'SCHVAL_ORGAN', 'Schváleno', true), ('OBSU', 'FINAL_CTR_SUBJC', 'Uzavřeno', true), "
+                      "('OBSU', 'JINA_CINNOST', 'Jiná činnost', false)")
+           .arg(id));
+    TKBaseDatObjekt firma;
+    firma.SetId(id);
+    firma.SetKodTridy(Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
+    firma.SetNazev(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
+    firma.SetNacten(true);
+    ASSERT_TRUE(firma.KodTridy().startsWith(QStringLiteral("OBSUOR")));
+    const QString spravce = IdUzivatele(QStringLiteral("DEMOSPRAVCE"));
+    const struct {
+        QString Preset;
+        QString Vybrana;
+        bool Odnastavit;
+    } pripady[] = {
+        {QStringLiteral("SCHVAL_ORGAN"), QStringLiteral("SCHVAL_ORGAN"), true},
+        {QString(), QStringLiteral("FINAL_CTR_SUBJC"), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Vybrana.toStdString());
+        dialog.Priprav();
+        dialog.SetTypAviza(QStringLiteral("NPV"));
+        dialog.ProcVlastnost = p.Preset;
+        dialog.Objekt = &firma;
+        Adresat(spravce);
+        QStringList polozky;
+        QString vybrana;
+        bool odnastavit = false;
+        NaFormular = [&](TFormAviDialog& form) {
+            for (int i = 0; i < form.ComboBoxVlastnost()->count(); ++i)
+                polozky << form.ComboBoxVlastnost()->itemText(i);
+            vybrana = form.Vlastnost();
+            odnastavit = form.RdBtnOdnastavit()->isChecked();
+            EXPECT_TRUE(form.ComboBoxVlastnost()->isVisible());
+        };
+        runner->Odpovez(mrOk);
+        EXPECT_TRUE(dialog.Execute()) << Vse().toStdString();
+        EXPECT_EQ(polozky, (QStringList{QStringLiteral("<neurčeno>"), QStringLiteral("Schváleno"),
+                                        QStringLiteral("Uzavřeno")}));
+        EXPECT_EQ(vybrana, p.Vybrana);
+        EXPECT_EQ(odnastavit, p.Odnastavit);
+        EXPECT_EQ(Hodnota("SELECT a.PROC_VLAST_VAAVI || ':' || a.POZAD_HODN_VAAVI FROM TVAZBY v JOIN TVAAVI a ON "
+                          "a.ID_VAAVI = v.ID_VAZBY WHERE v.ID_A_VAZBY = $1 AND v.ID_ROLES_VAZBY = 171 "
+                          "ORDER BY v.ID_VAZBY DESC LIMIT 1",
+                          {id.toLongLong()}),
+                  p.Vybrana + (p.Odnastavit ? QStringLiteral(":false") : QStringLiteral(":true")));
+    }
 }
 
 class TAviDialogUzivatel : public TAviDialogTest {
