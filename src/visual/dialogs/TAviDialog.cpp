@@ -1,5 +1,7 @@
 #include "visual/dialogs/TAviDialog.h"
 
+#include "visual/dialogs/KObjektoveDialogy.h"
+
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -34,11 +36,6 @@ constexpr int TypClenSeznamu = 181;
 constexpr int RoleEditace = 41145;
 constexpr quint8 PristupZapis = 1;
 const QString Neurceno = QStringLiteral("<neurčeno>");
-
-QString Cislo(const QString& id)
-{
-    return QString::number(id.trimmed().toLongLong());
-}
 
 bool JeStabilniVazba(const TKVazba* vazba)
 {
@@ -371,7 +368,7 @@ void TFormAviDialog::NastavRdBtnVlastnosti()
         try {
             nastaveno = FUser->Connection()->DejSQLBool(QStringLiteral("set :Result = (select ") + kod +
                                                         QStringLiteral(" from T") + tabulka + QStringLiteral(" where ID_") +
-                                                        tabulka + u'=' + Cislo(objekt->Id()) + u')');
+                                                        tabulka + u'=' + CisloId(objekt->Id()) + u')');
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavRdBtnVlastnosti"));
             nastaveno = false;
@@ -388,7 +385,7 @@ bool TFormAviDialog::SmiUdelitPravo()
         return true;
     if (FObjekt->IdOwnUsr().isEmpty())
         FObjekt->SetIdOwnUsr(QString::number(FUser->Connection()->DejSQLInt64(
-            QStringLiteral("SET :RESULT = (SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = ") + Cislo(FObjekt->Id()) +
+            QStringLiteral("SET :RESULT = (SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = ") + CisloId(FObjekt->Id()) +
             u')')));
     return FObjekt->IdOwnUsr() == FUser->IdUzivatele();
 }
@@ -509,9 +506,7 @@ bool TAviDialog::Execute()
     form.NactiZpetnouVazbu();
     if (Vazba && FAvizovatVazbu)
         form.CheckBoxAvizPropojeni()->setChecked(true);
-    if (QWidget* aktivni = QApplication::activeWindow(); aktivni && aktivni != &form)
-        form.move(aktivni->x() + aktivni->width() / 2 - form.width() / 2,
-                  aktivni->y() + aktivni->height() / 2 - form.height() / 2);
+    VycentrujNaAktivnim(form);
     if (ZobrazFormular(&form, true) != mrOk)
         return false;
     bool vsechna = true;
@@ -544,7 +539,7 @@ bool TAviDialog::PosliClenum(const QString& idSeznamu, TDateTime skupina)
         TKCteni cteni(FUser->Connection(),
                       QStringLiteral("SELECT USER ID_SUBJC from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY, TSUBJC where "
                                      "ID_A_VAZBY=") +
-                          Cislo(idSeznamu) +
+                          CisloId(idSeznamu) +
                           QStringLiteral(" and ID_ROLES_VAZBY = %1 AND ID_SUBJC=ID_B_VAZBY").arg(TypClenSeznamu));
         for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
             clenove << data.Fields()[0]->AsString();

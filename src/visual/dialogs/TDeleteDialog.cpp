@@ -1,5 +1,7 @@
 #include "visual/dialogs/TDeleteDialog.h"
 
+#include "visual/dialogs/KObjektoveDialogy.h"
+
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
@@ -29,19 +31,6 @@ constexpr int TypKos = 177;
 constexpr quint8 PristupZapis = 1;
 constexpr int VyskaSVice = 350;
 constexpr int VyskaBezVice = 165;
-
-void Kopiruj(std::unique_ptr<TKBaseDatObjekt>& kopie, const TKBaseDatObjekt* objekt)
-{
-    if (objekt)
-        kopie->Assign(objekt);
-    else
-        kopie->Clear();
-}
-
-QString Cislo(const QString& id)
-{
-    return QString::number(id.trimmed().toLongLong());
-}
 
 bool JeSchrankova(int typ)
 {
@@ -174,12 +163,12 @@ TDeleteDialog::~TDeleteDialog() = default;
 
 void TDeleteDialog::SetObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FObjekt, objekt);
+    KopirujObjekt(*FObjekt, objekt);
 }
 
 void TDeleteDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FProtiObjekt, objekt);
+    KopirujObjekt(*FProtiObjekt, objekt);
 }
 
 void TDeleteDialog::SetVazba(const TKVazba* vazba)
@@ -192,17 +181,17 @@ void TDeleteDialog::SetVazba(const TKVazba* vazba)
 
 QString TDeleteDialog::PrikazDoKose(const QString& idObjektu)
 {
-    return QStringLiteral("CALL Create_Vazba(") + Cislo(idObjektu) + QStringLiteral(", IdUserLumra, %1)").arg(TypKos);
+    return QStringLiteral("CALL Create_Vazba(") + CisloId(idObjektu) + QStringLiteral(", IdUserLumra, %1)").arg(TypKos);
 }
 
 QString TDeleteDialog::PrikazSmazani(const QString& idObjektu)
 {
-    return QStringLiteral("CALL Delete_Objct(") + Cislo(idObjektu) + u')';
+    return QStringLiteral("CALL Delete_Objct(") + CisloId(idObjektu) + u')';
 }
 
 QString TDeleteDialog::PrikazKonceVazby(const QString& idVazby, bool vcetneSys)
 {
-    return QStringLiteral("CALL Delete_Vazba(") + Cislo(idVazby) + u',' +
+    return QStringLiteral("CALL Delete_Vazba(") + CisloId(idVazby) + u',' +
            (vcetneSys ? QStringLiteral("True") : QStringLiteral("False")) + u')';
 }
 
@@ -297,9 +286,7 @@ quint8 TDeleteDialog::Zeptej(TDeleteOptions volby, bool& doKose)
     TFormDeleteDialog& form = *FForm;
     form.SetConnection(FUser->Connection());
     form.SetVicePropojeni(false);
-    if (QWidget* aktivni = QApplication::activeWindow(); aktivni && aktivni != &form)
-        form.move(aktivni->x() + aktivni->width() / 2 - form.width() / 2,
-                  aktivni->y() + aktivni->height() / 2 - form.height() / 2);
+    VycentrujNaAktivnim(form);
     form.RBtnObjekt()->setEnabled(volby.testFlag(dePovolDelObjekt));
     form.RBtnPropojeni()->setEnabled(volby.testFlag(dePovolDelPropojeni));
     form.RBtnVicePropojeni()->setEnabled(volby.testFlag(dePovolDelVicePropojeni));
@@ -371,10 +358,10 @@ void TDeleteDialog::OdeberZeSchranky()
                         drzitel.Id(), 0, kve_0, drzitel.Nazev());
         return;
     }
-    spojeni->ProvedSQL(QStringLiteral("CALL Ukonci_Drzeni_Emailu(") + Cislo(FVazba->Id()) + u')');
+    spojeni->ProvedSQL(QStringLiteral("CALL Ukonci_Drzeni_Emailu(") + CisloId(FVazba->Id()) + u')');
     FVolba = 2;
     const int drzitelu = spojeni->DejSQLInt(
-        QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(") + Cislo(mail->Id()) + u')', 0);
+        QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(") + CisloId(mail->Id()) + u')', 0);
     if (drzitelu == 0 && FUser->GetTopAdmin() &&
         FUser->MsgConfirm(QStringLiteral("Platnost propojení byla ukončena, zásilku lze zcela odstranit.\r\nJako "
                                          "vrcholový administrátor dostáváte nabídku k úplnému odstranění.\r\n\r\nMá "

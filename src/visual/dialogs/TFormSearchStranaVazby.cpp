@@ -1,5 +1,7 @@
 #include "visual/dialogs/TFormSearchStranaVazby.h"
 
+#include "visual/dialogs/KObjektoveDialogy.h"
+
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -27,14 +29,6 @@ TKTypVazby* NajdiTyp(int idTypVazby)
 {
     TKTypyVazeb* typy = DejTypyVazeb(DejKSQLConnection());
     return typy ? typy->DejTypVazby(idTypVazby) : nullptr;
-}
-
-void Kopiruj(std::unique_ptr<TKBaseDatObjekt>& kopie, const TKBaseDatObjekt* objekt)
-{
-    if (objekt)
-        kopie->Assign(objekt);
-    else
-        kopie->Clear();
 }
 
 } // namespace
@@ -113,12 +107,12 @@ QLabel* TFormSearchStranaVazby::Popisek(const QString& jmeno, QWidget* parent)
 
 void TFormSearchStranaVazby::SetPrvniObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FPrvni, objekt);
+    KopirujObjekt(*FPrvni, objekt);
 }
 
 void TFormSearchStranaVazby::SetDruhyObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FDruhy, objekt);
+    KopirujObjekt(*FDruhy, objekt);
 }
 
 void TFormSearchStranaVazby::SetMusiVybrat(bool value)
