@@ -68,7 +68,11 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
-                                  QStringLiteral("dialogy-volba.png")}));
+                                  QStringLiteral("dialogy-volba.png"), QStringLiteral("objektove-dialogy.png"),
+                                  QStringLiteral("objektove-dialogy-smazani.png"),
+                                  QStringLiteral("objektove-dialogy-avizo.png"),
+                                  QStringLiteral("objektove-dialogy-strany.png"),
+                                  QStringLiteral("objektove-dialogy-kopie.png")}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "GalleryCombosPage.h"
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryModulePage.h"
+#include "GalleryObjectDialogsPage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -226,6 +227,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
+    stranky.push_back(StrankaObjektovychDialogu());
     return stranky;
 }
 
