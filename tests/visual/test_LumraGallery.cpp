@@ -63,6 +63,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("kombo.png"),
+                                  QStringLiteral("vyber-objektu.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),
