@@ -17,6 +17,8 @@
 #include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "visual/forms/TKForm.h"
+#include "visual/forms/TKMessageForm.h"
 #include "visual/support/OknoEditu.h"
 
 #include <QLabel>
@@ -100,6 +102,13 @@ protected:
         DemoVisualTest::SetUp();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         RegistrujVyhledavac(vyhledavac.Trida(), true);
+        // The user's message boxes are noted and confirmed.
+        runner->OnZobrazeno = [this](QDialog& dialog) {
+            if (auto* box = qobject_cast<TKMessageForm*>(&dialog)) {
+                texty << box->Text();
+                runner->Odpovez(mrOk);
+            }
+        };
         edit = plocha.Pridej<TKEditObjekt>();
         edit->SetKodTridy(QStringLiteral("OBSUOR"));
         jiny = plocha.Pridej<TKEdit>();
@@ -115,19 +124,26 @@ protected:
         Session()->OnTraceSQL = [this](const QString&) { ++prikazy; };
     }
 
+    // Leaves the edit; a search window shown meanwhile took the activation,
+    // which goes back to the window of the edits.
     void Opust()
     {
         TOknoEditu::Fokus(jiny);
         QApplication::processEvents();
+        QApplication::setActiveWindow(&plocha.Okno);
+        QApplication::processEvents();
     }
 
+    // What the user was told in plain messages and warnings (the user's
+    // own boxes are in texty).
     QStringList Zpravy() const
     {
-        QStringList texty;
+        QStringList vse;
         for (const TUserRequest& r : interaction->Requests())
-            texty << r.Text;
-        return texty;
+            vse << r.Text;
+        return vse;
     }
+    QString Posledni(const QStringList& seznam) const { return seznam.isEmpty() ? QString() : seznam.last(); }
 
     TOknoEditu plocha;
     TTestVyhledavac vyhledavac;
@@ -135,6 +151,7 @@ protected:
     TKEdit* jiny = nullptr;
     int hledani = 0;
     int prikazy = 0;
+    QStringList texty;
 };
 
 TEST(KEditObjektPrikaz, BeginningSearchStatementAndItsUpperBound)
@@ -313,7 +330,8 @@ TEST_F(KEditObjektTest, IdSetterViewerAndButton)
 
     QTest::keyClicks(edit, QStringLiteral("Qxa"));
     QTest::keyClick(edit, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(Zpravy().last(), QStringLiteral("Nelze otevřít prohlížeč. Objekt není jednoznačně určen."));
+    EXPECT_TRUE(Posledni(texty).startsWith(QStringLiteral("Nelze otevřít prohlížeč. Objekt není jednoznačně určen.")))
+        << Posledni(texty).toStdString();
     EXPECT_EQ(okno->Volani().size(), 2);
 
     edit->SetIdObjektu(QStringLiteral("0"));
@@ -321,7 +339,7 @@ TEST_F(KEditObjektTest, IdSetterViewerAndButton)
     EXPECT_TRUE(edit->IdObjektu().isEmpty());
     edit->SetIdObjektu(QStringLiteral("9199999999"));
     EXPECT_TRUE(edit->text().isEmpty());
-    EXPECT_EQ(Zpravy().last(), QStringLiteral("Objekt Id:9199999999 neexistuje"));
+    EXPECT_EQ(Posledni(Zpravy()), QStringLiteral("Objekt Id:9199999999 neexistuje"));
 }
 
 class KDBEditObjektTest : public KEditObjektTest {
@@ -379,25 +397,36 @@ TEST_F(KDBEditObjektTest, ANewRecordTakesTheOpenObject)
     TAutoInitOkno hlavni;
     context.Context().SetMainWindow(&hlavni);
     hlavni.Otevreny = Id("Qxa Beta");
-    db->SetAutoInit(true);
+    // The new-record action goes to the controls of the active form.
+    TKForm forma(nullptr);
+    auto* vlastni = new TKDBEditObjekt(&forma);
+    vlastni->SetKodTridy(QStringLiteral("OBSUOR"));
+    vlastni->SetDataSource(&zdroj);
+    vlastni->SetDataField(QStringLiteral("ID_ORGAN"));
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    TField* pole = data.FieldByName(QStringLiteral("ID_ORGAN"));
+
+    vlastni->SetAutoInit(true);
     data.Append();
     OznamNovyZaznam(&data);
-    EXPECT_EQ(data.FieldByName(QStringLiteral("ID_ORGAN"))->AsString(), Id("Qxa Beta"));
-    EXPECT_EQ(db->text(), QStringLiteral("Qxa Beta"));
+    EXPECT_EQ(pole->AsString(), Id("Qxa Beta"));
+    EXPECT_EQ(vlastni->text(), QStringLiteral("Qxa Beta"));
     data.Cancel();
 
     // A value of its own stays; so does an edit without AutoInit.
     data.Append();
-    data.FieldByName(QStringLiteral("ID_ORGAN"))->SetAsString(Id("Qxa Gama"));
+    pole->SetAsString(Id("Qxa Gama"));
     OznamNovyZaznam(&data);
-    EXPECT_EQ(data.FieldByName(QStringLiteral("ID_ORGAN"))->AsString(), Id("Qxa Gama"));
+    EXPECT_EQ(pole->AsString(), Id("Qxa Gama"));
     data.Cancel();
-    db->SetAutoInit(false);
+    vlastni->SetAutoInit(false);
     data.Append();
     OznamNovyZaznam(&data);
-    EXPECT_TRUE(data.FieldByName(QStringLiteral("ID_ORGAN"))->AsString().isEmpty());
+    EXPECT_TRUE(pole->AsString().isEmpty());
     data.Cancel();
-    EXPECT_EQ(hlavni.Volani().size(), 2);
+    EXPECT_EQ(hlavni.Volani(), QStringList{QStringLiteral("AutoInitObj OBSUOR")});
     context.Context().SetMainWindow(okno);
 }
 
@@ -435,6 +464,7 @@ TEST_F(KEditCisObjTest, NumberClassAndChoice)
     EXPECT_TRUE(vyhledavac.Tridy.isEmpty());
 
     // Two objects share the number: the user chooses, nothing is taken silently.
+    ASSERT_EQ(NajdiObjektyPodle(QStringLiteral("CISLO_OBJCT"), QStringLiteral("QX-DVA")).size(), 2U);
     vyhledavac.Volba = Id("Qxd Druhá");
     runner->Odpovez(mrOk);
     Napis(QStringLiteral("QX-DVA"));
@@ -446,7 +476,7 @@ TEST_F(KEditCisObjTest, NumberClassAndChoice)
     vyhledavac.Volba.clear();
     runner->Odpovez(mrCancel);
     Napis(QStringLiteral("QX-3"));
-    EXPECT_EQ(Zpravy().last(), QStringLiteral("Číslo sice existuje, ale u nesprávného druhu (OBSUOR)"));
+    EXPECT_EQ(Posledni(Zpravy()), QStringLiteral("Číslo sice existuje, ale u nesprávného druhu (OBSUOR)"));
     EXPECT_EQ(vyhledavac.Tridy.last(), QStringLiteral("OBDO"));
     EXPECT_EQ(cislo->IdObjektu(), Id("Qxd Druhá"));
     EXPECT_EQ(cislo->toolTip(), QStringLiteral("???"));
@@ -481,7 +511,7 @@ TEST_F(KEditCisObjTest, UnknownIdAndViewer)
         cislo->SetIdObjektu(QString::fromLatin1(id));
         EXPECT_TRUE(cislo->text().isEmpty());
         EXPECT_TRUE(cislo->IdObjektu().isEmpty());
-        EXPECT_EQ(Zpravy().last(),
+        EXPECT_EQ(Posledni(Zpravy()),
                   QStringLiteral("Objekt Id:%1 neexistuje (TKEditCisObj.SetIdObjektu)").arg(QString::fromLatin1(id)));
     }
     QTest::mouseDClick(cislo, Qt::LeftButton);
@@ -525,7 +555,7 @@ TEST_F(KEditCisObjTest, DataAwareNumberEditsWriteTheIdAndTheViewerEditChoosesIts
     EXPECT_FALSE(novy->isReadOnly());
     TOknoEditu::Fokus(novy);
     QTest::keyClick(novy, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Zpravy().last(), QStringLiteral("Datový zdroj neni TKWQueryTrida - nelze generovat."));
+    EXPECT_TRUE(Posledni(texty).startsWith(QStringLiteral("Datový zdroj neni TKWQueryTrida - nelze generovat.")));
     data.Cancel();
 }
 

@@ -246,7 +246,8 @@ void TKEditCisObj::VyhledejCislo()
 
 bool TKEditCisObj::Vyber(const QString& slova)
 {
-    TKZadostOVyhledavac zadost(1, 0, FKodTridy, 0, kzv_VyberObjektu);
+    // The class is matched in any case; the register knows it in upper case.
+    TKZadostOVyhledavac zadost(1, 0, FKodTridy.toUpper(), 0, kzv_VyberObjektu);
     zadost.SetFilter(FFilterKontext.get());
     if (!slova.isEmpty()) {
         zadost.SetSlova(slova);
@@ -514,7 +515,8 @@ void TKDBEditCisObjNew::keyPressEvent(QKeyEvent* event)
 
 bool TKDBEditCisObjNew::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FLabelCislo && event->type() == QEvent::MouseButtonDblClick) {
+    // The type first: a label being destroyed is no QLabel any more.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == FLabelCislo) {
         auto* trida = dynamic_cast<TKWQueryTrida*>(DataLink().DataSet());
         const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
         if (trida && user && user->OnInfoCisRada)

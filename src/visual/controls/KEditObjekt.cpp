@@ -142,7 +142,8 @@ void TKEditObjekt::UkazObjekt(const TKDatObjekt& objekt)
 void TKEditObjekt::SetIdObjektu(const QString& value)
 {
     const QString id = value == QLatin1String("0") ? QString() : value;
-    if (id == FIdObjektu && !(text().isEmpty() && !id.isEmpty()))
+    // Nothing to do only when the edit already shows that object (or nothing).
+    if (id == FIdObjektu && JeUrcen() && text().isEmpty() == id.isEmpty())
         return;
     FIdObjektu = id;
     TBezSledovani bez(FSledovatZmeny);
