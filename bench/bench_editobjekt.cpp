@@ -8,6 +8,8 @@
 // and times the third. Starts a private server and imports the built
 // master branch; the rows are written with the triggers off.
 #include "BenchSession.h"
+#include "kernel/sql/TSqlTranslation.h"
+#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "visual/controls/KEditObjekt.h"
 
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,8 +44,29 @@ void Setup()
     PQfinish(admin);
 }
 
+// The server's plan of the search, for the record.
+void PrintPlan(const QByteArray& sql, const std::vector<const char*>& params)
+{
+    PGconn* conn = BranchConnect(application);
+    const QByteArray explain = "EXPLAIN (ANALYZE, COSTS OFF) " + sql;
+    PGresult* result =
+        PQexecParams(conn, explain.constData(), int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
+    std::fprintf(stderr, "%s\n", sql.constData());
+    for (int i = 0; i < PQntuples(result); ++i)
+        std::fprintf(stderr, "  %s\n", PQgetvalue(result, i, 0));
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s", PQerrorMessage(conn));
+    PQclear(result);
+    PQfinish(conn);
+}
+
 void ThirdCharacter(benchmark::State& state, const char* typed)
 {
+    TSqlTranslator translator;
+    const QByteArray sql = translator.Translate(PrikazHledaniPodleZacatku(QString()))->statements.front().sql.toUtf8();
+    const QByteArray od = QByteArray(typed);
+    const QByteArray horni = HorniMezZacatku(QString::fromLatin1(typed)).toUtf8();
+    PrintPlan(sql, {od.constData(), horni.constData(), "OBSUOR", "OBSUOS"});
     TSezeni sezeni(application);
     TKSessionContext::Current().SetSession(sezeni.Session.get());
     const QString text = QString::fromLatin1(typed);

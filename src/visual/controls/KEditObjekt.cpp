@@ -77,8 +77,8 @@ QString HorniMezZacatku(const QString& text)
 
 QString PrikazHledaniPodleZacatku(const QString& podminka)
 {
-    QString prikaz = QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= :<Trida"
-                                    " AND NAZEV_OBJCT >= :<Od AND NAZEV_OBJCT < :<Do AND NAZEV_OBJCT .= :<Od"
+    QString prikaz = QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT >= :<Od"
+                                    " AND NAZEV_OBJCT < :<Do AND TRIDA_OBJCT >= :<Trida AND TRIDA_OBJCT < :<TridaDo"
                                     " AND NOT SABLONA_OBJCT AND NOT DELETED_OBJCT");
     if (!podminka.isEmpty())
         prikaz += QStringLiteral(" AND (") + podminka + QLatin1Char(')');
@@ -207,6 +207,8 @@ int TKEditObjekt::NajdiPodleZacatku(const QString& text)
         TParams* parametry = FSeznam->Params();
         parametry->Clear();
         parametry->CreateParam(TFieldType::ftString, QStringLiteral("Trida"), TParamType::ptInput)->SetAsString(trida);
+        parametry->CreateParam(TFieldType::ftString, QStringLiteral("TridaDo"), TParamType::ptInput)
+            ->SetAsString(HorniMezZacatku(trida));
         parametry->CreateParam(TFieldType::ftString, QStringLiteral("Od"), TParamType::ptInput)->SetAsString(text);
         parametry->CreateParam(TFieldType::ftString, QStringLiteral("Do"), TParamType::ptInput)
             ->SetAsString(HorniMezZacatku(text));

@@ -15,12 +15,13 @@ class TSQLQuovaDataSet;
 // Matches of an incremental search: none above this many.
 constexpr int MaxNalezuZacatku = 20;
 
-// The statement of the incremental search: the objects of the class
-// (:<Trida) whose name begins with the typed text (:<Od), the extra
-// condition of the form's filter joined with "and", ordered by name. The
-// text is bound and also bounds the name from both sides (:<Do is the
-// text with its last character raised by one), so that the name index
-// serves the search in the database's code-point collation.
+// The statement of the incremental search: the objects whose name begins
+// with the typed text and whose class begins with the class code, the
+// extra condition of the form's filter joined with "and", ordered by name.
+// "Begins with" is a range between the bound text (:<Od, :<Trida) and its
+// upper bound (:<Do, :<TridaDo): in the database's code-point collation
+// (C.UTF-8) that is exact, the name index serves it and the planner can
+// estimate it, which it cannot for the dialect's ".=" function.
 QString PrikazHledaniPodleZacatku(const QString& podminka);
 // The upper bound of the names that begin with the text; empty for an
 // empty text.
