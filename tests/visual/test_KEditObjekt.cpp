@@ -499,6 +499,20 @@ TEST_F(KEditCisObjTest, NumberClassAndChoice)
     EXPECT_EQ(cislo->toolTip(), QStringLiteral("Objekt neurčen"));
 }
 
+TEST_F(KEditCisObjTest, AVariableSymbolNamesItsDocument)
+{
+    const QString symbol = Hodnota("SELECT min(VARS_PARDO) FROM TPARDO p WHERE VARS_PARDO ~ '^[0-9]+$' AND NOT EXISTS "
+                                   "(SELECT 1 FROM TOBJCT WHERE CISLO_OBJCT = p.VARS_PARDO) AND (SELECT count(*) FROM "
+                                   "TPARDO q WHERE q.VARS_PARDO = p.VARS_PARDO) = 1");
+    ASSERT_FALSE(symbol.isEmpty());
+    const QString doklad = Hodnota("SELECT ID_PARDO FROM TPARDO WHERE VARS_PARDO = $1", {symbol});
+    cislo->SetKodTridy(QStringLiteral("OBDO"));
+    Napis(symbol);
+    EXPECT_EQ(cislo->IdObjektu(), doklad);
+    EXPECT_EQ(cislo->text(), Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {doklad.toLongLong()}));
+    EXPECT_TRUE(vyhledavac.Tridy.isEmpty());
+}
+
 TEST_F(KEditCisObjTest, UnknownIdAndViewer)
 {
     cislo->SetIdObjektu(Id("Qxa Alfa"));

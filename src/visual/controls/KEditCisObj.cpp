@@ -17,6 +17,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKFormBaseSearch.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <QKeyEvent>
@@ -336,14 +337,8 @@ TKDBEditCisObj::~TKDBEditCisObj()
 void TKDBEditCisObj::ZmenaIdObjektu()
 {
     TKEditCisObj::ZmenaIdObjektu();
-    if (FNacitani)
-        return;
-    try {
-        DataLink().Modified();
-        DataLink().UpdateRecord();
-    } catch (std::exception&) {
-        setFocus();
-    }
+    if (!FNacitani)
+        ZapisIdDoZaznamu(*this);
 }
 
 void TKDBEditCisObj::EditingChange()

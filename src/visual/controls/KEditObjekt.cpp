@@ -472,16 +472,20 @@ void TKDBEditObjekt::UlozPole()
                                                       : session->DejNazevObjektu(pole->AsString()));
 }
 
+void ZapisIdDoZaznamu(TKEdit& edit)
+{
+    try {
+        edit.DataLink().Modified();
+        edit.DataLink().UpdateRecord();
+    } catch (std::exception&) {
+        edit.setFocus();
+    }
+}
+
 void TKDBEditObjekt::ZapisDoZaznamu()
 {
-    if (FNacitani || !DataLink().Editing())
-        return;
-    try {
-        DataLink().Modified();
-        DataLink().UpdateRecord();
-    } catch (std::exception&) {
-        setFocus();
-    }
+    if (!FNacitani && DataLink().Editing())
+        ZapisIdDoZaznamu(*this);
 }
 
 void TKDBEditObjekt::SetIdObjektu(const QString& value)

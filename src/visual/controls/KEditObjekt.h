@@ -27,6 +27,11 @@ QString PrikazHledaniPodleZacatku(const QString& podminka);
 // empty text.
 QString HorniMezZacatku(const QString& text);
 
+// Writes the id an object edit holds into its record at once: marks the
+// link modified and updates the record; a refused write only puts the
+// focus back into the edit.
+void ZapisIdDoZaznamu(TKEdit& edit);
+
 // An edit in which the user names one object of the object table by the
 // beginning of its name: from the third typed character it completes the
 // name from the matches (Up and Down cycle through them), and on leaving
