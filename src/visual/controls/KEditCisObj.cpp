@@ -144,15 +144,14 @@ void TKEditCisObj::Change()
         ObnovHint(false);
 }
 
-void TKEditCisObj::Vymaz()
+void TKEditCisObj::Vymaz(bool oznamit)
 {
-    const bool bylo = !FIdObjektu.isEmpty();
     FIdObjektu.clear();
     FNazev.clear();
     FMeniText = true;
     clear();
     FMeniText = false;
-    if (bylo)
+    if (oznamit)
         ZmenaIdObjektu();
     FVyreseno = false;
     ObnovHint(true);
@@ -176,7 +175,7 @@ void TKEditCisObj::SetIdObjektu(const QString& value)
         return;
     try {
         if (value.isEmpty()) {
-            Vymaz();
+            Vymaz(!FIdObjektu.isEmpty());
             return;
         }
         const std::vector<TKNalezObjektu> nalezy = NajdiObjektyPodle(QStringLiteral("ID_OBJCT"), value);
@@ -184,8 +183,7 @@ void TKEditCisObj::SetIdObjektu(const QString& value)
             Prevezmi(nalezy.front());
             return;
         }
-        FIdObjektu = QStringLiteral("?");
-        Vymaz();
+        Vymaz(true);
         Zprava(QStringLiteral("Objekt Id:") + value + QStringLiteral(" neexistuje (TKEditCisObj.SetIdObjektu)"));
     } catch (std::exception& e) {
         Zprava(DejTextVyjimky(e));
@@ -207,7 +205,7 @@ bool TKEditCisObj::DoExit()
         return true;
     try {
         if (text().isEmpty() && !FPovinny)
-            Vymaz();
+            Vymaz(!FIdObjektu.isEmpty());
         else
             VyhledejCislo();
     } catch (std::exception& e) {

@@ -73,7 +73,8 @@ protected:
 
 private:
     void ObnovHint(bool vyreseno);
-    void Vymaz();
+    // Empties id, name and text; oznamit runs ZmenaIdObjektu.
+    void Vymaz(bool oznamit);
     void Prevezmi(const TKNalezObjektu& nalez);
     void VyhledejCislo();
     // The search window for choosing, with the typed number as its words
