@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -178,7 +179,8 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
 // memory.
 inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup, bool peakMemory)
 {
-    QCoreApplication app(argc, argv);
+    // A benchmark of widgets makes its own application first.
+    std::unique_ptr<QCoreApplication> app(QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));

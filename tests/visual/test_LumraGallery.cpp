@@ -64,6 +64,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("kombo.png"),
                                   QStringLiteral("kombo-obdobi.png"),
+                                  QStringLiteral("vyber-objektu.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),

@@ -7,6 +7,7 @@
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryObjectDialogsPage.h"
+#include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -219,6 +220,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
         {QStringLiteral("kombo-obdobi"), QStringLiteral("Období, typy vazeb, uživatelé a etapy"), [](TGalerie& g) { return StrankaKomboObdobi(g.Session()); }, {}},
+        {QStringLiteral("vyber-objektu"), QStringLiteral("Výběr objektu podle názvu a čísla"), StrankaVyberuObjektu, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},
