@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -30,6 +29,27 @@ bool IsComment(const QString& line)
     return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#');
 }
 
+// The lines of a text broken at CR LF, CR or LF; a break at the end ends
+// the last line. Read by hand: the text is read again for every read of a
+// store, and a regular expression took most of the time.
+QStringList Lines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
 } // namespace
 
 void IniDocument::SetText(const QString& text)
@@ -38,10 +58,7 @@ void IniDocument::SetText(const QString& text)
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = body.split(lineBreak);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines = Lines(body);
 
     Section* current = nullptr;
     for (const QString& line : lines) {
@@ -196,7 +213,8 @@ bool IniDocument::LoadFromFile(const QString& fileName)
         Clear();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly))
+    // Read in one piece, without the device's buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     SetText(QString::fromUtf8(file.readAll()));
     return true;

@@ -1,5 +1,7 @@
 #include "common/TestBranch.h"
 
+#include "common/ServerAdmin.h"
+
 #include "kernel/ClientState.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelErrors.h"
@@ -111,26 +113,21 @@ TBranchTemplate BranchTemplate(const QString& file, int importParameter)
     lock.setStaleLockTime(600000);
     if (!lock.lock())
         throw std::runtime_error("the branch template's lock file cannot be taken");
-    THandle server = Superuser(QStringLiteral("postgres"));
-    kernel::TPgResult found = kernel::Exec(server.get(), "SELECT datistemplate FROM pg_database WHERE datname = $1",
-        {made.Database});
-    Check(server.get(), !found, "pg_database");
-    if (PQntuples(found.get()) > 0 && kernel::Text(found.get(), 0, 0) == u"t")
+    if (ServerSql("SELECT datistemplate FROM pg_database WHERE datname = $1", {made.Database}) == u"t")
         return made;
-    RunServer().DropDatabase(made.Database);
-    RunServer().CreateDatabase(made.Database);
+    DropDatabase(made.Database);
+    CreateDatabase(made.Database);
     {
         THandle admin = Superuser(made.Database);
         Check(admin.get(), !Import_appl_ex(admin.get(), file, importParameter, made.Application), "Import_appl_ex");
     }
-    Check(server.get(), !kernel::Exec(server.get(), "ALTER DATABASE " + kernel::QuoteIdent(server.get(), made.Database)
-        + " IS_TEMPLATE true"), "ALTER DATABASE");
+    ServerSql("ALTER DATABASE " + QuotedName(made.Database) + " IS_TEMPLATE true");
     return made;
 }
 
-int Count(cdp_t cdp, const char* sql, const QVariantList& params = {})
+int Count(cdp_t cdp, const char* sql)
 {
-    kernel::TPgResult result = kernel::Exec(cdp, sql, params);
+    kernel::TPgResult result = kernel::Exec(cdp, sql);
     Check(cdp, !result, sql);
     return kernel::Text(result.get(), 0, 0).toInt();
 }
@@ -140,16 +137,12 @@ int Count(cdp_t cdp, const char* sql, const QVariantList& params = {})
 // and no application. False when it stays as it is.
 bool CopyTemplate(TTestDatabase& db, const QString& templateDatabase)
 {
-    THandle server = Superuser(QStringLiteral("postgres"));
-    if (Count(server.get(), "SELECT count(*) FROM pg_stat_activity WHERE datname = $1", {db.DatabaseName()}) > 0)
+    if (ServerSql("SELECT count(*) FROM pg_stat_activity WHERE datname = $1", {db.DatabaseName()}) != u"0")
         return false;
     if (Count(Superuser(db.DatabaseName()).get(), "SELECT count(*) FROM _lumra_sys.applications") > 0)
         return false;
-    RunServer().DropDatabase(db.DatabaseName());
-    // Copying the files takes the server a third of the CPU time of the
-    // default, which writes every page of the branch through the log.
-    Check(server.get(), !kernel::Exec(server.get(), "CREATE DATABASE " + kernel::QuoteIdent(server.get(), db.DatabaseName())
-        + " TEMPLATE " + kernel::QuoteIdent(server.get(), templateDatabase) + " STRATEGY FILE_COPY"), "CREATE DATABASE");
+    DropDatabase(db.DatabaseName());
+    CreateDatabase(db.DatabaseName(), templateDatabase);
     return true;
 }
 

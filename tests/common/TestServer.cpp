@@ -1,5 +1,8 @@
 #include "common/TestServer.h"
 
+#include "common/ServerAdmin.h"
+
+#include "kernel/ClientState.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelSession.h"
 #include "kernel/KernelUsers.h"
@@ -8,6 +11,7 @@
 #include "platform/Exception.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,7 +43,57 @@ void Check(cdp_t cdp, bool failed, const char* what)
         throw std::runtime_error(std::string(what) + ": " + ErrorText(cdp).toStdString());
 }
 
+// The process's superuser session on the database "postgres", made on first
+// use and again when the server ended it.
+cdp_t AdminSession(bool fresh)
+{
+    static std::unique_ptr<cd_t, void (*)(cdp_t)> admin(nullptr, cdp_free);
+    if (admin && !fresh)
+        return admin.get();
+    admin.reset(cdp_alloc());
+    TServerProfile profile = RunServer().Profile();
+    profile.Database = QStringLiteral("postgres");
+    cd_connect_profile(admin.get(), QString(), profile);
+    Check(admin.get(), cd_Login(admin.get(), QString::fromLatin1(TLocalServer::SuperUser), RunServer().Password()),
+        "cd_Login");
+    return admin.get();
+}
+
 } // namespace
+
+QByteArray QuotedName(const QString& name)
+{
+    return '"' + name.toUtf8().replace('"', "\"\"") + '"';
+}
+
+QString ServerSql(const QByteArray& sql, const QVariantList& params)
+{
+    // Tests may make databases from several threads.
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    cdp_t admin = AdminSession(false);
+    kernel::TPgResult result = kernel::Exec(admin, sql, params);
+    if (!result && PQstatus(admin->Conn) != CONNECTION_OK) {
+        admin = AdminSession(true);
+        result = kernel::Exec(admin, sql, params);
+    }
+    Check(admin, !result, sql.constData());
+    return PQntuples(result.get()) > 0 ? kernel::Text(result.get(), 0, 0) : QString();
+}
+
+void CreateDatabase(const QString& name, const QString& templateDatabase)
+{
+    // Copying the files takes the server less CPU time than the default,
+    // which writes every page through the log.
+    ServerSql("CREATE DATABASE " + QuotedName(name) + " TEMPLATE "
+        + QuotedName(templateDatabase.isEmpty() ? QString::fromLatin1(TLocalServer::DatabaseName) : templateDatabase)
+        + " STRATEGY FILE_COPY");
+}
+
+void DropDatabase(const QString& name)
+{
+    ServerSql("DROP DATABASE IF EXISTS " + QuotedName(name) + " WITH (FORCE)");
+}
 
 TLocalServer& RunServer()
 {
@@ -63,7 +117,7 @@ TTestDatabase::TTestDatabase()
     , FDatabase(UniqueName(QStringLiteral("db")))
 {
     UseTestConfigDir();
-    RunServer().CreateDatabase(FDatabase);
+    CreateDatabase(FDatabase);
     TServerRegistry::Register(FServerName, Profile());
 }
 
@@ -72,8 +126,8 @@ TTestDatabase::~TTestDatabase()
     for (cdp_t cdp : FHandles)
         cdp_free(cdp);
     try {
-        RunServer().DropDatabase(FDatabase);
-    } catch (const Exception& e) {
+        DropDatabase(FDatabase);
+    } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
     TServerRegistry::Unregister(FServerName);
