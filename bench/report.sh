@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release, BUILD_DIR or build/), runs every one of them
 # and writes their figures into bench/README.md below the line "## Figures".
-# Benchmark names may be narrowed: bench/report.sh bench_kernel bench_cursors.
+# Benchmark names may be narrowed: bench/report.sh bench_kernel bench_cursors
+# replaces the tables of those programs and keeps the others' as they were.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
+ALL=(bench_kernel bench_sqldialect bench_cursors bench_dataset bench_objects
+     bench_model bench_dataslice bench_tridy bench_radky bench_sezdo)
 PROGRAMS=("$@")
 if [ ${#PROGRAMS[@]} -eq 0 ]; then
-    PROGRAMS=(bench_kernel bench_sqldialect bench_cursors bench_dataset bench_objects
-              bench_model bench_dataslice bench_tridy bench_radky bench_sezdo)
+    PROGRAMS=("${ALL[@]}")
 fi
 scripts/install-deps
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
@@ -26,13 +28,26 @@ done
 # One table per program: the time of an iteration and every counter it reports
 # (kernel beside libpq: each side's mean and processor time, the ratio of the
 # means and of the medians).
+# The table of a program kept from the last report: the lines below its
+# heading up to the next heading, without the blank lines around them.
+kept() {
+    awk -v heading="### $1" '$0 == heading { on = 1; next } /^#/ { on = 0 }
+        on && (NF || n) { line[++n] = $0 }
+        END { while (n && line[n] == "") n--; for (i = 1; i <= n; i++) print line[i] }' bench/README.md
+}
+
 {
     sed '/^## Figures$/q' bench/README.md
-    echo
-    echo "Written by \`bench/report.sh\` on $(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)."
-    for program in "${PROGRAMS[@]}"; do
+    for program in "${ALL[@]}"; do
+        if [ ! -f "$OUT/$program.json" ]; then
+            table=$(kept "$program")
+            [ -z "$table" ] || printf '\n### %s\n\n%s\n' "$program" "$table"
+            continue
+        fi
         echo
         echo "### $program"
+        echo
+        echo "Written by \`bench/report.sh\` on $(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)."
         echo
         jq -r '
           def num: if type == "number" then (. * 100 | round / 100 | tostring) else tostring end;

@@ -128,11 +128,13 @@ END $$;
 -- without its explanation, in one statement: lists and policies ask it for
 -- every row, where the nested routines and the text cost a hundred times
 -- more. An object that does not exist, or a right string that is empty, is
--- no right.
+-- no right. PL/pgSQL keeps the statement's plan for the session, where a
+-- SQL function that cannot be inlined (a definer's) is planned at every call.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    WITH d AS (
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (WITH d AS (
         SELECT CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END AS pismeno,
                coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text))) AS uziv
     ), u AS (
@@ -155,8 +157,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
                     WHEN o.ID_OWNUSR_OBJCT = u.uziv THEN strpos(o.PRAVA_OWN_OBJCT, u.pismeno) > 0
                     WHEN o.ID_OWNGRP_OBJCT = ANY (u.subjekty) THEN strpos(o.PRAVA_GRP_OBJCT, u.pismeno) > 0
                     ELSE strpos(o.PRAVA_OTH_OBJCT, u.pismeno) > 0 END
-        FROM TOBJCT o, u WHERE o.ID_OBJCT = IdObjct), false)
-$$;
+        FROM TOBJCT o, u WHERE o.ID_OBJCT = IdObjct), false));
+END $$;
 
 CREATE FUNCTION Pravo_Objct_Uziv_Vypis(IdObjct bigint, Typ text, IdUziv bigint DEFAULT NULL) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$

@@ -435,9 +435,59 @@ TEST_F(MasterDictionary, AUserOfAnotherLanguageGetsTranslatedTextsAndTheSameBeha
 TEST_F(MasterDictionary, TheTranslatedSelectReadsEveryColumnOnTheServer)
 {
     const QString select = TKDatovySlovnik::SelectFieldu(QStringLiteral("EN\"G"));
-    EXPECT_TRUE(select.contains(QStringLiteral("Preklad(ID_OBJCT, \"LABEL_SMTFL\", \"EN\"\"G\") as LABEL_SMTFL")));
+    EXPECT_TRUE(select.contains(QStringLiteral(
+        "coalesce((SELECT TEXT_PREKL from TPREKL where ID_OBJCT_PREKL = ID_OBJCT and SLOUPEC_PREKL = \"LABEL_SMTFL\" "
+        "and JAZYK_PREKL = \"EN\"\"G\"), (SELECT TEXT_PREKL from TPREKL where ID_OBJCT_PREKL = ID_TYPPOLE_SMFLD and "
+        "SLOUPEC_PREKL = \"LABEL_SMTFL\" and JAZYK_PREKL = \"EN\"\"G\"), LABEL_SMTFL) as LABEL_SMTFL")));
+    EXPECT_TRUE(select.contains(QStringLiteral(
+        "coalesce((SELECT TEXT_PREKL from TPREKL where ID_OBJCT_PREKL = ID_OBJCT and SLOUPEC_PREKL = \"NAZEV_OBJCT\" "
+        "and JAZYK_PREKL = \"EN\"\"G\"), NAZEV_OBJCT) as NAZEV_OBJCT")));
     TKCteni cteni(session.get(), select);
     EXPECT_FALSE(cteni.Data().Eof());
+}
+
+// The load reads translations set-based; it must answer as Preklad does: a
+// field's own translation, else (a field type's column) its type's, else the
+// column's value.
+TEST_F(MasterDictionary, TheTranslatedSelectAnswersAsTheTranslationFunction)
+{
+    // A field type with a translated label, given to the first field.
+    const QString typ = QStringLiteral("990100");
+    const QString pole = test::SqlValue(Admin, "SELECT min(ID_SMFLD) FROM TSMFLD");
+    for (const char* sql : {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (990100, 'OBSMTF', 'Typ')",
+             "INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) VALUES (990100, 'TEST_TYP')",
+             "INSERT INTO TSMTFL (ID_SMTFL, LABEL_SMTFL, HINT_SMTFL) VALUES (990100, 'Popisek typu', 'Nápověda typu')"})
+        ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = 990100 WHERE ID_SMFLD = $1::bigint", {pole}));
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) VALUES "
+        "(990100, 'LABEL_SMTFL', 'TST', 'Type label'), ($1::bigint, 'HINT_SMTFL', 'TST', 'Own hint'), "
+        "($1::bigint, 'LABEL_SMFLD', 'TST', 'Own label')",
+        {pole}));
+    TKCteni cteni(session.get(), TKDatovySlovnik::SelectFieldu(QStringLiteral("tst")));
+    int porovnano = 0;
+    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        const QString id = data.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        if (id != pole && data.FieldByName(QStringLiteral("ID_TYPPOLE_SMFLD"))->AsString() != typ)
+            continue;
+        for (const char* sloupec : {"NAZEV_OBJCT", "LABEL_SMFLD", "HINT_SMFLD", "TITULEK_SMFLD", "LABEL_SMTFL",
+                 "TITULEK_SMTFL", "HINT_SMTFL"}) {
+            SCOPED_TRACE(id.toStdString() + " " + sloupec);
+            EXPECT_EQ(data.FieldByName(QString::fromLatin1(sloupec))->AsString(),
+                test::SqlValue(Admin, "SELECT Preklad($1::bigint, $2, 'TST')", {id, QString::fromLatin1(sloupec)}));
+            ++porovnano;
+        }
+        if (id == pole) {
+            EXPECT_EQ(data.FieldByName(QStringLiteral("LABEL_SMTFL"))->AsString(), QStringLiteral("Type label"));
+            EXPECT_EQ(data.FieldByName(QStringLiteral("HINT_SMTFL"))->AsString(), QStringLiteral("Own hint"));
+            EXPECT_EQ(data.FieldByName(QStringLiteral("LABEL_SMFLD"))->AsString(), QStringLiteral("Own label"));
+        }
+    }
+    EXPECT_GE(porovnano, 7);
+    for (const char* sql : {"DELETE FROM TPREKL WHERE JAZYK_PREKL = 'TST'",
+             "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = NULL WHERE ID_TYPPOLE_SMFLD = 990100",
+             "DELETE FROM TOBJCT WHERE ID_OBJCT = 990100"})
+        ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
 }
 
 TEST_F(MasterDictionary, BasketDescriptionNamesTheClasses)

@@ -133,6 +133,9 @@ public:
     bool ExistujeVazba(const QString& idA, const QString& idB, int role);
     QString DejKodModulu(const QString& id);
     QString DejNazevObjektu(const QString& id, const QString& jazyk = QString());
+    // DejNazevObjektu as a column of a statement: the name of the object
+    // whose ID the column holds, in the user's language.
+    QString VyrazNazvuObjektu(const QString& sloupecId) const;
     QString DejNazevTridy(const QString& kodTridy, int pad, const QString& jazyk = QString());
     QString DejTriduObjektu(const QString& id);
     QString DejCisloObjektu(const QString& id);

@@ -290,6 +290,14 @@ QString TKSQLConnection::DejNazevObjektu(const QString& id, const QString& jazyk
     });
 }
 
+QString TKSQLConnection::VyrazNazvuObjektu(const QString& sloupecId) const
+{
+    const QString lang = UzivatelskyJazyk(QString());
+    if (JinyJazyk(lang))
+        return QStringLiteral("Preklad(%1, \"NAZEV_OBJCT\", %2)").arg(sloupecId, QuotedSQLStr(lang));
+    return QStringLiteral("(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1)").arg(sloupecId);
+}
+
 QString TKSQLConnection::DejNazevTridy(const QString& kodTridy, int pad, const QString& jazyk)
 {
     // The column comes from this fixed list only.

@@ -89,6 +89,22 @@ const QStringList CteneSloupce = {QStringLiteral("ID_OBJCT"), QStringLiteral("NA
     QStringLiteral("SIRKA_SMTFL"), QStringLiteral("DISP_WIDTH_SMTFL"), QStringLiteral("ALIGNMENT_SMTFL"),
     QStringLiteral("ZOBRAZENI_SMTFL"), QStringLiteral("DEFAULT_VALUE_SMTFL"), QStringLiteral("CISELNIK_SMTFL")};
 
+// A translated column as Preklad answers it: the translation for the row's
+// object, for a field type's column that of the field's type, else the
+// column's own value. Set-based, so the statement is planned once, not once
+// for every value.
+QString PrelozenySloupec(const QString& sloupec, const QString& jazyk)
+{
+    const QString preklad = QStringLiteral("(SELECT TEXT_PREKL from TPREKL where ID_OBJCT_PREKL = %1 and "
+                                           "SLOUPEC_PREKL = \"%2\" and JAZYK_PREKL = %3)");
+    const QString kod = QuotedSQLStr(jazyk.toUpper());
+    QStringList moznosti = {preklad.arg(QStringLiteral("ID_OBJCT"), sloupec, kod)};
+    if (sloupec.endsWith(QLatin1String("_SMTFL")))
+        moznosti << preklad.arg(QStringLiteral("ID_TYPPOLE_SMFLD"), sloupec, kod);
+    moznosti << sloupec;
+    return QStringLiteral("coalesce(") + moznosti.join(QStringLiteral(", ")) + QStringLiteral(") as ") + sloupec;
+}
+
 } // namespace
 
 void TWbField::Assign(const TWbField& z)
@@ -312,8 +328,7 @@ QString TKDatovySlovnik::SelectFieldu(const QString& jazyk)
         return QStringLiteral("SELECT * from ") + ZakladSelectu;
     QStringList sloupce = CteneSloupce;
     for (const QString& s : PrekladaneSloupce)
-        sloupce << QStringLiteral("Preklad(ID_OBJCT, \"") + s + QStringLiteral("\", ") + QuotedSQLStr(jazyk)
-                + QStringLiteral(") as ") + s;
+        sloupce << PrelozenySloupec(s, jazyk);
     return QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from ") + ZakladSelectu;
 }
 

@@ -5,7 +5,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KModelData.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 
 namespace {
 
@@ -19,7 +18,10 @@ bool JeCelociselny(TFieldType typ)
         || typ == TFieldType::ftLargeint;
 }
 
-const char* const SelectMaleNajednou = "SELECT USER ID_SMCIS, KOD_SMCIS, DEFAULT_KLIC_SMCIS, KLIC_CISOB, NAZEV_CISOB\r\n"
+// Every statement that reads lists names them in the column NAZEV_CISELNIKU
+// (%1), so that a list's name costs no statement of its own.
+const char* const SelectMaleNajednou = "SELECT USER ID_SMCIS, KOD_SMCIS, DEFAULT_KLIC_SMCIS, KLIC_CISOB, NAZEV_CISOB,\r\n"
+                                       "  %1 as NAZEV_CISELNIKU\r\n"
                                        "  from TSMCIS, TCISOB index IDX_KOD_SMCIS_CISOB\r\n"
                                        " where MALY_CISHL_SMCIS\r\n"
                                        "   and KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
@@ -31,7 +33,7 @@ const char* const SelectVelke = "SELECT USER \r\n"
                                 "   from TSMFLD \r\n"
                                 "   where ID_SMFLD = ID_SMKOM \r\n"
                                 "  ) as TYP_FIELDU,\r\n"
-                                "  TSMCIS.*\r\n"
+                                "  TSMCIS.*, %1 as NAZEV_CISELNIKU\r\n"
                                 "from \r\n"
                                 "  TSMCIS, TSMKOM \r\n"
                                 "where \r\n"
@@ -39,6 +41,13 @@ const char* const SelectVelke = "SELECT USER \r\n"
                                 "  NAZEV_TECH_SMKOM = FLD_KLIC_SMCIS \r\n"
                                 "ORDER BY \r\n"
                                 "  KOD_SMCIS";
+
+// The small lists with their items in one statement; a list without items
+// has one row whose item is null.
+const char* const SelectMale = "SELECT TSMCIS.*, %1 as NAZEV_CISELNIKU, KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB\r\n"
+                               "  from TSMCIS LEFT JOIN TCISOB ON KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
+                               " where MALY_CISHL_SMCIS = true\r\n"
+                               " ORDER BY KOD_SMCIS, PORADI_CISOB, NAZEV_CISOB";
 
 } // namespace
 
@@ -191,7 +200,7 @@ TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
     auto* ciselnik = new TKStdCiselnik(this);
     const QString kod = SloupecText(data, "KOD_SMCIS");
     ciselnik->IdSmcis = SloupecText(data, "ID_SMCIS");
-    ciselnik->Nazev = FConnection->DejNazevObjektu(ciselnik->IdSmcis);
+    ciselnik->Nazev = SloupecText(data, "NAZEV_CISELNIKU");
     ciselnik->DefaultKlic = SloupecText(data, "DEFAULT_KLIC_SMCIS");
     FPolozky.AddObject(kod, ciselnik);
     return ciselnik;
@@ -199,7 +208,7 @@ TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
 
 void TKSeznamCiselniku::NactiMaleNajednou()
 {
-    TKCteni cteni(FConnection, QString::fromLatin1(SelectMaleNajednou));
+    TKCteni cteni(FConnection, Select(SelectMaleNajednou));
     TSQLQuovaDataSet& data = cteni.Data();
     TKStdCiselnik* ciselnik = nullptr;
     for (; !data.Eof(); data.Next()) {
@@ -215,32 +224,33 @@ void TKSeznamCiselniku::NactiMaleNajednou()
 void TKSeznamCiselniku::NactiMalePostupne()
 {
     try {
-        TKCteni definice(FConnection, QStringLiteral("select * from TSMCIS where MALY_CISHL_SMCIS=true order by KOD_SMCIS"));
-        TSQLQuovaDataSet polozky;
-        polozky.SetConnection(FConnection);
-        polozky.SetCommandText(QStringLiteral("SELECT * from TCISOB index IDX_KOD_SMCIS_CISOB where KOD_SMCIS_CISOB = "
-                                              ":<KodCis order by PORADI_CISOB, NAZEV_CISOB"));
-        TParam* kodCis = polozky.Params()->CreateParam(TFieldType::ftString, QStringLiteral("KodCis"), TParamType::ptInput);
-        for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
-            TKStdCiselnik* ciselnik = PridejCiselnik(data);
-            ciselnik->Nastav(true, SloupecText(data, "KOD_SMCIS"), 0, SloupecText(data, "FLD_TRIDA_SMCIS"),
-                SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"), SloupecText(data, "FLD_ZOBRAZ_SMCIS"),
-                SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
-            polozky.Close();
-            kodCis->SetAsString(ciselnik->Kod);
-            polozky.Open();
-            for (; !polozky.Eof(); polozky.Next())
-                ciselnik->PridejZaznam(SloupecText(polozky, "KLIC_CISOB"), SloupecText(polozky, "NAZEV_CISOB"));
+        TKCteni cteni(FConnection, Select(SelectMale));
+        TKStdCiselnik* ciselnik = nullptr;
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+            const QString kod = SloupecText(data, "KOD_SMCIS");
+            if (!ciselnik || ciselnik->Kod != kod) {
+                ciselnik = PridejCiselnik(data);
+                ciselnik->Nastav(true, kod, 0, SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"),
+                    SloupecText(data, "FLD_ORDER_SMCIS"), SloupecText(data, "FLD_ZOBRAZ_SMCIS"),
+                    SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
+            }
+            if (!data.FieldByName(QStringLiteral("KOD_SMCIS_CISOB"))->IsNull())
+                ciselnik->PridejZaznam(SloupecText(data, "KLIC_CISOB"), SloupecText(data, "NAZEV_CISOB"));
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
     }
 }
 
+QString TKSeznamCiselniku::Select(const char* text) const
+{
+    return QString::fromLatin1(text).arg(FConnection->VyrazNazvuObjektu(QStringLiteral("ID_SMCIS")));
+}
+
 void TKSeznamCiselniku::NactiVelke()
 {
     try {
-        TKCteni definice(FConnection, QString::fromLatin1(SelectVelke));
+        TKCteni definice(FConnection, Select(SelectVelke));
         for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
             TKStdCiselnik* c = PridejCiselnik(data);
             c->Nastav(false, SloupecText(data, "KOD_SMCIS"), data.FieldByName(QStringLiteral("TYP_FIELDU"))->AsInteger(),

@@ -95,6 +95,8 @@ private:
     void NactiMalePostupne();
     void NactiVelke();
     TKStdCiselnik* PridejCiselnik(const TDataSet& data);
+    // A statement of the lists with their names in the user's language.
+    QString Select(const char* text) const;
 
     TStringList FPolozky{true};
     TKSQLConnection* FConnection = nullptr;
