@@ -4,6 +4,7 @@
 #include "GalleryBarsPage.h"
 #include "GalleryActionsPage.h"
 #include "GalleryCombosPage.h"
+#include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
@@ -221,6 +222,7 @@ std::vector<TStrankaGalerie> Vytvor()
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
     stranky.push_back(StrankaTextu());
+    stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
