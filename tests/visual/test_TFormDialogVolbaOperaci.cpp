@@ -3,6 +3,7 @@
 #include "visual/dialogs/TFormDialogVolbaOperaci.h"
 
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KPanely.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QPushButton>

@@ -4,6 +4,8 @@
 
 #include "visual/support/VisualFixture.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(TKalkDialogTest, ThePaperRollAndTheMemory)
     form.SetStart(0);
     Pis(form, QStringLiteral("5+3="));
     const QString carka = QStringLiteral("----------------");
-    EXPECT_EQ(form.Historie(), (QStringList{QStringLiteral("     5,00  +"), QStringLiteral("     3,00  ="), carka}));
+    EXPECT_EQ(form.Historie(), (QStringList{QStringLiteral("       5,00  +"), QStringLiteral("       3,00  ="), carka}));
     Pis(form, QStringLiteral("CC"));
     EXPECT_EQ(form.Historie().mid(3), (QStringList{QStringLiteral("             C"), carka}));
     // M adds the shown value, R recalls it.

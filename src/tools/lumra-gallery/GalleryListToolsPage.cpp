@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -28,25 +29,22 @@ const char* const SelectProduktu =
     "SELECT ID_OBJCT, CISLO_OBJCT, NAZEV_OBJCT, KOD_PRODU, MER_JED_PRODU, CENA_PRODEJ_PRODU, MNOZ_SKLADEM_PRODU "
     "FROM TOBJCT, TPRODU WHERE ID_OBJCT = ID_PRODU ORDER BY KOD_PRODU";
 
-// The products as the list tools see them, kept while the gallery runs.
-TKWQuery& Produkty(TGalerie& g)
+// The products as the list tools see them, open.
+std::unique_ptr<TKWQuery> Produkty(TGalerie& g)
 {
-    static TKWQuery* produkty = nullptr;
-    if (!produkty) {
-        produkty = new TKWQuery;
-        produkty->SetConnection(&g.Session());
-        produkty->SetPripojitFieldy(true);
-        produkty->SetCommandText(QString::fromUtf8(SelectProduktu));
-    }
-    if (!produkty->Active())
-        produkty->Open();
-    return *produkty;
+    auto produkty = std::make_unique<TKWQuery>();
+    produkty->SetConnection(&g.Session());
+    produkty->SetPripojitFieldy(true);
+    produkty->SetCommandText(QString::fromUtf8(SelectProduktu));
+    produkty->Open();
+    return produkty;
 }
 
 void DialogHledani(TGalerie& g)
 {
+    const auto produkty = Produkty(g);
     TKHledejDialog dialog;
-    dialog.SetQueData(&Produkty(g));
+    dialog.SetQueData(produkty.get());
     dialog.SetFieldName(QStringLiteral("NAZEV_OBJCT"));
     dialog.Execute();
 }
@@ -64,16 +62,18 @@ void DialogCislo(TGalerie& g)
 
 void DialogSoucet(TGalerie& g)
 {
+    const auto produkty = Produkty(g);
     TScitaciDialog dialog;
-    dialog.SetPole(Produkty(g).FieldByName(QStringLiteral("CENA_PRODEJ_PRODU")));
+    dialog.SetPole(produkty->FieldByName(QStringLiteral("CENA_PRODEJ_PRODU")));
     dialog.Execute(0);
 }
 
 void DialogHistorie(TGalerie& g)
 {
+    const auto produkty = Produkty(g);
     THistFieldDialog dialog;
     dialog.SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
-    dialog.SetIdObjct(Produkty(g).FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+    dialog.SetIdObjct(produkty->FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
     dialog.Execute();
 }
 
@@ -121,9 +121,12 @@ QWidget* Vytvor(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
+    // The page owns its list; it goes with the page, before the session.
+    TKWQuery* produkty = Produkty(g).release();
+    produkty->setParent(stranka);
     auto* zdroj = new TKDataSource;
     zdroj->setParent(stranka);
-    zdroj->SetDataSet(&Produkty(g));
+    zdroj->SetDataSet(produkty);
     auto* model = new TDataSetModel(stranka);
     model->SetDataSource(zdroj);
     auto* tabulka = new QTableView(stranka);

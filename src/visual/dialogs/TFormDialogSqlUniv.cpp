@@ -20,6 +20,7 @@ TFormDialogSqlUniv::TFormDialogSqlUniv(QWidget* owner)
       FDsData(std::make_unique<TKDataSource>())
 {
     setObjectName(QStringLiteral("FormDialogSqlUniv"));
+    setMinimumSize(300, 200);
     resize(687, 485);
     FQueData->SetName(QStringLiteral("QueData"));
     FQueData->SetPripojitFieldy(true);

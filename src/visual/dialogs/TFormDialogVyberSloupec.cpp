@@ -20,6 +20,7 @@ TFormDialogVyberSloupec::TFormDialogVyberSloupec(QWidget* owner) : TKForm(owner,
 {
     setObjectName(QStringLiteral("FormDialogVyberSloupec"));
     setWindowTitle(QStringLiteral("Výběr sloupce"));
+    setMinimumSize(300, 461);
     resize(551, 461);
     auto* sloupec = new QVBoxLayout(this);
     FTree = new QTreeWidget(this);

@@ -72,6 +72,8 @@ TFormHistorieBase::TFormHistorieBase(QWidget* owner, const QString& sloupecHodno
       FZdroj(std::make_unique<TKDataSource>())
 {
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A minimum of its own keeps the layout from setting one on the shown window.
+    setMinimumSize(400, 300);
     resize(533, 354);
     FQuery->SetName(QStringLiteral("QueHistorie"));
     FQuery->SetOptions(FQuery->Options() | dsoAutoParams);

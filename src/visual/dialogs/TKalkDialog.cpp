@@ -44,9 +44,9 @@ TFormKalkDialog::TFormKalkDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormKalkDialog"));
     setWindowTitle(QStringLiteral("Kalkulátor"));
-    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
-    setFixedHeight(221);
-    setMinimumWidth(180);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setMinimumSize(180, 221);
+    setMaximumHeight(221);
     resize(180, 221);
     auto* sloupec = new QVBoxLayout(this);
     sloupec->setContentsMargins(2, 2, 2, 2);

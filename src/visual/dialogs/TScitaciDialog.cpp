@@ -240,7 +240,7 @@ TScitaciDialog::TScitaciDialog(TComponent* owner) : TComponent(owner) {}
 bool TScitaciDialog::Execute(int rozsah)
 {
     try {
-        TFormScitacka form(QApplication::activeWindow());
+        TFormScitacka form;
         TKRozsahSouctu r = rsVse;
         if (rozsah == 2)
             r = rsDoKonce;
