@@ -19,7 +19,8 @@ protected:
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         // KNI-UC 349, PAP-A4 129, SRV-HOD 650, TON-01 1490.
         Otevri(QStringLiteral("SELECT ID_OBJCT, KOD_PRODU, CENA_PRODEJ_PRODU, DEC_CENA_PRODU FROM TOBJCT, TPRODU "
-                              "WHERE ID_OBJCT = ID_PRODU ORDER BY KOD_PRODU"));
+                              "WHERE ID_OBJCT = ID_PRODU AND KOD_PRODU IN (\"KNI-UC\", \"PAP-A4\", \"SRV-HOD\", \"TON-01\") "
+                              "ORDER BY KOD_PRODU"));
     }
 
     void TearDown() override
