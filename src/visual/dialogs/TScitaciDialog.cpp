@@ -28,10 +28,17 @@ constexpr int VyskaSeSouctem = 166;
 constexpr int VyskaBezSouctu = 130;
 const QString PoleTrvani = QStringLiteral("CAS_PREDP_PROCS");
 
+bool JeCelociselny(TFieldType t)
+{
+    return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord
+        || t == TFieldType::ftLargeint;
+}
+
 bool JeSouctovyTyp(TFieldType t)
 {
     return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord
-        || t == TFieldType::ftFloat || t == TFieldType::ftCurrency || t == TFieldType::ftLargeint;
+        || t == TFieldType::ftFloat || t == TFieldType::ftCurrency || t == TFieldType::ftLargeint
+        || t == TFieldType::ftBCD || t == TFieldType::ftFMTBcd;
 }
 
 TKLabel* Hodnota(const QString& jmeno, int top, QWidget* parent)
@@ -171,7 +178,9 @@ int TFormScitacka::SectiOznacene(QVariant& soucet)
             continue;
         switch (FPole->DataType()) {
         case TFieldType::ftCurrency: castka = castka + FPole->AsCurrency(); break;
-        case TFieldType::ftFloat: cislo += FPole->AsFloat(); break;
+        case TFieldType::ftFloat:
+        case TFieldType::ftBCD:
+        case TFieldType::ftFMTBcd: cislo += FPole->AsFloat(); break;
         default: cele += FPole->AsLargeInt(); break;
         }
     }
@@ -180,7 +189,7 @@ int TFormScitacka::SectiOznacene(QVariant& soucet)
     if (FSouctovy && pocet > 0) {
         if (FPole->DataType() == TFieldType::ftCurrency)
             soucet = QVariant::fromValue(castka);
-        else if (FPole->DataType() == TFieldType::ftFloat)
+        else if (FPole->DataType() != TFieldType::ftCurrency && !JeCelociselny(FPole->DataType()))
             soucet = cislo;
         else
             soucet = cele;
