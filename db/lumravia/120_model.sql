@@ -62,14 +62,17 @@ CREATE TABLE TPRTRI (
 );
 CREATE INDEX IDX_TRIDA_PRTRI ON TPRTRI (KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI);
 
--- The activities of a class (and of its subclasses, by class-code prefix);
--- a process property is an activity whose changes the server logs as
--- events of the routine "PAN_" + the activity's code.
+-- The activities of a class (and of its subclasses, by class-code prefix).
+-- A process property is an activity whose changes the server logs as
+-- events of the routine "PAN_" + the activity's code; its code ends with
+-- the five letters of a table "T" + those letters, whose Boolean column of
+-- that name holds the property of an object (keyed by "ID_" + the
+-- letters). A notice of the type "NPV" asks to set or unset one.
 CREATE TABLE TTRCIN (
-    ID_TRCIN bigint PRIMARY KEY,
-    KOD_TRIDY_TRCIN varchar(16) NOT NULL,
+    ID_TRCIN bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    KOD_TRIDY_TRCIN varchar(26) NOT NULL,
     KOD_CINNOSTI_TRCIN varchar(30) NOT NULL,
-    NAZEV_TRCIN varchar(100) NOT NULL DEFAULT '',
+    NAZEV_TRCIN varchar(255) NOT NULL DEFAULT '',
     PROC_VLASTNOST_TRCIN boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );

@@ -125,7 +125,7 @@ CREATE POLICY sam ON TUZIVA FOR UPDATE USING (ID_UZIVA = Dej_Id_Uziv()) WITH CHE
 
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'), ('tprtri'), ('tprcin')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
-    ('tupgra'), ('troles'), ('tsmtri'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
+    ('tupgra'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
 
 REVOKE EXECUTE ON FUNCTION Chran_Objektovou_Tabulku(text, text), Chran_Spravcovskou_Tabulku(text, text),
     Chran_Vazebni_Tabulku(text, text) FROM PUBLIC;

@@ -5,6 +5,7 @@
 #include "GalleryActionsPage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryKomboObdobiPage.h"
+#include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
@@ -226,6 +227,7 @@ std::vector<TStrankaGalerie> Vytvor()
                                                   {QStringLiteral("seznam"), DialogSeznam},
                                                   {QStringLiteral("volba"), DialogVolba}};
     stranky.push_back(StrankaTextu());
+    stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});

@@ -29,7 +29,7 @@ TFormHledejCislo::TFormHledejCislo(QWidget* owner) : TKForm(owner, k_mpsNone, tr
     setWindowTitle(QStringLiteral("Hledání podle čísla"));
     SetHelpKeyword(QStringLiteral("FormHledejCislo_H"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(208 + 20, 96 + 20);
+    resize(208 + 20, 96 + 20);
     auto* nadpis = new QLabel(QStringLiteral("Zadej číslo pro hledání objektu"), this);
     nadpis->setObjectName(QStringLiteral("KLbNadpis"));
     nadpis->setGeometry(10, 10, 208, 17);

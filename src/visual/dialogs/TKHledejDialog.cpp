@@ -88,7 +88,7 @@ TFormHledejDialog::TFormHledejDialog(QWidget* owner) : TKForm(owner, k_mpsNone, 
     setWindowTitle(QStringLiteral("Hledání podle hodnoty sloupce"));
     SetHelpKeyword(QStringLiteral("FormHledejObecne_H"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(272 + 20, 153 + 20);
+    resize(272 + 20, 153 + 20);
 
     auto* lblSloupec = new QLabel(QStringLiteral("Sloupec"), this);
     lblSloupec->setGeometry(10, 10, 80, 17);

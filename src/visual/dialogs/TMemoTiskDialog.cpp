@@ -117,23 +117,31 @@ void TFormMemoTiskDialog::BitBtnTiskClick()
         FRichEdit->Print(QString(), FTiskarna);
 }
 
-// Each line of the memo is one printed line, as a text file sent to the
-// printer: no layout of its own beyond the page breaks.
 void TFormMemoTiskDialog::TiskniRadky()
 {
+    QStringList radky;
+    for (QTextBlock radek = FMemo->document()->begin(); radek.isValid(); radek = radek.next())
+        radky << radek.text();
+    TiskniRadkyTextu(FTiskarna, FMemo->font(), radky);
+}
+
+// Each line is one printed line, as a text file sent to the printer: no
+// layout of its own beyond the page breaks.
+void TiskniRadkyTextu(QPrinter& tiskarna, const QFont& pismo, const QStringList& radky)
+{
     QPainter painter;
-    if (!painter.begin(&FTiskarna))
-        throw EFCreateError(QStringLiteral("Tiskárnu \"%1\" nelze otevřít.").arg(FTiskarna.printerName()));
-    painter.setFont(QFont(FMemo->font(), &FTiskarna));
+    if (!painter.begin(&tiskarna))
+        throw EFCreateError(QStringLiteral("Tiskárnu \"%1\" nelze otevřít.").arg(tiskarna.printerName()));
+    painter.setFont(QFont(pismo, &tiskarna));
     const QFontMetrics metriky = painter.fontMetrics();
     const QRect stranka = painter.viewport();
     int y = metriky.ascent();
-    for (QTextBlock radek = FMemo->document()->begin(); radek.isValid(); radek = radek.next()) {
+    for (const QString& radek : radky) {
         if (y > stranka.height() && y != metriky.ascent()) {
-            FTiskarna.newPage();
+            tiskarna.newPage();
             y = metriky.ascent();
         }
-        painter.drawText(0, y, radek.text());
+        painter.drawText(0, y, radek);
         y += metriky.lineSpacing();
     }
     painter.end();

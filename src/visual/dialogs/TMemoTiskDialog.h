@@ -13,6 +13,10 @@ class TKMemo;
 class TKPanel;
 class TKRichEdit;
 
+// Prints the lines in the font on the printer, page after page; a printer
+// that cannot be opened raises.
+void TiskniRadkyTextu(QPrinter& tiskarna, const QFont& pismo, const QStringList& radky);
+
 enum TMemoTiskButton { mtbOk = 1, mtbCancel = 2, mtbTisk = 4 };
 Q_DECLARE_FLAGS(TMemoTiskButtons, TMemoTiskButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMemoTiskButtons)

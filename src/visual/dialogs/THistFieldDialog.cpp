@@ -1,0 +1,365 @@
+#include "visual/dialogs/THistFieldDialog.h"
+
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KDBTextOdkazem.h"
+#include "visual/controls/KLabely.h"
+#include "visual/controls/TKDataSource.h"
+#include "visual/forms/KModalRunner.h"
+
+#include "platform/UserInteraction.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The logged changes live in the object change log: a value per field
+// (TOBJVL) under an event of the saving user (TOBJES).
+const char* const SelectHistorieFieldu =
+    "SELECT\r\n   DAT_OBJES as DATE_OBJES,\r\n   FIELD_OBJVL as FIELD_NAME_OBJEM,\r\n   NEW_OBJVL as "
+    "NEW_VALUE_OBJEM,\r\n   ID_UZIVA_OBJES as ID_OBJCT,\r\n   ( SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = "
+    "ID_UZIVA_OBJES ) as NAZEV_OBJCT\r\n\r\nfrom\r\n  TOBJVL, TOBJES\r\n\r\nwhere\r\n  ID_OBJCT_OBJVL = :IdObjct "
+    "and\r\n  FIELD_OBJVL = :NazevFieldu and\r\n  ID_OBJES = ID_OBJES_OBJVL\r\nORDER BY DAT_OBJES, ID_OBJVL";
+
+const char* const SelectHistorieVlastnosti =
+    "select DAT_OBJES as DATE_OBJES, VALUE_OBJES, NAZEV_OBJCT, ID_UZIVA_OBJES from TOBJES\r\n"
+    "left join (select NAZEV_OBJCT, ID_OBJCT from TOBJCT) on (ID_OBJCT = ID_UZIVA_OBJES)\r\n"
+    "where ID_OBJCT_OBJES = :IdObjct and\r\n           TYPE_OBJES = 'V' and SUBSYS_OBJES = 'PVL' and\r\n"
+    "           ROUTINE_OBJES = :NazevPrVl\r\nORDER BY DAT_OBJES, ID_OBJES";
+
+const QString NeniVeSlovniku = QStringLiteral("!! nenalezen !!");
+
+// Fields whose stored value is an object shown by its number; the other
+// references are typed by these type fields and shown by name.
+const QStringList PoleCislem = {QStringLiteral("ID_DOLIS_DOKOV"), QStringLiteral("ID_PARDO_DOKOB"),
+                                QStringLiteral("ID_PARDO_PLAKA"), QStringLiteral("ID_PLAPR_PLAKA")};
+const QStringList TypyNazvem = {QStringLiteral("_ID_KONTAKT"), QStringLiteral("_ID_UZIVA"),
+                                QStringLiteral("_ID_OBJCT")};
+
+QLabel* Popis(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+TKDBText* Datovy(const QString& pole, TDataSource* zdroj, QWidget* parent)
+{
+    auto* text = new TKDBText(parent);
+    text->setObjectName(QStringLiteral("DbTxt") + pole);
+    text->SetDataSource(zdroj);
+    text->SetDataField(pole);
+    return text;
+}
+
+} // namespace
+
+// ---- TFormHistorieBase
+
+TFormHistorieBase::TFormHistorieBase(QWidget* owner, const QString& sloupecHodnoty)
+    : TKForm(owner, k_mpsNone, true, QString()),
+      FQuery(std::make_unique<TKWQuery>()),
+      FZdroj(std::make_unique<TKDataSource>())
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A minimum of its own keeps the layout from setting one on the shown window.
+    setMinimumSize(400, 300);
+    resize(533, 354);
+    FQuery->SetName(QStringLiteral("QueHistorie"));
+    FQuery->SetOptions(FQuery->Options() | dsoAutoParams);
+    FQuery->AfterOpen = [this](TDataSet*) { QueHistorieAfterOpen(); };
+    FZdroj->SetName(QStringLiteral("DsHistorie"));
+    FZdroj->SetDataSet(FQuery.get());
+
+    auto* sloupec = new QVBoxLayout(this);
+    FHlavicka = new QWidget(this);
+    FHlavicka->setObjectName(QStringLiteral("KPanelHlavicka"));
+    sloupec->addWidget(FHlavicka);
+    FModel = new TDataSetModel(this);
+    FModel->SetDataSource(FZdroj.get());
+    FGrid = new QTableView(this);
+    FGrid->setObjectName(QStringLiteral("KDBGridInfo"));
+    FGrid->setModel(FModel);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->verticalHeader()->hide();
+    sloupec->addWidget(FGrid, 1);
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid() && FQuery->Active())
+                    FQuery->SetRecNo(index.row() + 1);
+            });
+
+    FPopis = new QGroupBox(QStringLiteral("Popis změny"), this);
+    FPopis->setObjectName(QStringLiteral("GrboxHodnMaster"));
+    auto* radky = new QFormLayout(FPopis);
+    radky->addRow(Popis(QStringLiteral("Datum provedení změny:"), FPopis),
+                  Datovy(QStringLiteral("DATE_OBJES"), FZdroj.get(), FPopis));
+    radky->addRow(Popis(QStringLiteral("Nová hodnota:"), FPopis), Datovy(sloupecHodnoty, FZdroj.get(), FPopis));
+    radky->addRow(Popis(QStringLiteral("Změnu provedl:"), FPopis),
+                  Datovy(QStringLiteral("NAZEV_OBJCT"), FZdroj.get(), FPopis));
+    sloupec->addWidget(FPopis);
+}
+
+TFormHistorieBase::~TFormHistorieBase()
+{
+    FModel->SetDataSource(nullptr);
+    FZdroj->SetDataSet(nullptr);
+}
+
+TKLabel* TFormHistorieBase::Hodnota(const QString& jmeno, QWidget* parent)
+{
+    auto* label = new TKLabel(parent);
+    label->setObjectName(jmeno);
+    label->SetColorLabelTyp(cltUserBackGround);
+    return label;
+}
+
+void TFormHistorieBase::DoShow()
+{
+    TKForm::DoShow();
+    try {
+        FQuery->Close();
+        FQuery->SetConnection(DejKSQLConnection());
+        NastavParametry();
+        FQuery->Open();
+        FGrid->setColumnWidth(0, 108);
+        FGrid->setColumnWidth(1, 200);
+        FGrid->setColumnWidth(2, 190);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("FormShow"));
+    }
+}
+
+void TFormHistorieBase::DoClose(TCloseAction& action)
+{
+    FQuery->Close();
+    TKForm::DoClose(action);
+}
+
+void TFormHistorieBase::QueHistorieAfterOpen()
+{
+    if (TField* kdo = FQuery->FindField(QStringLiteral("NAZEV_OBJCT")))
+        kdo->SetDisplayLabel(QStringLiteral("Změnu provedl"));
+}
+
+// ---- TFormHistFielduObjektu
+
+TFormHistFielduObjektu::TFormHistFielduObjektu(QWidget* owner)
+    : TFormHistorieBase(owner, QStringLiteral("NEW_VALUE_OBJEM"))
+{
+    setObjectName(QStringLiteral("FormHistFielduObjektu"));
+    setWindowTitle(QStringLiteral("Historie údaje"));
+    QueHistorie()->SetCommandText(QString::fromUtf8(SelectHistorieFieldu));
+    auto* radky = new QFormLayout(Hlavicka());
+    FLbNazevObj = Hodnota(QStringLiteral("LbNazevObj"), Hlavicka());
+    FLbDruh = Hodnota(QStringLiteral("LbDruh"), Hlavicka());
+    FLbNazevField = Hodnota(QStringLiteral("LbNazevField"), Hlavicka());
+    FLbPopisField = Hodnota(QStringLiteral("LbPopisField"), Hlavicka());
+    radky->addRow(Popis(QStringLiteral("Název objektu"), Hlavicka()), FLbNazevObj);
+    radky->addRow(Popis(QStringLiteral("Druh a číslo"), Hlavicka()), FLbDruh);
+    radky->addRow(Popis(QStringLiteral("Název údaje"), Hlavicka()), FLbNazevField);
+    radky->addRow(Popis(QStringLiteral("Popis"), Hlavicka()), FLbPopisField);
+}
+
+void TFormHistFielduObjektu::SetNazevFieldu(const QString& nazev)
+{
+    FNazevFieldu = nazev;
+    TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
+    const TWbField* wb = slovnik ? slovnik->DejField(nazev) : nullptr;
+    FLbNazevField->setText(wb ? wb->Nazev : NeniVeSlovniku);
+    FLbPopisField->setText(wb ? wb->Hint : NeniVeSlovniku);
+    FLbNazevField->setToolTip(wb ? nazev : QString());
+    FLbPopisField->setToolTip(wb ? nazev : QString());
+}
+
+void TFormHistFielduObjektu::SetIdObjct(const QString& id)
+{
+    FIdObjct = id;
+    FLbNazevObj->clear();
+    FLbDruh->clear();
+    TKSQLConnection* session = DejKSQLConnection();
+    if (id.isEmpty() || !session)
+        return;
+    try {
+        TKHostVars promenne({SQLArgId(QStringLiteral("Id"), id)});
+        promenne.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
+        promenne.AddOutput(QStringLiteral("Trida"), KT_STRING, 16);
+        promenne.AddOutput(QStringLiteral("Cislo"), KT_STRING, 40);
+        if (!ProvedHostSQL(session,
+                           QStringLiteral("SELECT NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT into :>Nazev, :>Trida, "
+                                          ":>Cislo from TOBJCT WHERE ID_OBJCT = :<Id"),
+                           promenne))
+            return;
+        FLbNazevObj->setText(promenne.Value(1).toString());
+        FLbDruh->setText(session->DejNazevTridy(promenne.Value(2).toString(), 1) + QStringLiteral(", ")
+                         + promenne.Value(3).toString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SetIdObjct"));
+    }
+}
+
+void TFormHistFielduObjektu::NastavParametry()
+{
+    FChybaOhlasena = false;
+    QueHistorie()->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(FIdObjct.toLongLong());
+    QueHistorie()->ParamByName(QStringLiteral("NazevFieldu"))->SetAsString(FNazevFieldu);
+}
+
+void TFormHistFielduObjektu::QueHistorieAfterOpen()
+{
+    TFormHistorieBase::QueHistorieAfterOpen();
+    if (TField* hodnota = QueHistorie()->FindField(QStringLiteral("NEW_VALUE_OBJEM")))
+        hodnota->OnGetText = [this](TField* field, QString& text, bool) { text = TextHodnoty(field->Value()); };
+}
+
+QString TFormHistFielduObjektu::TextHodnoty(const QVariant& ulozena)
+{
+    const QString text = ulozena.toString();
+    try {
+        TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
+        const TWbField* wb = slovnik ? slovnik->DejField(FNazevFieldu) : nullptr;
+        if (!wb)
+            return text;
+        const bool nic = ulozena.isNull() || !ulozena.isValid();
+        if (wb->CiselnikObj && wb->CiselnikObj->Maly) {
+            if (nic)
+                return QString();
+            const QVariant preklad = wb->CiselnikObj->DejHodnotuKlice(text);
+            return preklad.isValid() && !preklad.isNull()
+                ? preklad.toString()
+                : text + QStringLiteral(" [Hodnota nemá překlad]");
+        }
+        if (PoleCislem.contains(FNazevFieldu, Qt::CaseInsensitive))
+            return nic ? QString() : TextOdkazu(QStringLiteral("CISLO_OBJCT"), text);
+        if (TypyNazvem.contains(wb->NazevTechTypu, Qt::CaseInsensitive))
+            return nic ? QString() : TextOdkazu(QStringLiteral("NAZEV_OBJCT"), text);
+    } catch (std::exception& e) {
+        // Reported once per showing: a grid asks for every visible cell.
+        if (!FChybaOhlasena) {
+            FChybaOhlasena = true;
+            ZpracujVyjimku(e, nullptr, QStringLiteral("FldNewValueGetText"));
+        }
+    }
+    return text;
+}
+
+// The referenced object's column, or the stored id marked as gone.
+QString TFormHistFielduObjektu::TextOdkazu(const QString& sloupec, const QString& id)
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!JePlatneId(id))
+        return id + QStringLiteral(" [Objekt již neexistuje]");
+    const TKSQLArgs args{SQLArgId(QStringLiteral("Id"), id)};
+    if (!session->DejSQLBool(QStringLiteral("SET :Result=Exists(SELECT * from TOBJCT where ID_OBJCT=:<Id)"), false,
+                             args))
+        return id + QStringLiteral(" [Objekt již neexistuje]");
+    return session->DejSQLStr(QStringLiteral("SET :Result = (SELECT ") + sloupec
+                                  + QStringLiteral(" from TOBJCT where ID_OBJCT=:<Id)"),
+                              QString(), args);
+}
+
+// ---- TFormHistProcVlDialog
+
+TFormHistProcVlDialog::TFormHistProcVlDialog(QWidget* owner) : TFormHistorieBase(owner, QStringLiteral("VALUE_OBJES"))
+{
+    setObjectName(QStringLiteral("FormHistProcVlDialog"));
+    setWindowTitle(QStringLiteral("Historie procesní vlastnosti"));
+    QueHistorie()->SetCommandText(QString::fromUtf8(SelectHistorieVlastnosti));
+    auto* radky = new QFormLayout(Hlavicka());
+    FLbNazev = Hodnota(QStringLiteral("LbNazev"), Hlavicka());
+    FLbJmeno = Hodnota(QStringLiteral("LbJmeno"), Hlavicka());
+    radky->addRow(Popis(QStringLiteral("Název vlastnosti:"), Hlavicka()), FLbNazev);
+    radky->addRow(Popis(QStringLiteral("Technický název:"), Hlavicka()), FLbJmeno);
+}
+
+bool TFormHistProcVlDialog::NastavParametry(const QString& idObjct, const QString& kodVlastnosti)
+{
+    FIdObjct = idObjct;
+    FRutina = QStringLiteral("PAN_") + kodVlastnosti;
+    FLbJmeno->setText(FRutina);
+    FLbNazev->clear();
+    try {
+        TKSQLConnection* session = DejKSQLConnection();
+        const QString trida = session->DejTriduObjektu(idObjct);
+        // A property of a parent class holds for its subclasses.
+        FLbNazev->setText(session->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT NAZEV_TRCIN FROM TTRCIN WHERE KOD_CINNOSTI_TRCIN = :<Kod and "
+                           ":<Trida .= KOD_TRIDY_TRCIN AND PROC_VLASTNOST_TRCIN=true ORDER BY "
+                           "StrLength(KOD_TRIDY_TRCIN) DESC LIMIT 1)"),
+            QString(), {SQLArgText(QStringLiteral("Kod"), kodVlastnosti), SQLArgText(QStringLiteral("Trida"), trida)}));
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NastavParametry"));
+        return false;
+    }
+}
+
+void TFormHistProcVlDialog::NastavParametry()
+{
+    QueHistorie()->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(FIdObjct.toLongLong());
+    QueHistorie()->ParamByName(QStringLiteral("NazevPrVl"))->SetAsString(FRutina);
+}
+
+// ---- the components
+
+THistFieldDialog::THistFieldDialog(TComponent* owner) : TComponent(owner) {}
+
+THistFieldDialog::~THistFieldDialog()
+{
+    delete FForm;
+}
+
+bool THistFieldDialog::Execute()
+{
+    if (!FForm)
+        FForm = new TFormHistFielduObjektu();
+    FForm->SetNazevFieldu(FNazevFieldu);
+    FForm->SetIdObjct(FIdObjct);
+    FForm->SetImages(FImageList);
+    TKModalRunner::Current().Spust(*FForm);
+    return true;
+}
+
+int THistFieldDialog::GetPocetZaznamu()
+{
+    if (FNazevFieldu.isEmpty() || FIdObjct.isEmpty())
+        return 0;
+    try {
+        return DejKSQLConnection()->DejSQLInt(
+            QStringLiteral("SET :Result = (SELECT USER Count(*)\r\n from \r\n   TOBJVL \r\n where \r\n   "
+                           "ID_OBJCT_OBJVL = :<IdObjct and \r\n   FIELD_OBJVL = :<NazevFieldu );"),
+            0, {SQLArgId(QStringLiteral("IdObjct"), FIdObjct), SQLArgText(QStringLiteral("NazevFieldu"), FNazevFieldu)});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("GetPocetZaznamu"));
+        return 0;
+    }
+}
+
+THistProcVlDialog::THistProcVlDialog(TComponent* owner) : TComponent(owner) {}
+
+THistProcVlDialog::~THistProcVlDialog()
+{
+    delete FForm;
+}
+
+bool THistProcVlDialog::Execute()
+{
+    if (!FForm)
+        FForm = new TFormHistProcVlDialog();
+    FForm->NastavParametry(FIdObjct, FKodVlastnosti);
+    FForm->SetImages(FImageList);
+    TKModalRunner::Current().Spust(*FForm);
+    return true;
+}
