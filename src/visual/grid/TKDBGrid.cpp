@@ -84,6 +84,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::NoFrame);
     horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -290,6 +291,7 @@ void TKDBGrid::SavePoradiSloupcu(const QString& idSlozky, const QString& sekce, 
                 ini.WriteString(nazev, QStringLiteral("ORDER"), query->Order());
         }
         TStringList vysledek;
+        vysledek.SetLineBreak(QStringLiteral("\r\n"));
         ini.GetStrings(&vysledek);
         session->ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
                            {SQLArgText(QStringLiteral("Poradi"), vysledek.Text()), id});
