@@ -53,11 +53,9 @@ TEST_F(FrmDialogDateOdDoTest, ContactsDialogEnablesByTheWord)
         TFormDialogKontaktyPotvrz okno;
         QTest::keyClicks(okno.KSpeedSearchEdit(), QStringLiteral("Novak"));
         (p.zobrazit ? okno.RBZobrazit() : okno.RBHledat())->setChecked(true);
-        runner->OnZobrazeno = [&](QDialog&) { (okno.*p.tlacitko)()->click(); };
-        runner->Odpovez(mrNone);
-        EXPECT_EQ(okno.Execute(), p.vysledek);
+        (okno.*p.tlacitko)()->click();
+        EXPECT_EQ(okno.result(), p.vysledek);
     }
-    runner->OnZobrazeno = nullptr;
     runner->Odpovez(mrNo);
     EXPECT_EQ(dialog.Execute(), mrNo);
 }
