@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <time.h>
@@ -178,7 +179,10 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
 // memory.
 inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup, bool peakMemory)
 {
-    QCoreApplication app(argc, argv);
+    // A program with windows has made its own application object.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));

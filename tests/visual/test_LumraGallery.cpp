@@ -62,7 +62,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
-                                  QStringLiteral("kombo.png"),
+                                  QStringLiteral("kombo.png"), QStringLiteral("mrizka.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),
