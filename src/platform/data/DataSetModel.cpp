@@ -58,6 +58,8 @@ TDataSource* TDataSetModel::DataSource() const
 
 void TDataSetModel::SetDataSource(TDataSource* source)
 {
+    if (source == DataSource())
+        return;
     FLink->SetDataSource(source);
     Reload();
 }
