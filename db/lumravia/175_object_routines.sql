@@ -129,6 +129,48 @@ BEGIN
     DELETE FROM TVAZBY WHERE ID_VAZBY = IdVazby;
 END $$;
 
+-- Moves a relation from its old other side to a new one: the side that is
+-- not IdObjct becomes IdNovy. The user must be allowed to change the
+-- relation and to relate the object with the new side; system relations
+-- stay where the system put them, except notices.
+CREATE PROCEDURE Move_Vazba(IdVazby bigint, IdObjct bigint, IdNovy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+    typ record;
+    trida text;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
+    END IF;
+    IF IdObjct IS DISTINCT FROM v.ID_A_VAZBY AND IdObjct IS DISTINCT FROM v.ID_B_VAZBY THEN
+        PERFORM Odmitni(format('Objekt %s není stranou vazby %s.', IdObjct, IdVazby));
+    END IF;
+    SELECT * INTO typ FROM TROLES WHERE ID_ROLES = v.ID_ROLES_VAZBY;
+    IF coalesce(typ.SYSTEM_ROLES, false) AND v.ID_ROLES_VAZBY <> 171 THEN
+        PERFORM Odmitni(format('Systémovou vazbu %s nelze přesunout.', IdVazby));
+    END IF;
+    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdNovy;
+    IF trida IS NULL THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdNovy));
+    END IF;
+    IF NOT Smi_Menit_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) OR NOT Smi_Menit_Vazbu(IdObjct, IdNovy) THEN
+        PERFORM Odmitni(format('Nemáte právo přesunout vazbu %s.', IdVazby));
+    END IF;
+    IF v.ID_A_VAZBY = IdObjct THEN
+        IF NOT starts_with(trida, typ.TRIDA_B_ROLES) THEN
+            PERFORM Odmitni(format('Vazba typu %s nemůže vést k objektu třídy "%s".', v.ID_ROLES_VAZBY, trida));
+        END IF;
+        UPDATE TVAZBY SET ID_B_VAZBY = IdNovy, TRIDA_B_VAZBY = trida WHERE ID_VAZBY = IdVazby;
+    ELSE
+        IF NOT starts_with(trida, typ.TRIDA_A_ROLES) THEN
+            PERFORM Odmitni(format('Vazba typu %s nemůže vést k objektu třídy "%s".', v.ID_ROLES_VAZBY, trida));
+        END IF;
+        UPDATE TVAZBY SET ID_A_VAZBY = IdNovy, TRIDA_A_VAZBY = trida WHERE ID_VAZBY = IdVazby;
+    END IF;
+END $$;
+
 -- Log events are numbered apart from objects: the clients keep the number
 -- as a 32-bit integer.
 CREATE SEQUENCE SEQ_ID_OBJES AS integer START WITH 1;

@@ -76,6 +76,11 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
                 THEN btrim(s)::integer END
 $$;
 
+-- The date part of a moment: lists of documents order by the day of
+-- origin, then by number.
+CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2date(t timestamp) RETURNS date
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT t::date $$;
+
 CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2str(t timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT to_char(t, 'FMDD.FMMM.YYYY HH24:MI:SS') $$;
 

@@ -331,6 +331,8 @@ TEST_F(SessionRoutines, TextHelpers)
         {"Time2Str(TIME'07:05:09', 0)", "07:05:09"},
         {"TimeStamp2Str(TIMESTAMP'2024-03-05 23:59:59', 5)", "05.03.2024 23:59:59"},
         {"TimeStamp2Str(TIMESTAMP'2024-03-05 23:59:59')", "5.3.2024 23:59:59"},
+        {"Date2Str(TimeStamp2Date(TIMESTAMP'2024-03-05 23:59:59'), 5)", "05.03.2024"},
+        {"Date2Str(TimeStamp2Date(DATE'2024-03-05'), 5)", "05.03.2024"},
         {"Date2Str(Str2Date(\"31.12.2026\"), 5)", "31.12.2026"},
         {"Str2Date(\"31.2.2026\")", "NULL"},
         {"Str2Date(\"\")", "NULL"},

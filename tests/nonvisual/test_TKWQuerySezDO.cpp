@@ -419,6 +419,15 @@ TEST_F(TKWQuerySezDOTest, SideOfGroupingIsAOrB)
     }
 }
 
+TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)
+{
+    auto seznam = Seznam(QStringLiteral("OBDOZL"));
+    EXPECT_EQ(seznam->Order(), QStringLiteral("TimeStamp2Date(DAT_VZNIK_OBJCT) desc, CISLO_OBJCT"));
+    seznam->Open();
+    EXPECT_TRUE(seznam->Active()) << Chyby().toStdString();
+    EXPECT_EQ(Chyby(), QString());
+}
+
 TEST_F(TKWQuerySezDOTest, StepsToTheNextObjectAndToNullPastTheEnd)
 {
     auto seznam = Seznam(QStringLiteral("OBSUOR"));

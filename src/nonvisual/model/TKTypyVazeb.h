@@ -44,6 +44,8 @@ public:
     // Appends the types of TROLES (a second load appends them again).
     void Nacti();
     TKTypVazby* DejTypVazby(int idRoles) const;
+    // The type at the index, in load order (0 to PocetTypu() - 1).
+    const TKTypVazby& Typ(int index) const { return *FTypy.at(index); }
     QString DejNazev(int idRoles) const;
 
 private:

@@ -1,0 +1,420 @@
+#include "visual/dialogs/TCopyMoveDialog.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKTypyVazeb.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/TFormSearchStranaVazby.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NeniZvoleno = QStringLiteral("<Není zvoleno>");
+
+// The last pair of classes the form linked and the type chosen for it,
+// for the whole run of the program.
+struct TPosledniVolba {
+    QString KodObjektu;
+    QString KodCile;
+    int IdTypu = 0;
+};
+
+TPosledniVolba& PosledniVolba()
+{
+    static TPosledniVolba volba;
+    return volba;
+}
+
+void Kopiruj(std::unique_ptr<TKBaseDatObjekt>& kopie, const TKBaseDatObjekt* objekt)
+{
+    if (objekt)
+        kopie->Assign(objekt);
+    else
+        kopie->Clear();
+}
+
+QString VUvozovkach(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+// IDs go into the statements as numbers, whatever the text held.
+QString Cislo(const QString& id)
+{
+    return QString::number(id.trimmed().toLongLong());
+}
+
+void Zprava(const QString& text)
+{
+    TAppContext::Current().UserInteraction().ShowMessage(text);
+}
+
+bool PasujeNaStrany(const TKTypVazby& typ, const QString& kodA, const QString& kodB)
+{
+    return kodA.startsWith(typ.TridaA) && kodB.startsWith(typ.TridaB);
+}
+
+} // namespace
+
+// ---- the form
+
+TFormCopyMoveDialog::TFormCopyMoveDialog(QWidget* owner)
+    : TKForm(owner), FObjekt(std::make_unique<TKBaseDatObjekt>()),
+      FProtiObjekt(std::make_unique<TKBaseDatObjekt>()), FPuvodni(std::make_unique<TKBaseDatObjekt>()),
+      FMain(new QGroupBox(this)), FKopie(new QRadioButton(FMain)), FPresunout(new QRadioButton(FMain)),
+      FPropojit(new QRadioButton(FMain)), FLbTypVazby(new QLabel(QStringLiteral("Typ propojení"), FMain)),
+      FCombo(new QComboBox(FMain)), FLblDocName(new QLabel(QStringLiteral("Název"), this)),
+      FDocName(new TKEdit(this)), FOk(new TKBitBtn(QStringLiteral("OK"), this)),
+      FStorno(new TKBitBtn(QStringLiteral("Storno"), this))
+{
+    setObjectName(QStringLiteral("FormCopyMoveDialog"));
+    setWindowTitle(QStringLiteral("Kopírování / přesun objektu"));
+    SetHelpKeyword(QStringLiteral("FormCopyMoveDialog_H"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    auto* sloupec = new QVBoxLayout(this);
+    FMain->setObjectName(QStringLiteral("GrBoxMain"));
+    FKopie->setObjectName(QStringLiteral("RBtnKopie"));
+    FPresunout->setObjectName(QStringLiteral("RBtnPresunout"));
+    FPropojit->setObjectName(QStringLiteral("RBtnPropojit"));
+    FLbTypVazby->setObjectName(QStringLiteral("LbTypVazby"));
+    FCombo->setObjectName(QStringLiteral("ComboTypyVazeb"));
+    FKopie->setChecked(true);
+    auto* mrizka = new QGridLayout(FMain);
+    mrizka->addWidget(FKopie, 0, 0, 1, 2);
+    mrizka->addWidget(FPresunout, 1, 0, 1, 2);
+    mrizka->addWidget(FPropojit, 2, 0, 1, 2);
+    mrizka->addWidget(FLbTypVazby, 3, 0);
+    mrizka->addWidget(FCombo, 3, 1);
+    mrizka->setColumnStretch(1, 1);
+    sloupec->addWidget(FMain, 1);
+
+    auto* radek = new QHBoxLayout;
+    FLblDocName->setObjectName(QStringLiteral("LblDocName"));
+    FDocName->setObjectName(QStringLiteral("KEditDocName"));
+    FOk->setObjectName(QStringLiteral("BtnOK"));
+    FStorno->setObjectName(QStringLiteral("BtnStorno"));
+    FOk->SetHint(QStringLiteral("Provést Kopírování / přesun / propojení"));
+    FOk->setDefault(true);
+    radek->addWidget(FLblDocName);
+    radek->addWidget(FDocName, 1);
+    radek->addStretch();
+    radek->addWidget(FOk);
+    radek->addWidget(FStorno);
+    sloupec->addLayout(radek);
+    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { ComboTypyVazebChange(); });
+    resize(492 + 20, 165 + 20);
+}
+
+TFormCopyMoveDialog::~TFormCopyMoveDialog() = default;
+
+void TFormCopyMoveDialog::SetObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FObjekt, objekt);
+    const QString nazev = VUvozovkach(FObjekt->Nazev());
+    FMain->setTitle(QStringLiteral("Volba činnosti pro ") + nazev);
+    FKopie->setText(QStringLiteral("Nový objekt kopií ") + nazev);
+}
+
+void TFormCopyMoveDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FProtiObjekt, objekt);
+    FPropojit->setText(QStringLiteral("Propojit s ") + VUvozovkach(FProtiObjekt->Nazev()));
+}
+
+void TFormCopyMoveDialog::SetPuvodniProtiObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FPuvodni, objekt);
+    const QString cil = VUvozovkach(FProtiObjekt->Nazev());
+    // A relation from the user's own InBox-like place names only the target.
+    if (FUser && !FPuvodni->Id().isEmpty() && FPuvodni->Id() == FUser->IdUzivatele())
+        FPresunout->setText(QStringLiteral("Přesunout k/do ") + cil);
+    else
+        FPresunout->setText(QStringLiteral("Přesunout z/od ") + VUvozovkach(FPuvodni->Nazev()) +
+                            QStringLiteral(" k/do ") + cil);
+}
+
+int TFormCopyMoveDialog::IdTypuVazbyCombo() const
+{
+    return FCombo->currentIndex() > 0 ? FCombo->currentData().toInt() : 0;
+}
+
+// Types allowed for the pair in either order, the kept one too even when
+// users are not offered it (a caller's preset system type).
+void TFormCopyMoveDialog::NaplnTypy()
+{
+    const QSignalBlocker blokace(FCombo);
+    FCombo->clear();
+    FCombo->addItem(NeniZvoleno, 0);
+    if (!FObjekt->Nacten() || !FProtiObjekt->Nacten())
+        return;
+    TKTypyVazeb* typy = DejTypyVazeb(FUser ? FUser->Connection() : DejKSQLConnection());
+    if (!typy)
+        return;
+    const QString a = FObjekt->KodTridy();
+    const QString b = FProtiObjekt->KodTridy();
+    const int drzeny = FIdTypVazby.toInt();
+    for (int i = 0; i < typy->PocetTypu(); ++i) {
+        const TKTypVazby& typ = typy->Typ(i);
+        const bool pasuje = PasujeNaStrany(typ, a, b) || PasujeNaStrany(typ, b, a);
+        if ((pasuje && typ.JeViditelna()) || typ.IdRoles == drzeny)
+            FCombo->addItem(typ.Nazev, typ.IdRoles);
+    }
+}
+
+void TFormCopyMoveDialog::showEvent(QShowEvent* event)
+{
+    TKForm::showEvent(event);
+    const QString drzeny = FIdTypVazby;
+    NaplnTypy();
+    FOk->setEnabled(true);
+    if (!drzeny.isEmpty() && drzeny != QLatin1String("0")) {
+        const int index = FCombo->findData(drzeny.toInt());
+        if (index > 0)
+            FCombo->setCurrentIndex(index);
+    }
+}
+
+void TFormCopyMoveDialog::ComboTypyVazebChange()
+{
+    FIdTypVazby = QString::number(IdTypuVazbyCombo());
+    FOk->setEnabled(true);
+}
+
+void TFormCopyMoveDialog::done(int result)
+{
+    if (result == mrOk && FPropojit->isChecked() && FCombo->currentIndex() <= 0) {
+        if (FUser)
+            FUser->MsgError(QStringLiteral("Není určen typ propojení - nelze pokračovat.\r\nVyberte nejprve typ "
+                                           "propojení a potom pokračujte."),
+                            FObjekt->Id(), 0, kve_0, FObjekt->Nazev());
+        return;
+    }
+    TKForm::done(result);
+}
+
+// ---- the component
+
+TCopyMoveDialog::TCopyMoveDialog(TComponent* owner)
+    : TComponent(owner), FObjekt(std::make_unique<TKBaseDatObjekt>()),
+      FPuvodni(std::make_unique<TKBaseDatObjekt>()), FProtiObjekt(std::make_unique<TKBaseDatObjekt>())
+{
+}
+
+TCopyMoveDialog::~TCopyMoveDialog() = default;
+
+QString TCopyMoveDialog::IdTypVazby() const
+{
+    return FIdTypVazby.isEmpty() ? QStringLiteral("0") : FIdTypVazby;
+}
+
+void TCopyMoveDialog::SetObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FObjekt, objekt);
+}
+
+void TCopyMoveDialog::SetPuvodniProtiObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FPuvodni, objekt);
+}
+
+void TCopyMoveDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
+{
+    Kopiruj(FProtiObjekt, objekt);
+}
+
+QString TCopyMoveDialog::DejNazevDokumentu() const
+{
+    return FForm ? FForm->KEditDocName()->text() : QString();
+}
+
+QString TCopyMoveDialog::PodminkaTypu(const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
+{
+    const QString o = QuotedSQLStr(kodObjektu);
+    const QString t = QuotedSQLStr(kodCile);
+    QString podminka = QStringLiteral(" where (( ") + o + QStringLiteral(" .= TRIDA_A_ROLES AND ") + t +
+                       QStringLiteral(" .= TRIDA_B_ROLES ) OR (") + t + QStringLiteral(" .= TRIDA_A_ROLES AND ") +
+                       o + QStringLiteral(" .= TRIDA_B_ROLES ))");
+    if (!vcetneSys)
+        podminka += QStringLiteral(" and not SYSTEM_ROLES");
+    return podminka;
+}
+
+QString TCopyMoveDialog::PrikazPropojeni(const QString& idObjektu, const QString& idCile, const QString& idTypu,
+                                         bool cilNaStraneB)
+{
+    const QString a = Cislo(cilNaStraneB ? idObjektu : idCile);
+    const QString b = Cislo(cilNaStraneB ? idCile : idObjektu);
+    return QStringLiteral("CALL Create_Vazba(") + a + u',' + b + u',' + Cislo(idTypu) + u')';
+}
+
+QString TCopyMoveDialog::PrikazPresunu(const QString& idVazby, const QString& idObjektu, const QString& idCile)
+{
+    return QStringLiteral("CALL Move_Vazba(") + Cislo(idVazby) + u',' + Cislo(idObjektu) + u',' + Cislo(idCile) +
+           u')';
+}
+
+bool TCopyMoveDialog::Execute()
+{
+    FVolba = 0;
+    FPocetTypu = 0;
+    if (!FObjekt->Nacten()) {
+        Zprava(QStringLiteral("TCopyMoveDialog.Execute - Není ZDROJ!!"));
+        return false;
+    }
+    if (!FUser)
+        throw ExceptLumravia(QStringLiteral("Není nastavena property UserLumra"), {}, kve_Stredni, this,
+                             QStringLiteral("Execute"), QStringLiteral("12"));
+    try {
+        TCopyMoveOptions volby = OverVazbu(ZjistiTypy(FOptions));
+        if (!FProtiObjekt->Nacten())
+            volby &= ~TCopyMoveOptions(cmPovolPropojit | cmPovolPresunout);
+        if (!FPuvodni->Nacten())
+            volby &= ~TCopyMoveOptions(cmPovolPresunout);
+        int pocet = 0;
+        quint8 jedina = 0;
+        for (const auto& [volba, cislo] : {std::pair{cmPovolKopii, 1}, {cmPovolPresunout, 3}, {cmPovolPropojit, 2}})
+            if (volby.testFlag(volba)) {
+                ++pocet;
+                jedina = static_cast<quint8>(cislo);
+            }
+        if (pocet == 0) {
+            if (!volby.testFlag(cmPovolZadnouVolbu))
+                Zprava(QStringLiteral("TCopyMoveDialog.Execute - Není žádná možná volba"));
+            return false;
+        }
+        if (pocet > 1 || FVybratTyp || volby.testFlag(cmVzdyDotaz))
+            Zeptej(volby);
+        else
+            FVolba = jedina;
+        if (FOnlyDialog)
+            return FVolba != 0;
+        return Proved();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("Execute"));
+        return false;
+    }
+}
+
+TCopyMoveOptions TCopyMoveDialog::ZjistiTypy(TCopyMoveOptions volby)
+{
+    if (IdTypVazby() != QLatin1String("0")) {
+        FPocetTypu = 1;
+        FVybratTyp = false;
+        return volby;
+    }
+    TKSQLConnection* spojeni = FUser->Connection();
+    const QString podminka =
+        PodminkaTypu(FObjekt->KodTridy(), FProtiObjekt->KodTridy(), volby.testFlag(cmVcetneSysVazby));
+    FPocetTypu = spojeni->DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") + podminka, 0);
+    FVybratTyp = FPocetTypu > 1;
+    if (FPocetTypu == 0)
+        volby &= ~TCopyMoveOptions(cmPovolPropojit);
+    else if (FPocetTypu == 1)
+        FIdTypVazby =
+            spojeni->DejSQLStr(QStringLiteral("set :Result = (select ID_ROLES from TROLES") + podminka + u')');
+    return volby;
+}
+
+// A relation of a system type moves only with the system types allowed,
+// except a notice.
+TCopyMoveOptions TCopyMoveDialog::OverVazbu(TCopyMoveOptions volby)
+{
+    if (FIdVazby.isEmpty())
+        return volby;
+    TKSQLConnection* spojeni = FUser->Connection();
+    const QString id = Cislo(FIdVazby);
+    const int typ = spojeni->DejSQLInt(
+        QStringLiteral("SET :Result = (SELECT ID_ROLES_VAZBY from TVAZBY index IDX_ID_VAZBY where ID_VAZBY = ") + id +
+            QStringLiteral(" )"),
+        -1);
+    if (!volby.testFlag(cmVcetneSysVazby) && typ != 171 &&
+        spojeni->DejSQLBool(QStringLiteral("SET :Result = (SELECT USER SYSTEM_ROLES from TVAZBY index IDX_ID_VAZBY, "
+                                           "TROLES where ID_VAZBY = ") +
+                            id + QStringLiteral(" and ID_ROLES_VAZBY = ID_ROLES )")))
+        volby &= ~TCopyMoveOptions(cmPovolPresunout);
+    return volby;
+}
+
+void TCopyMoveDialog::Zeptej(TCopyMoveOptions volby)
+{
+    if (!FForm) {
+        FForm = std::make_unique<TFormCopyMoveDialog>();
+        FForm->Loaded();
+    }
+    TFormCopyMoveDialog& form = *FForm;
+    form.SetUserLumra(FUser);
+    const bool nazev = volby.testFlag(cmPovolKopii) && FObjekt->KodTridy() == QLatin1String("OBDM") &&
+                       FObjekt->Id().isEmpty();
+    form.KEditDocName()->setVisible(nazev);
+    form.KEditDocName()->setText(nazev ? FObjekt->Nazev() : QString());
+    form.LblDocName()->setVisible(nazev);
+    form.RBtnKopie()->setEnabled(volby.testFlag(cmPovolKopii));
+    form.RBtnPropojit()->setEnabled(volby.testFlag(cmPovolPropojit));
+    form.ComboTypyVazeb()->setEnabled(volby.testFlag(cmPovolPropojit));
+    form.RBtnPresunout()->setEnabled(volby.testFlag(cmPovolPresunout));
+    QRadioButton* vychozi = volby.testFlag(cmPovolPropojit)    ? form.RBtnPropojit()
+                            : volby.testFlag(cmPovolPresunout) ? form.RBtnPresunout()
+                                                               : form.RBtnKopie();
+    vychozi->setChecked(true);
+    form.SetObjekt(FObjekt.get());
+    form.SetProtiObjekt(FProtiObjekt.get());
+    form.SetPuvodniProtiObjekt(FPuvodni.get());
+    form.SetIdTypVazby(IdTypVazby());
+    const TPosledniVolba& posledni = PosledniVolba();
+    if (IdTypVazby() == QLatin1String("0") && posledni.KodObjektu == FObjekt->KodTridy() &&
+        posledni.KodCile == FProtiObjekt->KodTridy())
+        form.SetIdTypVazby(QString::number(posledni.IdTypu));
+    if (ZobrazFormular(&form, true) != mrOk) {
+        FVolba = 0;
+        return;
+    }
+    FVolba = form.RBtnKopie()->isChecked() ? 1 : form.RBtnPropojit()->isChecked() ? 2 : 3;
+    if (FVolba == 2 && FPocetTypu != 1)
+        FIdTypVazby = form.IdTypVazby();
+    PosledniVolba() = {FObjekt->KodTridy(), FProtiObjekt->KodTridy(), form.IdTypuVazbyCombo()};
+}
+
+// A type with different sides decides them by the classes (the target on
+// side A when it fits there); a type with the same class on both asks.
+bool TCopyMoveDialog::Proved()
+{
+    TKSQLConnection* spojeni = FUser->Connection();
+    switch (FVolba) {
+    case 1:
+        Zprava(QStringLiteral("Výkonná akce cmaKopii"));
+        return false;
+    case 2: {
+        const int idTypu = IdTypVazby().toInt();
+        bool cilNaStraneB = UrciStranyVazby(idTypu, FProtiObjekt->Nazev(), FObjekt->Nazev(), nullptr);
+        if (!JeNejednoznacnaVazba(idTypu))
+            if (TKTypyVazeb* typy = DejTypyVazeb(spojeni))
+                if (const TKTypVazby* typ = typy->DejTypVazby(idTypu))
+                    cilNaStraneB = !PasujeNaStrany(*typ, FProtiObjekt->KodTridy(), FObjekt->KodTridy());
+        spojeni->ProvedSQL(PrikazPropojeni(FObjekt->Id(), FProtiObjekt->Id(), IdTypVazby(), cilNaStraneB));
+        return true;
+    }
+    case 3:
+        spojeni->ProvedSQL(PrikazPresunu(FIdVazby, FObjekt->Id(), FProtiObjekt->Id()));
+        return true;
+    default:
+        Zprava(QStringLiteral("Výkonná akce není určena - nic se nezapisuje"));
+        return false;
+    }
+}
