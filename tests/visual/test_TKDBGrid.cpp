@@ -2,6 +2,7 @@
 // layout stored per folder and user, the type-ahead filter, sorting, the
 // keys, the basket and opening the object behind a cell.
 #include "visual/grid/TKDBGrid.h"
+#include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -306,6 +307,63 @@ TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
     EXPECT_TRUE(grid->Model()->AllRowsKnown());
     EXPECT_EQ(grid->currentIndex().row(), seznam->RecordCount() - 1);
     EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
+}
+
+TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
+{
+    // A list with no current object gives no drag.
+    auto prazdny = std::make_unique<TKWQuerySezDO>();
+    prazdny->SetConnection(Session());
+    prazdny->SetKodTridy(QStringLiteral("OBSUOR"));
+    TDataSource prazdnyZdroj;
+    prazdnyZdroj.SetDataSet(prazdny.get());
+    TKDBGrid bezObjektu;
+    bezObjektu.SetDataSource(&prazdnyZdroj);
+    runner->Odpovez(mrOk);
+    EXPECT_EQ(bezObjektu.ZacniTazeni(Qt::LeftButton, {}), nullptr);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    bezObjektu.SetDataSource(nullptr);
+    prazdnyZdroj.SetDataSet(nullptr);
+
+    grid->PovolVysilat = true;
+    Vyber("NAZEV_OBJCT", 1);
+    const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    TKDragObject* tazeni = grid->ZacniTazeni(Qt::LeftButton, {});
+    ASSERT_NE(tazeni, nullptr);
+    EXPECT_EQ(tazeni->DejPrvniObjekt()->GetIdObjektu(), id);
+    EXPECT_TRUE(tazeni->PovolVysilat);
+    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
+    tazeni->Tlacitko = Qt::RightButton;
+    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni),
+              TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz);
+
+    // The source takes its own drag only when moving within it is allowed;
+    // another list when it receives and the source sends.
+    TKDBGrid cil;
+    cil.SetDataSource(&zdroj);
+    struct TPripad {
+        bool presun, prijimat, vysilat, vlastni, cizi;
+    };
+    for (const TPripad& p : {TPripad{false, false, true, false, false}, TPripad{true, false, true, true, false},
+                             TPripad{false, true, true, false, true}, TPripad{false, true, false, false, false}}) {
+        grid->PovolPresun = p.presun;
+        cil.PovolPrijimat = p.prijimat;
+        tazeni->PovolVysilat = p.vysilat;
+        EXPECT_EQ(grid->PrijmeTazeni(*tazeni), p.vlastni);
+        EXPECT_EQ(cil.PrijmeTazeni(*tazeni), p.cizi);
+    }
+
+    // The drop runs the dialog (here the user cancels it) and asks the
+    // source to refresh its list.
+    cil.setCurrentIndex(cil.Model()->index(0, 0));
+    tazeni->Tlacitko = Qt::RightButton;
+    runner->Odpovez(mrCancel);
+    cil.Upust(*tazeni);
+    EXPECT_TRUE(tazeni->Zpracovano);
+    grid->KonecTazeni();
+    EXPECT_FALSE(tazeni->Zpracovano);
+    EXPECT_TRUE(seznam->Active());
+    cil.SetDataSource(nullptr);
 }
 
 } // namespace

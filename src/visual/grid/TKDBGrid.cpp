@@ -18,12 +18,16 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IMainWindow.h"
 
 #include "platform/widgets/TCustomImageList.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -34,6 +38,10 @@
 namespace {
 
 const QString ImgInd = QStringLiteral("IMG_IND_OBJCT");
+// Objects dragged between the program's lists: the drag object of the
+// running drag travels beside the mime data, which only marks it.
+const QString MimeTazeni = QStringLiteral("application/x-lumravia-tkdragobject");
+TKDragObject* aktivniTazeni = nullptr;
 constexpr int VychoziSirka = 100;
 
 QString NazevPole(const TField* field)
@@ -75,8 +83,10 @@ private:
 } // namespace
 
 TKDBGrid::TKDBGrid(QWidget* parent)
-    : QTableView(parent), FModel(new TDataSetModel(this)), FTimer(new QTimer(this))
+    : QTableView(parent), FModel(new TDataSetModel(this)), FTimer(new QTimer(this)),
+      FDrag(std::make_unique<TKDragObject>(this))
 {
+    setAcceptDrops(true);
     setModel(FModel);
     setItemDelegate(new TKDBGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -602,4 +612,150 @@ void TKDBGrid::wheelEvent(QWheelEvent* event)
         return;
     dataSet->MoveBy(event->angleDelta().y() < 0 ? 1 : -1);
     event->accept();
+}
+
+TKDragObject* TKDBGrid::ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift)
+{
+    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
+    if (!query || !query->Active() || !query->AktObjekt || query->AktObjekt->GetIdObjektu().isEmpty()) {
+        if (TKSQLConnection* session = Session(); session && session->UserLumra())
+            session->UserLumra()->MsgWarning(
+                QStringLiteral("TKDBGrid.DoStartDrag:\r\nNelze přetahovat objekt, protože QuePom.AktObj=nil"), QString(),
+                0, kve_0, QString());
+        return nullptr;
+    }
+    try {
+        FDrag->Vycisti();
+        FDrag->Objekty().PridejObjekt(*query->AktObjekt, false);
+        FDrag->Tlacitko = tlacitko;
+        FDrag->Shift = shift;
+        FDrag->PovolVysilat = PovolVysilat;
+        FDrag->PovolPresun = PovolPresun;
+        const QString master = query->MasterIdObjct();
+        if (!master.isEmpty() && !query->JeVyhlSlozka()) {
+            TKDatObjekt objekt;
+            objekt.Stabilizuj(master, QString(), false);
+            FDrag->SetMaster(&objekt);
+            if (const TField* vazba = query->FindField(QStringLiteral("ID_VAZBY")))
+                FDrag->IdVazby = vazba->AsString();
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
+        return nullptr;
+    }
+    return FDrag.get();
+}
+
+bool TKDBGrid::PrijmeTazeni(const TKDragObject& tazeni) const
+{
+    const auto* query = qobject_cast<const TKWQuerySezDO*>(DataSet());
+    if (!query || !query->Active() || query->IsEmpty())
+        return false;
+    if (tazeni.Control() == this)
+        return PovolPresun;
+    return PovolPrijimat && tazeni.PovolVysilat;
+}
+
+// A drag started with the left button only moves; any other asks, offering
+// copy, link and move.
+TCopyMoveOptions TKDBGrid::VolbyUpusteni(const TKDragObject& tazeni)
+{
+    if (tazeni.Tlacitko == Qt::LeftButton)
+        return cmPovolPresunout;
+    return TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz;
+}
+
+void TKDBGrid::Upust(TKDragObject& tazeni)
+{
+    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
+    try {
+        TCopyMoveDialog dialog;
+        dialog.SetUserLumra(dynamic_cast<TKUserLumra*>(Session() ? Session()->UserLumra() : nullptr));
+        dialog.SetOptions(VolbyUpusteni(tazeni));
+        dialog.SetObjekt(tazeni.Objekty().Count() > 0 ? tazeni.DejPrvniObjekt() : nullptr);
+        dialog.SetPuvodniProtiObjekt(tazeni.Master());
+        dialog.SetIdVazby(tazeni.IdVazby);
+        dialog.SetProtiObjekt(query ? query->AktObjekt : nullptr);
+        dialog.Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
+    }
+    tazeni.Zpracovano = true;
+}
+
+void TKDBGrid::KonecTazeni()
+{
+    if (!FDrag->Zpracovano || !DataSet() || !DataSet()->Active())
+        return;
+    FDrag->Zpracovano = false;
+    try {
+        DataSet()->Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoEndDrag"));
+    }
+}
+
+void TKDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    const bool naRadku = indexAt(event->position().toPoint()).isValid();
+    FDragPending = (PovolVysilat || PovolPresun) && naRadku && DataSet() && DataSet()->Active() && !DataSet()->IsEmpty();
+    FDragStart = event->position().toPoint();
+    FDragTlacitko = event->button();
+}
+
+void TKDBGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    FDragPending = false;
+    QTableView::mouseReleaseEvent(event);
+}
+
+void TKDBGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!FDragPending
+        || (event->position().toPoint() - FDragStart).manhattanLength() < QApplication::startDragDistance()) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    FDragPending = false;
+    TKDragObject* tazeni = ZacniTazeni(FDragTlacitko, event->modifiers());
+    if (!tazeni)
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(MimeTazeni, tazeni->DejPrvniObjekt()->GetIdObjektu().toUtf8());
+    drag->setMimeData(data);
+    aktivniTazeni = tazeni;
+    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
+    aktivniTazeni = nullptr;
+    KonecTazeni();
+}
+
+void TKDBGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKDBGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKDBGrid::dropEvent(QDropEvent* event)
+{
+    if (!aktivniTazeni || !event->mimeData()->hasFormat(MimeTazeni)) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex cil = indexAt(event->position().toPoint());
+    if (cil.isValid())
+        setCurrentIndex(cil);
+    Upust(*aktivniTazeni);
+    event->acceptProposedAction();
 }

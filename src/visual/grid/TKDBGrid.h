@@ -1,9 +1,14 @@
 #pragma once
 
+#include "visual/dialogs/TCopyMoveDialog.h"
+
+#include <QPoint>
 #include <QString>
 #include <QTableView>
+#include <memory>
 
 class QTimer;
+class TKDragObject;
 class TBasicAction;
 class TCustomImageList;
 class TDataSet;
@@ -92,10 +97,27 @@ public:
     // Opens the object behind the selected cell; false when nothing opened.
     bool ProhlizejObjektPole();
 
+    // Dragging objects out of and into lists. The drag object of a drag
+    // this grid starts (null when the list has no current object); whether
+    // this grid takes a drag; the drop, which runs the copy, link and move
+    // dialog; the dialog's options by the button that started the drag.
+    TKDragObject* ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift);
+    bool PrijmeTazeni(const TKDragObject& tazeni) const;
+    void Upust(TKDragObject& tazeni);
+    static TCopyMoveOptions VolbyUpusteni(const TKDragObject& tazeni);
+    // The grid's own drag ends: the list is refreshed when the drop asked so.
+    void KonecTazeni();
+
     void keyPressEvent(QKeyEvent* event) override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,4 +140,8 @@ private:
     bool FColumnMoved = false;
     bool FSleduje = false;
     bool FOznacitVKosi = true;
+    std::unique_ptr<TKDragObject> FDrag;
+    bool FDragPending = false;
+    QPoint FDragStart;
+    Qt::MouseButton FDragTlacitko = Qt::LeftButton;
 };
