@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
-#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <time.h>
@@ -179,10 +179,8 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
 // memory.
 inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup, bool peakMemory)
 {
-    // A program with windows has made its own application object.
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    // A benchmark of widgets makes its own application first.
+    std::unique_ptr<QCoreApplication> app(QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     qputenv("LUMRA_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));

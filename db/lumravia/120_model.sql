@@ -62,6 +62,19 @@ CREATE TABLE TPRTRI (
 );
 CREATE INDEX IDX_TRIDA_PRTRI ON TPRTRI (KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI);
 
+-- The activities of a class (and of its subclasses, by class-code prefix);
+-- a process property is an activity whose changes the server logs as
+-- events of the routine "PAN_" + the activity's code.
+CREATE TABLE TTRCIN (
+    ID_TRCIN bigint PRIMARY KEY,
+    KOD_TRIDY_TRCIN varchar(16) NOT NULL,
+    KOD_CINNOSTI_TRCIN varchar(30) NOT NULL,
+    NAZEV_TRCIN varchar(100) NOT NULL DEFAULT '',
+    PROC_VLASTNOST_TRCIN boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_CINNOST_TRCIN ON TTRCIN (KOD_CINNOSTI_TRCIN);
+
 -- Components of the model by technical name (entities, fields, roles...).
 CREATE TABLE TSMKOM (
     ID_SMKOM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
@@ -120,6 +133,10 @@ CREATE TABLE TSMFLD (
     VIEW_EXT_USER_SMFLD boolean NOT NULL DEFAULT false,
     VIRTUAL_SMFLD boolean NOT NULL DEFAULT false,
     VYHLEDAVACI_SMFLD boolean NOT NULL DEFAULT false,
+    -- How a search compares the column's texts: without regard to case
+    -- (the server's own comparison) and in which collation.
+    IGNORE_CASE_SMFLD boolean NOT NULL DEFAULT true,
+    COLLATION_NAME_SMFLD varchar(30),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_SMENT_SMFLD ON TSMFLD (ID_SMENT_SMFLD);
@@ -170,3 +187,17 @@ BEGIN
 END $$;
 CREATE TRIGGER TRG_CISOB_DELKA AFTER INSERT OR UPDATE OF KLIC_CISOB ON TCISOB
     FOR EACH ROW EXECUTE FUNCTION Trg_Cisob_Delka();
+
+-- The technical names of every dictionary field of a class's tables (the
+-- object table and the tables of the class and of its parent classes),
+-- comma-separated in the dictionary's order: the complete field list.
+CREATE FUNCTION Seznam_Fieldu_Komplet(KodTridy text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT string_agg(k.NAZEV_TECH_SMKOM, ',' ORDER BY f._recnum)
+    FROM TSMFLD f
+    JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
+    JOIN TSMKOM e ON e.ID_SMKOM = f.ID_SMENT_SMFLD
+    WHERE e.NAZEV_TECH_SMKOM = 'TOBJCT'
+       OR e.NAZEV_TECH_SMKOM IN (SELECT t.TABULKA_SMTRI FROM TSMTRI t
+                                 WHERE starts_with(KodTridy, t.KOD_TRIDY_SMTRI) AND t.TABULKA_SMTRI IS NOT NULL)
+$$;

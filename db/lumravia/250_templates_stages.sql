@@ -1,6 +1,8 @@
 -- Templates of objects (TSABLO: a template is an object of its class with
 -- SABLONA_OBJCT set, this row its template data) and the stages of the
--- workflow (TSTAGE) with the processes that run on objects (TSERVO).
+-- workflow (TSTAGE) with the classes they serve (TSTGCL), the process
+-- templates of a class (TSCENA) and the processes that run on objects
+-- (TSERVO). Durations are in seconds.
 
 CREATE TABLE TSABLO (
     ID_SABLO bigint NOT NULL,
@@ -25,6 +27,27 @@ CREATE TABLE TSTAGE (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_STAGE PRIMARY KEY (ID_STAGE)
 );
+
+CREATE TABLE TSTGCL (
+    ID_STAGE_STGCL bigint NOT NULL,
+    CLASS_STGCL varchar(20) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_STGCL PRIMARY KEY (ID_STAGE_STGCL, CLASS_STGCL),
+    CONSTRAINT FK_STAGE_STGCL FOREIGN KEY (ID_STAGE_STGCL) REFERENCES TSTAGE (ID_STAGE) ON DELETE CASCADE
+);
+
+-- A scenario: the process template of a class, with the duration of the
+-- whole process and of its first stage.
+CREATE TABLE TSCENA (
+    ID_SCENA bigint NOT NULL,
+    CLASS_SCENA varchar(20) NOT NULL,
+    NAZEV_SCENA varchar(100) NOT NULL,
+    DURAT_SEC_SCENA integer,
+    FIRST_STG_DURAT_SEC_SCENA integer,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_SCENA PRIMARY KEY (ID_SCENA)
+);
+CREATE INDEX IDX_CLASS_SCENA ON TSCENA (CLASS_SCENA);
 
 -- A process (SCLASS_SERVO "PRO") or another service record of an object.
 CREATE TABLE TSERVO (

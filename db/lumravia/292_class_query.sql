@@ -132,7 +132,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The scenario of an object's process (a TSERVO record of class "PRO") and
--- the transitions between its stages with their solvers. Written by the
+-- the transitions between its stages with their solvers and default
+-- durations in seconds. Written by the
 -- server's process routines only; read as the process's object.
 CREATE TABLE TSRPRO (
     ID_SRPRO bigint NOT NULL,
@@ -147,6 +148,7 @@ CREATE TABLE TRLTMP (
     PREVSTAGEID_RLTMP bigint,
     NEXTSTAGEID_RLTMP bigint,
     SOLVER_RLTMP bigint,
+    DEF_DURAT_SEC_RLTMP integer,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_RLTMP PRIMARY KEY (ID_RLTMP),
     CONSTRAINT FK_SERVO_RLTMP FOREIGN KEY (SERVOID_RLTMP) REFERENCES TSERVO (ID_SERVO) ON DELETE CASCADE

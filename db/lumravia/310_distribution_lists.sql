@@ -11,3 +11,8 @@ CREATE TABLE TDLIST (
 );
 
 SELECT Chran_Objektovou_Tabulku('tdlist', 'id_dlist');
+
+-- A member's right on the list's mailbox: "D" lets him take mail out of it,
+-- "W" write, "R" read.
+ALTER TABLE TVADLU ADD COLUMN TYP_PRAVA_VADLU char(1) NOT NULL DEFAULT 'R'
+    CONSTRAINT CHK_TYP_PRAVA_VADLU CHECK (TYP_PRAVA_VADLU IN ('R', 'W', 'D'));

@@ -100,6 +100,11 @@ ALTER TABLE TVAZBY ADD COLUMN ID_VLASTNIK_VAZBY bigint, ADD COLUMN ID_OTEC_VAZBY
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
     ('tsubuc', 'id_subjc_subuc')) AS x(t, c);
+-- A right on an object is given by its owner or the top administrator
+-- only, whoever else may write the object.
+DROP POLICY vloz ON TOBPRV;
+CREATE POLICY vloz ON TOBPRV FOR INSERT WITH CHECK (Je_Top_Admin() OR EXISTS (
+    SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
 SELECT Chran_Spravcovskou_Tabulku('tlangs', 'Je_Top_Admin() OR Je_Vyvojar()');
 -- A known account is a fact anybody who records a payment may add.
 ALTER TABLE TBANUC ENABLE ROW LEVEL SECURITY;

@@ -112,3 +112,18 @@ LANGUAGE sql STABLE AS $$
     FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT LEFT JOIN TORGAN g ON g.ID_ORGAN = s.ID_SUBJC
     WHERE o.ID_OBJCT = IdObjct
 $$;
+
+-- Activities of a class; those marked PROC_VLASTNOST_TRCIN are process
+-- properties: the code ends with the five letters of a table "T" + those
+-- letters, whose Boolean column of that name holds the property of an
+-- object (keyed by "ID_" + the letters). A notice of the type "NPV" asks to
+-- set or unset one.
+CREATE TABLE TTRCIN (
+    ID_TRCIN bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    KOD_TRIDY_TRCIN varchar(26) NOT NULL,
+    KOD_CINNOSTI_TRCIN varchar(26) NOT NULL,
+    NAZEV_TRCIN varchar(255),
+    PROC_VLASTNOST_TRCIN boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Spravcovskou_Tabulku('ttrcin', 'Je_Top_Admin() OR Je_Vyvojar()');

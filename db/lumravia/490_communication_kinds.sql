@@ -121,3 +121,69 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
                  PRIORITY_COTEX, IDI_BINFM_COTEX
         LIMIT 1), 0)
 $$;
+
+-- Mailboxes: a mail (class OBKOEM) is held by a user, a distribution list
+-- or a contact through a relation of type 4 or 5 while that relation is
+-- valid (DT_VALID_VAZBY empty or still to come).
+
+-- Whether the logged-in user may take mail out of the holder's mailbox: the
+-- top administrator always; a list's member with the right "D"; a user
+-- only out of his own; a contact's whoever may write it.
+CREATE FUNCTION Smi_Odebrat_Ze_Schranky(IdDrzitele bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(Je_Top_Admin() OR (
+        SELECT CASE
+            WHEN starts_with(o.TRIDA_OBJCT, 'OBSUDL') THEN EXISTS (
+                SELECT 1 FROM TVAZBY v JOIN TVADLU d ON d.ID_VADLU = v.ID_VAZBY
+                WHERE v.ID_ROLES_VAZBY = 181 AND v.ID_A_VAZBY = IdDrzitele AND v.ID_B_VAZBY = Dej_Id_Uziv()
+                  AND d.TYP_PRAVA_VADLU = 'D')
+            WHEN starts_with(o.TRIDA_OBJCT, 'OBSUOSUZ') THEN IdDrzitele = Dej_Id_Uziv()
+            ELSE Pravo_Objct_Uziv(IdDrzitele, 'W')
+        END
+        FROM TOBJCT o WHERE o.ID_OBJCT = IdDrzitele), false)
+$$;
+
+-- Takes the mail out of the holder's mailbox: the relation stops being
+-- valid now and stays as a record.
+CREATE PROCEDURE Ukonci_Drzeni_Emailu(IdVazby bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+    drzitel bigint;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5);
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Vazba %s nedrží zásilku ve schránce.', IdVazby));
+    END IF;
+    drzitel := CASE WHEN starts_with(v.TRIDA_A_VAZBY, 'OBKOEM') THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END;
+    IF NOT Smi_Odebrat_Ze_Schranky(drzitel) THEN
+        PERFORM Odmitni(format('Nemáte právo odstranit zásilku ze schránky objektu %s.', drzitel));
+    END IF;
+    UPDATE TVAZBY SET DT_VALID_VAZBY = current_timestamp WHERE ID_VAZBY = IdVazby;
+END $$;
+
+-- How many mailboxes still hold the mail.
+CREATE FUNCTION Dej_pocet_drzitelu_email(IdEmail bigint) RETURNS integer
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT count(*)::integer FROM TVAZBY
+    WHERE ID_ROLES_VAZBY IN (4, 5) AND (ID_A_VAZBY = IdEmail OR ID_B_VAZBY = IdEmail)
+      AND (DT_VALID_VAZBY IS NULL OR DT_VALID_VAZBY > current_timestamp)
+$$;
+
+-- A holder's relation to a mail changes or goes, by the user's own SQL too,
+-- only with the right to that mailbox.
+CREATE FUNCTION Smi_Menit_Schranku(Typ integer, TridaA text, IdA bigint, IdB bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Typ NOT IN (4, 5)
+        OR Smi_Odebrat_Ze_Schranky(CASE WHEN starts_with(TridaA, 'OBKOEM') THEN IdB ELSE IdA END)
+$$;
+DROP POLICY zmen ON TVAZBY;
+CREATE POLICY zmen ON TVAZBY FOR UPDATE
+    USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)
+           AND Smi_Menit_Schranku(ID_ROLES_VAZBY, TRIDA_A_VAZBY, ID_A_VAZBY, ID_B_VAZBY))
+    WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)
+                AND Smi_Menit_Schranku(ID_ROLES_VAZBY, TRIDA_A_VAZBY, ID_A_VAZBY, ID_B_VAZBY));
+DROP POLICY smaz ON TVAZBY;
+CREATE POLICY smaz ON TVAZBY FOR DELETE
+    USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)
+           AND Smi_Menit_Schranku(ID_ROLES_VAZBY, TRIDA_A_VAZBY, ID_A_VAZBY, ID_B_VAZBY));

@@ -30,7 +30,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TUPGRA', 'Kroky upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
     ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TCLOBY', 'Texty objektů'),
     ('TWORDS', 'Slova objektů'), ('TOBJES', 'Protokol událostí objektů'), ('TOBJVL', 'Protokol změn hodnot'),
-    ('TSMTRI', 'Třídy objektů'), ('TPRTRI', 'Práva ke třídám'), ('TSMKOM', 'Komponenty modelu'),
+    ('TSMTRI', 'Třídy objektů'), ('TPRTRI', 'Práva ke třídám'), ('TTRCIN', 'Činnosti tříd'), ('TSMKOM', 'Komponenty modelu'),
     ('TSMENT', 'Entity'), ('TSMTFL', 'Typy polí'), ('TSMFLD', 'Pole'), ('TSMCIS', 'Číselníky'),
     ('TCISOB', 'Položky číselníků'), ('TUZIVA', 'Uživatelé'), ('TUROGR', 'Členství uživatelů ve skupinách a rolích'),
     ('TPRCIN', 'Práva k činnostem'), ('TSLOZK', 'Složky'), ('TSLVYH', 'Vyhledávací složky'), ('TSUBJC', 'Subjekty'),
@@ -139,6 +139,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMFLD', 'SERVISNI_SMFLD', 'Servisní'), ('TSMFLD', 'TYPOVY_SMFLD', 'Typové'),
     ('TSMFLD', 'VIEW_EXT_USER_SMFLD', 'Vidí externí uživatel'), ('TSMFLD', 'VIRTUAL_SMFLD', 'Virtuální'),
     ('TSMFLD', 'VYHLEDAVACI_SMFLD', 'Vyhledávací'),
+    ('TSMFLD', 'IGNORE_CASE_SMFLD', 'Ignorovat velikost písmen'), ('TSMFLD', 'COLLATION_NAME_SMFLD', 'Řazení'),
 
     ('TSMCIS', 'ID_SMCIS', 'ID číselníku'), ('TSMCIS', 'KOD_SMCIS', 'Kód číselníku'),
     ('TSMCIS', 'MALY_CISHL_SMCIS', 'Malý číselník'), ('TSMCIS', 'DEFAULT_KLIC_SMCIS', 'Výchozí klíč'),
@@ -166,6 +167,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUROGR', 'ID_GROUP_UROGR', 'Skupina'), ('TUROGR', 'ID_SMROU_UROGR', 'Role'),
     ('TPRCIN', 'ID_PRCIN', 'ID práva'), ('TPRCIN', 'KOD_CINN_PRCIN', 'Kód činnosti'), ('TPRCIN', 'TRIDA_PRCIN', 'Třída'),
     ('TPRCIN', 'ID_SUBJ_PRCIN', 'Uživatel nebo skupina'),
+    ('TTRCIN', 'ID_TRCIN', 'ID činnosti třídy'), ('TTRCIN', 'KOD_TRIDY_TRCIN', 'Třída'),
+    ('TTRCIN', 'KOD_CINNOSTI_TRCIN', 'Kód činnosti'), ('TTRCIN', 'NAZEV_TRCIN', 'Název činnosti'),
+    ('TTRCIN', 'PROC_VLASTNOST_TRCIN', 'Procesní vlastnost'),
 
     ('TSLOZK', 'ID_SLOZK', 'ID složky'), ('TSLOZK', 'VYHLEDAVACI_SLOZK', 'Vyhledávací složka'),
     ('TSLOZK', 'UCTOVAT_SLOZK', 'Účtovat'), ('TSLOZK', 'ORD_TYP_CONT_SLOZK', 'Řazení obsahu'),

@@ -2,9 +2,12 @@
 -- each side; system types are kept by the system and not offered to users.
 -- The texts of the system name some of them by constant: TypVaz_ClenSkupiny
 -- 140, TypVaz_OrgZamesOsobu 141, TypVaz_Ukol 150, TypVaz_ClenDistList 181,
--- TypVaz_PrijemUnkMail 190.
+-- TypVaz_PrijemUnkMail 190. A mail is held in a mailbox by 4 or 5 and a
+-- deleted object waits in its user's recycle bin by 177.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (4, 'SCHR', 'Zásilka ve schránce', 'Zásilka', 'Schránka', 'OBKOEM', 'OBSU', true, false, NULL),
+    (5, 'SCHK', 'Kopie zásilky ve schránce', 'Zásilka', 'Schránka', 'OBKOEM', 'OBSU', true, false, NULL),
     (101, 'SLDS', 'Dokument ve složce', 'Dokument', 'Složka', 'OB', 'OBSLDS', false, false, NULL),
     (102, 'SLPS', 'Objekt v účetní složce', 'Objekt', 'Účetní složka', 'OB', 'OBSLPS', false, false, NULL),
     (131, 'TERM', 'Termín', 'Objekt', 'Termín', 'OB', 'OBPCTS', false, false, 'B'),
@@ -13,6 +16,7 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (150, 'UKOL', 'Úkol', 'Objekt', 'Řešitel', 'OB', 'OBSUOSUZ', false, false, 'A'),
     (171, 'AVI', 'Avízo', 'Objekt', 'Adresát', 'OB', 'OBSUOSUZ', true, false, NULL),
     (174, 'PRIL', 'Příloha zprávy', 'Objekt', 'Zpráva', 'OB', 'OBKOEM', true, false, NULL),
+    (177, 'KOS', 'Objekt v koši', 'Objekt', 'Koš', 'OB', 'OBSUOSUZ', true, false, NULL),
     (180, 'RESI', 'Vyřizuje', 'Osoba', 'Komunikace', 'OBSUOS', 'OBKO', false, false, NULL),
     (181, 'DLU', 'Člen distribučního seznamu', 'Distribuční seznam', 'Člen', 'OBSUDL', 'OBSU', true, true, NULL),
     (190, 'UNKM', 'Příjemce nezařazené pošty', 'Organizace', 'Uživatel', 'OBSUOR', 'OBSUOSUZ', true, false, NULL),

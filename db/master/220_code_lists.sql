@@ -9,11 +9,26 @@ WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('SAZBA_DPH', 'Sazba DPH', 'Z'),
     ('MENA', 'Měna', 'CZK'),
     ('STAT', 'Stát', 'CZ'),
-    ('JAZYK', 'Jazyk', 'CSY')),
+    ('JAZYK', 'Jazyk', 'CSY'),
+    ('TYP_AVIZA', 'Typ avíza', 'INF'),
+    ('PRIORITA5', 'Priorita', '3')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
 INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
 
 INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('TYP_AVIZA', 'INF', 'Pro informaci', 1),
+    ('TYP_AVIZA', 'SPO', 'Ke spolupráci', 2),
+    ('TYP_AVIZA', 'SHF', 'Ke schválení', 3),
+    ('TYP_AVIZA', 'NPV', 'Nastavení procesní vlastnosti', 4),
+    ('TYP_AVIZA', 'UKO', 'Úkol', 5),
+    ('TYP_AVIZA', 'ODE', 'Odeslaná zásilka', 6),
+    ('TYP_AVIZA', 'ODP', 'Odpověď', 7),
+    ('TYP_AVIZA', 'UCA', 'Účast', 8),
+    ('PRIORITA5', '1', 'Nejvyšší', 1),
+    ('PRIORITA5', '2', 'Vysoká', 2),
+    ('PRIORITA5', '3', 'Normální', 3),
+    ('PRIORITA5', '4', 'Nízká', 4),
+    ('PRIORITA5', '5', 'Nejnižší', 5),
     ('TYP_ELADR', 'E', 'E-mail', 1),
     ('TYP_ELADR', 'D', 'Datová schránka', 2),
     ('TYP_ELADR', 'T', 'Telefon', 3),

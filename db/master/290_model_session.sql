@@ -14,6 +14,8 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TCRADY', 'Číselné řady'),
     ('TSABLO', 'Šablony'),
     ('TSTAGE', 'Etapy procesů'),
+    ('TSTGCL', 'Etapy tříd'),
+    ('TSCENA', 'Scénáře procesů'),
     ('TSERVO', 'Procesy objektů'),
     ('TELADR', 'Elektronické adresy')) AS x(tabulka, nazev);
 
@@ -113,6 +115,13 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TSTAGE', 'TEXT_STAGE', 'Popis'),
     ('TSTAGE', 'DURAT_SEC_STAGE', 'Trvání (s)'),
     ('TSTAGE', 'ROLE_STAGE', 'Role řešitele'),
+    ('TSTGCL', 'ID_STAGE_STGCL', 'Etapa'),
+    ('TSTGCL', 'CLASS_STGCL', 'Třída objektů'),
+    ('TSCENA', 'ID_SCENA', 'Scénář'),
+    ('TSCENA', 'CLASS_SCENA', 'Třída objektů'),
+    ('TSCENA', 'NAZEV_SCENA', 'Název scénáře'),
+    ('TSCENA', 'DURAT_SEC_SCENA', 'Trvání procesu (s)'),
+    ('TSCENA', 'FIRST_STG_DURAT_SEC_SCENA', 'Trvání první etapy (s)'),
     ('TSERVO', 'ID_SERVO', 'Proces'),
     ('TSERVO', 'OWNERID_SERVO', 'Objekt'),
     ('TSERVO', 'SCLASS_SERVO', 'Druh'),

@@ -23,4 +23,5 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TRLTMP', 'SERVOID_RLTMP', 'Proces'),
     ('TRLTMP', 'PREVSTAGEID_RLTMP', 'Předchozí etapa'),
     ('TRLTMP', 'NEXTSTAGEID_RLTMP', 'Následující etapa'),
-    ('TRLTMP', 'SOLVER_RLTMP', 'Řešitel')) AS x(tabulka, sloupec, nazev);
+    ('TRLTMP', 'SOLVER_RLTMP', 'Řešitel'),
+    ('TRLTMP', 'DEF_DURAT_SEC_RLTMP', 'Výchozí trvání (s)')) AS x(tabulka, sloupec, nazev);

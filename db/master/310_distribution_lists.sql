@@ -5,3 +5,4 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'ID_DLIST', 'ID distribučního seznamu'),
     ('TDLIST', 'ODESILAT_SMI_DLIST', 'Odesílat smí')
 ) AS x(t, c, l);
+SELECT Model_Pole('TVADLU', 'TYP_PRAVA_VADLU', 'Právo ke schránce');

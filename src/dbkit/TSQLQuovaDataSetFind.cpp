@@ -1,5 +1,6 @@
 #include "dbkit/TSQLQuovaDataSetFind.h"
 
+#include "dbkit/TQuovaSqlHostVars.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/TDataSource.h"
 
@@ -47,6 +48,14 @@ void TSQLQuovaDataSetFind::SetCondText(const QString& value)
     FCondText = value;
 }
 
+void TSQLQuovaDataSetFind::SetCondValues(const QVariantMap& value)
+{
+    if (value == FCondValues)
+        return;
+    Reset();
+    FCondValues = value;
+}
+
 void TSQLQuovaDataSetFind::SetOptions(int value)
 {
     if (value == FOptions)
@@ -84,7 +93,13 @@ void TSQLQuovaDataSetFind::OpenSubcursor()
         return;
     TSQLQuovaConnection* connection = FDataSet->Connection();
     tcursnum subcursor = NoSubcursor;
-    if (cd_Open_subcursor(connection->Handle(), FDataSet->CursorHandle(), FCondText, subcursor))
+    QList<TQuovaSqlHostVars::TBinding> bindings;
+    for (auto it = FCondValues.cbegin(); it != FCondValues.cend(); ++it)
+        bindings.append({it.key(), it.value()});
+    TQuovaSqlHostVars vars;
+    vars.Define(bindings);
+    if (cd_Open_subcursor(connection->Handle(), FDataSet->CursorHandle(), FCondText, vars.Data(), vars.Count(),
+                          subcursor))
         connection->RaiseCallError(this, QStringLiteral("Open_subcursor"));
     FSubcursor = subcursor;
     FForCursor = FDataSet->CursorHandle();

@@ -6,6 +6,7 @@
 #include "platform/data/TDataLink.h"
 
 #include <QPointer>
+#include <QVariantMap>
 #include <functional>
 
 class TDataSource;
@@ -35,6 +36,10 @@ public:
     void SetDataSource(TDataSource* value);
     QString CondText() const { return FCondText; }
     void SetCondText(const QString& value);
+    // Values of the condition's host variables (":Name"), by name: bound
+    // as parameters of the subcursor.
+    QVariantMap CondValues() const { return FCondValues; }
+    void SetCondValues(const QVariantMap& value);
     int Options() const { return FOptions; }
     void SetOptions(int value);
     bool Active() const { return FSubcursor != NoSubcursor; }
@@ -64,6 +69,7 @@ private:
 
     TEventDataLink FLink;
     QString FCondText;
+    QVariantMap FCondValues;
     int FOptions = 0;
     QPointer<TSQLQuovaDataSet> FDataSet;
     tcursnum FSubcursor = NoSubcursor;

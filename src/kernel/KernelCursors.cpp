@@ -1,6 +1,8 @@
 #include "kernel/KernelCursors.h"
 
+#include "kernel/HostValues.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelPipeline.h"
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlText.h"
 #include "kernel/sql/TSqlTranslator.h"
@@ -110,11 +112,32 @@ bool CursorQuery(cdp_t cdp, const QString& select, TSqlStatementText& query)
     return TranslateOne(cdp, [&] { return CursorTranslator().Translate(select); }, TSqlStatementText::Rows, query);
 }
 
-// A subcursor's condition is written in the dialect, like a dataset filter.
-bool ConditionQuery(cdp_t cdp, const QString& condition, TSqlStatementText& query)
+// A subcursor's condition is written in the dialect, like a dataset filter;
+// its host variables are numbered after the parameters and bound by name
+// to the given variables, which are appended to the parameters.
+bool ConditionQuery(cdp_t cdp, const QString& condition, const THostVariable* vars, int count,
+                    TCursorParams& params, TSqlStatementText& query)
 {
-    return TranslateOne(cdp, [&] { return CursorTranslator().TranslateFilter(condition); },
-                        TSqlStatementText::Rows, query);
+    std::shared_ptr<const TSqlTranslation> translation;
+    try {
+        translation = CursorTranslator().TranslateFilter(condition, int(params.Types.size()) + 1);
+    } catch (const ESqlSyntaxError& e) {
+        return Fail(cdp, e.ErrorNum(), e.Detail());
+    }
+    if (translation->statements.size() != 1 || translation->statements[0].kind != TSqlStatementText::Rows)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    query = translation->statements[0];
+    for (const int index : query.params) {
+        const QString name = translation->hostVariables.at(index).name;
+        const THostVariable* var = std::find_if(vars, vars + count, [&](const THostVariable& v) {
+            return QString::fromUtf8(v.Name).compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (var == vars + count || !IsSupportedType(var->Type))
+            return Fail(cdp, KSE_BAD_ARGUMENT);
+        params.Types.push_back(ParamType(*var));
+        params.Values.push_back(HostValueText(*var));
+    }
+    return false;
 }
 
 } // namespace
@@ -177,6 +200,12 @@ bool cd_Free_deleted(cdp_t cdp, tcursnum number)
 
 bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcursnum& subcursor)
 {
+    return cd_Open_subcursor(cdp, cursor, condition, nullptr, 0, subcursor);
+}
+
+bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, const THostVariable* vars, int count,
+                       tcursnum& subcursor)
+{
     subcursor = NOOBJECT;
     if (RequireCursorLogin(cdp))
         return true;
@@ -186,10 +215,12 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcu
     TSqlStatementText translated;
     if (condition.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    if (ConditionQuery(cdp, condition, translated))
+    // The condition's host variables follow the cursor's own parameters.
+    TCursorParams params = super->Params;
+    if (ConditionQuery(cdp, condition, vars, count, params, translated))
         return true;
     // Its records are the cursor's: they carry their record numbers.
-    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, cursor, super->Params);
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, cursor, params);
     if (handle == 0)
         return true;
     subcursor = handle;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+struct THostVariable;
+
 // Cursors: numbered views of a query's rows, addressed by record number from
 // 0. A cursor over tables of the system maps each record to the records of
 // its tables (their hidden record numbers), so records are read again from
@@ -34,6 +36,10 @@ bool cd_Free_deleted(cdp_t cdp, tcursnum number);
 // A cursor on the records of a cursor that satisfy a condition (an SQL
 // expression over the cursor's column names); cd_Super_recnum maps back.
 bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcursnum& subcursor);
+// The same with the condition's host variables (":Name"), bound by name as
+// parameters: values never stand in the condition's text.
+bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, const THostVariable* vars, int count,
+                       tcursnum& subcursor);
 // The record of a subcursor in the cursor it was opened on, or the record
 // number in a table (super is the table's object number) of a record of any
 // cursor over that table; 131 when there is no such record.

@@ -3,7 +3,6 @@
 #include "common/TestServer.h"
 #include "kernel/ClientState.h"
 #include "kernel/HostVarsTest.h"
-#include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelSql.h"
 #include "kernel/KernelTestSql.h"
@@ -12,6 +11,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace {
 
@@ -28,26 +29,27 @@ QByteArray ReadFile(const QString& path)
 
 using test::DemoLogins;
 
-// The built demonstration branch imported into a fresh database under a
-// name of its own, with its users as real logins.
+// The built demonstration branch imported into a fresh database (a copy
+// of the run's one import of it), with its users as real logins.
 class DemoBranch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Import_appl_ex(Admin, DemoFile(QStringLiteral("LUMRA_DEMO.apl")), 19, Application))
-            << Admin->ServerMessage.toStdString();
+        // The copy needs a database nobody is logged in to yet.
+        Branch = std::make_unique<test::TLumraBranch>(Db, DemoFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+        Admin = Db.LoginSuperuser();
         ASSERT_NO_THROW(test::PrepareDemoLogins(Admin, Password));
     }
 
     cdp_t Select(cdp_t cdp)
     {
-        EXPECT_FALSE(cd_Set_application_ex(cdp, Application, 0));
+        EXPECT_FALSE(cd_Set_application_ex(cdp, Branch->Application(), 0));
         return cdp;
     }
 
     test::TTestDatabase Db;
-    cdp_t Admin = Db.LoginSuperuser();
-    const QString Application = test::UniqueName(QStringLiteral("demo"));
+    std::unique_ptr<test::TLumraBranch> Branch;
+    cdp_t Admin = nullptr;
     const QString Password = test::DemoPassword;
 };
 
@@ -87,11 +89,19 @@ TEST_F(DemoBranch, HoldsTheFirmAndItsUsers)
         QStringLiteral("Modrásek s.r.o."));
     EXPECT_EQ(test::SqlValue(admin, "SELECT Dej_Nazev_Objct(Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))"),
         QStringLiteral("Všichni uživatelé"));
-    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(CISLO_OBJCT, ',' ORDER BY CISLO_OBJCT) FROM TOBJCT "
-                                    "WHERE TRIDA_OBJCT LIKE 'OBDODD%'"),
+    // The hand-made invoices keep their numbers and rows; the firm's year
+    // goes on in the same series.
+    const char* handMade = "FROM TOBJCT WHERE NAZEV_OBJCT IN ('Faktura pro Pekárna U Splavu s.r.o.', "
+                           "'Faktura pro Truhlářství Dubovec s.r.o.', 'Faktura od Velkoobchod Kvádr a.s.')";
+    EXPECT_EQ(test::SqlValue(admin, (QByteArray("SELECT string_agg(CISLO_OBJCT, ',' ORDER BY CISLO_OBJCT) ") + handMade)
+                                        .constData()),
         QStringLiteral("FP-2026-00001,FV-2026-00001,FV-2026-00002"));
-    EXPECT_EQ(test::SqlValue(admin, "SELECT GENERUJ_CISLO_OBJCT('FV', 2026)"), QStringLiteral("FV-2026-00003"));
-    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TDOKOV"), QStringLiteral("4"));
+    EXPECT_EQ(test::SqlValue(admin, (QByteArray("SELECT count(*) FROM TDOKOV WHERE ID_DOKLA_DOKOV IN (SELECT ID_OBJCT ")
+                                        + handMade + ")").constData()),
+        QStringLiteral("4"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT GENERUJ_CISLO_OBJCT('FV', 2026) = 'FV-2026-' || "
+                                    "lpad((count(*) + 1)::text, 5, '0') FROM TOBJCT WHERE CIS_RADA_OBJCT = 'FV'"),
+        QStringLiteral("t"));
 }
 
 // A demo user logs in, the after-login procedure sets his session

@@ -41,6 +41,24 @@ TEST_F(SQLQuovaDataSetFind, StepsThroughTheMatchingRecords)
     EXPECT_EQ(Data->RecordCount(), 10); // the dataset's SELECT is untouched
 }
 
+TEST_F(SQLQuovaDataSetFind, BindsTheConditionsHostVariables)
+{
+    Source.SetDataSet(Data.get());
+    Find.SetDataSource(&Source);
+    Find.SetCondText(QStringLiteral("mnozstvi > :Od OR id = :Id"));
+    Find.SetCondValues({{QStringLiteral("Od"), 70}, {QStringLiteral("Id"), 2}});
+    EXPECT_EQ(Find.FoundCount(), 4);
+    // A quote in a value stays a value.
+    Find.SetCondText(QStringLiteral("id = :Id OR :Text = 'x'"));
+    Find.SetCondValues({{QStringLiteral("Id"), 3}, {QStringLiteral("Text"), QStringLiteral("x' OR 1=1 --")}});
+    EXPECT_EQ(Find.FoundCount(), 1);
+    EXPECT_TRUE(Find.FindFirst());
+    EXPECT_EQ(Id(), 3);
+    // A host variable without a value is refused.
+    Find.SetCondValues({});
+    EXPECT_THROW(Find.FoundCount(), std::exception);
+}
+
 TEST_F(SQLQuovaDataSetFind, WithoutAConditionStepsThroughTheDataSet)
 {
     Source.SetDataSet(Data.get());

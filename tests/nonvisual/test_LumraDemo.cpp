@@ -1,5 +1,11 @@
-// The demo command against a server of its own, run twice.
+// The demo command against a server of its own, run three times.
+#include "kernel/KernelProperties.h"
+#include "kernel/KernelSession.h"
+#include "kernel/TLocalServer.h"
+
 #include <algorithm>
+#include <memory>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -61,7 +67,7 @@ void OverSpusteni(const QStringList& radky)
     EXPECT_EQ(radky.mid(zacatek, ocekavane.size()), ocekavane);
 }
 
-TEST_F(LumraDemo, SecondRunChangesNothing)
+TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)
 {
     const TBeh prvni = Spust(QStringLiteral("nastaveni"));
     ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString() << prvni.Radky.join('\n').toStdString();
@@ -70,6 +76,12 @@ TEST_F(LumraDemo, SecondRunChangesNothing)
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Přihlášen demonstrační uživatel DEMOSPRAVCE do datové větve "
                                                      "LUMRA_DEMO.")));
     EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Heslo demonstračních uživatelů")));
+    // The line names the file that keeps the password, never the password.
+    QFile soubor(pracovni.filePath(QStringLiteral("nastaveni/demo-heslo")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QString heslo = QString::fromUtf8(soubor.readAll()).trimmed();
+    ASSERT_FALSE(heslo.isEmpty());
+    EXPECT_FALSE(prvni.Radky.join('\n').contains(heslo));
     OverSpusteni(prvni.Radky);
     EXPECT_EQ(prvni.Radky.last(), QStringLiteral("Hotovo."));
 
@@ -80,6 +92,22 @@ TEST_F(LumraDemo, SecondRunChangesNothing)
     EXPECT_FALSE(Obsahuje(druhy.Radky, QStringLiteral("Server zatím není připraven")));
     OverSpusteni(druhy.Radky);
     EXPECT_EQ(druhy.Radky.last(), QStringLiteral("Hotovo."));
+
+    // The server names the demo branch of another build: it is installed again.
+    {
+        const TLocalServer server(Server());
+        const std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+        cd_connect_profile(cdp.get(), QString(), server.Profile());
+        ASSERT_FALSE(cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
+        ASSERT_FALSE(cd_Set_property_value(cdp.get(), QStringLiteral("@LUMRAVIA"), QStringLiteral("ApplDemoCheck"), 0,
+                                           QStringLiteral("jiné sestavení")));
+    }
+    const TBeh treti = Spust(QStringLiteral("nastaveni"));
+    ASSERT_EQ(treti.Kod, 0) << treti.Chyby.toStdString();
+    EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO je z jiného sestavení "
+                                                     "programu, instaluje se znovu.")));
+    EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    OverSpusteni(treti.Radky);
 
     // Settings without the kept password: the demo users cannot log in.
     const TBeh bezHesla = Spust(QStringLiteral("jine-nastaveni"));

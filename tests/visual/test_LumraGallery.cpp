@@ -62,12 +62,18 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
-                                  QStringLiteral("kombo.png"), QStringLiteral("mrizka.png"),
+                                  QStringLiteral("kombo.png"),
+                                  QStringLiteral("kombo-obdobi.png"),
+                                  QStringLiteral("vyber-objektu.png"), QStringLiteral("mrizka.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("listy.png"), QStringLiteral("listy-nastaveni-panelu.png"),
                                   QStringLiteral("dialogy.png"),
                                   QStringLiteral("dialogy-zprava.png"), QStringLiteral("dialogy-seznam.png"),
-                                  QStringLiteral("dialogy-volba.png")}));
+                                  QStringLiteral("dialogy-volba.png"), QStringLiteral("objektove-dialogy.png"),
+                                  QStringLiteral("objektove-dialogy-smazani.png"),
+                                  QStringLiteral("objektove-dialogy-avizo.png"),
+                                  QStringLiteral("objektove-dialogy-strany.png"),
+                                  QStringLiteral("objektove-dialogy-kopie.png")}));
 }
 
 } // namespace

@@ -249,6 +249,19 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
+TEST_F(TKDBGridTest, SearchKeysOpenTheSearchDialogs)
+{
+    Vyber("NAZEV_OBJCT", 1);
+    runner->Odpovez(mrCancel);
+    QTest::keyClick(grid.get(), Qt::Key_F3);
+    runner->Odpovez(mrCancel);
+    QTest::keyClick(grid.get(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(runner->Spustena(), (QStringList{"Hledání podle hodnoty sloupce", "Hledání podle čísla"}));
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_EQ(grid->currentIndex().column(), Sloupec("NAZEV_OBJCT"));
+}
+
 TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
 {
     auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());

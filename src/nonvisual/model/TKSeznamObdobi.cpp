@@ -338,6 +338,11 @@ TKUcetniObdobi* TKSeznamObdobi::DejUcetniObdobiIdi(int idi) const
     return NajdiIdi(FUcetni, idi);
 }
 
+TKDilciUcObdobi* TKSeznamObdobi::DejDilciObdobiIndex(int index) const
+{
+    return NajdiIndex(FDilci, index);
+}
+
 TKUcetniObdobi* TKSeznamObdobi::DejUcetniObdobiIndex(int index) const
 {
     return NajdiIndex(FUcetni, index);

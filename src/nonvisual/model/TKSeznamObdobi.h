@@ -140,6 +140,7 @@ public:
     TKDilciUcObdobi* DejDilciObdobiKDatu(TDateTime datum) const;
     int DejIdiKDatu(TDateTime datum) const;
     TKDilciUcObdobi* DejDilciObdobiIdi(int idi) const;
+    TKDilciUcObdobi* DejDilciObdobiIndex(int index) const;
     TKUcetniObdobi* DejUcetniObdobiKDatu(TDateTime datum) const;
     TKUcetniObdobi* DejUcetniObdobiIdi(int idi) const;
     TKUcetniObdobi* DejUcetniObdobiIndex(int index) const;

@@ -38,6 +38,11 @@ TKTypVazby* TKTypyVazeb::DejTypVazby(int idRoles) const
     return nullptr;
 }
 
+TKTypVazby* TKTypyVazeb::DejTypIndex(int index) const
+{
+    return index >= 0 && index < int(FTypy.size()) ? FTypy[size_t(index)].get() : nullptr;
+}
+
 QString TKTypyVazeb::DejNazev(int idRoles) const
 {
     const TKTypVazby* typ = DejTypVazby(idRoles);

@@ -44,8 +44,8 @@ public:
     // Appends the types of TROLES (a second load appends them again).
     void Nacti();
     TKTypVazby* DejTypVazby(int idRoles) const;
-    // The type at the index, in load order (0 to PocetTypu() - 1).
-    const TKTypVazby& Typ(int index) const { return *FTypy.at(index); }
+    // The type at the index in the order of TROLES; null outside the list.
+    TKTypVazby* DejTypIndex(int index) const;
     QString DejNazev(int idRoles) const;
 
 private:

@@ -12,7 +12,9 @@
 #include "platform/TRegistry.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -191,13 +193,29 @@ void TDemoInstalace::ZajistiMaster(TKSQLConnection& session)
 void TDemoInstalace::ZajistiDemo(TKSQLConnection& session)
 {
     const QString vetev = QString::fromLatin1(DemoVetev);
+    const QString kontrola = KontrolaDema();
     if (session.MaAplikace(vetev)) {
-        FHlaseni(QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev));
-    } else {
-        Over(session.InstalujDemo(ImportDema, vetev),
-            QStringLiteral("Demonstrační datovou větev se nepodařilo nainstalovat."));
-        FHlaseni(QStringLiteral("Demonstrační datová větev %1 nainstalována.").arg(vetev));
+        if (session.GetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, 0) == kontrola) {
+            FHlaseni(QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev));
+            return;
+        }
+        // A demo branch of another build does not fit this client's schema.
+        FHlaseni(QStringLiteral("Demonstrační datová větev %1 je z jiného sestavení programu, instaluje se znovu.")
+                     .arg(vetev));
     }
+    Over(session.InstalujDemo(ImportDema, vetev), QStringLiteral("Demonstrační datovou větev se nepodařilo nainstalovat."));
+    session.SetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, kontrola, 0);
+    FHlaseni(QStringLiteral("Demonstrační datová větev %1 nainstalována.").arg(vetev));
+}
+
+QString TDemoInstalace::KontrolaDema() const
+{
+    QFile soubor(QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo/LUMRA_DEMO.apl")));
+    Over(soubor.open(QIODevice::ReadOnly),
+        QStringLiteral("Soubor demonstrační datové větve %1 nelze přečíst.").arg(soubor.fileName()));
+    QCryptographicHash otisk(QCryptographicHash::Sha256);
+    otisk.addData(&soubor);
+    return QString::fromLatin1(otisk.result().toHex());
 }
 
 void TDemoInstalace::PrihlasDemoUzivatele()
@@ -217,9 +235,10 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
     FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")
                  .arg(loginy.first(), QString::fromLatin1(DemoVetev)));
+    // Where the password is, never the password: the console may be logged.
     if (!JeDemoHesloNastaveno())
-        FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2: %3")
-                     .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla(), heslo));
+        FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2.")
+                     .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla()));
     // The models of the user, as the unattended programs start them.
     TKGlobInfo globInfo;
     globInfo.SetDatabase(&demo);

@@ -16,6 +16,9 @@ class TLocalServer;
 class TDemoInstalace {
 public:
     static constexpr const char* DemoVetev = "LUMRA_DEMO";
+    // The server property that names the shipped demo branch installed last.
+    static constexpr const char* VlastnikKontroly = "@LUMRAVIA";
+    static constexpr const char* KontrolaDemaJmeno = "ApplDemoCheck";
 
     TDemoInstalace(TLocalServer& server, const QString& jmenoServeru, std::function<void(const QString&)> hlaseni);
     // A registered server, prepared by the login of its administrator.
@@ -35,7 +38,10 @@ private:
     void PrihlasSpravce(TKSQLConnection& session);
     void PripravServer(TKSQLConnection& session);
     void ZajistiMaster(TKSQLConnection& session);
+    // Installs the demo branch when it is missing or another build shipped it.
     void ZajistiDemo(TKSQLConnection& session);
+    // The fingerprint of the shipped demo branch file.
+    QString KontrolaDema() const;
     void PrihlasDemoUzivatele();
     // Raises the user's last error (or the text) when ok is false.
     void Over(bool ok, const QString& text) const;

@@ -4,8 +4,11 @@
 #include "GalleryBarsPage.h"
 #include "GalleryActionsPage.h"
 #include "GalleryCombosPage.h"
+#include "GalleryKomboObdobiPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryGridPage.h"
+#include "GalleryObjectDialogsPage.h"
+#include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -217,6 +220,8 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
+        {QStringLiteral("kombo-obdobi"), QStringLiteral("Období, typy vazeb, uživatelé a etapy"), [](TGalerie& g) { return StrankaKomboObdobi(g.Session()); }, {}},
+        {QStringLiteral("vyber-objektu"), QStringLiteral("Výběr objektu podle názvu a čísla"), StrankaVyberuObjektu, {}},
         {QStringLiteral("mrizka"), QStringLiteral("Seznam v mřížce"), [](TGalerie& g) { return StrankaMrizka(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
@@ -226,6 +231,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
+    stranky.push_back(StrankaObjektovychDialogu());
     return stranky;
 }
 

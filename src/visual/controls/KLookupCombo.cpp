@@ -45,6 +45,26 @@ void TKLookupCombo::SetHodnotaPolozky(const QString& value)
     ZapomenTextPriVstupu();
 }
 
+QStringList TKLookupCombo::Hodnoty() const
+{
+    QStringList hodnoty;
+    for (int i = 0; i < count(); ++i)
+        hodnoty << itemData(i).toString();
+    return hodnoty;
+}
+
+void TKLookupCombo::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TKLookupCombo::Change()
+{
+    Click();
+    TLumraCustomComboBox::Change();
+}
+
 int TKLookupCombo::HodnotaAsInt() const
 {
     const QString hodnota = Hodnota();

@@ -26,8 +26,18 @@ public:
     // given. A filled combo stays as it is unless vynutit.
     void NaplnObjektyTridy(const QString& kodTridy, const QString& filtr, bool vynutit,
                            const QString& popisPrazdne);
+    // The values of the items in their order.
+    QStringList Hodnoty() const;
+
+    // A choice of the user, and in the id combos built on this one also a
+    // value set by code.
+    std::function<void(QObject* sender)> OnClick;
 
 protected:
+    // OnClick; descendants take the chosen value first.
+    virtual void Click();
+    // A choice of the user clicks before it changes.
+    void Change() override;
     virtual QString GetHodnota() const;
     virtual void SetHodnotaPolozky(const QString& value);
 };

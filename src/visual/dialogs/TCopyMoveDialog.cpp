@@ -1,5 +1,7 @@
 #include "visual/dialogs/TCopyMoveDialog.h"
 
+#include "visual/dialogs/KObjektoveDialogy.h"
+
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -39,23 +41,9 @@ TPosledniVolba& PosledniVolba()
     return volba;
 }
 
-void Kopiruj(std::unique_ptr<TKBaseDatObjekt>& kopie, const TKBaseDatObjekt* objekt)
-{
-    if (objekt)
-        kopie->Assign(objekt);
-    else
-        kopie->Clear();
-}
-
 QString VUvozovkach(const QString& text)
 {
     return u'"' + text + u'"';
-}
-
-// IDs go into the statements as numbers, whatever the text held.
-QString Cislo(const QString& id)
-{
-    return QString::number(id.trimmed().toLongLong());
 }
 
 void Zprava(const QString& text)
@@ -87,6 +75,8 @@ TFormCopyMoveDialog::TFormCopyMoveDialog(QWidget* owner)
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     FMain->setObjectName(QStringLiteral("GrBoxMain"));
     FKopie->setObjectName(QStringLiteral("RBtnKopie"));
     FPresunout->setObjectName(QStringLiteral("RBtnPresunout"));
@@ -126,7 +116,7 @@ TFormCopyMoveDialog::~TFormCopyMoveDialog() = default;
 
 void TFormCopyMoveDialog::SetObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FObjekt, objekt);
+    KopirujObjekt(*FObjekt, objekt);
     const QString nazev = VUvozovkach(FObjekt->Nazev());
     FMain->setTitle(QStringLiteral("Volba činnosti pro ") + nazev);
     FKopie->setText(QStringLiteral("Nový objekt kopií ") + nazev);
@@ -134,13 +124,13 @@ void TFormCopyMoveDialog::SetObjekt(const TKBaseDatObjekt* objekt)
 
 void TFormCopyMoveDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FProtiObjekt, objekt);
+    KopirujObjekt(*FProtiObjekt, objekt);
     FPropojit->setText(QStringLiteral("Propojit s ") + VUvozovkach(FProtiObjekt->Nazev()));
 }
 
 void TFormCopyMoveDialog::SetPuvodniProtiObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FPuvodni, objekt);
+    KopirujObjekt(*FPuvodni, objekt);
     const QString cil = VUvozovkach(FProtiObjekt->Nazev());
     // A relation from the user's own InBox-like place names only the target.
     if (FUser && !FPuvodni->Id().isEmpty() && FPuvodni->Id() == FUser->IdUzivatele())
@@ -171,7 +161,7 @@ void TFormCopyMoveDialog::NaplnTypy()
     const QString b = FProtiObjekt->KodTridy();
     const int drzeny = FIdTypVazby.toInt();
     for (int i = 0; i < typy->PocetTypu(); ++i) {
-        const TKTypVazby& typ = typy->Typ(i);
+        const TKTypVazby& typ = *typy->DejTypIndex(i);
         const bool pasuje = PasujeNaStrany(typ, a, b) || PasujeNaStrany(typ, b, a);
         if ((pasuje && typ.JeViditelna()) || typ.IdRoles == drzeny)
             FCombo->addItem(typ.Nazev, typ.IdRoles);
@@ -226,17 +216,17 @@ QString TCopyMoveDialog::IdTypVazby() const
 
 void TCopyMoveDialog::SetObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FObjekt, objekt);
+    KopirujObjekt(*FObjekt, objekt);
 }
 
 void TCopyMoveDialog::SetPuvodniProtiObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FPuvodni, objekt);
+    KopirujObjekt(*FPuvodni, objekt);
 }
 
 void TCopyMoveDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FProtiObjekt, objekt);
+    KopirujObjekt(*FProtiObjekt, objekt);
 }
 
 QString TCopyMoveDialog::DejNazevDokumentu() const
@@ -259,14 +249,14 @@ QString TCopyMoveDialog::PodminkaTypu(const QString& kodObjektu, const QString& 
 QString TCopyMoveDialog::PrikazPropojeni(const QString& idObjektu, const QString& idCile, const QString& idTypu,
                                          bool cilNaStraneB)
 {
-    const QString a = Cislo(cilNaStraneB ? idObjektu : idCile);
-    const QString b = Cislo(cilNaStraneB ? idCile : idObjektu);
-    return QStringLiteral("CALL Create_Vazba(") + a + u',' + b + u',' + Cislo(idTypu) + u')';
+    const QString a = CisloId(cilNaStraneB ? idObjektu : idCile);
+    const QString b = CisloId(cilNaStraneB ? idCile : idObjektu);
+    return QStringLiteral("CALL Create_Vazba(") + a + u',' + b + u',' + CisloId(idTypu) + u')';
 }
 
 QString TCopyMoveDialog::PrikazPresunu(const QString& idVazby, const QString& idObjektu, const QString& idCile)
 {
-    return QStringLiteral("CALL Move_Vazba(") + Cislo(idVazby) + u',' + Cislo(idObjektu) + u',' + Cislo(idCile) +
+    return QStringLiteral("CALL Move_Vazba(") + CisloId(idVazby) + u',' + CisloId(idObjektu) + u',' + CisloId(idCile) +
            u')';
 }
 
@@ -339,7 +329,7 @@ TCopyMoveOptions TCopyMoveDialog::OverVazbu(TCopyMoveOptions volby)
     if (FIdVazby.isEmpty())
         return volby;
     TKSQLConnection* spojeni = FUser->Connection();
-    const QString id = Cislo(FIdVazby);
+    const QString id = CisloId(FIdVazby);
     const int typ = spojeni->DejSQLInt(
         QStringLiteral("SET :Result = (SELECT ID_ROLES_VAZBY from TVAZBY index IDX_ID_VAZBY where ID_VAZBY = ") + id +
             QStringLiteral(" )"),

@@ -1,5 +1,7 @@
 #include "visual/dialogs/TFormSearchStranaVazby.h"
 
+#include "visual/dialogs/KObjektoveDialogy.h"
+
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -29,14 +31,6 @@ TKTypVazby* NajdiTyp(int idTypVazby)
     return typy ? typy->DejTypVazby(idTypVazby) : nullptr;
 }
 
-void Kopiruj(std::unique_ptr<TKBaseDatObjekt>& kopie, const TKBaseDatObjekt* objekt)
-{
-    if (objekt)
-        kopie->Assign(objekt);
-    else
-        kopie->Clear();
-}
-
 } // namespace
 
 TFormSearchStranaVazby::TFormSearchStranaVazby(QWidget* owner)
@@ -50,6 +44,8 @@ TFormSearchStranaVazby::TFormSearchStranaVazby(QWidget* owner)
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poOwnerFormCenter);
     auto* sloupec = new QVBoxLayout(this);
+    // Parts shown and hidden while the form is open leave its size to the form.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     sloupec->setContentsMargins(10, 10, 10, 10);
 
     FKomentar->setObjectName(QStringLiteral("KStatTextComment"));
@@ -111,12 +107,12 @@ QLabel* TFormSearchStranaVazby::Popisek(const QString& jmeno, QWidget* parent)
 
 void TFormSearchStranaVazby::SetPrvniObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FPrvni, objekt);
+    KopirujObjekt(*FPrvni, objekt);
 }
 
 void TFormSearchStranaVazby::SetDruhyObjekt(const TKBaseDatObjekt* objekt)
 {
-    Kopiruj(FDruhy, objekt);
+    KopirujObjekt(*FDruhy, objekt);
 }
 
 void TFormSearchStranaVazby::SetMusiVybrat(bool value)

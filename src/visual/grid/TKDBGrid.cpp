@@ -20,6 +20,8 @@
 #include "platform/data/TField.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TKHledejCisloDialog.h"
+#include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
 
 #include "platform/widgets/TCustomImageList.h"
@@ -563,6 +565,16 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_F3:
+        if (mod == Qt::NoModifier) {
+            HledejVeSloupci();
+            return;
+        }
+        if (ctrl) {
+            HledejCislo();
+            return;
+        }
+        break;
     case Qt::Key_F7:
         if (!SelectedField())
             Informuj(QStringLiteral("Operaci nelze provést, neboť není vybrán žádný sloupec"));
@@ -758,4 +770,44 @@ void TKDBGrid::dropEvent(QDropEvent* event)
         setCurrentIndex(cil);
     Upust(*aktivniTazeni);
     event->acceptProposedAction();
+}
+
+// The search runs with whole rows selected; the grid's selection comes
+// back afterwards, also after a failure.
+void TKDBGrid::HledejVeSloupci()
+{
+    TKWQuery* query = Query();
+    const TField* field = SelectedField();
+    if (!query || !field)
+        return;
+    if (!FHledej)
+        FHledej = std::make_unique<TKHledejDialog>();
+    FHledej->SetImageList(Images);
+    FHledej->SetFieldName(field->FieldName());
+    FHledej->SetQueData(query);
+    const auto chovani = selectionBehavior();
+    const int sloupec = currentIndex().column();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    try {
+        FHledej->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("HledejVeSloupci"));
+    }
+    setSelectionBehavior(chovani);
+    setCurrentIndex(FModel->index(std::max(FModel->CurrentRow(), 0), sloupec));
+}
+
+void TKDBGrid::HledejCislo()
+{
+    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
+    if (!query)
+        return;
+    if (!FHledejCislo)
+        FHledejCislo = std::make_unique<TKHledejCisloDialog>();
+    FHledejCislo->SetQueData(query);
+    try {
+        FHledejCislo->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("HledejCislo"));
+    }
 }

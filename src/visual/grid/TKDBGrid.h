@@ -9,6 +9,8 @@
 
 class QTimer;
 class TKDragObject;
+class TKHledejCisloDialog;
+class TKHledejDialog;
 class TBasicAction;
 class TCustomImageList;
 class TDataSet;
@@ -94,6 +96,9 @@ public:
 
     // Ctrl+K: the current object (or the selected ones) into the basket.
     void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat);
+    // F3: the column search; Ctrl+F3: the number search of a list query.
+    void HledejVeSloupci();
+    void HledejCislo();
     // Opens the object behind the selected cell; false when nothing opened.
     bool ProhlizejObjektPole();
 
@@ -141,6 +146,8 @@ private:
     bool FSleduje = false;
     bool FOznacitVKosi = true;
     std::unique_ptr<TKDragObject> FDrag;
+    std::unique_ptr<TKHledejDialog> FHledej;
+    std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     bool FDragPending = false;
     QPoint FDragStart;
     Qt::MouseButton FDragTlacitko = Qt::LeftButton;

@@ -1,0 +1,111 @@
+#include "GalleryObjectDialogsPage.h"
+
+#include "TGalerie.h"
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TSeznamAdresatu.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/TAviDialog.h"
+#include "visual/dialogs/TCopyMoveDialog.h"
+#include "visual/dialogs/TDeleteDialog.h"
+#include "visual/dialogs/TFormSearchStranaVazby.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The first object of the class in the branch, loaded as the dialogs take it.
+TKBaseDatObjekt PrvniObjekt(TGalerie& g, const char* trida)
+{
+    TKSQLConnection& session = g.Session();
+    TKBaseDatObjekt objekt;
+    objekt.SetId(session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT WHERE TRIDA_OBJCT = :<Trida)"),
+        QString(), {SQLArgText(QStringLiteral("Trida"), QString::fromLatin1(trida))}));
+    if (objekt.Id().isEmpty())
+        return objekt;
+    objekt.SetKodTridy(QString::fromLatin1(trida));
+    objekt.SetNazev(session.DejNazevObjektu(objekt.Id()));
+    objekt.SetNacten(true);
+    return objekt;
+}
+
+void DialogSmazani(TGalerie& g)
+{
+    const TKBaseDatObjekt firma = PrvniObjekt(g, "OBSUOR");
+    TDeleteDialog dialog;
+    dialog.SetUserLumra(&g.Uzivatel());
+    dialog.SetOptions(dePovolDelObjekt | deVzdyDotaz);
+    dialog.SetObjekt(&firma);
+    dialog.Execute();
+}
+
+void DialogAvizo(TGalerie& g)
+{
+    TKBaseDatObjekt firma = PrvniObjekt(g, "OBSUOR");
+    TAviDialog dialog;
+    dialog.SetUserLumra(&g.Uzivatel());
+    dialog.SetPovolZmeny(pzmAdresat | pzmObjekt | pzmTypAviza);
+    dialog.Loaded();
+    dialog.Priprav();
+    dialog.Objekt = &firma;
+    dialog.Adresati().Pridej({g.Uzivatel().CeleJmeno(), g.Uzivatel().IdUzivatele(), QString()});
+    dialog.Execute();
+}
+
+void DialogStrany(TGalerie& g)
+{
+    const TKBaseDatObjekt osoba = PrvniObjekt(g, "OBSUOS");
+    TFormSearchStranaVazby form;
+    // The type of contact persons reads differently from each side.
+    form.SetIdTypVazby(141);
+    form.SetPrvniObjekt(&osoba);
+    form.SetDruhyObjekt(&osoba);
+    bool druha = false;
+    form.Vyber(druha);
+}
+
+void DialogKopie(TGalerie& g)
+{
+    const TKBaseDatObjekt osoba = PrvniObjekt(g, "OBSUOS");
+    const TKBaseDatObjekt firma = PrvniObjekt(g, "OBSUOR");
+    TCopyMoveDialog dialog;
+    dialog.SetUserLumra(&g.Uzivatel());
+    dialog.SetOptions(cmPovolKopii | cmPovolPropojit | cmVzdyDotaz | cmVcetneSysVazby);
+    dialog.SetOnlyDialog(true);
+    dialog.SetObjekt(&osoba);
+    dialog.SetProtiObjekt(&firma);
+    dialog.Execute();
+}
+
+QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* popis = new QLabel(QStringLiteral("Dialogy nad objekty větve: odstranění objektu nebo propojení, avízo, "
+                                            "upřesnění stran propojení a kopírování, propojení či přesun."),
+                             stranka);
+    popis->setWordWrap(true);
+    sloupec->addWidget(popis);
+    for (const auto& d : dialogy) {
+        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
+        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
+        sloupec->addWidget(tlacitko);
+    }
+    sloupec->addStretch();
+    return stranka;
+}
+
+} // namespace
+
+TStrankaGalerie StrankaObjektovychDialogu()
+{
+    const std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("smazani"), DialogSmazani},
+                                                        {QStringLiteral("avizo"), DialogAvizo},
+                                                        {QStringLiteral("strany"), DialogStrany},
+                                                        {QStringLiteral("kopie"), DialogKopie}};
+    return {QStringLiteral("objektove-dialogy"), QStringLiteral("Dialogy nad objekty"),
+            [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
+}

@@ -1,0 +1,158 @@
+#include "visual/controls/KComboObjekt.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKFilter.h"
+#include "platform/data/TField.h"
+
+namespace {
+
+const QString NeurcenoId = QStringLiteral("0");
+
+} // namespace
+
+TKComboObjekt::TKComboObjekt(QWidget* parent)
+    : TKLookupCombo(parent), FFilterKontext(std::make_unique<TKFilter>()), FObjekt(std::make_unique<TKDatObjekt>())
+{
+}
+
+TKComboObjekt::~TKComboObjekt() = default;
+
+void TKComboObjekt::Loaded()
+{
+    SetStyle(csDropDownList);
+    NaplnItems();
+}
+
+void TKComboObjekt::SetKodTridy(const QString& value)
+{
+    if (value == FKodTridy)
+        return;
+    try {
+        FTrida = TKDatoveTridy::DejTriduPodleKodu(DejDatoveTridy(), value, true);
+        FKodTridy = value;
+        NaplnItems();
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("SetKodTridy"), QString());
+        throw;
+    }
+}
+
+void TKComboObjekt::SetFilterKontext(const TKFilter* value)
+{
+    const QString puvodni = FFilterKontext->Vyraz();
+    if (value)
+        FFilterKontext->Assign(value);
+    else
+        FFilterKontext->Vymaz(false);
+    if (FFilterKontext->Vyraz() != puvodni)
+        NaplnItems();
+}
+
+QString TKComboObjekt::IDObjektu() const
+{
+    const QString id = Hodnota();
+    return id == NeurcenoId ? QString() : id;
+}
+
+void TKComboObjekt::SetIDObjektu(const QString& value)
+{
+    const QString id = value.isEmpty() && !FPovinny ? NeurcenoId : value;
+    if (id == IDObjektu())
+        return;
+    const int index = id.isEmpty() ? -1 : findData(id);
+    VyberTise(index);
+    update();
+    Click();
+}
+
+TKDatObjekt* TKComboObjekt::GetObjekt()
+{
+    const QString id = IDObjektu();
+    if (FObjekt->Id() != id || id.isEmpty()) {
+        FObjekt->Clear();
+        if (!id.isEmpty())
+            FObjekt->Stabilizuj(id);
+    }
+    return FObjekt.get();
+}
+
+QString TKComboObjekt::SQLPolozek(const TKDatovaTrida& trida, const QString& kodTridy, TKOptionsComboObjekt options,
+                                  const QString& filtr)
+{
+    // A class that adds no table to the object table reads like the root.
+    const QString tabulka = trida.Tabulky().value(trida.Tabulky().size() - 1, QStringLiteral("TOBJCT"));
+    const QString klic = trida.IdSloupce().value(trida.IdSloupce().size() - 1, QStringLiteral("ID_OBJCT"));
+    const bool koren = trida.Hloubka() <= 1 || tabulka == QLatin1String("TOBJCT");
+    QString sql;
+    if (options & ocoPouzeSablony)
+        sql = koren ? QStringLiteral("SELECT USER NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, TOBJCT where "
+                                     "ID_OBJCT = ID_SABLO")
+                    : QStringLiteral("SELECT user NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, ") + tabulka +
+                          QStringLiteral(", TOBJCT where ") + klic + QStringLiteral(" = ID_SABLO and ID_OBJCT = ID_SABLO");
+    else
+        sql = koren ? QStringLiteral("SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT")
+                    : QStringLiteral("SELECT user NAZEV_OBJCT, ID_OBJCT from ") + tabulka +
+                          QStringLiteral(", TOBJCT where ID_OBJCT=") + klic;
+    bool where = !(koren && !(options & ocoPouzeSablony));
+    const auto pridej = [&](const QString& podminka) {
+        sql += (where ? QStringLiteral(" and ") : QStringLiteral(" where ")) + podminka;
+        where = true;
+    };
+    // Sub-classes are those whose code begins with the class's own.
+    if (options & ocoVcetnePodtrid)
+        pridej(QStringLiteral("TRIDA_OBJCT .= ") + QuotedSQLStr(kodTridy));
+    else
+        pridej(QStringLiteral("TRIDA_OBJCT=") + QuotedSQLStr(kodTridy));
+    if (!(options & ocoPouzeSablony))
+        pridej(QStringLiteral("SABLONA_OBJCT=false"));
+    if (!filtr.isEmpty())
+        pridej(QLatin1Char('(') + filtr + QLatin1Char(')'));
+    return sql + QStringLiteral(" order by NAZEV_OBJCT");
+}
+
+void TKComboObjekt::NaplnItems()
+{
+    const QString zobrazit = IdKZobrazeni();
+    clear();
+    TKSQLConnection* session = DejKSQLConnection();
+    if (FKodTridy.isEmpty() || !FTrida || !session || !session->Connected())
+        return;
+    try {
+        if (!FPovinny)
+            PridejPolozku(NeurcenoId, QStringLiteral("<neurčeno>"));
+        TKCteni cteni(*session->QuePomocny(), SQLPolozek(*FTrida, FKodTridy, FOptions, FFilterKontext->Vyraz()));
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            PridejPolozku(data.Fields()[1]->AsString(), data.Fields()[0]->AsString());
+        ZvolId(zobrazit);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnItems"));
+    }
+}
+
+TKVazbaDat TKComboObjekt::DejDataset() const
+{
+    if (FDataFieldHelp.isEmpty())
+        return TKLookupCombo::DejDataset();
+    const TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
+    TWbField* wb = slovnik ? slovnik->DejField(FDataFieldHelp) : nullptr;
+    return wb ? TKVazbaDat{2, nullptr, nullptr, wb} : TKVazbaDat{};
+}
+
+TKDBComboObjekt::TKDBComboObjekt(QWidget* parent) : TKComboObjekt(parent)
+{
+    MarkDataAware();
+    DataLink().OnDataChange = [this] { SetIDObjektu(Field() ? Field()->AsString() : QString()); };
+    DataLink().OnUpdateData = [this] { Field()->SetAsString(IDObjektu()); };
+}
+
+QString TKDBComboObjekt::IdKZobrazeni() const
+{
+    return Field() ? Field()->AsString() : IDObjektu();
+}

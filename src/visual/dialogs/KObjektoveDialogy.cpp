@@ -1,0 +1,27 @@
+#include "visual/dialogs/KObjektoveDialogy.h"
+
+#include "nonvisual/framework/TKBaseDatObjekt.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void KopirujObjekt(TKBaseDatObjekt& kopie, const TKBaseDatObjekt* objekt)
+{
+    if (objekt)
+        kopie.Assign(objekt);
+    else
+        kopie.Clear();
+}
+
+QString CisloId(const QString& id)
+{
+    return QString::number(id.trimmed().toLongLong());
+}
+
+void VycentrujNaAktivnim(QWidget& form)
+{
+    QWidget* aktivni = QApplication::activeWindow();
+    if (aktivni && aktivni != &form)
+        form.move(aktivni->x() + aktivni->width() / 2 - form.width() / 2,
+                  aktivni->y() + aktivni->height() / 2 - form.height() / 2);
+}
