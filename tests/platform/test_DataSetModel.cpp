@@ -87,4 +87,44 @@ TEST_F(DataSetModelTest, FollowsTheDataSet)
     EXPECT_EQ(model.rowCount(), 3);
 }
 
+// A long list: the model reads only the pages asked for, learns the end
+// without reading the rows between, keeps a bounded number of rows and
+// leaves the dataset on its record.
+TEST(DataSetModelWindow, ReadsOnlyThePagesShown)
+{
+    TMemDataSet ds;
+    ds.AddFieldDef(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.Open();
+    constexpr int Pocet = 3000;
+    for (int id = 1; id <= Pocet; ++id)
+        ds.AppendRecord({id});
+    ds.First();
+    ds.MoveBy(5);
+    TDataSource source;
+    source.SetDataSet(&ds);
+    TDataSetModel model;
+    model.SetDataSource(&source);
+
+    EXPECT_EQ(model.rowCount(), TDataSetModel::PageSize);
+    EXPECT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 2 * TDataSetModel::PageSize);
+    const qint64 predKoncem = model.RowsRead();
+    model.KnowAllRows();
+    EXPECT_EQ(model.rowCount(), Pocet);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(model.RowsRead(), predKoncem);
+    EXPECT_EQ(model.data(model.index(Pocet - 1, 0)).toString(), "3000");
+    EXPECT_LE(model.RowsRead(), predKoncem + TDataSetModel::PageSize);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 6);
+    EXPECT_EQ(model.CurrentRow(), 5);
+
+    for (int row = 0; row < Pocet; row += TDataSetModel::PageSize)
+        EXPECT_EQ(model.data(model.index(row, 0)).toInt(), row + 1);
+    EXPECT_LE(model.RowsKept(), TDataSetModel::PageSize * TDataSetModel::PagesKept);
+
+    EXPECT_TRUE(model.GotoRow(2500));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 2501);
+}
+
 } // namespace

@@ -64,7 +64,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("kombo.png"),
                                   QStringLiteral("kombo-obdobi.png"),
-                                  QStringLiteral("vyber-objektu.png"),
+                                  QStringLiteral("vyber-objektu.png"), QStringLiteral("mrizka.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("nastroje.png"), QStringLiteral("nastroje-hledani.png"),
                                   QStringLiteral("nastroje-cislo.png"), QStringLiteral("nastroje-soucet.png"),

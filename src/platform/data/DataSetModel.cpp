@@ -9,15 +9,35 @@ public:
     explicit Link(TDataSetModel* model) : FModel(model) {}
 
 protected:
-    void ActiveChanged() override { FModel->Reload(); }
-    void DataSetChanged() override { FModel->Reload(); }
-    void LayoutChanged() override { FModel->Reload(); }
-    void DataSetScrolled(int) override {}
-    void RecordChanged(TField*) override { FModel->CurrentRecordChanged(); }
+    void ActiveChanged() override
+    {
+        if (!FModel->FReading)
+            FModel->Reload();
+    }
+    void DataSetChanged() override
+    {
+        if (!FModel->FReading)
+            FModel->Refresh();
+    }
+    void LayoutChanged() override
+    {
+        if (!FModel->FReading)
+            FModel->Reload();
+    }
+    void DataSetScrolled(int) override
+    {
+        if (!FModel->FReading)
+            Q_EMIT FModel->CurrentRowMoved(FModel->CurrentRow());
+    }
+    void RecordChanged(TField*) override
+    {
+        if (!FModel->FReading)
+            FModel->CurrentRecordChanged();
+    }
     void EditingChanged() override
     {
         if (!Editing() && FModel->FReloadPending)
-            FModel->Reload();
+            FModel->Refresh();
     }
 
 private:
@@ -38,6 +58,8 @@ TDataSource* TDataSetModel::DataSource() const
 
 void TDataSetModel::SetDataSource(TDataSource* source)
 {
+    if (source == DataSource())
+        return;
     FLink->SetDataSource(source);
     Reload();
 }
@@ -57,8 +79,14 @@ TDataSetModel::Row TDataSetModel::ReadRow() const
     return row;
 }
 
-// Editing a record in place keeps the copy as it is; the dataset announces
-// the change again once it is back in browse state.
+void TDataSetModel::Forget()
+{
+    FPages.clear();
+    FRecent.clear();
+}
+
+// Editing a record in place keeps the rows as they are; the dataset
+// announces the change again once it is back in browse state.
 void TDataSetModel::Reload()
 {
     TDataSet* dataSet = FLink->DataSet();
@@ -69,19 +97,19 @@ void TDataSetModel::Reload()
     FReloadPending = false;
     beginResetModel();
     FColumns.clear();
-    FRows.clear();
+    Forget();
+    FRowCount = 0;
+    FAllKnown = true;
     if (FLink->Active()) {
         for (TField* field : dataSet->Fields())
             if (field->Visible())
                 FColumns.push_back(field);
         try {
-            dataSet->ScanRecords([&](const TBookmark& bookmark) {
-                FRows.push_back(ReadRow());
-                FRows.back().bookmark = bookmark;
-                return false;
-            });
+            const Page* first = ReadPage(0);
+            FRowCount = first ? static_cast<int>(first->size()) : 0;
+            FAllKnown = FRowCount < PageSize;
         } catch (...) {
-            FRows.clear();
+            Forget();
             endResetModel();
             throw;
         }
@@ -89,38 +117,221 @@ void TDataSetModel::Reload()
     endResetModel();
 }
 
+// The dataset moved or its records changed (it does not say which): the
+// rows are read again as the view asks for them, and the row count follows
+// the dataset's where it is known; a list that got shorter than the rows
+// seen so far starts again.
+void TDataSetModel::Refresh()
+{
+    TDataSet* dataSet = FLink->DataSet();
+    if (!FLink->Active() || FColumns.empty()) {
+        Reload();
+        return;
+    }
+    if (dataSet->State() != TDataSetState::dsBrowse) {
+        FReloadPending = true;
+        return;
+    }
+    FReloadPending = false;
+    Forget();
+    const int count = FAllKnown ? dataSet->RecordCount() : -1;
+    if (FAllKnown && count < 0) {
+        Reload();
+        return;
+    }
+    if (!FAllKnown && FRowCount > 0 && !RowAt(FRowCount - 1)) {
+        Reload();
+        return;
+    }
+    if (FAllKnown && count > FRowCount) {
+        beginInsertRows({}, FRowCount, count - 1);
+        FRowCount = count;
+        endInsertRows();
+    } else if (FAllKnown && count < FRowCount) {
+        beginRemoveRows({}, count, FRowCount - 1);
+        FRowCount = count;
+        endRemoveRows();
+    }
+    if (FRowCount > 0)
+        Q_EMIT dataChanged(index(0, 0), index(FRowCount - 1, static_cast<int>(FColumns.size()) - 1));
+    Q_EMIT CurrentRowMoved(CurrentRow());
+}
+
+const TDataSetModel::Page* TDataSetModel::ReadPage(int page) const
+{
+    const auto kept = FPages.find(page);
+    if (kept != FPages.end()) {
+        FRecent.remove(page);
+        FRecent.push_front(page);
+        return &kept->second;
+    }
+    TDataSet* dataSet = FLink->DataSet();
+    if (!FLink->Active() || dataSet->State() != TDataSetState::dsBrowse)
+        return nullptr;
+    Page rows;
+    rows.reserve(PageSize);
+    ReadWindow(page * PageSize, [&](const TBookmark& bookmark) {
+        rows.push_back(ReadRow());
+        rows.back().bookmark = bookmark;
+        return static_cast<int>(rows.size()) < PageSize;
+    });
+    FRowsRead += static_cast<qint64>(rows.size());
+    if (static_cast<int>(FRecent.size()) >= PagesKept) {
+        FPages.erase(FRecent.back());
+        FRecent.pop_back();
+    }
+    FRecent.push_front(page);
+    return &(FPages[page] = std::move(rows));
+}
+
+// Visits the records from the number first (0 the first record) while
+// visit asks for more, with the dataset's controls disabled, and puts the
+// dataset back on its record. A dataset that knows record numbers jumps to
+// the first one (a SQL cursor reads only the records around it); the first
+// page is reached without asking the record count.
+void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookmark&)>& visit) const
+{
+    TDataSet* dataSet = FLink->DataSet();
+    if (dataSet->IsEmpty())
+        return;
+    const TBookmark saved = dataSet->GetBookmark();
+    FReading = true;
+    dataSet->DisableControls();
+    const auto restore = [&] {
+        dataSet->GotoBookmark(saved);
+        dataSet->EnableControls();
+        FReading = false;
+    };
+    try {
+        bool there = true;
+        if (first == 0) {
+            dataSet->First();
+        } else if (dataSet->RecNo() > 0) {
+            dataSet->SetRecNo(first + 1);
+            there = dataSet->RecNo() == first + 1;
+        } else {
+            dataSet->First();
+            there = dataSet->MoveBy(first) == first;
+        }
+        while (there && !dataSet->Eof() && visit(dataSet->GetBookmark()))
+            dataSet->Next();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+const TDataSetModel::Row* TDataSetModel::RowAt(int row) const
+{
+    const Page* page = ReadPage(row / PageSize);
+    const size_t at = static_cast<size_t>(row % PageSize);
+    return page && at < page->size() ? &(*page)[at] : nullptr;
+}
+
+TDataSetModel::Row* TDataSetModel::KeptRow(int row) const
+{
+    const auto kept = FPages.find(row / PageSize);
+    const size_t at = static_cast<size_t>(row % PageSize);
+    return kept != FPages.end() && at < kept->second.size() ? &kept->second[at] : nullptr;
+}
+
+int TDataSetModel::RowsKept() const
+{
+    int rows = 0;
+    for (const auto& [number, page] : FPages)
+        rows += static_cast<int>(page.size());
+    return rows;
+}
+
+bool TDataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !FAllKnown && FLink->Active();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const Page* next = ReadPage(FRowCount / PageSize);
+    const int added = next ? static_cast<int>(next->size()) : 0;
+    if (added < PageSize)
+        FAllKnown = true;
+    if (added == 0)
+        return;
+    beginInsertRows({}, FRowCount, FRowCount + added - 1);
+    FRowCount += added;
+    endInsertRows();
+}
+
+void TDataSetModel::KnowAllRows()
+{
+    if (FAllKnown || !FLink->Active())
+        return;
+    const int total = FLink->DataSet()->RecordCount();
+    FAllKnown = true;
+    if (total > FRowCount) {
+        beginInsertRows({}, FRowCount, total - 1);
+        FRowCount = total;
+        endInsertRows();
+    }
+}
+
 int TDataSetModel::CurrentRow() const
 {
     TDataSet* dataSet = FLink->DataSet();
     if (!FLink->Active() || !dataSet->BookmarkAvailable())
         return -1;
+    const int recNo = dataSet->RecNo();
+    if (recNo > 0)
+        return recNo - 1 < FRowCount ? recNo - 1 : -1;
     const TBookmark current = dataSet->GetBookmark();
-    for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
-        if (dataSet->CompareBookmarks(FRows[i].bookmark, current) == 0)
-            return i;
+    for (const auto& [number, page] : FPages)
+        for (size_t i = 0; i < page.size(); ++i)
+            if (dataSet->CompareBookmarks(page[i].bookmark, current) == 0)
+                return number * PageSize + static_cast<int>(i);
     return -1;
+}
+
+bool TDataSetModel::GotoRow(int row)
+{
+    TDataSet* dataSet = FLink->DataSet();
+    if (!FLink->Active() || row < 0 || row >= FRowCount)
+        return false;
+    if (CurrentRow() == row)
+        return true;
+    if (dataSet->RecNo() > 0) {
+        dataSet->SetRecNo(row + 1);
+        return true;
+    }
+    const Row* target = RowAt(row);
+    if (!target)
+        return false;
+    dataSet->GotoBookmark(target->bookmark);
+    return true;
 }
 
 void TDataSetModel::CurrentRecordChanged()
 {
     const int row = CurrentRow();
-    if (row < 0 || FColumns.empty())
+    Row* kept = row < 0 ? nullptr : KeptRow(row);
+    if (!kept || FColumns.empty())
         return;
     Row fresh = ReadRow();
-    fresh.bookmark = FRows[row].bookmark;
-    FRows[row] = std::move(fresh);
+    fresh.bookmark = kept->bookmark;
+    *kept = std::move(fresh);
     Q_EMIT dataChanged(index(row, 0), index(row, static_cast<int>(FColumns.size()) - 1));
 }
 
 bool TDataSetModel::ValidIndex(const QModelIndex& index) const
 {
-    return index.isValid() && index.model() == this && index.row() < static_cast<int>(FRows.size())
+    return index.isValid() && index.model() == this && index.row() < FRowCount
         && index.column() < static_cast<int>(FColumns.size());
 }
 
 int TDataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(FRows.size());
+    return parent.isValid() ? 0 : FRowCount;
 }
 
 int TDataSetModel::columnCount(const QModelIndex& parent) const
@@ -132,14 +343,18 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!ValidIndex(index))
         return {};
-    const Row& row = FRows[index.row()];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(FColumns[index.column()]->Alignment() | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const Row* row = RowAt(index.row());
+    if (!row)
+        return {};
     switch (role) {
     case Qt::DisplayRole:
-        return row.texts[index.column()];
+        return row->texts[index.column()];
     case Qt::EditRole:
-        return row.values[index.column()];
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(FColumns[index.column()]->Alignment() | Qt::AlignVCenter);
+        return row->values[index.column()];
     default:
         return {};
     }
@@ -171,8 +386,7 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
     TDataSet* dataSet = FLink->DataSet();
     TField* field = FColumns[index.column()];
     try {
-        if (CurrentRow() != index.row())
-            dataSet->GotoBookmark(FRows[index.row()].bookmark);
+        GotoRow(index.row());
         dataSet->Edit();
         if (value.typeId() == QMetaType::QString)
             field->SetText(value.toString());

@@ -3,6 +3,9 @@
 #include "platform/data/DB.h"
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,9 +13,13 @@ class TDataSource;
 class TField;
 
 // Shows the dataset of a data source as a table for Qt views: a row per
-// record, a column per visible field. It reads a copy of the records when
-// the dataset opens or changes, follows edits of the current record, and
-// writes edits through the dataset's Edit and Post.
+// record, a column per visible field. It reads only the records a view asks
+// for, a page at a time (the dataset jumps to the page's first record and
+// reads on, its controls disabled), and keeps a few pages, so a list of a million rows costs what its screen
+// costs. The row count grows a page at a time as the view scrolls
+// (fetchMore) until the end is met or KnowAllRows asks the dataset's count,
+// which jumps to the end without reading the rows between. It follows edits
+// of the current record and writes edits through the dataset's Edit and Post.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +31,17 @@ public:
     TField* FieldOfColumn(int column) const;
     // The row of the dataset's current record, -1 when none.
     int CurrentRow() const;
+    // Makes the dataset's current record the row's; false when it failed.
+    bool GotoRow(int row);
+    // Learns the number of records from the dataset, so the last rows can
+    // be shown; reads no record.
+    void KnowAllRows();
+    bool AllRowsKnown() const { return FAllKnown; }
+    // Records the model has read from the dataset so far, and the rows it keeps.
+    qint64 RowsRead() const { return FRowsRead; }
+    int RowsKept() const;
+    static constexpr int PageSize = 64;
+    static constexpr int PagesKept = 16;
     // The message of the last edit the dataset refused.
     QString LastError() const { return FLastError; }
 
@@ -34,9 +52,13 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 Q_SIGNALS:
     void EditFailed(const QString& message);
+    // The dataset moved to another record (the row, -1 when unknown).
+    void CurrentRowMoved(int row);
 
 private:
     class Link;
@@ -48,14 +70,28 @@ private:
         std::vector<QString> texts;
     };
 
+    using Page = std::vector<Row>;
+
     void Reload();
+    void Refresh();
     bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
     void CurrentRecordChanged();
+    // The row, its page read when it is not kept; null when it cannot be read now.
+    const Row* RowAt(int row) const;
+    const Page* ReadPage(int page) const;
+    void ReadWindow(int first, const std::function<bool(const TBookmark&)>& visit) const;
+    Row* KeptRow(int row) const;
+    void Forget();
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
-    std::vector<Row> FRows;
+    int FRowCount = 0;
+    bool FAllKnown = true;
+    mutable std::map<int, Page> FPages;
+    mutable std::list<int> FRecent; // pages, most recently used first
+    mutable qint64 FRowsRead = 0;
     bool FReloadPending = false;
+    mutable bool FReading = false;
     QString FLastError;
 };

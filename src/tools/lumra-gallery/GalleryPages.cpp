@@ -7,6 +7,7 @@
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
+#include "GalleryGridPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -222,6 +223,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
         {QStringLiteral("kombo-obdobi"), QStringLiteral("Období, typy vazeb, uživatelé a etapy"), [](TGalerie& g) { return StrankaKomboObdobi(g.Session()); }, {}},
         {QStringLiteral("vyber-objektu"), QStringLiteral("Výběr objektu podle názvu a čísla"), StrankaVyberuObjektu, {}},
+        {QStringLiteral("mrizka"), QStringLiteral("Seznam v mřížce"), [](TGalerie& g) { return StrankaMrizka(g.Session()); }, {}},
     };
     std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
                                                   {QStringLiteral("seznam"), DialogSeznam},

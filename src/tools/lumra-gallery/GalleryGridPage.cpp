@@ -1,0 +1,40 @@
+#include "GalleryGridPage.h"
+
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TDataSource.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKFolderNamePanel.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+QWidget* StrankaMrizka(TKSQLConnection& session)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    // The page owns the list and its source; they go with it.
+    auto* vlastnik = new TComponent;
+    auto* seznam = new TKWQuerySezDO(vlastnik);
+    seznam->SetConnection(&session);
+    seznam->SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    seznam->SetOrdered(true);
+    auto* zdroj = new TDataSource(vlastnik);
+    zdroj->SetDataSet(seznam);
+    auto* panel = new TKFolderNamePanel(stranka);
+    auto* grid = new TKDBGrid(stranka);
+    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    QObject::connect(stranka, &QObject::destroyed, [vlastnik, zdroj] {
+        zdroj->SetDataSet(nullptr);
+        delete vlastnik;
+    });
+    seznam->Open();
+    panel->SetDataSource(zdroj);
+    grid->SetDataSource(zdroj);
+    grid->verticalHeader()->hide();
+    grid->resizeColumnsToContents();
+    sloupec->addWidget(panel);
+    sloupec->addWidget(grid, 1);
+    return stranka;
+}

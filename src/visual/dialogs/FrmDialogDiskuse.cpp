@@ -1,0 +1,244 @@
+#include "visual/dialogs/FrmDialogDiskuse.h"
+
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "platform/FormatUtils.h"
+#include "platform/UserInteraction.h"
+#include "platform/data/TBasicAction.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KSpecialPickers.h"
+#include "visual/forms/IMainWindow.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// 31.12.2032: dates from here on count as not set.
+constexpr TDateTime KonecDatumu = 48579;
+
+const char* const Popisky[3] = {"Moderátor", "Téma", "Členové"};
+const char* const Pole[3] = {"ID_AUTOR_OBJCT", "ID_OBJCT_DISKU", "ID_SESUB_DISKU"};
+const char* const PopisyObjektu[3] = {"Moderátorem je %1", "Tématem je %1", "Členy diskuse jsou kontakty ze složky %1"};
+
+struct TDruhData {
+    const char* Pole;
+    const char* Nazev;
+};
+// By the combo's index; "<neurčeno>" first.
+const TDruhData DruhyData[] = {{"", ""}, {"DAT_CREATE_OBJCT", "vzniku"}, {"DAT_VZNIK_OBJCT", "začátku"},
+                               {"DAT_ZANIK_OBJCT", "konce"}};
+
+bool DatumPlati(TDateTime datum)
+{
+    return datum > 0 && datum < KonecDatumu;
+}
+
+} // namespace
+
+TFormDialogDiskuse::TFormDialogDiskuse(TKSQLConnection* session, QWidget* owner)
+    : TKForm(owner), FSession(session), FQuery(std::make_unique<TKWQuerySezDO>()),
+      FZdroj(std::make_unique<TDataSource>()), FFiltr(std::make_unique<TKFilter>()),
+      FOtevrene(new QRadioButton(QStringLiteral("Všechny otevřené"), this)),
+      FDatum(new QRadioButton(QStringLiteral("Datum"), this)), FDruhData(new QComboBox(this)),
+      FZac(new TKSpecialDatePicker(this)), FKonec(new TKSpecialDatePicker(this)), FGrid(new TKDBGrid(this)),
+      FDblClick(std::make_unique<TBasicAction>())
+{
+    setObjectName(QStringLiteral("FormDialogDiskuse"));
+    setWindowTitle(QStringLiteral("Seznam diskusí"));
+    SetPosition(TPosition::poOwnerFormCenter);
+    setMinimumSize(400, 300);
+    resize(443, 354);
+    FQuery->SetConnection(session);
+    FQuery->SetKodTridy(QStringLiteral("OBSLSKDI"));
+    FQuery->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    FZdroj->SetDataSet(FQuery.get());
+
+    auto* sloupec = new QVBoxLayout(this);
+    auto* komentar = new QLabel(QStringLiteral("Dialog zobrazuje seznam existujících diskusí. Seznam lze filtrovat podle "
+                                               "datumů platnosti diskuse, tématu, moderátora či skupiny členů."),
+                                this);
+    komentar->setWordWrap(true);
+    sloupec->addWidget(komentar);
+    auto* filtr = new QGroupBox(QStringLiteral("Filtr"), this);
+    auto* mrizka = new QGridLayout(filtr);
+    mrizka->addWidget(FOtevrene, 0, 0);
+    mrizka->addWidget(FDatum, 1, 0);
+    FDruhData->addItems({QStringLiteral("<neurčeno>"), QStringLiteral("vzniku"), QStringLiteral("začátku"),
+                         QStringLiteral("konce")});
+    mrizka->addWidget(FDruhData, 1, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("od"), filtr), 1, 2);
+    mrizka->addWidget(FZac, 1, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("do"), filtr), 1, 4);
+    mrizka->addWidget(FKonec, 1, 5);
+    for (int i = 0; i < 3; ++i) {
+        auto& objekt = FObjekty[i];
+        objekt.Edit = new QLineEdit(filtr);
+        auto* vyber = new QPushButton(QStringLiteral("..."), filtr);
+        vyber->setFixedWidth(24);
+        mrizka->addWidget(new QLabel(QString::fromUtf8(Popisky[i]), filtr), 2 + i, 0);
+        mrizka->addWidget(objekt.Edit, 2 + i, 1, 1, 4);
+        mrizka->addWidget(vyber, 2 + i, 5);
+        connect(objekt.Edit, &QLineEdit::textEdited, this, [this] { NastavFiltr(); });
+        connect(vyber, &QPushButton::clicked, this, [this, i] {
+            TKDatObjekt hledany;
+            hledany.SetKodTridy(QString::fromLatin1(i == 0 ? "OBSUOSUZ" : i == 1 ? "OB" : "OBSU"));
+            DejHlavniOkno().SearchObjekt(hledany);
+            if (!hledany.GetIdObjektu().isEmpty())
+                SetObjekt(i, hledany.GetIdObjektu());
+        });
+    }
+    sloupec->addWidget(filtr);
+    FGrid->SetDataSource(FZdroj.get());
+    FDblClick->OnExecute = [this](TObject*) { KDBGridDiskuseDblClick(); };
+    FGrid->ActionDblClick = FDblClick.get();
+    sloupec->addWidget(FGrid, 1);
+    auto* tlacitka = new QHBoxLayout;
+    auto* nova = new QPushButton(QStringLiteral("Vytvořit novou ..."), this);
+    auto* vyber = new QPushButton(QStringLiteral("Vyber"), this);
+    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
+    tlacitka->addWidget(nova);
+    tlacitka->addStretch();
+    tlacitka->addWidget(vyber);
+    tlacitka->addWidget(storno);
+    sloupec->addLayout(tlacitka);
+    nova->setEnabled(false);
+    connect(vyber, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(FOtevrene, &QRadioButton::toggled, this, [this] { NastavFiltr(); });
+    connect(FDruhData, &QComboBox::currentIndexChanged, this, [this] { NastavFiltr(); });
+    FZac->OnChange = [this](QObject*) { NastavFiltr(); };
+    FKonec->OnChange = [this](QObject*) { NastavFiltr(); };
+    Inicializuj();
+}
+
+TFormDialogDiskuse::~TFormDialogDiskuse()
+{
+    FGrid->SetDataSource(nullptr);
+    FZdroj->SetDataSet(nullptr);
+}
+
+void TFormDialogDiskuse::Inicializuj()
+{
+    FNastavuje = true;
+    FOtevrene->setChecked(true);
+    FDruhData->setCurrentIndex(0);
+    FZac->SetDateTime(0);
+    FKonec->SetDateTime(0);
+    for (auto& objekt : FObjekty) {
+        objekt.Id.clear();
+        objekt.Edit->clear();
+        objekt.Edit->setReadOnly(false);
+    }
+    FNastavuje = false;
+    PovolDatumy();
+}
+
+void TFormDialogDiskuse::PovolDatumy()
+{
+    const bool datum = FDatum->isChecked();
+    FDruhData->setEnabled(datum);
+    FZac->setEnabled(datum);
+    FKonec->setEnabled(datum);
+}
+
+void TFormDialogDiskuse::SetObjekt(int ktery, const QString& id)
+{
+    FObjekty[ktery].Id = id;
+    FObjekty[ktery].Edit->setText(id.isEmpty() || !FSession ? QString() : FSession->DejNazevObjektu(id));
+    NastavFiltr();
+}
+
+void TFormDialogDiskuse::SetTema(const QString& id)
+{
+    SetObjekt(1, id);
+    FObjekty[1].Edit->setReadOnly(!id.isEmpty());
+}
+
+// An ID counts only while its edit shows a text.
+QString TFormDialogDiskuse::IdObjektu(int ktery) const
+{
+    const auto& objekt = FObjekty[ktery];
+    return !objekt.Edit->text().isEmpty() && JePlatneId(objekt.Id) && IdNaCislo(objekt.Id) > 0 ? objekt.Id
+                                                                                               : QString();
+}
+
+void TFormDialogDiskuse::NastavFiltr()
+{
+    if (FNastavuje)
+        return;
+    PovolDatumy();
+    QStringList vyrazy;
+    QStringList popisy;
+    if (FOtevrene->isChecked()) {
+        const QString dnes = SQLDatumCas(0, Date());
+        vyrazy << QStringLiteral("DAT_VZNIK_OBJCT<>null and DAT_VZNIK_OBJCT<=%1 and (DAT_ZANIK_OBJCT=null or "
+                                 "DAT_ZANIK_OBJCT>%1)")
+                      .arg(dnes);
+        popisy << QStringLiteral("Právě probíhající diskuse");
+    } else if (const int druh = FDruhData->currentIndex(); druh > 0) {
+        const TDruhData& d = DruhyData[druh];
+        for (const auto& [datum, znamenko, slovo] :
+             {std::tuple{FZac->GetDateTime(), ">=", "větší"}, std::tuple{FKonec->GetDateTime(), "<=", "menší"}}) {
+            if (!DatumPlati(datum))
+                continue;
+            vyrazy << QString::fromLatin1(d.Pole) + QString::fromLatin1(znamenko) + SQLDatumCas(0, datum);
+            popisy << QStringLiteral("Datum %1 je %2 nebo rovno %3")
+                          .arg(QString::fromUtf8(d.Nazev), QString::fromUtf8(slovo), DateToStr(datum));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString id = IdObjektu(i);
+        if (id.isEmpty())
+            continue;
+        vyrazy << QString::fromLatin1(Pole[i]) + QLatin1Char('=') + id;
+        popisy << QString::fromUtf8(PopisyObjektu[i]).arg(FObjekty[i].Edit->text());
+    }
+    QString popis;
+    for (int i = 0; i < popisy.size(); ++i)
+        popis += (i == 0 ? (FOtevrene->isChecked() ? QString() : QStringLiteral(" \r\n"))
+                         : QStringLiteral(" a současně\r\n"))
+                 + popisy[i];
+    FFiltr->SetVyraz(vyrazy.join(QStringLiteral(" and ")));
+    FFiltr->SetPopis(popis);
+    FQuery->SetFilterKontext(FFiltr.get());
+}
+
+QString TFormDialogDiskuse::VyberDiskusi()
+{
+    NastavFiltr();
+    QString id;
+    try {
+        FQuery->Open();
+        if (ZobrazFormular(this, true) == mrOk && !FQuery->IsEmpty())
+            id = FQuery->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    } catch (...) {
+        FQuery->Close();
+        throw;
+    }
+    FQuery->Close();
+    return id;
+}
+
+void TFormDialogDiskuse::KDBGridDiskuseDblClick()
+{
+    if (!RezimProhlizeni) {
+        done(mrOk);
+        return;
+    }
+    if (FQuery->AktObjekt && !FQuery->AktObjekt->GetIdObjektu().isEmpty())
+        DejHlavniOkno().ProhlObjct(*FQuery->AktObjekt, this);
+}

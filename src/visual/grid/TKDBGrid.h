@@ -1,0 +1,154 @@
+#pragma once
+
+#include "visual/dialogs/TCopyMoveDialog.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTableView>
+#include <memory>
+
+class QTimer;
+class TKDragObject;
+class TKHledejCisloDialog;
+class TKHledejDialog;
+class TBasicAction;
+class TCustomImageList;
+class TDataSet;
+class TDataSetModel;
+class TDataSource;
+class TField;
+class TKDatObjList;
+class TKIniFile;
+class TKSQLConnection;
+class TKWQuery;
+
+enum class TQuickSearchMode { qsmObsahuje, qsmZacina };
+
+// The list grid over a dataset: a Qt table view on the windowed dataset
+// model (only the rows on screen are read), with the user's grid settings,
+// the object image column, sorting by title click and F7 through the query's
+// order, the type-ahead filter on one column, the keys of the system's
+// lists, opening the object behind a cell through the main window, the
+// object basket and the column layout stored per folder and user in
+// TSLOZK.PORADI_SLOUPCU_SLOZK.
+class TKDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TKDBGrid(QWidget* parent = nullptr);
+    ~TKDBGrid() override;
+
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* source);
+    TDataSet* DataSet() const;
+    TDataSetModel* Model() const { return FModel; }
+
+    // Published properties with their defaults.
+    bool CanDelete = false;
+    TCustomImageList* Images = nullptr;
+    int ImageIndexUp = 51;
+    int ImageIndexDown = 50;
+    bool PovolPrijimat = false;
+    bool PovolVysilat = false;
+    bool PovolPresun = false;
+    TBasicAction* ActionDblClick = nullptr;
+    TBasicAction* ActionEnter = nullptr;
+    TBasicAction* ActionIns = nullptr;
+    TBasicAction* ActionDel = nullptr;
+    TBasicAction* ActionDelCtrl = nullptr;
+    TBasicAction* ActionDelAlt = nullptr;
+    TBasicAction* ActionEsc = nullptr;
+    QString FieldQuickSearch;
+    TQuickSearchMode FieldQSMode = TQuickSearchMode::qsmZacina;
+
+    // Applies the user's grid lines and current-row highlight.
+    void NactiNastaveni();
+    bool PodsvititRadek() const { return FPodsvititRadek; }
+    // Whether the row's object is in the user's basket (painted silver).
+    bool JeVKosi(int row) const;
+
+    // Columns, by the field they show (the first such column).
+    int ColumnByFieldName(const QString& fieldName) const;
+    void SetColumnVisible(const QString& fieldName, bool visible);
+    // Field names of the visible columns, left to right as shown.
+    QStringList PoradiSloupcu() const;
+    int SirkaSloupce(const QString& fieldName) const;
+    TField* SelectedField() const;
+
+    // The stored layout of a folder: applied, and written into the user's
+    // section (or the named one) keeping the other sections.
+    void LoadPoradiSloupcu(const QString& idSlozky);
+    void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
+    // The layout in a section of the form settings.
+    void NactiColumnsCfg(TKIniFile* ini, const QString& sekce);
+    void UlozColumnsCfg(TKIniFile* ini, const QString& sekce, bool jenSmazat);
+
+    // Sorting by a column (title click, F7); with pridat the column joins
+    // the existing order.
+    void Setrid(int column, bool pridat);
+    // 0 not sorted, 1 ascending, 2 descending: the marker of the title.
+    int StavTrideni(int column) const;
+
+    // The type-ahead text, and applying it to the list now.
+    void ZpracujZnak(QChar znak);
+    void NastavNazevZacina();
+    // The condition the type-ahead last wrote (FilterVybPole).
+    QString PodminkaHledani() const;
+
+    // Ctrl+K: the current object (or the selected ones) into the basket.
+    void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat);
+    // F3: the column search; Ctrl+F3: the number search of a list query.
+    void HledejVeSloupci();
+    void HledejCislo();
+    // Opens the object behind the selected cell; false when nothing opened.
+    bool ProhlizejObjektPole();
+
+    // Dragging objects out of and into lists. The drag object of a drag
+    // this grid starts (null when the list has no current object); whether
+    // this grid takes a drag; the drop, which runs the copy, link and move
+    // dialog; the dialog's options by the button that started the drag.
+    TKDragObject* ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift);
+    bool PrijmeTazeni(const TKDragObject& tazeni) const;
+    void Upust(TKDragObject& tazeni);
+    static TCopyMoveOptions VolbyUpusteni(const TKDragObject& tazeni);
+    // The grid's own drag ends: the list is refreshed when the drop asked so.
+    void KonecTazeni();
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void TitleClick(int logical);
+    bool ZkusPole(TField* field);
+    bool Spust(TBasicAction* action);
+    TKSQLConnection* Session() const;
+    TKWQuery* Query() const;
+    void Informuj(const QString& text) const;
+    void PresunSloupec(const QString& fieldName, int pozice, int sirka);
+    void PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka);
+    void NasledujDataset(int row);
+
+    TDataSetModel* FModel;
+    QTimer* FTimer;
+    bool FPodsvititRadek = true;
+    bool FTitleDown = false;
+    bool FColumnMoved = false;
+    bool FSleduje = false;
+    bool FOznacitVKosi = true;
+    std::unique_ptr<TKDragObject> FDrag;
+    std::unique_ptr<TKHledejDialog> FHledej;
+    std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
+    bool FDragPending = false;
+    QPoint FDragStart;
+    Qt::MouseButton FDragTlacitko = Qt::LeftButton;
+};

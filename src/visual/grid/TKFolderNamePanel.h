@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFrame>
+#include <QSet>
+#include <memory>
+
+class QLabel;
+class TDataSource;
+class TKWQuerySezDO;
+
+enum class TKFolderViewOption { foFolder, foFilter, foTrida };
+using TKFolderViewOptions = QSet<TKFolderViewOption>;
+
+// The strip above an object list: the folder ("Složka: ", its full path as
+// hint), the class ("Druh: ") and the active filters ("Filtr: ", joined by
+// " + "), read from the bound list query whenever its content changed.
+class TKFolderNamePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TKFolderNamePanel(QWidget* parent = nullptr);
+    ~TKFolderNamePanel() override;
+
+    TDataSource* DataSource() const;
+    // A source whose dataset is not a list query is a setting error, shown to the user.
+    void SetDataSource(TDataSource* source);
+    TKFolderViewOptions ViewOptions() const { return FViewOptions; }
+    void SetViewOptions(const TKFolderViewOptions& value);
+    bool InfoFromQuery = true;
+    // The folder-tree node kind of the list (7 outbox, 10 spam).
+    int DruhUzlu = 0;
+
+    QString FolderText() const { return FFolderText; }
+    QString FilterText() const { return FFilterText; }
+    QLabel* FolderLabel() const { return FFolder; }
+    QLabel* FilterLabel() const { return FFiltr; }
+    QLabel* FilterCaption() const { return FFiltrPopisek; }
+    QLabel* TridaLabel() const { return FTrida; }
+    // Reads the query again when its content changed since the last time.
+    void Obnov();
+    int PocetCteniSlozky() const { return FCteniSlozky; }
+
+private:
+    class Link;
+
+    void Rozvrhni();
+    void SetFolderText(const QString& text);
+    void SetFilterText(const QString& text);
+    void SetFolderId(const QString& id);
+    TKWQuerySezDO* Query() const;
+    int PoziceFiltru() const;
+
+    std::unique_ptr<Link> FLink;
+    TKFolderViewOptions FViewOptions{TKFolderViewOption::foFolder, TKFolderViewOption::foFilter,
+                                     TKFolderViewOption::foTrida};
+    QLabel* FFolderPopisek;
+    QLabel* FFiltrPopisek;
+    QLabel* FTridaPopisek;
+    QLabel* FFolder;
+    QLabel* FFiltr;
+    QLabel* FTrida;
+    QString FFolderText;
+    QString FFilterText;
+    QDateTime FCasZmeny;
+    int FCteniSlozky = 0;
+};

@@ -1,0 +1,113 @@
+// Batch delete on the demonstration branch: one object at a time, all at
+// once with the choice of skipping a failing object, skipping every failing
+// one or stopping, and the server's global parameter set back in any case.
+#include "visual/dialogs/FrmDialogAkceHromadna.h"
+#include "visual/support/DemoVisualFixture.h"
+
+#include "nonvisual/model/TKDatObjekt.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class FrmDialogAkceHromadnaTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    }
+
+    // Objects named by the letters; "!" stands for an object that does
+    // not exist, whose deletion fails.
+    std::vector<std::unique_ptr<TKDatObjekt>> Objekty(const QString& jmena)
+    {
+        std::vector<std::unique_ptr<TKDatObjekt>> seznam;
+        for (const QChar jmeno : jmena) {
+            auto objekt = std::make_unique<TKDatObjekt>();
+            const QString nazev = QStringLiteral("Dávka ") + jmeno;
+            objekt->SetIdObjektu(jmeno == QLatin1Char('!')
+                                     ? QStringLiteral("999999999999")
+                                     : Hodnota("SELECT CREATE_OBJCT('OBSUOR', $1)", {nazev}));
+            objekt->SetNazev(nazev);
+            seznam.push_back(std::move(objekt));
+        }
+        return seznam;
+    }
+
+    static int Existuje(const QString& nazev)
+    {
+        return Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = $1", {nazev}).toInt();
+    }
+
+    static QString Parametr()
+    {
+        return Hodnota("SELECT substr(GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''), 1, 1)");
+    }
+};
+
+TEST_F(FrmDialogAkceHromadnaTest, OneAtATimeEndsWithHotovo)
+{
+    {
+        TFormDialogAkceHromadna dialog(Session());
+        EXPECT_EQ(Parametr(), "N");
+        dialog.NastavSeznam(Objekty(QStringLiteral("abc")));
+        EXPECT_EQ(dialog.LbNazev()->text(), "Dávka a");
+        dialog.BtnDel()->click();
+        dialog.BtnSkip()->click();
+        dialog.BtnDel()->click();
+        EXPECT_EQ(dialog.windowTitle(), "Dávkové mazání (3/3)");
+        EXPECT_EQ(dialog.BtnClose()->text(), "Hotovo");
+        EXPECT_TRUE(dialog.BtnDel()->isHidden());
+        EXPECT_EQ(dialog.PocetSmazanych(), 2);
+        EXPECT_EQ(dialog.PocetVynechanych(), 1);
+        EXPECT_EQ(Existuje(QStringLiteral("Dávka a")), 0);
+        EXPECT_EQ(Existuje(QStringLiteral("Dávka b")), 1);
+        EXPECT_EQ(Existuje(QStringLiteral("Dávka c")), 0);
+    }
+    EXPECT_EQ(Parametr(), "A");
+}
+
+// The answers to the question on a failing object, by the index of its
+// choice (0 skip, 1 skip always, 2 stop), and what is left.
+TEST_F(FrmDialogAkceHromadnaTest, DeleteAllAsksAboutFailingObjects)
+{
+    struct TPripad {
+        const char* objekty;
+        std::vector<int> odpovedi;
+        int smazano, vynechano, zbyva;
+    };
+    for (const TPripad& p : {TPripad{"d!e!f", {0, 0}, 3, 2, 0}, TPripad{"g!h!i", {1}, 3, 2, 0},
+                             TPripad{"j!k", {2}, 1, 0, 2}}) {
+        SCOPED_TRACE(p.objekty);
+        {
+            TFormDialogAkceHromadna dialog(Session());
+            dialog.NastavSeznam(Objekty(QString::fromLatin1(p.objekty)));
+            for (int odpoved : p.odpovedi)
+                runner->PridejOdpoved({mrOk, odpoved});
+            dialog.BtnDelAllClick();
+            EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+            EXPECT_EQ(dialog.PocetSmazanych(), p.smazano);
+            EXPECT_EQ(dialog.PocetVynechanych(), p.vynechano);
+            EXPECT_EQ(dialog.Zbyva(), p.zbyva);
+            // Stopping leaves the failing object current and the buttons usable.
+            EXPECT_EQ(dialog.BtnDel()->isHidden(), p.zbyva == 0);
+            if (p.zbyva > 0)
+                EXPECT_EQ(dialog.LbNazev()->text(), "Dávka !");
+        }
+        EXPECT_EQ(Parametr(), "A");
+    }
+}
+
+TEST_F(FrmDialogAkceHromadnaTest, AFailedSingleDeleteKeepsTheObject)
+{
+    TFormDialogAkceHromadna dialog(Session());
+    dialog.NastavSeznam(Objekty(QStringLiteral("!")));
+    runner->Odpovez(mrOk);
+    dialog.BtnDelClick();
+    EXPECT_EQ(dialog.Zbyva(), 1);
+    EXPECT_EQ(dialog.PocetSmazanych(), 0);
+}
+
+} // namespace

@@ -1,0 +1,382 @@
+// The list grid over a contact list of the demonstration branch: the column
+// layout stored per folder and user, the type-ahead filter, sorting, the
+// keys, the basket and opening the object behind a cell.
+#include "visual/grid/TKDBGrid.h"
+#include "visual/actions/TKDragObject.h"
+#include "visual/support/DemoVisualFixture.h"
+
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TBasicAction.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+// Notes the object and the list field of every viewer request.
+class TZadostiOkno : public TKNullMainWindow {
+public:
+    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget*) override
+    {
+        Zadosti << (zadost.Objekt() ? zadost.Objekt()->GetId() : QString()) + QLatin1Char(' ') + zadost.NazevPole();
+    }
+    QStringList Zadosti;
+};
+
+class TKDBGridTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        context.Context().SetMainWindow(&hlavni);
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
+        seznam = std::make_unique<TKWQuerySezDO>();
+        seznam->SetConnection(Session());
+        seznam->SetKodTridy(QStringLiteral("OBSUOR"));
+        seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+        seznam->SetOrdered(true);
+        seznam->Open();
+        ASSERT_TRUE(seznam->Active());
+        zdroj.SetDataSet(seznam.get());
+        grid = std::make_unique<TKDBGrid>();
+        grid->resize(800, 400);
+        grid->SetDataSource(&zdroj);
+        grid->show();
+        ASSERT_GE(grid->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), 0);
+    }
+
+    void TearDown() override
+    {
+        grid.reset();
+        zdroj.SetDataSet(nullptr);
+        seznam.reset();
+        context.Context().SetMainWindow(nullptr);
+        DemoVisualTest::TearDown();
+    }
+
+    int Sloupec(const char* pole) const { return grid->ColumnByFieldName(QString::fromLatin1(pole)); }
+
+    void Vyber(const char* pole, int radek = 0)
+    {
+        grid->setCurrentIndex(grid->Model()->index(radek, Sloupec(pole)));
+    }
+
+    QString Ulozene() const
+    {
+        return Hodnota("SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()});
+    }
+
+    // Clicks the title of the column, with the modifiers.
+    void KlikniTitulek(int sloupec, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QHeaderView* hlavicka = grid->horizontalHeader();
+        const QPoint kde(hlavicka->sectionViewportPosition(sloupec) + 5, hlavicka->height() / 2);
+        QTest::mouseClick(hlavicka->viewport(), Qt::LeftButton, mod, kde);
+    }
+
+    TZadostiOkno hlavni;
+    QString slozka;
+    std::unique_ptr<TKWQuerySezDO> seznam;
+    TDataSource zdroj;
+    std::unique_ptr<TKDBGrid> grid;
+};
+
+TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
+{
+    const QString login = Session()->LoginName();
+    // The stored keys come first; columns they miss are put back at their
+    // own places among them.
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nDAT_ZANIK_OBJCT=77\\r\\n"
+                      "IMG_IND_OBJCT=20\\r\\n\\r\\n[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n\\r\\n' WHERE ID_SLOZK = %1")
+           .arg(slozka));
+    ASSERT_GE(Sloupec("DAT_MODIF_OBJCT"), 0) << grid->PoradiSloupcu().join(",").toStdString();
+    grid->LoadPoradiSloupcu(slozka);
+    EXPECT_EQ(grid->PoradiSloupcu().mid(0, 4),
+              QStringList({"DAT_ZANIK_OBJCT", "NAZEV_OBJCT", "DAT_MODIF_OBJCT", "IMG_IND_OBJCT"}));
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_ZANIK_OBJCT")), 77);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("IMG_IND_OBJCT")), 20);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 100);
+
+    // The user's own section wins; a key of no field is ignored, a column
+    // the section misses keeps its place and takes width 100.
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nDAT_MODIF_OBJCT=77\\r\\n\\r\\n"
+                      "[%1]\\r\\nNEZNAME_POLE=5\\r\\nNAZEV_OBJCT=222\\r\\nDAT_MODIF_OBJCT=x\\r\\n' WHERE ID_SLOZK = %2")
+           .arg(login, slozka));
+    grid->LoadPoradiSloupcu(slozka);
+    const QStringList poradi = grid->PoradiSloupcu();
+    EXPECT_LT(poradi.indexOf(QStringLiteral("NAZEV_OBJCT")), poradi.indexOf(QStringLiteral("DAT_MODIF_OBJCT")));
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 222);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 100);
+
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nDAT_MODIF_OBJCT=77\\r\\n\\r\\n"
+                      "[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n' WHERE ID_SLOZK = %1")
+           .arg(slozka));
+    grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 211);
+    grid->SavePoradiSloupcu(slozka);
+    QString text = Ulozene();
+    EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[JINY]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[%1]").arg(login))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=211"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ORDER=NAZEV_OBJCT"))) << text.toStdString();
+
+    grid->SavePoradiSloupcu(slozka, QString(), true);
+    text = Ulozene();
+    EXPECT_FALSE(text.contains(QStringLiteral("[%1]").arg(login))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[JINY]")));
+}
+
+TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
+{
+    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    Vyber("NAZEV_OBJCT");
+    const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    QTest::keyClicks(grid.get(), prvni.left(2));
+    grid->NastavNazevZacina();
+    EXPECT_EQ(grid->PodminkaHledani(), QStringLiteral("NAZEV_OBJCT .= \"%1\"").arg(prvni.left(2)));
+    EXPECT_GE(grid->Model()->rowCount(), 1);
+    EXPECT_TRUE(seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString().startsWith(prvni.left(2)));
+
+    // Quotes of either kind stay inside the literal: the list opens empty.
+    QTest::keyClick(grid.get(), Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(grid->PodminkaHledani().isEmpty());
+    QTest::keyClicks(grid.get(), QStringLiteral("a\" or \"\"=\"' x"));
+    grid->NastavNazevZacina();
+    EXPECT_EQ(grid->PodminkaHledani(), QStringLiteral("NAZEV_OBJCT .= \"a\"\" or \"\"\"\"=\"\"' x\""));
+    EXPECT_TRUE(seznam->Active());
+    EXPECT_EQ(grid->Model()->rowCount(), 0);
+
+    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    grid->NastavNazevZacina();
+    EXPECT_TRUE(grid->PodminkaHledani().startsWith(QStringLiteral("NAZEV_OBJCT .=. ")));
+    QTest::keyClick(grid.get(), Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(seznam->HledanyText.isEmpty());
+    // Backspace on an empty text arms nothing.
+    QTest::keyClick(grid.get(), Qt::Key_Backspace);
+    EXPECT_TRUE(seznam->HledanyText.isEmpty());
+}
+
+TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
+{
+    KlikniTitulek(Sloupec("DAT_MODIF_OBJCT"));
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 1) << seznam->Order().toStdString();
+    EXPECT_EQ(grid->StavTrideni(Sloupec("NAZEV_OBJCT")), 0) << seznam->Order().toStdString();
+    KlikniTitulek(Sloupec("DAT_MODIF_OBJCT"));
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 2) << seznam->Order().toStdString();
+    KlikniTitulek(Sloupec("NAZEV_OBJCT"), Qt::ShiftModifier);
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 2) << seznam->Order().toStdString();
+    EXPECT_EQ(grid->StavTrideni(Sloupec("NAZEV_OBJCT")), 1) << seznam->Order().toStdString();
+
+    // F7 sorts by the selected column; with Shift it joins the order.
+    Vyber("NAZEV_OBJCT");
+    QTest::keyClick(grid.get(), Qt::Key_F7);
+    EXPECT_EQ(seznam->Order().toUpper(), "NAZEV_OBJCT");
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 0) << seznam->Order().toStdString();
+    Vyber("DAT_MODIF_OBJCT");
+    QTest::keyClick(grid.get(), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(grid->StavTrideni(Sloupec("NAZEV_OBJCT")), 1) << seznam->Order().toStdString();
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 1) << seznam->Order().toStdString();
+
+    // A title dragged to another place does not sort.
+    const QString pred = seznam->Order();
+    QHeaderView* hlavicka = grid->horizontalHeader();
+    const QPoint kde(hlavicka->sectionViewportPosition(Sloupec("NAZEV_OBJCT")) + 5, hlavicka->height() / 2);
+    QTest::mousePress(hlavicka->viewport(), Qt::LeftButton, {}, kde);
+    hlavicka->moveSection(hlavicka->visualIndex(Sloupec("NAZEV_OBJCT")), 0);
+    QTest::mouseRelease(hlavicka->viewport(), Qt::LeftButton, {}, kde);
+    EXPECT_EQ(seznam->Order(), pred);
+    EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
+}
+
+TEST_F(TKDBGridTest, KeysRunTheirActions)
+{
+    QStringList spustene;
+    std::vector<std::unique_ptr<TBasicAction>> akce;
+    const auto nova = [&](const char* jmeno) {
+        akce.push_back(std::make_unique<TBasicAction>());
+        akce.back()->OnExecute = [&spustene, jmeno](TObject*) { spustene << QString::fromLatin1(jmeno); };
+        return akce.back().get();
+    };
+    grid->ActionEsc = nova("Esc");
+    grid->ActionIns = nova("Ins");
+    grid->ActionDel = nova("Del");
+    grid->ActionDelCtrl = nova("DelCtrl");
+    grid->ActionDelAlt = nova("DelAlt");
+    grid->ActionEnter = nova("Enter");
+    grid->ActionDblClick = nova("DblClick");
+    Vyber("NAZEV_OBJCT");
+    struct TKlavesa {
+        Qt::Key key;
+        Qt::KeyboardModifiers mod;
+        const char* akce;
+    };
+    for (const TKlavesa& k : std::initializer_list<TKlavesa>{{Qt::Key_Escape, Qt::NoModifier, "Esc"},
+                                                           {Qt::Key_Insert, Qt::NoModifier, "Ins"},
+                                                           {Qt::Key_Delete, Qt::NoModifier, "Del"},
+                                                           {Qt::Key_Delete, Qt::ControlModifier, "DelCtrl"},
+                                                           {Qt::Key_Delete, Qt::AltModifier, "DelAlt"},
+                                                           {Qt::Key_Return, Qt::NoModifier, "Enter"}}) {
+        SCOPED_TRACE(k.akce);
+        spustene.clear();
+        QTest::keyClick(grid.get(), k.key, k.mod);
+        EXPECT_EQ(spustene, QStringList{QString::fromLatin1(k.akce)});
+    }
+    // Without an Enter action, Enter runs the double-click one.
+    grid->ActionEnter = nullptr;
+    spustene.clear();
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    EXPECT_EQ(spustene, QStringList{QStringLiteral("DblClick")});
+
+    // Delete without actions and without CanDelete deletes nothing.
+    grid->ActionDel = grid->ActionDelCtrl = grid->ActionDelAlt = nullptr;
+    const int radku = seznam->RecordCount();
+    QTest::keyClick(grid.get(), Qt::Key_Delete);
+    EXPECT_EQ(seznam->RecordCount(), radku);
+
+    // F7 without a selected column tells so.
+    grid->setCurrentIndex({});
+    runner->Odpovez(mrOk);
+    QTest::keyClick(grid.get(), Qt::Key_F7);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
+TEST_F(TKDBGridTest, SearchKeysOpenTheSearchDialogs)
+{
+    Vyber("NAZEV_OBJCT", 1);
+    runner->Odpovez(mrCancel);
+    QTest::keyClick(grid.get(), Qt::Key_F3);
+    runner->Odpovez(mrCancel);
+    QTest::keyClick(grid.get(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(runner->Spustena(), (QStringList{"Hledání podle hodnoty sloupce", "Hledání podle čísla"}));
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_EQ(grid->currentIndex().column(), Sloupec("NAZEV_OBJCT"));
+}
+
+TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
+{
+    auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    ASSERT_NE(globInfo, nullptr);
+    TKLumraObjBasket* kos = globInfo->DejObjBasket();
+    kos->Vymaz();
+    Vyber("NAZEV_OBJCT", 1);
+    const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    EXPECT_FALSE(grid->JeVKosi(1));
+    QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kos->Count(), 1);
+    EXPECT_NE(kos->DejObjekt(id), nullptr);
+    if (Sloupec("ID_OBJCT") >= 0) {
+        EXPECT_TRUE(grid->JeVKosi(1));
+        EXPECT_FALSE(grid->JeVKosi(0));
+    }
+    QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kos->Count(), 0);
+}
+
+TEST_F(TKDBGridTest, TheObjectBehindACellOpens)
+{
+    Vyber("NAZEV_OBJCT", 2);
+    const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    QTest::keyClick(grid.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(hlavni.Volani().contains(QStringLiteral("ProhlObjct ") + id)) << hlavni.Volani().join(',').toStdString();
+
+    struct TBunka {
+        const char* pole;
+        bool otevre;
+    };
+    for (const TBunka& b : {TBunka{"NAZEV_OBJCT", true}, TBunka{"ID_OBJCT", true}, TBunka{"CISLO_OBJCT", true}}) {
+        if (Sloupec(b.pole) < 0)
+            continue;
+        SCOPED_TRACE(b.pole);
+        hlavni.Zadosti.clear();
+        Vyber(b.pole, 2);
+        QTest::keyClick(grid.get(), Qt::Key_Return);
+        ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1 : 0);
+        EXPECT_TRUE(hlavni.Zadosti.first().startsWith(id + QLatin1Char(' '))) << hlavni.Zadosti.first().toStdString();
+    }
+    // A double click on the title row opens nothing.
+    hlavni.Zadosti.clear();
+    QHeaderView* hlavicka = grid->horizontalHeader();
+    QTest::mouseDClick(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(5, hlavicka->height() / 2));
+    EXPECT_TRUE(hlavni.Zadosti.isEmpty());
+}
+
+TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
+{
+    Vyber("NAZEV_OBJCT", 3);
+    EXPECT_EQ(seznam->RecNo(), 4);
+    seznam->First();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(grid->Model()->AllRowsKnown());
+    EXPECT_EQ(grid->currentIndex().row(), seznam->RecordCount() - 1);
+    EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
+}
+
+TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
+{
+    // A list with no current object gives no drag.
+    auto prazdny = std::make_unique<TKWQuerySezDO>();
+    prazdny->SetConnection(Session());
+    prazdny->SetKodTridy(QStringLiteral("OBSUOR"));
+    TDataSource prazdnyZdroj;
+    prazdnyZdroj.SetDataSet(prazdny.get());
+    TKDBGrid bezObjektu;
+    bezObjektu.SetDataSource(&prazdnyZdroj);
+    runner->Odpovez(mrOk);
+    EXPECT_EQ(bezObjektu.ZacniTazeni(Qt::LeftButton, {}), nullptr);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    bezObjektu.SetDataSource(nullptr);
+    prazdnyZdroj.SetDataSet(nullptr);
+
+    grid->PovolVysilat = true;
+    Vyber("NAZEV_OBJCT", 1);
+    const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    TKDragObject* tazeni = grid->ZacniTazeni(Qt::LeftButton, {});
+    ASSERT_NE(tazeni, nullptr);
+    EXPECT_EQ(tazeni->DejPrvniObjekt()->GetIdObjektu(), id);
+    EXPECT_TRUE(tazeni->PovolVysilat);
+    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
+    tazeni->Tlacitko = Qt::RightButton;
+    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni),
+              TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz);
+
+    // The source takes its own drag only when moving within it is allowed;
+    // another list when it receives and the source sends.
+    TKDBGrid cil;
+    cil.SetDataSource(&zdroj);
+    struct TPripad {
+        bool presun, prijimat, vysilat, vlastni, cizi;
+    };
+    for (const TPripad& p : {TPripad{false, false, true, false, false}, TPripad{true, false, true, true, false},
+                             TPripad{false, true, true, false, true}, TPripad{false, true, false, false, false}}) {
+        grid->PovolPresun = p.presun;
+        cil.PovolPrijimat = p.prijimat;
+        tazeni->PovolVysilat = p.vysilat;
+        EXPECT_EQ(grid->PrijmeTazeni(*tazeni), p.vlastni);
+        EXPECT_EQ(cil.PrijmeTazeni(*tazeni), p.cizi);
+    }
+
+    // The drop runs the dialog (here the user cancels it) and asks the
+    // source to refresh its list.
+    cil.setCurrentIndex(cil.Model()->index(0, 0));
+    tazeni->Tlacitko = Qt::RightButton;
+    runner->Odpovez(mrCancel);
+    cil.Upust(*tazeni);
+    EXPECT_TRUE(tazeni->Zpracovano);
+    grid->KonecTazeni();
+    EXPECT_FALSE(tazeni->Zpracovano);
+    EXPECT_TRUE(seznam->Active());
+    cil.SetDataSource(nullptr);
+}
+
+} // namespace

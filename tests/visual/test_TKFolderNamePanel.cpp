@@ -1,0 +1,87 @@
+// The folder name strip over a contact list of the demonstration branch:
+// folder, class and filters from the list, read again only when the list
+// changed, and its layout by the options.
+#include "visual/grid/TKFolderNamePanel.h"
+#include "visual/support/DemoVisualFixture.h"
+
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKFilter.h"
+#include "platform/data/TDataSource.h"
+
+#include <QLabel>
+
+namespace {
+
+class TKFolderNamePanelTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        seznam = std::make_unique<TKWQuerySezDO>();
+        seznam->SetConnection(Session());
+        seznam->SetKodTridy(QStringLiteral("OBSUOR"));
+        zdroj.SetDataSet(seznam.get());
+        panel.resize(900, 39);
+    }
+
+    void TearDown() override
+    {
+        panel.SetDataSource(nullptr);
+        zdroj.SetDataSet(nullptr);
+        seznam.reset();
+        DemoVisualTest::TearDown();
+    }
+
+    std::unique_ptr<TKWQuerySezDO> seznam;
+    TDataSource zdroj;
+    TKFolderNamePanel panel;
+};
+
+TEST_F(TKFolderNamePanelTest, ShowsFolderClassAndFilters)
+{
+    seznam->Open();
+    panel.SetDataSource(&zdroj);
+    EXPECT_EQ(panel.FolderText(), "<složka neurčena>");
+    EXPECT_FALSE(panel.TridaLabel()->text().isEmpty());
+    EXPECT_EQ(panel.height(), 39);
+
+    TKFilter prvni;
+    prvni.SetVyraz(QStringLiteral("NAZEV_OBJCT .= \"A\""));
+    prvni.SetPopis(QStringLiteral("Název začíná \"A\""));
+    TKFilter druhy;
+    druhy.SetVyraz(QStringLiteral("ID_OBJCT > 0"));
+    druhy.SetPopis(QStringLiteral("Jen uložené"));
+    seznam->SetFilterUziv(&prvni);
+    seznam->SetFilterPanel(&druhy);
+    seznam->Close();
+    seznam->Open();
+    EXPECT_EQ(panel.FilterLabel()->text(), "Název začíná A + Jen uložené");
+    EXPECT_EQ(panel.FilterLabel()->toolTip(), "Název začíná A\r\nJen uložené");
+}
+
+TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)
+{
+    const QString slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
+    seznam->SetMasterIdObjct(slozka);
+    seznam->Open();
+    panel.SetDataSource(&zdroj);
+    EXPECT_EQ(panel.FolderText(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {slozka.toLongLong()}));
+    EXPECT_TRUE(panel.FolderLabel()->toolTip().endsWith(panel.FolderText()));
+    EXPECT_EQ(panel.PocetCteniSlozky(), 1);
+    panel.Obnov();
+    seznam->Refresh();
+    panel.Obnov();
+    EXPECT_EQ(panel.PocetCteniSlozky(), 1);
+}
+
+TEST_F(TKFolderNamePanelTest, FilterOnlyIsOneLineHigh)
+{
+    panel.SetViewOptions({TKFolderViewOption::foFilter});
+    EXPECT_EQ(panel.height(), 21);
+    EXPECT_EQ(panel.FilterCaption()->x(), 3);
+    EXPECT_TRUE(panel.FolderLabel()->isHidden());
+}
+
+} // namespace
