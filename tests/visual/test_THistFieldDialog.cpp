@@ -14,6 +14,19 @@ namespace {
 
 class HistorieTest : public DemoVisualTest {
 protected:
+    static void SetUpTestSuite()
+    {
+        DemoVisualTest::SetUpTestSuite();
+        // The owner is a user by its field type: its values are shown by name.
+        Pg(QStringLiteral(
+            "DO $$ DECLARE typ bigint := DEJ_CIS_ID(); BEGIN "
+            "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (typ, 'OBSMTF', 'Uživatel'); "
+            "INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) VALUES (typ, '_ID_UZIVA'); "
+            "INSERT INTO TSMTFL (ID_SMTFL) VALUES (typ); "
+            "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = typ WHERE ID_SMFLD IN "
+            "(SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ID_OWNUSR_OBJCT'); END $$"));
+    }
+
     void SetUp() override
     {
         DemoVisualTest::SetUp();
