@@ -44,7 +44,7 @@ TEST_F(SeznamyTest, TheListingOpensWhenShownAndClosesWithTheWindow)
     runner->Odpovez(mrCancel);
     TKModalRunner::Current().Spust(form);
     EXPECT_TRUE(otevreno);
-    EXPECT_EQ(radku, 4);
+    EXPECT_EQ(QString::number(radku), Hodnota("SELECT count(*) FROM TPRODU"));
     EXPECT_FALSE(form.QueData()->Active());
 
     // A new text closes an open query first; a caller's dataset closes too.
@@ -58,7 +58,7 @@ TEST_F(SeznamyTest, TheListingOpensWhenShownAndClosesWithTheWindow)
     runner->OnZobrazeno = [&](QDialog&) { radku = form.KDBGridSqlUniv()->model()->rowCount(); };
     runner->Odpovez(mrCancel);
     TKModalRunner::Current().Spust(form);
-    EXPECT_EQ(radku, 3);
+    EXPECT_EQ(QString::number(radku), Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPDSK'"));
     EXPECT_FALSE(vlastni.Active());
     form.DsData()->SetDataSet(nullptr);
 }
@@ -88,6 +88,9 @@ TEST_F(SeznamyTest, TheColumnsOfAClassByTable)
     EXPECT_TRUE(sloupce(0).contains(QStringLiteral("NAZEV_OBJCT")));
     EXPECT_FALSE(sloupce(0).contains(QStringLiteral("KOD_PRODU")));
     EXPECT_TRUE(sloupce(1).contains(QStringLiteral("KOD_PRODU")));
+    // Every column of the complete list, however long the list is.
+    EXPECT_EQ(QString::number(sloupce(0).size() + sloupce(1).size()),
+              Hodnota("SELECT cardinality(string_to_array(Seznam_Fieldu_Komplet('OBPDSK'), ','))"));
 
     EXPECT_EQ(form.DejSloupec(), QString());
     form.Tree()->setCurrentItem(form.Tree()->topLevelItem(1));

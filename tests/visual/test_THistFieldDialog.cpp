@@ -14,6 +14,22 @@ namespace {
 
 class HistorieTest : public DemoVisualTest {
 protected:
+    static void SetUpTestSuite()
+    {
+        DemoVisualTest::SetUpTestSuite();
+        // The owner is a user by its field type: its values are shown by name.
+        const QString typ = Hodnota("SELECT DEJ_CIS_ID()");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBSMTF', 'Uživatel')")
+               .arg(typ));
+        Pg(QStringLiteral("INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) VALUES (%1, '_ID_UZIVA')").arg(typ));
+        const QString pole = Hodnota("SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ID_OWNUSR_OBJCT'");
+        Pg(QStringLiteral("INSERT INTO TSMTFL (ID_SMTFL, TYP_SMTFL, SIRKA_SMTFL) "
+                          "SELECT %1, TYP_SMFLD, SIRKA_SMFLD FROM TSMFLD WHERE ID_SMFLD = %2")
+               .arg(typ, pole));
+        Pg(QStringLiteral("UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = %1, TYPOVY_SMFLD = true WHERE ID_SMFLD = %2")
+               .arg(typ, pole));
+    }
+
     void SetUp() override
     {
         DemoVisualTest::SetUp();

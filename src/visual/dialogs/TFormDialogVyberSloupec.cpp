@@ -1,5 +1,6 @@
 #include "visual/dialogs/TFormDialogVyberSloupec.h"
 
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -8,6 +9,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TField.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -71,9 +73,13 @@ QStringList TFormDialogVyberSloupec::SeznamSloupcu() const
     QString seznam;
     if (FKompletni->isChecked()) {
         try {
-            seznam = DejKSQLConnection()->DejSQLStr(
-                QStringLiteral("SET :Result = Seznam_Fieldu_Komplet(:<KodTridy)"), QString(),
-                {SQLArgText(QStringLiteral("KodTridy"), FKodTridy)});
+            // Read as a row: the list outgrows a single string value's 255 characters.
+            TKCteni cteni(DejKSQLConnection(), QStringLiteral("SELECT Seznam_Fieldu_Komplet(:<KodTridy)"),
+                          {SQLArgText(QStringLiteral("KodTridy"), FKodTridy)});
+            TDataSet& data = cteni.Data();
+            data.First();
+            if (!data.Eof())
+                seznam = data.Fields()[0]->AsString();
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("SeznamFielduKomplet"));
         }
