@@ -328,7 +328,7 @@ TEST_F(KombaDemoTest, RelationTypesOfferedAndTheDefaultChosen)
         // system types too, the sub-class's type with the descendants
         {"OBSUOS", "OBSUOR", k_MuzeVsechny, true,
          {vse, "Termín", "Zaměstnanec organizace", "Úkol", "Avízo", "Příjemce nezařazené pošty", "Kontaktní osoba",
-          "Subjekt a organizace", "Uživatel a organizace", "Organizace a osoba"},
+          "Subjekt a organizace", "Uživatel a organizace", "Organizace a osoba", "Objekt v koši"},
          0},
         // the exact type before the earlier, broader one
         {"OBKOHV", "OBSUOR", k_MusiJednu, false,

@@ -71,7 +71,8 @@ TEST_F(KEditVyberPoleTest, QuickKeysRefreshOnceAfterThePause)
     QTest::qWait(300);
     EXPECT_EQ(obnoveni, 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return obnoveni > 0; }, 2000));
-    EXPECT_GE(hodiny.elapsed(), 500);
+    // The pause is a coarse timer, which may fire up to 5 % early.
+    EXPECT_GE(hodiny.elapsed(), 475);
     QTest::qWait(600);
     EXPECT_EQ(obnoveni, 1);
     EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Alfons")}));

@@ -23,6 +23,15 @@ protected:
     }
 };
 
+// The grid reads its rows page by page as the view scrolls; the whole
+// listing is every page read.
+int VsechnyRadky(QAbstractItemModel& model)
+{
+    while (model.canFetchMore(QModelIndex()))
+        model.fetchMore(QModelIndex());
+    return model.rowCount();
+}
+
 TEST_F(SeznamyTest, TheListingOpensWhenShownAndClosesWithTheWindow)
 {
     TFormDialogSqlUniv form;
@@ -39,7 +48,7 @@ TEST_F(SeznamyTest, TheListingOpensWhenShownAndClosesWithTheWindow)
     int radku = 0;
     runner->OnZobrazeno = [&](QDialog&) {
         otevreno = form.QueData()->Active();
-        radku = form.KDBGridSqlUniv()->model()->rowCount();
+        radku = VsechnyRadky(*form.KDBGridSqlUniv()->model());
     };
     runner->Odpovez(mrCancel);
     TKModalRunner::Current().Spust(form);
@@ -55,7 +64,7 @@ TEST_F(SeznamyTest, TheListingOpensWhenShownAndClosesWithTheWindow)
     vlastni.SetConnection(Session());
     vlastni.SetCommandText(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBPDSK\""));
     form.DsData()->SetDataSet(&vlastni);
-    runner->OnZobrazeno = [&](QDialog&) { radku = form.KDBGridSqlUniv()->model()->rowCount(); };
+    runner->OnZobrazeno = [&](QDialog&) { radku = VsechnyRadky(*form.KDBGridSqlUniv()->model()); };
     runner->Odpovez(mrCancel);
     TKModalRunner::Current().Spust(form);
     EXPECT_EQ(QString::number(radku), Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPDSK'"));
