@@ -28,13 +28,14 @@ struct TDoklad {
     QString IdPartnera;
 };
 
-// The first issued invoice of the branch and the first organisation with
-// a registration number.
+// The first issued invoice of the branch with its total counted, and the
+// first organisation with a registration number.
 TDoklad PrvniDoklad(TKSQLConnection& session)
 {
     TDoklad doklad;
-    doklad.Id = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT WHERE "
-                                                 "TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT)"));
+    doklad.Id = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT, TDOKLA "
+                                                 "WHERE ID_DOKLA = ID_OBJCT AND TRIDA_OBJCT .= \"OBDODD\" AND "
+                                                 "NOT SABLONA_OBJCT AND CAST_C_NM_DOKLA IS NOT NULL)"));
     doklad.IdPartnera = session.DejSQLStr(
         QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_ORGAN)) FROM TORGAN WHERE ICO_ORGAN > \"0\")"));
     return doklad;
@@ -58,7 +59,7 @@ QWidget* Hlavicka(TGalerie& g, const TDoklad& doklad, TKTabSheet* list)
     nazev->SetTypOdkazu(tooNazev);
     nazev->SetIdObjektu(doklad.Id);
     const Currency castka = Currency::FromDouble(g.Session().DejSQLFloat(
-        QStringLiteral("SET :Result = (SELECT CAST_CELK_DOKLA FROM TDOKLA WHERE ID_DOKLA = :<Id)"), 0,
+        QStringLiteral("SET :Result = (SELECT CAST_C_NM_DOKLA FROM TDOKLA WHERE ID_DOKLA = :<Id)"), 0,
         {SQLArgIdNebNull(QStringLiteral("Id"), doklad.Id)}));
     Radek(formular, QStringLiteral("Celkem:"), new TKLabel(list))->SetCastka(castka);
     Radek(formular, QStringLiteral("Splatnost:"), new TKLabel(list))->SetDatum(EncodeDate(2026, 2, 15));
