@@ -3,7 +3,7 @@
 // through plain libpq (a server cursor fetched in windows). Prints the
 // ratios and the process's peak memory. Starts a private server in a
 // temporary folder.
-#include "BenchServer.h"
+#include "BenchDataset.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 
 
@@ -14,17 +14,6 @@ using namespace bench;
 constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 100000;
 
-std::unique_ptr<TSQLQuovaConnection> Connect()
-{
-    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
-    auto connection = std::make_unique<TSQLQuovaConnection>();
-    connection->SetServerName(QStringLiteral("bench"));
-    connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    connection->SetPassword(password);
-    connection->SetConnected(true);
-    return connection;
-}
-
 void Prepare(TSQLQuovaDataSet& data, TSQLQuovaConnection* connection)
 {
     data.SetConnection(connection);
@@ -33,7 +22,7 @@ void Prepare(TSQLQuovaDataSet& data, TSQLQuovaConnection* connection)
 
 void OpenFirst(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     PGconn* conn = PlainConnect();
     TSQLQuovaDataSet data;
     Prepare(data, connection.get());
@@ -49,7 +38,7 @@ BENCHMARK(OpenFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void Scroll100k(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     PGconn* conn = PlainConnect();
     TSQLQuovaDataSet data;
     Prepare(data, connection.get());

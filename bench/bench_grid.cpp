@@ -3,10 +3,8 @@
 // read), a jump to the last row, and the memory the grid holds beyond an
 // empty one after it has shown the start, the end and the middle. Starts a
 // private server in a temporary folder.
-#include "BenchServer.h"
-#include "dbkit/TSQLQuovaConnection.h"
+#include "BenchDataset.h"
 #include "dbkit/TSQLQuovaDataSet.h"
-#include "kernel/TServerRegistry.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "visual/grid/TKDBGrid.h"
@@ -23,17 +21,6 @@ constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 1000000;
 constexpr int RecordSize = 4 + 42 + 8;
 constexpr int Page = 64;
-
-std::unique_ptr<TSQLQuovaConnection> Connect()
-{
-    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
-    auto connection = std::make_unique<TSQLQuovaConnection>();
-    connection->SetServerName(QStringLiteral("bench"));
-    connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    connection->SetPassword(password);
-    connection->SetConnected(true);
-    return connection;
-}
 
 // The resident memory of the process now, in KiB.
 long ResidentKiB()
@@ -77,7 +64,7 @@ struct TGrid {
 
 void FirstScreen(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     cdp_t cdp = KernelLogin();
     std::vector<char> buffer(RecordSize);
     TGrid grid(connection.get());
@@ -103,7 +90,7 @@ BENCHMARK(FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 void JumpToEnd(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     TGrid grid(connection.get());
     qint64 read = 0;
     for (auto _ : state) {
@@ -125,7 +112,7 @@ BENCHMARK(JumpToEnd)->UseManualTime()->Unit(benchmark::kMillisecond);
 // places between.
 void Memory(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     for (auto _ : state) {
         TGrid grid(connection.get());
         benchmark::DoNotOptimize(grid.grid.grab());
