@@ -60,11 +60,17 @@ QString STeckou(QString text)
     return text.trimmed().replace(u',', u'.');
 }
 
+// The column of labels and the column of inputs, wide enough for the
+// Czech texts at the system's font.
+constexpr int SirkaPopisku = 110;
+constexpr int LevyOkrajVstupu = 124;
+constexpr int SirkaVstupu = 200;
+
 QRadioButton* Volba(const QString& text, const QString& jmeno, int top, QWidget* parent)
 {
     auto* volba = new QRadioButton(text, parent);
     volba->setObjectName(jmeno);
-    volba->setGeometry(94, top, 163, 17);
+    volba->setGeometry(LevyOkrajVstupu, top, SirkaVstupu, 17);
     volba->setEnabled(false);
     return volba;
 }
@@ -88,30 +94,30 @@ TFormHledejDialog::TFormHledejDialog(QWidget* owner) : TKForm(owner, k_mpsNone, 
     setWindowTitle(QStringLiteral("Hledání podle hodnoty sloupce"));
     SetHelpKeyword(QStringLiteral("FormHledejObecne_H"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(272 + 20, 153 + 20);
+    resize(LevyOkrajVstupu + SirkaVstupu + 20, 153 + 20);
 
     auto* lblSloupec = new QLabel(QStringLiteral("Sloupec"), this);
-    lblSloupec->setGeometry(10, 10, 80, 17);
+    lblSloupec->setGeometry(10, 10, SirkaPopisku, 17);
     FLbSloupec = new TKLabel(this);
     FLbSloupec->setObjectName(QStringLiteral("LbSloupec"));
-    FLbSloupec->setGeometry(94, 10, 163, 17);
+    FLbSloupec->setGeometry(LevyOkrajVstupu, 10, SirkaVstupu, 17);
     FObsahuje = Volba(QStringLiteral("Obsahuje v textu"), QStringLiteral("RadBtnObsahuje"), 28, this);
     FZacina = Volba(QStringLiteral("Začíná na "), QStringLiteral("RadBtnZacina"), 45, this);
     FLbZadej = new QLabel(QStringLiteral("Zadejte hodnotu"), this);
-    FLbZadej->setGeometry(10, 66, 84, 17);
+    FLbZadej->setGeometry(10, 66, SirkaPopisku, 17);
     FIgnoreCase = new TKCheckBox(QStringLiteral("Ignorovat velikost písmen"), this);
     FIgnoreCase->setObjectName(QStringLiteral("ChBoxIgnoreCase"));
-    FIgnoreCase->setGeometry(94, 90, 178, 17);
+    FIgnoreCase->setGeometry(LevyOkrajVstupu, 90, SirkaVstupu, 17);
     FIgnoreCase->setChecked(true);
     FIgnoreCase->setEnabled(false);
 
     FLbNalezeno = new QLabel(QStringLiteral("Nalezeno:"), this);
     FLbNalezeno->setObjectName(QStringLiteral("LbNalezeno"));
-    FLbNalezeno->setGeometry(10, 118, 84, 17);
+    FLbNalezeno->setGeometry(10, 118, SirkaPopisku, 17);
     FLbNalezeno->hide();
     FBar = new TKXToolBar(this);
     FBar->setObjectName(QStringLiteral("KXBar"));
-    FBar->setGeometry(94, 112, 190, 28);
+    FBar->setGeometry(LevyOkrajVstupu, 112, SirkaVstupu, 28);
     FPrvni = Polozka(QStringLiteral("První"), QStringLiteral("KXItemPrvni"),
                      QStringLiteral("Přejít na první výskyt (Home)"), FBar);
     FPredchozi = Polozka(QStringLiteral("Předchozí"), QStringLiteral("KXItemPredchozi"),
@@ -129,12 +135,12 @@ TFormHledejDialog::TFormHledejDialog(QWidget* owner) : TKForm(owner, k_mpsNone, 
 
     FNajit = new QPushButton(QStringLiteral("Najít"), this);
     FNajit->setObjectName(QStringLiteral("BtnNajit"));
-    FNajit->setGeometry(112, 140, 75, 25);
+    FNajit->setGeometry(LevyOkrajVstupu + SirkaVstupu - 160, 140, 75, 25);
     FNajit->setDefault(true);
     connect(FNajit, &QPushButton::clicked, this, [this] { BtnNajitClick(); });
     FStorno = new QPushButton(QStringLiteral("Storno"), this);
     FStorno->setObjectName(QStringLiteral("BitBtnStorno"));
-    FStorno->setGeometry(197, 140, 75, 25);
+    FStorno->setGeometry(LevyOkrajVstupu + SirkaVstupu - 75, 140, 75, 25);
     FStorno->setAutoDefault(false);
     connect(FStorno, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
@@ -268,7 +274,7 @@ void TFormHledejDialog::VytvorVstup()
         FNajit->setEnabled(false);
     }
     FVstup->setObjectName(QStringLiteral("Vstup"));
-    FVstup->setGeometry(94, 64, 163, qMax(FVstup->sizeHint().height(), 21));
+    FVstup->setGeometry(LevyOkrajVstupu, 64, SirkaVstupu, qMax(FVstup->sizeHint().height(), 21));
     FVstup->installEventFilter(this);
     FVstup->show();
     NastavVolby();
