@@ -1,15 +1,12 @@
 // Feeds arbitrary bytes to the readers of settings files: the ini text
-// behind the ini-file classes and the registry store, read as a user's
-// store file. Every value is read back by each type; the system's own error
-// is an answer. A second reading of the written text must give it again.
+// behind the ini-file classes and the registry store's file, both read from
+// memory. Every value is read back by each type; a second reading of the
+// written text must give it again, and a store value written anew must read
+// back the same.
 #include "platform/IniDocument.h"
 #include "platform/TMemIniFile.h"
-#include "platform/TRegistry.h"
+#include "platform/RegistryStore.h"
 #include "platform/TStringList.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,43 +41,36 @@ void CtiSoubor(const QString& text)
     }
 }
 
-// Each read of the store reads its file afresh, so a few keys and values
-// of each input are enough to reach every road.
-constexpr int NejvicKlicu = 2;
+// Keys are walked a few levels deep and wide: each listing scans every key
+// of the store, so a whole walk of a long input would cost its square.
+constexpr int NejvicKlicu = 8;
 
-void CtiKlic(TRegistry& registr, const QString& klic, int hloubka)
+// Each value read as its type must be written so that it reads back the same.
+void CtiHodnotu(const RegistryStore& store, const QString& cesta, const QString& jmeno)
 {
-    if (hloubka > NejvicKlicu || !registr.OpenKeyReadOnly(klic))
+    const auto hodnota = store.FindValue(cesta, jmeno);
+    if (!hodnota)
         return;
-    for (const QString& jmeno : registr.GetValueNames().mid(0, NejvicKlicu)) {
-        try {
-            switch (registr.GetDataType(jmeno)) {
-            case rdInteger: registr.ReadInteger(jmeno); break;
-            case rdBinary: registr.ReadFloat(jmeno); break;
-            default: registr.ReadString(jmeno); break;
-            }
-        } catch (const ERegistryException&) {
-        }
+    switch (hodnota->type) {
+    case rdInteger: hodnota->data.toInt(); break;
+    case rdBinary: hodnota->data.toDouble(); break;
+    default: break;
     }
-    const QString cesta = QLatin1Char('\\') + registr.CurrentPath();
-    for (const QString& podklic : registr.GetKeyNames().mid(0, NejvicKlicu))
-        CtiKlic(registr, cesta + QLatin1Char('\\') + podklic, hloubka + 1);
+    RegistryStore zapsany;
+    zapsany.SetValue(cesta, jmeno, hodnota->type, hodnota->data);
+    const auto znovu = RegistryStore::FromBytes(zapsany.ToBytes()).FindValue(cesta, jmeno);
+    if (!znovu || znovu->type != hodnota->type || znovu->data != hodnota->data)
+        std::abort();
 }
 
-void CtiRegistr(const QByteArray& bytes)
+void CtiKlic(const RegistryStore& store, const QString& cesta, int hloubka)
 {
-    // In memory where the system has it: the store is written for every input.
-    static QTemporaryDir slozka(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/lumra-fuzz-XXXXXX")
-                                                          : QDir::tempPath() + QStringLiteral("/lumra-fuzz-XXXXXX"));
-    static const bool nastaveno = qputenv("LUMRA_CONFIG_DIR", slozka.path().toLocal8Bit());
-    (void)nastaveno;
-    TRegistry registr(KEY_READ);
-    QFile soubor(registr.FileName());
-    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    soubor.write(bytes);
-    soubor.close();
-    CtiKlic(registr, QStringLiteral("\\"), 0);
+    if (hloubka > NejvicKlicu || !store.KeyExists(cesta))
+        return;
+    for (const QString& jmeno : store.ValueNames(cesta).mid(0, NejvicKlicu))
+        CtiHodnotu(store, cesta, jmeno);
+    for (const QString& podklic : store.KeyNames(cesta).mid(0, NejvicKlicu))
+        CtiKlic(store, cesta.isEmpty() ? podklic : cesta + QLatin1Char('\\') + podklic, hloubka + 1);
 }
 
 } // namespace
@@ -89,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     CtiSoubor(QString::fromUtf8(bytes));
-    CtiRegistr(bytes);
+    CtiKlic(RegistryStore::FromBytes(bytes), QString(), 0);
     return 0;
 }

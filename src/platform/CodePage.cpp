@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,9 @@ public:
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
 
+    // Back to the initial shift state, as a fresh handle is.
+    void Reset() { iconv(FHandle, nullptr, nullptr, nullptr, nullptr); }
+
     // Converts as much as it can; returns false on an unconvertible or
     // invalid sequence at in, leaving in there.
     bool Step(char*& in, size_t& inLeft, QByteArray& out)
@@ -52,10 +58,9 @@ private:
     iconv_t FHandle;
 };
 
-QByteArray Convert(const QByteArray& input, const QByteArray& from, const QByteArray& to)
-{
-    IconvHandle handle(from, to);
-    QByteArray replacement;
+// A conversion from one character set to another with the target's '?'.
+struct Converter {
+    Converter(const QByteArray& from, const QByteArray& to) : handle(from, to)
     {
         IconvHandle forReplacement(Utf8, to);
         QByteArray question("?");
@@ -63,15 +68,42 @@ QByteArray Convert(const QByteArray& input, const QByteArray& from, const QByteA
         size_t qLeft = 1;
         forReplacement.Step(q, qLeft, replacement);
     }
+    IconvHandle handle;
+    QByteArray replacement;
+};
+
+// Opening a conversion loads and sets up the character set's tables, which
+// costs more than converting a short text: each thread keeps the ones it
+// opened (a handle serves one thread at a time). The names come from files,
+// so the cache is emptied when it grows past what a program uses.
+Converter& CachedConverter(const QByteArray& from, const QByteArray& to)
+{
+    constexpr std::size_t MostConverters = 32;
+    thread_local std::map<std::pair<QByteArray, QByteArray>, std::unique_ptr<Converter>> converters;
+    const auto key = std::make_pair(from, to);
+    auto found = converters.find(key);
+    if (found == converters.end()) {
+        auto converter = std::make_unique<Converter>(from, to);
+        if (converters.size() >= MostConverters)
+            converters.clear();
+        found = converters.emplace(key, std::move(converter)).first;
+    }
+    found->second->handle.Reset();
+    return *found->second;
+}
+
+QByteArray Convert(const QByteArray& input, const QByteArray& from, const QByteArray& to)
+{
+    Converter& converter = CachedConverter(from, to);
     QByteArray source = input;
     QByteArray result;
     char* in = source.data();
     size_t inLeft = source.size();
-    while (!handle.Step(in, inLeft, result)) {
+    while (!converter.handle.Step(in, inLeft, result)) {
         const size_t skip = from == Utf8 ? Utf8SequenceLength(static_cast<unsigned char>(*in)) : 1;
         in += qMin(skip, inLeft);
         inLeft -= qMin(skip, inLeft);
-        result += replacement;
+        result += converter.replacement;
     }
     return result;
 }

@@ -1,14 +1,11 @@
 #include "platform/TRegistry.h"
 
-#include "platform/IniDocument.h"
 #include "platform/SystemInfo.h"
 #include "platform/TStrings.h"
 
 #include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -17,62 +14,6 @@ namespace {
 QMutex storeMutex;
 
 const QChar Sep = u'\\';
-
-// Characters that would change how a line of the file reads: line breaks,
-// the escape itself, blanks that the reader trims, and in names what would
-// end the name or start a comment or section.
-bool NeedsEscape(const QString& text, qsizetype i, bool inName)
-{
-    const QChar c = text[i];
-    return c == u'\\' || c == u'\n' || c == u'\r'
-        || ((i == 0 || i == text.size() - 1) && c.isSpace())
-        || (inName && (c == u'=' || c == u'[' || c == u';' || c == u'#'));
-}
-
-QString Escape(const QString& text, bool inName)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (NeedsEscape(text, i, inName))
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-QString Unescape(const QString& text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        bool ok = false;
-        const int code = text[i] == u'\\' && text.mid(i + 1, 1) == u"x" ? text.mid(i + 2, 2).toInt(&ok, 16) : 0;
-        if (ok) {
-            out += QChar(code);
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-struct TypeTag {
-    TRegDataType type;
-    const char16_t* tag;
-};
-const TypeTag TypeTags[] = {{rdString, u"sz"}, {rdInteger, u"dword"}, {rdBinary, u"float"}};
-
-bool IsSubkeyOf(const QString& section, const QString& path)
-{
-    return path.isEmpty() || section.startsWith(path + Sep, Qt::CaseInsensitive);
-}
-
-bool SamePath(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QString Quoted(const QString& name)
 {
@@ -109,20 +50,9 @@ QString TRegistry::ResolvePath(const QString& key) const
 
 namespace {
 
-IniDocument LoadStore(const QString& fileName)
+RegistryStore LoadStore(const QString& fileName)
 {
-    IniDocument doc;
-    if (!doc.LoadFromFile(fileName))
-        doc.Clear();
-    return doc;
-}
-
-bool KeyExistsIn(const IniDocument& doc, const QString& path)
-{
-    const QStringList sections = doc.SectionNames();
-    return path.isEmpty() || std::any_of(sections.begin(), sections.end(), [&](const QString& s) {
-        return SamePath(s, path) || IsSubkeyOf(s, path);
-    });
+    return RegistryStore::Load(fileName).value_or(RegistryStore());
 }
 
 // Runs change on the freshly read store and writes it back when change
@@ -136,11 +66,11 @@ bool ModifyStore(const QString& fileName, bool& changed, Change change)
     QLockFile lock(fileName + QStringLiteral(".lock"));
     if (!lock.tryLock(5000))
         return false;
-    IniDocument doc;
-    if (!doc.LoadFromFile(fileName))
+    std::optional<RegistryStore> store = RegistryStore::Load(fileName);
+    if (!store)
         return false;
-    changed = change(doc);
-    return !changed || doc.SaveToFile(fileName);
+    changed = change(*store);
+    return !changed || store->Save(fileName);
 }
 
 } // namespace
@@ -148,18 +78,15 @@ bool ModifyStore(const QString& fileName, bool& changed, Change change)
 bool TRegistry::KeyExists(const QString& key) const
 {
     QMutexLocker locker(&storeMutex);
-    return KeyExistsIn(LoadStore(FileName()), ResolvePath(key));
+    return LoadStore(FileName()).KeyExists(ResolvePath(key));
 }
 
 bool TRegistry::CreateKey(const QString& key)
 {
     const QString path = ResolvePath(key);
     bool changed = false;
-    const bool ok = (FAccess & KEY_CREATE_SUB_KEY) && ModifyStore(FileName(), changed, [&](IniDocument& doc) {
-        if (KeyExistsIn(doc, path))
-            return false;
-        doc.AddSection(path);
-        return true;
+    const bool ok = (FAccess & KEY_CREATE_SUB_KEY) && ModifyStore(FileName(), changed, [&](RegistryStore& store) {
+        return store.CreateKey(path);
     });
     if (!ok)
         throw ERegistryException(QStringLiteral("Nepodařilo se vytvořit klíč %1").arg(path));
@@ -207,31 +134,18 @@ bool TRegistry::DeleteKey(const QString& key)
     if (path.isEmpty())
         return false;
     bool changed = false;
-    const bool ok = ModifyStore(FileName(), changed, [&](IniDocument& doc) {
-        bool erased = false;
-        for (const QString& section : doc.SectionNames())
-            if (SamePath(section, path) || IsSubkeyOf(section, path))
-                erased = doc.EraseSection(section) || erased;
-        return erased;
+    const bool ok = ModifyStore(FileName(), changed, [&](RegistryStore& store) {
+        return store.DeleteKey(path);
     });
     return ok && changed;
 }
 
 QStringList TRegistry::GetKeyNames() const
 {
-    QStringList names;
     if (!FKeyOpen)
-        return names;
+        return {};
     QMutexLocker locker(&storeMutex);
-    for (const QString& section : LoadStore(FileName()).SectionNames()) {
-        if (!IsSubkeyOf(section, FCurrentPath))
-            continue;
-        const QString rest = FCurrentPath.isEmpty() ? section : section.mid(FCurrentPath.size() + 1);
-        const QString child = rest.section(Sep, 0, 0);
-        if (!child.isEmpty() && !names.contains(child, Qt::CaseInsensitive))
-            names << child;
-    }
-    return names;
+    return LoadStore(FileName()).KeyNames(FCurrentPath);
 }
 
 void TRegistry::GetKeyNames(TStrings* strings) const
@@ -246,30 +160,18 @@ void TRegistry::GetValueNames(TStrings* strings) const
 
 QStringList TRegistry::GetValueNames() const
 {
-    QStringList names;
     if (!FKeyOpen)
-        return names;
+        return {};
     QMutexLocker locker(&storeMutex);
-    for (const QString& name : LoadStore(FileName()).KeyNames(FCurrentPath))
-        names << Unescape(name);
-    return names;
+    return LoadStore(FileName()).ValueNames(FCurrentPath);
 }
 
-std::optional<TRegistry::StoredValue> TRegistry::FindValue(const QString& name) const
+std::optional<RegistryStore::Value> TRegistry::FindValue(const QString& name) const
 {
     if (!FKeyOpen)
         return std::nullopt;
     QMutexLocker locker(&storeMutex);
-    const auto raw = LoadStore(FileName()).Value(FCurrentPath, Escape(name, true));
-    if (!raw)
-        return std::nullopt;
-    for (const TypeTag& t : TypeTags) {
-        const QString prefix = QString::fromUtf16(t.tag) + u':';
-        if (raw->startsWith(prefix))
-            return StoredValue{t.type, Unescape(raw->mid(prefix.size()))};
-    }
-    // A line written by hand without a type is a string.
-    return StoredValue{rdString, Unescape(*raw)};
+    return LoadStore(FileName()).FindValue(FCurrentPath, name);
 }
 
 bool TRegistry::ValueExists(const QString& name) const
@@ -303,12 +205,9 @@ auto TRegistry::ReadNumber(const QString& name, TRegDataType type, Parse parse) 
 
 void TRegistry::WriteValue(const QString& name, TRegDataType type, const QString& data)
 {
-    const auto tag = std::find_if(std::begin(TypeTags), std::end(TypeTags),
-                                  [&](const TypeTag& t) { return t.type == type; });
-    const QString line = QString::fromUtf16(tag->tag) + u':' + Escape(data, false);
     bool changed = false;
-    const bool ok = FKeyOpen && !FReadOnlyKey && ModifyStore(FileName(), changed, [&](IniDocument& doc) {
-        doc.SetValue(FCurrentPath, Escape(name, true), line);
+    const bool ok = FKeyOpen && !FReadOnlyKey && ModifyStore(FileName(), changed, [&](RegistryStore& store) {
+        store.SetValue(FCurrentPath, name, type, data);
         return true;
     });
     if (!ok)
@@ -318,8 +217,8 @@ void TRegistry::WriteValue(const QString& name, TRegDataType type, const QString
 bool TRegistry::DeleteValue(const QString& name)
 {
     bool changed = false;
-    const bool ok = FKeyOpen && !FReadOnlyKey && ModifyStore(FileName(), changed, [&](IniDocument& doc) {
-        return doc.DeleteKey(FCurrentPath, Escape(name, true));
+    const bool ok = FKeyOpen && !FReadOnlyKey && ModifyStore(FileName(), changed, [&](RegistryStore& store) {
+        return store.DeleteValue(FCurrentPath, name);
     });
     return ok && changed;
 }

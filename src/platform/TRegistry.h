@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "platform/RegistryStore.h"
 #include "platform/TObject.h"
 
 #include <QString>
@@ -28,19 +29,14 @@ inline constexpr REGSAM KEY_READ = 0x20019;
 inline constexpr REGSAM KEY_WRITE = 0x20006;
 inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 
-enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
-
 // The settings store in the place of the Windows registry, with its key
 // paths: keys are '\'-separated and compare ignoring case; a path starting
 // with '\' is taken from the root key, any other from the open key (or the
 // root when none is open).
 //
-// Storage: one ini-style UTF-8 file per root key in GetConfigDir()
-// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE); each
-// key is a section named by its full path, each value a line "name=type:data"
-// with the type "sz", "dword" or "float" (characters that would break the
-// line are written as "\xHH"). Every operation reads the file
-// afresh, so changes of other programs are seen at once, and every change is
+// Storage: one RegistryStore file per root key in GetConfigDir()
+// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE).
+// Every operation reads the file afresh, so changes of other programs are seen at once, and every change is
 // written at once through an atomic replace, so no program ever reads half a
 // file. There are no machine-wide files outside the user's config folder.
 class TRegistry : public TObject {
@@ -91,13 +87,8 @@ public:
     void WriteFloat(const QString& name, double value);
 
 private:
-    struct StoredValue {
-        TRegDataType type = rdUnknown;
-        QString data;
-    };
-
     QString ResolvePath(const QString& key) const;
-    std::optional<StoredValue> FindValue(const QString& name) const;
+    std::optional<RegistryStore::Value> FindValue(const QString& name) const;
     // The value parsed as a number of the given type.
     template<typename Parse>
     auto ReadNumber(const QString& name, TRegDataType type, Parse parse) const;

@@ -32,3 +32,18 @@ TEST(CodePage, UnrepresentableAndInvalidBecomeQuestionMarks)
     EXPECT_EQ(EncodeCharset("Žluť", "ISO-8859-2"), QByteArray("\xae" "lu\xbb"));
     EXPECT_THROW(EncodeCharset("x", "NO-SUCH-CHARSET"), EConvertError);
 }
+
+// Conversions reuse their set-up between calls: each call starts from the
+// initial shift state, whatever the call before it left behind.
+TEST(CodePage, EachConversionStartsAfresh)
+{
+    const QByteArray shifted = "\x1b$B$\"\x1b(B"; // "あ" in ISO-2022-JP, shifted and back
+    const QByteArray unclosed = "\x1b$B$\"";       // left in the shifted state
+    EXPECT_EQ(DecodeCharset(unclosed, "ISO-2022-JP"), QString::fromUtf8("あ"));
+    EXPECT_EQ(DecodeCharset("$\"", "ISO-2022-JP"), "$\"");
+    EXPECT_EQ(DecodeCharset(shifted, "ISO-2022-JP"), QString::fromUtf8("あ"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Cp1250ToUnicode("\xe8"), "č");
+        EXPECT_THROW(DecodeCharset("x", "NO-SUCH-CHARSET"), EConvertError);
+    }
+}
