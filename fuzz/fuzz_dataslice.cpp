@@ -6,9 +6,16 @@
 #include "dataslice/KDataSliceDefinice.h"
 #include "dataslice/KDataSliceText.h"
 #include "platform/Exception.h"
+#include "XercesPamet.h"
 
 #include <cstddef>
 #include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SpustXercesSRecyklaci();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

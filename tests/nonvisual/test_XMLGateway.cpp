@@ -14,87 +14,10 @@
 #include <time.h>
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
 
 using namespace xercesc;
 
 namespace {
-
-QString QX(const XMLCh* text)
-{
-    return text ? QString::fromUtf16(text) : QString();
-}
-
-// One D:response read back from a written answer.
-struct TXGOdpoved {
-    QString Href;
-    QStringList Vlastnosti;          // the element names in D:prop, in order
-    QMap<QString, QString> Hodnoty;  // element name -> its text
-    QMap<QString, QString> Struktury; // element name -> its child elements
-    QString Status;
-    QString Namespace;
-};
-
-QString Struktura(const DOMNode* node)
-{
-    QString text;
-    for (const DOMNode* d = node->getFirstChild(); d; d = d->getNextSibling())
-        if (d->getNodeType() == DOMNode::ELEMENT_NODE)
-            text += QX(d->getNodeName()) + u'[' + Struktura(d) + u']';
-    return text;
-}
-
-const DOMElement* Dite(const DOMNode* node, const char16_t* jmeno)
-{
-    for (const DOMNode* d = node ? node->getFirstChild() : nullptr; d; d = d->getNextSibling())
-        if (d->getNodeType() == DOMNode::ELEMENT_NODE && QX(d->getNodeName()) == QString::fromUtf16(jmeno))
-            return static_cast<const DOMElement*>(d);
-    return nullptr;
-}
-
-// Parses the answer with namespaces checked and no outside entities; the
-// responses in document order. A parse failure fails the test.
-std::vector<TXGOdpoved> Precti(const QByteArray& xml)
-{
-    XG_Inicializuj();
-    std::vector<TXGOdpoved> odpovedi;
-    XercesDOMParser parser;
-    HandlerBase chyby;
-    parser.setErrorHandler(&chyby);
-    parser.setDoNamespaces(true);
-    parser.setLoadExternalDTD(false);
-    parser.setDisableDefaultEntityResolution(true);
-    MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(xml.constData()), XMLSize_t(xml.size()), "odpoved");
-    try {
-        parser.parse(zdroj);
-    } catch (const SAXParseException& e) {
-        ADD_FAILURE() << "XML: " << QX(e.getMessage()).toStdString() << "\n" << xml.toStdString();
-        return odpovedi;
-    }
-    const DOMElement* koren = parser.getDocument()->getDocumentElement();
-    EXPECT_EQ(QX(koren->getNodeName()), QStringLiteral("D:multistatus"));
-    EXPECT_EQ(QX(koren->getNamespaceURI()), QStringLiteral("DAV:"));
-    for (const DOMNode* r = koren->getFirstChild(); r; r = r->getNextSibling()) {
-        EXPECT_EQ(QX(r->getNodeName()), QStringLiteral("D:response"));
-        TXGOdpoved odpoved;
-        odpoved.Href = QX(Dite(r, u"D:href")->getTextContent());
-        const DOMElement* propstat = Dite(r, u"D:propstat");
-        EXPECT_EQ(Struktura(propstat).left(7), QStringLiteral("D:prop[")) << "D:prop comes first";
-        const DOMElement* prop = Dite(propstat, u"D:prop");
-        odpoved.Namespace = QX(prop->getAttribute(u"xmlns:agd"));
-        for (const DOMNode* p = prop->getFirstChild(); p; p = p->getNextSibling()) {
-            const QString jmeno = QX(p->getNodeName());
-            odpoved.Vlastnosti << jmeno;
-            odpoved.Hodnoty[jmeno] = QX(p->getTextContent());
-            odpoved.Struktury[jmeno] = Struktura(p);
-        }
-        odpoved.Status = QX(Dite(propstat, u"D:status")->getTextContent());
-        odpovedi.push_back(odpoved);
-    }
-    return odpovedi;
-}
 
 QStringList Nazvy(const std::vector<TXGOdpoved>& odpovedi)
 {
@@ -262,7 +185,7 @@ TEST_F(XMLGatewayDom, ResponseWrittenOnceEscapedAndReadBackExactly)
                              "</D:multistatus>\n")
                   .toUtf8());
     EXPECT_FALSE(xml.contains('?' + QByteArray("</D:displayname>")));
-    const auto odpovedi = Precti(xml);
+    const auto odpovedi = XG_CtiMultistatus(xml);
     ASSERT_EQ(odpovedi.size(), 1u);
     EXPECT_EQ(odpovedi[0].Href, QStringLiteral("/lumravia/a & b"));
     EXPECT_EQ(odpovedi[0].Hodnoty.value(QStringLiteral("D:displayname")), nazev);
@@ -342,7 +265,7 @@ protected:
     std::vector<TXGOdpoved> Propfind(const QString& id, const QString& depth, const QStringList& vlastnosti = {},
                                      TKSQLConnection* spojeni = nullptr)
     {
-        return Precti(XG_Propfind(spojeni ? spojeni : session, id, depth, vlastnosti));
+        return XG_CtiMultistatus(XG_Propfind(spojeni ? spojeni : session, id, depth, vlastnosti));
     }
 
     inline static const QString Zvlastni = QStringLiteral("Tom & Jerry <s.r.o.> \"Čížek\" ߿ € 漢字 😀");

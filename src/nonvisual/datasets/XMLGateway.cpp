@@ -14,7 +14,6 @@
 #include <memory>
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 
 using namespace xercesc;
 
@@ -132,15 +131,6 @@ TDokument NovyDokument()
 }
 
 } // namespace
-
-void XG_Inicializuj()
-{
-    static const bool hotovo = [] {
-        XMLPlatformUtils::Initialize();
-        return true;
-    }();
-    (void)hotovo;
-}
 
 QString XG_Namespace(TKSQLConnection* session)
 {

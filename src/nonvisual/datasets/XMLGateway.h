@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/datasets/XGMultistatus.h"
 #include "platform/DateUtils.h"
 
 #include <QByteArray>
@@ -21,9 +22,6 @@ class TKSQLConnection;
 // element (RFC 2518); the system's own properties carry the prefix "agd".
 // The DOM is Xerces-C's. Values go into the DOM as they are: XG_Zapis
 // escapes each of them once, when the document is written as UTF-8.
-
-// Starts the DOM library for the rest of the process (once).
-void XG_Inicializuj();
 
 // Application variables of the section "LUMRAVIA" that configure the
 // gateway: the namespace URI of "agd" and the mail-folder path.
