@@ -72,24 +72,37 @@ struct Converter {
     QByteArray replacement;
 };
 
-// Opening a conversion loads and sets up the character set's tables, which
-// costs more than converting a short text: each thread keeps the ones it
-// opened (a handle serves one thread at a time). The names come from files,
-// so the cache is emptied when it grows past what a program uses.
+// Opening a conversion loads and sets up the character set's tables, and
+// looking for an unknown one reads the C library's module configuration,
+// which costs more than converting a short text: each thread keeps what it
+// opened, known or not (a handle serves one thread at a time). The names
+// come from files, so the cache is emptied when it grows past what a
+// program uses.
 Converter& CachedConverter(const QByteArray& from, const QByteArray& to)
 {
+    struct Entry {
+        std::unique_ptr<Converter> converter;
+        QString error; // why there is none
+    };
     constexpr std::size_t MostConverters = 32;
-    thread_local std::map<std::pair<QByteArray, QByteArray>, std::unique_ptr<Converter>> converters;
+    thread_local std::map<std::pair<QByteArray, QByteArray>, Entry> converters;
     const auto key = std::make_pair(from, to);
     auto found = converters.find(key);
     if (found == converters.end()) {
-        auto converter = std::make_unique<Converter>(from, to);
+        Entry entry;
+        try {
+            entry.converter = std::make_unique<Converter>(from, to);
+        } catch (const EConvertError& e) {
+            entry.error = e.Message();
+        }
         if (converters.size() >= MostConverters)
             converters.clear();
-        found = converters.emplace(key, std::move(converter)).first;
+        found = converters.emplace(key, std::move(entry)).first;
     }
-    found->second->handle.Reset();
-    return *found->second;
+    if (!found->second.converter)
+        throw EConvertError(found->second.error);
+    found->second.converter->handle.Reset();
+    return *found->second.converter;
 }
 
 QByteArray Convert(const QByteArray& input, const QByteArray& from, const QByteArray& to)

@@ -44,6 +44,11 @@ TEST(CodePage, EachConversionStartsAfresh)
     EXPECT_EQ(DecodeCharset(shifted, "ISO-2022-JP"), QString::fromUtf8("あ"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Cp1250ToUnicode("\xe8"), "č");
-        EXPECT_THROW(DecodeCharset("x", "NO-SUCH-CHARSET"), EConvertError);
+        try {
+            DecodeCharset("x", "NO-SUCH-CHARSET");
+            ADD_FAILURE() << "an unknown character set converted";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), "Neznámá znaková sada NO-SUCH-CHARSET");
+        }
     }
 }
