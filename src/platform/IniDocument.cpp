@@ -15,26 +15,27 @@ bool SameName(const QString& a, const QString& b)
 }
 
 // "[name]" with the brackets as the first and last non-blank characters.
-std::optional<QString> SectionHeader(const QString& line)
+std::optional<QString> SectionHeader(QStringView line)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = line.trimmed();
     if (trimmed.size() >= 2 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
-        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+        return trimmed.mid(1, trimmed.size() - 2).trimmed().toString();
     return std::nullopt;
 }
 
-bool IsComment(const QString& line)
+bool IsComment(QStringView line)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = line.trimmed();
     return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#');
 }
 
 // The lines of a text broken at CR LF, CR or LF; a break at the end ends
-// the last line. Read by hand: the text is read again for every read of a
-// store, and a regular expression took most of the time.
-QStringList Lines(const QString& text)
+// the last line. Read by hand and as views into the text: the text is read
+// again for every read of a store, and a regular expression, then a copy
+// of every line, took most of the time.
+QList<QStringView> Lines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -55,13 +56,12 @@ QStringList Lines(const QString& text)
 void IniDocument::SetText(const QString& text)
 {
     FSections.clear();
-    QString body = text;
+    QStringView body = text;
     if (body.startsWith(QChar(0xFEFF)))
-        body.remove(0, 1);
-    QStringList lines = Lines(body);
+        body = body.mid(1);
 
     Section* current = nullptr;
-    for (const QString& line : lines) {
+    for (const QStringView line : Lines(body)) {
         if (const auto header = SectionHeader(line)) {
             current = FindSection(*header);
             if (!current) {
@@ -74,22 +74,36 @@ void IniDocument::SetText(const QString& text)
             FSections.push_back(Section{QString(), false, {}});
             current = &FSections.back();
         }
-        const int eq = line.indexOf(u'=');
+        const qsizetype eq = line.indexOf(u'=');
         if (current->hasHeader && eq >= 0 && !IsComment(line))
-            current->lines.push_back(Line{true, line.left(eq).trimmed(), line.mid(eq + 1).trimmed(), QString()});
+            current->lines.push_back(
+                Line{true, line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString(), QString()});
         else
-            current->lines.push_back(Line{false, QString(), QString(), line});
+            current->lines.push_back(Line{false, QString(), QString(), line.toString()});
     }
 }
 
 QString IniDocument::Text() const
 {
+    // Sized first: the store writes its whole text on every change.
+    qsizetype size = 0;
+    for (const Section& section : FSections) {
+        size += section.hasHeader ? section.name.size() + 3 : 0;
+        for (const Line& line : section.lines)
+            size += (line.isValue ? line.key.size() + 1 + line.value.size() : line.raw.size()) + 1;
+    }
     QString text;
+    text.reserve(size);
     for (const Section& section : FSections) {
         if (section.hasHeader)
-            text += u'[' + section.name + QStringLiteral("]\n");
-        for (const Line& line : section.lines)
-            text += (line.isValue ? line.key + u'=' + line.value : line.raw) + u'\n';
+            text.append(u'[').append(section.name).append(QLatin1String("]\n"));
+        for (const Line& line : section.lines) {
+            if (line.isValue)
+                text.append(line.key).append(u'=').append(line.value);
+            else
+                text.append(line.raw);
+            text.append(u'\n');
+        }
     }
     return text;
 }
