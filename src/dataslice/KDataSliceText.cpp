@@ -91,10 +91,14 @@ QString NahradNezobrazitelne(const QString& text, DataSliceOutputCode kodovani)
             kod = QChar::surrogateToUcs4(c, text.at(++i));
         else if (c.isSurrogate())
             kod = 0xFFFD; // half a pair is no character
-        if (LzeZapsat(kod, kodovani))
-            vysledek += QString::fromUcs4(&kod, 1);
+        // Appended piece by piece: a text of foreign letters made a
+        // string for every character.
+        if (!LzeZapsat(kod, kodovani))
+            vysledek.append(u"&#").append(QString::number(quint32(kod))).append(u';');
+        else if (QChar::requiresSurrogates(kod))
+            vysledek.append(QChar(QChar::highSurrogate(kod))).append(QChar(QChar::lowSurrogate(kod)));
         else
-            vysledek += QStringLiteral("&#%1;").arg(quint32(kod));
+            vysledek.append(QChar(char16_t(kod)));
     }
     return vysledek;
 }
