@@ -1,5 +1,6 @@
 #include "dataslice/KDataSliceDefinice.h"
 
+#include "nonvisual/framework/KXmlCteni.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 
@@ -7,30 +8,11 @@
 #include <QSysInfo>
 #include <memory>
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 using namespace xercesc;
 
 namespace {
-
-// Entity references a definition may expand; a handwritten one uses a few.
-constexpr XMLSize_t NejvicRozvinutiEntit = 1000;
-
-// The parser library stays initialised for the rest of the process once a
-// definition was read.
-void InicializujParser()
-{
-    static const bool hotovo = [] {
-        XMLPlatformUtils::Initialize();
-        return true;
-    }();
-    (void)hotovo;
-}
 
 QString Text(const XMLCh* text)
 {
@@ -105,39 +87,12 @@ TKDefiniceRezu CtiDokument(const DOMDocument* doc)
 
 TKDefiniceRezu CtiDefiniciRezu(const QString& xml)
 {
-    InicializujParser();
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setLoadExternalDTD(false);
-    parser.setCreateEntityReferenceNodes(false);
-    // Definitions never pull in outside files or addresses, nor let
-    // entities expand a short text without bound.
-    parser.setDisableDefaultEntityResolution(true);
-    SecurityManager meze;
-    meze.setEntityExpansionLimit(NejvicRozvinutiEntit);
-    parser.setSecurityManager(&meze);
-    HandlerBase chyby;
-    parser.setErrorHandler(&chyby);
     // The text is already decoded: the parser reads its UTF-16 whatever the
     // declaration says.
-    MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(xml.utf16()), XMLSize_t(xml.size()) * 2,
-        "data_slice");
-    zdroj.setEncoding(reinterpret_cast<const XMLCh*>(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? u"UTF-16LE"
-                                                                                                  : u"UTF-16BE"));
-    try {
-        parser.parse(zdroj);
-    } catch (const SAXParseException& e) {
-        Chyba(QStringLiteral("řádek %1, sloupec %2: %3")
-                  .arg(e.getLineNumber())
-                  .arg(e.getColumnNumber())
-                  .arg(Text(e.getMessage())));
-    } catch (const XMLException& e) {
-        Chyba(Text(e.getMessage()));
-    } catch (const DOMException& e) {
-        Chyba(Text(e.getMessage()));
-    }
-    return CtiDokument(parser.getDocument());
+    const TXmlDokument doc = CtiXml(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2,
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? u"UTF-16LE" : u"UTF-16BE", false,
+        QStringLiteral("Chybná definice datového řezu: "));
+    return CtiDokument(doc.get());
 }
 
 QString DekodujSouborDefinice(const QByteArray& obsah)

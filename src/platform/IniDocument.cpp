@@ -57,7 +57,8 @@ void IniDocument::SetText(const QString& text)
 {
     FSections.clear();
     QStringView body = text;
-    if (body.startsWith(QChar(0xFEFF)))
+    FBom = body.startsWith(QChar(0xFEFF));
+    if (FBom)
         body = body.mid(1);
 
     Section* current = nullptr;
@@ -93,7 +94,9 @@ QString IniDocument::Text() const
             size += (line.isValue ? line.key.size() + 1 + line.value.size() : line.raw.size()) + 1;
     }
     QString text;
-    text.reserve(size);
+    text.reserve(size + 1);
+    if (FBom)
+        text.append(QChar(0xFEFF));
     for (const Section& section : FSections) {
         if (section.hasHeader)
             text.append(u'[').append(section.name).append(QLatin1String("]\n"));

@@ -10,12 +10,17 @@
 // case; the order of sections and keys, comments and blank lines survive a
 // round trip. Lines before the first section and lines without '=' are kept
 // as they are but hold no values. A section named twice is merged into the
-// first one. Blanks around keys and values are not part of them.
+// first one. Blanks around keys and values are not part of them. A byte
+// order mark at the start is no part of the first line.
 class IniDocument {
 public:
     void SetText(const QString& text);
     QString Text() const;
-    void Clear() { FSections.clear(); }
+    void Clear()
+    {
+        FSections.clear();
+        FBom = false;
+    }
 
     bool SectionExists(const QString& section) const;
     QStringList SectionNames() const;
@@ -54,4 +59,7 @@ private:
     static const Line* FindLine(const Section& section, const QString& key);
 
     std::vector<Section> FSections;
+    // The text began with a byte order mark: it is written again, so that
+    // a first line that starts with another one reads back the same.
+    bool FBom = false;
 };

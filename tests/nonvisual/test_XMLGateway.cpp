@@ -108,7 +108,7 @@ class XMLGatewayDom : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        XG_Inicializuj();
+        XmlInicializuj();
         doc = DOMImplementationRegistry::getDOMImplementation(u"Core")->createDocument();
     }
     void TearDown() override { doc->release(); }
@@ -458,7 +458,7 @@ TEST_F(XMLGatewayServer, UserSeesOnlyWhatMayRead)
 
 TEST_F(XMLGatewayServer, MalformedCallsAreReportedAndAnswerNothing)
 {
-    XG_Inicializuj();
+    XmlInicializuj();
     DOMDocument* doc = DOMImplementationRegistry::getDOMImplementation(u"Core")->createDocument();
     DOMElement* spatnyKoren = doc->createElement(u"multistatus");
     doc->appendChild(spatnyKoren);
@@ -498,7 +498,7 @@ TEST_F(XMLGatewayServer, MalformedCallsAreReportedAndAnswerNothing)
 
 TEST_F(XMLGatewayServer, RequestKeepsItsDepthAndResponsesMoveBehindTheirContents)
 {
-    XG_Inicializuj();
+    XmlInicializuj();
     DOMDocument* doc = DOMImplementationRegistry::getDOMImplementation(u"Core")->createDocument();
     DOMElement* multistatus = doc->createElement(u"D:multistatus");
     doc->appendChild(multistatus);

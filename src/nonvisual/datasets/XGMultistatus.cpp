@@ -1,30 +1,24 @@
 #include "nonvisual/datasets/XGMultistatus.h"
 
+#include "nonvisual/framework/KXmlCteni.h"
 #include "platform/Exception.h"
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 
 using namespace xercesc;
 
 namespace {
 
-// Entity references an answer may expand; the gateway writes none.
-constexpr XMLSize_t NejvicRozvinutiEntit = 1000;
 // Levels of elements below a property: the reading of structure and text
 // recurses, so a deeper answer would overflow the stack.
 constexpr int NejvicUrovni = 64;
 
 const QString DavNamespace = QStringLiteral("DAV:");
+const QString ChybaOdpovedi = QStringLiteral("Odpověď WebDAV nelze přečíst: ");
 
 [[noreturn]] void Chyba(const QString& duvod)
 {
-    throw Exception(QStringLiteral("Odpověď WebDAV nelze přečíst: ") + duvod);
+    throw Exception(ChybaOdpovedi + duvod);
 }
 
 QString QX(const XMLCh* text)
@@ -107,41 +101,8 @@ std::vector<TXGOdpoved> CtiDokument(const DOMDocument* doc)
 
 } // namespace
 
-void XG_Inicializuj()
-{
-    static const bool hotovo = [] {
-        XMLPlatformUtils::Initialize();
-        return true;
-    }();
-    (void)hotovo;
-}
-
 std::vector<TXGOdpoved> XG_CtiMultistatus(const QByteArray& xml)
 {
-    XG_Inicializuj();
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(true);
-    parser.setLoadExternalDTD(false);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setDisableDefaultEntityResolution(true);
-    SecurityManager meze;
-    meze.setEntityExpansionLimit(NejvicRozvinutiEntit);
-    parser.setSecurityManager(&meze);
-    HandlerBase chyby;
-    parser.setErrorHandler(&chyby);
-    MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(xml.constData()), XMLSize_t(xml.size()), "odpoved");
-    try {
-        parser.parse(zdroj);
-    } catch (const SAXParseException& e) {
-        Chyba(QStringLiteral("řádek %1, sloupec %2: %3")
-                  .arg(e.getLineNumber())
-                  .arg(e.getColumnNumber())
-                  .arg(QX(e.getMessage())));
-    } catch (const XMLException& e) {
-        Chyba(QX(e.getMessage()));
-    } catch (const DOMException& e) {
-        Chyba(QX(e.getMessage()));
-    }
-    return CtiDokument(parser.getDocument());
+    const TXmlDokument doc = CtiXml(xml.constData(), xml.size(), nullptr, true, ChybaOdpovedi);
+    return CtiDokument(doc.get());
 }

@@ -6,10 +6,6 @@
 #include <QStringList>
 #include <vector>
 
-// Starts the DOM library for the rest of the process (once); the gateway
-// and the reader of its answers call it before their first document.
-void XG_Inicializuj();
-
 // One "D:response" of a WebDAV multistatus answer.
 struct TXGOdpoved {
     QString Href;

@@ -123,7 +123,7 @@ using TDokument = std::unique_ptr<DOMDocument, TUvolniDokument>;
 
 TDokument NovyDokument()
 {
-    XG_Inicializuj();
+    XmlInicializuj();
     DOMImplementation* impl = DOMImplementationRegistry::getDOMImplementation(u"Core");
     if (!impl)
         throw ExceptLumravia(QStringLiteral("Knihovnu pro práci s XML nelze spustit."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/datasets/XGMultistatus.h"
+#include "nonvisual/framework/KXmlCteni.h"
 #include "platform/DateUtils.h"
 
 #include <QByteArray>
