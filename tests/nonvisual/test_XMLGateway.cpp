@@ -3,6 +3,8 @@
 #include "common/TestBranch.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/datasets/KWQueryExtXML.h"
+#include "nonvisual/datasets/XGMultistatus.h"
+#include "nonvisual/framework/KXmlCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"

@@ -3,6 +3,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KWQueryExt.h"
+#include "nonvisual/framework/KXmlCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatovaTrida.h"

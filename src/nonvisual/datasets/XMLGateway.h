@@ -1,7 +1,5 @@
 #pragma once
 
-#include "nonvisual/datasets/XGMultistatus.h"
-#include "nonvisual/framework/KXmlCteni.h"
 #include "platform/DateUtils.h"
 
 #include <QByteArray>
