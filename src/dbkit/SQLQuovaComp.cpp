@@ -402,6 +402,7 @@ void TSQLQuovaComp::Parse(bool numberTables)
     FFirstSelect = nullptr;
     FComplex = false;
     FTableCount = 0;
+    FNoGroupAt.clear();
     FScan = std::make_unique<TCompScanner>(FText);
     FScan->Next();
     const int start = FScan->Start();
@@ -803,7 +804,7 @@ std::unique_ptr<TCond> TSQLQuovaComp::ParseCond()
 {
     auto cond = std::make_unique<TCond>();
     const int start = FScan->Start();
-    if (FScan->Token() == TCompToken::LParen) {
+    if (FScan->Token() == TCompToken::LParen && !FNoGroupAt.contains(start)) {
         // A group, unless what follows its ")" shows that the parenthesis
         // only opened an expression such as "(a + b) > 1".
         const TCompScanner::TState saved = FScan->State();
@@ -821,6 +822,7 @@ std::unique_ptr<TCond> TSQLQuovaComp::ParseCond()
         } catch (const ECompException&) {
         }
         FScan->Restore(saved);
+        FNoGroupAt.insert(start);
     }
     ParseCondExpr(*cond);
     return cond;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 // A syntax error in a statement: the message shows the statement around the
@@ -260,4 +261,8 @@ private:
     TTableFactory FTableFactory;
     bool FComplex = false;
     int FTableCount = 0;
+    // Where a parenthesis did not open a group of conditions: a group is
+    // tried there once per parse, or nested parentheses would be tried
+    // again for every way of reading those around them.
+    std::unordered_set<int> FNoGroupAt;
 };

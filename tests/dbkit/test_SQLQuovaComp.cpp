@@ -203,6 +203,26 @@ TEST_F(SQLQuovaComp, ConditionsSplitAtAndAndOrAndKeepGroups)
     EXPECT_EQ(where[3]->Text, "(d + 1) > 2");
 }
 
+// Found by the fuzz target: each parenthesis was tried as a group again for
+// every reading of those around it, so twenty levels took minutes. A group
+// that failed at one place is not tried there again; the groups that hold
+// still come out as groups.
+TEST_F(SQLQuovaComp, NestedParenthesesParseInLinearTries)
+{
+    const QString unclosed = QString("((SELECT a FROM T WHERE ").repeated(22) + "a";
+    EXPECT_THROW(Parse(unclosed), ECompException);
+
+    Parse("SELECT a FROM T WHERE " + QString("((a = 1) OR ").repeated(30) + "b = 2" + QString(")").repeated(30)
+          + " AND ((c + 1) * 2) > 3");
+    const auto& where = Select()->Where->Items;
+    ASSERT_EQ(where.size(), 2u);
+    ASSERT_TRUE(where[0]->Group);
+    EXPECT_EQ(where[0]->Group->Items.size(), 2u);
+    EXPECT_TRUE(where[0]->Group->Items[0]->Group);
+    EXPECT_FALSE(where[1]->Group);
+    EXPECT_EQ(where[1]->Text, "((c + 1) * 2) > 3");
+}
+
 TEST_F(SQLQuovaComp, SetOperationsMakeTheQueryComplex)
 {
     Parse("(SELECT a FROM T) UNION ALL SELECT b FROM U ORDER BY 1");
