@@ -5,6 +5,7 @@
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
@@ -437,6 +438,38 @@ TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
     EXPECT_TRUE(grid->Model()->AllRowsKnown());
     EXPECT_EQ(grid->currentIndex().row(), seznam->RecordCount() - 1);
     EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
+}
+
+// Ctrl+End learns the count of a list longer than the rows read so far; the
+// view lays the new rows out before it scrolls, so the last row is on screen.
+TEST_F(TKDBGridTest, CtrlEndShowsTheLastRowOfAListLongerThanItsPages)
+{
+    const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
+    ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
+    TSQLQuovaDataSet objekty;
+    objekty.SetConnection(Session());
+    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+    objekty.Open();
+    TDataSource zdrojObjektu;
+    zdrojObjektu.SetDataSet(&objekty);
+    TKDBGrid dlouhy;
+    dlouhy.resize(400, 300);
+    dlouhy.SetDataSource(&zdrojObjektu);
+    dlouhy.show();
+    EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize) << "the first page is read once";
+    EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
+    dlouhy.setCurrentIndex(dlouhy.Model()->index(0, 0));
+    QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(dlouhy.currentIndex().row(), vsech - 1);
+    EXPECT_EQ(objekty.RecNo(), vsech);
+    EXPECT_TRUE(dlouhy.viewport()->rect().contains(dlouhy.visualRect(dlouhy.currentIndex())));
+    EXPECT_EQ(objekty.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT"));
+    const TField* nazev = objekty.FieldByName(QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(dlouhy.Model()->data(dlouhy.Model()->index(vsech - 1, dlouhy.ColumnByFieldName(nazev->FieldName())))
+                  .toString(),
+              nazev->DisplayText());
+    dlouhy.SetDataSource(nullptr);
+    zdrojObjektu.SetDataSet(nullptr);
 }
 
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)

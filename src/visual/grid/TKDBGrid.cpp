@@ -208,6 +208,15 @@ void TKDBGrid::NasledujDataset(int row)
     FSleduje = false;
 }
 
+// Rows just learnt (the count asked on Ctrl+End) are laid out before the
+// view scrolls: otherwise it scrolls within the old rows and reads screens
+// the user never sees.
+void TKDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    executeDelayedItemsLayout();
+    QTableView::scrollTo(index, hint);
+}
+
 void TKDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);

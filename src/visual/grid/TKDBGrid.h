@@ -126,6 +126,7 @@ public:
     void KonecTazeni();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
