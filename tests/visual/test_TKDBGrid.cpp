@@ -440,35 +440,45 @@ TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
     EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
 }
 
-// Ctrl+End learns the count of a list longer than the rows read so far; the
-// view lays the new rows out before it scrolls, so the last row is on screen.
-TEST_F(TKDBGridTest, CtrlEndShowsTheLastRowOfAListLongerThanItsPages)
+// Ctrl+End, or a list window by code, learns the count of a list longer
+// than the rows read so far; the view lays the new rows out before it
+// scrolls, so the last row is on screen.
+TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
 {
     const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
     ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
     TSQLQuovaDataSet objekty;
     objekty.SetConnection(Session());
     objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
-    objekty.Open();
     TDataSource zdrojObjektu;
     zdrojObjektu.SetDataSet(&objekty);
-    TKDBGrid dlouhy;
-    dlouhy.resize(400, 300);
-    dlouhy.SetDataSource(&zdrojObjektu);
-    dlouhy.show();
-    EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize) << "the first page is read once";
-    EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
-    dlouhy.setCurrentIndex(dlouhy.Model()->index(0, 0));
-    QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(dlouhy.currentIndex().row(), vsech - 1);
-    EXPECT_EQ(objekty.RecNo(), vsech);
-    EXPECT_TRUE(dlouhy.viewport()->rect().contains(dlouhy.visualRect(dlouhy.currentIndex())));
-    EXPECT_EQ(objekty.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT"));
-    const TField* nazev = objekty.FieldByName(QStringLiteral("NAZEV_OBJCT"));
-    EXPECT_EQ(dlouhy.Model()->data(dlouhy.Model()->index(vsech - 1, dlouhy.ColumnByFieldName(nazev->FieldName())))
-                  .toString(),
-              nazev->DisplayText());
-    dlouhy.SetDataSource(nullptr);
+    for (const bool klavesou : {true, false}) {
+        SCOPED_TRACE(klavesou ? "Ctrl+End" : "by code");
+        objekty.Open();
+        TKDBGrid dlouhy;
+        dlouhy.resize(400, 300);
+        dlouhy.SetDataSource(&zdrojObjektu);
+        dlouhy.show();
+        EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize) << "the first page is read once";
+        EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
+        const int sloupec = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+        dlouhy.setCurrentIndex(dlouhy.Model()->index(0, sloupec));
+        if (klavesou) {
+            QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
+        } else {
+            dlouhy.Model()->KnowAllRows();
+            dlouhy.setCurrentIndex(dlouhy.Model()->index(vsech - 1, sloupec));
+        }
+        EXPECT_EQ(dlouhy.currentIndex().row(), vsech - 1);
+        EXPECT_EQ(objekty.RecNo(), vsech);
+        EXPECT_TRUE(dlouhy.viewport()->rect().contains(dlouhy.visualRect(dlouhy.currentIndex())));
+        EXPECT_EQ(objekty.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(),
+                  Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT"));
+        EXPECT_EQ(dlouhy.Model()->data(dlouhy.currentIndex()).toString(),
+                  objekty.FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayText());
+        dlouhy.SetDataSource(nullptr);
+        objekty.Close();
+    }
     zdrojObjektu.SetDataSet(nullptr);
 }
 
