@@ -208,9 +208,9 @@ void TKDBGrid::NasledujDataset(int row)
     FSleduje = false;
 }
 
-// Rows just learnt (the count asked on Ctrl+End) are laid out before the
-// view scrolls: otherwise it scrolls within the old rows and reads screens
-// the user never sees.
+// Rows just learnt (the count asked before a jump to the end) are laid out
+// before the view scrolls: otherwise it scrolls within the old rows and
+// reads screens the user never sees.
 void TKDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     executeDelayedItemsLayout();
