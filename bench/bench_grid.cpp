@@ -92,6 +92,11 @@ void JumpToEnd(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     auto connection = DatasetConnect();
     TGrid grid(connection.get());
+    // The first pass over the freshly loaded table writes its rows' hint
+    // bits (several times a later pass): a list a user opens has had that.
+    grid.FirstScreen();
+    grid.JumpToEnd();
+    grid.data.Close();
     qint64 read = 0;
     for (auto _ : state) {
         grid.FirstScreen();

@@ -7,14 +7,34 @@
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KUtils.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKFilter.h"
+#include "platform/data/TParams.h"
 #include "visual/controls/KSpecialPickers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
+
+// Notes the mode, class and initial values of every viewer request.
+class TNovaDiskuseOkno : public TKNullMainWindow {
+public:
+    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget*) override
+    {
+        QStringList hodnoty;
+        TParams* params = zadost.DejParams();
+        for (int i = 0; i < params->Count(); ++i)
+            hodnoty << (*params)[i]->Name() + QLatin1Char('=')
+                           + ((*params)[i]->IsNull() ? QStringLiteral("null") : (*params)[i]->AsString());
+        Zadosti << QStringLiteral("%1 %2 %3").arg(zadost.GetRezim()).arg(zadost.DejKodTridy(), hodnoty.join(','));
+    }
+    QStringList Zadosti;
+};
 
 class FrmDialogDiskuseTest : public DemoVisualTest {
 protected:
@@ -72,6 +92,49 @@ TEST_F(FrmDialogDiskuseTest, AFixedThemeNarrowsTheListAndOkChooses)
     runner->Odpovez(mrCancel);
     EXPECT_TRUE(dialog.VyberDiskusi().isEmpty());
     EXPECT_FALSE(dialog.QueDiskuse()->Active());
+}
+
+TEST_F(FrmDialogDiskuseTest, ANewDiscussionTakesTheFilterObjects)
+{
+    TNovaDiskuseOkno hlavni;
+    context.Context().SetMainWindow(&hlavni);
+    TFormDialogDiskuse dialog(Session());
+    dialog.QueDiskuse()->Open();
+    QTest::mouseClick(dialog.BtnDiskuseNova(), Qt::LeftButton);
+    EXPECT_EQ(hlavni.Zadosti, QStringList{"4 OBSLSKDI "});
+    EXPECT_TRUE(dialog.QueDiskuse()->Active());
+
+    // Members give the kind of discussion by their class: users of a group,
+    // contacts of a distribution list, else none.
+    const QString moderator = IdUzivatele(QStringLiteral("DEMOSPRAVCE"));
+    const QString tema = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
+    dialog.SetObjekt(0, moderator);
+    dialog.SetObjekt(1, tema);
+    struct TClenove {
+        const char* trida;
+        const char* typ;
+    };
+    for (const TClenove& c : {TClenove{"OBSUGR", "S"}, TClenove{"OBSUDL", "D"}, TClenove{"OBSUOR", "null"}}) {
+        const QString clenove = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE $1",
+                                        {QString::fromLatin1(c.trida) + QLatin1Char('%')});
+        if (clenove.isEmpty())
+            continue;
+        SCOPED_TRACE(c.trida);
+        hlavni.Zadosti.clear();
+        dialog.SetObjekt(2, clenove);
+        dialog.KActQueInsDiskuseExecute();
+        EXPECT_EQ(hlavni.Zadosti, QStringList{QStringLiteral("4 OBSLSKDI ID_AUTOR_OBJCT=%1,ID_OBJCT_DISKU=%2,"
+                                                             "TYP_DISKU=%3,ID_SESUB_DISKU=%4")
+                                                  .arg(moderator, tema, QString::fromLatin1(c.typ), clenove)});
+    }
+    // An edit whose text was cleared gives nothing.
+    dialog.KEditObjekt(0)->clear();
+    dialog.KEditObjekt(2)->clear();
+    hlavni.Zadosti.clear();
+    dialog.KActQueInsDiskuseExecute();
+    EXPECT_EQ(hlavni.Zadosti, QStringList{"4 OBSLSKDI ID_OBJCT_DISKU=" + tema});
+    dialog.QueDiskuse()->Close();
+    context.Context().SetMainWindow(nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
@@ -14,8 +15,10 @@
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/widgets/TCustomImageList.h"
 
 #include <QHeaderView>
+#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -197,6 +200,121 @@ TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
     EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
 }
 
+// The sort markers are the grid's images: one colour each, so the painted
+// title shows which one it got.
+TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
+{
+    TCustomImageList obrazky;
+    const auto barva = [](Qt::GlobalColor c) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(c);
+        return QIcon(pixmap);
+    };
+    for (int i = 0; i < 52; ++i)
+        obrazky.Add(barva(i == 50 ? Qt::red : i == 51 ? Qt::blue : Qt::white));
+    grid->Images = &obrazky;
+    const int sloupec = Sloupec("DAT_MODIF_OBJCT");
+    grid->setColumnWidth(sloupec, 160);
+    const auto znacka = [&] {
+        QHeaderView* hlavicka = grid->horizontalHeader();
+        const QImage titulky = hlavicka->grab().toImage();
+        // Bottom right quarter of the title: past a short caption.
+        const int x0 = hlavicka->sectionViewportPosition(sloupec);
+        for (int x = x0 + 80; x < x0 + 160; ++x) {
+            const QColor c = titulky.pixelColor(x, hlavicka->height() - 4);
+            if (c == QColor(Qt::red) || c == QColor(Qt::blue))
+                return c;
+        }
+        return QColor();
+    };
+    EXPECT_FALSE(znacka().isValid());
+    KlikniTitulek(sloupec);
+    EXPECT_EQ(znacka(), QColor(Qt::red)) << "ascending shows ImageIndexDown";
+    KlikniTitulek(sloupec);
+    EXPECT_EQ(znacka(), QColor(Qt::blue)) << "descending shows ImageIndexUp";
+    grid->Images = nullptr;
+
+    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    const int nazev = Sloupec("NAZEV_OBJCT");
+    const QString popisek = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel();
+    bool cerveny = true;
+    EXPECT_EQ(grid->TitulekSloupce(nazev, &cerveny), popisek);
+    EXPECT_FALSE(cerveny);
+    Vyber("NAZEV_OBJCT");
+    QTest::keyClicks(grid.get(), QStringLiteral("ab"));
+    EXPECT_EQ(grid->TitulekSloupce(nazev, &cerveny), popisek + QStringLiteral(" (začíná \"ab\")"));
+    EXPECT_TRUE(cerveny);
+    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    EXPECT_EQ(grid->TitulekSloupce(nazev), popisek + QStringLiteral(" (obsahuje \"ab\")"));
+    EXPECT_EQ(grid->TitulekSloupce(sloupec, &cerveny), seznam->FieldByName("DAT_MODIF_OBJCT")->DisplayLabel());
+    EXPECT_FALSE(cerveny);
+}
+
+TEST(TKDBGridTitle, TextAndMarkerArePlacedByTheAlignment)
+{
+    struct TPripad {
+        int sirka, text, obrazek;
+        Qt::Alignment zarovnani;
+        int x, znacka;
+    };
+    for (const TPripad& p : {
+             TPripad{100, 40, 16, Qt::AlignLeft, 4, 66},
+             TPripad{100, 40, 16, Qt::AlignRight, 56, 22},
+             TPripad{100, 40, 16, Qt::AlignHCenter, 30, 77},
+             // Too narrow for the margins: text at 2, marker at the edge.
+             TPripad{50, 40, 16, Qt::AlignRight, 2, 34},
+             // Centred, the marker would leave the cell: text moves left.
+             TPripad{64, 40, 16, Qt::AlignHCenter, 4, 48},
+             // Not sorted: no marker width.
+             TPripad{100, 40, 0, Qt::AlignRight, 56, 30},
+         }) {
+        SCOPED_TRACE(testing::Message() << p.sirka << " " << p.text << " " << int(p.zarovnani));
+        const auto misto = TKDBGrid::RozlozTitulek(p.sirka, p.text, p.obrazek, p.zarovnani);
+        EXPECT_EQ(misto.Text, p.x);
+        EXPECT_EQ(misto.Znacka, p.znacka);
+    }
+}
+
+// Numeric plus and Ctrl+R go to the main window: the null one shows the
+// column sum and notes the print and the export.
+TEST_F(TKDBGridTest, PlusSumsAndCtrlRPrintsThroughTheMainWindow)
+{
+    grid->setObjectName(QStringLiteral("GridSeznam"));
+    seznam->setObjectName(QStringLiteral("QueSeznam"));
+    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    struct TKlavesa {
+        const char* pole;
+        Qt::Key key;
+        Qt::KeyboardModifiers mod;
+        const char* volani;
+    };
+    for (const TKlavesa& k : std::initializer_list<TKlavesa>{
+             {"NAZEV_OBJCT", Qt::Key_Plus, Qt::NoModifier, "SumRecords NAZEV_OBJCT 0"},
+             {"NAZEV_OBJCT", Qt::Key_Plus, Qt::KeypadModifier, "SumRecords NAZEV_OBJCT 0"},
+             {"NAZEV_OBJCT", Qt::Key_Plus, Qt::ControlModifier, "SumRecords NAZEV_OBJCT 2"},
+             {"DAT_MODIF_OBJCT", Qt::Key_Plus, Qt::AltModifier, "SumRecords DAT_MODIF_OBJCT 3"},
+             {"NAZEV_OBJCT", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "SumRecords NAZEV_OBJCT 0"},
+             {"NAZEV_OBJCT", Qt::Key_R, Qt::ControlModifier, "TiskMrizky GridSeznam"},
+             {"NAZEV_OBJCT", Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, "ExportOpisem QueSeznam"},
+             {"IMG_IND_OBJCT", Qt::Key_Plus, Qt::NoModifier, nullptr},
+         }) {
+        SCOPED_TRACE(testing::Message() << k.pole << " " << k.key << " " << int(k.mod));
+        if (Sloupec(k.pole) < 0)
+            continue;
+        hlavni.VymazVolani();
+        Vyber(k.pole);
+        const bool soucet = QString::fromLatin1(k.volani ? k.volani : "").startsWith("SumRecords");
+        if (soucet)
+            runner->Odpovez(mrOk);
+        QTest::keyClick(grid.get(), k.key, k.mod);
+        EXPECT_EQ(hlavni.Volani(), k.volani ? QStringList{QString::fromLatin1(k.volani)} : QStringList());
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        // The plus is never typed into the quick search.
+        EXPECT_TRUE(seznam->HledanyText.isEmpty());
+    }
+    EXPECT_EQ(runner->Spustena().size(), 5);
+}
+
 TEST_F(TKDBGridTest, KeysRunTheirActions)
 {
     QStringList spustene;
@@ -320,6 +438,48 @@ TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
     EXPECT_TRUE(grid->Model()->AllRowsKnown());
     EXPECT_EQ(grid->currentIndex().row(), seznam->RecordCount() - 1);
     EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
+}
+
+// Ctrl+End, or a list window by code, learns the count of a list longer
+// than the rows read so far; the view lays the new rows out before it
+// scrolls, so the last row is on screen.
+TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
+{
+    const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
+    ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
+    TSQLQuovaDataSet objekty;
+    objekty.SetConnection(Session());
+    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+    TDataSource zdrojObjektu;
+    zdrojObjektu.SetDataSet(&objekty);
+    for (const bool klavesou : {true, false}) {
+        SCOPED_TRACE(klavesou ? "Ctrl+End" : "by code");
+        objekty.Open();
+        TKDBGrid dlouhy;
+        dlouhy.resize(400, 300);
+        dlouhy.SetDataSource(&zdrojObjektu);
+        dlouhy.show();
+        EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize) << "the first page is read once";
+        EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
+        const int sloupec = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+        dlouhy.setCurrentIndex(dlouhy.Model()->index(0, sloupec));
+        if (klavesou) {
+            QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
+        } else {
+            dlouhy.Model()->KnowAllRows();
+            dlouhy.setCurrentIndex(dlouhy.Model()->index(vsech - 1, sloupec));
+        }
+        EXPECT_EQ(dlouhy.currentIndex().row(), vsech - 1);
+        EXPECT_EQ(objekty.RecNo(), vsech);
+        EXPECT_TRUE(dlouhy.viewport()->rect().contains(dlouhy.visualRect(dlouhy.currentIndex())));
+        EXPECT_EQ(objekty.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(),
+                  Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT"));
+        EXPECT_EQ(dlouhy.Model()->data(dlouhy.currentIndex()).toString(),
+                  objekty.FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayText());
+        dlouhy.SetDataSource(nullptr);
+        objekty.Close();
+    }
+    zdrojObjektu.SetDataSet(nullptr);
 }
 
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)

@@ -60,8 +60,12 @@ void TDataSetModel::SetDataSource(TDataSource* source)
 {
     if (source == DataSource())
         return;
+    // A link that became active or inactive has reloaded the model already;
+    // reading the first page twice would read its records again.
+    const bool active = FLink->Active();
     FLink->SetDataSource(source);
-    Reload();
+    if (FLink->Active() == active)
+        Reload();
 }
 
 TField* TDataSetModel::FieldOfColumn(int column) const
@@ -205,7 +209,10 @@ void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookma
     try {
         bool there = true;
         if (first == 0) {
-            dataSet->First();
+            // A list just opened stands on its first record: reading it
+            // again would cost the server a round.
+            if (dataSet->RecNo() != 1)
+                dataSet->First();
         } else if (dataSet->RecNo() > 0) {
             dataSet->SetRecNo(first + 1);
             there = dataSet->RecNo() == first + 1;

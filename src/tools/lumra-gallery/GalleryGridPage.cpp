@@ -3,6 +3,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKFolderNamePanel.h"
 
@@ -25,9 +26,17 @@ QWidget* StrankaMrizka(TKSQLConnection& session)
     auto* panel = new TKFolderNamePanel(stranka);
     auto* grid = new TKDBGrid(stranka);
     grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
-    QObject::connect(stranka, &QObject::destroyed, [vlastnik, zdroj] {
+    // The object images and the sort marker of the ordered column come
+    // from the icon library beside the program.
+    auto* ikony = new TKTBImageList(QSize(16, 16));
+    ikony->SetIconDllName(CestaKnihovnyIkon());
+    ikony->SetIconCount(256);
+    ikony->SetAktivni(true);
+    grid->Images = ikony;
+    QObject::connect(stranka, &QObject::destroyed, [vlastnik, zdroj, ikony] {
         zdroj->SetDataSet(nullptr);
         delete vlastnik;
+        delete ikony;
     });
     seznam->Open();
     panel->SetDataSource(zdroj);

@@ -11,6 +11,8 @@
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/grid/TKDBGrid.h"
@@ -55,6 +57,7 @@ TFormDialogDiskuse::TFormDialogDiskuse(TKSQLConnection* session, QWidget* owner)
       FOtevrene(new QRadioButton(QStringLiteral("Všechny otevřené"), this)),
       FDatum(new QRadioButton(QStringLiteral("Datum"), this)), FDruhData(new QComboBox(this)),
       FZac(new TKSpecialDatePicker(this)), FKonec(new TKSpecialDatePicker(this)), FGrid(new TKDBGrid(this)),
+      FNova(nullptr),
       FDblClick(std::make_unique<TBasicAction>())
 {
     setObjectName(QStringLiteral("FormDialogDiskuse"));
@@ -107,15 +110,15 @@ TFormDialogDiskuse::TFormDialogDiskuse(TKSQLConnection* session, QWidget* owner)
     FGrid->ActionDblClick = FDblClick.get();
     sloupec->addWidget(FGrid, 1);
     auto* tlacitka = new QHBoxLayout;
-    auto* nova = new QPushButton(QStringLiteral("Vytvořit novou ..."), this);
+    FNova = new QPushButton(QStringLiteral("Vytvořit novou ..."), this);
     auto* vyber = new QPushButton(QStringLiteral("Vyber"), this);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
-    tlacitka->addWidget(nova);
+    tlacitka->addWidget(FNova);
     tlacitka->addStretch();
     tlacitka->addWidget(vyber);
     tlacitka->addWidget(storno);
     sloupec->addLayout(tlacitka);
-    nova->setEnabled(false);
+    connect(FNova, &QPushButton::clicked, this, [this] { KActQueInsDiskuseExecute(); });
     connect(vyber, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FOtevrene, &QRadioButton::toggled, this, [this] { NastavFiltr(); });
@@ -241,4 +244,33 @@ void TFormDialogDiskuse::KDBGridDiskuseDblClick()
     }
     if (FQuery->AktObjekt && !FQuery->AktObjekt->GetIdObjektu().isEmpty())
         DejHlavniOkno().ProhlObjct(*FQuery->AktObjekt, this);
+}
+
+void TFormDialogDiskuse::KActQueInsDiskuseExecute()
+{
+    TKZadostOprohlizec zadost;
+    zadost.SetRezim(kzp_Novy);
+    zadost.SetKodTridy(QStringLiteral("OBSLSKDI"));
+    TParams* hodnoty = zadost.DejParams();
+    const auto id = [&](const char* pole, const QString& hodnota) {
+        hodnoty->CreateParam(TFieldType::ftLargeint, QString::fromLatin1(pole), TParamType::ptInput)
+            ->SetAsLargeInt(IdNaCislo(hodnota));
+    };
+    if (const QString moderator = IdObjektu(0); !moderator.isEmpty())
+        id(Pole[0], moderator);
+    if (const QString tema = IdObjektu(1); !tema.isEmpty())
+        id(Pole[1], tema);
+    if (const QString clenove = IdObjektu(2); !clenove.isEmpty()) {
+        // A user group is discussed by its users, a distribution list by its contacts.
+        TParam* typ = hodnoty->CreateParam(TFieldType::ftString, QStringLiteral("TYP_DISKU"), TParamType::ptInput);
+        const QString trida = FSession ? FSession->DejTriduObjektu(clenove) : QString();
+        if (trida.startsWith(QLatin1String("OBSUGR")))
+            typ->SetAsString(QStringLiteral("S"));
+        else if (trida.startsWith(QLatin1String("OBSUDL")))
+            typ->SetAsString(QStringLiteral("D"));
+        id(Pole[2], clenove);
+    }
+    DejHlavniOkno().ProhlZadost(zadost, this);
+    if (FQuery->Active())
+        FQuery->Refresh();
 }

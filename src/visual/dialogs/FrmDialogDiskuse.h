@@ -52,6 +52,10 @@ public:
     TKWQuerySezDO* QueDiskuse() const { return FQuery.get(); }
 
     void KDBGridDiskuseDblClick();
+    // "Vytvořit novou ...": the viewer of a new discussion with the
+    // moderator, theme and members of the filter; the list is read again.
+    void KActQueInsDiskuseExecute();
+    QPushButton* BtnDiskuseNova() const { return FNova; }
 
 private:
     struct TObjektFiltru {
@@ -73,6 +77,7 @@ private:
     TKSpecialDatePicker* FKonec;
     TObjektFiltru FObjekty[3];
     TKDBGrid* FGrid;
+    QPushButton* FNova;
     std::unique_ptr<TBasicAction> FDblClick;
     bool FNastavuje = false;
 };

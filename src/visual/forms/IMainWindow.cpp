@@ -4,7 +4,10 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/AppContext.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/dialogs/TScitaciDialog.h"
 
 #include <QWidget>
 
@@ -80,6 +83,26 @@ void TKNullMainWindow::ProhlObjct(const TKDatObjekt& objekt, QWidget*)
 void TKNullMainWindow::ProhlUcet(QWidget* control)
 {
     Zapis(QStringLiteral("ProhlUcet"), control ? control->objectName() : QString());
+}
+
+void TKNullMainWindow::SumRecords(TField* pole, int rezim)
+{
+    Zapis(QStringLiteral("SumRecords"), (pole ? pole->FieldName() : QString()) + QLatin1Char(' ') + QString::number(rezim));
+    if (!pole)
+        return;
+    TScitaciDialog dialog;
+    dialog.SetPole(pole);
+    dialog.Execute(rezim);
+}
+
+void TKNullMainWindow::ExportOpisem(TDataSet* dataSet)
+{
+    Zapis(QStringLiteral("ExportOpisem"), dataSet ? dataSet->objectName() : QString());
+}
+
+void TKNullMainWindow::TiskMrizky(QWidget* grid)
+{
+    Zapis(QStringLiteral("TiskMrizky"), grid ? grid->objectName() : QString());
 }
 
 IMainWindow& DejHlavniOkno()

@@ -8,6 +8,8 @@
 
 class QWidget;
 class TAction;
+class TDataSet;
+class TField;
 class TKBaseZadostOprohlizec;
 class TKDatObjekt;
 class TWbField;
@@ -40,13 +42,22 @@ public:
     virtual void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) = 0;
     // CMProhlUcet: open the account viewer of an account label.
     virtual void ProhlUcet(QWidget* control) = 0;
+    // CMSumRecords: the column sum of the field's list in the range 0 (all
+    // rows), 2 (the current row to the end) or 3 (the first row to the
+    // current one).
+    virtual void SumRecords(TField* pole, int rezim) = 0;
+    // CMExportOpisem: the export window of the list's rows, modal.
+    virtual void ExportOpisem(TDataSet* dataSet) = 0;
+    // The print of a list as its grid shows it (Ctrl+R).
+    virtual void TiskMrizky(QWidget* grid) = 0;
     // While the program closes all its windows no confirmation is asked.
     virtual bool ZaviraVsechnaOkna() const { return false; }
 };
 
 // The main window of programs without one and of tests: announces a new
-// record of a class query as the real one does, otherwise does nothing, and
-// notes every call as one line ("ProhlObjct 1234", "ShowLumraWin"...).
+// record of a class query and shows the column sum as the real one does,
+// otherwise does nothing, and notes every call as one line ("ProhlObjct
+// 1234", "SumRecords CENA 2", "ShowLumraWin"...).
 class TKNullMainWindow : public IMainWindow {
 public:
     const QStringList& Volani() const { return FVolani; }
@@ -67,6 +78,9 @@ public:
     void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) override;
     void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) override;
     void ProhlUcet(QWidget* control) override;
+    void SumRecords(TField* pole, int rezim) override;
+    void ExportOpisem(TDataSet* dataSet) override;
+    void TiskMrizky(QWidget* grid) override;
 
 private:
     void Zapis(const QString& volani, const QString& argument = QString());

@@ -82,6 +82,49 @@ private:
     TKDBGrid* FGrid;
 };
 
+// Paints the titles as the system's lists do: the caption placed by the
+// column's alignment, the sort marker image beside it, the type-ahead
+// column's caption with the typed text in red.
+class TKDBGridHeader : public QHeaderView {
+public:
+    explicit TKDBGridHeader(TKDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), FGrid(grid) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader volby;
+        initStyleOption(&volby);
+        volby.rect = rect;
+        volby.section = logical;
+        style()->drawControl(QStyle::CE_HeaderSection, &volby, painter, this);
+        bool cerveny = false;
+        const QString titulek = FGrid->TitulekSloupce(logical, &cerveny);
+        const int stav = FGrid->StavTrideni(logical);
+        const int index = stav == 2 ? FGrid->ImageIndexUp : FGrid->ImageIndexDown;
+        const bool znacka = stav > 0 && FGrid->Images && index >= 0 && index < FGrid->Images->Count();
+        const int obrazek = znacka ? VelikostZnacky : 0;
+        const TField* field = FGrid->Model()->FieldOfColumn(logical);
+        const Qt::Alignment zarovnani = field ? field->Alignment() : Qt::AlignLeft;
+        const auto misto = TKDBGrid::RozlozTitulek(rect.width(), fontMetrics().horizontalAdvance(titulek), obrazek,
+                                                   zarovnani);
+        painter->save();
+        painter->setClipRect(rect);
+        painter->setPen(cerveny ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+        painter->drawText(QRect(rect.left() + misto.Text, rect.top() + 2, rect.width(), rect.height() - 2),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, titulek);
+        if (znacka && rect.width() >= obrazek)
+            painter->drawPixmap(rect.left() + misto.Znacka, rect.bottom() + 1 - obrazek,
+                                FGrid->Images->Icon(index).pixmap(obrazek, obrazek));
+        painter->restore();
+    }
+
+private:
+    static constexpr int VelikostZnacky = 16;
+    TKDBGrid* FGrid;
+};
+
 } // namespace
 
 TKDBGrid::TKDBGrid(QWidget* parent)
@@ -89,6 +132,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
       FDrag(std::make_unique<TKDragObject>(this))
 {
     setAcceptDrops(true);
+    setHorizontalHeader(new TKDBGridHeader(this));
     setModel(FModel);
     setItemDelegate(new TKDBGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,6 +206,15 @@ void TKDBGrid::NasledujDataset(int row)
     FSleduje = true;
     setCurrentIndex(FModel->index(row, column));
     FSleduje = false;
+}
+
+// Rows just learnt (the count asked before a jump to the end) are laid out
+// before the view scrolls: otherwise it scrolls within the old rows and
+// reads screens the user never sees.
+void TKDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    executeDelayedItemsLayout();
+    QTableView::scrollTo(index, hint);
 }
 
 void TKDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -354,6 +407,43 @@ int TKDBGrid::StavTrideni(int column) const
     return poradi.contains(vyraz + QStringLiteral(" DESC")) ? 2 : 1;
 }
 
+QString TKDBGrid::TitulekSloupce(int column, bool* cerveny) const
+{
+    const TField* field = FModel->FieldOfColumn(column);
+    QString titulek = field ? field->DisplayLabel() : QString();
+    const TKWQuery* query = Query();
+    const QString text = query ? query->HledanyText : QString();
+    const bool hledany = field && query && !FieldQuickSearch.isEmpty() && field->FieldName() == FieldQuickSearch;
+    if (hledany && !text.isEmpty())
+        titulek += QStringLiteral(" (%1 \"%2\")")
+                       .arg(FieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral("začíná")
+                                                                        : QStringLiteral("obsahuje"),
+                            text);
+    if (cerveny)
+        *cerveny = hledany && !text.isEmpty();
+    return titulek;
+}
+
+// The text starts at 2 and the marker at the right edge; where both fit
+// with their margins, the column's alignment places them.
+TKDBGrid::TRozlozeniTitulku TKDBGrid::RozlozTitulek(int sirka, int text, int obrazek, Qt::Alignment zarovnani)
+{
+    TRozlozeniTitulku misto{2, sirka - obrazek};
+    if (sirka < text + obrazek + 8)
+        return misto;
+    const int volno = (sirka - obrazek - text - 8) / 2;
+    if (zarovnani & Qt::AlignRight) {
+        misto = {sirka - text - 4, volno + 4};
+    } else if (zarovnani & Qt::AlignHCenter) {
+        const int stred = (sirka - text) / 2;
+        const int znacka = text + stred + (sirka - text - 2 * obrazek) / 4;
+        misto = sirka < znacka + obrazek ? TRozlozeniTitulku{4, sirka - obrazek} : TRozlozeniTitulku{stred, znacka};
+    } else {
+        misto = {4, text + volno + 8};
+    }
+    return misto;
+}
+
 void TKDBGrid::Setrid(int column, bool pridat)
 {
     TKWQuery* query = Query();
@@ -412,6 +502,7 @@ void TKDBGrid::ZpracujZnak(QChar znak)
     }
     query->SetHledanyText(text);
     FTimer->start();
+    horizontalHeader()->viewport()->update();
 }
 
 QString TKDBGrid::PodminkaHledani() const
@@ -517,6 +608,23 @@ bool TKDBGrid::ZkusPole(TField* field)
     return true;
 }
 
+void TKDBGrid::ExportOpisem()
+{
+    if (DataSet() && DataSet()->Active())
+        DejHlavniOkno().ExportOpisem(DataSet());
+}
+
+// Numeric plus sums the selected column: from the current row to the end
+// with Ctrl, from the first row to the current one with Alt, else all rows.
+bool TKDBGrid::SectiSloupec(Qt::KeyboardModifiers mod)
+{
+    TField* field = SelectedField();
+    if (!field || field->FieldName() == ImgInd)
+        return false;
+    DejHlavniOkno().SumRecords(field, mod == Qt::ControlModifier ? 2 : mod == Qt::AltModifier ? 3 : 0);
+    return true;
+}
+
 void TKDBGrid::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mod = event->modifiers() & ~Qt::KeypadModifier;
@@ -524,6 +632,10 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
         if (mod == Qt::NoModifier && Spust(ActionEsc))
+            return;
+        break;
+    case Qt::Key_Plus:
+        if (SectiSloupec(mod))
             return;
         break;
     case Qt::Key_Insert:
@@ -546,6 +658,15 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
             if (globInfo)
                 VlozDoSchranky(globInfo->DejObjBasket(), false, true);
+            return;
+        }
+        break;
+    case Qt::Key_R:
+        if (mod.testFlag(Qt::ControlModifier)) {
+            if (mod.testFlag(Qt::ShiftModifier))
+                ExportOpisem();
+            else
+                DejHlavniOkno().TiskMrizky(this);
             return;
         }
         break;

@@ -87,6 +87,16 @@ public:
     void Setrid(int column, bool pridat);
     // 0 not sorted, 1 ascending, 2 descending: the marker of the title.
     int StavTrideni(int column) const;
+    // The title of a column: the field's caption, on the type-ahead column
+    // with the mode and the typed text (then red).
+    QString TitulekSloupce(int column, bool* cerveny = nullptr) const;
+    // Where a title's text and sort marker start in a cell sirka wide, for
+    // a caption text wide and a marker obrazek wide (0 when not sorted).
+    struct TRozlozeniTitulku {
+        int Text;
+        int Znacka;
+    };
+    static TRozlozeniTitulku RozlozTitulek(int sirka, int text, int obrazek, Qt::Alignment zarovnani);
 
     // The type-ahead text, and applying it to the list now.
     void ZpracujZnak(QChar znak);
@@ -101,6 +111,8 @@ public:
     void HledejCislo();
     // Opens the object behind the selected cell; false when nothing opened.
     bool ProhlizejObjektPole();
+    // Ctrl+Shift+R: the list's rows to the export window of the main window.
+    void ExportOpisem();
 
     // Dragging objects out of and into lists. The drag object of a drag
     // this grid starts (null when the list has no current object); whether
@@ -114,6 +126,7 @@ public:
     void KonecTazeni();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -131,6 +144,7 @@ private:
     void TitleClick(int logical);
     bool ZkusPole(TField* field);
     bool Spust(TBasicAction* action);
+    bool SectiSloupec(Qt::KeyboardModifiers mod);
     TKSQLConnection* Session() const;
     TKWQuery* Query() const;
     void Informuj(const QString& text) const;
