@@ -63,9 +63,12 @@ void FirstPage(benchmark::State& state, const char* login)
         [&] {
             seznam.Close();
             seznam.Open();
+            // The 64th row is the last one read: a Next() past it would
+            // read the cursor's second window, which the twin never reads.
             rows = 0;
-            for (; !seznam.Eof() && rows < 64; seznam.Next())
-                ++rows;
+            for (; !seznam.Eof(); seznam.Next())
+                if (++rows == 64)
+                    break;
             benchmark::DoNotOptimize(seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
         },
         [&] { OpenFirstThroughLibpq(conn, select.constData()); });

@@ -116,4 +116,34 @@ TEST(TKBaseDatObjekt, AssignCopiesAllButTheSecondFlag)
     EXPECT_FALSE(b.JeVyhledavaciSlozka());
 }
 
+// A number left to the server is read when first used, once; a copy made
+// before reads it for itself; a number written, or an emptied record, drops
+// the pending read.
+TEST(TKBaseDatObjekt, NumberFromTheServerIsReadOnceWhenFirstUsed)
+{
+    int cteni = 0;
+    const auto ctiCislo = [&] {
+        ++cteni;
+        return QStringLiteral("FA/7");
+    };
+    TKBaseDatObjekt objekt = Nacteny("OBDODDPR", "Faktura", "", "9");
+    objekt.SetCisloZeServeru(ctiCislo);
+    TKBaseDatObjekt kopie;
+    kopie.Assign(&objekt);
+    EXPECT_EQ(cteni, 0);
+    EXPECT_EQ(objekt.DejNazevSouboru(), "FA-7");
+    EXPECT_EQ(objekt.Cislo(), "FA/7");
+    EXPECT_EQ(cteni, 1);
+    EXPECT_EQ(kopie.RozvinVzorNazvu(QStringLiteral("%C")), "FA_7");
+    EXPECT_EQ(cteni, 2);
+
+    objekt.SetCisloZeServeru(ctiCislo);
+    objekt.SetCislo(QStringLiteral("ručně"));
+    EXPECT_EQ(objekt.Cislo(), "ručně");
+    objekt.SetCisloZeServeru(ctiCislo);
+    objekt.Clear();
+    EXPECT_EQ(objekt.Cislo(), "");
+    EXPECT_EQ(cteni, 2);
+}
+
 } // namespace

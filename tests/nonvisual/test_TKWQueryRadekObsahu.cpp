@@ -846,4 +846,22 @@ TEST_F(TKWQueryRadekObsahuProduktTest, RowIsPricedInTheDocumentsCurrency)
     }
 }
 
+// With the firm's setting an ordinary row must name its product: the save
+// stops and writes nothing; a row of another type is saved.
+TEST_F(TKWQueryRadekObsahuTest, OrdinaryRowWithoutProductIsRefusedWhenTheFirmDemandsOne)
+{
+    globInfo->NutnyProduktDokov = true;
+    const auto radkuDokladu = [&] { return Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {idDokladu}); };
+    radek->Insert();
+    radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Bez produktu"));
+    radek->NastavDruhDph(1);
+    EXPECT_THROW(radek->PostWithoutAsking(), EAbort);
+    EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(radkuDokladu(), QStringLiteral("0"));
+
+    radek->SetTypPolozky(QLatin1Char('T'));
+    radek->PostWithoutAsking();
+    EXPECT_EQ(radkuDokladu(), QStringLiteral("1"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // and reread by their record numbers.
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatObjekt.h"
 
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
@@ -96,6 +97,27 @@ TEST_F(TKWQuerySezDOPozice, AChangedObjectRereadsItsRow)
     // The other rows are as they were.
     seznam->Prior();
     EXPECT_EQ(Nazev(*seznam), QStringLiteral("Delta"));
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << Chyby().toStdString();
+}
+
+// The list reads no object numbers; the current object's number is that of
+// the row the list stands on when it is asked for.
+TEST_F(TKWQuerySezDOPozice, TheCurrentObjectsNumberIsThatOfItsRow)
+{
+    for (int i = 0; i < organizace.size(); ++i)
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET CISLO_OBJCT = $1 WHERE ID_OBJCT = $2",
+                               {QStringLiteral("ORG-%1").arg(i), organizace[i].toLongLong()}));
+    auto seznam = Seznam();
+    ASSERT_EQ(seznam->FindField(QStringLiteral("CISLO_OBJCT")), nullptr);
+    for (const int i : {2, 0, 3}) {
+        seznam->SetIdObjektu(organizace[i]);
+        EXPECT_EQ(seznam->AktObjekt->Cislo(), QStringLiteral("ORG-%1").arg(i));
+    }
+    // Alfa, Beta, Delta: the rows passed over are never asked for.
+    seznam->First();
+    seznam->Next();
+    seznam->Next();
+    EXPECT_EQ(seznam->AktObjekt->Cislo(), QStringLiteral("ORG-3"));
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << Chyby().toStdString();
 }
 

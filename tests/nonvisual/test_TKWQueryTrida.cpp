@@ -4,6 +4,7 @@
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "platform/TStringList.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -331,6 +332,40 @@ TEST_F(TKWQueryTridaTest, RecordSizeCountsFixedColumnsAndSkipsMailDataKeptOutsid
     const int bezDat = Otevri(QStringLiteral("OBKOEM"), mail)->DejVelikostZaznamu();
     EXPECT_GT(bezDat, 0);
     EXPECT_LT(bezDat, 50);
+}
+
+// The qualifiers are the current object's, read when used: an object
+// without any saves none (not those of the object read before it), and a
+// qualifier added goes to the server with the object's post.
+TEST_F(TKWQueryTridaTest, QualifiersAreTheCurrentObjectsAndGoWithItsPost)
+{
+    const QString s = NovaOrganizace(QStringLiteral("S kvalifikátory"));
+    const QString bez = NovaOrganizace(QStringLiteral("Bez kvalifikátorů"));
+    Pg(QStringLiteral("INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES (%1, 'KVAL', 'BARVA=modrá')")
+           .arg(s));
+    const auto kvalifikatory = [&](const QString& id) {
+        return Hodnota("SELECT coalesce(string_agg(TXT_CLOBY, '|'), '') FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {id});
+    };
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(s);
+    query->Open();
+    EXPECT_EQ(query->DejSeznamKval()->Values(QStringLiteral("BARVA")), QStringLiteral("modrá"));
+
+    query->SetIdObjektu(bez);
+    query->Edit();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Stále bez kvalifikátorů"));
+    query->Post();
+    EXPECT_EQ(kvalifikatory(bez), QString());
+    EXPECT_EQ(query->DejSeznamKval()->Count(), 0);
+
+    query->SetIdObjektu(s);
+    query->NastavKval(QStringLiteral("velikost"), QStringLiteral("XL"));
+    query->Edit();
+    query->FldNazevObjct->SetAsString(QStringLiteral("S kvalifikátory a velikostí"));
+    query->Post();
+    const QString ulozene = kvalifikatory(s);
+    EXPECT_TRUE(ulozene.contains(QStringLiteral("BARVA=modrá")) && ulozene.contains(QStringLiteral("VELIKOST=XL")))
+        << ulozene.toStdString();
 }
 
 } // namespace

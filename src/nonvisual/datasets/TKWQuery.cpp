@@ -17,6 +17,7 @@
 #include "platform/Exception.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 namespace {
 
@@ -35,6 +36,23 @@ TKUserLumra* UzivatelSezeni(TKSQLConnection* session)
 TKGlobInfo* GlobInfoSezeni(TKSQLConnection* session)
 {
     return session ? qobject_cast<TKGlobInfo*>(session->GlobInfo()) : nullptr;
+}
+
+// The number of an object whose row does not carry it, read from the server
+// when someone uses it; a failure goes to the central handler as a failed
+// read at the scroll did.
+std::function<QString()> CteniCislaObjektu(TKWQuery* query, const QString& id)
+{
+    return [session = QPointer<TKSQLConnection>(::KConnection(query)), dotaz = QPointer<TKWQuery>(query), id] {
+        if (!session)
+            return QString();
+        try {
+            return session->DejCisloObjektu(id);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, dotaz.data(), QStringLiteral("RefrAktObj"));
+            return QString();
+        }
+    };
 }
 
 bool JeTypovyUcet(const TWbField* wb)
@@ -215,8 +233,10 @@ void TKWQuery::RefrAktObj()
                 QStringLiteral("SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK = :<Id) = True )"),
                 false, {SQLArgId(QStringLiteral("Id"), id)});
         AktObjekt->SetVyhlSlozka(vyhledavaci ? 1 : 0);
-        TField* cislo = FindField(QStringLiteral("CISLO_OBJCT"));
-        AktObjekt->SetCislo(cislo ? cislo->AsString() : ::KConnection(this)->DejCisloObjektu(id));
+        if (TField* cislo = FindField(QStringLiteral("CISLO_OBJCT")))
+            AktObjekt->SetCislo(cislo->AsString());
+        else
+            AktObjekt->SetCisloZeServeru(CteniCislaObjektu(this, id));
         AktObjekt->SetStabilni(true);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("RefrAktObj"));

@@ -479,14 +479,20 @@ void TKWQueryTrida::NastavReadOnlyFieldu(quint8 stav)
 
 // ---- Opening, scrolling, events ------------------------------------------------------
 
+// The server's user of the session must be the client's; asked at the
+// query's first open in a login (the login's handle is never reused), not
+// at every reopen.
 void TKWQueryTrida::DoBeforeOpen()
 {
     TKSQLConnection* session = Session();
-    const qint64 naServeru = session ? session->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra")) : 0;
-    if (naServeru != IdUzivatele().toLongLong())
-        throw ExceptLumravia(QStringLiteral("!! Vývojáři provedli zásah na SQL serveru !!\r\n\r\n"
+    if (!session || session->ClientHandle() == 0 || session->ClientHandle() != FOverenyLogin) {
+        const qint64 naServeru = session ? session->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra")) : 0;
+        if (naServeru != IdUzivatele().toLongLong())
+            throw ExceptLumravia(QStringLiteral("!! Vývojáři provedli zásah na SQL serveru !!\r\n\r\n"
                                             "Ukončete prosím Lumraviu a spusťte znovu"),
-                             {}, kve_Mala, this, QStringLiteral("DoBeforeOpen"), QStringLiteral("19"));
+                                 {}, kve_Mala, this, QStringLiteral("DoBeforeOpen"), QStringLiteral("19"));
+        FOverenyLogin = session ? session->ClientHandle() : 0;
+    }
     Stabilizuj();
     TKWQuery::DoBeforeOpen();
 }

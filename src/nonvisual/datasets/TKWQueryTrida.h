@@ -133,6 +133,9 @@ public:
     bool UkazInfoZisky();
     TStringList* DejSeznamKval();
     void NastavKval(const QString& nazev, const QString& hodnota);
+    // Marks the current object's qualifiers for reading: the list reads
+    // them when first used (or when the record is posted), so opening and
+    // scrolling cost no round trip for them.
     void NactiKval();
     void UlozKval();
     bool DelejVazbu(const QString& smer, const QString& idB, QString& idVazby, int typVazby,
@@ -239,6 +242,7 @@ protected:
     void DoRollback() override;
 
 private:
+    void NactiOdlozeneKval();
     TKSQLConnection* Session() const;
     TKBaseUser* Uzivatel_() const;
     QString IdUzivatele() const;
@@ -291,6 +295,8 @@ private:
     std::unique_ptr<TKBaseDatObjekt> FZdrojovyObjekt;
     TKSQLQuovaStoredProc* FLogovaciProc = nullptr;
     std::unique_ptr<TStringList> FSeznamKval;
+    QString FKvalKNacteni; // the object whose qualifiers are still to be read
+    quint32 FOverenyLogin = 0; // the login whose server user was checked
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
     std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario

@@ -5,6 +5,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include "dbkit/TSQLQuovaStoredProc.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -27,6 +28,7 @@
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
+#include <utility>
 
 namespace {
 
@@ -309,6 +311,7 @@ quint8 DejInfoPriznaky(TKWQueryTrida* query)
 
 TStringList* TKWQueryTrida::DejSeznamKval()
 {
+    NactiOdlozeneKval();
     if (!FSeznamKval)
         FSeznamKval = std::make_unique<TStringList>();
     return FSeznamKval.get();
@@ -331,20 +334,32 @@ void TKWQueryTrida::NactiKval()
 {
     if (ComponentState().testFlag(csDesigning) || !JeOtevreny() || IdText().isEmpty())
         return;
-    const QVariant text = Session()->DejSQLVariant(
-        QStringLiteral("SET :Result = (SELECT TXT_CLOBY from TCLOBY where ID_OBJCT_CLOBY = :<Id and KOD_CLOBY = :<Kod)"),
-        {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Kod"), KodKval)});
-    if (text.isNull()) {
+    FKvalKNacteni = IdText();
+}
+
+void TKWQueryTrida::NactiOdlozeneKval()
+{
+    if (FKvalKNacteni.isEmpty() || !Session())
+        return;
+    const QString id = std::exchange(FKvalKNacteni, QString());
+    // The text is of any length: read as a row, not into a host variable.
+    TKCteni cteni(Session(), QStringLiteral("SELECT TXT_CLOBY from TCLOBY where ID_OBJCT_CLOBY = :<Id and KOD_CLOBY = :<Kod"),
+                  {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Kod"), KodKval)});
+    const TField* text = cteni.Data().Eof() ? nullptr : cteni.Data().Fields()[0];
+    if (!text || text->IsNull()) {
         if (FSeznamKval)
             FSeznamKval->Clear();
     } else {
-        DejSeznamKval()->SetText(text.toString());
+        DejSeznamKval()->SetText(text->AsString());
     }
 }
 
 void TKWQueryTrida::UlozKval()
 {
-    if (ComponentState().testFlag(csDesigning) || !JeOtevreny() || IdText().isEmpty() || !FSeznamKval)
+    if (ComponentState().testFlag(csDesigning) || !JeOtevreny() || IdText().isEmpty())
+        return;
+    NactiOdlozeneKval();
+    if (!FSeznamKval)
         return;
     TKSQLConnection* session = Session();
     const TKSQLArgs klic = {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Kod"), KodKval)};

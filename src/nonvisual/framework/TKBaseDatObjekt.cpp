@@ -34,6 +34,28 @@ void TKBaseDatObjekt::SetNacten(bool nacten)
     FNacten = nacten;
 }
 
+QString TKBaseDatObjekt::Cislo() const
+{
+    if (FCteniCisla) {
+        const std::function<QString()> cteni = std::move(FCteniCisla);
+        FCteniCisla = nullptr;
+        FCislo = cteni();
+    }
+    return FCislo;
+}
+
+void TKBaseDatObjekt::SetCislo(const QString& value)
+{
+    FCteniCisla = nullptr;
+    FCislo = value;
+}
+
+void TKBaseDatObjekt::SetCisloZeServeru(std::function<QString()> cteni)
+{
+    FCislo.clear();
+    FCteniCisla = std::move(cteni);
+}
+
 bool TKBaseDatObjekt::JeVyhledavaciSlozka() const
 {
     return FKodTridy == QLatin1String("OBSLVS") || FVyhlSlozka != 0;
@@ -45,7 +67,7 @@ void TKBaseDatObjekt::Clear()
     FPriznak = 0;
     FId2.clear();
     FNazev.clear();
-    FCislo.clear();
+    SetCislo(QString());
     FId.clear();
     FKodTridy.clear();
     FNacten = false;
@@ -111,9 +133,10 @@ QString TKBaseDatObjekt::DejNazevSouboru() const
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return BezZakazanychZnaku(QFileInfo(name).completeBaseName());
     }
-    if (FCislo.isEmpty())
+    const QString cislo = Cislo();
+    if (cislo.isEmpty())
         return FId;
-    return QString(FCislo).replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QString(cislo).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 QString TKBaseDatObjekt::RozvinVzorNazvu(const QString& vzor) const
@@ -137,9 +160,11 @@ QString TKBaseDatObjekt::RozvinVzorNazvu(const QString& vzor) const
     NahradPrvni(s, QStringLiteral("%s"), QString::number(sekunda));
     NahradPrvni(s, QStringLiteral("%S"), DveCislice(sekunda));
     NahradPrvni(s, QStringLiteral("%I"), FId);
-    if (s.contains(QLatin1String("%C")))
+    if (s.contains(QLatin1String("%C"))) {
+        const QString cislo = Cislo();
         NahradPrvni(s, QStringLiteral("%C"),
-                    FCislo.isEmpty() ? FId : QString(FCislo).replace(QLatin1Char('/'), QLatin1Char('_')));
+                    cislo.isEmpty() ? FId : QString(cislo).replace(QLatin1Char('/'), QLatin1Char('_')));
+    }
     return s;
 }
 
@@ -159,6 +184,7 @@ void TKBaseDatObjekt::AssignTo(TPersistent* dest) const
     cil->SetKodTridy(FKodTridy);
     cil->FNazev = FNazev;
     cil->FCislo = FCislo;
+    cil->FCteniCisla = FCteniCisla;
     cil->FTyp = FTyp;
     cil->SetId2(GetId2());
     cil->FPriznak = FPriznak;

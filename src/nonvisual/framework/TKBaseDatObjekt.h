@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 // The header of one object of the universal object table TOBJCT: what the
@@ -38,8 +39,12 @@ public:
     QString KodTridy() const { return FKodTridy; }
     QString Nazev() const { return FNazev; }
     void SetNazev(const QString& value) { FNazev = value; }
-    QString Cislo() const { return FCislo; }
-    void SetCislo(const QString& value) { FCislo = value; }
+    // The number is read when first asked for: a list that follows its rows
+    // with the current object asks the server only for the rows whose
+    // number someone uses.
+    QString Cislo() const;
+    void SetCislo(const QString& value);
+    void SetCisloZeServeru(std::function<QString()> cteni);
     bool Nacten() const { return FNacten; }
     QString IdOwnUsr() const { return FIdOwnUsr; }
     void SetIdOwnUsr(const QString& value) { FIdOwnUsr = value; }
@@ -83,7 +88,8 @@ private:
     quint8 FPriznak = 0;
     QString FId2;
     QString FNazev;
-    QString FCislo;
+    mutable QString FCislo;
+    mutable std::function<QString()> FCteniCisla;
     QString FId;
     QString FKodTridy;
     bool FNacten = false;

@@ -191,7 +191,10 @@ void TKWQueryRadekObsahu::PripojFieldy(bool init)
     FldIdDokpuD->OnChange = [this](TField*) {
         if (VNovemZaznamu)
             return;
-        NactiDphVlastnosti();
+        if (FZapisovanaPredkontace && FZapisovanaPredkontace->first == IdNaCislo(FldIdDokpuD->AsString()))
+            NastavKopiiDruhu(FZapisovanaPredkontace->second);
+        else
+            NactiDphVlastnosti();
         if (Edituje())
             RefrOstatni();
         NactiPredkontace();
@@ -476,9 +479,9 @@ void TKWQueryRadekObsahu::DoOnNewRecord()
 
 void TKWQueryRadekObsahu::DoBeforePost()
 {
-    if (KontrolaProduktu && GlobInfo
-        && GlobInfo->DejPromennouBool(QStringLiteral("OBDO"), QStringLiteral("NUTNY_PRODUKT_DOKOV"), false)
-        && GetTypPolozky() == QLatin1Char('B') && GetIdProdu().isEmpty()) {
+    // The setting as the session's start-up read it, like the firm's other settings.
+    if (KontrolaProduktu && GlobInfo && GlobInfo->NutnyProduktDokov && GetTypPolozky() == QLatin1Char('B')
+        && GetIdProdu().isEmpty()) {
         if (TKWQueryTridaDokla* hlavicka = Hlavicka())
             hlavicka->ZpravaChyba(QStringLiteral("V řádku není určen produkt - není možno uložit"), 0);
         Abort();

@@ -6,6 +6,8 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class TDataSource;
 class TKDphObdobi;
@@ -170,6 +172,9 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
+    // The VAT pre-contation NastavDruhDph is writing into the row, with its
+    // kind: the change of the field need not ask the server for it.
+    std::optional<std::pair<qint64, int>> FZapisovanaPredkontace;
     TKWQueryTridaDokla* Hlavicka() const;
     QString Text(const QString& jmeno) const;
     void Zapis(TField* pole, const QVariant& hodnota);

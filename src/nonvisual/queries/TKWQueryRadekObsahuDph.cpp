@@ -124,6 +124,11 @@ void TKWQueryRadekObsahu::NastavDruhDph(int druh)
         id = hlavicka->VytvorDphPredkontaci(druh);
     if (id.isEmpty())
         return;
+    FZapisovanaPredkontace = std::make_pair(IdNaCislo(id), druh);
+    struct TKonec {
+        std::optional<std::pair<qint64, int>>& Predkontace;
+        ~TKonec() { Predkontace.reset(); }
+    } konec{FZapisovanaPredkontace};
     FldIdDokpuD->SetValue(IdNaCislo(id));
     NastavKopiiDruhu(druh);
 }
