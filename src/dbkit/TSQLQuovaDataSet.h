@@ -5,6 +5,7 @@
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/sql/DialectText.h"
+#include "kernel/sql/SqlQueryClauses.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TParams.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDataSource;
@@ -299,7 +301,7 @@ private:
     void OpenCursor(const QString& text);
     void CloseKernelCursor();
     QString TableSelect(bool allColumns) const;
-    void ScanKeywords();
+    const TSqlQueryClauses& QueryClauses() const;
     QString MasterCondition() const;
     void ApplyMasterChange();
     void FindPrimaryKey();
@@ -371,9 +373,9 @@ private:
     int FLobCount = 0;
     bool FHasLobs = false;
     bool FCursorReadOnly = false;
-    bool FHasWhere = false;
-    bool FHasOrder = false;
-    bool FHasLimit = false;
+    // The clauses of the query text FClausesText, parsed once per text.
+    mutable TSqlQueryClauses FClauses;
+    mutable std::optional<QString> FClausesText;
     bool FTransactionHere = false;
     bool FLockedByEdit = false;
     bool FOpenPending = false;
