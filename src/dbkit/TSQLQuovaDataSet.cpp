@@ -1120,6 +1120,16 @@ bool TSQLQuovaDataSet::GetFieldNumber(const TField* field, TFieldNumber& number)
     return QuovaToNumber(column->Type, column->Spec, bytes, number);
 }
 
+bool TSQLQuovaDataSet::GetFieldText(const TField* field, QString& text) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column || column->Type != qktString)
+        return false;
+    const uchar* bytes = ColumnBytes(*column);
+    text = bytes ? QuovaToText(column->Spec, bytes, column->Size) : QString();
+    return true;
+}
+
 QVariant TSQLQuovaDataSet::LobValue(int column) const
 {
     TField* field = Fields().FieldByNumber(column);

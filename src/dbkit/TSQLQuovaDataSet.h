@@ -186,6 +186,7 @@ public:
     std::unique_ptr<QIODevice> CreateBlobStream(TField* field, TBlobStreamMode mode) override;
     bool GetFieldData(const TField* field, QVariant& value) const override;
     bool GetFieldNumber(const TField* field, TFieldNumber& number) const override;
+    bool GetFieldText(const TField* field, QString& text) const override;
     void SetFieldData(TField* field, const QVariant& value) override;
     void DataEvent(TDataEvent event, qintptr info) override;
     bool BookmarkValid(const TBookmark& bookmark) const override;

@@ -517,6 +517,19 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
+// Whether the cursor's rows are Keyed's rows as they stand (no large value
+// read as its null flag, no record number of a select list left out): the
+// server cursor is then declared over Keyed without a wrapping select.
+bool DeclaresKeyed(const TCursor& cursor)
+{
+    return cursor.RowList == Aliases(cursor.KeyedWidth);
+}
+
+QByteArray Declaration(const TCursor& cursor)
+{
+    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (DeclaresKeyed(cursor) ? cursor.Keyed : RowQuery(cursor));
+}
+
 // Whether the record numbers in front of the described columns are those of
 // the cursor's tables.
 bool KeysHold(const TCursor& cursor, const PGresult* description)
@@ -580,13 +593,19 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
     // The query is described again in the same round trip: a shape from the
-    // cache must still be the query's.
-    const size_t described = statements.size() + 1;
-    statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
-    statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
-    statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
+    // cache must still be the query's. A cursor declared over Keyed itself
+    // is described by its first window, so the server analyses it once.
+    const bool plain = DeclaresKeyed(cursor);
+    size_t described = statements.size() + 1;
+    if (!plain) {
+        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
+        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    }
+    statements.push_back({Declaration(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
+    if (plain)
+        described = fetched;
     // The array holds numbers only: its text goes into the statement. A plan
     // for the array's values would be made again each time; the generic one
     // is kept (a failure rolls the setting back with the transaction).
@@ -643,7 +662,7 @@ bool DeclareOnHandle(cdp_t cdp, TCursorTable& table, TCursor& cursor)
         table.OwnsTransaction = true;
     }
     cursor.Conn = cdp->Conn;
-    return !CursorQueryExec(cdp, cursor, "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor));
+    return !CursorQueryExec(cdp, cursor, Declaration(cursor));
 }
 
 QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
