@@ -163,6 +163,35 @@ TEST_F(SQLQuovaDataSet, NumbersReadStraightAreTheVariantsNumbers)
     EXPECT_EQ(i4->AsInteger(), -2);
 }
 
+TEST_F(SQLQuovaDataSet, TextReadStraightIsTheVariantsText)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE texty (poradi integer, t varchar(16), "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO texty VALUES (1, 'Žluťoučký kůň'), (2, ''), (3, NULL), (4, 'ab')"));
+    auto data = MakeDataSet(QStringLiteral("SELECT poradi, t FROM texty ORDER BY poradi"));
+    data->Open();
+    TField* t = data->FieldByName(QStringLiteral("t"));
+    QStringList texts;
+    for (data->First(); !data->Eof(); data->Next()) {
+        EXPECT_EQ(t->AsString(), t->AsVariant().toString()) << data->RecNo();
+        EXPECT_EQ(t->AsString().isNull(), t->IsNull()) << data->RecNo();
+        texts << t->AsString();
+    }
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Žluťoučký kůň"), QString(), QString(), QStringLiteral("ab")}));
+    // An edited value and a value under validation are read as they stand.
+    data->First();
+    data->Edit();
+    t->SetAsString(QStringLiteral("čaj"));
+    EXPECT_EQ(t->AsString(), QStringLiteral("čaj"));
+    EXPECT_EQ(t->OldValue().toString(), QStringLiteral("Žluťoučký kůň"));
+    QString validated;
+    t->OnValidate = [&](TField* sender) { validated = sender->AsString(); };
+    t->SetAsString(QStringLiteral("káva"));
+    EXPECT_EQ(validated, QStringLiteral("káva"));
+    data->Cancel();
+    EXPECT_EQ(t->AsString(), QStringLiteral("Žluťoučký kůň"));
+}
+
 TEST_F(SQLQuovaDataSet, ErrorsBeforeOpening)
 {
     TSQLQuovaDataSet alone;
