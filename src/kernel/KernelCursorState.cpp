@@ -552,6 +552,21 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
     return changed;
 }
 
+// Prepares the catalogue's description of tables on a new reader. A plan for
+// the array's values would be made again at each execution; the reader keeps
+// the generic one (its only named statement: the cursors' queries, declared
+// with their values, are planned for them whatever the setting). True with
+// the error set on failure.
+bool PrepareReader(cdp_t cdp, PGconn* reader)
+{
+    const QByteArray sql = QByteArray("SET plan_cache_mode = force_generic_plan; PREPARE ") + ReaderTables + " AS " + TablesQuery;
+    TPgResult prepared(PQexec(reader, sql.constData()));
+    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
+        return false;
+    RecordFailure(cdp, prepared.get());
+    return true;
+}
+
 // Why a declaration on the reader is made again: the shape came from the
 // login's cache and the rows have another, or the record numbers added
 // unchecked to the query did not hold.
@@ -575,9 +590,7 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         if (!table.Reader)
             return true;
         table.ReaderPath = SearchPath(cdp);
-        TPgResult prepared(PQprepare(table.Reader, ReaderTables, TablesQuery, 0, nullptr));
-        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            RecordFailure(cdp, prepared.get());
+        if (PrepareReader(cdp, table.Reader)) {
             PQfinish(std::exchange(table.Reader, nullptr));
             return true;
         }
@@ -606,15 +619,10 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
     if (plain)
         described = fetched;
-    // The array holds numbers only: its text goes into the statement. A plan
-    // for the array's values would be made again each time; the generic one
-    // is kept (a failure rolls the setting back with the transaction).
-    const size_t tables = statements.size() + 1;
-    if (!cursor.TablesUnchecked.empty()) {
-        statements.push_back({"SET plan_cache_mode = force_generic_plan"});
+    // The array holds numbers only: its text goes into the statement.
+    const size_t tables = statements.size();
+    if (!cursor.TablesUnchecked.empty())
         statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
-        statements.push_back({"RESET plan_cache_mode"});
-    }
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
