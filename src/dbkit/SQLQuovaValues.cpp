@@ -767,6 +767,17 @@ bool QuovaToNumber(int kernelType, quint32 spec, const uchar* buffer, TFieldNumb
     return true;
 }
 
+QString QuovaToText(quint32 spec, const uchar* buffer, int size)
+{
+    if (spec & QuovaWideSpec) {
+        const auto n = kernel::WideLength(buffer, size / 2);
+        return n == 0 ? QString() : kernel::WideText(buffer, n);
+    }
+    const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
+    const int n = end ? static_cast<int>(end - buffer) : size;
+    return n == 0 ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(buffer), n);
+}
+
 QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int size)
 {
     if (TFieldNumber number; QuovaToNumber(kernelType, spec, buffer, number)) {
@@ -776,15 +787,10 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
                                  : IntegerVariant(kernelType, number.Value);
     }
     switch (kernelType) {
-    case qktString:
-        if (spec & QuovaWideSpec) {
-            const auto n = kernel::WideLength(buffer, size / 2);
-            return n == 0 ? QVariant() : QVariant(kernel::WideText(buffer, n));
-        } else {
-            const auto* end = static_cast<const uchar*>(std::memchr(buffer, 0, size));
-            const int n = end ? static_cast<int>(end - buffer) : size;
-            return n == 0 ? QVariant() : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(buffer), n));
-        }
+    case qktString: {
+        const QString text = QuovaToText(spec, buffer, size);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     case qktBoolean: return buffer[0] == QuovaNullBoolean ? QVariant() : QVariant(buffer[0] != 0);
     case qktReal: {
         const double v = Load<double>(buffer);

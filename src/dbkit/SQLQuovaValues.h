@@ -98,6 +98,8 @@ QVariant QuovaToParam(int kernelType, quint32 spec, const uchar* buffer, int siz
 // The same for integers, scaled integers and money, without a variant;
 // false for the other types.
 bool QuovaToNumber(int kernelType, quint32 spec, const uchar* buffer, TFieldNumber& number);
+// A string value (qktString) without a variant: an empty one is null.
+QString QuovaToText(quint32 spec, const uchar* buffer, int size);
 
 // A record value read into a field buffer (none: only tell) and a field
 // buffer written into a record (none: the null value), in the field forms of

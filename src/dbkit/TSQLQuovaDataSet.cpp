@@ -12,7 +12,6 @@
 #include "platform/data/DBConsts.h"
 #include "platform/data/TDataSource.h"
 
-#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -77,16 +76,6 @@ bool IsStringField(const TField* field)
     default:
         return false;
     }
-}
-
-// Whether the keyword occurs first in text followed by a blank.
-bool HasKeyword(const QString& upper, const QString& word)
-{
-    const int at = upper.indexOf(word);
-    if (at < 0 || at + word.size() >= upper.size())
-        return false;
-    const QChar next = upper.at(at + word.size());
-    return next == u' ' || next == u'\t' || next == u'\r' || next == u'\n';
 }
 
 TFieldType FieldTypeOf(int kernelType, quint32 spec)
@@ -171,7 +160,6 @@ void TSQLQuovaDataSet::SetCommandText(const QString& value)
     FJoinTree.reset();
     Close();
     FCommandText = value;
-    FHasWhere = FHasOrder = FHasLimit = false;
     FParamsDerived = false;
     if (DefaultFields() || FieldCount() == 0) {
         if (FOptions.testFlag(dsoAutoPrimaryKey))
@@ -490,12 +478,13 @@ QString TSQLQuovaDataSet::TableSelect(bool allColumns) const
     return QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + DialectText::TableName(FCommandText);
 }
 
-void TSQLQuovaDataSet::ScanKeywords()
+const TSqlQueryClauses& TSQLQuovaDataSet::QueryClauses() const
 {
-    const QString upper = FCommandText.toUpper();
-    FHasWhere = HasKeyword(upper, QStringLiteral("WHERE"));
-    FHasOrder = HasKeyword(upper, QStringLiteral("ORDER"));
-    FHasLimit = HasKeyword(upper, QStringLiteral("LIMIT"));
+    if (FClausesText != FCommandText) {
+        FClauses = ::QueryClauses(FCommandText);
+        FClausesText = FCommandText;
+    }
+    return FClauses;
 }
 
 void TSQLQuovaDataSet::OpenCommandCursor(bool allColumns)
@@ -506,10 +495,6 @@ void TSQLQuovaDataSet::OpenCommandCursor(bool allColumns)
         LayerError(CDK_NO_CONNECTION);
     if (FCommandText.trimmed().isEmpty())
         LayerError(CDK_NO_COMMAND_TEXT);
-    if (FCommandType == TSQLQuovaCmdType::dsctQuery)
-        ScanKeywords();
-    else
-        FHasWhere = FHasOrder = FHasLimit = false;
     OpenCursor(BuildSelect(allColumns));
 }
 
@@ -520,9 +505,8 @@ QString TSQLQuovaDataSet::BuildSelect()
 
 QString TSQLQuovaDataSet::BuildSelect(bool allColumns)
 {
-    QString text = FCommandType == TSQLQuovaCmdType::dsctQuery ? FCommandText : TableSelect(allColumns);
-    if (FCommandType == TSQLQuovaCmdType::dsctQuery)
-        ScanKeywords();
+    const bool query = FCommandType == TSQLQuovaCmdType::dsctQuery;
+    QString text = query ? FCommandText : TableSelect(allColumns);
     QStringList parts;
     const QString master = MasterCondition();
     if (!master.isEmpty())
@@ -536,7 +520,7 @@ QString TSQLQuovaDataSet::BuildSelect(bool allColumns)
     }
     bool wrapped = false;
     if (!parts.isEmpty()) {
-        if (FHasWhere || FHasOrder || FHasLimit) {
+        if (query && !QueryClauses().takesWhere) {
             text = WrapStart + text + QStringLiteral("\r\n)");
             wrapped = true;
         }
@@ -546,7 +530,7 @@ QString TSQLQuovaDataSet::BuildSelect(bool allColumns)
         text += QStringLiteral("\r\n WHERE ") + bracketed.join(QStringLiteral(" AND"));
     }
     if (FOrdered && !FOrder.isEmpty()) {
-        if ((FHasOrder || FHasLimit) && !wrapped)
+        if (query && !QueryClauses().takesOrder && !wrapped)
             text = WrapStart + text + u')';
         text += QStringLiteral("\r\n ORDER BY ") + FOrder;
     }
@@ -833,12 +817,7 @@ QString TSQLQuovaDataSet::BaseTableName() const
 {
     if (FCommandType == TSQLQuovaCmdType::dsctTable)
         return FCommandText;
-    // A query over one table: "SELECT ... FROM name" and nothing that joins.
-    static const QRegularExpression single(
-        QStringLiteral("^\\s*SELECT\\s+.+?\\s+FROM\\s+`?([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)`?\\s*(WHERE\\s.*|ORDER\\s.*|LIMIT\\s.*)?$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = single.match(FCommandText);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return QueryClauses().singleTable;
 }
 
 void TSQLQuovaDataSet::FindPrimaryKey()
@@ -1139,6 +1118,16 @@ bool TSQLQuovaDataSet::GetFieldNumber(const TField* field, TFieldNumber& number)
         return true;
     }
     return QuovaToNumber(column->Type, column->Spec, bytes, number);
+}
+
+bool TSQLQuovaDataSet::GetFieldText(const TField* field, QString& text) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column || column->Type != qktString)
+        return false;
+    const uchar* bytes = ColumnBytes(*column);
+    text = bytes ? QuovaToText(column->Spec, bytes, column->Size) : QString();
+    return true;
 }
 
 QVariant TSQLQuovaDataSet::LobValue(int column) const

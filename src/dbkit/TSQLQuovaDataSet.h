@@ -5,6 +5,7 @@
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/sql/DialectText.h"
+#include "kernel/sql/SqlQueryClauses.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TParams.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDataSource;
@@ -184,6 +186,7 @@ public:
     std::unique_ptr<QIODevice> CreateBlobStream(TField* field, TBlobStreamMode mode) override;
     bool GetFieldData(const TField* field, QVariant& value) const override;
     bool GetFieldNumber(const TField* field, TFieldNumber& number) const override;
+    bool GetFieldText(const TField* field, QString& text) const override;
     void SetFieldData(TField* field, const QVariant& value) override;
     void DataEvent(TDataEvent event, qintptr info) override;
     bool BookmarkValid(const TBookmark& bookmark) const override;
@@ -299,7 +302,7 @@ private:
     void OpenCursor(const QString& text);
     void CloseKernelCursor();
     QString TableSelect(bool allColumns) const;
-    void ScanKeywords();
+    const TSqlQueryClauses& QueryClauses() const;
     QString MasterCondition() const;
     void ApplyMasterChange();
     void FindPrimaryKey();
@@ -371,9 +374,9 @@ private:
     int FLobCount = 0;
     bool FHasLobs = false;
     bool FCursorReadOnly = false;
-    bool FHasWhere = false;
-    bool FHasOrder = false;
-    bool FHasLimit = false;
+    // The clauses of the query text FClausesText, parsed once per text.
+    mutable TSqlQueryClauses FClauses;
+    mutable std::optional<QString> FClausesText;
     bool FTransactionHere = false;
     bool FLockedByEdit = false;
     bool FOpenPending = false;

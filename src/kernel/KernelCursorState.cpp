@@ -517,6 +517,19 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
+// Whether the cursor's rows are Keyed's rows as they stand (no large value
+// read as its null flag, no record number of a select list left out): the
+// server cursor is then declared over Keyed without a wrapping select.
+bool DeclaresKeyed(const TCursor& cursor)
+{
+    return cursor.RowList == Aliases(cursor.KeyedWidth);
+}
+
+QByteArray Declaration(const TCursor& cursor)
+{
+    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (DeclaresKeyed(cursor) ? cursor.Keyed : RowQuery(cursor));
+}
+
 // Whether the record numbers in front of the described columns are those of
 // the cursor's tables.
 bool KeysHold(const TCursor& cursor, const PGresult* description)
@@ -537,6 +550,21 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
         table.Tables.erase(oid);
     table.Tables.insert(now.begin(), now.end());
     return changed;
+}
+
+// Prepares the catalogue's description of tables on a new reader. A plan for
+// the array's values would be made again at each execution; the reader keeps
+// the generic one (its only named statement: the cursors' queries, declared
+// with their values, are planned for them whatever the setting). True with
+// the error set on failure.
+bool PrepareReader(cdp_t cdp, PGconn* reader)
+{
+    const QByteArray sql = QByteArray("SET plan_cache_mode = force_generic_plan; PREPARE ") + ReaderTables + " AS " + TablesQuery;
+    TPgResult prepared(PQexec(reader, sql.constData()));
+    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
+        return false;
+    RecordFailure(cdp, prepared.get());
+    return true;
 }
 
 // Why a declaration on the reader is made again: the shape came from the
@@ -562,9 +590,7 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         if (!table.Reader)
             return true;
         table.ReaderPath = SearchPath(cdp);
-        TPgResult prepared(PQprepare(table.Reader, ReaderTables, TablesQuery, 0, nullptr));
-        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            RecordFailure(cdp, prepared.get());
+        if (PrepareReader(cdp, table.Reader)) {
             PQfinish(std::exchange(table.Reader, nullptr));
             return true;
         }
@@ -580,22 +606,23 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
     // The query is described again in the same round trip: a shape from the
-    // cache must still be the query's.
-    const size_t described = statements.size() + 1;
-    statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
-    statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
-    statements.push_back({"DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor), &cursor.Params});
+    // cache must still be the query's. A cursor declared over Keyed itself
+    // is described by its first window, so the server analyses it once.
+    const bool plain = DeclaresKeyed(cursor);
+    size_t described = statements.size() + 1;
+    if (!plain) {
+        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
+        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    }
+    statements.push_back({Declaration(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
-    // The array holds numbers only: its text goes into the statement. A plan
-    // for the array's values would be made again each time; the generic one
-    // is kept (a failure rolls the setting back with the transaction).
-    const size_t tables = statements.size() + 1;
-    if (!cursor.TablesUnchecked.empty()) {
-        statements.push_back({"SET plan_cache_mode = force_generic_plan"});
+    if (plain)
+        described = fetched;
+    // The array holds numbers only: its text goes into the statement.
+    const size_t tables = statements.size();
+    if (!cursor.TablesUnchecked.empty())
         statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
-        statements.push_back({"RESET plan_cache_mode"});
-    }
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
@@ -643,7 +670,7 @@ bool DeclareOnHandle(cdp_t cdp, TCursorTable& table, TCursor& cursor)
         table.OwnsTransaction = true;
     }
     cursor.Conn = cdp->Conn;
-    return !CursorQueryExec(cdp, cursor, "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + RowQuery(cursor));
+    return !CursorQueryExec(cdp, cursor, Declaration(cursor));
 }
 
 QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)

@@ -36,6 +36,10 @@ struct TRowRef {
     TSharedResult Result;
     int Row = 0;
     const char* Value(int column) const { return PQgetvalue(Result.get(), Row, column); }
+    QByteArrayView View(int column) const
+    {
+        return {PQgetvalue(Result.get(), Row, column), PQgetlength(Result.get(), Row, column)};
+    }
     bool IsNull(int column) const { return PQgetisnull(Result.get(), Row, column) != 0; }
 };
 

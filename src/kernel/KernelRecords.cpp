@@ -263,7 +263,7 @@ bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, in
         if (used + column.Type.Size > size)
             return Fail(cdp, KSE_BAD_ARGUMENT);
         const int index = RowIndex(cursor, i);
-        if (!EncodeValue(column.Type, row.Value(index), row.IsNull(index), out + used, column.Type.Size))
+        if (!EncodeValue(column.Type, row.View(index), row.IsNull(index), out + used, column.Type.Size))
             return Fail(cdp, KSE_BAD_DATA);
         used += column.Type.Size;
     }
@@ -286,7 +286,7 @@ bool cd_Read_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*e
     if (ReadRow(cdp, *target.Cursor, record, row))
         return true;
     const int index = RowIndex(*target.Cursor, column);
-    if (!EncodeValue(found->Type, row.Value(index), row.IsNull(index), buffer, size))
+    if (!EncodeValue(found->Type, row.View(index), row.IsNull(index), buffer, size))
         return Fail(cdp, KSE_BAD_DATA);
     return Ok(cdp);
 }

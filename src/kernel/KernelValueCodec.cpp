@@ -411,17 +411,33 @@ bool StoreAscii(QByteArrayView text, qsizetype capacity, void* buffer)
     return true;
 }
 
+// A string of 16-bit characters, its room after them zeroed.
+bool StoreString(QByteArrayView value, const TKernelType& type, void* buffer)
+{
+    const qsizetype capacity = type.Spec & 0xFFFF;
+    qsizetype length = value.size();
+    if (!StoreAscii(value, capacity, buffer)) {
+        const QString string = QString::fromUtf8(value);
+        if (string.size() > capacity)
+            return false;
+        length = string.size();
+        std::memcpy(buffer, string.utf16(), size_t(length) * 2);
+    }
+    std::memset(static_cast<char*>(buffer) + length * 2, 0, size_t(type.Size - length * 2));
+    return true;
+}
+
 } // namespace
 
-bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* buffer, int size)
+bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, void* buffer, int size)
 {
     if (type.IsLarge() || size < type.Size)
         return false;
-    if (type.Type == KT_STRING)
-        std::memset(buffer, 0, size_t(type.Size));
-    if (isNull)
+    if (isNull) {
+        if (type.Type == KT_STRING)
+            std::memset(buffer, 0, size_t(type.Size));
         return StoreNullValue(type.Type, type.Spec, buffer, type.Size);
-    const QByteArrayView value(text);
+    }
     switch (type.Type) {
     case KT_BOOLEAN:
         Store<uint8_t>(buffer, value == "t" ? 1 : 0);
@@ -438,16 +454,8 @@ bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* b
         Store<double>(buffer, value.toDouble(&ok));
         return ok;
     }
-    case KT_STRING: {
-        if (StoreAscii(value, type.Spec & 0xFFFF, buffer))
-            return true;
-        const QString string = QString::fromUtf8(value);
-        const qsizetype capacity = type.Spec & 0xFFFF;
-        if (string.size() > capacity)
-            return false;
-        std::memcpy(buffer, string.utf16(), size_t(string.size()) * 2);
-        return true;
-    }
+    case KT_STRING:
+        return StoreString(value, type, buffer);
     case KT_DATE: {
         const QDate date = QDate::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(10, value.size()))), Qt::ISODate);
         Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);

@@ -119,7 +119,7 @@ TKernelType KernelTypeOf(unsigned typeOid, int typeMod);
 
 // A server value (text form, or null) stored in the kernel's encoding into
 // size bytes; false when the value does not fit.
-bool EncodeValue(const TKernelType& type, const char* text, bool isNull, void* buffer, int size);
+bool EncodeValue(const TKernelType& type, QByteArrayView text, bool isNull, void* buffer, int size);
 // A kernel value turned into a parameter for the server (null QVariant for
 // the kernel's null value); false for a value that cannot be decoded.
 bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant& value);

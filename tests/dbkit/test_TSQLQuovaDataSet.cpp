@@ -33,7 +33,23 @@ TEST(SQLQuovaDataSetSelect, WrapsTheQueryOnlyWhereItsOwnClausesWouldClash)
         {"SELECT * FROM t ORDER BY a", "b=2", "b",
          "SELECT * FROM (\r\nSELECT * FROM t ORDER BY a\r\n)\r\n WHERE \r\n(b=2)\r\n ORDER BY b"},
         {"SELECT * FROM t WHERE(a=1)", "b=2", "",
-         "SELECT * FROM t WHERE(a=1)\r\n WHERE \r\n(b=2)"},
+         "SELECT * FROM (\r\nSELECT * FROM t WHERE(a=1)\r\n)\r\n WHERE \r\n(b=2)"},
+        {"SELECT a AS `WHERE` FROM t WHERE a=1", "b=2", "",
+         "SELECT * FROM (\r\nSELECT a AS `WHERE` FROM t WHERE a=1\r\n)\r\n WHERE \r\n(b=2)"},
+        {"SELECT 'WHERE x ORDER BY y LIMIT 1' AS w FROM t", "b=2", "c",
+         "SELECT 'WHERE x ORDER BY y LIMIT 1' AS w FROM t\r\n WHERE \r\n(b=2)\r\n ORDER BY c"},
+        {"SELECT a /* ORDER BY a */ FROM t -- LIMIT 1\n", "", "c",
+         "SELECT a /* ORDER BY a */ FROM t -- LIMIT 1\n\r\n ORDER BY c"},
+        {"SELECT `ORDER DATE`, nowhere FROM t", "b=2", "",
+         "SELECT `ORDER DATE`, nowhere FROM t\r\n WHERE \r\n(b=2)"},
+        {"SELECT * FROM (SELECT * FROM u WHERE b > 1 ORDER BY b LIMIT 3) x", "b=2", "c",
+         "SELECT * FROM (SELECT * FROM u WHERE b > 1 ORDER BY b LIMIT 3) x\r\n WHERE \r\n(b=2)\r\n ORDER BY c"},
+        {"SELECT a FROM t UNION SELECT a FROM u", "a=2", "a",
+         "SELECT * FROM (\r\nSELECT a FROM t UNION SELECT a FROM u\r\n)\r\n WHERE \r\n(a=2)\r\n ORDER BY a"},
+        {"SELECT a FROM t UNION SELECT a FROM u", "", "a", "SELECT a FROM t UNION SELECT a FROM u\r\n ORDER BY a"},
+        {"SELECT a, count(*) AS n FROM t GROUP BY a", "n>1", "",
+         "SELECT * FROM (\r\nSELECT a, count(*) AS n FROM t GROUP BY a\r\n)\r\n WHERE \r\n(n>1)"},
+        {"SELECT * FROM t LIMIT 5, 10", "", "c", "SELECT * FROM (\r\nSELECT * FROM t LIMIT 5, 10)\r\n ORDER BY c"},
         {"SELECT * FROM t", "b=2", "c DESC", "SELECT * FROM t\r\n WHERE \r\n(b=2)\r\n ORDER BY c DESC"},
         {"SELECT * FROM t LIMIT 5", "", "c", "SELECT * FROM (\r\nSELECT * FROM t LIMIT 5)\r\n ORDER BY c"},
         {"select * from t where\ta=1", "", "", "select * from t where\ta=1"},
@@ -145,6 +161,35 @@ TEST_F(SQLQuovaDataSet, NumbersReadStraightAreTheVariantsNumbers)
     EXPECT_EQ(validated, 78);
     data->Cancel();
     EXPECT_EQ(i4->AsInteger(), -2);
+}
+
+TEST_F(SQLQuovaDataSet, TextReadStraightIsTheVariantsText)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE texty (poradi integer, t varchar(16), "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO texty VALUES (1, 'Žluťoučký kůň'), (2, ''), (3, NULL), (4, 'ab')"));
+    auto data = MakeDataSet(QStringLiteral("SELECT poradi, t FROM texty ORDER BY poradi"));
+    data->Open();
+    TField* t = data->FieldByName(QStringLiteral("t"));
+    QStringList texts;
+    for (data->First(); !data->Eof(); data->Next()) {
+        EXPECT_EQ(t->AsString(), t->AsVariant().toString()) << data->RecNo();
+        EXPECT_EQ(t->AsString().isNull(), t->IsNull()) << data->RecNo();
+        texts << t->AsString();
+    }
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Žluťoučký kůň"), QString(), QString(), QStringLiteral("ab")}));
+    // An edited value and a value under validation are read as they stand.
+    data->First();
+    data->Edit();
+    t->SetAsString(QStringLiteral("čaj"));
+    EXPECT_EQ(t->AsString(), QStringLiteral("čaj"));
+    EXPECT_EQ(t->OldValue().toString(), QStringLiteral("Žluťoučký kůň"));
+    QString validated;
+    t->OnValidate = [&](TField* sender) { validated = sender->AsString(); };
+    t->SetAsString(QStringLiteral("káva"));
+    EXPECT_EQ(validated, QStringLiteral("káva"));
+    data->Cancel();
+    EXPECT_EQ(t->AsString(), QStringLiteral("Žluťoučký kůň"));
 }
 
 TEST_F(SQLQuovaDataSet, ErrorsBeforeOpening)
@@ -300,6 +345,32 @@ TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)
     detail->SetMasterFields(QStringLiteral("id;nazev"));
     detail->SetDetailFields(QStringLiteral("id"));
     EXPECT_EQ(test::RaisedNumber([&] { detail->Open(); }), 810);
+}
+
+// Queries whose keywords stand in literals, quoted names, subqueries or a
+// set operation: the filter and the order still apply to all of their rows.
+TEST_F(SQLQuovaDataSet, FilterAndOrderOverQueriesWithKeywordsInside)
+{
+    struct TCase {
+        const char* Query;
+        QList<int> Ids;
+    };
+    const TCase cases[] = {
+        {"SELECT id, 'WHERE ORDER BY LIMIT ' AS `ORDER BY` FROM zbozi", {10, 9, 8, 7, 6, 5}},
+        {"SELECT id AS `WHERE` , id FROM zbozi WHERE(id < 7)", {6, 5}},
+        {"SELECT id FROM zbozi WHERE id IN (SELECT id FROM zbozi ORDER BY id LIMIT 6)", {6, 5}},
+        {"SELECT id FROM zbozi WHERE id < 3 UNION SELECT id FROM zbozi WHERE id > 4", {10, 9, 8, 7, 6, 5}},
+        {"SELECT id, count(*) AS n FROM zbozi GROUP BY id", {10, 9, 8, 7, 6, 5}},
+    };
+    for (const TCase& c : cases) {
+        auto data = MakeDataSet(QString::fromUtf8(c.Query));
+        data->SetFilter(QStringLiteral("id >= 5"));
+        data->SetFilteredValue(true);
+        data->SetOrder(QStringLiteral("id DESC"));
+        data->SetOrdered(true);
+        data->Open();
+        EXPECT_EQ(Ids(data.get()), c.Ids) << c.Query;
+    }
 }
 
 TEST_F(SQLQuovaDataSet, FilterAndOrderRequeryAndKeepTheRecord)

@@ -134,6 +134,9 @@ public:
     // without a variant (lists read thousands of them); false when the
     // dataset keeps no such number for the field.
     virtual bool GetFieldNumber(const TField*, TFieldNumber&) const { return false; }
+    // The same for text the record holds as text (a null value is a null
+    // string); false when the dataset keeps no such text for the field.
+    virtual bool GetFieldText(const TField*, QString&) const { return false; }
     virtual void SetFieldData(TField* field, const QVariant& value);
     virtual void DataEvent(TDataEvent event, qintptr info);
 

@@ -129,6 +129,11 @@ bool TField::GetNumber(TFieldNumber& number) const
     return !FValidating && FDataSet && FDataSet->GetFieldNumber(this, number);
 }
 
+bool TField::GetText(QString& text) const
+{
+    return !FValidating && FDataSet && FDataSet->GetFieldText(this, text);
+}
+
 bool TField::IsNull() const
 {
     QVariant value;

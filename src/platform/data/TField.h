@@ -136,6 +136,8 @@ public:
     // The same straight from a dataset that holds it as a number; false when
     // it does not (GetData answers then).
     bool GetNumber(TFieldNumber& number) const;
+    // The same for text (TDataSet::GetFieldText).
+    bool GetText(QString& text) const;
     // Stores a value of the field's own type: validates, writes, notifies.
     void SetData(const QVariant& value);
     // Fired by the dataset after the value changed.

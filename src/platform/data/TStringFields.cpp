@@ -38,6 +38,8 @@ void TStringField::SetFieldType(TFieldType type)
 
 QString TStringField::GetAsString() const
 {
+    if (QString text; GetText(text))
+        return text;
     return GetAsVariant().toString();
 }
 
