@@ -510,8 +510,8 @@ void TKDatovySlovnik::PridejSkladoveFieldy()
 void TKDatovySlovnik::NactiEntity()
 {
     TKCteni cteni(FConnection,
-        QStringLiteral("SELECT * from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = ID_OBJCT and ID_SMENT = ID_OBJCT and "
-                       "TRIDA_OBJCT .= \"OBSMEN\" "));
+        QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
+                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT .= \"OBSMEN\" "));
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         auto e = std::make_unique<TWbEntita>();
         e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
