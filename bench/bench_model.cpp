@@ -158,7 +158,7 @@ void DictionaryAndCodeLists(benchmark::State& state)
     state.counters["code_lists"] = ciselniky;
     PQfinish(conn);
 }
-BENCHMARK(DictionaryAndCodeLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DictionaryAndCodeLists)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 
