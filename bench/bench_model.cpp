@@ -67,9 +67,9 @@ void Setup()
 }
 
 // A code list's name in the language, as the load reads it.
-#define LIST_NAME "coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = ID_SMCIS AND " \
+#define LIST_NAME "CAST(coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = ID_SMCIS AND " \
                   "SLOUPEC_PREKL = 'NAZEV_OBJCT' AND JAZYK_PREKL = 'ENU'), " \
-                  "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_SMCIS))"
+                  "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_SMCIS)) AS VARCHAR(1000))"
 
 // Reads every value of every row of the query; the rows' count.
 int ReadAll(PGconn* conn, const char* sql, const char* param = nullptr)

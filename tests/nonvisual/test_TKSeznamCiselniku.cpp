@@ -48,7 +48,8 @@ TEST_F(CodeLists, AUserOfAnotherLanguageReadsTheNamesAsTranslated)
 {
     ASSERT_FALSE(test::Sql(Admin,
         "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMCIS, 'NAZEV_OBJCT', "
-        "'XCL', 'Electronic address type' FROM TSMCIS WHERE KOD_SMCIS = 'TYP_ELADR'"));
+        "'XCL', 'Electronic address type' FROM TSMCIS WHERE KOD_SMCIS = 'TYP_ELADR' UNION ALL SELECT ID_SMCIS, "
+        "'NAZEV_OBJCT', 'XCL', repeat('Long name ', 50) FROM TSMCIS WHERE KOD_SMCIS = 'NALEH_VAZBY'"));
     user->SetJazyk(QStringLiteral("xcl"));
     TKSeznamCiselniku prelozeny;
     prelozeny.SetConnection(session.get());
@@ -58,9 +59,11 @@ TEST_F(CodeLists, AUserOfAnotherLanguageReadsTheNamesAsTranslated)
     EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     ASSERT_EQ(prelozeny.Polozky().Count(), seznam.Polozky().Count());
     EXPECT_EQ(prelozeny.DejCiselnik(QStringLiteral("TYP_ELADR"))->Nazev, QStringLiteral("Electronic address type"));
+    // A translation longer than any object's name comes whole.
+    EXPECT_EQ(prelozeny.DejCiselnik(QStringLiteral("NALEH_VAZBY"))->Nazev, QStringLiteral("Long name ").repeated(50));
     for (int i = 0; i < seznam.Polozky().Count(); ++i) {
         const auto* puvodni = static_cast<const TKStdCiselnik*>(seznam.Polozky().Objects(i));
-        if (puvodni->Kod == QLatin1String("TYP_ELADR"))
+        if (puvodni->Kod == QLatin1String("TYP_ELADR") || puvodni->Kod == QLatin1String("NALEH_VAZBY"))
             continue;
         SCOPED_TRACE(puvodni->Kod.toStdString());
         EXPECT_EQ(prelozeny.DejCiselnik(puvodni->Kod)->Nazev, puvodni->Nazev);

@@ -297,9 +297,10 @@ QString TKSQLConnection::VyrazNazvuObjektu(const QString& sloupecId) const
     if (!JinyJazyk(lang))
         return nazev;
     // As Preklad answers it, but set-based: planned once with the statement,
-    // not once for every row.
-    return QStringLiteral("coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = %1 AND SLOUPEC_PREKL = "
-                          "\"NAZEV_OBJCT\" AND JAZYK_PREKL = %2), %3)")
+    // not once for every row. Of the translation's own bounded type: a text
+    // without a length would be a large value, read row by row.
+    return QStringLiteral("CAST(coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = %1 AND SLOUPEC_PREKL = "
+                          "\"NAZEV_OBJCT\" AND JAZYK_PREKL = %2), %3) AS VARCHAR(1000))")
         .arg(sloupecId, QuotedSQLStr(lang.toUpper()), nazev);
 }
 
