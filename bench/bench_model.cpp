@@ -1,13 +1,17 @@
 // The object model loaded at login: the data dictionary of the master
 // branch with all its code lists, entities and relation types
 // (TKDatovySlovnik::NaplnData), beside the plain libpq queries that read the
-// same rows. Each iteration runs both in turn (which goes first
-// alternates); the counters give each side's mean and their ratio.
+// same rows. The user works in English, which the branch has translations
+// for (every field's name and label, every code list's name), so both sides
+// read the texts translated: the fields through the load's own statement as
+// the dialect translates it. Each iteration runs both in turn (which goes
+// first alternates); the counters give each side's mean and their ratio.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it.
 #include "BenchServer.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/TServerRegistry.h"
+#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -25,6 +29,7 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_lumra";
+const char* const language = "ENU";
 
 PGconn* BranchConnect()
 {
@@ -50,7 +55,21 @@ void Setup()
         std::fprintf(stderr, "server settings failed: %d\n", cd_Sz_error(cdp));
     cdp_free(cdp);
     TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
+    PGconn* conn = BranchConnect();
+    Exec(conn, "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) "
+               "SELECT ID_SMFLD, s, 'ENU', 'EN ' || NAZEV_OBJCT FROM TSMFLD JOIN TOBJCT ON ID_OBJCT = ID_SMFLD, "
+               "(VALUES ('NAZEV_OBJCT'), ('LABEL_SMFLD')) AS x(s) "
+               "UNION ALL SELECT ID_SMCIS, 'NAZEV_OBJCT', 'ENU', 'EN ' || NAZEV_OBJCT FROM TSMCIS "
+               "JOIN TOBJCT ON ID_OBJCT = ID_SMCIS");
+    // The statistics a server keeps of a branch in use.
+    Exec(conn, "ANALYZE");
+    PQfinish(conn);
 }
+
+// A code list's name in the language, as the load reads it.
+#define LIST_NAME "CAST(coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = ID_SMCIS AND " \
+                  "SLOUPEC_PREKL = 'NAZEV_OBJCT' AND JAZYK_PREKL = 'ENU'), " \
+                  "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_SMCIS)) AS VARCHAR(1000))"
 
 // Reads every value of every row of the query; the rows' count.
 int ReadAll(PGconn* conn, const char* sql, const char* param = nullptr)
@@ -67,11 +86,11 @@ int ReadAll(PGconn* conn, const char* sql, const char* param = nullptr)
 }
 
 // The rows the load reads, as plain queries: the small code lists one by
-// one, the large ones, the fields with their types, the entities and the
-// relation types.
-void PlainQueries(PGconn* conn)
+// one, the large ones, the fields with their types (the load's statement),
+// the entities and the relation types.
+void PlainQueries(PGconn* conn, const char* fields)
 {
-    PGresult* kody = PQexec(conn, "SELECT KOD_SMCIS FROM TSMCIS WHERE MALY_CISHL_SMCIS ORDER BY KOD_SMCIS");
+    PGresult* kody = PQexec(conn, "SELECT KOD_SMCIS, " LIST_NAME " FROM TSMCIS WHERE MALY_CISHL_SMCIS ORDER BY KOD_SMCIS");
     std::vector<std::string> male;
     for (int row = 0; row < PQntuples(kody); ++row)
         male.emplace_back(PQgetvalue(kody, row, 0));
@@ -79,13 +98,12 @@ void PlainQueries(PGconn* conn)
     for (const std::string& kod : male)
         ReadAll(conn, "SELECT * FROM TCISOB WHERE KOD_SMCIS_CISOB = $1 ORDER BY PORADI_CISOB, NAZEV_CISOB", kod.c_str());
     ReadAll(conn, "SELECT (SELECT CASE WHEN TYPOVY_SMFLD THEN (SELECT TYP_SMTFL FROM TSMTFL WHERE ID_SMTFL = "
-                  "ID_TYPPOLE_SMFLD) ELSE TYP_SMFLD END FROM TSMFLD WHERE ID_SMFLD = ID_SMKOM) AS TYP_FIELDU, TSMCIS.* "
+                  "ID_TYPPOLE_SMFLD) ELSE TYP_SMFLD END FROM TSMFLD WHERE ID_SMFLD = ID_SMKOM) AS TYP_FIELDU, TSMCIS.*, "
+                  LIST_NAME " "
                   "FROM TSMCIS, TSMKOM WHERE NOT MALY_CISHL_SMCIS AND NAZEV_TECH_SMKOM = FLD_KLIC_SMCIS ORDER BY KOD_SMCIS");
-    ReadAll(conn, "SELECT * FROM (SELECT * FROM TOBJCT, TSMKOM, TSMFLD WHERE ID_SMKOM = ID_OBJCT AND ID_SMFLD = "
-                  "ID_OBJCT AND TRIDA_OBJCT LIKE 'OBSMFL%') x LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL "
-                  "ORDER BY NAZEV_TECH_SMKOM");
-    ReadAll(conn, "SELECT * FROM TOBJCT, TSMKOM, TSMENT WHERE ID_SMKOM = ID_OBJCT AND ID_SMENT = ID_OBJCT AND "
-                  "TRIDA_OBJCT LIKE 'OBSMEN%'");
+    ReadAll(conn, fields);
+    ReadAll(conn, "SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT FROM TOBJCT, TSMKOM, TSMENT WHERE ID_SMKOM = "
+                  "ID_OBJCT AND ID_SMENT = ID_OBJCT AND TRIDA_OBJCT LIKE 'OBSMEN%'");
     ReadAll(conn, "SELECT * FROM TROLES");
 }
 
@@ -101,7 +119,9 @@ struct TSezeni {
         session->SetServerName(QStringLiteral("bench"));
         session->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
         session->SetPassword(password);
-        session->SetUserLumra(new TKUserLumra(session.get()));
+        auto* user = new TKUserLumra(session.get());
+        user->SetJazyk(QString::fromLatin1(language));
+        session->SetUserLumra(user);
         session->SetGlobInfo(new TKBaseGlobInfo(session.get()));
         session->SetApplication(QString::fromLatin1(application));
         session->SetConnected(true);
@@ -114,8 +134,12 @@ void DictionaryAndCodeLists(benchmark::State& state)
 {
     TSezeni sezeni;
     PGconn* conn = BranchConnect();
+    TSqlTranslator translator;
+    const QByteArray fields =
+        translator.Translate(TKDatovySlovnik::SelectFieldu(QString::fromLatin1(language)))->statements.front().sql.toUtf8();
     int pole = 0;
     int ciselniky = 0;
+    int prelozene = 0;
     Alternate(
         state,
         [&] {
@@ -124,13 +148,17 @@ void DictionaryAndCodeLists(benchmark::State& state)
             slovnik.NaplnData(3, 4, false);
             pole = slovnik.PocetFieldu();
             ciselniky = slovnik.SeznamCiselniku()->Polozky().Count();
+            prelozene = 0;
+            for (int i = 0; i < pole; ++i)
+                prelozene += slovnik.Field(i)->Nazev.startsWith(QLatin1String("EN "));
         },
-        [&] { PlainQueries(conn); });
+        [&] { PlainQueries(conn, fields.constData()); });
     state.counters["fields"] = pole;
+    state.counters["translated"] = prelozene;
     state.counters["code_lists"] = ciselniky;
     PQfinish(conn);
 }
-BENCHMARK(DictionaryAndCodeLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DictionaryAndCodeLists)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

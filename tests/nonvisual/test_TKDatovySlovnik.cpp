@@ -392,6 +392,63 @@ TEST_F(MasterDictionary, StockFieldsFollowTheQuantityAndAreFound)
     ASSERT_NE(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU")), nullptr);
 }
 
+// A typed field takes its type's settings and the type's technical name,
+// read with the fields (no statement per field).
+TEST_F(MasterDictionary, ATypedFieldTakesItsTypesSettingsAndTechnicalName)
+{
+    const QString pole = test::SqlValue(Admin, "SELECT min(ID_SMFLD) FROM TSMFLD WHERE NOT TYPOVY_SMFLD");
+    const QString nazevPole = test::SqlValue(Admin, "SELECT NAZEV_TECH_SMKOM FROM TSMKOM WHERE ID_SMKOM = $1::bigint", {pole});
+    for (const char* sql : {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (990200, 'OBSMTF', 'Typ')",
+             "INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) VALUES (990200, '_TEST_TYP_POLE')",
+             "INSERT INTO TSMTFL (ID_SMTFL, TYP_SMTFL, SIRKA_SMTFL, LABEL_SMTFL, HINT_SMTFL) "
+             "VALUES (990200, '46', 17, 'Popisek typu', 'Nápověda typu')"})
+        ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
+    ASSERT_FALSE(test::Sql(Admin,
+        "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = 990200, TYPOVY_SMFLD = true, LABEL_SMFLD = '', HINT_SMFLD = NULL "
+        "WHERE ID_SMFLD = $1::bigint",
+        {pole}));
+    TKDatovySlovnik typovy;
+    typovy.SetConnection(session.get());
+    typovy.NaplnData(3, 4, false);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = NULL, TYPOVY_SMFLD = false WHERE ID_SMFLD = $1::bigint",
+        {pole}));
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TOBJCT WHERE ID_OBJCT = 990200"));
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+    const TWbField* f = typovy.DejField(nazevPole);
+    ASSERT_NE(f, nullptr) << nazevPole.toStdString();
+    EXPECT_EQ(f->NazevTechTypu, QStringLiteral("_TEST_TYP_POLE"));
+    EXPECT_EQ(f->TypSloupce, 46);
+    EXPECT_EQ(f->Sirka, 17);
+    EXPECT_EQ(f->Label, QStringLiteral("Popisek typu"));
+    EXPECT_EQ(f->Hint, QStringLiteral("Nápověda typu"));
+    // A field that is not typed knows no type.
+    EXPECT_TRUE(typovy.DejField(QStringLiteral("NAZEV_OBJCT"))->NazevTechTypu.isEmpty());
+}
+
+// The statement names the columns the load reads, each once, and the type's
+// technical name; the server runs it.
+TEST_F(MasterDictionary, TheSelectOfTheFieldsNamesWhatTheLoadReads)
+{
+    const QString select = TKDatovySlovnik::SelectFieldu(QString());
+    EXPECT_EQ(select,
+        QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, ID_TYPPOLE_SMFLD, TYP_SMFLD, MASKA_SMFLD, SIRKA_SMFLD, "
+                       "DISP_WIDTH_SMFLD, ALIGNMENT_SMFLD, ZOBRAZENI_SMFLD, DEFAULT_VALUE_SMFLD, CISELNIK_SMFLD, "
+                       "ID_ROLES_SMFLD, MS_ROLES_SMFLD, POVINNY_SMFLD, POVIN_USR_SMFLD, KOPIROVAT_SMFLD, "
+                       "LOGOVAT_SMFLD, PREKLADAT_SMFLD, SERVISNI_SMFLD, TYPOVY_SMFLD, VIEW_EXT_USER_SMFLD, "
+                       "VIRTUAL_SMFLD, VYHLEDAVACI_SMFLD, ID_SMTFL, TYP_SMTFL, MASKA_SMTFL, SIRKA_SMTFL, "
+                       "DISP_WIDTH_SMTFL, ALIGNMENT_SMTFL, ZOBRAZENI_SMTFL, DEFAULT_VALUE_SMTFL, CISELNIK_SMTFL, "
+                       "NAZEV_OBJCT, LABEL_SMFLD, HINT_SMFLD, TITULEK_SMFLD, LABEL_SMTFL, TITULEK_SMTFL, HINT_SMTFL, "
+                       "(SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = ID_SMTFL) as NAZEV_TECH_TYPU from "
+                       "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = "
+                       "ID_OBJCT and TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL"));
+    TKCteni cteni(session.get(), select);
+    int radky = 0;
+    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        ++radky;
+    EXPECT_EQ(radky, test::SqlValue(Admin, "SELECT count(*) FROM TSMFLD JOIN TOBJCT ON ID_OBJCT = ID_SMFLD "
+                                           "WHERE TRIDA_OBJCT LIKE 'OBSMFL%'").toInt());
+}
+
 TEST_F(MasterDictionary, AUserOfAnotherLanguageGetsTranslatedTextsAndTheSameBehaviour)
 {
     ASSERT_FALSE(test::Sql(Admin,

@@ -42,6 +42,34 @@ TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
     EXPECT_EQ(seznam.DejCiselnik(QStringLiteral("NEZNAMY")), nullptr);
 }
 
+// A user of another language reads every list's name as the translation
+// function answers it: its translation, else the name in the system's language.
+TEST_F(CodeLists, AUserOfAnotherLanguageReadsTheNamesAsTranslated)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMCIS, 'NAZEV_OBJCT', "
+        "'XCL', 'Electronic address type' FROM TSMCIS WHERE KOD_SMCIS = 'TYP_ELADR' UNION ALL SELECT ID_SMCIS, "
+        "'NAZEV_OBJCT', 'XCL', repeat('Long name ', 50) FROM TSMCIS WHERE KOD_SMCIS = 'NALEH_VAZBY'"));
+    user->SetJazyk(QStringLiteral("xcl"));
+    TKSeznamCiselniku prelozeny;
+    prelozeny.SetConnection(session.get());
+    prelozeny.NaplnData();
+    user->SetJazyk(QString());
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREKL WHERE JAZYK_PREKL = 'XCL'"));
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+    ASSERT_EQ(prelozeny.Polozky().Count(), seznam.Polozky().Count());
+    EXPECT_EQ(prelozeny.DejCiselnik(QStringLiteral("TYP_ELADR"))->Nazev, QStringLiteral("Electronic address type"));
+    // A translation longer than any object's name comes whole.
+    EXPECT_EQ(prelozeny.DejCiselnik(QStringLiteral("NALEH_VAZBY"))->Nazev, QStringLiteral("Long name ").repeated(50));
+    for (int i = 0; i < seznam.Polozky().Count(); ++i) {
+        const auto* puvodni = static_cast<const TKStdCiselnik*>(seznam.Polozky().Objects(i));
+        if (puvodni->Kod == QLatin1String("TYP_ELADR") || puvodni->Kod == QLatin1String("NALEH_VAZBY"))
+            continue;
+        SCOPED_TRACE(puvodni->Kod.toStdString());
+        EXPECT_EQ(prelozeny.DejCiselnik(puvodni->Kod)->Nazev, puvodni->Nazev);
+    }
+}
+
 TEST_F(CodeLists, AnswersForKeysAndTexts)
 {
     const TKStdCiselnik* mena = seznam.DejCiselnik(QStringLiteral("MENA"));

@@ -293,9 +293,15 @@ QString TKSQLConnection::DejNazevObjektu(const QString& id, const QString& jazyk
 QString TKSQLConnection::VyrazNazvuObjektu(const QString& sloupecId) const
 {
     const QString lang = UzivatelskyJazyk(QString());
-    if (JinyJazyk(lang))
-        return QStringLiteral("Preklad(%1, \"NAZEV_OBJCT\", %2)").arg(sloupecId, QuotedSQLStr(lang));
-    return QStringLiteral("(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1)").arg(sloupecId);
+    const QString nazev = QStringLiteral("(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1)").arg(sloupecId);
+    if (!JinyJazyk(lang))
+        return nazev;
+    // As Preklad answers it, but set-based: planned once with the statement,
+    // not once for every row. Of the translation's own bounded type: a text
+    // without a length would be a large value, read row by row.
+    return QStringLiteral("CAST(coalesce((SELECT TEXT_PREKL FROM TPREKL WHERE ID_OBJCT_PREKL = %1 AND SLOUPEC_PREKL = "
+                          "\"NAZEV_OBJCT\" AND JAZYK_PREKL = %2), %3) AS VARCHAR(1000))")
+        .arg(sloupecId, QuotedSQLStr(lang.toUpper()), nazev);
 }
 
 QString TKSQLConnection::DejNazevTridy(const QString& kodTridy, int pad, const QString& jazyk)

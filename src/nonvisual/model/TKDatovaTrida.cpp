@@ -83,6 +83,12 @@ const TKTitulkyRodu TitulkyRodu[] = {
      "Nové %1 podle podvolby"},
 };
 
+// A gender outside the known ones reads as masculine.
+const TKTitulkyRodu& TitulkyProRod(quint8 rod)
+{
+    return TitulkyRodu[rod <= 2 ? rod : 0];
+}
+
 } // namespace
 
 void RegistrujDatovouTridu(const QString& prefix, const TKTypDatoveTridy& typ)
@@ -282,13 +288,23 @@ QString TKDatovaTrida::NazevProTitulky(const QString& nazev) const
 
 void TKDatovaTrida::SestavTitulky()
 {
-    const TKTitulkyRodu& t = TitulkyRodu[FRod <= 2 ? FRod : 0];
+    const TKTitulkyRodu& t = TitulkyProRod(FRod);
     const QString nazev = NazevProTitulky(FNazev);
     FCaptionNovy = QString::fromUtf8(t.Novy).arg(nazev);
-    FCaptionKopii = QString::fromUtf8(t.Kopii).arg(nazev, NazevProTitulky(DejNazevVPadu(2)));
+    FCaptionKopiiSestaven = false;
     FCaptionSablonou = QString::fromUtf8(t.Sablonou).arg(nazev);
     FCaptionImportem = QString::fromUtf8(t.Importem).arg(nazev);
     FCaptionPodvolbou = QString::fromUtf8(t.Podvolbou).arg(nazev);
+}
+
+QString TKDatovaTrida::CaptionKopii() const
+{
+    if (!FCaptionKopiiSestaven) {
+        FCaptionKopii = QString::fromUtf8(TitulkyProRod(FRod).Kopii)
+                            .arg(NazevProTitulky(FNazev), NazevProTitulky(DejNazevVPadu(2)));
+        FCaptionKopiiSestaven = true;
+    }
+    return FCaptionKopii;
 }
 
 QString TKDatovaTrida::DejNazevVPadu(int pad) const

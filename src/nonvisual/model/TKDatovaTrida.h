@@ -105,7 +105,9 @@ public:
     QString SqlListFieldy() const { return FSqlListFieldy; }
     QString IdVlastniTabulky() const { return FIdVlastniTabulky; }
     QString CaptionNovy() const { return FCaptionNovy; }
-    QString CaptionKopii() const { return FCaptionKopii; }
+    // Built on first use: the name in the second case is a question to the
+    // server, which the start-up of every class need not ask.
+    QString CaptionKopii() const;
     QString CaptionSablonou() const { return FCaptionSablonou; }
     QString CaptionImportem() const { return FCaptionImportem; }
     QString CaptionPodvolbou() const { return FCaptionPodvolbou; }
@@ -239,7 +241,8 @@ private:
     QString FSqlListFieldy;
     QString FIdVlastniTabulky;
     QString FCaptionNovy;
-    QString FCaptionKopii;
+    mutable QString FCaptionKopii;
+    mutable bool FCaptionKopiiSestaven = false;
     QString FCaptionSablonou;
     QString FCaptionImportem;
     QString FCaptionPodvolbou;

@@ -14,29 +14,23 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const QString PoleMnozstvi = QStringLiteral("MNOZ_SKLADEM_PRODU");
+// Unordered: the load sorts the fields itself, and an order asked of a
+// cursor makes the server plan for the first rows and scan the objects once
+// for every field.
 const QString ZakladSelectu = QStringLiteral(
     "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = ID_OBJCT and "
-    "TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL ORDER BY NAZEV_TECH_SMKOM");
+    "TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL");
 
 // The one ordering of the dictionary's fields: ordinal, code unit by code
 // unit, the same for sorting and for the search.
 bool Pred(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
-
-int Cislo(const TDataSet& data, const char* sloupec)
-{
-    return SloupecText(data, sloupec).trimmed().toInt();
-}
-
-bool Ano(const TDataSet& data, const char* sloupec)
-{
-    return !data.FieldByName(QLatin1String(sloupec))->IsNull() && SloupecBool(data, sloupec);
 }
 
 // A display setting kept as text: "1".."9", then letters from "A" (10).
@@ -50,18 +44,6 @@ int Zobrazeni(const QString& text)
     return text.toInt();
 }
 
-int PrvniNastavene(const TDataSet& data, const char* vlastni, const char* typu)
-{
-    const int hodnota = Zobrazeni(SloupecText(data, vlastni));
-    return hodnota ? hodnota : Zobrazeni(SloupecText(data, typu));
-}
-
-void DoplnPrazdne(QString& hodnota, const TDataSet& data, const char* sloupec)
-{
-    if (hodnota.isEmpty())
-        hodnota = SloupecText(data, sloupec);
-}
-
 QString BoolovyDefault(const QString& text)
 {
     const QString upper = text.trimmed().toUpper();
@@ -72,22 +54,30 @@ QString BoolovyDefault(const QString& text)
     return text.trimmed();
 }
 
-const QStringList PrekladaneSloupce = {QStringLiteral("NAZEV_OBJCT"), QStringLiteral("LABEL_SMFLD"),
-    QStringLiteral("HINT_SMFLD"), QStringLiteral("TITULEK_SMFLD"), QStringLiteral("LABEL_SMTFL"),
-    QStringLiteral("TITULEK_SMTFL"), QStringLiteral("HINT_SMTFL")};
+// The columns of the fields' statement in its order: those read as they
+// are, the translated ones (sPrvniPrekladany on) and the technical name of a
+// field's type.
+enum TSloupecFieldu {
+    sIdObjct, sNazevTech, sIdTypPole, sTyp, sMaska, sSirka, sDispWidth, sAlignment, sZobrazeni, sDefault,
+    sCiselnik, sIdRoles, sMsRoles, sPovinny, sPovinUsr, sKopirovat, sLogovat, sPrekladat, sServisni, sTypovy,
+    sViewExtUser, sVirtual, sVyhledavaci, sIdSmtfl, sTypTypu, sMaskaTypu, sSirkaTypu, sDispWidthTypu,
+    sAlignmentTypu, sZobrazeniTypu, sDefaultTypu, sCiselnikTypu, sNazev, sLabel, sHint, sTitulek, sLabelTypu,
+    sTitulekTypu, sHintTypu, sNazevTechTypu, sPocetSloupcu
+};
+constexpr int sPrvniPrekladany = sNazev;
 
-// The columns the load reads, besides the translated ones.
-const QStringList CteneSloupce = {QStringLiteral("ID_OBJCT"), QStringLiteral("NAZEV_TECH_SMKOM"),
-    QStringLiteral("ID_TYPPOLE_SMFLD"), QStringLiteral("TYP_SMFLD"), QStringLiteral("MASKA_SMFLD"),
-    QStringLiteral("SIRKA_SMFLD"), QStringLiteral("DISP_WIDTH_SMFLD"), QStringLiteral("ALIGNMENT_SMFLD"),
-    QStringLiteral("ZOBRAZENI_SMFLD"), QStringLiteral("DEFAULT_VALUE_SMFLD"), QStringLiteral("CISELNIK_SMFLD"),
-    QStringLiteral("ID_ROLES_SMFLD"), QStringLiteral("MS_ROLES_SMFLD"), QStringLiteral("POVINNY_SMFLD"),
-    QStringLiteral("POVIN_USR_SMFLD"), QStringLiteral("KOPIROVAT_SMFLD"), QStringLiteral("LOGOVAT_SMFLD"),
-    QStringLiteral("PREKLADAT_SMFLD"), QStringLiteral("SERVISNI_SMFLD"), QStringLiteral("TYPOVY_SMFLD"),
-    QStringLiteral("VIEW_EXT_USER_SMFLD"), QStringLiteral("VIRTUAL_SMFLD"), QStringLiteral("VYHLEDAVACI_SMFLD"),
-    QStringLiteral("ID_SMTFL"), QStringLiteral("TYP_SMTFL"), QStringLiteral("MASKA_SMTFL"),
-    QStringLiteral("SIRKA_SMTFL"), QStringLiteral("DISP_WIDTH_SMTFL"), QStringLiteral("ALIGNMENT_SMTFL"),
-    QStringLiteral("ZOBRAZENI_SMTFL"), QStringLiteral("DEFAULT_VALUE_SMTFL"), QStringLiteral("CISELNIK_SMTFL")};
+const char* const SloupceFieldu[sPocetSloupcu] = {"ID_OBJCT", "NAZEV_TECH_SMKOM", "ID_TYPPOLE_SMFLD", "TYP_SMFLD",
+    "MASKA_SMFLD", "SIRKA_SMFLD", "DISP_WIDTH_SMFLD", "ALIGNMENT_SMFLD", "ZOBRAZENI_SMFLD", "DEFAULT_VALUE_SMFLD",
+    "CISELNIK_SMFLD", "ID_ROLES_SMFLD", "MS_ROLES_SMFLD", "POVINNY_SMFLD", "POVIN_USR_SMFLD", "KOPIROVAT_SMFLD",
+    "LOGOVAT_SMFLD", "PREKLADAT_SMFLD", "SERVISNI_SMFLD", "TYPOVY_SMFLD", "VIEW_EXT_USER_SMFLD", "VIRTUAL_SMFLD",
+    "VYHLEDAVACI_SMFLD", "ID_SMTFL", "TYP_SMTFL", "MASKA_SMTFL", "SIRKA_SMTFL", "DISP_WIDTH_SMTFL",
+    "ALIGNMENT_SMTFL", "ZOBRAZENI_SMTFL", "DEFAULT_VALUE_SMTFL", "CISELNIK_SMTFL", "NAZEV_OBJCT", "LABEL_SMFLD",
+    "HINT_SMFLD", "TITULEK_SMFLD", "LABEL_SMTFL", "TITULEK_SMTFL", "HINT_SMTFL", "NAZEV_TECH_TYPU"};
+
+// The technical name of a field's type, read with the field rather than
+// asked for field by field.
+const QString NazevTechTypu = QStringLiteral(
+    "(SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = ID_SMTFL) as NAZEV_TECH_TYPU");
 
 // A translated column as Preklad answers it: the translation for the row's
 // object, for a field type's column that of the field's type, else the
@@ -106,6 +96,36 @@ QString PrelozenySloupec(const QString& sloupec, const QString& jazyk)
 }
 
 } // namespace
+
+// A row of the fields' statement: its columns are found by name once for
+// the whole load, not once for every value.
+class TRadekFieldu {
+public:
+    explicit TRadekFieldu(const TDataSet& data)
+    {
+        for (int i = 0; i < sPocetSloupcu; ++i)
+            FPole[size_t(i)] = data.FieldByName(QLatin1String(SloupceFieldu[i]));
+    }
+
+    QString Text(TSloupecFieldu s) const { return FPole[s]->AsString(); }
+    bool JeNull(TSloupecFieldu s) const { return FPole[s]->IsNull(); }
+    int Cislo(TSloupecFieldu s) const { return Text(s).trimmed().toInt(); }
+    bool Ano(TSloupecFieldu s) const { return !JeNull(s) && FPole[s]->AsBoolean(); }
+    // The field's own display setting, else its type's.
+    int PrvniNastavene(TSloupecFieldu vlastni, TSloupecFieldu typu) const
+    {
+        const int hodnota = Zobrazeni(Text(vlastni));
+        return hodnota ? hodnota : Zobrazeni(Text(typu));
+    }
+    void DoplnPrazdne(QString& hodnota, TSloupecFieldu s) const
+    {
+        if (hodnota.isEmpty())
+            hodnota = Text(s);
+    }
+
+private:
+    std::array<TField*, sPocetSloupcu> FPole{};
+};
 
 void TWbField::Assign(const TWbField& z)
 {
@@ -324,11 +344,12 @@ void TKDatovySlovnik::SetConnection(TKSQLConnection* value)
 
 QString TKDatovySlovnik::SelectFieldu(const QString& jazyk)
 {
-    if (jazyk.isEmpty())
-        return QStringLiteral("SELECT * from ") + ZakladSelectu;
-    QStringList sloupce = CteneSloupce;
-    for (const QString& s : PrekladaneSloupce)
-        sloupce << PrelozenySloupec(s, jazyk);
+    QStringList sloupce;
+    for (int i = 0; i < sNazevTechTypu; ++i) {
+        const QString sloupec = QString::fromLatin1(SloupceFieldu[i]);
+        sloupce << (i >= sPrvniPrekladany && !jazyk.isEmpty() ? PrelozenySloupec(sloupec, jazyk) : sloupec);
+    }
+    sloupce << NazevTechTypu;
     return QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from ") + ZakladSelectu;
 }
 
@@ -360,8 +381,9 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
 
 void TKDatovySlovnik::NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku)
 {
+    const TRadekFieldu radek(data);
     for (; !data.Eof(); data.Next()) {
-        std::unique_ptr<TWbField> field = NovyField(data, delkaStrediska, delkaUseku);
+        std::unique_ptr<TWbField> field = NovyField(radek, delkaStrediska, delkaUseku);
         const bool mnozstvi = field->NazevTech == PoleMnozstvi;
         FFieldy.push_back(std::move(field));
         if (mnozstvi)
@@ -369,28 +391,25 @@ void TKDatovySlovnik::NactiFieldy(TDataSet& data, int delkaStrediska, int delkaU
     }
 }
 
-std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TDataSet& data, int delkaStrediska, int delkaUseku) const
+std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const
 {
     auto f = std::make_unique<TWbField>();
-    f->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
-    f->NazevTech = SloupecText(data, "NAZEV_TECH_SMKOM");
-    f->Nazev = SloupecText(data, "NAZEV_OBJCT");
+    f->IdObjct = radek.Text(sIdObjct).toLongLong();
+    f->NazevTech = radek.Text(sNazevTech);
+    f->Nazev = radek.Text(sNazev);
     const std::pair<bool, quint16> priznaky[] = {
-        {Ano(data, "POVINNY_SMFLD") || Ano(data, "POVIN_USR_SMFLD"), fwPovinny},
-        {Ano(data, "VIEW_EXT_USER_SMFLD"), fwExterniUziv}, {Ano(data, "KOPIROVAT_SMFLD"), fwKopirovat},
-        {Ano(data, "LOGOVAT_SMFLD"), fwLogovat}, {Ano(data, "PREKLADAT_SMFLD"), fwPrekladat},
-        {Ano(data, "VIRTUAL_SMFLD"), fwVirtualni},
-        {!data.FieldByName(QStringLiteral("ID_ROLES_SMFLD"))->IsNull()
-                && SloupecText(data, "MS_ROLES_SMFLD") != QLatin1String("X"),
-            fwMaRoli},
-        {Ano(data, "VYHLEDAVACI_SMFLD"), fwVyhledavaci}, {Ano(data, "SERVISNI_SMFLD"), fwServisni}, {true, fwZeSlovniku}};
+        {radek.Ano(sPovinny) || radek.Ano(sPovinUsr), fwPovinny},
+        {radek.Ano(sViewExtUser), fwExterniUziv}, {radek.Ano(sKopirovat), fwKopirovat},
+        {radek.Ano(sLogovat), fwLogovat}, {radek.Ano(sPrekladat), fwPrekladat}, {radek.Ano(sVirtual), fwVirtualni},
+        {!radek.JeNull(sIdRoles) && radek.Text(sMsRoles) != QLatin1String("X"), fwMaRoli},
+        {radek.Ano(sVyhledavaci), fwVyhledavaci}, {radek.Ano(sServisni), fwServisni}, {true, fwZeSlovniku}};
     for (const auto& [nastaven, bit] : priznaky)
         if (nastaven)
             f->Priznaky |= bit;
-    const int sirka = Cislo(data, "DISP_WIDTH_SMFLD");
-    f->DispWidth = quint8(sirka ? sirka : Cislo(data, "DISP_WIDTH_SMTFL"));
-    f->Alignment = quint8(PrvniNastavene(data, "ALIGNMENT_SMFLD", "ALIGNMENT_SMTFL"));
-    f->Zobrazeni = quint8(PrvniNastavene(data, "ZOBRAZENI_SMFLD", "ZOBRAZENI_SMTFL"));
+    const int sirka = radek.Cislo(sDispWidth);
+    f->DispWidth = quint8(sirka ? sirka : radek.Cislo(sDispWidthTypu));
+    f->Alignment = quint8(radek.PrvniNastavene(sAlignment, sAlignmentTypu));
+    f->Zobrazeni = quint8(radek.PrvniNastavene(sZobrazeni, sZobrazeniTypu));
     if (f->Zobrazeni >= 1 && f->Zobrazeni <= 3 && !f->Alignment)
         f->Alignment = 1;
     if ((f->Zobrazeni == 1 || f->Zobrazeni == 2) && !f->DispWidth)
@@ -408,13 +427,13 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TDataSet& data, int d
     if ((f->NazevTech.startsWith(QLatin1String("ID_")) && f->NazevTech.size() == 8)
         || nekopirovane.contains(f->NazevTech))
         f->Priznaky &= quint16(~fwKopirovat);
-    f->DefaultValue = SloupecText(data, "DEFAULT_VALUE_SMFLD");
-    f->Label = SloupecText(data, "LABEL_SMFLD");
-    f->Titulek = SloupecText(data, "TITULEK_SMFLD");
-    f->Hint = SloupecText(data, "HINT_SMFLD");
+    f->DefaultValue = radek.Text(sDefault);
+    f->Label = radek.Text(sLabel);
+    f->Titulek = radek.Text(sTitulek);
+    f->Hint = radek.Text(sHint);
     if (FHintVcetneTechNaz)
         f->Hint = f->NazevTech + QStringLiteral(", ") + f->Hint;
-    NactiTypSloupce(*f, data);
+    NactiTypSloupce(*f, radek);
     if (f->TypSloupce == 1 && !f->Alignment)
         f->Alignment = 2;
     if (!f->Ciselnik.isEmpty() && !(ComponentState() & csDesigning)) {
@@ -425,11 +444,11 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TDataSet& data, int d
         }
     }
     if (f->JeTypovy()) {
-        DoplnPrazdne(f->Label, data, "LABEL_SMTFL");
-        DoplnPrazdne(f->Titulek, data, "TITULEK_SMTFL");
-        DoplnPrazdne(f->Hint, data, "HINT_SMTFL");
-        DoplnPrazdne(f->DefaultValue, data, "DEFAULT_VALUE_SMTFL");
-        const QString typPole = SloupecText(data, "ID_TYPPOLE_SMFLD");
+        radek.DoplnPrazdne(f->Label, sLabelTypu);
+        radek.DoplnPrazdne(f->Titulek, sTitulekTypu);
+        radek.DoplnPrazdne(f->Hint, sHintTypu);
+        radek.DoplnPrazdne(f->DefaultValue, sDefaultTypu);
+        const QString typPole = radek.Text(sIdTypPole);
         if (typPole == QLatin1String("12005"))
             f->Maska = QString(delkaStrediska, QLatin1Char('a'));
         if (typPole == QLatin1String("13205")) {
@@ -451,30 +470,23 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TDataSet& data, int d
     return f;
 }
 
-void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TDataSet& data) const
+void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const
 {
-    if (!Ano(data, "TYPOVY_SMFLD")) {
-        f.TypSloupce = Cislo(data, "TYP_SMFLD");
-        f.Sirka = Cislo(data, "SIRKA_SMFLD");
-        f.Maska = SloupecText(data, "MASKA_SMFLD");
-        f.Ciselnik = SloupecText(data, "CISELNIK_SMFLD");
+    if (!radek.Ano(sTypovy)) {
+        f.TypSloupce = radek.Cislo(sTyp);
+        f.Sirka = radek.Cislo(sSirka);
+        f.Maska = radek.Text(sMaska);
+        f.Ciselnik = radek.Text(sCiselnik);
         return;
     }
-    f.TypSloupce = Cislo(data, "TYP_SMTFL");
-    f.Sirka = Cislo(data, "SIRKA_SMTFL");
-    f.Maska = SloupecText(data, "MASKA_SMTFL");
-    f.Ciselnik = SloupecText(data, "CISELNIK_SMTFL");
+    f.TypSloupce = radek.Cislo(sTypTypu);
+    f.Sirka = radek.Cislo(sSirkaTypu);
+    f.Maska = radek.Text(sMaskaTypu);
+    f.Ciselnik = radek.Text(sCiselnikTypu);
     // A type's code list that is the field's own table is no code list.
     if (f.Ciselnik == QLatin1Char('T') + f.NazevTech.right(5))
         f.Ciselnik.clear();
-    try {
-        f.NazevTechTypu = FConnection->DejSQLStr(
-            QStringLiteral("SET :RESULT = (SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = :<ID)"), QString(),
-            {SQLArgId(QStringLiteral("ID"), SloupecText(data, "ID_SMTFL"))});
-    } catch (std::exception& e) {
-        f.NazevTechTypu.clear();
-        ZpracujVyjimku(e, const_cast<TKDatovySlovnik*>(this), QStringLiteral("NaplnData"));
-    }
+    f.NazevTechTypu = radek.Text(sNazevTechTypu);
 }
 
 void TKDatovySlovnik::PridejSkladoveFieldy()
@@ -498,8 +510,8 @@ void TKDatovySlovnik::PridejSkladoveFieldy()
 void TKDatovySlovnik::NactiEntity()
 {
     TKCteni cteni(FConnection,
-        QStringLiteral("SELECT * from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = ID_OBJCT and ID_SMENT = ID_OBJCT and "
-                       "TRIDA_OBJCT .= \"OBSMEN\" "));
+        QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
+                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT .= \"OBSMEN\" "));
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         auto e = std::make_unique<TWbEntita>();
         e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();

@@ -15,6 +15,7 @@ class TKSQLConnection;
 class TKSeznamCiselniku;
 class TKStdCiselnik;
 class TKTypyVazeb;
+class TRadekFieldu;
 
 // Flags of a dictionary field.
 enum TWbFieldFlag : quint16 {
@@ -123,13 +124,15 @@ public:
     TFieldType DejWbFieldType(const QString& nazevTech) const;
     TWbEntita* DejEntitu(const QString& nazevTech) const;
 
-    // The SELECT of the fields, translated into the language when given.
+    // The SELECT of the fields (the columns the load reads, with the
+    // technical name of each field's type), translated into the language
+    // when given.
     static QString SelectFieldu(const QString& jazyk);
 
 private:
     void NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku);
-    std::unique_ptr<TWbField> NovyField(const TDataSet& data, int delkaStrediska, int delkaUseku) const;
-    void NactiTypSloupce(TWbField& f, const TDataSet& data) const;
+    std::unique_ptr<TWbField> NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const;
+    void NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const;
     void PridejSkladoveFieldy();
     void NactiEntity();
     void Srovnej();

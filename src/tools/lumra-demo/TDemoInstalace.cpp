@@ -8,12 +8,14 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/TRegistry.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -225,6 +227,8 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     Over(!loginy.isEmpty(), QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
     const QString heslo = DejDemoHeslo(0);
     TKSQLConnection demo;
+    QElapsedTimer start;
+    start.start();
     FUzivatel = new TDemoUzivatel(&demo);
     FUzivatel->SetConnection(&demo);
     demo.SetServerName(FJmenoServeru);
@@ -239,11 +243,16 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     if (!JeDemoHesloNastaveno())
         FHlaseni(QStringLiteral("Heslo demonstračních uživatelů (%1) je uloženo v souboru %2.")
                      .arg(loginy.join(QStringLiteral(", ")), DejSouborDemoHesla()));
-    // The models of the user, as the unattended programs start them.
+    // The models of the user, as the unattended programs start them: the
+    // data dictionary with its code lists too.
+    TKDatovySlovnik slovnik;
+    slovnik.SetConnection(&demo);
     TKGlobInfo globInfo;
+    globInfo.SetDatovySlovnik(&slovnik);
     globInfo.SetDatabase(&demo);
     Over(FUzivatel->StartujVsechno(), QStringLiteral("Spuštění modelů uživatele se nezdařilo."));
     FHlaseni(QStringLiteral("Modely uživatele %1 spuštěny.").arg(loginy.first()));
+    FHlaseni(QStringLiteral("Přihlášení a spuštění trvalo %1 ms.").arg(start.elapsed()));
     FUzivatel->Finalizace();
     demo.SetConnected(false);
     globInfo.SetDatabase(nullptr);
