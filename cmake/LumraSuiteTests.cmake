@@ -30,7 +30,9 @@ endfunction()
 # The suite's tests: all of it in one, parts of at most MAX_CASES cases
 # named one by one, or a test per case.
 function(lumra_write_suite file suite cases)
-    if(suite IN_LIST OWN_PROCESS)
+    # CTest reads this script under old policies: no IN_LIST.
+    list(FIND OWN_PROCESS "${suite}" own)
+    if(own GREATER -1)
         foreach(name IN LISTS cases)
             lumra_write_suite_test("${file}" "${suite}.${name}" "${suite}.${name}" 1)
         endforeach()
