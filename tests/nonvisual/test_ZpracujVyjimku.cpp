@@ -78,7 +78,7 @@ TEST_F(ZpracujVyjimkuTest, OtherExceptionsBecomeInternalMessages)
     EConvertError e(QStringLiteral("Špatné číslo"));
     ZpracujVyjimku(e, c, QStringLiteral("Klik"), QStringLiteral("ukládání"));
     ASSERT_EQ(okno.Interni.size(), 1);
-    EXPECT_EQ(okno.Interni[0], "Funkce : Klik" + VyjimkaCrLf + "Objekt : BtUloz,  Owner:FmDoklad(TKomponentaVyjimky)" + VyjimkaCrLf
+    EXPECT_EQ(okno.Interni[0], "Funkce : Klik" + VyjimkaCrLf + "Objekt : BtUloz,  Owner:FmDoklad(TTestKomponenta)" + VyjimkaCrLf
                                    + "ClassName : TTestKomponenta" + VyjimkaCrLf + VyjimkaCrLf + "Špatné číslo" + VyjimkaCrLf
                                    + "Kontext: ukládání" + VyjimkaCrLf);
 }
