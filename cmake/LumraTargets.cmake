@@ -59,11 +59,22 @@ function(lumra_add_layer_library target)
     lumra_precompile_headers(${target} library)
 endfunction()
 
+# The test programs' units compile in groups of eight (unity build): their
+# time at -O0 is most in the inline Qt and GoogleTest code every unit emits
+# again, and a group of four took 45% of the time of its units apart. Names
+# in a test unit's anonymous namespace must therefore differ from those of
+# the other units of its program.
+option(LUMRA_UNITY "Compile the test programs' units in groups" OFF)
+set(LUMRA_UNITY_BATCH 8 CACHE STRING "Units of a test program compiled as one")
+
+set(LUMRA_SUITE_MAX_CASES 20 CACHE STRING "Cases a test process runs at most; a longer suite is split")
+
 # One test program per library: every test_*.cpp in tests/<folder>/.
 # FIXTURES names CTest fixtures the tests need (such as the database server);
-# MAIN the library giving main() (lumra_testmain unless told).
+# MAIN the library giving main() (lumra_testmain unless told); OWN_PROCESS
+# suites whose cases still need a process each.
 function(lumra_add_test_program target folder)
-    cmake_parse_arguments(ARG "" "MAIN" "LINK;FIXTURES" ${ARGN})
+    cmake_parse_arguments(ARG "" "MAIN" "LINK;FIXTURES;OWN_PROCESS" ${ARGN})
     if(NOT ARG_MAIN)
         set(ARG_MAIN lumra_testmain)
     endif()
@@ -76,24 +87,25 @@ function(lumra_add_test_program target folder)
     # third to a half of the time, and the sanitizers see it as written. The
     # libraries under test keep the build type's optimisation.
     target_compile_options(${target} PRIVATE -O0)
-    # CTest starts a test program once per test, and a position-independent
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMRA_UNITY_BATCH})
+    # CTest starts a test program once per suite, and a position-independent
     # one spends a third of its start relocating the sanitizers' data. The units
     # stay -fPIC, as Qt requires, so Qt's functions keep one address.
     target_link_options(${target} PRIVATE -no-pie)
-    # The discovery script splits list values, so every property here holds
-    # a single value (one fixture per program).
-    set(properties
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        ENVIRONMENT_MODIFICATION "LUMRA_TEST_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
-        TIMEOUT 300)
-    if(ARG_FIXTURES)
-        list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
-    endif()
-    # Suites named *Child run only as the second process of a test that
-    # starts the program again; CTest never runs them on their own.
-    gtest_discover_tests(${target}
-        TEST_FILTER "-*Child.*"
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ${properties})
+    # CTest runs each GoogleTest suite as one process (LumraSuiteTests.cmake),
+    # listing the program's cases when it is newer than the last listing.
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"set(PROGRAM [==[$<TARGET_FILE:${target}>]==])
+set(SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(SETTINGS_FILE [==[${include_file}]==])
+set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(FIXTURE [==[${ARG_FIXTURES}]==])
+set(TEST_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
+set(BUILD_DIR [==[${CMAKE_BINARY_DIR}]==])
+set(MAX_CASES ${LUMRA_SUITE_MAX_CASES})
+set(OWN_PROCESS [==[${ARG_OWN_PROCESS}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/LumraSuiteTests.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -62,6 +62,7 @@ struct cd_t {
     std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
     TProgressCallback ProgressCallback = nullptr; // kept across logins
+    int LockWaitMs = 30000; // lock timeout of the next login (cd_Set_lock_wait)
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
 

@@ -52,13 +52,17 @@ int LoginFailure(PGconn* conn)
 // The login's bookkeeping, one round trip: a lock timeout where the role
 // sets none (a login queued behind a table lock gives up with 55P03, record
 // locked, instead of hanging; so does a later statement of the session),
-// then client number, password expiry, search path.
-constexpr const char* LoginBookkeeping =
-    "SELECT set_config('lock_timeout', CASE current_setting('lock_timeout') WHEN '0' THEN '30s' "
-    "ELSE current_setting('lock_timeout') END, false); "
-    "SELECT _lumra_sys.claim_client_number(), "
-    "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
-    "set_config('search_path', '_lumra_sys, public', false)";
+// then client number, password expiry, search path. The timeout is the
+// handle's lock wait in milliseconds, a number the kernel formats itself.
+QByteArray LoginBookkeeping(int lockWaitMs)
+{
+    return QByteArrayLiteral("SELECT set_config('lock_timeout', CASE current_setting('lock_timeout') WHEN '0' THEN '")
+        + QByteArray::number(lockWaitMs)
+        + QByteArrayLiteral("' ELSE current_setting('lock_timeout') END, false); "
+                            "SELECT _lumra_sys.claim_client_number(), "
+                            "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
+                            "set_config('search_path', '_lumra_sys, public', false)");
+}
 
 // Whether a failed bookkeeping says the database has no system schema (a
 // bare one that is being set up): such a database takes the login without
@@ -99,7 +103,7 @@ bool FinishLogin(cdp_t cdp)
     // The user is the connection's own, as session_user would say.
     cdp->UserName = QString::fromUtf8(PQuser(cdp->Conn));
     cdp->Busy = true;
-    TPgResult bookkeeping(PQexec(cdp->Conn, LoginBookkeeping));
+    TPgResult bookkeeping(PQexec(cdp->Conn, LoginBookkeeping(cdp->LockWaitMs).constData()));
     cdp->Busy = false;
     if (PQresultStatus(bookkeeping.get()) == PGRES_TUPLES_OK) {
         cdp->ClientNumber = Int(bookkeeping.get(), 0, 0);
@@ -225,6 +229,14 @@ bool cd_answered(cdp_t cdp)
 bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus)
 {
     cdp->ProgressModulus = modulus;
+    return Ok(cdp);
+}
+
+bool cd_Set_lock_wait(cdp_t cdp, int milliseconds)
+{
+    if (milliseconds <= 0)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    cdp->LockWaitMs = milliseconds;
     return Ok(cdp);
 }
 

@@ -32,6 +32,10 @@ int cd_Client_number(cdp_t cdp);
 // True when the handle has no request in progress.
 bool cd_answered(cdp_t cdp);
 bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus);
+// How long a statement of the next login waits for a lock before it gives
+// up with KSE_RECORD_LOCKED, where the user's role sets no lock timeout:
+// 30 s unless set; kept across logins of the handle.
+bool cd_Set_lock_wait(cdp_t cdp, int milliseconds);
 
 // Integer items: 10-13 server version parts, 19 open cursors, 20 fixed
 // pages (always 0), 41 seconds since the server started, 42 and 43

@@ -15,7 +15,7 @@
 
 namespace {
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadFirmFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -36,13 +36,13 @@ TEST(DemoFirmGenerator, TheSameSeedWritesTheSameFirm)
         EXPECT_EQ(RunGenerator({QStringLiteral("--seed"), seed, QStringLiteral("--objects"),
                       QStringLiteral(LUMRA_DEMO_OBJECTS), QStringLiteral("--output"), dir.filePath(name)}),
             0);
-        return ReadFile(dir.filePath(name));
+        return ReadFirmFile(dir.filePath(name));
     };
     const QByteArray first = write(QStringLiteral(LUMRA_DEMO_SEED), QStringLiteral("a.sql"));
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(write(QStringLiteral(LUMRA_DEMO_SEED), QStringLiteral("b.sql")), first);
     EXPECT_NE(write(QStringLiteral("7"), QStringLiteral("c.sql")), first);
-    EXPECT_TRUE(ReadFile(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).contains(first));
+    EXPECT_TRUE(ReadFirmFile(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).contains(first));
 
     const QString out = dir.filePath(QStringLiteral("x.sql"));
     const QStringList bad[] = {{}, {QStringLiteral("--seed"), QStringLiteral("1")},

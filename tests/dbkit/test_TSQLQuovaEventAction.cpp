@@ -27,8 +27,8 @@
 
 namespace {
 
-const QString Secret = QStringLiteral("Tajne-heslo-1");
-const QString ChildServerVariable = QStringLiteral("LUMRA_EVENT_CHILD_SERVER");
+const QString EventSecret = QStringLiteral("Tajne-heslo-1");
+const QString EventChildServerVariable = QStringLiteral("LUMRA_EVENT_CHILD_SERVER");
 
 using test::Idle;
 using test::WaitUntil;
@@ -96,13 +96,13 @@ protected:
         auto scripted = std::make_unique<TScriptedUserInteraction>();
         interaction = scripted.get();
         TAppContext::Current().SetUserInteraction(std::move(scripted));
-        user = db.CreateUser(QStringLiteral("evt"), Secret);
+        user = db.CreateUser(QStringLiteral("evt"), EventSecret);
         connection = std::make_unique<TSQLQuovaConnection>();
         connection->SetServerName(db.ServerName());
         connection->SetUserName(user);
-        connection->SetPassword(Secret);
+        connection->SetPassword(EventSecret);
         connection->SetConnected(true);
-        sender = db.Login(user, Secret);
+        sender = db.Login(user, EventSecret);
     }
 
     void TearDown() override
@@ -474,7 +474,7 @@ TEST_F(SQLQuovaEventAction, EventThreadStartSuppliesTheLogin)
 
     connection->OnEventThreadStart = [&](TSQLQuovaConnection*, QString& login, QString& password) {
         login = user;
-        password = Secret;
+        password = EventSecret;
     };
     Activate(action);
     Raise(QStringLiteral("@PRIHLASENI"), QStringLiteral("ok"));
@@ -734,7 +734,7 @@ TEST_F(SQLQuovaEventAction, FormWithConnectionAndActionRegistersOnceLoaded)
     form.BeginLoading();
     formConnection->SetServerName(db.ServerName());
     formConnection->SetUserName(user);
-    formConnection->SetPassword(Secret);
+    formConnection->SetPassword(EventSecret);
     formConnection->SetConnected(true);
     action->SetConnection(formConnection);
     action->Event()->SetEventName(QStringLiteral("@FORMULAR"));
@@ -765,7 +765,7 @@ TEST_F(SQLQuovaEventAction, HandlerMayEndTheLogin)
             connection = std::make_unique<TSQLQuovaConnection>();
             connection->SetServerName(db.ServerName());
             connection->SetUserName(user);
-            connection->SetPassword(Secret);
+            connection->SetPassword(EventSecret);
         }
         connection->SetConnected(true);
     };
@@ -795,7 +795,7 @@ TEST_F(SQLQuovaEventAction, HandlerMayEndTheLogin)
 // The second program of the test below: a change of a row in the database.
 TEST(SQLQuovaEventChild, DISABLED_ChangesARow)
 {
-    const QString server = qEnvironmentVariable(qPrintable(ChildServerVariable));
+    const QString server = qEnvironmentVariable(qPrintable(EventChildServerVariable));
     ASSERT_FALSE(server.isEmpty());
     cdp_t cdp = cdp_alloc();
     ASSERT_EQ(cd_connect(cdp, server, 0), 0);
@@ -821,7 +821,7 @@ TEST_F(SQLQuovaEventAction, ChangeInAnotherProgramReachesTheDatasets)
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(ChildServerVariable, db.ServerName());
+    environment.insert(EventChildServerVariable, db.ServerName());
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=SQLQuovaEventChild.DISABLED_ChangesARow"),

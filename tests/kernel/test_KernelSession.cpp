@@ -60,13 +60,30 @@ TEST_F(KernelSession, ALoginBehindATableLockGivesUp)
     ASSERT_FALSE(test::Sql(admin, QStringLiteral("ALTER ROLE %1 RESET lock_timeout").arg(user).toUtf8().constData()));
     ASSERT_FALSE(test::Sql(admin, "BEGIN"));
     ASSERT_FALSE(test::Sql(admin, "LOCK TABLE _lumra_sys.password_expiry IN ACCESS EXCLUSIVE MODE"));
+    // A short wait of the handle's own: the login still has to give up.
     cdp_t cdp = Db.Connect();
+    ASSERT_FALSE(cd_Set_lock_wait(cdp, 1000));
     QElapsedTimer waited;
     waited.start();
     EXPECT_TRUE(cd_Login(cdp, user, QStringLiteral("Heslo-1")));
     EXPECT_EQ(cd_Sz_error(cdp), KSE_RECORD_LOCKED);
-    EXPECT_LT(waited.elapsed(), 60000);
+    EXPECT_GE(waited.elapsed(), 900);
+    EXPECT_LT(waited.elapsed(), 30000);
     ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
+    ASSERT_FALSE(cd_Login(cdp, user, QStringLiteral("Heslo-1"))) << cd_Sz_error(cdp);
+    EXPECT_EQ(test::SqlValue(cdp, "SELECT current_setting('lock_timeout')"), QStringLiteral("1s"));
+}
+
+TEST_F(KernelSession, TheLockWaitIs30SecondsUnlessSet)
+{
+    const QString user = Db.CreateUser(QStringLiteral("ceka"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(admin, QStringLiteral("ALTER ROLE %1 RESET lock_timeout").arg(user).toUtf8().constData()));
+    cdp_t cdp = Db.Connect();
+    for (int wrong : {0, -1}) {
+        EXPECT_TRUE(cd_Set_lock_wait(cdp, wrong)) << wrong;
+        EXPECT_EQ(cd_Sz_error(cdp), KSE_BAD_ARGUMENT);
+    }
     ASSERT_FALSE(cd_Login(cdp, user, QStringLiteral("Heslo-1"))) << cd_Sz_error(cdp);
     EXPECT_EQ(test::SqlValue(cdp, "SELECT current_setting('lock_timeout')"), QStringLiteral("30s"));
 }

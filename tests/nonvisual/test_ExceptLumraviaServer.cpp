@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+const QString ServerCrLf = QStringLiteral("\r\n");
 
 struct TMail {
     QString Odesilatel, Adresat, Predmet, Text;
@@ -121,12 +121,12 @@ TEST_F(ExceptServerTest, StandardTextTakesTheObjectNumberOnce)
 
     const ExceptLumravia s(QStringLiteral("Detail %d"), {5}, kve_Mala, nullptr, QStringLiteral("R"),
                            QStringLiteral("4010"), QStringLiteral("9001"));
-    EXPECT_EQ(s.MsgStd(), "Objekt FV-7 nelze změnit (%s)" + CrLf + "Detail 5");
+    EXPECT_EQ(s.MsgStd(), "Objekt FV-7 nelze změnit (%s)" + ServerCrLf + "Detail 5");
     EXPECT_EQ(s.Resp(), 3);
 
     const ExceptLumravia bez(QStringLiteral("x"), {}, kve_Mala, nullptr, QStringLiteral("R"), QStringLiteral("4010"),
                              QStringLiteral("9002"));
-    EXPECT_EQ(bez.MsgStd(), "Objekt 9002 nelze změnit (%s)" + CrLf + "x");
+    EXPECT_EQ(bez.MsgStd(), "Objekt 9002 nelze změnit (%s)" + ServerCrLf + "x");
 
     const ExceptLumravia neznamy(QStringLiteral("Jen můj text"), {}, kve_Mala, nullptr, QStringLiteral("R"),
                                  QStringLiteral("4999"));
@@ -176,11 +176,11 @@ TEST_F(ExceptServerTest, CriticalMailNamesTheUserOnlyWhenAllowed)
     ASSERT_EQ(maily.size(), 1u);
     EXPECT_EQ(maily[0].Adresat, "podpora@firma.cz");
     EXPECT_EQ(maily[0].Predmet, db.ServerName() + " - ExceptLumravia kritická");
-    EXPECT_TRUE(maily[0].Text.startsWith("Toto je AUTOMATICKY GENEROVANÝ MAIL o kritické chybě" + CrLf + CrLf
-                                         + "Server   : " + db.ServerName() + CrLf + "Dat.větev: "
-                                         + branch.Application() + CrLf + "Uživatel : " + session->UserName()))
+    EXPECT_TRUE(maily[0].Text.startsWith("Toto je AUTOMATICKY GENEROVANÝ MAIL o kritické chybě" + ServerCrLf + ServerCrLf
+                                         + "Server   : " + db.ServerName() + ServerCrLf + "Dat.větev: "
+                                         + branch.Application() + ServerCrLf + "Uživatel : " + session->UserName()))
         << maily[0].Text.toStdString();
-    EXPECT_TRUE(maily[0].Text.endsWith("Routine: R" + CrLf + "SubSys : KDE" + CrLf + "ExCode : 7101"));
+    EXPECT_TRUE(maily[0].Text.endsWith("Routine: R" + ServerCrLf + "SubSys : KDE" + ServerCrLf + "ExCode : 7101"));
 
     maily.clear();
     context.Context().Set(std::make_unique<TKHlaseniChyb>(TKHlaseniChyb{TKHlaseniChyb::oVzdy, false}));
@@ -215,9 +215,9 @@ TEST_F(ExceptServerTest, ServerRaisedExceptionIsReadBack)
         EXPECT_EQ(e.Objekt().Cislo(), "FV-9");
         EXPECT_EQ(e.MsgStd(), "Doklad Faktura (FV-9) je uzavřen, hodnota abc");
         const QString vypis = DejVypisChyby(e);
-        EXPECT_TRUE(vypis.contains("Subsystém  : UCTO" + CrLf + "ExceptCode : 17" + CrLf)) << vypis.toStdString();
-        EXPECT_TRUE(vypis.contains("ID objektu : 9100" + CrLf));
-        EXPECT_TRUE(vypis.contains("Přihlášený uživatel : " + session->UserName() + CrLf));
+        EXPECT_TRUE(vypis.contains("Subsystém  : UCTO" + ServerCrLf + "ExceptCode : 17" + ServerCrLf)) << vypis.toStdString();
+        EXPECT_TRUE(vypis.contains("ID objektu : 9100" + ServerCrLf));
+        EXPECT_TRUE(vypis.contains("Přihlášený uživatel : " + session->UserName() + ServerCrLf));
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-Currency C(const char* text)
+Currency DphCastka(const char* text)
 {
     return Currency::FromString(QString::fromLatin1(text).replace(u'.', u','));
 }
@@ -22,8 +22,8 @@ TEST(KDph, ShoraPodleZakonaKDatuPlneni)
         for (const test::TDenZakona& d : test::DnyZakona) {
             SCOPED_TRACE(std::string(p.Celkem) + " at " + std::to_string(p.Sazba) + " % on "
                          + d.Datum.toString(Qt::ISODate).toStdString());
-            EXPECT_EQ(Dph::Shora(Currency(p.Sazba), C(p.Celkem), Dph::ZakonKDatu(d.Datum)),
-                      C(d.Presne ? p.Presne : p.Koeficientem));
+            EXPECT_EQ(Dph::Shora(Currency(p.Sazba), DphCastka(p.Celkem), Dph::ZakonKDatu(d.Datum)),
+                      DphCastka(d.Presne ? p.Presne : p.Koeficientem));
         }
 }
 
@@ -62,7 +62,7 @@ TEST(KDph, ShoraKoeficientem)
         {0, "121", "0"},            {210000, "1000000", "173600"}, {120000, "50", "5.36"},
     };
     for (const TPripad& p : pripady)
-        EXPECT_EQ(Dph::Shora(Currency::FromRaw(p.Sazba), C(p.Castka), TZakonDph::Koeficient), C(p.Dph))
+        EXPECT_EQ(Dph::Shora(Currency::FromRaw(p.Sazba), DphCastka(p.Castka), TZakonDph::Koeficient), DphCastka(p.Dph))
             << p.Sazba << " " << p.Castka;
 }
 
@@ -78,7 +78,7 @@ TEST(KDph, ZdolaBezZaokrouhleni)
         {210000, "-100", "-21"}, {0, "100", "0"},           {210000, "0.0003", "0.0001"},
     };
     for (const TPripad& p : pripady)
-        EXPECT_EQ(Dph::Zdola(Currency::FromRaw(p.Sazba), C(p.Castka)), C(p.Dph)) << p.Sazba << " " << p.Castka;
+        EXPECT_EQ(Dph::Zdola(Currency::FromRaw(p.Sazba), DphCastka(p.Castka)), DphCastka(p.Dph)) << p.Sazba << " " << p.Castka;
 }
 
 // A result outside the money range raises instead of wrapping around.
@@ -106,8 +106,8 @@ TEST(KDph, VatByRateRoundsHalvesToEven)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.Sazba) + " % z " + p.Castka);
-        EXPECT_EQ(Dph::Zdola(C(p.Sazba), C(p.Castka)), C(p.Zdola));
-        EXPECT_EQ(Dph::Shora(C(p.Sazba), C(p.Castka), TZakonDph::Koeficient), C(p.Shora));
+        EXPECT_EQ(Dph::Zdola(DphCastka(p.Sazba), DphCastka(p.Castka)), DphCastka(p.Zdola));
+        EXPECT_EQ(Dph::Shora(DphCastka(p.Sazba), DphCastka(p.Castka), TZakonDph::Koeficient), DphCastka(p.Shora));
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct TBeh {
+struct TBehServeru {
     int Kod = -1;
     QStringList Radky;
     QString Chyby;
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(nastaveni.isValid());
-        const TBeh registrace = Spust(QStringLiteral(LUMRA_SERVERS_PROGRAM),
+        const TBehServeru registrace = Spust(QStringLiteral(LUMRA_SERVERS_PROGRAM),
             {QStringLiteral("add"), QStringLiteral("firma"), QStringLiteral("--host"), QStringLiteral("localhost"),
                 QStringLiteral("--port"), QString::number(server.Port()), QStringLiteral("--database"),
                 QStringLiteral("lumravia"), QStringLiteral("--sslrootcert"), server.CaCertFile()});
@@ -31,7 +31,7 @@ protected:
                                                     .arg(server.Port())});
     }
 
-    TBeh Spust(const QString& program, const QStringList& argumenty, const QString& heslo = {})
+    TBehServeru Spust(const QString& program, const QStringList& argumenty, const QString& heslo = {})
     {
         QProcess proces;
         QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
@@ -39,7 +39,7 @@ protected:
         prostredi.insert(QStringLiteral("LUMRA_SERVER_PASSWORD"), heslo);
         proces.setProcessEnvironment(prostredi);
         proces.start(program, argumenty);
-        TBeh beh;
+        TBehServeru beh;
         if (!proces.waitForFinished(300000))
             return beh;
         beh.Kod = proces.exitCode();
@@ -48,7 +48,7 @@ protected:
         return beh;
     }
 
-    TBeh Demo(const QStringList& argumenty, const QString& heslo)
+    TBehServeru Demo(const QStringList& argumenty, const QString& heslo)
     {
         return Spust(QStringLiteral(LUMRA_DEMO_PROGRAM), argumenty, heslo);
     }
@@ -57,7 +57,7 @@ protected:
     QTemporaryDir nastaveni;
 };
 
-bool Obsahuje(const QStringList& radky, const QString& zacatek)
+bool ObsahujeRadek(const QStringList& radky, const QString& zacatek)
 {
     return std::any_of(radky.begin(), radky.end(), [&](const QString& r) { return r.startsWith(zacatek); });
 }
@@ -65,22 +65,22 @@ bool Obsahuje(const QStringList& radky, const QString& zacatek)
 TEST_F(LumraDemoServer, InstallsBothBranchesOnceOverVerifiedTls)
 {
     const QStringList argumenty = {QStringLiteral("--server"), QStringLiteral("firma")};
-    const TBeh prvni = Demo(argumenty, server.Password());
+    const TBehServeru prvni = Demo(argumenty, server.Password());
     ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString() << prvni.Radky.join('\n').toStdString();
-    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Do databáze lumravia nainstalováno systémové schéma.")));
-    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Databázový server „firma“ (localhost:%1/lumravia, "
+    EXPECT_TRUE(ObsahujeRadek(prvni.Radky, QStringLiteral("Do databáze lumravia nainstalováno systémové schéma.")));
+    EXPECT_TRUE(ObsahujeRadek(prvni.Radky, QStringLiteral("Databázový server „firma“ (localhost:%1/lumravia, "
                                                      "zabezpečení verify-full) je dostupný.")
                                           .arg(server.Port())));
-    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER naimportována.")));
-    EXPECT_TRUE(Obsahuje(prvni.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    EXPECT_TRUE(ObsahujeRadek(prvni.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER naimportována.")));
+    EXPECT_TRUE(ObsahujeRadek(prvni.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
     EXPECT_EQ(prvni.Radky.last(), QStringLiteral("Hotovo."));
 
-    const TBeh druhy = Demo(argumenty, server.Password());
+    const TBehServeru druhy = Demo(argumenty, server.Password());
     ASSERT_EQ(druhy.Kod, 0) << druhy.Chyby.toStdString();
-    EXPECT_FALSE(Obsahuje(druhy.Radky, QStringLiteral("Do databáze lumravia nainstalováno")));
-    EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER je aktuální.")));
-    EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO už na serveru je.")));
-    EXPECT_TRUE(Obsahuje(druhy.Radky, QStringLiteral("Přihlášen demonstrační uživatel")));
+    EXPECT_FALSE(ObsahujeRadek(druhy.Radky, QStringLiteral("Do databáze lumravia nainstalováno")));
+    EXPECT_TRUE(ObsahujeRadek(druhy.Radky, QStringLiteral("Matriční datová větev _LUMRA_MASTER je aktuální.")));
+    EXPECT_TRUE(ObsahujeRadek(druhy.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO už na serveru je.")));
+    EXPECT_TRUE(ObsahujeRadek(druhy.Radky, QStringLiteral("Přihlášen demonstrační uživatel")));
 }
 
 TEST_F(LumraDemoServer, RefusesBeforeChangingAnythingWhatTheLoginCannotDo)
@@ -108,7 +108,7 @@ TEST_F(LumraDemoServer, RefusesBeforeChangingAnythingWhatTheLoginCannotDo)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.Nazev);
-        const TBeh beh = Demo(p.Argumenty, p.Heslo);
+        const TBehServeru beh = Demo(p.Argumenty, p.Heslo);
         EXPECT_EQ(beh.Kod, 1);
         EXPECT_TRUE(beh.Chyby.startsWith(p.Chyba)) << beh.Chyby.toStdString();
     }
@@ -126,14 +126,14 @@ TEST_F(LumraDemoServer, ServersCommandListsAndRemoves)
         QStringList{QStringLiteral("firma\tlocalhost:%1/lumravia\tverify-full\t%2")
                         .arg(server.Port())
                         .arg(server.CaCertFile())});
-    const TBeh spatnyRezim = Spust(program,
+    const TBehServeru spatnyRezim = Spust(program,
         {QStringLiteral("add"), QStringLiteral("jiny"), QStringLiteral("--host"), QStringLiteral("db"),
             QStringLiteral("--database"), QStringLiteral("x"), QStringLiteral("--sslmode"), QStringLiteral("nekdy")});
     EXPECT_EQ(spatnyRezim.Kod, 1);
     EXPECT_EQ(spatnyRezim.Chyby, QStringLiteral("Neznámý režim zabezpečení spojení: nekdy\n"));
     EXPECT_EQ(Spust(program, {QStringLiteral("remove"), QStringLiteral("firma")}).Kod, 0);
     EXPECT_EQ(Spust(program, {QStringLiteral("list")}).Radky, QStringList());
-    const TBeh znovu = Spust(program, {QStringLiteral("remove"), QStringLiteral("firma")});
+    const TBehServeru znovu = Spust(program, {QStringLiteral("remove"), QStringLiteral("firma")});
     EXPECT_EQ(znovu.Kod, 1);
     EXPECT_EQ(znovu.Chyby, QStringLiteral("Server firma není zaregistrován.\n"));
 }

@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKDatObjPokladna.h"
+#include "common/Utf8.h"
 
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -9,10 +10,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 // Cash desks 94201-94205 (books of documents with their evidence account),
 // a warehouse 94210, means of payment in CZK and EUR, cash documents of

@@ -1,4 +1,5 @@
 #include "nonvisual/model/TKDatObjekt.h"
+#include "common/Utf8.h"
 
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 // The search window: records the objects it was asked for.
 class THledani : public IKHledaniObjektu {

@@ -1,4 +1,5 @@
 #include "nonvisual/model/TKVazba.h"
+#include "common/Utf8.h"
 
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 TEST(TKVazbaTest, CreatingWithoutASideRaisesBeforeTheServer)
 {

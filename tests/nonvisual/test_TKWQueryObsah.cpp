@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryObsah.h"
+#include "common/Utf8.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 // A saved cash document of the crown desk with three rows, and the content
 // list over it.

@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryRadekObsahuPenDokl.h"
+#include "common/Utf8.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 // A saved bank statement of the euro account (rate 25 CZK), its header open
 // in its class query, and a payment row query bound to it.

@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryTridaDoklBanVyp.h"
+#include "common/Utf8.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/support/DruhyDokladuFixture.h"
@@ -7,10 +8,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 using TKWQueryTridaDoklBanVypTest = DruhyDokladuFixture;
 

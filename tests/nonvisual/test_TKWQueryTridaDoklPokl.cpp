@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
+#include "common/Utf8.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/queries/TKDatObjPokladna.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 class TKWQueryTridaDoklPoklTest : public DruhyDokladuFixture {
 protected:

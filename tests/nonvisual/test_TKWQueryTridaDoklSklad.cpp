@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryTridaDoklSklad.h"
+#include "common/Utf8.h"
 
 #include "nonvisual/support/DruhyDokladuFixture.h"
 #include "platform/Exception.h"
@@ -6,10 +7,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 using TKWQueryTridaDoklSkladTest = DruhyDokladuFixture;
 

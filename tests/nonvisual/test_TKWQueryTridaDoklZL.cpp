@@ -1,4 +1,5 @@
 #include "nonvisual/queries/TKWQueryTridaDoklZL.h"
+#include "common/Utf8.h"
 
 #include "nonvisual/queries/TKWQueryTridaDoklBanVyp.h"
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using test::S;
 
 using TKWQueryTridaDoklZLTest = DruhyDokladuFixture;
 

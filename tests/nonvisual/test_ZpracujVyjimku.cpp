@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+const QString VyjimkaCrLf = QStringLiteral("\r\n");
 
-class TTestKomponenta : public TComponent {
+class TKomponentaVyjimky : public TComponent {
 public:
     using TComponent::TComponent;
     QString ClassName() const override { return QStringLiteral("TTestKomponenta"); }
@@ -64,23 +64,23 @@ TEST_F(ZpracujVyjimkuTest, SystemExceptionGetsContextAndGoesToTheMainWindow)
     ExceptLumravia e(QStringLiteral("Chyba"), {}, kve_Mala, nullptr, QStringLiteral("Uloz"), QStringLiteral("*DLG*"));
     ZpracujVyjimku(e, nullptr, QStringLiteral("Volajici"), QStringLiteral("pozn"));
     ASSERT_EQ(okno.Vyjimky.size(), 1);
-    EXPECT_EQ(okno.Vyjimky[0], "Chyba" + CrLf + CrLf + "Objekt : nil Funkce : Uloz" + CrLf
-                                   + "Objekt : nil Funkce : Volajici" + CrLf + "Komentář : pozn");
+    EXPECT_EQ(okno.Vyjimky[0], "Chyba" + VyjimkaCrLf + VyjimkaCrLf + "Objekt : nil Funkce : Uloz" + VyjimkaCrLf
+                                   + "Objekt : nil Funkce : Volajici" + VyjimkaCrLf + "Komentář : pozn");
 }
 
 TEST_F(ZpracujVyjimkuTest, OtherExceptionsBecomeInternalMessages)
 {
     Session(k_guiFull);
-    TTestKomponenta owner;
+    TKomponentaVyjimky owner;
     owner.SetName(QStringLiteral("FmDoklad"));
-    auto* c = new TTestKomponenta(&owner);
+    auto* c = new TKomponentaVyjimky(&owner);
     c->SetName(QStringLiteral("BtUloz"));
     EConvertError e(QStringLiteral("Špatné číslo"));
     ZpracujVyjimku(e, c, QStringLiteral("Klik"), QStringLiteral("ukládání"));
     ASSERT_EQ(okno.Interni.size(), 1);
-    EXPECT_EQ(okno.Interni[0], "Funkce : Klik" + CrLf + "Objekt : BtUloz,  Owner:FmDoklad(TTestKomponenta)" + CrLf
-                                   + "ClassName : TTestKomponenta" + CrLf + CrLf + "Špatné číslo" + CrLf
-                                   + "Kontext: ukládání" + CrLf);
+    EXPECT_EQ(okno.Interni[0], "Funkce : Klik" + VyjimkaCrLf + "Objekt : BtUloz,  Owner:FmDoklad(TTestKomponenta)" + VyjimkaCrLf
+                                   + "ClassName : TTestKomponenta" + VyjimkaCrLf + VyjimkaCrLf + "Špatné číslo" + VyjimkaCrLf
+                                   + "Kontext: ukládání" + VyjimkaCrLf);
 }
 
 TEST_F(ZpracujVyjimkuTest, ConsoleProgramWritesOneLineAndSendsNoMessage)
@@ -110,7 +110,7 @@ TEST_F(ZpracujVyjimkuTest, TextWithoutArgumentsIsNotFormatted)
     Session(k_guiFull);
     MsgInternalError(nullptr, QString(), QStringLiteral("100 % hotovo"), kve_Mala);
     ASSERT_EQ(okno.Interni.size(), 1);
-    EXPECT_EQ(okno.Interni[0], CrLf + "100 % hotovo" + CrLf);
+    EXPECT_EQ(okno.Interni[0], VyjimkaCrLf + "100 % hotovo" + VyjimkaCrLf);
 }
 
 TEST_F(ZpracujVyjimkuTest, NothingWhileTheProgramEnds)
@@ -191,7 +191,7 @@ TEST(ELumraSQLException, ReportLayout)
     TScopedAppContext context;
     ELumraSQLException e(TSQLQuovaError::Create(nullptr, 806, nullptr));
     e.AfterCreate();
-    const QStringList radky = DejVypisChyby(e).split(CrLf);
+    const QStringList radky = DejVypisChyby(e).split(VyjimkaCrLf);
     ASSERT_GE(radky.size(), 35);
     EXPECT_EQ(radky[0], QString(19, QLatin1Char(' ')) + "VÝPIS CHYBOVÉHO HLÁŠENÍ");
     EXPECT_EQ(radky[1], QString(19, QLatin1Char(' ')) + QString(23, QLatin1Char('-')));
@@ -210,7 +210,7 @@ TEST(ELumraSQLException, LostServerReport)
     TScopedAppContext context;
     ELumraSQLException e(TSQLQuovaError::Create(nullptr, 156, nullptr));
     e.AfterCreate();
-    const QStringList radky = DejVypisChyby(e).split(CrLf);
+    const QStringList radky = DejVypisChyby(e).split(VyjimkaCrLf);
     EXPECT_EQ(radky[3], "Chybové hlášení     : Ztráta spojení s SQL serverem, ukončete Lumraviu a zavolejte "
                         "správce sítě");
     EXPECT_EQ(radky[12], "Vážnost    : Kritická");

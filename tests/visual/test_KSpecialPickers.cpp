@@ -17,9 +17,9 @@
 
 namespace {
 
-const TDateTime Dnes = EncodeDate(2026, 12, 17);
+const TDateTime DnesPickeru = EncodeDate(2026, 12, 17);
 
-TDateTime D(int den, int mesic, int rok)
+TDateTime DatumPickeru(int den, int mesic, int rok)
 {
     return EncodeDate(rok, mesic, den);
 }
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         VisualTest::SetUp();
-        context.Context().Set<IKHodiny>(std::make_unique<TKPevneHodiny>(Dnes + Cas(10, 0)));
+        context.Context().Set<IKHodiny>(std::make_unique<TKPevneHodiny>(DnesPickeru + Cas(10, 0)));
         zvuky = &static_cast<TZvuky&>(context.Context().Set<IKZvukovaSluzba>(std::make_unique<TZvuky>()));
     }
 
@@ -76,16 +76,16 @@ TEST_F(PickerTest, TypedDatesFillMissingPartsFromToday)
         bool Pipne;
     };
     const TPripad pripady[] = {
-        {"31.4", D(30, 4, 2026), true},     // past the month's end: its last day
-        {"5", D(5, 12, 2026), false},       // a day alone
-        {"1.2.36", D(1, 2, 1936), false},   // two-digit years: 36 and later are the 1900s
-        {"1.2.35", D(1, 2, 2035), false},
-        {"31.2.2024", D(29, 2, 2024), true}, // leap year's February
-        {"24-12-2025", D(24, 12, 2025), false},
-        {"3/5", D(3, 5, 2026), false},
-        {"7 8 2024", D(7, 8, 2024), false},
-        {".3", D(17, 3, 2026), false},       // an empty day is today's
-        {"2. 11. 2027", D(2, 11, 2027), false},
+        {"31.4", DatumPickeru(30, 4, 2026), true},     // past the month's end: its last day
+        {"5", DatumPickeru(5, 12, 2026), false},       // a day alone
+        {"1.2.36", DatumPickeru(1, 2, 1936), false},   // two-digit years: 36 and later are the 1900s
+        {"1.2.35", DatumPickeru(1, 2, 2035), false},
+        {"31.2.2024", DatumPickeru(29, 2, 2024), true}, // leap year's February
+        {"24-12-2025", DatumPickeru(24, 12, 2025), false},
+        {"3/5", DatumPickeru(3, 5, 2026), false},
+        {"7 8 2024", DatumPickeru(7, 8, 2024), false},
+        {".3", DatumPickeru(17, 3, 2026), false},       // an empty day is today's
+        {"2. 11. 2027", DatumPickeru(2, 11, 2027), false},
         {"32.1.2026", 0, false},             // no such day: undetermined
         {"1.13.2026", 0, false},             // no such month
         {"", 0, false},
@@ -93,7 +93,7 @@ TEST_F(PickerTest, TypedDatesFillMissingPartsFromToday)
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Text);
         TKSpecialDatePicker picker;
-        picker.SetDate(D(1, 1, 2020));
+        picker.SetDate(DatumPickeru(1, 1, 2020));
         TDateTime zUzivatele = -1;
         picker.OnDateChangedByUser = [&](QObject*, TDateTime datum) { zUzivatele = datum; };
         const int pipnuti = zvuky->Pipnuti();
@@ -110,18 +110,18 @@ TEST_F(PickerTest, LettersAreSwallowedAndTheTextShowsTheFormat)
     TKSpecialDatePicker picker;
     EXPECT_EQ(picker.Date(), 0);
     EXPECT_EQ(picker.text(), QStringLiteral("Neurčeno"));
-    EXPECT_EQ(picker.Dnes(), Dnes);
+    EXPECT_EQ(picker.Dnes(), DnesPickeru);
     picker.selectAll();
     QTest::keyClick(&picker, Qt::Key_Backspace);
     QTest::keyClicks(&picker, QStringLiteral("1x2.a3:"));
     EXPECT_EQ(picker.text(), QStringLiteral("12.3"));
     QTest::keyClick(&picker, Qt::Key_Escape);
     EXPECT_EQ(picker.text(), QStringLiteral("Neurčeno"));
-    picker.SetDate(D(24, 12, 2026) + 0.75);
-    EXPECT_EQ(picker.Date(), D(24, 12, 2026));
-    EXPECT_EQ(picker.text(), FormatDateTime(QStringLiteral("ddd d.mmmm yyyy"), D(24, 12, 2026)));
+    picker.SetDate(DatumPickeru(24, 12, 2026) + 0.75);
+    EXPECT_EQ(picker.Date(), DatumPickeru(24, 12, 2026));
+    EXPECT_EQ(picker.text(), FormatDateTime(QStringLiteral("ddd d.mmmm yyyy"), DatumPickeru(24, 12, 2026)));
     picker.SetDate(DatumNeomezeno);
-    EXPECT_EQ(picker.Date(), Dnes); // the unlimited date is not allowed by default
+    EXPECT_EQ(picker.Date(), DnesPickeru); // the unlimited date is not allowed by default
 }
 
 TEST_F(PickerTest, SpecialValuesByKeysAndByAnEmptyText)
@@ -133,9 +133,9 @@ TEST_F(PickerTest, SpecialValuesByKeysAndByAnEmptyText)
         TDateTime PoHvezdicce;
     };
     const TPripad pripady[] = {
-        {true, false, 0, 0, D(5, 5, 2026)},
-        {false, true, DatumNeomezeno, D(5, 5, 2026), DatumNeomezeno},
-        {false, false, Dnes, D(5, 5, 2026), D(5, 5, 2026)},
+        {true, false, 0, 0, DatumPickeru(5, 5, 2026)},
+        {false, true, DatumNeomezeno, DatumPickeru(5, 5, 2026), DatumNeomezeno},
+        {false, false, DnesPickeru, DatumPickeru(5, 5, 2026), DatumPickeru(5, 5, 2026)},
         {true, true, 0, 0, DatumNeomezeno},
     };
     for (const auto& p : pripady) {
@@ -143,17 +143,17 @@ TEST_F(PickerTest, SpecialValuesByKeysAndByAnEmptyText)
         TKSpecialDatePicker picker;
         picker.SetPovolNeurceno(p.Neurceno);
         picker.SetPovolNeomezeno(p.Neomezeno);
-        picker.SetDate(D(5, 5, 2026));
+        picker.SetDate(DatumPickeru(5, 5, 2026));
         Napis(picker, QString());
         EXPECT_EQ(picker.Date(), p.Prazdny);
-        picker.SetDate(D(5, 5, 2026));
+        picker.SetDate(DatumPickeru(5, 5, 2026));
         QTest::keyClick(&picker, Qt::Key_N);
         EXPECT_EQ(picker.Date(), p.PoN);
-        picker.SetDate(D(5, 5, 2026));
+        picker.SetDate(DatumPickeru(5, 5, 2026));
         QTest::keyClick(&picker, Qt::Key_Asterisk);
         EXPECT_EQ(picker.Date(), p.PoHvezdicce);
         QTest::keyClick(&picker, Qt::Key_D);
-        EXPECT_EQ(picker.Date(), Dnes);
+        EXPECT_EQ(picker.Date(), DnesPickeru);
     }
     TKSpecialDatePicker picker;
     picker.SetPovolNeomezeno(true);
@@ -172,15 +172,15 @@ TEST_F(PickerTest, SteppingKeysMoveByDayMonthAndYear)
         TDateTime Vysledek;
     };
     const TPripad pripady[] = {
-        {"Shift+Up: a day on", D(31, 12, 2026), Qt::Key_Up, Qt::ShiftModifier, D(1, 1, 2027)},
-        {"Shift+Down: a day back", D(1, 3, 2024), Qt::Key_Down, Qt::ShiftModifier, D(29, 2, 2024)},
-        {"Ctrl+Down: a month back to a shorter month", D(31, 3, 2026), Qt::Key_Down, Qt::ControlModifier,
-         D(28, 2, 2026)},
-        {"Ctrl+Up: a month on", D(15, 12, 2026), Qt::Key_Up, Qt::ControlModifier, D(15, 1, 2027)},
-        {"Shift+Ctrl+Up: a year on from 29 February", D(29, 2, 2024), Qt::Key_Up,
-         Qt::ShiftModifier | Qt::ControlModifier, D(28, 2, 2025)},
-        {"Shift+Ctrl+Down: a year back", D(17, 12, 2026), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier,
-         D(17, 12, 2025)},
+        {"Shift+Up: a day on", DatumPickeru(31, 12, 2026), Qt::Key_Up, Qt::ShiftModifier, DatumPickeru(1, 1, 2027)},
+        {"Shift+Down: a day back", DatumPickeru(1, 3, 2024), Qt::Key_Down, Qt::ShiftModifier, DatumPickeru(29, 2, 2024)},
+        {"Ctrl+Down: a month back to a shorter month", DatumPickeru(31, 3, 2026), Qt::Key_Down, Qt::ControlModifier,
+         DatumPickeru(28, 2, 2026)},
+        {"Ctrl+Up: a month on", DatumPickeru(15, 12, 2026), Qt::Key_Up, Qt::ControlModifier, DatumPickeru(15, 1, 2027)},
+        {"Shift+Ctrl+Up: a year on from 29 February", DatumPickeru(29, 2, 2024), Qt::Key_Up,
+         Qt::ShiftModifier | Qt::ControlModifier, DatumPickeru(28, 2, 2025)},
+        {"Shift+Ctrl+Down: a year back", DatumPickeru(17, 12, 2026), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier,
+         DatumPickeru(17, 12, 2025)},
         {"the undetermined date does not step", 0, Qt::Key_Up, Qt::ShiftModifier, 0},
     };
     for (const auto& p : pripady) {
@@ -198,34 +198,34 @@ TEST_F(PickerTest, SteppingKeysMoveByDayMonthAndYear)
 TEST_F(PickerTest, BoundsRefuseContradictionsAndPullTheDateIn)
 {
     TKSpecialDatePicker picker;
-    picker.SetMaxDate(D(10, 12, 2026));
+    picker.SetMaxDate(DatumPickeru(10, 12, 2026));
     try {
-        picker.SetMinDate(D(11, 12, 2026));
+        picker.SetMinDate(DatumPickeru(11, 12, 2026));
         ADD_FAILURE() << "no exception";
     } catch (const EDateTimeError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Datum je větší než maximum 10.12.2026"));
     }
     EXPECT_EQ(picker.MinDate(), 0);
-    picker.SetMinDate(D(1, 12, 2026));
+    picker.SetMinDate(DatumPickeru(1, 12, 2026));
     try {
-        picker.SetMaxDate(D(30, 11, 2026));
+        picker.SetMaxDate(DatumPickeru(30, 11, 2026));
         ADD_FAILURE() << "no exception";
     } catch (const EDateTimeError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Datum je menší než minimum 1.12.2026"));
     }
-    EXPECT_EQ(picker.MaxDate(), D(10, 12, 2026));
+    EXPECT_EQ(picker.MaxDate(), DatumPickeru(10, 12, 2026));
 
     Napis(picker, QStringLiteral("20.11"));
-    EXPECT_EQ(picker.Date(), D(1, 12, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(1, 12, 2026));
     Napis(picker, QStringLiteral("24.12"));
-    EXPECT_EQ(picker.Date(), D(10, 12, 2026));
-    picker.SetMaxDate(D(5, 12, 2026));
-    EXPECT_EQ(picker.Date(), D(5, 12, 2026));
-    picker.SetMinDate(D(3, 12, 2026));
-    EXPECT_EQ(picker.Date(), D(5, 12, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(10, 12, 2026));
+    picker.SetMaxDate(DatumPickeru(5, 12, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(5, 12, 2026));
+    picker.SetMinDate(DatumPickeru(3, 12, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(5, 12, 2026));
     picker.SetMaxDate(0);
-    picker.SetMinDate(D(7, 12, 2026));
-    EXPECT_EQ(picker.Date(), D(7, 12, 2026));
+    picker.SetMinDate(DatumPickeru(7, 12, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(7, 12, 2026));
 }
 
 // ---- the month panel
@@ -237,11 +237,11 @@ TEST_F(PickerTest, PanelShowsFourFiveOrSixWeeks)
         int Tydnu;
     };
     const TPripad pripady[] = {
-        {D(1, 2, 2021), 4}, // February from a Monday
-        {D(1, 2, 2026), 5}, // February from a Sunday
-        {D(1, 3, 2026), 6}, // 31 days from a Sunday
-        {D(1, 12, 2026), 5},
-        {D(1, 8, 2026), 6}, // 31 days from a Saturday
+        {DatumPickeru(1, 2, 2021), 4}, // February from a Monday
+        {DatumPickeru(1, 2, 2026), 5}, // February from a Sunday
+        {DatumPickeru(1, 3, 2026), 6}, // 31 days from a Sunday
+        {DatumPickeru(1, 12, 2026), 5},
+        {DatumPickeru(1, 8, 2026), 6}, // 31 days from a Saturday
     };
     TKSpecialDatePicker picker;
     TKWPickerPanel& panel = *picker.Panel();
@@ -291,7 +291,7 @@ TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)
     jine->move(0, 40);
     Zobraz(okno);
     picker->setFocus();
-    picker->SetDate(D(10, 12, 2026));
+    picker->SetDate(DatumPickeru(10, 12, 2026));
     QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
     TKWPickerPanel& panel = *picker->Panel();
     ASSERT_TRUE(picker->Rozbaleno());
@@ -301,39 +301,39 @@ TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)
     EXPECT_TRUE(panel.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_EQ(panel.size(), QSize(150, 145));
     EXPECT_EQ(panel.pos(), picker->mapToGlobal(QPoint(0, picker->height())));
-    EXPECT_EQ(panel.Mesic(), D(1, 12, 2026));
-    EXPECT_EQ(panel.Vybrany(), D(10, 12, 2026));
-    EXPECT_EQ(panel.Titulek(), FormatDateTime(QStringLiteral("mmmm yyyy"), D(1, 12, 2026)));
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 12, 2026));
+    EXPECT_EQ(panel.Vybrany(), DatumPickeru(10, 12, 2026));
+    EXPECT_EQ(panel.Titulek(), FormatDateTime(QStringLiteral("mmmm yyyy"), DatumPickeru(1, 12, 2026)));
 
     // Keys move the selection; Enter chooses it and closes.
     QTest::keyClick(picker, Qt::Key_PageDown);
     QTest::keyClick(picker, Qt::Key_Right);
     QTest::keyClick(picker, Qt::Key_Up);
-    EXPECT_EQ(panel.Vybrany(), D(16, 1, 2027));
-    EXPECT_EQ(panel.Mesic(), D(1, 1, 2027));
-    EXPECT_EQ(picker->Date(), D(10, 12, 2026));
+    EXPECT_EQ(panel.Vybrany(), DatumPickeru(16, 1, 2027));
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 1, 2027));
+    EXPECT_EQ(picker->Date(), DatumPickeru(10, 12, 2026));
     QTest::keyClick(picker, Qt::Key_Return);
     EXPECT_FALSE(picker->Rozbaleno());
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(picker->Date(), D(16, 1, 2027));
+    EXPECT_EQ(picker->Date(), DatumPickeru(16, 1, 2027));
 
     // Esc closes without choosing; a click on a day chooses it.
     QTest::keyClick(picker, Qt::Key_Up, Qt::AltModifier);
     QTest::keyClick(picker, Qt::Key_D);
-    EXPECT_EQ(panel.Vybrany(), Dnes);
+    EXPECT_EQ(panel.Vybrany(), DnesPickeru);
     QTest::keyClick(picker, Qt::Key_Escape);
-    EXPECT_EQ(picker->Date(), D(16, 1, 2027));
+    EXPECT_EQ(picker->Date(), DatumPickeru(16, 1, 2027));
     picker->Rozbal();
-    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.BunkaDne(D(20, 1, 2027)).center());
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.BunkaDne(DatumPickeru(20, 1, 2027)).center());
     EXPECT_FALSE(picker->Rozbaleno());
-    EXPECT_EQ(picker->Date(), D(20, 1, 2027));
+    EXPECT_EQ(picker->Date(), DatumPickeru(20, 1, 2027));
     picker->Rozbal();
     QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.TlacitkoNeurceno().center());
     EXPECT_EQ(picker->Date(), 0);
     picker->Rozbal();
-    EXPECT_EQ(panel.Vybrany(), Dnes); // an empty picker opens on today
+    EXPECT_EQ(panel.Vybrany(), DnesPickeru); // an empty picker opens on today
     QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.TlacitkoDnes().center());
-    EXPECT_EQ(picker->Date(), Dnes);
+    EXPECT_EQ(picker->Date(), DnesPickeru);
     EXPECT_TRUE(picker->hasFocus());
 
     // A press elsewhere closes the panel without choosing, and so does losing the focus.
@@ -343,7 +343,7 @@ TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)
     picker->Rozbal();
     QTest::mouseClick(popisek, Qt::LeftButton);
     EXPECT_FALSE(picker->Rozbaleno());
-    EXPECT_EQ(picker->Date(), Dnes);
+    EXPECT_EQ(picker->Date(), DnesPickeru);
 
     picker->Rozbal();
     Zobraz(okno); // the offscreen platform activates even a tool window that asks not to be
@@ -351,61 +351,61 @@ TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)
     jine->setFocus();
     EXPECT_FALSE(picker->Rozbaleno());
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(picker->Date(), Dnes);
+    EXPECT_EQ(picker->Date(), DnesPickeru);
 }
 
 TEST_F(PickerTest, PanelArrowsRefuseMonthsBeyondTheBounds)
 {
     TKSpecialDatePicker picker;
-    picker.SetMinDate(D(15, 11, 2026));
-    picker.SetMaxDate(D(20, 2, 2027));
-    picker.SetDate(D(10, 12, 2026));
+    picker.SetMinDate(DatumPickeru(15, 11, 2026));
+    picker.SetMaxDate(DatumPickeru(20, 2, 2027));
+    picker.SetDate(DatumPickeru(10, 12, 2026));
     picker.Rozbal();
     TKWPickerPanel& panel = *picker.Panel();
     const QPoint zpet = panel.SipkaZpet().center();
     const QPoint vpred = panel.SipkaVpred().center();
     QTest::mouseClick(&panel, Qt::LeftButton, {}, zpet);
-    EXPECT_EQ(panel.Mesic(), D(1, 12, 2026)); // 1 November lies before the minimum
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 12, 2026)); // 1 November lies before the minimum
     EXPECT_EQ(zvuky->Pipnuti(), 1);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, vpred);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, vpred);
-    EXPECT_EQ(panel.Mesic(), D(1, 2, 2027)); // the maximum's month is reachable
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 2, 2027)); // the maximum's month is reachable
     QTest::mouseClick(&panel, Qt::LeftButton, {}, vpred);
-    EXPECT_EQ(panel.Mesic(), D(1, 2, 2027));
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 2, 2027));
     EXPECT_EQ(zvuky->Pipnuti(), 2);
     QTest::mouseClick(&panel, Qt::RightButton, {}, zpet); // a year back
-    EXPECT_EQ(panel.Mesic(), D(1, 2, 2027));
+    EXPECT_EQ(panel.Mesic(), DatumPickeru(1, 2, 2027));
     EXPECT_EQ(zvuky->Pipnuti(), 3);
     picker.Sbal(false, 0);
 
     // An empty picker with today before the minimum opens on the minimum's month.
     TKSpecialDatePicker prazdny;
-    prazdny.SetMinDate(D(15, 2, 2027));
+    prazdny.SetMinDate(DatumPickeru(15, 2, 2027));
     EXPECT_EQ(prazdny.Date(), 0);
     prazdny.Rozbal();
-    EXPECT_EQ(prazdny.Panel()->Mesic(), D(1, 2, 2027));
-    EXPECT_EQ(prazdny.Panel()->Vybrany(), D(15, 2, 2027));
+    EXPECT_EQ(prazdny.Panel()->Mesic(), DatumPickeru(1, 2, 2027));
+    EXPECT_EQ(prazdny.Panel()->Vybrany(), DatumPickeru(15, 2, 2027));
 }
 
 TEST_F(PickerTest, PanelColoursTheKindsOfDays)
 {
     TKSpecialDatePicker picker;
     TKWPickerPanel& panel = *picker.Panel();
-    panel.ZobrazMesic(Dnes);
-    panel.SetVybrany(D(10, 12, 2026));
+    panel.ZobrazMesic(DnesPickeru);
+    panel.SetVybrany(DatumPickeru(10, 12, 2026));
     struct TPripad {
         TDateTime Den;
         quint32 Pozadi;
         quint32 Pismo;
     };
     const TPripad pripady[] = {
-        {D(14, 12, 2026), 0xD5FFFF, 0x000000}, // working day
-        {D(19, 12, 2026), 0xD5FFF0, 0x000000}, // Saturday
-        {D(20, 12, 2026), 0xD5F0FF, 0x000000}, // Sunday
-        {D(24, 12, 2026), 0xD5F0FF, 0x000000}, // holiday
-        {Dnes, 0xBCF4FF, 0x000000},
-        {D(10, 12, 2026), 0x00FFFF, 0x000000}, // selected
-        {D(30, 11, 2026), 0xC0FFFF, 0xC0C0C0}, // another month
+        {DatumPickeru(14, 12, 2026), 0xD5FFFF, 0x000000}, // working day
+        {DatumPickeru(19, 12, 2026), 0xD5FFF0, 0x000000}, // Saturday
+        {DatumPickeru(20, 12, 2026), 0xD5F0FF, 0x000000}, // Sunday
+        {DatumPickeru(24, 12, 2026), 0xD5F0FF, 0x000000}, // holiday
+        {DnesPickeru, 0xBCF4FF, 0x000000},
+        {DatumPickeru(10, 12, 2026), 0x00FFFF, 0x000000}, // selected
+        {DatumPickeru(30, 11, 2026), 0xC0FFFF, 0xC0C0C0}, // another month
     };
     for (const auto& p : pripady) {
         EXPECT_EQ(panel.BarvaPozadi(p.Den), BarvaZCisla(p.Pozadi)) << DateToStr(p.Den).toStdString();
@@ -485,10 +485,10 @@ TEST_F(PickerTest, AttachedTimePickerHasNoTimeWithASpecialDate)
     QTest::keyClicks(&cas, QStringLiteral("12"));
     EXPECT_EQ(cas.text(), QStringLiteral(" - "));
 
-    datum.SetDateTime(D(3, 3, 2026) + Cas(9, 45));
+    datum.SetDateTime(DatumPickeru(3, 3, 2026) + Cas(9, 45));
     EXPECT_FALSE(cas.isReadOnly());
     EXPECT_EQ(cas.text(), QStringLiteral("09:45"));
-    EXPECT_NEAR(datum.GetDateTime(), D(3, 3, 2026) + Cas(9, 45), 1e-9);
+    EXPECT_NEAR(datum.GetDateTime(), DatumPickeru(3, 3, 2026) + Cas(9, 45), 1e-9);
     QTest::keyClick(&datum, Qt::Key_Asterisk);
     EXPECT_EQ(cas.text(), QStringLiteral(" - "));
     EXPECT_EQ(cas.Time(), 0);
@@ -506,8 +506,8 @@ protected:
         data.AddFieldDef(QStringLiteral("DATUM"), TFieldType::ftDateTime);
         data.Open();
         data.AppendRecord({1, QVariant()});
-        data.AppendRecord({2, ToQDateTime(D(5, 3, 2026) + Cas(14, 30))});
-        data.AppendRecord({3, ToQDateTime(D(1, 1, 2020) + Cas(8, 0))});
+        data.AppendRecord({2, ToQDateTime(DatumPickeru(5, 3, 2026) + Cas(14, 30))});
+        data.AppendRecord({3, ToQDateTime(DatumPickeru(1, 1, 2020) + Cas(8, 0))});
         data.First();
         zdroj.SetDataSet(&data);
     }
@@ -529,11 +529,11 @@ TEST_F(DBPickerTest, DatesWrittenToTheFieldKeepOrChooseTheTimeOfDay)
         TDateTime Ulozeno;
     };
     const TPripad pripady[] = {
-        {"an empty field at the day's end", 1, imKonecDne, "24.12.2026", D(24, 12, 2026) + Cas(23, 59, 59)},
-        {"an empty field at the day's start", 1, imZacDne, "24.12.2026", D(24, 12, 2026)},
-        {"an empty field at the current time", 1, imCurrTime, "24.12.2026", D(24, 12, 2026) + Cas(10, 0)},
+        {"an empty field at the day's end", 1, imKonecDne, "24.12.2026", DatumPickeru(24, 12, 2026) + Cas(23, 59, 59)},
+        {"an empty field at the day's start", 1, imZacDne, "24.12.2026", DatumPickeru(24, 12, 2026)},
+        {"an empty field at the current time", 1, imCurrTime, "24.12.2026", DatumPickeru(24, 12, 2026) + Cas(10, 0)},
         {"the undetermined date into an empty field", 1, imKonecDne, "", 0},
-        {"a stored value keeps its time", 2, imKonecDne, "6.3.2026", D(6, 3, 2026) + Cas(14, 30)},
+        {"a stored value keeps its time", 2, imKonecDne, "6.3.2026", DatumPickeru(6, 3, 2026) + Cas(14, 30)},
         {"the undetermined date drops the time", 2, imCurrTime, "", 0},
     };
     for (const auto& p : pripady) {
@@ -559,23 +559,23 @@ TEST_F(DBPickerTest, ValueOutsideTheBoundsIsShownRedAndKept)
 {
     data.SetRecNo(3);
     TKDBSpecialDatePicker picker;
-    picker.SetMinDate(D(1, 1, 2026));
+    picker.SetMinDate(DatumPickeru(1, 1, 2026));
     picker.SetDataField(QStringLiteral("DATUM"));
     picker.SetDataSource(&zdroj);
-    EXPECT_EQ(picker.Date(), D(1, 1, 2020));
+    EXPECT_EQ(picker.Date(), DatumPickeru(1, 1, 2020));
     EXPECT_FALSE(picker.VRozsahu());
     EXPECT_EQ(picker.palette().color(QPalette::Text), QColor(Qt::red));
-    EXPECT_NEAR(Hodnota(), D(1, 1, 2020) + Cas(8, 0), 1e-9);
+    EXPECT_NEAR(Hodnota(), DatumPickeru(1, 1, 2020) + Cas(8, 0), 1e-9);
 
     QTest::keyClick(&picker, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(picker.Date(), D(1, 1, 2026)); // the user's change is bounded
+    EXPECT_EQ(picker.Date(), DatumPickeru(1, 1, 2026)); // the user's change is bounded
     EXPECT_TRUE(picker.VRozsahu());
     EXPECT_NE(picker.palette().color(QPalette::Text), QColor(Qt::red));
-    EXPECT_NEAR(Hodnota(), D(1, 1, 2026) + Cas(8, 0), 1e-9);
+    EXPECT_NEAR(Hodnota(), DatumPickeru(1, 1, 2026) + Cas(8, 0), 1e-9);
     data.Cancel();
     data.SetRecNo(2);
     EXPECT_TRUE(picker.VRozsahu());
-    EXPECT_EQ(picker.Date(), D(5, 3, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(5, 3, 2026));
 }
 
 TEST_F(DBPickerTest, ReadOnlyDataSwallowsKeys)
@@ -589,7 +589,7 @@ TEST_F(DBPickerTest, ReadOnlyDataSwallowsKeys)
     EXPECT_FALSE(picker.ButtonVisible());
     QTest::keyClick(&picker, Qt::Key_D);
     QTest::keyClicks(&picker, QStringLiteral("1.1."));
-    EXPECT_EQ(picker.Date(), D(5, 3, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(5, 3, 2026));
     picker.Rozbal();
     EXPECT_FALSE(picker.Rozbaleno());
 }
@@ -609,7 +609,7 @@ TEST_F(DBPickerTest, TimePickerWritesTheFieldsOwnDay)
     EXPECT_EQ(data.State(), TDataSetState::dsEdit);
     Napis(*cas, QStringLiteral("16:45"));
     jine->setFocus();
-    EXPECT_NEAR(Hodnota(), D(5, 3, 2026) + Cas(16, 45), 1e-9);
+    EXPECT_NEAR(Hodnota(), DatumPickeru(5, 3, 2026) + Cas(16, 45), 1e-9);
     data.Cancel();
 }
 
@@ -623,13 +623,13 @@ TEST_F(DBPickerTest, FormsDataSourceNeedsTheRecordInEditing)
     picker.SetDataSource(&formular);
     EXPECT_FALSE(picker.JeEditovatelny()); // the forms' source does not start editing by itself
     QTest::keyClick(&picker, Qt::Key_D);
-    EXPECT_EQ(picker.Date(), D(5, 3, 2026));
+    EXPECT_EQ(picker.Date(), DatumPickeru(5, 3, 2026));
     EXPECT_EQ(data.State(), TDataSetState::dsBrowse);
     data.Edit();
     EXPECT_TRUE(picker.JeEditovatelny());
     EXPECT_EQ(picker.palette().color(QPalette::Base), DejBarvuPole({true, false, false}));
     QTest::keyClick(&picker, Qt::Key_D);
-    EXPECT_NEAR(Hodnota(), Dnes + Cas(14, 30), 1e-9);
+    EXPECT_NEAR(Hodnota(), DnesPickeru + Cas(14, 30), 1e-9);
     data.Cancel();
     EXPECT_FALSE(picker.JeEditovatelny());
 }

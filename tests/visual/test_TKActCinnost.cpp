@@ -15,7 +15,7 @@
 namespace {
 
 // The texts of the visible items, "-" for a separator.
-QStringList Polozky(const QMenu& menu)
+QStringList PolozkyMenu(const QMenu& menu)
 {
     QStringList texty;
     for (QAction* a : menu.actions())
@@ -81,7 +81,7 @@ TEST_F(TKActCinnostMenu, MostSpecificLevelFirstWithSeparatorsOnlyBetweenFilledLe
         SCOPED_TRACE(p.Kod.toStdString());
         QMenu m;
         EXPECT_EQ(NaplnSubMn(*seznam, &m, p.Kod, QString(), 0, mpcCinnosti, k_Odkazem), p.Pocet);
-        EXPECT_EQ(Polozky(m), p.Polozky);
+        EXPECT_EQ(PolozkyMenu(m), p.Polozky);
         EXPECT_EQ(NaplnSubMn(*seznam, nullptr, p.Kod, QString(), 0, mpcCinnosti, k_Odkazem), p.Pocet);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(TKActCinnostMenu, ReuseModeReusesItemsAndHidesAndDetachesTheSurplus)
     ASSERT_EQ(NaplnSubMn(*seznam, &menu, QStringLiteral("OBDODLPR"), QString(), -1, mpcCinnosti, k_Odkazem), 4);
     const QList<QAction*> pred = menu.actions();
     ASSERT_EQ(NaplnSubMn(*seznam, &menu, QStringLiteral("OBKO"), QString(), -1, mpcCinnosti, k_Odkazem), 2);
-    EXPECT_EQ(Polozky(menu), (QStringList{QStringLiteral("Kontakt"), QStringLiteral("-"), QStringLiteral("Poslat")}));
+    EXPECT_EQ(PolozkyMenu(menu), (QStringList{QStringLiteral("Kontakt"), QStringLiteral("-"), QStringLiteral("Poslat")}));
     EXPECT_EQ(menu.actions().first(), pred.first()) << "the first item is reused";
     for (QAction* a : menu.actions())
         if (auto* p = qobject_cast<TKPolozkaCinnosti*>(a); p && !p->isVisible())
@@ -111,7 +111,7 @@ TEST_F(TKActCinnostMenu, BetweenTaggedSeparatorsTheOldItemsGo)
     EXPECT_EQ(NaplnSubMn(*seznam, &menu, QStringLiteral("OBKO"), QString(), TagOddelovaceCinnosti, mpcCinnosti,
                          k_Odkazem),
               2);
-    EXPECT_EQ(Polozky(menu), (QStringList{QStringLiteral("Před"), QStringLiteral("-"), QStringLiteral("Kontakt"),
+    EXPECT_EQ(PolozkyMenu(menu), (QStringList{QStringLiteral("Před"), QStringLiteral("-"), QStringLiteral("Kontakt"),
                                           QStringLiteral("-"), QStringLiteral("Poslat"), QStringLiteral("-"),
                                           QStringLiteral("Po")}));
 
@@ -123,7 +123,7 @@ TEST_F(TKActCinnostMenu, BetweenTaggedSeparatorsTheOldItemsGo)
     ASSERT_FALSE(okno->Volani().isEmpty());
     EXPECT_TRUE(okno->Volani().last().contains(QStringLiteral("Nenalezen úvodní a koncový separátor pro činnosti")))
         << okno->Volani().join(u'\n').toStdString();
-    EXPECT_EQ(Polozky(bez), QStringList{QStringLiteral("Jen položka")});
+    EXPECT_EQ(PolozkyMenu(bez), QStringList{QStringLiteral("Jen položka")});
 }
 
 TEST_F(TKActCinnostMenu, OwnInstancesCarryTheSettingsAndGoWithTheirItems)
@@ -215,7 +215,7 @@ TEST_F(TKActCinnostMenu, SubmenuRebuildsOnlyForAnotherClass)
     EXPECT_TRUE(sub.Naplneno());
     EXPECT_EQ(sub.KodTridyCinnosti(), QStringLiteral("OBDODLPR"));
     const QList<QAction*> polozky = sub.actions();
-    EXPECT_EQ(Polozky(sub).size(), 6);
+    EXPECT_EQ(PolozkyMenu(sub).size(), 6);
     sub.Naplnit(false, nullptr);
     EXPECT_EQ(sub.actions(), polozky);
     for (QAction* a : sub.actions())
@@ -226,7 +226,7 @@ TEST_F(TKActCinnostMenu, SubmenuRebuildsOnlyForAnotherClass)
     sub.SetAktObjekt(&mail);
     EXPECT_FALSE(sub.Naplneno());
     sub.Naplnit(false, nullptr);
-    EXPECT_EQ(Polozky(sub), (QStringList{QStringLiteral("Kontakt"), QStringLiteral("-"), QStringLiteral("Poslat")}));
+    EXPECT_EQ(PolozkyMenu(sub), (QStringList{QStringLiteral("Kontakt"), QStringLiteral("-"), QStringLiteral("Poslat")}));
     EXPECT_EQ(sub.DejAkci<TKActCinnost>()->Caption(), QStringLiteral("Kontakt"));
 }
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-QStringList Zaznam;
+QStringList ZaznamSbernice;
 
 class TCil : public QWidget, public IKActionTarget {
 public:
     TCil(QWidget* parent, const QString& jmeno, bool bere) : QWidget(parent), FBere(bere) { setObjectName(jmeno); }
     bool ExecuteAction(TBasicAction*) override
     {
-        Zaznam << objectName();
+        ZaznamSbernice << objectName();
         return FBere;
     }
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         VisualTest::SetUp();
-        Zaznam.clear();
+        ZaznamSbernice.clear();
     }
     TBasicAction akce;
 };
@@ -49,7 +49,7 @@ TEST_F(TKActionBusTest, ActiveFormFirstThenTheOthersInCreationOrder)
     TKStavOken::Current().SetPosledniAktivni(&druhy);
 
     EXPECT_TRUE(TKActionBus::Current().Nabidni(&akce));
-    EXPECT_EQ(Zaznam, (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("P1"),
+    EXPECT_EQ(ZaznamSbernice, (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("P1"),
                                    QStringLiteral("V1")}));
 }
 
@@ -59,7 +59,7 @@ TEST_F(TKActionBusTest, HandledActionGoesNoFurther)
     new TCil(&prvni, QStringLiteral("P1"), true);
     new TCil(&prvni, QStringLiteral("P2"), true);
     EXPECT_TRUE(TKActionBus::Current().Nabidni(&akce));
-    EXPECT_EQ(Zaznam, QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(ZaznamSbernice, QStringList{QStringLiteral("P1")});
 }
 
 TEST_F(TKActionBusTest, ActiveFormOnlyReachesNoOtherForm)
@@ -70,7 +70,7 @@ TEST_F(TKActionBusTest, ActiveFormOnlyReachesNoOtherForm)
     new TCil(&jiny, QStringLiteral("J"), true);
     TKStavOken::Current().SetPosledniAktivni(&aktivni);
     EXPECT_FALSE(TKActionBus::Current().Nabidni(&akce, TKActionBus::rAktivniFormular));
-    EXPECT_EQ(Zaznam, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(ZaznamSbernice, QStringList{QStringLiteral("A")});
 }
 
 TEST_F(TKActionBusTest, ClosedWindowIsForgotten)
@@ -80,7 +80,7 @@ TEST_F(TKActionBusTest, ClosedWindowIsForgotten)
     TKActionBus::Current().Registruj(vlastni);
     delete vlastni;
     EXPECT_FALSE(TKActionBus::Current().Nabidni(&akce));
-    EXPECT_TRUE(Zaznam.isEmpty());
+    EXPECT_TRUE(ZaznamSbernice.isEmpty());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ private:
 };
 
 // A control that takes broadcast actions.
-class TCil : public QWidget, public IKActionTarget {
+class TCilUdalosti : public QWidget, public IKActionTarget {
 public:
     using QWidget::QWidget;
     bool ExecuteAction(TBasicAction* action) override
@@ -85,7 +85,7 @@ TEST_F(TKEveAkceTest, WindowsHearTheEventAndTheUpdateGoesToTheControls)
     TOknoUdalosti prvni(QStringLiteral("prvni"));
     TOknoUdalosti druhe(QStringLiteral("druhe"));
     TKForm hluche;
-    TCil cil(&druhe);
+    TCilUdalosti cil(&druhe);
     for (QWidget* w : std::initializer_list<QWidget*>{&prvni, &druhe, &hluche})
         w->show();
     TKActionBus::Current().Registruj(&druhe);
@@ -149,7 +149,7 @@ TEST_F(TKEveAkceTest, NoticeChangeFollowsTheKindAndTheActiveWindow)
 TEST_F(TKEveAkceTest, ANewRecordReachesTheActiveFormsControlsThroughTheMainWindow)
 {
     TKForm form;
-    TCil cil(&form);
+    TCilUdalosti cil(&form);
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

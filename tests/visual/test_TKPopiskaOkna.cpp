@@ -19,7 +19,7 @@
 
 namespace {
 
-QStringList Zpravy(const TScriptedUserInteraction& interakce)
+QStringList ZpravyPopisky(const TScriptedUserInteraction& interakce)
 {
     QStringList texty;
     for (const TUserRequest& r : interakce.Requests())
@@ -41,7 +41,7 @@ class TKPopiskaOknaTest : public VisualTest {};
 TEST_F(TKPopiskaOknaTest, OneWindowPerDescriptorBroughtBackWhenMinimised)
 {
     EXPECT_FALSE(OtevriOkno(nullptr));
-    EXPECT_EQ(Zpravy(*interaction).value(0), QStringLiteral("TKPopiskaOkna.OtevriOkno - spuštění nad objektem NIL"));
+    EXPECT_EQ(ZpravyPopisky(*interaction).value(0), QStringLiteral("TKPopiskaOkna.OtevriOkno - spuštění nad objektem NIL"));
 
     int vytvoreno = 0;
     TKPopiskaOkna popiska;
@@ -193,10 +193,10 @@ TEST_F(TKPopiskaOknaServer, NoWindowWhileTheServerIsDownOrBacksUp)
     ASSERT_FALSE(test::Sql(zaloha, "SET application_name = 'pg_dump'"));
     EXPECT_FALSE(modul.OtevriOkno());
     EXPECT_EQ(vytvoreno, 0);
-    EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("Modul nelze otevřít, probíhá zálohování serveru"));
+    EXPECT_EQ(ZpravyPopisky(*interaction).last(), QStringLiteral("Modul nelze otevřít, probíhá zálohování serveru"));
     TKZadostOVyhledavac zadost;
     EXPECT_FALSE(OtevriVyhledavac(zadost, false));
-    EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("Nelze otevřít vyhledávač, probíhá zálohování serveru"));
+    EXPECT_EQ(ZpravyPopisky(*interaction).last(), QStringLiteral("Nelze otevřít vyhledávač, probíhá zálohování serveru"));
     ASSERT_FALSE(test::Sql(zaloha, "SET application_name = 'lumravia'"));
     ASSERT_TRUE(modul.OtevriOkno());
     EXPECT_EQ(vytvoreno, 1);
@@ -208,7 +208,7 @@ TEST_F(TKPopiskaOknaServer, NoWindowWhileTheServerIsDownOrBacksUp)
     okno.TridaOkna = TridaForm(vytvoreno);
     EXPECT_FALSE(okno.OtevriOkno());
     EXPECT_EQ(vytvoreno, 1);
-    EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("TKPopiskaOkna.OtevriOkno - oserver je odpojen, ukončete práci"));
+    EXPECT_EQ(ZpravyPopisky(*interaction).last(), QStringLiteral("TKPopiskaOkna.OtevriOkno - oserver je odpojen, ukončete práci"));
 }
 
 TEST_F(TKPopiskaOknaServer, AnOpenViewerItemKnowsTheClassOfItsObject)
@@ -233,7 +233,7 @@ TEST_F(TKPopiskaOknaServer, SearchWindowPreferenceFallbackAndReuse)
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TKZadostOVyhledavac vse;
     EXPECT_FALSE(OtevriVyhledavac(vse, false));
-    EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("Není registrován žádný vyhledávač objektů"));
+    EXPECT_EQ(ZpravyPopisky(*interaction).last(), QStringLiteral("Není registrován žádný vyhledávač objektů"));
     EXPECT_FALSE(VyberVyhledavac(QStringLiteral("NIKDO")));
 
     int orig = 0;
