@@ -129,7 +129,7 @@ bool TField::GetNumber(TFieldNumber& number) const
     return !FValidating && FDataSet && FDataSet->GetFieldNumber(this, number);
 }
 
-bool TField::GetText(QString& text) const
+bool TField::GetString(QString& text) const
 {
     return !FValidating && FDataSet && FDataSet->GetFieldText(this, text);
 }

@@ -137,7 +137,7 @@ public:
     // it does not (GetData answers then).
     bool GetNumber(TFieldNumber& number) const;
     // The same for text (TDataSet::GetFieldText).
-    bool GetText(QString& text) const;
+    bool GetString(QString& text) const;
     // Stores a value of the field's own type: validates, writes, notifies.
     void SetData(const QVariant& value);
     // Fired by the dataset after the value changed.

@@ -38,7 +38,7 @@ void TStringField::SetFieldType(TFieldType type)
 
 QString TStringField::GetAsString() const
 {
-    if (QString text; GetText(text))
+    if (QString text; GetString(text))
         return text;
     return GetAsVariant().toString();
 }
