@@ -88,6 +88,11 @@ function(lumra_add_test_program target folder)
     # libraries under test keep the build type's optimisation.
     target_compile_options(${target} PRIVATE -O0)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMRA_UNITY_BATCH})
+    if(LUMRA_UNITY)
+        # A grouped unit includes the test files, so the compiler takes a
+        # fixture of a file's anonymous namespace for one from a header.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     # CTest starts a test program once per suite, and a position-independent
     # one spends a third of its start relocating the sanitizers' data. The units
     # stay -fPIC, as Qt requires, so Qt's functions keep one address.
