@@ -69,6 +69,21 @@ inline void CreateBranchUser(const char* application, const char* login)
     PQfinish(admin);
 }
 
+// Organisations (TOBJCT, TSUBJC, TORGAN) of the IDs 100000001 up to
+// 100000000 + count, named by nameOfG (an expression of g, the number from 1),
+// written with the triggers off.
+inline void FillOrganisations(PGconn* admin, int count, const std::string& nameOfG)
+{
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string fill = "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
+                             "SELECT 100000000 + g, 'OBSUOR', " + nameOfG + ", Dej_Id_Uziv(), 'R' "
+                             "FROM generate_series(1, " + std::to_string(count) + ") g";
+    Exec(admin, fill.c_str());
+    Exec(admin, "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "SET session_replication_role = origin");
+}
+
 // The session as a program has it after its start-up; the user and the
 // global settings go before the session.
 struct TSezeni {

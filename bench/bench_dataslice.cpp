@@ -4,7 +4,7 @@
 // value read); and the same queries through the dataset alone, beside
 // libpq, which shows what the slice adds to reading. Prints the ratios and
 // the process's peak memory. Starts a private server in a temporary folder.
-#include "BenchServer.h"
+#include "BenchDataset.h"
 #include "dataslice/KDataSlice.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 
@@ -32,17 +32,6 @@ void CreateTables()
     Exec(conn, "CREATE INDEX bs_radek_hlava ON bs_radek (id_hlava)");
     Exec(conn, "VACUUM ANALYZE");
     PQfinish(conn);
-}
-
-std::unique_ptr<TSQLQuovaConnection> Connect()
-{
-    TServerRegistry::Register(QStringLiteral("bench"), server->Profile());
-    auto connection = std::make_unique<TSQLQuovaConnection>();
-    connection->SetServerName(QStringLiteral("bench"));
-    connection->SetUserName(QString::fromLatin1(TLocalServer::SuperUser));
-    connection->SetPassword(password);
-    connection->SetConnected(true);
-    return connection;
 }
 
 void WriteDefinitions(const QTemporaryDir& dir)
@@ -87,7 +76,7 @@ PGconn* PreparedConnection()
 
 void SliceToFile(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     PGconn* conn = PreparedConnection();
     QTemporaryDir dir;
     WriteDefinitions(dir);
@@ -112,29 +101,53 @@ void SliceToFile(benchmark::State& state)
 }
 BENCHMARK(SliceToFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
+// Every value of the dataset's record, read as text.
+void ReadRecord(TSQLQuovaDataSet& data)
+{
+    for (int c = 0; c < data.Fields().Count(); ++c)
+        benchmark::DoNotOptimize(data.Fields()[c]->AsString());
+}
+
+// The child query of the slice on the connection; its parameter, the row's ID.
+TParam* PrepareChildren(TSQLQuovaDataSet& children, TSQLQuovaConnection* connection)
+{
+    children.SetConnection(connection);
+    children.SetCommandText(QStringLiteral("SELECT text, mnozstvi FROM bs_radek WHERE id_hlava = :ID_HLAVA ORDER BY id"));
+    return children.Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("ID_HLAVA"), TParamType::ptInput);
+}
+
+void ReadChildren(TSQLQuovaDataSet& children)
+{
+    children.Open();
+    for (; !children.Eof(); children.Next())
+        ReadRecord(children);
+}
+
+// The slice's rows through the dataset, each read and then its children
+// through readChildren(the row's ID).
+template <class TReadChildren>
+void ReadRows(TSQLQuovaConnection* connection, TReadChildren readChildren)
+{
+    TSQLQuovaDataSet rows;
+    rows.SetConnection(connection);
+    rows.SetCommandText(QString::fromLatin1(RowSelect));
+    rows.Open();
+    for (; !rows.Eof(); rows.Next()) {
+        ReadRecord(rows);
+        readChildren(rows.Fields()[0]->AsInteger());
+    }
+}
+
 void QueriesThroughDataSet(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     PGconn* conn = PreparedConnection();
     const auto dataset = [&] {
-        TSQLQuovaDataSet rows;
-        rows.SetConnection(connection.get());
-        rows.SetCommandText(QString::fromLatin1(RowSelect));
-        rows.Open();
-        for (; !rows.Eof(); rows.Next()) {
-            for (int c = 0; c < rows.Fields().Count(); ++c)
-                benchmark::DoNotOptimize(rows.Fields()[c]->AsString());
+        ReadRows(connection.get(), [&](int id) {
             TSQLQuovaDataSet children;
-            children.SetConnection(connection.get());
-            children.SetCommandText(QStringLiteral("SELECT text, mnozstvi FROM bs_radek WHERE id_hlava = :ID_HLAVA "
-                                                   "ORDER BY id"));
-            children.Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("ID_HLAVA"), TParamType::ptInput)
-                ->SetAsInteger(rows.Fields()[0]->AsInteger());
-            children.Open();
-            for (; !children.Eof(); children.Next())
-                for (int c = 0; c < children.Fields().Count(); ++c)
-                    benchmark::DoNotOptimize(children.Fields()[c]->AsString());
-        }
+            PrepareChildren(children, connection.get())->SetAsInteger(id);
+            ReadChildren(children);
+        });
     };
     Alternate(state, dataset, [&] { QueriesThroughLibpq(conn); });
     PQfinish(conn);
@@ -143,27 +156,16 @@ BENCHMARK(QueriesThroughDataSet)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 void QueriesThroughReusedDataSet(benchmark::State& state)
 {
-    auto connection = Connect();
+    auto connection = DatasetConnect();
     PGconn* conn = PreparedConnection();
     TSQLQuovaDataSet children;
-    children.SetConnection(connection.get());
-    children.SetCommandText(QStringLiteral("SELECT text, mnozstvi FROM bs_radek WHERE id_hlava = :ID_HLAVA ORDER BY id"));
-    TParam* param = children.Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("ID_HLAVA"), TParamType::ptInput);
+    TParam* param = PrepareChildren(children, connection.get());
     const auto dataset = [&] {
-        TSQLQuovaDataSet rows;
-        rows.SetConnection(connection.get());
-        rows.SetCommandText(QString::fromLatin1(RowSelect));
-        rows.Open();
-        for (; !rows.Eof(); rows.Next()) {
-            for (int c = 0; c < rows.Fields().Count(); ++c)
-                benchmark::DoNotOptimize(rows.Fields()[c]->AsString());
-            param->SetAsInteger(rows.Fields()[0]->AsInteger());
-            children.Open();
-            for (; !children.Eof(); children.Next())
-                for (int c = 0; c < children.Fields().Count(); ++c)
-                    benchmark::DoNotOptimize(children.Fields()[c]->AsString());
+        ReadRows(connection.get(), [&](int id) {
+            param->SetAsInteger(id);
+            ReadChildren(children);
             children.Close();
-        }
+        });
     };
     Alternate(state, dataset, [&] { QueriesThroughLibpq(conn); });
     PQfinish(conn);

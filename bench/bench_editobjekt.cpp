@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QTest>
 #include <chrono>
-#include <string>
 #include <vector>
 
 namespace {
@@ -30,16 +29,9 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
-    Exec(admin, "SET session_replication_role = replica");
-    const std::string fill =
-        "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
-        "SELECT 100000000 + g, 'OBSUOR', CASE WHEN g % 2 = 0 THEN 'Firma ' || lpad(g::text, 6, '0') "
-        "ELSE upper(substr(md5(g::text), 1, 1)) || substr(md5(g::text), 2, 7) || ' s.r.o.' END, Dej_Id_Uziv(), 'R' "
-        "FROM generate_series(1, " + std::to_string(Objects) + ") g";
-    Exec(admin, fill.c_str());
-    Exec(admin, "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
-    Exec(admin, "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
-    Exec(admin, "SET session_replication_role = origin");
+    FillOrganisations(admin, Objects,
+                      "CASE WHEN g % 2 = 0 THEN 'Firma ' || lpad(g::text, 6, '0') ELSE upper(substr(md5(g::text), 1, 1)) "
+                      "|| substr(md5(g::text), 2, 7) || ' s.r.o.' END");
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     PQfinish(admin);
 }

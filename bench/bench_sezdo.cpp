@@ -13,8 +13,6 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKFilter.h"
 
-#include <string>
-
 namespace {
 
 using namespace bench;
@@ -27,14 +25,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
-    Exec(admin, "SET session_replication_role = replica");
-    const std::string fill = "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
-                             "SELECT 100000000 + g, 'OBSUOR', 'Firma ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
-                             "FROM generate_series(1, " + std::to_string(Objects) + ") g";
-    Exec(admin, fill.c_str());
-    Exec(admin, "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
-    Exec(admin, "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
-    Exec(admin, "SET session_replication_role = origin");
+    FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 7, '0')");
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TSUBJC");
     Exec(admin, "VACUUM ANALYZE TORGAN");

@@ -255,8 +255,9 @@ TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
         SCOPED_TRACE(select);
         for (const bool inTransaction : {false, true}) {
             SCOPED_TRACE(inTransaction);
-            if (inTransaction)
+            if (inTransaction) {
                 ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
             const tcursnum cursor = Open(select);
             ASSERT_EQ(Count(cursor), 3);
             std::vector<tobjnum> tables;
@@ -279,8 +280,9 @@ TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
             EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'C'"), QStringLiteral("32"));
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
             ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 3 WHERE kod = 'C'"));
-            if (inTransaction)
+            if (inTransaction) {
                 ASSERT_FALSE(cd_Commit(Cdp));
+            }
         }
     }
 }
@@ -318,8 +320,9 @@ TEST_F(KernelCursors, UpdatableViewsAreBases)
         SCOPED_TRACE(c.View);
         for (const bool inTransaction : {false, true}) {
             SCOPED_TRACE(inTransaction);
-            if (inTransaction)
+            if (inTransaction) {
                 ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
             const tcursnum cursor = Open(QStringLiteral("SELECT kod, mnozstvi FROM %1 ORDER BY kod DESC")
                                              .arg(QLatin1String(c.View)).toUtf8().constData());
             d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
@@ -346,8 +349,9 @@ TEST_F(KernelCursors, UpdatableViewsAreBases)
                 EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_INSERT);
             }
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-            if (inTransaction)
+            if (inTransaction) {
                 ASSERT_FALSE(cd_Roll_back(Cdp));
+            }
             ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM zbozi WHERE kod = 'E'"));
             ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 9 WHERE kod = 'D'"));
         }
@@ -424,8 +428,9 @@ TEST_F(KernelCursors, SelfJoinIsReadOnly)
         SCOPED_TRACE(c.Select);
         for (const bool inTransaction : {false, false, true}) {
             SCOPED_TRACE(inTransaction);
-            if (inTransaction)
+            if (inTransaction) {
                 ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
             const tcursnum cursor = Open(c.Select);
             EXPECT_EQ(Count(cursor), c.Count);
             bool failed = false;
@@ -592,8 +597,9 @@ TEST_F(KernelCursors, ReadingOnAsksForTheNextWindowAhead)
     for (trecnum record = 0; record < 9000; ++record) {
         const TGoods goods = Read(cursor, record);
         ASSERT_EQ(goods.Mnozstvi, int32_t(record + 1)) << record << " error " << goods.Error;
-        if (record == 4500)
+        if (record == 4500) {
             EXPECT_EQ(Read(other, 3).Mnozstvi, 9);
+        }
         if (record == 6500) {
             QString user;
             EXPECT_FALSE(cd_Who_am_I(Cdp, user));

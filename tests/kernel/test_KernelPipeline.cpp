@@ -56,8 +56,9 @@ TEST_F(KernelPipeline, EveryFailureLeavesTheConnectionUsable)
         EXPECT_EQ(cd_Sz_error(Cdp), c.Error);
         EXPECT_EQ(results.size(), c.Statements.size());
         EXPECT_EQ(PQpipelineStatus(Cdp->Conn), PQ_PIPELINE_OFF);
-        if (PQtransactionStatus(Cdp->Conn) == PQTRANS_INERROR)
+        if (PQtransactionStatus(Cdp->Conn) == PQTRANS_INERROR) {
             ASSERT_FALSE(test::Sql(Cdp, "ROLLBACK"));
+        }
         EXPECT_EQ(PQtransactionStatus(Cdp->Conn), PQTRANS_IDLE);
         EXPECT_EQ(Rows(), QString::fromLatin1(c.Rows));
         // An ordinary call of the handle goes on.

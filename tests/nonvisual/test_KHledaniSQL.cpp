@@ -12,8 +12,6 @@ struct TPripadSlov {
     const char* Sql;
 };
 
-const QString W = QStringLiteral("SELECT ID_WORDS as ID_WORDS from TWORDS index ");
-
 // Word search texts: index choice by mode, class length and search by ID,
 // and the split of a pattern into parts.
 const TPripadSlov PripadySlov[] = {
@@ -91,12 +89,13 @@ TEST_F(KHledaniSQLUser, MoreThanFivePartsKeepTheFirstFive)
         EXPECT_TRUE(sql.contains(QStringLiteral("\"eee\"")));
         EXPECT_FALSE(sql.contains(QStringLiteral("\"fff\"")));
         ASSERT_EQ(user->Zpravy.size(), potichu ? 0u : 1u);
-        if (!potichu)
+        if (!potichu) {
             EXPECT_EQ(user->Zpravy[0].Text,
                 QStringLiteral("Počet vzorků více než 5 nelze zpracovat.\r\nBude použito pouze prvních 5\r\n\r\n"
                                "Výsledek zřejmě nebude odpovídat vaší představě.\r\n\r\n"
                                "Pro hledání budou použity pouze následující dílčí vzorky : \r\n"
                                "aaa\r\nbbb\r\nccc\r\nddd\r\neee"));
+        }
     }
 }
 

@@ -68,8 +68,9 @@ protected:
         EXPECT_EQ(a.JeSablonaUrcena(), b.JeSablonaUrcena());
         EXPECT_EQ(a.DataSource(), b.DataSource());
         ASSERT_EQ(a.MaParams(), b.MaParams());
-        if (a.MaParams())
+        if (a.MaParams()) {
             EXPECT_TRUE(a.DejParams()->IsEqual(*b.DejParams()));
+        }
     }
 
     TDataSource zdrojDat;

@@ -147,12 +147,21 @@ TWbField Pole(const TPole& p, TKStdCiselnik* maly, TKStdCiselnik* velky)
     return f;
 }
 
+// A small code list (MENA) and a large one (TCIKSV, keys of 7 characters).
+struct TCiselniky {
+    TCiselniky()
+    {
+        Maly.Nastav(true, QStringLiteral("MENA"), 0, {}, {}, {}, {}, {}, {});
+        Velky.Nastav(false, QStringLiteral("TCIKSV"), 7, {}, {}, {}, {}, {}, {});
+    }
+
+    TKStdCiselnik Maly;
+    TKStdCiselnik Velky;
+};
+
 TEST(WbField, WebCellOfEachKindOfField)
 {
-    TKStdCiselnik maly;
-    maly.Nastav(true, QStringLiteral("MENA"), 0, {}, {}, {}, {}, {}, {});
-    TKStdCiselnik velky;
-    velky.Nastav(false, QStringLiteral("TCIKSV"), 7, {}, {}, {}, {}, {}, {});
+    TCiselniky ciselniky;
     struct Case {
         TPole Pole;
         const char* Bunka;
@@ -194,15 +203,13 @@ TEST(WbField, WebCellOfEachKindOfField)
         {{"OBRAZEK_X", 99}, "W_Obal_Bunku_Tab(OBRAZEK_X,)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Pole(c.Pole, &maly, &velky).GetDefValueWeb(), QString::fromLatin1(c.Bunka)) << c.Pole.Nazev;
+        EXPECT_EQ(Pole(c.Pole, &ciselniky.Maly, &ciselniky.Velky).GetDefValueWeb(), QString::fromLatin1(c.Bunka))
+            << c.Pole.Nazev;
 }
 
 TEST(WbField, SelectColumnOfEachKindOfField)
 {
-    TKStdCiselnik maly;
-    maly.Nastav(true, QStringLiteral("MENA"), 0, {}, {}, {}, {}, {}, {});
-    TKStdCiselnik velky;
-    velky.Nastav(false, QStringLiteral("TCIKSV"), 7, {}, {}, {}, {}, {}, {});
+    TCiselniky ciselniky;
     struct Case {
         TPole Pole;
         bool BezVirtualnich;
@@ -238,7 +245,8 @@ TEST(WbField, SelectColumnOfEachKindOfField)
         {{"SUMA_X", 5, 0, "A + B"}, false, false, true, 0, "(A + B) as SUMA_X"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Pole(c.Pole, &maly, &velky).DejSloupecSelectu(c.BezVirtualnich, c.NazevObjektu, c.Jednoduchy, c.Volby),
+        EXPECT_EQ(Pole(c.Pole, &ciselniky.Maly, &ciselniky.Velky)
+                      .DejSloupecSelectu(c.BezVirtualnich, c.NazevObjektu, c.Jednoduchy, c.Volby),
                   QString::fromLatin1(c.Sloupec))
             << c.Pole.Nazev << " " << int(c.Volby);
 }

@@ -429,8 +429,9 @@ TEST_F(TKGlobInfoServerTest, UsersAndStagesLoadOnceAndPartPeriodsFollowToday)
     TKDilciUcObdobi* akt = gi.DejAktDilciObdobi();
     ASSERT_NE(akt, nullptr);
     const TDateTime dnes = DateOf(Now());
-    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && akt->Idi > 1)
+    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && akt->Idi > 1) {
         EXPECT_EQ(gi.DejPredchoziDilciObdobi()->Idi, akt->Idi - 1);
+    }
     EXPECT_EQ(gi.DejAktDilciObdobi(), akt);
     EXPECT_EQ(gi.DejMaskuCisla().isEmpty(), false);
 }

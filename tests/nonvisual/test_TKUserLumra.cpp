@@ -316,10 +316,11 @@ TEST_F(TKUserLumraTest, ConditionsOverUsers)
     for (const Case& c : cases) {
         const QString podminka = p.User->DejPodminkuUzivatelu(c.Ja, c.Interni, c.Externi, c.Systemovi);
         EXPECT_EQ(podminka, c.Podminka) << c.Ja << c.Interni << c.Externi << c.Systemovi;
-        if (!podminka.isEmpty())
+        if (!podminka.isEmpty()) {
             EXPECT_GE(p.Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TUZIVA WHERE %1)")
                                                 .arg(podminka), -1),
                 0) << podminka.toStdString();
+        }
     }
     // Only the user itself, internal: exactly one row on the server.
     EXPECT_EQ(p.Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TUZIVA WHERE %1)")

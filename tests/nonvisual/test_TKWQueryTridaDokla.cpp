@@ -289,11 +289,12 @@ TEST_F(TKWQueryTridaDoklaTest, DatumUskutecneni)
         const QDate datum = provozni.addDays(p.Dni);
         Nastav(*q, "DAT_VZNIK_OBJCT", QDateTime(datum, QTime(8, 0)));
         EXPECT_EQ(Zpravy().size(), p.Varuje ? 1 : 0) << p.Dni;
-        if (p.Varuje && !Zpravy().isEmpty())
+        if (p.Varuje && !Zpravy().isEmpty()) {
             EXPECT_TRUE(Zpravy()[0].endsWith(QStringLiteral(" se od provozního data (") +
                                                    DateToStr(FromQDateTime(provozni.startOfDay())) +
                                                    QStringLiteral(") liší o více než 14 dní")))
                 << Zpravy()[0].toStdString();
+        }
     }
     // An empty date lies before every accounting period.
     try {
@@ -634,7 +635,7 @@ TEST_F(TKWQueryTridaDoklaPredkontace, ParovaciUcetDleStrany)
         EXPECT_EQ(Hodnota("SELECT UCET_MD_DOKPU || '/' || UCET_DAL_DOKPU || '/' || NAZEV_DOKPU FROM TDOKPU "
                           "WHERE ID_DOKPU = $1",
                           {id}),
-                  QString::fromLatin1(p.VysledekMd) + u'/' + QString::fromLatin1(p.VysledekDal) + QStringLiteral("/<???>"));
+                  QString::fromLatin1(p.VysledekMd) + u'/' + QString::fromLatin1(p.VysledekDal) + QStringLiteral("/<?\?\?>"));
         // Asked again, the same row is found, not a second one made.
         EXPECT_EQ(q->NajdiZaklPredkontaci(parovany, QString(), QStringLiteral("XX"), p.Smer, QString(), QString(),
                                           QString()),

@@ -93,8 +93,9 @@ TEST_F(FrmDialogAkceHromadnaTest, DeleteAllAsksAboutFailingObjects)
             EXPECT_EQ(dialog.Zbyva(), p.zbyva);
             // Stopping leaves the failing object current and the buttons usable.
             EXPECT_EQ(dialog.BtnDel()->isHidden(), p.zbyva == 0);
-            if (p.zbyva > 0)
+            if (p.zbyva > 0) {
                 EXPECT_EQ(dialog.LbNazev()->text(), "Dávka !");
+            }
         }
         EXPECT_EQ(Parametr(), "A");
     }

@@ -9,8 +9,9 @@
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/controls/TKDataSource.h"
+#include "visual/support/DemoVisualFixture.h"
 #include "visual/support/FokusAPolozky.h"
-#include "visual/support/VisualFixture.h"
+#include "visual/support/RadekId.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,27 +19,11 @@
 namespace {
 
 // The demonstration branch (one per suite), its author logged in.
-class DemoProduktyTest : public VisualTest {
+class DemoProduktyTest : public DemoVisualTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        Db = new test::TTestDatabase;
-        Demo = new test::TLumraBranch(*Db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
-        test::PrepareDemoLogins(Demo->Admin(), test::DemoPassword);
-        test::OznacInicializovany(Demo->Admin());
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete Demo;
-        Demo = nullptr;
-        delete Db;
-        Db = nullptr;
-    }
-
     void SetUp() override
     {
-        VisualTest::SetUp();
+        DemoVisualTest::SetUp();
         prihlaseni = std::make_unique<test::TPrihlaseni>();
         ASSERT_TRUE(test::Prihlas(*prihlaseni, Db->ServerName(), Demo->Application(), test::DemoLogins().first(),
                                   test::DemoPassword));
@@ -47,8 +32,6 @@ protected:
         form.show();
     }
 
-    void TearDown() override { prihlaseni.reset(); }
-
     QString Produkt(const char* kod)
     {
         TKCteni cteni(prihlaseni->Session.get(), QStringLiteral("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = :<Kod"),
@@ -56,15 +39,9 @@ protected:
         return cteni.Data().Fields()[0]->AsString();
     }
 
-    static test::TTestDatabase* Db;
-    static test::TLumraBranch* Demo;
-    std::unique_ptr<test::TPrihlaseni> prihlaseni;
     QString papir, toner;
     QWidget form;
 };
-
-test::TTestDatabase* DemoProduktyTest::Db = nullptr;
-test::TLumraBranch* DemoProduktyTest::Demo = nullptr;
 
 TEST_F(DemoProduktyTest, UnitsInTheirCoefficientOrder)
 {
@@ -192,15 +169,10 @@ TEST_F(DemoProduktyTest, LookupComboOfProductsAndTimeSpans)
     EXPECT_FALSE(test::Texty(produkty).contains(QStringLiteral("<žádný>")));
 
     // The data-aware one writes the chosen product's id.
-    TMemDataSet radek;
-    radek.AddFieldDef(QStringLiteral("ID_PRODU"), TFieldType::ftLargeint);
-    radek.Open();
-    radek.AppendRecord({toner.toLongLong()});
-    radek.First();
-    TKDataSource zdroj;
-    zdroj.SetDataSet(&radek);
+    TRadekId data(QStringLiteral("ID_PRODU"), toner.toLongLong());
+    TMemDataSet& radek = data.radek;
     TKDBObjLookupCombo objekt(&form);
-    objekt.SetDataSource(&zdroj);
+    objekt.SetDataSource(&data.zdroj);
     objekt.SetDataField(QStringLiteral("ID_PRODU"));
     objekt.SetKodTridy(QStringLiteral("OBPD"));
     EXPECT_EQ(objekt.Text(), QStringLiteral("Toner do laserové tiskárny"));

@@ -24,9 +24,10 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKDataSource.h"
+#include "visual/support/DemoVisualFixture.h"
 #include "visual/support/FokusAPolozky.h"
 #include "visual/support/OknoEditu.h"
-#include "visual/support/VisualFixture.h"
+#include "visual/support/RadekId.h"
 
 #include <QApplication>
 #include <QTest>
@@ -55,23 +56,12 @@ double SekundOd(TDateTime od, TDateTime kdy)
 
 // The demonstration branch with the suite's additions; the top
 // administrator logs in for every test with a recording dialog.
-class KombaDemoTest : public VisualTest {
+class KombaDemoTest : public DemoVisualTest {
 protected:
     static void SetUpTestSuite()
     {
-        Db = new test::TTestDatabase;
-        Demo = new test::TLumraBranch(*Db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
-        test::PrepareDemoLogins(Demo->Admin(), test::DemoPassword);
-        test::OznacInicializovany(Demo->Admin());
+        DemoVisualTest::SetUpTestSuite();
         Pridej();
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete Demo;
-        Demo = nullptr;
-        delete Db;
-        Db = nullptr;
     }
 
     // Two document templates whose object names sort the other way round
@@ -113,7 +103,7 @@ protected:
 
     void SetUp() override
     {
-        VisualTest::SetUp();
+        DemoVisualTest::SetUp();
         prihlaseni = std::make_unique<test::TPrihlaseni>();
         dialog = new test::TRecordingDialog(1);
         ASSERT_TRUE(test::Prihlas(*prihlaseni, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOSPRAVCE"),
@@ -123,23 +113,14 @@ protected:
         form.show();
     }
 
-    void TearDown() override { prihlaseni.reset(); }
-
-    TKSQLConnection* Session() const { return prihlaseni->Session.get(); }
-
-    static test::TTestDatabase* Db;
-    static test::TLumraBranch* Demo;
     static QString Proces;
     static QString DvaProcesy;
-    std::unique_ptr<test::TPrihlaseni> prihlaseni;
     test::TRecordingDialog* dialog = nullptr;
     TKGlobInfo* glob = nullptr;
     TKSeznamObdobi* seznam = nullptr;
     QWidget form;
 };
 
-test::TTestDatabase* KombaDemoTest::Db = nullptr;
-test::TLumraBranch* KombaDemoTest::Demo = nullptr;
 QString KombaDemoTest::Proces;
 QString KombaDemoTest::DvaProcesy;
 
@@ -527,15 +508,10 @@ TEST_F(KombaDemoTest, UndeterminedObjectUnknownIdsAndTheFilter)
 TEST_F(KombaDemoTest, DataAwareObjectComboStoresTheId)
 {
     const QString spravce = prihlaseni->IdUzivatele();
-    TMemDataSet radek;
-    radek.AddFieldDef(QStringLiteral("ID_UZIVA"), TFieldType::ftLargeint);
-    radek.Open();
-    radek.AppendRecord({spravce.toLongLong()});
-    radek.First();
-    TKDataSource zdroj;
-    zdroj.SetDataSet(&radek);
+    TRadekId data(QStringLiteral("ID_UZIVA"), spravce.toLongLong());
+    TMemDataSet& radek = data.radek;
     TKDBComboObjekt combo(&form);
-    combo.SetDataSource(&zdroj);
+    combo.SetDataSource(&data.zdroj);
     combo.SetDataField(QStringLiteral("ID_UZIVA"));
     combo.SetKodTridy(QStringLiteral("OBSUOSUZ"));
     EXPECT_EQ(combo.IDObjektu(), spravce);

@@ -121,31 +121,35 @@ TEST_F(DateTimePickerTest, EmptyDateIgnoresTypingUntilTheCalendarDropsDown)
 
 TEST_F(DateTimePickerTest, WritingADateKeepsTheFieldsTimeUnlessTruncated)
 {
-    for (const bool orizni : {false, true}) {
-        SCOPED_TRACE(orizni);
+    // The field holds 5.3.2026 14:30.
+    const struct {
+        const char* Popis;
+        TDateTimeKind Druh;
+        bool Orizni;
+        TDateTime Zapsany;
+        TDateTime Ocekavany;
+    } pripady[] = {
+        {"a day keeps the time", dtkDate, false, D(9, 3, 2026) + EncodeTime(8, 0, 0, 0),
+         D(9, 3, 2026) + EncodeTime(14, 30, 0, 0)},
+        {"a truncated day has none", dtkDate, true, D(9, 3, 2026) + EncodeTime(8, 0, 0, 0), D(9, 3, 2026)},
+        {"a time keeps the day", dtkTime, false, D(1, 1, 2001) + EncodeTime(9, 15, 0, 0),
+         D(5, 3, 2026) + EncodeTime(9, 15, 0, 0)},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Popis);
         TDatumy d(QStringLiteral("DATUM"));
         d.data.SetRecNo(2);
         TKDBDateTimePicker picker;
-        picker.SetTruncTime(orizni);
+        picker.SetKind(p.Druh);
+        picker.SetTruncTime(p.Orizni);
         picker.SetDataField(QStringLiteral("DATUM"));
         picker.SetDataSource(&d.zdroj);
         d.data.Edit();
-        picker.SetDateTime(D(9, 3, 2026) + EncodeTime(8, 0, 0, 0));
+        picker.SetDateTime(p.Zapsany);
         picker.UpdateData();
-        EXPECT_NEAR(d.Hodnota(QStringLiteral("DATUM")), D(9, 3, 2026) + (orizni ? 0 : EncodeTime(14, 30, 0, 0)), 1e-9);
+        EXPECT_NEAR(d.Hodnota(QStringLiteral("DATUM")), p.Ocekavany, 1e-9);
         d.data.Cancel();
     }
-    TDatumy d(QStringLiteral("DATUM"));
-    d.data.SetRecNo(2);
-    TKDBDateTimePicker cas;
-    cas.SetKind(dtkTime);
-    cas.SetDataField(QStringLiteral("DATUM"));
-    cas.SetDataSource(&d.zdroj);
-    d.data.Edit();
-    cas.SetDateTime(D(1, 1, 2001) + EncodeTime(9, 15, 0, 0));
-    cas.UpdateData();
-    EXPECT_NEAR(d.Hodnota(QStringLiteral("DATUM")), D(5, 3, 2026) + EncodeTime(9, 15, 0, 0), 1e-9);
-    d.data.Cancel();
 }
 
 class DateTimePickerBranchTest : public BranchVisualTest {};

@@ -2,7 +2,7 @@
 // expanded into their members, every recipient's outcome counted, the edit
 // right granted only by whoever may grant it, and the server's refusals.
 #include "visual/dialogs/TAviDialog.h"
-#include "visual/support/DemoVisualFixture.h"
+#include "visual/support/ObjectDialogFixture.h"
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -20,36 +20,14 @@
 
 namespace {
 
-class TAviDialogTest : public DemoVisualTest {
+class TAviDialogTest : public ObjectDialogTest<TFormAviDialog> {
 protected:
     void SetUp() override
     {
-        DemoVisualTest::SetUp();
-        Prihlas(Login());
+        ObjectDialogTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        runner->OnZobrazeno = [this](QDialog& okno) {
-            if (auto* box = qobject_cast<TKMessageForm*>(&okno))
-                Hlaseni << box->Text();
-            if (auto* form = qobject_cast<TFormAviDialog*>(&okno); form && NaFormular)
-                NaFormular(*form);
-        };
         dialog.SetUserLumra(prihlaseni->Uzivatel.get());
         dialog.Loaded();
-    }
-
-    virtual QString Login() const { return QStringLiteral("DEMOSPRAVCE"); }
-
-    static TKBaseDatObjekt Objekt(const QString& trida, const QString& nazev, const QString& vlastnik)
-    {
-        const QString id = Hodnota("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) "
-                                   "VALUES (DEJ_CIS_ID(), $1, $2, $3) RETURNING ID_OBJCT",
-                                   {trida, nazev, IdUzivatele(vlastnik).toLongLong()});
-        TKBaseDatObjekt objekt;
-        objekt.SetId(id);
-        objekt.SetKodTridy(trida);
-        objekt.SetNazev(nazev);
-        objekt.SetNacten(true);
-        return objekt;
     }
 
     // The notices of the object, as "recipient:type".
@@ -62,22 +40,12 @@ protected:
             .split(u',', Qt::SkipEmptyParts);
     }
 
-    QString Vse() const
-    {
-        QStringList texty = Hlaseni;
-        for (const TUserRequest& r : interaction->Requests())
-            texty << r.Text;
-        return (texty + okno->Volani()).join(u'\n');
-    }
-
     void Adresat(const QString& id, bool seznam = false)
     {
         dialog.Adresati().Pridej({QStringLiteral("adresát ") + id, seznam ? QString() : id, seznam ? id : QString()});
     }
 
     TAviDialog dialog;
-    QStringList Hlaseni;
-    std::function<void(TFormAviDialog&)> NaFormular;
 };
 
 TEST_F(TAviDialogTest, ListsAreExpandedAndEveryRecipientCounts)

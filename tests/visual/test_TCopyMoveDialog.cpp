@@ -3,7 +3,7 @@
 // sent and run, the remembered type, and the server's refusals.
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-#include "visual/support/DemoVisualFixture.h"
+#include "visual/support/ObjectDialogFixture.h"
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int TypSouvislost = 9471;
 
-class TCopyMoveDialogTest : public DemoVisualTest {
+class TCopyMoveDialogTest : public ObjectDialogTest<> {
 protected:
     static void SetUpTestSuite()
     {
@@ -37,39 +37,9 @@ protected:
 
     void SetUp() override
     {
-        DemoVisualTest::SetUp();
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        ObjectDialogTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        Pripoj();
-    }
-
-    // Messages of the user's dialog are recorded and confirmed; statements
-    // sent by the session are recorded.
-    void Pripoj()
-    {
-        runner->OnZobrazeno = [this](QDialog& okno) {
-            if (auto* box = qobject_cast<TKMessageForm*>(&okno))
-                Hlaseni << box->Text();
-            if (NaFormular)
-                NaFormular(okno);
-        };
-        Session()->OnTraceSQL = [this](const QString& prikaz) { Prikazy << prikaz; };
         dialog.SetUserLumra(prihlaseni->Uzivatel.get());
-    }
-
-    // A new object owned by the login's user (empty: the administrator's).
-    static TKBaseDatObjekt Objekt(const QString& trida, const QString& nazev, const QString& vlastnik = QString())
-    {
-        const QString id = Hodnota("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) "
-                                   "VALUES (DEJ_CIS_ID(), $1, $2, $3) RETURNING ID_OBJCT",
-                                   {trida, nazev, IdUzivatele(vlastnik.isEmpty() ? QStringLiteral("DEMOSPRAVCE") : vlastnik)
-                                                      .toLongLong()});
-        TKBaseDatObjekt objekt;
-        objekt.SetId(id);
-        objekt.SetKodTridy(trida);
-        objekt.SetNazev(nazev);
-        objekt.SetNacten(true);
-        return objekt;
     }
 
     static QString Vazba(const TKBaseDatObjekt& a, const TKBaseDatObjekt& b, int typ)
@@ -77,23 +47,6 @@ protected:
         return Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = $3",
                        {a.Id().toLongLong(), b.Id().toLongLong(), typ});
     }
-
-    static QString Vytvor(const TKBaseDatObjekt& a, const TKBaseDatObjekt& b, int typ)
-    {
-        Pg(QStringLiteral("CALL Create_Vazba(%1, %2, %3)").arg(a.Id(), b.Id()).arg(typ));
-        return Vazba(a, b, typ);
-    }
-
-    QStringList Zpravy() const
-    {
-        QStringList texty;
-        for (const TUserRequest& r : interaction->Requests())
-            texty << r.Text;
-        return texty;
-    }
-
-    // Every text the user was shown, in whatever way.
-    QString Vse() const { return (Hlaseni + Zpravy() + okno->Volani()).join(u'\n'); }
 
     // The statements of the relation routines sent.
     QStringList Volani() const { return Prikazy.filter(QStringLiteral("_Vazba(")); }
@@ -109,9 +62,6 @@ protected:
     }
 
     TCopyMoveDialog dialog;
-    QStringList Hlaseni;
-    QStringList Prikazy;
-    std::function<void(QDialog&)> NaFormular;
 };
 
 TEST_F(TCopyMoveDialogTest, TheTypesOfAPairAreCountedInEitherOrder)
@@ -376,8 +326,9 @@ TEST_F(TCopyMoveDialogTest, SideChoiceOnlyForSameClassTypesAndOnlyByOk)
     } typy[] = {{1, false}, {TypSouvislost, true}, {141, false}, {999999, false}};
     for (const auto& t : typy) {
         EXPECT_EQ(JeNejednoznacnaVazba(t.Typ), t.Nejednoznacna) << t.Typ;
-        if (!t.Nejednoznacna)
+        if (!t.Nejednoznacna) {
             EXPECT_FALSE(UrciStranyVazby(t.Typ, QStringLiteral("A"), QStringLiteral("B"), nullptr)) << "no window";
+        }
     }
 
     TFormSearchStranaVazby form;
@@ -424,13 +375,7 @@ TEST_F(TCopyMoveDialogTest, SideChoiceOnlyForSameClassTypesAndOnlyByOk)
 
 class TCopyMoveDialogUzivatel : public TCopyMoveDialogTest {
 protected:
-    void SetUp() override
-    {
-        DemoVisualTest::SetUp();
-        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
-        ASSERT_FALSE(HasFatalFailure());
-        Pripoj();
-    }
+    QString Login() const override { return QStringLiteral("DEMOOBCHODNIK"); }
 };
 
 // Objects of another owner: the server refuses the link and the move to a

@@ -3,7 +3,7 @@
 // mailbox rule per holder kind, and the server's refusals through the
 // dialog and by plain SQL alike.
 #include "visual/dialogs/TDeleteDialog.h"
-#include "visual/support/DemoVisualFixture.h"
+#include "visual/support/ObjectDialogFixture.h"
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -24,35 +24,13 @@ QString Radky(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-class TDeleteDialogTest : public DemoVisualTest {
+class TDeleteDialogTest : public ObjectDialogTest<TFormDeleteDialog> {
 protected:
     void SetUp() override
     {
-        DemoVisualTest::SetUp();
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        ObjectDialogTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        Pripoj();
-    }
-
-    void Pripoj()
-    {
-        runner->OnZobrazeno = [this](QDialog& okno) {
-            if (auto* box = qobject_cast<TKMessageForm*>(&okno))
-                Hlaseni << box->Text();
-            if (auto* form = qobject_cast<TFormDeleteDialog*>(&okno); form && NaFormular)
-                NaFormular(*form);
-        };
-        Session()->OnTraceSQL = [this](const QString& prikaz) { Prikazy << prikaz; };
         dialog.SetUserLumra(prihlaseni->Uzivatel.get());
-    }
-
-    // A new object owned by the login (empty: the administrator).
-    static TKBaseDatObjekt Objekt(const QString& trida, const QString& nazev, const QString& vlastnik = QString())
-    {
-        const QString login = vlastnik.isEmpty() ? QStringLiteral("DEMOSPRAVCE") : vlastnik;
-        return Nacti(Hodnota("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) "
-                             "VALUES (DEJ_CIS_ID(), $1, $2, $3) RETURNING ID_OBJCT",
-                             {trida, nazev, IdUzivatele(login).toLongLong()}));
     }
 
     static TKBaseDatObjekt Nacti(const QString& id)
@@ -63,14 +41,6 @@ protected:
         objekt.SetNazev(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
         objekt.SetNacten(true);
         return objekt;
-    }
-
-    static QString Vytvor(const TKBaseDatObjekt& a, const TKBaseDatObjekt& b, int typ)
-    {
-        Pg(QStringLiteral("CALL Create_Vazba(%1, %2, %3)").arg(a.Id(), b.Id()).arg(typ));
-        return Hodnota("SELECT max(ID_VAZBY) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND "
-                       "ID_ROLES_VAZBY = $3",
-                       {a.Id().toLongLong(), b.Id().toLongLong(), typ});
     }
 
     // The relation as a list row gives it, on the session.
@@ -96,23 +66,12 @@ protected:
                QLatin1String("t");
     }
 
-    QString Vse() const
-    {
-        QStringList texty = Hlaseni;
-        for (const TUserRequest& r : interaction->Requests())
-            texty << r.Text;
-        return (texty + okno->Volani()).join(u'\n');
-    }
-
     QStringList Volani() const
     {
         return Prikazy.filter(QRegularExpression(QStringLiteral("^(CALL|SET :Result = Dej_pocet)")));
     }
 
     TDeleteDialog dialog;
-    QStringList Hlaseni;
-    QStringList Prikazy;
-    std::function<void(TFormDeleteDialog&)> NaFormular;
 };
 
 TEST_F(TDeleteDialogTest, AnObjectAloneIsDeletedWithoutTheFormOrOnlyBinned)
@@ -254,13 +213,7 @@ TEST_F(TDeleteDialogTest, CancelAndSeveralRelationsChangeNothingAndSaySo)
 
 class TDeleteDialogUzivatel : public TDeleteDialogTest {
 protected:
-    void SetUp() override
-    {
-        DemoVisualTest::SetUp();
-        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
-        ASSERT_FALSE(HasFatalFailure());
-        Pripoj();
-    }
+    QString Login() const override { return QStringLiteral("DEMOOBCHODNIK"); }
 };
 
 // The mail leaves a mailbox only with the right to it, decided by the

@@ -95,8 +95,9 @@ TEST_F(TKActCinnostMenu, ReuseModeReusesItemsAndHidesAndDetachesTheSurplus)
     EXPECT_EQ(PolozkyMenu(menu), (QStringList{QStringLiteral("Kontakt"), QStringLiteral("-"), QStringLiteral("Poslat")}));
     EXPECT_EQ(menu.actions().first(), pred.first()) << "the first item is reused";
     for (QAction* a : menu.actions())
-        if (auto* p = qobject_cast<TKPolozkaCinnosti*>(a); p && !p->isVisible())
+        if (auto* p = qobject_cast<TKPolozkaCinnosti*>(a); p && !p->isVisible()) {
             EXPECT_EQ(p->Akce(), nullptr);
+        }
     EXPECT_EQ(menu.property("KodTridyCinnosti").toString(), QStringLiteral("OBKO"));
 }
 
@@ -219,8 +220,9 @@ TEST_F(TKActCinnostMenu, SubmenuRebuildsOnlyForAnotherClass)
     sub.Naplnit(false, nullptr);
     EXPECT_EQ(sub.actions(), polozky);
     for (QAction* a : sub.actions())
-        if (auto* p = qobject_cast<TKPolozkaCinnosti*>(a); p && p->Akce())
+        if (auto* p = qobject_cast<TKPolozkaCinnosti*>(a); p && p->Akce()) {
             EXPECT_EQ(p->Akce()->AktObjekt()->KodTridy(), QStringLiteral("OBDODLPR"));
+        }
     TKDatObjekt mail;
     mail.SetKodTridy(QStringLiteral("OBKOEM"));
     sub.SetAktObjekt(&mail);
@@ -406,8 +408,9 @@ TEST_F(TKActCinnostServer, RunByCodeSwitchesTheFlagOnlyWithTheRight)
         odeslane.clear();
         EXPECT_EQ(ProvedNastav(prazdny, QStringLiteral("OBDODDPR"), p.Kod, faktura), p.Vysledek);
         EXPECT_EQ(Priznak("PAN_VYTISTEN_DOKLA", faktura), p.Vytisten);
-        if (p.BezSql)
+        if (p.BezSql) {
             EXPECT_TRUE(odeslane.isEmpty()) << odeslane.join(u'\n').toStdString();
+        }
         if (!p.Vysledek) {
             ASSERT_FALSE(interaction->Requests().empty());
             EXPECT_FALSE(interaction->Requests().back().Text.isEmpty());

@@ -203,8 +203,9 @@ TEST_F(HledaniTest, ANumberThatIsNoNumberIsTold)
         Sloupec(QString::fromLatin1(p.Sloupec), QString::fromUtf8(p.Text));
         form->BtnNajitClick();
         EXPECT_EQ(zpravy->Chyby(), p.Zprava ? QStringList{QString::fromUtf8(p.Zprava)} : QStringList());
-        if (p.Zprava)
+        if (p.Zprava) {
             EXPECT_EQ(static_cast<TKEdit*>(form->Vstup())->selectedText(), QString::fromUtf8(p.Text));
+        }
     }
 }
 

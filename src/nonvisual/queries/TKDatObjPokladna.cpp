@@ -116,6 +116,12 @@ QString TKDatObjPokladna::ClassName() const
 void TKDatObjPokladna::Clear()
 {
     TKDatObjekt::Clear();
+    ZapomenPokladnu();
+    VychoziTiskarna();
+}
+
+void TKDatObjPokladna::ZapomenPokladnu()
+{
     EvUcet.clear();
     RadaVydej.clear();
     DfltMena.clear();
@@ -123,7 +129,6 @@ void TKDatObjPokladna::Clear()
     DatUzav = 0;
     DatProdVrok = 0;
     Centrala.clear();
-    VychoziTiskarna();
 }
 
 void TKDatObjPokladna::VychoziTiskarna()
@@ -172,19 +177,13 @@ void TKDatObjPokladna::AssignTo(TPersistent* dest) const
 void TKDatObjPokladna::FinishStabil()
 {
     TKDatObjekt::FinishStabil();
-    EvUcet.clear();
-    RadaVydej.clear();
-    DfltMena.clear();
-    RadaPrijem.clear();
-    DatUzav = 0;
-    DatProdVrok = 0;
+    ZapomenPokladnu();
     IdSablFakt.clear();
     IdSablFaktIndiv.clear();
     IdSablUctenka.clear();
     IdSablPoklPrij.clear();
     IdSablSklVyd.clear();
     ZapomenProdejniDen();
-    Centrala.clear();
     const QString id = GetId();
     try {
         NactiPokladnu(id);
@@ -279,20 +278,20 @@ bool TKDatObjPokladna::JeMenaPovolena(const QString& mena) const
         false, args);
 }
 
-QString TKDatObjPokladna::NactiCfgTisku() const
+void TKDatObjPokladna::NactiCfgTisku(TMemIniFile& ini) const
 {
-    return DejKSQLConnection()->DejSQLStr(
+    TStringList radky;
+    radky.SetText(DejKSQLConnection()->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT CFG_ZNAKOVY_TISK_SLPOK FROM TSLPOK WHERE ID_SLPOK = :<IdPokl)"), QString(),
-        ArgPokladna(GetId()));
+        ArgPokladna(GetId())));
+    ini.SetStrings(&radky);
 }
 
 void TKDatObjPokladna::NactiZnakTiskProps()
 {
     try {
-        TStringList radky;
-        radky.SetText(NactiCfgTisku());
         TMemIniFile ini;
-        ini.SetStrings(&radky);
+        NactiCfgTisku(ini);
         const QString sekce = SekceStanice();
         ZnakovyTisk = ini.ReadBool(sekce, KlicZnakovyTisk, false);
         PocetZnaku = ini.ReadInteger(sekce, KlicPocetZnaku, 40);
@@ -309,10 +308,8 @@ void TKDatObjPokladna::NactiZnakTiskProps()
 bool TKDatObjPokladna::UlozZnakTiskProps()
 {
     try {
-        TStringList radky;
-        radky.SetText(NactiCfgTisku());
         TMemIniFile ini;
-        ini.SetStrings(&radky);
+        NactiCfgTisku(ini);
         const QString sekce = SekceStanice();
         ini.WriteBool(sekce, KlicZnakovyTisk, ZnakovyTisk);
         ini.WriteInteger(sekce, KlicPocetZnaku, PocetZnaku);
@@ -321,7 +318,7 @@ bool TKDatObjPokladna::UlozZnakTiskProps()
         ini.WriteString(sekce, KlicPort, Port);
         ini.WriteInteger(sekce, KlicOdradkovani, Odradkovani);
         ini.WriteString(sekce, KlicSeqOpenSupl, SeqOpenSupl);
-        radky.Clear();
+        TStringList radky;
         ini.GetStrings(&radky);
         TKSQLArgs args = ArgPokladna(GetId());
         args.push_back(SQLArgText(QStringLiteral("Cfg"), radky.Text()));

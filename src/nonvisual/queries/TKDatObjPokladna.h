@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TMemIniFile;
+
 // A cash desk: the object of the desk together with what its documents and
 // the point of sale need of it (number series, evidence account, currency,
 // last closing, the open sales day with its summary documents, document
@@ -77,7 +79,10 @@ private:
     void NactiPokladnu(const QString& id);
     void NactiSablony(const QString& id);
     void NactiProdejniDen(const QString& id);
+    // The desk's own data (account, series, currency, closing, centre).
+    void ZapomenPokladnu();
     void ZapomenProdejniDen();
     void VychoziTiskarna();
-    QString NactiCfgTisku() const;
+    // The desk's printer settings as stored, into the ini.
+    void NactiCfgTisku(TMemIniFile& ini) const;
 };

@@ -171,7 +171,7 @@ QString TKWQueryTridaDokla::NajdiZaklPredkontaci(QString idPardo, const QString&
     QString vysledek;
     const QString podminka = ucty.Podminka();
     if (nazev.isEmpty())
-        nazev = QStringLiteral("<???>");
+        nazev = QStringLiteral("<?\?\?>");
     TKSQLArgs args{SQLArgId(QStringLiteral("IdDokla"), id)};
     ucty.PridejArgumenty(args);
     const QString kde = ZaklDruh + (podminka.isEmpty() ? QString() : QStringLiteral(" and ") + podminka);

@@ -5,14 +5,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
-#include "visual/controls/KPanely.h"
 #include "visual/dialogs/TAviDialog.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -82,20 +78,10 @@ void DialogKopie(TGalerie& g)
 
 QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* popis = new QLabel(QStringLiteral("Dialogy nad objekty větve: odstranění objektu nebo propojení, avízo, "
-                                            "upřesnění stran propojení a kopírování, propojení či přesun."),
-                             stranka);
-    popis->setWordWrap(true);
-    sloupec->addWidget(popis);
-    for (const auto& d : dialogy) {
-        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
-    sloupec->addStretch();
-    return stranka;
+    return StrankaDialogu(g,
+                          QStringLiteral("Dialogy nad objekty větve: odstranění objektu nebo propojení, avízo, "
+                                         "upřesnění stran propojení a kopírování, propojení či přesun."),
+                          dialogy);
 }
 
 } // namespace

@@ -195,18 +195,10 @@ void DialogVolba(TGalerie&)
 
 QWidget* StrankaDialogy(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    sloupec->addWidget(Popisek(QStringLiteral("Zprávy uživateli, volba ze seznamu a volba postupu; každé okno "
-                                              "běží přes modální běh procesu."),
-                               stranka));
-    for (const auto& d : dialogy) {
-        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
-    sloupec->addStretch();
-    return stranka;
+    return StrankaDialogu(g,
+                          QStringLiteral("Zprávy uživateli, volba ze seznamu a volba postupu; každé okno "
+                                         "běží přes modální běh procesu."),
+                          dialogy);
 }
 
 std::vector<TStrankaGalerie> Vytvor()
@@ -243,4 +235,18 @@ const std::vector<TStrankaGalerie>& StrankyGalerie()
 {
     static const std::vector<TStrankaGalerie> stranky = Vytvor();
     return stranky;
+}
+
+QWidget* StrankaDialogu(TGalerie& g, const QString& popis, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    sloupec->addWidget(Popisek(popis, stranka));
+    for (const auto& d : dialogy) {
+        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
+        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
+        sloupec->addWidget(tlacitko);
+    }
+    sloupec->addStretch();
+    return stranka;
 }

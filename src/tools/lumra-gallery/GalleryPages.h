@@ -23,3 +23,6 @@ struct TStrankaGalerie {
 };
 
 const std::vector<TStrankaGalerie>& StrankyGalerie();
+
+// A page of the description and a button per dialog, which runs it.
+QWidget* StrankaDialogu(TGalerie& g, const QString& popis, const std::vector<TStrankaGalerie::TDialog>& dialogy);

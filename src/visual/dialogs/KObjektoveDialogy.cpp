@@ -1,8 +1,12 @@
 #include "visual/dialogs/KObjektoveDialogy.h"
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "platform/UserInteraction.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QWidget>
 
 void KopirujObjekt(TKBaseDatObjekt& kopie, const TKBaseDatObjekt* objekt)
@@ -24,4 +28,14 @@ void VycentrujNaAktivnim(QWidget& form)
     if (aktivni && aktivni != &form)
         form.move(aktivni->x() + aktivni->width() / 2 - form.width() / 2,
                   aktivni->y() + aktivni->height() / 2 - form.height() / 2);
+}
+
+void PridejOkZrusit(QDialog& form, QHBoxLayout& radek, QPushButton* ok, QPushButton* zrusit)
+{
+    ok->setDefault(true);
+    radek.addStretch();
+    radek.addWidget(ok);
+    radek.addWidget(zrusit);
+    QObject::connect(ok, &QPushButton::clicked, &form, [&form] { form.done(mrOk); });
+    QObject::connect(zrusit, &QPushButton::clicked, &form, [&form] { form.done(mrCancel); });
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 class TKBaseDatObjekt;
 
@@ -14,3 +17,6 @@ void KopirujObjekt(TKBaseDatObjekt& kopie, const TKBaseDatObjekt* objekt);
 QString CisloId(const QString& id);
 // Centres the form over the active window of the screen, if there is one.
 void VycentrujNaAktivnim(QWidget& form);
+// Ends the row with the form's OK button, the default, and its cancel
+// button; each closes the form with its result.
+void PridejOkZrusit(QDialog& form, QHBoxLayout& radek, QPushButton* ok, QPushButton* zrusit);

@@ -99,15 +99,10 @@ TFormCopyMoveDialog::TFormCopyMoveDialog(QWidget* owner)
     FOk->setObjectName(QStringLiteral("BtnOK"));
     FStorno->setObjectName(QStringLiteral("BtnStorno"));
     FOk->SetHint(QStringLiteral("Provést Kopírování / přesun / propojení"));
-    FOk->setDefault(true);
     radek->addWidget(FLblDocName);
     radek->addWidget(FDocName, 1);
-    radek->addStretch();
-    radek->addWidget(FOk);
-    radek->addWidget(FStorno);
+    PridejOkZrusit(*this, *radek, FOk, FStorno);
     sloupec->addLayout(radek);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { ComboTypyVazebChange(); });
     resize(492 + 20, 165 + 20);
 }

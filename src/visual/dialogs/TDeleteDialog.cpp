@@ -88,14 +88,9 @@ TFormDeleteDialog::TFormDeleteDialog(QWidget* owner)
     FKos->setText(QStringLiteral("Pouze přesunout do koše"));
     FOk->setObjectName(QStringLiteral("BtnOK"));
     FStorno->setObjectName(QStringLiteral("BtnStorno"));
-    FOk->setDefault(true);
     radek->addWidget(FKos);
-    radek->addStretch();
-    radek->addWidget(FOk);
-    radek->addWidget(FStorno);
+    PridejOkZrusit(*this, *radek, FOk, FStorno);
     sloupec->addLayout(radek);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     for (QRadioButton* volba : {FObjekt, FPropojeni, FVicePropojeni})
         connect(volba, &QRadioButton::toggled, this, [this] { NastavVolbu(); });
     resize(492 + 20, 323 + 20);

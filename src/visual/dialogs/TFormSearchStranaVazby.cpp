@@ -80,15 +80,10 @@ TFormSearchStranaVazby::TFormSearchStranaVazby(QWidget* owner)
     sloupec->addWidget(FStrany, 1);
 
     auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
     FOk->setObjectName(QStringLiteral("KBitBtnOk"));
     FCancel->setObjectName(QStringLiteral("KBitBtnCancel"));
-    FOk->setDefault(true);
-    tlacitka->addWidget(FOk);
-    tlacitka->addWidget(FCancel);
+    PridejOkZrusit(*this, *tlacitka, FOk, FCancel);
     sloupec->addLayout(tlacitka);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FRB1, &QRadioButton::toggled, this, [this] { NastavOk(); });
     connect(FRB2, &QRadioButton::toggled, this, [this] { NastavOk(); });
     setMinimumWidth(MinimalniSirka);
