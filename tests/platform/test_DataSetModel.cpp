@@ -128,3 +128,103 @@ TEST(DataSetModelWindow, ReadsOnlyThePagesShown)
 }
 
 } // namespace
+
+namespace {
+
+// A list of 1000 numbered records with its model, the first and the last
+// page read.
+struct TPages {
+    static constexpr int Pocet = 1000;
+
+    TPages()
+    {
+        ds.AddFieldDef(QStringLiteral("ID"), TFieldType::ftInteger);
+        ds.AddFieldDef(QStringLiteral("NAME"), TFieldType::ftString, 20);
+        ds.Open();
+        for (int id = 1; id <= Pocet; ++id)
+            ds.AppendRecord({id, QStringLiteral("r%1").arg(id)});
+        ds.First();
+        source.SetDataSet(&ds);
+        model.SetDataSource(&source);
+        model.KnowAllRows();
+        Cell(0);
+        Cell(Pocet - 1);
+    }
+
+    QString Cell(int row) { return model.data(model.index(row, 1)).toString(); }
+
+    void SetName(const QString& name) { ds.FieldByName(QStringLiteral("NAME"))->SetAsString(name); }
+
+    TMemDataSet ds;
+    TDataSource source;
+    TDataSetModel model;
+};
+
+using TCase = std::pair<const char*, std::function<void(TPages&)>>;
+
+} // namespace
+
+// Moving to another record changes no row: the pages read stay, and the
+// rows on screen are not read again.
+TEST(DataSetModelPages, MovesKeepThePagesRead)
+{
+    TPages l;
+    const std::vector<TCase> moves = {
+        {"MoveBy", [](TPages& l) { l.ds.MoveBy(3); }},
+        {"SetRecNo", [](TPages& l) { l.ds.SetRecNo(500); }},
+        {"Last", [](TPages& l) { l.ds.Last(); }},
+        {"First", [](TPages& l) { l.ds.First(); }},
+        {"GotoBookmark", [](TPages& l) {
+             l.ds.SetRecNo(700);
+             const TBookmark bookmark = l.ds.GetBookmark();
+             l.ds.First();
+             l.ds.GotoBookmark(bookmark);
+         }},
+        {"Locate", [](TPages& l) { l.ds.Locate(QStringLiteral("ID"), 999, {}); }},
+        {"GotoRow", [](TPages& l) { l.model.GotoRow(10); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const qint64 read = l.model.RowsRead();
+        move(l);
+        EXPECT_EQ(l.Cell(0), "r1");
+        EXPECT_EQ(l.Cell(TPages::Pocet - 1), "r1000");
+        EXPECT_EQ(l.model.RowsRead(), read);
+        EXPECT_EQ(l.model.CurrentRow(), l.ds.RecNo() - 1);
+    }
+}
+
+// A change of the records forgets the pages: the next look reads them
+// again and shows what the records hold now. A move that posts a pending
+// edit is such a change.
+TEST(DataSetModelPages, ChangesOfTheRecordsReadThePagesAgain)
+{
+    const std::vector<std::pair<TCase, const char*>> changes = {
+        {{"post", [](TPages& l) {
+              l.ds.Edit();
+              l.SetName(QStringLiteral("nový"));
+              l.ds.Post();
+          }}, "nový"},
+        {{"move posting an edit", [](TPages& l) {
+              l.ds.Edit();
+              l.SetName(QStringLiteral("nový"));
+              l.ds.SetRecNo(400);
+          }}, "nový"},
+        {{"delete", [](TPages& l) { l.ds.Delete(); }}, "r2"},
+        {{"filter", [](TPages& l) {
+              l.ds.OnFilterRecord = [](TDataSet* dataSet, bool& accept) {
+                  accept = dataSet->FieldByName(QStringLiteral("ID"))->AsInteger() % 2 == 0;
+              };
+              l.ds.SetFilteredValue(true);
+          }}, "r2"},
+        {{"refresh", [](TPages& l) { l.ds.Refresh(); }}, "r1"},
+    };
+    for (const auto& [change, first] : changes) {
+        SCOPED_TRACE(change.first);
+        TPages l;
+        const qint64 read = l.model.RowsRead();
+        change.second(l);
+        EXPECT_EQ(l.Cell(0), first);
+        EXPECT_GT(l.model.RowsRead(), read);
+    }
+}

@@ -482,6 +482,79 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
     zdrojObjektu.SetDataSet(nullptr);
 }
 
+// Moves over a long list (a click, keys, a locate, a jump to either end)
+// read no row that was read already; a post and a refresh read the rows
+// again and show what the table holds now.
+TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
+{
+    TSQLQuovaDataSet objekty;
+    objekty.SetConnection(Session());
+    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+    TDataSource zdrojObjektu;
+    zdrojObjektu.SetDataSet(&objekty);
+    objekty.Open();
+    TKDBGrid dlouhy;
+    dlouhy.resize(400, 300);
+    dlouhy.SetDataSource(&zdrojObjektu);
+    dlouhy.show();
+    TDataSetModel* model = dlouhy.Model();
+    const int nazev = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    const auto bunka = [&](int radek) { return model->data(model->index(radek, nazev)).toString(); };
+    const auto vykresli = [&] { QTest::qWait(0); dlouhy.grab(); };
+    model->KnowAllRows();
+    const int vsech = model->rowCount();
+    ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
+    const QString prvni = bunka(0);
+    const QString druhy = bunka(1);
+    const QString idDruheho = model->data(model->index(1, 0), Qt::EditRole).toString();
+    bunka(vsech - 1);
+    vykresli();
+
+    const QString idTretiho = model->data(model->index(2, 0), Qt::EditRole).toString();
+    const std::vector<std::pair<const char*, std::function<void()>>> pohyby = {
+        {"click", [&] { QTest::mouseClick(dlouhy.viewport(), Qt::LeftButton, {},
+                                          dlouhy.visualRect(model->index(4, nazev)).center()); }},
+        {"Down", [&] { QTest::keyClick(&dlouhy, Qt::Key_Down); }},
+        {"Locate", [&] { objekty.Locate(QStringLiteral("ID_OBJCT"), idTretiho, {}); }},
+        {"Ctrl+End", [&] { QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier); }},
+        {"Ctrl+Home", [&] { QTest::keyClick(&dlouhy, Qt::Key_Home, Qt::ControlModifier); }},
+        {"Next", [&] { objekty.Next(); }},
+    };
+    for (const auto& [nazevPohybu, pohyb] : pohyby) {
+        SCOPED_TRACE(nazevPohybu);
+        const qint64 precteno = model->RowsRead();
+        pohyb();
+        vykresli();
+        EXPECT_EQ(model->RowsRead(), precteno);
+        EXPECT_EQ(dlouhy.currentIndex().row(), objekty.RecNo() - 1);
+        EXPECT_EQ(bunka(0), prvni);
+    }
+
+    // Changed beside the list, then the list refreshed.
+    const QString idPrvniho = model->data(model->index(0, 0), Qt::EditRole).toString();
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Obnovený název' WHERE ID_OBJCT = %1").arg(idPrvniho));
+    qint64 precteno = model->RowsRead();
+    objekty.Refresh();
+    vykresli();
+    EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
+    EXPECT_GT(model->RowsRead(), precteno);
+
+    // Edited through the grid's model.
+    precteno = model->RowsRead();
+    ASSERT_TRUE(model->setData(model->index(1, nazev), QStringLiteral("Upravený název"))) << model->LastError().toStdString();
+    vykresli();
+    EXPECT_EQ(bunka(1), QStringLiteral("Upravený název"));
+    EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
+    EXPECT_GT(model->RowsRead(), precteno);
+    dlouhy.SetDataSource(nullptr);
+    objekty.Close();
+    zdrojObjektu.SetDataSet(nullptr);
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = CASE ID_OBJCT WHEN %1 THEN '%2' ELSE '%3' END "
+                      "WHERE ID_OBJCT IN (%1, %4)")
+           .arg(idPrvniho, QString(prvni).replace(QLatin1Char('\''), QStringLiteral("''")),
+                QString(druhy).replace(QLatin1Char('\''), QStringLiteral("''")), idDruheho));
+}
+
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
 {
     // A list with no current object gives no drag.
