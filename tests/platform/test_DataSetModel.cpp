@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,29 +169,29 @@ using TCase = std::pair<const char*, std::function<void(TPages&)>>;
 // rows on screen are not read again.
 TEST(DataSetModelPages, MovesKeepThePagesRead)
 {
-    TPages l;
+    TPages list;
     const std::vector<TCase> moves = {
-        {"MoveBy", [](TPages& l) { l.ds.MoveBy(3); }},
-        {"SetRecNo", [](TPages& l) { l.ds.SetRecNo(500); }},
-        {"Last", [](TPages& l) { l.ds.Last(); }},
-        {"First", [](TPages& l) { l.ds.First(); }},
-        {"GotoBookmark", [](TPages& l) {
-             l.ds.SetRecNo(700);
-             const TBookmark bookmark = l.ds.GetBookmark();
-             l.ds.First();
-             l.ds.GotoBookmark(bookmark);
+        {"MoveBy", [](TPages& p) { p.ds.MoveBy(3); }},
+        {"SetRecNo", [](TPages& p) { p.ds.SetRecNo(500); }},
+        {"Last", [](TPages& p) { p.ds.Last(); }},
+        {"First", [](TPages& p) { p.ds.First(); }},
+        {"GotoBookmark", [](TPages& p) {
+             p.ds.SetRecNo(700);
+             const TBookmark bookmark = p.ds.GetBookmark();
+             p.ds.First();
+             p.ds.GotoBookmark(bookmark);
          }},
-        {"Locate", [](TPages& l) { l.ds.Locate(QStringLiteral("ID"), 999, {}); }},
-        {"GotoRow", [](TPages& l) { l.model.GotoRow(10); }},
+        {"Locate", [](TPages& p) { p.ds.Locate(QStringLiteral("ID"), 999, {}); }},
+        {"GotoRow", [](TPages& p) { p.model.GotoRow(10); }},
     };
     for (const auto& [name, move] : moves) {
         SCOPED_TRACE(name);
-        const qint64 read = l.model.RowsRead();
-        move(l);
-        EXPECT_EQ(l.Cell(0), "r1");
-        EXPECT_EQ(l.Cell(TPages::Pocet - 1), "r1000");
-        EXPECT_EQ(l.model.RowsRead(), read);
-        EXPECT_EQ(l.model.CurrentRow(), l.ds.RecNo() - 1);
+        const qint64 read = list.model.RowsRead();
+        move(list);
+        EXPECT_EQ(list.Cell(0), "r1");
+        EXPECT_EQ(list.Cell(TPages::Pocet - 1), "r1000");
+        EXPECT_EQ(list.model.RowsRead(), read);
+        EXPECT_EQ(list.model.CurrentRow(), list.ds.RecNo() - 1);
     }
 }
 
@@ -200,31 +201,31 @@ TEST(DataSetModelPages, MovesKeepThePagesRead)
 TEST(DataSetModelPages, ChangesOfTheRecordsReadThePagesAgain)
 {
     const std::vector<std::pair<TCase, const char*>> changes = {
-        {{"post", [](TPages& l) {
-              l.ds.Edit();
-              l.SetName(QStringLiteral("nový"));
-              l.ds.Post();
+        {{"post", [](TPages& p) {
+              p.ds.Edit();
+              p.SetName(QStringLiteral("nový"));
+              p.ds.Post();
           }}, "nový"},
-        {{"move posting an edit", [](TPages& l) {
-              l.ds.Edit();
-              l.SetName(QStringLiteral("nový"));
-              l.ds.SetRecNo(400);
+        {{"move posting an edit", [](TPages& p) {
+              p.ds.Edit();
+              p.SetName(QStringLiteral("nový"));
+              p.ds.SetRecNo(400);
           }}, "nový"},
-        {{"delete", [](TPages& l) { l.ds.Delete(); }}, "r2"},
-        {{"filter", [](TPages& l) {
-              l.ds.OnFilterRecord = [](TDataSet* dataSet, bool& accept) {
+        {{"delete", [](TPages& p) { p.ds.Delete(); }}, "r2"},
+        {{"filter", [](TPages& p) {
+              p.ds.OnFilterRecord = [](TDataSet* dataSet, bool& accept) {
                   accept = dataSet->FieldByName(QStringLiteral("ID"))->AsInteger() % 2 == 0;
               };
-              l.ds.SetFilteredValue(true);
+              p.ds.SetFilteredValue(true);
           }}, "r2"},
-        {{"refresh", [](TPages& l) { l.ds.Refresh(); }}, "r1"},
+        {{"refresh", [](TPages& p) { p.ds.Refresh(); }}, "r1"},
     };
     for (const auto& [change, first] : changes) {
         SCOPED_TRACE(change.first);
-        TPages l;
-        const qint64 read = l.model.RowsRead();
-        change.second(l);
-        EXPECT_EQ(l.Cell(0), first);
-        EXPECT_GT(l.model.RowsRead(), read);
+        TPages list;
+        const qint64 read = list.model.RowsRead();
+        change.second(list);
+        EXPECT_EQ(list.Cell(0), first);
+        EXPECT_GT(list.model.RowsRead(), read);
     }
 }

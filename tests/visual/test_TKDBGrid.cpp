@@ -19,7 +19,9 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -482,6 +484,41 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
     zdrojObjektu.SetDataSet(nullptr);
 }
 
+// A long list learns its length once its first screen is painted: the
+// scroll bar covers every row, and a jump to the end reads only its last
+// screen.
+TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
+{
+    const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
+    TSQLQuovaDataSet objekty;
+    objekty.SetConnection(Session());
+    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+    TDataSource zdrojObjektu;
+    zdrojObjektu.SetDataSet(&objekty);
+    objekty.Open();
+    {
+        TKDBGrid dlouhy;
+        dlouhy.resize(400, 300);
+        dlouhy.SetDataSource(&zdrojObjektu);
+        dlouhy.show();
+        EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlouhy.Model()->AllRowsKnown(); }));
+        EXPECT_EQ(dlouhy.Model()->rowCount(), vsech);
+        const QScrollBar* posuvnik = dlouhy.verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return posuvnik->maximum() + posuvnik->pageStep() == vsech; }))
+            << posuvnik->maximum() << " + " << posuvnik->pageStep();
+        EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize);
+        dlouhy.setCurrentIndex(dlouhy.Model()->index(0, 0));
+        QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
+        static_cast<void>(dlouhy.grab());
+        EXPECT_EQ(objekty.RecNo(), vsech);
+        EXPECT_LE(dlouhy.Model()->RowsRead(), 3 * TDataSetModel::PageSize);
+        dlouhy.SetDataSource(nullptr);
+    }
+    objekty.Close();
+    zdrojObjektu.SetDataSet(nullptr);
+}
+
 // Moves over a long list (a click, keys, a locate, a jump to either end)
 // read no row that was read already; a post and a refresh read the rows
 // again and show what the table holds now.
@@ -500,14 +537,19 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
     TDataSetModel* model = dlouhy.Model();
     const int nazev = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
     const auto bunka = [&](int radek) { return model->data(model->index(radek, nazev)).toString(); };
-    const auto vykresli = [&] { QTest::qWait(0); dlouhy.grab(); };
+    const auto vykresli = [&] {
+        QTest::qWait(0);
+        static_cast<void>(dlouhy.grab());
+    };
     model->KnowAllRows();
     const int vsech = model->rowCount();
     ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
     const QString prvni = bunka(0);
     const QString druhy = bunka(1);
     const QString idDruheho = model->data(model->index(1, 0), Qt::EditRole).toString();
+    // The pages of the last screen.
     bunka(vsech - 1);
+    bunka(vsech - 1 - TDataSetModel::PageSize / 2);
     vykresli();
 
     const QString idTretiho = model->data(model->index(2, 0), Qt::EditRole).toString();
