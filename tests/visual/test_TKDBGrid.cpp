@@ -87,6 +87,23 @@ protected:
         QTest::mouseClick(hlavicka->viewport(), Qt::LeftButton, mod, kde);
     }
 
+    // Every object of the branch by its ID: a list longer than two pages.
+    struct TObjekty {
+        explicit TObjekty(TKSQLConnection* session)
+        {
+            Data.SetConnection(session);
+            Data.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+            Zdroj.SetDataSet(&Data);
+        }
+        ~TObjekty()
+        {
+            Data.Close();
+            Zdroj.SetDataSet(nullptr);
+        }
+        TSQLQuovaDataSet Data;
+        TDataSource Zdroj;
+    };
+
     TZadostiOkno hlavni;
     QString slozka;
     std::unique_ptr<TKWQuerySezDO> seznam;
@@ -449,11 +466,9 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
 {
     const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
     ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
-    TSQLQuovaDataSet objekty;
-    objekty.SetConnection(Session());
-    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
-    TDataSource zdrojObjektu;
-    zdrojObjektu.SetDataSet(&objekty);
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
     for (const bool klavesou : {true, false}) {
         SCOPED_TRACE(klavesou ? "Ctrl+End" : "by code");
         objekty.Open();
@@ -481,7 +496,6 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
         dlouhy.SetDataSource(nullptr);
         objekty.Close();
     }
-    zdrojObjektu.SetDataSet(nullptr);
 }
 
 // A long list learns its length once its first screen is painted: the
@@ -490,11 +504,9 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
 TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
 {
     const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
-    TSQLQuovaDataSet objekty;
-    objekty.SetConnection(Session());
-    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
-    TDataSource zdrojObjektu;
-    zdrojObjektu.SetDataSet(&objekty);
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
     objekty.Open();
     {
         TKDBGrid dlouhy;
@@ -515,8 +527,6 @@ TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
         EXPECT_LE(dlouhy.Model()->RowsRead(), 3 * TDataSetModel::PageSize);
         dlouhy.SetDataSource(nullptr);
     }
-    objekty.Close();
-    zdrojObjektu.SetDataSet(nullptr);
 }
 
 // Moves over a long list (a click, keys, a locate, a jump to either end)
@@ -524,11 +534,9 @@ TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
 // again and show what the table holds now.
 TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
 {
-    TSQLQuovaDataSet objekty;
-    objekty.SetConnection(Session());
-    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
-    TDataSource zdrojObjektu;
-    zdrojObjektu.SetDataSet(&objekty);
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
     objekty.Open();
     TKDBGrid dlouhy;
     dlouhy.resize(400, 300);
@@ -590,7 +598,6 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
     EXPECT_GT(model->RowsRead(), precteno);
     dlouhy.SetDataSource(nullptr);
     objekty.Close();
-    zdrojObjektu.SetDataSet(nullptr);
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = CASE ID_OBJCT WHEN %1 THEN '%2' ELSE '%3' END "
                       "WHERE ID_OBJCT IN (%1, %4)")
            .arg(idPrvniho, QString(prvni).replace(QLatin1Char('\''), QStringLiteral("''")),
