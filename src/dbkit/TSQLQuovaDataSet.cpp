@@ -10,6 +10,7 @@
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelSql.h"
 #include "platform/data/DBConsts.h"
+#include "platform/data/DataSetMove.h"
 #include "platform/data/TDataSource.h"
 
 #include <QtEndian>
@@ -336,6 +337,7 @@ void TSQLQuovaDataSet::ApplyMasterChange()
     if (!Active())
         return;
     CheckBrowseMode();
+    const TDataSetMove master(this, TDataSetMove::NewRecords);
     CloseKernelCursor();
     OpenCursor(BuildSelect());
     First();
@@ -1045,6 +1047,7 @@ int TSQLQuovaDataSet::GetRecNo() const
 void TSQLQuovaDataSet::SetRecNoValue(int value)
 {
     CheckBrowseMode();
+    const TDataSetMove move(this);
     int target = std::min(value - 1, RecordCount());
     for (const int deleted : FDeleted)
         if (deleted <= target)
@@ -1408,6 +1411,7 @@ static QString LocateCondition(const TSQLQuovaDataSet* dataSet, const QString& k
 bool TSQLQuovaDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
 {
     CheckBrowseMode();
+    const TDataSetMove move(this);
     const int recNo = FindRecNo(LocateCondition(this, keyFields, keyValues, options, [this] { LayerError(CDK_LOCATE_VALUES); }));
     if (recNo < 0)
         return false;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,3 +129,103 @@ TEST(DataSetModelWindow, ReadsOnlyThePagesShown)
 }
 
 } // namespace
+
+namespace {
+
+// A list of 1000 numbered records with its model, the first and the last
+// page read.
+struct TPages {
+    static constexpr int Pocet = 1000;
+
+    TPages()
+    {
+        ds.AddFieldDef(QStringLiteral("ID"), TFieldType::ftInteger);
+        ds.AddFieldDef(QStringLiteral("NAME"), TFieldType::ftString, 20);
+        ds.Open();
+        for (int id = 1; id <= Pocet; ++id)
+            ds.AppendRecord({id, QStringLiteral("r%1").arg(id)});
+        ds.First();
+        source.SetDataSet(&ds);
+        model.SetDataSource(&source);
+        model.KnowAllRows();
+        Cell(0);
+        Cell(Pocet - 1);
+    }
+
+    QString Cell(int row) { return model.data(model.index(row, 1)).toString(); }
+
+    void SetName(const QString& name) { ds.FieldByName(QStringLiteral("NAME"))->SetAsString(name); }
+
+    TMemDataSet ds;
+    TDataSource source;
+    TDataSetModel model;
+};
+
+using TCase = std::pair<const char*, std::function<void(TPages&)>>;
+
+} // namespace
+
+// Moving to another record changes no row: the pages read stay, and the
+// rows on screen are not read again.
+TEST(DataSetModelPages, MovesKeepThePagesRead)
+{
+    TPages list;
+    const std::vector<TCase> moves = {
+        {"MoveBy", [](TPages& p) { p.ds.MoveBy(3); }},
+        {"SetRecNo", [](TPages& p) { p.ds.SetRecNo(500); }},
+        {"Last", [](TPages& p) { p.ds.Last(); }},
+        {"First", [](TPages& p) { p.ds.First(); }},
+        {"GotoBookmark", [](TPages& p) {
+             p.ds.SetRecNo(700);
+             const TBookmark bookmark = p.ds.GetBookmark();
+             p.ds.First();
+             p.ds.GotoBookmark(bookmark);
+         }},
+        {"Locate", [](TPages& p) { p.ds.Locate(QStringLiteral("ID"), 999, {}); }},
+        {"GotoRow", [](TPages& p) { p.model.GotoRow(10); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const qint64 read = list.model.RowsRead();
+        move(list);
+        EXPECT_EQ(list.Cell(0), "r1");
+        EXPECT_EQ(list.Cell(TPages::Pocet - 1), "r1000");
+        EXPECT_EQ(list.model.RowsRead(), read);
+        EXPECT_EQ(list.model.CurrentRow(), list.ds.RecNo() - 1);
+    }
+}
+
+// A change of the records forgets the pages: the next look reads them
+// again and shows what the records hold now. A move that posts a pending
+// edit is such a change.
+TEST(DataSetModelPages, ChangesOfTheRecordsReadThePagesAgain)
+{
+    const std::vector<std::pair<TCase, const char*>> changes = {
+        {{"post", [](TPages& p) {
+              p.ds.Edit();
+              p.SetName(QStringLiteral("nový"));
+              p.ds.Post();
+          }}, "nový"},
+        {{"move posting an edit", [](TPages& p) {
+              p.ds.Edit();
+              p.SetName(QStringLiteral("nový"));
+              p.ds.SetRecNo(400);
+          }}, "nový"},
+        {{"delete", [](TPages& p) { p.ds.Delete(); }}, "r2"},
+        {{"filter", [](TPages& p) {
+              p.ds.OnFilterRecord = [](TDataSet* dataSet, bool& accept) {
+                  accept = dataSet->FieldByName(QStringLiteral("ID"))->AsInteger() % 2 == 0;
+              };
+              p.ds.SetFilteredValue(true);
+          }}, "r2"},
+        {{"refresh", [](TPages& p) { p.ds.Refresh(); }}, "r1"},
+    };
+    for (const auto& [change, first] : changes) {
+        SCOPED_TRACE(change.first);
+        TPages list;
+        const qint64 read = list.model.RowsRead();
+        change.second(list);
+        EXPECT_EQ(list.Cell(0), first);
+        EXPECT_GT(list.model.RowsRead(), read);
+    }
+}

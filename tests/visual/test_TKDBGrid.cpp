@@ -19,7 +19,9 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -84,6 +86,23 @@ protected:
         const QPoint kde(hlavicka->sectionViewportPosition(sloupec) + 5, hlavicka->height() / 2);
         QTest::mouseClick(hlavicka->viewport(), Qt::LeftButton, mod, kde);
     }
+
+    // Every object of the branch by its ID: a list longer than two pages.
+    struct TObjekty {
+        explicit TObjekty(TKSQLConnection* session)
+        {
+            Data.SetConnection(session);
+            Data.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
+            Zdroj.SetDataSet(&Data);
+        }
+        ~TObjekty()
+        {
+            Data.Close();
+            Zdroj.SetDataSet(nullptr);
+        }
+        TSQLQuovaDataSet Data;
+        TDataSource Zdroj;
+    };
 
     TZadostiOkno hlavni;
     QString slozka;
@@ -447,11 +466,9 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
 {
     const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
     ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
-    TSQLQuovaDataSet objekty;
-    objekty.SetConnection(Session());
-    objekty.SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT ORDER BY ID_OBJCT"));
-    TDataSource zdrojObjektu;
-    zdrojObjektu.SetDataSet(&objekty);
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
     for (const bool klavesou : {true, false}) {
         SCOPED_TRACE(klavesou ? "Ctrl+End" : "by code");
         objekty.Open();
@@ -479,7 +496,112 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
         dlouhy.SetDataSource(nullptr);
         objekty.Close();
     }
-    zdrojObjektu.SetDataSet(nullptr);
+}
+
+// A long list learns its length once its first screen is painted: the
+// scroll bar covers every row, and a jump to the end reads only its last
+// screen.
+TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
+{
+    const int vsech = Hodnota("SELECT count(*) FROM TOBJCT").toInt();
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
+    objekty.Open();
+    {
+        TKDBGrid dlouhy;
+        dlouhy.resize(400, 300);
+        dlouhy.SetDataSource(&zdrojObjektu);
+        dlouhy.show();
+        EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlouhy.Model()->AllRowsKnown(); }));
+        EXPECT_EQ(dlouhy.Model()->rowCount(), vsech);
+        const QScrollBar* posuvnik = dlouhy.verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return posuvnik->maximum() + posuvnik->pageStep() == vsech; }))
+            << posuvnik->maximum() << " + " << posuvnik->pageStep();
+        EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize);
+        dlouhy.setCurrentIndex(dlouhy.Model()->index(0, 0));
+        QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier);
+        static_cast<void>(dlouhy.grab());
+        EXPECT_EQ(objekty.RecNo(), vsech);
+        EXPECT_LE(dlouhy.Model()->RowsRead(), 3 * TDataSetModel::PageSize);
+        dlouhy.SetDataSource(nullptr);
+    }
+}
+
+// Moves over a long list (a click, keys, a locate, a jump to either end)
+// read no row that was read already; a post and a refresh read the rows
+// again and show what the table holds now.
+TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
+{
+    TObjekty vsechny(Session());
+    TSQLQuovaDataSet& objekty = vsechny.Data;
+    TDataSource& zdrojObjektu = vsechny.Zdroj;
+    objekty.Open();
+    TKDBGrid dlouhy;
+    dlouhy.resize(400, 300);
+    dlouhy.SetDataSource(&zdrojObjektu);
+    dlouhy.show();
+    TDataSetModel* model = dlouhy.Model();
+    const int nazev = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    const auto bunka = [&](int radek) { return model->data(model->index(radek, nazev)).toString(); };
+    const auto vykresli = [&] {
+        QTest::qWait(0);
+        static_cast<void>(dlouhy.grab());
+    };
+    model->KnowAllRows();
+    const int vsech = model->rowCount();
+    ASSERT_GT(vsech, 2 * TDataSetModel::PageSize);
+    const QString prvni = bunka(0);
+    const QString druhy = bunka(1);
+    const QString idDruheho = model->data(model->index(1, 0), Qt::EditRole).toString();
+    // The pages of the last screen.
+    bunka(vsech - 1);
+    bunka(vsech - 1 - TDataSetModel::PageSize / 2);
+    vykresli();
+
+    const QString idTretiho = model->data(model->index(2, 0), Qt::EditRole).toString();
+    const std::vector<std::pair<const char*, std::function<void()>>> pohyby = {
+        {"click", [&] { QTest::mouseClick(dlouhy.viewport(), Qt::LeftButton, {},
+                                          dlouhy.visualRect(model->index(4, nazev)).center()); }},
+        {"Down", [&] { QTest::keyClick(&dlouhy, Qt::Key_Down); }},
+        {"Locate", [&] { objekty.Locate(QStringLiteral("ID_OBJCT"), idTretiho, {}); }},
+        {"Ctrl+End", [&] { QTest::keyClick(&dlouhy, Qt::Key_End, Qt::ControlModifier); }},
+        {"Ctrl+Home", [&] { QTest::keyClick(&dlouhy, Qt::Key_Home, Qt::ControlModifier); }},
+        {"Next", [&] { objekty.Next(); }},
+    };
+    for (const auto& [nazevPohybu, pohyb] : pohyby) {
+        SCOPED_TRACE(nazevPohybu);
+        const qint64 precteno = model->RowsRead();
+        pohyb();
+        vykresli();
+        EXPECT_EQ(model->RowsRead(), precteno);
+        EXPECT_EQ(dlouhy.currentIndex().row(), objekty.RecNo() - 1);
+        EXPECT_EQ(bunka(0), prvni);
+    }
+
+    // Changed beside the list, then the list refreshed.
+    const QString idPrvniho = model->data(model->index(0, 0), Qt::EditRole).toString();
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Obnovený název' WHERE ID_OBJCT = %1").arg(idPrvniho));
+    qint64 precteno = model->RowsRead();
+    objekty.Refresh();
+    vykresli();
+    EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
+    EXPECT_GT(model->RowsRead(), precteno);
+
+    // Edited through the grid's model.
+    precteno = model->RowsRead();
+    ASSERT_TRUE(model->setData(model->index(1, nazev), QStringLiteral("Upravený název"))) << model->LastError().toStdString();
+    vykresli();
+    EXPECT_EQ(bunka(1), QStringLiteral("Upravený název"));
+    EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
+    EXPECT_GT(model->RowsRead(), precteno);
+    dlouhy.SetDataSource(nullptr);
+    objekty.Close();
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = CASE ID_OBJCT WHEN %1 THEN '%2' ELSE '%3' END "
+                      "WHERE ID_OBJCT IN (%1, %4)")
+           .arg(idPrvniho, QString(prvni).replace(QLatin1Char('\''), QStringLiteral("''")),
+                QString(druhy).replace(QLatin1Char('\''), QStringLiteral("''")), idDruheho));
 }
 
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)

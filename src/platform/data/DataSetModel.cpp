@@ -1,5 +1,6 @@
 #include "platform/data/DataSetModel.h"
 
+#include "platform/data/DataSetMove.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
@@ -14,9 +15,16 @@ protected:
         if (!FModel->FReading)
             FModel->Reload();
     }
+    // A move to another record leaves the rows read as they are; any other
+    // change (a post, a delete, a refresh, a new filter or order) may have
+    // changed every one of them.
     void DataSetChanged() override
     {
-        if (!FModel->FReading)
+        if (FModel->FReading)
+            return;
+        if (TDataSetMove::Moving(DataSet()))
+            Q_EMIT FModel->CurrentRowMoved(FModel->CurrentRow());
+        else
             FModel->Refresh();
     }
     void LayoutChanged() override
@@ -121,10 +129,9 @@ void TDataSetModel::Reload()
     endResetModel();
 }
 
-// The dataset moved or its records changed (it does not say which): the
-// rows are read again as the view asks for them, and the row count follows
-// the dataset's where it is known; a list that got shorter than the rows
-// seen so far starts again.
+// The dataset's records changed: the rows are read again as the view asks
+// for them, and the row count follows the dataset's where it is known; a
+// list that got shorter than the rows seen so far starts again.
 void TDataSetModel::Refresh()
 {
     TDataSet* dataSet = FLink->DataSet();

@@ -1,6 +1,7 @@
 #include "platform/data/TDataSet.h"
 
 #include "platform/data/DBConsts.h"
+#include "platform/data/DataSetMove.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSource.h"
 
@@ -399,6 +400,7 @@ void TDataSet::First()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const TDataSetMove move(this);
     ClearBuffers();
     try {
         InternalFirst();
@@ -418,6 +420,7 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const TDataSetMove move(this);
     ClearBuffers();
     try {
         InternalLast();
@@ -438,6 +441,7 @@ int TDataSet::MoveBy(int distance)
     CheckBrowseMode();
     int result = 0;
     DoBeforeScroll();
+    const TDataSetMove move(this);
     if ((distance > 0 && !FEof) || (distance < 0 && !FBof)) {
         FBof = false;
         FEof = false;
@@ -986,8 +990,10 @@ void TDataSet::SetFiltered(bool value)
     if (Active())
         CheckBrowseMode();
     FFiltered = value;
-    if (Active())
+    if (Active()) {
+        const TDataSetMove filter(this, TDataSetMove::NewRecords);
         First();
+    }
 }
 
 bool TDataSet::BookmarkAvailable() const
@@ -1009,6 +1015,7 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark)
     if (!BookmarkValid(bookmark))
         DatabaseError(DBMessage(DBConsts::SBookmarkNotFound));
     DoBeforeScroll();
+    const TDataSetMove move(this);
     InternalGotoBookmark(bookmark);
     Resync(TResyncMode(rmExact) | rmCenter);
     DoAfterScroll();
@@ -1144,6 +1151,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues,
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    const TDataSetMove move(this);
     const bool found = LocateRecord(keyFields, keyValues, options);
     if (found) {
         Resync(TResyncMode(rmExact) | rmCenter);

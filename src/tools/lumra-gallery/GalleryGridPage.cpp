@@ -41,6 +41,13 @@ QWidget* StrankaMrizka(TKSQLConnection& session)
     seznam->Open();
     panel->SetDataSource(zdroj);
     grid->SetDataSource(zdroj);
+    // The first letter of the first name typed ahead: the title shows the
+    // typed text beside the sort marker, and the list what begins with it.
+    if (const QString pismeno = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString().left(1);
+        !pismeno.isEmpty()) {
+        grid->ZpracujZnak(pismeno.at(0));
+        grid->NastavNazevZacina();
+    }
     grid->verticalHeader()->hide();
     grid->resizeColumnsToContents();
     sloupec->addWidget(panel);

@@ -220,6 +220,10 @@ void TKDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 void TKDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row() && FPodsvititRadek) {
+        PrekresliRadek(previous.row());
+        PrekresliRadek(current.row());
+    }
     if (FSleduje || !current.isValid() || current.row() == previous.row())
         return;
     FSleduje = true;
@@ -229,6 +233,13 @@ void TKDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.currentChanged"));
     }
     FSleduje = false;
+}
+
+// The current row's highlight spans the whole row, not only the current cell.
+void TKDBGrid::PrekresliRadek(int row)
+{
+    if (row >= 0)
+        viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
 }
 
 int TKDBGrid::ColumnByFieldName(const QString& fieldName) const
@@ -735,6 +746,32 @@ void TKDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (!Spust(ActionDblClick) && !Spust(ActionEnter))
         ProhlizejObjektPole();
+}
+
+// A list whose length is not known yet learns it once its first screen is
+// painted, when the program is idle: the scroll bar is right from then on,
+// and a jump to the end costs only its last screen.
+void TKDBGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (FModel->AllRowsKnown() || FPocetZadan)
+        return;
+    FPocetZadan = true;
+    QTimer::singleShot(0, this, [this] { ZjistiPocet(); });
+}
+
+// A count that failed is not asked again by itself: Ctrl+End asks it.
+void TKDBGrid::ZjistiPocet()
+{
+    const TDataSet* dataSet = DataSet();
+    try {
+        if (dataSet && dataSet->State() == TDataSetState::dsBrowse)
+            FModel->KnowAllRows();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet"));
+        return;
+    }
+    FPocetZadan = false;
 }
 
 // One wheel step moves one record, as in the system's other lists.

@@ -137,6 +137,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -151,6 +152,8 @@ private:
     void PresunSloupec(const QString& fieldName, int pozice, int sirka);
     void PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka);
     void NasledujDataset(int row);
+    void PrekresliRadek(int row);
+    void ZjistiPocet();
 
     TDataSetModel* FModel;
     QTimer* FTimer;
@@ -159,6 +162,7 @@ private:
     bool FColumnMoved = false;
     bool FSleduje = false;
     bool FOznacitVKosi = true;
+    bool FPocetZadan = false;
     std::unique_ptr<TKDragObject> FDrag;
     std::unique_ptr<TKHledejDialog> FHledej;
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;

@@ -1,6 +1,7 @@
 #include "platform/support/TMemDataSet.h"
 
 #include "platform/data/DBConsts.h"
+#include "platform/data/DataSetMove.h"
 #include "platform/data/TDataSource.h"
 
 
@@ -214,6 +215,7 @@ int TMemDataSet::GetRecNo() const
 void TMemDataSet::SetRecNoValue(int value)
 {
     CheckBrowseMode();
+    const TDataSetMove move(this);
     if (value < 1 || value > StoredCount() || value == GetRecNo())
         return;
     DoBeforeScroll();
@@ -257,6 +259,7 @@ void TMemDataSet::SetFieldData(TField* field, const QVariant& value)
 void TMemDataSet::MasterChanged()
 {
     ++FMasterChanges;
+    const TDataSetMove master(this, TDataSetMove::NewRecords);
     if (Active())
         First();
 }
