@@ -2,6 +2,7 @@
 
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -189,6 +190,38 @@ TEST_F(TKDatoveTridyServerTest, RightsOfAUserComeFromTheServer)
     tridy->ResetPravaTrid();
     EXPECT_TRUE(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"))->GetDostupna());
     EXPECT_TRUE(tridy->DejTriduPodleKodu(QStringLiteral("OBKOHV"))->PravoIns());
+}
+
+// The roots of every folder class come in one statement, each to its class.
+TEST_F(TKDatoveTridyServerTest, FolderClassesKnowTheirRootsAsTheServerAnswers)
+{
+    // Shared roots of two classes, so that each answer must reach its own class.
+    Pg(QStringLiteral("SET session_replication_role = replica; INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, "
+                      "ID_OWNUSR_OBJCT) VALUES (9101, 'OBSLDS', 'Sdílené dokumenty', NULL), (9102, 'OBSLPS', 'Sdílená "
+                      "pošta', NULL); INSERT INTO TSLOZK (ID_SLOZK) VALUES (9101), (9102); "
+                      "SET session_replication_role = origin"));
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBSLDS"))->IdRootShared(), QStringLiteral("9101"));
+    EXPECT_EQ(tridy->DejTriduPodleKodu(QStringLiteral("OBSLPS"))->IdRootShared(), QStringLiteral("9102"));
+    const QString idUziv = TKBaseUser::DejIdUzivatele(session->UserLumra());
+    const QString uzivatel = idUziv.isEmpty() ? QStringLiteral("NULL") : idUziv;
+    int slozkovych = 0;
+    for (int i = 0; i < tridy->PocetTrid(); ++i) {
+        const TKDatovaTrida* trida = tridy->Trida(i);
+        const QString kod = trida->KodTridy();
+        if (!kod.startsWith(QLatin1String("OBSL")) || kod.size() != 6)
+            continue;
+        SCOPED_TRACE(kod.toStdString());
+        ++slozkovych;
+        const QString privatni = test::SqlValue(branch->Admin(),
+            QStringLiteral("SELECT nullif(Dej_id_root_private($1, %1), 0)").arg(uzivatel).toUtf8().constData(), {kod});
+        const QString sdilena =
+            test::SqlValue(branch->Admin(), "SELECT nullif(Dej_id_root_shared($1), 0)", {kod});
+        EXPECT_EQ(trida->IdRootPrivate(), privatni);
+        EXPECT_EQ(trida->IdRootShared(), sdilena);
+    }
+    EXPECT_GT(slozkovych, 2);
 }
 
 TEST_F(TKDatoveTridyServerTest, CompletionCountsCreatableClassesAndDropsEmptyBranches)

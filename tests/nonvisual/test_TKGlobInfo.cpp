@@ -132,6 +132,45 @@ TEST_F(TKGlobInfoServerTest, VariablesAreBoundAndWritten)
     EXPECT_THROW(bezSpojeni.ZapisPromennou(QStringLiteral("TEST"), QStringLiteral("X"), false, QString()), ExceptLumravia);
 }
 
+// While the snapshot is on, the variables come from one read of the table:
+// the program's own writes are read back, another login's change is seen
+// once the snapshot is off, and this login's write is seen by another at once.
+TEST_F(TKGlobInfoServerTest, VariablesOfASnapshotComeFromOneRead)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                      "('TEST', 'A', 'jedna'), ('TEST', 'PRAZDNA', NULL), ('TEST', 'X\" or \"1\" = \"1', 'uvozovky')"));
+    QStringList odeslano;
+    session->OnTraceSQL = [&odeslano](const QString& sql) { odeslano << sql; };
+    gi.SetSnimekPromennych(true);
+    struct Case {
+        const char* Sekce;
+        const char* Nazev;
+        const char* Hodnota;
+    };
+    const Case cases[] = {{"TEST", "A", "jedna"}, {"TEST", "PRAZDNA", ""}, {"TEST", "NENI", ""},
+                          {"test", "a", ""},      {"TEST", "X\" or \"1\" = \"1", "uvozovky"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gi.DejPromennouStr(QString::fromUtf8(c.Sekce), QString::fromUtf8(c.Nazev)), QString::fromUtf8(c.Hodnota))
+            << c.Sekce << "/" << c.Nazev;
+    EXPECT_TRUE(gi.DejPromennouBool(QStringLiteral("TEST"), QStringLiteral("PRAZDNA"), true));
+    // No variable was asked for on its own.
+    EXPECT_EQ(odeslano.filter(QStringLiteral("TGLINF")), QStringList());
+
+    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("TEST"), QStringLiteral("A"), false, QStringLiteral("dva")));
+    EXPECT_EQ(gi.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("A")), QStringLiteral("dva"));
+    auto druhy = AdminSession();
+    TKGlobInfo druhe;
+    druhe.SetDatabase(druhy.get());
+    EXPECT_EQ(druhe.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("A")), QStringLiteral("dva"));
+
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = 'tri' WHERE SEKCE_GLINF = 'TEST' AND PROMENNA_GLINF = 'A'"));
+    EXPECT_EQ(gi.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("A")), QStringLiteral("dva"));
+    gi.SetSnimekPromennych(false);
+    EXPECT_EQ(gi.DejPromennouStr(QStringLiteral("TEST"), QStringLiteral("A")), QStringLiteral("tri"));
+    druhe.SetDatabase(nullptr);
+    session->OnTraceSQL = nullptr;
+}
+
 TEST_F(TKGlobInfoServerTest, BasicSettingsEdgeCases)
 {
     struct Case {

@@ -58,8 +58,8 @@ TEST(MemIniData, StatementsOfAUsersModulePreferences)
         QStringLiteral("SELECT (SELECT ID_UZIVA_PREUS from TPREUS index IDX_UZIV_MODSKVL_PREUS where ID_UZIVA_PREUS = "
                        "777 and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and KOD_VLAST_PREUS = "
                        "KOD_VLAST_PREDE) as ID_UZIVA_PREUS, KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, "
-                       "KOD_VLAST_PREDE as VLASTNOST, USER_PREF_READ_STRING (\"IFC\", KOD_SKUP_PREDE, "
-                       "KOD_VLAST_PREDE, \"\") as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE where\r\n  "
+                       "KOD_VLAST_PREDE as VLASTNOST, CAST(USER_PREF_READ_STRING (\"IFC\", KOD_SKUP_PREDE, "
+                       "KOD_VLAST_PREDE, \"\") AS VARCHAR(254)) as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE where\r\n  "
                        "KOD_MOD_PREDE = \"IFC\" and not HIDE_PREDE"));
     // A user ID is a number; anything else never reaches a statement.
     EXPECT_THROW(TKMemIniData::PrikazyPreferenci(QStringLiteral("7 or 1=1"), QStringLiteral("IFC")), std::exception);

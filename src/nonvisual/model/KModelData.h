@@ -5,8 +5,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 class TDataSet;
+class TKSQLConnection;
 
 // Columns of the current row by name.
 QString SloupecText(const TDataSet& data, const char* sloupec);
@@ -16,3 +18,7 @@ bool SloupecBool(const TDataSet& data, const char* sloupec);
 TDateTime SloupecDatum(const TDataSet& data, const char* sloupec);
 // The first character; the null character for an empty or null column.
 QChar SloupecZnak(const TDataSet& data, const char* sloupec);
+
+// Single values of several expressions (of the dialect, nothing spliced from
+// outside) in one round trip, as texts in their order; a null reads empty.
+QStringList DejHodnoty(TKSQLConnection& session, const QStringList& vyrazy);

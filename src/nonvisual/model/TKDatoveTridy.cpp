@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KModelData.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKUserLumra.h"
 
@@ -50,9 +51,10 @@ void TKDatoveTridy::Inicializace()
         if (!FConnection)
             throw ExceptLumravia(QStringLiteral("Není přiřazen Connection"), {}, kve_Stredni, this,
                                  QStringLiteral("Inicializace"), QStringLiteral("1"));
+        // A tree read now comes with the user's rights in its rows.
         if (FTridy.empty())
             NactiTridy();
-        if (!(ComponentState() & csDesigning))
+        else if (!(ComponentState() & csDesigning))
             ResetPravaTrid();
     } catch (std::exception& e) {
         DoplnKontext(e, this, QStringLiteral("Inicializace"), QString());
@@ -78,18 +80,20 @@ void TKDatoveTridy::NactiTridy()
     if (user && user->Jazyk().isEmpty())
         user->SetJazyk(systemLang);
     const auto ds = Otevri(FConnection, PrikazNacteni(systemLang, user ? user->Jazyk() : systemLang));
+    std::vector<TKDatovaTrida*> slozkove;
     for (; !ds->Eof(); ds->Next()) {
         const QString kod = ds->FieldByName(QStringLiteral("KOD_TRIDY"))->AsString().trimmed();
         std::unique_ptr<TKDatovaTrida> trida(DejTypDatoveTridy(kod)(FConnection));
-        trida->InitPrava(nullptr);
+        trida->InitPrava(ComponentState() & csDesigning ? nullptr : ds.get());
         trida->NactiZRadku(*ds);
         if (trida->NazExtZnaku() > 0 && kod == QStringLiteral("OBPD"))
             FNazExtZnakuProduktu = trida->NazExtZnaku();
         if (JeSlozkovaTrida(kod))
-            NactiKorenoveSlozky(*trida);
+            slozkove.push_back(trida.get());
         FPodleKodu.insert(kod, trida.get());
         FTridy.push_back(std::move(trida));
     }
+    NactiKorenoveSlozky(slozkove);
     if (BeforeRecurDT)
         BeforeRecurDT(this);
     SestavStrom(nullptr);
@@ -99,18 +103,28 @@ void TKDatoveTridy::NactiTridy()
     }
 }
 
-void TKDatoveTridy::NactiKorenoveSlozky(TKDatovaTrida& trida) const
+// The private and the shared root of every folder class in one round trip.
+void TKDatoveTridy::NactiKorenoveSlozky(const std::vector<TKDatovaTrida*>& tridy) const
 {
-    const TKSQLArg kod = SQLArgText(QStringLiteral("Kod"), trida.KodTridy());
+    if (tridy.empty())
+        return;
     const QString idUziv = TKBaseUser::DejIdUzivatele(FConnection->UserLumra());
-    const qint64 privatni = FConnection->DejSQLInt64(
-        QStringLiteral("SET :Result = Dej_id_root_private(:<Kod, :<IdUziv)"), 0,
-        {kod, SQLArgIdNebNull(QStringLiteral("IdUziv"), idUziv)});
-    const qint64 sdilena = FConnection->DejSQLInt64(QStringLiteral("SET :Result = Dej_id_root_shared(:<Kod)"), 0, {kod});
-    if (privatni != 0)
-        trida.FIdRootPrivate = QString::number(privatni);
-    if (sdilena != 0)
-        trida.FIdRootShared = QString::number(sdilena);
+    const QString uzivatel = idUziv.isEmpty() ? QStringLiteral("CAST(null AS BIGINT)") : QString::number(IdNaCislo(idUziv));
+    QStringList vyrazy;
+    for (const TKDatovaTrida* trida : tridy) {
+        const QString kod = QuotedSQLStr(trida->KodTridy());
+        vyrazy << QStringLiteral("Dej_id_root_private(%1, %2)").arg(kod, uzivatel)
+               << QStringLiteral("Dej_id_root_shared(%1)").arg(kod);
+    }
+    const QStringList koreny = DejHodnoty(*FConnection, vyrazy);
+    for (size_t i = 0; i < tridy.size(); ++i) {
+        const qint64 privatni = koreny[qsizetype(2 * i)].toLongLong();
+        const qint64 sdilena = koreny[qsizetype(2 * i + 1)].toLongLong();
+        if (privatni != 0)
+            tridy[i]->FIdRootPrivate = QString::number(privatni);
+        if (sdilena != 0)
+            tridy[i]->FIdRootShared = QString::number(sdilena);
+    }
 }
 
 void TKDatoveTridy::SestavStrom(TKDatovaTrida* otec)

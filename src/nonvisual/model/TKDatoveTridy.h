@@ -68,7 +68,7 @@ public:
 private:
     void NactiTridy();
     QString PrikazNacteni(const QString& systemLang, const QString& jazyk) const;
-    void NactiKorenoveSlozky(TKDatovaTrida& trida) const;
+    void NactiKorenoveSlozky(const std::vector<TKDatovaTrida*>& tridy) const;
     void SestavStrom(TKDatovaTrida* otec);
     void NactiPravaZRadku(const TSQLQuovaDataSet& radek);
 

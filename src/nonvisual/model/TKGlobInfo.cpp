@@ -14,6 +14,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/model/KModelData.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKSnimekPromennych.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TRegistry.h"
 #include "platform/TStringList.h"
@@ -137,6 +138,8 @@ QString TKGlobInfo::VerzeKlienta()
 QString TKGlobInfo::DejPromennouStr(const QString& sekce, const QString& nazev)
 {
     try {
+        if (FSnimekPromennych)
+            return FSnimekPromennych->Hodnota(sekce, nazev);
         return FDatabase->DejSQLStr(QStringLiteral("SET :Result = (SELECT HODNOTA_GLINF from TGLINF where "
                                                    "SEKCE_GLINF = :<Sekce and PROMENNA_GLINF = :<Nazev)"),
                                     QString(), Klic(sekce, nazev));
@@ -187,6 +190,8 @@ bool TKGlobInfo::ZapisPromennou(const QString& sekce, const QString& nazev, bool
     if (!FDatabase)
         throw ExceptLumravia(QStringLiteral("Není přiřazen Connection"), {}, kve_Velka, this,
                              QStringLiteral("ZapisPromennou"), QStringLiteral("1"));
+    if (FSnimekPromennych)
+        FSnimekPromennych->Zneplatni();
     const QString sloupec = dlouha ? QStringLiteral("BLOB_GLINF") : QStringLiteral("HODNOTA_GLINF");
     TKSQLArgs args = Klic(sekce, nazev);
     args.push_back(SQLArgText(QStringLiteral("Hodnota"), hodnota));
@@ -205,6 +210,14 @@ bool TKGlobInfo::ZapisPromennou(const QString& sekce, const QString& nazev, bool
                                  .arg(sloupec),
                              args);
     return true;
+}
+
+void TKGlobInfo::SetSnimekPromennych(bool zapnuto)
+{
+    if (!zapnuto)
+        FSnimekPromennych.reset();
+    else if (!FSnimekPromennych && FDatabase)
+        FSnimekPromennych = std::make_unique<TKSnimekPromennych>(*FDatabase);
 }
 
 bool TKGlobInfo::ZapisPromennou(const QString& sekce, const QString& nazev, int hodnota)
@@ -390,8 +403,12 @@ void TKGlobInfo::NactiIdObjektu()
         {&IdNoNameOsoba, "IdNoNameOsoba"}, {&IdNoNameOrgan, "IdNoNameOrgan"},     {&IdUserOrgan, "IdUserOrgan"},
         {&IdUserSystem, "IdUserSystem"},   {&IdZaklProdCenik, "IdZaklProdCenik"}, {&IdDfltGroup, "IdDfltGroup"},
     };
-    for (const auto& [clen, promenna] : idy)
-        *clen = FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = BigInt2Str(%1)").arg(QString::fromLatin1(promenna)));
+    QStringList vyrazy;
+    for (const auto& idPromenne : idy)
+        vyrazy << QStringLiteral("BigInt2Str(%1)").arg(QString::fromLatin1(idPromenne.second));
+    const QStringList hodnoty = DejHodnoty(*FDatabase, vyrazy);
+    for (qsizetype i = 0; i < hodnoty.size(); ++i)
+        *idy[i].first = hodnoty[i];
 }
 
 QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
@@ -405,29 +422,30 @@ QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
 void TKGlobInfo::NactiVlastniObjekty()
 {
     SetMzdObdPracovni(FDatabase->DejSQLInt(QStringLiteral("SET :RESULT = NrmMzObdOtevrene"), 0));
-    IdSablPlatebUpom =
-        FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = GLINF_GetString(\"OBSU\", \"ID_SABL_PLATEB_UPOM\")"));
+    IdSablPlatebUpom = DejPromennouStr(QStringLiteral("OBSU"), QStringLiteral("ID_SABL_PLATEB_UPOM"));
     if (!IdSablPlatebUpom.isEmpty())
         IdSablPlatebUpom = DejSQLStrId(
             QStringLiteral("SET :RESULT = (SELECT BigInt2Str(ID_SABLO) from TSABLO where ID_SABLO = :<Id )"),
             IdSablPlatebUpom.trimmed());
-    IdDfltStock = FDatabase->DejSQLStr(QStringLiteral(
-        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_STOCK_VLORG)    from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
-    IdDfltCash = FDatabase->DejSQLStr(QStringLiteral(
-        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_CASH_VLORG)     from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
-    IdDfltBankAcc = FDatabase->DejSQLStr(QStringLiteral(
-        "SET :RESULT = (SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"));
-    NazevNoNameOsoba = FDatabase->DejSQLStr(
-        QStringLiteral("SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"));
-    NazevNoNameOrgan = FDatabase->DejSQLStr(
-        QStringLiteral("SET :RESULT = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"));
-    IdCentralBank =
-        FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = GLINF_GetString(\"LUMRAVIA\",\"ID_CENTRAL_BANK\")"));
-    Strediskova = FDatabase->DejSQLBool(
-        QStringLiteral("SET :RESULT = GLINF_GetBoolean(\"LUMRAVIA\",\"STREDISKOVA\"   )"), false);
-    SetOwnCountry(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCountry")));
-    SetOwnCurrency(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = OwnCurrency")));
-    SetSystemLang(FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = SystemLang")));
+    // The own organisation's defaults, the no-name objects and the own
+    // country, currency and language in one round trip.
+    const QStringList hodnoty = DejHodnoty(*FDatabase,
+        {QStringLiteral("(SELECT BigInt2Str(ID_DFLT_STOCK_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
+         QStringLiteral("(SELECT BigInt2Str(ID_DFLT_CASH_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
+         QStringLiteral("(SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
+         QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"),
+         QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"), QStringLiteral("OwnCountry"),
+         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang")});
+    IdDfltStock = hodnoty[0];
+    IdDfltCash = hodnoty[1];
+    IdDfltBankAcc = hodnoty[2];
+    NazevNoNameOsoba = hodnoty[3];
+    NazevNoNameOrgan = hodnoty[4];
+    IdCentralBank = DejPromennouStr(Lumravia, QStringLiteral("ID_CENTRAL_BANK"));
+    Strediskova = DejPromennouBool(Lumravia, QStringLiteral("STREDISKOVA"), false);
+    SetOwnCountry(hodnoty[5]);
+    SetOwnCurrency(hodnoty[6]);
+    SetSystemLang(hodnoty[7]);
     WwwOrganizace = DejSQLStrId(
         QStringLiteral("SET :Result = (SELECT WWW_ADRESA_SUBJC from TSUBJC where ID_SUBJC = :<Id)"), IdUserOrgan);
 }

@@ -16,6 +16,7 @@ class TKDilciUcObdobi;
 class TKDphObdobi;
 class TKSQLConnection;
 class TKSeznamObdobi;
+class TKSnimekPromennych;
 class TKUcetniObdobi;
 
 // A version as four numbers: major, minor, release, build.
@@ -92,6 +93,10 @@ public:
     bool ZapisPromennou(const QString& sekce, const QString& nazev, bool dlouha, const QString& hodnota);
     bool ZapisPromennou(const QString& sekce, const QString& nazev, int hodnota);
     bool ZapisPromennouBool(const QString& sekce, const QString& nazev, bool hodnota);
+    // While on, DejPromennouStr answers from one SELECT of the whole table,
+    // read on the first question and again after ZapisPromennou (a start-up
+    // asks for some sixty variables); off, each one is asked for.
+    void SetSnimekPromennych(bool zapnuto);
 
     // -1 stop the start, 0 everything current, 1 go on.
     int VersionTest(bool tichy);
@@ -274,6 +279,7 @@ private:
     std::unique_ptr<TKSeznamUziv> FSeznamUziv;
     TKSeznamEtap FSeznamEtap;
     std::unique_ptr<TKLumraObjBasket> FObjBasket;
+    std::unique_ptr<TKSnimekPromennych> FSnimekPromennych;
     TKDilciUcObdobi* FAktDilciObdobi = nullptr;
     TKDilciUcObdobi* FPredchoziDilciObdobi = nullptr;
     int FMzdObdPracovni = 0;

@@ -43,6 +43,19 @@ constexpr TSloupecPrava SloupcePrav[] = {
 };
 constexpr quint16 VsePrvaKromeVyvojare = 0x01BF;
 
+// The application variables of a start-up come from one read of their
+// table; after it each is asked for again, so a later change is seen.
+class TSnimekPromennychStartu {
+public:
+    explicit TSnimekPromennychStartu(TKGlobInfo* gi) : FGlobInfo(gi) { FGlobInfo->SetSnimekPromennych(true); }
+    ~TSnimekPromennychStartu() { FGlobInfo->SetSnimekPromennych(false); }
+    TSnimekPromennychStartu(const TSnimekPromennychStartu&) = delete;
+    TSnimekPromennychStartu& operator=(const TSnimekPromennychStartu&) = delete;
+
+private:
+    TKGlobInfo* FGlobInfo;
+};
+
 } // namespace
 
 TKUserLumra::TKUserLumra(TComponent* owner)
@@ -485,6 +498,7 @@ bool TKUserLumra::StartujVsechno()
     TKGlobInfo* gi = GetGlobInfo();
     if (!gi)
         throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
+    const TSnimekPromennychStartu snimek(gi);
     // Each step has reported its own failure; the start must not go on as if it had passed.
     Over(gi->InitZaklad(0, false), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
@@ -717,14 +731,16 @@ void TKUserLumra::NactiAdresy()
     const QString id = CisloId(IdUzivatele());
     // The relation types by number: a cursor's text knows no named constants
     // (TypVaz_OrgZamesOsobu 141, TypVaz_ClenSkupiny 140, TypVaz_ClenDistList 181).
-    PridejAdresy(QStringLiteral("SELECT USER ADR_ELADR, Dej_Nazev_Objct(ID_B_VAZBY) from TVAZBY index "
+    // Names have the bounded type of the object's name: a text without a
+    // length would be a large value that the cursor reads again row by row.
+    PridejAdresy(QStringLiteral("SELECT USER ADR_ELADR, CAST(Dej_Nazev_Objct(ID_B_VAZBY) AS VARCHAR(255)) from TVAZBY index "
                                 "IDX_IDA_TRB_ROLE_VAZBY, TELADR index IDX_ID_VAZBY_TYP_PORADI_ELADR where ID_A_VAZBY = ")
                      + id
                      + QStringLiteral(" and TRIDA_B_VAZBY = \"OBSUOR\" and ID_VAZBY = ID_VAZBY_ELADR and ID_ROLES_VAZBY "
                                       "in (141,140,181,213) and "
                                       "TYP_ELADR = \"E\" and LOCAL_ELADR and ADR_ELADR <> \"\" order by PORADI_ELADR"),
         kda_Organizace);
-    PridejAdresy(QStringLiteral("SELECT ADR_ELADR, Dej_Nazev_Objct(ID_SUBJC_ELADR) from TELADR index "
+    PridejAdresy(QStringLiteral("SELECT ADR_ELADR, CAST(Dej_Nazev_Objct(ID_SUBJC_ELADR) AS VARCHAR(255)) from TELADR index "
                                 "IDX_ID_SUBJC_TYP_PORADI_ELADR where ID_SUBJC_ELADR = ")
                      + id
                      + QStringLiteral(" and TYP_ELADR = \"E\" and LOCAL_ELADR and ADR_ELADR <> \"\" order by "
@@ -754,7 +770,7 @@ void TKUserLumra::PridejAdresy(const QString& dotaz, int druh)
 void TKUserLumra::PridejAdresyDistListu(const QString& id)
 {
     TKCteni cteni(*FConnection->QuePomocny(),
-        QStringLiteral("SELECT ADR_ELADR, Dej_Nazev_Objct(ID_DLIST), TYP_ELADR from TVAZBY index "
+        QStringLiteral("SELECT ADR_ELADR, CAST(Dej_Nazev_Objct(ID_DLIST) AS VARCHAR(255)), TYP_ELADR from TVAZBY index "
                        "IDX_ROLE_IDB_IDA_VAZBY, TVADLU, TDLIST, TOBJCT, TELADR where ID_ROLES_VAZBY = 181 and "
                        "ID_B_VAZBY = %1 and ID_VADLU = ID_VAZBY and ID_DLIST = ID_A_VAZBY and ID_OBJCT = ID_DLIST "
                        "and ID_SUBJC_ELADR = ID_DLIST and ( ODESILAT_SMI_DLIST = \"V\" or SMI_ODESILAT_VADLU ) and "
