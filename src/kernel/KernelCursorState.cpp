@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace kernel {
 
@@ -270,6 +272,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
             continue;
         TCursorColumn column;
         column.Name = c.Name;
+        column.Reported = SqlText::ReportedName(c.Name);
         column.Type = KernelTypeOf(c.Type, c.Mod);
         const auto base = std::find(order.begin(), order.end(), c.Table);
         if (base != order.end() && c.TableColumn > 0) {
@@ -287,12 +290,18 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     return false;
 }
 
-QByteArray Aliases(int width)
+// "a0, a1, ..." of a width: every open of a cursor asks for it, so each
+// width's list is made once per thread.
+const QByteArray& Aliases(int width)
 {
-    QStringList names;
-    for (int i = 0; i < width; ++i)
-        names << QStringLiteral("a%1").arg(i);
-    return names.join(QStringLiteral(", ")).toUtf8();
+    thread_local std::vector<QByteArray> lists;
+    if (size_t(width) >= lists.size())
+        lists.resize(size_t(width) + 1);
+    QByteArray& list = lists[size_t(width)];
+    if (list.isEmpty())
+        for (int i = 0; i < width; ++i)
+            list += (i ? ", a" : "a") + QByteArray::number(i);
+    return list;
 }
 
 bool CheckAlive(cdp_t cdp, const TCursor& cursor)
@@ -507,13 +516,24 @@ bool DependsOnSession(const QByteArray& query)
 }
 
 // What a description says of the columns: names, types and origins.
+// Made at every open of a cursor: written in place, without a temporary per
+// number.
 QByteArray Signature(const PGresult* description)
 {
     QByteArray signature;
-    for (int i = 0; i < PQnfields(description); ++i)
-        signature += QByteArray(PQfname(description, i)) + ' ' + QByteArray::number(PQftype(description, i)) + ' '
-                     + QByteArray::number(PQfmod(description, i)) + ' ' + QByteArray::number(PQftable(description, i))
-                     + ' ' + QByteArray::number(PQftablecol(description, i)) + ';';
+    signature.reserve(qsizetype(PQnfields(description)) * 48);
+    const auto append = [&signature](long long number, char after) {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+        signature.append(digits, qsizetype(written.ptr - digits)).append(after);
+    };
+    for (int i = 0; i < PQnfields(description); ++i) {
+        signature.append(PQfname(description, i)).append(' ');
+        append(PQftype(description, i), ' ');
+        append(PQfmod(description, i), ' ');
+        append(PQftable(description, i), ' ');
+        append(PQftablecol(description, i), ';');
+    }
     return signature;
 }
 

@@ -45,6 +45,7 @@ struct TRowRef {
 
 struct TCursorColumn {
     QString Name;
+    QString Reported;     // the name as the platform reports it (SqlText::ReportedName)
     TKernelType Type;
     int Base = -1;        // index into the cursor's base tables, -1 for none
     QString BaseColumn;   // the column in that table, empty for an expression
