@@ -385,12 +385,29 @@ void ReadAhead(TCursorTable& table, TCursor& cursor)
     cursor.AheadStart = cursor.ServerPos;
 }
 
-// The reader's answer to its read-ahead, kept with its cursor. A failure
-// there is what the cursor's next window would have met: the reader's
-// transaction is rolled back, its cursors are gone, and the failure is
-// kept to be told when that window is read.
+// The reader's answer to a close sent without waiting for it. A failure
+// there is taken as after any statement of the reader: a lost connection
+// takes its cursors, a failed transaction is rolled back.
+void SettleClose(TCursorTable& table)
+{
+    if (!std::exchange(table.ClosePending, false))
+        return;
+    while (PGresult* result = PQgetResult(table.Reader))
+        PQclear(result);
+    if (PQstatus(table.Reader) == CONNECTION_BAD)
+        MarkDead(table, table.Reader);
+    else if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        RollBackReader(table);
+}
+
+// The reader's answers still to be read: a close, then its read-ahead, kept
+// with its cursor. A failure in the read-ahead is what the cursor's next
+// window would have met: the reader's transaction is rolled back, its
+// cursors are gone, and the failure is kept to be told when that window is
+// read.
 void SettleAhead(TCursorTable& table)
 {
+    SettleClose(table);
     const int handle = std::exchange(table.AheadOf, 0);
     if (!handle)
         return;
@@ -806,11 +823,12 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
     table.Tables.clear();
-    if (!table.Reader || PQtransactionStatus(table.Reader) == PQTRANS_IDLE
-        || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+    if (!table.Reader || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+        return;
+    SettleAhead(table);
+    if (PQtransactionStatus(table.Reader) == PQTRANS_IDLE)
         return;
     // The commit keeps the rest of the reader's cursors and frees its locks.
-    SettleAhead(table);
     TPgResult commit(PQexec(table.Reader, "COMMIT"));
     if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
         MarkDead(table, table.Reader);
@@ -905,11 +923,13 @@ bool CloseCursor(cdp_t cdp, int handle)
         // The reader's last cursor ends its transaction: nothing is left to keep.
         const bool last = std::none_of(table.Cursors.begin(), table.Cursors.end(),
                                        [&](const auto& entry) { return entry.second->Conn == conn; });
-        std::vector<TPipelined> statements = {{"CLOSE " + portal}};
-        if (last && PQtransactionStatus(conn) == PQTRANS_INTRANS)
-            statements.push_back({"COMMIT"});
-        std::vector<TPgResult> results;
-        return Pipeline(cdp, conn, statements, results);
+        // Sent without waiting: the server closes (and commits) at once, and
+        // the reader's next statement reads the answer first (SettleAhead).
+        const QByteArray sql = "CLOSE " + portal + (last && PQtransactionStatus(conn) == PQTRANS_INTRANS ? "; COMMIT" : "");
+        if (!PQsendQuery(conn, sql.constData()))
+            return Fail(cdp, KSE_CONNECTION_LOST);
+        table.ClosePending = true;
+        return Ok(cdp);
     }
     if (!dead && conn == cdp->Conn && !CursorExec(cdp, "CLOSE " + portal))
         return true;

@@ -127,6 +127,7 @@ struct TCursorTable {
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
+    bool ClosePending = false; // a close sent to the reader whose answer is not read yet
     ~TCursorTable();
 };
 
