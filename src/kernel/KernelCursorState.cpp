@@ -291,8 +291,8 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
 }
 
 // "a0, a1, ..." of a width: every open of a cursor asks for it, so each
-// width's list is made once per thread.
-const QByteArray& Aliases(int width)
+// width's list is made once per thread (and handed out shared).
+QByteArray Aliases(int width)
 {
     thread_local std::vector<QByteArray> lists;
     if (size_t(width) >= lists.size())
