@@ -1536,6 +1536,21 @@ void TSQLQuovaDataSet::DataEvent(TDataEvent event, qintptr info)
     TDataSet::DataEvent(event, info);
 }
 
+QString TSQLQuovaDataSet::SumsSelect(const QString& rows, const QString& summedColumn, int range, int recNo)
+{
+    // The range limits the dataset's rows, so it goes on a select around them: the query may
+    // carry its own LIMIT or end with a set operation.
+    QString counted = rows;
+    if (range == 1)
+        counted = WrapStart + rows + QStringLiteral("\r\n) LIMIT ") + QString::number(recNo);
+    else if (range == 2)
+        counted = WrapStart + rows + QStringLiteral("\r\n) LIMIT ") + QString::number(recNo - 1)
+            + QStringLiteral(", 2147483647");
+    return QStringLiteral("SELECT Count(*)")
+        + (summedColumn.isEmpty() ? QString() : QStringLiteral(", Sum(") + DialectText::QuotedName(summedColumn) + u')')
+        + QStringLiteral(" FROM (") + counted + u')';
+}
+
 int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& sum)
 {
     const TField* field = FindField(columnName);
@@ -1544,15 +1559,7 @@ int TSQLQuovaDataSet::GetSums(const QString& columnName, int range, QVariant& su
         LayerError(CDK_COLUMN_NAME);
     const bool summed = column->Type == qktInt16 || column->Type == qktInt32 || column->Type == qktMoney
         || column->Type == qktReal || column->Type == qktInt8 || column->Type == qktInt64;
-    QString inner = BuildSelect();
-    const int recNo = GetRecNo();
-    if (range == 1)
-        inner += QStringLiteral(" LIMIT ") + QString::number(recNo);
-    else if (range == 2)
-        inner += QStringLiteral(" LIMIT ") + QString::number(recNo - 1) + QStringLiteral(", 2147483647");
-    const QString text = QStringLiteral("SELECT Count(*)")
-        + (summed ? QStringLiteral(", Sum(") + DialectText::QuotedName(columnName) + u')' : QString())
-        + QStringLiteral(" FROM (") + inner + u')';
+    const QString text = SumsSelect(BuildSelect(), summed ? columnName : QString(), range, GetRecNo());
     const tcursnum cursor = OpenNewCursor(text);
     qint64 count = 0;
     sum = QVariant();

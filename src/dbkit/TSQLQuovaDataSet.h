@@ -160,6 +160,9 @@ public:
     // range 0: all records, 1: up to the active one, 2: from it on.
     // Returns the count; sum gets the column's sum (Null for none).
     int GetSums(const QString& column, int range, QVariant& sum);
+    // The statement GetSums runs over the dataset's rows (range as there;
+    // summedColumn empty for a count alone).
+    static QString SumsSelect(const QString& rows, const QString& summedColumn, int range, int recNo);
     bool IsFieldModified(const TField* field) const;
     QVariant GetOldFieldValue(const TField* field) const;
     // A condition comparing a column with a value, in the server's dialect.

@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace kernel {
 
@@ -270,6 +272,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
             continue;
         TCursorColumn column;
         column.Name = c.Name;
+        column.Reported = SqlText::ReportedName(c.Name);
         column.Type = KernelTypeOf(c.Type, c.Mod);
         const auto base = std::find(order.begin(), order.end(), c.Table);
         if (base != order.end() && c.TableColumn > 0) {
@@ -287,12 +290,18 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     return false;
 }
 
+// "a0, a1, ..." of a width: every open of a cursor asks for it, so each
+// width's list is made once per thread (and handed out shared).
 QByteArray Aliases(int width)
 {
-    QStringList names;
-    for (int i = 0; i < width; ++i)
-        names << QStringLiteral("a%1").arg(i);
-    return names.join(QStringLiteral(", ")).toUtf8();
+    thread_local std::vector<QByteArray> lists;
+    if (size_t(width) >= lists.size())
+        lists.resize(size_t(width) + 1);
+    QByteArray& list = lists[size_t(width)];
+    if (list.isEmpty())
+        for (int i = 0; i < width; ++i)
+            list += (i ? ", a" : "a") + QByteArray::number(i);
+    return list;
 }
 
 bool CheckAlive(cdp_t cdp, const TCursor& cursor)
@@ -376,12 +385,29 @@ void ReadAhead(TCursorTable& table, TCursor& cursor)
     cursor.AheadStart = cursor.ServerPos;
 }
 
-// The reader's answer to its read-ahead, kept with its cursor. A failure
-// there is what the cursor's next window would have met: the reader's
-// transaction is rolled back, its cursors are gone, and the failure is
-// kept to be told when that window is read.
+// The reader's answer to a close sent without waiting for it. A failure
+// there is taken as after any statement of the reader: a lost connection
+// takes its cursors, a failed transaction is rolled back.
+void SettleClose(TCursorTable& table)
+{
+    if (!std::exchange(table.ClosePending, false))
+        return;
+    while (PGresult* result = PQgetResult(table.Reader))
+        PQclear(result);
+    if (PQstatus(table.Reader) == CONNECTION_BAD)
+        MarkDead(table, table.Reader);
+    else if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        RollBackReader(table);
+}
+
+// The reader's answers still to be read: a close, then its read-ahead, kept
+// with its cursor. A failure in the read-ahead is what the cursor's next
+// window would have met: the reader's transaction is rolled back, its
+// cursors are gone, and the failure is kept to be told when that window is
+// read.
 void SettleAhead(TCursorTable& table)
 {
+    SettleClose(table);
     const int handle = std::exchange(table.AheadOf, 0);
     if (!handle)
         return;
@@ -507,13 +533,24 @@ bool DependsOnSession(const QByteArray& query)
 }
 
 // What a description says of the columns: names, types and origins.
+// Made at every open of a cursor: written in place, without a temporary per
+// number.
 QByteArray Signature(const PGresult* description)
 {
     QByteArray signature;
-    for (int i = 0; i < PQnfields(description); ++i)
-        signature += QByteArray(PQfname(description, i)) + ' ' + QByteArray::number(PQftype(description, i)) + ' '
-                     + QByteArray::number(PQfmod(description, i)) + ' ' + QByteArray::number(PQftable(description, i))
-                     + ' ' + QByteArray::number(PQftablecol(description, i)) + ';';
+    signature.reserve(qsizetype(PQnfields(description)) * 48);
+    const auto append = [&signature](long long number, char after) {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+        signature.append(digits, qsizetype(written.ptr - digits)).append(after);
+    };
+    for (int i = 0; i < PQnfields(description); ++i) {
+        signature.append(PQfname(description, i)).append(' ');
+        append(PQftype(description, i), ' ');
+        append(PQfmod(description, i), ' ');
+        append(PQftable(description, i), ' ');
+        append(PQftablecol(description, i), ';');
+    }
     return signature;
 }
 
@@ -786,11 +823,12 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
     table.Tables.clear();
-    if (!table.Reader || PQtransactionStatus(table.Reader) == PQTRANS_IDLE
-        || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+    if (!table.Reader || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+        return;
+    SettleAhead(table);
+    if (PQtransactionStatus(table.Reader) == PQTRANS_IDLE)
         return;
     // The commit keeps the rest of the reader's cursors and frees its locks.
-    SettleAhead(table);
     TPgResult commit(PQexec(table.Reader, "COMMIT"));
     if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
         MarkDead(table, table.Reader);
@@ -885,11 +923,13 @@ bool CloseCursor(cdp_t cdp, int handle)
         // The reader's last cursor ends its transaction: nothing is left to keep.
         const bool last = std::none_of(table.Cursors.begin(), table.Cursors.end(),
                                        [&](const auto& entry) { return entry.second->Conn == conn; });
-        std::vector<TPipelined> statements = {{"CLOSE " + portal}};
-        if (last && PQtransactionStatus(conn) == PQTRANS_INTRANS)
-            statements.push_back({"COMMIT"});
-        std::vector<TPgResult> results;
-        return Pipeline(cdp, conn, statements, results);
+        // Sent without waiting: the server closes (and commits) at once, and
+        // the reader's next statement reads the answer first (SettleAhead).
+        const QByteArray sql = "CLOSE " + portal + (last && PQtransactionStatus(conn) == PQTRANS_INTRANS ? "; COMMIT" : "");
+        if (!PQsendQuery(conn, sql.constData()))
+            return Fail(cdp, KSE_CONNECTION_LOST);
+        table.ClosePending = true;
+        return Ok(cdp);
     }
     if (!dead && conn == cdp->Conn && !CursorExec(cdp, "CLOSE " + portal))
         return true;

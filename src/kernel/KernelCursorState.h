@@ -45,6 +45,7 @@ struct TRowRef {
 
 struct TCursorColumn {
     QString Name;
+    QString Reported;     // the name as the platform reports it (SqlText::ReportedName)
     TKernelType Type;
     int Base = -1;        // index into the cursor's base tables, -1 for none
     QString BaseColumn;   // the column in that table, empty for an expression
@@ -126,6 +127,7 @@ struct TCursorTable {
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
+    bool ClosePending = false; // a close sent to the reader whose answer is not read yet
     ~TCursorTable();
 };
 

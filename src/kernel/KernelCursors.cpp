@@ -316,7 +316,7 @@ d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category)
         descriptor->base_tables.push_back(tobjnum(base.Oid));
     for (const TCursorColumn& column : cursor->Columns) {
         d_attr attr;
-        attr.name = SqlText::ReportedName(column.Name);
+        attr.name = column.Reported;
         attr.type = column.Type.Type;
         attr.specif = column.Type.Spec;
         attr.size = column.Type.Size;

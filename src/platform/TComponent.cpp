@@ -4,8 +4,14 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+// Removals of components from any owner so far: while it stays, a handler
+// called in a round of notifications has freed none of the owner's
+// components, and the round need not look each one up again.
+std::atomic<uint64_t> Removals{0};
 
 bool IsValidIdent(const QString& name)
 {
@@ -195,14 +201,17 @@ void TComponent::Remove(TComponent* component)
                       FComponents.end());
     component->FOwner = nullptr;
     component->setParent(nullptr);
+    Removals.fetch_add(1, std::memory_order_relaxed);
 }
 
 void TComponent::NotifyAll(TComponent* component, TOperation operation)
 {
     // A copy: a handler may free components of this owner.
     const std::vector<TComponent*> list = FComponents;
+    const uint64_t removals = Removals.load(std::memory_order_relaxed);
     for (TComponent* c : list)
-        if (std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
+        if (Removals.load(std::memory_order_relaxed) == removals
+            || std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
             c->Notification(component, operation);
 }
 

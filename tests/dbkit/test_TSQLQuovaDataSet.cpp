@@ -445,6 +445,47 @@ TEST_F(SQLQuovaDataSet, Sums)
     EXPECT_EQ(test::RaisedNumber([&] { Data->GetSums(QStringLiteral("nic"), 0, money); }), 831);
 }
 
+TEST(SQLQuovaDataSetSelect, SumsLimitASelectAroundTheRows)
+{
+    const QString rows = QStringLiteral("SELECT a FROM t LIMIT 5");
+    EXPECT_EQ(TSQLQuovaDataSet::SumsSelect(rows, QStringLiteral("a"), 0, 3),
+              QStringLiteral("SELECT Count(*), Sum(`a`) FROM (SELECT a FROM t LIMIT 5)"));
+    EXPECT_EQ(TSQLQuovaDataSet::SumsSelect(rows, QString(), 1, 3),
+              QStringLiteral("SELECT Count(*) FROM (SELECT * FROM (\r\nSELECT a FROM t LIMIT 5\r\n) LIMIT 3)"));
+    EXPECT_EQ(TSQLQuovaDataSet::SumsSelect(rows, QStringLiteral("a"), 2, 3),
+              QStringLiteral("SELECT Count(*), Sum(`a`) FROM (SELECT * FROM (\r\nSELECT a FROM t LIMIT 5\r\n) "
+                             "LIMIT 2, 2147483647)"));
+}
+
+// A range counts the dataset's own rows, whatever LIMIT or set operation its query ends with.
+TEST_F(SQLQuovaDataSet, SumsOverQueriesWithTheirOwnLimitOrUnion)
+{
+    struct TCase {
+        const char* Query;
+        int Range;
+        int Count;
+        const char* Sum;
+    };
+    const TCase cases[] = {
+        {"SELECT id, mnozstvi FROM zbozi ORDER BY id LIMIT 6", 0, 6, "210"},
+        {"SELECT id, mnozstvi FROM zbozi ORDER BY id LIMIT 6", 1, 3, "60"},
+        {"SELECT id, mnozstvi FROM zbozi ORDER BY id LIMIT 6", 2, 4, "180"},
+        {"SELECT id, mnozstvi FROM zbozi ORDER BY id LIMIT 2, 4", 1, 3, "120"},
+        {"SELECT id, mnozstvi FROM zbozi WHERE id <= 2 UNION ALL SELECT id, mnozstvi FROM zbozi WHERE id >= 9",
+         1, 3, "120"},
+        {"SELECT id, mnozstvi FROM zbozi WHERE id <= 2 UNION ALL SELECT id, mnozstvi FROM zbozi WHERE id >= 9",
+         2, 2, "190"},
+    };
+    for (const TCase& c : cases) {
+        auto data = MakeDataSet(QString::fromUtf8(c.Query));
+        data->Open();
+        data->SetRecNo(3);
+        QVariant sum;
+        EXPECT_EQ(data->GetSums(QStringLiteral("mnozstvi"), c.Range, sum), c.Count) << c.Query << c.Range;
+        EXPECT_EQ(sum.toString(), QString::fromLatin1(c.Sum)) << c.Query << c.Range;
+    }
+}
+
 TEST_F(SQLQuovaDataSet, EditPostsOnlyChangedColumns)
 {
     Data->Open();

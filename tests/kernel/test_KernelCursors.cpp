@@ -695,6 +695,28 @@ TEST_F(KernelCursors, SchemaChangesWhileCursorsAreOpen)
     EXPECT_FALSE(cd_Close_cursor(Cdp, fourth));
 }
 
+// A close goes out at once without waiting for its answer: the last
+// cursor's commit frees the table for another login straight away, and the
+// reader's next statements (a read, an open, a count) take the answer first.
+TEST_F(KernelCursors, ClosingAnswersAtOnceAndTheReaderGoesOn)
+{
+    const tcursnum first = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    const tcursnum second = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi DESC");
+    EXPECT_FALSE(cd_Close_cursor(Cdp, first));
+    EXPECT_EQ(Read(second, 1).Kod, QStringLiteral("B"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, second));
+    const tcursnum third = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Count(third), 4);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, third));
+
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "SET lock_timeout = '5s'"));
+    EXPECT_FALSE(test::Sql(other, "ALTER TABLE zbozi ADD COLUMN poznamka text")) << "the reader still holds the table";
+    const tcursnum fourth = Open("SELECT kod, poznamka FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(fourth, 3).Kod, QStringLiteral("D"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, fourth));
+}
+
 // The reader describes the tables of every new query with a statement it
 // prepared once; however many queries it served, another login's rename is
 // seen by the next one, which writes the column by its new name.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,7 +40,39 @@ private:
     std::vector<QString>* FLog;
 };
 
+// Frees a sibling when it hears of another component's arrival.
+class SiblingFreer : public TComponent {
+public:
+    using TComponent::TComponent;
+    TComponent* Victim = nullptr;
+
+protected:
+    void Notification(TComponent* c, TOperation op) override
+    {
+        TComponent::Notification(c, op);
+        if (op == TOperation::opInsert && Victim && c != Victim)
+            delete std::exchange(Victim, nullptr);
+    }
+};
+
 } // namespace
+
+TEST(TComponent, ASiblingFreedByAHandlerHearsNoMoreOfTheRound)
+{
+    std::vector<QString> log;
+    TComponent owner;
+    auto* freer = new SiblingFreer(&owner);
+    auto* victim = new Probe(&owner, &log);
+    victim->SetName("Victim");
+    freer->Victim = victim;
+    log.clear();
+    // The round of the new component's arrival tells the freer first, which
+    // frees the victim before its turn.
+    auto* late = new Probe(&owner, &log);
+    EXPECT_EQ(log, std::vector<QString>{"free Victim"});
+    EXPECT_EQ(owner.ComponentCount(), 2);
+    EXPECT_EQ(late->ComponentIndex(), 1);
+}
 
 TEST(TComponent, OwnerFreesOwnedComponentsAndKeepsOrder)
 {

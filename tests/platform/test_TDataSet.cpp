@@ -449,6 +449,27 @@ TEST(DataSetFields, DefaultFieldsUseTheDataSetsClasses)
     EXPECT_EQ(ds.FindField(QStringLiteral("X")), nullptr);
 }
 
+TEST(DataSetFields, NamesMatchWholeIgnoringTheCaseOfAnyLetter)
+{
+    TMemDataSet ds;
+    ds.AddFieldDef(QStringLiteral("NÁZEV"), TFieldType::ftString, 20);
+    ds.AddFieldDef(QStringLiteral("NÁZEV_EXT"), TFieldType::ftString, 20);
+    EXPECT_THROW(ds.AddFieldDef(QStringLiteral("název"), TFieldType::ftString, 20), EDatabaseError);
+    ds.Open();
+    struct TCase {
+        const char* Name;
+        int Index;
+    };
+    for (const TCase& c : {TCase{"název", 0}, TCase{"Název_Ext", 1}, TCase{"NÁZE", -1}, TCase{"NÁZEV ", -1},
+                           TCase{"NAZEV", -1}, TCase{"", -1}}) {
+        const QString name = QString::fromUtf8(c.Name);
+        EXPECT_EQ(ds.FieldDefs()->IndexOf(name), c.Index) << c.Name;
+        const TField* field = ds.FindField(name);
+        EXPECT_EQ(field ? field->FieldName() : QString(), c.Index < 0 ? QString() : ds.FieldDefs()->Items(c.Index)->Name())
+            << c.Name;
+    }
+}
+
 TEST_F(DataSetTest, ActiveSetWhileLoadingOpensWhenLoaded)
 {
     ds.Close();

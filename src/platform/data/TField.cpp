@@ -345,7 +345,7 @@ TFieldClass DefaultFieldClass(TFieldType type)
 TField* TFields::FindField(const QString& name) const
 {
     const auto found = std::find_if(FList.begin(), FList.end(), [&](const TField* field) {
-        return field->FieldName().compare(name, Qt::CaseInsensitive) == 0;
+        return field->FieldName().size() == name.size() && field->FieldName().compare(name, Qt::CaseInsensitive) == 0;
     });
     return found == FList.end() ? nullptr : *found;
 }

@@ -57,8 +57,10 @@ TFieldDef* TFieldDefs::Find(const QString& name) const
 
 int TFieldDefs::IndexOf(const QString& name) const
 {
+    // Names that differ in length never match (case folding keeps the length); the length
+    // test spares the comparison on the many lookups of a wide query's opening.
     for (int i = 0; i < Count(); ++i)
-        if (FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (FItems[i]->Name().size() == name.size() && FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
