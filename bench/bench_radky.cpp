@@ -15,6 +15,7 @@
 #include "platform/data/TDataSource.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -116,14 +117,17 @@ void Insert10000(benchmark::State& state)
                 Exec(conn, "BEGIN");
                 const std::string polozka = Value(conn, "SELECT nextval('seq_id_radek')");
                 const char* params[] = {doklad, polozka.c_str()};
-                for (const char* sql :
-                     {"CALL Lock_Doklad_Obsah_Ins_Del($1::bigint)",
-                      "INSERT INTO TDOKOV (ID_DOKOV, ID_DOKLA_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
-                      "VALUES ($2::bigint, $1::bigint, 'Položka', 'XX')",
-                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, "
-                      "JEDN_DPH_DOKOB, JEDN_SLB_DOKOB, JEDN_SLV_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) "
-                      "VALUES ($1::bigint, $2::bigint, 1, 2, 100, 21, 0, 0, 200, 42)"}) {
-                    PGresult* result = PQexecParams(conn, sql, 2, nullptr, params, nullptr, nullptr, 0);
+                // The lock takes the document alone: a statement given more
+                // values than it uses fails, and with it the transaction.
+                const std::pair<const char*, int> statements[] = {
+                    {"CALL Lock_Doklad_Obsah_Ins_Del($1::bigint)", 1},
+                    {"INSERT INTO TDOKOV (ID_DOKOV, ID_DOKLA_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+                     "VALUES ($2::bigint, $1::bigint, 'Položka', 'XX')", 2},
+                    {"INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, "
+                     "JEDN_DPH_DOKOB, JEDN_SLB_DOKOB, JEDN_SLV_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) "
+                     "VALUES ($1::bigint, $2::bigint, 1, 2, 100, 21, 0, 0, 200, 42)", 2}};
+                for (const auto& [sql, count] : statements) {
+                    PGresult* result = PQexecParams(conn, sql, count, nullptr, params, nullptr, nullptr, 0);
                     if (PQresultStatus(result) != PGRES_COMMAND_OK)
                         std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
                     PQclear(result);

@@ -1812,6 +1812,7 @@ void TSQLQuovaDataSet::InternalPost()
         TDataSet::InternalPost();
         int recNo = record->RecNo;
         bool joined = false;
+        QString condition;
         if (inserting) {
             if (!FJoinedInsert) {
                 try {
@@ -1826,11 +1827,8 @@ void TSQLQuovaDataSet::InternalPost()
                 }
             }
             if (FJoinedInsert) {
-                QString condition;
                 DoJoinedInsert(condition);
                 CloseKernelCursor();
-                OpenCursor(BuildSelect());
-                recNo = FindRecNo(condition);
                 joined = true;
             }
         } else if (record->Changed.any()) {
@@ -1838,6 +1836,8 @@ void TSQLQuovaDataSet::InternalPost()
         }
         PostDependent();
         CommitOwnTransaction();
+        if (joined)
+            recNo = ReopenAtJoinedInsert(condition);
         record->Changed.reset();
         if (inserting) {
             record->RecNo = recNo;
@@ -1854,6 +1854,18 @@ void TSQLQuovaDataSet::InternalPost()
         throw;
     }
     FOldData.clear();
+}
+
+// The new cursor is opened after the post's own commit, so it is read like
+// any reopened query rather than analysed again inside the transaction. A
+// query keyed by the posted row holds that row alone: one record is it, and
+// no subcursor is needed to find it.
+int TSQLQuovaDataSet::ReopenAtJoinedInsert(const QString& condition)
+{
+    OpenCursor(BuildSelect());
+    if (KeyedByPostedRow() && KernelRecordCount() == 1)
+        return 0;
+    return FindRecNo(condition);
 }
 
 int TSQLQuovaDataSet::WriteRecord(TRecordBuffer buffer, int recordNumber)

@@ -252,6 +252,10 @@ protected:
     virtual bool HasJoinedInsert() const { return bool(OnJoinedInsert); }
     virtual bool HasJoinedDelete() const { return bool(OnJoinedDelete); }
     virtual bool HasRecordIdent() const { return false; }
+    // Whether the query, after a joined insert, selects the posted row by
+    // its key (its parameters set to the row's ID), so its only record is
+    // that row.
+    virtual bool KeyedByPostedRow() const { return false; }
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer& buffer) override;
@@ -338,6 +342,7 @@ private:
     void WriteLobs(TRecordBuffer buffer, int recordNumber);
     void UpdateChangeBit(TRecordBuffer buffer, int column);
     void RollbackOwnTransaction();
+    int ReopenAtJoinedInsert(const QString& condition);
     void StartOwnTransaction();
     void CommitOwnTransaction();
     void ReleaseAllLocks();

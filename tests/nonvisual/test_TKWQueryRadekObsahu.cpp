@@ -864,4 +864,68 @@ TEST_F(TKWQueryRadekObsahuTest, OrdinaryRowWithoutProductIsRefusedWhenTheFirmDem
     EXPECT_EQ(radkuDokladu(), QStringLiteral("1"));
 }
 
+// A new row and its item take their two IDs in one statement; the posted
+// row is the cursor's record at once, readable, editable and kept by a
+// refresh.
+TEST_F(TKWQueryRadekObsahuTest, NewRowTakesBothIdsAtOnceAndIsTheCursorsRecord)
+{
+    // The first row also makes the document's VAT pre-contation, with an ID of its own.
+    NovyRadek();
+    QStringList prikazy;
+    session->OnTraceSQL = [&prikazy](const QString& text) {
+        if (text.contains(QLatin1String("SEQ_ID_RADEK")))
+            prikazy << text;
+    };
+    const QString id = NovyRadek(QStringLiteral("Blok"));
+    session->OnTraceSQL = nullptr;
+    EXPECT_EQ(prikazy, QStringList{QStringLiteral(
+                           "SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;")});
+    // The row took the first, its item the second.
+    EXPECT_EQ(Hodnota("SELECT ID_DOKOV_DOKOB - ID_DOKOB FROM TDOKOB WHERE ID_DOKOB = $1", {id}),
+              QStringLiteral("1"));
+
+    EXPECT_EQ(radek->RecNo(), 1);
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_DOKOB"))->AsString(), id);
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString(), QStringLiteral("Blok"));
+    radek->Edit();
+    radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Blok 2"));
+    radek->PostWithoutAsking();
+    radek->Refresh();
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_DOKOB"))->AsString(), id);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_DOKOV FROM TDOKOV JOIN TDOKOB ON ID_DOKOV = ID_DOKOV_DOKOB WHERE ID_DOKOB = $1",
+                      {id}),
+              QStringLiteral("Blok 2"));
+}
+
+// An insert the server refuses, at the lock or at the row's own INSERT
+// after its item's, leaves neither row nor item, and the row stays in
+// insert.
+TEST_F(TKWQueryRadekObsahuTest, RefusedInsertLeavesNothing)
+{
+    struct {
+        const char* Nazev;
+        QString Doklad;
+        QVariant ZaklPredkontace;
+    } const pripady[] = {
+        {"vystavený doklad", QStringLiteral("PAN_VYSTAVEN_DOKLA = true"), QVariant()},
+        {"neznámá předkontace", QStringLiteral("PAN_VYSTAVEN_DOKLA = false"), QVariant(qint64(999999999))},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Pg(QStringLiteral("UPDATE TDOKLA SET %1 WHERE ID_DOKLA = %2").arg(p.Doklad, idDokladu));
+        const QString radku = Hodnota("SELECT count(*) FROM TDOKOB");
+        const QString polozek = Hodnota("SELECT count(*) FROM TDOKOV");
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Odmítnutý"));
+        radek->NastavDruhDph(1);
+        if (!p.ZaklPredkontace.isNull())
+            radek->FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB"))->SetValue(p.ZaklPredkontace);
+        EXPECT_ANY_THROW(radek->PostWithoutAsking());
+        EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB"), radku);
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV"), polozek);
+        radek->Cancel();
+    }
+}
+
 } // namespace

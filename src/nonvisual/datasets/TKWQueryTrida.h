@@ -236,6 +236,8 @@ protected:
     void DoAfterCancel() override;
     void DoJoinedInsert(QString& condition) override;
     bool HasJoinedInsert() const override { return true; }
+    // The class's text reads one object by PAR_ID, which the joined insert sets.
+    bool KeyedByPostedRow() const override { return true; }
     void DoPostDependent() override;
     void DoJoinedDelete() override;
     bool HasJoinedDelete() const override { return true; }

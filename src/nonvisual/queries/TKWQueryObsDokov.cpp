@@ -23,36 +23,9 @@ const QString ParIdHlava = QStringLiteral("IdHlava");
 
 } // namespace
 
-TKWQueryObsDokov::TKWQueryObsDokov(TComponent* owner) : TKWQuery(owner), FHlava(std::make_unique<TKDatObjekt>())
-{
-    DruhQuery = kdqObsah;
-    SetPrimaryKey(QStringLiteral("ID_DOKOV"));
-}
-
-TKWQueryObsDokov::~TKWQueryObsDokov()
-{
-    CloseOnDestroy();
-}
-
-void TKWQueryObsDokov::Loaded()
-{
-    TKWQuery::Loaded();
-    if (!FKodTridy.isEmpty())
-        SetRefrPovolen(this, true);
-    else
-        RefrPovolen = true;
-}
+TKWQueryObsDokov::TKWQueryObsDokov(TComponent* owner) : TKWQuerySeznamObsahu(owner, QStringLiteral("ID_DOKOV")) {}
 
 // ---- Settings that shape the statement ------------------------------------------------
-
-void TKWQueryObsDokov::ZmenaNastaveni(QString& hodnota, const QString& nova)
-{
-    if (hodnota != nova)
-        Stabilizovano = false;
-    hodnota = nova;
-    if (!ComponentState().testFlag(csLoading))
-        PozadujRefr();
-}
 
 void TKWQueryObsDokov::SetKodTridy(const QString& value)
 {
@@ -70,16 +43,6 @@ void TKWQueryObsDokov::SetKodTridy(const QString& value)
     }
     if (!ComponentState().testFlag(csLoading))
         PozadujRefr();
-}
-
-void TKWQueryObsDokov::SetFilterVybPole(const QString& value)
-{
-    ZmenaNastaveni(FilterVybPole, value);
-}
-
-void TKWQueryObsDokov::SetTridaCilDokl(const QString& value)
-{
-    ZmenaNastaveni(FTridaCilDokl, value);
 }
 
 void TKWQueryObsDokov::NavazTridu()

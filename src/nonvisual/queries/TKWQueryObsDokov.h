@@ -1,13 +1,10 @@
 #pragma once
 
-#include "nonvisual/datasets/TKWQuery.h"
-#include "platform/Currency.h"
+#include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 
 #include <QChar>
 #include <QString>
-#include <memory>
 
-class TKDatObjekt;
 struct TKCenaSDph;
 
 // The items (TDOKOV) of one delivery note, order, contract or job: the
@@ -16,21 +13,14 @@ struct TKCenaSDph;
 // and ordered by the item; with a target class it joins the transfer
 // proposals that the server prepares in TDOKXX. Items are edited through
 // the item row query, never deleted through the list.
-class TKWQueryObsDokov : public TKWQuery {
+class TKWQueryObsDokov : public TKWQuerySeznamObsahu {
     Q_OBJECT
 public:
     explicit TKWQueryObsDokov(TComponent* owner = nullptr);
-    ~TKWQueryObsDokov() override;
 
     // The head's class code; any but the six item-keeping kinds is refused
     // (the user is told, then a silent abort).
-    QString GetKodTridy() override { return FKodTridy; }
     void SetKodTridy(const QString& value) override;
-    // An extra condition of the selection window (its "PAR_" parameters
-    // are typed from the dictionary).
-    void SetFilterVybPole(const QString& value) override;
-    QString TridaCilDokl() const { return FTridaCilDokl; }
-    void SetTridaCilDokl(const QString& value);
     // The current item's ID; setting it locates the item in an open list.
     QString IdRadku() const;
     void SetIdRadku(const QString& id);
@@ -42,18 +32,8 @@ public:
     // 1 received, 2 issued delivery note, 3 supplier, 4 customer,
     // 5 production order, 6 job; 0 for any other class code.
     int DruhHlavicky() const { return FDruhHlavicky; }
-    // The document whose items are listed.
-    TKDatObjekt* Hlava() const { return FHlava.get(); }
 
-    // Transfer mode (0 quantities and prices, 1 valuation, 2 distribution),
-    // the amount distributed in mode 2 and its method ('C' money, 'M' quantity).
-    qint8 Rezim = 0;
-    Currency Castka;
-    QChar MetodaRozdel = QLatin1Char('C');
-
-    // Builds the statement once per class code, filter, target class and
-    // document; whether it is settled.
-    bool PozadujRefr();
+    bool PozadujRefr() override;
     bool Stabilizuj() override { return PozadujRefr(); }
     // The document ID (the parameter IdHlava).
     QString GetIdObjektu() override;
@@ -85,23 +65,18 @@ public:
     void PripojFieldy(bool init) override;
 
 protected:
-    void Loaded() override;
     void DoJoinedDelete() override;
     bool HasJoinedDelete() const override { return true; }
 
 private:
-    void ZmenaNastaveni(QString& hodnota, const QString& nova);
     void NavazTridu();
     void NastavIdHlava();
     TKDatObjekt* DejSousedniProdukt(bool dalsi);
     TKCenaSDph CenaUser() const;
     TKCenaSDph CenaObjed() const;
 
-    QString FKodTridy;
-    QString FTridaCilDokl;
     QString FIdHlava;
     int FDruhHlavicky = 0;
-    std::unique_ptr<TKDatObjekt> FHlava;
     TField* FldNazev = nullptr;
     TField* FldIdDokov = nullptr;
     TField* FldIdProdu = nullptr;

@@ -34,50 +34,13 @@ bool ZacinaNa(const QString& kod, const char* prefix)
 
 } // namespace
 
-TKWQueryObsah::TKWQueryObsah(TComponent* owner) : TKWQuery(owner), FHlava(std::make_unique<TKDatObjekt>())
-{
-    DruhQuery = kdqObsah;
-    SetPrimaryKey(QStringLiteral("ID_DOKOB"));
-}
-
-TKWQueryObsah::~TKWQueryObsah()
-{
-    CloseOnDestroy();
-}
-
-void TKWQueryObsah::Loaded()
-{
-    TKWQuery::Loaded();
-    if (!FKodTridy.isEmpty())
-        SetRefrPovolen(this, true);
-    else
-        RefrPovolen = true;
-}
+TKWQueryObsah::TKWQueryObsah(TComponent* owner) : TKWQuerySeznamObsahu(owner, QStringLiteral("ID_DOKOB")) {}
 
 // ---- Settings that shape the statement -----------------------------------------------------------
-
-void TKWQueryObsah::ZmenNastaveni(QString& ulozena, const QString& value)
-{
-    if (value != ulozena)
-        Stabilizovano = false;
-    ulozena = value;
-    if (!ComponentState().testFlag(csLoading))
-        PozadujRefr();
-}
 
 void TKWQueryObsah::SetKodTridy(const QString& value)
 {
     ZmenNastaveni(FKodTridy, value);
-}
-
-void TKWQueryObsah::SetFilterVybPole(const QString& value)
-{
-    ZmenNastaveni(FilterVybPole, value);
-}
-
-void TKWQueryObsah::SetTridaCilDokl(const QString& value)
-{
-    ZmenNastaveni(FTridaCilDokl, value);
 }
 
 // ---- Building the statement ----------------------------------------------------------------------

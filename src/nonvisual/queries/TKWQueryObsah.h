@@ -1,13 +1,9 @@
 #pragma once
 
-#include "nonvisual/datasets/TKWQuery.h"
-#include "platform/Currency.h"
+#include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 
 #include <QChar>
 #include <QString>
-#include <memory>
-
-class TKDatObjekt;
 
 // The list of all content rows of one accounting document (TDOKOB with
 // their items in TDOKOV) as the content grid, the batch transfer window and
@@ -16,17 +12,12 @@ class TKDatObjekt;
 // server proposes to transfer into a document of that class (TDOKXX). The
 // list only reads and deletes rows; rows are made and edited through the
 // row query.
-class TKWQueryObsah : public TKWQuery {
+class TKWQueryObsah : public TKWQuerySeznamObsahu {
     Q_OBJECT
 public:
     explicit TKWQueryObsah(TComponent* owner = nullptr);
-    ~TKWQueryObsah() override;
 
-    QString GetKodTridy() override { return FKodTridy; }
     void SetKodTridy(const QString& value) override;
-    void SetFilterVybPole(const QString& value) override;
-    QString TridaCilDokl() const { return FTridaCilDokl; }
-    void SetTridaCilDokl(const QString& value);
 
     // The text of the primary key of the current row; writing locates it.
     QString GetIdRadku() const;
@@ -34,18 +25,8 @@ public:
     QString GetIdDokov() const;
     QString GetNazevRadku() const;
 
-    // The document whose content is listed.
-    TKDatObjekt* Hlava() const { return FHlava.get(); }
-    // Transfer mode: 0 quantities and prices, 1 valuation, 2 distribution.
-    qint8 Rezim = 0;
-    // The amount distributed in mode 2.
-    Currency Castka;
-    // "C" distributes by money, "M" by quantity.
-    QChar MetodaRozdel = QLatin1Char('C');
 
-    // Builds the statement once per class, filter, target and document;
-    // whether it is settled.
-    bool PozadujRefr();
+    bool PozadujRefr() override;
     QString GetIdObjektu() override;
     void SetIdObjektu(const QString& value) override;
     // Recomputes the transfer proposals of all rows or of the current one.
@@ -76,7 +57,6 @@ public:
     TField* FldZpusZdan = nullptr;
 
 protected:
-    void Loaded() override;
     void DoBeforeInsert() override;
     void DoBeforeDelete() override;
     void DoJoinedDelete() override;
@@ -84,7 +64,6 @@ protected:
     bool HasJoinedDelete() const override { return true; }
 
 private:
-    void ZmenNastaveni(QString& ulozena, const QString& value);
     bool NavazTridu();
     QString TextObsahu() const;
     QString SestavPrikaz();
@@ -96,9 +75,6 @@ private:
     bool MaCenuUser();
     bool CenaVcetneDph();
 
-    QString FKodTridy;
-    QString FTridaCilDokl;
-    std::unique_ptr<TKDatObjekt> FHlava;
     TField* FldNazevDokov = nullptr;
     TField* FldKlic = nullptr;
 };

@@ -185,6 +185,8 @@ protected:
     void DoAfterCancel() override;
     void DoJoinedInsert(QString& condition) override;
     bool HasJoinedInsert() const override { return true; }
+    // The item's text selects it by its ID (ParID), which the joined insert sets.
+    bool KeyedByPostedRow() const override { return true; }
     void DoBeforeDelete() override;
     void DoJoinedDelete() override;
     void DoRollback() override;

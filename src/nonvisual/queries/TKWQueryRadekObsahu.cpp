@@ -11,6 +11,8 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
+#include <utility>
+
 namespace {
 
 const QString ParId = QStringLiteral("PAR_ID");
@@ -23,6 +25,32 @@ const QString SqlRadku = QStringLiteral(
     "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU\r\n"
     "from TDOKOB, TDOKOV\r\n"
     "where ID_DOKOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV");
+
+// The row's and its item's IDs in one round trip, in the order the
+// sequence gave them. A server marked down or an answer that is no ID
+// raises: an ID 0 never reaches a row.
+std::pair<qint64, qint64> DejIdRadkuAPolozky(TKSQLConnection* session)
+{
+    static const QString prikaz =
+        QStringLiteral("SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;");
+    TKHostVars vars(TKSQLArgs{});
+    vars.AddOutput(QStringLiteral("Radek"), KT_INT64);
+    vars.AddOutput(QStringLiteral("Polozka"), KT_INT64);
+    qint64 radek = 0;
+    qint64 polozka = 0;
+    if (!session->IsServerDown()) {
+        if (session->OnTraceSQL)
+            session->OnTraceSQL(prikaz);
+        uint32_t vysledky[SQL_RESULT_COUNT] = {};
+        if (!session->Handle() || cd_SQL_host_execute(session->Handle(), prikaz, vysledky, vars.Data(), vars.Count()))
+            session->RaiseCallError(session, QStringLiteral("SQL_host_execute"));
+        radek = vars.Value(0).toLongLong();
+        polozka = vars.Value(1).toLongLong();
+    }
+    if (radek <= 0 || polozka <= 0)
+        throw ExceptLumravia(QStringLiteral("Server nepřidělil nové ID (spojení se serverem není k dispozici)."));
+    return {radek, polozka};
+}
 
 constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 
@@ -402,6 +430,7 @@ void TKWQueryRadekObsahu::ZkontrolujPokladni(const char* operace)
 void TKWQueryRadekObsahu::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
+    ZapomenPrectene();
     ZkontrolujPokladni("insert");
     ZamkniHlavicku();
 }
@@ -409,6 +438,7 @@ void TKWQueryRadekObsahu::DoBeforeInsert()
 void TKWQueryRadekObsahu::DoBeforeEdit()
 {
     TKWQuery::DoBeforeEdit();
+    ZapomenPrectene();
     ZkontrolujPokladni("edit");
     ZamkniHlavicku();
 }
@@ -489,12 +519,14 @@ void TKWQueryRadekObsahu::DoBeforePost()
     FVkladaNovy = FldIdDokob->IsNull();
     if (FVkladaNovy) {
         TKSQLConnection* session = KConnection(this);
-        FldIdDokob->SetAsString(session->DejIdRadkuStr());
         if (!IdPolozkyPredvolene.isEmpty()) {
+            FldIdDokob->SetAsString(session->DejIdRadkuStr());
             FldIdDokov->SetAsString(IdPolozkyPredvolene);
             FldNazevDokov->SetAsString(QStringLiteral("***"));
         } else {
-            FldIdDokov->SetAsString(session->DejIdRadkuStr());
+            const auto [radek, polozka] = DejIdRadkuAPolozky(session);
+            FldIdDokob->SetAsString(QString::number(radek));
+            FldIdDokov->SetAsString(QString::number(polozka));
         }
         FieldByName(QStringLiteral("ID_DOKOV_DOKOB"))->SetValue(FldIdDokov->Value());
     }
@@ -616,6 +648,7 @@ void TKWQueryRadekObsahu::DoAfterCancel()
         ~TKonec() { Id.clear(); }
     } konec{IdPolozkyPredvolene};
     TKWQuery::DoAfterCancel();
+    ZapomenPrectene();
     NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     NactiCastky();
     OdemkniHlavicku();
@@ -627,6 +660,7 @@ void TKWQueryRadekObsahu::DoAfterPost()
         KConnection(this)->ProvedSQL(QStringLiteral("Call Check_Parovaci_Meny(:<Id)"),
                                      {SQLArgId(QStringLiteral("Id"), FIdRadku)});
     TKWQuery::DoAfterPost();
+    ZapomenPrectene();
     IdPolozkyPredvolene.clear();
     FVkladaNovy = false;
     OdemkniHlavicku();

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -166,6 +167,8 @@ protected:
     void DoAfterDelete() override;
     void DoJoinedInsert(QString& condition) override;
     bool HasJoinedInsert() const override { return true; }
+    // The row's text selects it by its ID (PAR_ID), which the joined insert sets.
+    bool KeyedByPostedRow() const override { return true; }
     void DoJoinedDelete() override;
     bool HasJoinedDelete() const override { return true; }
     void DoPostDependent() override;
@@ -175,6 +178,17 @@ private:
     // The VAT pre-contation NastavDruhDph is writing into the row, with its
     // kind: the change of the field need not ask the server for it.
     std::optional<std::pair<qint64, int>> FZapisovanaPredkontace;
+    // What the record being inserted or edited has read once already: the
+    // document's VAT pre-contation of each kind (with the kind of each such
+    // pre-contation) and the texts of pre-contations. Forgotten when the
+    // record is posted, cancelled or left.
+    struct TPrectenoVZaznamu {
+        std::map<int, QString> PredkontaceDruhu;
+        std::map<qint64, int> DruhPredkontace;
+        std::map<std::pair<QString, bool>, TKTextyPredkontace> Texty;
+    };
+    TPrectenoVZaznamu FPrecteno;
+    void ZapomenPrectene() { FPrecteno = {}; }
     TKWQueryTridaDokla* Hlavicka() const;
     QString Text(const QString& jmeno) const;
     void Zapis(TField* pole, const QVariant& hodnota);

@@ -71,10 +71,14 @@ void TKWQueryRadekObsahu::NactiDphVlastnosti()
 {
     try {
         int druh = 0;
-        if (FldIdDokpuD && !FldIdDokpuD->IsNull())
-            druh = KConnection(this)->DejSQLInt(
-                QStringLiteral("SET :RESULT = (SELECT IDI_DPHDR_DOKPU from TDOKPU where ID_DOKPU = :<IdDokpu)"), 0,
-                {SQLArgId(QStringLiteral("IdDokpu"), FldIdDokpuD->AsString())});
+        if (FldIdDokpuD && !FldIdDokpuD->IsNull()) {
+            const auto znamy = FPrecteno.DruhPredkontace.find(FldIdDokpuD->AsLargeInt());
+            druh = Edituje() && znamy != FPrecteno.DruhPredkontace.end()
+                ? znamy->second
+                : KConnection(this)->DejSQLInt(
+                      QStringLiteral("SET :RESULT = (SELECT IDI_DPHDR_DOKPU from TDOKPU where ID_DOKPU = :<IdDokpu)"),
+                      0, {SQLArgId(QStringLiteral("IdDokpu"), FldIdDokpuD->AsString())});
+        }
         NastavKopiiDruhu(druh);
     } catch (const std::exception&) {
         // The row keeps its previous kind.
@@ -119,11 +123,14 @@ void TKWQueryRadekObsahu::NastavDruhDph(int druh)
     TKWQueryTridaDokla* hlavicka = Hlavicka();
     if (!hlavicka)
         return;
-    QString id = hlavicka->NajdiDphPredkontaci(druh);
+    QString& id = FPrecteno.PredkontaceDruhu[druh];
+    if (id.isEmpty())
+        id = hlavicka->NajdiDphPredkontaci(druh);
     if (id.isEmpty())
         id = hlavicka->VytvorDphPredkontaci(druh);
     if (id.isEmpty())
         return;
+    FPrecteno.DruhPredkontace[IdNaCislo(id)] = druh;
     FZapisovanaPredkontace = std::make_pair(IdNaCislo(id), druh);
     struct TKonec {
         std::optional<std::pair<qint64, int>>& Predkontace;
@@ -233,7 +240,15 @@ void TKWQueryRadekObsahu::NactiPredkontace()
         if (!Active() || !pole || pole->IsNull())
             return;
         try {
-            texty = NactiTextyPredkontace(pole->AsString(), ucty);
+            if (!Edituje()) {
+                texty = NactiTextyPredkontace(pole->AsString(), ucty);
+                return;
+            }
+            const auto klic = std::make_pair(pole->AsString(), ucty);
+            const auto precteny = FPrecteno.Texty.find(klic);
+            texty = precteny != FPrecteno.Texty.end() ? precteny->second
+                                                      : NactiTextyPredkontace(pole->AsString(), ucty);
+            FPrecteno.Texty[klic] = texty;
         } catch (const std::exception&) {
             // The editors show no texts.
         }
