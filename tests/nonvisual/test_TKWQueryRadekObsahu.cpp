@@ -188,6 +188,49 @@ TEST_F(TKWQueryRadekObsahuTest, HeaderLockIsTakenOnceAndReleasedOnPostCancelAndD
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKOB = $1", {id}), QStringLiteral("0"));
 }
 
+// A new row starts with its document's purpose of supply. The server is
+// asked once while the header at rest shows the same purpose, again when it
+// shows another, and every time while the header is being edited: its
+// unsaved purpose is not yet the server's.
+TEST_F(TKWQueryRadekObsahuTest, NewRowTakesTheDocumentsPurposeAskingOncePerPurpose)
+{
+    int dotazu = 0;
+    session->OnTraceSQL = [&dotazu](const QString& text) {
+        dotazu += text.contains(QLatin1String("U_Dej_Dflt_Ucel_Dodavky")) ? 1 : 0;
+    };
+    const auto novy = [&](const char* ucel, int dotazuCekano) {
+        dotazu = 0;
+        radek->Insert();
+        EXPECT_EQ(radek->GetUcelDodavky(), QLatin1String(ucel));
+        radek->Cancel();
+        EXPECT_EQ(dotazu, dotazuCekano);
+    };
+    const struct {
+        const char* Ucel;
+        int Dotazu;
+    } pripady[] = {{"PR", 1}, {"PR", 0}, {"PZ", 1}, {"PZ", 0}, {"PR", 1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Ucel) + " asked " + std::to_string(p.Dotazu));
+        Doklad(QStringLiteral("UCEL_DODAV_DOKLA = '%1'").arg(QLatin1String(p.Ucel)));
+        novy(p.Ucel, p.Dotazu);
+    }
+    hlavicka->Edit();
+    hlavicka->SetUcelDodavky(QStringLiteral("PZ"));
+    novy("PR", 1);
+    novy("PR", 1);
+    hlavicka->Cancel();
+    novy("PR", 0);
+    Doklad(QStringLiteral("UCEL_DODAV_DOKLA = 'PZ'"));
+    dotazu = 0;
+    const QString id = NovyRadek();
+    session->OnTraceSQL = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV JOIN TDOKOB ON ID_DOKOV = ID_DOKOV_DOKOB "
+                      "WHERE ID_DOKOB = $1",
+                      {id}),
+              QStringLiteral("PZ"));
+}
+
 TEST_F(TKWQueryRadekObsahuTest, RowJoinedToAnExistingItemMakesNoItemOfItsOwn)
 {
     const QString prvni = NovyRadek();

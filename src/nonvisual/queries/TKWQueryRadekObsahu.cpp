@@ -452,12 +452,36 @@ void TKWQueryRadekObsahu::DoBeforeDelete()
 
 // ---- New record, post, insert and delete ----------------------------------------------------
 
+// The server's default follows the document's own purpose. A header at
+// rest on the row's document shows that purpose as the server had it, so
+// an answer given for the same purpose still holds; a header being edited
+// or on another document shows nothing to go by and is asked every time.
+std::optional<TKWQueryRadekObsahu::TDfltUcelDodavky> TKWQueryRadekObsahu::KlicDfltUcelu()
+{
+    TKWQueryTridaDokla* hlavicka = Hlavicka();
+    if (!hlavicka || FIdDokladu.isEmpty() || hlavicka->State() != TDataSetState::dsBrowse
+        || hlavicka->GetIdObjektu() != FIdDokladu)
+        return std::nullopt;
+    const TField* ucel = hlavicka->FindField(QStringLiteral("UCEL_DODAV_DOKLA"));
+    if (!ucel)
+        return std::nullopt;
+    return TDfltUcelDodavky{FIdDokladu, ucel->IsNull() ? QString() : ucel->AsString(), GetIdProdu(), QString()};
+}
+
 QString TKWQueryRadekObsahu::DejDfltUcelDodavky()
 {
-    return KConnection(this)->DejSQLStr(QStringLiteral("SET :Result = U_Dej_Dflt_Ucel_Dodavky( :<IdDokla, :<IdProdu)"),
-                                        QString(),
-                                        {SQLArgId(QStringLiteral("IdDokla"), FIdDokladu),
-                                         SQLArgIdNebNull(QStringLiteral("IdProdu"), GetIdProdu())});
+    std::optional<TDfltUcelDodavky> klic = KlicDfltUcelu();
+    if (klic && FDfltUcel && FDfltUcel->IdDokladu == klic->IdDokladu && FDfltUcel->UcelDokladu == klic->UcelDokladu
+        && FDfltUcel->IdProdu == klic->IdProdu)
+        return FDfltUcel->Ucel;
+    const QString ucel = KConnection(this)->DejSQLStr(
+        QStringLiteral("SET :Result = U_Dej_Dflt_Ucel_Dodavky( :<IdDokla, :<IdProdu)"), QString(),
+        {SQLArgId(QStringLiteral("IdDokla"), FIdDokladu), SQLArgIdNebNull(QStringLiteral("IdProdu"), GetIdProdu())});
+    if (klic) {
+        klic->Ucel = ucel;
+        FDfltUcel = std::move(klic);
+    }
+    return ucel;
 }
 
 void TKWQueryRadekObsahu::DoOnNewRecord()

@@ -189,6 +189,17 @@ private:
     };
     TPrectenoVZaznamu FPrecteno;
     void ZapomenPrectene() { FPrecteno = {}; }
+    // The default purpose of supply the server gave for the document, the
+    // purpose its header showed at rest and the product: kept while all
+    // three stay the same.
+    struct TDfltUcelDodavky {
+        QString IdDokladu;
+        QString UcelDokladu;
+        QString IdProdu;
+        QString Ucel;
+    };
+    std::optional<TDfltUcelDodavky> FDfltUcel;
+    std::optional<TDfltUcelDodavky> KlicDfltUcelu();
     TKWQueryTridaDokla* Hlavicka() const;
     QString Text(const QString& jmeno) const;
     void Zapis(TField* pole, const QVariant& hodnota);
