@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 class TKBaseGlobInfo;
 class TKBaseUser;
@@ -189,6 +190,9 @@ public:
     QString DejCisIdStr();
     qint64 DejIdRadku();
     QString DejIdRadkuStr();
+    // A content row's ID and its item's, in one round trip and in the
+    // order the sequence gave them.
+    std::pair<qint64, qint64> DejIdRadkuAPolozky();
     void UvolniCisId(qint64 id);
 
     // Rights (IDs as decimal text; an empty user ID means the logged-in user).
@@ -269,12 +273,16 @@ private:
     // Runs one statement with RESULT of the given kernel type; false when
     // the server is marked down (nothing sent).
     bool DejHodnotu(const QString& statement, int32_t type, int32_t size, const TKSQLArgs& args, QVariant& value);
+    // Runs one statement with its host variables; false when the server is
+    // marked down (nothing sent).
+    bool ProvedSHostVars(const QString& statement, TKHostVars& vars);
     void Trasuj(const QString& statement);
     QString Int64JakoText(const QString& statement, const TKSQLArgs& args, bool jenKladne);
     QString JedinyNalez(const QString& pocetSql, const QString& idSql, const TKSQLArgs& args, bool hvezdicka);
     QString UzivatelskyJazyk(const QString& jazyk) const;
     bool JinyJazyk(const QString& jazyk) const;
     qint64 NoveId(const QString& statement);
+    static qint64 OverNoveId(qint64 id);
     bool MaAplikaci(const QString& jmeno);
     void ChybaSeznamu(const QString& zprava, kve_Vaznost vaznost);
     // Demo users that the server lacks, from their user files.

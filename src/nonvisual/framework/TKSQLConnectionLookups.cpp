@@ -76,27 +76,32 @@ void TKSQLConnection::ProvedSQL(const QString& statement, const TKSQLArgs& args)
         return;
     const qsizetype zero = statement.indexOf(QChar(0));
     const QString text = zero < 0 ? statement : statement.left(zero);
-    Trasuj(text);
     if (args.empty()) {
+        Trasuj(text);
         SQLExecute(text);
         return;
     }
     TKHostVars vars(args);
+    ProvedSHostVars(text, vars);
+}
+
+bool TKSQLConnection::ProvedSHostVars(const QString& statement, TKHostVars& vars)
+{
+    if (IsServerDown())
+        return false;
+    Trasuj(statement);
     uint32_t results[SQL_RESULT_COUNT] = {};
-    if (!Handle() || cd_SQL_host_execute(Handle(), text, results, vars.Data(), vars.Count()))
+    if (!Handle() || cd_SQL_host_execute(Handle(), statement, results, vars.Data(), vars.Count()))
         RaiseCallError(this, QStringLiteral("SQL_host_execute"));
+    return true;
 }
 
 bool TKSQLConnection::DejHodnotu(const QString& statement, int32_t type, int32_t size, const TKSQLArgs& args,
                                  QVariant& value)
 {
-    if (IsServerDown())
-        return false;
-    Trasuj(statement);
     TKHostVars vars(type, size, args);
-    uint32_t results[SQL_RESULT_COUNT] = {};
-    if (!Handle() || cd_SQL_host_execute(Handle(), statement, results, vars.Data(), vars.Count()))
-        RaiseCallError(this, QStringLiteral("SQL_host_execute"));
+    if (!ProvedSHostVars(statement, vars))
+        return false;
     value = vars.Value(0);
     return true;
 }

@@ -26,7 +26,11 @@ TKSQLArg Pristup(quint8 druhPristupu)
 
 qint64 TKSQLConnection::NoveId(const QString& statement)
 {
-    const qint64 id = DejSQLInt64(statement, 0);
+    return OverNoveId(DejSQLInt64(statement, 0));
+}
+
+qint64 TKSQLConnection::OverNoveId(qint64 id)
+{
     // A down server answers the default; an ID 0 must never reach a record.
     if (id <= 0)
         throw ExceptLumravia(QStringLiteral("Server nepřidělil nové ID (spojení se serverem není k dispozici)."));
@@ -51,6 +55,17 @@ qint64 TKSQLConnection::DejIdRadku()
 QString TKSQLConnection::DejIdRadkuStr()
 {
     return QString::number(DejIdRadku());
+}
+
+std::pair<qint64, qint64> TKSQLConnection::DejIdRadkuAPolozky()
+{
+    TKHostVars vars(TKSQLArgs{});
+    vars.AddOutput(QStringLiteral("Radek"), KT_INT64);
+    vars.AddOutput(QStringLiteral("Polozka"), KT_INT64);
+    const bool provedeno =
+        ProvedSHostVars(QStringLiteral("SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;"), vars);
+    return {OverNoveId(provedeno ? vars.Value(0).toLongLong() : 0),
+            OverNoveId(provedeno ? vars.Value(1).toLongLong() : 0)};
 }
 
 void TKSQLConnection::UvolniCisId(qint64 id)

@@ -26,32 +26,6 @@ const QString SqlRadku = QStringLiteral(
     "from TDOKOB, TDOKOV\r\n"
     "where ID_DOKOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV");
 
-// The row's and its item's IDs in one round trip, in the order the
-// sequence gave them. A server marked down or an answer that is no ID
-// raises: an ID 0 never reaches a row.
-std::pair<qint64, qint64> DejIdRadkuAPolozky(TKSQLConnection* session)
-{
-    static const QString prikaz =
-        QStringLiteral("SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;");
-    TKHostVars vars(TKSQLArgs{});
-    vars.AddOutput(QStringLiteral("Radek"), KT_INT64);
-    vars.AddOutput(QStringLiteral("Polozka"), KT_INT64);
-    qint64 radek = 0;
-    qint64 polozka = 0;
-    if (!session->IsServerDown()) {
-        if (session->OnTraceSQL)
-            session->OnTraceSQL(prikaz);
-        uint32_t vysledky[SQL_RESULT_COUNT] = {};
-        if (!session->Handle() || cd_SQL_host_execute(session->Handle(), prikaz, vysledky, vars.Data(), vars.Count()))
-            session->RaiseCallError(session, QStringLiteral("SQL_host_execute"));
-        radek = vars.Value(0).toLongLong();
-        polozka = vars.Value(1).toLongLong();
-    }
-    if (radek <= 0 || polozka <= 0)
-        throw ExceptLumravia(QStringLiteral("Server nepřidělil nové ID (spojení se serverem není k dispozici)."));
-    return {radek, polozka};
-}
-
 constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 
 QChar PrvniPismeno(const TField* pole, QChar def)
@@ -548,7 +522,7 @@ void TKWQueryRadekObsahu::DoBeforePost()
             FldIdDokov->SetAsString(IdPolozkyPredvolene);
             FldNazevDokov->SetAsString(QStringLiteral("***"));
         } else {
-            const auto [radek, polozka] = DejIdRadkuAPolozky(session);
+            const auto [radek, polozka] = session->DejIdRadkuAPolozky();
             FldIdDokob->SetAsString(QString::number(radek));
             FldIdDokov->SetAsString(QString::number(polozka));
         }
