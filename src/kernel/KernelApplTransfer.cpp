@@ -185,6 +185,21 @@ bool InTransaction(cdp_t cdp, const char* begin, Step step)
     return cd_Commit(cdp);
 }
 
+// A branch without statistics is planned as if its tables were empty until
+// the server's autovacuum reaches them, so its first users would run on
+// blind plans (a dictionary read of 5 ms took 50-80 ms). The tables are
+// analysed in the import's transaction, their names quoted by the server.
+bool AnalyzeApplication(cdp_t cdp, const QString& schema)
+{
+    TPgResult tables = Exec(cdp,
+        "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') FROM pg_tables WHERE schemaname = $1",
+        {schema});
+    if (!tables)
+        return false;
+    const QString list = Text(tables.get(), 0, 0);
+    return list.isEmpty() || Exec(cdp, "ANALYZE " + list.toUtf8());
+}
+
 } // namespace
 
 bool Export_appl_param(cdp_t cdp, const TExportApplParam& param)
@@ -244,6 +259,6 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
         const QString path = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public, pg_temp");
         if (!Exec(cdp, "SELECT set_config('search_path', $1, true)", {path}))
             return true;
-        return ExecScript(cdp, script);
+        return ExecScript(cdp, script) || !AnalyzeApplication(cdp, schema);
     });
 }

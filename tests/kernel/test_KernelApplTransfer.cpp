@@ -64,6 +64,9 @@ TEST_F(KernelApplTransfer, ExportedApplicationImportsUnderAnotherName)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_REF_INTEGRITY);
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_indexes WHERE schemaname = 'cil' AND indexname = 'idx_dokl_firma'"),
         QStringLiteral("1"));
+    // The imported tables come with statistics, not as never analysed.
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT string_agg(DISTINCT tablename, ',') FROM pg_stats WHERE schemaname = 'cil'"),
+        QStringLiteral("tdokl,tfirmy"));
 
     tobjnum objnum = NOOBJECT;
     EXPECT_FALSE(cd_Find_object(Cdp, QStringLiteral("Doklady"), CATEG_FOLDER, objnum));
