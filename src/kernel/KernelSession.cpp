@@ -4,12 +4,14 @@
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelTls.h"
 #include "kernel/KernelUsers.h"
+#include "kernel/TConnectAhead.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <new>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ void CloseLogin(cdp_t cdp)
     // The server frees a session's locks when the session has ended, after
     // PQfinish returns: freeing them first leaves the client's records and
     // number to the others at once.
+    cdp->ConnectAhead.reset();
     if (cdp->Conn && PQstatus(cdp->Conn) == CONNECTION_OK)
         PQclear(PQexec(cdp->Conn, "SELECT pg_advisory_unlock_all()"));
     if (cdp->Conn)
@@ -119,6 +122,12 @@ bool FinishLogin(cdp_t cdp)
     return Ok(cdp);
 }
 
+// What a connection made ahead runs first: the branch's routine that lets a
+// new server process pay the first use of the rights, where the branch has
+// one (a database without it runs nothing).
+constexpr const char* WarmUp = "DO $$BEGIN IF to_regprocedure('priprav_spojeni()') IS NOT NULL THEN "
+                               "PERFORM priprav_spojeni(); END IF; END$$";
+
 bool Execute(cdp_t cdp, const char* sql)
 {
     if (RequireLogin(cdp))
@@ -202,6 +211,19 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
 bool cd_Logout(cdp_t cdp)
 {
     CloseLogin(cdp);
+    return Ok(cdp);
+}
+
+bool cd_Connect_ahead(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    try {
+        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, SearchPath(cdp).toUtf8(), WarmUp);
+    } catch (const std::system_error&) {
+        // Without a thread the connection is made when it is needed.
+        cdp->ConnectAhead.reset();
+    }
     return Ok(cdp);
 }
 
