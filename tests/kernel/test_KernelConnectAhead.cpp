@@ -27,11 +27,9 @@ protected:
         ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION priprav_spojeni() RETURNS void LANGUAGE sql AS "
                                       "'INSERT INTO stopa VALUES (pg_backend_pid(), current_setting(''search_path''))'"));
         User = Db.CreateUser(QStringLiteral("sklad"), QString::fromLatin1(Password));
-        ASSERT_FALSE(test::Sql(Admin, QStringLiteral("GRANT USAGE ON SCHEMA sklad TO \"%1\"; "
-                                                     "GRANT SELECT ON zbozi TO \"%1\"; GRANT INSERT ON stopa TO \"%1\"")
-                                          .arg(User)
-                                          .toUtf8()
-                                          .constData()));
+        for (const char* grant : {"GRANT USAGE ON SCHEMA sklad TO \"%1\"", "GRANT SELECT ON zbozi TO \"%1\"",
+                 "GRANT INSERT ON stopa TO \"%1\""})
+            ASSERT_FALSE(test::Sql(Admin, QString::fromLatin1(grant).arg(User).toUtf8().constData())) << grant;
     }
 
     cdp_t LoginUser()
@@ -84,7 +82,7 @@ TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
     cdp_t cdp = LoginUser();
     ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
     QString message;
-    ASSERT_EQ(OpenError(cdp, message), 0) << message;
+    ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
     EXPECT_EQ(Backends(2), 2);
     const QString reader = test::SqlValue(Admin,
         "SELECT pid FROM pg_stat_activity WHERE usename = $1 AND pid <> $2",
@@ -93,25 +91,25 @@ TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
         reader + QStringLiteral(" \"sklad\", _lumra_sys, public"));
 }
 
-// A connection made ahead that could not log in fails the first cursor as
-// a reader connecting then does, with libpq's reason; the next cursor
-// connects again.
-TEST_F(KernelConnectAhead, AFailedConnectionAheadFailsAsAConnectDoes)
+// A connection made ahead that the server refused is taken as a reader
+// that could not connect: the cursor reads on the handle's own connection,
+// and a later cursor connects the reader again.
+TEST_F(KernelConnectAhead, ARefusedConnectionAheadIsAReaderThatCouldNotConnect)
 {
     for (const bool ahead : {false, true}) {
         SCOPED_TRACE(ahead ? "made ahead" : "made at the first cursor");
         cdp_t cdp = LoginUser();
-        ASSERT_FALSE(test::Sql(Admin,
-            QStringLiteral("ALTER ROLE \"%1\" PASSWORD 'Jine-heslo-1'").arg(User).toUtf8().constData()));
+        ASSERT_FALSE(test::Sql(Admin, QStringLiteral("ALTER ROLE \"%1\" NOLOGIN").arg(User).toUtf8().constData()));
         if (ahead)
             ASSERT_FALSE(cd_Connect_ahead(cdp));
         QString message;
-        EXPECT_EQ(OpenError(cdp, message), KSE_CONNECTION_LOST);
-        EXPECT_TRUE(message.contains(QStringLiteral("password authentication failed"))) << message;
-        ASSERT_FALSE(test::Sql(Admin,
-            QStringLiteral("ALTER ROLE \"%1\" PASSWORD '%2'").arg(User, QString::fromLatin1(Password)).toUtf8().constData()));
-        EXPECT_EQ(OpenError(cdp, message), 0) << message;
+        EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+        EXPECT_EQ(Backends(1), 1);
+        ASSERT_FALSE(test::Sql(Admin, QStringLiteral("ALTER ROLE \"%1\" LOGIN").arg(User).toUtf8().constData()));
+        EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+        EXPECT_EQ(Backends(2), 2);
         EXPECT_FALSE(cd_Logout(cdp));
+        EXPECT_EQ(Backends(0), 0);
     }
 }
 
@@ -129,7 +127,7 @@ TEST_F(KernelConnectAhead, AConnectionAheadEndsWithItsLogin)
     cdp = LoginUser();
     ASSERT_FALSE(cd_Connect_ahead(cdp));
     QString message;
-    EXPECT_EQ(OpenError(cdp, message), 0) << message;
+    EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
     EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM stopa"), QStringLiteral("0"));
 }
 

@@ -388,15 +388,17 @@ void TKSQLConnection::NastavUdalosti(bool on)
 
 void TKSQLConnection::ZajistiTabulkuKlientu()
 {
-    // A server without the system application has nowhere to keep clients.
-    if (!DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" "
-                                   "AND ORD(CATEGORY) = CATEG_APPL)"),
-                    false))
-        return;
+    // The table is there at almost every login: that is asked first, so
+    // that a login pays one look into the catalogue, not two. A server
+    // without the system application has nowhere to keep clients.
     if (DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TABTAB where TAB_NAME = \"TCLNTS\" and APL_UUID "
                                   "= (SELECT APL_UUID FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" AND ORD(CATEGORY) = "
                                   "CATEG_APPL))"),
                    false))
+        return;
+    if (!DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" "
+                                   "AND ORD(CATEGORY) = CATEG_APPL)"),
+                    false))
         return;
     ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\n"
                              "USER_LOGNAME_CLNTS CHAR(31) ,\r\n"
