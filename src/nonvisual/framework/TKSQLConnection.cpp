@@ -388,13 +388,12 @@ void TKSQLConnection::NastavUdalosti(bool on)
 
 void TKSQLConnection::ZajistiTabulkuKlientu()
 {
-    // The table is there at almost every login: that is asked first, so
-    // that a login pays one look into the catalogue, not two. A server
-    // without the system application has nowhere to keep clients.
-    if (DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TABTAB where TAB_NAME = \"TCLNTS\" and APL_UUID "
-                                  "= (SELECT APL_UUID FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" AND ORD(CATEGORY) = "
-                                  "CATEG_APPL))"),
-                   false))
+    // The table is there at almost every login: its name in the server's
+    // catalogue says so, without the catalogue views (a new server process
+    // pays their plan and their case-insensitive collation's first use,
+    // about 25 ms). Without the table, a server without the system
+    // application has nowhere to keep clients.
+    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT)
         return;
     if (!DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" "
                                    "AND ORD(CATEGORY) = CATEG_APPL)"),
