@@ -272,10 +272,16 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
         return Ok(cdp);
     }
     if (item == 49) {
-        // Backups running: base backups of the cluster and dumps of this database.
-        TPgResult result = Exec(cdp, "SELECT (SELECT count(*) FROM pg_stat_progress_basebackup)::integer"
-                                     " + (SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                     " AND application_name IN ('pg_dump', 'pg_dumpall'))::integer");
+        // Backups running: base backups of the cluster and dumps of this
+        // database. The statistics functions under pg_stat_activity and
+        // pg_stat_progress_basebackup, asked directly: a new server process
+        // plans the views' joins in about 5 ms more, and this is asked at
+        // every login.
+        TPgResult result = Exec(cdp,
+            "SELECT (SELECT count(*) FROM pg_catalog.pg_stat_get_progress_info('BASEBACKUP'))::integer"
+            " + (SELECT count(*) FROM pg_catalog.pg_stat_get_activity(NULL) a"
+            " WHERE a.datid = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database())"
+            " AND a.application_name IN ('pg_dump', 'pg_dumpall'))::integer");
         if (!result)
             return true;
         value = Int(result.get(), 0, 0);
