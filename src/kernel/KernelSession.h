@@ -27,8 +27,8 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password);
 // Starts the login's next connection (the cursors' reader) in a thread of
 // its own, with the selected application's search path, so that its
 // connecting and first use overlap the login's own work; the first cursor
-// that needs the reader takes it and reports its failure as a failed
-// connect. For programs that open cursors right after their login.
+// that needs the reader takes it, its failure taken as a failed connect of
+// the reader. For programs that open cursors right after their login.
 bool cd_Connect_ahead(cdp_t cdp);
 bool cd_Logout(cdp_t cdp);
 bool cd_Who_am_I(cdp_t cdp, QString& userName);
