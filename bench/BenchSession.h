@@ -102,6 +102,7 @@ struct TSezeni {
         GlobInfo->SetDatabase(Session.get());
         User->SetConnection(Session.get());
         Session->SetApplication(QString::fromLatin1(application));
+        Session->SetReaderAhead(true);
         Session->SetConnected(true);
         if (!Session->Connected() || !User->StartujVsechno())
             std::fprintf(stderr, "session start failed\n");

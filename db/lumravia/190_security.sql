@@ -27,6 +27,18 @@ BEGIN
             WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv()));
 END $$;
 
+-- Run first by a new connection of a login that the client makes in the
+-- background (its cursors' reader): the new server process compiles the
+-- rights routines and reads their tables' catalogue entries there, not in
+-- the first list the user waits for. It reads nothing it returns and
+-- changes nothing.
+CREATE FUNCTION Priprav_Spojeni() RETURNS void
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Je_Top_Admin(), Dej_Id_Uziv(), Dej_Nepristupne_Tridy(), Dej_Subjekty_Prihlaseneho();
+    PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = 0;
+END $$;
+
 ALTER TABLE TOBJCT ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TOBJCT FOR SELECT USING (
     (SELECT Je_Top_Admin())

@@ -236,6 +236,8 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
             SetStateBit(stLoggedIn, true);
         if (!FApplication.isEmpty())
             ChangeApplication(FApplication);
+        if (FReaderAhead && !designLogin)
+            Check(cd_Connect_ahead(FHandle), QStringLiteral("Connect_ahead"));
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });
         ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ConnectionLoggedIn(); });
         if (OnProgress || OverridesDoProgress())

@@ -98,6 +98,11 @@ public:
     void SetPassword(const QString& password) { FPassword = password; }
     bool LoginPrompt() const { return FState & stLoginPrompt; }
     void SetLoginPrompt(bool value) { SetStateBit(stLoginPrompt, value); }
+    // The login starts the cursors' reader connection in the background
+    // right after selecting the application (cd_Connect_ahead): for programs
+    // that open cursors at once, not for those that only run statements.
+    bool ReaderAhead() const { return FReaderAhead; }
+    void SetReaderAhead(bool value) { FReaderAhead = value; }
     bool Connected() const { return GetConnected(); }
     void SetConnected(bool value);
     int ProgressModulus() const { return FProgressModulus; }
@@ -286,6 +291,7 @@ private:
     QString FPassword;
     int FProgressModulus = 0;
     quint8 FState = 0;
+    bool FReaderAhead = false;
     cdp_t FHandle = nullptr;
     quint32 FHandleId = 0;
     std::vector<ISQLQuovaAttached*> FAttached;

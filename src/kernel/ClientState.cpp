@@ -1,9 +1,11 @@
 #include "kernel/ClientState.h"
 
 #include "kernel/KernelErrorContext.h"
+#include "kernel/TConnectAhead.h"
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace kernel {
 
@@ -236,23 +238,8 @@ QString SearchPath(cdp_t cdp)
 
 PGconn* ConnectAgain(cdp_t cdp)
 {
-    PQconninfoOption* options = PQconninfo(cdp->Conn);
-    if (!options) {
-        Fail(cdp, KSE_CONNECTION_LOST);
-        return nullptr;
-    }
-    std::vector<const char*> keywords;
-    std::vector<const char*> values;
-    for (PQconninfoOption* o = options; o->keyword; ++o) {
-        if (o->val && *o->val) {
-            keywords.push_back(o->keyword);
-            values.push_back(o->val);
-        }
-    }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 0);
-    PQconninfoFree(options);
+    const std::shared_ptr<TConnectAhead> ahead = std::exchange(cdp->ConnectAhead, nullptr);
+    PGconn* conn = ahead ? ahead->Take() : ConnectLike(cdp->Conn);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         Fail(cdp, KSE_CONNECTION_LOST, conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString());
         PQfinish(conn);

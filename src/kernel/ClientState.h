@@ -36,6 +36,7 @@ using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
 class TEventState;
 struct TProjectState;
+class TConnectAhead;
 
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
@@ -65,6 +66,9 @@ struct cd_t {
     int LockWaitMs = 30000; // lock timeout of the next login (cd_Set_lock_wait)
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
+    // The login's next connection made in the background (cd_Connect_ahead),
+    // until ConnectAgain takes it.
+    std::shared_ptr<kernel::TConnectAhead> ConnectAhead;
 
     // Write locks this login holds, by advisory key, with how often each is
     // held (the server shows a stacked lock once).
@@ -129,7 +133,8 @@ bool ExecScript(cdp_t cdp, const QByteArray& sql);
 TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params = {});
 // Another connection of the handle's login, with the search path of its
 // selected application; null with the error set. libpq holds the login's
-// credentials in memory, and they are taken from there.
+// credentials in memory, and they are taken from there. The connection made
+// ahead (cd_Connect_ahead) is taken first, its failure reported alike.
 PGconn* ConnectAgain(cdp_t cdp);
 // The search path of the handle's selected application.
 QString SearchPath(cdp_t cdp);

@@ -4,12 +4,14 @@
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelTls.h"
 #include "kernel/KernelUsers.h"
+#include "kernel/TConnectAhead.h"
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <new>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ void CloseLogin(cdp_t cdp)
     // The server frees a session's locks when the session has ended, after
     // PQfinish returns: freeing them first leaves the client's records and
     // number to the others at once.
+    cdp->ConnectAhead.reset();
     if (cdp->Conn && PQstatus(cdp->Conn) == CONNECTION_OK)
         PQclear(PQexec(cdp->Conn, "SELECT pg_advisory_unlock_all()"));
     if (cdp->Conn)
@@ -119,6 +122,12 @@ bool FinishLogin(cdp_t cdp)
     return Ok(cdp);
 }
 
+// What a connection made ahead runs first: the branch's routine that lets a
+// new server process pay the first use of the rights, where the branch has
+// one (a database without it runs nothing).
+constexpr const char* WarmUp = "DO $$BEGIN IF to_regprocedure('priprav_spojeni()') IS NOT NULL THEN "
+                               "PERFORM priprav_spojeni(); END IF; END$$";
+
 bool Execute(cdp_t cdp, const char* sql)
 {
     if (RequireLogin(cdp))
@@ -205,6 +214,19 @@ bool cd_Logout(cdp_t cdp)
     return Ok(cdp);
 }
 
+bool cd_Connect_ahead(cdp_t cdp)
+{
+    if (RequireLogin(cdp))
+        return true;
+    try {
+        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, SearchPath(cdp).toUtf8(), WarmUp);
+    } catch (const std::system_error&) {
+        // Without a thread the connection is made when it is needed.
+        cdp->ConnectAhead.reset();
+    }
+    return Ok(cdp);
+}
+
 bool cd_Who_am_I(cdp_t cdp, QString& userName)
 {
     if (RequireLogin(cdp))
@@ -250,10 +272,16 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
         return Ok(cdp);
     }
     if (item == 49) {
-        // Backups running: base backups of the cluster and dumps of this database.
-        TPgResult result = Exec(cdp, "SELECT (SELECT count(*) FROM pg_stat_progress_basebackup)::integer"
-                                     " + (SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                     " AND application_name IN ('pg_dump', 'pg_dumpall'))::integer");
+        // Backups running: base backups of the cluster and dumps of this
+        // database. The statistics functions under pg_stat_activity and
+        // pg_stat_progress_basebackup, asked directly: a new server process
+        // plans the views' joins in about 5 ms more, and this is asked at
+        // every login.
+        TPgResult result = Exec(cdp,
+            "SELECT (SELECT count(*) FROM pg_catalog.pg_stat_get_progress_info('BASEBACKUP'))::integer"
+            " + (SELECT count(*) FROM pg_catalog.pg_stat_get_activity(NULL) a"
+            " WHERE a.datid = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database())"
+            " AND a.application_name IN ('pg_dump', 'pg_dumpall'))::integer");
         if (!result)
             return true;
         value = Int(result.get(), 0, 0);

@@ -320,6 +320,26 @@ TEST_F(Rights, ALoginThatIsNoUserOfTheBranchGetsNothing)
     EXPECT_EQ(test::SqlValue(stranger, "SELECT count(*) FROM TTRIDY"), QStringLiteral("0"));
 }
 
+// The preparation a new connection runs in the background answers for
+// every kind of login and changes nothing the login then reads.
+TEST_F(Rights, ThePreparationOfAConnectionServesEveryLogin)
+{
+    SetObjectRights("RWD", "R", "", true);
+    const QString login = Db.CreateUser(QStringLiteral("cizi"), QStringLiteral("heslo"));
+    const struct {
+        const char* Kdo;
+        cdp_t Cdp;
+        const char* Vidi;
+    } cases[] = {{"owner", Owner.Cdp, "1"}, {"other", Other.Cdp, "0"}, {"top administrator", Top.Cdp, "1"},
+        {"no user of the branch", Branch.Login(login, QStringLiteral("heslo")), "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kdo);
+        EXPECT_FALSE(test::Sql(c.Cdp, "SELECT Priprav_Spojeni()")) << test::ServerMessage(c.Cdp).toStdString();
+        EXPECT_EQ(test::SqlValue(c.Cdp, "SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {Folder}),
+            QLatin1String(c.Vidi));
+    }
+}
+
 TEST_F(Rights, RelationsNeedBothObjectsAndTheRightToWriteOne)
 {
     ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES) VALUES (9002, 'Obecná vazba')"));

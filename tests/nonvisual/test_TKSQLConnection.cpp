@@ -389,6 +389,12 @@ TEST_F(ClientTable, ClientsAreRegisteredAndCounted)
     // The logout clears the program of the client.
     session->SetConnected(false);
     EXPECT_EQ(Program(number), QString());
+    // The next connect finds the table and keeps it.
+    test::SqlValue(admin, "INSERT INTO _sysext.tclnts (client_number_clnts) VALUES (-1)");
+    session->SetConnected(true);
+    EXPECT_TRUE(session->Connected());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM _sysext.tclnts WHERE client_number_clnts = -1"),
+              QStringLiteral("1"));
 }
 
 TEST_F(TKSQLConnectionTest, ExpiredServicePasswordStopsTheLogin)

@@ -549,6 +549,24 @@ TEST_F(TKUserLumraTest, DefaultSenderAddress)
     }
 }
 
+// The start leaves the addresses to their first use: one written after the
+// initialisation is in the list; a list first asked for after the session
+// ended is empty, and asking raises nothing.
+TEST_F(TKUserLumraTest, AddressesAreReadAtTheirFirstUse)
+{
+    qint64 id = 0;
+    TPrihlaseni p = Inicializovany(nullptr, &id);
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'pozdni@firma.example', 1, true)")
+           .arg(id));
+    EXPECT_EQ(p.User->SezAdres()->Adresy(), QStringList{QStringLiteral("pozdni@firma.example")});
+
+    TPrihlaseni konec = Inicializovany();
+    konec.Session->SetConnected(false);
+    EXPECT_EQ(konec.User->SezAdres()->Count(), 0);
+    EXPECT_EQ(konec.User->DejOdesilaciAdresu(), QString());
+}
+
 TEST_F(TKUserLumraTest, SignatureWithoutStoredText)
 {
     VlastniOrganizace();

@@ -388,15 +388,16 @@ void TKSQLConnection::NastavUdalosti(bool on)
 
 void TKSQLConnection::ZajistiTabulkuKlientu()
 {
-    // A server without the system application has nowhere to keep clients.
+    // The table is there at almost every login: its name in the server's
+    // catalogue says so, without the catalogue views (a new server process
+    // pays their plan and their case-insensitive collation's first use,
+    // about 25 ms). Without the table, a server without the system
+    // application has nowhere to keep clients.
+    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT)
+        return;
     if (!DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" "
                                    "AND ORD(CATEGORY) = CATEG_APPL)"),
                     false))
-        return;
-    if (DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TABTAB where TAB_NAME = \"TCLNTS\" and APL_UUID "
-                                  "= (SELECT APL_UUID FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" AND ORD(CATEGORY) = "
-                                  "CATEG_APPL))"),
-                   false))
         return;
     ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\n"
                              "USER_LOGNAME_CLNTS CHAR(31) ,\r\n"

@@ -258,7 +258,7 @@ void TKUserLumra::NactiPodpisALimity()
         QStringLiteral("SET :Result = (SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" "
                        "AND PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\")"),
         0);
-    NactiAdresy();
+    FAdresyCekaji = true;
     FPodpis = podpis;
     NactiPristupKUcetnictvi();
     FSmiMenitZaklCenik =
@@ -725,8 +725,16 @@ bool TKUserLumra::ValidaceStrediska(const QString& stredisko, const QString& dop
 
 // ---- sender addresses and signature
 
+TKSezUzivAdres* TKUserLumra::SezAdres() const
+{
+    if (FAdresyCekaji && FConnection && FConnection->Connected())
+        const_cast<TKUserLumra*>(this)->NactiAdresy();
+    return FSezAdres.get();
+}
+
 void TKUserLumra::NactiAdresy()
 {
+    FAdresyCekaji = false;
     FSezAdres->Clear();
     const QString id = CisloId(IdUzivatele());
     // The relation types by number: a cursor's text knows no named constants
@@ -830,12 +838,14 @@ void TKUserLumra::NastavPreferovanouAdresu()
 
 QString TKUserLumra::DejVychoziAdresu() const
 {
-    return FSezAdres->AdresaNa(FSezAdres->VychoziIndex());
+    const TKSezUzivAdres* adresy = SezAdres();
+    return adresy->AdresaNa(adresy->VychoziIndex());
 }
 
 QString TKUserLumra::DejOdesilaciAdresu() const
 {
-    return FSezAdres->AdresaNa(FSezAdres->AktualniIndex());
+    const TKSezUzivAdres* adresy = SezAdres();
+    return adresy->AdresaNa(adresy->AktualniIndex());
 }
 
 QString TKUserLumra::DejPodpis() const
@@ -845,8 +855,8 @@ QString TKUserLumra::DejPodpis() const
     const TKGlobInfo* gi = GetGlobInfo();
     const QString konec = QStringLiteral("\r\n");
     QString podpis = CeleJmeno() + konec + (gi ? gi->NazevOrganizace : QString()) + konec;
-    if (FSezAdres->Count() > 0)
-        podpis += FSezAdres->Adresa(0) + konec;
+    if (SezAdres()->Count() > 0)
+        podpis += SezAdres()->Adresa(0) + konec;
     const QString www = UdajOrganizace(QStringLiteral("WWW_ADRESA_SUBJC"));
     if (!www.isEmpty())
         podpis += www + konec;

@@ -69,7 +69,9 @@ public:
     void SetConnection(TKSQLConnection* session);
     TKGlobInfo* GetGlobInfo() const;
     TKDatoveTridy* DatoveTridy() const { return FDatoveTridy; }
-    TKSezUzivAdres* SezAdres() const { return FSezAdres.get(); }
+    // The sender addresses, read when first asked for after the
+    // initialisation: most sessions never send anything.
+    TKSezUzivAdres* SezAdres() const;
     // Null until the initialisation made them.
     TKMemIniData* Preference() const { return FPreference.get(); }
     TKMemIniData* PreferenceKal() const { return FPreferenceKal.get(); }
@@ -233,6 +235,7 @@ private:
     TKDatoveTridy* FDatoveTridy = nullptr;
     TKBaseDialog* FDialog = nullptr;
     std::unique_ptr<TKSezUzivAdres> FSezAdres;
+    mutable bool FAdresyCekaji = false; // the initialisation left them to the first use
     std::unique_ptr<TKMemIniData> FPreference;
     std::unique_ptr<TKMemIniData> FPreferenceKal;
     std::unique_ptr<TKIniFile> FClassPref;

@@ -78,6 +78,7 @@ void TGalerie::Prihlas(const TPrihlaseniGalerie& kam)
         return ExceptLumravia(dialog->Text().isEmpty() ? text : text + QStringLiteral("\r\n") + dialog->Text());
     };
     FSession->SetApplication(kam.Vetev);
+    FSession->SetReaderAhead(true);
     FSession->SetConnected(true);
     if (!FSession->Connected())
         throw selhani(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")

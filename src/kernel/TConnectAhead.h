@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <future>
+#include <libpq-fe.h>
+
+namespace kernel {
+
+// A further connection of a login, made in a thread of its own while the
+// login's connection goes on with its work: connect and authentication, the
+// search path, then a statement that lets the new server process pay the
+// first use of what it will run (whose failure changes nothing). libpq
+// serves one connection per thread, and the thread only touches its own.
+class TConnectAhead {
+public:
+    // Reads the login's settings (with the password libpq keeps in memory)
+    // on the caller's thread.
+    TConnectAhead(PGconn* login, const QByteArray& searchPath, const QByteArray& warmUp);
+    // Waits for the thread; a connection never taken is closed.
+    ~TConnectAhead();
+    TConnectAhead(const TConnectAhead&) = delete;
+    TConnectAhead& operator=(const TConnectAhead&) = delete;
+
+    // Waits for the thread and hands the connection over: null when libpq
+    // gave none, else one that may have failed (PQstatus says).
+    PGconn* Take();
+
+private:
+    std::future<PGconn*> FConnection;
+};
+
+// A new connection with the settings of the login's (null when they cannot
+// be read); the caller checks PQstatus.
+PGconn* ConnectLike(PGconn* login);
+
+} // namespace kernel

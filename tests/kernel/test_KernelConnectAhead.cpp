@@ -1,0 +1,141 @@
+#include "common/QtPrint.h"
+#include "common/TestServer.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelTestSql.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* Password = "Heslo-123";
+
+// An application whose preparation routine notes the connection that ran
+// it, and a user of it; the user's handle opens cursors on its reader.
+class KernelConnectAhead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Admin = Db.LoginSuperuser();
+        tobjnum appl = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("Sklad"), CATEG_APPL, appl));
+        ASSERT_FALSE(cd_Set_application_ex(Admin, QStringLiteral("SKLAD"), 0));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE zbozi (kod text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (kod) VALUES ('A'), ('B')"));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE stopa (pid integer, cesta text)"));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION priprav_spojeni() RETURNS void LANGUAGE sql AS "
+                                      "'INSERT INTO stopa VALUES (pg_backend_pid(), current_setting(''search_path''))'"));
+        User = Db.CreateUser(QStringLiteral("sklad"), QString::fromLatin1(Password));
+        for (const char* grant : {"GRANT USAGE ON SCHEMA sklad TO \"%1\"", "GRANT SELECT ON zbozi TO \"%1\"",
+                 "GRANT INSERT ON stopa TO \"%1\""})
+            ASSERT_FALSE(test::Sql(Admin, QString::fromLatin1(grant).arg(User).toUtf8().constData())) << grant;
+    }
+
+    cdp_t LoginUser()
+    {
+        cdp_t cdp = Db.Login(User, QString::fromLatin1(Password));
+        EXPECT_NE(cdp, nullptr);
+        EXPECT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
+        return cdp;
+    }
+
+    // The server processes of the user's logins, after those that ended
+    // have gone (the server ends a process after the client has left).
+    int Backends(int expected)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        int count = -1;
+        do {
+            count = test::SqlValue(Admin, "SELECT count(*) FROM pg_stat_activity WHERE usename = $1", {User}).toInt();
+            if (count == expected)
+                break;
+            QThread::msleep(20);
+        } while (timer.elapsed() < 5000);
+        return count;
+    }
+
+    // The error of opening a cursor on the reader: 0 when it opened.
+    int OpenError(cdp_t cdp, QString& message)
+    {
+        tcursnum cursor = 0;
+        if (!cd_Open_cursor_direct(cdp, QStringLiteral("SELECT kod FROM zbozi ORDER BY kod"), cursor)) {
+            EXPECT_FALSE(cd_Close_cursor(cdp, cursor));
+            return 0;
+        }
+        const int error = cd_Sz_error(cdp);
+        Get_error_num_text(cdp, error, message);
+        return error;
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Admin = nullptr;
+    QString User;
+};
+
+// The first cursor reads on the connection made ahead, which ran the
+// application's preparation with its search path before; no other
+// connection is made.
+TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
+{
+    cdp_t cdp = LoginUser();
+    ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
+    QString message;
+    ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+    EXPECT_EQ(Backends(2), 2);
+    const QString reader = test::SqlValue(Admin,
+        "SELECT pid FROM pg_stat_activity WHERE usename = $1 AND pid <> $2",
+        {User, test::SqlValue(cdp, "SELECT pg_backend_pid()").toInt()});
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(pid || ' ' || cesta, ',') FROM stopa"),
+        reader + QStringLiteral(" \"sklad\", _lumra_sys, public"));
+}
+
+// A connection made ahead that the server refused is taken as a reader
+// that could not connect: the cursor reads on the handle's own connection,
+// and a later cursor connects the reader again.
+TEST_F(KernelConnectAhead, ARefusedConnectionAheadIsAReaderThatCouldNotConnect)
+{
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "made ahead" : "made at the first cursor");
+        cdp_t cdp = LoginUser();
+        ASSERT_FALSE(test::Sql(Admin, QStringLiteral("ALTER ROLE \"%1\" NOLOGIN").arg(User).toUtf8().constData()));
+        if (ahead)
+            ASSERT_FALSE(cd_Connect_ahead(cdp));
+        QString message;
+        EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+        EXPECT_EQ(Backends(1), 1);
+        ASSERT_FALSE(test::Sql(Admin, QStringLiteral("ALTER ROLE \"%1\" LOGIN").arg(User).toUtf8().constData()));
+        EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+        EXPECT_EQ(Backends(2), 2);
+        EXPECT_FALSE(cd_Logout(cdp));
+        EXPECT_EQ(Backends(0), 0);
+    }
+}
+
+// A login that ends before it needed the connection made ahead closes it;
+// a database without the preparation routine takes the connection as is.
+TEST_F(KernelConnectAhead, AConnectionAheadEndsWithItsLogin)
+{
+    ASSERT_FALSE(test::Sql(Admin, "DROP FUNCTION priprav_spojeni()"));
+    cdp_t cdp = LoginUser();
+    ASSERT_FALSE(cd_Connect_ahead(cdp));
+    EXPECT_EQ(Backends(2), 2);
+    ASSERT_FALSE(cd_Logout(cdp));
+    EXPECT_EQ(Backends(0), 0);
+
+    cdp = LoginUser();
+    ASSERT_FALSE(cd_Connect_ahead(cdp));
+    QString message;
+    EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM stopa"), QStringLiteral("0"));
+}
+
+TEST_F(KernelConnectAhead, WantsALogin)
+{
+    cdp_t cdp = Db.Connect();
+    EXPECT_TRUE(cd_Connect_ahead(cdp));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_NOT_LOGGED_IN);
+}
+
+} // namespace
