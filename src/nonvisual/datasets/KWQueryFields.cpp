@@ -15,7 +15,6 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
-#include <QRegularExpression>
 #include <utility>
 
 namespace {
@@ -349,7 +348,10 @@ bool JeServerovyDefault(const TField* field)
     const TWbField* wb = DejWbField(field);
     if (!wb || wb->JeVirtualni())
         return false;
-    const QString text = wb->DefaultValue.toUpper().remove(QRegularExpression(QStringLiteral("\\s")));
+    // Asked for every field of every new record: the blanks go without a
+    // regular expression, which would be compiled again at each call.
+    QString text = wb->DefaultValue.toUpper();
+    text.removeIf([](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); });
     if (text.isEmpty() || text == QLatin1String("NULL") || text == QLatin1String("DEJ_CIS_ID()")
         || text.endsWith(QLatin1String(".NEXTVAL")))
         return false;

@@ -210,6 +210,8 @@ private:
     void OdemkniHlavicku();
     void ZkontrolujPokladni(const char* operace);
     QString DejDfltUcelDodavky();
+    QString DejVlozeniRadku();
+    void VlozRadek();
     int DejDesetinnaMista(const TField* pole, const QString& sloupec, int vychozi);
     // VAT kind and pre-contations (TKWQueryRadekObsahuDph.cpp).
     struct TNazvyParovani {
@@ -249,6 +251,7 @@ private:
     TKTextyPredkontace FPredkontaceZakl;
     TKTextyPredkontace FPredkontaceDph;
     TKWQueryProdukt* FProdukt = nullptr;
+    TSQLQuovaStatement* FPrikazVlozeni = nullptr;
     TField* FldIdDokob = nullptr;
     TField* FldIdDokov = nullptr;
     TField* FldNazevDokov = nullptr;
