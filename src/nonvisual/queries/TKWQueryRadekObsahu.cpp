@@ -136,7 +136,10 @@ void TKWQueryRadekObsahu::RefrHlava(bool povinne)
     FDphObdobi = hlavicka->GetDphObdobi();
     FCeny.RezimCen = hlavicka->GetCdph();
     FCeny.ZakladnaCen = hlavicka->DejZpusobZadaniCeny();
-    FIdDokladu = hlavicka->GetIdObjektu();
+    const QString doklad = hlavicka->GetIdObjektu();
+    if (doklad != FIdDokladu)
+        ZapomenPrectene();
+    FIdDokladu = doklad;
 }
 
 void TKWQueryRadekObsahu::SetIdRadku(const QString& id)
@@ -406,7 +409,6 @@ void TKWQueryRadekObsahu::ZkontrolujPokladni(const char* operace)
 void TKWQueryRadekObsahu::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
-    ZapomenPrectene();
     ZkontrolujPokladni("insert");
     ZamkniHlavicku();
 }
@@ -414,7 +416,6 @@ void TKWQueryRadekObsahu::DoBeforeInsert()
 void TKWQueryRadekObsahu::DoBeforeEdit()
 {
     TKWQuery::DoBeforeEdit();
-    ZapomenPrectene();
     ZkontrolujPokladni("edit");
     ZamkniHlavicku();
 }
@@ -603,6 +604,14 @@ void TKWQueryRadekObsahu::DoJoinedInsert(QString& condition)
     condition = QStringLiteral("ID_DOKOB=") + FIdRadku;
 }
 
+// A new row without a comment row and without dependent writes is its
+// insert block alone: atomic without a transaction around it, and a block
+// run outside a transaction is made on the server once, not at every post.
+bool TKWQueryRadekObsahu::PostsInOneStatement() const
+{
+    return State() == TDataSetState::dsInsert && ExtKoment.isEmpty() && !OnPostDependent;
+}
+
 void TKWQueryRadekObsahu::DoJoinedDelete()
 {
     if (IsEmpty())
@@ -678,7 +687,6 @@ void TKWQueryRadekObsahu::DoAfterCancel()
         ~TKonec() { Id.clear(); }
     } konec{IdPolozkyPredvolene};
     TKWQuery::DoAfterCancel();
-    ZapomenPrectene();
     NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     NactiCastky();
     OdemkniHlavicku();
@@ -690,7 +698,6 @@ void TKWQueryRadekObsahu::DoAfterPost()
         KConnection(this)->ProvedSQL(QStringLiteral("Call Check_Parovaci_Meny(:<Id)"),
                                      {SQLArgId(QStringLiteral("Id"), FIdRadku)});
     TKWQuery::DoAfterPost();
-    ZapomenPrectene();
     IdPolozkyPredvolene.clear();
     FVkladaNovy = false;
     OdemkniHlavicku();

@@ -201,6 +201,7 @@ private:
 
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();
+    QString ImplicitniZaklDokladu();
     QString HledejBezUctu(const QString& nazev);
 
     // The VAT period before the first change of this edit (its year decides
@@ -211,6 +212,14 @@ private:
     };
     std::optional<TPredchoziObdobi> FPredchoziDphObdobi;
     QString FIdZaklPredkontace;
+    // The document's default base pre-contation as read for the document
+    // and class it belongs to; forgotten when the header scrolls.
+    struct TImplicitniZakl {
+        QString IdDokladu;
+        QString KodTridy;
+        QString Id;
+    };
+    std::optional<TImplicitniZakl> FImplicitniZakl;
     bool FVarSymbolPrazdny = false;
     bool FMeniDphAgendu = false;
     bool FMeniVatnoActor = false;

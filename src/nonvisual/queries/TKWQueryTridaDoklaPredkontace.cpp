@@ -263,12 +263,21 @@ QString TKWQueryTridaDokla::VytvorDphPredkontaci(int druhDph)
     }
 }
 
+// Asked for every new content row: the default stays while the header shows
+// the same document of the same class.
+QString TKWQueryTridaDokla::ImplicitniZaklDokladu()
+{
+    if (!FImplicitniZakl || FImplicitniZakl->IdDokladu != IdText() || FImplicitniZakl->KodTridy != DejKod())
+        FImplicitniZakl = TImplicitniZakl{IdText(), DejKod(), DejImplicitniZaklPredkontaci()};
+    return FImplicitniZakl->Id;
+}
+
 QVariant TKWQueryTridaDokla::GetIdZaklPredkontace()
 {
     if (!FIdZaklPredkontace.isEmpty())
         return FIdZaklPredkontace;
     try {
-        const QString id = IdText().isEmpty() ? QString() : DejImplicitniZaklPredkontaci();
+        const QString id = IdText().isEmpty() ? QString() : ImplicitniZaklDokladu();
         return id.isEmpty() ? QVariant() : QVariant(id);
     } catch (const std::exception&) {
         return QVariant();
