@@ -15,6 +15,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -277,9 +280,26 @@ void ZobrazRetezec(const TField* field, QString& text)
 
 IKLumraField::~IKLumraField() = default;
 
+namespace {
+
+// Whether the field's own class is one of the dictionary's. Asked for every
+// field of every record written: the cast across to the interface walks the
+// class tree, so its answer is kept per class.
+bool JeLumraField(const TField* field)
+{
+    thread_local std::unordered_map<std::type_index, bool> tridy;
+    const std::type_index trida(typeid(*field));
+    const auto znama = tridy.find(trida);
+    if (znama != tridy.end())
+        return znama->second;
+    return tridy.emplace(trida, dynamic_cast<const IKLumraField*>(field) != nullptr).first->second;
+}
+
+} // namespace
+
 TWbField* DejWbField(const TField* field)
 {
-    if (!dynamic_cast<const IKLumraField*>(field))
+    if (!field || !JeLumraField(field))
         return nullptr;
     return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
 }
