@@ -475,7 +475,7 @@ void TKWQueryRadekObsahu::DoOnNewRecord()
         FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->SetAsString(hlavicka->GetIdObjednavky());
     NactiZaznamZTDOKOW(IdPolozkyPredvolene);
     if (hlavicka) {
-        const QVariant predkontace = hlavicka->GetIdZaklPredkontace();
+        const QVariant predkontace = hlavicka->DejZaklPredkontaciNovehoRadku();
         if (!predkontace.isNull())
             FldIdDokpuZ->SetValue(predkontace);
     }

@@ -152,7 +152,11 @@ public:
     QString NajdiDphPredkontaci(int druhDph);
     QString VytvorDphPredkontaci(int druhDph);
     QString DejOperativniUcet(const QString& ucelDodavky, const QString& idProdu);
+    // The base pre-contation: the last row's, else the document's default.
     QVariant GetIdZaklPredkontace();
+    // The same for a new content row, the document's default read once per
+    // document and class (asked for every new row).
+    QVariant DejZaklPredkontaciNovehoRadku();
     void SetIdZaklPredkontace(const QVariant& value);
 
     // The VAT kind of the last content row saved (the row query writes it).
@@ -202,6 +206,7 @@ private:
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();
     QString ImplicitniZaklDokladu();
+    QVariant ZaklPredkontace(bool jednouZaDoklad);
     QString HledejBezUctu(const QString& nazev);
 
     // The VAT period before the first change of this edit (its year decides

@@ -263,8 +263,8 @@ QString TKWQueryTridaDokla::VytvorDphPredkontaci(int druhDph)
     }
 }
 
-// Asked for every new content row: the default stays while the header shows
-// the same document of the same class.
+// The default stays while the header shows the same document of the same
+// class.
 QString TKWQueryTridaDokla::ImplicitniZaklDokladu()
 {
     if (!FImplicitniZakl || FImplicitniZakl->IdDokladu != IdText() || FImplicitniZakl->KodTridy != DejKod())
@@ -272,16 +272,28 @@ QString TKWQueryTridaDokla::ImplicitniZaklDokladu()
     return FImplicitniZakl->Id;
 }
 
-QVariant TKWQueryTridaDokla::GetIdZaklPredkontace()
+QVariant TKWQueryTridaDokla::ZaklPredkontace(bool jednouZaDoklad)
 {
     if (!FIdZaklPredkontace.isEmpty())
         return FIdZaklPredkontace;
     try {
-        const QString id = IdText().isEmpty() ? QString() : ImplicitniZaklDokladu();
+        const QString id = IdText().isEmpty()     ? QString()
+                           : jednouZaDoklad ? ImplicitniZaklDokladu()
+                                            : DejImplicitniZaklPredkontaci();
         return id.isEmpty() ? QVariant() : QVariant(id);
     } catch (const std::exception&) {
         return QVariant();
     }
+}
+
+QVariant TKWQueryTridaDokla::GetIdZaklPredkontace()
+{
+    return ZaklPredkontace(false);
+}
+
+QVariant TKWQueryTridaDokla::DejZaklPredkontaciNovehoRadku()
+{
+    return ZaklPredkontace(true);
 }
 
 void TKWQueryTridaDokla::SetIdZaklPredkontace(const QVariant& value)
