@@ -552,8 +552,8 @@ void TKWQueryRadekObsahu::DoBeforePost()
 }
 
 // The document lock, the item, the row and, for a pairing row, the check
-// of its currencies go to the server as one block: one round trip inside
-// the post's transaction instead of one per statement.
+// of its currencies go to the server as one block: one round trip instead
+// of one per statement.
 QString TKWQueryRadekObsahu::DejVlozeniRadku()
 {
     QString polozka;
