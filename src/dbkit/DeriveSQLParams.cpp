@@ -84,27 +84,48 @@ std::vector<TSqlParamInfo> DescribePlaces(TSQLQuovaConnection* connection, const
     return infos;
 }
 
+// Gives the parameter the type and size of its field.
+void TypeFromField(TParam* param, const TField* field, QStringList& textNames)
+{
+    param->SetDataType(field->DataType());
+    param->SetSize(field->Size());
+    if (const auto* bcd = qobject_cast<const TBCDField*>(field)) {
+        param->SetPrecision(bcd->Precision());
+        param->SetNumericScale(bcd->Size());
+    }
+    if (field->DataType() == TFieldType::ftMemo)
+        textNames << param->Name();
+    param->Clear();
+}
+
 // Types the parameters from the fields of the same names.
 void TypeFromFields(TParams& params, const TDataSet& source, QStringList& textNames)
 {
     for (int i = 0; i < params.Count(); ++i) {
         TParam* param = params[i];
         const TField* field = source.FindField(param->Name());
-        if (!field || (param->DataType() == field->DataType() && param->Size() == field->Size()))
-            continue;
-        param->SetDataType(field->DataType());
-        param->SetSize(field->Size());
-        if (const auto* bcd = qobject_cast<const TBCDField*>(field)) {
-            param->SetPrecision(bcd->Precision());
-            param->SetNumericScale(bcd->Size());
-        }
-        if (field->DataType() == TFieldType::ftMemo)
-            textNames << param->Name();
-        param->Clear();
+        if (field && (param->DataType() != field->DataType() || param->Size() != field->Size()))
+            TypeFromField(param, field, textNames);
     }
 }
 
 } // namespace
+
+QStringList BlockInputsFromFields(TParams& params, const TDataSet& source)
+{
+    QStringList textNames;
+    for (int i = 0; i < params.Count(); ++i) {
+        TParam* param = params[i];
+        param->SetParamType(TParamType::ptInput);
+        const TField* field = source.FindField(param->Name());
+        const bool shortText = field
+            && (field->DataType() == TFieldType::ftString || field->DataType() == TFieldType::ftFixedChar
+                || field->DataType() == TFieldType::ftWideString);
+        if (field && !shortText)
+            TypeFromField(param, field, textNames);
+    }
+    return textNames;
+}
 
 QStringList DeriveSQLParams(TSQLQuovaConnection* connection, const QString& text, TParams& params,
                             const TPersistent* component, const TDataSet* fieldSource)

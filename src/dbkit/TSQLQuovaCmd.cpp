@@ -71,19 +71,22 @@ QVariant BcdOfWhole(const TParam* param, const QVariant& value)
 }
 
 // What the host variables are built from, to notice parameters changed
-// after the preparation.
+// after the preparation. Made at every execution, so without formatting:
+// each parameter is its name, ';' and its five numbers as two characters
+// each (a name holds no ';').
 QString ParamsLayout(const TParams& params)
 {
     QString layout;
+    const auto number = [&layout](int n) {
+        layout += QChar(char16_t(quint32(n) & 0xFFFF));
+        layout += QChar(char16_t(quint32(n) >> 16));
+    };
     for (int i = 0; i < params.Count(); ++i) {
         const TParam* p = params[i];
-        layout += QStringLiteral("%1/%2/%3/%4/%5/%6;")
-                      .arg(p->Name())
-                      .arg(int(p->ParamType()))
-                      .arg(int(p->DataType()))
-                      .arg(p->Size())
-                      .arg(p->Precision())
-                      .arg(p->NumericScale());
+        layout += p->Name();
+        layout += u';';
+        for (int n : {int(p->ParamType()), int(p->DataType()), p->Size(), p->Precision(), p->NumericScale()})
+            number(n);
     }
     return layout;
 }

@@ -1805,7 +1805,8 @@ void TSQLQuovaDataSet::RollbackOwnTransaction()
 void TSQLQuovaDataSet::InternalPost()
 {
     CheckConnection();
-    StartOwnTransaction();
+    if (!PostsInOneStatement())
+        StartOwnTransaction();
     TRecBuf* record = Buf(ActiveBuffer());
     const bool inserting = State() == TDataSetState::dsInsert;
     try {

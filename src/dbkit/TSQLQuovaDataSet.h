@@ -256,6 +256,10 @@ protected:
     // its key (its parameters set to the row's ID), so its only record is
     // that row.
     virtual bool KeyedByPostedRow() const { return false; }
+    // Whether the post of the current record writes in one statement, which
+    // is atomic by itself: the post then runs without a transaction of the
+    // dataset's own.
+    virtual bool PostsInOneStatement() const { return false; }
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer& buffer) override;

@@ -231,6 +231,65 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowTakesTheDocumentsPurposeAskingOncePerPurpo
               QStringLiteral("PZ"));
 }
 
+// A document's default base pre-contation and its VAT pre-contation of a
+// kind are read once for the document's new rows. A row of another kind or
+// document gets that kind's or document's own; a header opened again reads
+// its default again.
+TEST_F(TKWQueryRadekObsahuTest, NewRowsReadTheDocumentsPreContationsOncePerDocumentAndKind)
+{
+    const QString druhy = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura 2')");
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
+                      "SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1;"
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%1);"
+                      "INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, IMPLICIT_DOKPU) "
+                      "VALUES (62, %1, 'Z', 'Služby', true)")
+           .arg(druhy));
+    int implicitnich = 0;
+    int dphovych = 0;
+    session->OnTraceSQL = [&](const QString& text) {
+        implicitnich += text.contains(QLatin1String("IMPLICIT_DOKPU")) ? 1 : 0;
+        dphovych += text.contains(QLatin1String("DRUH_DOKPU = \"D\"")) ? 1 : 0;
+    };
+    const struct {
+        const char* Nazev;
+        bool Druhy; // the second document
+        bool Otevrit;
+        int DruhDph;
+        const char* Zakladni;
+        int Implicitnich;
+        int Dphovych;
+    } pripady[] = {
+        {"první řádek", false, false, 1, "-", 1, 1},
+        {"další řádek", false, false, 1, "-", 0, 0},
+        {"jiný druh DPH", false, false, 2, "-", 0, 1},
+        {"jiný doklad", true, true, 1, "62", 1, 1},
+        {"týž doklad otevřený znovu", true, true, 1, "62", 1, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString doklad = p.Druhy ? druhy : idDokladu;
+        if (p.Otevrit) {
+            hlavicka->Close();
+            hlavicka->SetIdObjektu(doklad);
+            hlavicka->Open();
+            radek->RefrHlava(true);
+        }
+        implicitnich = dphovych = 0;
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka"));
+        radek->NastavDruhDph(p.DruhDph);
+        radek->PostWithoutAsking();
+        EXPECT_EQ(Hodnota("SELECT concat_ws('|', coalesce(b.ID_DOKPU_Z_DOKOB::text, '-'), b.ID_DOKLA_DOKOB, "
+                          "p.ID_DOKLA_DOKPU, p.IDI_DPHDR_DOKPU) "
+                          "FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB WHERE b.ID_DOKOB = $1",
+                          {radek->IdRadku()}),
+                  QStringLiteral("%1|%2|%2|%3").arg(QLatin1String(p.Zakladni), doklad).arg(p.DruhDph));
+        EXPECT_EQ(implicitnich, p.Implicitnich);
+        EXPECT_EQ(dphovych, p.Dphovych);
+    }
+    session->OnTraceSQL = nullptr;
+}
+
 TEST_F(TKWQueryRadekObsahuTest, RowJoinedToAnExistingItemMakesNoItemOfItsOwn)
 {
     const QString prvni = NovyRadek();

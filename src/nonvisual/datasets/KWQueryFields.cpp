@@ -15,7 +15,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
-#include <QRegularExpression>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -278,9 +280,26 @@ void ZobrazRetezec(const TField* field, QString& text)
 
 IKLumraField::~IKLumraField() = default;
 
+namespace {
+
+// Whether the field's own class is one of the dictionary's. Asked for every
+// field of every record written: the cast across to the interface walks the
+// class tree, so its answer is kept per class.
+bool JeLumraField(const TField* field)
+{
+    thread_local std::unordered_map<std::type_index, bool> tridy;
+    const std::type_index trida(typeid(*field));
+    const auto znama = tridy.find(trida);
+    if (znama != tridy.end())
+        return znama->second;
+    return tridy.emplace(trida, dynamic_cast<const IKLumraField*>(field) != nullptr).first->second;
+}
+
+} // namespace
+
 TWbField* DejWbField(const TField* field)
 {
-    if (!dynamic_cast<const IKLumraField*>(field))
+    if (!field || !JeLumraField(field))
         return nullptr;
     return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
 }
@@ -349,7 +368,10 @@ bool JeServerovyDefault(const TField* field)
     const TWbField* wb = DejWbField(field);
     if (!wb || wb->JeVirtualni())
         return false;
-    const QString text = wb->DefaultValue.toUpper().remove(QRegularExpression(QStringLiteral("\\s")));
+    // Asked for every field of every new record: the blanks go without a
+    // regular expression, which would be compiled again at each call.
+    QString text = wb->DefaultValue.toUpper();
+    text.removeIf([](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); });
     if (text.isEmpty() || text == QLatin1String("NULL") || text == QLatin1String("DEJ_CIS_ID()")
         || text.endsWith(QLatin1String(".NEXTVAL")))
         return false;

@@ -1,5 +1,7 @@
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 
+#include "dbkit/DeriveSQLParams.h"
+#include "dbkit/TSQLQuovaCmd.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -134,7 +136,10 @@ void TKWQueryRadekObsahu::RefrHlava(bool povinne)
     FDphObdobi = hlavicka->GetDphObdobi();
     FCeny.RezimCen = hlavicka->GetCdph();
     FCeny.ZakladnaCen = hlavicka->DejZpusobZadaniCeny();
-    FIdDokladu = hlavicka->GetIdObjektu();
+    const QString doklad = hlavicka->GetIdObjektu();
+    if (doklad != FIdDokladu)
+        ZapomenPrectene();
+    FIdDokladu = doklad;
 }
 
 void TKWQueryRadekObsahu::SetIdRadku(const QString& id)
@@ -404,7 +409,6 @@ void TKWQueryRadekObsahu::ZkontrolujPokladni(const char* operace)
 void TKWQueryRadekObsahu::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
-    ZapomenPrectene();
     ZkontrolujPokladni("insert");
     ZamkniHlavicku();
 }
@@ -412,7 +416,6 @@ void TKWQueryRadekObsahu::DoBeforeInsert()
 void TKWQueryRadekObsahu::DoBeforeEdit()
 {
     TKWQuery::DoBeforeEdit();
-    ZapomenPrectene();
     ZkontrolujPokladni("edit");
     ZamkniHlavicku();
 }
@@ -472,7 +475,7 @@ void TKWQueryRadekObsahu::DoOnNewRecord()
         FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->SetAsString(hlavicka->GetIdObjednavky());
     NactiZaznamZTDOKOW(IdPolozkyPredvolene);
     if (hlavicka) {
-        const QVariant predkontace = hlavicka->GetIdZaklPredkontace();
+        const QVariant predkontace = hlavicka->DejZaklPredkontaciNovehoRadku();
         if (!predkontace.isNull())
             FldIdDokpuZ->SetValue(predkontace);
     }
@@ -548,17 +551,49 @@ void TKWQueryRadekObsahu::DoBeforePost()
     }
 }
 
+// The document lock, the item, the row and, for a pairing row, the check
+// of its currencies go to the server as one block: one round trip instead
+// of one per statement.
+QString TKWQueryRadekObsahu::DejVlozeniRadku()
+{
+    QString polozka;
+    if (IdPolozkyPredvolene.isEmpty())
+        DejInsertSQL(QStringLiteral("TDOKOV"), false, polozka);
+    QString radek;
+    DejInsertSQL(QStringLiteral("TDOKOB"), false, radek);
+    QString blok = QStringLiteral("BEGIN\r\n  Call Lock_Doklad_Obsah_Ins_Del(:<ID_DOKLA_DOKOB);\r\n");
+    if (!polozka.isEmpty())
+        blok += QStringLiteral("  ") + polozka + QStringLiteral(";\r\n");
+    blok += QStringLiteral("  ") + radek + QStringLiteral(";\r\n");
+    if (GetTypPolozky() == QLatin1Char('P'))
+        blok += QStringLiteral("  Call Check_Parovaci_Meny(:<ID_DOKOB);\r\n");
+    return blok + QStringLiteral("END;");
+}
+
+// The block's host variables are the record's fields. Its own statement
+// keeps the block prepared with its parameters while the text stays the
+// same, as it does for rows of the same columns.
+void TKWQueryRadekObsahu::VlozRadek()
+{
+    const QString blok = DejVlozeniRadku();
+    if (!FPrikazVlozeni) {
+        FPrikazVlozeni = new TSQLQuovaStatement(this);
+        FPrikazVlozeni->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    }
+    FPrikazVlozeni->SetConnection(Connection());
+    FPrikazVlozeni->SetDataSet(this);
+    if (FPrikazVlozeni->Statement() != blok) {
+        FPrikazVlozeni->SetStatement(blok);
+        FPrikazVlozeni->SetTextParamNames(BlockInputsFromFields(*FPrikazVlozeni->Params(), *this));
+    }
+    FPrikazVlozeni->Execute();
+}
+
 void TKWQueryRadekObsahu::DoJoinedInsert(QString& condition)
 {
-    TKSQLConnection* session = KConnection(this);
     const TCursor kurzor = NastavKurzorCekani();
     try {
-        session->ProvedSQL(QStringLiteral("Call Lock_Doklad_Obsah_Ins_Del(:<IdDokla)"),
-                           {SQLArgId(QStringLiteral("IdDokla"), FIdDokladu)});
-        QString text;
-        if (IdPolozkyPredvolene.isEmpty())
-            DejInsertSQL(QStringLiteral("TDOKOV"), true, text);
-        DejInsertSQL(QStringLiteral("TDOKOB"), true, text);
+        VlozRadek();
     } catch (...) {
         ObnovKurzor(kurzor);
         throw;
@@ -566,9 +601,15 @@ void TKWQueryRadekObsahu::DoJoinedInsert(QString& condition)
     ObnovKurzor(kurzor);
     FIdRadku = FldIdDokob->AsString();
     ParamByName(ParId)->SetValue(IdNaCislo(FIdRadku));
-    if (GetTypPolozky() == QLatin1Char('P'))
-        session->ProvedSQL(QStringLiteral("Call Check_Parovaci_Meny(:<Id)"), {SQLArgId(QStringLiteral("Id"), FIdRadku)});
     condition = QStringLiteral("ID_DOKOB=") + FIdRadku;
+}
+
+// A new row without a comment row and without dependent writes is its
+// insert block alone: atomic without a transaction around it, and a block
+// run outside a transaction is made on the server once, not at every post.
+bool TKWQueryRadekObsahu::PostsInOneStatement() const
+{
+    return State() == TDataSetState::dsInsert && ExtKoment.isEmpty() && !OnPostDependent;
 }
 
 void TKWQueryRadekObsahu::DoJoinedDelete()
@@ -646,7 +687,6 @@ void TKWQueryRadekObsahu::DoAfterCancel()
         ~TKonec() { Id.clear(); }
     } konec{IdPolozkyPredvolene};
     TKWQuery::DoAfterCancel();
-    ZapomenPrectene();
     NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     NactiCastky();
     OdemkniHlavicku();
@@ -658,7 +698,6 @@ void TKWQueryRadekObsahu::DoAfterPost()
         KConnection(this)->ProvedSQL(QStringLiteral("Call Check_Parovaci_Meny(:<Id)"),
                                      {SQLArgId(QStringLiteral("Id"), FIdRadku)});
     TKWQuery::DoAfterPost();
-    ZapomenPrectene();
     IdPolozkyPredvolene.clear();
     FVkladaNovy = false;
     OdemkniHlavicku();

@@ -169,6 +169,7 @@ protected:
     bool HasJoinedInsert() const override { return true; }
     // The row's text selects it by its ID (PAR_ID), which the joined insert sets.
     bool KeyedByPostedRow() const override { return true; }
+    bool PostsInOneStatement() const override;
     void DoJoinedDelete() override;
     bool HasJoinedDelete() const override { return true; }
     void DoPostDependent() override;
@@ -178,16 +179,16 @@ private:
     // The VAT pre-contation NastavDruhDph is writing into the row, with its
     // kind: the change of the field need not ask the server for it.
     std::optional<std::pair<qint64, int>> FZapisovanaPredkontace;
-    // What the record being inserted or edited has read once already: the
+    // What the rows being inserted or edited have read once already: the
     // document's VAT pre-contation of each kind (with the kind of each such
-    // pre-contation) and the texts of pre-contations. Forgotten when the
-    // record is posted, cancelled or left.
-    struct TPrectenoVZaznamu {
+    // pre-contation) and the texts of pre-contations. They stay the same for
+    // the document's rows; forgotten when the row goes to another document.
+    struct TPrectenoZDokladu {
         std::map<int, QString> PredkontaceDruhu;
         std::map<qint64, int> DruhPredkontace;
         std::map<std::pair<QString, bool>, TKTextyPredkontace> Texty;
     };
-    TPrectenoVZaznamu FPrecteno;
+    TPrectenoZDokladu FPrecteno;
     void ZapomenPrectene() { FPrecteno = {}; }
     // The default purpose of supply the server gave for the document, the
     // purpose its header showed at rest and the product: kept while all
@@ -210,6 +211,8 @@ private:
     void OdemkniHlavicku();
     void ZkontrolujPokladni(const char* operace);
     QString DejDfltUcelDodavky();
+    QString DejVlozeniRadku();
+    void VlozRadek();
     int DejDesetinnaMista(const TField* pole, const QString& sloupec, int vychozi);
     // VAT kind and pre-contations (TKWQueryRadekObsahuDph.cpp).
     struct TNazvyParovani {
@@ -249,6 +252,7 @@ private:
     TKTextyPredkontace FPredkontaceZakl;
     TKTextyPredkontace FPredkontaceDph;
     TKWQueryProdukt* FProdukt = nullptr;
+    TSQLQuovaStatement* FPrikazVlozeni = nullptr;
     TField* FldIdDokob = nullptr;
     TField* FldIdDokov = nullptr;
     TField* FldNazevDokov = nullptr;

@@ -42,6 +42,8 @@ protected:
     void DoOnNewRecord() override;
     void DoBeforePost() override;
     void DoJoinedInsert(QString& condition) override;
+    // The payment row follows the content row's block.
+    bool PostsInOneStatement() const override { return false; }
 
 private:
     TKWQueryTridaDokla* Doklad() const;

@@ -152,7 +152,11 @@ public:
     QString NajdiDphPredkontaci(int druhDph);
     QString VytvorDphPredkontaci(int druhDph);
     QString DejOperativniUcet(const QString& ucelDodavky, const QString& idProdu);
+    // The base pre-contation: the last row's, else the document's default.
     QVariant GetIdZaklPredkontace();
+    // The same for a new content row, the document's default read once per
+    // document and class (asked for every new row).
+    QVariant DejZaklPredkontaciNovehoRadku();
     void SetIdZaklPredkontace(const QVariant& value);
 
     // The VAT kind of the last content row saved (the row query writes it).
@@ -201,6 +205,8 @@ private:
 
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();
+    QString ImplicitniZaklDokladu();
+    QVariant ZaklPredkontace(bool jednouZaDoklad);
     QString HledejBezUctu(const QString& nazev);
 
     // The VAT period before the first change of this edit (its year decides
@@ -211,6 +217,14 @@ private:
     };
     std::optional<TPredchoziObdobi> FPredchoziDphObdobi;
     QString FIdZaklPredkontace;
+    // The document's default base pre-contation as read for the document
+    // and class it belongs to; forgotten when the header scrolls.
+    struct TImplicitniZakl {
+        QString IdDokladu;
+        QString KodTridy;
+        QString Id;
+    };
+    std::optional<TImplicitniZakl> FImplicitniZakl;
     bool FVarSymbolPrazdny = false;
     bool FMeniDphAgendu = false;
     bool FMeniVatnoActor = false;

@@ -263,16 +263,37 @@ QString TKWQueryTridaDokla::VytvorDphPredkontaci(int druhDph)
     }
 }
 
-QVariant TKWQueryTridaDokla::GetIdZaklPredkontace()
+// The default stays while the header shows the same document of the same
+// class.
+QString TKWQueryTridaDokla::ImplicitniZaklDokladu()
+{
+    if (!FImplicitniZakl || FImplicitniZakl->IdDokladu != IdText() || FImplicitniZakl->KodTridy != DejKod())
+        FImplicitniZakl = TImplicitniZakl{IdText(), DejKod(), DejImplicitniZaklPredkontaci()};
+    return FImplicitniZakl->Id;
+}
+
+QVariant TKWQueryTridaDokla::ZaklPredkontace(bool jednouZaDoklad)
 {
     if (!FIdZaklPredkontace.isEmpty())
         return FIdZaklPredkontace;
     try {
-        const QString id = IdText().isEmpty() ? QString() : DejImplicitniZaklPredkontaci();
+        const QString id = IdText().isEmpty()     ? QString()
+                           : jednouZaDoklad ? ImplicitniZaklDokladu()
+                                            : DejImplicitniZaklPredkontaci();
         return id.isEmpty() ? QVariant() : QVariant(id);
     } catch (const std::exception&) {
         return QVariant();
     }
+}
+
+QVariant TKWQueryTridaDokla::GetIdZaklPredkontace()
+{
+    return ZaklPredkontace(false);
+}
+
+QVariant TKWQueryTridaDokla::DejZaklPredkontaciNovehoRadku()
+{
+    return ZaklPredkontace(true);
 }
 
 void TKWQueryTridaDokla::SetIdZaklPredkontace(const QVariant& value)

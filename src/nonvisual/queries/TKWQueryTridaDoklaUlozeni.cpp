@@ -308,6 +308,7 @@ void TKWQueryTridaDokla::DoAfterScroll()
 {
     TKWQueryTrida::DoAfterScroll();
     FIdZaklPredkontace.clear();
+    FImplicitniZakl.reset();
     PosledniDruhDph = 0;
 }
 
