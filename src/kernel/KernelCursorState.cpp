@@ -171,7 +171,7 @@ QString Qualifier(const std::vector<TSqlSource>& sources, const QString& relName
 // The query with the record numbers of the tables in front: each taken
 // through its table's qualifier in the query's FROM, and for one table also
 // unqualified (a select list over a subquery that carries them). Empty when
-// the query cannot take them (aggregates, DISTINCT, set operations...).
+// the query is no plain SELECT.
 std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSqlSource>& sources,
                                  const std::vector<const TBaseInfo*>& bases)
 {
@@ -216,10 +216,11 @@ bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& para
 
 // Fills the cursor's columns and bases from the description of the query.
 // Unless checkKeys, the query with the record numbers is not described
-// here: its declaration describes it (KeysUnchecked). True with the error
-// set on failure.
-bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, TCursor& cursor,
-             bool checkKeys = true)
+// here: its declaration describes it (KeysUnchecked). A grouped query has
+// no bases: its rows are no table's records, and the server would refuse
+// the record numbers in front. True with the error set on failure.
+bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
+             TCursor& cursor, bool checkKeys = true)
 {
     std::vector<TDescribedColumn> columns;
     if (Describe(cdp, query, cursor.Params, columns))
@@ -227,7 +228,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     if (columns.empty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
-    if (LoadBases(cdp, columns, infos, cursor, !checkKeys))
+    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys))
         return true;
     std::vector<unsigned> order;
     std::vector<const TBaseInfo*> bases;
@@ -851,7 +852,7 @@ bool EndCursorReading(cdp_t cdp)
     return true;
 }
 
-int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, int parent,
+int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped, int parent,
                const TCursorParams& params)
 {
     TCursorTable& table = CursorTable(cdp);
@@ -876,13 +877,13 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     // numbers in the same round trip.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (Analyse(cdp, query, sources, *cursor, !apart))
+    else if (Analyse(cdp, query, sources, grouped, *cursor, !apart))
         return 0;
     TRedo redo = TRedo::No;
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
-        if (Analyse(cdp, query, sources, *cursor))
+        if (Analyse(cdp, query, sources, grouped, *cursor))
             return 0;
         declared = redo == TRedo::Keys && !DeclareOnReader(cdp, table, *cursor, redo);
     }
@@ -897,7 +898,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         // Another login changed the tables since: analysed afresh (from the
         // tables as the declaration found them).
         table.Shapes.erase(key);
-        return OpenCursor(cdp, query, sources, parent, params);
+        return OpenCursor(cdp, query, sources, grouped, parent, params);
     } else if (DeclareOnHandle(cdp, table, *cursor)) {
         return 0;
     }
@@ -964,7 +965,7 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
     const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
     cursor->IsTable = table;
-    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), {}, *cursor))
+    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), {}, false, *cursor))
         return nullptr;
     if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);

@@ -151,9 +151,10 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = fal
 // or 0 with the error set. The sources are the tables of the query's FROM
 // as the translator read them: a record of a join is read again through
 // the names the query gives its tables. Without them only a query of one
-// table has records.
-int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, int parent = 0,
-               const TCursorParams& params = {});
+// table has records. A grouped query (see TSqlStatementText) has none: its
+// cursor is read-only.
+int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
+               int parent = 0, const TCursorParams& params = {});
 bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.

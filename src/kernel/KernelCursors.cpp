@@ -148,7 +148,7 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
     TSqlStatementText query;
     if (RequireCursorLogin(cdp) || CursorQuery(cdp, select, query))
         return true;
-    const int handle = OpenCursor(cdp, query.sql.toUtf8(), query.sources);
+    const int handle = OpenCursor(cdp, query.sql.toUtf8(), query.sources, query.grouped);
     if (handle == 0)
         return true;
     cursor = handle;
@@ -220,7 +220,7 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, con
     if (ConditionQuery(cdp, condition, vars, count, params, translated))
         return true;
     // Its records are the cursor's: they carry their record numbers.
-    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, cursor, params);
+    const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, false, cursor, params);
     if (handle == 0)
         return true;
     subcursor = handle;

@@ -131,7 +131,7 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
         for (int variable : s.params)
             if (Var(b, variable).Direction == HV_OUTPUT)
                 return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Kurzor nepřijímá výstupní hostitelské proměnné"));
-        const int cursor = OpenCursor(cdp, s.sql.toUtf8(), s.sources, 0, {types, values});
+        const int cursor = OpenCursor(cdp, s.sql.toUtf8(), s.sources, s.grouped, 0, {types, values});
         if (cursor == 0)
             return true;
         outcome = uint32_t(cursor);

@@ -5,6 +5,9 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -400,6 +403,66 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
         EXPECT_TRUE(cd_Insert_record_ex(Cdp, cursor, added, 0, nullptr));
         EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_INSERT);
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+// A query whose rows are groups opens read-only at once, on the reader and
+// in a transaction: the record numbers in front are never tried, so the
+// server refuses nothing and logs no error naming the table.
+TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
+{
+    const QString table = test::UniqueName(QStringLiteral("skupiny"));
+    ASSERT_FALSE(test::Sql(Cdp, QStringLiteral("CREATE TABLE %1 (kod varchar(10), mnozstvi integer, "
+                                               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)")
+                                    .arg(table)
+                                    .toUtf8()
+                                    .constData()));
+    ASSERT_FALSE(test::Sql(Cdp, QStringLiteral("INSERT INTO %1 (kod, mnozstvi) VALUES ('A', 1), ('A', 2), ('B', 7), "
+                                               "('C', 3), ('C', 9), ('C', NULL)")
+                                    .arg(table)
+                                    .toUtf8()
+                                    .constData()));
+    QFile log(QDir(test::SqlValue(Cdp, "SHOW data_directory")).filePath(QStringLiteral("../server.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const struct {
+        const char* Select; // %1 is the table
+        trecnum Count;
+        const char* Kod; // of record 1, with its quantity
+        int32_t Mnozstvi;
+    } cases[] = {
+        {"SELECT T.kod, CAST(Coalesce(Sum(A.mnozstvi), 0) AS INTEGER) AS pocet FROM %1 T LEFT JOIN "
+         "(SELECT kod, mnozstvi FROM %1 WHERE mnozstvi > 1) A ON A.kod = T.kod "
+         "GROUP BY T.kod ORDER BY T.kod",
+            3, "B", 7},
+        {"SELECT DISTINCT kod, CAST(1 AS INTEGER) FROM %1 ORDER BY kod", 3, "B", 1},
+        {"SELECT kod, CAST(count(*) AS INTEGER) FROM %1 GROUP BY kod HAVING count(*) > 1 ORDER BY kod", 2, "C", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const QByteArray select = QString::fromLatin1(c.Select).arg(table).toUtf8();
+        // First in a transaction (analysed the checked way), then on the
+        // reader, then from the login's analysis.
+        for (const bool inTransaction : {true, false, false}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
+            log.seek(log.size());
+            const tcursnum cursor = Open(select.constData());
+            EXPECT_EQ(Count(cursor), c.Count);
+            const TGoods goods = Read(cursor, 1);
+            EXPECT_EQ(goods.Kod, QString::fromLatin1(c.Kod));
+            EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
+            const int32_t zero = 0;
+            const t_column_val_descr edit[] = {{2, &zero, 4}};
+            EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+            if (inTransaction) {
+                EXPECT_FALSE(cd_Commit(Cdp));
+            }
+            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
+        }
     }
 }
 

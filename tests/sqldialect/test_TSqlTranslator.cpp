@@ -335,6 +335,35 @@ TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
     }
 }
 
+// A query's rows are groups when its own select has DISTINCT, GROUP BY or
+// HAVING, or it is a set operation; DISTINCT and aggregates elsewhere keep
+// its rows those of its tables.
+TEST_F(SqlTranslatorTest, QueriesWhoseRowsAreGroupsAreMarked)
+{
+    const struct {
+        const char* dialect;
+        bool grouped;
+    } cases[] = {
+        {"SELECT KOD, MNOZSTVI FROM TZBOZI", false},
+        {"SELECT KOD, Sum(MNOZSTVI) FROM TZBOZI GROUP BY KOD", true},
+        {"SELECT DISTINCT KOD FROM TZBOZI", true},
+        {"SELECT Count(*) FROM TZBOZI HAVING Count(*) > 1", true},
+        {"SELECT KOD FROM TZBOZI UNION SELECT KOD FROM TSKLAD", true},
+        {"SELECT KOD FROM TZBOZI UNION ALL SELECT KOD FROM TSKLAD", true},
+        {"SELECT z.KOD, s.POCET FROM TZBOZI z LEFT JOIN (SELECT KOD, Count(*) AS POCET FROM TSKLAD GROUP BY KOD) s "
+         "ON s.KOD = z.KOD",
+            false},
+        {"SELECT KOD FROM TZBOZI WHERE KOD IN (SELECT DISTINCT KOD FROM TSKLAD)", false},
+        {"SELECT KOD, Count(DISTINCT SKLAD) FROM TZBOZI", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialect);
+        const auto t = Translate(c.dialect);
+        ASSERT_EQ(t->statements.size(), 1u);
+        EXPECT_EQ(t->statements[0].grouped, c.grouped);
+    }
+}
+
 // An UPDATE of OBJTAB that writes DEFIN gives back what the kernel needs to
 // compile the routines among its rows; other updates of it do not.
 TEST_F(SqlTranslatorTest, DefinitionWritesOfTheObjectTableAreMarked)

@@ -164,6 +164,7 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
             for (const auto& t : select->from)
                 Sources(*t, text.sources);
         }
+        text.grouped = !s.query->select || select->distinct || !select->groupBy.empty() || select->having;
         if (select && !select->into.empty()) {
             text.kind = TSqlStatementText::Values;
             for (const auto& target : select->into) {

@@ -45,6 +45,9 @@ struct TSqlStatementText {
     // compiles the routines among them from their new definitions.
     bool definitions = false;
     std::vector<TSqlSource> sources; // Rows: the tables of the query's own FROM
+    // Rows: no row is one record of a table (DISTINCT, GROUP BY or HAVING at
+    // the top, or a set operation), so the cursor cannot carry record numbers.
+    bool grouped = false;
 
     // Block: PL/pgSQL body of a function whose INOUT parameters are Params.
     QString functionName; // pg_temp.<name>, one per distinct body
