@@ -346,6 +346,10 @@ TEST_F(SqlTranslatorTest, QueriesWhoseRowsAreGroupsAreMarked)
     } cases[] = {
         {"SELECT KOD, MNOZSTVI FROM TZBOZI", false},
         {"SELECT KOD, Sum(MNOZSTVI) FROM TZBOZI GROUP BY KOD", true},
+        {"SELECT KOD_TRIDY_SMTRI, CAST(Coalesce(Sum(A.POCET), 0) AS INTEGER) as POCET from TSMTRI left join "
+         "(SELECT TRIDA_A_VAZBY, Count(*) as POCET from TVAZBY group by TRIDA_A_VAZBY) A "
+         "on A.TRIDA_A_VAZBY .= KOD_TRIDY_SMTRI group by KOD_TRIDY_SMTRI",
+            true},
         {"SELECT DISTINCT KOD FROM TZBOZI", true},
         {"SELECT Count(*) FROM TZBOZI HAVING Count(*) > 1", true},
         {"SELECT KOD FROM TZBOZI UNION SELECT KOD FROM TSKLAD", true},
