@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <string_view>
 
 namespace kernel {
 
@@ -350,30 +351,21 @@ bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, cons
 
 int TSqlSession::WatchResults(PGEventId id, void* info, void*)
 {
-    switch (id) {
-    case PGEVT_RESULTCREATE: {
-        const auto* event = static_cast<PGEventResultCreate*>(info);
-        if (auto* session = static_cast<TSqlSession*>(PQinstanceData(event->conn, WatchResults)))
-            session->SeeResult(event->result);
-        break;
-    }
-    case PGEVT_CONNRESET: {
+    PGconn* conn = id == PGEVT_RESULTCREATE  ? static_cast<PGEventResultCreate*>(info)->conn
+                   : id == PGEVT_CONNRESET   ? static_cast<PGEventConnReset*>(info)->conn
+                   : id == PGEVT_CONNDESTROY ? static_cast<PGEventConnDestroy*>(info)->conn
+                                             : nullptr;
+    auto* session = conn ? static_cast<TSqlSession*>(PQinstanceData(conn, WatchResults)) : nullptr;
+    if (!session)
+        return 1;
+    if (id == PGEVT_RESULTCREATE) {
+        session->SeeResult(static_cast<PGEventResultCreate*>(info)->result);
+    } else if (id == PGEVT_CONNRESET) {
         // A new server session has no functions in pg_temp.
-        const auto* event = static_cast<PGEventConnReset*>(info);
-        if (auto* session = static_cast<TSqlSession*>(PQinstanceData(event->conn, WatchResults))) {
-            session->FFunctions.clear();
-            session->FTransactionFunctions.clear();
-        }
-        break;
-    }
-    case PGEVT_CONNDESTROY: {
-        const auto* event = static_cast<PGEventConnDestroy*>(info);
-        if (auto* session = static_cast<TSqlSession*>(PQinstanceData(event->conn, WatchResults)))
-            session->FWatched = nullptr;
-        break;
-    }
-    default:
-        break;
+        session->FFunctions.clear();
+        session->FTransactionFunctions.clear();
+    } else {
+        session->FWatched = nullptr;
     }
     return 1;
 }
@@ -389,15 +381,15 @@ void TSqlSession::SeeResult(const PGresult* result)
             FTransactionFunctions.clear();
         return;
     }
-    const QByteArray tag(PQcmdStatus(const_cast<PGresult*>(result)));
+    const std::string_view tag(PQcmdStatus(const_cast<PGresult*>(result)));
     if (tag == "COMMIT") {
         FFunctions.unite(FTransactionFunctions);
         FTransactionFunctions.clear();
-    } else if (tag == "BEGIN" || tag == "START TRANSACTION" || tag.startsWith("ROLLBACK")
-               || tag.startsWith("PREPARE TRANSACTION") || tag.startsWith("COMMIT PREPARED")) {
+    } else if (tag == "BEGIN" || tag == "START TRANSACTION" || tag.starts_with("ROLLBACK")
+               || tag == "PREPARE TRANSACTION" || tag == "COMMIT PREPARED") {
         FTransactionFunctions.clear();
-    } else if (tag.startsWith("DISCARD") || tag == "DROP FUNCTION" || tag == "DROP ROUTINE"
-               || tag == "DROP SCHEMA" || tag == "DROP OWNED") {
+    } else if (tag.starts_with("DISCARD") || tag == "DROP FUNCTION" || tag == "DROP ROUTINE" || tag == "DROP SCHEMA"
+               || tag == "DROP OWNED") {
         FFunctions.clear();
         FTransactionFunctions.clear();
     }
