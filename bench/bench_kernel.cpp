@@ -1,7 +1,7 @@
 // The kernel's cost over plain libpq: a whole connect, login and logout, one
 // round trip (cd_Who_am_I) and one dialect statement with host variables
-// (cd_SQL_host_execute, translated and prepared once), each beside the same
-// done through libpq.
+// (cd_SQL_host_execute, translated and prepared once) and a block run in a
+// transaction of its own, each beside the same done through libpq.
 // Server events: latency from raising an event on one login to the wait of
 // another login returning with it; record lock and unlock round trips.
 // Starts a private server in a temporary folder for the run.
@@ -105,7 +105,10 @@ void CreateBenchTable(PGconn* conn)
                          "ON CONFLICT DO NOTHING"));
 }
 
-void HostExecute(benchmark::State& state)
+// A dialect text that reads an object's name by its number, beside the same
+// SELECT prepared through libpq; both sides in a transaction of their own
+// when asked.
+void NameById(benchmark::State& state, const QString& text, bool transaction)
 {
     cdp_t cdp = KernelLogin();
     char result[101] = {};
@@ -122,11 +125,11 @@ void HostExecute(benchmark::State& state)
     vars[1].Type = KT_INT64;
     vars[1].Value = &id;
     vars[1].Size = sizeof id;
-    const QString text = QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM BENCH_OBJCT WHERE ID_OBJCT = :<Id)");
     uint32_t results[SQL_RESULT_COUNT];
     const auto kernel = [&] {
         id = id % BenchRows + 1;
-        if (cd_SQL_host_execute(cdp, text, results, vars, 2))
+        if ((transaction && cd_Start_transaction(cdp)) || cd_SQL_host_execute(cdp, text, results, vars, 2)
+            || (transaction && cd_Commit(cdp)))
             state.SkipWithError("cd_SQL_host_execute failed");
         benchmark::DoNotOptimize(result[0]);
     };
@@ -140,16 +143,33 @@ void HostExecute(benchmark::State& state)
         plainId = plainId % BenchRows + 1;
         const QByteArray value = QByteArray::number(qint64(plainId));
         const char* values[] = {value.constData()};
+        if (transaction)
+            PQclear(PQexec(conn, "BEGIN"));
         PGresult* r = PQexecPrepared(conn, "s", 1, values, nullptr, nullptr, 0);
         std::strncpy(plain, PQgetvalue(r, 0, 0), sizeof plain - 1);
         benchmark::DoNotOptimize(plain[0]);
         PQclear(r);
+        if (transaction)
+            PQclear(PQexec(conn, "COMMIT"));
     };
     Alternate(state, kernel, libpq);
     PQfinish(conn);
     cdp_free(cdp);
 }
+
+void HostExecute(benchmark::State& state)
+{
+    NameById(state, QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM BENCH_OBJCT WHERE ID_OBJCT = :<Id)"), false);
+}
 BENCHMARK(HostExecute)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A block runs as a function of the session, made once.
+void BlockInTransaction(benchmark::State& state)
+{
+    NameById(state, QStringLiteral("BEGIN SET :Result = (SELECT NAZEV_OBJCT FROM BENCH_OBJCT WHERE ID_OBJCT = :<Id); END"),
+             true);
+}
+BENCHMARK(BlockInTransaction)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

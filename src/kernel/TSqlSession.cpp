@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <string_view>
 
 namespace kernel {
 
@@ -52,7 +53,16 @@ std::optional<QByteArray> Utf8(const QString& text)
 
 } // namespace
 
-TSqlSession::TSqlSession(PGconn* conn) : FConn(conn) {}
+TSqlSession::TSqlSession(PGconn* conn) : FConn(conn)
+{
+    // Registering fails for a connection already watched: then only the
+    // instance data moves to this session.
+    if (!conn)
+        return;
+    PQregisterEventProc(conn, WatchResults, "lumra-transactions", nullptr);
+    if (PQsetInstanceData(conn, WatchResults, this))
+        FWatched = conn;
+}
 
 TPgResult TSqlSession::Checked(cdp_t cdp, PGresult* raw)
 {
@@ -69,6 +79,8 @@ TPgResult TSqlSession::Checked(cdp_t cdp, PGresult* raw)
 
 TSqlSession::~TSqlSession()
 {
+    if (FWatched)
+        PQsetInstanceData(FWatched, WatchResults, nullptr);
     for (PGconn* conn : FDetached)
         PQfinish(conn);
 }
@@ -321,15 +333,66 @@ TPgResult TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector
 bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types)
 {
     const QString key = block.functionName + QLatin1Char('(') + types.join(QLatin1Char(',')) + QLatin1Char(')');
-    if (FFunctions.contains(key))
+    const PGTransactionStatusType status = PQtransactionStatus(FConn);
+    // Idle with functions of a transaction left: it ended without a commit
+    // the kernel saw, so it took them with it.
+    if (status == PQTRANS_IDLE)
+        FTransactionFunctions.clear();
+    if (FFunctions.contains(key) || FTransactionFunctions.contains(key))
         return false;
-    // Inside a transaction the function goes with a rollback: made again each time.
-    const bool lasting = PQtransactionStatus(FConn) == PQTRANS_IDLE;
     if (ExecScript(cdp, block.CreateFunctionSql(types).toUtf8()))
         return true;
-    if (lasting)
+    if (status == PQTRANS_IDLE)
         FFunctions.insert(key);
+    else if (FWatched && status == PQTRANS_INTRANS)
+        FTransactionFunctions.insert(key);
     return false;
+}
+
+int TSqlSession::WatchResults(PGEventId id, void* info, void*)
+{
+    PGconn* conn = id == PGEVT_RESULTCREATE  ? static_cast<PGEventResultCreate*>(info)->conn
+                   : id == PGEVT_CONNRESET   ? static_cast<PGEventConnReset*>(info)->conn
+                   : id == PGEVT_CONNDESTROY ? static_cast<PGEventConnDestroy*>(info)->conn
+                                             : nullptr;
+    auto* session = conn ? static_cast<TSqlSession*>(PQinstanceData(conn, WatchResults)) : nullptr;
+    if (!session)
+        return 1;
+    if (id == PGEVT_RESULTCREATE) {
+        session->SeeResult(static_cast<PGEventResultCreate*>(info)->result);
+    } else if (id == PGEVT_CONNRESET) {
+        // A new server session has no functions in pg_temp.
+        session->FFunctions.clear();
+        session->FTransactionFunctions.clear();
+    } else {
+        session->FWatched = nullptr;
+    }
+    return 1;
+}
+
+// Only a COMMIT keeps what the transaction made. A failure, a rollback (to a
+// savepoint too, whatever it undid) or a new transaction forgets it; DISCARD
+// and dropped functions or schemas forget every function of the session.
+void TSqlSession::SeeResult(const PGresult* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK) {
+        if (status == PGRES_FATAL_ERROR || status == PGRES_PIPELINE_ABORTED)
+            FTransactionFunctions.clear();
+        return;
+    }
+    const std::string_view tag(PQcmdStatus(const_cast<PGresult*>(result)));
+    if (tag == "COMMIT") {
+        FFunctions.unite(FTransactionFunctions);
+        FTransactionFunctions.clear();
+    } else if (tag == "BEGIN" || tag == "START TRANSACTION" || tag.starts_with("ROLLBACK")
+               || tag == "PREPARE TRANSACTION" || tag == "COMMIT PREPARED") {
+        FTransactionFunctions.clear();
+    } else if (tag.starts_with("DISCARD") || tag == "DROP FUNCTION" || tag == "DROP ROUTINE" || tag == "DROP SCHEMA"
+               || tag == "DROP OWNED") {
+        FFunctions.clear();
+        FTransactionFunctions.clear();
+    }
 }
 
 PGconn* TSqlSession::IdleDetachedConnection(cdp_t cdp)

@@ -10,6 +10,8 @@
 #include "kernel/KernelSql.h"
 #include "kernel/sql/TSqlTranslator.h"
 
+#include <libpq-events.h>
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -57,7 +59,9 @@ public:
                   bool unprepared);
     // The server's description of a statement prepared by Run.
     TPgResult Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
-    // Creates a block's function for the parameter types unless the session has it.
+    // Creates a block's function for the parameter types unless the session
+    // has it: lasting when made outside a transaction or once the transaction
+    // that made it commits, known until its end when made inside one.
     bool EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types);
     // Sends a call on a connection of its own and does not wait for it.
     bool RunDetached(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values);
@@ -79,6 +83,9 @@ private:
     QByteArray StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
     void ApplyPendingExceptionVariables();
     PGconn* IdleDetachedConnection(cdp_t cdp);
+    // Every result on the login's connection tells how a transaction ended.
+    static int WatchResults(PGEventId id, void* info, void* passThrough);
+    void SeeResult(const PGresult* result);
 
     PGconn* FConn;
     QString FApplication;
@@ -86,7 +93,9 @@ private:
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
     int FStatementNumber = 0;
+    PGconn* FWatched = nullptr; // the connection whose results WatchResults sees
     QSet<QString> FFunctions;
+    QSet<QString> FTransactionFunctions; // made in the open transaction
     QHash<QString, TRoutineInfo> FRoutines;
     std::map<tstmt, TPreparedText> FPrepared;
     tstmt FNextHandle = 1;

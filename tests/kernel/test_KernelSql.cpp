@@ -10,6 +10,7 @@
 #include <QThread>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -531,6 +532,89 @@ TEST_F(KernelSql, BlockAfterRolledBackTransaction)
         if (transaction) {
             ASSERT_FALSE(cd_Roll_back(Cdp));
         }
+    }
+}
+
+// Inside a transaction a block's function is made once and lasts once the
+// transaction commits; however the transaction ends otherwise (a rollback, to
+// a savepoint too, a failed commit, the statements sent as plain text), the next run
+// makes it again instead of calling a function that is gone.
+TEST_F(KernelSql, BlockFunctionsFollowTheTransaction)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE tjednou (a integer UNIQUE DEFERRABLE INITIALLY DEFERRED)"));
+    // Where the session's block functions are: a function made again moves.
+    const auto made = [this] {
+        return test::SqlValue(Cdp, "SELECT coalesce(string_agg(ctid::text, ',' ORDER BY oid), '') FROM pg_proc "
+                                   "WHERE pronamespace = pg_my_temp_schema()");
+    };
+    int factor = 1;
+    // Runs a block of its own for the case and checks its result.
+    const auto runBlock = [&] {
+        THostVars vars;
+        vars.Add("X", HV_INOUT, KT_INT32);
+        vars.Set("X", "5");
+        const bool failed = Run(QStringLiteral("BEGIN SET :X = :X * %1; END").arg(factor), vars);
+        EXPECT_FALSE(failed) << ServerMessage().toStdString();
+        EXPECT_EQ(vars.Get("X"), QString::number(5 * factor));
+    };
+    const auto sql = [this](const char* text) { EXPECT_FALSE(test::Sql(Cdp, text)) << text; };
+    struct Case {
+        const char* Name;
+        std::function<void()> End; // ends the transaction that made the function
+        std::function<void()> Begin; // the next transaction, if the ending left none
+    };
+    const auto start = [this] { ASSERT_FALSE(cd_Start_transaction(Cdp)); };
+    const std::vector<Case> cases = {
+        {"cd_Roll_back", [this] { EXPECT_FALSE(cd_Roll_back(Cdp)); }, start},
+        {"rollback to an earlier savepoint", [&] { sql("ROLLBACK TO SAVEPOINT pred"); }, nullptr},
+        {"rollback to a later savepoint", [&] { sql("SAVEPOINT po"); sql("ROLLBACK TO SAVEPOINT po"); }, nullptr},
+        {"failed statement, then the savepoint", [&] {
+             sql("SAVEPOINT po");
+             EXPECT_TRUE(test::Sql(Cdp, "SELECT 1 / 0"));
+             sql("ROLLBACK TO SAVEPOINT po");
+         }, nullptr},
+        {"failed commit", [&] {
+             sql("INSERT INTO tjednou VALUES (1), (1)");
+             EXPECT_TRUE(cd_Commit(Cdp));
+         }, start},
+        {"ROLLBACK as text", [&] { sql("ROLLBACK"); }, start},
+        {"ROLLBACK and BEGIN as text", [&] { sql("ROLLBACK"); sql("START TRANSACTION"); }, nullptr},
+        {"ROLLBACK and BEGIN in one script", [&] { EXPECT_FALSE(kernel::ExecScript(Cdp, "ROLLBACK; BEGIN")); }, nullptr},
+        {"DISCARD TEMP", [&] { sql("COMMIT"); sql("DISCARD TEMP"); }, start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ++factor;
+        start();
+        sql("SAVEPOINT pred");
+        runBlock();
+        c.End();
+        if (c.Begin)
+            c.Begin();
+        runBlock();
+        runBlock();
+        ASSERT_FALSE(cd_Roll_back(Cdp));
+    }
+
+    // Made once in a transaction, kept after its commit (cd_Commit or the text).
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText);
+        ++factor;
+        start();
+        runBlock();
+        const QString first = made();
+        runBlock();
+        EXPECT_EQ(made(), first);
+        if (asText)
+            sql("COMMIT");
+        else
+            ASSERT_FALSE(cd_Commit(Cdp));
+        start();
+        runBlock();
+        EXPECT_EQ(made(), first);
+        ASSERT_FALSE(cd_Roll_back(Cdp));
+        runBlock();
+        EXPECT_EQ(made(), first);
     }
 }
 
