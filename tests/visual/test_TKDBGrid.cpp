@@ -104,6 +104,14 @@ protected:
         TDataSource Zdroj;
     };
 
+    // The long list's grid, shown at a size of about twenty rows.
+    static void UkazDlouhy(TKDBGrid& dlouhy, TDataSource& zdroj)
+    {
+        dlouhy.resize(400, 300);
+        dlouhy.SetDataSource(&zdroj);
+        dlouhy.show();
+    }
+
     TZadostiOkno hlavni;
     QString slozka;
     std::unique_ptr<TKWQuerySezDO> seznam;
@@ -473,9 +481,7 @@ TEST_F(TKDBGridTest, AJumpToTheEndShowsTheLastRowOfAListLongerThanItsPages)
         SCOPED_TRACE(klavesou ? "Ctrl+End" : "by code");
         objekty.Open();
         TKDBGrid dlouhy;
-        dlouhy.resize(400, 300);
-        dlouhy.SetDataSource(&zdrojObjektu);
-        dlouhy.show();
+        UkazDlouhy(dlouhy, zdrojObjektu);
         EXPECT_EQ(dlouhy.Model()->RowsRead(), TDataSetModel::PageSize) << "the first page is read once";
         EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
         const int sloupec = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
@@ -510,9 +516,7 @@ TEST_F(TKDBGridTest, ALongListLearnsItsLengthAfterItsFirstScreen)
     objekty.Open();
     {
         TKDBGrid dlouhy;
-        dlouhy.resize(400, 300);
-        dlouhy.SetDataSource(&zdrojObjektu);
-        dlouhy.show();
+        UkazDlouhy(dlouhy, zdrojObjektu);
         EXPECT_FALSE(dlouhy.Model()->AllRowsKnown());
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlouhy.Model()->AllRowsKnown(); }));
         EXPECT_EQ(dlouhy.Model()->rowCount(), vsech);
@@ -539,9 +543,7 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
     TDataSource& zdrojObjektu = vsechny.Zdroj;
     objekty.Open();
     TKDBGrid dlouhy;
-    dlouhy.resize(400, 300);
-    dlouhy.SetDataSource(&zdrojObjektu);
-    dlouhy.show();
+    UkazDlouhy(dlouhy, zdrojObjektu);
     TDataSetModel* model = dlouhy.Model();
     const int nazev = dlouhy.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
     const auto bunka = [&](int radek) { return model->data(model->index(radek, nazev)).toString(); };
