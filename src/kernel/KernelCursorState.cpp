@@ -610,10 +610,6 @@ bool PrepareReader(cdp_t cdp, PGconn* reader)
 // unchecked to the query did not hold.
 enum class TRedo { No, Stale, Keys };
 
-// Declares the cursor on the reader and fetches its first window, in one
-// round trip. True when it did not declare it: with the error set when the
-// reader did not take it, with redo telling why when the query must be
-// analysed again.
 // Readies the reader for a statement: its answers still due are read, a
 // lost one is replaced (its cursors and prepared statements go with it), a
 // new one connects. True with the error set when there is no reader.
@@ -660,6 +656,10 @@ void NotePath(TCursorTable& table, const TCursorParams& path, bool sent, bool fa
         table.ReaderPath = failed ? QString() : QString::fromUtf8(*path.Values[0]);
 }
 
+// Declares the cursor on the reader and fetches its first window, in one
+// round trip. True when it did not declare it: with the error set when the
+// reader did not take it, with redo telling why when the query must be
+// analysed again.
 bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
 {
     redo = TRedo::No;

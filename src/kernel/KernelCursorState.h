@@ -1,7 +1,8 @@
 #pragma once
 
 // Inner state of the cursors of a client handle. A cursor is a server-side
-// scroll cursor whose rows are read in windows; each row carries the record
+// scroll cursor whose rows are read in windows (a small query opened again
+// is read whole, without one); each row carries the record
 // numbers (hidden column _recnum) of its base tables, so that a record can
 // be read again, written and deleted in its table. Only kernel units include
 // this header.
