@@ -752,6 +752,11 @@ constexpr size_t MaxShapes = 256;
 // Statements the reader keeps to read small queries whole; the least
 // recently run goes when a new one would pass the number.
 constexpr size_t MaxStatements = 32;
+// A generic plan is made for the tables as they are when it is made: one
+// made over a table that was small scans it whole however it grows (a
+// document's rows inserted one by one), until the server analyses the table.
+// A statement is made again after so many runs.
+constexpr int RunsPerPlan = 100;
 
 // The query a small cursor is read whole by: the rows its declaration would
 // give, one more than a first window at most (the line break ends a comment
@@ -810,8 +815,12 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
         statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
         statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
     }
+    const bool again = statement.Made && statement.Runs >= RunsPerPlan;
+    const size_t dropped = statements.size();
+    if (again)
+        statements.push_back({"DEALLOCATE " + statement.Name});
     const size_t made = statements.size();
-    if (!statement.Made)
+    if (!statement.Made || again)
         statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
     const size_t read = statements.size();
     statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
@@ -831,11 +840,13 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
             PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
         // The statement may no longer fit its tables (dropped, renamed,
         // another result type): it goes with the shape.
-        if ((statement.Made || (made < read && results[made])) && PQstatus(table.Reader) == CONNECTION_OK)
+        const bool exists = (made < read && results[made]) || (statement.Made && !(again && results[dropped]));
+        if (exists && PQstatus(table.Reader) == CONNECTION_OK)
             PQclear(PQexec(table.Reader, ("DEALLOCATE " + statement.Name).constData()));
         table.Statements.erase(key);
         return TWhole::Afresh;
     }
+    statement.Runs = statement.Made && !again ? statement.Runs + 1 : 1;
     statement.Made = true;
     TPgResult& rows = results[read];
     if (Signature(plain ? rows.get() : results[described].get()) != cursor.Signature)

@@ -121,6 +121,7 @@ struct TReaderStatement {
     QByteArray Name;
     uint64_t Used = 0;  // when it last ran: the oldest go first
     bool Made = false;  // the reader has it
+    int Runs = 0;       // runs of its plan
 };
 
 // The cursors of one handle. A cursor opened outside a transaction of the

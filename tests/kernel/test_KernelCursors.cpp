@@ -1021,9 +1021,18 @@ TEST_F(KernelCursors, ReadWholeMeetsAnotherLoginsChange)
 }
 
 // The reader keeps a bounded number of whole reads: the oldest go, and a
-// query whose statement went is read whole again.
+// query whose statement went is read whole again. A statement run many
+// times is made again, so that its plan follows its tables' growth.
 TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 {
+    for (int open = 0; open < 150; ++open) {
+        const tcursnum cursor = Open("SELECT kod FROM zbozi WHERE mnozstvi > 0 ORDER BY kod");
+        ASSERT_EQ(Count(cursor), 4);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    EXPECT_EQ(CountOnce("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND generic_plans = 49"), 1)
+        << "149 reads whole: made again after the 100th";
+
     for (int round = 0; round < 2; ++round) {
         for (int limit = 1; limit <= 40; ++limit) {
             const QByteArray select = "SELECT kod FROM zbozi ORDER BY kod LIMIT " + QByteArray::number(limit);
