@@ -789,11 +789,83 @@ TReaderStatement& WholeStatement(TCursorTable& table, const QByteArray& key, QBy
 // afresh), or no reader (declare it on the handle's connection).
 enum class TWhole { Complete, Large, Afresh, NoReader };
 
+// The round trip of a whole read, and where its answers are.
+struct TWholeRound {
+    std::vector<TPipelined> Statements;
+    TCursorParams Path;
+    bool NewPath = false;
+    bool InTransaction = false; // the reader's: the read goes under a savepoint
+    bool Again = false;         // the statement is made again for a new plan
+    size_t Described = 0;       // the query's description
+    size_t Dropped = 0;         // the statement let go to be made again
+    size_t Made = 0;            // the statement made
+    size_t Read = 0;            // the rows
+    size_t Evicted = 0;         // another statement let go
+};
+
+// Writes the round trip: the search path, the savepoint in the reader's open
+// transaction (a failure must not take its cursors), the query described
+// (unless declared without a select around it: the rows describe it), the
+// statement made where the reader has none or its plan is old, the rows, and
+// the statement evicted to make room.
+void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, const QByteArray& whole,
+                  const TReaderStatement& statement, const TReaderStatement* evicted, TWholeRound& round)
+{
+    std::vector<TPipelined>& statements = round.Statements;
+    round.NewPath = FollowPath(cdp, table, round.Path, statements);
+    round.InTransaction = PQtransactionStatus(table.Reader) != PQTRANS_IDLE;
+    if (round.InTransaction)
+        statements.push_back({"SAVEPOINT lumra_open"});
+    round.Described = statements.size() + 1;
+    if (!DeclaresKeyed(cursor)) {
+        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
+        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    }
+    round.Again = statement.Made && statement.Runs >= RunsPerPlan;
+    round.Dropped = statements.size();
+    if (round.Again)
+        statements.push_back({"DEALLOCATE " + statement.Name});
+    round.Made = statements.size();
+    if (!statement.Made || round.Again)
+        statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
+    round.Read = statements.size();
+    statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
+    if (round.InTransaction)
+        statements.push_back({"RELEASE SAVEPOINT lumra_open"});
+    round.Evicted = statements.size();
+    if (evicted && evicted->Made)
+        statements.push_back({"DEALLOCATE " + evicted->Name});
+}
+
+// Runs a statement of the reader's that may fail, keeping the reader's open
+// transaction (back to the savepoint of the round trip before).
+void OnReader(const TCursorTable& table, bool inTransaction, const char* sql)
+{
+    PQclear(PQexec(table.Reader, sql));
+    if (inTransaction && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
+}
+
+// After a failed whole read the statement may no longer fit its tables (one
+// dropped, a column renamed, another result type): the reader lets it go
+// where it has it (made before and not let go in the round trip, or made in
+// it), and so does the login.
+void DropWhole(TCursorTable& table, const QByteArray& key, const TWholeRound& round, const std::vector<TPgResult>& results)
+{
+    TReaderStatement& statement = table.Statements.at(key);
+    if (round.InTransaction && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
+    const bool made = round.Made < round.Read && results[round.Made];
+    const bool exists = made || (statement.Made && !(round.Again && results[round.Dropped]));
+    if (exists && PQstatus(table.Reader) == CONNECTION_OK)
+        OnReader(table, round.InTransaction, ("DEALLOCATE " + statement.Name).constData());
+    table.Statements.erase(key);
+}
+
 // Reads the rows of a query kept as small on the reader, by a statement it
 // prepared (planned once with the reader's generic plans), outside any
 // transaction of its own: a cursor whose rows all came holds nothing on the
-// server. The query described beside it (or, declared without a select
-// around it, the rows' own description) must still be the kept shape's.
+// server. The query's description must still be the kept shape's.
 TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
 {
     if (ReaderReady(cdp, table))
@@ -802,54 +874,22 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     const QByteArray key = ShapeKey(whole, cursor.Params);
     QByteArray evicted;
     TReaderStatement& statement = WholeStatement(table, key, evicted);
-    std::vector<TPipelined> statements;
-    TCursorParams path;
-    const bool newPath = FollowPath(cdp, table, path, statements);
-    // A failure must not take the cursors of the reader's open transaction.
-    const bool inTransaction = PQtransactionStatus(table.Reader) != PQTRANS_IDLE;
-    if (inTransaction)
-        statements.push_back({"SAVEPOINT lumra_open"});
-    const bool plain = DeclaresKeyed(cursor);
-    const size_t described = statements.size() + 1;
-    if (!plain) {
-        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
-        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
-    }
-    const bool again = statement.Made && statement.Runs >= RunsPerPlan;
-    const size_t dropped = statements.size();
-    if (again)
-        statements.push_back({"DEALLOCATE " + statement.Name});
-    const size_t made = statements.size();
-    if (!statement.Made || again)
-        statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
-    const size_t read = statements.size();
-    statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
-    if (inTransaction)
-        statements.push_back({"RELEASE SAVEPOINT lumra_open"});
-    const size_t released = statements.size();
     const TReaderStatement* old = evicted.isEmpty() ? nullptr : &table.Statements.at(evicted);
-    if (old && old->Made)
-        statements.push_back({"DEALLOCATE " + old->Name});
+    TWholeRound round;
+    ComposeWhole(cdp, table, cursor, whole, statement, old, round);
     std::vector<TPgResult> results;
-    const bool failed = Pipeline(cdp, table.Reader, statements, results);
-    NotePath(table, path, newPath, failed);
-    if (old && (!old->Made || results[released]))
+    const bool failed = Pipeline(cdp, table.Reader, round.Statements, results);
+    NotePath(table, round.Path, round.NewPath, failed);
+    if (old && (!old->Made || results[round.Evicted]))
         table.Statements.erase(evicted);
     if (failed) {
-        if (inTransaction && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
-            PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
-        // The statement may no longer fit its tables (dropped, renamed,
-        // another result type): it goes with the shape.
-        const bool exists = (made < read && results[made]) || (statement.Made && !(again && results[dropped]));
-        if (exists && PQstatus(table.Reader) == CONNECTION_OK)
-            PQclear(PQexec(table.Reader, ("DEALLOCATE " + statement.Name).constData()));
-        table.Statements.erase(key);
+        DropWhole(table, key, round, results);
         return TWhole::Afresh;
     }
-    statement.Runs = statement.Made && !again ? statement.Runs + 1 : 1;
+    statement.Runs = statement.Made && !round.Again ? statement.Runs + 1 : 1;
     statement.Made = true;
-    TPgResult& rows = results[read];
-    if (Signature(plain ? rows.get() : results[described].get()) != cursor.Signature)
+    TPgResult& rows = results[round.Read];
+    if (Signature(DeclaresKeyed(cursor) ? rows.get() : results[round.Described].get()) != cursor.Signature)
         return TWhole::Afresh;
     if (PQntuples(rows.get()) > FirstWindow)
         return TWhole::Large;

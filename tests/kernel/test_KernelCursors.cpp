@@ -1020,6 +1020,27 @@ TEST_F(KernelCursors, ReadWholeMeetsAnotherLoginsChange)
     }
 }
 
+// A cursor read whole keeps its rows when the reader's connection is lost;
+// the query opened again reads through the new connection's statement.
+TEST_F(KernelCursors, ReadWholeOutlivesALostReader)
+{
+    const char* select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod";
+    const tcursnum cursor = Reopen(select);
+    ASSERT_EQ(test::SqlValue(Cdp, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("D"));
+    EXPECT_EQ(Read(cursor, 3).Mnozstvi, 9) << "read again on the handle's connection";
+    EXPECT_EQ(Count(cursor), 4);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    for (int open = 0; open < 2; ++open) {
+        const tcursnum again = Open(select);
+        EXPECT_EQ(Count(again), 4);
+        EXPECT_EQ(Read(again, 1).Kod, QStringLiteral("B"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+    }
+}
+
 // The reader keeps a bounded number of whole reads: the oldest go, and a
 // query whose statement went is read whole again. A statement run many
 // times is made again, so that its plan follows its tables' growth.
