@@ -610,6 +610,52 @@ bool PrepareReader(cdp_t cdp, PGconn* reader)
 // unchecked to the query did not hold.
 enum class TRedo { No, Stale, Keys };
 
+// Readies the reader for a statement: its answers still due are read, a
+// lost one is replaced (its cursors and prepared statements go with it), a
+// new one connects. True with the error set when there is no reader.
+bool ReaderReady(cdp_t cdp, TCursorTable& table)
+{
+    SettleAhead(table);
+    if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
+        // A lost reader takes its cursors; the next one connects again.
+        MarkDead(table, table.Reader, true);
+        PQfinish(std::exchange(table.Reader, nullptr));
+    }
+    if (table.Reader)
+        return false;
+    table.Statements.clear();
+    table.Reader = ConnectAgain(cdp);
+    if (!table.Reader)
+        return true;
+    table.ReaderPath = SearchPath(cdp);
+    if (PrepareReader(cdp, table.Reader)) {
+        PQfinish(std::exchange(table.Reader, nullptr));
+        return true;
+    }
+    return false;
+}
+
+// The reader takes the handle's search path first when it has another;
+// path keeps the value sent. Whether it was sent.
+bool FollowPath(cdp_t cdp, const TCursorTable& table, TCursorParams& path, std::vector<TPipelined>& statements)
+{
+    path.Types = {0};
+    path.Values = {SearchPath(cdp).toUtf8()};
+    if (*path.Values[0] == table.ReaderPath.toUtf8())
+        return false;
+    statements.push_back({"SELECT set_config('search_path', $1, false)", &path});
+    return true;
+}
+
+// The path the reader has after a pipeline that sent one. A failure rolls
+// the setting back with the pipeline's transaction, or not (before a
+// savepoint): unknown, it is sent again next time.
+void NotePath(TCursorTable& table, const TCursorParams& path, bool sent, bool failed)
+{
+    if (sent)
+        table.ReaderPath = failed ? QString() : QString::fromUtf8(*path.Values[0]);
+}
+
 // Declares the cursor on the reader and fetches its first window, in one
 // round trip. True when it did not declare it: with the error set when the
 // reader did not take it, with redo telling why when the query must be
@@ -617,29 +663,11 @@ enum class TRedo { No, Stale, Keys };
 bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
 {
     redo = TRedo::No;
-    SettleAhead(table);
-    if (table.Reader && PQstatus(table.Reader) == CONNECTION_BAD) {
-        // A lost reader takes its cursors; the next one connects again.
-        MarkDead(table, table.Reader, true);
-        PQfinish(std::exchange(table.Reader, nullptr));
-    }
-    if (!table.Reader) {
-        table.Reader = ConnectAgain(cdp);
-        if (!table.Reader)
-            return true;
-        table.ReaderPath = SearchPath(cdp);
-        if (PrepareReader(cdp, table.Reader)) {
-            PQfinish(std::exchange(table.Reader, nullptr));
-            return true;
-        }
-    }
+    if (ReaderReady(cdp, table))
+        return true;
     std::vector<TPipelined> statements;
     TCursorParams path;
-    path.Types = {0};
-    path.Values = {SearchPath(cdp).toUtf8()};
-    const bool newPath = *path.Values[0] != table.ReaderPath.toUtf8();
-    if (newPath)
-        statements.push_back({"SELECT set_config('search_path', $1, false)", &path});
+    const bool newPath = FollowPath(cdp, table, path, statements);
     // A failed declaration must not take the cursors of an open transaction.
     const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
@@ -665,8 +693,7 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
     const bool failed = Pipeline(cdp, table.Reader, statements, results);
-    if (newPath && results[0])
-        table.ReaderPath = QString::fromUtf8(*path.Values[0]);
+    NotePath(table, path, newPath, failed);
     if (failed) {
         if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
             PQclear(PQexec(table.Reader, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open"));
@@ -721,6 +748,165 @@ QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
 
 // Analysed queries kept per login; a full cache starts again.
 constexpr size_t MaxShapes = 256;
+
+// Statements the reader keeps to read small queries whole; the least
+// recently run goes when a new one would pass the number.
+constexpr size_t MaxStatements = 32;
+// A generic plan is made for the tables as they are when it is made: one
+// made over a table that was small scans it whole however it grows (a
+// document's rows inserted one by one), until the server analyses the table.
+// A statement is made again after so many runs.
+constexpr int RunsPerPlan = 100;
+
+// The query a small cursor is read whole by: the rows its declaration would
+// give, one more than a first window at most (the line break ends a comment
+// the query may close with).
+QByteArray WholeQuery(const TCursor& cursor)
+{
+    const QByteArray limit = " LIMIT " + QByteArray::number(FirstWindow + 1);
+    return DeclaresKeyed(cursor) ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
+}
+
+// The reader's statement of a whole read by its key, a new one when the
+// reader has none; evicted is the key of the statement to let go for it,
+// empty when there is room.
+TReaderStatement& WholeStatement(TCursorTable& table, const QByteArray& key, QByteArray& evicted)
+{
+    auto found = table.Statements.find(key);
+    if (found == table.Statements.end()) {
+        if (table.Statements.size() >= MaxStatements)
+            evicted = std::min_element(table.Statements.begin(), table.Statements.end(), [](const auto& a, const auto& b) {
+                return a.second.Used < b.second.Used;
+            })->first;
+        found = table.Statements.emplace(key, TReaderStatement{"lumra_w" + QByteArray::number(++table.StatementClock)}).first;
+    }
+    found->second.Used = ++table.StatementClock;
+    return found->second;
+}
+
+// What reading a small query whole came to: a complete cursor, too many
+// rows for one (declare it), a failure or a stale shape (analyse the query
+// afresh), or no reader (declare it on the handle's connection).
+enum class TWhole { Complete, Large, Afresh, NoReader };
+
+// The round trip of a whole read, and where its answers are.
+struct TWholeRound {
+    std::vector<TPipelined> Statements;
+    TCursorParams Path;
+    bool NewPath = false;
+    bool InTransaction = false; // the reader's: the read goes under a savepoint
+    bool Again = false;         // the statement is made again for a new plan
+    size_t Described = 0;       // the query's description
+    size_t Dropped = 0;         // the statement let go to be made again
+    size_t Made = 0;            // the statement made
+    size_t Read = 0;            // the rows
+    size_t Evicted = 0;         // another statement let go
+};
+
+// Writes the round trip: the search path, the savepoint in the reader's open
+// transaction (a failure must not take its cursors), the query described
+// (unless declared without a select around it: the rows describe it), the
+// statement made where the reader has none or its plan is old, the rows, and
+// the statement evicted to make room.
+void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, const QByteArray& whole,
+                  const TReaderStatement& statement, const TReaderStatement* evicted, TWholeRound& round)
+{
+    std::vector<TPipelined>& statements = round.Statements;
+    round.NewPath = FollowPath(cdp, table, round.Path, statements);
+    round.InTransaction = PQtransactionStatus(table.Reader) != PQTRANS_IDLE;
+    if (round.InTransaction)
+        statements.push_back({"SAVEPOINT lumra_open"});
+    round.Described = statements.size() + 1;
+    if (!DeclaresKeyed(cursor)) {
+        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
+        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    }
+    round.Again = statement.Made && statement.Runs >= RunsPerPlan;
+    round.Dropped = statements.size();
+    if (round.Again)
+        statements.push_back({"DEALLOCATE " + statement.Name});
+    round.Made = statements.size();
+    if (!statement.Made || round.Again)
+        statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
+    round.Read = statements.size();
+    statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
+    if (round.InTransaction)
+        statements.push_back({"RELEASE SAVEPOINT lumra_open"});
+    round.Evicted = statements.size();
+    if (evicted && evicted->Made)
+        statements.push_back({"DEALLOCATE " + evicted->Name});
+}
+
+// Runs a statement of the reader's that may fail, keeping the reader's open
+// transaction (back to the savepoint of the round trip before).
+void OnReader(const TCursorTable& table, bool inTransaction, const char* sql)
+{
+    PQclear(PQexec(table.Reader, sql));
+    if (inTransaction && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
+}
+
+// After a failed whole read the statement may no longer fit its tables (one
+// dropped, a column renamed, another result type): the reader lets it go
+// where it has it (made before and not let go in the round trip, or made in
+// it), and so does the login.
+void DropWhole(TCursorTable& table, const QByteArray& key, const TWholeRound& round, const std::vector<TPgResult>& results)
+{
+    TReaderStatement& statement = table.Statements.at(key);
+    if (round.InTransaction && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
+    const bool made = round.Made < round.Read && results[round.Made];
+    const bool exists = made || (statement.Made && !(round.Again && results[round.Dropped]));
+    if (exists && PQstatus(table.Reader) == CONNECTION_OK)
+        OnReader(table, round.InTransaction, ("DEALLOCATE " + statement.Name).constData());
+    table.Statements.erase(key);
+}
+
+// Reads the rows of a query kept as small on the reader, by a statement it
+// prepared (planned once with the reader's generic plans), outside any
+// transaction of its own: a cursor whose rows all came holds nothing on the
+// server. The query's description must still be the kept shape's.
+TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
+{
+    if (ReaderReady(cdp, table))
+        return TWhole::NoReader;
+    const QByteArray whole = WholeQuery(cursor);
+    const QByteArray key = ShapeKey(whole, cursor.Params);
+    QByteArray evicted;
+    TReaderStatement& statement = WholeStatement(table, key, evicted);
+    const TReaderStatement* old = evicted.isEmpty() ? nullptr : &table.Statements.at(evicted);
+    TWholeRound round;
+    ComposeWhole(cdp, table, cursor, whole, statement, old, round);
+    std::vector<TPgResult> results;
+    const bool failed = Pipeline(cdp, table.Reader, round.Statements, results);
+    NotePath(table, round.Path, round.NewPath, failed);
+    if (old && (!old->Made || results[round.Evicted]))
+        table.Statements.erase(evicted);
+    if (failed) {
+        DropWhole(table, key, round, results);
+        return TWhole::Afresh;
+    }
+    statement.Runs = statement.Made && !round.Again ? statement.Runs + 1 : 1;
+    statement.Made = true;
+    TPgResult& rows = results[round.Read];
+    if (Signature(DeclaresKeyed(cursor) ? rows.get() : results[round.Described].get()) != cursor.Signature)
+        return TWhole::Afresh;
+    if (PQntuples(rows.get()) > FirstWindow)
+        return TWhole::Large;
+    cursor.Complete = true;
+    TakeWindow(cursor, 0, FirstWindow + 1, std::move(rows));
+    return TWhole::Complete;
+}
+
+// Takes a new cursor among the handle's.
+int Keep(cdp_t cdp, TCursorTable& table, std::unique_ptr<TCursor> cursor)
+{
+    const int handle = cursor->Handle;
+    table.Cursors[handle] = std::move(cursor);
+    ++cdp->OpenCursors;
+    Ok(cdp);
+    return handle;
+}
 
 // Words that begin a change of the schema, and those of them that lock
 // tables against readers (the reader must not hold the handle up).
@@ -869,7 +1055,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
         return NoCursor(cdp, KSE_TRANSACTION_STATE);
-    const bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
+    bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
     const QByteArray key = ShapeKey(query, params);
     const auto known = table.Shapes.find(key);
     const bool cached = known != table.Shapes.end();
@@ -879,6 +1065,21 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         static_cast<TCursorShape&>(*cursor) = known->second;
     else if (Analyse(cdp, query, sources, grouped, *cursor, !apart))
         return 0;
+    if (apart && cached && known->second.Small) {
+        switch (ReadWhole(cdp, table, *cursor)) {
+        case TWhole::Complete:
+            return Keep(cdp, table, std::move(cursor));
+        case TWhole::Afresh:
+            table.Shapes.erase(known);
+            return OpenCursor(cdp, query, sources, grouped, parent, params);
+        case TWhole::Large:
+            known->second.Small = false;
+            break;
+        case TWhole::NoReader:
+            apart = false;
+            break;
+        }
+    }
     TRedo redo = TRedo::No;
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
@@ -892,8 +1093,11 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
             table.Shapes.clear();
             table.Tables.clear();
         }
+        TCursorShape& kept = table.Shapes[key];
         if (!cached)
-            table.Shapes[key] = *cursor;
+            kept = *cursor;
+        // Its next open reads it whole when all its rows came in the first window.
+        kept.Small = cursor->ServerRows >= 0;
     } else if (redo == TRedo::Stale) {
         // Another login changed the tables since: analysed afresh (from the
         // tables as the declaration found them).
@@ -902,10 +1106,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     } else if (DeclareOnHandle(cdp, table, *cursor)) {
         return 0;
     }
-    table.Cursors[handle] = std::move(cursor);
-    ++cdp->OpenCursors;
-    Ok(cdp);
-    return handle;
+    return Keep(cdp, table, std::move(cursor));
 }
 
 bool CloseCursor(cdp_t cdp, int handle)
@@ -914,6 +1115,12 @@ bool CloseCursor(cdp_t cdp, int handle)
     const auto found = table.Cursors.find(handle);
     if (found == table.Cursors.end())
         return Fail(cdp, KSE_OBJECT_NOT_FOUND);
+    if (found->second->Complete) {
+        // Nothing of it is left on the server.
+        table.Cursors.erase(found);
+        --cdp->OpenCursors;
+        return Ok(cdp);
+    }
     SettleAhead(table);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Inner state of the cursors of a client handle. A cursor is a server-side
-// scroll cursor whose rows are read in windows; each row carries the record
+// scroll cursor whose rows are read in windows (a small query opened again
+// is read whole, without one); each row carries the record
 // numbers (hidden column _recnum) of its base tables, so that a record can
 // be read again, written and deleted in its table. Only kernel units include
 // this header.
@@ -19,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +85,7 @@ struct TCursorShape {
     QByteArray Signature;      // the description of Keyed, to see a shape gone stale
     bool KeysUnchecked = false; // Keyed is not yet described: its record numbers may be another table's
     std::vector<unsigned> TablesUnchecked; // tables described from the login's cache, to be checked
+    bool Small = false;        // kept: its last cursor had all its rows in the first window
 };
 
 struct TCursor : TCursorShape {
@@ -94,6 +97,7 @@ struct TCursor : TCursorShape {
     int Parent = 0;            // the cursor a subcursor was opened on
     TCursorParams Params;      // bound again to every query built on Keyed
     bool Dead = false;         // its server cursor went with a rolled back transaction
+    bool Complete = false;     // read whole at its open: no server cursor, every row in Window
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;
@@ -111,6 +115,15 @@ struct TCursor : TCursorShape {
     bool Updatable() const { return !Bases.empty(); }
 };
 
+// A statement the reader prepared to read a small query whole; it goes
+// with the reader's connection.
+struct TReaderStatement {
+    QByteArray Name;
+    uint64_t Used = 0;  // when it last ran: the oldest go first
+    bool Made = false;  // the reader has it
+    int Runs = 0;       // runs of its plan
+};
+
 // The cursors of one handle. A cursor opened outside a transaction of the
 // handle lives on the reader, a second connection of the same login, in a
 // read transaction that stays open while it has cursors: the handle's own
@@ -125,6 +138,8 @@ struct TCursorTable {
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
+    std::map<QByteArray, TReaderStatement> Statements; // the reader's whole reads, by their text and types
+    uint64_t StatementClock = 0; // numbers the whole reads' names and uses
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
     bool ClosePending = false; // a close sent to the reader whose answer is not read yet

@@ -13,7 +13,8 @@ struct THostVariable;
 // its tables (their hidden record numbers), so records are read again from
 // their tables, written and deleted there. A record keeps its number when it
 // is deleted and is still counted until cd_Free_deleted. Rows are read from
-// the server in windows; a cursor never holds its whole result.
+// the server in windows; a cursor holds its whole result only when it fits
+// one (a small query opened again is read whole).
 //
 // Calls that take a "cursor or table" accept a cursor number or a table's
 // object number; a table's records are numbered by their record numbers.

@@ -12,10 +12,12 @@ bool Send(PGconn* conn, const TPipelined& statement)
     if (statement.Kind == TPipelined::Describe)
         return PQsendDescribePrepared(conn, "") == 1;
     if (statement.Kind == TPipelined::Prepare)
-        return PQsendPrepare(conn, "", statement.Sql.constData(), count, params.Types.data()) == 1;
+        return PQsendPrepare(conn, statement.Name.constData(), statement.Sql.constData(), count, params.Types.data()) == 1;
     std::vector<const char*> values;
     for (const std::optional<QByteArray>& value : params.Values)
         values.push_back(value ? value->constData() : nullptr);
+    if (statement.Kind == TPipelined::Execute)
+        return PQsendQueryPrepared(conn, statement.Name.constData(), count, values.data(), nullptr, nullptr, 0) == 1;
     return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
                              nullptr, 0) == 1;
 }

@@ -19,12 +19,15 @@ struct TCursorParams {
 };
 
 // A statement of a pipeline with the values (or, prepared, the types) of
-// its parameters; Describe describes the unnamed statement prepared before.
+// its parameters. Prepare makes the statement of Name (the unnamed one when
+// empty), Describe describes the unnamed statement prepared before, Execute
+// runs the statement of Name with the values of Params.
 struct TPipelined {
-    enum TKind { Run, Prepare, Describe };
+    enum TKind { Run, Prepare, Describe, Execute };
     QByteArray Sql;
     const TCursorParams* Params = nullptr;
     TKind Kind = Run;
+    QByteArray Name;
 };
 
 // Sends the statements together and answers the result of each; the first

@@ -58,6 +58,24 @@ protected:
         return goods;
     }
 
+    // A query opened and closed once: opened again, it is read whole when
+    // its rows all came in the first window.
+    tcursnum Reopen(const char* select)
+    {
+        EXPECT_FALSE(cd_Close_cursor(Cdp, Open(select)));
+        return Open(select);
+    }
+
+    // Rows of a query opened once (the reader's own views: its cursors, its
+    // prepared statements).
+    trecnum CountOnce(const char* select)
+    {
+        const tcursnum cursor = Open(select);
+        const trecnum count = Count(cursor);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return count;
+    }
+
     test::TTestDatabase Db;
     cdp_t Cdp = nullptr;
 };
@@ -860,6 +878,193 @@ TEST_F(KernelCursors, TablesByObjectNumber)
     QString definition;
     ASSERT_FALSE(cd_Load_objdef(Cdp, zbozi, CATEG_TABLE, definition));
     EXPECT_EQ(definition, QStringLiteral("CREATE TABLE zbozi (kod character varying(10), mnozstvi integer)"));
+}
+
+// A small query opened again is read whole: its cursor has no server
+// cursor, holds no transaction of the reader and leaves the table to other
+// logins, its close sends nothing. It reads, writes, inserts after its last
+// row, deletes, counts and takes subcursors as the cursor of its first open.
+TEST_F(KernelCursors, ReopenedSmallQueryIsReadWhole)
+{
+    const char* select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod";
+    const char* cursors = "SELECT name FROM pg_cursors WHERE is_holdable";
+    const tcursnum first = Open(select);
+    EXPECT_EQ(CountOnce(cursors), 2) << "the first open's and the probe's own";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, first));
+    const tcursnum again = Open(select);
+    EXPECT_EQ(CountOnce(cursors), 0) << "the probe, opened again, is read whole too";
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "SET lock_timeout = '5s'"));
+    EXPECT_FALSE(test::Sql(other, "ALTER TABLE zbozi ADD COLUMN poznamka text")) << "the reader holds nothing";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        ASSERT_FALSE(test::Sql(Cdp, "TRUNCATE zbozi"));
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+        const tcursnum cursor = whole ? Reopen(select) : Open(select);
+        EXPECT_EQ(Count(cursor), 4);
+        EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("D"));
+        EXPECT_EQ(Read(cursor, 4).Error, KSE_NO_RECORD);
+        const int32_t quantity = 70;
+        const t_column_val_descr edit[] = {{2, &quantity, 4}};
+        ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(Read(cursor, 1).Mnozstvi, 70) << "read again by its record number";
+        const std::vector<char> kod = test::Wide(QStringLiteral("E"), 10);
+        const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &quantity, 4}};
+        trecnum added = NORECNUM;
+        ASSERT_FALSE(cd_Insert_record_ex(Cdp, cursor, added, 2, insert)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(added, 4);
+        EXPECT_EQ(Count(cursor), 5);
+        EXPECT_EQ(Read(cursor, 4).Kod, QStringLiteral("E"));
+        ASSERT_FALSE(cd_Delete(Cdp, cursor, 0));
+        EXPECT_EQ(Read(cursor, 0).Error, KSE_RECORD_DELETED);
+
+        tcursnum sub = 0;
+        ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("mnozstvi > 5"), sub)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(Count(sub), 3);
+        for (const auto& [subrecord, record] : {std::pair<trecnum, trecnum>{0, 1}, {1, 3}, {2, 4}}) {
+            trecnum super = NORECNUM;
+            ASSERT_FALSE(cd_Super_recnum(Cdp, sub, cursor, subrecord, super)) << subrecord;
+            EXPECT_EQ(super, record) << subrecord;
+        }
+        EXPECT_FALSE(cd_Close_cursor(Cdp, sub));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+
+    // Grown past one window, the query is declared again.
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) SELECT 'X' || g, g FROM generate_series(1, 200) g"));
+    const tcursnum grown = Open(select);
+    EXPECT_EQ(Count(grown), 204);
+    EXPECT_EQ(Read(grown, 203).Kod, QStringLiteral("X99"));
+    EXPECT_EQ(CountOnce(cursors), 2) << "the probe too is new after the login's TRUNCATE";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, grown));
+}
+
+// A query read whole sees what its handle committed before, also while
+// another cursor keeps the reader's transaction open. A row that fails in
+// it leaves the open cursors be: the query is declared as a new one, and
+// reading the window of that row fails.
+TEST_F(KernelCursors, ReadWholeSeesTheHandlesCommits)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada AS SELECT 'X'::varchar(10) AS kod, g FROM generate_series(1, 5000) g"));
+    const char* select = "SELECT kod, 100 / mnozstvi FROM zbozi ORDER BY kod";
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        const tcursnum large = inTransaction ? Open("SELECT kod, g FROM rada ORDER BY g") : 0;
+        const tcursnum before = Reopen(select);
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('E', 50)"));
+        const tcursnum after = Reopen(select);
+        EXPECT_EQ(Count(before), 4);
+        EXPECT_EQ(Count(after), 5);
+        EXPECT_EQ(Read(after, 4).Mnozstvi, 2);
+        for (const tcursnum cursor : {before, after})
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+        ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 0 WHERE kod = 'E'"));
+        const tcursnum failing = Open(select);
+        EXPECT_EQ(Read(failing, 0).Error, KSE_BAD_DATA);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, failing));
+        ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM zbozi WHERE kod = 'E'"));
+        if (large) {
+            EXPECT_EQ(Read(large, 4999).Mnozstvi, 5000);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, large));
+        }
+    }
+}
+
+// Another login's change of the table behind a query read whole is met at
+// its next open: the query is analysed afresh (or fails as a new one would)
+// and a write goes to the column the cursor shows, by its name of now.
+TEST_F(KernelCursors, ReadWholeMeetsAnotherLoginsChange)
+{
+    cdp_t other = Db.LoginSuperuser();
+    struct Case {
+        const char* Select;
+        std::vector<const char*> Changes; // by the other login
+        const char* Column2; // the column that is the cursor's second now, empty when the open fails
+    };
+    const Case cases[] = {
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", {"ALTER TABLE zbozi ALTER COLUMN kod TYPE varchar(20)"}, "mnozstvi"},
+        {"SELECT * FROM zbozi ORDER BY kod",
+            {"ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet", "ALTER TABLE zbozi ADD COLUMN mnozstvi integer"}, "pocet"},
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", {"ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet"}, ""},
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", {"DROP TABLE zbozi"}, ""},
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod",
+            {"DROP TABLE zbozi",
+                "CREATE TABLE zbozi (_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, kod varchar(10), mnozstvi integer)",
+                "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 2), ('B', 3)"},
+            "mnozstvi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Changes.front());
+        ASSERT_FALSE(test::Sql(Cdp, "DROP TABLE IF EXISTS zbozi"));
+        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zbozi (kod varchar(10), mnozstvi integer, "
+                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 1), ('B', 7)"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, Reopen(c.Select))) << "read whole, its statement made";
+        for (const char* change : c.Changes)
+            ASSERT_FALSE(test::Sql(other, change));
+        tcursnum cursor = 0;
+        const bool failed = cd_Open_cursor_direct(Cdp, QString::fromUtf8(c.Select), cursor);
+        ASSERT_EQ(failed, !*c.Column2) << cd_Sz_error(Cdp);
+        if (failed)
+            continue;
+        const int32_t five = 5;
+        const t_column_val_descr edit[] = {{2, &five, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+        const QByteArray written = QByteArray("SELECT ") + c.Column2 + " FROM zbozi WHERE kod = 'A'";
+        EXPECT_EQ(test::SqlValue(Cdp, written.constData()), QStringLiteral("5"));
+        EXPECT_EQ(Count(cursor), 2);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+// A cursor read whole keeps its rows when the reader's connection is lost;
+// the query opened again reads through the new connection's statement.
+TEST_F(KernelCursors, ReadWholeOutlivesALostReader)
+{
+    const char* select = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod";
+    const tcursnum cursor = Reopen(select);
+    ASSERT_EQ(test::SqlValue(Cdp, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("D"));
+    EXPECT_EQ(Read(cursor, 3).Mnozstvi, 9) << "read again on the handle's connection";
+    EXPECT_EQ(Count(cursor), 4);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    for (int open = 0; open < 2; ++open) {
+        const tcursnum again = Open(select);
+        EXPECT_EQ(Count(again), 4);
+        EXPECT_EQ(Read(again, 1).Kod, QStringLiteral("B"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+    }
+}
+
+// The reader keeps a bounded number of whole reads: the oldest go, and a
+// query whose statement went is read whole again. A statement run many
+// times is made again, so that its plan follows its tables' growth.
+TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
+{
+    for (int open = 0; open < 150; ++open) {
+        const tcursnum cursor = Open("SELECT kod FROM zbozi WHERE mnozstvi > 0 ORDER BY kod");
+        ASSERT_EQ(Count(cursor), 4);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    EXPECT_EQ(CountOnce("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND generic_plans = 49"), 1)
+        << "149 reads whole: made again after the 100th";
+
+    for (int round = 0; round < 2; ++round) {
+        for (int limit = 1; limit <= 40; ++limit) {
+            const QByteArray select = "SELECT kod FROM zbozi ORDER BY kod LIMIT " + QByteArray::number(limit);
+            const tcursnum cursor = Reopen(select.constData());
+            EXPECT_EQ(Count(cursor), std::min(limit, 4));
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        }
+    }
+    const trecnum statements = CountOnce("SELECT name FROM pg_prepared_statements");
+    EXPECT_GE(statements, 30);
+    EXPECT_LE(statements, 33) << "32 whole reads and the catalogue's statement";
 }
 
 } // namespace
