@@ -234,10 +234,12 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
             FDesignServer = server;
         else
             SetStateBit(stLoggedIn, true);
-        if (!FApplication.isEmpty())
-            ChangeApplication(FApplication);
+        // The reader connects while the application is being selected; its
+        // warm-up waits for the application's search path.
         if (FReaderAhead && !designLogin)
             Check(cd_Connect_ahead(FHandle), QStringLiteral("Connect_ahead"));
+        if (!FApplication.isEmpty())
+            ChangeApplication(FApplication);
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });
         ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ConnectionLoggedIn(); });
         if (OnProgress || OverridesDoProgress())

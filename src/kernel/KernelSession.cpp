@@ -219,7 +219,11 @@ bool cd_Connect_ahead(cdp_t cdp)
     if (RequireLogin(cdp))
         return true;
     try {
-        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, SearchPath(cdp).toUtf8(), WarmUp);
+        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, WarmUp);
+        // Before an application is selected the thread only connects and
+        // waits for the application's path (cd_Set_application_ex).
+        if (!cdp->Application.isEmpty())
+            cdp->ConnectAhead->SelectPath(SearchPath(cdp).toUtf8());
     } catch (const std::system_error&) {
         // Without a thread the connection is made when it is needed.
         cdp->ConnectAhead.reset();
