@@ -715,6 +715,43 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoBuildsTheDeliveryContentFromTheClassVa
     gi.SetDatabase(nullptr);
 }
 
+// A session told so leaves the object events to the end of the start,
+// which subscribes them however it ended (here a branch closed to the
+// second demo user); a session not told so subscribes them at the login.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
+{
+    const struct {
+        const char* nazev;
+        bool poStartu;
+        bool zavrena;
+    } pripady[] = {{"at the login", false, false}, {"after the start", true, false},
+        {"after a refused start", true, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        if (p.zavrena) {
+            ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
+            ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) "
+                                                  "VALUES ('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+        }
+        TKSQLConnection session;
+        auto* user = new TZaznamovyUzivatel(&session);
+        user->SetConnection(&session);
+        user->SetBezobsluzny(true);
+        TKGlobInfo gi;
+        gi.SetDatabase(&session);
+        session.SetUdalostiPoStartu(p.poStartu);
+        ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().value(p.zavrena ? 1 : 0)));
+        EXPECT_EQ(session.EveActUpdObjct()->Connection() == &session, !p.poStartu);
+        if (p.poStartu) {
+            EXPECT_EQ(user->StartujVsechno(), !p.zavrena) << okno.Vyjimky.join('|').toStdString();
+            EXPECT_EQ(session.EveActUpdObjct()->Connection(), &session);
+            EXPECT_EQ(session.EveActInsObjct()->Connection(), &session);
+        }
+        TKSessionContext::Current().SetSession(nullptr);
+        gi.SetDatabase(nullptr);
+    }
+}
+
 // A closed branch stops the unattended start before anything is loaded.
 TEST_F(TKUserLumraDemoTest, StartujVsechnoStopsInAClosedBranch)
 {

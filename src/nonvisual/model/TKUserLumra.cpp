@@ -485,6 +485,20 @@ bool TKUserLumra::StartujVsechno()
     ZapisDoLogu(QStringLiteral("TKUserLumra.StartujVsechno ..."), false, 0);
     if (!FConnection)
         throw ExceptLumravia(QStringLiteral("Uživatel nemá přiřazené spojení s databází."));
+    // The object events left to the end of the start come on however it ends.
+    bool ok = false;
+    try {
+        ok = StartujModely();
+    } catch (...) {
+        FConnection->PrihlasOdlozeneUdalosti();
+        throw;
+    }
+    FConnection->PrihlasOdlozeneUdalosti();
+    return ok;
+}
+
+bool TKUserLumra::StartujModely()
+{
     TKSessionContext::Current().SetSession(FConnection);
     HlasPokrok();
     ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
