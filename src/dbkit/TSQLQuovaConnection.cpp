@@ -229,15 +229,14 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
         if (connectError)
             RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, QStringLiteral("cd_connect"), connectError, this));
         connected = true;
+        // The reader connects beside the login; its warm-up waits for the
+        // application's search path.
+        Check(cd_Set_connect_ahead(FHandle, FReaderAhead && !designLogin), QStringLiteral("Set_connect_ahead"));
         LoginAs(user, password);
         if (designLogin)
             FDesignServer = server;
         else
             SetStateBit(stLoggedIn, true);
-        // The reader connects while the application is being selected; its
-        // warm-up waits for the application's search path.
-        if (FReaderAhead && !designLogin)
-            Check(cd_Connect_ahead(FHandle), QStringLiteral("Connect_ahead"));
         if (!FApplication.isEmpty())
             ChangeApplication(FApplication);
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });

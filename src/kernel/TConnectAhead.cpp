@@ -8,11 +8,9 @@ namespace kernel {
 
 namespace {
 
-using TSettings = std::vector<std::pair<std::string, std::string>>;
-
-TSettings SettingsOf(PGconn* login)
+TConnectSettings SettingsOf(PGconn* login)
 {
-    TSettings settings;
+    TConnectSettings settings;
     PQconninfoOption* options = PQconninfo(login);
     if (!options)
         return settings;
@@ -24,7 +22,7 @@ TSettings SettingsOf(PGconn* login)
     return settings;
 }
 
-PGconn* Connect(const TSettings& settings)
+PGconn* Connect(const TConnectSettings& settings)
 {
     if (settings.empty())
         return nullptr;
@@ -51,10 +49,12 @@ PGconn* ConnectLike(PGconn* login)
     return Connect(SettingsOf(login));
 }
 
-TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& warmUp)
+TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& warmUp) : TConnectAhead(SettingsOf(login), warmUp) {}
+
+TConnectAhead::TConnectAhead(TConnectSettings settings, const QByteArray& warmUp)
 {
     FConnection = std::async(std::launch::async,
-        [settings = SettingsOf(login), path = FPath.get_future(), warmUp = warmUp.toStdString()]() mutable {
+        [settings = std::move(settings), path = FPath.get_future(), warmUp = warmUp.toStdString()]() mutable {
             PGconn* conn = Connect(settings);
             // The path is always given: at the latest by the taker or the destructor.
             const std::string searchPath = path.get();

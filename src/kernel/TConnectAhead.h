@@ -5,8 +5,13 @@
 #include <libpq-fe.h>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kernel {
+
+// libpq's connection keywords with their values.
+using TConnectSettings = std::vector<std::pair<std::string, std::string>>;
 
 // A further connection of a login, made in a thread of its own while the
 // login's connection goes on with its work: connect and authentication, the
@@ -21,6 +26,8 @@ public:
     // Reads the login's settings (with the password libpq keeps in memory)
     // on the caller's thread.
     TConnectAhead(PGconn* login, const QByteArray& warmUp);
+    // With the settings the login itself connects with, beside it.
+    TConnectAhead(TConnectSettings settings, const QByteArray& warmUp);
     // Waits for the thread; a connection never taken is closed.
     ~TConnectAhead();
     TConnectAhead(const TConnectAhead&) = delete;

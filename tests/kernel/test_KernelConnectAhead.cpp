@@ -77,18 +77,24 @@ protected:
 // The first cursor reads on the connection made ahead, which ran the
 // application's preparation with its search path before; no other
 // connection is made. A connection made ahead before the login selected
-// its application waits for it: the preparation runs in the application.
+// its application (also one made beside the login) waits for it: the
+// preparation runs in the application.
 TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
 {
-    for (const bool selectedFirst : {true, false}) {
-        SCOPED_TRACE(selectedFirst ? "application selected first" : "connected ahead first");
+    enum class TKdy { PoAplikaci, PredAplikaci, SPrihlasenim };
+    const std::pair<TKdy, const char*> pripady[] = {{TKdy::PoAplikaci, "application selected first"},
+        {TKdy::PredAplikaci, "connected ahead first"}, {TKdy::SPrihlasenim, "connected beside the login"}};
+    for (const auto& [kdy, nazev] : pripady) {
+        SCOPED_TRACE(nazev);
         ASSERT_FALSE(test::Sql(Admin, "DELETE FROM stopa"));
-        cdp_t cdp = Db.Login(User, QString::fromLatin1(Password));
-        ASSERT_NE(cdp, nullptr);
-        if (selectedFirst)
+        cdp_t cdp = Db.Connect();
+        ASSERT_FALSE(cd_Set_connect_ahead(cdp, kdy == TKdy::SPrihlasenim));
+        ASSERT_FALSE(cd_Login(cdp, User, QString::fromLatin1(Password))) << cd_Sz_error(cdp);
+        if (kdy == TKdy::PoAplikaci)
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
-        ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
-        if (!selectedFirst)
+        if (kdy != TKdy::SPrihlasenim)
+            ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
+        if (kdy != TKdy::PoAplikaci)
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
         QString message;
         ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
@@ -137,6 +143,18 @@ TEST_F(KernelConnectAhead, AConnectionAheadEndsWithItsLogin)
     ASSERT_FALSE(cd_Logout(cdp));
     EXPECT_EQ(Backends(0), 0);
     EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM stopa"), QStringLiteral("0"));
+
+    // A login refused after it connected (an expired password) closes the
+    // reader it started beside itself; its own connection stays for the
+    // change of the password.
+    ASSERT_FALSE(cd_Set_password(Admin, User, QString::fromLatin1(Password), QDateTime::currentDateTimeUtc().addSecs(-60)));
+    cdp = Db.Connect();
+    ASSERT_FALSE(cd_Set_connect_ahead(cdp, true));
+    EXPECT_TRUE(cd_Login(cdp, User, QString::fromLatin1(Password)));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    EXPECT_EQ(Backends(1), 1);
+    ASSERT_FALSE(cd_Logout(cdp));
+    ASSERT_FALSE(cd_Set_password(Admin, User, QString::fromLatin1(Password), QDateTime()));
 
     ASSERT_FALSE(test::Sql(Admin, "DROP FUNCTION priprav_spojeni()"));
     cdp = LoginUser();
