@@ -648,6 +648,14 @@ protected:
         ASSERT_TRUE(session.Connected());
     }
 
+    // Closes the branch to clients but its top administrators.
+    void ZavriVetev()
+    {
+        ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
+        ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                                              "('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+    }
+
     TScopedAppContext context;
     test::TRecordingMainWindow okno{KodAZprava};
     test::TTestDatabase db;
@@ -728,11 +736,8 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
         {"after a refused start", true, true}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        if (p.zavrena) {
-            ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
-            ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) "
-                                                  "VALUES ('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
-        }
+        if (p.zavrena)
+            ASSERT_NO_FATAL_FAILURE(ZavriVetev());
         TKSQLConnection session;
         auto* user = new TZaznamovyUzivatel(&session);
         user->SetConnection(&session);
@@ -755,9 +760,7 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
 // A closed branch stops the unattended start before anything is loaded.
 TEST_F(TKUserLumraDemoTest, StartujVsechnoStopsInAClosedBranch)
 {
-    ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
-    ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
-                                          "('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+    ASSERT_NO_FATAL_FAILURE(ZavriVetev());
     TKSQLConnection session;
     auto* user = new TZaznamovyUzivatel(&session);
     user->SetConnection(&session);
