@@ -25,10 +25,11 @@ bool cd_disconnect(cdp_t cdp);
 // the same user that follows sets the password it is given, then logs in.
 bool cd_Login(cdp_t cdp, const QString& userName, const QString& password);
 // Starts the login's next connection (the cursors' reader) in a thread of
-// its own, with the selected application's search path, so that its
-// connecting and first use overlap the login's own work; the first cursor
-// that needs the reader takes it, its failure taken as a failed connect of
-// the reader. For programs that open cursors right after their login.
+// its own, with the selected application's search path (one selected later
+// is waited for), so that its connecting and first use overlap the login's
+// own work; the first cursor that needs the reader takes it, its failure
+// taken as a failed connect of the reader. For programs that open cursors
+// right after their login.
 bool cd_Connect_ahead(cdp_t cdp);
 // The handle's next logins start their reader as cd_Connect_ahead does, but
 // beside their own connection, with the same credentials: the two connect
