@@ -103,6 +103,7 @@ struct TSezeni {
         User->SetConnection(Session.get());
         Session->SetApplication(QString::fromLatin1(application));
         Session->SetReaderAhead(true);
+        Session->SetUdalostiPoStartu(true);
         Session->SetConnected(true);
         if (!Session->Connected() || !User->StartujVsechno())
             std::fprintf(stderr, "session start failed\n");

@@ -229,6 +229,9 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
         if (connectError)
             RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, QStringLiteral("cd_connect"), connectError, this));
         connected = true;
+        // The reader connects beside the login; its warm-up waits for the
+        // application's search path.
+        Check(cd_Set_connect_ahead(FHandle, FReaderAhead && !designLogin), QStringLiteral("Set_connect_ahead"));
         LoginAs(user, password);
         if (designLogin)
             FDesignServer = server;
@@ -236,8 +239,6 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
             SetStateBit(stLoggedIn, true);
         if (!FApplication.isEmpty())
             ChangeApplication(FApplication);
-        if (FReaderAhead && !designLogin)
-            Check(cd_Connect_ahead(FHandle), QStringLiteral("Connect_ahead"));
         ForEach(FAttached, [](ISQLQuovaAttached* item) { item->ConnectionLoggedIn(); });
         ForEach(FEventActions, [](ISQLQuovaEventAction* action) { action->ConnectionLoggedIn(); });
         if (OnProgress || OverridesDoProgress())

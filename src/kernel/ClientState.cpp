@@ -239,7 +239,7 @@ QString SearchPath(cdp_t cdp)
 PGconn* ConnectAgain(cdp_t cdp)
 {
     const std::shared_ptr<TConnectAhead> ahead = std::exchange(cdp->ConnectAhead, nullptr);
-    PGconn* conn = ahead ? ahead->Take() : ConnectLike(cdp->Conn);
+    PGconn* conn = ahead ? ahead->Take(SearchPath(cdp).toUtf8()) : ConnectLike(cdp->Conn);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         Fail(cdp, KSE_CONNECTION_LOST, conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString());
         PQfinish(conn);

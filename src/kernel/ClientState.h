@@ -69,6 +69,8 @@ struct cd_t {
     // The login's next connection made in the background (cd_Connect_ahead),
     // until ConnectAgain takes it.
     std::shared_ptr<kernel::TConnectAhead> ConnectAhead;
+    // A login connects its reader beside its own connection (cd_Set_connect_ahead).
+    bool ConnectAheadAtLogin = false;
 
     // Write locks this login holds, by advisory key, with how often each is
     // held (the server shows a stacked lock once).

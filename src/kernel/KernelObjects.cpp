@@ -1,6 +1,7 @@
 #include "kernel/KernelObjects.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/TConnectAhead.h"
 
 #include <algorithm>
 
@@ -128,6 +129,8 @@ bool cd_Set_application_ex(cdp_t cdp, const QString& name, int /*flags*/)
         return true;
     cdp->Application = schema;
     cdp->ApplUuid = uuid;
+    if (cdp->ConnectAhead)
+        cdp->ConnectAhead->SelectPath(path.toUtf8());
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <new>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -76,25 +77,30 @@ bool WithoutSystemSchema(const PGresult* result)
     return state && (qstrcmp(state, "3F000") == 0 || qstrcmp(state, "42883") == 0);
 }
 
-PGconn* Connect(const TServerProfile& server, const QString& user, const QString& password)
+TConnectSettings LoginSettings(const TServerProfile& server, const QString& user, const QString& password)
 {
-    std::vector<std::pair<const char*, QByteArray>> keywords = {
-        {"host", server.Host.toUtf8()},
-        {"port", QByteArray::number(server.Port)},
-        {"dbname", server.Database.toUtf8()},
-        {"user", user.toUtf8()},
-        {"password", password.toUtf8()},
+    TConnectSettings keywords = {
+        {"host", server.Host.toStdString()},
+        {"port", std::to_string(server.Port)},
+        {"dbname", server.Database.toStdString()},
+        {"user", user.toStdString()},
+        {"password", password.toStdString()},
         {"application_name", "lumravia"},
         {"client_encoding", "UTF8"},
         {"connect_timeout", "10"},
     };
-    for (auto& keyword : TlsKeywords(server))
-        keywords.push_back(std::move(keyword));
+    for (const auto& [name, value] : TlsKeywords(server))
+        keywords.emplace_back(name, value.toStdString());
+    return keywords;
+}
+
+PGconn* Connect(const TConnectSettings& keywords)
+{
     std::vector<const char*> names;
     std::vector<const char*> values;
     for (const auto& [name, value] : keywords) {
-        names.push_back(name);
-        values.push_back(value.constData());
+        names.push_back(name.c_str());
+        values.push_back(value.c_str());
     }
     names.push_back(nullptr);
     values.push_back(nullptr);
@@ -127,6 +133,19 @@ bool FinishLogin(cdp_t cdp)
 // one (a database without it runs nothing).
 constexpr const char* WarmUp = "DO $$BEGIN IF to_regprocedure('priprav_spojeni()') IS NOT NULL THEN "
                                "PERFORM priprav_spojeni(); END IF; END$$";
+
+// The reader a login starts beside its own connection, when the handle asks
+// for it; without a thread it is made when it is needed.
+std::shared_ptr<TConnectAhead> ReaderBesideLogin(cdp_t cdp, const TConnectSettings& settings)
+{
+    if (!cdp->ConnectAheadAtLogin)
+        return nullptr;
+    try {
+        return std::make_shared<TConnectAhead>(settings, WarmUp);
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+}
 
 bool Execute(cdp_t cdp, const char* sql)
 {
@@ -193,7 +212,11 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     if (cdp->PasswordMustChange && name == cdp->UserName && cd_Set_password(cdp, userName, password))
         return true;
     CloseLogin(cdp);
-    PGconn* conn = Connect(cdp->Server, name, password);
+    const TConnectSettings settings = LoginSettings(cdp->Server, name, password);
+    // Started first, so that the reader connects while the login does; a
+    // login that fails closes it here.
+    std::shared_ptr<TConnectAhead> reader = ReaderBesideLogin(cdp, settings);
+    PGconn* conn = Connect(settings);
     if (!conn)
         return Fail(cdp, KSE_CONNECTION_LOST);
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -205,7 +228,10 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     }
     QuietNotices(conn);
     cdp->Conn = conn;
-    return FinishLogin(cdp);
+    if (FinishLogin(cdp))
+        return true;
+    cdp->ConnectAhead = std::move(reader);
+    return false;
 }
 
 bool cd_Logout(cdp_t cdp)
@@ -219,11 +245,21 @@ bool cd_Connect_ahead(cdp_t cdp)
     if (RequireLogin(cdp))
         return true;
     try {
-        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, SearchPath(cdp).toUtf8(), WarmUp);
+        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, WarmUp);
+        // Before an application is selected the thread only connects and
+        // waits for the application's path (cd_Set_application_ex).
+        if (!cdp->Application.isEmpty())
+            cdp->ConnectAhead->SelectPath(SearchPath(cdp).toUtf8());
     } catch (const std::system_error&) {
         // Without a thread the connection is made when it is needed.
         cdp->ConnectAhead.reset();
     }
+    return Ok(cdp);
+}
+
+bool cd_Set_connect_ahead(cdp_t cdp, bool atLogin)
+{
+    cdp->ConnectAheadAtLogin = atLogin;
     return Ok(cdp);
 }
 

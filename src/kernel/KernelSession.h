@@ -25,11 +25,16 @@ bool cd_disconnect(cdp_t cdp);
 // the same user that follows sets the password it is given, then logs in.
 bool cd_Login(cdp_t cdp, const QString& userName, const QString& password);
 // Starts the login's next connection (the cursors' reader) in a thread of
-// its own, with the selected application's search path, so that its
-// connecting and first use overlap the login's own work; the first cursor
-// that needs the reader takes it, its failure taken as a failed connect of
-// the reader. For programs that open cursors right after their login.
+// its own, with the selected application's search path (one selected later
+// is waited for), so that its connecting and first use overlap the login's
+// own work; the first cursor that needs the reader takes it, its failure
+// taken as a failed connect of the reader. For programs that open cursors
+// right after their login.
 bool cd_Connect_ahead(cdp_t cdp);
+// The handle's next logins start their reader as cd_Connect_ahead does, but
+// beside their own connection, with the same credentials: the two connect
+// and authenticate at once. A login that fails closes it.
+bool cd_Set_connect_ahead(cdp_t cdp, bool atLogin);
 bool cd_Logout(cdp_t cdp);
 bool cd_Who_am_I(cdp_t cdp, QString& userName);
 // This client's number on the server: small, unique among live clients,

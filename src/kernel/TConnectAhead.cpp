@@ -8,11 +8,9 @@ namespace kernel {
 
 namespace {
 
-using TSettings = std::vector<std::pair<std::string, std::string>>;
-
-TSettings SettingsOf(PGconn* login)
+TConnectSettings SettingsOf(PGconn* login)
 {
-    TSettings settings;
+    TConnectSettings settings;
     PQconninfoOption* options = PQconninfo(login);
     if (!options)
         return settings;
@@ -24,7 +22,7 @@ TSettings SettingsOf(PGconn* login)
     return settings;
 }
 
-PGconn* Connect(const TSettings& settings)
+PGconn* Connect(const TConnectSettings& settings)
 {
     if (settings.empty())
         return nullptr;
@@ -51,15 +49,19 @@ PGconn* ConnectLike(PGconn* login)
     return Connect(SettingsOf(login));
 }
 
-TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& searchPath, const QByteArray& warmUp)
+TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& warmUp) : TConnectAhead(SettingsOf(login), warmUp) {}
+
+TConnectAhead::TConnectAhead(TConnectSettings settings, const QByteArray& warmUp)
 {
     FConnection = std::async(std::launch::async,
-        [settings = SettingsOf(login), path = searchPath.toStdString(), warmUp = warmUp.toStdString()] {
+        [settings = std::move(settings), path = FPath.get_future(), warmUp = warmUp.toStdString()]() mutable {
             PGconn* conn = Connect(settings);
-            if (!conn || PQstatus(conn) != CONNECTION_OK)
+            // The path is always given: at the latest by the taker or the destructor.
+            const std::string searchPath = path.get();
+            if (!conn || PQstatus(conn) != CONNECTION_OK || searchPath.empty())
                 return conn;
             PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-            Run(conn, "SELECT set_config('search_path', $1, false)", path.c_str());
+            Run(conn, "SELECT set_config('search_path', $1, false)", searchPath.c_str());
             Run(conn, warmUp.c_str());
             return conn;
         });
@@ -67,12 +69,20 @@ TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& searchPath, const 
 
 TConnectAhead::~TConnectAhead()
 {
+    // Nothing to warm up for a login that ends: the thread only connects.
+    SelectPath({});
     if (FConnection.valid())
         PQfinish(FConnection.get());
 }
 
-PGconn* TConnectAhead::Take()
+void TConnectAhead::SelectPath(const QByteArray& searchPath)
 {
+    std::call_once(FPathGiven, [&] { FPath.set_value(searchPath.toStdString()); });
+}
+
+PGconn* TConnectAhead::Take(const QByteArray& searchPath)
+{
+    SelectPath(searchPath);
     return FConnection.get();
 }
 

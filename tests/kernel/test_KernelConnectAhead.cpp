@@ -76,19 +76,37 @@ protected:
 
 // The first cursor reads on the connection made ahead, which ran the
 // application's preparation with its search path before; no other
-// connection is made.
+// connection is made. A connection made ahead before the login selected
+// its application (also one made beside the login) waits for it: the
+// preparation runs in the application.
 TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
 {
-    cdp_t cdp = LoginUser();
-    ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
-    QString message;
-    ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
-    EXPECT_EQ(Backends(2), 2);
-    const QString reader = test::SqlValue(Admin,
-        "SELECT pid FROM pg_stat_activity WHERE usename = $1 AND pid <> $2",
-        {User, test::SqlValue(cdp, "SELECT pg_backend_pid()").toInt()});
-    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(pid || ' ' || cesta, ',') FROM stopa"),
-        reader + QStringLiteral(" \"sklad\", _lumra_sys, public"));
+    enum class TKdy { PoAplikaci, PredAplikaci, SPrihlasenim };
+    const std::pair<TKdy, const char*> pripady[] = {{TKdy::PoAplikaci, "application selected first"},
+        {TKdy::PredAplikaci, "connected ahead first"}, {TKdy::SPrihlasenim, "connected beside the login"}};
+    for (const auto& [kdy, nazev] : pripady) {
+        SCOPED_TRACE(nazev);
+        ASSERT_FALSE(test::Sql(Admin, "DELETE FROM stopa"));
+        cdp_t cdp = Db.Connect();
+        ASSERT_FALSE(cd_Set_connect_ahead(cdp, kdy == TKdy::SPrihlasenim));
+        ASSERT_FALSE(cd_Login(cdp, User, QString::fromLatin1(Password))) << cd_Sz_error(cdp);
+        if (kdy == TKdy::PoAplikaci)
+            ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
+        if (kdy != TKdy::SPrihlasenim)
+            ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
+        if (kdy != TKdy::PoAplikaci)
+            ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
+        QString message;
+        ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
+        EXPECT_EQ(Backends(2), 2);
+        const QString reader = test::SqlValue(Admin,
+            "SELECT pid FROM pg_stat_activity WHERE usename = $1 AND pid <> $2",
+            {User, test::SqlValue(cdp, "SELECT pg_backend_pid()").toInt()});
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(pid || ' ' || cesta, ',') FROM stopa"),
+            reader + QStringLiteral(" \"sklad\", _lumra_sys, public"));
+        ASSERT_FALSE(cd_Logout(cdp));
+        EXPECT_EQ(Backends(0), 0);
+    }
 }
 
 // A connection made ahead that the server refused is taken as a reader
@@ -113,12 +131,33 @@ TEST_F(KernelConnectAhead, ARefusedConnectionAheadIsAReaderThatCouldNotConnect)
     }
 }
 
-// A login that ends before it needed the connection made ahead closes it;
+// A login that ends before it needed the connection made ahead closes it,
+// also one that never selected the application the connection waited for;
 // a database without the preparation routine takes the connection as is.
 TEST_F(KernelConnectAhead, AConnectionAheadEndsWithItsLogin)
 {
+    cdp_t cdp = Db.Login(User, QString::fromLatin1(Password));
+    ASSERT_NE(cdp, nullptr);
+    ASSERT_FALSE(cd_Connect_ahead(cdp));
+    EXPECT_EQ(Backends(2), 2);
+    ASSERT_FALSE(cd_Logout(cdp));
+    EXPECT_EQ(Backends(0), 0);
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM stopa"), QStringLiteral("0"));
+
+    // A login refused after it connected (an expired password) closes the
+    // reader it started beside itself; its own connection stays for the
+    // change of the password.
+    ASSERT_FALSE(cd_Set_password(Admin, User, QString::fromLatin1(Password), QDateTime::currentDateTimeUtc().addSecs(-60)));
+    cdp = Db.Connect();
+    ASSERT_FALSE(cd_Set_connect_ahead(cdp, true));
+    EXPECT_TRUE(cd_Login(cdp, User, QString::fromLatin1(Password)));
+    EXPECT_EQ(cd_Sz_error(cdp), KSE_PASSWORD_EXPIRED);
+    EXPECT_EQ(Backends(1), 1);
+    ASSERT_FALSE(cd_Logout(cdp));
+    ASSERT_FALSE(cd_Set_password(Admin, User, QString::fromLatin1(Password), QDateTime()));
+
     ASSERT_FALSE(test::Sql(Admin, "DROP FUNCTION priprav_spojeni()"));
-    cdp_t cdp = LoginUser();
+    cdp = LoginUser();
     ASSERT_FALSE(cd_Connect_ahead(cdp));
     EXPECT_EQ(Backends(2), 2);
     ASSERT_FALSE(cd_Logout(cdp));

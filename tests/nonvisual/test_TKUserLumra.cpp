@@ -636,6 +636,26 @@ protected:
     }
     void TearDown() override { context.Context().SetMainWindow(nullptr); }
 
+    // Logs the demo login in to the branch as the mail program does.
+    void Prihlas(TKSQLConnection& session, const QString& login)
+    {
+        session.SetKlientskyProgram(QStringLiteral("LUMRAMAILER"));
+        session.SetServerName(db.ServerName());
+        session.SetUserName(login);
+        session.SetPassword(test::DemoPassword);
+        session.SetApplication(demo->Application());
+        session.SetConnected(true);
+        ASSERT_TRUE(session.Connected());
+    }
+
+    // Closes the branch to clients but its top administrators.
+    void ZavriVetev()
+    {
+        ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
+        ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                                              "('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+    }
+
     TScopedAppContext context;
     test::TRecordingMainWindow okno{KodAZprava};
     test::TTestDatabase db;
@@ -651,13 +671,7 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
     gi.SetDatabase(&session);
     int pokroky = 0;
     user->NastavPokrok([&pokroky](TKUserLumra*) { ++pokroky; });
-    session.SetKlientskyProgram(QStringLiteral("LUMRAMAILER"));
-    session.SetServerName(db.ServerName());
-    session.SetUserName(test::DemoLogins().first());
-    session.SetPassword(test::DemoPassword);
-    session.SetApplication(demo->Application());
-    session.SetConnected(true);
-    ASSERT_TRUE(session.Connected());
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
 
     EXPECT_TRUE(user->StartujVsechno()) << okno.Vyjimky.join('|').toStdString();
     EXPECT_EQ(user->Log, (QStringList{QStringLiteral("TKUserLumra.StartujVsechno ..."),
@@ -676,25 +690,84 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
     gi.SetDatabase(nullptr);
 }
 
+// The content query of a delivery class follows the class's own
+// application variables, which the start reads with the rest of the table:
+// a class with none set takes the defaults.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoBuildsTheDeliveryContentFromTheClassVariables)
+{
+    ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE SEKCE_GLINF IN ('OBDODL', 'OBPCZA') AND "
+                                          "PROMENNA_GLINF IN ('ZOBR_MNOZ_DOOBJED_V_OBSAHU', 'ZOBR_KOD_CIZI_V_OBSAHU')"));
+    ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                                          "('OBDODL', 'ZOBR_MNOZ_DOOBJED_V_OBSAHU', ' ano '), "
+                                          "('OBDODL', 'ZOBR_KOD_CIZI_V_OBSAHU', 'FALSE')"));
+    TKSQLConnection session;
+    auto* user = new TZaznamovyUzivatel(&session);
+    user->SetConnection(&session);
+    TKGlobInfo gi;
+    gi.SetDatabase(&session);
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+    ASSERT_TRUE(user->StartujVsechno()) << okno.Vyjimky.join('|').toStdString();
+    const struct {
+        const char* trida;
+        bool doobjednat;
+        bool kodCizi;
+    } pripady[] = {{"OBDODL", true, false}, {"OBPCZA", false, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.trida);
+        const TKDatovaTrida* trida = user->DatoveTridy()->DejTriduPodleKodu(QString::fromLatin1(p.trida));
+        ASSERT_NE(trida, nullptr);
+        EXPECT_EQ(trida->SqlObsahList().contains(QStringLiteral("MNOZ_DOOBJEDNAT_DOKOV")), p.doobjednat);
+        EXPECT_EQ(trida->SqlObsahList().contains(QStringLiteral("IDENT_PROCI")), p.kodCizi);
+    }
+    TKSessionContext::Current().SetSession(nullptr);
+    gi.SetDatabase(nullptr);
+}
+
+// A session told so leaves the object events to the end of the start,
+// which subscribes them however it ended (here a branch closed to the
+// second demo user); a session not told so subscribes them at the login.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
+{
+    const struct {
+        const char* nazev;
+        bool poStartu;
+        bool zavrena;
+    } pripady[] = {{"at the login", false, false}, {"after the start", true, false},
+        {"after a refused start", true, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        if (p.zavrena)
+            ASSERT_NO_FATAL_FAILURE(ZavriVetev());
+        TKSQLConnection session;
+        auto* user = new TZaznamovyUzivatel(&session);
+        user->SetConnection(&session);
+        user->SetBezobsluzny(true);
+        TKGlobInfo gi;
+        gi.SetDatabase(&session);
+        session.SetUdalostiPoStartu(p.poStartu);
+        ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().value(p.zavrena ? 1 : 0)));
+        EXPECT_EQ(session.EveActUpdObjct()->Connection() == &session, !p.poStartu);
+        if (p.poStartu) {
+            EXPECT_EQ(user->StartujVsechno(), !p.zavrena) << okno.Vyjimky.join('|').toStdString();
+            EXPECT_EQ(session.EveActUpdObjct()->Connection(), &session);
+            EXPECT_EQ(session.EveActInsObjct()->Connection(), &session);
+        }
+        TKSessionContext::Current().SetSession(nullptr);
+        gi.SetDatabase(nullptr);
+    }
+}
+
 // A closed branch stops the unattended start before anything is loaded.
 TEST_F(TKUserLumraDemoTest, StartujVsechnoStopsInAClosedBranch)
 {
-    ASSERT_FALSE(test::Sql(demo->Admin(), "DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'BLOKACE_KLIENTU'"));
-    ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
-                                          "('LUMRAVIA', 'BLOKACE_KLIENTU', 'TRUE')"));
+    ASSERT_NO_FATAL_FAILURE(ZavriVetev());
     TKSQLConnection session;
     auto* user = new TZaznamovyUzivatel(&session);
     user->SetConnection(&session);
     user->SetBezobsluzny(true);
     TKGlobInfo gi;
     gi.SetDatabase(&session);
-    session.SetKlientskyProgram(QStringLiteral("LUMRAMAILER"));
-    session.SetServerName(db.ServerName());
-    session.SetUserName(test::DemoLogins().value(1));
-    session.SetPassword(test::DemoPassword);
-    session.SetApplication(demo->Application());
-    session.SetConnected(true);
-    ASSERT_TRUE(session.Connected());
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().value(1)));
     EXPECT_FALSE(user->StartujVsechno());
     ASSERT_EQ(user->Log.size(), 3);
     EXPECT_TRUE(user->Log[2].startsWith(QStringLiteral("! "))) << user->Log[2].toStdString();

@@ -13,6 +13,8 @@
 #include "nonvisual/framework/TKSessionContext.h"
 #include "platform/SystemInfo.h"
 
+#include <utility>
+
 namespace {
 
 const QString Lumravia = QStringLiteral("@LUMRAVIA");
@@ -104,7 +106,8 @@ void TKSQLConnection::DoAfterConnect()
     NastavJmenaProcedur();
     TSQLQuovaConnection::DoAfterConnect();
     VarujPriJinemJmenuServeru();
-    if (FUdalostiPovoleny)
+    FUdalostiOdlozeny = FUdalostiPovoleny && FUdalostiPoStartu;
+    if (FUdalostiPovoleny && !FUdalostiOdlozeny)
         PrihlasUdalostiObjektu();
     NactiLimitPomalehoPrikazu();
 }
@@ -172,6 +175,13 @@ void TKSQLConnection::PrihlasUdalostiObjektu()
     }
 }
 
+void TKSQLConnection::PrihlasOdlozeneUdalosti()
+{
+    if (!std::exchange(FUdalostiOdlozeny, false) || !FUdalostiPovoleny || !Connected())
+        return;
+    PrihlasUdalostiObjektu();
+}
+
 void TKSQLConnection::NactiLimitPomalehoPrikazu()
 {
     FLimitPomalehoPrikazu = 0;
@@ -194,6 +204,7 @@ QString TKSQLConnection::ServerInfoText(int item)
 
 void TKSQLConnection::DoBeforeDisconnect()
 {
+    FUdalostiOdlozeny = false;
     if (FEveActUpdObjct->Active())
         OdhlasUdalostiObjektu();
     TSQLQuovaConnection::DoBeforeDisconnect();

@@ -61,6 +61,15 @@ public:
     QString LoginFullName() const;
 
     bool UdalostiPovoleny() const { return FUdalostiPovoleny; }
+    // Set before the login by a program that runs the unattended start
+    // (TKUserLumra::StartujVsechno): the object events are subscribed when
+    // the start ends, not right after the login, so that their connection
+    // (authentication and a new server process) does not compete with the
+    // start. Nothing is open then that the events would refresh.
+    bool UdalostiPoStartu() const { return FUdalostiPoStartu; }
+    void SetUdalostiPoStartu(bool value) { FUdalostiPoStartu = value; }
+    // Subscribes the object events the login left to the end of the start.
+    void PrihlasOdlozeneUdalosti();
     QString KlientskyProgram() const { return FKlientskyProgram; }
     bool QueBufferedRead() const { return FQueBufferedRead; }
     bool PripravaServeru() const { return FPripravaServeru; }
@@ -298,6 +307,8 @@ private:
     TKBaseUser* FUserLumra = nullptr;
     TKBaseGlobInfo* FGlobInfo = nullptr;
     bool FUdalostiPovoleny = true;
+    bool FUdalostiPoStartu = false;
+    bool FUdalostiOdlozeny = false;
     QString FKlientskyProgram;
     bool FQueBufferedRead = false;
     bool FPripravaServeru = false;

@@ -250,7 +250,13 @@ void TKDatovaTrida::SestavSeznamFieldu(bool navrh, TKDatovySlovnik* slovnik, con
 
 bool TKDatovaTrida::PromennaTridy(const QString& nazev, bool def) const
 {
-    const QString hodnota = FSession ? FSession->DejPromennouStr(FKodTridy, nazev).trimmed().toUpper() : QString();
+    // Through the global settings: during the start they answer from their
+    // one read of the whole table instead of a round trip per variable.
+    auto* gi = FSession ? qobject_cast<TKGlobInfo*>(FSession->GlobInfo()) : nullptr;
+    const QString hodnota = (gi ? gi->DejPromennouStr(FKodTridy, nazev)
+                                : FSession ? FSession->DejPromennouStr(FKodTridy, nazev) : QString())
+                                .trimmed()
+                                .toUpper();
     return hodnota.isEmpty() ? def : hodnota == QStringLiteral("TRUE") || hodnota == QStringLiteral("ANO");
 }
 

@@ -471,13 +471,14 @@ void TKGlobInfo::NactiStredisko()
     IdsStredImplicit = IdsStredImplicit.trimmed();
 }
 
-bool TKGlobInfo::InitZaklad(int obdobi, bool reload)
+bool TKGlobInfo::InitZaklad(int obdobi, bool reload, bool poPrihlaseni)
 {
     if (FInicializovano && !reload)
         return true;
     try {
-        FDatabase->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
-                             {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+        if (!poPrihlaseni || obdobi != 0)
+            FDatabase->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
+                                 {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
         NactiNastaveni();
         if (obdobi == 0)
             obdobi = FDatabase->DejIdAktUcObd().toInt();

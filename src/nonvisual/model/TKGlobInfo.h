@@ -101,8 +101,10 @@ public:
     // -1 stop the start, 0 everything current, 1 go on.
     int VersionTest(bool tichy);
     // The basic settings after login; false when they could not be read.
-    // Period 0 means the session's current accounting period.
-    bool InitZaklad(int obdobi, bool reload);
+    // Period 0 means the session's current accounting period. poPrihlaseni:
+    // the caller has just run After_login_lumra for the current period, so
+    // the session variables are not set again.
+    bool InitZaklad(int obdobi, bool reload, bool poPrihlaseni = false);
     // The data dictionary, code lists, VAT numbers and machine-local
     // settings; runs once (after the logged-in user is initialised, whose
     // language the dictionary reads). A developer gets technical names in

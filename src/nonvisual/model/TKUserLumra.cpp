@@ -485,6 +485,20 @@ bool TKUserLumra::StartujVsechno()
     ZapisDoLogu(QStringLiteral("TKUserLumra.StartujVsechno ..."), false, 0);
     if (!FConnection)
         throw ExceptLumravia(QStringLiteral("Uživatel nemá přiřazené spojení s databází."));
+    // The object events left to the end of the start come on however it ends.
+    bool ok = false;
+    try {
+        ok = StartujModely();
+    } catch (...) {
+        FConnection->PrihlasOdlozeneUdalosti();
+        throw;
+    }
+    FConnection->PrihlasOdlozeneUdalosti();
+    return ok;
+}
+
+bool TKUserLumra::StartujModely()
+{
     TKSessionContext::Current().SetSession(FConnection);
     HlasPokrok();
     ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
@@ -492,7 +506,9 @@ bool TKUserLumra::StartujVsechno()
     if (!KlientSmiPracovat(QString()))
         return false;
     FConnection->ProvedSQL(QStringLiteral("SET @@SQLOPTIONS = 85679;"));
-    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra ( null, null, True)"));
+    // The whole settings of the current period, which the global settings
+    // below take as they are instead of calling it a second time.
+    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra(0, False, True)"));
     ZapisDoLogu(QStringLiteral("CALL After_login_lumra - OK"), false, 0);
     HlasPokrok();
     TKGlobInfo* gi = GetGlobInfo();
@@ -500,7 +516,7 @@ bool TKUserLumra::StartujVsechno()
         throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
     const TSnimekPromennychStartu snimek(gi);
     // Each step has reported its own failure; the start must not go on as if it had passed.
-    Over(gi->InitZaklad(0, false), QStringLiteral("GlobInfo.InitZaklad"));
+    Over(gi->InitZaklad(0, false, true), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
     HlasPokrok();
     Over(Inicializace(FConnection), QStringLiteral("UserLumra.Inicializace"));

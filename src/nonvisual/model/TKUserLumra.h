@@ -230,6 +230,8 @@ private:
     QString UdajOrganizace(const QString& sloupec) const;
     // Raises when a step of the unattended start-up failed.
     void Over(bool ok, const QString& krok);
+    // The steps of StartujVsechno.
+    bool StartujModely();
 
     TKSQLConnection* FConnection = nullptr;
     TKDatoveTridy* FDatoveTridy = nullptr;

@@ -236,6 +236,7 @@ void TDemoInstalace::PrihlasDemoUzivatele()
     demo.SetPassword(heslo);
     demo.SetApplication(QString::fromLatin1(DemoVetev));
     demo.SetReaderAhead(true);
+    demo.SetUdalostiPoStartu(true);
     demo.SetConnected(true);
     Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
     FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")

@@ -79,6 +79,7 @@ void TGalerie::Prihlas(const TPrihlaseniGalerie& kam)
     };
     FSession->SetApplication(kam.Vetev);
     FSession->SetReaderAhead(true);
+    FSession->SetUdalostiPoStartu(true);
     FSession->SetConnected(true);
     if (!FSession->Connected())
         throw selhani(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")
