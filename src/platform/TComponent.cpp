@@ -8,10 +8,11 @@
 
 namespace {
 
-// Removals of components from any owner so far: while it stays, a handler
-// called in a round of notifications has freed none of the owner's
-// components, and the round need not look each one up again.
-std::atomic<uint64_t> Removals{0};
+// Arrivals and removals of components at any owner so far. An arrival takes
+// the count as its serial, so each owner's list runs in rising serials;
+// while the count stays, a handler called in a round of notifications has
+// changed no owner's list.
+std::atomic<uint64_t> ListChanges{0};
 
 bool IsValidIdent(const QString& name)
 {
@@ -162,7 +163,8 @@ QString TComponent::ClassName() const
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    if (operation == TOperation::opRemove && component)
+    // Free notifications are kept on both sides: none here, none there.
+    if (operation == TOperation::opRemove && component && !FFreeNotifies.empty())
         RemoveFreeNotification(component);
     NotifyAll(component, operation);
 }
@@ -192,6 +194,7 @@ void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
     component->FOwner = this;
+    component->FSerial = ListChanges.fetch_add(1, std::memory_order_relaxed) + 1;
     component->setParent(this);
 }
 
@@ -201,18 +204,34 @@ void TComponent::Remove(TComponent* component)
                       FComponents.end());
     component->FOwner = nullptr;
     component->setParent(nullptr);
-    Removals.fetch_add(1, std::memory_order_relaxed);
+    ListChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void TComponent::NotifyAll(TComponent* component, TOperation operation)
 {
-    // A copy: a handler may free components of this owner.
-    const std::vector<TComponent*> list = FComponents;
-    const uint64_t removals = Removals.load(std::memory_order_relaxed);
-    for (TComponent* c : list)
-        if (Removals.load(std::memory_order_relaxed) == removals
-            || std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-            c->Notification(component, operation);
+    // The round tells the components there at its start, in their order,
+    // except those a handler freed or took away before their turn; those
+    // that came during the round are not told. The list's rising serials
+    // stand for a copy of it: after a handler changed it, the round goes on
+    // after the serial of the one it told last. A dataset's many fields
+    // cannot react and are passed by without a call.
+    const uint64_t start = ListChanges.load(std::memory_order_relaxed);
+    for (size_t i = 0; i < FComponents.size() && FComponents[i]->FSerial <= start;) {
+        TComponent* c = FComponents[i];
+        if (!c->MayReact()) {
+            ++i;
+            continue;
+        }
+        const uint64_t told = c->FSerial;
+        const uint64_t before = ListChanges.load(std::memory_order_relaxed);
+        c->Notification(component, operation);
+        if (ListChanges.load(std::memory_order_relaxed) == before)
+            ++i;
+        else
+            i = std::upper_bound(FComponents.begin(), FComponents.end(), told,
+                                 [](uint64_t serial, const TComponent* o) { return serial < o->FSerial; })
+                - FComponents.begin();
+    }
 }
 
 bool TComponent::ExecuteAction(TBasicAction*)
