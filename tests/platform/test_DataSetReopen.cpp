@@ -63,6 +63,44 @@ TEST(FieldNotifications, OnlyFieldsThatCanReactHearTheRound)
     EXPECT_EQ(log, std::vector<QString>{"-L"});
 }
 
+// Gives fields a component of their own when it hears of X's arrival.
+class ChildGiver : public TComponent {
+public:
+    ChildGiver(TComponent* owner, std::vector<QString>* log) : TComponent(owner), FLog(log) {}
+    std::vector<TField*> Fields;
+
+protected:
+    void Notification(TComponent* c, TOperation op) override
+    {
+        TComponent::Notification(c, op);
+        if (op == TOperation::opInsert && c->Name() == "X")
+            for (TField* field : Fields)
+                new Listener(field, FLog);
+    }
+
+private:
+    std::vector<QString>* FLog;
+};
+
+// Fields that come to own a component during a round hear the rest of it
+// like any component: the one whose turn is still to come hears it, the one
+// passed by before does not.
+TEST(FieldNotifications, AFieldThatCanReactSinceARoundBeganHearsItsRest)
+{
+    std::vector<QString> log;
+    TComponent owner;
+    TField* before = NamedField(&owner, "F");
+    auto* giver = new ChildGiver(&owner, &log);
+    TField* after = NamedField(&owner, "G");
+    giver->Fields = {before, after};
+    auto* x = new TComponent;
+    x->SetName(QStringLiteral("X"));
+    owner.InsertComponent(x);
+    EXPECT_EQ(log, std::vector<QString>{"+X"});
+    EXPECT_EQ(before->ComponentCount(), 1);
+    EXPECT_EQ(after->ComponentCount(), 1);
+}
+
 TEST(FieldNotifications, AFieldWatchingAnotherOwnersComponentForgetsIt)
 {
     std::vector<QString> log;
