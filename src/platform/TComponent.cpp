@@ -8,10 +8,12 @@
 
 namespace {
 
-// Removals of components from any owner so far: while it stays, a handler
-// called in a round of notifications has freed none of the owner's
-// components, and the round need not look each one up again.
-std::atomic<uint64_t> Removals{0};
+// Arrivals and removals of components at any owner, and changes of the
+// owners' lists of components that may react, so far. An arrival takes the
+// count as its serial, so each owner's lists run in rising serials; while
+// the count stays, a handler called in a round of notifications has changed
+// no owner's list.
+std::atomic<uint64_t> ListChanges{0};
 
 bool IsValidIdent(const QString& name)
 {
@@ -120,6 +122,8 @@ void TComponent::FreeNotification(TComponent* component)
     auto& back = component->FFreeNotifies;
     if (std::find(back.begin(), back.end(), this) == back.end())
         back.push_back(this);
+    UpdateReactive();
+    component->UpdateReactive();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component)
@@ -130,6 +134,8 @@ void TComponent::RemoveFreeNotification(TComponent* component)
                         FFreeNotifies.end());
     auto& back = component->FFreeNotifies;
     back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    UpdateReactive();
+    component->UpdateReactive();
 }
 
 void TComponent::BeginLoading()
@@ -162,7 +168,8 @@ QString TComponent::ClassName() const
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    if (operation == TOperation::opRemove && component)
+    // Free notifications are kept on both sides: none here, none there.
+    if (operation == TOperation::opRemove && component && !FFreeNotifies.empty())
         RemoveFreeNotification(component);
     NotifyAll(component, operation);
 }
@@ -192,6 +199,10 @@ void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
     component->FOwner = this;
+    component->FSerial = ListChanges.fetch_add(1, std::memory_order_relaxed) + 1;
+    component->FInReactive = false;
+    component->UpdateReactive();
+    UpdateReactive();
     component->setParent(this);
 }
 
@@ -199,20 +210,60 @@ void TComponent::Remove(TComponent* component)
 {
     FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component),
                       FComponents.end());
+    if (component->FInReactive)
+        FReactive.erase(After(FReactive, component->FSerial - 1));
+    component->FInReactive = false;
+    UpdateReactive();
     component->FOwner = nullptr;
     component->setParent(nullptr);
-    Removals.fetch_add(1, std::memory_order_relaxed);
+    ListChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void TComponent::NotifyAll(TComponent* component, TOperation operation)
 {
-    // A copy: a handler may free components of this owner.
-    const std::vector<TComponent*> list = FComponents;
-    const uint64_t removals = Removals.load(std::memory_order_relaxed);
-    for (TComponent* c : list)
-        if (Removals.load(std::memory_order_relaxed) == removals
-            || std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-            c->Notification(component, operation);
+    // The round tells the components there at its start, in their order,
+    // except those a handler freed or took away before their turn; those
+    // that came during the round are not told. Only those that may react are
+    // called (a dataset's many fields cannot). The lists' rising serials
+    // stand for a copy: after a handler changed a list, the round goes on
+    // after the serial of the one it told last.
+    const uint64_t start = ListChanges.load(std::memory_order_relaxed);
+    for (size_t i = 0; i < FReactive.size() && FReactive[i]->FSerial <= start;) {
+        TComponent* c = FReactive[i];
+        const uint64_t told = c->FSerial;
+        const uint64_t before = ListChanges.load(std::memory_order_relaxed);
+        c->Notification(component, operation);
+        if (ListChanges.load(std::memory_order_relaxed) == before)
+            ++i;
+        else
+            i = static_cast<size_t>(After(FReactive, told) - FReactive.begin());
+    }
+}
+
+std::vector<TComponent*>::iterator TComponent::After(std::vector<TComponent*>& list, uint64_t serial)
+{
+    return std::upper_bound(list.begin(), list.end(), serial,
+                            [](uint64_t s, const TComponent* c) { return s < c->FSerial; });
+}
+
+void TComponent::UpdateReactive()
+{
+    if (!FOwner || FInReactive == MayReact())
+        return;
+    auto& list = FOwner->FReactive;
+    const auto at = After(list, FSerial - 1);
+    if (FInReactive)
+        list.erase(at);
+    else
+        list.insert(at, this);
+    FInReactive = !FInReactive;
+    ListChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TComponent::SetNotificationsIgnored()
+{
+    FIgnoresNotifications = true;
+    UpdateReactive();
 }
 
 bool TComponent::ExecuteAction(TBasicAction*)

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -74,15 +75,35 @@ protected:
     virtual void ValidateRename(TComponent* component, const QString& curName,
                                 const QString& newName) const;
     void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+    // A class whose Notification adds nothing to this base's (and is final,
+    // so no descendant can add anything) says so: as long as it owns nothing
+    // and has no free notification, its owner's rounds pass it by.
+    void SetNotificationsIgnored();
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void NotifyAll(TComponent* component, TOperation operation);
+    // False when a notification would change nothing in this component.
+    bool MayReact() const
+    {
+        return !FIgnoresNotifications || !FComponents.empty() || !FFreeNotifies.empty();
+    }
+    // Keeps the component in its owner's list of those that may react.
+    void UpdateReactive();
+    // The first component of a list in rising serials that came after serial.
+    static std::vector<TComponent*>::iterator After(std::vector<TComponent*>& list, uint64_t serial);
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    // The owned components that may react, in their order in FComponents:
+    // every one that may is there (one that may no longer can stay).
+    std::vector<TComponent*> FReactive;
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
     qint64 FTag = 0;
+    // When the component came to its owner (see NotifyAll).
+    uint64_t FSerial = 0;
+    bool FIgnoresNotifications = false;
+    bool FInReactive = false;
 };

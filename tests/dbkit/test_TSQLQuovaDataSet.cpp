@@ -118,6 +118,44 @@ TEST_F(SQLQuovaDataSet, OpensReadsAndCounts)
     EXPECT_EQ(Data->RecNo(), 10);
 }
 
+// A reopen over another statement reads every column through fields made
+// for it (a column more, fewer, another order, another type); nothing set
+// on the fields before stays.
+TEST_F(SQLQuovaDataSet, AReopenOverAnotherShapeReadsThroughNewFields)
+{
+    struct TCase {
+        const char* Sql;
+        int Columns;
+        const char* Field;
+        const char* Value;
+    };
+    const TCase cases[] = {
+        {"SELECT id, nazev, mnozstvi, cena FROM zbozi WHERE id = 2", 4, "nazev", "Z2"},
+        {"SELECT id, nazev, mnozstvi, cena, mnozstvi * 2 AS dvakrat FROM zbozi WHERE id = 2", 5, "dvakrat", "40"},
+        {"SELECT cena, id FROM zbozi WHERE id = 2", 2, "id", "2"},
+        {"SELECT nazev AS id, id AS nazev FROM zbozi WHERE id = 2", 2, "id", "Z2"},
+        {"SELECT id, nazev, mnozstvi, cena FROM zbozi WHERE id = 2", 4, "mnozstvi", "20"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Sql);
+        Data->Close();
+        Data->SetCommandText(QString::fromUtf8(c.Sql));
+        Data->Open();
+        ASSERT_EQ(Data->FieldCount(), c.Columns);
+        for (int i = 0; i < Data->FieldCount(); ++i) {
+            TField* field = Data->Fields()[i];
+            const TFieldDef* def = Data->FieldDefs()->Find(field->FieldName());
+            EXPECT_EQ(field->DataType(), def->DataType()) << field->FieldName().toStdString();
+            EXPECT_EQ(field->FieldNo(), i + 1);
+            EXPECT_EQ(field->DisplayLabel(), field->FieldName());
+            EXPECT_TRUE(field->Visible());
+            field->SetDisplayLabel(QStringLiteral("Popis"));
+            field->SetVisible(false);
+        }
+        EXPECT_EQ(Data->FieldByName(QString::fromLatin1(c.Field))->AsString(), QString::fromUtf8(c.Value));
+    }
+}
+
 // Whole numbers and decimals are read straight from the record buffer; they
 // must answer what the variant of the same field holds, null included, in
 // every state that reads another buffer.

@@ -55,6 +55,63 @@ protected:
     }
 };
 
+// Reacts once to an arrival of the component named Trigger: frees itself,
+// or brings a new sibling named N into its owner.
+class RoundChanger : public TComponent {
+public:
+    RoundChanger(TComponent* owner, bool freeItself) : TComponent(owner), FFreeItself(freeItself) {}
+
+protected:
+    void Notification(TComponent* c, TOperation op) override
+    {
+        TComponent::Notification(c, op);
+        if (op != TOperation::opInsert || c->Name() != "X")
+            return;
+        if (FFreeItself) {
+            delete this;
+            return;
+        }
+        auto* newcomer = new Probe(nullptr, FLog);
+        newcomer->SetName("N");
+        Owner()->InsertComponent(newcomer);
+    }
+
+public:
+    std::vector<QString>* FLog = nullptr;
+
+private:
+    bool FFreeItself;
+};
+
+// A round of notifications goes on after a handler changed the owner's
+// list: the rest hear it once, a newcomer not at all.
+TEST(TComponent, ARoundGoesOnAfterAHandlerChangesTheList)
+{
+    struct TCase {
+        bool FreeItself;
+        std::vector<QString> Expected;
+    };
+    const TCase cases[] = {{false, {"A +X", "A +N", "B +N", "X +N", "B +X"}},
+                            {true, {"A +X", "A -M", "B -M", "X -M", "B +X"}}};
+    for (const TCase& c : cases) {
+        std::vector<QString> log;
+        TComponent owner;
+        auto* a = new Probe(&owner, &log);
+        a->SetName("A");
+        auto* changer = new RoundChanger(&owner, c.FreeItself);
+        changer->SetName("M");
+        changer->FLog = &log;
+        auto* b = new Probe(&owner, &log);
+        b->SetName("B");
+        auto* x = new Probe(nullptr, &log);
+        x->SetName("X");
+        log.clear();
+        owner.InsertComponent(x);
+        EXPECT_EQ(log, c.Expected) << c.FreeItself;
+        EXPECT_EQ(owner.ComponentCount(), c.FreeItself ? 3 : 5);
+    }
+}
+
 } // namespace
 
 TEST(TComponent, ASiblingFreedByAHandlerHearsNoMoreOfTheRound)

@@ -165,14 +165,16 @@ void TDataSet::BindFields(bool binding)
     } else if (binding) {
         FDefaultFields = false;
     }
+    int next = 0;
     for (TField* field : FFields) {
         if (field->FieldKind() == TFieldKind::fkData) {
             if (!binding)
                 continue;
-            const int index = FFieldDefs.IndexOf(field->FieldName());
+            const int index = FFieldDefs.IndexOf(field->FFieldName, field->FNameKey, next);
             if (index < 0)
                 DatabaseError(DBMessage(DBConsts::SFieldNotFound, field->FieldName()));
             field->SetFieldNo(index + 1);
+            next = index + 1;
         } else {
             field->SetOffset(FCalcFieldCount++);
             if (binding && field->Lookup()

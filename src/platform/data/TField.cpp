@@ -12,6 +12,7 @@
 
 TField::TField(TComponent* owner) : TComponent(owner)
 {
+    SetNotificationsIgnored();
 }
 
 TField::~TField()
@@ -37,9 +38,10 @@ void TField::SetDataSet(TDataSet* dataSet)
 
 void TField::SetFieldName(const QString& name)
 {
-    if (FDataSet && FDataSet->FindField(name) && FDataSet->FindField(name) != this)
+    if (const TField* same = FDataSet ? FDataSet->FindField(name) : nullptr; same && same != this)
         DatabaseError(DBMessage(DBConsts::SDuplicateFieldName, name));
     FFieldName = name;
+    FNameKey = TFieldNameKey(name);
 }
 
 void TField::SetFieldKind(TFieldKind kind)
@@ -104,6 +106,11 @@ void TField::SetLookupDataSet(TDataSet* value)
     if (value == FDataSet && value)
         DatabaseError(DBMessage(DBConsts::SCircularDataLink));
     FLookupDataSet = value;
+}
+
+void TField::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
 }
 
 void TField::PropertyChanged(bool layoutAffected)
@@ -344,8 +351,13 @@ TFieldClass DefaultFieldClass(TFieldType type)
 
 TField* TFields::FindField(const QString& name) const
 {
+    return FindKey(name, TFieldNameKey(name));
+}
+
+TField* TFields::FindKey(const QString& name, TFieldNameKey key) const
+{
     const auto found = std::find_if(FList.begin(), FList.end(), [&](const TField* field) {
-        return field->FieldName().size() == name.size() && field->FieldName().compare(name, Qt::CaseInsensitive) == 0;
+        return field->FNameKey == key && SameFieldName(field->FFieldName, name);
     });
     return found == FList.end() ? nullptr : *found;
 }
@@ -378,7 +390,7 @@ int TFields::IndexOf(const TField* field) const
 
 void TFields::Add(TField* field)
 {
-    if (!field->FieldName().isEmpty() && FindField(field->FieldName()))
+    if (!field->FFieldName.isEmpty() && FindKey(field->FFieldName, field->FNameKey))
         DatabaseError(DBMessage(DBConsts::SDuplicateFieldName, field->FieldName()));
     FList.push_back(field);
 }

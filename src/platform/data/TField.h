@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
+#include "platform/data/FieldNameKey.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -181,6 +182,8 @@ protected:
     // Raised by the accessors a field type does not have.
     [[noreturn]] void AccessError(const QString& typeName) const;
     void PropertyChanged(bool layoutAffected);
+    // A field reacts to no other component's coming or going.
+    void Notification(TComponent* component, TOperation operation) final;
 
 private:
     friend class TDataSet;
@@ -193,6 +196,7 @@ private:
     QVariant FValidateValue;
     TDataSet* FLookupDataSet = nullptr;
     QString FFieldName;
+    TFieldNameKey FNameKey;
     TFieldType FDataType = TFieldType::ftUnknown;
     TFieldKind FFieldKind = TFieldKind::fkData;
     int FFieldNo = 0;
@@ -239,6 +243,8 @@ public:
     auto end() const { return FList.end(); }
 
 private:
+    TField* FindKey(const QString& name, TFieldNameKey key) const;
+
     TDataSet* FDataSet;
     std::vector<TField*> FList;
 };

@@ -5,7 +5,7 @@
 #include "platform/data/TNumericFields.h"
 
 TFieldDef::TFieldDef(const QString& name, TFieldType type, int size, bool required, int fieldNo)
-    : FName(name), FDataType(type), FSize(size), FFieldNo(fieldNo)
+    : FName(name), FNameKey(name), FDataType(type), FSize(size), FFieldNo(fieldNo)
 {
     SetRequired(required);
 }
@@ -57,19 +57,27 @@ TFieldDef* TFieldDefs::Find(const QString& name) const
 
 int TFieldDefs::IndexOf(const QString& name) const
 {
-    // Names that differ in length never match (case folding keeps the length); the length
-    // test spares the comparison on the many lookups of a wide query's opening.
-    for (int i = 0; i < Count(); ++i)
-        if (FItems[i]->Name().size() == name.size() && FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+    return IndexOf(name, TFieldNameKey(name));
+}
+
+int TFieldDefs::IndexOf(const QString& name, TFieldNameKey key, int from) const
+{
+    // The keys spare the comparison on the many look-ups of a wide query's
+    // opening (each definition added, each field bound).
+    const int count = Count();
+    from = from >= 0 && from < count ? from : 0;
+    for (int n = 0, i = from; n < count; ++n, i = i + 1 < count ? i + 1 : 0)
+        if (FItems[i]->FNameKey == key && SameFieldName(FItems[i]->FName, name))
             return i;
     return -1;
 }
 
 TFieldDef* TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
 {
-    if (IndexOf(name) >= 0)
+    auto def = std::make_unique<TFieldDef>(name, type, size, required, Count() + 1);
+    if (IndexOf(name, def->FNameKey) >= 0)
         DatabaseError(DBMessage(DBConsts::SDuplicateFieldName, name));
-    FItems.push_back(std::make_unique<TFieldDef>(name, type, size, required, Count() + 1));
+    FItems.push_back(std::move(def));
     return FItems.back().get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DB.h"
+#include "platform/data/FieldNameKey.h"
 
 #include <QString>
 #include <memory>
@@ -21,7 +22,11 @@ public:
     TFieldDef(const QString& name, TFieldType type, int size, bool required, int fieldNo);
 
     QString Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    void SetName(const QString& value)
+    {
+        FName = value;
+        FNameKey = TFieldNameKey(value);
+    }
     TFieldType DataType() const { return FDataType; }
     void SetDataType(TFieldType value) { FDataType = value; }
     int Size() const { return FSize; }
@@ -40,7 +45,9 @@ public:
     TField* CreateField(TComponent* owner, TDataSet* dataSet) const;
 
 private:
+    friend class TFieldDefs;
     QString FName;
+    TFieldNameKey FNameKey;
     QString FDisplayName;
     TFieldType FDataType;
     int FSize;
@@ -59,6 +66,10 @@ public:
     TFieldDef* operator[](int index) const { return Items(index); }
     TFieldDef* Find(const QString& name) const;
     int IndexOf(const QString& name) const;
+    // The same for a name whose key is known, looking from index from on
+    // (then from the start): fields bound in their definitions' order are
+    // found at once.
+    int IndexOf(const QString& name, TFieldNameKey key, int from = 0) const;
     TFieldDef* Add(const QString& name, TFieldType type, int size = 0, bool required = false);
     void Clear();
     bool Updated() const { return FUpdated; }
