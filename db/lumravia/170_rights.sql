@@ -81,6 +81,16 @@ BEGIN
                            AND CASE Druh WHEN 'I' THEN PRAVO_INS_PRTRI ELSE DOSTUP_PRTRI END));
 END $$;
 
+-- Classes that have rights and none of them lets the logged-in user in
+-- (kind 'D') or create objects (kind 'I'). Computed once per statement, so
+-- that a list of classes or objects pays the rights once, not per row.
+CREATE FUNCTION Dej_Nepristupne_Tridy(Druh char DEFAULT 'D') RETURNS text[]
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN (SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
+            WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, Druh, Dej_Id_Uziv()));
+END $$;
+
 -- Which of the object's rights strings applies to the user and why: the
 -- explanation is what the rights window shows.
 CREATE FUNCTION Pravo_Objct_Rozbor(IdObjct bigint, Typ text, IdUziv bigint, OUT Povoleno boolean, OUT Popis text)
@@ -248,7 +258,10 @@ $$;
 
 -- Classes as the logged-in user sees them, with its rights on each. The
 -- view reads with the reader's rights (a view would otherwise read as its
--- owner, past the row-level security of TOBJCT).
+-- owner, past the row-level security of TOBJCT). The rights say what
+-- Dostup_Tridy and Pravo_Uziv_Insert say, from what depends on the user
+-- alone, computed once per statement: those functions called for every
+-- class are planned again at each call, ten milliseconds for the tree.
 CREATE VIEW TTRIDY WITH (security_invoker = true) AS
 SELECT t.ID_SMTRI AS ID_TRIDY, t.KOD_TRIDY_SMTRI AS KOD_TRIDY, t.KOD_OTEC_SMTRI AS KOD_OTEC_TRIDY,
        o.NAZEV_OBJCT AS NAZEV_TRIDY, t.NAZEV_MNOZ_SMTRI AS NAZEV_MNOZ_TRIDY, t.ROD_SMTRI AS ROD_TRIDY,
@@ -263,6 +276,10 @@ SELECT t.ID_SMTRI AS ID_TRIDY, t.KOD_TRIDY_SMTRI AS KOD_TRIDY, t.KOD_OTEC_SMTRI 
        t.NUM_ICON_DATOBJ_SMTRI AS NUM_ICON_DATOBJ_TRIDY, t.NUM_ICON_NODE_SMTRI AS NUM_ICON_NODE_TRIDY,
        t.NAZEXT_ZNAKU_SMTRI AS NAZEXT_ZNAKU_TRIDY, t.NAZOBJ_DISP_SMTRI AS NAZOBJ_DISP_TRIDY,
        t.SEZNAM_FIELDU_SMTRI AS SEZNAM_FIELDU_TRIDY,
-       Dostup_Tridy(t.KOD_TRIDY_SMTRI) AS DOSTUP_TRIDA,
-       Pravo_Uziv_Insert(t.KOD_TRIDY_SMTRI) AS PRAVO_INS
-FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI;
+       a.ADMIN OR (a.UZIV IS NOT NULL AND NOT (t.KOD_TRIDY_SMTRI::text = ANY (a.NEPRISTUPNE))) AS DOSTUP_TRIDA,
+       t.CAN_CREATE_SMTRI AND (a.ADMIN OR (a.UZIV IS NOT NULL AND NOT (t.KOD_TRIDY_SMTRI::text = ANY (a.NEPRISTUPNE))
+                                           AND NOT (t.KOD_TRIDY_SMTRI::text = ANY (a.BEZ_VKLADANI)))) AS PRAVO_INS
+FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI
+-- OFFSET 0 keeps the user's facts one row, asked once, not copied into each use.
+CROSS JOIN (SELECT Je_Top_Admin() AS ADMIN, Dej_Id_Uziv() AS UZIV, Dej_Nepristupne_Tridy('D') AS NEPRISTUPNE,
+                   Dej_Nepristupne_Tridy('I') AS BEZ_VKLADANI OFFSET 0) a;

@@ -19,14 +19,6 @@ BEGIN
     RETURN (SELECT coalesce(array_agg(s), '{}') FROM Dej_Subjekty_Uziv(Dej_Id_Uziv()) s);
 END $$;
 
--- Classes that have rights and none of them lets the logged-in user in.
-CREATE FUNCTION Dej_Nepristupne_Tridy() RETURNS text[]
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    RETURN (SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
-            WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, 'D', Dej_Id_Uziv()));
-END $$;
-
 -- Run first by a new connection of a login that the client makes in the
 -- background (its cursors' reader): the new server process compiles the
 -- rights routines and reads their tables' catalogue entries there, not in

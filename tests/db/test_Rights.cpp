@@ -190,15 +190,36 @@ TEST_F(Rights, ClassRightsDecideCreatingAndSeeing)
         const TUser* User;
         const char* Answer; // Pravo_Uziv_Insert, Dostup_Tridy, reads the product
     };
+    // The group sees contracts but may not create them; a class that cannot
+    // be created is created by nobody, the top administrator neither.
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRTRI (ID_PRTRI, KOD_TRIDY_PRTRI, ID_SUBJ_PRTRI, PRAVO_INS_PRTRI) "
+                                  "VALUES (2, 'OBDMSMBD', $1, false)", {Group}));
     const TCase cases[] = {{&Member, "t,t,t"}, {&Other, "f,f,f"}, {&Top, "t,t,t"}};
+    // Creating and seeing, as TTRIDY tells them for each class.
+    struct TClassCase {
+        const char* Class;
+        const char* Member;
+        const char* Other;
+        const char* Top;
+    };
+    const TClassCase classes[] = {{"OBPD", "t,t", "f,f", "t,t"}, {"OBDMSMBD", "f,t", "f,f", "t,t"},
+        {"OBSUOR", "t,t", "t,t", "t,t"}, {"OBSU", "f,t", "f,t", "f,t"}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.User->Login.toStdString());
         EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT concat_ws(',', Pravo_Uziv_Insert('OBPD', NULL, false), "
                                               "Dostup_Tridy('OBPD'), Pravo_Objct_Uziv($1, 'R'))",
                       {product}),
             QLatin1String(c.Answer));
-        EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT PRAVO_INS FROM TTRIDY WHERE KOD_TRIDY = 'OBPD'"),
-            QString(QLatin1Char(c.Answer[0])));
+        for (const TClassCase& k : classes) {
+            SCOPED_TRACE(k.Class);
+            const char* answer = c.User == &Member ? k.Member : c.User == &Other ? k.Other : k.Top;
+            EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT concat_ws(',', PRAVO_INS, DOSTUP_TRIDA) FROM TTRIDY "
+                                                  "WHERE KOD_TRIDY = $1", {QString::fromLatin1(k.Class)}),
+                QLatin1String(answer));
+            EXPECT_EQ(test::SqlValue(c.User->Cdp, "SELECT concat_ws(',', Pravo_Uziv_Insert($1), Dostup_Tridy($1))",
+                          {QString::fromLatin1(k.Class)}),
+                QLatin1String(answer));
+        }
     }
     EXPECT_FALSE(test::SqlValue(Member.Cdp, "SELECT CREATE_OBJCT('OBPD', 'Matice')").isEmpty());
     EXPECT_TRUE(test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBPD', 'Matice')").isEmpty());
