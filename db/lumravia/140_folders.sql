@@ -30,14 +30,19 @@ CREATE TABLE TSLVYH (
 
 -- The root folders of a folder class (folders without a parent): the
 -- user's own one and the shared one (no owner user); 0 when there is none.
+-- The class loader asks them for every folder class in one statement: in
+-- PL/pgSQL with one generic plan, each is planned once per session, not
+-- once per class.
 CREATE FUNCTION Dej_id_root_private(Trida text, IdUziv bigint) RETURNS bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
-    WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT = IdUziv
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
+            WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT = IdUziv);
+END $$;
 
 CREATE FUNCTION Dej_id_root_shared(Trida text) RETURNS bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
-    WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
+            WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL);
+END $$;

@@ -339,9 +339,10 @@ protected:
     static void SetUpTestSuite()
     {
         MasterSessionFixture::SetUpTestSuite();
+        // Written last first, so that the table's own order is not the stocks' order.
         ASSERT_FALSE(test::Sql(Admin,
             "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) SELECT 990000 + n, 'OBSLDKSK', 'Sklad ' || n "
-            "FROM generate_series(1, 12) AS n"));
+            "FROM generate_series(12, 1, -1) AS n"));
     }
 
     void SetUp() override
@@ -394,7 +395,8 @@ TEST_F(MasterDictionary, StockFieldsFollowTheQuantityAndAreFound)
         EXPECT_TRUE(f->Label.isEmpty());
         EXPECT_EQ(f->Priznaky, 0);
         EXPECT_EQ(f->NazevTechTypu, QStringLiteral("_MNOZSTVI"));
-        EXPECT_TRUE(f->Hint.startsWith(QStringLiteral("Zůstatek skladu \"Sklad ")));
+        // Numbered as the user's stock columns are, by the stock's ID.
+        EXPECT_EQ(f->Hint, QStringLiteral("Zůstatek skladu \"Sklad %1\"").arg(n));
     }
     EXPECT_EQ(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU_13")), nullptr);
     ASSERT_NE(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU")), nullptr);

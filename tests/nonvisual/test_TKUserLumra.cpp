@@ -567,6 +567,26 @@ TEST_F(TKUserLumraTest, AddressesAreReadAtTheirFirstUse)
     EXPECT_EQ(konec.User->DejOdesilaciAdresu(), QString());
 }
 
+TEST_F(TKUserLumraTest, BasePriceListRightIsAskedAtItsFirstUse)
+{
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                      "(DEJ_CIS_ID(), 'OBSL', 'Základní ceník', 'R'); "
+                      "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_ZAKL_PROD_CENIK'; "
+                      "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) SELECT 'LUMRAVIA', "
+                      "'ID_ZAKL_PROD_CENIK', max(ID_OBJCT)::text FROM TOBJCT WHERE NAZEV_OBJCT = 'Základní ceník'"));
+    const QString prava = QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = '%1' WHERE NAZEV_OBJCT = 'Základní ceník'");
+    TPrihlaseni p = Inicializovany();
+    Pg(prava.arg(QLatin1String("RW")));
+    EXPECT_TRUE(p.User->SmiMenitZaklCenik());
+    Pg(prava.arg(QLatin1String("R")));
+    EXPECT_TRUE(p.User->SmiMenitZaklCenik());
+    EXPECT_FALSE(Inicializovany().User->SmiMenitZaklCenik());
+    TPrihlaseni odpojeny = Inicializovany();
+    odpojeny.Session->SetConnected(false);
+    EXPECT_FALSE(odpojeny.User->SmiMenitZaklCenik());
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_ZAKL_PROD_CENIK'"));
+}
+
 TEST_F(TKUserLumraTest, SignatureWithoutStoredText)
 {
     VlastniOrganizace();
@@ -736,8 +756,9 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
         {"after a refused start", true, true}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        if (p.zavrena)
+        if (p.zavrena) {
             ASSERT_NO_FATAL_FAILURE(ZavriVetev());
+        }
         TKSQLConnection session;
         auto* user = new TZaznamovyUzivatel(&session);
         user->SetConnection(&session);

@@ -491,9 +491,11 @@ void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) co
 
 void TKDatovySlovnik::PridejSkladoveFieldy()
 {
+    // The read policy of TOBJCT leaves out the stocks the user may not read;
+    // numbered in the order of the user's stock columns.
     TKCteni cteni(*FConnection->QuePomocny(),
         QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT from TOBJCT where TRIDA_OBJCT = \"OBSLDKSK\" and (not "
-                       "SABLONA_OBJCT) and (not DELETED_OBJCT) and  Pravo_Objct_Uziv(ID_OBJCT, \"R\")"));
+                       "SABLONA_OBJCT) and (not DELETED_OBJCT) order by ID_OBJCT"));
     int n = 0;
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         auto f = std::make_unique<TWbField>();

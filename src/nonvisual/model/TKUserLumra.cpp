@@ -261,8 +261,7 @@ void TKUserLumra::NactiPodpisALimity()
     FAdresyCekaji = true;
     FPodpis = podpis;
     NactiPristupKUcetnictvi();
-    FSmiMenitZaklCenik =
-        FConnection->DejSQLBool(QStringLiteral("SET :Result = Pravo_Objct_Uziv(IdZaklProdCenik, \"W\")"), false);
+    FSmiMenitZaklCenik.reset();
     if (!FClassPref)
         NactiClassPref();
     NactiSkladoveSloupce();
@@ -274,6 +273,17 @@ void TKUserLumra::NactiPodpisALimity()
                        "IdDfltGroup AND ID_SMROU_UROGR = 749211)")
             .arg(id),
         false);
+}
+
+// Not asked by the initialisation: the start would pay the rights
+// function's first call on the login's connection for a right that only
+// editing the price list needs.
+bool TKUserLumra::SmiMenitZaklCenik() const
+{
+    if (!FSmiMenitZaklCenik && FConnection && FConnection->Connected())
+        FSmiMenitZaklCenik =
+            FConnection->DejSQLBool(QStringLiteral("SET :Result = Pravo_Objct_Uziv(IdZaklProdCenik, \"W\")"), false);
+    return FSmiMenitZaklCenik.value_or(false);
 }
 
 void TKUserLumra::NactiPristupKUcetnictvi()
@@ -307,9 +317,10 @@ void TKUserLumra::NactiClassPref()
 void TKUserLumra::NactiSkladoveSloupce()
 {
     FSkladoveSloupce = QStringLiteral("  ");
+    // The read policy of TOBJCT leaves out the stocks the user may not read.
     TKCteni cteni(*FConnection->QuePomocny(),
         QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLDKSK\" AND NOT SABLONA_OBJCT AND NOT "
-                       "DELETED_OBJCT AND Pravo_Objct_Uziv(ID_OBJCT, \"R\") ORDER BY ID_OBJCT"));
+                       "DELETED_OBJCT ORDER BY ID_OBJCT"));
     TSQLQuovaDataSet& data = cteni.Data();
     for (int radek = 1; !data.Eof(); data.Next(), ++radek) {
         if (radek > 1)

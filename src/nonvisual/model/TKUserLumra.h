@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TBasicAction;
 class TDataSet;
@@ -96,7 +97,9 @@ public:
     bool UcetniZalozkyViditelne() const { return FUcetniZalozky; }
     bool DruhaRole() const { return FDruhaRole; }
     bool PristupKUcetnictvi() const { return FPristupKUcetnictvi; }
-    bool SmiMenitZaklCenik() const { return FSmiMenitZaklCenik; }
+    // Whether the user may change the basic selling price list; asked at
+    // the first use (and kept until the next initialisation).
+    bool SmiMenitZaklCenik() const;
     bool SoukromaPosta() const { return FSoukromaPosta; }
     QString IdDomovskeSkupiny() const { return FIdDomovskeSkupiny; }
     QString SeznamSkladovychSloupcu() const { return FSkladoveSloupce; }
@@ -257,7 +260,7 @@ private:
     QString FIdDomovskeSkupiny;
     QString FSkladoveSloupce;
     bool FPristupKUcetnictvi = false;
-    bool FSmiMenitZaklCenik = false;
+    mutable std::optional<bool> FSmiMenitZaklCenik;
     bool FLogKliEnab = false;
     bool FVolbaTerminuUkolu = true;
     int FPovolenoNovych = -1;
