@@ -40,10 +40,14 @@ struct TDescribedColumn {
     int TableColumn = 0;
 };
 
+const QByteArray& NamedTablesQuery();
+
 // Describes a query without running it, in one round trip; true with the
 // error set on failure. Inside a transaction a savepoint keeps a refused query from
-// spoiling it.
-bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns)
+// spoiling it. With names (a text array), the catalogue's description of
+// the tables of those names comes in the same round trip.
+bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns,
+              const TCursorParams* names = nullptr, TPgResult* named = nullptr)
 {
     columns.clear();
     const bool inTransaction = PQtransactionStatus(cdp->Conn) == PQTRANS_INTRANS;
@@ -51,7 +55,10 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     if (inTransaction)
         statements.push_back({"SAVEPOINT lumra_describe"});
     statements.push_back({query, &params, TPipelined::Prepare});
+    const size_t describe = statements.size();
     statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    if (names)
+        statements.push_back({NamedTablesQuery(), names});
     if (inTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_describe"});
     std::vector<TPgResult> results;
@@ -60,7 +67,9 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
             ExecAside(cdp, "ROLLBACK TO SAVEPOINT lumra_describe");
         return true;
     }
-    const PGresult* described = results[inTransaction ? 2 : 1].get();
+    if (names)
+        *named = std::move(results[describe + 1]);
+    const PGresult* described = results[describe].get();
     for (int i = 0; i < PQnfields(described); ++i)
         columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
             PQftable(described, i), PQftablecol(described, i)});
@@ -72,15 +81,34 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
 // written like a table: a simple view those of its columns that are columns
 // of its table, a view its triggers write every column. It takes inserts
 // when it says so.
-constexpr const char* TablesQuery =
-    "SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, a.attname::text, "
-    "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, true) & 8 = 8, "
-    "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, false) & 4 = 0 "
-    "OR pg_column_is_updatable(c.oid, a.attnum, false) "
-    "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-    "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-    "WHERE c.oid = ANY ($1::oid[]) AND (c.relkind IN ('r', 'p') "
-    "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)";
+QByteArray TablesWhere(const char* oids)
+{
+    return QByteArrayLiteral("SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, "
+                             "a.attname::text, c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, true) & 8 = 8, "
+                             "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, false) & 4 = 0 "
+                             "OR pg_column_is_updatable(c.oid, a.attnum, false) "
+                             "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                             "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                             "WHERE c.oid = ANY (")
+        + oids
+        + QByteArrayLiteral(") AND (c.relkind IN ('r', 'p') "
+                            "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)");
+}
+
+const QByteArray& TablesQuery()
+{
+    static const QByteArray query = TablesWhere("$1::oid[]");
+    return query;
+}
+
+// The same of the tables the query's FROM names ($1, a text array of names
+// as the search path finds them): asked in the round trip that describes
+// the query, before its columns tell which tables they come from.
+const QByteArray& NamedTablesQuery()
+{
+    static const QByteArray query = TablesWhere("ARRAY(SELECT to_regclass(quote_ident(t))::oid FROM unnest($1::text[]) AS t)");
+    return query;
+}
 
 // The reader asks it at every query the login opens for the first time:
 // prepared once per reader and run with its generic plan, it is not planned
@@ -124,11 +152,12 @@ std::map<unsigned, TBaseInfo> Cached(const std::map<unsigned, TBaseInfo>& cache,
 }
 
 // Names of the tables behind the columns and of their columns. From the
-// login's cache when it knows every table and fromCache: the cursor then
-// notes them for the declaration to check. True with the error set on
-// failure.
+// tables described with the query (named) when they are all there; else
+// from the login's cache when it knows every table and fromCache: the
+// cursor then notes them for the declaration to check. True with the error
+// set on failure.
 bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map<unsigned, TBaseInfo>& bases,
-    TCursor& cursor, bool fromCache)
+    TCursor& cursor, bool fromCache, const PGresult* named)
 {
     std::vector<unsigned> oids;
     for (const TDescribedColumn& c : columns)
@@ -137,18 +166,47 @@ bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map
     if (oids.empty())
         return false;
     TCursorTable& table = CursorTable(cdp);
+    if (named) {
+        const std::map<unsigned, TBaseInfo> fresh = TablesOf(named);
+        for (const auto& [oid, base] : fresh)
+            table.Tables[oid] = base;
+        if (std::all_of(oids.begin(), oids.end(), [&](unsigned oid) { return fresh.count(oid); })) {
+            bases = Cached(fresh, oids);
+            return false;
+        }
+    }
     if (fromCache && std::all_of(oids.begin(), oids.end(), [&](unsigned oid) { return table.Tables.count(oid); })) {
         bases = Cached(table.Tables, oids);
         cursor.TablesUnchecked = oids;
         return false;
     }
-    TPgResult result = Exec(cdp, TablesQuery, {QString::fromLatin1(OidArray(oids))});
+    TPgResult result = Exec(cdp, TablesQuery().constData(), {QString::fromLatin1(OidArray(oids))});
     if (!result)
         return true;
     bases = TablesOf(result.get());
     for (const auto& [oid, base] : bases)
         table.Tables[oid] = base;
     return false;
+}
+
+// The names of the query's tables to be described with it (a text array
+// as its only parameter; none when the query names no table, or when
+// fromCache and the login's cache knows a table of each name).
+TCursorParams UnknownTables(const TCursorTable& table, const std::vector<TSqlSource>& sources, bool fromCache)
+{
+    const auto known = [&](const TSqlSource& source) {
+        return std::any_of(table.Tables.begin(), table.Tables.end(),
+                           [&](const auto& entry) { return entry.second.RelName == source.table; });
+    };
+    if (sources.empty() || (fromCache && std::all_of(sources.begin(), sources.end(), known)))
+        return {};
+    QByteArrayList items;
+    for (const TSqlSource& source : sources) {
+        QByteArray name = source.table.toUtf8();
+        name.replace('\\', "\\\\").replace('"', "\\\"");
+        items << '"' + name + '"';
+    }
+    return {{0}, {'{' + items.join(',') + '}'}};
 }
 
 // How the query names a table in its own FROM: its alias when it has one,
@@ -223,12 +281,14 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
              TCursor& cursor, bool checkKeys = true)
 {
     std::vector<TDescribedColumn> columns;
-    if (Describe(cdp, query, cursor.Params, columns))
+    const TCursorParams names = grouped ? TCursorParams() : UnknownTables(CursorTable(cdp), sources, !checkKeys);
+    TPgResult named;
+    if (Describe(cdp, query, cursor.Params, columns, names.Values.empty() ? nullptr : &names, &named))
         return true;
     if (columns.empty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
     std::map<unsigned, TBaseInfo> infos;
-    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys))
+    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys, named.get()))
         return true;
     std::vector<unsigned> order;
     std::vector<const TBaseInfo*> bases;
@@ -597,7 +657,7 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
 // the error set on failure.
 bool PrepareReader(cdp_t cdp, PGconn* reader)
 {
-    const QByteArray sql = QByteArray("SET plan_cache_mode = force_generic_plan; PREPARE ") + ReaderTables + " AS " + TablesQuery;
+    const QByteArray sql = QByteArray("SET plan_cache_mode = force_generic_plan; PREPARE ") + ReaderTables + " AS " + TablesQuery();
     TPgResult prepared(PQexec(reader, sql.constData()));
     if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
         return false;

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
 namespace test {
 
 // Runs plain PostgreSQL on a handle; true on failure like the kernel calls.
@@ -17,6 +22,25 @@ inline QString SqlValue(cdp_t cdp, const char* sql, const QVariantList& params =
 {
     kernel::TPgResult result = kernel::Exec(cdp, sql, params);
     return result && PQntuples(result.get()) > 0 ? kernel::Text(result.get(), 0, 0) : QString();
+}
+
+// How many round trips run makes on the handle's own connection: the
+// pipelines and statements it ends with a Sync, as libpq traces them.
+inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* trace = open_memstream(&text, &size);
+    PQtrace(cdp->Conn, trace);
+    PQsetTraceFlags(cdp->Conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    run();
+    PQuntrace(cdp->Conn);
+    std::fclose(trace);
+    int syncs = 0;
+    for (const char* at = text; (at = std::strstr(at, "F\t4\tSync")); ++at)
+        ++syncs;
+    std::free(text);
+    return syncs;
 }
 
 } // namespace test

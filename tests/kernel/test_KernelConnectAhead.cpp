@@ -90,12 +90,15 @@ TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
         cdp_t cdp = Db.Connect();
         ASSERT_FALSE(cd_Set_connect_ahead(cdp, kdy == TKdy::SPrihlasenim));
         ASSERT_FALSE(cd_Login(cdp, User, QString::fromLatin1(Password))) << cd_Sz_error(cdp);
-        if (kdy == TKdy::PoAplikaci)
+        if (kdy == TKdy::PoAplikaci) {
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
-        if (kdy != TKdy::SPrihlasenim)
+        }
+        if (kdy != TKdy::SPrihlasenim) {
             ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
-        if (kdy != TKdy::PoAplikaci)
+        }
+        if (kdy != TKdy::PoAplikaci) {
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
+        }
         QString message;
         ASSERT_EQ(OpenError(cdp, message), 0) << message.toStdString();
         EXPECT_EQ(Backends(2), 2);
@@ -118,8 +121,9 @@ TEST_F(KernelConnectAhead, ARefusedConnectionAheadIsAReaderThatCouldNotConnect)
         SCOPED_TRACE(ahead ? "made ahead" : "made at the first cursor");
         cdp_t cdp = LoginUser();
         ASSERT_FALSE(test::Sql(Admin, QStringLiteral("ALTER ROLE \"%1\" NOLOGIN").arg(User).toUtf8().constData()));
-        if (ahead)
+        if (ahead) {
             ASSERT_FALSE(cd_Connect_ahead(cdp));
+        }
         QString message;
         EXPECT_EQ(OpenError(cdp, message), 0) << message.toStdString();
         EXPECT_EQ(Backends(1), 1);

@@ -821,6 +821,41 @@ TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// A new query is described on the handle's connection together with the
+// tables its FROM names, in one round trip; a query over known tables is
+// described alone. The tables so described are the cursor's bases.
+TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTrip)
+{
+    for (const char* sql : {"CREATE TABLE sklad (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+             "CREATE TABLE cenik (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
+             "INSERT INTO sklad (kod) VALUES ('A'), ('B')", "INSERT INTO cenik (kod) VALUES ('B')"}) {
+        ASSERT_FALSE(test::Sql(Cdp, sql)) << sql;
+    }
+    struct TCase {
+        const char* Select;
+        int RoundTrips;
+        trecnum Rows;
+    };
+    const TCase cases[] = {{"SELECT s.kod, c.kod FROM sklad s JOIN cenik c ON c.kod = s.kod", 1, 1},
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 1, 3},
+        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 1, 2}};
+    // The handle's first query readies its session and reader.
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT 1 AS jedna")));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Select);
+        tcursnum cursor = 0;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] { cursor = Open(c.Select); }), c.RoundTrips);
+        EXPECT_EQ(Count(cursor), c.Rows);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    const int32_t five = 5;
+    const t_column_val_descr edit[] = {{2, &five, 4}};
+    EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'A'"), QStringLiteral("5"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 // A lost cursor connection takes its cursors, not the handle: the next
 // cursor connects again.
 TEST_F(KernelCursors, LostCursorConnectionIsReplaced)
