@@ -182,8 +182,10 @@ void TSQLQuovaConnection::Connect()
         Login(FServerName, false);
     }
     SetStateBit(stConnected, true);
-    if (FDesignServer.isEmpty())
+    if (FDesignServer.isEmpty()) {
+        const TKeptProperties kept(*this);
         DoAfterConnect();
+    }
 }
 
 void TSQLQuovaConnection::Disconnect()
@@ -970,4 +972,17 @@ bool SQLQuovaAskNewPassword(TSQLQuovaConnection*, const QString& user, QString& 
         return false;
     password = entered;
     return true;
+}
+
+TKeptProperties::TKeptProperties(const TSQLQuovaConnection& connection) : FConnection(connection)
+{
+    if (FConnection.Handle())
+        cd_Keep_properties(FConnection.Handle(), true);
+}
+
+// The handle of the end: a connection that logged out meanwhile has none.
+TKeptProperties::~TKeptProperties()
+{
+    if (FConnection.Handle())
+        cd_Keep_properties(FConnection.Handle(), false);
 }

@@ -297,3 +297,17 @@ private:
     std::vector<ISQLQuovaAttached*> FAttached;
     std::vector<ISQLQuovaEventAction*> FEventActions;
 };
+
+// Keeps the server's properties of a logged-in connection for its own
+// length (cd_Keep_properties): the checks after a login and the start read
+// several, which then come in one statement.
+class TKeptProperties {
+public:
+    explicit TKeptProperties(const TSQLQuovaConnection& connection);
+    ~TKeptProperties();
+    TKeptProperties(const TKeptProperties&) = delete;
+    TKeptProperties& operator=(const TKeptProperties&) = delete;
+
+private:
+    const TSQLQuovaConnection& FConnection;
+};

@@ -14,7 +14,10 @@
 #include <QVariant>
 #include <atomic>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kernel {
@@ -71,6 +74,11 @@ struct cd_t {
     std::shared_ptr<kernel::TConnectAhead> ConnectAhead;
     // A login connects its reader beside its own connection (cd_Set_connect_ahead).
     bool ConnectAheadAtLogin = false;
+
+    // The server's properties while a caller keeps them (cd_Keep_properties),
+    // by owner, name and index; read at the first question.
+    bool KeepProperties = false;
+    std::optional<std::map<std::tuple<QString, QString, int>, QString>> Properties;
 
     // Write locks this login holds, by advisory key, with how often each is
     // held (the server shows a stacked lock once).

@@ -41,6 +41,7 @@ void CloseLogin(cdp_t cdp)
     cdp->InTransaction = false;
     cdp->OpenCursors = 0;
     cdp->WriteLocks.clear();
+    cdp->Properties.reset();
     cdp->Cursors.reset();
     cdp->Project.reset();
 }

@@ -526,6 +526,7 @@ bool TKUserLumra::StartujModely()
     if (!gi)
         throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
     const TSnimekPromennychStartu snimek(gi);
+    const TKeptProperties vlastnosti(*FConnection);
     // Each step has reported its own failure; the start must not go on as if it had passed.
     Over(gi->InitZaklad(0, false, true), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
