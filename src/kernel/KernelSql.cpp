@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <numeric>
 
 using namespace kernel;
@@ -287,19 +288,30 @@ bool cd_SQL_drop(cdp_t cdp, tstmt handle)
 
 namespace {
 
+// The server's descriptions of a translation's statements, each asked for
+// once however many of its variables are asked about (a null one failed).
+using TDescriptions = std::map<size_t, TPgResult>;
+
 // The kernel type of a translation variable from the server's description of
 // the first statement that binds or fills it; texts where none does.
-void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TSqlParamInfo& info)
+void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TDescriptions& descriptions,
+                      TSqlParamInfo& info)
 {
     TSqlSession& session = TSqlSession::Of(cdp);
     info.Type = ::KT_STRING;
     info.Specif = 4090;
-    for (const TSqlStatementText& s : t.statements) {
+    for (size_t i = 0; i < t.statements.size(); ++i) {
+        const TSqlStatementText& s = t.statements[i];
         const qsizetype param = s.params.indexOf(variable);
         const qsizetype column = s.outputs.indexOf(variable);
         if (s.kind == TSqlStatementText::Block || (param < 0 && column < 0))
             continue;
-        TPgResult description = session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0));
+        auto known = descriptions.find(i);
+        if (known == descriptions.end())
+            known = descriptions
+                        .emplace(i, session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0)))
+                        .first;
+        const TPgResult& description = known->second;
         if (!description)
             continue;
         const unsigned pgType = param >= 0 ? PQparamtype(description.get(), int(param))
@@ -333,9 +345,10 @@ bool cd_SQL_get_param_info(cdp_t cdp, tstmt handle, void*& block)
     if (!out)
         return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Nedostatek paměti"));
     std::memcpy(out, &count, sizeof count);
+    TDescriptions descriptions;
     for (int32_t i = 0; i < count; ++i) {
         TSqlParamInfo info{};
-        DescribeVariable(cdp, t, order[size_t(i)], info);
+        DescribeVariable(cdp, t, order[size_t(i)], descriptions, info);
         info.Direction = int32_t(t.hostVariables[order[size_t(i)]].direction);
         std::memcpy(out + sizeof count + size_t(i) * sizeof info, &info, sizeof info);
     }

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 
 namespace test {
@@ -24,9 +24,8 @@ inline QString SqlValue(cdp_t cdp, const char* sql, const QVariantList& params =
     return result && PQntuples(result.get()) > 0 ? kernel::Text(result.get(), 0, 0) : QString();
 }
 
-// How many round trips run makes on the handle's own connection: the
-// pipelines and statements it ends with a Sync, as libpq traces them.
-inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
+// What run sends on the handle's own connection, as libpq traces it.
+inline QByteArray Traced(cdp_t cdp, const std::function<void()>& run)
 {
     char* text = nullptr;
     size_t size = 0;
@@ -36,11 +35,16 @@ inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
     run();
     PQuntrace(cdp->Conn);
     std::fclose(trace);
-    int syncs = 0;
-    for (const char* at = text; (at = std::strstr(at, "F\t4\tSync")); ++at)
-        ++syncs;
+    const QByteArray traced(text, qsizetype(size));
     std::free(text);
-    return syncs;
+    return traced;
+}
+
+// How many round trips run makes on the handle's own connection: the
+// pipelines and statements it ends with a Sync.
+inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
+{
+    return int(Traced(cdp, run).count("F\t4\tSync"));
 }
 
 } // namespace test

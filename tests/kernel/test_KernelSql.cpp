@@ -678,6 +678,32 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 
+// The places of one statement come from one description of it, prepared
+// once: asked again, the statement costs one round trip however many
+// places it has.
+TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
+{
+    const QString text = QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?");
+    for (const int roundTrips : {2, 1}) {
+        SCOPED_TRACE(roundTrips);
+        tstmt handle = 0;
+        ASSERT_FALSE(cd_SQL_prepare(Cdp, text, handle));
+        void* block = nullptr;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] { ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block)); }), roundTrips);
+        int32_t count = 0;
+        std::memcpy(&count, block, sizeof count);
+        ASSERT_EQ(count, 4);
+        const int32_t types[] = {KT_STRING, KT_STRING, KT_INT64, KT_TIMESTAMP};
+        for (int32_t i = 0; i < count; ++i) {
+            TSqlParamInfo info;
+            std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
+            EXPECT_EQ(info.Type, types[i]) << i;
+        }
+        corefree(block);
+        EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
+    }
+}
+
 TEST_F(KernelSql, FailuresCarryNumberAndContext)
 {
     struct Case {

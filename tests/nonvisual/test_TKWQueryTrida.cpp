@@ -334,6 +334,25 @@ TEST_F(TKWQueryTridaTest, RecordSizeCountsFixedColumnsAndSkipsMailDataKeptOutsid
     EXPECT_LT(bezDat, 50);
 }
 
+// A post of an object whose qualifiers nobody asked for reads none of
+// them (to write back what the server has).
+TEST_F(TKWQueryTridaTest, APostReadsNoQualifiersNobodyAskedFor)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Nedotčená"));
+    Pg(QStringLiteral("INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES (%1, 'KVAL', 'BARVA=zelená')")
+           .arg(id));
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(id);
+    query->Open();
+    const QByteArray sent = test::Traced(session->Handle(), [&] {
+        query->Edit();
+        query->FldNazevObjct->SetAsString(QStringLiteral("Stále nedotčená"));
+        query->Post();
+    });
+    EXPECT_FALSE(sent.toLower().contains("tcloby"));
+    EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {id}), QStringLiteral("BARVA=zelená"));
+}
+
 // The qualifiers are the current object's, read when used: an object
 // without any saves none (not those of the object read before it), and a
 // qualifier added goes to the server with the object's post.

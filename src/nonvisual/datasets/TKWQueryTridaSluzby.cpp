@@ -356,11 +356,11 @@ void TKWQueryTrida::NactiOdlozeneKval()
 
 void TKWQueryTrida::UlozKval()
 {
-    if (ComponentState().testFlag(csDesigning) || !JeOtevreny() || IdText().isEmpty())
+    // Qualifiers nobody asked for are as the server keeps them: a post reads
+    // none to write them back.
+    if (ComponentState().testFlag(csDesigning) || !JeOtevreny() || IdText().isEmpty() || !FSeznamKval)
         return;
     NactiOdlozeneKval();
-    if (!FSeznamKval)
-        return;
     TKSQLConnection* session = Session();
     const TKSQLArgs klic = {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Kod"), KodKval)};
     const bool existuje = session->DejSQLBool(
