@@ -10,7 +10,7 @@ bool Send(PGconn* conn, const TPipelined& statement)
     const TCursorParams& params = statement.Params ? *statement.Params : none;
     const int count = int(params.Types.size());
     if (statement.Kind == TPipelined::Describe)
-        return PQsendDescribePrepared(conn, "") == 1;
+        return PQsendDescribePrepared(conn, statement.Name.constData()) == 1;
     if (statement.Kind == TPipelined::Prepare)
         return PQsendPrepare(conn, statement.Name.constData(), statement.Sql.constData(), count, params.Types.data()) == 1;
     std::vector<const char*> values;
@@ -56,7 +56,8 @@ void TakeResults(PGconn* conn, size_t sent, std::vector<TPgResult>& results, TPg
 
 } // namespace
 
-bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results)
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
+              TPgResult* failed)
 {
     results.clear();
     results.resize(statements.size());
@@ -87,6 +88,8 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     // Recorded once the connection takes the error context's look-ups again.
     if (failure) {
         RecordFailure(cdp, failure.get());
+        if (failed)
+            *failed = std::move(failure);
         return true;
     }
     return Ok(cdp);

@@ -20,7 +20,7 @@ struct TCursorParams {
 
 // A statement of a pipeline with the values (or, prepared, the types) of
 // its parameters. Prepare makes the statement of Name (the unnamed one when
-// empty), Describe describes the unnamed statement prepared before, Execute
+// empty), Describe describes the statement of Name prepared before, Execute
 // runs the statement of Name with the values of Params.
 struct TPipelined {
     enum TKind { Run, Prepare, Describe, Execute };
@@ -31,8 +31,10 @@ struct TPipelined {
 };
 
 // Sends the statements together and answers the result of each; the first
-// failure is recorded on the handle and leaves the rest without a result.
-// True after a failure, as the kernel's calls answer.
-bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results);
+// failure is recorded on the handle (and kept in failed when given) and
+// leaves the rest without a result. True after a failure, as the kernel's
+// calls answer.
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
+              TPgResult* failed = nullptr);
 
 } // namespace kernel

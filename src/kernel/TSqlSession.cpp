@@ -265,19 +265,26 @@ bool IsStalePlan(const PGresult* result)
 
 } // namespace
 
-QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+QByteArray TSqlSession::NewStatementName(cdp_t cdp)
 {
-    const QString key = StatementKey(sql, types);
-    const auto known = FStatements.constFind(key);
-    if (known != FStatements.constEnd())
-        return *known;
     if (FStatements.size() >= MaxStatements) {
         if (!Exec(cdp, "DEALLOCATE ALL"))
             return QByteArray();
         FStatements.clear();
         FStatementNumber = 0;
     }
-    const QByteArray name = "lumra_s" + QByteArray::number(++FStatementNumber);
+    return "lumra_s" + QByteArray::number(++FStatementNumber);
+}
+
+QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+{
+    const QString key = StatementKey(sql, types);
+    const auto known = FStatements.constFind(key);
+    if (known != FStatements.constEnd())
+        return *known;
+    const QByteArray name = NewStatementName(cdp);
+    if (name.isEmpty())
+        return QByteArray();
     const std::vector<Oid> oids(types.begin(), types.end());
     cdp->Busy = true;
     TPgResult prepared = Checked(cdp, PQprepare(FConn, name.constData(), sql.toUtf8().constData(), int(oids.size()),
@@ -301,6 +308,10 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
         cdp->Busy = false;
         return result;
     }
+    if (!FStatements.contains(StatementKey(sql, types))) {
+        const TCursorParams run{types, values};
+        return PrepareWith(cdp, sql, types, {QByteArray(), &run, TPipelined::Execute});
+    }
     QByteArray name = StatementName(cdp, sql, types);
     if (name.isEmpty())
         return nullptr;
@@ -322,8 +333,34 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
     return Checked(cdp, raw);
 }
 
+// Most statements run once in a session: preparing one waits for no round
+// trip of its own.
+TPgResult TSqlSession::PrepareWith(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
+                                   TPipelined next)
+{
+    const QByteArray name = NewStatementName(cdp);
+    if (name.isEmpty())
+        return nullptr;
+    const TCursorParams typed{types, {}};
+    next.Name = name;
+    const std::vector<TPipelined> statements = {{sql.toUtf8(), &typed, TPipelined::Prepare, name}, next};
+    std::vector<TPgResult> results;
+    TPgResult failure;
+    const bool failed = Pipeline(cdp, FConn, statements, results, &failure);
+    if (results[0])
+        FStatements.insert(StatementKey(sql, types), name);
+    if (failed) {
+        if (failure)
+            SetExceptionVariables(failure.get());
+        return nullptr;
+    }
+    return std::move(results[1]);
+}
+
 TPgResult TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
 {
+    if (!FStatements.contains(StatementKey(sql, types)))
+        return PrepareWith(cdp, sql, types, {QByteArray(), nullptr, TPipelined::Describe});
     const QByteArray name = StatementName(cdp, sql, types);
     if (name.isEmpty())
         return nullptr;

@@ -7,6 +7,7 @@
 // Kernel units only.
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelPipeline.h"
 #include "kernel/KernelSql.h"
 #include "kernel/sql/TSqlTranslator.h"
 
@@ -81,6 +82,12 @@ private:
     bool LoadNames(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
     QByteArray StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
+    // A name for a statement not prepared yet; empty with the error set.
+    QByteArray NewStatementName(cdp_t cdp);
+    // Prepares a statement not prepared yet and sends next in the same round
+    // trip (its run or its description); the result of next, null with the
+    // error set.
+    TPgResult PrepareWith(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, TPipelined next);
     void ApplyPendingExceptionVariables();
     PGconn* IdleDetachedConnection(cdp_t cdp);
     // Every result on the login's connection tells how a transaction ended.

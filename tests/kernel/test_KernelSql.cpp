@@ -457,6 +457,27 @@ TEST_F(KernelSql, ResultsCountRowsPerStatement)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT nazev_objct FROM ucto.tobjct"), QStringLiteral("Faktura 1*"));
 }
 
+// A statement is prepared in the round trip that first runs it; one whose
+// first run fails is prepared all the same and runs again.
+TEST_F(KernelSql, AStatementIsPreparedWithItsFirstRun)
+{
+    uint32_t results[SQL_RESULT_COUNT];
+    // The session's first statement reads the translator's names first.
+    ASSERT_FALSE(cd_SQL_execute(Cdp, QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = 99"), results));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        bool failed = true;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+            failed = cd_SQL_execute(Cdp, QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = CISLO_OBJCT WHERE ID_OBJCT = 1"),
+                                    results);
+        }), 1);
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(results[0], 1u);
+        EXPECT_TRUE(cd_SQL_execute(Cdp, QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT) VALUES (1)"), results));
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_KEY_DUPLICITY);
+    }
+}
+
 // A query without INTO opens a cursor, whose number is its result.
 TEST_F(KernelSql, QueryWithoutIntoOpensACursor)
 {
@@ -678,14 +699,14 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 
-// The places of one statement come from one description of it, prepared
-// once: asked again, the statement costs one round trip however many
-// places it has.
+// The places of one statement come from one description of it, sent with
+// the statement's preparation: one round trip however many places it has.
 TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
 {
     const QString text = QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?");
-    for (const int roundTrips : {2, 1}) {
-        SCOPED_TRACE(roundTrips);
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared);
+        const int roundTrips = 1;
         tstmt handle = 0;
         ASSERT_FALSE(cd_SQL_prepare(Cdp, text, handle));
         void* block = nullptr;
