@@ -710,6 +710,28 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
     gi.SetDatabase(nullptr);
 }
 
+// The start reads the server's properties in one statement and keeps them
+// no longer than itself: a change made after it is seen.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoReadsThePropertiesOnce)
+{
+    TKSQLConnection session;
+    auto* user = new TZaznamovyUzivatel(&session);
+    user->SetConnection(&session);
+    TKGlobInfo gi;
+    gi.SetDatabase(&session);
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+    bool ok = false;
+    const QByteArray sent = test::Traced(session.Handle(), [&] { ok = user->StartujVsechno(); });
+    EXPECT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(sent.count("_lumra_sys.properties"), 1);
+    ASSERT_FALSE(cd_Set_property_value(demo->Admin(), QStringLiteral("@LUMRAVIA"), QStringLiteral("PoStartu"), 0,
+                                       QStringLiteral("ano")));
+    EXPECT_EQ(session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("PoStartu"), 0),
+              QStringLiteral("ano"));
+    TKSessionContext::Current().SetSession(nullptr);
+    gi.SetDatabase(nullptr);
+}
+
 // The content query of a delivery class follows the class's own
 // application variables, which the start reads with the rest of the table:
 // a class with none set takes the defaults.
