@@ -290,7 +290,7 @@ namespace {
 
 // The server's descriptions of a translation's statements, each asked for
 // once however many of its variables are asked about (a null one failed).
-using TDescriptions = std::map<size_t, TPgResult>;
+using TDescriptions = std::map<size_t, const PGresult*>;
 
 // The kernel type of a translation variable from the server's description of
 // the first statement that binds or fills it; texts where none does.
@@ -311,11 +311,10 @@ void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TDescri
             known = descriptions
                         .emplace(i, session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0)))
                         .first;
-        const TPgResult& description = known->second;
+        const PGresult* description = known->second;
         if (!description)
             continue;
-        const unsigned pgType = param >= 0 ? PQparamtype(description.get(), int(param))
-                                           : PQftype(description.get(), int(column));
+        const unsigned pgType = param >= 0 ? PQparamtype(description, int(param)) : PQftype(description, int(column));
         KernelTypeOf(pgType, info.Type, info.Specif);
         return;
     }

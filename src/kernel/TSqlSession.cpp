@@ -271,6 +271,7 @@ QByteArray TSqlSession::NewStatementName(cdp_t cdp)
         if (!Exec(cdp, "DEALLOCATE ALL"))
             return QByteArray();
         FStatements.clear();
+        FDescriptions.clear();
         FStatementNumber = 0;
     }
     return "lumra_s" + QByteArray::number(++FStatementNumber);
@@ -321,6 +322,7 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
     if (IsStalePlan(raw) && PQtransactionStatus(FConn) == PQTRANS_IDLE) {
         PQclear(raw);
         FStatements.remove(StatementKey(sql, types));
+        FDescriptions.erase(StatementKey(sql, types));
         PQclear(PQexec(FConn, ("DEALLOCATE " + name).constData()));
         name = StatementName(cdp, sql, types);
         raw = name.isEmpty() ? nullptr
@@ -357,16 +359,27 @@ TPgResult TSqlSession::PrepareWith(cdp_t cdp, const QString& sql, const std::vec
     return std::move(results[1]);
 }
 
-TPgResult TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+const PGresult* TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
 {
-    if (!FStatements.contains(StatementKey(sql, types)))
-        return PrepareWith(cdp, sql, types, {QByteArray(), nullptr, TPipelined::Describe});
-    const QByteArray name = StatementName(cdp, sql, types);
-    if (name.isEmpty())
-        return nullptr;
-    return Checked(cdp, PQdescribePrepared(FConn, name.constData()));
+    const QString key = StatementKey(sql, types);
+    const auto kept = FDescriptions.find(key);
+    if (kept != FDescriptions.end() && kept->second && PQnfields(kept->second.get()) == 0 && FStatements.contains(key)) {
+        Ok(cdp);
+        return kept->second.get();
+    }
+    TPgResult described;
+    if (!FStatements.contains(key)) {
+        described = PrepareWith(cdp, sql, types, {QByteArray(), nullptr, TPipelined::Describe});
+    } else {
+        const QByteArray name = StatementName(cdp, sql, types);
+        if (!name.isEmpty())
+            described = Checked(cdp, PQdescribePrepared(FConn, name.constData()));
+    }
+    // Kept after the preparation, which may have forgotten every statement.
+    TPgResult& slot = FDescriptions[key];
+    slot = std::move(described);
+    return slot.get();
 }
-
 bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types)
 {
     const QString key = block.functionName + QLatin1Char('(') + types.join(QLatin1Char(',')) + QLatin1Char(')');

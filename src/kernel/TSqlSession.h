@@ -58,8 +58,11 @@ public:
     // server decides); unprepared runs it as it is. Null with the error set.
     TPgResult Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values,
                   bool unprepared);
-    // The server's description of a statement prepared by Run.
-    TPgResult Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
+    // The server's description of a statement prepared by Run, kept by the
+    // session until the statement is described again or no longer prepared
+    // (one without result columns is described once: its parameter types are
+    // fixed when it is prepared). Null with the error set.
+    const PGresult* Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
     // Creates a block's function for the parameter types unless the session
     // has it: lasting when made outside a transaction or once the transaction
     // that made it commits, known until its end when made inside one.
@@ -99,6 +102,7 @@ private:
     std::shared_ptr<TSqlNameRegistry> FRegistry;
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
+    std::map<QString, TPgResult> FDescriptions; // of the statements, by the same key
     int FStatementNumber = 0;
     PGconn* FWatched = nullptr; // the connection whose results WatchResults sees
     QSet<QString> FFunctions;

@@ -701,27 +701,39 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
 
 // The places of one statement come from one description of it, sent with
 // the statement's preparation: one round trip however many places it has.
+// A statement without result columns is described once (its parameter
+// types are fixed when it is prepared); one with them again each time.
 TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
 {
-    const QString text = QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?");
-    for (const bool prepared : {false, true}) {
-        SCOPED_TRACE(prepared);
-        const int roundTrips = 1;
-        tstmt handle = 0;
-        ASSERT_FALSE(cd_SQL_prepare(Cdp, text, handle));
-        void* block = nullptr;
-        EXPECT_EQ(test::RoundTrips(Cdp, [&] { ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block)); }), roundTrips);
-        int32_t count = 0;
-        std::memcpy(&count, block, sizeof count);
-        ASSERT_EQ(count, 4);
-        const int32_t types[] = {KT_STRING, KT_STRING, KT_INT64, KT_TIMESTAMP};
-        for (int32_t i = 0; i < count; ++i) {
-            TSqlParamInfo info;
-            std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
-            EXPECT_EQ(info.Type, types[i]) << i;
+    struct TCase {
+        const char* Text;
+        std::vector<int32_t> Types;
+        int Again; // round trips of the second description
+    };
+    const TCase cases[] = {
+        {"UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?",
+         {KT_STRING, KT_STRING, KT_INT64, KT_TIMESTAMP}, 0},
+        {"SELECT NAZEV_OBJCT, DT_OBJCT INTO ?, ? FROM TOBJCT WHERE ID_OBJCT = ?", {KT_STRING, KT_TIMESTAMP, KT_INT64}, 1},
+    };
+    for (const TCase& c : cases) {
+        for (const int roundTrips : {1, c.Again}) {
+            SCOPED_TRACE(std::string(c.Text) + " / " + std::to_string(roundTrips));
+            tstmt handle = 0;
+            ASSERT_FALSE(cd_SQL_prepare(Cdp, QString::fromLatin1(c.Text), handle));
+            void* block = nullptr;
+            EXPECT_EQ(test::RoundTrips(Cdp, [&] { ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block)); }),
+                      roundTrips);
+            int32_t count = 0;
+            std::memcpy(&count, block, sizeof count);
+            ASSERT_EQ(count, int32_t(c.Types.size()));
+            for (int32_t i = 0; i < count; ++i) {
+                TSqlParamInfo info;
+                std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
+                EXPECT_EQ(info.Type, c.Types[size_t(i)]) << i;
+            }
+            corefree(block);
+            EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
         }
-        corefree(block);
-        EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
     }
 }
 
