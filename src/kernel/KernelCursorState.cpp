@@ -40,7 +40,39 @@ struct TDescribedColumn {
     int TableColumn = 0;
 };
 
-const QByteArray& NamedTablesQuery();
+// The catalogue's description of tables by their oids ($1, an oid array).
+// A view that takes updates (of itself, or through INSTEAD OF triggers) is
+// written like a table: a simple view those of its columns that are columns
+// of its table, a view its triggers write every column. It takes inserts
+// when it says so.
+QByteArray TablesWhere(const char* oids)
+{
+    return QByteArrayLiteral("SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, "
+                             "a.attname::text, c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, true) & 8 = 8, "
+                             "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, false) & 4 = 0 "
+                             "OR pg_column_is_updatable(c.oid, a.attnum, false) "
+                             "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                             "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                             "WHERE c.oid = ANY (")
+        + oids
+        + QByteArrayLiteral(") AND (c.relkind IN ('r', 'p') "
+                            "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)");
+}
+
+const QByteArray& TablesQuery()
+{
+    static const QByteArray query = TablesWhere("$1::oid[]");
+    return query;
+}
+
+// The same of the tables the query's FROM names ($1, a text array of names
+// as the search path finds them): asked in the round trip that describes
+// the query, before its columns tell which tables they come from.
+const QByteArray& NamedTablesQuery()
+{
+    static const QByteArray query = TablesWhere("ARRAY(SELECT to_regclass(quote_ident(t))::oid FROM unnest($1::text[]) AS t)");
+    return query;
+}
 
 // Describes a query without running it, in one round trip; true with the
 // error set on failure. Inside a transaction a savepoint keeps a refused query from
@@ -74,40 +106,6 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
         columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
             PQftable(described, i), PQftablecol(described, i)});
     return false;
-}
-
-// The catalogue's description of tables by their oids ($1, an oid array).
-// A view that takes updates (of itself, or through INSTEAD OF triggers) is
-// written like a table: a simple view those of its columns that are columns
-// of its table, a view its triggers write every column. It takes inserts
-// when it says so.
-QByteArray TablesWhere(const char* oids)
-{
-    return QByteArrayLiteral("SELECT c.oid::bigint, format('%I.%I', n.nspname, c.relname), c.relname::text, a.attnum, "
-                             "a.attname::text, c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, true) & 8 = 8, "
-                             "c.relkind <> 'v' OR pg_relation_is_updatable(c.oid, false) & 4 = 0 "
-                             "OR pg_column_is_updatable(c.oid, a.attnum, false) "
-                             "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                             "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-                             "WHERE c.oid = ANY (")
-        + oids
-        + QByteArrayLiteral(") AND (c.relkind IN ('r', 'p') "
-                            "OR c.relkind = 'v' AND pg_relation_is_updatable(c.oid, true) & 4 = 4)");
-}
-
-const QByteArray& TablesQuery()
-{
-    static const QByteArray query = TablesWhere("$1::oid[]");
-    return query;
-}
-
-// The same of the tables the query's FROM names ($1, a text array of names
-// as the search path finds them): asked in the round trip that describes
-// the query, before its columns tell which tables they come from.
-const QByteArray& NamedTablesQuery()
-{
-    static const QByteArray query = TablesWhere("ARRAY(SELECT to_regclass(quote_ident(t))::oid FROM unnest($1::text[]) AS t)");
-    return query;
 }
 
 // The reader asks it at every query the login opens for the first time:

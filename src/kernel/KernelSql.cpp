@@ -288,9 +288,10 @@ bool cd_SQL_drop(cdp_t cdp, tstmt handle)
 
 namespace {
 
-// The server's descriptions of a translation's statements, each asked for
-// once however many of its variables are asked about (a null one failed).
-using TDescriptions = std::map<size_t, const PGresult*>;
+// The server's descriptions of a translation's statements by their text,
+// each asked for once however many of its variables are asked about (a
+// null one failed).
+using TDescriptions = std::map<QString, const PGresult*>;
 
 // The kernel type of a translation variable from the server's description of
 // the first statement that binds or fills it; texts where none does.
@@ -300,16 +301,15 @@ void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TDescri
     TSqlSession& session = TSqlSession::Of(cdp);
     info.Type = ::KT_STRING;
     info.Specif = 4090;
-    for (size_t i = 0; i < t.statements.size(); ++i) {
-        const TSqlStatementText& s = t.statements[i];
+    for (const TSqlStatementText& s : t.statements) {
         const qsizetype param = s.params.indexOf(variable);
         const qsizetype column = s.outputs.indexOf(variable);
         if (s.kind == TSqlStatementText::Block || (param < 0 && column < 0))
             continue;
-        auto known = descriptions.find(i);
+        auto known = descriptions.find(s.sql);
         if (known == descriptions.end())
             known = descriptions
-                        .emplace(i, session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0)))
+                        .emplace(s.sql, session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0)))
                         .first;
         const PGresult* description = known->second;
         if (!description)

@@ -376,10 +376,15 @@ const PGresult* TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::
             described = Checked(cdp, PQdescribePrepared(FConn, name.constData()));
     }
     // Kept after the preparation, which may have forgotten every statement.
+    if (!described) {
+        FDescriptions.erase(key);
+        return nullptr;
+    }
     TPgResult& slot = FDescriptions[key];
     slot = std::move(described);
     return slot.get();
 }
+
 bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types)
 {
     const QString key = block.functionName + QLatin1Char('(') + types.join(QLatin1Char(',')) + QLatin1Char(')');

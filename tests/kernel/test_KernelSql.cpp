@@ -664,6 +664,18 @@ TEST_F(KernelSql, PreparedTextsRunAgainWithNewValues)
     EXPECT_TRUE(cd_SQL_drop(Cdp, handle));
 }
 
+// The descriptions cd_SQL_get_param_info gave, its block freed.
+std::vector<TSqlParamInfo> ParamInfos(void* block)
+{
+    int32_t count = 0;
+    std::memcpy(&count, block, sizeof count);
+    std::vector<TSqlParamInfo> infos(size_t(std::max(count, 0)));
+    if (!infos.empty())
+        std::memcpy(infos.data(), static_cast<char*>(block) + sizeof count, infos.size() * sizeof(TSqlParamInfo));
+    corefree(block);
+    return infos;
+}
+
 TEST_F(KernelSql, ParameterPlacesAreDescribed)
 {
     struct Case {
@@ -676,6 +688,9 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
         {"SET ? = (SELECT COUNT(*) FROM TOBJCT WHERE DT_OBJCT < ?)", {{KT_INT64, 0, HV_OUTPUT, 0}, {KT_TIMESTAMP, 0, HV_INPUT, 0}}},
         {"CALL Soucet(?, ?, ?)", {{KT_INT32, 0, HV_INOUT, 0}, {KT_INT32, 0, HV_INOUT, 0}, {KT_INT32, 0, HV_INOUT, 0}}},
         {"DELETE FROM TOBJCT", {}},
+        // Two statements of one text share a description.
+        {"SET ? = (SELECT COUNT(*) FROM TOBJCT); SET ? = (SELECT COUNT(*) FROM TOBJCT)",
+         {{KT_INT64, 0, HV_OUTPUT, 0}, {KT_INT64, 0, HV_OUTPUT, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -683,17 +698,13 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
         ASSERT_FALSE(cd_SQL_prepare(Cdp, QString::fromLatin1(c.Text), handle));
         void* block = nullptr;
         ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block));
-        int32_t count = 0;
-        std::memcpy(&count, block, sizeof count);
-        ASSERT_EQ(count, int32_t(c.Expected.size()));
-        for (int32_t i = 0; i < count; ++i) {
-            TSqlParamInfo info;
-            std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
-            EXPECT_EQ(info.Type, c.Expected[size_t(i)].Type) << i;
-            EXPECT_EQ(info.Specif, c.Expected[size_t(i)].Specif) << i;
-            EXPECT_EQ(info.Direction, c.Expected[size_t(i)].Direction) << i;
+        const std::vector<TSqlParamInfo> infos = ParamInfos(block);
+        ASSERT_EQ(infos.size(), c.Expected.size());
+        for (size_t i = 0; i < infos.size(); ++i) {
+            EXPECT_EQ(infos[i].Type, c.Expected[i].Type) << i;
+            EXPECT_EQ(infos[i].Specif, c.Expected[i].Specif) << i;
+            EXPECT_EQ(infos[i].Direction, c.Expected[i].Direction) << i;
         }
-        corefree(block);
         EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
     }
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
@@ -723,15 +734,10 @@ TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
             void* block = nullptr;
             EXPECT_EQ(test::RoundTrips(Cdp, [&] { ASSERT_FALSE(cd_SQL_get_param_info(Cdp, handle, block)); }),
                       roundTrips);
-            int32_t count = 0;
-            std::memcpy(&count, block, sizeof count);
-            ASSERT_EQ(count, int32_t(c.Types.size()));
-            for (int32_t i = 0; i < count; ++i) {
-                TSqlParamInfo info;
-                std::memcpy(&info, static_cast<char*>(block) + sizeof count + size_t(i) * sizeof info, sizeof info);
-                EXPECT_EQ(info.Type, c.Types[size_t(i)]) << i;
-            }
-            corefree(block);
+            const std::vector<TSqlParamInfo> infos = ParamInfos(block);
+            ASSERT_EQ(infos.size(), c.Types.size());
+            for (size_t i = 0; i < infos.size(); ++i)
+                EXPECT_EQ(infos[i].Type, c.Types[i]) << i;
             EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
         }
     }

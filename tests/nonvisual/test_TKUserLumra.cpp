@@ -656,6 +656,24 @@ protected:
     }
     void TearDown() override { context.Context().SetMainWindow(nullptr); }
 
+    // A session with its user and global settings, as a program starts them;
+    // the session context forgets it at the end.
+    struct TStart {
+        TKSQLConnection session;
+        TZaznamovyUzivatel* user = new TZaznamovyUzivatel(&session);
+        TKGlobInfo gi;
+        TStart()
+        {
+            user->SetConnection(&session);
+            gi.SetDatabase(&session);
+        }
+        ~TStart()
+        {
+            TKSessionContext::Current().SetSession(nullptr);
+            gi.SetDatabase(nullptr);
+        }
+    };
+
     // Logs the demo login in to the branch as the mail program does.
     void Prihlas(TKSQLConnection& session, const QString& login)
     {
@@ -684,11 +702,9 @@ protected:
 
 TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
 {
-    TKSQLConnection session;
-    auto* user = new TZaznamovyUzivatel(&session);
-    user->SetConnection(&session);
-    TKGlobInfo gi;
-    gi.SetDatabase(&session);
+    TStart start;
+    TKSQLConnection& session = start.session;
+    TZaznamovyUzivatel* user = start.user;
     int pokroky = 0;
     user->NastavPokrok([&pokroky](TKUserLumra*) { ++pokroky; });
     ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
@@ -706,19 +722,15 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoLogsEveryStepInOrder)
     EXPECT_TRUE(user->GetTopAdmin());
     EXPECT_EQ(user->DejVychoziAdresu(), test::DemoLogins().first().toLower() + QStringLiteral("@modrasek.example"));
     EXPECT_FALSE(user->DatoveTridy()->DejTriduPodleKodu(QStringLiteral("OB"))->SqlList().isEmpty());
-    TKSessionContext::Current().SetSession(nullptr);
-    gi.SetDatabase(nullptr);
 }
 
 // The start reads the server's properties in one statement and keeps them
 // no longer than itself: a change made after it is seen.
 TEST_F(TKUserLumraDemoTest, StartujVsechnoReadsThePropertiesOnce)
 {
-    TKSQLConnection session;
-    auto* user = new TZaznamovyUzivatel(&session);
-    user->SetConnection(&session);
-    TKGlobInfo gi;
-    gi.SetDatabase(&session);
+    TStart start;
+    TKSQLConnection& session = start.session;
+    TZaznamovyUzivatel* user = start.user;
     ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
     bool ok = false;
     const QByteArray sent = test::Traced(session.Handle(), [&] { ok = user->StartujVsechno(); });
@@ -728,8 +740,6 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoReadsThePropertiesOnce)
                                        QStringLiteral("ano")));
     EXPECT_EQ(session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("PoStartu"), 0),
               QStringLiteral("ano"));
-    TKSessionContext::Current().SetSession(nullptr);
-    gi.SetDatabase(nullptr);
 }
 
 // The content query of a delivery class follows the class's own
@@ -742,11 +752,9 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoBuildsTheDeliveryContentFromTheClassVa
     ASSERT_FALSE(test::Sql(demo->Admin(), "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
                                           "('OBDODL', 'ZOBR_MNOZ_DOOBJED_V_OBSAHU', ' ano '), "
                                           "('OBDODL', 'ZOBR_KOD_CIZI_V_OBSAHU', 'FALSE')"));
-    TKSQLConnection session;
-    auto* user = new TZaznamovyUzivatel(&session);
-    user->SetConnection(&session);
-    TKGlobInfo gi;
-    gi.SetDatabase(&session);
+    TStart start;
+    TKSQLConnection& session = start.session;
+    TZaznamovyUzivatel* user = start.user;
     ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
     ASSERT_TRUE(user->StartujVsechno()) << okno.Vyjimky.join('|').toStdString();
     const struct {
@@ -761,8 +769,6 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoBuildsTheDeliveryContentFromTheClassVa
         EXPECT_EQ(trida->SqlObsahList().contains(QStringLiteral("MNOZ_DOOBJEDNAT_DOKOV")), p.doobjednat);
         EXPECT_EQ(trida->SqlObsahList().contains(QStringLiteral("IDENT_PROCI")), p.kodCizi);
     }
-    TKSessionContext::Current().SetSession(nullptr);
-    gi.SetDatabase(nullptr);
 }
 
 // A session told so leaves the object events to the end of the start,
