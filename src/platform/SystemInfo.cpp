@@ -7,6 +7,10 @@
 #include <QTemporaryFile>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString EnvOr(const char* name, const QString& fallback)
@@ -40,6 +44,32 @@ QString GetTempDir()
 QString GetUserDataDir()
 {
     return HomeSubdir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/lumravia");
+}
+
+namespace {
+
+// The folder as one the user alone owns and reaches: made 0700 when
+// missing; an existing one must be no link, owned by the user and closed
+// to group and others.
+bool PrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+           && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+} // namespace
+
+QString GetUserRuntimeDir()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
+                               ? QDir::cleanPath(runtime) + QStringLiteral("/lumravia")
+                               : GetTempDir() + QStringLiteral("/lumravia-") + QString::number(::geteuid());
+    return PrivateFolder(folder) ? folder : QString();
 }
 
 QString GetConfigDir()

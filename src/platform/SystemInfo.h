@@ -16,6 +16,11 @@ QString GetUserDataDir();
 // The settings folder (registry files): $LUMRA_CONFIG_DIR when set, else
 // $XDG_CONFIG_HOME/lumravia, else ~/.config/lumravia.
 QString GetConfigDir();
+// The user's private folder of the system for sockets and short-lived
+// files: lumravia in $XDG_RUNTIME_DIR, else lumravia-<uid> in the temporary
+// folder. It is made when missing and answered only while it is the user's
+// own real folder, open to nobody else (mode 0700); empty otherwise.
+QString GetUserRuntimeDir();
 // The folder holding the running program.
 QString GetProgramDir();
 
