@@ -88,6 +88,9 @@ CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
 
 CREATE TABLE TSMENT (
     ID_SMENT bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    -- The table is among the few that the index revision goes through
+    -- when asked for the most important tables only.
+    REVIZE_INDEXU_PRIOR_SMENT boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -119,7 +119,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRTRI', 'ID_SUBJ_PRTRI', 'Uživatel nebo skupina'), ('TPRTRI', 'DOSTUP_PRTRI', 'Třída přístupná'),
     ('TPRTRI', 'PRAVO_INS_PRTRI', 'Smí vytvářet'),
     ('TSMKOM', 'ID_SMKOM', 'ID komponenty'), ('TSMKOM', 'NAZEV_TECH_SMKOM', 'Technický název'),
-    ('TSMENT', 'ID_SMENT', 'ID entity'),
+    ('TSMENT', 'ID_SMENT', 'ID entity'), ('TSMENT', 'REVIZE_INDEXU_PRIOR_SMENT', 'Přednostně při revizi indexů'),
 
     ('TSMTFL', 'ID_SMTFL', 'ID typu pole'), ('TSMTFL', 'TYP_SMTFL', 'Datový typ'), ('TSMTFL', 'LABEL_SMTFL', 'Popisek'),
     ('TSMTFL', 'TITULEK_SMTFL', 'Titulek'), ('TSMTFL', 'HINT_SMTFL', 'Nápověda'), ('TSMTFL', 'MASKA_SMTFL', 'Maska'),
@@ -219,3 +219,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDOKOV', 'NUTNY_PRODUKT_DOKOV', 'Nutný produkt'), ('TDOKOV', 'OK_DODAV_DOKOV', 'Dodávka v pořádku'),
     ('TDOKOV', 'VYPORADAN_DOKOV', 'Vypořádán'), ('TDOKOV', 'VYPOR_UPL_DOKOV', 'Vypořádán úplně')
 ) AS x(t, c, l);
+
+-- The tables that nearly every window reads: the index revision of the
+-- most important tables goes through these alone.
+UPDATE TSMENT SET REVIZE_INDEXU_PRIOR_SMENT = true
+WHERE ID_SMENT IN (SELECT Dej_Id_Entity(t) FROM unnest(ARRAY['TOBJCT', 'TVAZBY', 'TROLES', 'TSMKOM', 'TSMTRI', 'TUZIVA']) t);
