@@ -92,7 +92,7 @@ void TFormDialogReIndex::Vytvor()
     connect(FSchranka, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Vysledek()); });
     connect(FNapoveda, &QPushButton::clicked, this, [this] {
         if (TKHelp* napoveda = TAppContext::Current().Find<TKHelp>())
-            napoveda->ZobrazTema(QStringLiteral("FormDialogReIndex_H"));
+            napoveda->ZobrazTema(HelpKeyword());
     });
     NastavStav(false);
 }
