@@ -131,9 +131,10 @@ bool TKPrijemceZprav::Spust(const QString& server, const QString& vetev, const Q
     const QString adresa = AdresaKlienta(server, vetev, uzivatel);
     auto naslouchani = std::make_unique<QLocalServer>();
     naslouchani->setSocketOptions(QLocalServer::UserAccessOption);
-    bool posloucha = !adresa.isEmpty() && naslouchani->listen(adresa);
-    if (!posloucha && !adresa.isEmpty() && naslouchani->serverError() == QAbstractSocket::AddressInUseError) {
-        // A socket left by a client that ended answers nobody.
+    // The server would silently take the name of a running client over: a
+    // socket is replaced only when nobody answers on it (its client ended).
+    bool posloucha = false;
+    if (!adresa.isEmpty()) {
         QLocalSocket zkouska;
         zkouska.connectToServer(adresa);
         if (!zkouska.waitForConnected(CekaniOdesilateleMs)) {

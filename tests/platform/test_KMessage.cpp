@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -44,6 +46,20 @@ int SpustOdesilatele(const TJmenoKlienta& klient)
     if (!test::WaitUntil([&] { return odesilatel.state() == QProcess::NotRunning; }, 30000))
         return -1;
     return odesilatel.exitStatus() == QProcess::NormalExit ? odesilatel.exitCode() : -1;
+}
+
+// A socket file as a client that crashed leaves it: bound, nobody listening.
+void ZanechSocket(const QString& adresa)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un misto{};
+    misto.sun_family = AF_UNIX;
+    const QByteArray cesta = QFile::encodeName(adresa);
+    ASSERT_LT(size_t(cesta.size()), sizeof misto.sun_path);
+    std::copy(cesta.begin(), cesta.end(), misto.sun_path);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&misto), sizeof misto), 0);
+    ::close(fd);
 }
 
 } // namespace
@@ -105,8 +121,9 @@ TEST(KMessage, LinesThatAreNotMessagesAreDropped)
         SCOPED_TRACE(p.Radek);
         const std::optional<TKZpravaOkna> zprava = TKZpravaOkna::ZRadku(QByteArray(p.Radek));
         ASSERT_EQ(zprava.has_value(), p.Zprava != nullptr);
-        if (zprava)
+        if (zprava) {
             EXPECT_EQ(zprava->Radek(), QByteArray(p.Zprava));
+        }
     }
     EXPECT_FALSE(TKZpravaOkna::SIdem(TKDruhZpravy::OpenAvizo, u"12x"));
     EXPECT_EQ(TKZpravaOkna::SIdem(TKDruhZpravy::OpenAvizo, u"4294967296")->Parametry(), (TKParametryZpravy{0, 1}));
@@ -178,10 +195,29 @@ TEST(KMessage, WithoutAListeningClientNothingIsPosted)
     ASSERT_EQ(interakce.Requests().size(), 3u);
     EXPECT_EQ(interakce.Requests()[0].Text, QStringLiteral("Nemohu zaregistrovat žádanou zprávu!\r\nLUMRA_OPEN_VIEWER"));
     EXPECT_EQ(interakce.Requests()[2].Text, QStringLiteral("Nemohu zaregistrovat žádanou zprávu!\r\nLUMRA_NEW_MAIL"));
+    // The first client still receives.
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 1; }));
     prvni.reset();
     EXPECT_TRUE(druhy.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
     EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 2; }));
+}
+
+TEST(KMessage, TheSocketOfAClientThatEndedIsTakenOver)
+{
+    const TJmenoKlienta klient;
+    const QString adresa = AdresaKlienta(klient.Server, klient.Vetev, klient.Uzivatel);
+    ZanechSocket(adresa);
+    ASSERT_TRUE(QFileInfo::exists(adresa));
+    EXPECT_FALSE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    TZapisovacZprav zapisovac;
+    TKPrijemceZprav prijemce(zapisovac);
+    ASSERT_TRUE(prijemce.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::OpenViewer, 7)));
     EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 1; }));
+    prijemce.Zastav();
+    EXPECT_FALSE(QFileInfo::exists(adresa));
 }
 
 // The sending half of the tests above, as the notifier posts: messages,

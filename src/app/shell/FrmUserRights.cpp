@@ -104,8 +104,8 @@ void TFormUserRights::SetAplikace(const QString& vetev)
     FQuePrava->Close();
     const TKDotazPrav dotaz = DotazPravUzivatelu(vetev);
     FQuePrava->SetCommandText(dotaz.Prikaz);
-    FQuePrava->SetFilterText(dotaz.Filtr);
-    FQuePrava->SetFiltered(FChBoxFiltr->isChecked());
+    FQuePrava->SetFilter(dotaz.Filtr);
+    FQuePrava->SetFilteredValue(FChBoxFiltr->isChecked());
     setWindowTitle(vetev.isEmpty() ? QStringLiteral("Přehled práv uživatelů SQL")
                                    : QStringLiteral("Přehled práv uživatelů SQL, větev ") + vetev);
     FQuePrava->Open();
@@ -116,7 +116,7 @@ void TFormUserRights::Filtruj(bool zapnuto)
 {
     if (!FQuePrava->Active())
         return;
-    FQuePrava->SetFiltered(zapnuto);
+    FQuePrava->SetFilteredValue(zapnuto);
     NastavSloupce();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/shell/FrmNapoveda.h"
+
+#include <QLabel>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -8,9 +11,7 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QWidget;
-class TFormNapoveda;
 class TKCHMParser;
 class TTempFiles;
 
