@@ -186,8 +186,10 @@ END $$;
 CREATE OR REPLACE FUNCTION _lumra_sys.get_membership(p_subject text, p_subject_categ integer, p_group text,
     p_group_categ integer, p_direct boolean DEFAULT true)
 RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+    -- Names compared as the catalogue keeps them: a name of a catalogue
+    -- view (USERTAB's case-insensitive LOGNAME) brings its own collation.
     SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_roles s, pg_catalog.pg_roles g
-                   WHERE s.rolname = lower(p_subject) AND g.rolname = lower(p_group)
+                   WHERE s.rolname = lower(p_subject) COLLATE "C" AND g.rolname = lower(p_group) COLLATE "C"
                      AND pg_has_role(s.oid, g.oid, 'MEMBER'))
 $$;
 

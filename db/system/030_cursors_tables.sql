@@ -23,7 +23,9 @@ RETURNS TABLE (index_oid oid, healthy boolean)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     i record;
-    has_amcheck boolean := to_regproc('_lumra_sys.bt_index_check') IS NOT NULL;
+    -- By its arguments: the name alone is overloaded, and to_regproc
+    -- answers NULL for it.
+    has_amcheck boolean := to_regprocedure('_lumra_sys.bt_index_check(regclass, boolean)') IS NOT NULL;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class WHERE oid = p_table AND relkind IN ('r', 'p')) THEN
         RAISE EXCEPTION 'table % does not exist', p_table USING ERRCODE = '42P01';

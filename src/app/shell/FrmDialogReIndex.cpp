@@ -49,6 +49,7 @@ void TFormDialogReIndex::Vytvor()
     setWindowTitle(QStringLiteral("Revize indexů tabulek"));
     setObjectName(QStringLiteral("FormDialogReIndex"));
     SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetZavirejEsc(true);
     FRBCheckOnly = new QRadioButton(QStringLiteral("Pouze zjistit chyby"));
     FRBCheckRepair = new QRadioButton(QStringLiteral("Zjistit a opravit"));
     FRBRepairOnly = new QRadioButton(QStringLiteral("Opravit vše"));

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,7 +162,11 @@ bool TKHelp::eventFilter(QObject* watched, QEvent* event)
 QUrl TKHelp::Stranka(const QString& soubor) const
 {
     const qsizetype kotva = soubor.indexOf(u'#');
-    QUrl url = QUrl::fromLocalFile(FSouborNapovedy + u'/' + soubor.left(kotva < 0 ? soubor.size() : kotva));
+    const QFileInfo stranka(FSouborNapovedy + u'/' + soubor.left(kotva < 0 ? soubor.size() : kotva));
+    // Keywords name their pages without regard to case.
+    const QStringList stejne = stranka.exists() ? QStringList()
+                                                : stranka.dir().entryList({stranka.fileName()}, QDir::Files);
+    QUrl url = QUrl::fromLocalFile(stejne.isEmpty() ? stranka.filePath() : stranka.dir().filePath(stejne.first()));
     if (kotva >= 0)
         url.setFragment(soubor.mid(kotva + 1));
     return url;

@@ -25,7 +25,9 @@ TKRevizeIndexu::TKRevizeIndexu(TKSQLConnection& spojeni)
 std::vector<TKTabulkaRevize> TKRevizeIndexu::SystemoveTabulky()
 {
     std::vector<TKTabulkaRevize> tabulky;
-    TKCteni cteni(&FSpojeni, QStringLiteral("SELECT TAB_NAME, _RECNUM FROM TABTAB WHERE APL_UUID IS NULL ORDER BY TAB_NAME"));
+    // The table number is the record number of TABTAB, named so that it is
+    // read as a column.
+    TKCteni cteni(&FSpojeni, QStringLiteral("SELECT TAB_NAME, _RECNUM AS CISLO_TAB FROM TABTAB WHERE APL_UUID IS NULL ORDER BY TAB_NAME"));
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
         tabulky.push_back({data.Fields()[0]->AsString(), tobjnum(data.Fields()[1]->AsInteger())});
     return tabulky;

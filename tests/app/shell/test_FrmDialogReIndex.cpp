@@ -1,5 +1,6 @@
 #include "app/shell/FrmDialogReIndex.h"
 #include "app/shell/support/SpravaVetveFixture.h"
+#include "common/QtPrint.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 
@@ -91,6 +92,7 @@ TEST_F(RevizeIndexuTest, ACheckFindsTheBrokenIndexAndRepairNowRebuildsIt)
     okno.SetRozsah(TKRozsahRevize::Vse);
     okno.show();
     ASSERT_TRUE(okno.ProvedRevizi());
+    ASSERT_EQ(Stavy(okno).count(QStringLiteral("REVIZE_ZKOUSKA")), 1u);
     const QString chyba = QStringLiteral("V indexu č.") + Index() + QStringLiteral(" je chyba!");
     EXPECT_EQ(Chyby(okno), (std::map<QString, QString>{{QStringLiteral("REVIZE_ZKOUSKA"), chyba}}));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Revize indexů tabulek ve větvi \"%1\"").arg(Branch->Application()));
@@ -225,12 +227,12 @@ TEST_F(RevizeIndexuTest, EscapeDoesNotCloseTheWindowWhileItRuns)
     bool beziloPriEsc = false;
     QTimer::singleShot(0, &okno, [&] {
         beziloPriEsc = okno.Bezi();
-        QTest::keyClick(&okno, Qt::Key_Escape);
+        QTest::keyClick(okno.focusWidget() ? okno.focusWidget() : &okno, Qt::Key_Escape);
     });
     ASSERT_TRUE(okno.ProvedRevizi());
     EXPECT_TRUE(beziloPriEsc);
     EXPECT_TRUE(okno.isVisible());
-    QTest::keyClick(&okno, Qt::Key_Escape);
+    QTest::keyClick(okno.focusWidget() ? okno.focusWidget() : &okno, Qt::Key_Escape);
     EXPECT_FALSE(okno.isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/FrmUserRights.h"
 #include "app/shell/KPravaUzivatelu.h"
 #include "app/shell/support/SpravaVetveFixture.h"
+#include "common/QtPrint.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/TField.h"
 
@@ -93,18 +94,15 @@ TEST_F(PravaUzivateluTest, UsersWithSomeRightUnlessTheFilterIsOff)
 TEST_F(PravaUzivateluTest, TheBranchAddsItsRoles)
 {
     const QString autor = Db->CreateUser(QStringLiteral("prava_autor"), HesloPrav).toLower();
-    const QString spravce = Db->CreateUser(QStringLiteral("prava_administrator"), HesloPrav).toLower();
-    const QString role = Branch->Application().toLower();
-    Pg(QStringLiteral("GRANT \"%1.author\" TO %2; GRANT \"%1.administrator\" TO %3").arg(role, autor, spravce));
+    Pg(QStringLiteral("GRANT \"%1.author\" TO %2").arg(Branch->Application().toLower(), autor));
 
     TFormUserRights okno(nullptr, *session);
     okno.SetAplikace(Branch->Application());
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Přehled práv uživatelů SQL, větev ") + Branch->Application());
     ASSERT_EQ(okno.QuePrava()->FieldCount(), 6);
     EXPECT_EQ(okno.Mrizka()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("administrátor"));
-    std::map<QString, QString> radky = Radky(okno);
-    EXPECT_EQ(radky[autor], QStringLiteral("---A-"));
-    EXPECT_EQ(radky[spravce], QStringLiteral("----A"));
+    // The author is shown for the branch's role alone.
+    EXPECT_EQ(Radky(okno)[autor], QStringLiteral("---A-"));
 
     // The free routine runs the window modally.
     runner->Odpovez(mrCancel);

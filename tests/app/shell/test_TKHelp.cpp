@@ -3,6 +3,7 @@
 #include "app/shell/FrmUserRights.h"
 #include "app/shell/TKCHMParser.h"
 #include "app/shell/TKHelp.h"
+#include "common/QtPrint.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/TRegistry.h"
 #include "platform/TTempFiles.h"
@@ -111,7 +112,7 @@ TEST_F(KHelpTest, KeywordsChooseATopicAPopupOrTheContents)
     };
     const TPripad pripady[] = {
         {"MOD_FormModul_H", "MOD_FormModul_H.htm", nullptr},
-        {"mod_formmodul_h", "mod_formmodul_h.htm", nullptr},
+        {"mod_formmodul_h", "MOD_FormModul_H.htm", nullptr}, // pages are named without regard to case
         {"FormLoginServer_H#REGISTRACE", "FormLoginServer_H.htm", "REGISTRACE"},
         {"X_pokus_H", "X_pokus_H.htm", nullptr}, // "_p" not at the end: the "_h" rule
         {"Obecne", "index.htm", nullptr},
