@@ -181,6 +181,9 @@ bool TFormDialogReIndex::ProvedRevizi()
         ProjdiTabulky(FRevize.SystemoveTabulky(), false);
         ProjdiTabulky(FRevize.TabulkyAplikace(), true);
     }
+    // The server's table names are longer than the column was made for.
+    FVypis->resizeColumnToContents(0);
+    FVypis->header()->resizeSection(0, std::max(100, FVypis->header()->sectionSize(0)));
     const int chyby = Spocitej();
     // Only a repair of every table that left no error clears the marker.
     if (chyby == 0 && Zpusob() != TKZpusobRevize::PouzeZjistit && Rozsah() != TKRozsahRevize::Nejdulezitejsi)

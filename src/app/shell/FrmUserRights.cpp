@@ -3,6 +3,7 @@
 #include "app/shell/KPravaUzivatelu.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/AppContext.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -18,13 +19,17 @@
 namespace {
 
 // A flag as a green tick or a red cross in the middle of its cell, one
-// pixel below its top.
+// pixel below its top; the login (the first column) as text.
 class TPriznakDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (index.column() == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
         QStyleOptionViewItem pozadi = option;
         initStyleOption(&pozadi, index);
         pozadi.text.clear();
@@ -86,6 +91,7 @@ void TFormUserRights::Vytvor()
     FMrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
     FMrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FMrizka->verticalHeader()->hide();
+    FMrizka->verticalHeader()->setDefaultSectionSize(FMrizka->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FMrizka, 1);
     layout->addWidget(FChBoxFiltr);
@@ -127,9 +133,16 @@ void TFormUserRights::NastavSloupce()
                                      QStringLiteral("autor"), QStringLiteral("administrátor")};
     for (int i = 0; i < FQuePrava->FieldCount() && i < popisky.size(); ++i)
         FQuePrava->Fields()[i]->SetDisplayLabel(popisky[i]);
+    // The catalogue's login is a text of any length: shown as it is.
+    if (FQuePrava->FieldCount() > 0)
+        FQuePrava->Fields()[0]->OnGetText = [](TField* pole, QString& text, bool) { text = pole->AsString(); };
+    // The model read its first rows at the open, before the texts were set.
+    FModel->SetDataSource(nullptr);
+    FModel->SetDataSource(FZdroj.get());
     FMrizka->setColumnWidth(0, 120);
+    // Narrow flag columns, yet wide enough to read their captions.
     for (int i = 1; i < FModel->columnCount(); ++i)
-        FMrizka->setColumnWidth(i, 40);
+        FMrizka->setColumnWidth(i, std::max(40, FMrizka->horizontalHeader()->sectionSizeHint(i)));
 }
 
 void TFormUserRights::DoClose(TCloseAction& action)
@@ -143,4 +156,13 @@ void ZobrazPravaUzivatelu(QWidget* owner, TKSQLConnection& spojeni, const QStrin
     TFormUserRights okno(owner, spojeni);
     okno.SetAplikace(vetev);
     okno.Spust();
+}
+
+bool NabidniPravaUzivatelu(QWidget* owner, TKSQLConnection& spojeni, const QString& vetev)
+{
+    if (TAppContext::Current().UserInteraction().MessageDlg(QStringLiteral("Zobrazit přehled práv uživatelů SQL?"),
+            TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return false;
+    ZobrazPravaUzivatelu(owner, spojeni, vetev);
+    return true;
 }

@@ -50,3 +50,6 @@ private:
 // Creates the overview for the owner, shows it modally for the branch and
 // frees it.
 void ZobrazPravaUzivatelu(QWidget* owner, TKSQLConnection& spojeni, const QString& vetev);
+// Where maintenance was refused for lack of rights: asks "Zobrazit přehled
+// práv uživatelů SQL?" and shows the overview on Yes; whether it was shown.
+bool NabidniPravaUzivatelu(QWidget* owner, TKSQLConnection& spojeni, const QString& vetev);

@@ -75,6 +75,12 @@ TEST_F(PravaUzivateluTest, UsersWithSomeRightUnlessTheFilterIsOff)
     EXPECT_EQ(radky.count(autor), 0u);
     EXPECT_EQ(radky.count(bezPrav), 0u);
     EXPECT_EQ(radky.count(technicky), 0u);
+    // The grid shows the login itself.
+    const QAbstractItemModel& model = *okno.Mrizka()->model();
+    QStringList zobrazene;
+    for (int i = 0; i < model.rowCount(); ++i)
+        zobrazene << model.data(model.index(i, 0)).toString().toLower();
+    EXPECT_TRUE(zobrazene.contains(spravce)) << zobrazene.join(u' ').toStdString();
 
     QTest::mouseClick(okno.ChBoxFiltr(), Qt::LeftButton, {}, QPoint(4, okno.ChBoxFiltr()->height() / 2));
     ASSERT_FALSE(okno.ChBoxFiltr()->isChecked());
@@ -104,8 +110,16 @@ TEST_F(PravaUzivateluTest, TheBranchAddsItsRoles)
     // The author is shown for the branch's role alone.
     EXPECT_EQ(Radky(okno)[autor], QStringLiteral("---A-"));
 
-    // The free routine runs the window modally.
+    // The free routines run the window modally; a refused action offers it.
     runner->Odpovez(mrCancel);
     ZobrazPravaUzivatelu(nullptr, *session, Branch->Application());
     EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Přehled práv uživatelů SQL, větev ") + Branch->Application());
+    interaction->AnswerMessage(mrNo);
+    EXPECT_FALSE(NabidniPravaUzivatelu(nullptr, *session, Branch->Application()));
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Zobrazit přehled práv uživatelů SQL?"));
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    interaction->AnswerMessage(mrYes);
+    runner->Odpovez(mrCancel);
+    EXPECT_TRUE(NabidniPravaUzivatelu(nullptr, *session, QString()));
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Přehled práv uživatelů SQL"));
 }
