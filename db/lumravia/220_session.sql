@@ -3,12 +3,18 @@
 -- GlobalParams, IdDfltGroup...), the logout notice, whether clients may
 -- work now, and the system's current date and time.
 
--- The system's date and time (the server's, never the workstation's).
+-- The system's date and time: the server's, never the workstation's. The
+-- operating date the user chose at the branch choice (the session variable
+-- xCurrLumraDate, set as a typed date) stands in for today's date.
 CREATE FUNCTION Curr_Lumra_Date() RETURNS date
-LANGUAGE sql STABLE AS $$ SELECT current_date $$;
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(_lumra_sys.session_variable('xcurrlumradate')::date, current_date)
+$$;
 
 CREATE FUNCTION Curr_Lumra_TimeStamp() RETURNS timestamp
-LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(_lumra_sys.session_variable('xcurrlumradate')::date + localtime(0), localtimestamp(0))
+$$;
 
 -- Sets the session variables of the logged-in user for this data branch.
 -- IdiUcObd: the accounting period to work in (null or 0: the current one).
@@ -92,4 +98,57 @@ BEGIN
     parametry := overlay(rpad(parametry, greatest(Pozice, length(parametry)), ' ') PLACING Hodnota FROM Pozice FOR 1);
     CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
     PERFORM _lumra_sys.set_session_variable('globalparams', parametry);
+END $$;
+
+-- What the branch choice of the main client shows of every branch of the
+-- server, asked in the master branch with the branch's name. They read the
+-- other branch with their owner's rights and answer only these small facts;
+-- a branch that cannot be read gives the value of an unknown branch.
+
+-- The comment beside the branch's name (LUMRAVIA/START_KOMENT).
+CREATE FUNCTION Dej_Start_Koment(Vetev text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    koment text;
+BEGIN
+    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' '
+                   'AND PROMENNA_GLINF = ''START_KOMENT''', lower(Vetev)) INTO koment;
+    RETURN coalesce(koment, '');
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
+    RETURN '';
+END $$;
+
+-- The kind of the branch (LUMRAVIA/APPL_TYPE): "X" a demonstration branch,
+-- empty an ordinary one, "?" one that cannot be read.
+CREATE FUNCTION Get_Appl_Type(Vetev text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    druh text;
+BEGIN
+    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' '
+                   'AND PROMENNA_GLINF = ''APPL_TYPE''', lower(Vetev)) INTO druh;
+    RETURN coalesce(upper(btrim(druh)), '');
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
+    RETURN '?';
+END $$;
+
+-- Whether the logged-in user may enter the branch: a superuser always, any
+-- other login when it may use the branch's schema and is a user of the
+-- branch (its TUZIVA knows the login, as the session checks on entering).
+CREATE FUNCTION Get_Appl_Accessible(Vetev text) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uzivatel boolean;
+BEGIN
+    IF Je_Superuser() THEN
+        RETURN true;
+    END IF;
+    IF NOT has_schema_privilege(session_user, lower(Vetev), 'USAGE') THEN
+        RETURN false;
+    END IF;
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower($1))', lower(Vetev))
+        INTO uzivatel USING session_user::text;
+    RETURN uzivatel;
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
+    RETURN false;
 END $$;
