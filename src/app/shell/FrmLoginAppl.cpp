@@ -1,0 +1,777 @@
+#include "app/shell/FrmLoginAppl.h"
+
+#include "app/shell/FrmLoginInit.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/AppContext.h"
+#include "platform/FormatUtils.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KLookupCombo.h"
+#include "visual/controls/KPanely.h"
+#include "visual/controls/KSpecialPickers.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKRadioButtonDialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Anonymous = QStringLiteral("ANONYMOUS");
+// The import parameter of a demonstration branch (with its users).
+constexpr int ImportDema = 19;
+constexpr int MaxDemoVetvi = 20;
+
+// The user's answer to the upgrade question, until the start-up is over.
+struct TKOdlozenaOdpoved {
+    QString Kod;
+};
+
+TKOdlozenaOdpoved& Odpoved()
+{
+    TAppContext& kontext = TAppContext::Current();
+    if (auto* odpoved = kontext.Find<TKOdlozenaOdpoved>())
+        return *odpoved;
+    return kontext.Set(std::make_unique<TKOdlozenaOdpoved>());
+}
+
+TUserInteraction& Uzivatel()
+{
+    return TAppContext::Current().UserInteraction();
+}
+
+void Info(const QString& text)
+{
+    Uzivatel().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
+}
+
+void Varuj(const QString& text)
+{
+    Uzivatel().MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
+}
+
+void Chyba(const std::exception& e)
+{
+    Uzivatel().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
+}
+
+bool Dotaz(const QString& text)
+{
+    return Uzivatel().MessageDlg(text, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == mrYes;
+}
+
+QString VUvozovkach(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString SouborDema()
+{
+    return QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo/LUMRA_DEMO.apl"));
+}
+
+} // namespace
+
+QString TitulekVerzeLumravie()
+{
+    const QStringList cisla = QCoreApplication::applicationVersion().split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    const QString hlavni = cisla.size() >= 2 ? (cisla.at(0) + QLatin1Char('.') + cisla.at(1)).left(5) : QString();
+    const QString unknown = QStringLiteral("Unknown");
+    return QStringLiteral("Lumravia %1, release %2 (build %3)")
+        .arg(hlavni, cisla.size() >= 3 ? cisla.at(2) : unknown, cisla.size() >= 4 ? cisla.at(3) : unknown);
+}
+
+QString OdlozenaOdpoved()
+{
+    return Odpoved().Kod;
+}
+
+void OdlozeneLogovani(TKSQLConnection& connection)
+{
+    TKOdlozenaOdpoved& odpoved = Odpoved();
+    if (odpoved.Kod.isEmpty())
+        return;
+    try {
+        ZalogujOdpovedAktualizace(connection, odpoved.Kod);
+        odpoved.Kod.clear();
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+// ---- the window
+
+TFormLoginAppl::TFormLoginAppl(QWidget* owner) : TKForm(owner, k_mpsNone)
+{
+    setWindowTitle(TitulekVerzeLumravie());
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(255, 251, 240));
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    FDotaz = new TKRadioButtonDialog();
+    VytvorAkce();
+    VytvorOvladace();
+    setFixedSize(sizeHint());
+}
+
+TFormLoginAppl::~TFormLoginAppl()
+{
+    delete FDotaz;
+}
+
+QAction* TFormLoginAppl::Akce(const QString& text, const QString& hint, void (TFormLoginAppl::*provedeni)())
+{
+    auto* akce = new QAction(text, this);
+    akce->setToolTip(hint.isEmpty() ? text : hint);
+    akce->setStatusTip(akce->toolTip());
+    connect(akce, &QAction::triggered, this, [this, provedeni] { (this->*provedeni)(); });
+    return akce;
+}
+
+void TFormLoginAppl::VytvorAkce()
+{
+    FActPokracovat = Akce(QStringLiteral("Pokračovat"), {}, &TFormLoginAppl::Pokracovat);
+    FActAktualizace = Akce(QStringLiteral("Aktualizovat datovou větev"), {}, &TFormLoginAppl::Aktualizace);
+    FActNovaInstalace = Akce(QStringLiteral("Vytvořit novou datovou větev"), {}, &TFormLoginAppl::NovaInstalace);
+    FActDemoInstNew = Akce(QStringLiteral("Vytvořit novou demovětev"),
+        QStringLiteral("Vytvořit novou demonstrační datovou větev"), &TFormLoginAppl::DemoInstNew);
+    FActDemoReinst = Akce(QStringLiteral("Reinstalovat demovětev "),
+        QStringLiteral("Reinstalovat demonstrační datovou větev"), &TFormLoginAppl::DemoReinst);
+    FActDemoDel = Akce(QStringLiteral("Odstranit demovětev "), QStringLiteral("Smazat demonstrační datovou větev"),
+        &TFormLoginAppl::DemoDel);
+    FActResetOken = Akce(QStringLiteral("Všechna okna do výchozího stavu"), QStringLiteral("Reset stavu všech oken"),
+        &TFormLoginAppl::ResetOken);
+    FActReIndex = Akce(QStringLiteral("Zrevidovat indexy tabulek"),
+        QStringLiteral("Zrevidovat indexy tabulek ve zvolené datové větvi"), &TFormLoginAppl::ReIndex);
+    FMnItKontrolaIntegrity = Akce(QStringLiteral("Kontrola integrity tabulek"),
+        QStringLiteral("Kontrola integrity (RI) všech tabulek ve zvolené datové větvi"),
+        &TFormLoginAppl::KontrolaIntegrity);
+    FMnItPrehledPrav = Akce(QStringLiteral("Přehled práv uživatelů SQL"), {}, &TFormLoginAppl::PrehledPrav);
+    FActVyhradniRezim = Akce(QStringLiteral("Výhradní režim"), {}, &TFormLoginAppl::VyhradniRezim);
+    FActVyhradniRezim->setCheckable(true);
+    FMnItStartFoto = Akce(QStringLiteral("Zobrazovat dodané start-foto"), {}, &TFormLoginAppl::StartFoto);
+    FMnItStartFoto->setCheckable(true);
+
+    FPopMnServis = new QMenu(this);
+    FPopMnServis->addAction(FActAktualizace);
+    FPopMnServis->addAction(FActNovaInstalace);
+    QMenu* demo = FPopMnServis->addMenu(QStringLiteral("Demoverze"));
+    demo->addActions({FActDemoInstNew, FActDemoReinst, FActDemoDel});
+    FPopMnServis->addSeparator();
+    FPopMnServis->addActions({FActResetOken, FActReIndex, FMnItKontrolaIntegrity});
+    FPopMnServis->addSeparator();
+    FPopMnServis->addAction(FMnItPrehledPrav);
+    FPopMnServis->addSeparator();
+    FPopMnServis->addActions({FActVyhradniRezim, FMnItStartFoto});
+}
+
+void TFormLoginAppl::VytvorOvladace()
+{
+    FGroupBox = new QGroupBox(QStringLiteral(" Výběr datové větve "), this);
+    FGrid = new QTableWidget(0, 3, FGroupBox);
+    FGrid->horizontalHeader()->hide();
+    FGrid->verticalHeader()->hide();
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setColumnWidth(0, 160);
+    FGrid->setColumnWidth(1, 150);
+    FGrid->horizontalHeader()->setStretchLastSection(true);
+    FGrid->setMinimumSize(380, 200);
+    connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi, int) {
+        if (radek != predchozi)
+            ZmenaRadku();
+    });
+    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { FActPokracovat->trigger(); });
+
+    FPanelObdobi = new TKPanel(FGroupBox);
+    auto* obdobi = new QGridLayout(FPanelObdobi);
+    obdobi->setContentsMargins(0, 0, 0, 0);
+    FCoBoxObdobi = new TKLookupCombo(FPanelObdobi);
+    FCoBoxObdobi->OnChange = [this](QObject*) { ZmenaObdobi(); };
+    FDtPickDatum = new TKSpecialDatePicker(FPanelObdobi);
+    FDtPickDatum->SetPovolNeurceno(true);
+    obdobi->addWidget(new QLabel(QStringLiteral("Období"), FPanelObdobi), 0, 0);
+    obdobi->addWidget(FCoBoxObdobi, 0, 1);
+    obdobi->addWidget(new QLabel(QStringLiteral("Provozní datum"), FPanelObdobi), 1, 0);
+    obdobi->addWidget(FDtPickDatum, 1, 1);
+
+    auto* skupina = new QVBoxLayout(FGroupBox);
+    skupina->addWidget(FGrid);
+    skupina->addWidget(FPanelObdobi);
+
+    FBtnServis = new QPushButton(QStringLiteral("   Servis"), this);
+    connect(FBtnServis, &QPushButton::clicked, this,
+        [this] { FPopMnServis->popup(FBtnServis->mapToGlobal(QPoint(0, FBtnServis->height()))); });
+    FBtnPokracovat = new QPushButton(QStringLiteral("Pokračovat"), this);
+    connect(FBtnPokracovat, &QPushButton::clicked, FActPokracovat, &QAction::trigger);
+    FBtnZpet = new QPushButton(QStringLiteral("Zpět"), this);
+    connect(FBtnZpet, &QPushButton::clicked, this, [this] { SetModalResult(ZpetNaServer); });
+    FBtnStorno = new QPushButton(QStringLiteral("Storno"), this);
+    connect(FBtnStorno, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    for (QPushButton* tlacitko : {FBtnServis, FBtnPokracovat, FBtnZpet, FBtnStorno})
+        tlacitko->setAutoDefault(false);
+
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(FBtnServis);
+    tlacitka->addStretch();
+    tlacitka->addWidget(FBtnPokracovat);
+    tlacitka->addWidget(FBtnZpet);
+    tlacitka->addWidget(FBtnStorno);
+    auto* okno = new QVBoxLayout(this);
+    okno->addWidget(FGroupBox);
+    okno->addLayout(tlacitka);
+}
+
+void TFormLoginAppl::SetConnection(TKSQLConnection* connection)
+{
+    FConnection = connection;
+}
+
+int TFormLoginAppl::Spust()
+{
+    return TKModalRunner::Current().Spust(*this);
+}
+
+bool TFormLoginAppl::JeAnonymous() const
+{
+    return FConnection && FConnection->UserName().compare(Anonymous, Qt::CaseInsensitive) == 0;
+}
+
+const TKVetev* TFormLoginAppl::AktualniVetev() const
+{
+    const int radek = FGrid->currentRow();
+    return radek >= 0 && radek < FVetve.size() ? &FVetve.at(radek) : nullptr;
+}
+
+void TFormLoginAppl::VyberRadek(int radek)
+{
+    FGrid->setCurrentCell(radek, 0);
+}
+
+QString TFormLoginAppl::DemoNazev() const
+{
+    const TKVetev* vetev = AktualniVetev();
+    return vetev && vetev->JeDemo() ? vetev->Nazev : QString();
+}
+
+// ---- the branch list
+
+bool TFormLoginAppl::NaplnSeznamVetvi(bool skrytServisni)
+{
+    try {
+        FVetve = NactiSeznamVetvi(*FConnection, skrytServisni);
+    } catch (const std::exception& e) {
+        FVetve.clear();
+        ZobrazSeznam();
+        Chyba(e);
+        return false;
+    }
+    ZobrazSeznam();
+    RefreshActions();
+    return true;
+}
+
+void TFormLoginAppl::ZobrazSeznam()
+{
+    const QSignalBlocker ticho(FGrid);
+    FGrid->setRowCount(0);
+    FGrid->setRowCount(FVetve.size());
+    for (int i = 0; i < FVetve.size(); ++i) {
+        const TKVetev& v = FVetve.at(i);
+        FGrid->setItem(i, 0, new QTableWidgetItem(v.Nazev));
+        FGrid->setItem(i, 1, new QTableWidgetItem(v.Koment));
+        FGrid->setItem(i, 2, new QTableWidgetItem(v.ApplType));
+    }
+    if (!FVetve.isEmpty())
+        FGrid->setCurrentCell(0, 0);
+    ZmenaRadku();
+}
+
+void TFormLoginAppl::ZmenaRadku()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (!vetev) {
+        RefreshActions();
+        return;
+    }
+    if (vetev->Dostupna) {
+        try {
+            {
+                const QSignalBlocker ticho(FCoBoxObdobi);
+                FCoBoxObdobi->clear();
+                for (const TKObdobi& obdobi : NactiObdobi(*FConnection, vetev->Nazev))
+                    FCoBoxObdobi->PridejPolozku(obdobi.Idi, obdobi.Nazev);
+            }
+            const QString vychozi = FConnection->DejIdAktUcObd(vetev->Nazev);
+            if (vychozi != QLatin1String("0") && !vychozi.isEmpty())
+                FCoBoxObdobi->SetHodnota(vychozi);
+            else
+                Varuj(QStringLiteral("Nepodařilo se určit výchozí účetní období!"));
+            ZmenaObdobi();
+        } catch (const std::exception& e) {
+            Chyba(e);
+        }
+    }
+    RefreshActions();
+}
+
+void TFormLoginAppl::ZmenaObdobi()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (!vetev || FPanelObdobi->isHidden() || FCoBoxObdobi->Hodnota().isEmpty())
+        return;
+    TDateTime od = 0;
+    TDateTime doDne = 0;
+    DejRozsahObdobi(*FConnection, vetev->Nazev, FCoBoxObdobi->Hodnota(), od, doDne);
+    FDtPickDatum->SetMinDate(0);
+    FDtPickDatum->SetMaxDate(doDne);
+    FDtPickDatum->SetMinDate(od);
+    FDtPickDatum->SetDate(Date() > doDne ? doDne : Date());
+}
+
+void TFormLoginAppl::Activate()
+{
+    TKForm::Activate();
+    raise();
+    FGrid->setFocus();
+    if (TSQLQuovaConnection::IsLoggedIn(FConnection)) {
+        try {
+            const QString zmena = FConnection->GetPropertyValueEx(QStringLiteral("@LUMRAVIA"),
+                QStringLiteral("EnableChangePeriod"), 0);
+            FDtPickDatum->setEnabled(zmena != QLatin1String("P"));
+            FPanelObdobi->setHidden(zmena == QLatin1String("N"));
+        } catch (const std::exception& e) {
+            Chyba(e);
+        }
+    }
+    FMnItStartFoto->setChecked(!JenVlastniObrazkyStartu());
+}
+
+void TFormLoginAppl::RefreshActions()
+{
+    const TKVetev* vetev = AktualniVetev();
+    const bool dostupna = vetev && vetev->Dostupna;
+    const bool anonymous = JeAnonymous();
+    const bool demo = vetev && vetev->JeDemo() && !anonymous;
+    FActPokracovat->setEnabled(dostupna && !anonymous);
+    FBtnPokracovat->setEnabled(FActPokracovat->isEnabled());
+    FActAktualizace->setEnabled(dostupna && (vetev->UpgraNeeded || FUpgra));
+    FActDemoInstNew->setEnabled(TSQLQuovaConnection::IsLoggedIn(FConnection) && !FConnection->JeMasterServer());
+    FActDemoReinst->setEnabled(demo);
+    FActDemoDel->setEnabled(demo);
+    FActDemoReinst->setText(QStringLiteral("Reinstalovat demovětev ") + DemoNazev());
+    FActDemoDel->setText(QStringLiteral("Odstranit demovětev ") + DemoNazev());
+    FActResetOken->setEnabled(dostupna);
+    FActNovaInstalace->setEnabled(bool(OnNovaVetev));
+    FActReIndex->setEnabled(bool(OnRevizeIndexu));
+    FMnItKontrolaIntegrity->setEnabled(bool(OnKontrolaIntegrity));
+    FMnItPrehledPrav->setEnabled(bool(OnPrehledPrav));
+    if (!TSQLQuovaConnection::IsLoggedIn(FConnection))
+        return;
+    try {
+        FActVyhradniRezim->setVisible(FConnection->AmIDbAdmin() && !anonymous);
+        FActVyhradniRezim->setChecked(!DejVyhradniStanici(*FConnection).isEmpty());
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+bool TFormLoginAppl::IsShortCut(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (FActPokracovat->isEnabled())
+                FActPokracovat->trigger();
+            return true;
+        case Qt::Key_Escape:
+            SetModalResult(ZpetNaServer);
+            return true;
+        default:
+            break;
+        }
+    }
+    return TKForm::IsShortCut(event);
+}
+
+void TFormLoginAppl::done(int result)
+{
+    // Escape of the dialog itself means "Zpět" as well.
+    TKForm::done(result == QDialog::Rejected ? ZpetNaServer : result);
+}
+
+// ---- going on
+
+TKRadioButtonDialog& TFormLoginAppl::Dotaz(const QString& titulek, const QString& info, const QStringList& polozky,
+    const QString& vybrana)
+{
+    FDotaz->SetTitle(titulek);
+    FDotaz->SetInfoText(info);
+    FDotaz->SetItems(polozky);
+    FDotaz->SetSelectedItem(vybrana);
+    FDotaz->PozicujNadForm(this);
+    return *FDotaz;
+}
+
+void TFormLoginAppl::Pokracovat()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (!vetev || !FActPokracovat->isEnabled())
+        return;
+    const QString nazev = vetev->Nazev;
+    const bool sDatem = !FPanelObdobi->isHidden();
+    if (sDatem && FDtPickDatum->isEnabled() && FDtPickDatum->JeNeurceno()) {
+        Varuj(QStringLiteral("Provozní datum nesmí být neurčené"));
+        FDtPickDatum->setFocus();
+        return;
+    }
+    try {
+        FConnection->SetApplication(nazev);
+        const TDateTime datum = FDtPickDatum->Date();
+        NastavProvozniDatum(*FConnection, sDatem && datum != 0 && datum != Date() ? datum : 0);
+        if (JeTrebaRevizeIndexu(*FConnection) && !NabidniRevizi(nazev))
+            return;
+        if (vetev->UpgraNeeded && !NabidniAktualizaci(nazev))
+            return;
+        SetModalResult(mrOk);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+// False when the user cancelled, and the window stays open.
+bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
+{
+    TKRadioButtonDialog& revize = Dotaz(QStringLiteral("Datová větev vyžaduje revizi indexů"),
+        QStringLiteral("V datové větvi ") + VUvozovkach(vetev)
+            + QStringLiteral(" je žádoucí zrevidovat indexy.\r\nLumravia jinak nemusí fungovat korektně.\r\n"
+                             "Doporučujeme revizi indexů provést."),
+        {QStringLiteral("Provést nejprve revizi indexů|REV"), QStringLiteral("Pokračovat bez revize indexů|NON")},
+        QStringLiteral("REV"));
+    if (!revize.Execute())
+        return false;
+    if (revize.SelectedItem() != QLatin1String("REV"))
+        return true;
+    ReIndex();
+    TKRadioButtonDialog& integrita = Dotaz(QStringLiteral("Doporučení kontroly integrity tabulek"),
+        QStringLiteral("Po provedení revize indexů je rozumné\r\nprovést kontrolu integrity tabulek."),
+        {QStringLiteral("Provést kontrolu integrity tabulek|KIT"), QStringLiteral("Pokračovat bez kontroly|NON")},
+        QStringLiteral("KIT"));
+    if (!integrita.Execute())
+        return false;
+    if (integrita.SelectedItem() == QLatin1String("KIT"))
+        KontrolaIntegrity();
+    return true;
+}
+
+// False when the window is to stay open or the upgrade was chosen instead.
+bool TFormLoginAppl::NabidniAktualizaci(const QString& vetev)
+{
+    TKRadioButtonDialog& aktualizace = Dotaz(QStringLiteral("Datová větev není aktuální"),
+        QStringLiteral("Datová větev ") + VUvozovkach(vetev)
+            + QStringLiteral(" není zaktualizována.\r\nLumravia pravděpodobně nebude fungovat správně.\r\n"
+                             "Doporučujeme datovou větev zaktualizovat."),
+        {QStringLiteral("Provést nejprve aktualizaci|AKT"), QStringLiteral("Pokračovat bez aktualizace|NON")},
+        QStringLiteral("AKT"));
+    if (!aktualizace.Execute())
+        return false;
+    Odpoved().Kod = aktualizace.SelectedItem().left(3);
+    if (Odpoved().Kod != QLatin1String("AKT"))
+        return true;
+    Aktualizace();
+    return false;
+}
+
+void TFormLoginAppl::Aktualizace()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (!vetev)
+        return;
+    try {
+        FConnection->SetApplication(vetev->Nazev);
+        SetModalResult(SpustitAktualizaci);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+// ---- branch maintenance
+
+void TFormLoginAppl::NovaInstalace()
+{
+    const QString master = QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraMaster/_lumra_master.apl"));
+    if (!QFileInfo::exists(master)) {
+        Varuj(QStringLiteral("Nenalezen soubor ") + master);
+        return;
+    }
+    try {
+        if (!FConnection->AmISecurityAdmin()) {
+            Varuj(QStringLiteral("Nejste členem databázové skupiny SECURITY_ADMIN, nemůžete tvořit novou datovou "
+                                 "větev."));
+            return;
+        }
+        if (OnNovaVetev && OnNovaVetev(*FConnection))
+            NaplnSeznamVetvi(true);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+bool TFormLoginAppl::MaPravaProDemo(const QString& vetev)
+{
+    if (FConnection->AmIConfigAdmin())
+        return true;
+    if (Dotaz(QStringLiteral("Nemáte dostatečná práva pro instalaci LumraDema.\r\nTuto činnost může provádět pouze "
+                             "uživatel s oprávněním CONFIG_ADMIN.\r\nZobrazit přehled práv uživatelů SQL?"))
+        && OnPrehledPrav)
+        OnPrehledPrav(vetev);
+    return false;
+}
+
+bool TFormLoginAppl::ExistujeZdrojDema()
+{
+    if (QFileInfo::exists(SouborDema()))
+        return true;
+    Varuj(QStringLiteral("Demovětev nelze nainstalovat, nenalezen zdrojový soubor\r\n") + SouborDema());
+    return false;
+}
+
+void TFormLoginAppl::DemoInstNew()
+{
+    try {
+        const QString start = DemoNazev().isEmpty() ? QStringLiteral("LUMRA_DEMO") : DemoNazev();
+        if (!MaPravaProDemo(start) || !ExistujeZdrojDema())
+            return;
+        QString nazev = start;
+        int pocet = 1;
+        bool potvrzeno = false;
+        if (ZeptejSeNaDemoVetve(nazev, pocet, potvrzeno))
+            InstalujDemo(nazev, pocet, potvrzeno);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+bool TFormLoginAppl::ZeptejSeNaDemoVetve(QString& nazev, int& pocet, bool& potvrzeno)
+{
+    for (;;) {
+        QString odpoved = nazev;
+        if (!Uzivatel().InputQuery(QStringLiteral("Název demovětve"),
+                QStringLiteral("Zadejte nový tech.název pro demovětev (nebo *)"), odpoved))
+            return false;
+        odpoved = odpoved.trimmed();
+        if (odpoved == QLatin1String("*")) {
+            QString text = QStringLiteral("3");
+            if (!Uzivatel().InputQuery(QStringLiteral("Počet demovětví"), QStringLiteral("Zadejte počet (1-20)"), text))
+                return false;
+            pocet = StrToInt(text.trimmed());
+            if (pocet < 1 || pocet > MaxDemoVetvi) {
+                Varuj(QStringLiteral("To je nepoužitlná hodnota"));
+                return false;
+            }
+            nazev = NazevCislovaneDemoVetve(pocet);
+            potvrzeno = true;
+            return true;
+        }
+        nazev = NormalizujNazevVetve(odpoved);
+        pocet = 1;
+        if (!ExistujeVetev(*FConnection, nazev))
+            return true;
+        if (Dotaz(QStringLiteral("Na SQL serveru %1 je větev %2 již nainstalována. Přejete si ji nahradit?")
+                      .arg(FConnection->ServerName(), nazev))) {
+            potvrzeno = true;
+            return true;
+        }
+    }
+}
+
+void TFormLoginAppl::InstalujDemo(const QString& prvni, int pocet, bool potvrzeno)
+{
+    QString nazev = prvni;
+    for (int cislo = pocet; cislo >= 1; --cislo) {
+        if (cislo < pocet)
+            nazev = NazevCislovaneDemoVetve(cislo);
+        if (!potvrzeno && !Dotaz(QStringLiteral("Nainstalovat demonstrační datovou větev %1 na SQL server %2?")
+                                     .arg(nazev, FConnection->ServerName())))
+            continue;
+        NahradDemoVetev(nazev);
+    }
+    NaplnSeznamVetvi(true);
+}
+
+bool TFormLoginAppl::NahradDemoVetev(const QString& nazev)
+{
+    const QString selhani = QStringLiteral("Nepodařilo se naimportovat demonstrační datovou větev %1").arg(nazev);
+    try {
+        if (ExistujeVetev(*FConnection, nazev)) {
+            // Only a demonstration branch is ever replaced: a name typed or
+            // numbered may be that of a branch with real data.
+            if (!JeDemoVetev(*FConnection, nazev)) {
+                Varuj(selhani + QStringLiteral("\r\nVětev %1 není demonstrační, nebude nahrazena.").arg(nazev));
+                return false;
+            }
+            OdstranVetev(*FConnection, nazev);
+        }
+        if (FConnection->InstalujDemo(ImportDema, nazev))
+            return true;
+        Varuj(selhani);
+    } catch (const std::exception& e) {
+        Varuj(selhani + QStringLiteral("\r\n") + DejTextVyjimky(e));
+    }
+    return false;
+}
+
+void TFormLoginAppl::DemoReinst()
+{
+    const QString nazev = DemoNazev();
+    if (nazev.isEmpty())
+        return;
+    try {
+        if (!MaPravaProDemo(nazev) || !ExistujeZdrojDema())
+            return;
+        if (!Dotaz(QStringLiteral("Odstranit dosavadní a nainstalovat novou demovětev %1?").arg(nazev)))
+            return;
+        NahradDemoVetev(nazev);
+        NaplnSeznamVetvi(true);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+void TFormLoginAppl::DemoDel()
+{
+    const QString nazev = DemoNazev();
+    if (nazev.isEmpty())
+        return;
+    try {
+        if (!MaPravaProDemo(nazev) || !Dotaz(QStringLiteral("Odstranit demonstrační datovou větev %1 ?").arg(nazev)))
+            return;
+        {
+            TWaitCursor kurzor;
+            OdstranVetev(*FConnection, nazev);
+        }
+        Info(QStringLiteral("Demonstrační datová větev %1 byla odstraněna").arg(nazev));
+        NaplnSeznamVetvi(true);
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+void TFormLoginAppl::ResetOken()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (!vetev)
+        return;
+    const QString nazev = vetev->Nazev;
+    if (!Dotaz(QStringLiteral("Mají se opravdu vymazat všechny informace o rozměrech oken\r\nz datové větve ")
+               + VUvozovkach(nazev) + QLatin1Char('?')))
+        return;
+    try {
+        SmazStavOken(*FConnection, nazev, FConnection->UserName());
+        Info(QStringLiteral("Všechna okna datové větve %1 byla uvedena do výchozího stavu.").arg(nazev));
+    } catch (const std::exception&) {
+        Varuj(QStringLiteral("V datové větvi ") + VUvozovkach(nazev) + QStringLiteral(" se nepodařilo vymazat pozizi oken."));
+    }
+}
+
+void TFormLoginAppl::VeVetvi(const QString& vetev, const std::function<void()>& prace)
+{
+    const QString puvodni = FConnection->Application();
+    struct TNavrat {
+        TKSQLConnection* Spojeni;
+        QString Aplikace;
+        ~TNavrat()
+        {
+            try {
+                if (Spojeni->Application() != Aplikace)
+                    Spojeni->SetApplication(Aplikace);
+            } catch (const std::exception& e) {
+                Chyba(e);
+            }
+        }
+    } navrat{FConnection, puvodni};
+    if (!vetev.isEmpty())
+        FConnection->SetApplication(vetev);
+    prace();
+}
+
+void TFormLoginAppl::ReIndex()
+{
+    if (!OnRevizeIndexu)
+        return;
+    try {
+        if (PripojenJinyUzivatel(*FConnection, FConnection->UserName())) {
+            Varuj(QStringLiteral("Přeindexování tabulek nelze provést, na serveru jsou připojeni uživatelé"));
+            return;
+        }
+        const TKVetev* vetev = AktualniVetev();
+        TWaitCursor kurzor(crSQLWait);
+        VeVetvi(vetev ? vetev->Nazev : QString(), [this] { OnRevizeIndexu(*FConnection); });
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+void TFormLoginAppl::KontrolaIntegrity()
+{
+    if (!OnKontrolaIntegrity)
+        return;
+    try {
+        if (JeTrebaRevizeIndexu(*FConnection)) {
+            Varuj(QStringLiteral("Nejprve, prosím, zrevidujte indexy tabulek,\r\npotom znovu spusťte tento režim."));
+            return;
+        }
+        const TKVetev* vetev = AktualniVetev();
+        VeVetvi(vetev ? vetev->Nazev : QString(), [this] { OnKontrolaIntegrity(*FConnection); });
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
+
+void TFormLoginAppl::PrehledPrav()
+{
+    const TKVetev* vetev = AktualniVetev();
+    if (OnPrehledPrav)
+        OnPrehledPrav(vetev ? vetev->Nazev : QString());
+}
+
+void TFormLoginAppl::VyhradniRezim()
+{
+    // The check mark follows the server, not the click.
+    try {
+        const QString drzi = NastavVyhradniRezim(*FConnection, FActVyhradniRezim->isChecked(), DejJmenoPocitace());
+        if (!drzi.isEmpty())
+            Info(QStringLiteral("Výhradní režim lze zrušit pouze z počítače \"%1\".").arg(drzi));
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+    RefreshActions();
+}
+
+void TFormLoginAppl::StartFoto()
+{
+    try {
+        NastavJenVlastniObrazkyStartu(!FMnItStartFoto->isChecked());
+    } catch (const std::exception& e) {
+        Chyba(e);
+    }
+}
