@@ -1,13 +1,12 @@
 #include "app/shell/FrmLoginAppl.h"
 
+#include "app/shell/KHlaseniPrihlaseni.h"
 #include "app/shell/FrmLoginInit.h"
 
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
-#include "platform/UserInteraction.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KSpecialPickers.h"
@@ -49,36 +48,6 @@ TKOdlozenaOdpoved& Odpoved()
     return kontext.Set(std::make_unique<TKOdlozenaOdpoved>());
 }
 
-TUserInteraction& Uzivatel()
-{
-    return TAppContext::Current().UserInteraction();
-}
-
-void Info(const QString& text)
-{
-    Uzivatel().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
-}
-
-void Varuj(const QString& text)
-{
-    Uzivatel().MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
-}
-
-void Chyba(const std::exception& e)
-{
-    Uzivatel().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
-}
-
-bool Dotaz(const QString& text)
-{
-    return Uzivatel().MessageDlg(text, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == mrYes;
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString SouborDema()
 {
     return QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo/LUMRA_DEMO.apl"));
@@ -109,7 +78,7 @@ void OdlozeneLogovani(TKSQLConnection& connection)
         ZalogujOdpovedAktualizace(connection, odpoved.Kod);
         odpoved.Kod.clear();
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -280,7 +249,7 @@ bool TFormLoginAppl::NaplnSeznamVetvi(bool skrytServisni)
     } catch (const std::exception& e) {
         FVetve.clear();
         ZobrazSeznam();
-        Chyba(e);
+        HlaseniChyby(e);
         return false;
     }
     ZobrazSeznam();
@@ -323,10 +292,10 @@ void TFormLoginAppl::ZmenaRadku()
             if (vychozi != QLatin1String("0") && !vychozi.isEmpty())
                 FCoBoxObdobi->SetHodnota(vychozi);
             else
-                Varuj(QStringLiteral("Nepodařilo se určit výchozí účetní období!"));
+                HlaseniVarovani(QStringLiteral("Nepodařilo se určit výchozí účetní období!"));
             ZmenaObdobi();
         } catch (const std::exception& e) {
-            Chyba(e);
+            HlaseniChyby(e);
         }
     }
     RefreshActions();
@@ -351,6 +320,11 @@ void TFormLoginAppl::Activate()
     TKForm::Activate();
     raise();
     FGrid->setFocus();
+    NactiNastaveni();
+}
+
+void TFormLoginAppl::NactiNastaveni()
+{
     if (TSQLQuovaConnection::IsLoggedIn(FConnection)) {
         try {
             const QString zmena = FConnection->GetPropertyValueEx(QStringLiteral("@LUMRAVIA"),
@@ -358,7 +332,7 @@ void TFormLoginAppl::Activate()
             FDtPickDatum->setEnabled(zmena != QLatin1String("P"));
             FPanelObdobi->setHidden(zmena == QLatin1String("N"));
         } catch (const std::exception& e) {
-            Chyba(e);
+            HlaseniChyby(e);
         }
     }
     FMnItStartFoto->setChecked(!JenVlastniObrazkyStartu());
@@ -389,7 +363,7 @@ void TFormLoginAppl::RefreshActions()
         FActVyhradniRezim->setVisible(FConnection->AmIDbAdmin() && !anonymous);
         FActVyhradniRezim->setChecked(!DejVyhradniStanici(*FConnection).isEmpty());
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -421,7 +395,7 @@ void TFormLoginAppl::done(int result)
 
 // ---- going on
 
-TKRadioButtonDialog& TFormLoginAppl::Dotaz(const QString& titulek, const QString& info, const QStringList& polozky,
+TKRadioButtonDialog& TFormLoginAppl::VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky,
     const QString& vybrana)
 {
     FDotaz->SetTitle(titulek);
@@ -440,7 +414,7 @@ void TFormLoginAppl::Pokracovat()
     const QString nazev = vetev->Nazev;
     const bool sDatem = !FPanelObdobi->isHidden();
     if (sDatem && FDtPickDatum->isEnabled() && FDtPickDatum->JeNeurceno()) {
-        Varuj(QStringLiteral("Provozní datum nesmí být neurčené"));
+        HlaseniVarovani(QStringLiteral("Provozní datum nesmí být neurčené"));
         FDtPickDatum->setFocus();
         return;
     }
@@ -454,14 +428,14 @@ void TFormLoginAppl::Pokracovat()
             return;
         SetModalResult(mrOk);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
 // False when the user cancelled, and the window stays open.
 bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
 {
-    TKRadioButtonDialog& revize = Dotaz(QStringLiteral("Datová větev vyžaduje revizi indexů"),
+    TKRadioButtonDialog& revize = VolbaPostupu(QStringLiteral("Datová větev vyžaduje revizi indexů"),
         QStringLiteral("V datové větvi ") + VUvozovkach(vetev)
             + QStringLiteral(" je žádoucí zrevidovat indexy.\r\nLumravia jinak nemusí fungovat korektně.\r\n"
                              "Doporučujeme revizi indexů provést."),
@@ -472,7 +446,7 @@ bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
     if (revize.SelectedItem() != QLatin1String("REV"))
         return true;
     ReIndex();
-    TKRadioButtonDialog& integrita = Dotaz(QStringLiteral("Doporučení kontroly integrity tabulek"),
+    TKRadioButtonDialog& integrita = VolbaPostupu(QStringLiteral("Doporučení kontroly integrity tabulek"),
         QStringLiteral("Po provedení revize indexů je rozumné\r\nprovést kontrolu integrity tabulek."),
         {QStringLiteral("Provést kontrolu integrity tabulek|KIT"), QStringLiteral("Pokračovat bez kontroly|NON")},
         QStringLiteral("KIT"));
@@ -486,7 +460,7 @@ bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
 // False when the window is to stay open or the upgrade was chosen instead.
 bool TFormLoginAppl::NabidniAktualizaci(const QString& vetev)
 {
-    TKRadioButtonDialog& aktualizace = Dotaz(QStringLiteral("Datová větev není aktuální"),
+    TKRadioButtonDialog& aktualizace = VolbaPostupu(QStringLiteral("Datová větev není aktuální"),
         QStringLiteral("Datová větev ") + VUvozovkach(vetev)
             + QStringLiteral(" není zaktualizována.\r\nLumravia pravděpodobně nebude fungovat správně.\r\n"
                              "Doporučujeme datovou větev zaktualizovat."),
@@ -510,7 +484,7 @@ void TFormLoginAppl::Aktualizace()
         FConnection->SetApplication(vetev->Nazev);
         SetModalResult(SpustitAktualizaci);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -520,19 +494,19 @@ void TFormLoginAppl::NovaInstalace()
 {
     const QString master = QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraMaster/_lumra_master.apl"));
     if (!QFileInfo::exists(master)) {
-        Varuj(QStringLiteral("Nenalezen soubor ") + master);
+        HlaseniVarovani(QStringLiteral("Nenalezen soubor ") + master);
         return;
     }
     try {
         if (!FConnection->AmISecurityAdmin()) {
-            Varuj(QStringLiteral("Nejste členem databázové skupiny SECURITY_ADMIN, nemůžete tvořit novou datovou "
+            HlaseniVarovani(QStringLiteral("Nejste členem databázové skupiny SECURITY_ADMIN, nemůžete tvořit novou datovou "
                                  "větev."));
             return;
         }
         if (OnNovaVetev && OnNovaVetev(*FConnection))
             NaplnSeznamVetvi(true);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -540,7 +514,7 @@ bool TFormLoginAppl::MaPravaProDemo(const QString& vetev)
 {
     if (FConnection->AmIConfigAdmin())
         return true;
-    if (Dotaz(QStringLiteral("Nemáte dostatečná práva pro instalaci LumraDema.\r\nTuto činnost může provádět pouze "
+    if (DotazAnoNe(QStringLiteral("Nemáte dostatečná práva pro instalaci LumraDema.\r\nTuto činnost může provádět pouze "
                              "uživatel s oprávněním CONFIG_ADMIN.\r\nZobrazit přehled práv uživatelů SQL?"))
         && OnPrehledPrav)
         OnPrehledPrav(vetev);
@@ -551,7 +525,7 @@ bool TFormLoginAppl::ExistujeZdrojDema()
 {
     if (QFileInfo::exists(SouborDema()))
         return true;
-    Varuj(QStringLiteral("Demovětev nelze nainstalovat, nenalezen zdrojový soubor\r\n") + SouborDema());
+    HlaseniVarovani(QStringLiteral("Demovětev nelze nainstalovat, nenalezen zdrojový soubor\r\n") + SouborDema());
     return false;
 }
 
@@ -567,7 +541,7 @@ void TFormLoginAppl::DemoInstNew()
         if (ZeptejSeNaDemoVetve(nazev, pocet, potvrzeno))
             InstalujDemo(nazev, pocet, potvrzeno);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -575,17 +549,17 @@ bool TFormLoginAppl::ZeptejSeNaDemoVetve(QString& nazev, int& pocet, bool& potvr
 {
     for (;;) {
         QString odpoved = nazev;
-        if (!Uzivatel().InputQuery(QStringLiteral("Název demovětve"),
+        if (!TAppContext::Current().UserInteraction().InputQuery(QStringLiteral("Název demovětve"),
                 QStringLiteral("Zadejte nový tech.název pro demovětev (nebo *)"), odpoved))
             return false;
         odpoved = odpoved.trimmed();
         if (odpoved == QLatin1String("*")) {
             QString text = QStringLiteral("3");
-            if (!Uzivatel().InputQuery(QStringLiteral("Počet demovětví"), QStringLiteral("Zadejte počet (1-20)"), text))
+            if (!TAppContext::Current().UserInteraction().InputQuery(QStringLiteral("Počet demovětví"), QStringLiteral("Zadejte počet (1-20)"), text))
                 return false;
             pocet = StrToInt(text.trimmed());
             if (pocet < 1 || pocet > MaxDemoVetvi) {
-                Varuj(QStringLiteral("To je nepoužitlná hodnota"));
+                HlaseniVarovani(QStringLiteral("To je nepoužitlná hodnota"));
                 return false;
             }
             nazev = NazevCislovaneDemoVetve(pocet);
@@ -596,7 +570,7 @@ bool TFormLoginAppl::ZeptejSeNaDemoVetve(QString& nazev, int& pocet, bool& potvr
         pocet = 1;
         if (!ExistujeVetev(*FConnection, nazev))
             return true;
-        if (Dotaz(QStringLiteral("Na SQL serveru %1 je větev %2 již nainstalována. Přejete si ji nahradit?")
+        if (DotazAnoNe(QStringLiteral("Na SQL serveru %1 je větev %2 již nainstalována. Přejete si ji nahradit?")
                       .arg(FConnection->ServerName(), nazev))) {
             potvrzeno = true;
             return true;
@@ -610,7 +584,7 @@ void TFormLoginAppl::InstalujDemo(const QString& prvni, int pocet, bool potvrzen
     for (int cislo = pocet; cislo >= 1; --cislo) {
         if (cislo < pocet)
             nazev = NazevCislovaneDemoVetve(cislo);
-        if (!potvrzeno && !Dotaz(QStringLiteral("Nainstalovat demonstrační datovou větev %1 na SQL server %2?")
+        if (!potvrzeno && !DotazAnoNe(QStringLiteral("Nainstalovat demonstrační datovou větev %1 na SQL server %2?")
                                      .arg(nazev, FConnection->ServerName())))
             continue;
         NahradDemoVetev(nazev);
@@ -626,16 +600,16 @@ bool TFormLoginAppl::NahradDemoVetev(const QString& nazev)
             // Only a demonstration branch is ever replaced: a name typed or
             // numbered may be that of a branch with real data.
             if (!JeDemoVetev(*FConnection, nazev)) {
-                Varuj(selhani + QStringLiteral("\r\nVětev %1 není demonstrační, nebude nahrazena.").arg(nazev));
+                HlaseniVarovani(selhani + QStringLiteral("\r\nVětev %1 není demonstrační, nebude nahrazena.").arg(nazev));
                 return false;
             }
             OdstranVetev(*FConnection, nazev);
         }
         if (FConnection->InstalujDemo(ImportDema, nazev))
             return true;
-        Varuj(selhani);
+        HlaseniVarovani(selhani);
     } catch (const std::exception& e) {
-        Varuj(selhani + QStringLiteral("\r\n") + DejTextVyjimky(e));
+        HlaseniVarovani(selhani + QStringLiteral("\r\n") + DejTextVyjimky(e));
     }
     return false;
 }
@@ -648,12 +622,12 @@ void TFormLoginAppl::DemoReinst()
     try {
         if (!MaPravaProDemo(nazev) || !ExistujeZdrojDema())
             return;
-        if (!Dotaz(QStringLiteral("Odstranit dosavadní a nainstalovat novou demovětev %1?").arg(nazev)))
+        if (!DotazAnoNe(QStringLiteral("Odstranit dosavadní a nainstalovat novou demovětev %1?").arg(nazev)))
             return;
         NahradDemoVetev(nazev);
         NaplnSeznamVetvi(true);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -663,16 +637,16 @@ void TFormLoginAppl::DemoDel()
     if (nazev.isEmpty())
         return;
     try {
-        if (!MaPravaProDemo(nazev) || !Dotaz(QStringLiteral("Odstranit demonstrační datovou větev %1 ?").arg(nazev)))
+        if (!MaPravaProDemo(nazev) || !DotazAnoNe(QStringLiteral("Odstranit demonstrační datovou větev %1 ?").arg(nazev)))
             return;
         {
             TWaitCursor kurzor;
             OdstranVetev(*FConnection, nazev);
         }
-        Info(QStringLiteral("Demonstrační datová větev %1 byla odstraněna").arg(nazev));
+        HlaseniInfo(QStringLiteral("Demonstrační datová větev %1 byla odstraněna").arg(nazev));
         NaplnSeznamVetvi(true);
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -682,14 +656,14 @@ void TFormLoginAppl::ResetOken()
     if (!vetev)
         return;
     const QString nazev = vetev->Nazev;
-    if (!Dotaz(QStringLiteral("Mají se opravdu vymazat všechny informace o rozměrech oken\r\nz datové větve ")
+    if (!DotazAnoNe(QStringLiteral("Mají se opravdu vymazat všechny informace o rozměrech oken\r\nz datové větve ")
                + VUvozovkach(nazev) + QLatin1Char('?')))
         return;
     try {
         SmazStavOken(*FConnection, nazev, FConnection->UserName());
-        Info(QStringLiteral("Všechna okna datové větve %1 byla uvedena do výchozího stavu.").arg(nazev));
+        HlaseniInfo(QStringLiteral("Všechna okna datové větve %1 byla uvedena do výchozího stavu.").arg(nazev));
     } catch (const std::exception&) {
-        Varuj(QStringLiteral("V datové větvi ") + VUvozovkach(nazev) + QStringLiteral(" se nepodařilo vymazat pozizi oken."));
+        HlaseniVarovani(QStringLiteral("V datové větvi ") + VUvozovkach(nazev) + QStringLiteral(" se nepodařilo vymazat pozizi oken."));
     }
 }
 
@@ -705,7 +679,7 @@ void TFormLoginAppl::VeVetvi(const QString& vetev, const std::function<void()>& 
                 if (Spojeni->Application() != Aplikace)
                     Spojeni->SetApplication(Aplikace);
             } catch (const std::exception& e) {
-                Chyba(e);
+                HlaseniChyby(e);
             }
         }
     } navrat{FConnection, puvodni};
@@ -720,14 +694,14 @@ void TFormLoginAppl::ReIndex()
         return;
     try {
         if (PripojenJinyUzivatel(*FConnection, FConnection->UserName())) {
-            Varuj(QStringLiteral("Přeindexování tabulek nelze provést, na serveru jsou připojeni uživatelé"));
+            HlaseniVarovani(QStringLiteral("Přeindexování tabulek nelze provést, na serveru jsou připojeni uživatelé"));
             return;
         }
         const TKVetev* vetev = AktualniVetev();
         TWaitCursor kurzor(crSQLWait);
         VeVetvi(vetev ? vetev->Nazev : QString(), [this] { OnRevizeIndexu(*FConnection); });
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -737,13 +711,13 @@ void TFormLoginAppl::KontrolaIntegrity()
         return;
     try {
         if (JeTrebaRevizeIndexu(*FConnection)) {
-            Varuj(QStringLiteral("Nejprve, prosím, zrevidujte indexy tabulek,\r\npotom znovu spusťte tento režim."));
+            HlaseniVarovani(QStringLiteral("Nejprve, prosím, zrevidujte indexy tabulek,\r\npotom znovu spusťte tento režim."));
             return;
         }
         const TKVetev* vetev = AktualniVetev();
         VeVetvi(vetev ? vetev->Nazev : QString(), [this] { OnKontrolaIntegrity(*FConnection); });
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }
 
@@ -760,9 +734,9 @@ void TFormLoginAppl::VyhradniRezim()
     try {
         const QString drzi = NastavVyhradniRezim(*FConnection, FActVyhradniRezim->isChecked(), DejJmenoPocitace());
         if (!drzi.isEmpty())
-            Info(QStringLiteral("Výhradní režim lze zrušit pouze z počítače \"%1\".").arg(drzi));
+            HlaseniInfo(QStringLiteral("Výhradní režim lze zrušit pouze z počítače \"%1\".").arg(drzi));
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
     RefreshActions();
 }
@@ -772,6 +746,6 @@ void TFormLoginAppl::StartFoto()
     try {
         NastavJenVlastniObrazkyStartu(!FMnItStartFoto->isChecked());
     } catch (const std::exception& e) {
-        Chyba(e);
+        HlaseniChyby(e);
     }
 }

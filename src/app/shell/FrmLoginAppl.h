@@ -83,6 +83,9 @@ public:
 
     // Applies the enabling rules to the current row.
     void RefreshActions();
+    // What the window reads when it is activated: whether period and
+    // operating date may change (EnableChangePeriod) and the start pictures.
+    void NactiNastaveni();
 
     // The index revision of the connection's current application, without
     // starting by itself (run modally).
@@ -135,7 +138,7 @@ private:
     void VeVetvi(const QString& vetev, const std::function<void()>& prace);
     QString DemoNazev() const;
     bool JeAnonymous() const;
-    TKRadioButtonDialog& Dotaz(const QString& titulek, const QString& info, const QStringList& polozky,
+    TKRadioButtonDialog& VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky,
         const QString& vybrana);
 
     TKSQLConnection* FConnection = nullptr;

@@ -1,10 +1,9 @@
 #include "app/shell/FrmLoginHeslo.h"
 
+#include "app/shell/KHlaseniPrihlaseni.h"
 #include "app/shell/KOvereniHesla.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
-#include "platform/UserInteraction.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QFormLayout>
@@ -25,11 +24,6 @@ QLineEdit* HesloveEdit(QWidget* rodic)
     auto* edit = new QLineEdit(rodic);
     edit->setEchoMode(QLineEdit::Password);
     return edit;
-}
-
-void Varuj(const QString& text)
-{
-    TAppContext::Current().UserInteraction().MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
 }
 
 } // namespace
@@ -114,22 +108,22 @@ bool TFormLoginHeslo::VstupJeSpravny()
 {
     try {
         if (FZmenaHesla && !(FConnection && JeHesloUzivatele(*FConnection, FKEdOldPwd->text()))) {
-            Varuj(QStringLiteral("Špatné původní heslo!"));
+            HlaseniVarovani(QStringLiteral("Špatné původní heslo!"));
             FKEdOldPwd->setFocus();
             return false;
         }
     } catch (const std::exception& e) {
-        Varuj(DejTextVyjimky(e));
+        HlaseniVarovani(DejTextVyjimky(e));
         return false;
     }
     if (FEdNewPwd1->text() != FEdNewPwd2->text()) {
-        Varuj(QStringLiteral("Nepodařilo se ověřit heslo!\r\nMusíte zadat do obou polí stejné heslo,\r\n"
+        HlaseniVarovani(QStringLiteral("Nepodařilo se ověřit heslo!\r\nMusíte zadat do obou polí stejné heslo,\r\n"
                              "Lumravia tak ověří, že nedošlo k překlepu"));
         FEdNewPwd1->setFocus();
         return false;
     }
     if (FMinDelka > 0 && FEdNewPwd1->text().size() < FMinDelka) {
-        Varuj(QStringLiteral("Minimální délka hesla je %1 znaků!").arg(FMinDelka));
+        HlaseniVarovani(QStringLiteral("Minimální délka hesla je %1 znaků!").arg(FMinDelka));
         FEdNewPwd1->setFocus();
         return false;
     }

@@ -1,9 +1,9 @@
 #include "app/shell/FrmLoginServerReg.h"
 
+#include "app/shell/KHlaseniPrihlaseni.h"
 #include "kernel/TServerRegistry.h"
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
-#include "platform/UserInteraction.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QComboBox>
@@ -19,31 +19,6 @@ namespace {
 
 const QString VychoziPort = QStringLiteral("5432");
 const QString KlicPrihlaseni = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Database\\");
-
-TUserInteraction& Uzivatel()
-{
-    return TAppContext::Current().UserInteraction();
-}
-
-void Info(const QString& text)
-{
-    Uzivatel().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
-}
-
-void Varuj(const QString& text)
-{
-    Uzivatel().MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
-}
-
-bool Dotaz(const QString& text)
-{
-    return Uzivatel().MessageDlg(text, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == mrYes;
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 int Port(const QString& text)
 {
@@ -183,7 +158,7 @@ void TFormLoginServerReg::Registruj()
     const QString jmeno = FEdName->text().trimmed();
     TServerProfile profil;
     if (TServerRegistry::Find(jmeno, profil)
-        && !Dotaz(QStringLiteral("Databáze %1 je již zaregistrovaná!\r\nOpravdu si přejete změnit údaje pro přístup k "
+        && !DotazAnoNe(QStringLiteral("Databáze %1 je již zaregistrovaná!\r\nOpravdu si přejete změnit údaje pro přístup k "
                                  "databázi %1?")
                       .arg(jmeno)))
         return;
@@ -200,11 +175,11 @@ void TFormLoginServerReg::Registruj()
     try {
         TServerRegistry::Register(jmeno, profil);
     } catch (const std::exception& e) {
-        Varuj(QStringLiteral("Server %1 NEBYL zaregistrován - chyba otevírání registru\r\n").arg(jmeno)
+        HlaseniVarovani(QStringLiteral("Server %1 NEBY zaregistrován - chyba otevírání registru\r\n").arg(jmeno)
               + QString::fromUtf8(e.what()));
         return;
     }
-    Info(QStringLiteral("Server %1 byl zaregistrován").arg(jmeno));
+    HlaseniInfo(QStringLiteral("Server %1 byl zaregistrován").arg(jmeno));
     done(mrOk);
 }
 
@@ -215,27 +190,24 @@ void TFormLoginServerReg::Odregistruj()
         return;
     TServerProfile profil;
     if (jmeno.compare(QLatin1String(TServerRegistry::LocalServerName), Qt::CaseInsensitive) == 0) {
-        Varuj(QStringLiteral("Registraci serveru ") + VUvozovkach(jmeno)
+        HlaseniVarovani(QStringLiteral("Registraci serveru ") + VUvozovkach(jmeno)
               + QStringLiteral(" nelze odstranit, je to lokální server"));
         return;
     }
     if (!TServerRegistry::Find(jmeno, profil)) {
-        Varuj(VUvozovkach(jmeno)
+        HlaseniVarovani(VUvozovkach(jmeno)
               + QStringLiteral(" není registrovaný server, nebude se nic odregistrovávat, případně nedostatek práv."));
         return;
     }
-    if (!Dotaz(QStringLiteral("Opravdu si přejete odstranit registraci serveru ") + VUvozovkach(jmeno)
+    if (!DotazAnoNe(QStringLiteral("Opravdu si přejete odstranit registraci serveru ") + VUvozovkach(jmeno)
                + QLatin1Char('?')))
         return;
-    try {
-        TServerRegistry::Unregister(jmeno);
-    } catch (const std::exception&) {
-    }
+    TServerRegistry::Unregister(jmeno);
     if (TServerRegistry::Find(jmeno, profil)) {
-        Varuj(QStringLiteral("Server %1 se nepodařilo odregistrovat!").arg(jmeno));
+        HlaseniVarovani(QStringLiteral("Server %1 se nepodařilo odregistrovat!").arg(jmeno));
         return;
     }
     SmazPosledniPrihlaseni(jmeno);
-    Info(QStringLiteral("Server %1 byl odregistrován.").arg(jmeno));
+    HlaseniInfo(QStringLiteral("Server %1 byl odregistrován.").arg(jmeno));
     done(Odregistrovan);
 }

@@ -74,10 +74,10 @@ QString SqlSeznamuVetvi(const TKFunkceMastera& f, bool skrytServisni, bool maste
         + QStringLiteral(" as UPGRA_NEEDED, ")
         + Vyraz(f.ApplAccessible, "( _LUMRA_MASTER.Get_Appl_Accessible(OBJ_NAME) )", "true")
         + QStringLiteral(" as DOSTUPNA, ") + Vyraz(f.ApplType, "( _LUMRA_MASTER.Get_Appl_Type(OBJ_NAME) )", "'?'")
-        + QStringLiteral(" as APPL_TYPE, ")
-          "( case when OBJ_NAME = \"OSTRA_VETEV\" then 0 when OBJ_NAME .= \"LUMRA_DEMO\" then 1 else 2 end ) "
-          "as PORADI from OBJTAB where CATEGORY = Chr(CATEG_APPL) and Exists(SELECT * from TABTAB where TAB_NAME = "
-          "\"TGLINF\" and TABTAB.APL_UUID = OBJTAB.APL_UUID) "
+        + QStringLiteral(" as APPL_TYPE, "
+                         "( case when OBJ_NAME = \"OSTRA_VETEV\" then 0 when OBJ_NAME .= \"LUMRA_DEMO\" then 1 else 2 end ) "
+                         "as PORADI from OBJTAB where CATEGORY = Chr(CATEG_APPL) and Exists(SELECT * from TABTAB "
+                         "where TAB_NAME = \"TGLINF\" and TABTAB.APL_UUID = OBJTAB.APL_UUID) ")
         + podminky + QStringLiteral("order by PORADI desc, APPL_TYPE, KOMENT");
 }
 
