@@ -36,9 +36,9 @@ CREATE TABLE TUPGRA (
 -- last upgrade step (LUMRAVIA/LAST_UPGRA of its TGLINF) is below Verze.
 -- Asked in the master branch for every branch of the server by the branch
 -- choice of the main client, so it reads the other branch with its owner's
--- rights; a branch whose TGLINF cannot be read answers false (nobody can
--- work in it anyway).
-CREATE FUNCTION Get_Upgra_Needed(Verze integer, Vetev text) RETURNS boolean
+-- rights. A branch that never recorded a step is behind them all; one whose
+-- TGLINF cannot be read answers false (nobody can work in it anyway).
+CREATE FUNCTION Get_Upgra_Needed(Verze bigint, Vetev text) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     posledni text;

@@ -66,7 +66,9 @@ void TFormLoginHeslo::SetConnection(TKSQLConnection* connection)
 {
     FConnection = connection;
     bool cislo = false;
-    const int delka = connection ? connection->GetPropertyValue(SqlServer, QStringLiteral("MinPasswordLen")).trimmed().toInt(&cislo) : 0;
+    const int delka = connection
+        ? connection->GetPropertyValueEx(SqlServer, QStringLiteral("MinPasswordLen"), 0).trimmed().toInt(&cislo)
+        : 0;
     FMinDelka = cislo ? qMax(delka, 0) : 0;
 }
 
@@ -93,7 +95,7 @@ void TFormLoginHeslo::DoShow()
         setWindowTitle(QStringLiteral("Zadání nového hesla"));
         if (FConnection && !FConnection->Password().isEmpty())
             FStTextHlava->setText(QStringLiteral("Vašemu heslu vypršela platnost (")
-                + FConnection->GetPropertyValue(SqlServer, QStringLiteral("PasswordExpiration"))
+                + FConnection->GetPropertyValueEx(SqlServer, QStringLiteral("PasswordExpiration"), 0)
                 + QStringLiteral(" dní).\r\nNyní musíte zadat (nové) heslo a dobře si jej zapamatovat."));
         else
             FStTextHlava->setText(QStringLiteral("Vaše heslo ještě nebylo zadáno. Zadejte jej nyní.\r\n"

@@ -110,7 +110,10 @@ TEST_F(LoginAppl, ContinueSetsTheBranchTheDateAndThePeriod)
     const QString den = QStringLiteral("SET :Result = Curr_Lumra_Date");
 
     // An empty operating date stops with a message, the window stays.
+    form->DtPickDatum()->SetMinDate(0);
+    form->DtPickDatum()->SetMaxDate(0);
     form->DtPickDatum()->SetDate(0);
+    ASSERT_TRUE(form->DtPickDatum()->JeNeurceno());
     form->ActPokracovat()->trigger();
     EXPECT_EQ(form->ModalResult(), 0);
     EXPECT_EQ(Zpravy().value(Zpravy().size() - 1), QStringLiteral("Provozní datum nesmí být neurčené"));
@@ -237,7 +240,7 @@ TEST_F(LoginAppl, NumberedDemoBranchesReplaceOnlyDemoBranches)
     test::Pg(Admin, QStringLiteral("SELECT _lumra_sys.create_application('lumra_demo_02', NULL)"));
     test::Pg(Admin, QStringLiteral("CREATE TABLE lumra_demo_02.tglinf (sekce_glinf varchar(31), promenna_glinf "
                                    "varchar(63), hodnota_glinf varchar(254))"));
-    const QString minDelka = session->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen"));
+    const QString minDelka = session->GetPropertyValueEx(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen"), 0);
     Vyber(Branch->Application());
 
     interaction->AnswerInput(true, QStringLiteral("*"));
@@ -247,7 +250,7 @@ TEST_F(LoginAppl, NumberedDemoBranchesReplaceOnlyDemoBranches)
     EXPECT_TRUE(zpravy.contains(QStringLiteral("Nepodařilo se naimportovat demonstrační datovou větev LUMRA_DEMO_02\r\n"
                                                "Větev LUMRA_DEMO_02 není demonstrační, nebude nahrazena.")))
         << zpravy.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(session->GetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen")), minDelka);
+    EXPECT_EQ(session->GetPropertyValueEx(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen"), 0), minDelka);
     QStringList druhy;
     for (const TKVetev& v : form->Vetve())
         if (v.Nazev.startsWith(QStringLiteral("lumra_demo_0")))

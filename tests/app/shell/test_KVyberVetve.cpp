@@ -115,7 +115,7 @@ TEST_F(VyberVetve, ListsOrdinaryBranchesFirstThenDemosThenProduction)
             EXPECT_TRUE(v.JeDemo());
         }
         if (v.Nazev == ostra) {
-            EXPECT_FALSE(v.UpgraNeeded) << "a branch without its version is not upgraded on a guess";
+            EXPECT_TRUE(v.UpgraNeeded) << "a branch that never recorded a step is behind them all";
             EXPECT_EQ(v.ApplType, QString());
         }
         EXPECT_TRUE(v.Dostupna) << "the superuser enters every branch";
