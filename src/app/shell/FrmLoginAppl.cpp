@@ -159,10 +159,13 @@ void TFormLoginAppl::VytvorOvladace()
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FGrid->horizontalHeader()->setMinimumSectionSize(24);
+    FGrid->horizontalHeader()->setStretchLastSection(true);
     FGrid->setColumnWidth(0, 160);
     FGrid->setColumnWidth(1, 150);
-    FGrid->horizontalHeader()->setStretchLastSection(true);
-    FGrid->setMinimumSize(380, 200);
+    FGrid->setShowGrid(false);
+    FGrid->setMinimumSize(400, 200);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi, int) {
         if (radek != predchozi)
             ZmenaRadku();
