@@ -31,21 +31,3 @@ CREATE TABLE TUPGRA (
     POPIS_UPGRA varchar(255) NOT NULL DEFAULT '',
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
-
--- Whether a data branch is behind the data version a client requires: its
--- last upgrade step (LUMRAVIA/LAST_UPGRA of its TGLINF) is below Verze.
--- Asked in the master branch for every branch of the server by the branch
--- choice of the main client, so it reads the other branch with its owner's
--- rights. A branch that never recorded a step is behind them all; one whose
--- TGLINF cannot be read answers false (nobody can work in it anyway).
-CREATE FUNCTION Get_Upgra_Needed(Verze bigint, Vetev text) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    posledni text;
-BEGIN
-    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' '
-                   'AND PROMENNA_GLINF = ''LAST_UPGRA''', lower(Vetev)) INTO posledni;
-    RETURN coalesce(nullif(btrim(posledni), '')::integer, 0) < Verze;
-EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege OR invalid_text_representation THEN
-    RETURN false;
-END $$;

@@ -102,35 +102,46 @@ END $$;
 
 -- What the branch choice of the main client shows of every branch of the
 -- server, asked in the master branch with the branch's name. They read the
--- other branch with their owner's rights and answer only these small facts;
--- a branch that cannot be read gives the value of an unknown branch.
+-- other branch with their owner's rights and answer only these small facts.
 
--- The comment beside the branch's name (LUMRAVIA/START_KOMENT).
+-- A LUMRAVIA variable of another branch's TGLINF: empty when the branch
+-- lacks it, null when the branch cannot be read (no such schema or table,
+-- no right of the owner).
+CREATE FUNCTION Glinf_Jine_Vetve(Vetev text, Promenna text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    hodnota text;
+BEGIN
+    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' AND PROMENNA_GLINF = $1',
+                   lower(Vetev)) INTO hodnota USING upper(Promenna);
+    RETURN coalesce(hodnota, '');
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR undefined_column OR insufficient_privilege THEN
+    RETURN NULL;
+END $$;
+
+-- Whether the branch is behind the data version a client requires: its last
+-- upgrade step (LAST_UPGRA) is below Verze. A branch that never recorded a
+-- step is behind them all; one that cannot be read answers false (nobody
+-- can work in it anyway).
+CREATE FUNCTION Get_Upgra_Needed(Verze bigint, Vetev text) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN h IS NULL THEN false
+                ELSE (CASE WHEN btrim(h) COLLATE "C" ~ '^[0-9]{1,9}$' THEN btrim(h)::integer ELSE 0 END) < Verze END
+    FROM (SELECT Glinf_Jine_Vetve(Vetev, 'LAST_UPGRA') AS h) AS v
+$$;
+
+-- The comment beside the branch's name (START_KOMENT).
 CREATE FUNCTION Dej_Start_Koment(Vetev text) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    koment text;
-BEGIN
-    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' '
-                   'AND PROMENNA_GLINF = ''START_KOMENT''', lower(Vetev)) INTO koment;
-    RETURN coalesce(koment, '');
-EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
-    RETURN '';
-END $$;
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(Glinf_Jine_Vetve(Vetev, 'START_KOMENT'), '')
+$$;
 
--- The kind of the branch (LUMRAVIA/APPL_TYPE): "X" a demonstration branch,
--- empty an ordinary one, "?" one that cannot be read.
+-- The kind of the branch (APPL_TYPE): "X" a demonstration branch, empty an
+-- ordinary one, "?" one that cannot be read.
 CREATE FUNCTION Get_Appl_Type(Vetev text) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    druh text;
-BEGIN
-    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' '
-                   'AND PROMENNA_GLINF = ''APPL_TYPE''', lower(Vetev)) INTO druh;
-    RETURN coalesce(upper(btrim(druh)), '');
-EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
-    RETURN '?';
-END $$;
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(upper(btrim(Glinf_Jine_Vetve(Vetev, 'APPL_TYPE'))), '?')
+$$;
 
 -- Whether the logged-in user may enter the branch: a superuser always, any
 -- other login when it may use the branch's schema and is a user of the
