@@ -398,15 +398,18 @@ void TFormLoginAppl::done(int result)
 
 // ---- going on
 
-TKRadioButtonDialog& TFormLoginAppl::VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky,
-    const QString& vybrana)
+bool TFormLoginAppl::VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky,
+    QString& volba)
 {
     FDotaz->SetTitle(titulek);
     FDotaz->SetInfoText(info);
     FDotaz->SetItems(polozky);
-    FDotaz->SetSelectedItem(vybrana);
+    FDotaz->SetSelectedItem(volba);
     FDotaz->PozicujNadForm(this);
-    return *FDotaz;
+    if (!FDotaz->Execute())
+        return false;
+    volba = FDotaz->SelectedItem();
+    return true;
 }
 
 void TFormLoginAppl::Pokracovat()
@@ -438,24 +441,24 @@ void TFormLoginAppl::Pokracovat()
 // False when the user cancelled, and the window stays open.
 bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
 {
-    TKRadioButtonDialog& revize = VolbaPostupu(QStringLiteral("Datová větev vyžaduje revizi indexů"),
-        QStringLiteral("V datové větvi ") + VUvozovkach(vetev)
-            + QStringLiteral(" je žádoucí zrevidovat indexy.\r\nLumravia jinak nemusí fungovat korektně.\r\n"
-                             "Doporučujeme revizi indexů provést."),
-        {QStringLiteral("Provést nejprve revizi indexů|REV"), QStringLiteral("Pokračovat bez revize indexů|NON")},
-        QStringLiteral("REV"));
-    if (!revize.Execute())
+    QString revize = QStringLiteral("REV");
+    if (!VolbaPostupu(QStringLiteral("Datová větev vyžaduje revizi indexů"),
+            QStringLiteral("V datové větvi ") + VUvozovkach(vetev)
+                + QStringLiteral(" je žádoucí zrevidovat indexy.\r\nLumravia jinak nemusí fungovat korektně.\r\n"
+                                 "Doporučujeme revizi indexů provést."),
+            {QStringLiteral("Provést nejprve revizi indexů|REV"), QStringLiteral("Pokračovat bez revize indexů|NON")},
+            revize))
         return false;
-    if (revize.SelectedItem() != QLatin1String("REV"))
+    if (revize != QLatin1String("REV"))
         return true;
     ReIndex();
-    TKRadioButtonDialog& integrita = VolbaPostupu(QStringLiteral("Doporučení kontroly integrity tabulek"),
-        QStringLiteral("Po provedení revize indexů je rozumné\r\nprovést kontrolu integrity tabulek."),
-        {QStringLiteral("Provést kontrolu integrity tabulek|KIT"), QStringLiteral("Pokračovat bez kontroly|NON")},
-        QStringLiteral("KIT"));
-    if (!integrita.Execute())
+    QString integrita = QStringLiteral("KIT");
+    if (!VolbaPostupu(QStringLiteral("Doporučení kontroly integrity tabulek"),
+            QStringLiteral("Po provedení revize indexů je rozumné\r\nprovést kontrolu integrity tabulek."),
+            {QStringLiteral("Provést kontrolu integrity tabulek|KIT"), QStringLiteral("Pokračovat bez kontroly|NON")},
+            integrita))
         return false;
-    if (integrita.SelectedItem() == QLatin1String("KIT"))
+    if (integrita == QLatin1String("KIT"))
         KontrolaIntegrity();
     return true;
 }
@@ -463,15 +466,15 @@ bool TFormLoginAppl::NabidniRevizi(const QString& vetev)
 // False when the window is to stay open or the upgrade was chosen instead.
 bool TFormLoginAppl::NabidniAktualizaci(const QString& vetev)
 {
-    TKRadioButtonDialog& aktualizace = VolbaPostupu(QStringLiteral("Datová větev není aktuální"),
-        QStringLiteral("Datová větev ") + VUvozovkach(vetev)
-            + QStringLiteral(" není zaktualizována.\r\nLumravia pravděpodobně nebude fungovat správně.\r\n"
-                             "Doporučujeme datovou větev zaktualizovat."),
-        {QStringLiteral("Provést nejprve aktualizaci|AKT"), QStringLiteral("Pokračovat bez aktualizace|NON")},
-        QStringLiteral("AKT"));
-    if (!aktualizace.Execute())
+    QString volba = QStringLiteral("AKT");
+    if (!VolbaPostupu(QStringLiteral("Datová větev není aktuální"),
+            QStringLiteral("Datová větev ") + VUvozovkach(vetev)
+                + QStringLiteral(" není zaktualizována.\r\nLumravia pravděpodobně nebude fungovat správně.\r\n"
+                                 "Doporučujeme datovou větev zaktualizovat."),
+            {QStringLiteral("Provést nejprve aktualizaci|AKT"), QStringLiteral("Pokračovat bez aktualizace|NON")},
+            volba))
         return false;
-    Odpoved().Kod = aktualizace.SelectedItem().left(3);
+    Odpoved().Kod = volba.left(3);
     if (Odpoved().Kod != QLatin1String("AKT"))
         return true;
     Aktualizace();
@@ -598,6 +601,7 @@ void TFormLoginAppl::InstalujDemo(const QString& prvni, int pocet, bool potvrzen
 bool TFormLoginAppl::NahradDemoVetev(const QString& nazev)
 {
     const QString selhani = QStringLiteral("Nepodařilo se naimportovat demonstrační datovou větev %1").arg(nazev);
+    TWaitCursor kurzor;
     try {
         if (ExistujeVetev(*FConnection, nazev)) {
             // Only a demonstration branch is ever replaced: a name typed or

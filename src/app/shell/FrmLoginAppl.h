@@ -138,8 +138,9 @@ private:
     void VeVetvi(const QString& vetev, const std::function<void()>& prace);
     QString DemoNazev() const;
     bool JeAnonymous() const;
-    TKRadioButtonDialog& VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky,
-        const QString& vybrana);
+    // Offers the ways to go on (caption|code), volba preselected; false when
+    // cancelled, else volba is the chosen code.
+    bool VolbaPostupu(const QString& titulek, const QString& info, const QStringList& polozky, QString& volba);
 
     TKSQLConnection* FConnection = nullptr;
     bool FUpgra = false;

@@ -231,4 +231,20 @@ TEST_F(VyberVetve, OnlyDatabaseAdministratorsHoldTheServer)
     EXPECT_EQ(DejVyhradniStanici(*session), QString());
 }
 
+TEST_F(VyberVetve, RevisionIsAskedForByTheBranchAndPreventedByOtherUsers)
+{
+    session->SetApplication(Branch->Application());
+    EXPECT_FALSE(JeTrebaRevizeIndexu(*session));
+    for (const char* hodnota : {"TRUE", "true", "ne"}) {
+        NastavVlastnost(QStringLiteral("@LUMRAVIA"), QStringLiteral("IT_") + Branch->Application(),
+            QLatin1String(hodnota));
+        EXPECT_EQ(JeTrebaRevizeIndexu(*session), QByteArray(hodnota) != "ne") << hodnota;
+    }
+    const QString heslo = QStringLiteral("Revize-2026");
+    const QString jiny = Db->CreateUser(QStringLiteral("revize"), heslo);
+    cdp_t prihlaseny = Db->Login(jiny, heslo);
+    EXPECT_TRUE(PripojenJinyUzivatel(*session, session->UserName()));
+    ASSERT_FALSE(cd_Logout(prihlaseny));
+}
+
 } // namespace
