@@ -1,11 +1,12 @@
 #include "app/shell/FrmLoginAppl.h"
 
-#include "app/shell/KHlaseniPrihlaseni.h"
 #include "app/shell/FrmLoginInit.h"
-
+#include "app/shell/KHlaseniPrihlaseni.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "platform/FormatUtils.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/controls/KPanely.h"
@@ -309,13 +310,17 @@ void TFormLoginAppl::ZmenaObdobi()
     const TKVetev* vetev = AktualniVetev();
     if (!vetev || FPanelObdobi->isHidden() || FCoBoxObdobi->Hodnota().isEmpty())
         return;
-    TDateTime od = 0;
-    TDateTime doDne = 0;
-    DejRozsahObdobi(*FConnection, vetev->Nazev, FCoBoxObdobi->Hodnota(), od, doDne);
-    FDtPickDatum->SetMinDate(0);
-    FDtPickDatum->SetMaxDate(doDne);
-    FDtPickDatum->SetMinDate(od);
-    FDtPickDatum->SetDate(Date() > doDne ? doDne : Date());
+    try {
+        TDateTime od = 0;
+        TDateTime doDne = 0;
+        DejRozsahObdobi(*FConnection, vetev->Nazev, FCoBoxObdobi->Hodnota(), od, doDne);
+        FDtPickDatum->SetMinDate(0);
+        FDtPickDatum->SetMaxDate(doDne);
+        FDtPickDatum->SetMinDate(od);
+        FDtPickDatum->SetDate(Date() > doDne ? doDne : Date());
+    } catch (const std::exception& e) {
+        HlaseniChyby(e);
+    }
 }
 
 void TFormLoginAppl::Activate()

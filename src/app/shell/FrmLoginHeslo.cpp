@@ -2,8 +2,8 @@
 
 #include "app/shell/KHlaseniPrihlaseni.h"
 #include "app/shell/KOvereniHesla.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QFormLayout>

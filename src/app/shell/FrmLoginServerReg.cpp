@@ -2,7 +2,6 @@
 
 #include "app/shell/KHlaseniPrihlaseni.h"
 #include "kernel/TServerRegistry.h"
-#include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 #include "visual/forms/KModalRunner.h"
 
