@@ -85,6 +85,32 @@ TEST(SeznamVetvi, WithoutTheMasterFunctionsListsConstants)
     }
 }
 
+// Dropping a branch takes the server's maintenance window, which waits for
+// the other clients of the database; it is given back also when the drop
+// fails, or no login would get in again.
+TEST(UdrzbaServeru, DroppingABranchGivesTheMaintenanceWindowBack)
+{
+    TScopedAppContext context;
+    test::SkriptovanaInterakce(context);
+    test::TTestDatabase db;
+    cdp_t admin = db.LoginSuperuser();
+    test::OznacInicializovany(admin);
+    test::Pg(admin, QStringLiteral("SELECT _lumra_sys.create_application('k_odstraneni', NULL)"));
+    ASSERT_FALSE(cd_Logout(admin));
+    auto session = test::NoveSpojeni(db.ServerName());
+    session->NastavUdalosti(false);
+    session->SetConnected(true);
+    ASSERT_TRUE(session->Connected());
+
+    EXPECT_ANY_THROW(OdstranVetev(*session, QStringLiteral("neni_takova")));
+    cdp_t dalsi = db.LoginSuperuser();
+    ASSERT_FALSE(cd_Logout(dalsi));
+    ASSERT_TRUE(ExistujeVetev(*session, QStringLiteral("K_ODSTRANENI")));
+    OdstranVetev(*session, QStringLiteral("K_ODSTRANENI"));
+    EXPECT_FALSE(ExistujeVetev(*session, QStringLiteral("k_odstraneni")));
+    EXPECT_NE(db.LoginSuperuser(), nullptr);
+}
+
 class VyberVetve : public VetveServeruTest {};
 
 TEST_F(VyberVetve, ListsOrdinaryBranchesFirstThenDemosThenProduction)
