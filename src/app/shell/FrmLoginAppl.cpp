@@ -49,9 +49,16 @@ TKOdlozenaOdpoved& Odpoved()
     return kontext.Set(std::make_unique<TKOdlozenaOdpoved>());
 }
 
+// A shipped file of the install folder; without an install folder a path
+// that does not exist (never one relative to the working folder).
+QString SouborInstalace(const char* cesta)
+{
+    return QDir::cleanPath(DejInstalacniAdresar() + QLatin1Char('/') + QLatin1String(cesta));
+}
+
 QString SouborDema()
 {
-    return QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo/LUMRA_DEMO.apl"));
+    return SouborInstalace("ApplLumraDemo/LUMRA_DEMO.apl");
 }
 
 } // namespace
@@ -503,7 +510,7 @@ void TFormLoginAppl::Aktualizace()
 
 void TFormLoginAppl::NovaInstalace()
 {
-    const QString master = QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraMaster/_lumra_master.apl"));
+    const QString master = SouborInstalace("ApplLumraMaster/_LUMRA_MASTER.apl");
     if (!QFileInfo::exists(master)) {
         HlaseniVarovani(QStringLiteral("Nenalezen soubor ") + master);
         return;

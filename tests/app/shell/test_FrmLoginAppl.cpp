@@ -19,6 +19,20 @@ namespace {
 
 const QString KlicProduktuTestu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia");
 
+void NastavInstalacniAdresar(const QString& adresar)
+{
+    TRegistry registr;
+    registr.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registr.OpenKey(KlicProduktuTestu, true));
+    registr.WriteString(QStringLiteral("InstallDir"), adresar);
+}
+
+// The build folder, which holds the built branches as an install folder does.
+QString AdresarSVetvemi()
+{
+    return QFileInfo(QFileInfo(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).path()).path();
+}
+
 class LoginAppl : public VetveServeruTest {
 protected:
     void SetUp() override
@@ -225,17 +239,39 @@ TEST_F(LoginAppl, ExclusiveModeMarkFollowsTheServer)
     EXPECT_EQ(DejVyhradniStanici(*session), QString());
 }
 
+TEST_F(LoginAppl, NewBranchNeedsTheMasterFileAndOpensTheWindow)
+{
+    NastavInstalacniAdresar(QString());
+    Vyber(Branch->Application());
+    int okna = 0;
+    form->OnNovaVetev = [&](TKSQLConnection&) { return ++okna > 0; };
+    form->RefreshActions();
+    form->ActNovaInstalace()->trigger();
+    EXPECT_EQ(okna, 0);
+    EXPECT_TRUE(Zpravy().value(Zpravy().size() - 1).startsWith(QStringLiteral("Nenalezen soubor ")));
+    NastavInstalacniAdresar(AdresarSVetvemi());
+    form->ActNovaInstalace()->trigger();
+    EXPECT_EQ(okna, 1);
+}
+
+TEST_F(LoginAppl, LayoutResetAsksFirst)
+{
+    Vyber(Branch->Application());
+    interaction->AnswerMessage(mrNo);
+    form->ActResetOken()->trigger();
+    const size_t zprav = interaction->Requests().size();
+    interaction->AnswerMessage(mrYes);
+    form->ActResetOken()->trigger();
+    ASSERT_EQ(interaction->Requests().size(), zprav + 2);
+    EXPECT_EQ(interaction->Requests().back().Text,
+        QStringLiteral("Všechna okna datové větve %1 byla uvedena do výchozího stavu.").arg(form->AktualniVetev()->Nazev));
+}
+
 // "*" installs the numbered demo branches from the highest down, goes on
 // after one that fails and never replaces a branch that is no demo.
 TEST_F(LoginAppl, NumberedDemoBranchesReplaceOnlyDemoBranches)
 {
-    {
-        TRegistry registr;
-        registr.SetRootKey(HKEY_LOCAL_MACHINE);
-        ASSERT_TRUE(registr.OpenKey(KlicProduktuTestu, true));
-        registr.WriteString(QStringLiteral("InstallDir"),
-            QFileInfo(QFileInfo(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).path()).path());
-    }
+    NastavInstalacniAdresar(AdresarSVetvemi());
     test::PrepareDemoLogins(Admin, test::DemoPassword);
     test::Pg(Admin, QStringLiteral("SELECT _lumra_sys.create_application('lumra_demo_02', NULL)"));
     test::Pg(Admin, QStringLiteral("CREATE TABLE lumra_demo_02.tglinf (sekce_glinf varchar(31), promenna_glinf "
