@@ -362,7 +362,6 @@ void TFormLoginAppl::RefreshActions()
     FActPokracovat->setEnabled(dostupna && !anonymous);
     FBtnPokracovat->setEnabled(FActPokracovat->isEnabled());
     FActAktualizace->setEnabled(dostupna && (vetev->UpgraNeeded || FUpgra));
-    FActDemoInstNew->setEnabled(TSQLQuovaConnection::IsLoggedIn(FConnection) && !FConnection->JeMasterServer());
     FActDemoReinst->setEnabled(demo);
     FActDemoDel->setEnabled(demo);
     FActDemoReinst->setText(QStringLiteral("Reinstalovat demovětev ") + DemoNazev());
@@ -372,9 +371,11 @@ void TFormLoginAppl::RefreshActions()
     FActReIndex->setEnabled(bool(OnRevizeIndexu));
     FMnItKontrolaIntegrity->setEnabled(bool(OnKontrolaIntegrity));
     FMnItPrehledPrav->setEnabled(bool(OnPrehledPrav));
+    FActDemoInstNew->setEnabled(false);
     if (!TSQLQuovaConnection::IsLoggedIn(FConnection))
         return;
     try {
+        FActDemoInstNew->setEnabled(!FConnection->JeMasterServer());
         FActVyhradniRezim->setVisible(FConnection->AmIDbAdmin() && !anonymous);
         FActVyhradniRezim->setChecked(!DejVyhradniStanici(*FConnection).isEmpty());
     } catch (const std::exception& e) {

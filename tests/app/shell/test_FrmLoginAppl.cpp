@@ -254,6 +254,25 @@ TEST_F(LoginAppl, NewBranchNeedsTheMasterFileAndOpensTheWindow)
     EXPECT_EQ(okna, 1);
 }
 
+TEST_F(LoginAppl, WithoutRightsTheDemoActionsOfferTheRightsOverview)
+{
+    const QString heslo = QStringLiteral("Bez-prav-2026");
+    auto uzivatel = NovaRelace(Branch->CreateUser(QStringLiteral("bezprav"), heslo), heslo);
+    ASSERT_TRUE(uzivatel->Connected());
+    form->SetConnection(uzivatel.get());
+    QStringList prehledy;
+    form->OnPrehledPrav = [&](const QString& vetev) { prehledy << vetev; };
+    Vyber(Branch->Application());
+    EXPECT_FALSE(form->ActVyhradniRezim()->isVisible());
+    interaction->AnswerMessage(mrYes);
+    form->ActDemoInstNew()->trigger();
+    EXPECT_TRUE(Zpravy().value(Zpravy().size() - 1).startsWith(
+        QStringLiteral("Nemáte dostatečná práva pro instalaci LumraDema.")));
+    EXPECT_EQ(prehledy, QStringList{QStringLiteral("LUMRA_DEMO")});
+    EXPECT_EQ(interaction->PendingAnswers(), 0) << "no name was asked for";
+    form->SetConnection(session.get());
+}
+
 TEST_F(LoginAppl, LayoutResetAsksFirst)
 {
     Vyber(Branch->Application());
@@ -267,9 +286,13 @@ TEST_F(LoginAppl, LayoutResetAsksFirst)
         QStringLiteral("Všechna okna datové větve %1 byla uvedena do výchozího stavu.").arg(form->AktualniVetev()->Nazev));
 }
 
+// A database of its own: dropping a branch waits for the database's other
+// clients, and the other tests leave logins behind.
+class LoginApplDemo : public LoginAppl {};
+
 // "*" installs the numbered demo branches from the highest down, goes on
 // after one that fails and never replaces a branch that is no demo.
-TEST_F(LoginAppl, NumberedDemoBranchesReplaceOnlyDemoBranches)
+TEST_F(LoginApplDemo, NumberedDemoBranchesReplaceOnlyDemoBranches)
 {
     NastavInstalacniAdresar(AdresarSVetvemi());
     test::PrepareDemoLogins(Admin, test::DemoPassword);
