@@ -3,12 +3,18 @@
 -- GlobalParams, IdDfltGroup...), the logout notice, whether clients may
 -- work now, and the system's current date and time.
 
--- The system's date and time (the server's, never the workstation's).
+-- The system's date and time: the server's, never the workstation's. The
+-- operating date the user chose at the branch choice (the session variable
+-- xCurrLumraDate, set as a typed date) stands in for today's date.
 CREATE FUNCTION Curr_Lumra_Date() RETURNS date
-LANGUAGE sql STABLE AS $$ SELECT current_date $$;
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(_lumra_sys.session_variable('xcurrlumradate')::date, current_date)
+$$;
 
 CREATE FUNCTION Curr_Lumra_TimeStamp() RETURNS timestamp
-LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(_lumra_sys.session_variable('xcurrlumradate')::date + localtime(0), localtimestamp(0))
+$$;
 
 -- Sets the session variables of the logged-in user for this data branch.
 -- IdiUcObd: the accounting period to work in (null or 0: the current one).
@@ -92,4 +98,68 @@ BEGIN
     parametry := overlay(rpad(parametry, greatest(Pozice, length(parametry)), ' ') PLACING Hodnota FROM Pozice FOR 1);
     CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
     PERFORM _lumra_sys.set_session_variable('globalparams', parametry);
+END $$;
+
+-- What the branch choice of the main client shows of every branch of the
+-- server, asked in the master branch with the branch's name. They read the
+-- other branch with their owner's rights and answer only these small facts.
+
+-- A LUMRAVIA variable of another branch's TGLINF: empty when the branch
+-- lacks it, null when the branch cannot be read (no such schema or table,
+-- no right of the owner).
+CREATE FUNCTION Glinf_Jine_Vetve(Vetev text, Promenna text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    hodnota text;
+BEGIN
+    EXECUTE format('SELECT HODNOTA_GLINF FROM %I.TGLINF WHERE SEKCE_GLINF = ''LUMRAVIA'' AND PROMENNA_GLINF = $1',
+                   lower(Vetev)) INTO hodnota USING upper(Promenna);
+    RETURN coalesce(hodnota, '');
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR undefined_column OR insufficient_privilege THEN
+    RETURN NULL;
+END $$;
+
+-- Whether the branch is behind the data version a client requires: its last
+-- upgrade step (LAST_UPGRA) is below Verze. A branch that never recorded a
+-- step is behind them all; one that cannot be read answers false (nobody
+-- can work in it anyway).
+CREATE FUNCTION Get_Upgra_Needed(Verze bigint, Vetev text) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN h IS NULL THEN false
+                ELSE (CASE WHEN btrim(h) COLLATE "C" ~ '^[0-9]{1,9}$' THEN btrim(h)::integer ELSE 0 END) < Verze END
+    FROM (SELECT Glinf_Jine_Vetve(Vetev, 'LAST_UPGRA') AS h) AS v
+$$;
+
+-- The comment beside the branch's name (START_KOMENT).
+CREATE FUNCTION Dej_Start_Koment(Vetev text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(Glinf_Jine_Vetve(Vetev, 'START_KOMENT'), '')
+$$;
+
+-- The kind of the branch (APPL_TYPE): "X" a demonstration branch, empty an
+-- ordinary one, "?" one that cannot be read.
+CREATE FUNCTION Get_Appl_Type(Vetev text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(upper(btrim(Glinf_Jine_Vetve(Vetev, 'APPL_TYPE'))), '?')
+$$;
+
+-- Whether the logged-in user may enter the branch: a superuser always, any
+-- other login when it may use the branch's schema and is a user of the
+-- branch (its TUZIVA knows the login, as the session checks on entering).
+CREATE FUNCTION Get_Appl_Accessible(Vetev text) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uzivatel boolean;
+BEGIN
+    IF Je_Superuser() THEN
+        RETURN true;
+    END IF;
+    IF NOT has_schema_privilege(session_user, lower(Vetev), 'USAGE') THEN
+        RETURN false;
+    END IF;
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower($1))', lower(Vetev))
+        INTO uzivatel USING session_user::text;
+    RETURN uzivatel;
+EXCEPTION WHEN invalid_schema_name OR undefined_table OR insufficient_privilege THEN
+    RETURN false;
 END $$;

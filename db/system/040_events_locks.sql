@@ -99,3 +99,55 @@ BEGIN
     END IF;
     RETURN pg_advisory_unlock(1280066900, 0);
 END $$;
+
+-- Exclusive mode: one session of a database administrator holds the server
+-- for its workstation, and every other login is refused. The mode belongs
+-- to the session (an advisory lock that ends with it, however it ends), not
+-- to a workstation name a client could claim; the name is kept beside it
+-- only to tell the others where the server is held from.
+CREATE TABLE IF NOT EXISTS _lumra_sys.exclusive_mode (
+    only_row boolean PRIMARY KEY DEFAULT true CHECK (only_row),
+    pid integer NOT NULL,
+    station text NOT NULL
+);
+REVOKE ALL ON _lumra_sys.exclusive_mode FROM PUBLIC;
+
+-- The workstation of the session that holds exclusive mode; null when no
+-- live session holds it, and with p_others_only when the caller holds it.
+CREATE OR REPLACE FUNCTION _lumra_sys.exclusive_station(p_others_only boolean DEFAULT false) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT e.station FROM _lumra_sys.exclusive_mode e
+    WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_locks l
+                  WHERE l.locktype = 'advisory' AND l.classid = 1280066900 AND l.objid = 2 AND l.objsubid = 2
+                    AND l.granted AND l.pid = e.pid AND l.database = (SELECT oid FROM pg_catalog.pg_database
+                                                                       WHERE datname = current_database()))
+      AND NOT (p_others_only AND e.pid = pg_backend_pid())
+$$;
+
+-- Takes (p_on) or gives up exclusive mode for the caller's session.
+-- Database administrators only. While another session holds it nothing
+-- changes and that session's workstation comes back; null otherwise.
+CREATE OR REPLACE FUNCTION _lumra_sys.set_exclusive_mode(p_on boolean, p_station text) RETURNS text
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    holder text := _lumra_sys.exclusive_station(true);
+BEGIN
+    IF NOT _lumra_sys.is_admin('db_admin') THEN
+        RAISE EXCEPTION 'permission denied to hold the server exclusively' USING ERRCODE = '42501';
+    END IF;
+    IF holder IS NOT NULL THEN
+        RETURN holder;
+    END IF;
+    IF p_on THEN
+        IF _lumra_sys.exclusive_station() IS NULL AND NOT pg_try_advisory_lock(1280066900, 2) THEN
+            -- Another session took it between the two questions.
+            RETURN coalesce(_lumra_sys.exclusive_station(true), '?');
+        END IF;
+        INSERT INTO _lumra_sys.exclusive_mode (pid, station) VALUES (pg_backend_pid(), coalesce(p_station, ''))
+            ON CONFLICT (only_row) DO UPDATE SET pid = excluded.pid, station = excluded.station;
+    ELSE
+        DELETE FROM _lumra_sys.exclusive_mode;
+        PERFORM pg_advisory_unlock(1280066900, 2);
+    END IF;
+    RETURN NULL;
+END $$;

@@ -12,7 +12,9 @@ INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES
     ('clientlang', 'text'), ('systemlang', 'text'), ('owncountry', 'text'), ('owncurrency', 'text'),
     ('globalparams', 'text'), ('pravanaostro', 'boolean'), ('jsem_platce_dph', 'boolean'),
     ('nrmmzobdotevrene', 'integer'), ('nrmmzobdpracovni', 'integer'),
-    ('prnmzdobstart', 'integer'), ('prnmzdobend', 'integer')
+    ('prnmzdobstart', 'integer'), ('prnmzdobend', 'integer'),
+    -- The operating date chosen at the branch choice (Curr_Lumra_Date).
+    ('xcurrlumradate', 'date')
 ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
 
 -- Relation types that the texts name by constant (the data branch's TROLES

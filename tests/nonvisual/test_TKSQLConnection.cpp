@@ -24,38 +24,29 @@ QStringList Shown(const TScriptedUserInteraction& interaction)
     return texts;
 }
 
-TEST_F(TKSQLConnectionTest, StationLockLetsOnlyItsOwnStationIn)
+TEST_F(TKSQLConnectionTest, ExclusiveModeOfAnotherSessionRefusesTheLogin)
 {
-    struct Case {
-        QString Lock;
-        bool Allowed;
-    };
-    const QString own = GetComputerName();
-    const Case cases[] = {
-        {QString(), true},
-        {own, true},
-        {QStringLiteral("JINY-POCITAC"), false},
-        // The comparison is exact: another letter case is another station.
-        {own.toUpper() == own ? own.toLower() : own.toUpper(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Lock.toStdString());
-        SetProperty(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"), c.Lock);
-        int afterConnect = 0;
-        session->AfterConnect = [&](TObject*) { ++afterConnect; };
-        const size_t asked = interaction->Requests().size();
-        Connect();
-        EXPECT_EQ(session->Connected(), c.Allowed);
-        EXPECT_EQ(afterConnect, c.Allowed ? 1 : 0);
-        if (!c.Allowed) {
-            ASSERT_EQ(interaction->Requests().size(), asked + 1);
-            EXPECT_EQ(interaction->Requests().back().Text,
-                      QStringLiteral("Na server %1 se momentálně nelze přihlásit - je zamčeno z počítače \"%2\"")
-                          .arg(db.ServerName(), c.Lock));
-            EXPECT_EQ(interaction->Requests().back().DlgType, TMsgDlgType::mtWarning);
-        }
-        session->SetConnected(false);
-    }
+    // A workstation name alone, which any client could claim, refuses nobody.
+    SetProperty(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"), QStringLiteral("JINY-POCITAC"));
+    Connect();
+    EXPECT_TRUE(session->Connected());
+    session->SetConnected(false);
+
+    cdp_t drzitel = db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(drzitel, "SELECT _lumra_sys.set_exclusive_mode(true, 'JINY-POCITAC')"));
+    const size_t asked = interaction->Requests().size();
+    Connect();
+    EXPECT_FALSE(session->Connected());
+    ASSERT_EQ(interaction->Requests().size(), asked + 1);
+    EXPECT_EQ(interaction->Requests().back().Text,
+              QStringLiteral("Na server %1 se momentálně nelze přihlásit - je zamčeno z počítače \"JINY-POCITAC\"")
+                  .arg(db.ServerName()));
+    EXPECT_EQ(interaction->Requests().back().DlgType, TMsgDlgType::mtWarning);
+
+    // The mode ends with the session that holds it.
+    ASSERT_FALSE(cd_Logout(drzitel));
+    Connect();
+    EXPECT_TRUE(session->Connected());
 }
 
 TEST_F(TKSQLConnectionTest, RunningBackupRefusesTheLogin)

@@ -114,9 +114,10 @@ void TKSQLConnection::DoAfterConnect()
 
 bool TKSQLConnection::PrihlaseniPovoleno()
 {
-    // An unset lock reads as none: a fresh server has no such property.
-    const QString stanice = GetPropertyValueEx(Lumravia, QStringLiteral("OnlyOneStat"), 0);
-    if (!stanice.isEmpty() && stanice != GetComputerName()) {
+    // Exclusive mode belongs to the live session that took it, never to a
+    // workstation name a client could claim (see _lumra_sys.exclusive_mode).
+    const QString stanice = DejSQLStr(QStringLiteral("SET :Result = _lumra_sys.exclusive_station(TRUE)"));
+    if (!stanice.isEmpty()) {
         OdmitniPrihlaseni(QStringLiteral("Na server %1 se momentálně nelze přihlásit - je zamčeno z počítače \"%2\"")
                               .arg(ServerName(), stanice));
         return false;
