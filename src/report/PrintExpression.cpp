@@ -41,13 +41,6 @@ bool ReadTerm(const QString& text, qsizetype& i, TPrintTerm& term)
         }
         return false;
     }
-    if (c.isDigit()) {
-        const qsizetype start = i;
-        while (i < text.size() && (text[i].isDigit() || text[i] == u'.'))
-            ++i;
-        term = {TPrintTerm::TKind::Literal, text.mid(start, i - start)};
-        return true;
-    }
     if (!IsNameStart(c))
         return false;
     const qsizetype start = i;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-// A term of a value expression that the client evaluates: a text or number
-// literal, a name (a field of the rows or a client variable of the view's
+// A term of a value expression that the client evaluates: a text literal
+// in quotes, a name (a field of the rows or a client variable of the view's
 // project), sum(field), or one of the print functions PageNo(),
 // PrintDate() and PrintTime().
 struct TPrintTerm {
@@ -13,9 +13,9 @@ struct TPrintTerm {
     QString Text; // the literal's value, the name, the summed field or the function
 };
 
-// The terms of an expression joined by "+" (texts joined one after
-// another). False when the text is no such expression; the server then
-// evaluates it.
+// The terms of an expression joined by "+", which joins texts (numbers and
+// arithmetic are the server's). False when the text is no such expression;
+// the server then evaluates it.
 bool ReadClientExpression(const QString& text, std::vector<TPrintTerm>& terms);
 
 // Checks that a server expression is one expression of a select list: no

@@ -287,6 +287,8 @@ TPrintView ReadPrintView(const QString& text)
         if (part == Done)
             Fail(line.Number, QStringLiteral("za END už nic nesmí být"));
         if (part == Header) {
+            if (line.Word == u"END")
+                Fail(line.Number, QStringLiteral("chybí BEGIN"));
             if (line.Word == u"BEGIN")
                 part = Items;
             else

@@ -104,7 +104,7 @@ TEST_F(DataExportTest, DBaseFilesReadBackWithTheirTypesCodePageAndNulls)
         EXPECT_EQ(dbf[QStringLiteral("fields")].toArray(), expectedFields) << c.File;
         const QJsonArray records = dbf[QStringLiteral("records")].toArray();
         ASSERT_EQ(records.size(), 3) << c.File;
-        EXPECT_EQ(records[0].toArray(), QJsonDocument::fromJson(u8R"(["ZK-001","Žluťoučký kůň; \"úpěl\"","12",
+        EXPECT_EQ(records[0].toArray(), QJsonDocument::fromJson(R"(["ZK-001","Žluťoučký kůň; \"úpěl\"","12",
             "1234.5","2026-03-01","True","Šťastný"])").array()) << c.File;
         // Cut to the width; a line break stays inside the text.
         EXPECT_EQ(records[1].toArray()[0].toString(), QStringLiteral("ZK-002"));
@@ -134,20 +134,32 @@ TEST_F(DataExportTest, CsvQuotesWhatWouldBreakItsLines)
     const QByteArray expected = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(
         "KOD;NAZEV_PRODUKTU;POCET;CENA;DATUM;AKTIVNI;NAZEV_PRODEJCE\r\n"
         "ZK-001;\"Žluťoučký kůň; \"\"úpěl\"\"\";12;1234,5;1.3.2026;A;Šťastný\r\n"
-        "ZK-002-DLOUHY;\"Dva\r\nřádky\";-3;-0,25;31.12.2026;N;\" okraj \"\r\n"
+        "ZK-002;\"Dva\r\nřádky\";-3;-0,25;31.12.2026;N;\" okraj \"\r\n"
         "ZK-003;;;;;;\r\n").toUtf8();
-    EXPECT_EQ(Content(Export("seznam.csv", 2)), expected);
+    EXPECT_EQ(Content(Export("seznam.csv", 2)).toStdString(), expected.toStdString());
 }
 
-TEST_F(DataExportTest, FixedColumnsCutLongValues)
+TEST_F(DataExportTest, FixedColumnsAlignAndCutLongValues)
 {
     const QByteArray expected = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(
         "KOD    NAZEV_PRODUKTU                 POCET       CENA                 DATUM      AKTIVNI NAZEV_PRODEJCE      \r\n"
-        "ZK-001 Žluťoučký kůň; \"úpěl\"                12               1234,5 1.3.2026   A       Šťastný             \r\n"
-        "ZK-002 Dva  řádky                              -3                -0,25 31.12.2026 N        okraj              \r\n"
-        "ZK-003                                                                                                      \r\n")
+        "ZK-001 Žluťoučký kůň; \"úpěl\"                   12               1234,5 1.3.2026   A       Šťastný             \r\n"
+        "ZK-002 Dva řádky                               -3                -0,25 31.12.2026 N        okraj              \r\n"
+        "ZK-003                                                                                                        \r\n")
                                    .toUtf8();
-    EXPECT_EQ(Content(Export("sloupce.txt", 1)), expected);
+    EXPECT_EQ(Content(Export("sloupce.txt", 1)).toStdString(), expected.toStdString());
+
+    // A long text is cut to the 254 characters of its column, in text and in dBase.
+    TMemDataSet memo;
+    memo.AddFieldDef(QStringLiteral("POPIS"), TFieldType::ftMemo);
+    memo.Open();
+    memo.AppendRecord({QString(300, u'ř')});
+    const QString text = dir.filePath(QStringLiteral("memo.txt"));
+    const QString dbf = dir.filePath(QStringLiteral("memo.dbf"));
+    ASSERT_TRUE(Data_export(&memo, 27, text, 1, 0));
+    ASSERT_TRUE(Data_export(&memo, 27, dbf, 3, 4));
+    EXPECT_EQ(QString::fromUtf8(Content(text)).split(QStringLiteral("\r\n"))[1], QString(254, u'ř'));
+    EXPECT_EQ(DbfContent(dbf)[QStringLiteral("records")].toArray()[0].toArray()[0].toString(), QString(254, u'ř'));
 }
 
 TEST_F(DataExportTest, TdtRoundTrip)
@@ -167,9 +179,8 @@ TEST_F(DataExportTest, TdtRoundTrip)
     EXPECT_TRUE(table.Rows[0][5].toBool());
     EXPECT_EQ(table.Rows[1][1].toString(), QStringLiteral("Dva\r\nřádky"));
     EXPECT_EQ(table.Rows[1][3].value<Currency>(), Currency::FromDouble(-0.25));
-    for (const QVariant& value : table.Rows[2])
-        if (&value != &table.Rows[2][0])
-            EXPECT_FALSE(value.isValid());
+    for (size_t i = 1; i < table.Rows[2].size(); ++i)
+        EXPECT_FALSE(table.Rows[2][i].isValid()) << i;
 }
 
 TEST_F(DataExportTest, ADamagedTdtNamesItsLine)

@@ -22,7 +22,6 @@ TEST(PrintExpression, ClientTermsAreRead)
         {"'Vytištěno ' + PrintDate() + \" \" + PrintTime()",
             {{K::Literal, "Vytištěno "}, {K::Function, "PrintDate"}, {K::Literal, " "}, {K::Function, "PrintTime"}}},
         {"\"a \"\"b\"\"\"", {{K::Literal, "a \"b\""}}},
-        {"12.5", {{K::Literal, "12.5"}}},
     };
     for (const TCase& c : cases) {
         std::vector<TPrintTerm> terms;
@@ -38,7 +37,7 @@ TEST(PrintExpression, ClientTermsAreRead)
 TEST(PrintExpression, OtherTextsAreTheServers)
 {
     for (const char* text : {"DejNazevObjct_I(ID_ACTOR_OBJCT)", "CASTKA * 2", "sum(CASTKA) + 1", "PageNo(1)",
-             "\"a\" +", "+ \"a\"", "CASE WHEN A THEN 1 END", "sum(A + B)"}) {
+             "\"a\" +", "+ \"a\"", "CASE WHEN A THEN 1 END", "sum(A + B)", "12.5"}) {
         std::vector<TPrintTerm> terms;
         EXPECT_FALSE(ReadClientExpression(QString::fromUtf8(text), terms)) << text;
     }

@@ -100,7 +100,7 @@ TEST(PrintViewReader, RefusesABrokenLineNamingIt)
     const TCase cases[] = {
         {"", 1, "pohled je prázdný"},
         {"xxx VIEW 0 0 10 10\nBEGIN\nEND", 1, "CURSORVIEW"},
-        {"x CURSORVIEW 0 0 10 10\nEND", 3, "chybí BEGIN"},
+        {"x CURSORVIEW 0 0 10 10\nEND", 2, "chybí BEGIN"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n LTEXT 1,0,0 10 10 0 0", 3, "chybí END"},
         {"x CURSORVIEW 0 0 10 10\nCOLOUR 5\nBEGIN\nEND", 2, "neznámý řádek záhlaví „COLOUR“"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n PANE DETAIL\nEND", 3, "nepatří k žádné položce"},
