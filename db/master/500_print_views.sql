@@ -12,7 +12,7 @@ SELECT pg_temp.Uloz_Pohled_Tisku('Pkvs_zahl_interni', $v$`Pkvs_zahl_interni` CUR
 FONT 8 238 34 "Arial"
 BEGIN
  LTEXT 1,0,0 500 20 0 0
-  VALUE _ DejNazevObjct_I(IdUserOrgan) _
+  VALUE _ DejNazevObjct_I(Str2BigInt(GLINF_GetString("LUMRAVIA", "ID_USER_ORGAN"))) _
   FONT 12 238 34 "Arial" BOLD
  RTEXT 2,508,4 169 14 0 0
   VALUE _ "Vytištěno " + PrintDate() _
@@ -24,7 +24,7 @@ SELECT pg_temp.Uloz_Pohled_Tisku('Pkvs_zahl_interni_na_sirku', $v$`Pkvs_zahl_int
 FONT 8 238 34 "Arial"
 BEGIN
  LTEXT 1,0,0 800 20 0 0
-  VALUE _ DejNazevObjct_I(IdUserOrgan) _
+  VALUE _ DejNazevObjct_I(Str2BigInt(GLINF_GetString("LUMRAVIA", "ID_USER_ORGAN"))) _
   FONT 12 238 34 "Arial" BOLD
  RTEXT 2,812,4 200 14 0 0
   VALUE _ "Vytištěno " + PrintDate() _

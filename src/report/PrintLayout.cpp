@@ -19,6 +19,11 @@ bool IsMoneyType(TFieldType type)
     return type == TFieldType::ftCurrency || type == TFieldType::ftBCD || type == TFieldType::ftFMTBcd;
 }
 
+bool IsMemoType(TFieldType type)
+{
+    return type == TFieldType::ftMemo || type == TFieldType::ftWideMemo || type == TFieldType::ftFmtMemo;
+}
+
 bool IsWholeType(TFieldType type)
 {
     return type == TFieldType::ftSmallint || type == TFieldType::ftInteger || type == TFieldType::ftWord
@@ -210,7 +215,8 @@ private:
             TField* field = FFieldsRead[i];
             TCell& cell = row[i];
             cell.Null = field->IsNull();
-            cell.Text = cell.Null ? QString() : field->DisplayText();
+            // A long text shows itself, not the mark a grid shows for it.
+            cell.Text = cell.Null ? QString() : IsMemoType(field->DataType()) ? field->AsString() : field->DisplayText();
             if (L.FSlotValues[i])
                 cell.Value = cell.Null ? QVariant()
                     : IsMoneyType(field->DataType()) ? QVariant::fromValue(field->AsCurrency())

@@ -75,7 +75,7 @@ struct TPrintGroup {
 };
 
 // A print view read from its text: header settings, groups from the outer
-// one in, and the items in the order of the text.
+// one in (by letter: D holds E), and the items in the order of the text.
 struct TPrintView {
     QString Name;
     QRect Box;

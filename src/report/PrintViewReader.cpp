@@ -1,6 +1,7 @@
 #include "report/PrintViewReader.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QStringList>
 
 namespace {
@@ -305,6 +306,10 @@ TPrintView ReadPrintView(const QString& text)
     }
     if (part != Done)
         Fail(int(lines.size()), part == Header ? QStringLiteral("chybí BEGIN") : QStringLiteral("chybí END"));
+    // The letters nest the groups, whatever order the header names them in:
+    // D holds E (the listing print names E first).
+    std::sort(view.Groups.begin(), view.Groups.end(),
+        [](const TPrintGroup& a, const TPrintGroup& b) { return a.Letter < b.Letter; });
     for (const TPrintItem& item : view.Items)
         if (item.Kind == TPrintItem::TKind::SubView && item.Default.isEmpty())
             Fail(item.Line, QStringLiteral("podpohled nemá DEFAULT s uloženou částí"));

@@ -2,7 +2,6 @@
 
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaDataSet.h"
-#include "kernel/KernelTypes.h"
 #include "nonvisual/framework/KCteni.h"
 #include "report/PrintViewReader.h"
 
@@ -17,28 +16,28 @@ bool TStoredViews::IsReference(const QString& view, QString& name)
 
 QString TStoredViews::ViewText(const QString& name) const
 {
-    return Definition(name, CATEG_VIEW, QStringLiteral("pohled tisku"));
+    return Definition(name, QStringLiteral("CATEG_VIEW"), QStringLiteral("pohled tisku"));
 }
 
 QString TStoredViews::QueryText(const QString& name) const
 {
-    return Definition(name, CATEG_CURSOR, QStringLiteral("dotaz"));
+    return Definition(name, QStringLiteral("CATEG_CURSOR"), QStringLiteral("dotaz"));
 }
 
-QString TStoredViews::Definition(const QString& name, int category, const QString& kind) const
+QString TStoredViews::Definition(const QString& name, const QString& category, const QString& kind) const
 {
     if (!FConnection)
         throw EPrintView(QStringLiteral("Uložený %1 „%2“ nelze načíst: tisk nemá spojení se serverem.").arg(kind, name));
     // A view of the server (an SQL view) shares the category; its text is no print view.
-    static const QString sql = QStringLiteral(
-        "SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = :<Jmeno AND CATEGORY = Chr(:<Kategorie) "
-        "AND APL_UUID = SCHEMA_UUID('') ORDER BY _recnum DESC");
+    const QString sql = QStringLiteral("SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = :<Jmeno AND CATEGORY = Chr(%1) "
+                                       "AND APL_UUID = SCHEMA_UUID('')").arg(category);
     TSQLQuovaDataSet data;
     data.SetConnection(FConnection);
-    TKCteni cteni(data, sql, {SQLArgText(QStringLiteral("Jmeno"), name), SQLArgInt(QStringLiteral("Kategorie"), category)});
+    TKCteni cteni(data, sql, {SQLArgText(QStringLiteral("Jmeno"), name)});
+    const bool view = category == u"CATEG_VIEW";
     for (cteni.Data().First(); !cteni.Data().Eof(); cteni.Data().Next()) {
         const QString text = cteni.Data().Fields()[0]->AsString();
-        if (category != CATEG_VIEW || text.contains(QStringLiteral("CURSORVIEW"), Qt::CaseInsensitive))
+        if (!view || text.contains(QStringLiteral("CURSORVIEW"), Qt::CaseInsensitive))
             return text;
     }
     throw EPrintView(QStringLiteral("Uložený %1 „%2“ v aplikaci není.").arg(kind, name));

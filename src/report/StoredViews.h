@@ -21,7 +21,8 @@ public:
     QString QueryText(const QString& name) const;
 
 private:
-    QString Definition(const QString& name, int category, const QString& kind) const;
+    // category: the dialect's constant of the category (CATEG_VIEW...).
+    QString Definition(const QString& name, const QString& category, const QString& kind) const;
 
     TSQLQuovaConnection* FConnection;
 };

@@ -78,8 +78,8 @@ protected:
         Branch = new test::TLumraBranch(*Db);
         // 45 rows in CZK (kinds FA and ZF), 30 in EUR: more than one page.
         ASSERT_FALSE(test::Sql(Branch->Admin(),
-            "CREATE TABLE TTISKY (MENA text, DRUH text, NAZEV text, ODBERATEL text, CASTKA numeric(14, 2));"
-            "INSERT INTO TTISKY SELECT CASE WHEN i <= 45 THEN 'CZK' ELSE 'EUR' END, "
+            "CREATE TABLE TTISKY (MENA text, DRUH text, NAZEV text, ODBERATEL text, CASTKA numeric(14, 2))"));
+        ASSERT_FALSE(test::Sql(Branch->Admin(), "INSERT INTO TTISKY SELECT CASE WHEN i <= 45 THEN 'CZK' ELSE 'EUR' END, "
             "CASE WHEN i <= 25 OR i > 60 THEN 'FA' ELSE 'ZF' END, "
             "'Faktura č. ' || lpad(i::text, 3, '0') || ' – žluťoučký kůň', 'Modrásek s.r.o.', i + 0.25 "
             "FROM generate_series(1, 75) i"));
@@ -141,7 +141,8 @@ TEST_F(PrintOutputTest, ListingWithTwoGroupLevelsToPdf)
     const QStringList pageTexts = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages, 2);
     EXPECT_EQ(PdfInfo(file, QStringLiteral("Pages")), QString::number(pages));
-    EXPECT_TRUE(PdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("595.276 x 841.89"))) << text.toStdString();
+    EXPECT_TRUE(PdfInfo(file, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")))
+        << PdfInfo(file, QStringLiteral("Page size")).toStdString();
     EXPECT_EQ(pageTexts.size(), pages);
 
     // The title once, the header and footer parts on every page.
@@ -191,7 +192,8 @@ TEST_F(PrintOutputTest, LandscapePaperComesFromTheSettings)
     presentation().Settings().Paper = 8;
     const QString file = dir.filePath(QStringLiteral("a3.pdf"));
     Print(TPrintDirection::File, file);
-    EXPECT_TRUE(PdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("1190.55 x 841.89")));
+    EXPECT_EQ(PdfInfo(file, QStringLiteral("Page size")), QStringLiteral("1191 x 842 pts (A3)"))
+        << PdfInfo(file, QStringLiteral("Page size")).toStdString();
 }
 
 TEST_F(PrintOutputTest, FailuresAreToldInCzechAndNothingIsWritten)
@@ -226,7 +228,7 @@ TEST_F(PrintOutputTest, FailuresAreToldInCzechAndNothingIsWritten)
 TEST_F(PrintOutputTest, AStoredViewPrintsByItsName)
 {
     ASSERT_FALSE(test::Sql(Branch->Admin(), "SELECT _lumra_sys.create_front_object(current_schema(), 'PK_zkouska', 3, "
-        "'`PK_zkouska` CURSORVIEW 0 0 677 100\nBEGIN\n LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV _\nEND', true)"));
+        "E'`PK_zkouska` CURSORVIEW 0 0 677 100\nBEGIN\n LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV _\nEND', true)"));
     const QString text = Print(TPrintDirection::File, dir.filePath(QStringLiteral("ulozeny.pdf")), QStringLiteral("* PK_zkouska"));
     EXPECT_EQ(text.count(QStringLiteral("žluťoučký kůň")), 75);
 }

@@ -29,9 +29,11 @@ TEST(PrintViewReader, ReadsTheHeaderOfAListing)
     EXPECT_EQ(view.Font.Name, QStringLiteral("Arial"));
     EXPECT_EQ(view.Caption, QStringLiteral(" "));
     ASSERT_EQ(view.Groups.size(), 2u);
-    EXPECT_EQ(view.Groups[0].Letter, u'E');
-    EXPECT_EQ(view.Groups[0].Field, QStringLiteral("MENA"));
-    EXPECT_EQ(view.Groups[1].Letter, u'D');
+    // Outer first: D holds E, though the header names E first.
+    EXPECT_EQ(view.Groups[0].Letter, u'D');
+    EXPECT_EQ(view.Groups[0].Field, QStringLiteral("KOD_TRIDY"));
+    EXPECT_EQ(view.Groups[1].Letter, u'E');
+    EXPECT_EQ(view.Groups[1].Field, QStringLiteral("MENA"));
     EXPECT_TRUE(view.Items.empty());
 }
 
