@@ -198,9 +198,12 @@ public:
         if (data && !rows.HasDetailRows()) {
             data->ScanRecords([&](const TBookmark&) { Read(FRow); return true; });
         }
-        StartPage();
+        // The first page starts with the first row read, so that the report
+        // and page headers show its values.
         if (data && rows.HasDetailRows())
             data->ScanRecords([&](const TBookmark&) { Row(); return false; });
+        if (FPage == 0)
+            StartPage();
         EndColumns();
         if (FStarted)
             GroupFooters(0);
@@ -229,6 +232,8 @@ private:
         FPrevious.swap(FRow);
         FRow.resize(L.FSlots.size());
         Read(FRow);
+        if (FPage == 0)
+            StartPage();
         int changed = -1;
         if (!FStarted) {
             changed = 0;

@@ -59,6 +59,9 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     FNaVysku->setChecked(true);
+    // Sized here, before the form makes its window (see the preview).
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(sloupec->minimumSize().expandedTo(QSize(320, 0)));
 }
 
 void TFormPrintOpt::Nastav(const TPrintSettings& settings)

@@ -46,6 +46,10 @@ TFormPrintPreview::TFormPrintPreview(TPrintPreviewJob& job, QWidget* owner)
     sloupec->addWidget(FNahled, 1);
     connect(FTisk, &QPushButton::clicked, this, [this] { Tiskni(); });
     connect(FZavrit, &QPushButton::clicked, this, [this] { done(mrOk); });
+    // Sized here, before the form makes its window: a window made already
+    // would be told of every later size limit its layout sets.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(480, 360);
     resize(900, 700);
     if (job.X >= 0 && job.Y >= 0)
         move(job.X, job.Y);
@@ -67,7 +71,7 @@ void TFormPrintPreview::Tiskni()
 bool TFormPrintPreview::Execute()
 {
     Loaded();
-    FNahled->updatePreview();
+    // The preview draws its pages when it is first shown.
     return ZobrazFormular(this, true) == mrOk;
 }
 
