@@ -246,3 +246,50 @@ TEST_F(PrintOutputTest, WithoutAFileThePdfGoesToThePrivateFolder)
     EXPECT_EQ(QFileInfo(written.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
     qunsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(PrintOutputTest, TheShippedLabelReportPrintsThreeAcross)
+{
+    ASSERT_FALSE(test::Sql(Branch->Admin(),
+        "CREATE TABLE TADRESY AS SELECT i AS ID, 'Odběratel ' || i || E'\\nKvětná ' || i || E'\\n602 00 Brno' AS Adresa "
+        "FROM generate_series(1, 30) i"));
+    TSQLQuovaDataSet adresy;
+    adresy.SetConnection(connection.get());
+    adresy.SetCommandText(QStringLiteral("SELECT ID, Adresa FROM TADRESY ORDER BY ID"));
+    adresy.Open();
+    const QString file = dir.filePath(QStringLiteral("stitky.pdf"));
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    presentation().SetPdfFile(file);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(QStringLiteral("*PK_stitky"), &adresy, -1, -1, result))
+        << presentation().LastError().toStdString();
+    // Eight rows of three on a page: 30 labels take two pages.
+    EXPECT_EQ(result.Pages, 2);
+    const QString text = PdfText(file);
+    for (int i = 1; i <= 30; ++i) {
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Odběratel %1\\b").arg(i))), 1) << i;
+        EXPECT_TRUE(text.contains(QStringLiteral("Květná %1").arg(i))) << i;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("602 00 Brno")), 30);
+    // Three across: the first row of labels is one line of the text.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Odběratel 1\\s+Odběratel 2\\s+Odběratel 3\\n"))))
+        << text.toStdString();
+}
+
+TEST_F(PrintOutputTest, NoRowsStillGiveTheHeadersAndFooters)
+{
+    TSQLQuovaDataSet prazdna;
+    prazdna.SetConnection(connection.get());
+    prazdna.SetCommandText(QStringLiteral("SELECT * FROM TTISKY WHERE MENA = 'USD'"));
+    prazdna.Open();
+    const QString file = dir.filePath(QStringLiteral("prazdny.pdf"));
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    presentation().SetPdfFile(file);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(ListingView, &prazdna, -1, -1, result)) << presentation().LastError().toStdString();
+    EXPECT_EQ(result.Pages, 1);
+    const QString text = PdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Přehled faktur Modrásku")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0,00")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Měna ")));
+}
