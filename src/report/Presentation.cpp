@@ -104,10 +104,24 @@ bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewRes
         job.Window = presentation.PreviewWindow();
         job.X = x;
         job.Y = y;
-        job.Render = [&document, &result, &presentation](QPagedPaintDevice& device) { return result.Pages = document.Render(device, presentation.Language()); };
+        // The preview calls these from its window's events: a failure is told
+        // there and goes no further.
+        job.Render = [&document, &result, &presentation](QPagedPaintDevice& device) {
+            try {
+                return result.Pages = document.Render(device, presentation.Language());
+            } catch (const Exception& e) {
+                presentation.Fail(e.Message());
+                return 0;
+            }
+        };
         job.Print = [&document, &presentation] {
-            PrintToPrinter(document, presentation);
-            return true;
+            try {
+                PrintToPrinter(document, presentation);
+                return true;
+            } catch (const Exception& e) {
+                presentation.Fail(e.Message());
+                return false;
+            }
         };
         result.Outcome = presentation.OnPreview(job) ? 0 : -1;
         return true;

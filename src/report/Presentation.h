@@ -21,7 +21,8 @@ struct TPrintViewResult {
 
 // A print the preview shows: Render draws every page on the device it is
 // given and answers their number; Print sends it to the printer of the
-// settings (the preview's print button).
+// settings (the preview's print button). Both tell a failure to the user
+// themselves (Render then answers 0, Print false) and never raise.
 struct TPrintPreviewJob {
     QString Caption;
     QObject* Window = nullptr;

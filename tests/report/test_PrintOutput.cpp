@@ -293,3 +293,20 @@ TEST_F(PrintOutputTest, NoRowsStillGiveTheHeadersAndFooters)
     EXPECT_TRUE(text.contains(QStringLiteral("0,00")));
     EXPECT_FALSE(text.contains(QStringLiteral("Měna ")));
 }
+
+TEST_F(PrintOutputTest, WithoutADatasetTheViewsStoredQueryGivesTheRows)
+{
+    ASSERT_FALSE(test::Sql(Branch->Admin(), "SELECT _lumra_sys.create_front_object(current_schema(), 'DK_zkouska', 27, "
+        "'SELECT * FROM TTISKY WHERE MENA = ''EUR'' ORDER BY NAZEV', true)"));
+    const QString view = QString(ListingView).replace(QStringLiteral("CAPTION \" \"\r\n"),
+        QStringLiteral("CAPTION \" \"\r\nCURSOR `DK_zkouska`\r\n"));
+    const QString file = dir.filePath(QStringLiteral("dotaz.pdf"));
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    presentation().SetPdfFile(file);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(view, nullptr, -1, -1, result)) << presentation().LastError().toStdString();
+    const QString text = PdfText(file);
+    EXPECT_EQ(text.count(QStringLiteral("žluťoučký kůň")), 30);
+    EXPECT_EQ(text.count(QStringLiteral("MODRÁSEK S.R.O.")), 30);
+    EXPECT_FALSE(text.contains(QStringLiteral("Měna CZK")));
+}
