@@ -389,7 +389,14 @@ private:
         FY += height;
     }
 
+    // An item's text; an empty value shows the item's default.
     QString Text(const TBoundItem& bound) const
+    {
+        const QString text = ValueText(bound);
+        return text.isEmpty() ? bound.Item->Default : text;
+    }
+
+    QString ValueText(const TBoundItem& bound) const
     {
         const TPrintItem& item = *bound.Item;
         if (item.Value.isEmpty())

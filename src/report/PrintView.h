@@ -54,7 +54,7 @@ struct TPrintItem {
     quint32 Style2 = 0;
     QString Text;     // a fixed text written on the item's line
     QString Value;    // the value expression, empty for none
-    QString Default;  // the stored part of a sub-view (or a text's default)
+    QString Default;  // the stored part of a sub-view; a text's default for an empty value
     QString Name;
     TPrintPane Pane = TPrintPane::Detail;
     QChar Group;      // the group letter of a group band

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments)
+QString Output(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -30,13 +30,13 @@ QString Run(const QString& program, const QStringList& arguments)
 
 QString PdfText(const QString& file)
 {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    return Output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
 }
 
 QString PdfInfo(const QString& file, const QString& key)
 {
     const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption);
-    return line.match(Run(QStringLiteral("pdfinfo"), {file})).captured(1).trimmed();
+    return line.match(Output(QStringLiteral("pdfinfo"), {file})).captured(1).trimmed();
 }
 
 // The listing print's text for columns of a document table, grouped by the
@@ -144,6 +144,14 @@ TEST_F(PrintOutputTest, ListingWithTwoGroupLevelsToPdf)
     EXPECT_TRUE(PdfInfo(file, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")))
         << PdfInfo(file, QStringLiteral("Page size")).toStdString();
     EXPECT_EQ(pageTexts.size(), pages);
+    // The faces are Liberation's, embedded with their Unicode map (the Czech text reads back).
+    const QStringList fonts = Output(QStringLiteral("pdffonts"), {file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
+        EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral("\\s(yes)\\s+(yes|no)\\s+yes\\s+\\d+"))))
+            << font.toStdString();
+    }
 
     // The title once, the header and footer parts on every page.
     EXPECT_EQ(text.count(QStringLiteral("Přehled faktur Modrásku")), 1);
