@@ -194,14 +194,13 @@ public:
 
     void Run(const TPrintRows& rows)
     {
-        TDataSet* data = rows.DataSet();
-        if (data && !rows.HasDetailRows()) {
-            data->ScanRecords([&](const TBookmark&) { Read(FRow); return true; });
-        }
         // The first page starts with the first row read, so that the report
         // and page headers show its values.
+        TDataSet* data = rows.DataSet();
         if (data && rows.HasDetailRows())
             data->ScanRecords([&](const TBookmark&) { Row(); return false; });
+        else if (data)
+            data->ScanRecords([&](const TBookmark&) { Read(FRow); return true; }); // the expressions' one row
         if (FPage == 0)
             StartPage();
         EndColumns();
@@ -257,7 +256,6 @@ private:
             }
         }
         FStarted = true;
-        Add();
         PlaceDetail();
     }
 
@@ -353,6 +351,8 @@ private:
         const double height = Height(L.FDetail);
         if (FColumn == 0)
             Room(height);
+        // Counted once its page is known: a page's sums hold its own rows.
+        Add();
         FX = FColumn * C.PageSize().width() / columns;
         Draw(L.FDetail, FColumn + 1 < columns ? 0 : height);
         FX = 0;

@@ -102,3 +102,34 @@ TEST_F(PrintLayoutTest, ServerValuesNeedRowsOfAServerQuery)
     EXPECT_EQ(TPresentation::Current().LastError(),
         QStringLiteral("Výraz „upper(NAZEV)“ vyhodnocuje server, ale data tisku nejsou dotazem serveru."));
 }
+
+TEST_F(PrintLayoutTest, APageFootersSumHoldsTheRowsOfItsPage)
+{
+    TMemDataSet rows;
+    rows.AddFieldDef(QStringLiteral("CISLO"), TFieldType::ftInteger);
+    rows.AddFieldDef(QStringLiteral("CENA"), TFieldType::ftCurrency);
+    rows.Open();
+    for (int i = 1; i <= 150; ++i)
+        rows.AppendRecord({i, QVariant::fromValue(Currency::FromInteger(1))});
+    const QString file = dir.filePath(QStringLiteral("stranky.pdf"));
+    TPresentation::Current().SetPdfFile(file);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(QStringLiteral("`v` CURSORVIEW 0 0 677 100\nBEGIN\n"
+                                          " LTEXT 1,0,0 100 14 0 0\n  VALUE _ \"Řádek \" + CISLO _\n"
+                                          " LTEXT 2,0,0 300 14 0 0\n  PANE PAGEFOOTER\n"
+                                          "  VALUE _ \"Na stránce \" + sum(CENA) _\n  PRECISION 100\n"
+                                          " LTEXT 3,0,0 300 14 0 0\n  PANE REPORTFOOTER\n"
+                                          "  VALUE _ \"Celkem \" + sum(CENA) _\n  PRECISION 100\nEND"),
+        &rows, -1, -1, result))
+        << TPresentation::Current().LastError().toStdString();
+    ASSERT_GE(result.Pages, 2);
+    const QStringList pages = TextOfPdf(file).split(u'\f', Qt::SkipEmptyParts);
+    int all = 0;
+    for (const QString& page : pages) {
+        const int onPage = int(page.count(QStringLiteral("Řádek ")));
+        all += onPage;
+        EXPECT_TRUE(page.contains(QStringLiteral("Na stránce %1\n").arg(onPage))) << page.toStdString();
+    }
+    EXPECT_EQ(all, 150);
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Celkem 150")));
+}
