@@ -9,6 +9,10 @@
 #include "visual/support/VisualFixture.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
@@ -61,6 +65,24 @@ TEST_F(PrintWindowsTest, ThePreviewRendersEveryPageOffscreen)
     EXPECT_EQ(result.Pages, pages);
     EXPECT_TRUE(drawn);
     EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Náhled faktur")});
+}
+
+TEST_F(PrintWindowsTest, ThePreviewsPrintButtonPrints)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tiskarna.pdf"));
+    TPresentation::Current().Settings().PrinterFile = file;
+    runner->OnZobrazeno = [](QDialog& okno) {
+        QTest::mouseClick(dynamic_cast<TFormPrintPreview&>(okno).BtnTisk(), Qt::LeftButton);
+        EXPECT_FALSE(okno.isVisible());
+    };
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result));
+    EXPECT_EQ(result.Outcome, 0);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
 TEST_F(PrintWindowsTest, APreviewLeftWithCancelTellsTheCaller)
