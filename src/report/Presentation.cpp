@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 TPresentation& TPresentation::Current()
@@ -52,17 +53,33 @@ QString TPresentation::PrivateFolder()
 
 namespace {
 
+QString Title(const TPrintDocument& document, const QString& otherwise)
+{
+    const QString caption = document.View().Caption.trimmed();
+    return caption.isEmpty() ? otherwise : caption;
+}
+
+// Written beside the target and renamed when done: a print that fails on
+// the way leaves no half file.
 int PrintToFile(TPrintDocument& document, TPresentation& presentation)
 {
     QString file = presentation.PdfFile();
     if (file.isEmpty())
         file = TPresentation::PrivateFolder() + QStringLiteral("/Tisk-%1.pdf")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    QPdfWriter writer(file);
-    writer.setCreator(QStringLiteral("Lumravia"));
-    writer.setTitle(document.View().Caption.trimmed().isEmpty() ? document.View().Name : document.View().Caption);
-    presentation.Settings().Apply(writer);
-    const int pages = document.Render(writer, presentation.Language());
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(file, output.errorString()));
+    int pages = 0;
+    {
+        QPdfWriter writer(&output);
+        writer.setCreator(QStringLiteral("Lumravia"));
+        writer.setTitle(Title(document, document.View().Name));
+        presentation.Settings().Apply(writer);
+        pages = document.Render(writer, presentation.Language());
+    }
+    if (!output.commit())
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(file, output.errorString()));
     presentation.SetLastFile(file);
     return pages;
 }
@@ -100,7 +117,7 @@ bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewRes
         if (!presentation.OnPreview)
             throw Exception(QStringLiteral("Náhled tisku není v tomto programu k dispozici."));
         TPrintPreviewJob job;
-        job.Caption = document.View().Caption.trimmed().isEmpty() ? QStringLiteral("Náhled tisku") : document.View().Caption;
+        job.Caption = Title(document, QStringLiteral("Náhled tisku"));
         job.Window = presentation.PreviewWindow();
         job.X = x;
         job.Y = y;

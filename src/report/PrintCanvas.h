@@ -35,10 +35,10 @@ public:
     void DrawText(const QRectF& box, const QString& text, TPrintAlign align, quint32 style, const TPrintFont& font);
     void Fill(const QRectF& box, const QColor& color);
 
-    // Maps the faces of the views to installed ones; called once by the canvas.
+private:
+    // Maps the faces of the views to installed ones, once a process.
     static void InstallFaceSubstitutes();
 
-private:
     struct TFace {
         TFace(const QFont& font, QPaintDevice* device) : Font(font), Metrics(font, device) {}
         QFont Font;

@@ -219,6 +219,9 @@ TEST_F(PrintOutputTest, FailuresAreToldInCzechAndNothingIsWritten)
             "uzavírá závorku"},
         {QString(ListingView).replace(QStringLiteral("upper(ODBERATEL)"), QStringLiteral("neznama_funkce(ODBERATEL)")),
             "neznama_funkce"},
+        // Fails on the server while the rows are read: no half file either.
+        {QString(ListingView).replace(QStringLiteral("upper(ODBERATEL)"),
+             QStringLiteral("CASE WHEN NAZEV LIKE '%070%' THEN 1 / 0 END")), "division by zero"},
     };
     for (const TCase& c : cases) {
         const QString file = dir.filePath(QStringLiteral("chyba.pdf"));
