@@ -321,3 +321,22 @@ TEST_F(PrintOutputTest, WithoutADatasetTheViewsStoredQueryGivesTheRows)
     EXPECT_EQ(text.count(QStringLiteral("MODRÁSEK S.R.O.")), 30);
     EXPECT_FALSE(text.contains(QStringLiteral("Měna CZK")));
 }
+
+TEST_F(PrintOutputTest, ServerValuesCostNoStatementPerRow)
+{
+    // The server values come with the rows, so the login's round trips
+    // (the parts read, the evaluating statement and its windows of rows:
+    // 2 rows fit the first, 75 need one more) do not grow row by row.
+    auto trips = [&](const char* condition) {
+        data.Close();
+        data.SetCommandText(QStringLiteral("SELECT * FROM TTISKY WHERE %1 ORDER BY MENA, DRUH, NAZEV")
+                                .arg(QString::fromLatin1(condition)));
+        data.Open();
+        return test::RoundTrips(connection->Handle(),
+            [&] { Print(TPrintDirection::File, dir.filePath(QStringLiteral("cesty.pdf"))); });
+    };
+    trips("CASTKA < 3"); // the first print reads what the session then keeps
+    const int few = trips("CASTKA < 3");
+    EXPECT_LE(trips("CASTKA > 0"), few + 1);
+    EXPECT_EQ(pages, 2);
+}
