@@ -11,8 +11,10 @@ DECLARE
     appl bytea := (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
 BEGIN
     -- Categories that the server holds as its own objects (tables, users,
-    -- views, applications, groups, roles, procedures, triggers, sequences).
-    IF p_category IS NULL OR p_category NOT IN (4, 5, 6, 8, 11, 12, 13, 14, 15, 18, 19, 21, 27) THEN
+    -- applications, groups, roles, procedures, triggers, sequences) are
+    -- refused. Views (3) are both: SQL views are the server's, print views
+    -- (the report engine's texts) the clients'.
+    IF p_category IS NULL OR p_category NOT IN (3, 4, 5, 6, 8, 11, 12, 13, 14, 15, 18, 19, 21, 27) THEN
         RAISE EXCEPTION 'Kategorie % není kategorií objektů klienta', coalesce(p_category::text, 'NULL')
             USING ERRCODE = '22023';
     END IF;

@@ -78,7 +78,9 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-smazani.png"),
                                   QStringLiteral("objektove-dialogy-avizo.png"),
                                   QStringLiteral("objektove-dialogy-strany.png"),
-                                  QStringLiteral("objektove-dialogy-kopie.png")}));
+                                  QStringLiteral("objektove-dialogy-kopie.png"),
+                                  QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
+                                  QStringLiteral("tisk-parametry-tisku.png")}));
 }
 
 } // namespace

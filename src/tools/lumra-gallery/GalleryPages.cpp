@@ -11,6 +11,7 @@
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
+#include "GalleryPrintPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -226,6 +227,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
+    stranky.push_back(StrankaTisku());
     return stranky;
 }
 

@@ -1,0 +1,90 @@
+#include "visual/report/FrmPrintPreview.h"
+
+#include "platform/UserInteraction.h"
+#include "visual/controls/KPanely.h"
+#include "visual/report/FrmPrintOpt.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+TFormPrintPreview::TFormPrintPreview(TPrintPreviewJob& job, QWidget* owner)
+    : TKForm(owner, k_mpsHiWiPos), FJob(job), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      FTisk(new TKBitBtn(QStringLiteral("Tisk"), this)), FZavrit(new TKBitBtn(QStringLiteral("Zavřít"), this))
+{
+    setObjectName(QStringLiteral("FormPrintPreview"));
+    setWindowTitle(job.Caption);
+    SetBorderStyle(TFormBorderStyle::bsSizeable);
+    TPresentation::Current().Settings().Apply(static_cast<QPagedPaintDevice&>(*FPrinter));
+    FNahled = new QPrintPreviewWidget(FPrinter.get(), this);
+    FNahled->setObjectName(QStringLiteral("Nahled"));
+    connect(FNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { FJob.Render(*printer); });
+
+    auto* sloupec = new QVBoxLayout(this);
+    auto* nastroje = new QHBoxLayout;
+    auto tlacitko = [&](const QString& text, const QString& jmeno, auto akce) {
+        auto* button = new TKBitBtn(text, this);
+        button->setObjectName(jmeno);
+        connect(button, &QPushButton::clicked, FNahled, akce);
+        nastroje->addWidget(button);
+    };
+    tlacitko(QStringLiteral("Zvětšit"), QStringLiteral("BtnZvetsit"), [this] { FNahled->zoomIn(); });
+    tlacitko(QStringLiteral("Zmenšit"), QStringLiteral("BtnZmensit"), [this] { FNahled->zoomOut(); });
+    tlacitko(QStringLiteral("Celá stránka"), QStringLiteral("BtnCelaStranka"), [this] { FNahled->fitInView(); });
+    tlacitko(QStringLiteral("Předchozí"), QStringLiteral("BtnPredchozi"),
+        [this] { FNahled->setCurrentPage(FNahled->currentPage() - 1); });
+    tlacitko(QStringLiteral("Další"), QStringLiteral("BtnDalsi"),
+        [this] { FNahled->setCurrentPage(FNahled->currentPage() + 1); });
+    nastroje->addStretch();
+    FTisk->setObjectName(QStringLiteral("BtnTisk"));
+    FZavrit->setObjectName(QStringLiteral("BtnZavrit"));
+    nastroje->addWidget(FTisk);
+    nastroje->addWidget(FZavrit);
+    sloupec->addLayout(nastroje);
+    sloupec->addWidget(FNahled, 1);
+    connect(FTisk, &QPushButton::clicked, this, [this] { Tiskni(); });
+    connect(FZavrit, &QPushButton::clicked, this, [this] { done(mrOk); });
+    // Sized here, before the form makes its window: a window made already
+    // would be told of every later size limit its layout sets.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(480, 360);
+    resize(900, 700);
+    if (job.X >= 0 && job.Y >= 0)
+        move(job.X, job.Y);
+}
+
+TFormPrintPreview::~TFormPrintPreview() = default;
+
+int TFormPrintPreview::PocetStranek() const
+{
+    return FNahled->pageCount();
+}
+
+void TFormPrintPreview::Tiskni()
+{
+    if (FJob.Print && FJob.Print())
+        done(mrOk);
+}
+
+bool TFormPrintPreview::Execute()
+{
+    Loaded();
+    // The preview draws its pages when it is first shown.
+    return ZobrazFormular(this, true) == mrOk;
+}
+
+void InstallPrintWindows()
+{
+    TPresentation& presentation = TPresentation::Current();
+    presentation.OnPreview = [](TPrintPreviewJob& job) {
+        TFormPrintPreview okno(job, qobject_cast<QWidget*>(job.Window));
+        return okno.Execute();
+    };
+    presentation.OnPrintOptions = [](TPrintSettings& settings, QObject* window) {
+        TFormPrintOpt okno(qobject_cast<QWidget*>(window));
+        return okno.Execute(settings);
+    };
+    presentation.OnSignalize = [] { QApplication::beep(); };
+}

@@ -1,0 +1,210 @@
+// The export writers, each file read back: dBase IV and FoxPro 2 through
+// the independent reader of python3-dbfread (types, widths, Czech text in
+// the file's code page, nulls), CSV and fixed columns byte for byte, and
+// the system's .tdt through its own reader.
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
+#include "platform/support/TMemDataSet.h"
+#include "report/DataExport.h"
+#include "report/ExportDbf.h"
+#include "report/Presentation.h"
+#include "report/TdtFile.h"
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const ReadDbf = R"(
+import dbfread, json, sys
+t = dbfread.DBF(sys.argv[1], char_decode_errors='strict')
+print(json.dumps({'encoding': t.encoding, 'version': t.header.dbversion, 'language': t.header.language_driver,
+    'fields': [[f.name, f.type, f.length, f.decimal_count] for f in t.fields],
+    'records': [[None if v is None else str(v) for v in r.values()] for r in t]}, ensure_ascii=False))
+)";
+
+QJsonObject DbfContent(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(ReadDbf), file});
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+QByteArray Content(const QString& file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class DataExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto scripted = std::make_unique<TScriptedUserInteraction>();
+        scripted->SetDefaultMessageAnswer(mrOk);
+        context.Context().SetUserInteraction(std::move(scripted));
+        data.AddFieldDef(QStringLiteral("KOD"), TFieldType::ftString, 6);
+        data.AddFieldDef(QStringLiteral("NAZEV_PRODUKTU"), TFieldType::ftString, 30);
+        data.AddFieldDef(QStringLiteral("POCET"), TFieldType::ftInteger);
+        data.AddFieldDef(QStringLiteral("CENA"), TFieldType::ftCurrency);
+        data.AddFieldDef(QStringLiteral("DATUM"), TFieldType::ftDate);
+        data.AddFieldDef(QStringLiteral("AKTIVNI"), TFieldType::ftBoolean);
+        data.AddFieldDef(QStringLiteral("NAZEV_PRODEJCE"), TFieldType::ftString, 20);
+        data.Open();
+        data.AppendRecord({QStringLiteral("ZK-001"), QStringLiteral("Žluťoučký kůň; \"úpěl\""), 12,
+            QVariant::fromValue(Currency::FromDouble(1234.5)), QDate(2026, 3, 1), true, QStringLiteral("Šťastný")});
+        data.AppendRecord({QStringLiteral("ZK-002-DLOUHY"), QStringLiteral("Dva\r\nřádky"), -3,
+            QVariant::fromValue(Currency::FromDouble(-0.25)), QDate(2026, 12, 31), false, QStringLiteral(" okraj ")});
+        data.AppendRecord({QStringLiteral("ZK-003"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    }
+
+    QString Export(const char* name, int format, int flags = 0)
+    {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(Data_export(&data, 27, file, format, flags)) << TPresentation::Current().LastError().toStdString();
+        return file;
+    }
+
+    TScopedAppContext context;
+    TMemDataSet data;
+    QTemporaryDir dir;
+};
+
+TEST_F(DataExportTest, DBaseFilesReadBackWithTheirTypesCodePageAndNulls)
+{
+    struct TCase {
+        const char* File;
+        int Format;
+        int Flags;
+        const char* Encoding;
+        int Language;
+        const char* RealType;
+    };
+    const TCase cases[] = {{"dbase.dbf", 3, 4, "cp852", 0x64, "N"}, {"foxpro.dbf", 4, 4, "cp852", 0x64, "N"},
+        {"dbase1250.dbf", 3, 0, "cp1250", 0xC8, "N"}};
+    for (const TCase& c : cases) {
+        const QJsonObject dbf = DbfContent(Export(c.File, c.Format, c.Flags));
+        EXPECT_EQ(dbf[QStringLiteral("encoding")].toString(), QString::fromLatin1(c.Encoding)) << c.File;
+        EXPECT_EQ(dbf[QStringLiteral("language")].toInt(), c.Language) << c.File;
+        EXPECT_EQ(dbf[QStringLiteral("version")].toInt(), 3);
+        const QJsonArray expectedFields = QJsonDocument::fromJson(R"([["KOD","C",6,0],["NAZEV_PROD","C",30,0],
+            ["POCET","N",11,0],["CENA","N",20,4],["DATUM","D",8,0],["AKTIVNI","L",1,0],["NAZEV_PRO1","C",20,0]])")
+                                              .array();
+        EXPECT_EQ(dbf[QStringLiteral("fields")].toArray(), expectedFields) << c.File;
+        const QJsonArray records = dbf[QStringLiteral("records")].toArray();
+        ASSERT_EQ(records.size(), 3) << c.File;
+        EXPECT_EQ(records[0].toArray(), QJsonDocument::fromJson(R"(["ZK-001","Žluťoučký kůň; \"úpěl\"","12",
+            "1234.5","2026-03-01","True","Šťastný"])").array()) << c.File;
+        // Cut to the width; a line break stays inside the text.
+        EXPECT_EQ(records[1].toArray()[0].toString(), QStringLiteral("ZK-002"));
+        EXPECT_EQ(records[1].toArray()[1].toString(), QStringLiteral("Dva\r\nřádky"));
+        EXPECT_EQ(records[1].toArray()[3].toString(), QStringLiteral("-0.25"));
+        // Nulls: blank text, no number, no date, no logical value.
+        EXPECT_EQ(records[2].toArray(), QJsonDocument::fromJson(R"(["ZK-003","",null,null,null,null,""])").array())
+            << c.File;
+    }
+}
+
+TEST_F(DataExportTest, FoxProWritesRealNumbersAsFloats)
+{
+    TMemDataSet real;
+    real.AddFieldDef(QStringLiteral("KOEF"), TFieldType::ftFloat);
+    real.Open();
+    real.AppendRecord({2.5});
+    const QString file = dir.filePath(QStringLiteral("float.dbf"));
+    ASSERT_TRUE(Data_export(&real, 27, file, 4, 4));
+    const QJsonObject dbf = DbfContent(file);
+    EXPECT_EQ(dbf[QStringLiteral("fields")].toArray()[0].toArray()[1].toString(), QStringLiteral("F"));
+    EXPECT_EQ(dbf[QStringLiteral("records")].toArray()[0].toArray()[0].toString(), QStringLiteral("2.5"));
+}
+
+TEST_F(DataExportTest, CsvQuotesWhatWouldBreakItsLines)
+{
+    const QByteArray expected = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(
+        "KOD;NAZEV_PRODUKTU;POCET;CENA;DATUM;AKTIVNI;NAZEV_PRODEJCE\r\n"
+        "ZK-001;\"Žluťoučký kůň; \"\"úpěl\"\"\";12;1234,5;1.3.2026;A;Šťastný\r\n"
+        "ZK-002;\"Dva\r\nřádky\";-3;-0,25;31.12.2026;N;\" okraj \"\r\n"
+        "ZK-003;;;;;;\r\n").toUtf8();
+    EXPECT_EQ(Content(Export("seznam.csv", 2)).toStdString(), expected.toStdString());
+}
+
+TEST_F(DataExportTest, FixedColumnsAlignAndCutLongValues)
+{
+    const QByteArray expected = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(
+        "KOD    NAZEV_PRODUKTU                 POCET       CENA                 DATUM      AKTIVNI NAZEV_PRODEJCE      \r\n"
+        "ZK-001 Žluťoučký kůň; \"úpěl\"                   12               1234,5 1.3.2026   A       Šťastný             \r\n"
+        "ZK-002 Dva řádky                               -3                -0,25 31.12.2026 N        okraj              \r\n"
+        "ZK-003                                                                                                        \r\n")
+                                   .toUtf8();
+    EXPECT_EQ(Content(Export("sloupce.txt", 1)).toStdString(), expected.toStdString());
+
+    // A long text is cut to the 254 characters of its column, in text and in dBase.
+    TMemDataSet memo;
+    memo.AddFieldDef(QStringLiteral("POPIS"), TFieldType::ftMemo);
+    memo.Open();
+    memo.AppendRecord({QString(300, u'ř')});
+    const QString text = dir.filePath(QStringLiteral("memo.txt"));
+    const QString dbf = dir.filePath(QStringLiteral("memo.dbf"));
+    ASSERT_TRUE(Data_export(&memo, 27, text, 1, 0));
+    ASSERT_TRUE(Data_export(&memo, 27, dbf, 3, 4));
+    EXPECT_EQ(QString::fromUtf8(Content(text)).split(QStringLiteral("\r\n"))[1], QString(254, u'ř'));
+    EXPECT_EQ(DbfContent(dbf)[QStringLiteral("records")].toArray()[0].toArray()[0].toString(), QString(254, u'ř'));
+}
+
+TEST_F(DataExportTest, TdtRoundTrip)
+{
+    QFile file(Export("interni.tdt", 0));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const TTdtTable table = ReadTdt(file);
+    ASSERT_EQ(table.Columns.size(), 7u);
+    EXPECT_EQ(table.Columns[3].Name, QStringLiteral("CENA"));
+    EXPECT_EQ(table.Columns[3].Type, TExportType::Money);
+    EXPECT_EQ(table.Columns[1].Width, 30);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(table.Rows[0][1].toString(), QStringLiteral("Žluťoučký kůň; \"úpěl\""));
+    EXPECT_EQ(table.Rows[0][2].toLongLong(), 12);
+    EXPECT_EQ(table.Rows[0][3].value<Currency>(), Currency::FromDouble(1234.5));
+    EXPECT_EQ(table.Rows[0][4].toDate(), QDate(2026, 3, 1));
+    EXPECT_TRUE(table.Rows[0][5].toBool());
+    EXPECT_EQ(table.Rows[1][1].toString(), QStringLiteral("Dva\r\nřádky"));
+    EXPECT_EQ(table.Rows[1][3].value<Currency>(), Currency::FromDouble(-0.25));
+    for (size_t i = 1; i < table.Rows[2].size(); ++i)
+        EXPECT_FALSE(table.Rows[2][i].isValid()) << i;
+}
+
+TEST_F(DataExportTest, ADamagedTdtNamesItsLine)
+{
+    QFile file(dir.filePath(QStringLiteral("poskozeny.tdt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("LUMRA-TDT 1\nFIELDS 2\nA\tI\t11\t0\nB\tS\t5\t0\nROWS\n1\tx\n2\n");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    try {
+        ReadTdt(file);
+        ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Soubor .tdt je poškozen, řádek 7: řádek má 1 hodnot místo 2"));
+    }
+}
+
+TEST_F(DataExportTest, AFailedExportLeavesNoFile)
+{
+    const QString file = dir.filePath(QStringLiteral("chybi/slozka/x.csv"));
+    EXPECT_FALSE(Data_export(&data, 27, file, 2, 0));
+    EXPECT_TRUE(TPresentation::Current().LastError().startsWith(QStringLiteral("Soubor ")));
+    EXPECT_FALSE(QFile::exists(file));
+    TMemDataSet closed;
+    EXPECT_FALSE(Data_export(&closed, 27, dir.filePath(QStringLiteral("y.csv")), 2, 0));
+    EXPECT_EQ(TPresentation::Current().LastError(), QStringLiteral("Export: data nejsou otevřena."));
+}

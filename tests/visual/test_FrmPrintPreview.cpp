@@ -1,0 +1,151 @@
+// The print windows: the preview renders the engine's pages offscreen and
+// runs through the modal runner, and the print options "Parametry tisku"
+// edit the settings, preset and checked by the caller's hooks.
+#include "platform/support/TMemDataSet.h"
+#include "report/PaperSizes.h"
+#include "report/Presentation.h"
+#include "visual/report/FrmPrintOpt.h"
+#include "visual/report/FrmPrintPreview.h"
+#include "visual/support/VisualFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+const QString NahledPohled = QStringLiteral(
+    "`nahled` CURSORVIEW 0 0 677 100\nCAPTION \"Náhled faktur\"\nBEGIN\n"
+    " LTEXT \"Název\" 1,0,0 300 14 0 0\n  PANE PAGEHEADER\n"
+    " LTEXT 2,0,0 300 14 0 0\n  VALUE _ NAZEV _\n"
+    " RTEXT 3,0,0 100 14 0 0\n  PANE PAGEFOOTER\n  VALUE _ \"Strana \" + PageNo() _\nEND");
+
+} // namespace
+
+class PrintWindowsTest : public VisualTest {
+protected:
+    void SetUp() override
+    {
+        VisualTest::SetUp();
+        interaction->SetDefaultMessageAnswer(mrOk);
+        InstallPrintWindows();
+        data.AddFieldDef(QStringLiteral("NAZEV"), TFieldType::ftString, 40);
+        data.Open();
+        for (int i = 1; i <= 150; ++i)
+            data.AppendRecord({QStringLiteral("Faktura %1 – Modrásek").arg(i)});
+        Set_printer(0, 9999999, 1, 9999, 1, 0, 999);
+    }
+
+    TMemDataSet data;
+};
+
+TEST_F(PrintWindowsTest, ThePreviewRendersEveryPageOffscreen)
+{
+    int pages = 0;
+    bool drawn = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto& nahled = dynamic_cast<TFormPrintPreview&>(okno);
+        pages = nahled.PocetStranek();
+        const QImage picture = nahled.grab().toImage();
+        for (int y = 0; y < picture.height() && !drawn; y += 4)
+            for (int x = 0; x < picture.width() && !drawn; x += 4)
+                drawn = qGray(picture.pixel(x, y)) < 64; // some text on the white pages
+    };
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result)) << TPresentation::Current().LastError().toStdString();
+    EXPECT_EQ(result.Outcome, 0);
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(result.Pages, pages);
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Náhled faktur")});
+}
+
+TEST_F(PrintWindowsTest, ThePreviewsPrintButtonPrints)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tiskarna.pdf"));
+    TPresentation::Current().Settings().PrinterFile = file;
+    runner->OnZobrazeno = [](QDialog& okno) {
+        QTest::mouseClick(dynamic_cast<TFormPrintPreview&>(okno).BtnTisk(), Qt::LeftButton);
+        EXPECT_FALSE(okno.isVisible());
+    };
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result));
+    EXPECT_EQ(result.Outcome, 0);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(PrintWindowsTest, APreviewLeftWithCancelTellsTheCaller)
+{
+    runner->Odpovez(mrCancel);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result));
+    EXPECT_EQ(result.Outcome, -1);
+}
+
+TEST_F(PrintWindowsTest, WithoutAPreviewWindowTheScreenIsRefused)
+{
+    TPresentation::Current().OnPreview = nullptr;
+    TPrintViewResult result;
+    EXPECT_FALSE(Print_view(NahledPohled, &data, -1, -1, result));
+    EXPECT_EQ(TPresentation::Current().LastError(), QStringLiteral("Náhled tisku není v tomto programu k dispozici."));
+}
+
+TEST_F(PrintWindowsTest, PrintOptionsEditTheSettings)
+{
+    TPrintSettings& settings = TPresentation::Current().Settings();
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto& volby = dynamic_cast<TFormPrintOpt&>(okno);
+        EXPECT_EQ(volby.windowTitle(), QStringLiteral("Parametry tisku"));
+        EXPECT_EQ(volby.CoPapir()->currentData().toInt(), 9);
+        EXPECT_TRUE(volby.RbNaVysku()->isChecked());
+        volby.CoPapir()->setCurrentIndex(volby.CoPapir()->findData(28));
+        volby.RbNaSirku()->setChecked(true);
+        volby.SeKopie()->setValue(3);
+    };
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(Print_opt(nullptr));
+    EXPECT_EQ(settings.Paper, 28);
+    EXPECT_EQ(settings.Orientation, 2);
+    EXPECT_EQ(settings.Copies, 3);
+    EXPECT_EQ(PageSizeOfPaper(settings.Paper).id(), QPageSize::EnvelopeC5);
+
+    // Cancelled, the settings stay.
+    runner->OnZobrazeno = [](QDialog& okno) { dynamic_cast<TFormPrintOpt&>(okno).SeKopie()->setValue(9); };
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Print_opt(nullptr));
+    EXPECT_EQ(settings.Copies, 3);
+}
+
+TEST_F(PrintWindowsTest, TheCallersHooksPresetAndCheckTheOptions)
+{
+    TPresentation& presentation = TPresentation::Current();
+    presentation.OnOptionsPreset = [](TPrintSettings& settings) { settings.Orientation = 2; };
+    // An envelope chosen upright is turned, as the envelope print asks.
+    presentation.OnOptionsConfirmed = [](TPrintSettings& settings) {
+        if (settings.Paper == 27 && settings.Orientation == 1)
+            settings.Orientation = 2;
+    };
+    bool landscapeShown = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto& volby = dynamic_cast<TFormPrintOpt&>(okno);
+        landscapeShown = volby.RbNaSirku()->isChecked();
+        volby.CoPapir()->setCurrentIndex(volby.CoPapir()->findData(27));
+        volby.RbNaVysku()->setChecked(true);
+    };
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(Print_opt(nullptr));
+    EXPECT_TRUE(landscapeShown);
+    EXPECT_EQ(presentation.Settings().Paper, 27);
+    EXPECT_EQ(presentation.Settings().Orientation, 2);
+}
