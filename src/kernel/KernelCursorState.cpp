@@ -459,14 +459,50 @@ void SettleClose(TCursorTable& table)
         RollBackReader(table);
 }
 
+// The reader's answer to a count sent ahead: the server cursor's length, or
+// the failure kept with the cursor to be told by its next count. The count
+// ran under a savepoint where the reader had a transaction, so a failed or
+// cancelled count takes its own server cursor only (the server marks it
+// failed); without one it ran as a transaction of its own.
+void SettleCount(TCursorTable& table)
+{
+    const int handle = std::exchange(table.CountOf, 0);
+    if (!handle)
+        return;
+    TPgResult failure;
+    int64_t moved = -1;
+    while (PGresult* result = PQgetResult(table.Reader)) {
+        TPgResult answer(result);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+            if (!failure)
+                failure = std::move(answer);
+        } else if (qstrncmp(PQcmdStatus(result), "MOVE", 4) == 0) {
+            moved = QByteArray(PQcmdTuples(result)).toLongLong();
+        }
+    }
+    TCursor& cursor = *table.Cursors.at(handle);
+    if (PQstatus(table.Reader) == CONNECTION_BAD) {
+        MarkDead(table, table.Reader);
+    } else if (failure) {
+        if (table.CountInSavepoint && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+            PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_count; RELEASE lumra_count"));
+        cursor.Dead = true;
+        cursor.CountFailure = Shared(std::move(failure));
+    } else {
+        cursor.ServerRows = table.CountFrom + moved;
+        cursor.ServerPos = -1;
+    }
+}
+
 // The reader's answers still to be read: a close, then its read-ahead, kept
-// with its cursor. A failure in the read-ahead is what the cursor's next
-// window would have met: the reader's transaction is rolled back, its
-// cursors are gone, and the failure is kept to be told when that window is
-// read.
+// with its cursor, or a count. A failure in the read-ahead is what the
+// cursor's next window would have met: the reader's transaction is rolled
+// back, its cursors are gone, and the failure is kept to be told when that
+// window is read.
 void SettleAhead(TCursorTable& table)
 {
     SettleClose(table);
+    SettleCount(table);
     const int handle = std::exchange(table.AheadOf, 0);
     if (!handle)
         return;
@@ -1167,6 +1203,24 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     return Keep(cdp, table, std::move(cursor));
 }
 
+namespace {
+
+// Asks the server to stop a count still running: a list closed while it
+// counts does not wait for the rest of its rows. A count that ends anyway
+// is taken as it is; a cancel that comes once the reader is idle again
+// does nothing.
+void CancelCount(const TCursorTable& table)
+{
+    PGcancel* cancel = PQgetCancel(table.Reader);
+    if (!cancel)
+        return;
+    char error[256];
+    PQcancel(cancel, error, int(sizeof error));
+    PQfreeCancel(cancel);
+}
+
+} // namespace
+
 bool CloseCursor(cdp_t cdp, int handle)
 {
     TCursorTable& table = CursorTable(cdp);
@@ -1179,6 +1233,8 @@ bool CloseCursor(cdp_t cdp, int handle)
         --cdp->OpenCursors;
         return Ok(cdp);
     }
+    if (table.CountOf == handle && CountPending(cdp, *found->second))
+        CancelCount(table);
     SettleAhead(table);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;
@@ -1271,6 +1327,10 @@ void FreeDeleted(TCursor& cursor)
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
 {
     SettleAhead(CursorTable(cdp));
+    if (cursor.CountFailure) {
+        RecordFailure(cdp, cursor.CountFailure.get(), cursor.Conn);
+        return true;
+    }
     if (CheckAlive(cdp, cursor))
         return true;
     if (cursor.ServerRows < 0) {
@@ -1285,6 +1345,42 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
     }
     count = cursor.ServerRows + int64_t(cursor.Appended.size()) - int64_t(cursor.Freed.size());
     return Ok(cdp);
+}
+
+bool CountAhead(cdp_t cdp, TCursor& cursor)
+{
+    TCursorTable& table = CursorTable(cdp);
+    if (cursor.Conn != table.Reader || cursor.ServerRows >= 0 || table.CountOf == cursor.Handle)
+        return Ok(cdp);
+    SettleAhead(table);
+    if (CheckAlive(cdp, cursor))
+        return true;
+    if (cursor.ServerRows >= 0)
+        return Ok(cdp);
+    // A reader that has committed keeps its held cursors outside a
+    // transaction, where a savepoint cannot be made.
+    table.CountInSavepoint = PQtransactionStatus(table.Reader) == PQTRANS_INTRANS;
+    table.CountFrom = cursor.ServerPos >= 0 ? cursor.ServerPos : 0;
+    QByteArray sql = "MOVE FORWARD ALL IN " + cursor.Portal;
+    if (cursor.ServerPos < 0)
+        sql.prepend("MOVE ABSOLUTE 0 IN " + cursor.Portal + "; ");
+    if (table.CountInSavepoint)
+        sql = "SAVEPOINT lumra_count; " + sql + "; RELEASE lumra_count";
+    if (!PQsendQuery(table.Reader, sql.constData())) {
+        MarkDead(table, table.Reader);
+        return Fail(cdp, KSE_CONNECTION_LOST);
+    }
+    table.CountOf = cursor.Handle;
+    return Ok(cdp);
+}
+
+bool CountPending(cdp_t cdp, const TCursor& cursor)
+{
+    TCursorTable& table = CursorTable(cdp);
+    if (table.CountOf != cursor.Handle)
+        return false;
+    // A broken connection is not busy: its failure is taken by the count.
+    return PQconsumeInput(table.Reader) != 0 && PQisBusy(table.Reader) != 0;
 }
 
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys)

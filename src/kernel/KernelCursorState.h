@@ -106,6 +106,7 @@ struct TCursor : TCursorShape {
     int64_t WindowStart = 0;
     std::vector<bool> Served;  // a window row already handed out is read again from its table
     TSharedResult Ahead;       // the next window, read ahead
+    TSharedResult CountFailure; // the failure of its count sent ahead, told by the next count
     int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
@@ -142,6 +143,9 @@ struct TCursorTable {
     uint64_t StatementClock = 0; // numbers the whole reads' names and uses
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
+    int CountOf = 0; // the cursor whose count the reader has yet to answer, 0 for none
+    int64_t CountFrom = 0; // rows before its server cursor's position when the count was sent
+    bool CountInSavepoint = false; // the count runs under a savepoint of the reader's transaction
     bool ClosePending = false; // a close sent to the reader whose answer is not read yet
     ~TCursorTable();
 };
@@ -174,6 +178,14 @@ bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
+// Sends the count of a cursor on the reader without waiting for it; the
+// reader's next statement, or RecordCount, takes the answer. Nothing is sent
+// for a cursor whose count is known or that lives on the handle's connection.
+bool CountAhead(cdp_t cdp, TCursor& cursor);
+// Whether the cursor's count is on its way: reads what the reader has sent
+// so far, never waiting. Once it is not, RecordCount answers without
+// waiting for a count sent ahead.
+bool CountPending(cdp_t cdp, const TCursor& cursor);
 // The row of a record: from the window, or read again from its tables.
 bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
 // The base record numbers of a record.

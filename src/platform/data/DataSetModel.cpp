@@ -5,6 +5,15 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 
+#include <QTimer>
+
+namespace {
+
+// How often a count on its way is looked for.
+constexpr int CountPollMs = 4;
+
+} // namespace
+
 class TDataSetModel::Link : public TDataLink {
 public:
     explicit Link(TDataSetModel* model) : FModel(model) {}
@@ -53,8 +62,11 @@ private:
 };
 
 TDataSetModel::TDataSetModel(QObject* parent)
-    : QAbstractTableModel(parent), FLink(std::make_unique<Link>(this))
+    : QAbstractTableModel(parent), FLink(std::make_unique<Link>(this)), FCountPoll(new QTimer(this))
 {
+    // The server's answer is looked for between the program's other work.
+    FCountPoll->setInterval(CountPollMs);
+    connect(FCountPoll, &QTimer::timeout, this, &TDataSetModel::CountArrived);
 }
 
 TDataSetModel::~TDataSetModel() = default;
@@ -112,6 +124,8 @@ void TDataSetModel::Reload()
     Forget();
     FRowCount = 0;
     FAllKnown = true;
+    FCountAsked = false;
+    FCountPoll->stop();
     if (FLink->Active()) {
         for (TField* field : dataSet->Fields())
             if (field->Visible())
@@ -288,6 +302,45 @@ void TDataSetModel::KnowAllRows()
         beginInsertRows({}, FRowCount, total - 1);
         FRowCount = total;
         endInsertRows();
+    }
+}
+
+void TDataSetModel::CountRows()
+{
+    if (FAllKnown || FCountAsked || !FLink->Active())
+        return;
+    FCountAsked = true;
+    FLink->DataSet()->CountAhead();
+    FCountPoll->start();
+}
+
+bool TDataSetModel::Counting() const
+{
+    return FCountPoll->isActive();
+}
+
+// The count is taken once the dataset has it. A dataset that cannot count
+// ahead (a cursor inside the handle's transaction), or one opened again
+// since, is asked again first; one that still cannot is counted at once.
+void TDataSetModel::CountArrived()
+{
+    try {
+        if (FAllKnown || !FLink->Active()) {
+            FCountPoll->stop();
+            return;
+        }
+        TDataSet* dataSet = FLink->DataSet();
+        if (dataSet->State() != TDataSetState::dsBrowse)
+            return;
+        dataSet->CountAhead();
+        if (dataSet->CountPending())
+            return;
+        FCountPoll->stop();
+        KnowAllRows();
+    } catch (std::exception& error) {
+        FCountPoll->stop();
+        if (OnCountFailed)
+            OnCountFailed(error);
     }
 }
 
