@@ -212,8 +212,10 @@ const TDataSetModel::Page* TDataSetModel::ReadPage(int page) const
 // Visits the records from the number first (0 the first record) while
 // visit asks for more, with the dataset's controls disabled, and puts the
 // dataset back on its record. A dataset that knows record numbers jumps to
-// the first one (a SQL cursor reads only the records around it); the first
-// page is reached without asking the record count.
+// the first one (a SQL cursor reads only the records around it) and is
+// found by them again, so its rows need no bookmark (a SQL dataset's may
+// be the text of every value); the first page is reached without asking
+// the record count.
 void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookmark&)>& visit) const
 {
     TDataSet* dataSet = FLink->DataSet();
@@ -241,7 +243,8 @@ void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookma
             dataSet->First();
             there = dataSet->MoveBy(first) == first;
         }
-        while (there && !dataSet->Eof() && visit(dataSet->GetBookmark()))
+        const bool numbered = dataSet->RecNo() > 0;
+        while (there && !dataSet->Eof() && visit(numbered ? TBookmark() : dataSet->GetBookmark()))
             dataSet->Next();
     } catch (...) {
         restore();
