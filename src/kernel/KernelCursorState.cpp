@@ -74,6 +74,16 @@ const QByteArray& NamedTablesQuery()
     return query;
 }
 
+// The columns of a result from the given one on, as the server describes them.
+std::vector<TDescribedColumn> Columns(const PGresult* described, int from = 0)
+{
+    std::vector<TDescribedColumn> columns;
+    for (int i = from; i < PQnfields(described); ++i)
+        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
+            PQftable(described, i), PQftablecol(described, i)});
+    return columns;
+}
+
 // Describes a query without running it, in one round trip; true with the
 // error set on failure. Inside a transaction a savepoint keeps a refused query from
 // spoiling it. With names (a text array), the catalogue's description of
@@ -101,10 +111,7 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     }
     if (names)
         *named = std::move(results[describe + 1]);
-    const PGresult* described = results[describe].get();
-    for (int i = 0; i < PQnfields(described); ++i)
-        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
-            PQftable(described, i), PQftablecol(described, i)});
+    columns = Columns(results[describe].get());
     return false;
 }
 
@@ -270,55 +277,11 @@ bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& para
     return true;
 }
 
-// Fills the cursor's columns and bases from the description of the query.
-// Unless checkKeys, the query with the record numbers is not described
-// here: its declaration describes it (KeysUnchecked). A grouped query has
-// no bases: its rows are no table's records, and the server would refuse
-// the record numbers in front. True with the error set on failure.
-bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
-             TCursor& cursor, bool checkKeys = true)
+// Fills a cursor's columns from the description of its query: the tables
+// of order are its bases.
+void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, const std::vector<unsigned>& order,
+                 std::map<unsigned, TBaseInfo>& infos)
 {
-    std::vector<TDescribedColumn> columns;
-    const TCursorParams names = grouped ? TCursorParams() : UnknownTables(CursorTable(cdp), sources, !checkKeys);
-    TPgResult named;
-    if (Describe(cdp, query, cursor.Params, columns, names.Values.empty() ? nullptr : &names, &named))
-        return true;
-    if (columns.empty())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
-    std::map<unsigned, TBaseInfo> infos;
-    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys, named.get()))
-        return true;
-    std::vector<unsigned> order;
-    std::vector<const TBaseInfo*> bases;
-    for (const TDescribedColumn& c : columns) {
-        const auto found = infos.find(c.Table);
-        if (found != infos.end() && found->second.HasRecnum && std::find(order.begin(), order.end(), c.Table) == order.end()) {
-            order.push_back(c.Table);
-            bases.push_back(&found->second);
-        }
-    }
-    cursor.Keyed = query;
-    if (!bases.empty()) {
-        // Unchecked, the first form is taken; its declaration checks it.
-        const std::vector<QByteArray> texts = WithKeys(query, sources, bases);
-        bool ok = false;
-        for (const QByteArray& keyed : texts) {
-            ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
-            if (ok) {
-                cursor.Keyed = keyed;
-                break;
-            }
-        }
-        if (ok) {
-            for (size_t i = 0; i < order.size(); ++i)
-                cursor.Bases.push_back({order[i], bases[i]->Name});
-            cursor.Insertable = order.size() == 1 && bases[0]->Insertable;
-            cursor.KeysUnchecked = !checkKeys;
-        } else {
-            order.clear();
-            Ok(cdp);
-        }
-    }
     cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
     QStringList list;
     for (int i = 0; i < cursor.Keys(); ++i)
@@ -346,7 +309,126 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     }
     cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
     cursor.ValueList = values.join(QStringLiteral(", ")).toUtf8();
+}
+
+// The tables with record numbers behind the columns, in the order of
+// their first column.
+void KeyedTables(const std::vector<TDescribedColumn>& columns, const std::map<unsigned, TBaseInfo>& infos,
+                 std::vector<unsigned>& order, std::vector<const TBaseInfo*>& bases)
+{
+    for (const TDescribedColumn& c : columns) {
+        const auto found = infos.find(c.Table);
+        if (found != infos.end() && found->second.HasRecnum && std::find(order.begin(), order.end(), c.Table) == order.end()) {
+            order.push_back(c.Table);
+            bases.push_back(&found->second);
+        }
+    }
+}
+
+// Fills the cursor's columns and bases from the description of the query.
+// Unless checkKeys, the query with the record numbers is not described
+// here: its declaration describes it (KeysUnchecked). A grouped query has
+// no bases: its rows are no table's records, and the server would refuse
+// the record numbers in front. True with the error set on failure.
+bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
+             TCursor& cursor, bool checkKeys = true)
+{
+    std::vector<TDescribedColumn> columns;
+    const TCursorParams names = grouped ? TCursorParams() : UnknownTables(CursorTable(cdp), sources, !checkKeys);
+    TPgResult named;
+    if (Describe(cdp, query, cursor.Params, columns, names.Values.empty() ? nullptr : &names, &named))
+        return true;
+    if (columns.empty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    std::map<unsigned, TBaseInfo> infos;
+    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys, named.get()))
+        return true;
+    std::vector<unsigned> order;
+    std::vector<const TBaseInfo*> bases;
+    KeyedTables(columns, infos, order, bases);
+    cursor.Keyed = query;
+    if (!bases.empty()) {
+        // Unchecked, the first form is taken; its declaration checks it.
+        const std::vector<QByteArray> texts = WithKeys(query, sources, bases);
+        bool ok = false;
+        for (const QByteArray& keyed : texts) {
+            ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
+            if (ok) {
+                cursor.Keyed = keyed;
+                break;
+            }
+        }
+        if (ok) {
+            for (size_t i = 0; i < order.size(); ++i)
+                cursor.Bases.push_back({order[i], bases[i]->Name});
+            cursor.Insertable = order.size() == 1 && bases[0]->Insertable;
+            cursor.KeysUnchecked = !checkKeys;
+        } else {
+            order.clear();
+            Ok(cdp);
+        }
+    }
+    FillColumns(cursor, columns, order, infos);
     return false;
+}
+
+// A new query of one table that the login has described and that has
+// record numbers is not described before its declaration: it is declared
+// with the table's record numbers in front, and its first window describes
+// it (GuessedShape). The tables are checked in the same round trip, as
+// for any shape taken from the login's cache.
+bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
+                bool grouped, TCursor& cursor)
+{
+    if (grouped || sources.size() != 1)
+        return false;
+    const TBaseInfo* base = nullptr;
+    unsigned oid = 0;
+    for (const auto& [number, info] : table.Tables) {
+        if (info.RelName != sources.front().table)
+            continue;
+        if (base)
+            return false; // the name of tables in several schemas
+        base = &info;
+        oid = number;
+    }
+    if (!base || !base->HasRecnum)
+        return false;
+    const std::vector<QByteArray> texts = WithKeys(query, sources, {base});
+    if (texts.empty())
+        return false;
+    cursor.Keyed = texts.front();
+    cursor.Bases = {{oid, base->Name}};
+    cursor.Insertable = base->Insertable;
+    cursor.KeysUnchecked = true;
+    cursor.TablesUnchecked = {oid};
+    cursor.Guessed = true;
+    return true;
+}
+
+// The shape of a guessed cursor from its first window's description: false
+// when its rows have other tables' record numbers, which the checked
+// analysis finds. Its columns are filled either way; whether it may stay
+// declared as it was is DeclaresKeyed's.
+bool GuessedShape(const TCursorTable& table, const PGresult* window, TCursor& cursor)
+{
+    const std::vector<TDescribedColumn> columns = Columns(window, 1);
+    std::map<unsigned, TBaseInfo> infos;
+    for (const TDescribedColumn& c : columns)
+        if (c.Table != 0) {
+            const auto known = table.Tables.find(c.Table);
+            if (known == table.Tables.end())
+                return false;
+            infos.insert(*known);
+        }
+    std::vector<unsigned> order;
+    std::vector<const TBaseInfo*> bases;
+    KeyedTables(columns, infos, order, bases);
+    if (order != std::vector<unsigned>{cursor.Bases.front().Oid})
+        return false;
+    FillColumns(cursor, columns, order, infos);
+    cursor.Guessed = false;
+    return true;
 }
 
 // "a0, a1, ..." of a width: every open of a cursor asks for it, so each
@@ -702,7 +784,10 @@ bool PrepareReader(cdp_t cdp, PGconn* reader)
 // Why a declaration on the reader is made again: the shape came from the
 // login's cache and the rows have another, or the record numbers added
 // unchecked to the query did not hold.
-enum class TRedo { No, Stale, Keys };
+// What a declaration that did not stand calls for: the shape analysed
+// afresh (Stale), the query analysed the checked way (Keys), or declaring
+// again with the shape its first window described (Declare).
+enum class TRedo { No, Stale, Keys, Declare };
 
 // Readies the reader for a statement: its answers still due are read, a
 // lost one is replaced (its cursors and prepared statements go with it), a
@@ -765,6 +850,8 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     // A failed declaration must not take the cursors of an open transaction.
     const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
+    if (std::exchange(cursor.Redeclared, false))
+        statements.push_back({"CLOSE " + cursor.Portal});
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
@@ -804,6 +891,17 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         redo = TRedo::Stale;
     else if (cursor.KeysUnchecked && !KeysHold(cursor, results[described].get()))
         redo = TRedo::Keys;
+    else if (cursor.Guessed && !GuessedShape(table, results[described].get(), cursor))
+        redo = TRedo::Keys;
+    else if (plain && !DeclaresKeyed(cursor))
+        redo = TRedo::Declare; // its rows are not the query's as they stand
+    if (redo == TRedo::Declare) {
+        // Declared again at once, its server cursor closed in that round trip.
+        cursor.KeysUnchecked = false;
+        cursor.TablesUnchecked.clear();
+        cursor.Redeclared = true;
+        return true;
+    }
     if (redo != TRedo::No) {
         PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
         return true;
@@ -1157,7 +1255,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     // numbers in the same round trip.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (Analyse(cdp, query, sources, grouped, *cursor, !apart))
+    else if (!(apart && GuessShape(table, query, sources, grouped, *cursor))
+             && Analyse(cdp, query, sources, grouped, *cursor, !apart))
         return 0;
     if (apart && cached && known->second.Small) {
         switch (ReadWhole(cdp, table, *cursor)) {
@@ -1176,6 +1275,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     }
     TRedo redo = TRedo::No;
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
+    if (!declared && redo == TRedo::Declare)
+        declared = !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
         if (Analyse(cdp, query, sources, grouped, *cursor))

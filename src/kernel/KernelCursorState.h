@@ -84,6 +84,7 @@ struct TCursorShape {
     bool Insertable = false;
     QByteArray Signature;      // the description of Keyed, to see a shape gone stale
     bool KeysUnchecked = false; // Keyed is not yet described: its record numbers may be another table's
+    bool Guessed = false;       // not described yet at all: its declaration's first window describes it
     std::vector<unsigned> TablesUnchecked; // tables described from the login's cache, to be checked
     bool Small = false;        // kept: its last cursor had all its rows in the first window
 };
@@ -98,6 +99,7 @@ struct TCursor : TCursorShape {
     TCursorParams Params;      // bound again to every query built on Keyed
     bool Dead = false;         // its server cursor went with a rolled back transaction
     bool Complete = false;     // read whole at its open: no server cursor, every row in Window
+    bool Redeclared = false;   // its server cursor is declared already, to be closed and declared again
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;

@@ -826,7 +826,7 @@ TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
 // A new query is described on the handle's connection together with the
 // tables its FROM names, in one round trip; a query over known tables is
 // described alone. The tables so described are the cursor's bases.
-TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTrip)
+TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTripOrByItsDeclaration)
 {
     for (const char* sql : {"CREATE TABLE sklad (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
              "CREATE TABLE cenik (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
@@ -838,9 +838,11 @@ TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTrip)
         int RoundTrips;
         trecnum Rows;
     };
+    // A new query of one table the login has described makes none: its
+    // declaration on the reader describes it.
     const TCase cases[] = {{"SELECT s.kod, c.kod FROM sklad s JOIN cenik c ON c.kod = s.kod", 1, 1},
-        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 1, 3},
-        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 1, 2}};
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 0, 3},
+        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 0, 2}};
     // The handle's first query readies its session and reader.
     EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT 1 AS jedna")));
     for (const TCase& c : cases) {
@@ -1105,6 +1107,45 @@ TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 }
 
 } // namespace
+
+// A new query of a described table is declared before it is described:
+// one whose select list has the record number itself, a large value or
+// another table's record numbers is declared again with the shape its first
+// window told, and reads and writes its records as any cursor does.
+TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cenik (kod varchar(10), cena integer, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO cenik (kod, cena) VALUES ('A', 10), ('B', 20)"));
+    ASSERT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN popis text"));
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET popis = 'dlouhý ' || kod"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod")));
+    struct TCase {
+        const char* Select;
+        int Columns;
+    };
+    const TCase cases[] = {{"SELECT * FROM zbozi ORDER BY kod", 3},
+        {"SELECT kod, mnozstvi, popis FROM zbozi ORDER BY kod", 3},
+        {"SELECT kod, mnozstvi, (SELECT c.kod::text FROM cenik c WHERE c.kod = zbozi.kod) AS cenik FROM zbozi ORDER BY kod",
+            3},
+        {"SELECT z.kod, z.mnozstvi FROM zbozi z WHERE z.kod IN (SELECT kod FROM cenik) ORDER BY z.kod", 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const tcursnum cursor = Open(c.Select);
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        ASSERT_NE(descriptor, nullptr);
+        EXPECT_EQ(int(descriptor->attrs.size()), c.Columns);
+        release_table_d(descriptor);
+        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+        EXPECT_EQ(Read(cursor, 1).Mnozstvi, 7);
+        const int32_t eight = 8;
+        const t_column_val_descr edit[] = {{2, &eight, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'B'"), QStringLiteral("8"));
+        ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 7 WHERE kod = 'B'"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
 
 // A count sent ahead runs on the reader while the program goes on: it is
 // the cursor's own (rows another login adds meanwhile are not counted), the
