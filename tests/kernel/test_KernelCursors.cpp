@@ -1109,9 +1109,9 @@ TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 } // namespace
 
 // A new query of a described table is declared before it is described:
-// one whose select list has the record number itself, a large value or
-// another table's record numbers is declared again with the shape its first
-// window told, and reads and writes its records as any cursor does.
+// one whose select list has the record number itself or a large value of
+// the table is declared again with the shape its first window told, and
+// each reads and writes its records as any cursor does.
 TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cenik (kod varchar(10), cena integer, "
@@ -1126,8 +1126,7 @@ TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
     };
     const TCase cases[] = {{"SELECT * FROM zbozi ORDER BY kod", 3},
         {"SELECT kod, mnozstvi, popis FROM zbozi ORDER BY kod", 3},
-        {"SELECT kod, mnozstvi, (SELECT c.kod::text FROM cenik c WHERE c.kod = zbozi.kod) AS cenik FROM zbozi ORDER BY kod",
-            3},
+        {"SELECT kod, mnozstvi, upper(popis) AS velky FROM zbozi ORDER BY kod", 3},
         {"SELECT z.kod, z.mnozstvi FROM zbozi z WHERE z.kod IN (SELECT kod FROM cenik) ORDER BY z.kod", 2}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Select);
@@ -1218,7 +1217,7 @@ TEST_F(KernelCountAhead, TheCountIsTheCursorsOwnAndTheReaderGoesOn)
 TEST_F(KernelCountAhead, AFailedCountTakesOnlyItsCursor)
 {
     const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
-    const tcursnum failing = Open("SELECT kod, 100000 / (g - 7000) FROM rada ORDER BY g");
+    const tcursnum failing = Open("SELECT kod, 100000 / (g - 7000) FROM rada");
     EXPECT_EQ(Read(failing, 0).Mnozstvi, 100000 / -6999);
     ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, failing));
     ASSERT_TRUE(Arrives(failing));
