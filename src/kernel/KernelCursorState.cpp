@@ -551,15 +551,18 @@ void SettleCount(TCursorTable& table)
     const int handle = std::exchange(table.CountOf, 0);
     if (!handle)
         return;
+    std::vector<TPgResult> answers = std::move(table.CountAnswers);
+    table.CountAnswers.clear();
+    while (PGresult* result = PQgetResult(table.Reader))
+        answers.emplace_back(result);
     TPgResult failure;
     int64_t moved = -1;
-    while (PGresult* result = PQgetResult(table.Reader)) {
-        TPgResult answer(result);
-        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+    for (TPgResult& answer : answers) {
+        if (PQresultStatus(answer.get()) != PGRES_COMMAND_OK) {
             if (!failure)
                 failure = std::move(answer);
-        } else if (qstrncmp(PQcmdStatus(result), "MOVE", 4) == 0) {
-            moved = QByteArray(PQcmdTuples(result)).toLongLong();
+        } else if (qstrncmp(PQcmdStatus(answer.get()), "MOVE", 4) == 0) {
+            moved = QByteArray(PQcmdTuples(answer.get())).toLongLong();
         }
     }
     TCursor& cursor = *table.Cursors.at(handle);
@@ -1481,7 +1484,17 @@ bool CountPending(cdp_t cdp, const TCursor& cursor)
     if (table.CountOf != cursor.Handle)
         return false;
     // A broken connection is not busy: its failure is taken by the count.
-    return PQconsumeInput(table.Reader) != 0 && PQisBusy(table.Reader) != 0;
+    if (PQconsumeInput(table.Reader) == 0)
+        return false;
+    // The answers of the count's statements come one by one: those in are
+    // kept, and the count has come with the last.
+    while (!PQisBusy(table.Reader)) {
+        PGresult* answer = PQgetResult(table.Reader);
+        if (!answer)
+            return false;
+        table.CountAnswers.emplace_back(answer);
+    }
+    return true;
 }
 
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys)

@@ -148,6 +148,7 @@ struct TCursorTable {
     int CountOf = 0; // the cursor whose count the reader has yet to answer, 0 for none
     int64_t CountFrom = 0; // rows before its server cursor's position when the count was sent
     bool CountInSavepoint = false; // the count runs under a savepoint of the reader's transaction
+    std::vector<TPgResult> CountAnswers; // the answers of its statements taken so far
     bool ClosePending = false; // a close sent to the reader whose answer is not read yet
     ~TCursorTable();
 };
