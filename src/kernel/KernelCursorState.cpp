@@ -372,6 +372,45 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     return false;
 }
 
+// Whether the text has the word (in lower case) at the position.
+bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    const auto isName = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
+}
+
+// Whether the select list names no star at its own level: a star brings
+// the record number itself, which would make a guessed declaration's rows
+// another shape (declared again, its first window read for nothing).
+// Quoted names and texts are skipped; a star in them or in parentheses
+// (count(*), a subquery) is no star of the list.
+bool ListsItsColumns(const QByteArray& query)
+{
+    int depth = 0;
+    char quote = 0;
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        const char c = query[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+            continue;
+        }
+        if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        else if (depth == 0 && c == '*')
+            return false;
+        else if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from"))
+            return true;
+    }
+    return true;
+}
+
 // A new query of one table that the login has described and that has
 // record numbers is not described before its declaration: it is declared
 // with the table's record numbers in front, and its first window describes
@@ -380,7 +419,7 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
 bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
                 bool grouped, TCursor& cursor)
 {
-    if (grouped || sources.size() != 1)
+    if (grouped || sources.size() != 1 || !ListsItsColumns(query))
         return false;
     const TBaseInfo* base = nullptr;
     unsigned oid = 0;

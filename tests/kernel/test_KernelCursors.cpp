@@ -839,10 +839,12 @@ TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTripOrByItsDecl
         trecnum Rows;
     };
     // A new query of one table the login has described makes none: its
-    // declaration on the reader describes it.
+    // declaration on the reader describes it; one with a star in its select
+    // list (which brings the record number) is described first.
     const TCase cases[] = {{"SELECT s.kod, c.kod FROM sklad s JOIN cenik c ON c.kod = s.kod", 1, 1},
         {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 0, 3},
-        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 0, 2}};
+        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 0, 2}, {"SELECT * FROM sklad s ORDER BY s.kod", 1, 2},
+        {"SELECT kod, (SELECT count(*) FROM cenik c WHERE c.kod = s.kod) AS n FROM sklad s", 0, 2}};
     // The handle's first query readies its session and reader.
     EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT 1 AS jedna")));
     for (const TCase& c : cases) {
@@ -1108,10 +1110,10 @@ TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 
 } // namespace
 
-// A new query of a described table is declared before it is described:
-// one whose select list has the record number itself or a large value of
-// the table is declared again with the shape its first window told, and
-// each reads and writes its records as any cursor does.
+// A new query of a described table is declared before it is described
+// unless its select list has a star: one whose select list has a large
+// value of the table is declared again with the shape its first window
+// told, and each reads and writes its records as any cursor does.
 TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cenik (kod varchar(10), cena integer, "
