@@ -119,7 +119,7 @@ TEST_F(SQLQuovaDataSetCount, AListChangedOrClosedWhileCountingIsRight)
 // itself; a list inside a transaction is counted when its turn comes.
 TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
 {
-    List->SetCommandText(QStringLiteral("SELECT g, 100000 / (g - 7000) AS podil FROM rada ORDER BY g"));
+    List->SetCommandText(QStringLiteral("SELECT g, 100000 / (g - 7000) AS podil FROM rada"));
     Show();
     Model.CountRows();
     ASSERT_TRUE(test::WaitUntil([&] { return !Model.Counting(); }));
