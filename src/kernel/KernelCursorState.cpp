@@ -431,7 +431,7 @@ bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::v
         base = &info;
         oid = number;
     }
-    if (!base || !base->HasRecnum)
+    if (!base || !base->HasRecnum || table.Unguessed.count(oid))
         return false;
     const std::vector<QByteArray> texts = WithKeys(query, sources, {base});
     if (texts.empty())
@@ -1319,6 +1319,10 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
     if (!declared && redo == TRedo::Declare)
         declared = !DeclareOnReader(cdp, table, *cursor, redo);
+    // A table whose guess did not stand (a view whose columns the server
+    // gives as its table's) is described first from then on.
+    if (!declared && redo == TRedo::Keys && cursor->Guessed)
+        table.Unguessed.insert(cursor->Bases.front().Oid);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
         if (Analyse(cdp, query, sources, grouped, *cursor))

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace kernel {
@@ -141,6 +142,7 @@ struct TCursorTable {
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
+    std::set<unsigned> Unguessed;              // tables whose new queries are described before they are declared
     std::map<QByteArray, TReaderStatement> Statements; // the reader's whole reads, by their text and types
     uint64_t StatementClock = 0; // numbers the whole reads' names and uses
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
