@@ -1148,6 +1148,33 @@ TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
     }
 }
 
+// New queries of an updatable view the login has described are declared
+// before they are described, with the view's shape: its records are
+// written through it.
+TEST_F(KernelCursors, NewQueriesOfAViewKeepTheViewsShape)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi WHERE kod <> 'X'"));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray select = "SELECT kod, mnozstvi FROM zbozi_prosta WHERE mnozstvi > -" + QByteArray::number(i)
+            + " ORDER BY kod";
+        tcursnum cursor = 0;
+        const int roundTrips = test::RoundTrips(Cdp, [&] { cursor = Open(select.constData()); });
+        EXPECT_EQ(roundTrips, i == 0 ? 1 : 0);
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        ASSERT_NE(descriptor, nullptr);
+        EXPECT_TRUE(descriptor->updatable);
+        EXPECT_TRUE(descriptor->attrs[1].updatable);
+        release_table_d(descriptor);
+        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+        const int32_t value = 20 + i;
+        const t_column_val_descr edit[] = {{2, &value, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'B'"), QString::number(value));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
 // A count sent ahead runs on the reader while the program goes on: it is
 // the cursor's own (rows another login adds meanwhile are not counted), the
 // reader's next statements take its answer first, a failure takes only its
