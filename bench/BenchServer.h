@@ -59,36 +59,41 @@ inline long PeakKiB()
 }
 
 // What the kernel's cursors are measured against: the same query read
-// through a plain libpq server cursor, 2000 rows a fetch, every column.
+// through a plain libpq server cursor, 2000 rows a fetch, every column. The
+// transaction's start, the declaration and the first fetch go in one send,
+// the close and the commit in another, as the kernel sends them.
 inline void ReadThroughLibpqCursor(PGconn* conn, const char* select, int records, int columns)
 {
-    Exec(conn, "BEGIN");
-    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+    const std::string open = std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select
+        + "; FETCH FORWARD 2000 FROM c";
+    PGresult* result = PQexec(conn, open.c_str());
     for (int read = 0; read < records;) {
-        PGresult* result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
         const int rows = PQntuples(result);
         for (int row = 0; row < rows; ++row, ++read)
             for (int column = 0; column < columns; ++column)
                 benchmark::DoNotOptimize(PQgetvalue(result, row, column));
         PQclear(result);
-        if (rows == 0)
+        if (rows == 0 || read >= records)
             break;
+        result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
     }
-    Exec(conn, "CLOSE c");
-    Exec(conn, "COMMIT");
+    Exec(conn, "CLOSE c; COMMIT");
 }
 
 // The libpq twin of opening a cursor: the first window of a plain server
-// cursor over the query.
+// cursor over the query, in two round trips (start, declaration and first
+// fetch in one send; close and commit in the other).
 inline void OpenFirstThroughLibpq(PGconn* conn, const char* select)
 {
-    Exec(conn, "BEGIN");
-    Exec(conn, (std::string("DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
-    PGresult* result = PQexec(conn, "FETCH FORWARD 64 FROM c");
-    benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
+    const std::string open = std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select
+        + "; FETCH FORWARD 64 FROM c";
+    PGresult* result = PQexec(conn, open.c_str());
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s: %s", open.c_str(), PQerrorMessage(conn));
+    else
+        benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
     PQclear(result);
-    Exec(conn, "CLOSE c");
-    Exec(conn, "COMMIT");
+    Exec(conn, "CLOSE c; COMMIT");
 }
 
 // The table "velka" of the cursor benchmarks: rows numbered from 1 with a

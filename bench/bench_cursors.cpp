@@ -2,7 +2,8 @@
 // (again, and a query the login has not opened before), opening one and then
 // making one other call of the handle, and reading
 // 100,000 records in turn, each beside the same through plain libpq (a server
-// cursor fetched in the same windows). Prints the ratios and the process's
+// cursor fetched in windows; the transaction's start, the declaration and the
+// first fetch sent together, the close and the commit together). Prints the ratios and the process's
 // peak memory. Starts a private server in a temporary folder.
 #include "BenchServer.h"
 
@@ -81,12 +82,9 @@ void OpenThenOtherCall(benchmark::State& state)
         cd_Close_cursor(cdp, cursor);
     };
     const auto libpq = [&] {
-        Exec(conn, "BEGIN");
-        Exec(conn, (std::string("DECLARE c SCROLL CURSOR FOR ") + Select).c_str());
-        Exec(conn, "FETCH FORWARD 64 FROM c");
+        Exec(conn, (std::string("BEGIN; DECLARE c SCROLL CURSOR FOR ") + Select + "; FETCH FORWARD 64 FROM c").c_str());
         Exec(conn, "SELECT session_user");
-        Exec(conn, "CLOSE c");
-        Exec(conn, "COMMIT");
+        Exec(conn, "CLOSE c; COMMIT");
     };
     Alternate(state, kernel, libpq);
     PQfinish(conn);

@@ -1,18 +1,26 @@
 // The list grid over 1,000,000 rows (offscreen): its first screen beside
-// the kernel cursor's first page (the cursor opened and its first 64 records
-// read), a jump to the last row after the idle moment in which the grid
-// learns the list's length (idle:1) and at once (idle:0), and the memory
-// the grid holds beyond an empty one after it has shown the start, the end
-// and the middle. The *_us counters split a step into its phases. Starts a
-// private server in a temporary folder.
+// a plain QTableView over a table model that reads the same 64 rows from a
+// libpq server cursor and paints the same columns; how long the event loop
+// goes without answering from the first screen until the list's count has
+// come (the server counts meanwhile); Ctrl+End at once after opening
+// (at_once:1, the count still on its way) and once the count came
+// (at_once:0); and the memory the grid holds beyond an empty one after it
+// has shown the start, the end and the middle. The *_us counters split a
+// step into its phases. Starts a private server in a temporary folder.
 #include "BenchDataset.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QTimer>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -50,12 +58,20 @@ struct TPhases {
         seconds[phase] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // The mean of each phase as a counter, in microseconds.
-    void Report(benchmark::State& state) const
+    void Report(benchmark::State& state, const std::string& side = {}) const
     {
         for (const auto& [phase, total] : seconds)
-            state.counters[phase + "_us"] = total / std::max(runs, 1) * 1e6;
+            state.counters[side + phase + "_us"] = total / std::max(runs, 1) * 1e6;
     }
 };
+
+// Paints a window as its backing store does, into one image kept for the
+// window's life (a new picture each time would pay its memory).
+void PaintInto(QWidget& window, QImage& screen)
+{
+    window.render(&screen);
+    benchmark::DoNotOptimize(screen.constBits());
+}
 
 struct TGrid {
     TSQLQuovaDataSet data;
@@ -74,13 +90,7 @@ struct TGrid {
     }
     ~TGrid() { source.SetDataSet(nullptr); }
 
-    // Paints the window as its backing store does, into one image kept
-    // for the window's life (a new picture each time would pay its memory).
-    void Paint()
-    {
-        grid.render(&screen);
-        benchmark::DoNotOptimize(screen.constBits());
-    }
+    void Paint() { PaintInto(grid, screen); }
 
     // Opens the list and paints the first screen.
     // Opening reads the first page: the model follows the dataset.
@@ -93,70 +103,205 @@ struct TGrid {
         });
         phases.Time("paint", [&] { Paint(); });
     }
+    // Ctrl+End and the last screen painted.
     void JumpToEnd()
     {
-        ++phases.runs;
-        phases.Time("count", [&] { grid.Model()->KnowAllRows(); });
-        phases.Time("move", [&] { grid.setCurrentIndex(grid.Model()->index(grid.Model()->rowCount() - 1, 0)); });
+        grid.setCurrentIndex(grid.Model()->index(0, 0));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+        phases.Time("key", [&] {
+            QCoreApplication::sendEvent(&grid, &press);
+            QCoreApplication::sendEvent(&grid, &release);
+        });
         phases.Time("paint", [&] { Paint(); });
     }
+    // Runs the event loop until the count has come, ticking every
+    // millisecond; the longest time between two ticks is how long the window
+    // did not answer.
+    double LongestStall()
+    {
+        using Clock = std::chrono::steady_clock;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(1);
+        auto last = Clock::now();
+        double longest = 0;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (grid.Model()->AllRowsKnown())
+                loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        tick.start();
+        loop.exec();
+        return longest;
+    }
+};
+
+// The twin: a table model that reads the first 64 rows of a plain libpq
+// server cursor, as text.
+class TCursorModel : public QAbstractTableModel {
+public:
+    explicit TCursorModel(PGconn* conn) : FConn(conn) {}
+    ~TCursorModel() override { Close(); }
+
+    void Open(const char* select)
+    {
+        beginResetModel();
+        const std::string open = std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select
+            + "; FETCH FORWARD " + std::to_string(Page) + " FROM c";
+        FRows = PQexec(FConn, open.c_str());
+        if (PQresultStatus(FRows) != PGRES_TUPLES_OK)
+            std::fprintf(stderr, "%s: %s", open.c_str(), PQerrorMessage(FConn));
+        endResetModel();
+    }
+    void Close()
+    {
+        if (!FRows)
+            return;
+        beginResetModel();
+        PQclear(std::exchange(FRows, nullptr));
+        endResetModel();
+        Exec(FConn, "CLOSE c; COMMIT");
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !FRows ? 0 : PQntuples(FRows);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !FRows ? 0 : PQnfields(FRows);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return QString::fromUtf8(PQgetvalue(FRows, index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && FRows)
+            return QString::fromUtf8(PQfname(FRows, section));
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    PGconn* FConn;
+    PGresult* FRows = nullptr;
 };
 
 void FirstScreen(benchmark::State& state)
 {
     auto connection = DatasetConnect();
-    cdp_t cdp = KernelLogin();
-    std::vector<char> buffer(RecordSize);
+    PGconn* conn = PlainConnect();
     TGrid grid(connection.get());
+    TCursorModel model(conn);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1000, 700);
+    view.show();
+    QImage screen{1000, 700, QImage::Format_ARGB32_Premultiplied};
+    TPhases twin;
     const auto showGrid = [&] {
         grid.FirstScreen();
         grid.phases.Time("close", [&] { grid.data.Close(); });
     };
-    const auto firstPage = [&] {
-        tcursnum cursor = 0;
-        if (cd_Open_cursor_direct(cdp, QString::fromLatin1(Select), cursor))
-            state.SkipWithError("cursor failed");
-        for (int record = 0; record < Page; ++record)
-            if (cd_Read_record(cdp, cursor, record, buffer.data(), RecordSize))
-                state.SkipWithError("read failed");
-        cd_Close_cursor(cdp, cursor);
+    // The twin paints the cells the grid paints: its rows as high and its
+    // columns as wide.
+    std::vector<int> widths;
+    const auto showView = [&] {
+        ++twin.runs;
+        twin.Time("open", [&] {
+            model.Open(Select);
+            for (size_t column = 0; column < widths.size(); ++column)
+                view.horizontalHeader()->resizeSection(int(column), widths[column]);
+        });
+        twin.Time("paint", [&] { PaintInto(view, screen); });
+        twin.Time("close", [&] { model.Close(); });
     };
     // Both sides once before timing: the first open of a login pays its
     // catalogue cache and the table's first pass, on either side.
-    showGrid();
-    firstPage();
+    grid.FirstScreen();
+    view.verticalHeader()->setDefaultSectionSize(grid.grid.verticalHeader()->defaultSectionSize());
+    for (int column = 0; column < grid.grid.Model()->columnCount(); ++column)
+        widths.push_back(grid.grid.horizontalHeader()->sectionSize(column));
+    grid.data.Close();
+    showView();
     grid.phases = {};
-    Alternate(state, showGrid, firstPage);
-    grid.phases.Report(state);
+    twin = {};
+    Alternate(state, showGrid, showView);
+    grid.phases.Report(state, "kernel_");
+    twin.Report(state, "libpq_");
     state.counters["rows_read"] = double(grid.grid.Model()->RowsRead());
-    cdp_free(cdp);
+    PQfinish(conn);
 }
 BENCHMARK(FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void JumpToEnd(benchmark::State& state)
+// From the first screen until the list's count has come: the longest time
+// the event loop did not answer, and how long the count took.
+void NoFreeze(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     auto connection = DatasetConnect();
     TGrid grid(connection.get());
     // The first pass over the freshly loaded table writes its rows' hint
     // bits (several times a later pass): a list a user opens has had that.
     grid.FirstScreen();
-    grid.JumpToEnd();
+    grid.grid.Model()->KnowAllRows();
+    grid.data.Close();
+    std::vector<double> stalls;
+    double counting = 0;
+    for (auto _ : state) {
+        // The first screen as the window paints it, through its backing store.
+        grid.data.Open();
+        grid.grid.SetDataSource(&grid.source);
+        grid.grid.repaint();
+        const auto start = std::chrono::steady_clock::now();
+        const double stall = grid.LongestStall();
+        const double time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        counting += time;
+        stalls.push_back(stall);
+        state.SetIterationTime(stall);
+        if (grid.grid.Model()->rowCount() != Records)
+            state.SkipWithError("the count did not come");
+        grid.data.Close();
+    }
+    std::sort(stalls.begin(), stalls.end());
+    state.counters["stall_max_ms"] = stalls.empty() ? 0 : stalls.back() * 1e3;
+    state.counters["stall_median_ms"] = stalls.empty() ? 0 : stalls[stalls.size() / 2] * 1e3;
+    state.counters["count_ms"] = counting / double(std::max<size_t>(stalls.size(), 1)) * 1e3;
+}
+BENCHMARK(NoFreeze)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl+End at once after the first screen (the count still on its way) and
+// once the count came; the time is the key's and the last screen's paint.
+void JumpToEnd(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    auto connection = DatasetConnect();
+    TGrid grid(connection.get());
+    grid.FirstScreen();
+    grid.grid.Model()->KnowAllRows();
     grid.data.Close();
     qint64 read = 0;
     TPhases jump;
-    const bool idle = state.range(0) != 0;
+    const bool atOnce = state.range(0) != 0;
+    std::vector<double> times;
     for (auto _ : state) {
         grid.FirstScreen();
+        // The paint asks the count in the next idle moment.
+        QCoreApplication::processEvents();
+        if (!atOnce)
+            grid.LongestStall();
         grid.phases = {};
-        // The count the grid asks once its first screen is painted, while
-        // the user looks at it; without that moment the jump asks it.
-        if (idle)
-            grid.phases.Time("idle_count", [] { QCoreApplication::processEvents(); });
         const qint64 before = grid.grid.Model()->RowsRead();
         const auto start = Clock::now();
         grid.JumpToEnd();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double time = std::chrono::duration<double>(Clock::now() - start).count();
+        times.push_back(time);
+        state.SetIterationTime(time);
         for (const auto& [phase, seconds] : grid.phases.seconds)
             jump.seconds[phase] += seconds;
         ++jump.runs;
@@ -165,10 +310,12 @@ void JumpToEnd(benchmark::State& state)
             state.SkipWithError("not on the last record");
         grid.data.Close();
     }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2] * 1e3;
     state.counters["rows_read"] = double(read);
     jump.Report(state);
 }
-BENCHMARK(JumpToEnd)->ArgName("idle")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpToEnd)->ArgName("at_once")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Memory beyond an empty grid after showing the start, the end and a few
 // places between.

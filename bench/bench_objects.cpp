@@ -1,7 +1,7 @@
 // The object model on the server: creating an object with CREATE_OBJCT plus
 // a relation and a log row, beside plain INSERTs of the same rows; and one
 // Pravo_Objct_Uziv call of an ordinary user, beside a plain SELECT of the
-// rows it reads. Each iteration runs the measured step and then its
+// object's row by the tables' owner (no read policy). Each iteration runs the measured step and then its
 // baseline (which goes first alternates), so both meet the same server
 // state; the counters give each side's mean and their ratio.
 // Starts a private server in a temporary folder and imports the built
@@ -88,19 +88,26 @@ BENCHMARK(CreateObject)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void ObjectRight(benchmark::State& state)
 {
-    PGconn* conn = UserConnect();
+    PGconn* user = UserConnect();
+    // The owner of the tables reads past the read policy, which would run
+    // the same rule again inside the twin.
+    PGconn* owner = Connect(TLocalServer::SuperUser, password.toStdString());
     const char* params[] = {folderId.c_str()};
-    auto run = [&](const char* sql) {
+    auto run = [&](PGconn* conn, const char* sql) {
         PGresult* result = PQexecParams(conn, sql, 1, nullptr, params, nullptr, nullptr, 0);
-        benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
+        if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) != 1)
+            state.SkipWithError(PQerrorMessage(conn));
+        else
+            benchmark::DoNotOptimize(PQgetvalue(result, 0, 0));
         PQclear(result);
     };
-    Alternate(state, [&] { run("SELECT Pravo_Objct_Uziv($1::bigint, 'R')"); },
+    Alternate(state, [&] { run(user, "SELECT Pravo_Objct_Uziv($1::bigint, 'R')"); },
         [&] {
-            run("SELECT ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, "
-                "TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint");
+            run(owner, "SELECT ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, "
+                       "TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint");
         });
-    PQfinish(conn);
+    PQfinish(owner);
+    PQfinish(user);
 }
 BENCHMARK(ObjectRight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,10 @@
 // the same formulas in plain doubles without rounding, and inserting
 // 10,000 rows under one invoice through the row query beside plain libpq
 // SQL that writes the same rows (the document lock, the item and the row,
-// each row in its own transaction). Each iteration runs both sides in turn
-// (which goes first alternates); the counters give each side's mean and
-// their ratio. Starts a private server in a temporary folder and imports
+// each row in its own transaction), in ten rounds of 1,000 rows a side, so
+// that both sides write into a document of about the same length. Each
+// iteration runs both sides in turn (which goes first alternates); the
+// counters give each side's mean and their ratio. Starts a private server in a temporary folder and imports
 // the built master branch into it.
 #include "BenchSession.h"
 #include "nonvisual/model/KDph.h"
@@ -77,7 +78,8 @@ void Recompute100k(benchmark::State& state)
 }
 BENCHMARK(Recompute100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-constexpr int Radku = 10000;
+// Rows a side writes in one round; ten rounds make 10,000 rows.
+constexpr int Radku = 1000;
 
 void Insert10000(benchmark::State& state)
 {
@@ -137,7 +139,7 @@ void Insert10000(benchmark::State& state)
         });
     PQfinish(conn);
 }
-BENCHMARK(Insert10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Insert10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -135,39 +135,62 @@ END $$;
 
 -- The third argument (a class code) is accepted for the callers that pass
 -- one; the object's own class decides. The answer of Pravo_Objct_Rozbor
--- without its explanation, in one statement: lists and policies ask it for
--- every row, where the nested routines and the text cost a hundred times
--- more. An object that does not exist, or a right string that is empty, is
--- no right. PL/pgSQL keeps the statement's plan for the session, where a
--- SQL function that cannot be inlined (a definer's) is planned at every call.
+-- without its explanation: lists and policies ask it for every row, where
+-- the nested routines and the text cost a hundred times more. An object
+-- that does not exist, or a right string that is empty, is no right. The
+-- object, its user and whether its class has rights come in one statement;
+-- the user's groups are read only when the class's rights or the object's
+-- group ask for them, and whether the login is the server's administrator
+-- only when the rules would refuse. PL/pgSQL keeps the statements' plans
+-- for the session, where a SQL function that cannot be inlined (a
+-- definer's) is planned at every call.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    -- Inserting into an object (placing objects in a folder) is writing it.
+    pismeno text := CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END;
+    r record;
+    subjekty bigint[];
 BEGIN
-    RETURN (WITH d AS (
-        SELECT CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END AS pismeno,
-               coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text))) AS uziv
-    ), u AS (
-        SELECT d.pismeno, d.uziv,
-               CASE WHEN IdUziv IS NULL AND coalesce((SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user), false)
-                    THEN true
-                    ELSE coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = d.uziv), false) END AS admin,
-               ARRAY(SELECT d.uziv
-                     UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = d.uziv AND HOME_GRP_UZIVA IS NOT NULL
-                     UNION SELECT ID_GROUP_UROGR FROM TUROGR WHERE ID_UZIVA_UROGR = d.uziv AND ID_GROUP_UROGR IS NOT NULL) AS subjekty
-        FROM d
-    )
-    SELECT coalesce((
-        SELECT CASE WHEN u.pismeno NOT IN ('R', 'W', 'D') THEN false
-                    WHEN u.admin THEN true
-                    WHEN u.uziv IS NULL THEN false
-                    WHEN EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT)
-                         AND NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT
-                                         AND ID_SUBJ_PRTRI = ANY (u.subjekty) AND DOSTUP_PRTRI) THEN false
-                    WHEN o.ID_OWNUSR_OBJCT = u.uziv THEN strpos(o.PRAVA_OWN_OBJCT, u.pismeno) > 0
-                    WHEN o.ID_OWNGRP_OBJCT = ANY (u.subjekty) THEN strpos(o.PRAVA_GRP_OBJCT, u.pismeno) > 0
-                    ELSE strpos(o.PRAVA_OTH_OBJCT, u.pismeno) > 0 END
-        FROM TOBJCT o, u WHERE o.ID_OBJCT = IdObjct), false));
+    IF pismeno NOT IN ('R', 'W', 'D') THEN
+        RETURN false;
+    END IF;
+    SELECT o.ID_OWNUSR_OBJCT, o.ID_OWNGRP_OBJCT, o.PRAVA_OWN_OBJCT, o.PRAVA_GRP_OBJCT, o.PRAVA_OTH_OBJCT,
+           o.TRIDA_OBJCT, u.ID_UZIVA, u.TOP_ADMIN_UZIVA, u.HOME_GRP_UZIVA,
+           EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT) AS tridni
+        INTO r
+        FROM TOBJCT o
+        LEFT JOIN TUZIVA u ON u.ID_UZIVA = coalesce(IdUziv,
+            (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)))
+        WHERE o.ID_OBJCT = IdObjct;
+    IF NOT FOUND THEN
+        RETURN false;
+    ELSIF coalesce(r.TOP_ADMIN_UZIVA, false) THEN
+        RETURN true;
+    ELSIF r.ID_UZIVA IS NULL THEN
+        RETURN IdUziv IS NULL AND Je_Superuser();
+    END IF;
+    IF r.tridni OR (r.ID_OWNGRP_OBJCT IS NOT NULL AND r.ID_OWNUSR_OBJCT IS DISTINCT FROM r.ID_UZIVA) THEN
+        subjekty := ARRAY(SELECT r.ID_UZIVA
+                          UNION SELECT r.HOME_GRP_UZIVA WHERE r.HOME_GRP_UZIVA IS NOT NULL
+                          UNION SELECT ID_GROUP_UROGR FROM TUROGR
+                                WHERE ID_UZIVA_UROGR = r.ID_UZIVA AND ID_GROUP_UROGR IS NOT NULL);
+    END IF;
+    -- Conditions without a subquery are computed without a statement.
+    IF r.tridni THEN
+        IF NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = r.TRIDA_OBJCT
+                       AND ID_SUBJ_PRTRI = ANY (subjekty) AND DOSTUP_PRTRI) THEN
+            RETURN IdUziv IS NULL AND Je_Superuser();
+        END IF;
+    END IF;
+    IF strpos(CASE WHEN r.ID_OWNUSR_OBJCT = r.ID_UZIVA THEN r.PRAVA_OWN_OBJCT
+                   WHEN r.ID_OWNGRP_OBJCT = ANY (subjekty) THEN r.PRAVA_GRP_OBJCT
+                   ELSE r.PRAVA_OTH_OBJCT END, pismeno) > 0 THEN
+        RETURN true;
+    END IF;
+    -- The server's administrator may do everything, asked about himself.
+    RETURN IdUziv IS NULL AND Je_Superuser();
 END $$;
 
 CREATE FUNCTION Pravo_Objct_Uziv_Vypis(IdObjct bigint, Typ text, IdUziv bigint DEFAULT NULL) RETURNS text

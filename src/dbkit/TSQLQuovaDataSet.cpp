@@ -1011,6 +1011,20 @@ int TSQLQuovaDataSet::GetRecordCount() const
     return KernelRecordCount() - int(FDeleted.size());
 }
 
+void TSQLQuovaDataSet::InternalCountAhead()
+{
+    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_ahead(Handle(), FCursor))
+        CallError(QStringLiteral("Rec_cnt_ahead"));
+}
+
+bool TSQLQuovaDataSet::GetCountPending() const
+{
+    bool pending = false;
+    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), FCursor, pending))
+        CallError(QStringLiteral("Rec_cnt_pending"));
+    return pending;
+}
+
 void TSQLQuovaDataSet::InternalFirst()
 {
     FPos = -1;

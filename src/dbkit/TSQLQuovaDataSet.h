@@ -284,6 +284,8 @@ protected:
     void InternalInsert() override;
     void InternalCancel() override;
     int GetRecordCount() const override;
+    void InternalCountAhead() override;
+    bool GetCountPending() const override;
     int GetRecNo() const override;
     void SetRecNoValue(int value) override;
     bool GetCanModify() const override { return !ReadOnly(); }

@@ -204,15 +204,22 @@ TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, 
     return result;
 }
 
+TPgResult ExecSimple(cdp_t cdp, const char* sql)
+{
+    if (!cdp->Conn) {
+        Fail(cdp, KSE_NOT_LOGGED_IN);
+        return nullptr;
+    }
+    BeforeStatement(cdp, sql);
+    cdp->Busy = true;
+    TPgResult result(PQexec(cdp->Conn, sql));
+    cdp->Busy = false;
+    return Succeeded(cdp, result.get(), cdp->Conn) ? std::move(result) : nullptr;
+}
+
 bool ExecScript(cdp_t cdp, const QByteArray& sql)
 {
-    if (!cdp->Conn)
-        return Fail(cdp, KSE_NOT_LOGGED_IN);
-    BeforeStatement(cdp, sql.constData());
-    cdp->Busy = true;
-    TPgResult result(PQexec(cdp->Conn, sql.constData()));
-    cdp->Busy = false;
-    return !Succeeded(cdp, result.get(), cdp->Conn);
+    return !ExecSimple(cdp, sql.constData());
 }
 
 namespace {

@@ -138,6 +138,10 @@ TPgResult ExecOn(cdp_t cdp, PGconn* conn, const char* sql, const QVariantList& p
 TPgResult ExecRow(cdp_t cdp, const QByteArray& sql, const QVariantList& params, int missingError);
 // Runs a script of several statements without parameters; same failure rules.
 bool ExecScript(cdp_t cdp, const QByteArray& sql);
+// Runs a constant text by the simple protocol (one message, no statement to
+// parse, bind and describe apart): the result of its last statement, null
+// on failure as Exec.
+TPgResult ExecSimple(cdp_t cdp, const char* sql);
 // Runs a query apart from the handle's last error, which stays as it was:
 // the kernel's own lookups while it reports a failure. Null on failure.
 TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params = {});

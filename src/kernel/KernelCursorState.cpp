@@ -74,6 +74,16 @@ const QByteArray& NamedTablesQuery()
     return query;
 }
 
+// The columns of a result from the given one on, as the server describes them.
+std::vector<TDescribedColumn> Columns(const PGresult* described, int from = 0)
+{
+    std::vector<TDescribedColumn> columns;
+    for (int i = from; i < PQnfields(described); ++i)
+        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
+            PQftable(described, i), PQftablecol(described, i)});
+    return columns;
+}
+
 // Describes a query without running it, in one round trip; true with the
 // error set on failure. Inside a transaction a savepoint keeps a refused query from
 // spoiling it. With names (a text array), the catalogue's description of
@@ -101,10 +111,7 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     }
     if (names)
         *named = std::move(results[describe + 1]);
-    const PGresult* described = results[describe].get();
-    for (int i = 0; i < PQnfields(described); ++i)
-        columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
-            PQftable(described, i), PQftablecol(described, i)});
+    columns = Columns(results[describe].get());
     return false;
 }
 
@@ -270,55 +277,11 @@ bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& para
     return true;
 }
 
-// Fills the cursor's columns and bases from the description of the query.
-// Unless checkKeys, the query with the record numbers is not described
-// here: its declaration describes it (KeysUnchecked). A grouped query has
-// no bases: its rows are no table's records, and the server would refuse
-// the record numbers in front. True with the error set on failure.
-bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
-             TCursor& cursor, bool checkKeys = true)
+// Fills a cursor's columns from the description of its query: the tables
+// of order are its bases.
+void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, const std::vector<unsigned>& order,
+                 std::map<unsigned, TBaseInfo>& infos)
 {
-    std::vector<TDescribedColumn> columns;
-    const TCursorParams names = grouped ? TCursorParams() : UnknownTables(CursorTable(cdp), sources, !checkKeys);
-    TPgResult named;
-    if (Describe(cdp, query, cursor.Params, columns, names.Values.empty() ? nullptr : &names, &named))
-        return true;
-    if (columns.empty())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
-    std::map<unsigned, TBaseInfo> infos;
-    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys, named.get()))
-        return true;
-    std::vector<unsigned> order;
-    std::vector<const TBaseInfo*> bases;
-    for (const TDescribedColumn& c : columns) {
-        const auto found = infos.find(c.Table);
-        if (found != infos.end() && found->second.HasRecnum && std::find(order.begin(), order.end(), c.Table) == order.end()) {
-            order.push_back(c.Table);
-            bases.push_back(&found->second);
-        }
-    }
-    cursor.Keyed = query;
-    if (!bases.empty()) {
-        // Unchecked, the first form is taken; its declaration checks it.
-        const std::vector<QByteArray> texts = WithKeys(query, sources, bases);
-        bool ok = false;
-        for (const QByteArray& keyed : texts) {
-            ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
-            if (ok) {
-                cursor.Keyed = keyed;
-                break;
-            }
-        }
-        if (ok) {
-            for (size_t i = 0; i < order.size(); ++i)
-                cursor.Bases.push_back({order[i], bases[i]->Name});
-            cursor.Insertable = order.size() == 1 && bases[0]->Insertable;
-            cursor.KeysUnchecked = !checkKeys;
-        } else {
-            order.clear();
-            Ok(cdp);
-        }
-    }
     cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
     QStringList list;
     for (int i = 0; i < cursor.Keys(); ++i)
@@ -346,7 +309,165 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     }
     cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
     cursor.ValueList = values.join(QStringLiteral(", ")).toUtf8();
+}
+
+// The tables with record numbers behind the columns, in the order of
+// their first column.
+void KeyedTables(const std::vector<TDescribedColumn>& columns, const std::map<unsigned, TBaseInfo>& infos,
+                 std::vector<unsigned>& order, std::vector<const TBaseInfo*>& bases)
+{
+    for (const TDescribedColumn& c : columns) {
+        const auto found = infos.find(c.Table);
+        if (found != infos.end() && found->second.HasRecnum && std::find(order.begin(), order.end(), c.Table) == order.end()) {
+            order.push_back(c.Table);
+            bases.push_back(&found->second);
+        }
+    }
+}
+
+// Fills the cursor's columns and bases from the description of the query.
+// Unless checkKeys, the query with the record numbers is not described
+// here: its declaration describes it (KeysUnchecked). A grouped query has
+// no bases: its rows are no table's records, and the server would refuse
+// the record numbers in front. True with the error set on failure.
+bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
+             TCursor& cursor, bool checkKeys = true)
+{
+    std::vector<TDescribedColumn> columns;
+    const TCursorParams names = grouped ? TCursorParams() : UnknownTables(CursorTable(cdp), sources, !checkKeys);
+    TPgResult named;
+    if (Describe(cdp, query, cursor.Params, columns, names.Values.empty() ? nullptr : &names, &named))
+        return true;
+    if (columns.empty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    std::map<unsigned, TBaseInfo> infos;
+    if (!grouped && LoadBases(cdp, columns, infos, cursor, !checkKeys, named.get()))
+        return true;
+    std::vector<unsigned> order;
+    std::vector<const TBaseInfo*> bases;
+    KeyedTables(columns, infos, order, bases);
+    cursor.Keyed = query;
+    if (!bases.empty()) {
+        // Unchecked, the first form is taken; its declaration checks it.
+        const std::vector<QByteArray> texts = WithKeys(query, sources, bases);
+        bool ok = false;
+        for (const QByteArray& keyed : texts) {
+            ok = !checkKeys || KeysDescribed(cdp, keyed, cursor.Params, order);
+            if (ok) {
+                cursor.Keyed = keyed;
+                break;
+            }
+        }
+        if (ok) {
+            for (size_t i = 0; i < order.size(); ++i)
+                cursor.Bases.push_back({order[i], bases[i]->Name});
+            cursor.Insertable = order.size() == 1 && bases[0]->Insertable;
+            cursor.KeysUnchecked = !checkKeys;
+        } else {
+            order.clear();
+            Ok(cdp);
+        }
+    }
+    FillColumns(cursor, columns, order, infos);
     return false;
+}
+
+// Whether the text has the word (in lower case) at the position.
+bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    const auto isName = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
+}
+
+// Whether the select list names no star at its own level: a star brings
+// the record number itself, which would make a guessed declaration's rows
+// another shape (declared again, its first window read for nothing).
+// Quoted names and texts are skipped; a star in them or in parentheses
+// (count(*), a subquery) is no star of the list.
+bool ListsItsColumns(const QByteArray& query)
+{
+    int depth = 0;
+    char quote = 0;
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        const char c = query[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+            continue;
+        }
+        if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        else if (depth == 0 && c == '*')
+            return false;
+        else if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from"))
+            return true;
+    }
+    return true;
+}
+
+// A new query of one table that the login has described and that has
+// record numbers is not described before its declaration: it is declared
+// with the table's record numbers in front, and its first window describes
+// it (GuessedShape). The tables are checked in the same round trip, as
+// for any shape taken from the login's cache.
+bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
+                bool grouped, TCursor& cursor)
+{
+    if (grouped || sources.size() != 1 || !ListsItsColumns(query))
+        return false;
+    const TBaseInfo* base = nullptr;
+    unsigned oid = 0;
+    for (const auto& [number, info] : table.Tables) {
+        if (info.RelName != sources.front().table)
+            continue;
+        if (base)
+            return false; // the name of tables in several schemas
+        base = &info;
+        oid = number;
+    }
+    if (!base || !base->HasRecnum || table.Unguessed.count(oid))
+        return false;
+    const std::vector<QByteArray> texts = WithKeys(query, sources, {base});
+    if (texts.empty())
+        return false;
+    cursor.Keyed = texts.front();
+    cursor.Bases = {{oid, base->Name}};
+    cursor.Insertable = base->Insertable;
+    cursor.KeysUnchecked = true;
+    cursor.TablesUnchecked = {oid};
+    cursor.Guessed = true;
+    return true;
+}
+
+// The shape of a guessed cursor from its first window's description: false
+// when its rows have other tables' record numbers, which the checked
+// analysis finds. Its columns are filled either way; whether it may stay
+// declared as it was is DeclaresKeyed's.
+bool GuessedShape(const TCursorTable& table, const PGresult* window, TCursor& cursor)
+{
+    const std::vector<TDescribedColumn> columns = Columns(window, 1);
+    std::map<unsigned, TBaseInfo> infos;
+    for (const TDescribedColumn& c : columns)
+        if (c.Table != 0) {
+            const auto known = table.Tables.find(c.Table);
+            if (known == table.Tables.end())
+                return false;
+            infos.insert(*known);
+        }
+    std::vector<unsigned> order;
+    std::vector<const TBaseInfo*> bases;
+    KeyedTables(columns, infos, order, bases);
+    if (order != std::vector<unsigned>{cursor.Bases.front().Oid})
+        return false;
+    FillColumns(cursor, columns, order, infos);
+    cursor.Guessed = false;
+    return true;
 }
 
 // "a0, a1, ..." of a width: every open of a cursor asks for it, so each
@@ -459,14 +580,53 @@ void SettleClose(TCursorTable& table)
         RollBackReader(table);
 }
 
+// The reader's answer to a count sent ahead: the server cursor's length, or
+// the failure kept with the cursor to be told by its next count. The count
+// ran under a savepoint where the reader had a transaction, so a failed or
+// cancelled count takes its own server cursor only (the server marks it
+// failed); without one it ran as a transaction of its own.
+void SettleCount(TCursorTable& table)
+{
+    const int handle = std::exchange(table.CountOf, 0);
+    if (!handle)
+        return;
+    std::vector<TPgResult> answers = std::move(table.CountAnswers);
+    table.CountAnswers.clear();
+    while (PGresult* result = PQgetResult(table.Reader))
+        answers.emplace_back(result);
+    TPgResult failure;
+    int64_t moved = -1;
+    for (TPgResult& answer : answers) {
+        if (PQresultStatus(answer.get()) != PGRES_COMMAND_OK) {
+            if (!failure)
+                failure = std::move(answer);
+        } else if (qstrncmp(PQcmdStatus(answer.get()), "MOVE", 4) == 0) {
+            moved = QByteArray(PQcmdTuples(answer.get())).toLongLong();
+        }
+    }
+    TCursor& cursor = *table.Cursors.at(handle);
+    if (PQstatus(table.Reader) == CONNECTION_BAD) {
+        MarkDead(table, table.Reader);
+    } else if (failure) {
+        if (table.CountInSavepoint && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+            PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_count; RELEASE lumra_count"));
+        cursor.Dead = true;
+        cursor.CountFailure = Shared(std::move(failure));
+    } else {
+        cursor.ServerRows = table.CountFrom + moved;
+        cursor.ServerPos = -1;
+    }
+}
+
 // The reader's answers still to be read: a close, then its read-ahead, kept
-// with its cursor. A failure in the read-ahead is what the cursor's next
-// window would have met: the reader's transaction is rolled back, its
-// cursors are gone, and the failure is kept to be told when that window is
-// read.
+// with its cursor, or a count. A failure in the read-ahead is what the
+// cursor's next window would have met: the reader's transaction is rolled
+// back, its cursors are gone, and the failure is kept to be told when that
+// window is read.
 void SettleAhead(TCursorTable& table)
 {
     SettleClose(table);
+    SettleCount(table);
     const int handle = std::exchange(table.AheadOf, 0);
     if (!handle)
         return;
@@ -666,7 +826,10 @@ bool PrepareReader(cdp_t cdp, PGconn* reader)
 // Why a declaration on the reader is made again: the shape came from the
 // login's cache and the rows have another, or the record numbers added
 // unchecked to the query did not hold.
-enum class TRedo { No, Stale, Keys };
+// What a declaration that did not stand calls for: the shape analysed
+// afresh (Stale), the query analysed the checked way (Keys), or declaring
+// again with the shape its first window described (Declare).
+enum class TRedo { No, Stale, Keys, Declare };
 
 // Readies the reader for a statement: its answers still due are read, a
 // lost one is replaced (its cursors and prepared statements go with it), a
@@ -729,6 +892,8 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
     // A failed declaration must not take the cursors of an open transaction.
     const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
+    if (std::exchange(cursor.Redeclared, false))
+        statements.push_back({"CLOSE " + cursor.Portal});
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
@@ -768,6 +933,17 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         redo = TRedo::Stale;
     else if (cursor.KeysUnchecked && !KeysHold(cursor, results[described].get()))
         redo = TRedo::Keys;
+    else if (cursor.Guessed && !GuessedShape(table, results[described].get(), cursor))
+        redo = TRedo::Keys;
+    else if (plain && !DeclaresKeyed(cursor))
+        redo = TRedo::Declare; // its rows are not the query's as they stand
+    if (redo == TRedo::Declare) {
+        // Declared again at once, its server cursor closed in that round trip.
+        cursor.KeysUnchecked = false;
+        cursor.TablesUnchecked.clear();
+        cursor.Redeclared = true;
+        return true;
+    }
     if (redo != TRedo::No) {
         PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
         return true;
@@ -1121,7 +1297,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     // numbers in the same round trip.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (Analyse(cdp, query, sources, grouped, *cursor, !apart))
+    else if (!(apart && GuessShape(table, query, sources, grouped, *cursor))
+             && Analyse(cdp, query, sources, grouped, *cursor, !apart))
         return 0;
     if (apart && cached && known->second.Small) {
         switch (ReadWhole(cdp, table, *cursor)) {
@@ -1140,6 +1317,12 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     }
     TRedo redo = TRedo::No;
     bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
+    if (!declared && redo == TRedo::Declare)
+        declared = !DeclareOnReader(cdp, table, *cursor, redo);
+    // A table whose guess did not stand (a view whose columns the server
+    // gives as its table's) is described first from then on.
+    if (!declared && redo == TRedo::Keys && cursor->Guessed)
+        table.Unguessed.insert(cursor->Bases.front().Oid);
     if (!declared && redo != TRedo::Stale && (cursor->KeysUnchecked || !cursor->TablesUnchecked.empty())) {
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
         if (Analyse(cdp, query, sources, grouped, *cursor))
@@ -1167,6 +1350,24 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     return Keep(cdp, table, std::move(cursor));
 }
 
+namespace {
+
+// Asks the server to stop a count still running: a list closed while it
+// counts does not wait for the rest of its rows. A count that ends anyway
+// is taken as it is; a cancel that comes once the reader is idle again
+// does nothing.
+void CancelCount(const TCursorTable& table)
+{
+    PGcancel* cancel = PQgetCancel(table.Reader);
+    if (!cancel)
+        return;
+    char error[256];
+    PQcancel(cancel, error, int(sizeof error));
+    PQfreeCancel(cancel);
+}
+
+} // namespace
+
 bool CloseCursor(cdp_t cdp, int handle)
 {
     TCursorTable& table = CursorTable(cdp);
@@ -1179,6 +1380,8 @@ bool CloseCursor(cdp_t cdp, int handle)
         --cdp->OpenCursors;
         return Ok(cdp);
     }
+    if (table.CountOf == handle && CountPending(cdp, *found->second))
+        CancelCount(table);
     SettleAhead(table);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;
@@ -1271,6 +1474,10 @@ void FreeDeleted(TCursor& cursor)
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
 {
     SettleAhead(CursorTable(cdp));
+    if (cursor.CountFailure) {
+        RecordFailure(cdp, cursor.CountFailure.get(), cursor.Conn);
+        return true;
+    }
     if (CheckAlive(cdp, cursor))
         return true;
     if (cursor.ServerRows < 0) {
@@ -1285,6 +1492,52 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
     }
     count = cursor.ServerRows + int64_t(cursor.Appended.size()) - int64_t(cursor.Freed.size());
     return Ok(cdp);
+}
+
+bool CountAhead(cdp_t cdp, TCursor& cursor)
+{
+    TCursorTable& table = CursorTable(cdp);
+    if (cursor.Conn != table.Reader || cursor.ServerRows >= 0 || table.CountOf == cursor.Handle)
+        return Ok(cdp);
+    SettleAhead(table);
+    if (CheckAlive(cdp, cursor))
+        return true;
+    if (cursor.ServerRows >= 0)
+        return Ok(cdp);
+    // A reader that has committed keeps its held cursors outside a
+    // transaction, where a savepoint cannot be made.
+    table.CountInSavepoint = PQtransactionStatus(table.Reader) == PQTRANS_INTRANS;
+    table.CountFrom = cursor.ServerPos >= 0 ? cursor.ServerPos : 0;
+    QByteArray sql = "MOVE FORWARD ALL IN " + cursor.Portal;
+    if (cursor.ServerPos < 0)
+        sql.prepend("MOVE ABSOLUTE 0 IN " + cursor.Portal + "; ");
+    if (table.CountInSavepoint)
+        sql = "SAVEPOINT lumra_count; " + sql + "; RELEASE lumra_count";
+    if (!PQsendQuery(table.Reader, sql.constData())) {
+        MarkDead(table, table.Reader);
+        return Fail(cdp, KSE_CONNECTION_LOST);
+    }
+    table.CountOf = cursor.Handle;
+    return Ok(cdp);
+}
+
+bool CountPending(cdp_t cdp, const TCursor& cursor)
+{
+    TCursorTable& table = CursorTable(cdp);
+    if (table.CountOf != cursor.Handle)
+        return false;
+    // A broken connection is not busy: its failure is taken by the count.
+    if (PQconsumeInput(table.Reader) == 0)
+        return false;
+    // The answers of the count's statements come one by one: those in are
+    // kept, and the count has come with the last.
+    while (!PQisBusy(table.Reader)) {
+        PGresult* answer = PQgetResult(table.Reader);
+        if (!answer)
+            return false;
+        table.CountAnswers.emplace_back(answer);
+    }
+    return true;
 }
 
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys)

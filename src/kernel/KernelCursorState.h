@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace kernel {
@@ -84,6 +85,7 @@ struct TCursorShape {
     bool Insertable = false;
     QByteArray Signature;      // the description of Keyed, to see a shape gone stale
     bool KeysUnchecked = false; // Keyed is not yet described: its record numbers may be another table's
+    bool Guessed = false;       // not described yet at all: its declaration's first window describes it
     std::vector<unsigned> TablesUnchecked; // tables described from the login's cache, to be checked
     bool Small = false;        // kept: its last cursor had all its rows in the first window
 };
@@ -98,6 +100,7 @@ struct TCursor : TCursorShape {
     TCursorParams Params;      // bound again to every query built on Keyed
     bool Dead = false;         // its server cursor went with a rolled back transaction
     bool Complete = false;     // read whole at its open: no server cursor, every row in Window
+    bool Redeclared = false;   // its server cursor is declared already, to be closed and declared again
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;
@@ -106,6 +109,7 @@ struct TCursor : TCursorShape {
     int64_t WindowStart = 0;
     std::vector<bool> Served;  // a window row already handed out is read again from its table
     TSharedResult Ahead;       // the next window, read ahead
+    TSharedResult CountFailure; // the failure of its count sent ahead, told by the next count
     int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
@@ -138,10 +142,15 @@ struct TCursorTable {
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
+    std::set<unsigned> Unguessed;              // tables whose new queries are described before they are declared
     std::map<QByteArray, TReaderStatement> Statements; // the reader's whole reads, by their text and types
     uint64_t StatementClock = 0; // numbers the whole reads' names and uses
     bool OwnsTransaction = false; // a transaction the kernel opened only to read cursors
     int AheadOf = 0; // the cursor whose read-ahead the reader has yet to answer, 0 for none
+    int CountOf = 0; // the cursor whose count the reader has yet to answer, 0 for none
+    int64_t CountFrom = 0; // rows before its server cursor's position when the count was sent
+    bool CountInSavepoint = false; // the count runs under a savepoint of the reader's transaction
+    std::vector<TPgResult> CountAnswers; // the answers of its statements taken so far
     bool ClosePending = false; // a close sent to the reader whose answer is not read yet
     ~TCursorTable();
 };
@@ -174,6 +183,14 @@ bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
+// Sends the count of a cursor on the reader without waiting for it; the
+// reader's next statement, or RecordCount, takes the answer. Nothing is sent
+// for a cursor whose count is known or that lives on the handle's connection.
+bool CountAhead(cdp_t cdp, TCursor& cursor);
+// Whether the cursor's count is on its way: reads what the reader has sent
+// so far, never waiting. Once it is not, RecordCount answers without
+// waiting for a count sent ahead.
+bool CountPending(cdp_t cdp, const TCursor& cursor);
 // The row of a record: from the window, or read again from its tables.
 bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
 // The base record numbers of a record.

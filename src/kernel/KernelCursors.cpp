@@ -181,6 +181,30 @@ bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count)
     return RecordFromCount(cdp, total, count);
 }
 
+bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number)
+{
+    if (RequireCursorLogin(cdp))
+        return true;
+    if (number >= 0)
+        return Ok(cdp);
+    TCursor* cursor = FindCursor(cdp, number);
+    return !cursor || CountAhead(cdp, *cursor);
+}
+
+bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending)
+{
+    pending = false;
+    if (RequireCursorLogin(cdp))
+        return true;
+    if (number >= 0)
+        return Ok(cdp);
+    TCursor* cursor = FindCursor(cdp, number);
+    if (!cursor)
+        return true;
+    pending = CountPending(cdp, *cursor);
+    return Ok(cdp);
+}
+
 bool cd_Free_deleted(cdp_t cdp, tcursnum number)
 {
     if (number >= 0) {

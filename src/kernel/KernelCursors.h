@@ -30,6 +30,17 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
 // Records of a cursor (deleted ones included until freed) or of a table.
 bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);
+// Starts counting a cursor's records without waiting for the answer, so a
+// program can go on while the server counts; cd_Rec_cnt then takes the
+// answer (waiting for what is left of it). The count runs on the reader, in
+// the cursor's own snapshot; a cursor on the handle's connection, a table or
+// a cursor whose count is known is not counted ahead. Any other statement
+// that needs the reader waits for the count first; closing the cursor
+// stops it.
+bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number);
+// Whether a count started by cd_Rec_cnt_ahead is still on its way; never
+// waits.
+bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending);
 // Forgets the deleted records of a cursor, so that the later ones move up;
 // for a table the server reclaims the space of its deleted rows.
 bool cd_Free_deleted(cdp_t cdp, tcursnum number);

@@ -263,7 +263,9 @@ bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, in
         if (used + column.Type.Size > size)
             return Fail(cdp, KSE_BAD_ARGUMENT);
         const int index = RowIndex(cursor, i);
-        if (!EncodeValue(column.Type, row.View(index), row.IsNull(index), out + used, column.Type.Size))
+        // Only an empty value can be null: the flag is asked of those alone.
+        const QByteArrayView value = row.View(index);
+        if (!EncodeValue(column.Type, value, value.isEmpty() && row.IsNull(index), out + used, column.Type.Size))
             return Fail(cdp, KSE_BAD_DATA);
         used += column.Type.Size;
     }

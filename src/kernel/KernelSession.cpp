@@ -268,7 +268,7 @@ bool cd_Who_am_I(cdp_t cdp, QString& userName)
 {
     if (RequireLogin(cdp))
         return true;
-    TPgResult result = Exec(cdp, "SELECT session_user");
+    TPgResult result = ExecSimple(cdp, "SELECT session_user");
     if (!result)
         return true;
     userName = Text(result.get(), 0, 0);

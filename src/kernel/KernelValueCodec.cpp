@@ -228,8 +228,48 @@ bool AppendDigit(uint64_t& magnitude, int digit)
 } // namespace
 
 // Read in place: every value of every record read comes through here.
+namespace {
+
+// The server's own text of an integer or of a number with at most the
+// scale's digits after the point, short enough that it cannot overflow,
+// read in one pass: every number of every record read comes this way.
+// Anything else (blanks, a sign, more digits) is left to the full reading.
+bool ParsePlain(QByteArrayView text, int scale, int64_t& value)
+{
+    const char* at = text.data();
+    const char* end = at + text.size();
+    const bool negative = at < end && *at == '-';
+    at += negative ? 1 : 0;
+    uint64_t magnitude = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point so far, -1 before it
+    for (; at < end; ++at) {
+        const char c = *at;
+        if (c >= '0' && c <= '9') {
+            magnitude = magnitude * 10 + uint64_t(c - '0');
+            ++digits;
+            fraction += fraction >= 0 ? 1 : 0;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    const int padding = scale - std::max(fraction, 0);
+    if (digits == 0 || padding < 0 || digits + padding > 18)
+        return false;
+    for (int i = 0; i < padding; ++i)
+        magnitude *= 10;
+    value = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    return true;
+}
+
+} // namespace
+
 bool ParseScaled(QByteArrayView text, int scale, int64_t& value)
 {
+    if (ParsePlain(text, scale, value))
+        return true;
     const char* at = text.data();
     const char* end = at + text.size();
     while (at < end && IsBlank(*at))

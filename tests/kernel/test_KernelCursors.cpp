@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -824,7 +826,7 @@ TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
 // A new query is described on the handle's connection together with the
 // tables its FROM names, in one round trip; a query over known tables is
 // described alone. The tables so described are the cursor's bases.
-TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTrip)
+TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTripOrByItsDeclaration)
 {
     for (const char* sql : {"CREATE TABLE sklad (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
              "CREATE TABLE cenik (kod varchar(10), _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)",
@@ -836,9 +838,13 @@ TEST_F(KernelCursors, ANewQueryIsDescribedWithItsTablesInOneRoundTrip)
         int RoundTrips;
         trecnum Rows;
     };
+    // A new query of one table the login has described makes none: its
+    // declaration on the reader describes it; one with a star in its select
+    // list (which brings the record number) is described first.
     const TCase cases[] = {{"SELECT s.kod, c.kod FROM sklad s JOIN cenik c ON c.kod = s.kod", 1, 1},
-        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 1, 3},
-        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 1, 2}};
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY kod", 1, 4}, {"SELECT kod FROM zbozi WHERE mnozstvi > 2", 0, 3},
+        {"SELECT s.kod FROM sklad s ORDER BY s.kod", 0, 2}, {"SELECT * FROM sklad s ORDER BY s.kod", 1, 2},
+        {"SELECT kod, (SELECT count(*) FROM cenik c WHERE c.kod = s.kod) AS n FROM sklad s", 0, 2}};
     // The handle's first query readies its session and reader.
     EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT 1 AS jedna")));
     for (const TCase& c : cases) {
@@ -1103,3 +1109,176 @@ TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 }
 
 } // namespace
+
+// A new query of a described table is declared before it is described
+// unless its select list has a star: one whose select list has a large
+// value of the table is declared again with the shape its first window
+// told, and each reads and writes its records as any cursor does.
+TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cenik (kod varchar(10), cena integer, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO cenik (kod, cena) VALUES ('A', 10), ('B', 20)"));
+    ASSERT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN popis text"));
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET popis = 'dlouhý ' || kod"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod")));
+    struct TCase {
+        const char* Select;
+        int Columns;
+    };
+    const TCase cases[] = {{"SELECT * FROM zbozi ORDER BY kod", 3},
+        {"SELECT kod, mnozstvi, popis FROM zbozi ORDER BY kod", 3},
+        {"SELECT kod, mnozstvi, upper(popis) AS velky FROM zbozi ORDER BY kod", 3},
+        {"SELECT z.kod, z.mnozstvi FROM zbozi z WHERE z.kod IN (SELECT kod FROM cenik) ORDER BY z.kod", 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const tcursnum cursor = Open(c.Select);
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        ASSERT_NE(descriptor, nullptr);
+        EXPECT_EQ(int(descriptor->attrs.size()), c.Columns);
+        release_table_d(descriptor);
+        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+        EXPECT_EQ(Read(cursor, 1).Mnozstvi, 7);
+        const int32_t eight = 8;
+        const t_column_val_descr edit[] = {{2, &eight, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'B'"), QStringLiteral("8"));
+        ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 7 WHERE kod = 'B'"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+// New queries of an updatable view the login has described are declared
+// before they are described, with the view's shape: its records are
+// written through it.
+TEST_F(KernelCursors, NewQueriesOfAViewKeepTheViewsShape)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi WHERE kod <> 'X'"));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray select = "SELECT kod, mnozstvi FROM zbozi_prosta WHERE mnozstvi > -" + QByteArray::number(i)
+            + " ORDER BY kod";
+        tcursnum cursor = 0;
+        const int roundTrips = test::RoundTrips(Cdp, [&] { cursor = Open(select.constData()); });
+        EXPECT_EQ(roundTrips, i == 0 ? 1 : 0);
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        ASSERT_NE(descriptor, nullptr);
+        EXPECT_TRUE(descriptor->updatable);
+        EXPECT_TRUE(descriptor->attrs[1].updatable);
+        release_table_d(descriptor);
+        EXPECT_EQ(Read(cursor, 1).Kod, QStringLiteral("B"));
+        const int32_t value = 20 + i;
+        const t_column_val_descr edit[] = {{2, &value, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'B'"), QString::number(value));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
+// A count sent ahead runs on the reader while the program goes on: it is
+// the cursor's own (rows another login adds meanwhile are not counted), the
+// reader's next statements take its answer first, a failure takes only its
+// own cursor, and closing the cursor stops a count that would run long.
+class KernelCountAhead : public KernelCursors {
+protected:
+    void SetUp() override
+    {
+        KernelCursors::SetUp();
+        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada (kod varchar(10), g integer, "
+                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO rada (kod, g) SELECT 'X', g FROM generate_series(1, 20000) g"));
+    }
+
+    // Waits for a count sent ahead, never blocking in the kernel.
+    bool Arrives(tcursnum cursor)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool pending = true;
+        while (pending && std::chrono::steady_clock::now() < deadline) {
+            EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, cursor, pending));
+            if (pending)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return !pending;
+    }
+};
+
+TEST_F(KernelCountAhead, TheCountIsTheCursorsOwnAndTheReaderGoesOn)
+{
+    const tcursnum cursor = Open("SELECT kod, g FROM rada ORDER BY g");
+    EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "INSERT INTO rada (kod, g) SELECT 'Y', g FROM generate_series(20001, 20010) g"));
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, cursor));
+    EXPECT_FALSE(cd_Rec_cnt_ahead(Cdp, cursor)) << "asked again while on its way";
+    ASSERT_TRUE(Arrives(cursor));
+    EXPECT_EQ(Count(cursor), 20000);
+    EXPECT_EQ(Read(cursor, 19999).Mnozstvi, 20000);
+    EXPECT_EQ(Read(cursor, 100).Mnozstvi, 101);
+
+    // Another cursor of the reader, and the counted one read on, while a
+    // count is on its way: each statement takes the count's answer first.
+    const tcursnum again = Open("SELECT kod, g FROM rada ORDER BY g DESC");
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, again));
+    const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(goods, 1).Kod, QStringLiteral("B"));
+    EXPECT_EQ(Read(again, 0).Mnozstvi, 20010);
+    EXPECT_EQ(Count(again), 20010);
+    bool pending = true;
+    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, again, pending));
+    EXPECT_FALSE(pending);
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, again)) << "a known count is not sent again";
+    EXPECT_EQ(Read(again, 20009).Mnozstvi, 1);
+    for (const tcursnum open : {cursor, again, goods})
+        EXPECT_FALSE(cd_Close_cursor(Cdp, open));
+
+    // A cursor inside the handle's transaction is not counted ahead.
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    const tcursnum inside = Open("SELECT kod, g FROM rada ORDER BY g");
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, inside));
+    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, inside, pending));
+    EXPECT_FALSE(pending);
+    EXPECT_EQ(Count(inside), 20010);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, inside));
+    ASSERT_FALSE(cd_Commit(Cdp));
+}
+
+TEST_F(KernelCountAhead, AFailedCountTakesOnlyItsCursor)
+{
+    const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    const tcursnum failing = Open("SELECT kod, 100000 / (g - 7000) FROM rada");
+    EXPECT_EQ(Read(failing, 0).Mnozstvi, 100000 / -6999);
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, failing));
+    ASSERT_TRUE(Arrives(failing));
+    trecnum count = 0;
+    EXPECT_TRUE(cd_Rec_cnt(Cdp, failing, count));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_DATA);
+    EXPECT_TRUE(cd_Rec_cnt(Cdp, failing, count)) << "told again";
+    EXPECT_EQ(Read(goods, 3).Kod, QStringLiteral("D")) << "the reader's other cursor reads on";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, failing));
+    EXPECT_EQ(Count(goods), 4);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, goods));
+}
+
+TEST_F(KernelCountAhead, ClosingStopsACountOnItsWay)
+{
+    const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    // The count would wait half a minute at its row 150.
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
+                                "$$BEGIN IF g = 150 THEN PERFORM pg_sleep(30); END IF; RETURN true; END$$"));
+    const tcursnum slow = Open("SELECT kod, g FROM rada WHERE zdrz(g)");
+    EXPECT_EQ(Read(slow, 0).Mnozstvi, 1);
+    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, slow));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool pending = false;
+    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, slow, pending));
+    EXPECT_TRUE(pending);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(cd_Close_cursor(Cdp, slow));
+    EXPECT_EQ(Read(goods, 2).Kod, QStringLiteral("C")) << "the reader's other cursor reads on";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const tcursnum again = Open("SELECT kod, g FROM rada ORDER BY g");
+    EXPECT_EQ(Count(again), 20000);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, again));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, goods));
+}

@@ -5,6 +5,15 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 
+#include <QTimer>
+
+namespace {
+
+// How often a count on its way is looked for.
+constexpr int CountPollMs = 4;
+
+} // namespace
+
 class TDataSetModel::Link : public TDataLink {
 public:
     explicit Link(TDataSetModel* model) : FModel(model) {}
@@ -53,8 +62,11 @@ private:
 };
 
 TDataSetModel::TDataSetModel(QObject* parent)
-    : QAbstractTableModel(parent), FLink(std::make_unique<Link>(this))
+    : QAbstractTableModel(parent), FLink(std::make_unique<Link>(this)), FCountPoll(new QTimer(this))
 {
+    // The server's answer is looked for between the program's other work.
+    FCountPoll->setInterval(CountPollMs);
+    connect(FCountPoll, &QTimer::timeout, this, &TDataSetModel::CountArrived);
 }
 
 TDataSetModel::~TDataSetModel() = default;
@@ -112,6 +124,8 @@ void TDataSetModel::Reload()
     Forget();
     FRowCount = 0;
     FAllKnown = true;
+    FCountAsked = false;
+    FCountPoll->stop();
     if (FLink->Active()) {
         for (TField* field : dataSet->Fields())
             if (field->Visible())
@@ -198,8 +212,10 @@ const TDataSetModel::Page* TDataSetModel::ReadPage(int page) const
 // Visits the records from the number first (0 the first record) while
 // visit asks for more, with the dataset's controls disabled, and puts the
 // dataset back on its record. A dataset that knows record numbers jumps to
-// the first one (a SQL cursor reads only the records around it); the first
-// page is reached without asking the record count.
+// the first one (a SQL cursor reads only the records around it) and is
+// found by them again, so its rows need no bookmark (a SQL dataset's may
+// be the text of every value); the first page is reached without asking
+// the record count.
 void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookmark&)>& visit) const
 {
     TDataSet* dataSet = FLink->DataSet();
@@ -227,7 +243,8 @@ void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookma
             dataSet->First();
             there = dataSet->MoveBy(first) == first;
         }
-        while (there && !dataSet->Eof() && visit(dataSet->GetBookmark()))
+        const bool numbered = dataSet->RecNo() > 0;
+        while (there && !dataSet->Eof() && visit(numbered ? TBookmark() : dataSet->GetBookmark()))
             dataSet->Next();
     } catch (...) {
         restore();
@@ -288,6 +305,45 @@ void TDataSetModel::KnowAllRows()
         beginInsertRows({}, FRowCount, total - 1);
         FRowCount = total;
         endInsertRows();
+    }
+}
+
+void TDataSetModel::CountRows()
+{
+    if (FAllKnown || FCountAsked || !FLink->Active())
+        return;
+    FCountAsked = true;
+    FLink->DataSet()->CountAhead();
+    FCountPoll->start();
+}
+
+bool TDataSetModel::Counting() const
+{
+    return FCountPoll->isActive();
+}
+
+// The count is taken once the dataset has it. A dataset that cannot count
+// ahead (a cursor inside the handle's transaction), or one opened again
+// since, is asked again first; one that still cannot is counted at once.
+void TDataSetModel::CountArrived()
+{
+    try {
+        if (FAllKnown || !FLink->Active()) {
+            FCountPoll->stop();
+            return;
+        }
+        TDataSet* dataSet = FLink->DataSet();
+        if (dataSet->State() != TDataSetState::dsBrowse)
+            return;
+        dataSet->CountAhead();
+        if (dataSet->CountPending())
+            return;
+        FCountPoll->stop();
+        KnowAllRows();
+    } catch (std::exception& error) {
+        FCountPoll->stop();
+        if (OnCountFailed)
+            OnCountFailed(error);
     }
 }
 

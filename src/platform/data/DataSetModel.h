@@ -3,12 +3,14 @@
 #include "platform/data/DB.h"
 
 #include <QAbstractTableModel>
+#include <exception>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QTimer;
 class TDataSource;
 class TField;
 
@@ -18,8 +20,10 @@ class TField;
 // reads on, its controls disabled), and keeps a few pages, so a list of a million rows costs what its screen
 // costs. The row count grows a page at a time as the view scrolls
 // (fetchMore) until the end is met or KnowAllRows asks the dataset's count,
-// which jumps to the end without reading the rows between. It follows edits
-// of the current record and writes edits through the dataset's Edit and Post.
+// which jumps to the end without reading the rows between; CountRows asks
+// it without waiting, and the rows come when the count does. It follows
+// edits of the current record and writes edits through the dataset's Edit
+// and Post.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -36,7 +40,13 @@ public:
     // Learns the number of records from the dataset, so the last rows can
     // be shown; reads no record.
     void KnowAllRows();
+    // Learns the number of records as KnowAllRows does, without waiting for
+    // a dataset that counts on its own meanwhile; asked once per opening of
+    // the list (a count that failed is asked again only by KnowAllRows).
+    void CountRows();
     bool AllRowsKnown() const { return FAllKnown; }
+    // A count asked by CountRows is on its way.
+    bool Counting() const;
     // Records the model has read from the dataset so far, and the rows it keeps.
     qint64 RowsRead() const { return FRowsRead; }
     int RowsKept() const;
@@ -44,6 +54,9 @@ public:
     static constexpr int PagesKept = 16;
     // The message of the last edit the dataset refused.
     QString LastError() const { return FLastError; }
+
+    // Told when a count asked by CountRows fails.
+    std::function<void(std::exception&)> OnCountFailed;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -83,6 +96,7 @@ private:
     void ReadWindow(int first, const std::function<bool(const TBookmark&)>& visit) const;
     Row* KeptRow(int row) const;
     void Forget();
+    void CountArrived();
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
@@ -92,6 +106,8 @@ private:
     mutable std::list<int> FRecent; // pages, most recently used first
     mutable qint64 FRowsRead = 0;
     bool FReloadPending = false;
+    bool FCountAsked = false;
+    QTimer* FCountPoll;
     mutable bool FReading = false;
     QString FLastError;
 };

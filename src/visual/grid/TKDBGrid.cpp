@@ -150,6 +150,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) { TitleClick(logical); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { FColumnMoved = true; });
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
+    FModel->OnCountFailed = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet")); };
     NactiNastaveni();
 }
 
@@ -749,8 +750,9 @@ void TKDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 // A list whose length is not known yet learns it once its first screen is
-// painted, when the program is idle: the scroll bar is right from then on,
-// and a jump to the end costs only its last screen.
+// painted, when the program is idle: the server counts while the window
+// goes on, the scroll bar is right once the count comes, and a jump to the
+// end costs only its last screen.
 void TKDBGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
@@ -766,7 +768,7 @@ void TKDBGrid::ZjistiPocet()
     const TDataSet* dataSet = DataSet();
     try {
         if (dataSet && dataSet->State() == TDataSetState::dsBrowse)
-            FModel->KnowAllRows();
+            FModel->CountRows();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet"));
         return;

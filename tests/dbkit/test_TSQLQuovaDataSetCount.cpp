@@ -1,0 +1,142 @@
+// A list's count learnt without waiting: the dataset counts its cursor on
+// the server while the program goes on, and the model takes the rows when
+// the count comes, whatever happens to the list meanwhile.
+#include "common/QtPrint.h"
+#include "common/WaitUntil.h"
+#include "dbkit/support/DataSetFixture.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSource.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int Rows = 20000;
+
+// A list of 20,000 numbered rows shown through a model.
+class SQLQuovaDataSetCount : public SQLQuovaDataSet {
+protected:
+    void SetUp() override
+    {
+        SQLQuovaDataSet::SetUp();
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE rada (g integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO rada (g) SELECT g FROM generate_series(1, 20000) g"));
+        List = MakeDataSet(QStringLiteral("SELECT g FROM rada ORDER BY g"));
+        Source.SetDataSet(List.get());
+        Model.OnCountFailed = [this](std::exception& e) { Failures << QString::fromUtf8(e.what()); };
+    }
+
+    void TearDown() override
+    {
+        Model.SetDataSource(nullptr);
+        Source.SetDataSet(nullptr);
+        SQLQuovaDataSet::TearDown();
+    }
+
+    void Show()
+    {
+        List->Open();
+        Model.SetDataSource(&Source);
+        ASSERT_EQ(Model.rowCount(), TDataSetModel::PageSize);
+        ASSERT_FALSE(Model.AllRowsKnown());
+    }
+
+    int Cell(int row) { return Model.data(Model.index(row, 0), Qt::EditRole).toInt(); }
+
+    std::unique_ptr<TSQLQuovaDataSet> List;
+    TDataSource Source;
+    TDataSetModel Model;
+    QStringList Failures;
+};
+
+TEST_F(SQLQuovaDataSetCount, TheRowsComeWithTheCount)
+{
+    Show();
+    Model.CountRows();
+    EXPECT_TRUE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), TDataSetModel::PageSize) << "nothing waits for the count";
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_FALSE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), Rows);
+    EXPECT_EQ(Model.RowsRead(), TDataSetModel::PageSize);
+    EXPECT_EQ(Cell(Rows - 1), Rows);
+    EXPECT_EQ(Cell(3), 4);
+    EXPECT_TRUE(Failures.isEmpty());
+}
+
+// A jump to the end while the count is on its way takes its answer.
+TEST_F(SQLQuovaDataSetCount, KnowingAllRowsWhileCountingTakesTheCount)
+{
+    Show();
+    Model.CountRows();
+    Model.KnowAllRows();
+    EXPECT_EQ(Model.rowCount(), Rows);
+    test::Idle(30);
+    EXPECT_FALSE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), Rows);
+    EXPECT_EQ(Cell(Rows - 1), Rows);
+}
+
+// The list opened again while it was counted counts its new rows, once
+// asked; a list closed while it is counted does not wait for the count.
+TEST_F(SQLQuovaDataSetCount, AListChangedOrClosedWhileCountingIsRight)
+{
+    Show();
+    Model.CountRows();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO rada (g) SELECT g FROM generate_series(20001, 20100) g"));
+    List->Close();
+    EXPECT_FALSE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), 0);
+    Show();
+    test::Idle(30);
+    EXPECT_FALSE(Model.AllRowsKnown()) << "the new list is not counted before it asks";
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), Rows + 100);
+    List->Close();
+
+    // The count would wait half a minute at the row 150.
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
+                                  "$$BEGIN IF g = 150 THEN PERFORM pg_sleep(30); END IF; RETURN true; END$$"));
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
+    Show();
+    Model.CountRows();
+    test::Idle(50);
+    EXPECT_TRUE(Model.Counting());
+    QElapsedTimer closing;
+    closing.start();
+    List->Close();
+    EXPECT_LT(closing.elapsed(), 10000);
+    EXPECT_FALSE(Model.Counting());
+    test::Idle(30);
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+    const auto next = MakeDataSet(QStringLiteral("SELECT g FROM rada ORDER BY g DESC"));
+    next->Open();
+    EXPECT_EQ(next->FieldByName(QStringLiteral("g"))->AsInteger(), Rows + 100) << "the reader goes on";
+}
+
+// A count that fails is told once, and the list is not counted again by
+// itself; a list inside a transaction is counted when its turn comes.
+TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
+{
+    List->SetCommandText(QStringLiteral("SELECT g, 100000 / (g - 7000) AS podil FROM rada"));
+    Show();
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return !Model.Counting(); }));
+    EXPECT_EQ(Failures.size(), 1);
+    EXPECT_FALSE(Model.AllRowsKnown());
+    Model.CountRows();
+    EXPECT_FALSE(Model.Counting()) << "asked once per opening";
+    List->Close();
+
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada ORDER BY g"));
+    Connection->StartTransaction();
+    Show();
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), Rows);
+    List->Close();
+    Connection->Commit();
+}
+
+} // namespace
