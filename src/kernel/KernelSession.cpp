@@ -92,6 +92,8 @@ TConnectSettings LoginSettings(const TServerProfile& server, const QString& user
     };
     for (const auto& [name, value] : TlsKeywords(server))
         keywords.emplace_back(name, value.toStdString());
+    if (!server.TargetSessionAttrs.isEmpty())
+        keywords.emplace_back("target_session_attrs", server.TargetSessionAttrs.toStdString());
     return keywords;
 }
 
