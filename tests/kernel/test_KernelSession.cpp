@@ -155,6 +155,35 @@ TEST_F(KernelSession, UnknownServerAndCallsWithoutLogin)
     cdp_free(cdp);
 }
 
+// A server that never answered is not a lost connection; an unknown name
+// says how to register it.
+TEST_F(KernelSession, ServerNotReachedOrNotRegisteredSaysSo)
+{
+    std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+    EXPECT_EQ(cd_connect(cdp.get(), QStringLiteral("nikde"), 0), KSE_SERVER_NOT_FOUND);
+    QString text;
+    ASSERT_TRUE(Get_error_num_text(cdp.get(), KSE_SERVER_NOT_FOUND, text));
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral("Server „nikde“ není zaregistrován; zaregistrujte jej příkazem lumra-servers add.")))
+        << text.toStdString();
+    EXPECT_EQ(cd_Missing_server_text(Db.ServerName()), QString());
+    EXPECT_EQ(cd_Missing_server_text(QString()), QStringLiteral("Jméno serveru nesmí být prázdné."));
+
+    for (const char* host : {"127.0.0.1", "/nonexistent-lumra-socket"}) {
+        SCOPED_TRACE(host);
+        TServerProfile profile;
+        profile.Host = QString::fromLatin1(host);
+        profile.Port = 1; // nothing listens on a privileged port of the test machine
+        profile.Database = QStringLiteral("postgres");
+        profile.SslMode = QStringLiteral("disable");
+        ASSERT_EQ(cd_connect_profile(cdp.get(), QStringLiteral("zavreny"), profile), 0);
+        EXPECT_TRUE(cd_Login(cdp.get(), QStringLiteral("postgres"), QStringLiteral("x")));
+        EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_SERVER_UNREACHABLE);
+        ASSERT_TRUE(Get_error_num_text(cdp.get(), KSE_SERVER_UNREACHABLE, text));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Server se nepodařilo zastihnout\n"))) << text.toStdString();
+    }
+}
+
 TEST_F(KernelSession, TwoHandlesKeepTheirOwnErrors)
 {
     cdp_t first = Db.LoginSuperuser();
