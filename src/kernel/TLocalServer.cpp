@@ -4,6 +4,7 @@
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelSession.h"
 #include "platform/Exception.h"
+#include "platform/SecretFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,15 +40,6 @@ constexpr int port = 5432;
 bool RunningAsRoot()
 {
     return geteuid() == 0;
-}
-
-void WriteSecretFile(const QString& path, const QByteArray& secret)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(secret) != secret.size())
-        throw Exception(QStringLiteral("Nelze zapsat soubor %1").arg(path));
 }
 
 void GiveToPostgres(const QString& path)
@@ -161,10 +153,10 @@ QString TLocalServer::PasswordFile() const
 
 QString TLocalServer::Password() const
 {
-    QFile file(PasswordFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString password = QString::fromUtf8(ReadSecretFile(PasswordFile())).trimmed();
+    if (password.isEmpty())
         throw Exception(QStringLiteral("Nelze přečíst heslo lokálního serveru ze souboru %1").arg(PasswordFile()));
-    return QString::fromUtf8(file.readAll()).trimmed();
+    return password;
 }
 
 int TLocalServer::Run(const QString& program, const QStringList& arguments, QString* output) const

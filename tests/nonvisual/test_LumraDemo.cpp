@@ -109,6 +109,25 @@ TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)
     EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
     OverSpusteni(treti.Radky);
 
+    // The settings folder, which keeps the demo password, is its owner's only.
+    EXPECT_EQ(QFile::permissions(pracovni.filePath(QStringLiteral("nastaveni"))),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    // A password file that others may read is refused, not used.
+    const TLocalServer server(Server());
+    for (const QString& tajny : {soubor.fileName(), server.PasswordFile()}) {
+        SCOPED_TRACE(tajny.toStdString());
+        const QFileDevice::Permissions prava = QFile::permissions(tajny);
+        ASSERT_TRUE(QFile::setPermissions(tajny, prava | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const TBeh ctene = Spust(QStringLiteral("nastaveni"));
+        EXPECT_EQ(ctene.Kod, 1);
+        EXPECT_TRUE(ctene.Chyby.startsWith(QStringLiteral("Chyba: Soubor s heslem %1 smějí číst nebo měnit i jiní "
+                                                          "uživatelé (práva 0644), proto se nepoužije.")
+                                               .arg(tajny)))
+            << ctene.Chyby.toStdString();
+        ASSERT_TRUE(QFile::setPermissions(tajny, prava));
+    }
+
     // Settings without the kept password: the demo users cannot log in.
     const TBeh bezHesla = Spust(QStringLiteral("jine-nastaveni"));
     EXPECT_NE(bezHesla.Kod, 0);
