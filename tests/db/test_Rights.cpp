@@ -288,6 +288,44 @@ TEST_F(Rights, Activities)
         QStringLiteral("Zakázáno: Uživatel nemá právo číst objekt."));
 }
 
+// With another user's ID the rights functions would tell an ordinary user
+// the rights, owners and, with sequential IDs, the existence of objects he
+// does not see.
+TEST_F(Rights, AnotherUsersRightsOnlyForAnAdministratorOfUsers)
+{
+    SetObjectRights("RWD", "R", "R", true);
+    const TUser userAdmin = NewUser("spravce");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET GRPUSR_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {userAdmin.Id}));
+    const char* questions[] = {
+        "SELECT (Pravo_Objct_Rozbor($1, 'R', $2)).Popis",
+        "SELECT Pravo_Objct_Uziv_Vypis($1, 'R', $2)",
+        "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)",
+        "SELECT Pravo_Tridy('OBSL', 'D', $2) OR $1::bigint = 0",
+        "SELECT Dostup_Tridy('OBSL', $2) OR $1::bigint = 0",
+        "SELECT Pravo_Uziv_Insert('OBSL', NULL, false, $2) OR $1::bigint = 0",
+        "SELECT (Pravo_Cinnost_Rozbor($1, 'EXPORT', $2)).Popis",
+        "SELECT Pravo_Uziv_Cinnost_Vypis($1, 'EXPORT', $2)",
+    };
+    for (const char* question : questions) {
+        SCOPED_TRACE(question);
+        EXPECT_TRUE(test::Sql(Other.Cdp, question, {Folder, Owner.Id}));
+        EXPECT_EQ(test::ServerMessage(Other.Cdp), QStringLiteral("Práva jiného uživatele smí zjišťovat jen správce uživatelů."));
+        EXPECT_FALSE(test::Sql(Other.Cdp, question, {Folder, Other.Id})) << test::ServerMessage(Other.Cdp).toStdString();
+        EXPECT_FALSE(test::Sql(userAdmin.Cdp, question, {Folder, Owner.Id}))
+            << test::ServerMessage(userAdmin.Cdp).toStdString();
+        EXPECT_FALSE(test::Sql(Top.Cdp, question, {Folder, Owner.Id})) << test::ServerMessage(Top.Cdp).toStdString();
+    }
+    // An administrator of users who may not read the object learns of it
+    // no more than of a missing one.
+    SetObjectRights("RWD", "RWD", "", true);
+    EXPECT_EQ(test::SqlValue(userAdmin.Cdp, "SELECT Pravo_Objct_Uziv_Vypis($1, 'R', $2)", {Folder, Member.Id}),
+        QStringLiteral("Zakázáno: Objekt %1 neexistuje.").arg(Folder));
+    EXPECT_EQ(test::SqlValue(userAdmin.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)", {Folder, Member.Id}),
+        QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(Top.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)", {Folder, Member.Id}),
+        QStringLiteral("t"));
+}
+
 TEST_F(Rights, NoWayAroundTheRights)
 {
     SetObjectRights("RWD", "RW", "", true);
