@@ -326,6 +326,64 @@ TEST_F(Rights, AnotherUsersRightsOnlyForAnAdministratorOfUsers)
         QStringLiteral("t"));
 }
 
+// Every routine answers an object the user may not read, or a relation he
+// does not see, as one that does not exist: the refusal tells nothing.
+TEST_F(Rights, HiddenAndMissingGiveOneAnswer)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES) VALUES (9004, 'Obecná vazba')"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1)", {Other.Id}));
+    SetObjectRights("RWD", "", "", true); // Other does not see the folder
+    const QString own = test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    const QString own2 = test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Druhá')");
+    ASSERT_FALSE(own2.isEmpty()) << test::ServerMessage(Other.Cdp).toStdString();
+    const QString hiddenRelation = test::SqlValue(Admin, "CALL Create_Vazba($1, $2, 9004)", {Folder, own});
+    const QString ownRelation = test::SqlValue(Admin, "CALL Create_Vazba($1, $2, 9004)", {own, own2});
+    ASSERT_FALSE(ownRelation.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    const QString missing = QStringLiteral("987654321");
+
+    // The answer to the question about the id, the id itself written as N.
+    const auto answer = [&](const char* sql, const QVariantList& params, const QString& id) {
+        kernel::TPgResult result = kernel::Exec(Other.Cdp, sql, params);
+        const QString text = result ? (PQntuples(result.get()) > 0 ? kernel::Text(result.get(), 0, 0) : QString())
+                                    : QStringLiteral("chyba: ") + test::ServerMessage(Other.Cdp);
+        return QString(text).replace(id, QStringLiteral("N"));
+    };
+    const char* objectQuestions[] = {
+        "SELECT Pravo_Objct_Uziv_Vypis($1, 'W')",
+        "SELECT (Pravo_Objct_Rozbor($1, 'D', NULL)).Popis",
+        "SELECT Pravo_Objct_Uziv($1, 'W')",
+        "SELECT Pravo_Uziv_Cinnost_Vypis($1, 'EXPORT')",
+        "SELECT (Pravo_Cinnost_Rozbor($1, 'EXPORT', NULL)).Popis",
+        "CALL Delete_Objct($1)",
+    };
+    for (const char* question : objectQuestions) {
+        SCOPED_TRACE(question);
+        const QString hidden = answer(question, {Folder}, Folder);
+        EXPECT_EQ(hidden, answer(question, {missing}, missing));
+        EXPECT_FALSE(hidden.contains(QStringLiteral("právo"))) << hidden.toStdString();
+    }
+    const std::pair<const char*, QVariantList> relationQuestions[] = {
+        {"CALL Delete_Vazba($1)", {}},
+        {"CALL Move_Vazba($1, $2, $3)", {own, own2}},
+        {"CALL Move_Vazba($1, $2, $3)", {Folder, own2}},
+    };
+    for (const auto& [question, rest] : relationQuestions) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(answer(question, QVariantList{hiddenRelation} + rest, hiddenRelation),
+            answer(question, QVariantList{missing} + rest, missing));
+    }
+    // A relation of his own moved to a hidden object or a missing one.
+    EXPECT_EQ(answer("CALL Move_Vazba($1, $2, $3)", {ownRelation, own, Folder}, Folder),
+        answer("CALL Move_Vazba($1, $2, $3)", {ownRelation, own, missing}, missing));
+    EXPECT_EQ(answer("CALL Create_Vazba($1, $2, 9004)", {own, Folder}, Folder),
+        answer("CALL Create_Vazba($1, $2, 9004)", {own, missing}, missing));
+    EXPECT_EQ(answer("CALL Delete_Vazba($1)", {hiddenRelation}, hiddenRelation),
+        QStringLiteral("chyba: Vazba N neexistuje."));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {hiddenRelation}),
+        QStringLiteral("1"));
+}
+
 TEST_F(Rights, NoWayAroundTheRights)
 {
     SetObjectRights("RWD", "RW", "", true);
