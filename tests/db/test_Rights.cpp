@@ -74,7 +74,9 @@ protected:
     }
 
     // What the user's own plain SQL may do with the folder: R it reads the
-    // object and its level row, W it changes it, D it deletes it (rolled back).
+    // object and its level row, W it changes it, D it deletes it through the
+    // system's routine, as the kernel's DELETE does (rolled back); a plain
+    // DELETE is nobody's.
     QString PlainSql(const TUser& user)
     {
         QString letters;
@@ -87,11 +89,12 @@ protected:
             == QLatin1String("1"))
             letters += QLatin1Char('W');
         EXPECT_FALSE(test::Sql(user.Cdp, "BEGIN"));
-        if (test::SqlValue(user.Cdp, "WITH d AS (DELETE FROM TOBJCT WHERE ID_OBJCT = $1 RETURNING 1) SELECT count(*) FROM d",
-                {Folder})
+        if (test::SqlValue(user.Cdp, "SELECT _lumra_sys.delete_rows('tobjct', ARRAY(SELECT ctid FROM TOBJCT "
+                                     "WHERE ID_OBJCT = $1))", {Folder})
             == QLatin1String("1"))
             letters += QLatin1Char('D');
         EXPECT_FALSE(test::Sql(user.Cdp, "ROLLBACK"));
+        EXPECT_TRUE(test::Sql(user.Cdp, "DELETE FROM TOBJCT WHERE ID_OBJCT = $1", {Folder}));
         return letters;
     }
 
@@ -562,8 +565,8 @@ TEST_F(Rights, RowsOfARelationAreChangedByWhoMayChangeTheRelation)
             "0", "1"},
         {"WITH u AS (UPDATE TVADLU SET SMI_ODESILAT_VADLU = true WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM u",
             "0", "1"},
-        {"WITH d AS (DELETE FROM TVVADR WHERE ID_VAZBY_VVADR = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
-        {"WITH d AS (DELETE FROM TVADLU WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
+        {"SELECT _lumra_sys.delete_rows('tvvadr', ARRAY(SELECT ctid FROM TVVADR WHERE ID_VAZBY_VVADR = $1))", "0", "1"},
+        {"SELECT _lumra_sys.delete_rows('tvadlu', ARRAY(SELECT ctid FROM TVADLU WHERE ID_VADLU = $1))", "0", "1"},
     };
     for (const TCase& c : cases) {
         for (const TUser* user : {&Other, &Owner}) {
@@ -594,24 +597,60 @@ TEST_F(Rights, TheChangeLogTakesOnlyObjectsTheUserReads)
 }
 
 // One open transaction holding a lock on a table that every login reads
-// would stop the administrator's changes and all logins behind them.
-TEST_F(Rights, NoUserLocksTheTablesOfEveryLogin)
+// would stop the administrator's changes and all logins behind them: a
+// user's start stopped behind TOBJCT locked by another. PostgreSQL lets
+// whoever may update, delete or empty a table as a whole lock it in any
+// mode, so no table of the branch grants a login that; rows go through
+// the column rights and Smaz_Radky.
+TEST_F(Rights, NoUserLocksATableOfTheBranch)
 {
-    for (const char* table : {"TUZIVA", "TGLINF", "TCRADY"})
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(string_agg(c.relname || ' ' || p.privilege, ', ' ORDER BY 1), '') "
+                                    "FROM pg_catalog.pg_class c CROSS JOIN unnest(ARRAY['UPDATE', 'DELETE', 'TRUNCATE', "
+                                    "'REFERENCES', 'TRIGGER']) p(privilege) "
+                                    "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'v', 'm') "
+                                    "AND (has_table_privilege('everybody', c.oid, p.privilege) "
+                                    "OR has_table_privilege($1, c.oid, p.privilege))",
+                  {Top.Login}),
+        QString());
+    EXPECT_GT(test::SqlValue(Admin, "SELECT count(*) FROM pg_catalog.pg_class WHERE relkind = 'r' "
+                                    "AND relnamespace = current_schema()::regnamespace").toInt(), 100);
+    // As the attacker tried it, on what a start reads.
+    for (const char* table : {"TOBJCT", "TGLIFK", "TSMTRI", "TUZIVA", "TGLINF", "TCRADY", "TTRIDY"})
         for (const char* mode : {"ACCESS EXCLUSIVE", "EXCLUSIVE", "SHARE"}) {
-            ASSERT_FALSE(test::Sql(Other.Cdp, "BEGIN"));
-            EXPECT_TRUE(test::Sql(Other.Cdp, QStringLiteral("LOCK TABLE %1 IN %2 MODE").arg(table, mode).toUtf8().constData()))
+            ASSERT_FALSE(test::Sql(Top.Cdp, "BEGIN"));
+            EXPECT_TRUE(test::Sql(Top.Cdp, QStringLiteral("LOCK TABLE %1 IN %2 MODE").arg(table, mode).toUtf8().constData()))
                 << table << " " << mode;
-            ASSERT_FALSE(test::Sql(Other.Cdp, "ROLLBACK"));
+            ASSERT_FALSE(test::Sql(Top.Cdp, "ROLLBACK"));
         }
     EXPECT_TRUE(test::Sql(Other.Cdp, "DELETE FROM TGLINF"));
     EXPECT_TRUE(test::Sql(Other.Cdp, "TRUNCATE TCRADY"));
-    // Changing what the rights allow stays.
+    EXPECT_TRUE(test::Sql(Top.Cdp, "TRUNCATE TGLIFK"));
+    // Changing and deleting what the rights allow stays.
     EXPECT_FALSE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA = 'Zdraví' WHERE ID_UZIVA = $1",
         {Other.Id}))
         << test::ServerMessage(Other.Cdp).toStdString();
     EXPECT_FALSE(test::Sql(Top.Cdp, "UPDATE TGLINF SET HODNOTA_GLINF = HODNOTA_GLINF"))
         << test::ServerMessage(Top.Cdp).toStdString();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK) VALUES ($1, 'a'), ($2, 'b')",
+        {Other.Id, Owner.Id}))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT _lumra_sys.delete_rows('tglifk', ARRAY(SELECT ctid FROM TGLIFK))"),
+        QStringLiteral("1")); // his own form settings, not the owner's
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(FORM_NAME_GLIFK, ',') FROM TGLIFK"), QStringLiteral("b"));
+    // The kernel's DELETE goes the same way and counts what it deleted.
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK) VALUES ($1, 'c'), ($1, 'd')",
+        {Other.Id}));
+    uint32_t deleted[SQL_RESULT_COUNT] = {};
+    EXPECT_FALSE(cd_SQL_execute(Other.Cdp, QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK <> \"x\""), deleted))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_EQ(deleted[0], 2u);
+    // The routine deletes by the policies of the table, whatever rows it is given.
+    const QString ownersRow = test::SqlValue(Admin, "SELECT ctid FROM TGLIFK WHERE FORM_NAME_GLIFK = 'b'");
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT Smaz_Radky('tglifk', ARRAY[$1::tid])", {ownersRow}), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(Owner.Cdp, "SELECT Smaz_Radky('tglifk', ARRAY[$1::tid])", {ownersRow}), QStringLiteral("1"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "SELECT Smaz_Radky('pg_catalog.pg_class', '{}')"));
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT _lumra_sys.delete_rows('twords', ARRAY(SELECT ctid FROM TWORDS))"),
+        QStringLiteral("0"));
     // A platform user waits for a lock and idles in a transaction a while only.
     EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT current_setting('lock_timeout') || ' ' || "
                                         "current_setting('idle_in_transaction_session_timeout')"),
