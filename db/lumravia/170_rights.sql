@@ -70,11 +70,23 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     SELECT IdGroup IN (SELECT Dej_Subjekty_Uziv(IdUziv))
 $$;
 
+-- The rights functions answer for another user than the logged-in one only
+-- to who may administer users and their rights; anyone else could learn
+-- another user's rights and, through them, what objects there are.
+CREATE FUNCTION Over_Dotaz_Na_Prava(IdUziv bigint) RETURNS void
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF IdUziv IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Uziv() THEN
+        RAISE EXCEPTION 'Práva jiného uživatele smí zjišťovat jen správce uživatelů.' USING ERRCODE = '42501';
+    END IF;
+END $$;
+
 -- Class rights: a class without rows in TPRTRI is open to everybody.
 -- Kind 'D': the class is accessible, 'I': its objects may be created.
 CREATE FUNCTION Pravo_Tridy(Trida text, Druh char, IdUziv bigint) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
+    PERFORM Over_Dotaz_Na_Prava(IdUziv);
     RETURN (SELECT NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida)
                 OR EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida
                            AND ID_SUBJ_PRTRI IN (SELECT Dej_Subjekty_Uziv(IdUziv))
@@ -91,8 +103,16 @@ BEGIN
             WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, Druh, Dej_Id_Uziv()));
 END $$;
 
+-- Whether a rights string ("RWD") gives the right of the letter.
+CREATE FUNCTION Prava_Dovoluji(Prava text, Pismeno text) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT strpos(Prava, 'R') > 0 AND strpos(Prava, Pismeno) > 0
+$$;
+
 -- Which of the object's rights strings applies to the user and why: the
--- explanation is what the rights window shows.
+-- explanation is what the rights window shows. An object the logged-in
+-- user may not read is answered as one that does not exist. Every right
+-- needs reading: an object the user cannot see he cannot change either.
 CREATE FUNCTION Pravo_Objct_Rozbor(IdObjct bigint, Typ text, IdUziv bigint, OUT Povoleno boolean, OUT Popis text)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -101,6 +121,9 @@ DECLARE
     o record;
 BEGIN
     Povoleno := false;
+    IF IdUziv IS NOT NULL THEN
+        PERFORM Over_Dotaz_Na_Prava(IdUziv);
+    END IF;
     IF pismeno NOT IN ('R', 'W', 'D', 'I') THEN
         Popis := format('Neznámý druh přístupu "%s".', Typ);
         RETURN;
@@ -111,7 +134,7 @@ BEGIN
     END IF;
     SELECT ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT
         INTO o FROM TOBJCT WHERE ID_OBJCT = IdObjct;
-    IF NOT FOUND THEN
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
         Popis := format('Objekt %s neexistuje.', IdObjct);
     ELSIF Je_Top_Admin(IdUziv) THEN
         Povoleno := true;
@@ -121,13 +144,13 @@ BEGIN
     ELSIF NOT Pravo_Tridy(o.TRIDA_OBJCT, 'D', uziv) THEN
         Popis := format('Třída %s uživateli není přístupná.', o.TRIDA_OBJCT);
     ELSIF o.ID_OWNUSR_OBJCT = uziv THEN
-        Povoleno := strpos(o.PRAVA_OWN_OBJCT, pismeno) > 0;
+        Povoleno := Prava_Dovoluji(o.PRAVA_OWN_OBJCT, pismeno);
         Popis := format('Uživatel je vlastníkem objektu; práva vlastníka: "%s".', o.PRAVA_OWN_OBJCT);
     ELSIF o.ID_OWNGRP_OBJCT IS NOT NULL AND Je_Clen_Skupiny(uziv, o.ID_OWNGRP_OBJCT) THEN
-        Povoleno := strpos(o.PRAVA_GRP_OBJCT, pismeno) > 0;
+        Povoleno := Prava_Dovoluji(o.PRAVA_GRP_OBJCT, pismeno);
         Popis := format('Uživatel je členem vlastnické skupiny; práva skupiny: "%s".', o.PRAVA_GRP_OBJCT);
     ELSE
-        Povoleno := strpos(o.PRAVA_OTH_OBJCT, pismeno) > 0;
+        Povoleno := Prava_Dovoluji(o.PRAVA_OTH_OBJCT, pismeno);
         Popis := format('Uživatel není vlastníkem ani členem vlastnické skupiny; práva ostatních: "%s".',
             o.PRAVA_OTH_OBJCT);
     END IF;
@@ -137,13 +160,14 @@ END $$;
 -- one; the object's own class decides. The answer of Pravo_Objct_Rozbor
 -- without its explanation: lists and policies ask it for every row, where
 -- the nested routines and the text cost a hundred times more. An object
--- that does not exist, or a right string that is empty, is no right. The
--- object, its user and whether its class has rights come in one statement;
--- the user's groups are read only when the class's rights or the object's
--- group ask for them, and whether the login is the server's administrator
--- only when the rules would refuse. PL/pgSQL keeps the statements' plans
--- for the session, where a SQL function that cannot be inlined (a
--- definer's) is planned at every call.
+-- that does not exist, or a right string that is empty, is no right; every
+-- right needs the read right too. Asked for another user, an object the
+-- logged-in user may not read is no right either. The object, its user and
+-- whether its class has rights come in one statement; the user's groups are
+-- read only when the class's rights or the object's group ask for them, and
+-- whether the login is the server's administrator only when the rules would
+-- refuse. PL/pgSQL keeps the statements' plans for the session, where a SQL
+-- function that cannot be inlined (a definer's) is planned at every call.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -152,7 +176,14 @@ DECLARE
     pismeno text := CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END;
     r record;
     subjekty bigint[];
+    prava text;
 BEGIN
+    IF IdUziv IS NOT NULL AND IdUziv IS DISTINCT FROM Dej_Id_Uziv() THEN
+        PERFORM Over_Dotaz_Na_Prava(IdUziv);
+        IF NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+            RETURN false;
+        END IF;
+    END IF;
     IF pismeno NOT IN ('R', 'W', 'D') THEN
         RETURN false;
     END IF;
@@ -184,9 +215,10 @@ BEGIN
             RETURN IdUziv IS NULL AND Je_Superuser();
         END IF;
     END IF;
-    IF strpos(CASE WHEN r.ID_OWNUSR_OBJCT = r.ID_UZIVA THEN r.PRAVA_OWN_OBJCT
-                   WHEN r.ID_OWNGRP_OBJCT = ANY (subjekty) THEN r.PRAVA_GRP_OBJCT
-                   ELSE r.PRAVA_OTH_OBJCT END, pismeno) > 0 THEN
+    prava := CASE WHEN r.ID_OWNUSR_OBJCT = r.ID_UZIVA THEN r.PRAVA_OWN_OBJCT
+                  WHEN r.ID_OWNGRP_OBJCT = ANY (subjekty) THEN r.PRAVA_GRP_OBJCT
+                  ELSE r.PRAVA_OTH_OBJCT END;
+    IF strpos(prava, 'R') > 0 AND strpos(prava, pismeno) > 0 THEN
         RETURN true;
     END IF;
     -- The server's administrator may do everything, asked about himself.
@@ -212,19 +244,28 @@ $$;
 -- meaning belongs to its callers; the flag likewise.
 CREATE FUNCTION Pravo_Uziv_Insert(Trida text, Text text DEFAULT NULL, Priznak boolean DEFAULT false,
     IdUziv bigint DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = Trida AND CAN_CREATE_SMTRI)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uziv bigint := coalesce(IdUziv, Dej_Id_Uziv());
+BEGIN
+    IF IdUziv IS NOT NULL THEN
+        PERFORM Over_Dotaz_Na_Prava(IdUziv);
+    END IF;
+    RETURN EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = Trida AND CAN_CREATE_SMTRI)
        AND (Je_Top_Admin(IdUziv)
-            OR (coalesce(IdUziv, Dej_Id_Uziv()) IS NOT NULL
-                AND Pravo_Tridy(Trida, 'D', coalesce(IdUziv, Dej_Id_Uziv()))
-                AND Pravo_Tridy(Trida, 'I', coalesce(IdUziv, Dej_Id_Uziv()))))
-$$;
+            OR (uziv IS NOT NULL AND Pravo_Tridy(Trida, 'D', uziv) AND Pravo_Tridy(Trida, 'I', uziv)));
+END $$;
 
 CREATE FUNCTION Dostup_Tridy(Trida text, IdUziv bigint DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Je_Top_Admin(IdUziv)
-        OR (coalesce(IdUziv, Dej_Id_Uziv()) IS NOT NULL AND Pravo_Tridy(Trida, 'D', coalesce(IdUziv, Dej_Id_Uziv())))
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    uziv bigint := coalesce(IdUziv, Dej_Id_Uziv());
+BEGIN
+    IF IdUziv IS NOT NULL THEN
+        PERFORM Over_Dotaz_Na_Prava(IdUziv);
+    END IF;
+    RETURN Je_Top_Admin(IdUziv) OR (uziv IS NOT NULL AND Pravo_Tridy(Trida, 'D', uziv));
+END $$;
 
 -- Activities: on an object (the user must be able to read it, and the
 -- activity be granted for the object's class or a class above it) or
@@ -237,9 +278,13 @@ DECLARE
     trida text := '';
 BEGIN
     Povoleno := false;
+    IF IdUziv IS NOT NULL THEN
+        PERFORM Over_Dotaz_Na_Prava(IdUziv);
+    END IF;
     IF IdObjct IS NOT NULL THEN
         SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
-        IF NOT FOUND THEN
+        -- An object the logged-in user may not read is answered as missing.
+        IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
             Popis := format('Objekt %s neexistuje.', IdObjct);
             RETURN;
         END IF;

@@ -1,6 +1,8 @@
 -- Creating and deleting objects and relations, the log, the word index.
 -- Each routine checks the rights of the logged-in user itself and then
--- writes as the branch's owner.
+-- writes as the branch's owner. An object the user may not read, and a
+-- relation he does not see, get the answer of a missing one: the refusal
+-- must not tell that it exists, nor what it joins.
 
 CREATE FUNCTION Odmitni(Zprava text) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -58,7 +60,7 @@ END $$;
 CREATE PROCEDURE Delete_Objct(IdObjct bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct) THEN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjct));
     END IF;
     IF NOT Pravo_Objct_Uziv(IdObjct, 'D') THEN
@@ -67,6 +69,12 @@ BEGIN
     -- Level rows, relations, texts and words go with it (ON DELETE CASCADE).
     DELETE FROM TOBJCT WHERE ID_OBJCT = IdObjct;
 END $$;
+
+-- A relation is seen by who may read both its objects (its read policy).
+CREATE FUNCTION Vidi_Vazbu(IdA bigint, IdB bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R')
+$$;
 
 -- A relation may be made by whoever may read both objects and write one.
 CREATE FUNCTION Smi_Menit_Vazbu(IdA bigint, IdB bigint) RETURNS boolean
@@ -88,8 +96,8 @@ BEGIN
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Typ vazby %s neexistuje.', IdTypVazby));
     END IF;
-    SELECT TRIDA_OBJCT INTO trida_a FROM TOBJCT WHERE ID_OBJCT = IdA;
-    SELECT TRIDA_OBJCT INTO trida_b FROM TOBJCT WHERE ID_OBJCT = IdB;
+    SELECT TRIDA_OBJCT INTO trida_a FROM TOBJCT WHERE ID_OBJCT = IdA AND Pravo_Objct_Uziv(IdA, 'R');
+    SELECT TRIDA_OBJCT INTO trida_b FROM TOBJCT WHERE ID_OBJCT = IdB AND Pravo_Objct_Uziv(IdB, 'R');
     IF trida_a IS NULL OR trida_b IS NULL THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', CASE WHEN trida_a IS NULL THEN IdA ELSE IdB END));
     END IF;
@@ -116,7 +124,7 @@ DECLARE
     v record;
 BEGIN
     SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
-    IF NOT FOUND THEN
+    IF NOT FOUND OR NOT Vidi_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
         PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
     END IF;
     IF NOT coalesce(MazeSystem, false) AND v.ID_ROLES_VAZBY NOT IN (4, 5, 171)
@@ -141,7 +149,7 @@ DECLARE
     trida text;
 BEGIN
     SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
-    IF NOT FOUND THEN
+    IF NOT FOUND OR NOT Vidi_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
         PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
     END IF;
     IF IdObjct IS DISTINCT FROM v.ID_A_VAZBY AND IdObjct IS DISTINCT FROM v.ID_B_VAZBY THEN
@@ -151,7 +159,7 @@ BEGIN
     IF coalesce(typ.SYSTEM_ROLES, false) AND v.ID_ROLES_VAZBY <> 171 THEN
         PERFORM Odmitni(format('Systémovou vazbu %s nelze přesunout.', IdVazby));
     END IF;
-    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdNovy;
+    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdNovy AND Pravo_Objct_Uziv(IdNovy, 'R');
     IF trida IS NULL THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdNovy));
     END IF;

@@ -131,5 +131,45 @@ SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'),
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
     ('tupgra'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
 
+-- Deleting rows. No ordinary login may delete from a table of the branch
+-- (990_grants.sql): PostgreSQL would let it lock the table in any mode, and
+-- one open transaction holding such a lock stops every login. The rows go
+-- through here instead (the kernel's DELETE and a cursor's deleted record,
+-- _lumra_sys.delete_rows): as the branch's owner, only those that the
+-- table's policies for deleting and for reading let the logged-in user
+-- delete, as PostgreSQL would have decided. The policies of the branch
+-- check the rights through the rights functions, which answer for the
+-- logged-in user whoever runs them; a subquery of a policy reads here as
+-- the owner. The server's administrator deletes as his own DELETE would.
+CREATE FUNCTION Smaz_Radky(Tabulka regclass, Radky tid[]) RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    podminka text := '';
+    mazani text;
+    cteni text;
+    omezeni text;
+    n integer;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class WHERE oid = Tabulka AND relkind = 'r' AND relrowsecurity
+                   AND relnamespace = current_schema()::regnamespace) THEN
+        RAISE EXCEPTION 'Tabulka % nepatří datové větvi.', Tabulka USING ERRCODE = '42501';
+    END IF;
+    IF NOT Je_Superuser() THEN
+        SELECT string_agg('(' || pg_catalog.pg_get_expr(polqual, polrelid) || ')', ' OR ')
+                   FILTER (WHERE polpermissive AND polcmd IN ('d', '*')),
+               string_agg('(' || pg_catalog.pg_get_expr(polqual, polrelid) || ')', ' OR ')
+                   FILTER (WHERE polpermissive AND polcmd IN ('r', '*')),
+               string_agg('(' || pg_catalog.pg_get_expr(polqual, polrelid) || ')', ' AND ')
+                   FILTER (WHERE NOT polpermissive AND polcmd IN ('d', 'r', '*'))
+            INTO mazani, cteni, omezeni
+            FROM pg_catalog.pg_policy WHERE polrelid = Tabulka AND polroles = '{0}' AND polqual IS NOT NULL;
+        podminka := format(' AND (%s) AND (%s) AND (%s)', coalesce(mazani, 'false'), coalesce(cteni, 'false'),
+                           coalesce(omezeni, 'true'));
+    END IF;
+    EXECUTE format('DELETE FROM %s WHERE ctid = ANY ($1)%s', Tabulka, podminka) USING Radky;
+    GET DIAGNOSTICS n = ROW_COUNT;
+    RETURN n;
+END $$;
+
 REVOKE EXECUTE ON FUNCTION Chran_Objektovou_Tabulku(text, text), Chran_Spravcovskou_Tabulku(text, text),
     Chran_Vazebni_Tabulku(text, text) FROM PUBLIC;

@@ -24,7 +24,7 @@ BEGIN
       AND TYP_ELADR = upper(Typ) AND PORADI_ELADR = Poradi
     ORDER BY ID_ELADR LIMIT 1;
     IF coalesce(btrim(Adresa), '') = '' THEN
-        DELETE FROM TELADR WHERE ID_ELADR = idAdresy;
+        PERFORM _lumra_sys.delete_rows('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = idAdresy));
     ELSIF idAdresy IS NULL THEN
         INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, POZNAMKA_ELADR)
         VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka);

@@ -23,7 +23,8 @@ BEGIN
         PERFORM Odmitni(format('Nemáte právo číst doklad %s.', IdObjct));
     END IF;
     IF PouzeVystavene AND NOT coalesce((SELECT PAN_VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct), false) THEN
-        DELETE FROM TDOKXX WHERE ID_OBJCT_DOKXX = IdObjct AND (IdDokov IS NULL OR ID_DOKOV_DOKXX = IdDokov);
+        PERFORM _lumra_sys.delete_rows('tdokxx', ARRAY(SELECT ctid FROM TDOKXX WHERE ID_OBJCT_DOKXX = IdObjct
+                                                                            AND (IdDokov IS NULL OR ID_DOKOV_DOKXX = IdDokov)));
         RETURN;
     END IF;
     INSERT INTO TDOKXX AS x (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX, MNOZ_USER_DOKXX, MNOZ_DOPOR_DOKXX, CENA_USER_DOKXX,

@@ -195,8 +195,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOV_DOKOB = IdDokov AND ID_DOKLA_DOKOB <> IdObjDeletor) THEN
         PERFORM Odmitni(format('Z položky %s už vznikly řádky dokladů, nelze ji smazat.', IdDokov));
     END IF;
-    DELETE FROM TDOKOV WHERE ID_DOKOV = IdDokov;
-    IF NOT FOUND THEN
+    IF _lumra_sys.delete_rows('tdokov', ARRAY(SELECT ctid FROM TDOKOV WHERE ID_DOKOV = IdDokov)) = 0 THEN
         PERFORM Odmitni(format('Položku %s nelze smazat.', IdDokov));
     END IF;
 END $$;

@@ -254,3 +254,30 @@ BEGIN
     END IF;
     EXECUTE format('TRUNCATE TABLE %s', t);
 END $$;
+
+-- DELETE of the dialect on an unqualified table, and a cursor's record
+-- deleted, come here with the rows the statement's WHERE found for the
+-- login (read with its own rights). Who may delete from the table deletes
+-- them himself. The tables of a data branch grant no ordinary login DELETE
+-- (PostgreSQL lets whoever may delete from a table lock it in any mode);
+-- their branch deletes them through its Smaz_Radky, by the table's own
+-- policies.
+CREATE OR REPLACE FUNCTION _lumra_sys.delete_rows(t regclass, rows tid[]) RETURNS integer
+LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    n integer;
+    schema_name text;
+BEGIN
+    IF has_table_privilege(t, 'DELETE') THEN
+        EXECUTE format('DELETE FROM %s WHERE ctid = ANY ($1)', t) USING rows;
+        GET DIAGNOSTICS n = ROW_COUNT;
+        RETURN n;
+    END IF;
+    SELECT quote_ident(nspname) INTO schema_name FROM pg_catalog.pg_class c
+        JOIN pg_catalog.pg_namespace ns ON ns.oid = c.relnamespace WHERE c.oid = t;
+    IF to_regprocedure(schema_name || '.smaz_radky(regclass, tid[])') IS NULL THEN
+        RAISE EXCEPTION 'permission denied for table %', t USING ERRCODE = '42501';
+    END IF;
+    EXECUTE format('SELECT %s.smaz_radky($1, $2)', schema_name) INTO n USING t, rows;
+    RETURN n;
+END $$;

@@ -44,6 +44,7 @@ const ErrorText errorTexts[] = {
     {KSE_BUSY, "Klient právě zpracovává jiný požadavek"},
     {KSE_SERVER_IN_USE, "Na server jsou připojeni další klienti"},
     {KSE_TLS_FAILED, "Spojení se serverem nelze zabezpečit"},
+    {KSE_SERVER_UNREACHABLE, "Server se nepodařilo zastihnout"},
     {KSE_SQL_TEXT_SYNTAX, "Syntaktická chyba v SQL textu"},
     {KSE_PASSWORD_EXPIRED, "Platnost hesla vypršela, zadejte nové heslo"},
     {KSE_ROUTINE_EXCEPTION, "Výjimka vyvolaná procedurou na serveru"},

@@ -131,3 +131,43 @@ bool cd_Unlock_server(cdp_t cdp)
 {
     return ServerCall(cdp, "SELECT _lumra_sys.unlock_server()", KSE_BAD_ARGUMENT);
 }
+
+QString TLockHolder::Description() const
+{
+    return QStringLiteral("proces %1: uživatel %2, program %3, %4 od %5")
+        .arg(QString::number(Pid), User, Program.isEmpty() ? QStringLiteral("neuveden") : Program, State,
+             Since.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
+}
+
+bool cd_Schema_lock_holders(cdp_t cdp, const QString& schema, std::vector<TLockHolder>& holders)
+{
+    holders.clear();
+    if (RequireLogin(cdp))
+        return true;
+    TPgResult result = Exec(cdp,
+        "SELECT DISTINCT a.pid, a.usename::text, a.application_name, a.state, "
+        "to_char(a.xact_start AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"') "
+        "FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = l.relation "
+        "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
+        "WHERE l.granted AND l.pid <> pg_backend_pid() AND lower(n.nspname) = lower($1) ORDER BY a.pid",
+        {schema});
+    if (!result)
+        return true;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        holders.push_back({Int(result.get(), row, 0), Text(result.get(), row, 1), Text(result.get(), row, 2),
+                           Text(result.get(), row, 3),
+                           QDateTime::fromString(Text(result.get(), row, 4), Qt::ISODate)});
+    return Ok(cdp);
+}
+
+bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids)
+{
+    if (RequireLogin(cdp))
+        return true;
+    // A session that has ended meanwhile answers false: it is ended as well.
+    for (const int pid : pids)
+        if (!Exec(cdp, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}))
+            return true;
+    return Ok(cdp);
+}

@@ -2,7 +2,10 @@
 
 #include "kernel/KernelTypes.h"
 
+#include <QDateTime>
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 // Record locks that every client of the server sees. A read lock may be
 // shared by several clients, a write lock excludes every other client's
@@ -25,3 +28,21 @@ bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count);
 // is logged in; meanwhile no other login gets through. Database admins only.
 bool cd_Lock_server(cdp_t cdp);
 bool cd_Unlock_server(cdp_t cdp);
+
+// Another session that holds a lock on a table of a schema, as the server's
+// lock list shows it: who keeps an administrator's change of the schema
+// (DROP SCHEMA, an upgrade) waiting until the lock wait gives up (136).
+struct TLockHolder {
+    int Pid = 0;
+    QString User;
+    QString Program;
+    QString State;      // active, idle in transaction...
+    QDateTime Since;    // start of its transaction
+    QString Description() const;
+};
+// The other sessions holding locks on the tables of the schema (named as
+// the server knows it, case ignored), by process number.
+bool cd_Schema_lock_holders(cdp_t cdp, const QString& schema, std::vector<TLockHolder>& holders);
+// Ends those sessions (the server's administrator, or a member of
+// pg_signal_backend, may); each waits until its session has gone.
+bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids);

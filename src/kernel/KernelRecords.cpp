@@ -444,10 +444,15 @@ bool cd_Delete(cdp_t cdp, tcursnum number, trecnum record)
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
-    TPgResult result = Exec(cdp, "DELETE FROM " + cursor.Bases[0].Name + " WHERE " + RecnumColumn + " = $1", {keys[0]});
+    // Through the system's routine, as the dialect's DELETE: ordinary logins
+    // may not delete from a data branch's tables themselves.
+    const QByteArray& table = cursor.Bases[0].Name;
+    TPgResult result = Exec(cdp, "SELECT _lumra_sys.delete_rows($2::regclass, ARRAY(SELECT ctid FROM " + table + " WHERE "
+                                     + RecnumColumn + " = $1))",
+                            {keys[0], QString::fromUtf8(table)});
     if (!result)
         return true;
-    if (QByteArray(PQcmdTuples(result.get())) == "0")
+    if (QByteArray(PQgetvalue(result.get(), 0, 0)) == "0")
         return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     if (!cursor.IsTable)
         MarkDeleted(cursor, Physical(cursor, record));

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <string>
 #include <system_error>
@@ -46,12 +48,27 @@ void CloseLogin(cdp_t cdp)
     cdp->Project.reset();
 }
 
-// A failed connection attempt: refused credentials or no server at all.
-int LoginFailure(PGconn* conn)
+// Whether libpq's message says that no server answered at all (a closed
+// port, a missing socket, an unknown host, no route): a server that answered
+// and refused says FATAL, one that went away says it closed the connection.
+bool NotReached(const QString& message)
+{
+    static const char* const phrases[] = {"Connection refused", "No such file or directory",
+        "could not translate host name", "Name or service not known", "No route to host",
+        "Network is unreachable", "timeout expired", "Connection timed out"};
+    if (message.contains(QLatin1String("FATAL")) || message.contains(QLatin1String("closed the connection")))
+        return false;
+    return std::any_of(std::begin(phrases), std::end(phrases),
+        [&](const char* phrase) { return message.contains(QLatin1String(phrase)); });
+}
+
+// A failed connection attempt: refused credentials, no server reached, or
+// a connection lost on the way.
+int LoginFailure(PGconn* conn, const QString& message)
 {
     if (PQconnectionUsedPassword(conn) || PQconnectionNeedsPassword(conn))
         return KSE_BAD_LOGIN;
-    return KSE_CONNECTION_LOST;
+    return NotReached(message) ? KSE_SERVER_UNREACHABLE : KSE_CONNECTION_LOST;
 }
 
 // The login's bookkeeping, one round trip: a lock timeout where the role
@@ -92,6 +109,8 @@ TConnectSettings LoginSettings(const TServerProfile& server, const QString& user
     };
     for (const auto& [name, value] : TlsKeywords(server))
         keywords.emplace_back(name, value.toStdString());
+    if (!server.TargetSessionAttrs.isEmpty())
+        keywords.emplace_back("target_session_attrs", server.TargetSessionAttrs.toStdString());
     return keywords;
 }
 
@@ -148,6 +167,25 @@ std::shared_ptr<TConnectAhead> ReaderBesideLogin(cdp_t cdp, const TConnectSettin
     }
 }
 
+bool IsLocalServerName(const QString& serverName)
+{
+    return serverName.compare(QLatin1String(TServerRegistry::LocalServerName), Qt::CaseInsensitive) == 0;
+}
+
+// A registered server, else the private server "local" where it is made.
+bool FindServer(const QString& serverName, TServerProfile& profile)
+{
+    if (TServerRegistry::Find(serverName, profile))
+        return true;
+    if (!IsLocalServerName(serverName))
+        return false;
+    TLocalServer local(TLocalServer::DefaultDir());
+    if (!local.Exists())
+        return false;
+    profile = local.Profile();
+    return true;
+}
+
 bool Execute(cdp_t cdp, const char* sql)
 {
     if (RequireLogin(cdp))
@@ -173,15 +211,24 @@ void cdp_free(cdp_t cdp)
 int cd_connect(cdp_t cdp, const QString& serverName, int /*flags*/)
 {
     TServerProfile profile;
-    if (TServerRegistry::Find(serverName, profile))
+    if (FindServer(serverName, profile))
         return cd_connect_profile(cdp, serverName, profile);
-    if (serverName.compare(QLatin1String(TServerRegistry::LocalServerName), Qt::CaseInsensitive) == 0) {
-        TLocalServer local(TLocalServer::DefaultDir());
-        if (local.Exists())
-            return cd_connect_profile(cdp, serverName, local.Profile());
-    }
-    Fail(cdp, KSE_SERVER_NOT_FOUND);
+    Fail(cdp, KSE_SERVER_NOT_FOUND, cd_Missing_server_text(serverName));
     return KSE_SERVER_NOT_FOUND;
+}
+
+QString cd_Missing_server_text(const QString& serverName)
+{
+    TServerProfile profile;
+    if (FindServer(serverName, profile))
+        return {};
+    if (const QString error = TServerRegistry::NameError(serverName); !error.isEmpty())
+        return error;
+    if (IsLocalServerName(serverName))
+        return QStringLiteral("Soukromý databázový server „%1“ není nainstalován; nainstalujte jej příkazem lumra-demo.")
+            .arg(serverName);
+    return QStringLiteral("Server „%1“ není zaregistrován; zaregistrujte jej příkazem lumra-servers add.")
+        .arg(serverName);
 }
 
 int cd_connect_profile(cdp_t cdp, const QString& serverName, const TServerProfile& profile)
@@ -223,7 +270,7 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         const QString tlsReason = TlsFailureText(message, cdp->Server);
-        const int num = tlsReason.isEmpty() ? LoginFailure(conn) : KSE_TLS_FAILED;
+        const int num = tlsReason.isEmpty() ? LoginFailure(conn, message) : KSE_TLS_FAILED;
         PQfinish(conn);
         return Fail(cdp, num, tlsReason.isEmpty() ? message : tlsReason);
     }

@@ -16,6 +16,9 @@ void cdp_free(cdp_t cdp);
 // Chooses the registered server for the handle; answers the error number,
 // 0 on success (the one call that does not answer a Boolean).
 int cd_connect(cdp_t cdp, const QString& serverName, int flags);
+// Why cd_connect would not find the server, with how to register or
+// install it, in the system's words; empty when it would.
+QString cd_Missing_server_text(const QString& serverName);
 // The same with a profile given directly (the local server, tools).
 int cd_connect_profile(cdp_t cdp, const QString& serverName, const TServerProfile& profile);
 bool cd_disconnect(cdp_t cdp);

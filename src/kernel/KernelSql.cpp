@@ -116,6 +116,8 @@ uint32_t Outcome(const TSqlStatementText& s, const PGresult* result)
 {
     if (s.kind == TSqlStatementText::Values || s.kind == TSqlStatementText::Block)
         return uint32_t(PQntuples(result));
+    if (s.countInValue)
+        return PQntuples(result) > 0 ? QByteArray(PQgetvalue(result, 0, 0)).toUInt() : 0;
     return QByteArray(PQcmdTuples(const_cast<PGresult*>(result))).toUInt();
 }
 

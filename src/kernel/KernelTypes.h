@@ -48,10 +48,19 @@ struct TServerProfile {
     QString SslCert;
     QString SslKey;
 
-    // A socket folder is an absolute path; anything else names a host.
-    bool IsLocalSocket() const { return Host.isEmpty() || Host.startsWith(QLatin1Char('/')); }
+    QString TargetSessionAttrs; // empty: libpq's "any", the first server of a host list that answers
+
+    // A socket folder is an absolute path. libpq reads a host with a comma
+    // as a list and tries each entry, so only a single entry can be a
+    // socket alone: "/nope,127.0.0.1" falls through to TCP.
+    bool IsLocalSocket() const
+    {
+        return Host.isEmpty() || (Host.startsWith(QLatin1Char('/')) && !Host.contains(QLatin1Char(',')));
+    }
     // A host is fully verified unless the registration says otherwise: a
-    // password must never go to a server that merely claims the name.
+    // password must never go to a server that merely claims the name. libpq
+    // uses no TLS over a socket, so a host list with a socket entry among
+    // TCP hosts verifies every TCP entry and still reaches the socket.
     QString EffectiveSslMode() const
     {
         if (!SslMode.isEmpty())

@@ -4,6 +4,7 @@
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelSession.h"
 #include "platform/Exception.h"
+#include "platform/SecretFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,20 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,13 +45,29 @@ bool RunningAsRoot()
     return geteuid() == 0;
 }
 
-void WriteSecretFile(const QString& path, const QByteArray& secret)
+// The postgres user as a child takes it on: looked up before the fork,
+// where the child may not read the user database.
+struct TProgramUser {
+    uid_t Uid = 0;
+    gid_t Gid = 0;
+    std::vector<gid_t> Groups;
+    QString Home;
+};
+
+TProgramUser PostgresUser()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(secret) != secret.size())
-        throw Exception(QStringLiteral("Nelze zapsat soubor %1").arg(path));
+    const passwd* entry = getpwnam("postgres");
+    if (!entry)
+        throw Exception(QStringLiteral("Na počítači není uživatel postgres, pod kterým má server běžet"));
+    TProgramUser user{entry->pw_uid, entry->pw_gid, {}, QFile::decodeName(entry->pw_dir)};
+    int count = 0;
+    getgrouplist(entry->pw_name, entry->pw_gid, nullptr, &count);
+    user.Groups.resize(size_t(std::max(count, 1)));
+    if (getgrouplist(entry->pw_name, entry->pw_gid, user.Groups.data(), &count) < 0)
+        user.Groups = {entry->pw_gid};
+    else
+        user.Groups.resize(size_t(count));
+    return user;
 }
 
 void GiveToPostgres(const QString& path)
@@ -161,10 +181,10 @@ QString TLocalServer::PasswordFile() const
 
 QString TLocalServer::Password() const
 {
-    QFile file(PasswordFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString password = QString::fromUtf8(ReadSecretFile(PasswordFile())).trimmed();
+    if (password.isEmpty())
         throw Exception(QStringLiteral("Nelze přečíst heslo lokálního serveru ze souboru %1").arg(PasswordFile()));
-    return QString::fromUtf8(file.readAll()).trimmed();
+    return password;
 }
 
 int TLocalServer::Run(const QString& program, const QStringList& arguments, QString* output) const
@@ -173,16 +193,29 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     process.setProcessChannelMode(QProcess::MergedChannels);
     // A program (initdb, pg_ctl) ends with this process, killed or not; a
     // server that pg_ctl started is a process of its own and keeps running.
+    // The kernel clears the parent-death signal when a process changes its
+    // user, so the child changes to the postgres user itself and sets the
+    // signal after that; a program between them (runuser) would run the
+    // tool as a grandchild that nothing ends.
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
+    std::optional<TProgramUser> user;
+    if (RunningAsRoot()) {
+        user = PostgresUser();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), user->Home);
+        environment.insert(QStringLiteral("USER"), QStringLiteral("postgres"));
+        environment.insert(QStringLiteral("LOGNAME"), QStringLiteral("postgres"));
+        process.setProcessEnvironment(environment);
+    }
+    process.setChildProcessModifier([parent, &user] {
+        // Only calls that are safe between fork and exec.
+        if (user && (setgroups(user->Groups.size(), user->Groups.data()) != 0 || setgid(user->Gid) != 0
+                        || setuid(user->Uid) != 0))
+            _exit(126);
         if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
             _exit(127);
     });
-    if (RunningAsRoot()) {
-        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + arguments);
-    } else {
-        process.start(program, arguments);
-    }
+    process.start(program, arguments);
     if (!process.waitForFinished(120000))
         return -1;
     if (output)

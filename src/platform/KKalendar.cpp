@@ -7,10 +7,9 @@ int DenVTydnu(TDateTime datum)
     return DayOfTheWeek(datum) - 1;
 }
 
-void VelikonocniPondeli(int rok, int& mesic, int& den)
+TDateTime VelikonocniNedele(int rok)
 {
-    // Anonymous Gregorian algorithm (Meeus/Jones/Butcher) gives Easter
-    // Sunday; Monday is the next day.
+    // Anonymous Gregorian algorithm (Meeus/Jones/Butcher).
     const int a = rok % 19;
     const int b = rok / 100;
     const int c = rok % 100;
@@ -23,24 +22,34 @@ void VelikonocniPondeli(int rok, int& mesic, int& den)
     const int k = c % 4;
     const int l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
-    const TDateTime nedele = EncodeDate(rok, (h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1);
-    const TDateTime pondeli = nedele + 1;
+    return EncodeDate(rok, (h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1);
+}
+
+void VelikonocniPondeli(int rok, int& mesic, int& den)
+{
     int r = 0;
-    DecodeDate(pondeli, r, mesic, den);
+    DecodeDate(VelikonocniNedele(rok) + 1, r, mesic, den);
 }
 
 bool JeStatniSvatek(TDateTime datum)
 {
-    static constexpr int pevne[][2] = {{1, 1},  {1, 5},  {8, 5},   {5, 7},   {6, 7},   {28, 9},
-                                       {28, 10}, {17, 11}, {24, 12}, {25, 12}, {26, 12}};
+    // The holidays of the law in force on the date: St Wenceslas and
+    // 17 November since 2000, Good Friday since 2016.
+    struct TPevnySvatek {
+        int Den, Mesic, OdRoku;
+    };
+    static constexpr TPevnySvatek pevne[] = {{1, 1, 0},    {1, 5, 0},     {8, 5, 0},    {5, 7, 0},
+                                             {6, 7, 0},    {28, 9, 2000}, {28, 10, 0},  {17, 11, 2000},
+                                             {24, 12, 0},  {25, 12, 0},   {26, 12, 0}};
+    static constexpr int VelkyPatekOdRoku = 2016;
     int rok = 0, mesic = 0, den = 0;
     DecodeDate(datum, rok, mesic, den);
     for (const auto& svatek : pevne)
-        if (svatek[0] == den && svatek[1] == mesic)
+        if (svatek.Den == den && svatek.Mesic == mesic && rok >= svatek.OdRoku)
             return true;
-    int mesicVelikonoc = 0, denVelikonoc = 0;
-    VelikonocniPondeli(rok, mesicVelikonoc, denVelikonoc);
-    return mesic == mesicVelikonoc && den == denVelikonoc;
+    const TDateTime dnesni = DateOf(datum);
+    const TDateTime nedele = VelikonocniNedele(rok);
+    return dnesni == nedele + 1 || (rok >= VelkyPatekOdRoku && dnesni == nedele - 2);
 }
 
 int DruhDne(TDateTime dnes, TDateTime datum)

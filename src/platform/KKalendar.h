@@ -5,7 +5,7 @@
 
 // The calendar's day arithmetic that the date controls share: weekdays
 // counted from Monday, the kind of a day for colouring, Easter and the
-// fixed Czech public holidays.
+// Czech public holidays.
 
 // The two dates with a meaning of their own: no date ("Neurčeno") and
 // 31 December 2032 standing for no end ("Neomezeno").
@@ -25,8 +25,11 @@ int DenVTydnu(TDateTime datum);
 enum TKDruhDne { kddPracovni = 0, kddSobota = 1, kddSvatek = 2, kddDnes = 4 };
 // Today first, then Sunday or a public holiday, then Saturday, else a working day.
 int DruhDne(TDateTime dnes, TDateTime datum);
+// A Czech public holiday by the law in force on that date.
 bool JeStatniSvatek(TDateTime datum);
-// Month and day of Easter Monday (Gregorian computus).
+// Easter Sunday of the year (Gregorian computus), as a whole day.
+TDateTime VelikonocniNedele(int rok);
+// Month and day of Easter Monday.
 void VelikonocniPondeli(int rok, int& mesic, int& den);
 // The same month and day that many years later; raises EConvertError for
 // 29 February in a year that is not a leap year.

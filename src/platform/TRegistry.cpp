@@ -1,5 +1,6 @@
 #include "platform/TRegistry.h"
 
+#include "platform/SecretFile.h"
 #include "platform/SystemInfo.h"
 #include "platform/TStrings.h"
 
@@ -61,7 +62,8 @@ template<typename Change>
 bool ModifyStore(const QString& fileName, bool& changed, Change change)
 {
     QMutexLocker locker(&storeMutex);
-    if (!ForceDirectories(ExtractFileDir(fileName)))
+    // The settings folder also holds the demo password: the owner's only.
+    if (!ForcePrivateDirectory(ExtractFileDir(fileName)))
         return false;
     QLockFile lock(fileName + QStringLiteral(".lock"));
     if (!lock.tryLock(5000))

@@ -74,7 +74,9 @@ protected:
     }
 
     // What the user's own plain SQL may do with the folder: R it reads the
-    // object and its level row, W it changes it, D it deletes it (rolled back).
+    // object and its level row, W it changes it, D it deletes it through the
+    // system's routine, as the kernel's DELETE does (rolled back); a plain
+    // DELETE is nobody's.
     QString PlainSql(const TUser& user)
     {
         QString letters;
@@ -87,11 +89,12 @@ protected:
             == QLatin1String("1"))
             letters += QLatin1Char('W');
         EXPECT_FALSE(test::Sql(user.Cdp, "BEGIN"));
-        if (test::SqlValue(user.Cdp, "WITH d AS (DELETE FROM TOBJCT WHERE ID_OBJCT = $1 RETURNING 1) SELECT count(*) FROM d",
-                {Folder})
+        if (test::SqlValue(user.Cdp, "SELECT _lumra_sys.delete_rows('tobjct', ARRAY(SELECT ctid FROM TOBJCT "
+                                     "WHERE ID_OBJCT = $1))", {Folder})
             == QLatin1String("1"))
             letters += QLatin1Char('D');
         EXPECT_FALSE(test::Sql(user.Cdp, "ROLLBACK"));
+        EXPECT_TRUE(test::Sql(user.Cdp, "DELETE FROM TOBJCT WHERE ID_OBJCT = $1", {Folder}));
         return letters;
     }
 
@@ -288,6 +291,102 @@ TEST_F(Rights, Activities)
         QStringLiteral("Zakázáno: Uživatel nemá právo číst objekt."));
 }
 
+// With another user's ID the rights functions would tell an ordinary user
+// the rights, owners and, with sequential IDs, the existence of objects he
+// does not see.
+TEST_F(Rights, AnotherUsersRightsOnlyForAnAdministratorOfUsers)
+{
+    SetObjectRights("RWD", "R", "R", true);
+    const TUser userAdmin = NewUser("spravce");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET GRPUSR_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {userAdmin.Id}));
+    const char* questions[] = {
+        "SELECT (Pravo_Objct_Rozbor($1, 'R', $2)).Popis",
+        "SELECT Pravo_Objct_Uziv_Vypis($1, 'R', $2)",
+        "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)",
+        "SELECT Pravo_Tridy('OBSL', 'D', $2) OR $1::bigint = 0",
+        "SELECT Dostup_Tridy('OBSL', $2) OR $1::bigint = 0",
+        "SELECT Pravo_Uziv_Insert('OBSL', NULL, false, $2) OR $1::bigint = 0",
+        "SELECT (Pravo_Cinnost_Rozbor($1, 'EXPORT', $2)).Popis",
+        "SELECT Pravo_Uziv_Cinnost_Vypis($1, 'EXPORT', $2)",
+    };
+    for (const char* question : questions) {
+        SCOPED_TRACE(question);
+        EXPECT_TRUE(test::Sql(Other.Cdp, question, {Folder, Owner.Id}));
+        EXPECT_EQ(test::ServerMessage(Other.Cdp), QStringLiteral("Práva jiného uživatele smí zjišťovat jen správce uživatelů."));
+        EXPECT_FALSE(test::Sql(Other.Cdp, question, {Folder, Other.Id})) << test::ServerMessage(Other.Cdp).toStdString();
+        EXPECT_FALSE(test::Sql(userAdmin.Cdp, question, {Folder, Owner.Id}))
+            << test::ServerMessage(userAdmin.Cdp).toStdString();
+        EXPECT_FALSE(test::Sql(Top.Cdp, question, {Folder, Owner.Id})) << test::ServerMessage(Top.Cdp).toStdString();
+    }
+    // An administrator of users who may not read the object learns of it
+    // no more than of a missing one.
+    SetObjectRights("RWD", "RWD", "", true);
+    EXPECT_EQ(test::SqlValue(userAdmin.Cdp, "SELECT Pravo_Objct_Uziv_Vypis($1, 'R', $2)", {Folder, Member.Id}),
+        QStringLiteral("Zakázáno: Objekt %1 neexistuje.").arg(Folder));
+    EXPECT_EQ(test::SqlValue(userAdmin.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)", {Folder, Member.Id}),
+        QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(Top.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)", {Folder, Member.Id}),
+        QStringLiteral("t"));
+}
+
+// Every routine answers an object the user may not read, or a relation he
+// does not see, as one that does not exist: the refusal tells nothing.
+TEST_F(Rights, HiddenAndMissingGiveOneAnswer)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TROLES (ID_ROLES, NAZEV_ROLES) VALUES (9004, 'Obecná vazba')"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1)", {Other.Id}));
+    SetObjectRights("RWD", "", "", true); // Other does not see the folder
+    const QString own = test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
+    const QString own2 = test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSL', 'Druhá')");
+    ASSERT_FALSE(own2.isEmpty()) << test::ServerMessage(Other.Cdp).toStdString();
+    const QString hiddenRelation = test::SqlValue(Admin, "CALL Create_Vazba($1, $2, 9004)", {Folder, own});
+    const QString ownRelation = test::SqlValue(Admin, "CALL Create_Vazba($1, $2, 9004)", {own, own2});
+    ASSERT_FALSE(ownRelation.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    const QString missing = QStringLiteral("987654321");
+
+    // The answer to the question about the id, the id itself written as N.
+    const auto answer = [&](const char* sql, const QVariantList& params, const QString& id) {
+        kernel::TPgResult result = kernel::Exec(Other.Cdp, sql, params);
+        const QString text = result ? (PQntuples(result.get()) > 0 ? kernel::Text(result.get(), 0, 0) : QString())
+                                    : QStringLiteral("chyba: ") + test::ServerMessage(Other.Cdp);
+        return QString(text).replace(id, QStringLiteral("N"));
+    };
+    const char* objectQuestions[] = {
+        "SELECT Pravo_Objct_Uziv_Vypis($1, 'W')",
+        "SELECT (Pravo_Objct_Rozbor($1, 'D', NULL)).Popis",
+        "SELECT Pravo_Objct_Uziv($1, 'W')",
+        "SELECT Pravo_Uziv_Cinnost_Vypis($1, 'EXPORT')",
+        "SELECT (Pravo_Cinnost_Rozbor($1, 'EXPORT', NULL)).Popis",
+        "CALL Delete_Objct($1)",
+    };
+    for (const char* question : objectQuestions) {
+        SCOPED_TRACE(question);
+        const QString hidden = answer(question, {Folder}, Folder);
+        EXPECT_EQ(hidden, answer(question, {missing}, missing));
+        EXPECT_FALSE(hidden.contains(QStringLiteral("právo"))) << hidden.toStdString();
+    }
+    const std::pair<const char*, QVariantList> relationQuestions[] = {
+        {"CALL Delete_Vazba($1)", {}},
+        {"CALL Move_Vazba($1, $2, $3)", {own, own2}},
+        {"CALL Move_Vazba($1, $2, $3)", {Folder, own2}},
+    };
+    for (const auto& [question, rest] : relationQuestions) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(answer(question, QVariantList{hiddenRelation} + rest, hiddenRelation),
+            answer(question, QVariantList{missing} + rest, missing));
+    }
+    // A relation of his own moved to a hidden object or a missing one.
+    EXPECT_EQ(answer("CALL Move_Vazba($1, $2, $3)", {ownRelation, own, Folder}, Folder),
+        answer("CALL Move_Vazba($1, $2, $3)", {ownRelation, own, missing}, missing));
+    EXPECT_EQ(answer("CALL Create_Vazba($1, $2, 9004)", {own, Folder}, Folder),
+        answer("CALL Create_Vazba($1, $2, 9004)", {own, missing}, missing));
+    EXPECT_EQ(answer("CALL Delete_Vazba($1)", {hiddenRelation}, hiddenRelation),
+        QStringLiteral("chyba: Vazba N neexistuje."));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {hiddenRelation}),
+        QStringLiteral("1"));
+}
+
 TEST_F(Rights, NoWayAroundTheRights)
 {
     SetObjectRights("RWD", "RW", "", true);
@@ -466,8 +565,8 @@ TEST_F(Rights, RowsOfARelationAreChangedByWhoMayChangeTheRelation)
             "0", "1"},
         {"WITH u AS (UPDATE TVADLU SET SMI_ODESILAT_VADLU = true WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM u",
             "0", "1"},
-        {"WITH d AS (DELETE FROM TVVADR WHERE ID_VAZBY_VVADR = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
-        {"WITH d AS (DELETE FROM TVADLU WHERE ID_VADLU = $1 RETURNING 1) SELECT count(*) FROM d", "0", "1"},
+        {"SELECT _lumra_sys.delete_rows('tvvadr', ARRAY(SELECT ctid FROM TVVADR WHERE ID_VAZBY_VVADR = $1))", "0", "1"},
+        {"SELECT _lumra_sys.delete_rows('tvadlu', ARRAY(SELECT ctid FROM TVADLU WHERE ID_VADLU = $1))", "0", "1"},
     };
     for (const TCase& c : cases) {
         for (const TUser* user : {&Other, &Owner}) {
@@ -498,24 +597,60 @@ TEST_F(Rights, TheChangeLogTakesOnlyObjectsTheUserReads)
 }
 
 // One open transaction holding a lock on a table that every login reads
-// would stop the administrator's changes and all logins behind them.
-TEST_F(Rights, NoUserLocksTheTablesOfEveryLogin)
+// would stop the administrator's changes and all logins behind them: a
+// user's start stopped behind TOBJCT locked by another. PostgreSQL lets
+// whoever may update, delete or empty a table as a whole lock it in any
+// mode, so no table of the branch grants a login that; rows go through
+// the column rights and Smaz_Radky.
+TEST_F(Rights, NoUserLocksATableOfTheBranch)
 {
-    for (const char* table : {"TUZIVA", "TGLINF", "TCRADY"})
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(string_agg(c.relname || ' ' || p.privilege, ', ' ORDER BY 1), '') "
+                                    "FROM pg_catalog.pg_class c CROSS JOIN unnest(ARRAY['UPDATE', 'DELETE', 'TRUNCATE', "
+                                    "'REFERENCES', 'TRIGGER']) p(privilege) "
+                                    "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'v', 'm') "
+                                    "AND (has_table_privilege('everybody', c.oid, p.privilege) "
+                                    "OR has_table_privilege($1, c.oid, p.privilege))",
+                  {Top.Login}),
+        QString());
+    EXPECT_GT(test::SqlValue(Admin, "SELECT count(*) FROM pg_catalog.pg_class WHERE relkind = 'r' "
+                                    "AND relnamespace = current_schema()::regnamespace").toInt(), 100);
+    // As the attacker tried it, on what a start reads.
+    for (const char* table : {"TOBJCT", "TGLIFK", "TSMTRI", "TUZIVA", "TGLINF", "TCRADY", "TTRIDY"})
         for (const char* mode : {"ACCESS EXCLUSIVE", "EXCLUSIVE", "SHARE"}) {
-            ASSERT_FALSE(test::Sql(Other.Cdp, "BEGIN"));
-            EXPECT_TRUE(test::Sql(Other.Cdp, QStringLiteral("LOCK TABLE %1 IN %2 MODE").arg(table, mode).toUtf8().constData()))
+            ASSERT_FALSE(test::Sql(Top.Cdp, "BEGIN"));
+            EXPECT_TRUE(test::Sql(Top.Cdp, QStringLiteral("LOCK TABLE %1 IN %2 MODE").arg(table, mode).toUtf8().constData()))
                 << table << " " << mode;
-            ASSERT_FALSE(test::Sql(Other.Cdp, "ROLLBACK"));
+            ASSERT_FALSE(test::Sql(Top.Cdp, "ROLLBACK"));
         }
     EXPECT_TRUE(test::Sql(Other.Cdp, "DELETE FROM TGLINF"));
     EXPECT_TRUE(test::Sql(Other.Cdp, "TRUNCATE TCRADY"));
-    // Changing what the rights allow stays.
+    EXPECT_TRUE(test::Sql(Top.Cdp, "TRUNCATE TGLIFK"));
+    // Changing and deleting what the rights allow stays.
     EXPECT_FALSE(test::Sql(Other.Cdp, "UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA = 'Zdraví' WHERE ID_UZIVA = $1",
         {Other.Id}))
         << test::ServerMessage(Other.Cdp).toStdString();
     EXPECT_FALSE(test::Sql(Top.Cdp, "UPDATE TGLINF SET HODNOTA_GLINF = HODNOTA_GLINF"))
         << test::ServerMessage(Top.Cdp).toStdString();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK) VALUES ($1, 'a'), ($2, 'b')",
+        {Other.Id, Owner.Id}))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT _lumra_sys.delete_rows('tglifk', ARRAY(SELECT ctid FROM TGLIFK))"),
+        QStringLiteral("1")); // his own form settings, not the owner's
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(FORM_NAME_GLIFK, ',') FROM TGLIFK"), QStringLiteral("b"));
+    // The kernel's DELETE goes the same way and counts what it deleted.
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK) VALUES ($1, 'c'), ($1, 'd')",
+        {Other.Id}));
+    uint32_t deleted[SQL_RESULT_COUNT] = {};
+    EXPECT_FALSE(cd_SQL_execute(Other.Cdp, QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK <> \"x\""), deleted))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_EQ(deleted[0], 2u);
+    // The routine deletes by the policies of the table, whatever rows it is given.
+    const QString ownersRow = test::SqlValue(Admin, "SELECT ctid FROM TGLIFK WHERE FORM_NAME_GLIFK = 'b'");
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT Smaz_Radky('tglifk', ARRAY[$1::tid])", {ownersRow}), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(Owner.Cdp, "SELECT Smaz_Radky('tglifk', ARRAY[$1::tid])", {ownersRow}), QStringLiteral("1"));
+    EXPECT_TRUE(test::Sql(Other.Cdp, "SELECT Smaz_Radky('pg_catalog.pg_class', '{}')"));
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT _lumra_sys.delete_rows('twords', ARRAY(SELECT ctid FROM TWORDS))"),
+        QStringLiteral("0"));
     // A platform user waits for a lock and idles in a transaction a while only.
     EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT current_setting('lock_timeout') || ' ' || "
                                         "current_setting('idle_in_transaction_session_timeout')"),

@@ -74,6 +74,55 @@ TEST_F(KernelSession, ALoginBehindATableLockGivesUp)
     EXPECT_EQ(test::SqlValue(cdp, "SELECT current_setting('lock_timeout')"), QStringLiteral("1s"));
 }
 
+// An administrator's schema change behind a login whose transaction keeps
+// reading (BEGIN; SELECT ... ; SELECT pg_sleep(600)) waits only as long as
+// the lock wait, then learns who holds the schema's tables and may end them.
+TEST_F(KernelSession, ASchemaChangeBehindABusyReaderNamesItAndEndsIt)
+{
+    const QString user = Db.CreateUser(QStringLiteral("ctenar"), QStringLiteral("Heslo-1"));
+    const QString schema = QStringLiteral("zamky_") + user;
+    cdp_t admin = Db.LoginSuperuser();
+    for (const char* sql : {"CREATE SCHEMA %1", "CREATE TABLE %1.t (a integer)", "GRANT USAGE ON SCHEMA %1 TO %2",
+             "GRANT SELECT ON %1.t TO %2"})
+        ASSERT_FALSE(test::Sql(admin, QString::fromLatin1(sql).arg(schema, user).toUtf8().constData()))
+            << admin->ServerMessage.toStdString();
+    cdp_t reader = Db.Login(user, QStringLiteral("Heslo-1"));
+    const int pid = test::SqlValue(reader, "SELECT pg_backend_pid()").toInt();
+    ASSERT_FALSE(test::Sql(reader, "BEGIN"));
+    ASSERT_FALSE(test::Sql(reader, QStringLiteral("SELECT * FROM %1.t").arg(schema).toUtf8().constData()));
+    ASSERT_EQ(PQsendQuery(reader->Conn, "SELECT pg_sleep(600)"), 1);
+    // Whatever the test finds, the reader does not sleep on.
+    const std::unique_ptr<void, std::function<void(void*)>> ended(reader, [&](void*) {
+        test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {QString::number(pid)});
+    });
+
+    cdp_t changer = Db.LoginSuperuser();
+    ASSERT_EQ(test::SqlValue(changer, "SELECT current_setting('lock_timeout')"), QStringLiteral("30s"));
+    ASSERT_FALSE(test::Sql(changer, "SET lock_timeout = 500")); // the test waits half a second, not the kernel's 30
+    const QByteArray drop = QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema).toUtf8();
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(test::Sql(changer, drop.constData()));
+    EXPECT_EQ(cd_Sz_error(changer), KSE_RECORD_LOCKED);
+    EXPECT_LT(waited.elapsed(), 20000);
+
+    std::vector<TLockHolder> holders;
+    ASSERT_FALSE(cd_Schema_lock_holders(changer, schema.toUpper(), holders));
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders[0].Pid, pid);
+    EXPECT_EQ(holders[0].User, user);
+    EXPECT_EQ(holders[0].Program, QStringLiteral("lumravia"));
+    EXPECT_EQ(holders[0].State, QStringLiteral("active"));
+    EXPECT_TRUE(holders[0].Description().startsWith(
+        QStringLiteral("proces %1: uživatel %2, program lumravia, active od ").arg(pid).arg(user)))
+        << holders[0].Description().toStdString();
+
+    ASSERT_FALSE(cd_End_sessions(changer, {pid})) << changer->ServerMessage.toStdString();
+    EXPECT_FALSE(test::Sql(changer, drop.constData())) << changer->ServerMessage.toStdString();
+    ASSERT_FALSE(cd_Schema_lock_holders(changer, schema, holders));
+    EXPECT_TRUE(holders.empty());
+}
+
 TEST_F(KernelSession, TheLockWaitIs30SecondsUnlessSet)
 {
     const QString user = Db.CreateUser(QStringLiteral("ceka"), QStringLiteral("Heslo-1"));
@@ -153,6 +202,35 @@ TEST_F(KernelSession, UnknownServerAndCallsWithoutLogin)
     EXPECT_EQ(cd_Sz_error(cdp), KSE_NOT_LOGGED_IN);
     EXPECT_EQ(cd_Client_number(cdp), 0);
     cdp_free(cdp);
+}
+
+// A server that never answered is not a lost connection; an unknown name
+// says how to register it.
+TEST_F(KernelSession, ServerNotReachedOrNotRegisteredSaysSo)
+{
+    std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+    EXPECT_EQ(cd_connect(cdp.get(), QStringLiteral("nikde"), 0), KSE_SERVER_NOT_FOUND);
+    QString text;
+    ASSERT_TRUE(Get_error_num_text(cdp.get(), KSE_SERVER_NOT_FOUND, text));
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral("Server „nikde“ není zaregistrován; zaregistrujte jej příkazem lumra-servers add.")))
+        << text.toStdString();
+    EXPECT_EQ(cd_Missing_server_text(Db.ServerName()), QString());
+    EXPECT_EQ(cd_Missing_server_text(QString()), QStringLiteral("Jméno serveru nesmí být prázdné."));
+
+    for (const char* host : {"127.0.0.1", "/nonexistent-lumra-socket"}) {
+        SCOPED_TRACE(host);
+        TServerProfile profile;
+        profile.Host = QString::fromLatin1(host);
+        profile.Port = 1; // nothing listens on a privileged port of the test machine
+        profile.Database = QStringLiteral("postgres");
+        profile.SslMode = QStringLiteral("disable");
+        ASSERT_EQ(cd_connect_profile(cdp.get(), QStringLiteral("zavreny"), profile), 0);
+        EXPECT_TRUE(cd_Login(cdp.get(), QStringLiteral("postgres"), QStringLiteral("x")));
+        EXPECT_EQ(cd_Sz_error(cdp.get()), KSE_SERVER_UNREACHABLE);
+        ASSERT_TRUE(Get_error_num_text(cdp.get(), KSE_SERVER_UNREACHABLE, text));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Server se nepodařilo zastihnout\n"))) << text.toStdString();
+    }
 }
 
 TEST_F(KernelSession, TwoHandlesKeepTheirOwnErrors)

@@ -20,6 +20,14 @@ QString ErrorText(cdp_t cdp)
     return text;
 }
 
+// A host list as registered by default: a socket folder that is not there,
+// then the server's host.
+void SocketAhead(TServerProfile& profile)
+{
+    profile.SslMode.clear();
+    profile.Host = QStringLiteral("/nonexistent-lumra-socket,") + profile.Host;
+}
+
 TEST(KernelTls, LoginToARemoteServerIsVerifiedOrRefusedWithItsReason)
 {
     QTemporaryDir config;
@@ -44,6 +52,14 @@ TEST(KernelTls, LoginToARemoteServerIsVerifiedOrRefusedWithItsReason)
             KSE_TLS_FAILED, QStringLiteral("neexistuje")},
         {"server without TLS", [](TServerProfile&) {}, true, KSE_TLS_FAILED,
             QStringLiteral("Server nepodporuje zabezpečené spojení (TLS)")},
+        // libpq falls through a missing socket to the TCP host of a list; the
+        // password must not follow in clear.
+        {"socket ahead of a host without TLS", [](TServerProfile& p) { SocketAhead(p); }, true, KSE_TLS_FAILED,
+            QStringLiteral("Server nepodporuje zabezpečené spojení (TLS)")},
+        {"socket ahead of a verified primary", [](TServerProfile& p) {
+             SocketAhead(p);
+             p.TargetSessionAttrs = QStringLiteral("read-write");
+         }, false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -59,6 +59,29 @@ protected:
         return name < 0 || text.mid(name + 2, 1) != "Z";
     }
 
+    // The processes below the process: its children, theirs and so on.
+    static QList<pid_t> Descendants(pid_t root)
+    {
+        QList<pid_t> found{root};
+        for (bool more = true; more;) {
+            more = false;
+            for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                bool number = false;
+                const pid_t pid = pid_t(entry.toInt(&number));
+                QFile status(QStringLiteral("/proc/%1/status").arg(entry));
+                if (!number || found.contains(pid) || !status.open(QIODevice::ReadOnly))
+                    continue;
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("PPid:") && found.contains(pid_t(line.mid(5).trimmed().toInt()))) {
+                        found << pid;
+                        more = true;
+                    }
+            }
+        }
+        found.removeFirst();
+        return found;
+    }
+
     static QString Program() { return qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/src/kernel/lumra-localserver"); }
 
     QTemporaryDir Bin;
@@ -93,17 +116,22 @@ TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
     while (Noted().size() < 2 && !deadline.hasExpired())
         QThread::msleep(20);
     const QStringList noted = Noted();
+    const QList<pid_t> below = Descendants(pid_t(start.processId()));
     start.kill();
     start.waitForFinished();
     ASSERT_EQ(noted.size(), 2);
-    // The killed run's initdb ends with it.
+    // The killed run's initdb ends with it, and so does whatever else it
+    // started (as root no runuser stands between them).
     const pid_t child = pid_t(noted[1].trimmed().toInt());
-    QDeadlineTimer childDeadline(20000);
-    while (Lives(child) && !childDeadline.hasExpired())
-        QThread::msleep(50);
-    EXPECT_FALSE(Lives(child)) << "initdb outlived the killed run";
-    if (Lives(child))
-        kill(child, SIGKILL);
+    EXPECT_TRUE(below.contains(child));
+    for (const pid_t pid : below) {
+        QDeadlineTimer childDeadline(20000);
+        while (Lives(pid) && !childDeadline.hasExpired())
+            QThread::msleep(50);
+        EXPECT_FALSE(Lives(pid)) << "process " << pid << " outlived the killed run";
+        if (Lives(pid))
+            kill(pid, SIGKILL);
+    }
     const QString cluster = QFileInfo(noted[0]).path();
     ASSERT_TRUE(QFileInfo::exists(noted[0])) << "the crash left the initial password behind";
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -109,10 +111,74 @@ TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)
     EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
     OverSpusteni(treti.Radky);
 
+    // The settings folder, which keeps the demo password, is its owner's only.
+    EXPECT_EQ(QFile::permissions(pracovni.filePath(QStringLiteral("nastaveni"))),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    // A password file that others may read is refused, not used.
+    const TLocalServer server(Server());
+    for (const QString& tajny : {soubor.fileName(), server.PasswordFile()}) {
+        SCOPED_TRACE(tajny.toStdString());
+        const QFileDevice::Permissions prava = QFile::permissions(tajny);
+        ASSERT_TRUE(QFile::setPermissions(tajny, prava | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const TBeh ctene = Spust(QStringLiteral("nastaveni"));
+        EXPECT_EQ(ctene.Kod, 1);
+        EXPECT_TRUE(ctene.Chyby.startsWith(QStringLiteral("Chyba: Soubor s heslem %1 smějí číst nebo měnit i jiní "
+                                                          "uživatelé (práva 0644), proto se nepoužije.")
+                                               .arg(tajny)))
+            << ctene.Chyby.toStdString();
+        ASSERT_TRUE(QFile::setPermissions(tajny, prava));
+    }
+
     // Settings without the kept password: the demo users cannot log in.
     const TBeh bezHesla = Spust(QStringLiteral("jine-nastaveni"));
     EXPECT_NE(bezHesla.Kod, 0);
     EXPECT_FALSE(bezHesla.Chyby.isEmpty());
+}
+
+// The import runs what the branch files say as the server's administrator,
+// and their end mark is no signature: an installation others may change is
+// refused before anything is installed.
+TEST(LumraDemoInstallation, RefusesFilesOthersMayChange)
+{
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    const QString program = koren.filePath(QStringLiteral("bin/lumra-demo"));
+    const QString instalace = koren.filePath(QStringLiteral("share/lumravia"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMRA_DEMO_PROGRAM), program));
+    const QString vetev = instalace + QStringLiteral("/ApplLumraDemo/LUMRA_DEMO.apl");
+    ASSERT_TRUE(QDir().mkpath(instalace + QStringLiteral("/ApplLumraMaster")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(vetev).path()));
+    {
+        QFile soubor(vetev);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("-- branch\n");
+    }
+    const QFileDevice::Permissions bezne = QFile::permissions(vetev);
+    const QFileDevice::Permissions slozka = QFile::permissions(instalace);
+    const std::pair<QString, QFileDevice::Permissions> pripady[] = {
+        {vetev, bezne | QFileDevice::WriteOther},
+        {vetev, bezne | QFileDevice::WriteGroup},
+        {instalace, slozka | QFileDevice::WriteOther},
+    };
+    for (const auto& [cesta, prava] : pripady) {
+        SCOPED_TRACE(cesta.toStdString());
+        ASSERT_TRUE(QFile::setPermissions(cesta, prava));
+        QProcess demo;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("LUMRA_CONFIG_DIR"), koren.filePath(QStringLiteral("nastaveni")));
+        demo.setProcessEnvironment(prostredi);
+        demo.start(program, {QStringLiteral("--server-dir"), koren.filePath(QStringLiteral("server"))});
+        ASSERT_TRUE(demo.waitForFinished(60000));
+        EXPECT_EQ(demo.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(demo.readAllStandardError()),
+            QStringLiteral("Chyba: %1 smějí měnit i jiní uživatelé než správce serveru; datové větve z instalačního "
+                           "adresáře %2 se proto neinstalují. Omezte práva (chmod go-w) a vlastníka.\n")
+                .arg(cesta, instalace));
+        EXPECT_FALSE(QFileInfo::exists(koren.filePath(QStringLiteral("server"))));
+        ASSERT_TRUE(QFile::setPermissions(cesta, cesta == vetev ? bezne : slozka));
+    }
 }
 
 } // namespace

@@ -138,4 +138,36 @@ TEST_F(LumraDemoServer, ServersCommandListsAndRemoves)
     EXPECT_EQ(znovu.Chyby, QStringLiteral("Server firma není zaregistrován.\n"));
 }
 
+// An empty name would write into the store's own key, a separator a nested
+// key that neither list nor remove reaches; the demo command with an empty
+// server name would install the private server instead.
+TEST_F(LumraDemoServer, NamesThatAreNoKeyOfTheirOwnAreRefused)
+{
+    const QString program = QStringLiteral(LUMRA_SERVERS_PROGRAM);
+    const QString prazdne = QStringLiteral("Jméno serveru nesmí být prázdné.\n");
+    const std::pair<QStringList, QString> pripady[] = {
+        {{QStringLiteral("add"), QString(), QStringLiteral("--host"), QStringLiteral("db"), QStringLiteral("--database"),
+             QStringLiteral("x")},
+            prazdne},
+        {{QStringLiteral("add"), QStringLiteral("a\\b"), QStringLiteral("--host"), QStringLiteral("db"),
+             QStringLiteral("--database"), QStringLiteral("x")},
+            QStringLiteral("Jméno serveru a\\b nesmí obsahovat znaky \\ ani /.\n")},
+        {{QStringLiteral("add"), QStringLiteral("a/b"), QStringLiteral("--host"), QStringLiteral("db"),
+             QStringLiteral("--database"), QStringLiteral("x")},
+            QStringLiteral("Jméno serveru a/b nesmí obsahovat znaky \\ ani /.\n")},
+        {{QStringLiteral("remove"), QString()}, prazdne},
+    };
+    for (const auto& [argumenty, chyba] : pripady) {
+        SCOPED_TRACE(argumenty.join(' ').toStdString());
+        const TBehServeru beh = Spust(program, argumenty);
+        EXPECT_EQ(beh.Kod, 1);
+        EXPECT_EQ(beh.Chyby, chyba);
+    }
+    EXPECT_EQ(Spust(program, {QStringLiteral("list")}).Radky.size(), 1);
+    const TBehServeru demo = Demo({QStringLiteral("--server"), QString()}, server.Password());
+    EXPECT_EQ(demo.Kod, 1);
+    EXPECT_EQ(demo.Chyby, QStringLiteral("Chyba: Jméno serveru nesmí být prázdné.\n"));
+    EXPECT_TRUE(demo.Radky.isEmpty());
+}
+
 } // namespace

@@ -9,6 +9,9 @@
 #include "nonvisual/support/SessionFixture.h"
 #include "platform/SystemInfo.h"
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +50,53 @@ TEST_F(TKSQLConnectionTest, ExclusiveModeOfAnotherSessionRefusesTheLogin)
     ASSERT_FALSE(cd_Logout(drzitel));
     Connect();
     EXPECT_TRUE(session->Connected());
+}
+
+// Installing a branch again drops the old one; a login still reading it
+// (BEGIN; SELECT ...; SELECT pg_sleep(600)) is named once the lock wait
+// gives up, and ended only when the administrator agrees.
+TEST_F(TKSQLConnectionTest, DroppingABranchInUseNamesItsSessionsAndEndsThemWhenAsked)
+{
+    const QString vetev = QStringLiteral("VETEV_") + db.CreateUser(QStringLiteral("v"), QStringLiteral("x")).toUpper();
+    const QString login = db.CreateUser(QStringLiteral("ctenar"), QStringLiteral("Heslo-1"));
+    cdp_t admin = db.LoginSuperuser();
+    // Branch names ignore case, as the server's unquoted names do.
+    for (const char* sql : {"CREATE SCHEMA %1", "CREATE TABLE %1.t (a integer)", "GRANT USAGE ON SCHEMA %1 TO %2",
+             "GRANT SELECT ON %1.t TO %2"})
+        ASSERT_FALSE(test::Sql(admin, QString::fromLatin1(sql).arg(vetev, login).toUtf8().constData()));
+    cdp_t reader = db.Login(login, QStringLiteral("Heslo-1"));
+    const QString pid = test::SqlValue(reader, "SELECT pg_backend_pid()");
+    ASSERT_FALSE(test::Sql(reader, "BEGIN"));
+    ASSERT_FALSE(test::Sql(reader, QStringLiteral("SELECT * FROM %1.t").arg(vetev).toUtf8().constData()));
+    ASSERT_EQ(PQsendQuery(reader->Conn, "SELECT pg_sleep(600)"), 1);
+    // Whatever the test finds, the reader does not sleep on.
+    const std::unique_ptr<void, std::function<void(void*)>> ended(reader, [&](void*) {
+        test::Sql(admin, "SELECT pg_terminate_backend($1::integer, 10000)", {pid});
+    });
+    Connect(QString());
+    ASSERT_FALSE(test::Sql(session->Handle(), "SET lock_timeout = 500"));
+    const QString zacatek = QStringLiteral("Datovou větev %1 nelze odstranit, dokud její tabulky drží tato spojení:\r\n"
+                                           "  proces %2: uživatel %3, program lumravia, active od ")
+                                .arg(vetev, pid, login);
+    const auto schemaZbyva = [&] {
+        return test::SqlValue(admin, "SELECT count(*) FROM pg_namespace WHERE nspname = lower($1)", {vetev})
+               == QLatin1String("1");
+    };
+    interaction->AnswerMessage(mrNo);
+    try {
+        session->SmazVetev(vetev);
+        ADD_FAILURE() << "dropped while in use";
+    } catch (const std::exception&) {
+    }
+    ASSERT_FALSE(Shown(*interaction).isEmpty());
+    EXPECT_TRUE(Shown(*interaction).last().startsWith(zacatek)) << Shown(*interaction).last().toStdString();
+    EXPECT_TRUE(Shown(*interaction).last().endsWith(QStringLiteral("Ukončit je a pokračovat?")));
+    EXPECT_TRUE(schemaZbyva());
+    interaction->AnswerMessage(mrYes);
+    session->SmazVetev(vetev);
+    EXPECT_FALSE(schemaZbyva());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM pg_stat_activity WHERE pid = $1::integer", {pid}),
+              QStringLiteral("0"));
 }
 
 TEST_F(TKSQLConnectionTest, RunningBackupRefusesTheLogin)

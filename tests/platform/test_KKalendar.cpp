@@ -38,9 +38,36 @@ TEST(KKalendar, KindOfDay)
         {"an ordinary Saturday", EncodeDate(2026, 11, 28), kddSobota},
         {"17 November on a Tuesday", EncodeDate(2026, 11, 17), kddSvatek},
         {"time of day does not matter", EncodeDate(2026, 5, 1) + 0.75, kddSvatek},
+        {"Good Friday", EncodeDate(2026, 4, 3), kddSvatek},
+        {"Good Friday afternoon", EncodeDate(2026, 4, 3) + 0.6, kddSvatek},
+        {"Maundy Thursday", EncodeDate(2026, 4, 2), kddPracovni},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(DruhDne(dnes, p.Datum), p.Druh) << p.Popis;
+}
+
+// Due dates and working days of past years follow the holidays of the law
+// in force then.
+TEST(KKalendar, HolidaysOfTheLawInForceOnTheDate)
+{
+    struct TPripad {
+        const char* Popis;
+        TDateTime Datum;
+        bool Svatek;
+    };
+    const TPripad pripady[] = {
+        {"Good Friday 2016, its first year", EncodeDate(2016, 3, 25), true},
+        {"Good Friday 2015, before the law", EncodeDate(2015, 4, 3), false},
+        {"Good Friday 2027", EncodeDate(2027, 3, 26), true},
+        {"Easter Monday 2015", EncodeDate(2015, 4, 6), true},
+        {"St Wenceslas 2000", EncodeDate(2000, 9, 28), true},
+        {"St Wenceslas 1999, before the law", EncodeDate(1999, 9, 28), false},
+        {"17 November 1999, before the law", EncodeDate(1999, 11, 17), false},
+        {"Christmas Eve 1999", EncodeDate(1999, 12, 24), true},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(JeStatniSvatek(p.Datum), p.Svatek) << p.Popis;
+    EXPECT_EQ(VelikonocniNedele(2026), EncodeDate(2026, 4, 5));
 }
 
 TEST(KKalendar, WeeksAndMonths)

@@ -48,6 +48,10 @@ TEST(Blocks, BlockWithoutHostVariablesReturnsVoid)
     const auto& b = Block(*translator.Translate(QStringLiteral("BEGIN DELETE FROM T; END")));
     EXPECT_EQ(b.sql, QStringLiteral("SELECT * FROM %1()").arg(b.functionName));
     EXPECT_TRUE(b.CreateFunctionSql({}).contains(QStringLiteral("() RETURNS void LANGUAGE plpgsql SECURITY INVOKER")));
+    // FOUND after it as after DELETE: set when a row was deleted.
+    EXPECT_TRUE(b.functionBody.contains(
+        QStringLiteral("PERFORM 1 WHERE _lumra_sys.delete_rows('t'::regclass, ARRAY(SELECT t.ctid FROM t)) > 0;")))
+        << b.functionBody.toStdString();
 }
 
 TEST(Blocks, VariablesCursorsLoopsAndHandlers)

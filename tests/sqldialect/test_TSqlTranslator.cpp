@@ -154,7 +154,11 @@ const TCase DialectRows[] = {
     {"INSERT INTO T (A, B) VALUES (1, 'x'), (2, \"y\")", "INSERT INTO t (a, b) VALUES (1, 'x'), (2, 'y')"},
     {"INSERT INTO T SELECT * FROM U", "INSERT INTO t SELECT * FROM u"},
     {"UPDATE T SET T.A = 1, B = B + 1 WHERE C = null", "UPDATE t SET a = 1, b = b + 1 WHERE c IS NULL"},
-    {"DELETE FROM T WHERE @ = 3", "DELETE FROM t WHERE _recnum = 3"},
+    // A branch's table: ordinary logins may not delete from it, the system's routine deletes what they find.
+    {"DELETE FROM T WHERE @ = 3",
+     "SELECT _lumra_sys.delete_rows('t'::regclass, ARRAY(SELECT t.ctid FROM t WHERE _recnum = 3))"},
+    {"DELETE FROM T x WHERE x.A = 1", "SELECT _lumra_sys.delete_rows('t'::regclass, ARRAY(SELECT x.ctid FROM t x WHERE x.a = 1))"},
+    {"DELETE FROM appl.T WHERE @ = 3", "DELETE FROM appl.t WHERE _recnum = 3"},
     {"CALL p(1, 'x')", "CALL p(1, 'x')"},
     {"Call p", "CALL p()"},
     {"CALL Dej_adresu(0, ID, 0,,, 5)", "CALL dej_adresu(p_typ => 0, p_id => id, p_jazyk => 0, p_psc => 5)"},

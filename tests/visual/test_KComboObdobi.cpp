@@ -152,7 +152,19 @@ TEST_F(KombaDemoTest, AccountingAndVatPeriodsSelectTheirDefaultsAndTellUnknownNu
     TKComboDphObdobi dph(&form);
     dph.Loaded();
     EXPECT_EQ(dph.count(), seznam->PocetDph());
-    EXPECT_EQ(dph.Text(), QStringLiteral("DPH prosinec 2027")); // the latest
+    ASSERT_NE(glob->DphObdobiAktualni, nullptr);
+    EXPECT_EQ(dph.GetObdobi(), glob->DphObdobiAktualni); // the period of the operating date
+    EXPECT_EQ(glob->DphObdobiAktualni, seznam->DejDphObdobiKDatu(
+                                           prihlaseni->Session->DejSQLDateTime(
+                                               QStringLiteral("SET :Result = Curr_Lumra_Date;"), 0)));
+    TKDphObdobi* provozni = glob->DphObdobiAktualni;
+    glob->DphObdobiAktualni = seznam->DejDphObdobiKDatu(EncodeDate(2026, 3, 10));
+    dph.Loaded();
+    EXPECT_EQ(dph.Text(), QStringLiteral("DPH březen 2026"));
+    glob->DphObdobiAktualni = nullptr;
+    dph.Loaded();
+    EXPECT_EQ(dph.Text(), QStringLiteral("DPH prosinec 2027")); // the latest, without an operating period
+    glob->DphObdobiAktualni = provozni;
     dph.SetObdobi(-1);
     EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("TKComboDphObdobi.SetObdobi - neplatné období:-1"));
     dph.SetMuzeVsechno(true);

@@ -15,6 +15,37 @@
 
 namespace {
 
+// Without the private server or with an unknown one the gallery says which
+// server is missing and how to get it, before it asks anyone to log in.
+TEST(LumraGallery, MissingServerIsNamed)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("LUMRA_CONFIG_DIR"), slozka.filePath(QStringLiteral("nastaveni")));
+    prostredi.insert(QStringLiteral("XDG_DATA_HOME"), slozka.filePath(QStringLiteral("data")));
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    struct TPripad {
+        QStringList Argumenty;
+        QString Chyba;
+    };
+    const TPripad pripady[] = {
+        {{}, QStringLiteral("Chyba: Soukromý databázový server „local“ není nainstalován; nainstalujte jej příkazem "
+                            "lumra-demo.\n")},
+        {{QStringLiteral("--server"), QStringLiteral("nikde")},
+            QStringLiteral("Chyba: Server „nikde“ není zaregistrován; zaregistrujte jej příkazem lumra-servers add.\n")},
+    };
+    for (const TPripad& p : pripady) {
+        QProcess galerie;
+        galerie.setProcessEnvironment(prostredi);
+        galerie.start(QStringLiteral(LUMRA_GALLERY_PROGRAM), p.Argumenty + QStringList{QStringLiteral("--shots"),
+                                                                                     slozka.path()});
+        ASSERT_TRUE(galerie.waitForFinished(60000));
+        EXPECT_EQ(galerie.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(galerie.readAllStandardError()), p.Chyba);
+    }
+}
+
 TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
 {
     test::TTestDatabase db;

@@ -391,7 +391,10 @@ TEST_F(TCopyMoveDialogUzivatel, TheServerRefusesWhatTheUserMayNotChange)
     dialog.SetProtiObjekt(&firma);
     runner->Odpovez(mrOk);
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_TRUE(Vse().contains(QStringLiteral("Nemáte právo vytvořit vazbu"))) << Vse().toStdString();
+    // The user does not see the other owner's objects: refused as missing ones.
+    EXPECT_TRUE(Vse().contains(QStringLiteral("Objekt %1 neexistuje.").arg(osoba.Id()))
+                || Vse().contains(QStringLiteral("Objekt %1 neexistuje.").arg(firma.Id())))
+        << Vse().toStdString();
     EXPECT_TRUE(Vazba(osoba, firma, 141).isEmpty());
 
     const QString vazba = Vytvor(osoba, firma, 141);

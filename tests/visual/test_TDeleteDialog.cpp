@@ -287,7 +287,8 @@ TEST_F(TDeleteDialogUzivatel, TheServerRefusesADeletionTheUserHasNoRightTo)
     runner->Odpovez(mrOk);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Volba(), 0);
-    EXPECT_TRUE(Vse().contains(QStringLiteral("Nemáte právo smazat objekt %1.").arg(cizi.Id()))) << Vse().toStdString();
+    // The user does not see the object: it is refused as a missing one.
+    EXPECT_TRUE(Vse().contains(QStringLiteral("Objekt %1 neexistuje.").arg(cizi.Id()))) << Vse().toStdString();
     EXPECT_TRUE(Existuje(cizi));
     EXPECT_THROW(Session()->ProvedSQL(TDeleteDialog::PrikazSmazani(cizi.Id())), std::exception);
     EXPECT_TRUE(Existuje(cizi));

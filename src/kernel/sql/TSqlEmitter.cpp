@@ -218,6 +218,7 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
     default: {
         TSqlStatementText text = Begin(TSqlStatementText::Command);
         text.sql = Command(s);
+        text.countInValue = s.kind == TSqlStatement::Delete && !s.name.empty() && DeletesThroughRoutine(s, Path(s.name));
         if (SetsDefinitions(s)) {
             text.definitions = true;
             text.sql += QStringLiteral(" RETURNING ascii(category), (SELECT schema_name::text FROM ") + System("applications")
@@ -342,10 +343,17 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
         return sql + Where(s);
     }
     case TSqlStatement::Delete: {
-        QString sql = QStringLiteral("DELETE FROM ") + Table(s);
-        if (!s.alias.text.isEmpty())
-            sql += QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
-        return sql + Where(s);
+        const QString table = Table(s);
+        const QString alias = s.alias.text.isEmpty() ? QString() : QLatin1Char(' ') + Identifier(s.alias.text, s.alias.quoted);
+        if (!DeletesThroughRoutine(s, table))
+            return QStringLiteral("DELETE FROM ") + table + alias + Where(s);
+        // The rows the login finds, deleted by the server's routine: a block
+        // finds them FOUND only when one was deleted, as after DELETE.
+        const QString rows = QStringLiteral("%1(%2::regclass, ARRAY(SELECT %3.ctid FROM %4%5%6))")
+                                 .arg(System("delete_rows"), QuoteString(table),
+                                      alias.isEmpty() ? table : alias.mid(1), table, alias, Where(s));
+        return FBlockMode ? QStringLiteral("PERFORM 1 WHERE ") + rows + QStringLiteral(" > 0")
+                          : QStringLiteral("SELECT ") + rows;
     }
     case TSqlStatement::CreateFrontObject:
         return QStringLiteral("%1 %2(%3(), %4, %5, %6, %7)")
@@ -375,6 +383,15 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
     default:
         Fail(s.offset, QStringLiteral("příkaz zde není přípustný"));
     }
+}
+
+// DELETE of a table the search path finds (a data branch's): ordinary
+// logins have no right to delete from a branch's tables, which would let
+// them lock the table, so the rows go through _lumra_sys.delete_rows. A
+// qualified table (the system's) and WHERE CURRENT OF keep plain DELETE.
+bool TSqlEmitter::DeletesThroughRoutine(const TSqlStatement& s, const QString& table)
+{
+    return s.kind == TSqlStatement::Delete && s.cursor.text.isEmpty() && !table.contains(QLatin1Char('.'));
 }
 
 // The table of UPDATE and DELETE: named, or the one the cursor of WHERE

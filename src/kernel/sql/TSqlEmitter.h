@@ -42,6 +42,7 @@ private:
     QStringList RoutineParameters(const TSqlNamePath& routine, int offset, int atLeast) const;
     QString Command(const TSqlStatement& s);
     static bool SetsDefinitions(const TSqlStatement& s);
+    static bool DeletesThroughRoutine(const TSqlStatement& s, const QString& table);
     QString Table(const TSqlStatement& s);
     QString Where(const TSqlStatement& s);
     void RequireBlock(const TSqlStatement& s) const;

@@ -40,6 +40,9 @@ struct TSqlStatementText {
     QString routine;      // Call: the routine as written (folded), for the catalogue
     QList<int> arguments; // Call: host variable of each argument, -1 when it is an expression
     bool detached = false;
+    // Command: the one value of its row is the outcome (the rows a DELETE
+    // through _lumra_sys.delete_rows deleted), not the rows it returned.
+    bool countInValue = false;
     // An UPDATE of OBJTAB that writes DEFIN; it returns the category,
     // application's schema, name and new definition of each row, and the kernel
     // compiles the routines among them from their new definitions.

@@ -15,9 +15,11 @@ int Usage()
         << "Použití: lumra-servers list\n"
            "         lumra-servers add JMÉNO --host POČÍTAČ [--port PORT] --database DATABÁZE\n"
            "                       [--sslmode REŽIM] [--sslrootcert SOUBOR] [--sslcert SOUBOR] [--sslkey SOUBOR]\n"
+           "                       [--target-session-attrs POŽADAVEK]\n"
            "         lumra-servers remove JMÉNO\n"
            "Režim zabezpečení: disable, allow, prefer, require, verify-ca, verify-full\n"
-           "(u vzdáleného počítače je výchozí verify-full).\n";
+           "(u vzdáleného počítače je výchozí verify-full, i v seznamu počítačů POČÍTAČ1,POČÍTAČ2).\n"
+           "Požadavek na server ze seznamu: any, read-write, read-only, primary, standby, prefer-standby.\n";
     return 2;
 }
 
@@ -57,7 +59,8 @@ int Add(const QStringList& args)
     const QCommandLineOption rootCert(QStringLiteral("sslrootcert"), {}, QStringLiteral("file"));
     const QCommandLineOption cert(QStringLiteral("sslcert"), {}, QStringLiteral("file"));
     const QCommandLineOption key(QStringLiteral("sslkey"), {}, QStringLiteral("file"));
-    parser.addOptions({host, port, database, sslMode, rootCert, cert, key});
+    const QCommandLineOption target(QStringLiteral("target-session-attrs"), {}, QStringLiteral("attrs"));
+    parser.addOptions({host, port, database, sslMode, rootCert, cert, key, target});
     parser.addPositionalArgument(QStringLiteral("name"), {});
     if (!parser.parse(QStringList{QStringLiteral("lumra-servers")} + args) || parser.positionalArguments().size() != 1
         || !parser.isSet(host) || !parser.isSet(database))
@@ -73,6 +76,7 @@ int Add(const QStringList& args)
     profile.SslRootCert = AbsolutePath(parser.value(rootCert));
     profile.SslCert = AbsolutePath(parser.value(cert));
     profile.SslKey = AbsolutePath(parser.value(key));
+    profile.TargetSessionAttrs = parser.value(target);
     const QString name = parser.positionalArguments().first();
     TServerRegistry::Register(name, profile);
     QTextStream(stdout) << "Server " << name << " zaregistrován (" << profile.Host << ":" << profile.Port << "/"
@@ -82,6 +86,8 @@ int Add(const QStringList& args)
 
 int Remove(const QString& name)
 {
+    if (const QString error = TServerRegistry::NameError(name); !error.isEmpty())
+        return Fail(error);
     TServerProfile profile;
     if (!TServerRegistry::Find(name, profile))
         return Fail(QStringLiteral("Server %1 není zaregistrován.").arg(name));

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/SecretFile.h"
 #include "platform/SystemInfo.h"
 #include "platform/TRegistry.h"
 
@@ -35,22 +36,15 @@ QString NahodneHeslo(int delka)
 
 QString UlozeneHeslo()
 {
-    QFile soubor(DejSouborDemoHesla());
-    if (!soubor.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(soubor.readAll()).trimmed();
+    return QString::fromUtf8(ReadSecretFile(DejSouborDemoHesla())).trimmed();
 }
 
 void UlozHeslo(const QString& heslo)
 {
-    QDir().mkpath(GetConfigDir());
-    QFile soubor(DejSouborDemoHesla());
-    // Restricted before the secret is written into it.
-    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !soubor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || soubor.write(heslo.toUtf8() + '\n') < 0)
-        throw ExceptLumravia(QStringLiteral("Nelze uložit heslo demonstračních uživatelů do souboru %1: %2")
-                                 .arg(soubor.fileName(), soubor.errorString()));
+    if (!ForcePrivateDirectory(GetConfigDir()))
+        throw ExceptLumravia(QStringLiteral("Složku nastavení %1 nelze vytvořit ani omezit na vlastníka.")
+                                 .arg(GetConfigDir()));
+    WriteSecretFile(DejSouborDemoHesla(), heslo.toUtf8() + '\n');
 }
 
 } // namespace

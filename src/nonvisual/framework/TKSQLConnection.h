@@ -240,6 +240,9 @@ public:
     bool KontrolaMasterAplikace(QString& zprava, TDateTime& casMastera, int& velikost, QString& kontrola);
     bool ZapisApplMasterCheck(int velikost, TDateTime cas);
     bool ImportujMaster(int parametrImportu, bool sablonyUzivatelu);
+    // Drops the branch's schema. Other sessions holding its tables once the
+    // lock wait gives up are named, and ended when the user agrees.
+    void SmazVetev(const QString& vetev);
     void KontrolaSablonUzivatelu();
     bool InstalujDemo(int parametrImportu, const QString& jmenoVetve);
     void PripravServer();

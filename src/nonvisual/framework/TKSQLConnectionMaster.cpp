@@ -4,13 +4,18 @@
 
 #include "nonvisual/framework/TKSQLConnection.h"
 
+#include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "kernel/KernelErrors.h"
+#include "kernel/KernelLocks.h"
 #include "kernel/KernelObjects.h"
 #include "kernel/KernelUsers.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +151,43 @@ bool TKSQLConnection::ZapisApplMasterCheck(int velikost, TDateTime cas)
     }
 }
 
+// Dropping a branch that other sessions still use waits only as long as the
+// login's lock wait; then the administrator learns who holds its tables and
+// may end those sessions, after which it is dropped once more. Unattended,
+// nothing is ended and the error names them.
+void TKSQLConnection::SmazVetev(const QString& vetev)
+{
+    const QString prikaz = QStringLiteral("DROP IF EXISTS SCHEMA ") + QuotedSQLIdent(vetev);
+    try {
+        SQLExecute(prikaz);
+        return;
+    } catch (const ESQLQuovaException& e) {
+        if (e.ErrorNum() != KSE_RECORD_LOCKED)
+            throw;
+    }
+    std::vector<TLockHolder> drzitele;
+    if (cd_Schema_lock_holders(Handle(), vetev, drzitele))
+        RaiseLastError(this);
+    if (drzitele.empty())
+        throw ExceptLumravia(QStringLiteral("Datovou větev %1 se nepodařilo odstranit: na její tabulky se čekalo příliš "
+                                            "dlouho.").arg(vetev));
+    QStringList popisy;
+    std::vector<int> procesy;
+    for (const TLockHolder& drzitel : drzitele) {
+        popisy << drzitel.Description();
+        procesy.push_back(drzitel.Pid);
+    }
+    const QString text = QStringLiteral("Datovou větev %1 nelze odstranit, dokud její tabulky drží tato spojení:\r\n  %2")
+                             .arg(vetev, popisy.join(QStringLiteral("\r\n  ")));
+    if (TAppContext::Current().UserInteraction().MessageDlg(text + QStringLiteral("\r\n\r\nUkončit je a pokračovat?"),
+            TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo)
+        != mrYes)
+        throw ExceptLumravia(text);
+    if (cd_End_sessions(Handle(), procesy))
+        RaiseLastError(this);
+    SQLExecute(prikaz);
+}
+
 bool TKSQLConnection::ImportujMaster(int parametrImportu, bool sablonyUzivatelu)
 {
     const QString instalace = DejInstalacniAdresar();
@@ -169,7 +211,7 @@ bool TKSQLConnection::ImportujMaster(int parametrImportu, bool sablonyUzivatelu)
                     autori.append(login);
             }
         }
-        SQLExecute(QStringLiteral("DROP IF EXISTS SCHEMA ") + QuotedSQLIdent(MasterVetev));
+        SmazVetev(MasterVetev);
         ImportApplEx(soubor, MasterVetev, parametrImportu);
         if (sablonyUzivatelu)
             KontrolaSablonUzivatelu();
@@ -256,7 +298,7 @@ bool TKSQLConnection::InstalujDemo(int parametrImportu, const QString& jmenoVetv
         if (loginy.isEmpty())
             throw ExceptLumravia(QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
         VytvorDemoUzivatele(demo, loginy);
-        SQLExecute(QStringLiteral("DROP IF EXISTS SCHEMA ") + QuotedSQLIdent(jmenoVetve));
+        SmazVetev(jmenoVetve);
         ImportApplEx(demo + QStringLiteral("LUMRA_DEMO.apl"), jmenoVetve, parametrImportu);
         if (!MaAplikace(jmenoVetve))
             throw ExceptLumravia(QStringLiteral("Datová větev %1 po importu na serveru není.").arg(jmenoVetve));

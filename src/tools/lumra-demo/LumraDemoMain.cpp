@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -22,7 +23,7 @@ int Pouziti()
 
 struct TVolby {
     QString SlozkaServeru;
-    QString Server;
+    std::optional<QString> Server; // given, even empty, means a registered server
     QString Spravce = QStringLiteral("postgres");
 };
 
@@ -43,7 +44,7 @@ bool CtiVolby(const QStringList& args, TVolby& volby)
             return false;
     }
     const bool jenSeServerem = args.contains(QStringLiteral("--user"));
-    return (volby.Server.isEmpty() || volby.SlozkaServeru.isEmpty()) && (!jenSeServerem || !volby.Server.isEmpty());
+    return (!volby.Server || volby.SlozkaServeru.isEmpty()) && (!jenSeServerem || volby.Server);
 }
 
 } // namespace
@@ -60,12 +61,18 @@ int main(int argc, char** argv)
     const QString jmeno = volby.SlozkaServeru.isEmpty() ? QString::fromLatin1(TServerRegistry::LocalServerName)
                                                         : QStringLiteral("lumra-demo");
     QTextStream out(stdout);
+    if (volby.Server) {
+        if (const QString chyba = TServerRegistry::NameError(*volby.Server); !chyba.isEmpty()) {
+            QTextStream(stderr) << "Chyba: " << chyba << "\n";
+            return 1;
+        }
+    }
     try {
         const auto hlaseni = [&out](const QString& radek) { out << radek << Qt::endl; };
-        if (volby.Server.isEmpty())
+        if (!volby.Server)
             TDemoInstalace(server, jmeno, hlaseni).Proved();
         else
-            TDemoInstalace(volby.Server, volby.Spravce, qEnvironmentVariable("LUMRA_SERVER_PASSWORD"), hlaseni)
+            TDemoInstalace(*volby.Server, volby.Spravce, qEnvironmentVariable("LUMRA_SERVER_PASSWORD"), hlaseni)
                 .Proved();
     } catch (const std::exception& e) {
         out.flush();

@@ -15,10 +15,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,37 @@ bool ObsahujeVetve(const QString& adresar)
 {
     return QFileInfo(QDir(adresar).filePath(QStringLiteral("ApplLumraMaster"))).isDir()
            && QFileInfo(QDir(adresar).filePath(QStringLiteral("ApplLumraDemo"))).isDir();
+}
+
+// Whether anyone but the one who runs the installation (or root) may
+// change the file or folder: its owner is another user, or its group or
+// all may write it.
+bool ZapisujiCizi(const QString& cesta)
+{
+    struct stat info {};
+    if (stat(QFile::encodeName(cesta).constData(), &info) != 0)
+        return false;
+    return (info.st_uid != geteuid() && info.st_uid != 0) || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The first of the installation folder and what its branch folders hold
+// that others may change, or an empty text. The import runs what the files
+// say as the server's administrator, and their end mark is no signature.
+QString PrvniCiziZapisovatelny(const QString& adresar)
+{
+    QStringList cesty = {adresar};
+    for (const QString& vetev : {QStringLiteral("ApplLumraMaster"), QStringLiteral("ApplLumraDemo")}) {
+        const QString slozka = QDir(adresar).filePath(vetev);
+        cesty << slozka;
+        QDirIterator obsah(slozka, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (obsah.hasNext())
+            cesty << obsah.next();
+    }
+    for (const QString& cesta : cesty)
+        if (ZapisujiCizi(cesta))
+            return cesta;
+    return {};
 }
 
 } // namespace
@@ -86,6 +121,10 @@ void TDemoInstalace::ZajistiInstalacniAdresar()
     const QString nalezeny = NajdiInstalacniAdresar(QCoreApplication::applicationDirPath());
     Over(!nalezeny.isEmpty(), QStringLiteral("Nenalezeny složky ApplLumraMaster a ApplLumraDemo s dodávanými "
                                              "datovými větvemi; sestavte program (scripts/build)."));
+    const QString cizi = PrvniCiziZapisovatelny(nalezeny);
+    Over(cizi.isEmpty(), QStringLiteral("%1 smějí měnit i jiní uživatelé než správce serveru; datové větve z instalačního "
+                                        "adresáře %2 se proto neinstalují. Omezte práva (chmod go-w) a vlastníka.")
+                             .arg(cizi, nalezeny));
     // The program is the installation here: the settings name its folder.
     if (DejInstalacniAdresar() != nalezeny) {
         TRegistry reg;

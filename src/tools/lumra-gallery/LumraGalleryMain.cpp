@@ -2,6 +2,7 @@
 // family of controls; with --shots DIR a PNG of each page (and of each
 // dialog) instead of the window, with no display needed.
 #include "TGalerie.h"
+#include "kernel/KernelSession.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv)
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
     QTextStream out(stdout);
+    // Said before anyone is asked to log in to a server that is not there.
+    if (const QString chybi = cd_Missing_server_text(volby.Kam.Server); !chybi.isEmpty()) {
+        QTextStream(stderr) << "Chyba: " << chybi << "\n";
+        return 1;
+    }
     try {
         DoplnPrihlaseni(volby.Kam);
         TGalerie galerie;

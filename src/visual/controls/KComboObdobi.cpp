@@ -97,11 +97,16 @@ void TKComboDphObdobi::NaplnData()
     if (FMuzeVsechno)
         PridejPolozku(NeurcenoText, nullptr);
     const TKSeznamObdobi* seznam = Seznam();
+    // The period of the operating date, else the latest.
+    const TKDphObdobi* aktualni = GlobInfo() ? GlobInfo()->DphObdobiAktualni : nullptr;
+    int vychozi = -1;
     for (int i = 0; seznam && i < seznam->PocetDph(); ++i) {
         TKDphObdobi* obdobi = seznam->DejDphObdobiIndex(i);
         PridejPolozku(TKDphObdobi::DejNazev(obdobi), obdobi);
+        if (obdobi == aktualni)
+            vychozi = count() - 1;
     }
-    VyberTise(count() - 1);
+    VyberTise(vychozi >= 0 ? vychozi : count() - 1);
 }
 
 void TKComboDphObdobi::SetObdobi(int cislo)
