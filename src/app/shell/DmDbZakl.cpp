@@ -1,0 +1,126 @@
+#include "app/shell/DmDbZakl.h"
+
+#include "app/shell/FrmLogAppl.h"
+#include "app/shell/KModuly.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "visual/forms/TKUserDialog.h"
+
+
+TDbZakl::TDbZakl(const TPrepinace& prepinace)
+    : FSession(std::make_unique<TKSQLConnection>()), FSlovnik(std::make_unique<TKDatovySlovnik>()),
+      FGlobInfo(std::make_unique<TKGlobInfo>()), FUserLumra(std::make_unique<TKUserLumra>()),
+      FPrepinace(prepinace), FPozadovanaVetev(prepinace.Vetev)
+{
+    FSession->SetServerName(prepinace.Server);
+    FSession->SetUserName(prepinace.Uzivatel);
+    FSession->SetPassword(prepinace.Heslo);
+    FSession->SetReaderAhead(true);
+    FSession->SetUdalostiPoStartu(true);
+    FSlovnik->SetConnection(FSession.get());
+    FGlobInfo->SetDatovySlovnik(FSlovnik.get());
+    FGlobInfo->SetDatabase(FSession.get());
+    FGlobInfo->BezPdf = prepinace.BezPdf;
+    if (prepinace.BezPdf)
+        FGlobInfo->PdfPovoleno = false;
+    FUserLumra->SetConnection(FSession.get());
+    FUserLumra->SetDialog(new TKUserDialog());
+    FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
+    FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
+}
+
+TDbZakl::~TDbZakl()
+{
+    delete FLogOkno;
+    TAppContext::Current().Remove<TKHakyVyjimek>();
+    if (FSession->Connected())
+        FUserLumra->Finalizace();
+    FUserLumra.reset();
+    FGlobInfo.reset();
+    FSlovnik.reset();
+    FSession.reset();
+}
+
+TDbZakl& TDbZakl::Current()
+{
+    return TAppContext::Current().Get<TDbZakl>();
+}
+
+int TDbZakl::ZpravaInfo(const QString& text, const QString& idObjct, const QString& nazev, kve_Vaznost vaznost,
+                        int helpContext)
+{
+    return FUserLumra->MsgInfo(text, idObjct, 0, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::DotazAnoNe(const QString& text, const QString& idObjct, const QString& nazev, kve_Vaznost vaznost,
+                        int helpContext, int casovac)
+{
+    return FUserLumra->MsgConfirm(text, idObjct, casovac, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::DotazAnoNeStorno(const QString& text, const QString& idObjct, const QString& nazev,
+                              kve_Vaznost vaznost, int helpContext)
+{
+    return FUserLumra->MsgWarning(text, idObjct, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::ZpravaVarovani(const QString& text, const QString& idObjct, const QString& nazev,
+                            kve_Vaznost vaznost, int helpContext)
+{
+    return FUserLumra->MsgError(text, idObjct, helpContext, vaznost, nazev);
+}
+
+void TDbZakl::PripojilSeServer()
+{
+    FVyvojar = FSession->DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = Who_am_I)"), false);
+    for (const TRadekModulu& radek : NactiModuly(*FSession)) {
+        for (const auto& popiska : TRegistryShellu::Current().Moduly) {
+            if (popiska->Kod() != radek.Kod)
+                continue;
+            popiska->Nazev = radek.Nazev;
+            popiska->IdObjektu = radek.Id;
+            popiska->Povolen = radek.Kod != QLatin1String("SWM") || FVyvojar;
+        }
+    }
+}
+
+void TDbZakl::InitKomplet()
+{
+    FTitulek = QStringLiteral("Lumravia, %1, %2, %3")
+                   .arg(FSession->ServerName().toUpper(), FSession->Application().toUpper(), FSession->UserName());
+    auto haky = std::make_unique<TKHakyVyjimek>();
+    haky->OnDuplicitaKlice = [this](ELumraSQLException& e, QString& klic, QString& id) {
+        return NajdiDuplicitniObjekt(e, klic, id);
+    };
+    haky->OnRIAnalyza = [this](ELumraSQLException& e, QString& id) { return RIAnalyza(e, id); };
+    TAppContext::Current().Set(std::move(haky));
+}
+
+void TDbZakl::LogWriteLumraKlient(const QString& text, double start)
+{
+    if (!FUserLumra->LogKliEnab())
+        return;
+    if (!FLogOkno) {
+        FLogOkno = new TFormLogAppl(FHlavniOkno);
+        FLogOkno->Loaded();
+    }
+    FLogOkno->PridejRadek(text, start);
+}
+
+void TDbZakl::LogKliEnabChange()
+{
+    if (!FUserLumra->LogKliEnab() && FLogOkno)
+        FLogOkno->hide();
+}
+
+QString VarovaniHeslaNaPrikazoveRadce()
+{
+    return QStringLiteral("Heslo bylo zadáno na příkazové řádce, kde je vidí každý uživatel počítače. "
+                          "Použijte raději /PWD=@soubor (soubor čitelný jen pro vás) nebo /PWD=- (heslo ze "
+                          "standardního vstupu).");
+}
