@@ -6,6 +6,7 @@
 #include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKListChoiceForm.h"
+#include "platform/UserInteraction.h"
 
 #include <QPainter>
 #include <QPixmap>

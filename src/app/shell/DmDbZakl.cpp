@@ -3,6 +3,7 @@
 #include "app/shell/FrmLogAppl.h"
 #include "app/shell/KModuly.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -97,7 +98,6 @@ void TDbZakl::InitKomplet()
     haky->OnDuplicitaKlice = [this](ELumraSQLException& e, QString& klic, QString& id) {
         return NajdiDuplicitniObjekt(e, klic, id);
     };
-    haky->OnRIAnalyza = [this](ELumraSQLException& e, QString& id) { return RIAnalyza(e, id); };
     TAppContext::Current().Set(std::move(haky));
 }
 
@@ -123,4 +123,34 @@ QString VarovaniHeslaNaPrikazoveRadce()
     return QStringLiteral("Heslo bylo zadáno na příkazové řádce, kde je vidí každý uživatel počítače. "
                           "Použijte raději /PWD=@soubor (soubor čitelný jen pro vás) nebo /PWD=- (heslo ze "
                           "standardního vstupu).");
+}
+
+bool TDbZakl::NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct)
+{
+    try {
+        e.SetContextLevel(0);
+        klic = e.GetKeyValue();
+        e.SetContextLevel(1);
+        const QString index = e.GetIndexName();
+        const QString sloupec = FSession->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT DEFINITION FROM _IV_INDICIES WHERE SCHEMA_NAME = CURRENT_APPLICATION "
+                           "AND CONSTRAINT_NAME = :<Index AND INDEX_TYPE IN (1, 2))"),
+            QString(), {SQLArgText(QStringLiteral("Index"), index)}).toUpper();
+        if (sloupec.isEmpty() || sloupec.contains(u','))
+            return false;
+        // The column's last five characters name its table (ID_xxxxx, Txxxxx).
+        const QString pripona = sloupec.right(5);
+        const QString tabulka = QStringLiteral("T") + pripona;
+        if (!FSession->DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM TSMTRI WHERE TABULKA_SMTRI = :<T)"),
+                                  false, {SQLArgText(QStringLiteral("T"), tabulka)}))
+            return false;
+        idObjct = FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT MIN(%1) FROM %2 WHERE %3 = :<Klic)")
+                                          .arg(QuotedSQLIdent(QStringLiteral("ID_") + pripona), QuotedSQLIdent(tabulka),
+                                               QuotedSQLIdent(sloupec)),
+                                      QString(), {SQLArgText(QStringLiteral("Klic"), klic)});
+        return !idObjct.isEmpty() && idObjct != QLatin1String("0");
+    } catch (...) {
+        // A hook never raises: the exception stays without the object.
+        return false;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/FrmLogAppl.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
@@ -17,8 +18,6 @@ class TKGlobInfo;
 class TKSQLConnection;
 class TKUserDialog;
 class TKUserLumra;
-class TFormLogAppl;
-class QWidget;
 
 // The main client's command-line switches ("/DB=", "/APPL=", "/USR=",
 // "/PWD=", "/MOD=", "/UPGRA", "/NOPDF"; "/IDE" is accepted). Every value
@@ -92,7 +91,7 @@ void RegistrujCinnost(TKActCinnost* cinnost);
 // with its dictionary, global settings and logged-in user, holds the
 // parsed switches, fills the module descriptors after login, titles the
 // program, wraps the user's message boxes, feeds the client log window
-// and sets the exception hooks. One per process, kept in the context.
+// and sets the exception hook. One per process, kept in the context.
 class TDbZakl : public QObject {
     Q_OBJECT
 public:
@@ -141,10 +140,10 @@ public:
     // The user switched the client log off: the window hides.
     void LogKliEnabChange();
 
-    // The exception hooks: the object that already holds a duplicate key
-    // (error 172) and the object behind a violated reference (175).
+    // The exception hook of a duplicate key (error 172): the key and the
+    // object that already holds it, when the unique index has one column
+    // of an object table.
     bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
-    bool RIAnalyza(ELumraSQLException& e, QString& idObjct);
 
 private:
     std::unique_ptr<TKSQLConnection> FSession;

@@ -1,6 +1,7 @@
 #include "app/shell/DmDbZakl.h"
 
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/forms/TKForm.h"
 #include "visual/forms/TKRadioButtonDialog.h"

@@ -2,6 +2,7 @@
 
 #include "platform/FormatUtils.h"
 #include "visual/controls/KEdit.h"
+#include "platform/UserInteraction.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -8,6 +8,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
+#include "platform/UserInteraction.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 #include "visual/forms/KStavOken.h"
+#include "platform/UserInteraction.h"
 
 #include <QAction>
 #include <QApplication>

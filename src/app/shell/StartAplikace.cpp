@@ -12,6 +12,7 @@
 #include "platform/TRegistry.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
+#include "platform/UserInteraction.h"
 
 #include <QApplication>
 #include <QGuiApplication>

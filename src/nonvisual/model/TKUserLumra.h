@@ -206,13 +206,14 @@ public:
     std::function<void(TDataSet* queObj)> OnInfoCisRada;
     TNotifyEvent OnLogKliEnabChange;
     TNotifyEvent OnVypisPocKursoru;
+    // Called after each step of StartujVsechno (a splash shows the progress).
+    std::function<void(TKUserLumra* user)> OnPokrok;
 
 protected:
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
-    // Called after each step of StartujVsechno.
+    // Fires OnPokrok.
     void HlasPokrok();
-    std::function<void(TKUserLumra* user)> OnPokrok;
 
 private:
     void NactiPodpisALimity();
