@@ -16,6 +16,7 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
+#include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -109,7 +110,12 @@ int main(int argc, char** argv)
     if (!Rozeber(app.arguments().mid(1), volby))
         return Pouziti();
     TAppContext& kontext = TAppContext::Current();
-    if (!obrazky)
+    // Without a display nobody answers: every message is a line of the
+    // output and every question gets the answer that does nothing.
+    if (obrazky)
+        kontext.SetUserInteraction(std::make_unique<TLoggingUserInteraction>(
+            [](QtMsgType, const QString& radek) { QTextStream(stdout) << radek << Qt::endl; }));
+    else
         kontext.SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);

@@ -8,9 +8,10 @@
 #include "visual/forms/TKListChoiceForm.h"
 #include "platform/UserInteraction.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSplashScreen>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <QWidget>
 
 TStartOknaProgramu::TStartOknaProgramu() = default;
 TStartOknaProgramu::~TStartOknaProgramu() = default;
@@ -57,27 +58,32 @@ bool TStartOknaProgramu::Upgrade(TKSQLConnection&)
 
 void TStartOknaProgramu::ZobrazSplash()
 {
-    QPixmap obrazek(360, 120);
-    obrazek.fill(QColor(240, 253, 255));
-    QPainter kresba(&obrazek);
-    QFont pismo = kresba.font();
+    FSplash = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    auto* sloupec = new QVBoxLayout(FSplash.get());
+    auto* nazev = new QLabel(QStringLiteral("Lumravia"), FSplash.get());
+    QFont pismo = nazev->font();
     pismo.setPointSize(20);
-    kresba.setFont(pismo);
-    kresba.drawText(obrazek.rect(), Qt::AlignCenter, QStringLiteral("Lumravia"));
-    kresba.end();
-    FSplash = std::make_unique<QSplashScreen>(obrazek);
+    nazev->setFont(pismo);
+    nazev->setAlignment(Qt::AlignCenter);
+    sloupec->addWidget(nazev);
+    FPokrok = new QProgressBar(FSplash.get());
+    FPokrok->setRange(0, 100);
+    sloupec->addWidget(FPokrok);
+    // Sized before the window exists, so that showing it changes no size hints.
+    sloupec->activate();
+    FSplash->resize(360, 120);
     FSplash->show();
-    FSplash->showMessage(QStringLiteral("Přihlašování…"), Qt::AlignBottom | Qt::AlignHCenter);
 }
 
 void TStartOknaProgramu::SplashPokrok(int procent)
 {
-    if (FSplash)
-        FSplash->showMessage(QStringLiteral("Spouštění… %1 %").arg(procent), Qt::AlignBottom | Qt::AlignHCenter);
+    if (FPokrok)
+        FPokrok->setValue(procent);
 }
 
 void TStartOknaProgramu::ZavriSplash()
 {
+    FPokrok = nullptr;
     FSplash.reset();
 }
 

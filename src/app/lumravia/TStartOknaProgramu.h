@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-class QSplashScreen;
+class QProgressBar;
+class QWidget;
 
 // The start windows of the program until the shell's own data-branch form,
 // splash, password form and registration form take their place: the
@@ -28,5 +29,6 @@ public:
 
 private:
     QStringList FVetve;
-    std::unique_ptr<QSplashScreen> FSplash;
+    std::unique_ptr<QWidget> FSplash;
+    QProgressBar* FPokrok = nullptr;
 };

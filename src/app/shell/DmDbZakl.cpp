@@ -78,7 +78,7 @@ int TDbZakl::ZpravaVarovani(const QString& text, const QString& idObjct, const Q
 void TDbZakl::PripojilSeServer()
 {
     FVyvojar = FSession->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = Who_am_I)"), false);
+        QStringLiteral("SET :Result = (SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(Who_am_I))"), false);
     for (const TRadekModulu& radek : NactiModuly(*FSession)) {
         for (const auto& popiska : TRegistryShellu::Current().Moduly) {
             if (popiska->Kod() != radek.Kod)

@@ -101,12 +101,15 @@ TMainForm::TMainForm(TDbZakl& dbZakl, std::unique_ptr<IChyboveDialogy> dialogy, 
     sloupec->addWidget(delic, 1);
     auto* stav = new QStatusBar(this);
     stav->setObjectName(QStringLiteral("KXStatusBar1"));
+    stav->setSizeGripEnabled(false);
     FStavServer = new QLabel(stav);
     stav->addWidget(FStavServer, 1);
     sloupec->addWidget(stav);
     connect(FTreeModuly, &QTreeWidget::currentItemChanged, this, [this] { TreeModulyChange(); });
     connect(FTreeModuly, &QTreeWidget::itemActivated, this, [this] { ActTreeOpenModulExecute(); });
     TreeModulyChange();
+    // Sized before the window exists, so that showing it changes no size hints.
+    sloupec->activate();
     resize(800, 572);
     dbZakl.SetHlavniOkno(this);
 }

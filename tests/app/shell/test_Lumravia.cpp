@@ -21,7 +21,7 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
     ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
     test::Pg(demo.Admin(), QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
-                                          "('@LUMRAVIA', 'Id_Offset', '1000000000000') ON CONFLICT DO NOTHING"));
+                                          "('@LUMRAVIA', 'id_offset', '1000000000000') ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value"));
 
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
@@ -47,9 +47,9 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
                    QStringLiteral("--shots"), obrazky});
     ASSERT_TRUE(program.waitForFinished(240000));
     const QString chyby = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitCode(), 0) << chyby.toStdString();
-    EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
     const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_EQ(program.exitCode(), 0) << chyby.toStdString() << vystup.toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
     const QString obrazek = QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"));
     EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
     const QImage png(obrazek);

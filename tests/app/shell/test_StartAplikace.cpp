@@ -5,6 +5,7 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/Main.h"
 #include "app/shell/support/ShellFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/TRegistry.h"
 
@@ -24,6 +25,7 @@ protected:
     {
         ShellTest::SetUp();
         NastavVlastnost(QStringLiteral("Id_Offset"), QStringLiteral("1000000000000"));
+        NastavVlastnost(QStringLiteral("EnableChangePeriod"), QString());
     }
 
     // Runs the start of the switches; the arguments also carry the requests.
@@ -93,14 +95,14 @@ TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)
         bool Pokracuje;
     };
     const std::vector<TPripad> pripady{
-        {"no Id_Offset", [] { NastavVlastnost(QStringLiteral("Id_Offset"), QString()); },
+        // Another property keeps the server initialised.
+        {"no Id_Offset", [] {
+             NastavVlastnost(QStringLiteral("Id_Offset"), QString());
+             NastavVlastnost(QStringLiteral("EnableChangePeriod"), QStringLiteral("1"));
+         },
          QStringLiteral("Není zadán Id_Offset v tabulce __PropTab !!!"), true},
         {"Id_Offset too small", [] { NastavVlastnost(QStringLiteral("Id_Offset"), QStringLiteral("999999999999")); },
          QStringLiteral("Id_Offset v tabulce __PropTab je nastaven na hodnotu menší než 1.000.000.000.000!!!"), true},
-        {"no right on the user table", [] {
-             test::Pg(Admin, QStringLiteral("REVOKE SELECT ON tuziva FROM everybody"));
-         },
-         QStringLiteral("Nemáte dostatečná práva, Lumravia bude ukončena"), false},
     };
     for (const TPripad& pripad : pripady) {
         SCOPED_TRACE(pripad.Jmeno);
@@ -110,12 +112,26 @@ TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)
         if (pripad.Pokracuje)
             interaction->AnswerMessage(mrNo);
         const bool vysledek = Start(PrepinaceUzivatele());
-        test::Pg(Admin, QStringLiteral("GRANT SELECT ON tuziva TO everybody"));
         EXPECT_EQ(vysledek, pripad.Pokracuje);
         ASSERT_FALSE(Zpravy().isEmpty());
         EXPECT_EQ(Zpravy().first(), pripad.Zprava);
         EXPECT_EQ(TDbZakl::Current().WDbLumravia().Connected(), pripad.Pokracuje);
     }
+}
+
+TEST_F(StartAplikaceTest, RightsAreAskedOfTheServerForTheLogin)
+{
+    TKSQLConnection& session = VytvorDbZakl(PrepinaceUzivatele()).WDbLumravia();
+    session.SetApplication(Branch->Application());
+    session.SetConnected(true);
+    const auto muze = [&](const QString& login, const QString& sloupec) {
+        return session.DejSQLBool(QStringLiteral("SET :Result = Has_Select_Privil(:<Login, CATEG_USER, 'TUZIVA', :<S)"),
+                                  false, {SQLArgText(QStringLiteral("Login"), login),
+                                          SQLArgText(QStringLiteral("S"), sloupec)});
+    };
+    EXPECT_TRUE(muze(Login.toUpper(), QStringLiteral("CLIENT_LANG_UZIVA")));
+    EXPECT_FALSE(muze(QStringLiteral("nikdo_takovy"), QStringLiteral("CLIENT_LANG_UZIVA")));
+    EXPECT_FALSE(muze(Login, QStringLiteral("NENI_SLOUPEC")));
 }
 
 TEST_F(StartAplikaceTest, YesToTheServiceQuestionEndsTheStart)
@@ -132,9 +148,12 @@ TEST_F(StartAplikaceTest, ReservedLoginIsRefusedInAnyCase)
     // when it comes in lower case and the login itself succeeds.
     test::Pg(Admin, QStringLiteral("DROP ROLE IF EXISTS lumramailer"));
     test::Pg(Admin, QStringLiteral("CREATE ROLE lumramailer LOGIN PASSWORD '%1' IN ROLE everybody").arg(Heslo));
+    test::Pg(Admin, QStringLiteral("SELECT Create_Uzivatel('lumramailer', 'Pošta')"));
     QStringList prepinace = PrepinaceUzivatele();
     prepinace[2] = QStringLiteral("/USR=lumramailer");
     EXPECT_FALSE(Start(prepinace));
+    test::Pg(Admin, QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = (SELECT ID_UZIVA FROM TUZIVA WHERE "
+                                   "WBLOGNM_UZIVA = 'lumramailer')"));
     test::Pg(Admin, QStringLiteral("DROP ROLE lumramailer"));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Na toto jméno se nelze přihlásit do Lumravie, jméno je "
                                                    "vyhrazené pro systémového uživatele")});

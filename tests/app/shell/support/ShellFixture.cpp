@@ -116,9 +116,9 @@ QStringList ShellTest::Zpravy() const
 void ShellTest::NastavVlastnost(const QString& jmeno, const QString& hodnota)
 {
     test::Pg(Admin, QStringLiteral("DELETE FROM _lumra_sys.properties WHERE owner = '@LUMRAVIA' AND name = '%1'")
-                        .arg(jmeno));
+                        .arg(jmeno.toLower()));
     if (!hodnota.isNull())
         test::Pg(Admin, QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
                                        "('@LUMRAVIA', '%1', '%2')")
-                            .arg(jmeno, hodnota));
+                            .arg(jmeno.toLower(), hodnota));
 }
