@@ -69,8 +69,8 @@ void TStartOknaProgramu::ZobrazSplash()
     FPokrok = new QProgressBar(FSplash.get());
     FPokrok->setRange(0, 100);
     sloupec->addWidget(FPokrok);
-    // Sized before the window exists, so that showing it changes no size hints.
-    sloupec->activate();
+    // The splash keeps its size while the progress changes its texts.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     FSplash->resize(360, 120);
     FSplash->show();
 }

@@ -108,7 +108,9 @@ TMainForm::TMainForm(TDbZakl& dbZakl, std::unique_ptr<IChyboveDialogy> dialogy, 
     connect(FTreeModuly, &QTreeWidget::currentItemChanged, this, [this] { TreeModulyChange(); });
     connect(FTreeModuly, &QTreeWidget::itemActivated, this, [this] { ActTreeOpenModulExecute(); });
     TreeModulyChange();
-    // Sized before the window exists, so that showing it changes no size hints.
+    // A fixed least size: the menu bar's, which it learns only when shown,
+    // would change the size hints of the shown window.
+    setMinimumSize(400, 300);
     sloupec->activate();
     resize(800, 572);
     dbZakl.SetHlavniOkno(this);
@@ -192,6 +194,8 @@ void TMainForm::CMInitTree()
                              .arg(FDbZakl.WDbLumravia().ServerName(), FDbZakl.WDbLumravia().Application(),
                                   FDbZakl.WDbLumravia().UserName()));
     TreeModulyChange();
+    // The new texts settle the window's size hints before it is shown.
+    layout()->activate();
 }
 
 void TMainForm::NastavBarvuOkna()
