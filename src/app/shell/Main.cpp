@@ -268,7 +268,8 @@ void TMainForm::ZobrazVyjimku(const std::exception& e)
             return;
         case TZobrazeniVyjimky::ZpravaUzivatele: {
             const auto& lumra = static_cast<const ExceptLumravia&>(e);
-            FDbZakl.ZpravaVarovani(lumra.Message(), lumra.Objekt().Id(), lumra.Objekt().Nazev(),
+            FDbZakl.ZpravaVarovani(lumra.MsgStd().isEmpty() ? lumra.Message() : lumra.MsgStd(), lumra.Objekt().Id(),
+                                   lumra.Objekt().Nazev(),
                                    static_cast<kve_Vaznost>(DejZavaznostVyjimky(lumra)));
             return;
         }

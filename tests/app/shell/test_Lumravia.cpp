@@ -52,6 +52,9 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
     const QString obrazek = QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"));
     EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
+    // LUMRA_SHOTS_KEEP keeps the picture for a look.
+    if (const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP"); !kopie.isEmpty())
+        QFile::copy(obrazek, kopie);
     const QImage png(obrazek);
     ASSERT_FALSE(png.isNull());
     EXPECT_GE(png.width(), 600);
