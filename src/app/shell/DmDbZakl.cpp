@@ -130,6 +130,9 @@ bool TDbZakl::NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QStrin
     try {
         e.SetContextLevel(0);
         klic = e.GetKeyValue();
+        // The server leaves the key out where row security hides the row.
+        if (klic.isEmpty())
+            return false;
         e.SetContextLevel(1);
         const QString index = e.GetIndexName();
         const QString sloupec = FSession->DejSQLStr(

@@ -7,6 +7,7 @@
 #include "app/shell/support/ShellFixture.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "kernel/TLocalServer.h"
 #include "platform/TRegistry.h"
 
 #include <QApplication>
@@ -132,6 +133,30 @@ TEST_F(StartAplikaceTest, RightsAreAskedOfTheServerForTheLogin)
     EXPECT_TRUE(muze(Login.toUpper(), QStringLiteral("CLIENT_LANG_UZIVA")));
     EXPECT_FALSE(muze(QStringLiteral("nikdo_takovy"), QStringLiteral("CLIENT_LANG_UZIVA")));
     EXPECT_FALSE(muze(Login, QStringLiteral("NENI_SLOUPEC")));
+}
+
+TEST_F(StartAplikaceTest, DuplicateKeyNamesTheObjectThatHoldsIt)
+{
+    // The server tells the key only to whom row security does not hide the
+    // row: the superuser, a user of the branch.
+    test::PripravSuperuzivatele(Admin);
+    interaction->AnswerMessage(mrNo);
+    QStringList prepinace = PrepinaceUzivatele();
+    prepinace[2] = QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser);
+    prepinace[3] = QStringLiteral("/PWD=") + test::RunServer().Password();
+    ASSERT_TRUE(Start(prepinace));
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    try {
+        // The module root exists: its ID is a duplicate key of the object table.
+        session.ProvedSQL(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (:<Id, "
+                                         "'OBSLDS', 'druhý')"),
+                          {SQLArgInt(QStringLiteral("Id"), 9707)});
+        FAIL() << "the duplicate was written";
+    } catch (const ELumraSQLException& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("172")) << e.what();
+        EXPECT_EQ(e.Value(), QStringLiteral("9707"));
+        EXPECT_EQ(DejDatObjektSQLVyjimky(e).Id(), QStringLiteral("9707"));
+    }
 }
 
 TEST_F(StartAplikaceTest, YesToTheServiceQuestionEndsTheStart)
