@@ -60,6 +60,21 @@ QString TStartAplikace::StartovniModul(const QString& prepinac, const QString& p
     return pozadavky ? QString() : QStringLiteral("PRJ");
 }
 
+bool TStartAplikace::ZapisujePrihlaseni(const QString& login)
+{
+    return !login.isEmpty() && login.toUpper() != QLatin1String("ANONYMOUS");
+}
+
+int TStartAplikace::DejVelikostPisma()
+{
+    TRegistry reg(KEY_READ);
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"))
+        || !reg.ValueExists(QStringLiteral("VelkePismo")))
+        return 0;
+    return reg.ReadInteger(QStringLiteral("VelkePismo")) == 1 ? 10 : 0;
+}
+
 TStartAplikace::TStartAplikace(TDbZakl& dbZakl, IStartOkna& okna, TMainForm& mainForm, IPrijemceStartu& prijemce,
                                const QStringList& argumenty)
     : FDbZakl(dbZakl), FOkna(okna), FMainForm(mainForm), FPrijemce(prijemce), FArgumenty(argumenty)
@@ -78,6 +93,7 @@ void TStartAplikace::Odpoj()
 
 bool TStartAplikace::Proved()
 {
+    TKStavOken::Current().SetDfltFontSize(DejVelikostPisma());
     TKSQLConnection& session = FDbZakl.WDbLumravia();
     session.SetConnected(false);
     session.SetApplication(QString());
@@ -317,7 +333,7 @@ void TStartAplikace::ZapisPosledniPrihlaseni()
 {
     const TKSQLConnection& session = FDbZakl.WDbLumravia();
     const QString login = session.UserName();
-    if (login.isEmpty() || login.toUpper() == QLatin1String("ANONYMOUS"))
+    if (!ZapisujePrihlaseni(login))
         return;
     TRegistry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);

@@ -55,6 +55,12 @@ public:
     // The start module asked for: "/MOD=", else the user's preference
     // UNIV/VYCHOZI_MODUL, else "PRJ" when no request was passed on.
     static QString StartovniModul(const QString& prepinac, const QString& preference, bool pozadavky);
+    // Whether the login leaves a last-login record: not an empty or the
+    // anonymous one.
+    static bool ZapisujePrihlaseni(const QString& login);
+    // The font size of every window: 10 when the installation's setting
+    // "VelkePismo" is 1, else 0 (the system's).
+    static int DejVelikostPisma();
 
 private:
     void PrihlasPrepinaci();

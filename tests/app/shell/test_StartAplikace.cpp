@@ -286,6 +286,27 @@ TEST(PozadavkyStartu, SwitchesBecomeRequestsInTheirOrder)
     EXPECT_EQ(pozadavky[2], (TPozadavekStartu{TPozadavekStartu::NovaPosta, 0}));
 }
 
+TEST(PozadavkyStartu, AnonymousAndEmptyLoginsLeaveNoRecord)
+{
+    EXPECT_TRUE(TStartAplikace::ZapisujePrihlaseni(QStringLiteral("NOVAK")));
+    for (const char* login : {"", "ANONYMOUS", "Anonymous"})
+        EXPECT_FALSE(TStartAplikace::ZapisujePrihlaseni(QLatin1String(login))) << login;
+}
+
+TEST(PozadavkyStartu, LargeFontSettingGivesTen)
+{
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
+    reg.DeleteValue(QStringLiteral("VelkePismo"));
+    EXPECT_EQ(TStartAplikace::DejVelikostPisma(), 0);
+    for (const auto& [hodnota, velikost] : {std::pair{1, 10}, std::pair{2, 0}, std::pair{0, 0}}) {
+        reg.WriteInteger(QStringLiteral("VelkePismo"), hodnota);
+        EXPECT_EQ(TStartAplikace::DejVelikostPisma(), velikost) << hodnota;
+    }
+    reg.DeleteValue(QStringLiteral("VelkePismo"));
+}
+
 TEST(PozadavkyStartu, StartModuleComesFromSwitchPreferenceOrDefault)
 {
     struct TPripad {
