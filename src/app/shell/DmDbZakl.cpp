@@ -2,7 +2,6 @@
 
 #include "app/shell/FrmLogAppl.h"
 #include "app/shell/KModuly.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"

@@ -6,7 +6,6 @@
 #include "visual/forms/TKForm.h"
 #include "visual/forms/TKRadioButtonDialog.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 namespace {

@@ -14,9 +14,8 @@
 #include "visual/forms/KStavOken.h"
 #include "platform/UserInteraction.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
