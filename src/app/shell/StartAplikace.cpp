@@ -321,10 +321,11 @@ bool TStartAplikace::KontrolaServisnichVlaken()
     TKSQLConnection& session = FDbZakl.WDbLumravia();
     if (session.Application().toUpper() == MasterVetev || session.ServisniVlaknaBezi())
         return true;
+    // Enter goes on: ending is the user's deliberate choice.
     return TAppContext::Current().UserInteraction().MessageDlg(
                QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku!\r\nUkončit Lumraviu?")
                    .arg(session.Application()),
-               TMsgDlgType::mtError, mbYes | mbNo)
+               TMsgDlgType::mtError, mbYes | mbNo, mbNo)
            != mrYes;
 }
 

@@ -76,6 +76,7 @@ TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
     EXPECT_EQ(dbZakl.WDbLumravia().Application().toUpper(), Aplikace().toUpper());
     // The master branch has no own organisation; no service sessions run.
     EXPECT_EQ(Zpravy(), (QStringList{ZpravaOrganizace, DotazVlaken.arg(dbZakl.WDbLumravia().Application())}));
+    EXPECT_EQ(interaction->Requests().back().DefaultButton, mbNo);
     EXPECT_EQ(okna.Volani, (QStringList{QStringLiteral("Splash"), QStringLiteral("Splash 20"),
                                         QStringLiteral("Splash 60"), QStringLiteral("Splash 100"),
                                         QStringLiteral("Splash konec")}));
