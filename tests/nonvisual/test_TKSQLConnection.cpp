@@ -309,7 +309,7 @@ TEST_F(BranchChange, UserAndClientAreCheckedInTheNewBranch)
                                    .arg(session->UserName(), Other));
     }
     EXPECT_EQ(session->Application(), Branch);
-    EXPECT_TRUE(sent.contains(QStringLiteral("SET :Result = EXISTS(SELECT * FROM `vetev2`.TUZIVA WHERE WBLOGNM_UZIVA = :<Login)")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("SET :Result = EXISTS(SELECT * FROM `vetev2`.TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(:<Login))")));
 
     // A user, but the branch has no rule for clients: a failed question refuses.
     AllowUser();

@@ -269,7 +269,10 @@ void TKSQLConnection::OverDatovouVetev(const QString& name)
 {
     const QString tabulka = QuotedSQLIdent(name) + QStringLiteral(".TUZIVA");
     const bool existuje = DejSQLBool(
-        QStringLiteral("SET :Result = EXISTS(SELECT * FROM %1 WHERE WBLOGNM_UZIVA = :<Login)").arg(tabulka), false,
+        // Logins are the server's roles, whose names ignore case.
+        QStringLiteral("SET :Result = EXISTS(SELECT * FROM %1 WHERE lower(WBLOGNM_UZIVA) = lower(:<Login))")
+            .arg(tabulka),
+        false,
         {SQLArgText(QStringLiteral("Login"), UserName())});
     if (!existuje)
         throw Exception(QStringLiteral("Uživatel \"%1\" v datové větvi \"%2\" neexistuje, nelze pokračovat.")

@@ -326,6 +326,10 @@ void TKSQLConnection::PripravServer()
     ProvedSQL(QStringLiteral("Call SET_SQL_OPTION(131071, 85679)"));
     SetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("DefaultSQLOptions"), QStringLiteral("85679"));
     SetPropertyValue(QStringLiteral("@SQLSERVER"), QStringLiteral("NonblockingBackups"), QStringLiteral("0"));
+    // The ID range of the server's objects, which the client's start checks:
+    // the lowest range a server of a firm may have, unless one is set.
+    if (GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("Id_Offset"), 0).isEmpty())
+        SetPropertyValue(QStringLiteral("@LUMRAVIA"), QStringLiteral("Id_Offset"), QStringLiteral("1000000000000"));
     for (const char* stopa : {"TRACE_BCK_OBJ_ERROR,null,null,null,3", "TRACE_IMPL_ROLLBACK,null,null,null,3",
              "TRACE_LOGIN        ,null,null,null,2", "TRACE_USER_ERROR   ,null,null,null,3"})
         ProvedSQL(QStringLiteral("Call _SQP_TRACE(%1)").arg(QLatin1String(stopa)));

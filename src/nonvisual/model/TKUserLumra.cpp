@@ -491,7 +491,7 @@ void TKUserLumra::HlasPokrok()
         OnPokrok(this);
 }
 
-bool TKUserLumra::StartujVsechno()
+bool TKUserLumra::StartujVsechno(int obdobi)
 {
     ZapisDoLogu(QStringLiteral("TKUserLumra.StartujVsechno ..."), false, 0);
     if (!FConnection)
@@ -499,7 +499,7 @@ bool TKUserLumra::StartujVsechno()
     // The object events left to the end of the start come on however it ends.
     bool ok = false;
     try {
-        ok = StartujModely();
+        ok = StartujModely(obdobi);
     } catch (...) {
         FConnection->PrihlasOdlozeneUdalosti();
         throw;
@@ -508,7 +508,7 @@ bool TKUserLumra::StartujVsechno()
     return ok;
 }
 
-bool TKUserLumra::StartujModely()
+bool TKUserLumra::StartujModely(int obdobi)
 {
     TKSessionContext::Current().SetSession(FConnection);
     HlasPokrok();
@@ -528,7 +528,7 @@ bool TKUserLumra::StartujModely()
     const TSnimekPromennychStartu snimek(gi);
     const TKeptProperties vlastnosti(*FConnection);
     // Each step has reported its own failure; the start must not go on as if it had passed.
-    Over(gi->InitZaklad(0, false, true), QStringLiteral("GlobInfo.InitZaklad"));
+    Over(gi->InitZaklad(obdobi, false, true), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
     HlasPokrok();
     Over(Inicializace(FConnection), QStringLiteral("UserLumra.Inicializace"));

@@ -154,8 +154,9 @@ public:
     int DlgListChoice(const QStringList& seznam, const QString& titulek, bool povinne,
         const QString& zahlavi) override;
 
-    // The unattended start-up after login, logged line by line; failures raise.
-    virtual bool StartujVsechno();
+    // The start-up after login, logged line by line, in the accounting
+    // period given (0: the current one); failures raise.
+    virtual bool StartujVsechno(int obdobi = 0);
     // The unattended programs' shut-down hook; nothing here.
     virtual void UkonciVsechno();
 
@@ -205,13 +206,14 @@ public:
     std::function<void(TDataSet* queObj)> OnInfoCisRada;
     TNotifyEvent OnLogKliEnabChange;
     TNotifyEvent OnVypisPocKursoru;
+    // Called after each step of StartujVsechno (a splash shows the progress).
+    std::function<void(TKUserLumra* user)> OnPokrok;
 
 protected:
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
-    // Called after each step of StartujVsechno.
+    // Fires OnPokrok.
     void HlasPokrok();
-    std::function<void(TKUserLumra* user)> OnPokrok;
 
 private:
     void NactiPodpisALimity();
@@ -234,7 +236,7 @@ private:
     // Raises when a step of the unattended start-up failed.
     void Over(bool ok, const QString& krok);
     // The steps of StartujVsechno.
-    bool StartujModely();
+    bool StartujModely(int obdobi);
 
     TKSQLConnection* FConnection = nullptr;
     TKDatoveTridy* FDatoveTridy = nullptr;

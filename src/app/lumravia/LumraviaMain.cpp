@@ -1,0 +1,160 @@
+// The main client. Its arguments are the system's switches ("/DB=server
+// /APPL=branch /USR=user /PWD=@password-file /MOD=module ..."); --demo logs
+// in to the demonstration branch of the private server as a demo user
+// with the demo password; --shots DIR logs in (by the switches, else as
+// --demo), writes a picture of the main window into DIR and ends, with no
+// display needed.
+#include "TPrijemceStartuProgramu.h"
+#include "TStartOknaProgramu.h"
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/Main.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/shell/StartAplikace.h"
+#include "kernel/TServerRegistry.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KDemoNastaveni.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "platform/AppContext.h"
+#include "platform/LoggingUserInteraction.h"
+#include "platform/widgets/WidgetUserInteraction.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+QStringList Varovani;
+
+// In the shots run every Qt warning is kept and fails the run.
+void ZachytVarovani(QtMsgType typ, const QMessageLogContext&, const QString& text)
+{
+    if (typ != QtDebugMsg && typ != QtInfoMsg)
+        Varovani << text;
+}
+
+struct TVolby {
+    QStringList Prepinace;
+    QString Obrazky;
+    bool Demo = false;
+};
+
+bool Rozeber(const QStringList& args, TVolby& volby)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--shots")) {
+            if (++i >= args.size())
+                return false;
+            volby.Obrazky = args.at(i);
+        } else if (args.at(i) == QLatin1String("--demo")) {
+            volby.Demo = true;
+        } else if (args.at(i).startsWith(u'/')) {
+            volby.Prepinace << args.at(i);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The demo login: the private server's demonstration branch, its first
+// demo user and the demo password (never on the command line).
+void DoplnDemo(TPrepinace& p)
+{
+    const QStringList demo =
+        DejDemoUzivatele(QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo")) + QLatin1Char('/'));
+    if (demo.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demonstrační větev nemá žádné uživatele."));
+    p.Server = QString::fromLatin1(TServerRegistry::LocalServerName).toUpper();
+    p.Vetev = QStringLiteral("LUMRA_DEMO");
+    p.Uzivatel = demo.first().toUpper();
+    p.Heslo = DejDemoHeslo(0);
+}
+
+int Pouziti()
+{
+    QTextStream(stderr) << "Použití: lumravia [/DB=server] [/APPL=větev] [/USR=uživatel] [/PWD=@soubor | /PWD=-] "
+                           "[/MOD=modul] [/UPGRA] [/NOPDF] [/AVI=id] [/OBJCT=id] [/NEWMAIL] [--demo] "
+                           "[--shots složka]\n";
+    return 2;
+}
+
+// Shows the main window and writes its picture; the file's name.
+QString UlozObrazek(TMainForm& okno, const QString& slozka)
+{
+    QDir().mkpath(slozka);
+    okno.show();
+    QCoreApplication::processEvents();
+    const QString soubor = QDir(slozka).filePath(QStringLiteral("hlavni-okno.png"));
+    if (!okno.grab().save(soubor))
+        throw ExceptLumravia(QStringLiteral("Obrázek %1 nelze uložit.").arg(soubor));
+    return soubor;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool obrazky = std::any_of(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--shots") == 0; });
+    if (obrazky)
+        qInstallMessageHandler(ZachytVarovani);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumravia"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMRA_VERSION));
+    // The program ends by its run state when the main window closes, not
+    // when a last window (the login form) goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TVolby volby;
+    if (!Rozeber(app.arguments().mid(1), volby))
+        return Pouziti();
+    TAppContext& kontext = TAppContext::Current();
+    // Without a display nobody answers: every message is a line of the
+    // output and every question gets the answer that does nothing.
+    if (obrazky)
+        kontext.SetUserInteraction(std::make_unique<TLoggingUserInteraction>(
+            [](QtMsgType, const QString& radek) { QTextStream(stdout) << radek << Qt::endl; }));
+    else
+        kontext.SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
+    TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
+                                              : TKModalRunner::TRezim::Interaktivni);
+
+    // Every folder registers what it brings, lowest first.
+    RegistrujShell();
+
+    int vysledek = 0;
+    try {
+        TPrepinace prepinace = TPrepinace::Rozeber(volby.Prepinace);
+        if (volby.Demo || (obrazky && prepinace.Server.isEmpty()))
+            DoplnDemo(prepinace);
+        for (const QString& varovani : prepinace.Varovani)
+            QTextStream(stderr) << varovani << "\n";
+        TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
+        TMainForm mainForm(dbZakl, std::make_unique<TChyboveZpravy>());
+        mainForm.Loaded();
+        kontext.SetMainWindow(&mainForm);
+        TStartOknaProgramu okna;
+        TPrijemceStartuProgramu prijemce(dbZakl);
+        TStartAplikace start(dbZakl, okna, mainForm, prijemce, volby.Prepinace);
+        if (!start.Proved())
+            vysledek = 1;
+        else if (obrazky)
+            QTextStream(stdout) << UlozObrazek(mainForm, volby.Obrazky) << Qt::endl;
+        else {
+            mainForm.show();
+            vysledek = app.exec();
+        }
+        kontext.SetMainWindow(nullptr);
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "Chyba: " << DejTextVyjimky(e).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                            << "\n";
+        vysledek = 1;
+    }
+    kontext.Remove<TDbZakl>();
+    if (obrazky && !Varovani.isEmpty()) {
+        QTextStream(stderr) << "Varování Qt:\n" << Varovani.join(u'\n') << "\n";
+        return 3;
+    }
+    return vysledek;
+}

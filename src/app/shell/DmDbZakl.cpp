@@ -1,0 +1,158 @@
+#include "app/shell/DmDbZakl.h"
+
+#include "app/shell/FrmLogAppl.h"
+#include "app/shell/KModuly.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "visual/forms/TKUserDialog.h"
+
+
+TDbZakl::TDbZakl(const TPrepinace& prepinace)
+    : FSession(std::make_unique<TKSQLConnection>()), FSlovnik(std::make_unique<TKDatovySlovnik>()),
+      FGlobInfo(std::make_unique<TKGlobInfo>()), FUserLumra(std::make_unique<TKUserLumra>()),
+      FPrepinace(prepinace), FPozadovanaVetev(prepinace.Vetev)
+{
+    FSession->SetServerName(prepinace.Server);
+    FSession->SetUserName(prepinace.Uzivatel);
+    FSession->SetPassword(prepinace.Heslo);
+    FSession->SetReaderAhead(true);
+    FSession->SetUdalostiPoStartu(true);
+    FSlovnik->SetConnection(FSession.get());
+    FGlobInfo->SetDatovySlovnik(FSlovnik.get());
+    FGlobInfo->SetDatabase(FSession.get());
+    FGlobInfo->BezPdf = prepinace.BezPdf;
+    if (prepinace.BezPdf)
+        FGlobInfo->PdfPovoleno = false;
+    FUserLumra->SetConnection(FSession.get());
+    FUserLumra->SetDialog(new TKUserDialog());
+    FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
+    FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
+}
+
+TDbZakl::~TDbZakl()
+{
+    delete FLogOkno;
+    TAppContext::Current().Remove<TKHakyVyjimek>();
+    if (FSession->Connected())
+        FUserLumra->Finalizace();
+    FUserLumra.reset();
+    FGlobInfo.reset();
+    FSlovnik.reset();
+    FSession.reset();
+}
+
+TDbZakl& TDbZakl::Current()
+{
+    return TAppContext::Current().Get<TDbZakl>();
+}
+
+int TDbZakl::ZpravaInfo(const QString& text, const QString& idObjct, const QString& nazev, kve_Vaznost vaznost,
+                        int helpContext)
+{
+    return FUserLumra->MsgInfo(text, idObjct, 0, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::DotazAnoNe(const QString& text, const QString& idObjct, const QString& nazev, kve_Vaznost vaznost,
+                        int helpContext, int casovac)
+{
+    return FUserLumra->MsgConfirm(text, idObjct, casovac, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::DotazAnoNeStorno(const QString& text, const QString& idObjct, const QString& nazev,
+                              kve_Vaznost vaznost, int helpContext)
+{
+    return FUserLumra->MsgWarning(text, idObjct, helpContext, vaznost, nazev);
+}
+
+int TDbZakl::ZpravaVarovani(const QString& text, const QString& idObjct, const QString& nazev,
+                            kve_Vaznost vaznost, int helpContext)
+{
+    return FUserLumra->MsgError(text, idObjct, helpContext, vaznost, nazev);
+}
+
+void TDbZakl::PripojilSeServer()
+{
+    FVyvojar = FSession->DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(Who_am_I))"), false);
+    for (const TRadekModulu& radek : NactiModuly(*FSession)) {
+        for (const auto& popiska : TRegistryShellu::Current().Moduly) {
+            if (popiska->Kod() != radek.Kod)
+                continue;
+            popiska->Nazev = radek.Nazev;
+            popiska->IdObjektu = radek.Id;
+            popiska->Povolen = radek.Kod != QLatin1String("SWM") || FVyvojar;
+        }
+    }
+}
+
+void TDbZakl::InitKomplet()
+{
+    FTitulek = QStringLiteral("Lumravia, %1, %2, %3")
+                   .arg(FSession->ServerName().toUpper(), FSession->Application().toUpper(), FSession->UserName());
+    auto haky = std::make_unique<TKHakyVyjimek>();
+    haky->OnDuplicitaKlice = [this](ELumraSQLException& e, QString& klic, QString& id) {
+        return NajdiDuplicitniObjekt(e, klic, id);
+    };
+    TAppContext::Current().Set(std::move(haky));
+}
+
+void TDbZakl::LogWriteLumraKlient(const QString& text, double start)
+{
+    if (!FUserLumra->LogKliEnab())
+        return;
+    if (!FLogOkno) {
+        FLogOkno = new TFormLogAppl(FHlavniOkno);
+        FLogOkno->Loaded();
+    }
+    FLogOkno->PridejRadek(text, start);
+}
+
+void TDbZakl::LogKliEnabChange()
+{
+    if (!FUserLumra->LogKliEnab() && FLogOkno)
+        FLogOkno->hide();
+}
+
+QString VarovaniHeslaNaPrikazoveRadce()
+{
+    return QStringLiteral("Heslo bylo zadáno na příkazové řádce, kde je vidí každý uživatel počítače. "
+                          "Použijte raději /PWD=@soubor (soubor čitelný jen pro vás) nebo /PWD=- (heslo ze "
+                          "standardního vstupu).");
+}
+
+bool TDbZakl::NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct)
+{
+    try {
+        e.SetContextLevel(0);
+        klic = e.GetKeyValue();
+        // The server leaves the key out where row security hides the row.
+        if (klic.isEmpty())
+            return false;
+        e.SetContextLevel(1);
+        const QString index = e.GetIndexName();
+        const QString sloupec = FSession->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT DEFINITION FROM _IV_INDICIES WHERE SCHEMA_NAME = CURRENT_APPLICATION "
+                           "AND CONSTRAINT_NAME = :<Index AND INDEX_TYPE IN (1, 2))"),
+            QString(), {SQLArgText(QStringLiteral("Index"), index)}).toUpper();
+        if (sloupec.isEmpty() || sloupec.contains(u','))
+            return false;
+        // The column's last five characters name its table (ID_xxxxx, Txxxxx).
+        const QString pripona = sloupec.right(5);
+        const QString tabulka = QStringLiteral("T") + pripona;
+        if (!FSession->DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM TSMTRI WHERE TABULKA_SMTRI = :<T)"),
+                                  false, {SQLArgText(QStringLiteral("T"), tabulka)}))
+            return false;
+        idObjct = FSession->DejSQLStr(QStringLiteral("SET :Result = (SELECT MIN(%1) FROM %2 WHERE %3 = :<Klic)")
+                                          .arg(QuotedSQLIdent(QStringLiteral("ID_") + pripona), QuotedSQLIdent(tabulka),
+                                               QuotedSQLIdent(sloupec)),
+                                      QString(), {SQLArgText(QStringLiteral("Klic"), klic)});
+        return !idObjct.isEmpty() && idObjct != QLatin1String("0");
+    } catch (...) {
+        // A hook never raises: the exception stays without the object.
+        return false;
+    }
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/shell/FrmLogAppl.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "visual/actions/TKPopiskaOkna.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TDataSet;
+class TKActCinnost;
+class TKDatovySlovnik;
+class TKGlobInfo;
+class TKSQLConnection;
+class TKUserDialog;
+class TKUserLumra;
+
+// The main client's command-line switches ("/DB=", "/APPL=", "/USR=",
+// "/PWD=", "/MOD=", "/UPGRA", "/NOPDF"; "/IDE" is accepted). Every value
+// but the password is upper-cased and cut to 50 characters; later
+// switches overwrite earlier ones. The password is kept as typed:
+// "/PWD=@file" reads it from a file that only its owner may read,
+// "/PWD=-" from the first line of standard input, and one written on the
+// command line itself (which every user of the machine sees) is noted in
+// Varovani.
+struct TPrepinace {
+    QString Server;
+    QString Vetev;
+    QString Uzivatel;
+    QString Heslo;
+    QString Modul;
+    bool Upgra = false;
+    bool BezPdf = false;
+    QStringList Varovani;
+
+    // Raises ExceptLumravia for a password file that cannot be read or that
+    // others may read; stdin is read only for "/PWD=-".
+    static TPrepinace Rozeber(const QStringList& argumenty);
+};
+
+// Reads the password of "/PWD=@file": the file's first line; the file must
+// be a regular file readable by its owner only.
+QString CtiSouborHesla(const QString& soubor);
+
+// The five registries through which the agenda folders plug into the shell
+// before login: modules, windows, viewers, folder views and object
+// activities. Kept in the process context; the descriptors live as long as
+// it. Codes are cut to 20 characters.
+class TRegistryShellu {
+public:
+    // The current context's registries, made on first use.
+    static TRegistryShellu& Current();
+
+    std::vector<std::unique_ptr<TKPopiskaModulu>> Moduly;
+    std::vector<std::unique_ptr<TKPopiskaOkna>> Okna;
+    std::vector<std::unique_ptr<TKPopiskaProhlizece>> Prohlizece;
+    std::vector<std::unique_ptr<TKPopiskaFolderView>> FolderViews;
+    // Not owned: an activity belongs to the agenda that registers it.
+    std::vector<TKActCinnost*> Cinnosti;
+};
+
+void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);
+// The first module of exactly this code (case-sensitive), or null.
+TKPopiskaModulu* DejPopiskuModulu(const QString& kod);
+// True when a module of the code is registered. With novaInstance and an
+// open window, one more window of its class is made; otherwise the
+// module's window is opened (or brought back).
+bool OtevriModul(const QString& kod, bool novaInstance);
+void RegistrujOkno(const QString& kod, const TKTridaOkna& tridaOkna);
+TKPopiskaOkna* DejPopiskuOkna(const QString& kod);
+// An empty description keeps "Běžný prohlížeč".
+void RegistrujProhlizec(const QString& kodTridy, const QString& nazevTridy, const QString& popis,
+                        const TKTridaOkna& tridaOkna, bool vychozi, quint8 varianta);
+// The viewer of a class: by the class name when given (a name nobody
+// registered is told and the class code tried), else by the class code
+// shortened by two characters at a time, variant-0 viewers first and a
+// default one preferred. With volba (Shift held and choice allowed) the
+// user chooses among every candidate; null when cancelled or none.
+TKPopiskaProhlizece* DejPopiskuProhlizece(const QString& kodTridy, const QString& nazevTridy, bool volba);
+void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaOkna& tridaOkna);
+// The view registered for the folder code, else the default ("*"); the
+// system folders always get the default.
+TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);
+void RegistrujCinnost(TKActCinnost* cinnost);
+
+// The main data module: owns for the whole run the session WDbLumravia
+// with its dictionary, global settings and logged-in user, holds the
+// parsed switches, fills the module descriptors after login, titles the
+// program, wraps the user's message boxes, feeds the client log window
+// and sets the exception hook. One per process, kept in the context.
+class TDbZakl : public QObject {
+    Q_OBJECT
+public:
+    explicit TDbZakl(const TPrepinace& prepinace);
+    ~TDbZakl() override;
+
+    // The current context's module; raises EAppContext when there is none.
+    static TDbZakl& Current();
+
+    TKSQLConnection& WDbLumravia() const { return *FSession; }
+    TKGlobInfo& GlobInfo() const { return *FGlobInfo; }
+    TKUserLumra& UserLumra() const { return *FUserLumra; }
+    const TPrepinace& Prepinace() const { return FPrepinace; }
+    // The branch asked for by "/APPL=", forgotten when it proves wrong.
+    QString PozadovanaVetev() const { return FPozadovanaVetev; }
+    void SetPozadovanaVetev(const QString& value) { FPozadovanaVetev = value; }
+    // The main window, owner of the log window; null before it exists.
+    QWidget* HlavniOkno() const { return FHlavniOkno; }
+    void SetHlavniOkno(QWidget* okno) { FHlavniOkno = okno; }
+    // The client log window, made with the first line the user's switch lets through.
+    TFormLogAppl* LogOkno() const { return FLogOkno; }
+    // The program's title after login ("Lumravia, SERVER, VĚTEV, LOGIN").
+    QString Titulek() const { return FTitulek; }
+
+    // Message boxes of the logged-in user; the results are modal results
+    // (6 Yes, 7 No, 2 Cancel).
+    int ZpravaInfo(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
+                   kve_Vaznost vaznost = kve_0, int helpContext = 0);
+    int DotazAnoNe(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
+                   kve_Vaznost vaznost = kve_0, int helpContext = 0, int casovac = 0);
+    int DotazAnoNeStorno(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
+                         kve_Vaznost vaznost = kve_0, int helpContext = 0);
+    int ZpravaVarovani(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
+                       kve_Vaznost vaznost = kve_0, int helpContext = 0);
+
+    // After the basic settings are read: the developer flag and, for
+    // every module row, its registered descriptor's name, object id and
+    // enabled flag ("SWM" for developers only).
+    void PripojilSeServer();
+    // The end of the login: the title, the user's preferences and the
+    // exception hooks.
+    void InitKomplet();
+    // The session's client-log lines go to the log window while the
+    // user's switch is on.
+    void LogWriteLumraKlient(const QString& text, double start);
+    // The user switched the client log off: the window hides.
+    void LogKliEnabChange();
+
+    // The exception hook of a duplicate key (error 172): the key and the
+    // object that already holds it, when the unique index has one column
+    // of an object table.
+    bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
+
+private:
+    std::unique_ptr<TKSQLConnection> FSession;
+    std::unique_ptr<TKDatovySlovnik> FSlovnik;
+    std::unique_ptr<TKGlobInfo> FGlobInfo;
+    std::unique_ptr<TKUserLumra> FUserLumra;
+    TPrepinace FPrepinace;
+    QString FPozadovanaVetev;
+    QString FTitulek;
+    bool FVyvojar = false;
+    QPointer<QWidget> FHlavniOkno;
+    QPointer<TFormLogAppl> FLogOkno;
+};
+
+// The text that the /PWD= warning writes into the client log.
+QString VarovaniHeslaNaPrikazoveRadce();

@@ -1,0 +1,3 @@
+#include "app/shell/IStartOkna.h"
+
+IStartOkna::~IStartOkna() = default;

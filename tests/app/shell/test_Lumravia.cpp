@@ -1,0 +1,63 @@
+// The program lumravia over a demonstration branch of the test server:
+// logged in by its switches (the password from a file only its owner
+// reads), it writes the picture of its main window without a Qt warning.
+#include "common/TestBranch.h"
+#include "common/TestServer.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+    test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
+    ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
+    test::Pg(demo.Admin(), QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
+                                          "('@LUMRAVIA', 'id_offset', '1000000000000') ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value"));
+
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString heslo = slozka.filePath(QStringLiteral("heslo"));
+    QFile soubor(heslo);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(test::DemoPassword.toUtf8() + '\n');
+    soubor.close();
+    ASSERT_TRUE(soubor.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    // A private runtime folder keeps Qt quiet where the session has none.
+    const QString runtime = slozka.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(prostredi);
+    const QString obrazky = slozka.filePath(QStringLiteral("obrazky"));
+    program.start(QStringLiteral(LUMRA_LUMRAVIA_PROGRAM),
+                  {QStringLiteral("/DB=") + db.ServerName(), QStringLiteral("/APPL=") + demo.Application(),
+                   QStringLiteral("/USR=") + test::DemoLogins().first(), QStringLiteral("/PWD=@") + heslo,
+                   QStringLiteral("--shots"), obrazky});
+    ASSERT_TRUE(program.waitForFinished(240000));
+    const QString chyby = QString::fromUtf8(program.readAllStandardError());
+    const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_EQ(program.exitCode(), 0) << chyby.toStdString() << vystup.toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
+    const QString obrazek = QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"));
+    EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
+    // LUMRA_SHOTS_KEEP keeps the picture for a look.
+    if (const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP"); !kopie.isEmpty())
+        QFile::copy(obrazek, kopie);
+    const QImage png(obrazek);
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GE(png.width(), 600);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+// The start of the main client over the master branch of the test server:
+// the login roads, the checks with their messages, the initialisation and
+// what is handed on once the event loop runs.
+#include "app/shell/FrmLoginServer.h"
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/Main.h"
+#include "app/shell/support/ShellFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "kernel/TLocalServer.h"
+#include "platform/TRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString ZpravaOrganizace = QStringLiteral("Není nastavena vlastní organizace - nastavte ji v globální konfiguraci!");
+const QString DotazVlaken = QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku!\r\nUkončit Lumraviu?");
+
+class StartAplikaceTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        NastavVlastnost(QStringLiteral("Id_Offset"), QStringLiteral("1000000000000"));
+        NastavVlastnost(QStringLiteral("EnableChangePeriod"), QString());
+    }
+
+    // Runs the start of the switches; the arguments also carry the requests.
+    bool Start(const QStringList& prepinace)
+    {
+        TDbZakl& dbZakl = VytvorDbZakl(prepinace);
+        mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
+        TStartAplikace start(dbZakl, okna, *mainForm, prijemce, prepinace);
+        const bool vysledek = start.Proved();
+        QCoreApplication::processEvents();
+        return vysledek;
+    }
+
+    // The server form logs in as the suite's user (the server and user
+    // typed, the password typed in its own case).
+    void PrihlasFormularem(const QString& heslo = Heslo)
+    {
+        runner->OnZobrazeno = [heslo](QDialog& okno) {
+            auto* form = qobject_cast<TFormLoginServer*>(&okno);
+            if (!form)
+                return;
+            form->ComboServerName()->setCurrentText(Db->ServerName());
+            form->EdUserName()->setText(Login);
+            form->EdUserPassword()->setText(heslo);
+            form->BtnPrihlasit()->click();
+        };
+        TKModalniOdpoved odpoved;
+        odpoved.CekatNaZavreni = true;
+        odpoved.MaxCekaniMs = 5000;
+        runner->PridejOdpoved(odpoved);
+    }
+
+    QString Aplikace() const { return Branch->Application(); }
+
+    test::TTestStartOkna okna;
+    test::TTestPrijemce prijemce;
+    std::unique_ptr<TMainForm> mainForm;
+};
+
+TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
+{
+    interaction->AnswerMessage(mrNo);
+    ASSERT_TRUE(Start(PrepinaceUzivatele() << QStringLiteral("/AVI=12884901893") << QStringLiteral("/NEWMAIL")
+                                           << QStringLiteral("/OBJCT=77")));
+    TDbZakl& dbZakl = TDbZakl::Current();
+    EXPECT_TRUE(dbZakl.WDbLumravia().Connected());
+    EXPECT_EQ(dbZakl.WDbLumravia().Application().toUpper(), Aplikace().toUpper());
+    // The master branch has no own organisation; no service sessions run.
+    EXPECT_EQ(Zpravy(), (QStringList{ZpravaOrganizace, DotazVlaken.arg(dbZakl.WDbLumravia().Application())}));
+    EXPECT_EQ(interaction->Requests().back().DefaultButton, mbNo);
+    EXPECT_EQ(okna.Volani, (QStringList{QStringLiteral("Splash"), QStringLiteral("Splash 20"),
+                                        QStringLiteral("Splash 60"), QStringLiteral("Splash 100"),
+                                        QStringLiteral("Splash konec")}));
+    EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("Lumravia, %1, %2, %3")
+                                           .arg(Db->ServerName().toUpper(), Aplikace().toUpper(), Login.toUpper()));
+    // Requests in their order, and no start module after one.
+    EXPECT_EQ(prijemce.Volani, (QStringList{QStringLiteral("Avizo 12884901893"), QStringLiteral("NovaPosta"),
+                                            QStringLiteral("Prohlizec 77")}));
+    EXPECT_TRUE(dialog->Zpravy.empty());
+}
+
+TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)
+{
+    struct TPripad {
+        const char* Jmeno;
+        std::function<void()> Priprav;
+        QString Zprava;
+        bool Pokracuje;
+    };
+    const std::vector<TPripad> pripady{
+        // Another property keeps the server initialised.
+        {"no Id_Offset", [] {
+             NastavVlastnost(QStringLiteral("Id_Offset"), QString());
+             NastavVlastnost(QStringLiteral("EnableChangePeriod"), QStringLiteral("1"));
+         },
+         QStringLiteral("Není zadán Id_Offset v tabulce __PropTab !!!"), true},
+        {"Id_Offset too small", [] { NastavVlastnost(QStringLiteral("Id_Offset"), QStringLiteral("999999999999")); },
+         QStringLiteral("Id_Offset v tabulce __PropTab je nastaven na hodnotu menší než 1.000.000.000.000!!!"), true},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Jmeno);
+        TearDown();
+        SetUp();
+        pripad.Priprav();
+        if (pripad.Pokracuje)
+            interaction->AnswerMessage(mrNo);
+        const bool vysledek = Start(PrepinaceUzivatele());
+        EXPECT_EQ(vysledek, pripad.Pokracuje);
+        ASSERT_FALSE(Zpravy().isEmpty());
+        EXPECT_EQ(Zpravy().first(), pripad.Zprava);
+        EXPECT_EQ(TDbZakl::Current().WDbLumravia().Connected(), pripad.Pokracuje);
+    }
+}
+
+TEST_F(StartAplikaceTest, RightsAreAskedOfTheServerForTheLogin)
+{
+    TKSQLConnection& session = VytvorDbZakl(PrepinaceUzivatele()).WDbLumravia();
+    session.SetApplication(Branch->Application());
+    session.SetConnected(true);
+    const auto muze = [&](const QString& login, const QString& sloupec) {
+        return session.DejSQLBool(QStringLiteral("SET :Result = Has_Select_Privil(:<Login, CATEG_USER, 'TUZIVA', :<S)"),
+                                  false, {SQLArgText(QStringLiteral("Login"), login),
+                                          SQLArgText(QStringLiteral("S"), sloupec)});
+    };
+    EXPECT_TRUE(muze(Login.toUpper(), QStringLiteral("CLIENT_LANG_UZIVA")));
+    EXPECT_FALSE(muze(QStringLiteral("nikdo_takovy"), QStringLiteral("CLIENT_LANG_UZIVA")));
+    EXPECT_FALSE(muze(Login, QStringLiteral("NENI_SLOUPEC")));
+}
+
+TEST_F(StartAplikaceTest, DuplicateKeyNamesTheObjectThatHoldsIt)
+{
+    // The server tells the key only to whom row security does not hide the
+    // row: the superuser, a user of the branch.
+    test::PripravSuperuzivatele(Admin);
+    interaction->AnswerMessage(mrNo);
+    QStringList prepinace = PrepinaceUzivatele();
+    prepinace[2] = QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser);
+    prepinace[3] = QStringLiteral("/PWD=") + test::RunServer().Password();
+    ASSERT_TRUE(Start(prepinace));
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    try {
+        // The module root exists: its ID is a duplicate key of the object table.
+        session.ProvedSQL(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (:<Id, "
+                                         "'OBSLDS', 'druhý')"),
+                          {SQLArgInt(QStringLiteral("Id"), 9707)});
+        FAIL() << "the duplicate was written";
+    } catch (const ELumraSQLException& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("172")) << e.what();
+        EXPECT_EQ(e.Value(), QStringLiteral("9707"));
+        EXPECT_EQ(DejDatObjektSQLVyjimky(e).Id(), QStringLiteral("9707"));
+    }
+}
+
+TEST_F(StartAplikaceTest, YesToTheServiceQuestionEndsTheStart)
+{
+    interaction->AnswerMessage(mrYes);
+    EXPECT_FALSE(Start(PrepinaceUzivatele()));
+    EXPECT_FALSE(TDbZakl::Current().WDbLumravia().Connected());
+    EXPECT_TRUE(okna.Volani.isEmpty());
+}
+
+TEST_F(StartAplikaceTest, ReservedLoginIsRefusedInAnyCase)
+{
+    // The reserved name is refused before anything else is asked, even
+    // when it comes in lower case and the login itself succeeds.
+    test::Pg(Admin, QStringLiteral("DROP ROLE IF EXISTS lumramailer"));
+    test::Pg(Admin, QStringLiteral("CREATE ROLE lumramailer LOGIN PASSWORD '%1' IN ROLE everybody").arg(Heslo));
+    test::Pg(Admin, QStringLiteral("SELECT Create_Uzivatel('lumramailer', 'Pošta')"));
+    QStringList prepinace = PrepinaceUzivatele();
+    prepinace[2] = QStringLiteral("/USR=lumramailer");
+    EXPECT_FALSE(Start(prepinace));
+    test::Pg(Admin, QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = (SELECT ID_UZIVA FROM TUZIVA WHERE "
+                                   "WBLOGNM_UZIVA = 'lumramailer')"));
+    test::Pg(Admin, QStringLiteral("DROP ROLE lumramailer"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Na toto jméno se nelze přihlásit do Lumravie, jméno je "
+                                                   "vyhrazené pro systémového uživatele")});
+}
+
+TEST_F(StartAplikaceTest, MissingBranchOfTheSwitchesFallsBackToTheForms)
+{
+    QStringList prepinace = PrepinaceUzivatele();
+    prepinace[1] = QStringLiteral("/APPL=NEEXISTUJE");
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Start(prepinace));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Datová větev \"NEEXISTUJE\" zadaná parametrem /APPL na serveru "
+                                                   "%1 neexistuje!")
+                                        .arg(Db->ServerName().toUpper())});
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    EXPECT_TRUE(TDbZakl::Current().PozadovanaVetev().isEmpty());
+    EXPECT_TRUE(okna.Volani.isEmpty());
+}
+
+TEST_F(StartAplikaceTest, UpgraShowsTheServerFormThenOpensTheRequestedBranch)
+{
+    interaction->AnswerMessage(mrNo);
+    PrihlasFormularem();
+    ASSERT_TRUE(Start(PrepinaceUzivatele() << QStringLiteral("/UPGRA")));
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    // No data-branch form: the branch of the switches is opened.
+    EXPECT_FALSE(okna.Volani.contains(QStringLiteral("ZobrazVetve")));
+    EXPECT_EQ(TDbZakl::Current().WDbLumravia().Application().toUpper(), Aplikace().toUpper());
+}
+
+TEST_F(StartAplikaceTest, BranchFormResultsDecideTheRoad)
+{
+    struct TPripad {
+        const char* Jmeno;
+        std::deque<int> Vysledky;
+        bool Vysledek;
+        int FormularuServeru;
+        QString PosledniZprava;
+    };
+    const std::vector<TPripad> pripady{
+        {"OK", {mrOk}, true, 1, DotazVlaken},
+        {"cancel", {mrCancel}, false, 1, QString()},
+        {"back, then OK", {mrRetry, mrOk}, true, 2, DotazVlaken},
+        {"upgrade", {999}, false, 1, QStringLiteral("Ačkoliv NEproběhla aktualizace, Lumravia bude ukončena.")},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Jmeno);
+        TearDown();
+        SetUp();
+        okna = {};
+        okna.Vetev = Aplikace();
+        okna.VysledkyVetvi = pripad.Vysledky;
+        for (int i = 0; i < pripad.FormularuServeru; ++i)
+            PrihlasFormularem();
+        if (pripad.Vysledek)
+            interaction->AnswerMessage(mrNo);
+        // Server and user only: the forms are needed.
+        EXPECT_EQ(Start(PrepinaceUzivatele().mid(0, 1)), pripad.Vysledek);
+        EXPECT_EQ(runner->Spustena().size(), pripad.FormularuServeru);
+        EXPECT_EQ(okna.Volani.count(QStringLiteral("ZobrazVetve")), int(pripad.Vysledky.size()));
+        // The branch list is prepared once, filtered.
+        EXPECT_EQ(okna.Volani.count(QStringLiteral("PripravVetve filtr")), 1);
+        const QString posledni = Zpravy().isEmpty() ? QString() : Zpravy().last();
+        EXPECT_EQ(posledni, pripad.PosledniZprava.contains(u'%')
+                                ? pripad.PosledniZprava.arg(TDbZakl::Current().WDbLumravia().Application())
+                                : pripad.PosledniZprava);
+    }
+}
+
+TEST_F(StartAplikaceTest, CancelledServerFormEndsWithoutAnyCheck)
+{
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Start({}));
+    EXPECT_TRUE(Zpravy().isEmpty());
+    EXPECT_TRUE(okna.Volani.isEmpty());
+}
+
+TEST_F(StartAplikaceTest, LastLoginIsRecorded)
+{
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    const QString klic = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Database");
+    reg.DeleteKey(klic + u'\\' + Db->ServerName());
+    ASSERT_TRUE(reg.OpenKey(klic, true));
+    interaction->AnswerMessage(mrNo);
+    ASSERT_TRUE(Start(PrepinaceUzivatele()));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(klic + u'\\' + Db->ServerName().toUpper()));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("User")), Login.toUpper());
+    ASSERT_TRUE(reg.OpenKeyReadOnly(klic));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("LastServer")), Db->ServerName().toUpper());
+    reg.CloseKey();
+    reg.DeleteKey(klic + u'\\' + Db->ServerName().toUpper());
+}
+
+TEST(PozadavkyStartu, SwitchesBecomeRequestsInTheirOrder)
+{
+    const auto pozadavky = DejPozadavkyStartu({QStringLiteral("/avi=12884901893"), QStringLiteral("/DB=X"),
+                                               QStringLiteral("/OBJCT=abc"), QStringLiteral("/NEWMAILX")});
+    ASSERT_EQ(pozadavky.size(), 3u);
+    EXPECT_EQ(pozadavky[0], (TPozadavekStartu{TPozadavekStartu::Avizo, 12884901893LL}));
+    // 3 * 2^32 + 5: the high and low halves the message carried.
+    EXPECT_EQ(pozadavky[0].Id >> 32, 3);
+    EXPECT_EQ(pozadavky[0].Id & 0xffffffff, 5);
+    EXPECT_EQ(pozadavky[1], (TPozadavekStartu{TPozadavekStartu::Prohlizec, 0}));
+    EXPECT_EQ(pozadavky[2], (TPozadavekStartu{TPozadavekStartu::NovaPosta, 0}));
+}
+
+TEST(PozadavkyStartu, AnonymousAndEmptyLoginsLeaveNoRecord)
+{
+    EXPECT_TRUE(TStartAplikace::ZapisujePrihlaseni(QStringLiteral("NOVAK")));
+    for (const char* login : {"", "ANONYMOUS", "Anonymous"})
+        EXPECT_FALSE(TStartAplikace::ZapisujePrihlaseni(QLatin1String(login))) << login;
+}
+
+TEST(PozadavkyStartu, LargeFontSettingGivesTen)
+{
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
+    reg.DeleteValue(QStringLiteral("VelkePismo"));
+    EXPECT_EQ(TStartAplikace::DejVelikostPisma(), 0);
+    for (const auto& [hodnota, velikost] : {std::pair{1, 10}, std::pair{2, 0}, std::pair{0, 0}}) {
+        reg.WriteInteger(QStringLiteral("VelkePismo"), hodnota);
+        EXPECT_EQ(TStartAplikace::DejVelikostPisma(), velikost) << hodnota;
+    }
+    reg.DeleteValue(QStringLiteral("VelkePismo"));
+}
+
+TEST(PozadavkyStartu, StartModuleComesFromSwitchPreferenceOrDefault)
+{
+    struct TPripad {
+        const char* Prepinac;
+        const char* Preference;
+        bool Pozadavky;
+        const char* Modul;
+    };
+    for (const TPripad& p : {TPripad{"KON", "DKL", true, "KON"}, TPripad{"", "DKL", true, "DKL"},
+                             TPripad{"", "", false, "PRJ"}, TPripad{"", "", true, ""}}) {
+        EXPECT_EQ(TStartAplikace::StartovniModul(QLatin1String(p.Prepinac), QLatin1String(p.Preference), p.Pozadavky),
+                  QLatin1String(p.Modul));
+    }
+}
+
+} // namespace
