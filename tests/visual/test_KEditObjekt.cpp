@@ -14,11 +14,11 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TDataSource.h"
 #include "platform/support/TMemDataSet.h"
-#include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
-#include "visual/support/DemoVisualFixture.h"
 #include "visual/forms/TKForm.h"
 #include "visual/forms/TKMessageForm.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
+#include "visual/support/DemoVisualFixture.h"
 #include "visual/support/OknoEditu.h"
 
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 #include "platform/FormatSettings.h"
-#include "visual/actions/TKActionBus.h"
 #include "visual/actions/TKUserAssistAct.h"
+#include "visual/forms/TKActionBus.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -16,10 +16,10 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QKeyEvent>
 #include <QTimer>

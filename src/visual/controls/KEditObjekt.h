@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nonvisual/model/TKZadostOVyhledavac.h"
-#include "visual/actions/TKActionBus.h"
 #include "visual/controls/KEdit.h"
+#include "visual/forms/TKActionBus.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DateUtils.h"
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 
 #include <QFlags>
 #include <QLabel>

@@ -14,9 +14,9 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/controls/KPanely.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKEveAkce.h"
 #include "visual/dialogs/TScitaciDialog.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
 
 #include <QWidget>
 

@@ -12,10 +12,10 @@
 #include "platform/TStringList.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QAction>
 #include <QApplication>
