@@ -21,7 +21,7 @@
 #include "visual/bars/TKXStatusBar.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKDataSource.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/TKStatusAction.h"
 #include "visual/forms/TKUserDialog.h"
 

@@ -1,11 +1,11 @@
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
 
-#include "platform/UserInteraction.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "platform/UserInteraction.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>
 #include <QFormLayout>
