@@ -7,6 +7,7 @@
 #include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KEditObjekt.h"
 
+#include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -61,18 +62,6 @@ struct TTestVyhledavac {
                     }
                     return new TKFormBaseSearch(owner, &z);
                 }};
-    }
-};
-
-// A main window that fills a new object with the organisation it was given.
-class TAutoInitOkno : public TKNullMainWindow {
-public:
-    QString Otevreny;
-    void AutoInitObj(TKDatObjekt& objekt, TWbField* pole) override
-    {
-        TKNullMainWindow::AutoInitObj(objekt, pole);
-        if (!Otevreny.isEmpty())
-            objekt.Stabilizuj(Otevreny, QString(), true);
     }
 };
 
@@ -394,7 +383,7 @@ TEST_F(KDBEditObjektTest, WritesTheChosenIdIntoTheField)
 
 TEST_F(KDBEditObjektTest, ANewRecordTakesTheOpenObject)
 {
-    TAutoInitOkno hlavni;
+    test::TRecordingViewerWindow hlavni;
     context.Context().SetMainWindow(&hlavni);
     hlavni.Otevreny = Id("Qxa Beta");
     // The new-record action goes to the controls of the active form.

@@ -5,6 +5,7 @@
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -24,16 +25,6 @@
 #include <functional>
 
 namespace {
-
-// Notes the object and the list field of every viewer request.
-class TZadostiOkno : public TKNullMainWindow {
-public:
-    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget*) override
-    {
-        Zadosti << (zadost.Objekt() ? zadost.Objekt()->GetId() : QString()) + QLatin1Char(' ') + zadost.NazevPole();
-    }
-    QStringList Zadosti;
-};
 
 class TKDBGridTest : public DemoVisualTest {
 protected:
@@ -112,7 +103,7 @@ protected:
         dlouhy.show();
     }
 
-    TZadostiOkno hlavni;
+    test::TRecordingViewerWindow hlavni;
     QString slozka;
     std::unique_ptr<TKWQuerySezDO> seznam;
     TDataSource zdroj;
@@ -446,7 +437,7 @@ TEST_F(TKDBGridTest, TheObjectBehindACellOpens)
         Vyber(b.pole, 2);
         QTest::keyClick(grid.get(), Qt::Key_Return);
         ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1 : 0);
-        EXPECT_TRUE(hlavni.Zadosti.first().startsWith(id + QLatin1Char(' '))) << hlavni.Zadosti.first().toStdString();
+        EXPECT_EQ(hlavni.Zadosti.front().IdObjektu, id) << hlavni.Zadosti.front().NazevPole.toStdString();
     }
     // A double click on the title row opens nothing.
     hlavni.Zadosti.clear();

@@ -1,6 +1,7 @@
 // The gallery of the visual components over a data branch: one page per
 // family of controls; with --shots DIR a PNG of each page (and of each
 // dialog) instead of the window, with no display needed.
+#include "GalleryMainWindow.h"
 #include "TGalerie.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv)
     // are taken with the scripted runner.
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
+    TGalleryMainWindow hlavni;
+    TAppContext::Current().SetMainWindow(&hlavni);
     QTextStream out(stdout);
     try {
         DoplnPrihlaseni(volby.Kam);
