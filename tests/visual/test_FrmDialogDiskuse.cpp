@@ -1,6 +1,6 @@
 // The discussion list of the demonstration branch: the filter the controls
 // make, as text and run on the server, and the choice of a discussion.
-#include "visual/dialogs/FrmDialogDiskuse.h"
+#include "visual/grid/FrmDialogDiskuse.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include "common/QtPrint.h"

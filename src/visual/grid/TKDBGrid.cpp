@@ -20,6 +20,7 @@
 #include "platform/data/TField.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "visual/dialogs/TCopyMoveDialog.h"
+#include "visual/dialogs/TCopyMoveOptions.h"
 
 #include <QPoint>
 #include <QString>

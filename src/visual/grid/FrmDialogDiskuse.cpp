@@ -1,4 +1,4 @@
-#include "visual/dialogs/FrmDialogDiskuse.h"
+#include "visual/grid/FrmDialogDiskuse.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
