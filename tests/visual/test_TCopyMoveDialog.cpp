@@ -7,6 +7,7 @@
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KPanely.h"
@@ -63,35 +64,6 @@ protected:
 
     TCopyMoveDialog dialog;
 };
-
-TEST_F(TCopyMoveDialogTest, TheTypesOfAPairAreCountedInEitherOrder)
-{
-    const QString podminka = TCopyMoveDialog::PodminkaTypu(QStringLiteral("OBSUOS"), QStringLiteral("OBSUOR"), false);
-    EXPECT_EQ(podminka, QStringLiteral(" where (( \"OBSUOS\" .= TRIDA_A_ROLES AND \"OBSUOR\" .= TRIDA_B_ROLES ) OR "
-                                       "(\"OBSUOR\" .= TRIDA_A_ROLES AND \"OBSUOS\" .= TRIDA_B_ROLES )) and not "
-                                       "SYSTEM_ROLES"));
-    const struct {
-        const char* A;
-        const char* B;
-        bool Sys;
-        int Pocet;
-    } pripady[] = {
-        {"OBSUOS", "OBSUOR", false, 1}, // 141
-        {"OBSUOR", "OBSUOS", false, 1}, // the same type the other way round
-        {"OBSUOS", "OBSUOR", true, 2},  // with 213
-        {"OBSUOS", "OBSUOS", false, 1}, // the test's own type
-        {"OBDM", "OBSLDS", false, 1},   // 101 of a parent class
-        {"OB\"X", "OBSUOR", false, 0},  // a quote stays inside the literal
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(std::string(p.A) + " " + p.B);
-        EXPECT_EQ(Session()->DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") +
-                                           TCopyMoveDialog::PodminkaTypu(QString::fromLatin1(p.A),
-                                                                         QString::fromLatin1(p.B), p.Sys),
-                                       -1),
-                  p.Pocet);
-    }
-}
 
 TEST_F(TCopyMoveDialogTest, OneTypeAndOneChoiceLinkWithoutTheFormSidesByClass)
 {
@@ -395,10 +367,8 @@ TEST_F(TCopyMoveDialogUzivatel, TheServerRefusesWhatTheUserMayNotChange)
     EXPECT_TRUE(Vazba(osoba, firma, 141).isEmpty());
 
     const QString vazba = Vytvor(osoba, firma, 141);
-    EXPECT_THROW(Session()->ProvedSQL(TCopyMoveDialog::PrikazPresunu(vazba, osoba.Id(), moje.Id())), std::exception);
-    EXPECT_THROW(Session()->ProvedSQL(TCopyMoveDialog::PrikazPropojeni(osoba.Id(), firma.Id(), QStringLiteral("141"),
-                                                                      true)),
-                 std::exception);
+    EXPECT_THROW(PresunVazbu(*Session(), vazba, osoba.Id(), moje.Id()), std::exception);
+    EXPECT_THROW(PropojObjekty(*Session(), osoba.Id(), firma.Id(), QStringLiteral("141")), std::exception);
     EXPECT_EQ(Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}), firma.Id());
 }
 

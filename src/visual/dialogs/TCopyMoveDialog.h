@@ -119,14 +119,6 @@ public:
     // Null until a form was needed.
     TFormCopyMoveDialog* Form() const { return FForm.get(); }
 
-    // The condition of TROLES for a pair of class codes, as sent.
-    static QString PodminkaTypu(const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
-    // The statements of the link (object id, target id, type, whether the
-    // target goes on side B) and of the move.
-    static QString PrikazPropojeni(const QString& idObjektu, const QString& idCile, const QString& idTypu,
-                                   bool cilNaStraneB);
-    static QString PrikazPresunu(const QString& idVazby, const QString& idObjektu, const QString& idCile);
-
 private:
     TCopyMoveOptions ZjistiTypy(TCopyMoveOptions volby);
     TCopyMoveOptions OverVazbu(TCopyMoveOptions volby);

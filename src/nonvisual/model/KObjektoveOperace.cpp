@@ -1,0 +1,93 @@
+#include "nonvisual/model/KObjektoveOperace.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
+namespace {
+
+const QString IdObjektu = QStringLiteral("IdObjektu");
+const QString IdVazby = QStringLiteral("IdVazby");
+
+// The relation types of a pair of classes, either way round.
+QString PodminkaTypu(bool vcetneSys)
+{
+    return QStringLiteral(" where (( :<KodObjektu .= TRIDA_A_ROLES AND :<KodCile .= TRIDA_B_ROLES ) OR "
+                          "(:<KodCile .= TRIDA_A_ROLES AND :<KodObjektu .= TRIDA_B_ROLES ))")
+           + (vcetneSys ? QString() : QStringLiteral(" and not SYSTEM_ROLES"));
+}
+
+TKSQLArgs TridyTypu(const QString& kodObjektu, const QString& kodCile)
+{
+    return {SQLArgText(QStringLiteral("KodObjektu"), kodObjektu), SQLArgText(QStringLiteral("KodCile"), kodCile)};
+}
+
+} // namespace
+
+void VlozObjektDoKose(TKSQLConnection& session, const QString& idObjektu)
+{
+    session.ProvedSQL(QStringLiteral("CALL Create_Vazba(:<IdObjektu, IdUserLumra, 177)"),
+                      {SQLArgId(IdObjektu, idObjektu)});
+}
+
+void SmazObjekt(TKSQLConnection& session, const QString& idObjektu)
+{
+    session.ProvedSQL(QStringLiteral("CALL Delete_Objct(:<IdObjektu)"), {SQLArgId(IdObjektu, idObjektu)});
+}
+
+void UkonciVazbu(TKSQLConnection& session, const QString& idVazby, bool vcetneSys)
+{
+    session.ProvedSQL(QStringLiteral("CALL Delete_Vazba(:<IdVazby, :<VcetneSys)"),
+                      {SQLArgId(IdVazby, idVazby), SQLArgBool(QStringLiteral("VcetneSys"), vcetneSys)});
+}
+
+void UkonciDrzeniEmailu(TKSQLConnection& session, const QString& idVazby)
+{
+    session.ProvedSQL(QStringLiteral("CALL Ukonci_Drzeni_Emailu(:<IdVazby)"), {SQLArgId(IdVazby, idVazby)});
+}
+
+int PocetDrziteluEmailu(TKSQLConnection& session, const QString& idZasilky)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(:<IdZasilky)"), 0,
+                             {SQLArgId(QStringLiteral("IdZasilky"), idZasilky)});
+}
+
+void PropojObjekty(TKSQLConnection& session, const QString& idA, const QString& idB, const QString& idTypu)
+{
+    session.ProvedSQL(QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)"),
+                      {SQLArgId(QStringLiteral("IdA"), idA), SQLArgId(QStringLiteral("IdB"), idB),
+                       SQLArgId(QStringLiteral("IdTypu"), idTypu)});
+}
+
+void PresunVazbu(TKSQLConnection& session, const QString& idVazby, const QString& idObjektu, const QString& idCile)
+{
+    session.ProvedSQL(QStringLiteral("CALL Move_Vazba(:<IdVazby, :<IdObjektu, :<IdCile)"),
+                      {SQLArgId(IdVazby, idVazby), SQLArgId(IdObjektu, idObjektu),
+                       SQLArgId(QStringLiteral("IdCile"), idCile)});
+}
+
+int PocetTypuVazeb(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
+{
+    return session.DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") + PodminkaTypu(vcetneSys), 0,
+                             TridyTypu(kodObjektu, kodCile));
+}
+
+QString JedinyTypVazby(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
+{
+    return session.DejSQLStr(QStringLiteral("set :Result = (select ID_ROLES from TROLES") + PodminkaTypu(vcetneSys)
+                                 + u')',
+                             QString(), TridyTypu(kodObjektu, kodCile));
+}
+
+int TypVazby(TKSQLConnection& session, const QString& idVazby)
+{
+    return session.DejSQLInt(
+        QStringLiteral("SET :Result = (SELECT ID_ROLES_VAZBY from TVAZBY index IDX_ID_VAZBY where ID_VAZBY = :<IdVazby)"),
+        -1, {SQLArgId(IdVazby, idVazby)});
+}
+
+bool JeVazbaSystemova(TKSQLConnection& session, const QString& idVazby)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT USER SYSTEM_ROLES from TVAZBY index IDX_ID_VAZBY, "
+                                             "TROLES where ID_VAZBY = :<IdVazby and ID_ROLES_VAZBY = ID_ROLES )"),
+                              false, {SQLArgId(IdVazby, idVazby)});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class TKSQLConnection;
+
+// What the object dialogs do to objects and relations on the server: each
+// is one routine of the branch called with bound IDs (a text that is no ID
+// is refused with ELumraValidValue before anything is sent). The server
+// checks the user's rights and raises when he has none.
+
+// Puts the object into the user's recycle bin (a relation of type 177).
+void VlozObjektDoKose(TKSQLConnection& session, const QString& idObjektu);
+void SmazObjekt(TKSQLConnection& session, const QString& idObjektu);
+// Ends the relation; a system one only with vcetneSys.
+void UkonciVazbu(TKSQLConnection& session, const QString& idVazby, bool vcetneSys);
+// Removes a mail from the "mailbox" its relation puts it in.
+void UkonciDrzeniEmailu(TKSQLConnection& session, const QString& idVazby);
+// How many mailboxes still hold the mail.
+int PocetDrziteluEmailu(TKSQLConnection& session, const QString& idZasilky);
+// A new relation of the type with idA on side A.
+void PropojObjekty(TKSQLConnection& session, const QString& idA, const QString& idB, const QString& idTypu);
+// Moves the relation's other side from the object to the target.
+void PresunVazbu(TKSQLConnection& session, const QString& idVazby, const QString& idObjektu, const QString& idCile);
+
+// The relation types allowed between objects of the two classes, in either
+// order (a type of a parent class counts); the system ones only with vcetneSys.
+int PocetTypuVazeb(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
+// The ID of the one such type; empty when there is none.
+QString JedinyTypVazby(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
+// The type of the relation; -1 when there is no such relation.
+int TypVazby(TKSQLConnection& session, const QString& idVazby);
+bool JeVazbaSystemova(TKSQLConnection& session, const QString& idVazby);
