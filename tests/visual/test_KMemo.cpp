@@ -165,7 +165,7 @@ protected:
     // The stored text; null without a row.
     QVariant Ulozeny(const QString& kod)
     {
-        TKCteni cteni(&Session(), TKMemo::PrikazNacteni(),
+        TKCteni cteni(&Session(), QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"),
                       {SQLArgId(QStringLiteral("Id"), idUzivatele), SQLArgText(QStringLiteral("Kod"), kod)});
         return cteni.Data().IsEmpty() ? QVariant() : QVariant(cteni.Data().Fields()[0]->AsString());
     }
@@ -175,18 +175,6 @@ protected:
                                    -1, {SQLArgId(QStringLiteral("Id"), idUzivatele)});
     }
 };
-
-TEST_F(KMemoServerTest, TheObjectTextStatements)
-{
-    EXPECT_EQ(TKMemo::PrikazNacteni(),
-              QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"));
-    EXPECT_EQ(TKMemo::PrikazUlozeni(),
-              QStringLiteral("IF EXISTS (SELECT * FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod) \r\n"
-                             "THEN UPDATE TCLOBY SET TXT_CLOBY=:<Clobik WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod; \r\n"
-                             "ELSE INSERT INTO TCLOBY (ID_OBJCT_CLOBY, TXT_CLOBY, KOD_CLOBY) values (:<Id,:<Clobik,:<Kod); "
-                             "\r\nEND IF;"));
-    EXPECT_EQ(TKMemo::PrikazSmazani(), QStringLiteral("DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"));
-}
 
 TEST_F(KMemoServerTest, SavingDeletesInsertsAndUpdatesTheText)
 {
