@@ -611,15 +611,16 @@ TEST_F(KombaDemoTest, StageStatementsOfAClassAProcessAndScenarios)
 {
     TKComboEtapyTridy combo(&form);
     combo.SetKodTridy(QStringLiteral("OBDO"));
-    EXPECT_EQ(combo.SQLPolozek(), QStringLiteral("SELECT ID_STAGE_STGCL, CLASS_STGCL, NAME_STAGE from TSTGCL, TSTAGE "
-                                                 "where ID_STAGE_STGCL = ID_STAGE and CLASS_STGCL = \"OBDO\""));
+    EXPECT_EQ(PrikazEtap(k_EtapyProcesu, false),
+              QStringLiteral("SELECT ID_STAGE_STGCL, CLASS_STGCL, NAME_STAGE from TSTGCL, TSTAGE "
+                             "where ID_STAGE_STGCL = ID_STAGE and CLASS_STGCL = :<KodTridy"));
     combo.SetDatabase(Session());
     EXPECT_EQ(test::Texty(combo), (QStringList{"Návrh", "Schváleno"}));
     EXPECT_EQ(combo.ItemsId(), (QStringList{"1", "2"}));
     EXPECT_EQ(combo.IdAktual(), QStringLiteral("1"));
 
     combo.SetIdProces(Proces);
-    EXPECT_EQ(combo.SQLPolozek(),
+    EXPECT_EQ(PrikazEtap(k_EtapyProcesu, true),
               QStringLiteral("SELECT NEXTSTAGEID_RLTMP, NAME_STAGE from TRLTMP, TSTAGE where "
                              "PREVSTAGEID_RLTMP=(SELECT ID_STAGE_OBJCT from TOBJCT where ID_OBJCT=:<IdProces) and "
                              "SERVOID_RLTMP = (SELECT ID_SERVO from TSERVO where OWNERID_SERVO = :<IdProces and "
@@ -629,8 +630,8 @@ TEST_F(KombaDemoTest, StageStatementsOfAClassAProcessAndScenarios)
     combo.SetIdProces(QString());
     combo.SetDruh(k_ScenareProcesu);
     combo.NaplnData();
-    EXPECT_EQ(combo.SQLPolozek(), QStringLiteral("SELECT ID_SCENA, CLASS_SCENA, NAZEV_SCENA from TSCENA where "
-                                                 "CLASS_SCENA = \"OBDO\""));
+    EXPECT_EQ(PrikazEtap(k_ScenareProcesu, false),
+              QStringLiteral("SELECT ID_SCENA, CLASS_SCENA, NAZEV_SCENA from TSCENA where CLASS_SCENA = :<KodTridy"));
     EXPECT_EQ(test::Texty(combo), QStringList{"Schválení dokladu"});
 
     // Not mandatory, refilled without the chosen id: "<cokoliv>".
@@ -698,17 +699,18 @@ TEST_F(KombaDemoTest, StageIdsAndDefaultDeadlines)
         EXPECT_GE(SekundOd(pred, proces), p.Proces - 2) << p.Id;
         EXPECT_LE(SekundOd(po, proces), p.Proces + 2) << p.Id;
     }
-    EXPECT_EQ(combo.SQLKonceProcesu(), QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_SCENA from "
-                                                      "TSCENA where ID_SCENA=:<IdAktual)"));
+    EXPECT_EQ(PrikazKonceProcesu(), QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_SCENA from "
+                                                   "TSCENA where ID_SCENA=:<IdAktual)"));
     combo.SetDruh(k_EtapyProcesu);
     combo.SetIdProces(Proces);
     combo.SetIdAktual(QStringLiteral("2"));
-    EXPECT_EQ(combo.SQLKonceEtapy(),
+    EXPECT_EQ(PrikazKonceEtapy(k_EtapyProcesu, true),
               QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DEF_DURAT_SEC_RLTMP from TRLTMP where "
                              "PREVSTAGEID_RLTMP=(SELECT ID_STAGE_OBJCT from TOBJCT where ID_OBJCT=:<IdProces) and "
                              "NEXTSTAGEID_RLTMP = :<IdAktual and SERVOID_RLTMP = (SELECT ID_SERVO from TSERVO where "
                              "OWNERID_SERVO = :<IdProces and SCLASS_SERVO = \"PRO\"))"));
-    EXPECT_EQ(combo.SQLKonceProcesu(), QString());
+    const TDateTime pred = Now();
+    EXPECT_LE(SekundOd(pred, combo.DfltEndProces()), 1); // a stage has no process deadline
     combo.SetIdAktual(QString());
     EXPECT_EQ(combo.ItemIndex(), -1);
     EXPECT_EQ(combo.IdAktual(), QString());
