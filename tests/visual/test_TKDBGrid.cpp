@@ -158,7 +158,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
 
 TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
 {
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     Vyber("NAZEV_OBJCT");
     const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     QTest::keyClicks(grid.get(), prvni.left(2));
@@ -176,7 +176,7 @@ TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
     EXPECT_TRUE(seznam->Active());
     EXPECT_EQ(grid->Model()->rowCount(), 0);
 
-    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    grid->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     grid->NastavNazevZacina();
     EXPECT_TRUE(grid->PodminkaHledani().startsWith(QStringLiteral("NAZEV_OBJCT .=. ")));
     QTest::keyClick(grid.get(), Qt::Key_Backspace, Qt::ControlModifier);
@@ -230,7 +230,7 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     };
     for (int i = 0; i < 52; ++i)
         obrazky.Add(barva(i == 50 ? Qt::red : i == 51 ? Qt::blue : Qt::white));
-    grid->Images = &obrazky;
+    grid->SetImages(&obrazky);
     const int sloupec = Sloupec("DAT_MODIF_OBJCT");
     grid->setColumnWidth(sloupec, 160);
     const auto znacka = [&] {
@@ -250,9 +250,9 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     EXPECT_EQ(znacka(), QColor(Qt::red)) << "ascending shows ImageIndexDown";
     KlikniTitulek(sloupec);
     EXPECT_EQ(znacka(), QColor(Qt::blue)) << "descending shows ImageIndexUp";
-    grid->Images = nullptr;
+    grid->SetImages(nullptr);
 
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     const int nazev = Sloupec("NAZEV_OBJCT");
     const QString popisek = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel();
     bool cerveny = true;
@@ -262,7 +262,7 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     QTest::keyClicks(grid.get(), QStringLiteral("ab"));
     EXPECT_EQ(grid->TitulekSloupce(nazev, &cerveny), popisek + QStringLiteral(" (začíná \"ab\")"));
     EXPECT_TRUE(cerveny);
-    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    grid->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     EXPECT_EQ(grid->TitulekSloupce(nazev), popisek + QStringLiteral(" (obsahuje \"ab\")"));
     EXPECT_EQ(grid->TitulekSloupce(sloupec, &cerveny), seznam->FieldByName("DAT_MODIF_OBJCT")->DisplayLabel());
     EXPECT_FALSE(cerveny);
@@ -299,7 +299,7 @@ TEST_F(TKDBGridTest, PlusSumsAndCtrlRPrintsThroughTheMainWindow)
 {
     grid->setObjectName(QStringLiteral("GridSeznam"));
     seznam->setObjectName(QStringLiteral("QueSeznam"));
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     struct TKlavesa {
         const char* pole;
         Qt::Key key;
@@ -342,13 +342,13 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
         akce.back()->OnExecute = [&spustene, jmeno](TObject*) { spustene << QString::fromLatin1(jmeno); };
         return akce.back().get();
     };
-    grid->ActionEsc = nova("Esc");
-    grid->ActionIns = nova("Ins");
-    grid->ActionDel = nova("Del");
-    grid->ActionDelCtrl = nova("DelCtrl");
-    grid->ActionDelAlt = nova("DelAlt");
-    grid->ActionEnter = nova("Enter");
-    grid->ActionDblClick = nova("DblClick");
+    grid->SetActionEsc(nova("Esc"));
+    grid->SetActionIns(nova("Ins"));
+    grid->SetActionDel(nova("Del"));
+    grid->SetActionDelCtrl(nova("DelCtrl"));
+    grid->SetActionDelAlt(nova("DelAlt"));
+    grid->SetActionEnter(nova("Enter"));
+    grid->SetActionDblClick(nova("DblClick"));
     Vyber("NAZEV_OBJCT");
     struct TKlavesa {
         Qt::Key key;
@@ -367,13 +367,15 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
         EXPECT_EQ(spustene, QStringList{QString::fromLatin1(k.akce)});
     }
     // Without an Enter action, Enter runs the double-click one.
-    grid->ActionEnter = nullptr;
+    grid->SetActionEnter(nullptr);
     spustene.clear();
     QTest::keyClick(grid.get(), Qt::Key_Return);
     EXPECT_EQ(spustene, QStringList{QStringLiteral("DblClick")});
 
     // Delete without actions and without CanDelete deletes nothing.
-    grid->ActionDel = grid->ActionDelCtrl = grid->ActionDelAlt = nullptr;
+    grid->SetActionDel(nullptr);
+    grid->SetActionDelCtrl(nullptr);
+    grid->SetActionDelAlt(nullptr);
     const int radku = seznam->RecordCount();
     QTest::keyClick(grid.get(), Qt::Key_Delete);
     EXPECT_EQ(seznam->RecordCount(), radku);
@@ -613,7 +615,7 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     bezObjektu.SetDataSource(nullptr);
     prazdnyZdroj.SetDataSet(nullptr);
 
-    grid->PovolVysilat = true;
+    grid->SetPovolVysilat(true);
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
     TKDragObject* tazeni = grid->ZacniTazeni(Qt::LeftButton, {});
@@ -634,8 +636,8 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     };
     for (const TPripad& p : {TPripad{false, false, true, false, false}, TPripad{true, false, true, true, false},
                              TPripad{false, true, true, false, true}, TPripad{false, true, false, false, false}}) {
-        grid->PovolPresun = p.presun;
-        cil.PovolPrijimat = p.prijimat;
+        grid->SetPovolPresun(p.presun);
+        cil.SetPovolPrijimat(p.prijimat);
         tazeni->PovolVysilat = p.vysilat;
         EXPECT_EQ(grid->PrijmeTazeni(*tazeni), p.vlastni);
         EXPECT_EQ(cil.PrijmeTazeni(*tazeni), p.cizi);

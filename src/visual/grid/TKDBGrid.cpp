@@ -72,10 +72,10 @@ public:
             painter->fillRect(option.rect, QColor(192, 192, 192));
         bool ok = false;
         const int obrazek = index.data(Qt::EditRole).toInt(&ok);
-        if (ok && FGrid->Images && obrazek >= 0 && obrazek < FGrid->Images->Count()) {
+        if (ok && FGrid->Images() && obrazek >= 0 && obrazek < FGrid->Images()->Count()) {
             const QSize velikost(16, 16);
             const QPoint kde(option.rect.left() + (option.rect.width() - velikost.width()) / 2, option.rect.top() + 1);
-            painter->drawPixmap(kde, FGrid->Images->Icon(obrazek).pixmap(velikost));
+            painter->drawPixmap(kde, FGrid->Images()->Icon(obrazek).pixmap(velikost));
         }
     }
 
@@ -103,8 +103,8 @@ protected:
         bool cerveny = false;
         const QString titulek = FGrid->TitulekSloupce(logical, &cerveny);
         const int stav = FGrid->StavTrideni(logical);
-        const int index = stav == 2 ? FGrid->ImageIndexUp : FGrid->ImageIndexDown;
-        const bool znacka = stav > 0 && FGrid->Images && index >= 0 && index < FGrid->Images->Count();
+        const int index = stav == 2 ? FGrid->ImageIndexUp() : FGrid->ImageIndexDown();
+        const bool znacka = stav > 0 && FGrid->Images() && index >= 0 && index < FGrid->Images()->Count();
         const int obrazek = znacka ? VelikostZnacky : 0;
         const TField* field = FGrid->Model()->FieldOfColumn(logical);
         const Qt::Alignment zarovnani = field ? field->Alignment() : Qt::AlignLeft;
@@ -117,7 +117,7 @@ protected:
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, titulek);
         if (znacka && rect.width() >= obrazek)
             painter->drawPixmap(rect.left() + misto.Znacka, rect.bottom() + 1 - obrazek,
-                                FGrid->Images->Icon(index).pixmap(obrazek, obrazek));
+                                FGrid->Images()->Icon(index).pixmap(obrazek, obrazek));
         painter->restore();
     }
 
@@ -425,10 +425,10 @@ QString TKDBGrid::TitulekSloupce(int column, bool* cerveny) const
     QString titulek = field ? field->DisplayLabel() : QString();
     const TKWQuery* query = Query();
     const QString text = query ? query->HledanyText : QString();
-    const bool hledany = field && query && !FieldQuickSearch.isEmpty() && field->FieldName() == FieldQuickSearch;
+    const bool hledany = field && query && !FFieldQuickSearch.isEmpty() && field->FieldName() == FFieldQuickSearch;
     if (hledany && !text.isEmpty())
         titulek += QStringLiteral(" (%1 \"%2\")")
-                       .arg(FieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral("začíná")
+                       .arg(FFieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral("začíná")
                                                                         : QStringLiteral("obsahuje"),
                             text);
     if (cerveny)
@@ -496,7 +496,7 @@ bool TKDBGrid::eventFilter(QObject* watched, QEvent* event)
 void TKDBGrid::ZpracujZnak(QChar znak)
 {
     TKWQuery* query = Query();
-    if (FieldQuickSearch.isEmpty() || !query || ColumnByFieldName(FieldQuickSearch) < 0)
+    if (FFieldQuickSearch.isEmpty() || !query || ColumnByFieldName(FFieldQuickSearch) < 0)
         return;
     QString text = query->HledanyText;
     if (znak == QChar(8)) {
@@ -531,10 +531,10 @@ void TKDBGrid::NastavNazevZacina()
     if (!query)
         return;
     const QString text = query->HledanyText;
-    const QString op = FieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral(".=") : QStringLiteral(".=.");
+    const QString op = FFieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral(".=") : QStringLiteral(".=.");
     try {
         query->SetFilterVybPole(text.isEmpty() ? QString()
-                                               : FieldQuickSearch + QLatin1Char(' ') + op + QLatin1Char(' ')
+                                               : FFieldQuickSearch + QLatin1Char(' ') + op + QLatin1Char(' ')
                                                      + QuotedSQLStr(text));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NastavNazevZacina"));
@@ -643,7 +643,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
     const bool ctrl = mod == Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (mod == Qt::NoModifier && Spust(ActionEsc))
+        if (mod == Qt::NoModifier && Spust(FActionEsc))
             return;
         break;
     case Qt::Key_Plus:
@@ -651,17 +651,17 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             return;
         break;
     case Qt::Key_Insert:
-        Spust(ActionIns);
+        Spust(FActionIns);
         return;
     case Qt::Key_Delete:
-        if (ActionDel || ActionDelCtrl || ActionDelAlt) {
+        if (FActionDel || FActionDelCtrl || FActionDelAlt) {
             if (mod == Qt::ControlModifier)
-                Spust(ActionDelCtrl);
+                Spust(FActionDelCtrl);
             else if (mod == Qt::AltModifier)
-                Spust(ActionDelAlt);
+                Spust(FActionDelAlt);
             else
-                Spust(ActionDel);
-        } else if (CanDelete && DataSet() && DataSet()->Active()) {
+                Spust(FActionDel);
+        } else if (FCanDelete && DataSet() && DataSet()->Active()) {
             DataSet()->Delete();
         }
         return;
@@ -721,7 +721,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (DataSet() && DataSet()->Active() && !Spust(ActionEnter) && !Spust(ActionDblClick))
+        if (DataSet() && DataSet()->Active() && !Spust(FActionEnter) && !Spust(FActionDblClick))
             ProhlizejObjektPole();
         return;
     case Qt::Key_Backspace:
@@ -745,7 +745,7 @@ void TKDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!indexAt(event->position().toPoint()).isValid())
         return;
-    if (!Spust(ActionDblClick) && !Spust(ActionEnter))
+    if (!Spust(FActionDblClick) && !Spust(FActionEnter))
         ProhlizejObjektPole();
 }
 
@@ -800,8 +800,8 @@ TKDragObject* TKDBGrid::ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifi
         FDrag->Objekty().PridejObjekt(*query->AktObjekt, false);
         FDrag->Tlacitko = tlacitko;
         FDrag->Shift = shift;
-        FDrag->PovolVysilat = PovolVysilat;
-        FDrag->PovolPresun = PovolPresun;
+        FDrag->PovolVysilat = FPovolVysilat;
+        FDrag->PovolPresun = FPovolPresun;
         const QString master = query->MasterIdObjct();
         if (!master.isEmpty() && !query->JeVyhlSlozka()) {
             TKDatObjekt objekt;
@@ -823,8 +823,8 @@ bool TKDBGrid::PrijmeTazeni(const TKDragObject& tazeni) const
     if (!query || !query->Active() || query->IsEmpty())
         return false;
     if (tazeni.Control() == this)
-        return PovolPresun;
-    return PovolPrijimat && tazeni.PovolVysilat;
+        return FPovolPresun;
+    return FPovolPrijimat && tazeni.PovolVysilat;
 }
 
 // A drag started with the left button only moves; any other asks, offering
@@ -870,7 +870,7 @@ void TKDBGrid::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
     const bool naRadku = indexAt(event->position().toPoint()).isValid();
-    FDragPending = (PovolVysilat || PovolPresun) && naRadku && DataSet() && DataSet()->Active() && !DataSet()->IsEmpty();
+    FDragPending = (FPovolVysilat || FPovolPresun) && naRadku && DataSet() && DataSet()->Active() && !DataSet()->IsEmpty();
     FDragStart = event->position().toPoint();
     FDragTlacitko = event->button();
 }
@@ -941,7 +941,7 @@ void TKDBGrid::HledejVeSloupci()
         return;
     if (!FHledej)
         FHledej = std::make_unique<TKHledejDialog>();
-    FHledej->SetImageList(Images);
+    FHledej->SetImageList(FImages);
     FHledej->SetFieldName(field->FieldName());
     FHledej->SetQueData(query);
     const auto chovani = selectionBehavior();

@@ -42,23 +42,43 @@ public:
     TDataSet* DataSet() const;
     TDataSetModel* Model() const { return FModel; }
 
-    // Published properties with their defaults.
-    bool CanDelete = false;
-    TCustomImageList* Images = nullptr;
-    int ImageIndexUp = 51;
-    int ImageIndexDown = 50;
-    bool PovolPrijimat = false;
-    bool PovolVysilat = false;
-    bool PovolPresun = false;
-    TBasicAction* ActionDblClick = nullptr;
-    TBasicAction* ActionEnter = nullptr;
-    TBasicAction* ActionIns = nullptr;
-    TBasicAction* ActionDel = nullptr;
-    TBasicAction* ActionDelCtrl = nullptr;
-    TBasicAction* ActionDelAlt = nullptr;
-    TBasicAction* ActionEsc = nullptr;
-    QString FieldQuickSearch;
-    TQuickSearchMode FieldQSMode = TQuickSearchMode::qsmZacina;
+    // Delete with no delete action deletes the record.
+    bool CanDelete() const { return FCanDelete; }
+    void SetCanDelete(bool value) { FCanDelete = value; }
+    // The images of the title's sort markers (ascending shows ImageIndexDown).
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* value) { FImages = value; }
+    int ImageIndexUp() const { return FImageIndexUp; }
+    void SetImageIndexUp(int value) { FImageIndexUp = value; }
+    int ImageIndexDown() const { return FImageIndexDown; }
+    void SetImageIndexDown(int value) { FImageIndexDown = value; }
+    // Drags: this grid receives, sends, and moves within itself.
+    bool PovolPrijimat() const { return FPovolPrijimat; }
+    void SetPovolPrijimat(bool value) { FPovolPrijimat = value; }
+    bool PovolVysilat() const { return FPovolVysilat; }
+    void SetPovolVysilat(bool value) { FPovolVysilat = value; }
+    bool PovolPresun() const { return FPovolPresun; }
+    void SetPovolPresun(bool value) { FPovolPresun = value; }
+    // The actions of the double click and of the keys; not owned.
+    TBasicAction* ActionDblClick() const { return FActionDblClick; }
+    void SetActionDblClick(TBasicAction* value) { FActionDblClick = value; }
+    TBasicAction* ActionEnter() const { return FActionEnter; }
+    void SetActionEnter(TBasicAction* value) { FActionEnter = value; }
+    TBasicAction* ActionIns() const { return FActionIns; }
+    void SetActionIns(TBasicAction* value) { FActionIns = value; }
+    TBasicAction* ActionDel() const { return FActionDel; }
+    void SetActionDel(TBasicAction* value) { FActionDel = value; }
+    TBasicAction* ActionDelCtrl() const { return FActionDelCtrl; }
+    void SetActionDelCtrl(TBasicAction* value) { FActionDelCtrl = value; }
+    TBasicAction* ActionDelAlt() const { return FActionDelAlt; }
+    void SetActionDelAlt(TBasicAction* value) { FActionDelAlt = value; }
+    TBasicAction* ActionEsc() const { return FActionEsc; }
+    void SetActionEsc(TBasicAction* value) { FActionEsc = value; }
+    // The type-ahead column and how it matches.
+    QString FieldQuickSearch() const { return FFieldQuickSearch; }
+    void SetFieldQuickSearch(const QString& value) { FFieldQuickSearch = value; }
+    TQuickSearchMode FieldQSMode() const { return FFieldQSMode; }
+    void SetFieldQSMode(TQuickSearchMode value) { FFieldQSMode = value; }
 
     // Applies the user's grid lines and current-row highlight.
     void NactiNastaveni();
@@ -157,6 +177,22 @@ private:
 
     TDataSetModel* FModel;
     QTimer* FTimer;
+    bool FCanDelete = false;
+    TCustomImageList* FImages = nullptr;
+    int FImageIndexUp = 51;
+    int FImageIndexDown = 50;
+    bool FPovolPrijimat = false;
+    bool FPovolVysilat = false;
+    bool FPovolPresun = false;
+    TBasicAction* FActionDblClick = nullptr;
+    TBasicAction* FActionEnter = nullptr;
+    TBasicAction* FActionIns = nullptr;
+    TBasicAction* FActionDel = nullptr;
+    TBasicAction* FActionDelCtrl = nullptr;
+    TBasicAction* FActionDelAlt = nullptr;
+    TBasicAction* FActionEsc = nullptr;
+    QString FFieldQuickSearch;
+    TQuickSearchMode FFieldQSMode = TQuickSearchMode::qsmZacina;
     bool FPodsvititRadek = true;
     bool FTitleDown = false;
     bool FColumnMoved = false;
