@@ -2,6 +2,7 @@
 // layout stored per folder and user, the type-ahead filter, sorting, the
 // keys, the basket and opening the object behind a cell.
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -119,7 +120,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
                       "IMG_IND_OBJCT=20\\r\\n\\r\\n[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n\\r\\n' WHERE ID_SLOZK = %1")
            .arg(slozka));
     ASSERT_GE(Sloupec("DAT_MODIF_OBJCT"), 0) << grid->PoradiSloupcu().join(",").toStdString();
-    grid->LoadPoradiSloupcu(slozka);
+    NactiPoradiSloupcu(*grid, slozka);
     EXPECT_EQ(grid->PoradiSloupcu().mid(0, 4),
               QStringList({"DAT_ZANIK_OBJCT", "NAZEV_OBJCT", "DAT_MODIF_OBJCT", "IMG_IND_OBJCT"}));
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_ZANIK_OBJCT")), 77);
@@ -131,7 +132,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
     Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nDAT_MODIF_OBJCT=77\\r\\n\\r\\n"
                       "[%1]\\r\\nNEZNAME_POLE=5\\r\\nNAZEV_OBJCT=222\\r\\nDAT_MODIF_OBJCT=x\\r\\n' WHERE ID_SLOZK = %2")
            .arg(login, slozka));
-    grid->LoadPoradiSloupcu(slozka);
+    NactiPoradiSloupcu(*grid, slozka);
     const QStringList poradi = grid->PoradiSloupcu();
     EXPECT_LT(poradi.indexOf(QStringLiteral("NAZEV_OBJCT")), poradi.indexOf(QStringLiteral("DAT_MODIF_OBJCT")));
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 222);
@@ -141,7 +142,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
                       "[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n' WHERE ID_SLOZK = %1")
            .arg(slozka));
     grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 211);
-    grid->SavePoradiSloupcu(slozka);
+    UlozPoradiSloupcu(*grid, slozka);
     QString text = Ulozene();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[JINY]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
@@ -149,7 +150,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
     EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=211"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ORDER=NAZEV_OBJCT"))) << text.toStdString();
 
-    grid->SavePoradiSloupcu(slozka, QString(), true);
+    UlozPoradiSloupcu(*grid, slozka, QString(), true);
     text = Ulozene();
     EXPECT_FALSE(text.contains(QStringLiteral("[%1]").arg(login))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]")));

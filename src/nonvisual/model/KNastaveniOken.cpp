@@ -58,3 +58,15 @@ void SmazNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, con
 {
     session.ProvedSQL(SqlSmazNastaveni, KlicNastaveni(idUzivatele, jmeno));
 }
+
+QString PoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
+void UlozPoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky, const QString& text)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
+                      {SQLArgText(QStringLiteral("Poradi"), text), SQLArgId(QStringLiteral("Id"), idSlozky)});
+}

@@ -3,16 +3,13 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/TStringList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSet.h"
@@ -45,7 +42,6 @@ const QString ImgInd = QStringLiteral("IMG_IND_OBJCT");
 // running drag travels beside the mime data, which only marks it.
 const QString MimeTazeni = QStringLiteral("application/x-lumravia-tkdragobject");
 TKDragObject* aktivniTazeni = nullptr;
-constexpr int VychoziSirka = 100;
 
 QString NazevPole(const TField* field)
 {
@@ -279,131 +275,6 @@ int TKDBGrid::SirkaSloupce(const QString& fieldName) const
 TField* TKDBGrid::SelectedField() const
 {
     return currentIndex().isValid() ? FModel->FieldOfColumn(currentIndex().column()) : nullptr;
-}
-
-// Moves the column of the field to the visual position and sets its width.
-void TKDBGrid::PresunSloupec(const QString& fieldName, int pozice, int sirka)
-{
-    const int logical = ColumnByFieldName(fieldName);
-    if (logical < 0)
-        return;
-    QHeaderView* header = horizontalHeader();
-    if (pozice < header->count())
-        header->moveSection(header->visualIndex(logical), pozice);
-    setColumnWidth(logical, sirka);
-}
-
-// Applies keys in the stored order: keys of fields no column shows are
-// dropped, columns the keys miss keep their place, keys of no field (such
-// as ORDER) move nothing.
-void TKDBGrid::PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka)
-{
-    TDataSet* dataSet = DataSet();
-    for (int i = klice.size() - 1; i >= 0; --i)
-        if (dataSet->FindField(klice[i]) && ColumnByFieldName(klice[i]) < 0)
-            klice.removeAt(i);
-    const QStringList sloupce = PoradiSloupcu();
-    for (int c = 0; c < sloupce.size(); ++c)
-        if (!klice.contains(sloupce[c]))
-            klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
-    int pozice = 0;
-    for (const QString& klic : klice) {
-        if (!dataSet->FindField(klic) || ColumnByFieldName(klic) < 0)
-            continue;
-        PresunSloupec(klic, pozice++, sirka(klic));
-    }
-}
-
-void TKDBGrid::LoadPoradiSloupcu(const QString& idSlozky)
-{
-    TKSQLConnection* session = Session();
-    if (idSlozky.isEmpty() || !session || !DataSet())
-        return;
-    try {
-        const QString text = session->DejSQLStr(
-            QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), idSlozky)});
-        TKIniFile ini;
-        TStringList radky;
-        radky.SetText(text);
-        ini.SetStrings(&radky);
-        QString sekce = session->LoginName();
-        if (!ini.SectionExists(sekce))
-            sekce = QStringLiteral("GLOBAL");
-        if (!ini.SectionExists(sekce))
-            return;
-        TStringList klice;
-        ini.ReadSection(sekce, &klice);
-        PouzijKlice(klice.ToStringList(), [&](const QString& klic) {
-            bool ok = false;
-            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
-            return ok ? sirka : VychoziSirka;
-        });
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
-    }
-}
-
-void TKDBGrid::SavePoradiSloupcu(const QString& idSlozky, const QString& sekce, bool jenSmazat)
-{
-    TKSQLConnection* session = Session();
-    if (idSlozky.isEmpty() || !session)
-        return;
-    try {
-        const TKSQLArg id = SQLArgId(QStringLiteral("Id"), idSlozky);
-        const QString text = session->DejSQLStr(
-            QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"), QString(),
-            {id});
-        TKIniFile ini;
-        TStringList radky;
-        radky.SetText(text);
-        ini.SetStrings(&radky);
-        const QString nazev = sekce.isEmpty() ? session->LoginName() : sekce;
-        ini.EraseSection(nazev);
-        if (!jenSmazat) {
-            for (const QString& pole : PoradiSloupcu())
-                if (!pole.isEmpty())
-                    ini.WriteInteger(nazev, pole, SirkaSloupce(pole));
-            if (const auto* query = qobject_cast<TSQLQuovaDataSet*>(DataSet()))
-                ini.WriteString(nazev, QStringLiteral("ORDER"), query->Order());
-        }
-        TStringList vysledek;
-        vysledek.SetLineBreak(QStringLiteral("\r\n"));
-        ini.GetStrings(&vysledek);
-        session->ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
-                           {SQLArgText(QStringLiteral("Poradi"), vysledek.Text()), id});
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("SavePoradiSloupcu"));
-    }
-}
-
-void TKDBGrid::NactiColumnsCfg(TKIniFile* ini, const QString& sekce)
-{
-    if (!ini) {
-        if (TKSQLConnection* session = Session(); session && session->UserLumra())
-            session->UserLumra()->MsgWarning(QStringLiteral("TKDBGrid.NactiColumnsCfg - aplikační chyba, FormProperty=nil"),
-                                             QString(), 0, kve_0, QString());
-        return;
-    }
-    if (!DataSet())
-        return;
-    TStringList klice;
-    ini->ReadSection(sekce, &klice);
-    PouzijKlice(klice.ToStringList(), [&](const QString& klic) {
-        return ini->ReadInteger(sekce, klic, SirkaSloupce(klic));
-    });
-}
-
-void TKDBGrid::UlozColumnsCfg(TKIniFile* ini, const QString& sekce, bool jenSmazat)
-{
-    if (!ini)
-        return;
-    ini->EraseSection(sekce);
-    if (jenSmazat)
-        return;
-    for (const QString& pole : PoradiSloupcu())
-        if (!pole.isEmpty())
-            ini->WriteInteger(sekce, pole, SirkaSloupce(pole));
 }
 
 int TKDBGrid::StavTrideni(int column) const

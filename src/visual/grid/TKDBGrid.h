@@ -18,7 +18,6 @@ class TDataSetModel;
 class TDataSource;
 class TField;
 class TKDatObjList;
-class TKIniFile;
 class TKSQLConnection;
 class TKWQuery;
 
@@ -41,6 +40,8 @@ public:
     void SetDataSource(TDataSource* source);
     TDataSet* DataSet() const;
     TDataSetModel* Model() const { return FModel; }
+    // The session of the list's query; null for another dataset.
+    TKSQLConnection* Session() const;
 
     // Delete with no delete action deletes the record.
     bool CanDelete() const { return FCanDelete; }
@@ -94,13 +95,7 @@ public:
     int SirkaSloupce(const QString& fieldName) const;
     TField* SelectedField() const;
 
-    // The stored layout of a folder: applied, and written into the user's
-    // section (or the named one) keeping the other sections.
-    void LoadPoradiSloupcu(const QString& idSlozky);
-    void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
-    // The layout in a section of the form settings.
-    void NactiColumnsCfg(TKIniFile* ini, const QString& sekce);
-    void UlozColumnsCfg(TKIniFile* ini, const QString& sekce, bool jenSmazat);
+    // The stored layouts of the columns: KRozlozeniSloupcu.
 
     // Sorting by a column (title click, F7); with pridat the column joins
     // the existing order.
@@ -166,11 +161,8 @@ private:
     bool ZkusPole(TField* field);
     bool Spust(TBasicAction* action);
     bool SectiSloupec(Qt::KeyboardModifiers mod);
-    TKSQLConnection* Session() const;
     TKWQuery* Query() const;
     void Informuj(const QString& text) const;
-    void PresunSloupec(const QString& fieldName, int pozice, int sirka);
-    void PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka);
     void NasledujDataset(int row);
     void PrekresliRadek(int row);
     void ZjistiPocet();
