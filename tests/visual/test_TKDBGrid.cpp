@@ -3,6 +3,7 @@
 // keys, the basket and opening the object behind a cell.
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
+#include "visual/grid/TKTazeniMrizky.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -409,13 +410,13 @@ TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
     kos->Vymaz();
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-    EXPECT_FALSE(grid->JeVKosi(1));
+    EXPECT_FALSE(grid->Tazeni().JeVKosi(1));
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 1);
     EXPECT_NE(kos->DejObjekt(id), nullptr);
     if (Sloupec("ID_OBJCT") >= 0) {
-        EXPECT_TRUE(grid->JeVKosi(1));
-        EXPECT_FALSE(grid->JeVKosi(0));
+        EXPECT_TRUE(grid->Tazeni().JeVKosi(1));
+        EXPECT_FALSE(grid->Tazeni().JeVKosi(0));
     }
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 0);
@@ -611,7 +612,7 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     TKDBGrid bezObjektu;
     bezObjektu.SetDataSource(&prazdnyZdroj);
     runner->Odpovez(mrOk);
-    EXPECT_EQ(bezObjektu.ZacniTazeni(Qt::LeftButton, {}), nullptr);
+    EXPECT_EQ(bezObjektu.Tazeni().Zacni(Qt::LeftButton, {}), nullptr);
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     bezObjektu.SetDataSource(nullptr);
     prazdnyZdroj.SetDataSet(nullptr);
@@ -619,13 +620,13 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     grid->SetPovolVysilat(true);
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-    TKDragObject* tazeni = grid->ZacniTazeni(Qt::LeftButton, {});
+    TKDragObject* tazeni = grid->Tazeni().Zacni(Qt::LeftButton, {});
     ASSERT_NE(tazeni, nullptr);
     EXPECT_EQ(tazeni->DejPrvniObjekt()->GetIdObjektu(), id);
     EXPECT_TRUE(tazeni->PovolVysilat);
-    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
+    EXPECT_EQ(TKTazeniMrizky::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
     tazeni->Tlacitko = Qt::RightButton;
-    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni),
+    EXPECT_EQ(TKTazeniMrizky::VolbyUpusteni(*tazeni),
               TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz);
 
     // The source takes its own drag only when moving within it is allowed;
@@ -640,8 +641,8 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
         grid->SetPovolPresun(p.presun);
         cil.SetPovolPrijimat(p.prijimat);
         tazeni->PovolVysilat = p.vysilat;
-        EXPECT_EQ(grid->PrijmeTazeni(*tazeni), p.vlastni);
-        EXPECT_EQ(cil.PrijmeTazeni(*tazeni), p.cizi);
+        EXPECT_EQ(grid->Tazeni().Prijme(*tazeni), p.vlastni);
+        EXPECT_EQ(cil.Tazeni().Prijme(*tazeni), p.cizi);
     }
 
     // The drop runs the dialog (here the user cancels it) and asks the
@@ -649,9 +650,9 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     cil.setCurrentIndex(cil.Model()->index(0, 0));
     tazeni->Tlacitko = Qt::RightButton;
     runner->Odpovez(mrCancel);
-    cil.Upust(*tazeni);
+    cil.Tazeni().Upust(*tazeni);
     EXPECT_TRUE(tazeni->Zpracovano);
-    grid->KonecTazeni();
+    grid->Tazeni().Konec();
     EXPECT_FALSE(tazeni->Zpracovano);
     EXPECT_TRUE(seznam->Active());
     cil.SetDataSource(nullptr);

@@ -7,6 +7,7 @@
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/forms/TKActionBus.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
 #include "visual/forms/TKForm.h"
 
 #include <QTest>

@@ -17,10 +17,10 @@
 #include "platform/data/TField.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
-#include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/grid/TKTazeniMrizky.h"
 
 #include "platform/widgets/TCustomImageList.h"
 
@@ -64,7 +64,7 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        if (!vybrana && FGrid->JeVKosi(index.row()))
+        if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))
             painter->fillRect(option.rect, QColor(192, 192, 192));
         bool ok = false;
         const int obrazek = index.data(Qt::EditRole).toInt(&ok);
@@ -126,7 +126,7 @@ private:
 
 TKDBGrid::TKDBGrid(QWidget* parent)
     : QTableView(parent), FModel(new TDataSetModel(this)), FTimer(new QTimer(this)),
-      FDrag(std::make_unique<TKDragObject>(this))
+      FTazeni(std::make_unique<TKTazeniMrizky>(*this))
 {
     setAcceptDrops(true);
     setHorizontalHeader(new TKDBGridHeader(this));
@@ -189,7 +189,7 @@ void TKDBGrid::NactiNastaveni()
     const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
     const bool mrizka = user && user->Preference() && user->Preference()->ReadBool(QStringLiteral("TBLK"), QStringLiteral("SHOW_MRIZKA"), false);
     FPodsvititRadek = !user || user->Volby().PodsvititRadek;
-    FOznacitVKosi = !user || user->Volby().OznacitVKosiku;
+    FTazeni->SetOznacitVKosi(!user || user->Volby().OznacitVKosiku);
     setShowGrid(mrizka);
     FTimer->setInterval(user ? user->Volby().EditVybPoleDelay : 500);
 }
@@ -413,34 +413,6 @@ void TKDBGrid::NastavNazevZacina()
     horizontalHeader()->viewport()->update();
 }
 
-void TKDBGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    if (!kos || !query || !query->Active() || !query->AktObjekt)
-        return;
-    const QString id = query->AktObjekt->GetIdObjektu();
-    if (id.isEmpty())
-        return;
-    if (prepinat && kos->DejObjekt(id))
-        kos->OdeberPodleId(id);
-    else
-        kos->PridejObjekt(*query->AktObjekt, false);
-    if (ukazatPopis)
-        kos->DejPopisSchranky(Session());
-    viewport()->update();
-}
-
-bool TKDBGrid::JeVKosi(int row) const
-{
-    const auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
-    const TKDatObjList* kos = globInfo ? globInfo->DejObjBasket() : nullptr;
-    const int sloupec = ColumnByFieldName(QStringLiteral("ID_OBJCT"));
-    if (!FOznacitVKosi || !kos || kos->Count() == 0 || sloupec < 0)
-        return false;
-    const QString id = FModel->data(FModel->index(row, sloupec), Qt::EditRole).toString();
-    return !id.isEmpty() && kos->DejObjekt(id);
-}
-
 bool TKDBGrid::Spust(TBasicAction* action)
 {
     return action && action->Execute();
@@ -540,7 +512,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         if (ctrl) {
             auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
             if (globInfo)
-                VlozDoSchranky(globInfo->DejObjBasket(), false, true);
+                FTazeni->VlozDoSchranky(globInfo->DejObjBasket(), false, true);
             return;
         }
         break;
@@ -656,87 +628,6 @@ void TKDBGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-TKDragObject* TKDBGrid::ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    if (!query || !query->Active() || !query->AktObjekt || query->AktObjekt->GetIdObjektu().isEmpty()) {
-        if (TKSQLConnection* session = Session(); session && session->UserLumra())
-            session->UserLumra()->MsgWarning(
-                QStringLiteral("TKDBGrid.DoStartDrag:\r\nNelze přetahovat objekt, protože QuePom.AktObj=nil"), QString(),
-                0, kve_0, QString());
-        return nullptr;
-    }
-    try {
-        FDrag->Vycisti();
-        FDrag->Objekty().PridejObjekt(*query->AktObjekt, false);
-        FDrag->Tlacitko = tlacitko;
-        FDrag->Shift = shift;
-        FDrag->PovolVysilat = FPovolVysilat;
-        FDrag->PovolPresun = FPovolPresun;
-        const QString master = query->MasterIdObjct();
-        if (!master.isEmpty() && !query->JeVyhlSlozka()) {
-            TKDatObjekt objekt;
-            objekt.Stabilizuj(master, QString(), false);
-            FDrag->SetMaster(&objekt);
-            if (const TField* vazba = query->FindField(QStringLiteral("ID_VAZBY")))
-                FDrag->IdVazby = vazba->AsString();
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
-        return nullptr;
-    }
-    return FDrag.get();
-}
-
-bool TKDBGrid::PrijmeTazeni(const TKDragObject& tazeni) const
-{
-    const auto* query = qobject_cast<const TKWQuerySezDO*>(DataSet());
-    if (!query || !query->Active() || query->IsEmpty())
-        return false;
-    if (tazeni.Control() == this)
-        return FPovolPresun;
-    return FPovolPrijimat && tazeni.PovolVysilat;
-}
-
-// A drag started with the left button only moves; any other asks, offering
-// copy, link and move.
-TCopyMoveOptions TKDBGrid::VolbyUpusteni(const TKDragObject& tazeni)
-{
-    if (tazeni.Tlacitko == Qt::LeftButton)
-        return cmPovolPresunout;
-    return TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz;
-}
-
-void TKDBGrid::Upust(TKDragObject& tazeni)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    try {
-        TCopyMoveDialog dialog;
-        dialog.SetUserLumra(dynamic_cast<TKUserLumra*>(Session() ? Session()->UserLumra() : nullptr));
-        dialog.SetOptions(VolbyUpusteni(tazeni));
-        dialog.SetObjekt(tazeni.Objekty().Count() > 0 ? tazeni.DejPrvniObjekt() : nullptr);
-        dialog.SetPuvodniProtiObjekt(tazeni.Master());
-        dialog.SetIdVazby(tazeni.IdVazby);
-        dialog.SetProtiObjekt(query ? query->AktObjekt : nullptr);
-        dialog.Execute();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
-    }
-    tazeni.Zpracovano = true;
-}
-
-void TKDBGrid::KonecTazeni()
-{
-    if (!FDrag->Zpracovano || !DataSet() || !DataSet()->Active())
-        return;
-    FDrag->Zpracovano = false;
-    try {
-        DataSet()->Refresh();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoEndDrag"));
-    }
-}
-
 void TKDBGrid::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
@@ -760,7 +651,7 @@ void TKDBGrid::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     FDragPending = false;
-    TKDragObject* tazeni = ZacniTazeni(FDragTlacitko, event->modifiers());
+    TKDragObject* tazeni = FTazeni->Zacni(FDragTlacitko, event->modifiers());
     if (!tazeni)
         return;
     auto* drag = new QDrag(this);
@@ -770,12 +661,12 @@ void TKDBGrid::mouseMoveEvent(QMouseEvent* event)
     aktivniTazeni = tazeni;
     drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
     aktivniTazeni = nullptr;
-    KonecTazeni();
+    FTazeni->Konec();
 }
 
 void TKDBGrid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && FTazeni->Prijme(*aktivniTazeni))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -783,7 +674,7 @@ void TKDBGrid::dragEnterEvent(QDragEnterEvent* event)
 
 void TKDBGrid::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && FTazeni->Prijme(*aktivniTazeni))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -798,7 +689,7 @@ void TKDBGrid::dropEvent(QDropEvent* event)
     const QModelIndex cil = indexAt(event->position().toPoint());
     if (cil.isValid())
         setCurrentIndex(cil);
-    Upust(*aktivniTazeni);
+    FTazeni->Upust(*aktivniTazeni);
     event->acceptProposedAction();
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "visual/dialogs/TCopyMoveOptions.h"
-
 #include <QPoint>
 #include <QString>
 #include <QTableView>
 #include <memory>
 
 class QTimer;
-class TKDragObject;
+class TKTazeniMrizky;
 class TKHledejCisloDialog;
 class TKHledejDialog;
 class TBasicAction;
@@ -17,7 +15,6 @@ class TDataSet;
 class TDataSetModel;
 class TDataSource;
 class TField;
-class TKDatObjList;
 class TKSQLConnection;
 class TKWQuery;
 
@@ -27,9 +24,9 @@ enum class TQuickSearchMode { qsmObsahuje, qsmZacina };
 // model (only the rows on screen are read), with the user's grid settings,
 // the object image column, sorting by title click and F7 through the query's
 // order, the type-ahead filter on one column, the keys of the system's
-// lists, opening the object behind a cell through the main window, the
-// object basket and the column layout stored per folder and user in
-// TSLOZK.PORADI_SLOUPCU_SLOZK.
+// lists, opening the object behind a cell through the main window. Its
+// drags and object basket are TKTazeniMrizky's, the stored column layouts
+// KRozlozeniSloupcu's.
 class TKDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -84,8 +81,8 @@ public:
     // Applies the user's grid lines and current-row highlight.
     void NactiNastaveni();
     bool PodsvititRadek() const { return FPodsvititRadek; }
-    // Whether the row's object is in the user's basket (painted silver).
-    bool JeVKosi(int row) const;
+    // Its drags and the basket.
+    TKTazeniMrizky& Tazeni() const { return *FTazeni; }
 
     // Columns, by the field they show (the first such column).
     int ColumnByFieldName(const QString& fieldName) const;
@@ -119,8 +116,6 @@ public:
     // The condition the type-ahead last wrote (FilterVybPole).
     QString PodminkaHledani() const;
 
-    // Ctrl+K: the current object (or the selected ones) into the basket.
-    void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat);
     // F3: the column search; Ctrl+F3: the number search of a list query.
     void HledejVeSloupci();
     void HledejCislo();
@@ -128,17 +123,6 @@ public:
     bool ProhlizejObjektPole();
     // Ctrl+Shift+R: the list's rows to the export window of the main window.
     void ExportOpisem();
-
-    // Dragging objects out of and into lists. The drag object of a drag
-    // this grid starts (null when the list has no current object); whether
-    // this grid takes a drag; the drop, which runs the copy, link and move
-    // dialog; the dialog's options by the button that started the drag.
-    TKDragObject* ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift);
-    bool PrijmeTazeni(const TKDragObject& tazeni) const;
-    void Upust(TKDragObject& tazeni);
-    static TCopyMoveOptions VolbyUpusteni(const TKDragObject& tazeni);
-    // The grid's own drag ends: the list is refreshed when the drop asked so.
-    void KonecTazeni();
 
     void keyPressEvent(QKeyEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -189,9 +173,8 @@ private:
     bool FTitleDown = false;
     bool FColumnMoved = false;
     bool FSleduje = false;
-    bool FOznacitVKosi = true;
     bool FPocetZadan = false;
-    std::unique_ptr<TKDragObject> FDrag;
+    std::unique_ptr<TKTazeniMrizky> FTazeni;
     std::unique_ptr<TKHledejDialog> FHledej;
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     bool FDragPending = false;
