@@ -440,14 +440,14 @@ TEST_F(TKDBGridTest, TheObjectBehindACellOpens)
         hlavni.Zadosti.clear();
         Vyber(b.pole, 2);
         QTest::keyClick(grid.get(), Qt::Key_Return);
-        ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1 : 0);
+        ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1u : 0u);
         EXPECT_EQ(hlavni.Zadosti.front().IdObjektu, id) << hlavni.Zadosti.front().NazevPole.toStdString();
     }
     // A double click on the title row opens nothing.
     hlavni.Zadosti.clear();
     QHeaderView* hlavicka = grid->horizontalHeader();
     QTest::mouseDClick(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(5, hlavicka->height() / 2));
-    EXPECT_TRUE(hlavni.Zadosti.isEmpty());
+    EXPECT_TRUE(hlavni.Zadosti.empty());
 }
 
 TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
