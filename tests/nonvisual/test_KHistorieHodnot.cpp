@@ -66,13 +66,8 @@ TEST_F(KHistorieHodnotTest, APropertysEventsAreListedWithTheirUser)
     EXPECT_EQ(NazevVlastnosti(*session, S("NEZNAMA_VLAST"), S("OBPRMJ")), QString());
 }
 
-TEST_F(KHistorieHodnotTest, TheObjectAndItsReferencesAreNamed)
+TEST_F(KHistorieHodnotTest, TheReferencesAreNamed)
 {
-    const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*session, S("91001"));
-    ASSERT_TRUE(zahlavi);
-    EXPECT_EQ(zahlavi->Nazev, S("Modrá Hvězda s.r.o."));
-    EXPECT_EQ(zahlavi->Trida, S("OBSUOR"));
-    EXPECT_EQ(zahlavi->Cislo, S("ORG-1"));
     EXPECT_EQ(OdkazNaObjekt(*session, S("91001"), true), S("ORG-1"));
     EXPECT_EQ(OdkazNaObjekt(*session, S("91001"), false), S("Modrá Hvězda s.r.o."));
     // A stored value that is no ID, or an object that is gone, names nothing.
@@ -87,7 +82,6 @@ TEST_F(KHistorieHodnotTest, ATextThatIsNoIdIsRefused)
     EXPECT_THROW(PripravHistoriiFieldu(query, S("12a"), S("NAZEV_OBJCT")), ELumraValidValue);
     EXPECT_THROW(PripravHistoriiVlastnosti(query, QString(), S("PAN_X")), ELumraValidValue);
     EXPECT_THROW(PocetZmenFieldu(*session, S("1;2"), S("NAZEV_OBJCT")), ELumraValidValue);
-    EXPECT_THROW(ZahlaviObjektu(*session, S("x")), ELumraValidValue);
     EXPECT_TRUE(odeslano.isEmpty()) << odeslano.join(u'\n').toStdString();
 }
 

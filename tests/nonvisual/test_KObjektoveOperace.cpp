@@ -91,6 +91,34 @@ TEST_F(KObjektoveOperaceTest, AnObjectIsDeleted)
     EXPECT_EQ(odeslano, QStringList{S("CALL Delete_Objct(:<IdObjektu)")});
 }
 
+TEST_F(KObjektoveOperaceTest, AnObjectsNumberNameAndProductCode)
+{
+    const struct {
+        TTypOdkazNaObj Typ;
+        const char* Id;
+        const char* Udaj;
+    } pripady[] = {
+        {tooCislo, "91001", "ORG-1"},     {tooNazev, "91001", "Modrá Hvězda s.r.o."},
+        {tooKodProdu, "91006", "SR-M6"},  {tooCislo, "91004", ""}, // no number
+        {tooNazev, "999999999", ""},       {tooICO, "91001", ""},   // a kind that reads nothing
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(UdajObjektu(*session, p.Typ, QString::fromLatin1(p.Id)), S(p.Udaj)) << p.Id << " " << p.Typ;
+    EXPECT_TRUE(PrikazUdajeObjektu(tooICO).isEmpty());
+    EXPECT_EQ(IdObjektuPodleCisla(*session, S("ORG-2")), 91002);
+    EXPECT_EQ(IdObjektuPodleCisla(*session, S("ORG-2' OR ''='")), 0);
+    EXPECT_FALSE(JeSablonaObjektu(*session, S("91001")));
+    const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*session, S("91001"));
+    ASSERT_TRUE(zahlavi);
+    EXPECT_EQ(zahlavi->Nazev + u'|' + zahlavi->Trida + u'|' + zahlavi->Cislo, S("Modrá Hvězda s.r.o.|OBSUOR|ORG-1"));
+    const std::optional<TZahlaviObjektu> zadne = ZahlaviObjektu(*session, S("999999999"));
+    ASSERT_TRUE(zadne);
+    EXPECT_TRUE(zadne->Trida.isEmpty());
+    EXPECT_THROW(UdajObjektu(*session, tooNazev, S("x")), ELumraValidValue);
+    EXPECT_THROW(JeSablonaObjektu(*session, QString()), ELumraValidValue);
+    EXPECT_THROW(ZahlaviObjektu(*session, S("1e3")), ELumraValidValue);
+}
+
 // Either order of the classes finds the same types; a parent class's type
 // counts; a code is a bound value, quote and all.
 TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)

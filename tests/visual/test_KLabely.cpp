@@ -178,19 +178,19 @@ protected:
 
 TEST_F(KLabelyServerTest, TheLinkStatementsHaveTheIdAsAHostVariable)
 {
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooCislo),
+    EXPECT_EQ(PrikazUdajeObjektu(tooCislo),
               QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"));
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooNazev),
+    EXPECT_EQ(PrikazUdajeObjektu(tooNazev),
               QStringLiteral("SET :RESULT = ( SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"));
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooKodProdu),
+    EXPECT_EQ(PrikazUdajeObjektu(tooKodProdu),
               QStringLiteral("SET :RESULT = ( SELECT KOD_PRODU   FROM TPRODU WHERE ID_PRODU = :<Id)"));
-    EXPECT_TRUE(TKLabelOdkazNaObjekt::Prikaz(tooICO).isEmpty());
+    EXPECT_TRUE(PrikazUdajeObjektu(tooICO).isEmpty());
     // Each runs on the server; a product that is not there gives nothing.
     const QString jmeno = Session().DejNazevObjektu(idUzivatele);
-    EXPECT_EQ(Session().DejSQLStr(TKLabelOdkazNaObjekt::Prikaz(tooNazev), QString(),
+    EXPECT_EQ(Session().DejSQLStr(PrikazUdajeObjektu(tooNazev), QString(),
                                   {SQLArgId(QStringLiteral("Id"), idUzivatele)}),
               jmeno);
-    EXPECT_EQ(Session().DejSQLStr(TKLabelOdkazNaObjekt::Prikaz(tooKodProdu), QStringLiteral("-"),
+    EXPECT_EQ(Session().DejSQLStr(PrikazUdajeObjektu(tooKodProdu), QStringLiteral("-"),
                                   {SQLArgId(QStringLiteral("Id"), QStringLiteral("1"))}),
               QStringLiteral("-"));
 }

@@ -3,7 +3,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "platform/data/TParams.h"
 
 namespace {
@@ -51,20 +51,6 @@ int PocetZmenFieldu(TKSQLConnection& session, const QString& idObjektu, const QS
         0, {SQLArgId(QStringLiteral("IdObjct"), idObjektu), SQLArgText(QStringLiteral("NazevFieldu"), nazevFieldu)});
 }
 
-std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu)
-{
-    TKHostVars promenne({SQLArgId(QStringLiteral("Id"), idObjektu)});
-    promenne.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
-    promenne.AddOutput(QStringLiteral("Trida"), KT_STRING, 16);
-    promenne.AddOutput(QStringLiteral("Cislo"), KT_STRING, 40);
-    if (!ProvedHostSQL(&session,
-                       QStringLiteral("SELECT NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT into :>Nazev, :>Trida, :>Cislo from "
-                                      "TOBJCT WHERE ID_OBJCT = :<Id"),
-                       promenne))
-        return std::nullopt;
-    return TZahlaviObjektu{promenne.Value(1).toString(), promenne.Value(2).toString(), promenne.Value(3).toString()};
-}
-
 std::optional<QString> OdkazNaObjekt(TKSQLConnection& session, const QString& id, bool cislem)
 {
     if (!JePlatneId(id))
@@ -73,9 +59,7 @@ std::optional<QString> OdkazNaObjekt(TKSQLConnection& session, const QString& id
     if (!session.DejSQLBool(QStringLiteral("SET :Result=Exists(SELECT * from TOBJCT where ID_OBJCT=:<Id)"), false,
                             args))
         return std::nullopt;
-    return session.DejSQLStr(cislem ? QStringLiteral("SET :Result = (SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT=:<Id)")
-                                    : QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=:<Id)"),
-                             QString(), args);
+    return UdajObjektu(session, cislem ? tooCislo : tooNazev, id);
 }
 
 QString NazevVlastnosti(TKSQLConnection& session, const QString& kodVlastnosti, const QString& kodTridy)

@@ -21,14 +21,6 @@ void PripravHistoriiVlastnosti(TKWQuery& query, const QString& idObjektu, const 
 // How many changes of the field the log holds.
 int PocetZmenFieldu(TKSQLConnection& session, const QString& idObjektu, const QString& nazevFieldu);
 
-// An object's name, class code and number.
-struct TZahlaviObjektu {
-    QString Nazev;
-    QString Trida;
-    QString Cislo;
-};
-// Nothing when the object does not exist (or the server is down).
-std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu);
 // The referenced object's number (cislem) or name; nothing when the text
 // is no ID or no such object exists.
 std::optional<QString> OdkazNaObjekt(TKSQLConnection& session, const QString& id, bool cislem);

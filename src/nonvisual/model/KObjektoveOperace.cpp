@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 
 namespace {
 
@@ -90,4 +91,53 @@ bool JeVazbaSystemova(TKSQLConnection& session, const QString& idVazby)
     return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT USER SYSTEM_ROLES from TVAZBY index IDX_ID_VAZBY, "
                                              "TROLES where ID_VAZBY = :<IdVazby and ID_ROLES_VAZBY = ID_ROLES )"),
                               false, {SQLArgId(IdVazby, idVazby)});
+}
+
+QString PrikazUdajeObjektu(TTypOdkazNaObj typ)
+{
+    switch (typ) {
+    case tooCislo:
+        return QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
+    case tooNazev:
+        return QStringLiteral("SET :RESULT = ( SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
+    case tooKodProdu:
+        return QStringLiteral("SET :RESULT = ( SELECT KOD_PRODU   FROM TPRODU WHERE ID_PRODU = :<Id)");
+    case tooICO:
+        break;
+    }
+    return {};
+}
+
+QString UdajObjektu(TKSQLConnection& session, TTypOdkazNaObj typ, const QString& idObjektu)
+{
+    const QString prikaz = PrikazUdajeObjektu(typ);
+    if (prikaz.isEmpty())
+        return {};
+    return session.DejSQLStr(prikaz, QString(), {SQLArgId(QStringLiteral("Id"), idObjektu)});
+}
+
+bool JeSablonaObjektu(TKSQLConnection& session, const QString& idObjektu)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT SABLONA_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
+                              false, {SQLArgId(QStringLiteral("Id"), idObjektu)});
+}
+
+qint64 IdObjektuPodleCisla(TKSQLConnection& session, const QString& cislo)
+{
+    return session.DejSQLInt64(QStringLiteral("SET :Result = ( SELECT ID_OBJCT from TOBJCT where CISLO_OBJCT = :<Cislo )"),
+                               0, {SQLArgText(QStringLiteral("Cislo"), cislo)});
+}
+
+std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu)
+{
+    TKHostVars promenne({SQLArgId(QStringLiteral("Id"), idObjektu)});
+    promenne.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
+    promenne.AddOutput(QStringLiteral("Trida"), KT_STRING, 16);
+    promenne.AddOutput(QStringLiteral("Cislo"), KT_STRING, 40);
+    if (!ProvedHostSQL(&session,
+                       QStringLiteral("SELECT NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT into :>Nazev, :>Trida, :>Cislo from "
+                                      "TOBJCT WHERE ID_OBJCT = :<Id"),
+                       promenne))
+        return std::nullopt;
+    return TZahlaviObjektu{promenne.Value(1).toString(), promenne.Value(2).toString(), promenne.Value(3).toString()};
 }

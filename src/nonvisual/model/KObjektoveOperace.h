@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class TKSQLConnection;
 
@@ -31,3 +32,25 @@ QString JedinyTypVazby(TKSQLConnection& session, const QString& kodObjektu, cons
 // The type of the relation; -1 when there is no such relation.
 int TypVazby(TKSQLConnection& session, const QString& idVazby);
 bool JeVazbaSystemova(TKSQLConnection& session, const QString& idVazby);
+
+// What a reference to an object shows of it.
+enum TTypOdkazNaObj { tooCislo, tooNazev, tooKodProdu, tooICO };
+// The one-value statement of a kind of reference; the ID is its input host
+// variable Id. Empty for tooICO, which shows nothing.
+QString PrikazUdajeObjektu(TTypOdkazNaObj typ);
+// The object's number, name or product code; empty when it has none or the
+// kind shows nothing.
+QString UdajObjektu(TKSQLConnection& session, TTypOdkazNaObj typ, const QString& idObjektu);
+bool JeSablonaObjektu(TKSQLConnection& session, const QString& idObjektu);
+// The object of the number; 0 when there is none.
+qint64 IdObjektuPodleCisla(TKSQLConnection& session, const QString& cislo);
+
+// An object's name, class code and number.
+struct TZahlaviObjektu {
+    QString Nazev;
+    QString Trida;
+    QString Cislo;
+};
+// Nothing when the server cannot be asked; empty texts for an object that
+// does not exist.
+std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu);

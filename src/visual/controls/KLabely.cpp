@@ -215,21 +215,6 @@ void TKLabelOdkazNaObjekt::Loaded()
     clear();
 }
 
-QString TKLabelOdkazNaObjekt::Prikaz(TTypOdkazNaObj typ)
-{
-    switch (typ) {
-    case tooCislo:
-        return QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
-    case tooNazev:
-        return QStringLiteral("SET :RESULT = ( SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
-    case tooKodProdu:
-        return QStringLiteral("SET :RESULT = ( SELECT KOD_PRODU   FROM TPRODU WHERE ID_PRODU = :<Id)");
-    case tooICO:
-        break;
-    }
-    return {};
-}
-
 void TKLabelOdkazNaObjekt::SetIdObjektu(const QString& id)
 {
     if (id == FIdObjektu && (id.isEmpty() || !text().isEmpty()))
@@ -244,12 +229,11 @@ void TKLabelOdkazNaObjekt::ObnovText()
         clear();
         return;
     }
-    const QString prikaz = Prikaz(FTypOdkazu);
     TKSQLConnection* session = DejKSQLConnection();
-    if (prikaz.isEmpty() || !session)
+    if (PrikazUdajeObjektu(FTypOdkazu).isEmpty() || !session)
         return;
     try {
-        setText(session->DejSQLStr(prikaz, QString(), {SQLArgId(QStringLiteral("Id"), FIdObjektu)}));
+        setText(UdajObjektu(*session, FTypOdkazu, FIdObjektu));
     } catch (const std::exception&) {
         // The caption keeps its text, as for an object that went away.
     }
