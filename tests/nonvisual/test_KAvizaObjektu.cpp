@@ -67,6 +67,17 @@ TEST_F(KAvizaObjektuTest, TheOwnerAndTheMembersOfAList)
     EXPECT_THROW(ClenoveSeznamu(*session, S("-1")), ELumraValidValue);
 }
 
+// An addressee is a user or a distribution list of the name.
+TEST_F(KAvizaObjektuTest, AnAddresseeIsFoundByName)
+{
+    test::Pg(Admin, S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES "
+                      "(91801, 'OBSUOSUZ', 'Adresát X'), (91802, 'OBSUDLXX', 'Seznam X'), (91803, 'OBSUOS', 'Osoba X')"));
+    EXPECT_EQ(IdAdresata(*session, S("Adresát X")), S("91801"));
+    EXPECT_EQ(IdAdresata(*session, S("Seznam X")), S("91802"));
+    EXPECT_EQ(IdAdresata(*session, S("Osoba X")), QString());
+    EXPECT_EQ(IdAdresata(*session, S("Adresát X' OR ''='")), QString());
+}
+
 TEST_F(KAvizaObjektuTest, ANoticeIsMadeAndGrantsTheEditRight)
 {
     const QString adresat = NovyObjekt("OBSUOSUZ");

@@ -119,6 +119,20 @@ TEST_F(KObjektoveOperaceTest, AnObjectsNumberNameAndProductCode)
     EXPECT_THROW(ZahlaviObjektu(*session, S("1e3")), ELumraValidValue);
 }
 
+// A code table's text by its key; the names are quoted, the key bound.
+TEST_F(KObjektoveOperaceTest, ATextIsReadByItsKey)
+{
+    EXPECT_EQ(PrikazTextuPodleKlice(S("TROLES"), S("NAZEV_ROLES"), S("ID_ROLES")),
+              S("SET :Result = (SELECT `NAZEV_ROLES` FROM `TROLES` WHERE `ID_ROLES` = :<Hodnota)"));
+    EXPECT_EQ(TextPodleKlice(*session, S("TROLES"), S("NAZEV_ROLES"), S("ID_ROLES"), SQLArgInt(S("Hodnota"), 141),
+                             S("-")),
+              S("Zaměstnanec organizace"));
+    EXPECT_EQ(TextPodleKlice(*session, S("TROLES"), S("NAZEV_ROLES"), S("KOD_ROLES"), SQLArgText(S("Hodnota"), S("X'")),
+                             S("-")),
+              S("-"));
+    EXPECT_THROW(PrikazTextuPodleKlice(QString(), S("NAZEV_ROLES"), S("ID_ROLES")), ELumraValidValue);
+}
+
 // Either order of the classes finds the same types; a parent class's type
 // counts; a code is a bound value, quote and all.
 TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)

@@ -103,3 +103,10 @@ void UdelPravoEditace(TKSQLConnection& session, const QString& idObjektu, const 
                       {SQLArgId(QStringLiteral("IdObjektu"), idObjektu),
                        SQLArgId(QStringLiteral("IdSubjektu"), idSubjektu), SQLArgId(QStringLiteral("IdVazby"), idAviza)});
 }
+
+QString IdAdresata(TKSQLConnection& session, const QString& jmeno)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) from TOBJCT where NAZEV_OBJCT = :<Jmeno "
+                                            "and (TRIDA_OBJCT .= \"OBSUOSUZ\" or TRIDA_OBJCT .= \"OBSUDL\"))"),
+                             QString(), {SQLArgText(QStringLiteral("Jmeno"), jmeno)});
+}

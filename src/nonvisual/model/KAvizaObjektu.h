@@ -57,3 +57,7 @@ qint64 VytvorAvizo(TKSQLConnection& session, const TNoveAvizo& avizo);
 // Lets the subject edit the object for as long as the notice lasts.
 void UdelPravoEditace(TKSQLConnection& session, const QString& idObjektu, const QString& idSubjektu,
                       const QString& idAviza);
+
+// The user or distribution list of the name (the lowest ID of several);
+// empty when there is none.
+QString IdAdresata(TKSQLConnection& session, const QString& jmeno);

@@ -141,3 +141,15 @@ std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QS
         return std::nullopt;
     return TZahlaviObjektu{promenne.Value(1).toString(), promenne.Value(2).toString(), promenne.Value(3).toString()};
 }
+
+QString PrikazTextuPodleKlice(const QString& tabulka, const QString& sloupecTextu, const QString& sloupecKlice)
+{
+    return QStringLiteral("SET :Result = (SELECT %1 FROM %2 WHERE %3 = :<Hodnota)")
+        .arg(QuotedSQLIdent(sloupecTextu), QuotedSQLIdent(tabulka), QuotedSQLIdent(sloupecKlice));
+}
+
+QString TextPodleKlice(TKSQLConnection& session, const QString& tabulka, const QString& sloupecTextu,
+                       const QString& sloupecKlice, const TKSQLArg& klic, const QString& def)
+{
+    return session.DejSQLStr(PrikazTextuPodleKlice(tabulka, sloupecTextu, sloupecKlice), def, {klic});
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
+
 #include <QString>
 #include <optional>
 
@@ -54,3 +56,10 @@ struct TZahlaviObjektu {
 // Nothing when the server cannot be asked; empty texts for an object that
 // does not exist.
 std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu);
+
+// The text column of a code table's row by its key column (names quoted;
+// the key a bound value, typed as the caller binds it as "Hodnota").
+QString PrikazTextuPodleKlice(const QString& tabulka, const QString& sloupecTextu, const QString& sloupecKlice);
+// The text; def when there is no such row.
+QString TextPodleKlice(TKSQLConnection& session, const QString& tabulka, const QString& sloupecTextu,
+                       const QString& sloupecKlice, const TKSQLArg& klic, const QString& def);
