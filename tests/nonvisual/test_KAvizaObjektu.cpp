@@ -25,7 +25,7 @@ protected:
 // activity that is no process property is left out.
 TEST_F(KAvizaObjektuTest, TheClassAndTheClassesAboveItGiveTheProperties)
 {
-    test::Pg(Admin, S("ALTER TABLE TORGAN ADD COLUMN IF NOT EXISTS SCHVAL_ORGAN boolean; "
+    test::PgPrikazy(Admin, S("ALTER TABLE TORGAN ADD COLUMN IF NOT EXISTS SCHVAL_ORGAN boolean; "
                       "UPDATE TORGAN SET SCHVAL_ORGAN = (ID_ORGAN = 91001); "
                       "DELETE FROM TTRCIN WHERE KOD_CINNOSTI_TRCIN IN ('SCHVAL_ORGAN', 'FINAL_CTR_SUBJC', 'JINA_CINNOST'); "
                       "INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN) VALUES "
@@ -45,7 +45,7 @@ TEST_F(KAvizaObjektuTest, TheClassAndTheClassesAboveItGiveTheProperties)
 // The code becomes a column name, so only a plain name is sent.
 TEST_F(KAvizaObjektuTest, APropertyCodeThatIsNoPlainNameIsRefused)
 {
-    for (const char* kod : {"", "SCHVAL", "1SCHVAL_ORGAN", "X_ORGAN WHERE true) OR (true", "SCHVAL_ORGAN;"}) {
+    for (const char* kod : {"", "SCHVA", "1SCHVAL_ORGAN", "X_ORGAN WHERE true) OR (true", "SCHVAL_ORGAN;"}) {
         SCOPED_TRACE(kod);
         EXPECT_THROW(JeVlastnostNastavena(*session, QString::fromLatin1(kod), S("91001")), ELumraValidValue);
     }
@@ -58,7 +58,7 @@ TEST_F(KAvizaObjektuTest, TheOwnerAndTheMembersOfAList)
     EXPECT_EQ(VlastnikObjektu(*session, S("91001")), S("91004"));
     EXPECT_EQ(VlastnikObjektu(*session, S("91002")), S("0"));
     const QString seznam = NovyObjekt("OBSUDL");
-    test::Pg(Admin, S("CALL Create_Vazba(%1, 91004, 181); CALL Create_Vazba(%1, 91016, 181); "
+    test::PgPrikazy(Admin, S("CALL Create_Vazba(%1, 91004, 181); CALL Create_Vazba(%1, 91016, 181); "
                       "CALL Create_Vazba(%1, 91001, 141)")
                         .arg(seznam));
     QStringList clenove = ClenoveSeznamu(*session, seznam);
@@ -70,7 +70,7 @@ TEST_F(KAvizaObjektuTest, TheOwnerAndTheMembersOfAList)
 // An addressee is a user or a distribution list of the name.
 TEST_F(KAvizaObjektuTest, AnAddresseeIsFoundByName)
 {
-    test::Pg(Admin, S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES "
+    test::PgPrikazy(Admin, S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES "
                       "(91801, 'OBSUOSUZ', 'Adresát X'), (91802, 'OBSUDLXX', 'Seznam X'), (91803, 'OBSUOS', 'Osoba X')"));
     EXPECT_EQ(IdAdresata(*session, S("Adresát X")), S("91801"));
     EXPECT_EQ(IdAdresata(*session, S("Seznam X")), S("91802"));

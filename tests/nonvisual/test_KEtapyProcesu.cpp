@@ -18,7 +18,7 @@ protected:
     static void SetUpTestSuite()
     {
         DatObjektFixture::SetUpTestSuite();
-        ASSERT_NO_FATAL_FAILURE(test::Pg(
+        ASSERT_NO_FATAL_FAILURE(test::PgPrikazy(
             Admin, S("INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, DURAT_SEC_STAGE) VALUES (1, 'Návrh', 3600), "
                      "(2, 'Schváleno', NULL), (3, 'Zamítnuto', 7200); "
                      "INSERT INTO TSTGCL (ID_STAGE_STGCL, CLASS_STGCL) VALUES (1, 'OBDO'), (2, 'OBDO'), (3, 'OB\"K'); "

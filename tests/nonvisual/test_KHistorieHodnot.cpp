@@ -1,4 +1,4 @@
-#include "nonvisual/model/KHistorieHodnot.h"
+#include "nonvisual/datasets/KHistorieHodnot.h"
 #include "common/Utf8.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
@@ -45,7 +45,7 @@ TEST_F(KHistorieHodnotTest, AFieldsChangesAreListedAndCountedInTheirOrder)
 
 TEST_F(KHistorieHodnotTest, APropertysEventsAreListedWithTheirUser)
 {
-    test::Pg(Admin, S("INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, ROUTINE_OBJES, "
+    test::PgPrikazy(Admin, S("INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, ROUTINE_OBJES, "
                       "VALUE_OBJES, ID_UZIVA_OBJES, DAT_OBJES) VALUES "
                       "(DEJ_CIS_ID(), 91005, 'V', 'PVL', 'PAN_SCHVAL_PREDM', 'A', 91004, now()), "
                       "(DEJ_CIS_ID(), 91005, 'V', 'PVL', 'PAN_JINA_VLAST', 'B', 91004, now()), "
@@ -57,7 +57,7 @@ TEST_F(KHistorieHodnotTest, APropertysEventsAreListedWithTheirUser)
     PripravHistoriiVlastnosti(query, S("91005"), S("PAN_SCHVAL_PREDM"));
     EXPECT_EQ(Sloupec(query, S("NAZEV_OBJCT")), QStringList{S("Jan Novák")});
 
-    test::Pg(Admin, S("DELETE FROM TTRCIN WHERE KOD_CINNOSTI_TRCIN = 'SCHVAL_PREDM'; "
+    test::PgPrikazy(Admin, S("DELETE FROM TTRCIN WHERE KOD_CINNOSTI_TRCIN = 'SCHVAL_PREDM'; "
                       "INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN) VALUES "
                       "('OB', 'SCHVAL_PREDM', 'Obecně', true), ('OBPR', 'SCHVAL_PREDM', 'Předmět', true), "
                       "('OBSU', 'SCHVAL_PREDM', 'Subjekt', true)"));

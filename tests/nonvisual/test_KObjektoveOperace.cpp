@@ -111,9 +111,7 @@ TEST_F(KObjektoveOperaceTest, AnObjectsNumberNameAndProductCode)
     const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*session, S("91001"));
     ASSERT_TRUE(zahlavi);
     EXPECT_EQ(zahlavi->Nazev + u'|' + zahlavi->Trida + u'|' + zahlavi->Cislo, S("Modrá Hvězda s.r.o.|OBSUOR|ORG-1"));
-    const std::optional<TZahlaviObjektu> zadne = ZahlaviObjektu(*session, S("999999999"));
-    ASSERT_TRUE(zadne);
-    EXPECT_TRUE(zadne->Trida.isEmpty());
+    EXPECT_FALSE(ZahlaviObjektu(*session, S("999999999")));
     EXPECT_THROW(UdajObjektu(*session, tooNazev, S("x")), ELumraValidValue);
     EXPECT_THROW(JeSablonaObjektu(*session, QString()), ELumraValidValue);
     EXPECT_THROW(ZahlaviObjektu(*session, S("1e3")), ELumraValidValue);

@@ -53,8 +53,7 @@ struct TZahlaviObjektu {
     QString Trida;
     QString Cislo;
 };
-// Nothing when the server cannot be asked; empty texts for an object that
-// does not exist.
+// Nothing when there is no such object or the server cannot be asked.
 std::optional<TZahlaviObjektu> ZahlaviObjektu(TKSQLConnection& session, const QString& idObjektu);
 
 // The text column of a code table's row by its key column (names quoted;

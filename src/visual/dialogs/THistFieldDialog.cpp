@@ -1,9 +1,9 @@
 #include "visual/dialogs/THistFieldDialog.h"
 
+#include "nonvisual/datasets/KHistorieHodnot.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/KHistorieHodnot.h"
 #include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"

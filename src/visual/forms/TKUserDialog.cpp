@@ -130,7 +130,7 @@ void TKUserDialog::NactiObjekt(const QString& idObjct, const QString& nazevObjek
         return;
     try {
         const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*Connection(), idObjct);
-        if (zahlavi && !zahlavi->Trida.isEmpty()) {
+        if (zahlavi) {
             Objekt().SetCislo(zahlavi->Cislo);
             Objekt().SetKodTridy(zahlavi->Trida);
         }

@@ -1,4 +1,4 @@
-#include "nonvisual/model/KHistorieHodnot.h"
+#include "nonvisual/datasets/KHistorieHodnot.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
