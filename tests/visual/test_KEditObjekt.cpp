@@ -10,6 +10,7 @@
 #include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/datasets/KHledaniObjektu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
