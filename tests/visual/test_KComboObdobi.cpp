@@ -12,6 +12,7 @@
 #include "common/RecordingDialog.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -406,33 +407,35 @@ TEST_F(KombaDemoTest, ObjectAndTemplateStatementsFollowTheClassDepth)
     const Pripad pripady[] = {
         {"OBDO", ocoVcetnePodtrid | ocoPouzeSablony, "",
          "SELECT user NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, TDOKLA, TOBJCT where ID_DOKLA = ID_SABLO and "
-         "ID_OBJCT = ID_SABLO and TRIDA_OBJCT .= \"OBDO\" order by NAZEV_OBJCT"},
+         "ID_OBJCT = ID_SABLO and TRIDA_OBJCT .= :<KodTridy order by NAZEV_OBJCT"},
         {"OB", ocoVcetnePodtrid | ocoPouzeSablony, "",
          "SELECT USER NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, TOBJCT where ID_OBJCT = ID_SABLO and "
-         "TRIDA_OBJCT .= \"OB\" order by NAZEV_OBJCT"},
+         "TRIDA_OBJCT .= :<KodTridy order by NAZEV_OBJCT"},
         {"OBSUOSUZ", {}, "",
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TUZIVA, TOBJCT where ID_OBJCT=ID_UZIVA and "
-         "TRIDA_OBJCT=\"OBSUOSUZ\" and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
+         "TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OB", ocoVcetnePodtrid, "NAZEV_OBJCT .= \"Modrásek\"",
-         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT .= \"OB\" and SABLONA_OBJCT=false and "
+         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT .= :<KodTridy and SABLONA_OBJCT=false and "
          "(NAZEV_OBJCT .= \"Modrásek\") order by NAZEV_OBJCT"},
         // a class that adds no table of its own reads like the root
         {"OBSUGR", ocoVcetnePodtrid, "",
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TSUBJC, TOBJCT where ID_OBJCT=ID_SUBJC and TRIDA_OBJCT .= "
-         "\"OBSUGR\" and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
+         ":<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OBPR", {}, "",
-         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT=\"OBPR\" and SABLONA_OBJCT=false order by "
+         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by "
          "NAZEV_OBJCT"},
     };
     for (const Pripad& p : pripady) {
-        const QString sql = TKComboObjekt::SQLPolozek(*trida(p.Trida), QString::fromLatin1(p.Trida), p.Volby,
-                                                      QString::fromUtf8(p.Filtr));
+        const QString sql = PrikazObjektuTridy(*trida(p.Trida), p.Volby, QString::fromUtf8(p.Filtr));
         EXPECT_EQ(sql, QString::fromUtf8(p.Sql)) << sql.toStdString();
-        EXPECT_NO_THROW(TKCteni(Session(), sql)) << p.Sql;
+        EXPECT_NO_THROW(TKCteni(Session(), sql, {SQLArgText(QStringLiteral("KodTridy"), QString::fromLatin1(p.Trida))}))
+            << p.Sql;
     }
-    // The code is a quoted literal whatever it holds.
-    EXPECT_TRUE(TKComboObjekt::SQLPolozek(*trida("OB"), QStringLiteral("OB\" or \"x"), {}, QString())
-                    .contains(QStringLiteral("TRIDA_OBJCT=\"OB\"\" or \"\"x\"")));
+    // The code is a bound value whatever it holds.
+    int pocet = 0;
+    CtiObjektyTridy(*Session(), *trida("OB"), QStringLiteral("OB\" or \"x"), {}, QString(),
+                    [&](const QString&, const QString&) { ++pocet; });
+    EXPECT_EQ(pocet, 0);
 }
 
 TEST_F(KombaDemoTest, TemplatesOfDocumentsByTheirObjectNames)

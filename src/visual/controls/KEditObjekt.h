@@ -12,9 +12,6 @@ class TKDatObjekt;
 class TKFilter;
 class TSQLQuovaDataSet;
 
-// Matches of an incremental search: none above this many.
-constexpr int MaxNalezuZacatku = 20;
-
 // Writes the id an object edit holds into its record at once: marks the
 // link modified and updates the record; a refused write only puts the
 // focus back into the edit.
