@@ -101,3 +101,8 @@ private:
     TStringList FPolozky{true};
     TKSQLConnection* FConnection = nullptr;
 };
+
+// The statement that reads a code list's key length (":<Kod").
+QString PrikazDelkyKlice();
+// The key length of the code list; 0 when the list has none.
+int DelkaKliceCiselniku(TKSQLConnection& session, const QString& kod);
