@@ -1,5 +1,6 @@
 #include "nonvisual/model/KObjektovyModel.h"
 
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -7,6 +8,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
 
 TKDatoveTridy* DejDatoveTridy()
 {
@@ -51,4 +53,13 @@ void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina)
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, rutina);
     }
+}
+
+QString SeznamFielduKomplet(TKSQLConnection& session, const QString& kodTridy)
+{
+    TKCteni cteni(&session, QStringLiteral("SELECT Seznam_Fieldu_Komplet(:<KodTridy)"),
+                  {SQLArgText(QStringLiteral("KodTridy"), kodTridy)});
+    TDataSet& data = cteni.Data();
+    data.First();
+    return data.Eof() ? QString() : data.Fields()[0]->AsString();
 }

@@ -28,3 +28,8 @@ QString NazevTridyDoVety(const TKDatovaTrida* trida, int pad);
 bool ProvedHostSQL(TKSQLConnection* session, const QString& prikaz, TKHostVars& promenne);
 // Shows the kernel's last error of the session through the central handler.
 void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina);
+
+// Every field of the class and of the tables it joins, comma-separated, as
+// the server's Seznam_Fieldu_Komplet lists them (read as a row: the list
+// outgrows a single value's 255 characters).
+QString SeznamFielduKomplet(TKSQLConnection& session, const QString& kodTridy);
