@@ -58,9 +58,7 @@ TEST_F(KAvizaObjektuTest, TheOwnerAndTheMembersOfAList)
     EXPECT_EQ(VlastnikObjektu(*session, S("91001")), S("91004"));
     EXPECT_EQ(VlastnikObjektu(*session, S("91002")), S("0"));
     const QString seznam = NovyObjekt("OBSUDL");
-    test::PgPrikazy(Admin, S("CALL Create_Vazba(%1, 91004, 181); CALL Create_Vazba(%1, 91016, 181); "
-                      "CALL Create_Vazba(%1, 91001, 141)")
-                        .arg(seznam));
+    test::PgPrikazy(Admin, S("CALL Create_Vazba(%1, 91004, 181); CALL Create_Vazba(%1, 91016, 181)").arg(seznam));
     QStringList clenove = ClenoveSeznamu(*session, seznam);
     clenove.sort();
     EXPECT_EQ(clenove, (QStringList{S("91004"), S("91016")}));

@@ -82,7 +82,7 @@ TEST_F(TCopyMoveDialogTest, OneTypeAndOneChoiceLinkWithoutTheFormSidesByClass)
         EXPECT_EQ(d.PocetTypu(), 1);
         EXPECT_EQ(d.IdTypVazby(), QStringLiteral("141"));
         EXPECT_EQ(d.Form(), nullptr) << "no form for a single choice";
-        EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,141)").arg(osoba.Id(), firma.Id())});
+        EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")});
     }
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = 141",
                       {osoba.Id().toLongLong(), firma.Id().toLongLong()}),
@@ -167,7 +167,7 @@ TEST_F(TCopyMoveDialogTest, APresetTypeIsLinkedWhateverTheComboSays)
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(predvybrany, 141);
     EXPECT_EQ(dialog.PocetTypu(), 1);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,141)").arg(osoba.Id(), firma.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")});
     EXPECT_TRUE(Vazba(osoba, firma, 213).isEmpty());
 }
 
@@ -243,7 +243,7 @@ TEST_F(TCopyMoveDialogTest, MoveChangesTheOtherSideButNotOfASystemRelation)
     dialog.SetIdVazby(vazba);
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Volba(), 3);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Move_Vazba(%1,%2,%3)").arg(vazba, osoba.Id(), nova.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Move_Vazba(:<IdVazby, :<IdObjektu, :<IdCile)")});
     EXPECT_EQ(Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}), nova.Id());
 
     const QString systemova = Vytvor(osoba, stara, 213);
@@ -284,8 +284,7 @@ TEST_F(TCopyMoveDialogTest, AnAmbiguousTypeAsksWhichObjectGoesOnSideA)
                                     QStringLiteral("je souvislostí")}));
     runner->PridejOdpoved({mrOk, 0});
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(Volani(), (QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,%3)").arg(prvni.Id(), druha.Id()).arg(TypSouvislost),
-                                     QStringLiteral("CALL Create_Vazba(%1,%2,%3)").arg(druha.Id(), prvni.Id()).arg(TypSouvislost)}));
+    EXPECT_EQ(Volani(), QStringList(2, QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")));
     EXPECT_FALSE(Vazba(prvni, druha, TypSouvislost).isEmpty());
     EXPECT_FALSE(Vazba(druha, prvni, TypSouvislost).isEmpty());
 }
