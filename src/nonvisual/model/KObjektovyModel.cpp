@@ -63,3 +63,24 @@ QString SeznamFielduKomplet(TKSQLConnection& session, const QString& kodTridy)
     data.First();
     return data.Eof() ? QString() : data.Fields()[0]->AsString();
 }
+
+std::optional<TPravidlaPole> PravidlaPoleSlovniku(TKSQLConnection& session, const QString& nazevPole,
+                                                  const QString& rutina)
+{
+    const TKSQLArgs nazev{SQLArgText(QStringLiteral("Nazev"), nazevPole)};
+    if (!session.DejSQLBool(QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TSMKOM WHERE NAZEV_TECH_SMKOM = :<Nazev)"),
+                            false, nazev))
+        return std::nullopt;
+    TKHostVars promenne(nazev);
+    promenne.AddOutput(QStringLiteral("IgnoreCase"), KT_BOOLEAN);
+    promenne.AddOutput(QStringLiteral("CollationName"), KT_STRING, 30);
+    if (!ProvedHostSQL(&session,
+                       QStringLiteral("SELECT USER\r\n  IGNORE_CASE_SMFLD, COLLATION_NAME_SMFLD\r\ninto\r\n"
+                                      "  :>IgnoreCase, :>CollationName\r\nFROM\r\n  TSMFLD, TSMKOM\r\nWHERE\r\n"
+                                      "  ID_SMFLD = ID_SMKOM AND\r\n  NAZEV_TECH_SMKOM = :<Nazev"),
+                       promenne)) {
+        OhlasChybuJadra(&session, rutina);
+        return std::nullopt;
+    }
+    return TPravidlaPole{promenne.Value(1).toBool(), promenne.Value(2).toString().trimmed()};
+}

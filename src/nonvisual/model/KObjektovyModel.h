@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class TKDatovaTrida;
 class TKDatoveTridy;
@@ -33,3 +34,13 @@ void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina);
 // the server's Seznam_Fieldu_Komplet lists them (read as a row: the list
 // outgrows a single value's 255 characters).
 QString SeznamFielduKomplet(TKSQLConnection& session, const QString& kodTridy);
+
+// How the dictionary compares a text column: ignoring case, and its collation.
+struct TPravidlaPole {
+    bool IgnoreCase = false;
+    QString Collation;
+};
+// Nothing for a column the dictionary does not describe; a failed read is
+// reported through the central handler (as the routine) and gives nothing.
+std::optional<TPravidlaPole> PravidlaPoleSlovniku(TKSQLConnection& session, const QString& nazevPole,
+                                                  const QString& rutina);

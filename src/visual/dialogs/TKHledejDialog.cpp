@@ -214,24 +214,12 @@ void TFormHledejDialog::NactiPravidlaSlovniku()
         session = DejKSQLConnection();
     if (!session)
         return;
-    const TKSQLArgs nazev{SQLArgText(QStringLiteral("Nazev"), FFieldName)};
-    if (!session->DejSQLBool(
-            QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TSMKOM WHERE NAZEV_TECH_SMKOM = :<Nazev)"), false,
-            nazev))
+    const std::optional<TPravidlaPole> pravidla =
+        PravidlaPoleSlovniku(*session, FFieldName, QStringLiteral("TFormHledejDialog.NactiPravidlaSlovniku"));
+    if (!pravidla)
         return;
-    TKHostVars promenne(nazev);
-    promenne.AddOutput(QStringLiteral("IgnoreCase"), KT_BOOLEAN);
-    promenne.AddOutput(QStringLiteral("CollationName"), KT_STRING, 30);
-    if (!ProvedHostSQL(session,
-                       QStringLiteral("SELECT USER\r\n  IGNORE_CASE_SMFLD, COLLATION_NAME_SMFLD\r\ninto\r\n"
-                                      "  :>IgnoreCase, :>CollationName\r\nFROM\r\n  TSMFLD, TSMKOM\r\nWHERE\r\n"
-                                      "  ID_SMFLD = ID_SMKOM AND\r\n  NAZEV_TECH_SMKOM = :<Nazev"),
-                       promenne)) {
-        OhlasChybuJadra(session, QStringLiteral("TFormHledejDialog.NactiPravidlaSlovniku"));
-        return;
-    }
-    FSlovnikIgnoreCase = promenne.Value(1).toBool();
-    FCollationName = promenne.Value(2).toString().trimmed();
+    FSlovnikIgnoreCase = pravidla->IgnoreCase;
+    FCollationName = pravidla->Collation;
 }
 
 void TFormHledejDialog::VytvorVstup()
