@@ -257,7 +257,7 @@ TEST_F(KLabelyServerTest, AnAccountLinkNeedsAccessToTheAccounting)
 
 TEST_F(KLabelyServerTest, TheAddressComesFromTheServer)
 {
-    EXPECT_EQ(TKLabelAdresa::Prikaz(), QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, "
+    EXPECT_EQ(PrikazAdresyObjektu(), QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, "
                                                       ":<VcetneNazvu, :<VcetneStatu, :<VcetneIcoDic)"));
     test::Pg(Admin, QStringLiteral("INSERT INTO TSUBJC (ID_SUBJC, DFLT_ULICE_SUBJC, DFLT_MISTO_SUBJC) VALUES (%1, "
                                    "'Na Příkopě 12', '110 00 Praha 1') ON CONFLICT (ID_SUBJC) DO UPDATE SET "

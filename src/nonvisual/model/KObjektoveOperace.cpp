@@ -153,3 +153,22 @@ QString TextPodleKlice(TKSQLConnection& session, const QString& tabulka, const Q
 {
     return session.DejSQLStr(PrikazTextuPodleKlice(tabulka, sloupecTextu, sloupecKlice), def, {klic});
 }
+
+QString PrikazAdresyObjektu()
+{
+    return QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, :<VcetneNazvu, "
+                          ":<VcetneStatu, :<VcetneIcoDic)");
+}
+
+QString AdresaObjektu(TKSQLConnection& session, const QString& idKontaktu, const TVolbyAdresy& volby)
+{
+    TKSQLArg datum{QStringLiteral("Datum"), QVariant(), KT_DATE};
+    if (volby.Datum > 0)
+        datum = SQLArgDate(QStringLiteral("Datum"), ToQDate(volby.Datum));
+    return session.DejSQLStr(PrikazAdresyObjektu(), QString(),
+                             {SQLArgId(QStringLiteral("IdObjct"), idKontaktu), datum,
+                              SQLArgInt(QStringLiteral("DruhAdresy"), volby.Hlavni ? 1 : 2),
+                              SQLArgBool(QStringLiteral("VcetneNazvu"), volby.VcetneNazvu),
+                              SQLArgBool(QStringLiteral("VcetneStatu"), volby.VcetneStatu),
+                              SQLArgBool(QStringLiteral("VcetneIcoDic"), volby.VcetneIcoDic)});
+}

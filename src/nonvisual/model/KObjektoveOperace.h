@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "platform/DateUtils.h"
 
 #include <QString>
 #include <optional>
@@ -62,3 +63,16 @@ QString PrikazTextuPodleKlice(const QString& tabulka, const QString& sloupecText
 // The text; def when there is no such row.
 QString TextPodleKlice(TKSQLConnection& session, const QString& tabulka, const QString& sloupecTextu,
                        const QString& sloupecKlice, const TKSQLArg& klic, const QString& def);
+
+// A contact's postal address as the server's Dej_Adresu writes it, one part
+// a line: valid on the date (0: today's), the main address or the other
+// one, with the name, the country, the registration and VAT numbers as asked.
+struct TVolbyAdresy {
+    TDateTime Datum = 0;
+    bool Hlavni = true;
+    bool VcetneNazvu = false;
+    bool VcetneStatu = false;
+    bool VcetneIcoDic = false;
+};
+QString PrikazAdresyObjektu();
+QString AdresaObjektu(TKSQLConnection& session, const QString& idKontaktu, const TVolbyAdresy& volby);

@@ -396,11 +396,6 @@ void TKLabelAdresa::SetDruhAdresy(k_DruhAdresy value)
     NaplnAdresu();
 }
 
-QString TKLabelAdresa::Prikaz()
-{
-    return QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, :<VcetneNazvu, "
-                          ":<VcetneStatu, :<VcetneIcoDic)");
-}
 
 void TKLabelAdresa::NaplnAdresu()
 {
@@ -412,15 +407,13 @@ void TKLabelAdresa::NaplnAdresu()
         TKSQLConnection* session = DejKSQLConnection();
         if (!session)
             return;
-        TKSQLArg datum{QStringLiteral("Datum"), QVariant(), KT_DATE};
-        if (FDatumPlatnosti > 0)
-            datum = SQLArgDate(QStringLiteral("Datum"), ToQDate(FDatumPlatnosti));
-        setText(session->DejSQLStr(Prikaz(), QString(),
-            {SQLArgId(QStringLiteral("IdObjct"), FIdKontaktu), datum,
-             SQLArgInt(QStringLiteral("DruhAdresy"), FDruhAdresy == k_daHlavni ? 1 : 2),
-             SQLArgBool(QStringLiteral("VcetneNazvu"), FOptions.testFlag(olaVcetneNazvu)),
-             SQLArgBool(QStringLiteral("VcetneStatu"), FOptions.testFlag(olaVcetneStatu)),
-             SQLArgBool(QStringLiteral("VcetneIcoDic"), FOptions.testFlag(olaVcetneIcoDic))}));
+        TVolbyAdresy volby;
+        volby.Datum = FDatumPlatnosti;
+        volby.Hlavni = FDruhAdresy == k_daHlavni;
+        volby.VcetneNazvu = FOptions.testFlag(olaVcetneNazvu);
+        volby.VcetneStatu = FOptions.testFlag(olaVcetneStatu);
+        volby.VcetneIcoDic = FOptions.testFlag(olaVcetneIcoDic);
+        setText(AdresaObjektu(*session, FIdKontaktu, volby));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnAdresu"));
     }

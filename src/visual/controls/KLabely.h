@@ -171,9 +171,6 @@ public:
     // Asks the server for the address; a failure keeps the caption.
     void NaplnAdresu();
 
-    // The statement of NaplnAdresu, with its host variables.
-    static QString Prikaz();
-
 private:
     QString FIdKontaktu;
     TKOptionsLabelAdresa FOptions = TKOptionsLabelAdresa(olaVcetneNazvu) | olaVcetneStatu;
