@@ -5,12 +5,12 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KZustatekDokladu.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
@@ -90,9 +90,7 @@ void TKEditCisObj::ObnovHint(bool vyreseno)
         TKSQLConnection* session = DejKSQLConnection();
         if (FHintVcetZustPardo && session) {
             try {
-                const Currency zustatek = session->DejSQLCurrency(
-                    QStringLiteral("SET :Result = Dej_Zust_Pardo_Prognoza (:<Id, \"O\", False, 0.00)"), Currency(),
-                    {SQLArgId(QStringLiteral("Id"), FIdObjektu)});
+                const Currency zustatek = ZustatekDokladu(*session, FIdObjektu);
                 hint += QStringLiteral("\r\nAktuální zůstatek v oper.měně : ") + CurrToStr(zustatek);
             } catch (std::exception&) {
                 // Without the balance the hint still names the object.
