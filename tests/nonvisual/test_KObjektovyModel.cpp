@@ -12,13 +12,16 @@ using test::S;
 class KObjektovyModelTest : public DatObjektFixture {};
 
 // The complete field list of a class names the columns of every table it
-// joins, the object table's too.
+// joins, the object table's always.
 TEST_F(KObjektovyModelTest, TheCompleteFieldListOfAClass)
 {
     const QStringList pole = SeznamFielduKomplet(*session, S("OBSUOR")).split(u',', Qt::SkipEmptyParts);
     EXPECT_TRUE(pole.contains(S("NAZEV_OBJCT"))) << pole.join(u',').toStdString();
     EXPECT_TRUE(pole.contains(S("ICO_ORGAN"))) << pole.join(u',').toStdString();
-    EXPECT_TRUE(SeznamFielduKomplet(*session, S("OB' OR ''='")).isEmpty());
+    // A code is a value: one of no class joins no table to the object table's.
+    const QString jen = SeznamFielduKomplet(*session, S("XX' OR ''='"));
+    EXPECT_TRUE(jen.contains(S("NAZEV_OBJCT")));
+    EXPECT_FALSE(jen.contains(S("ICO_ORGAN")));
 }
 
 // A column the dictionary describes has its rules; another none.
