@@ -172,3 +172,9 @@ QString AdresaObjektu(TKSQLConnection& session, const QString& idKontaktu, const
                               SQLArgBool(QStringLiteral("VcetneStatu"), volby.VcetneStatu),
                               SQLArgBool(QStringLiteral("VcetneIcoDic"), volby.VcetneIcoDic)});
 }
+
+bool PravoKonfiguraceCiselniku(TKSQLConnection& session, const QString& idObjektu)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Pravo_Cfg_Ciselniku( :<IdObjct )"), false,
+                              {SQLArgId(QStringLiteral("IdObjct"), idObjektu)});
+}

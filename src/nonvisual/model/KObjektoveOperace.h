@@ -76,3 +76,8 @@ struct TVolbyAdresy {
 };
 QString PrikazAdresyObjektu();
 QString AdresaObjektu(TKSQLConnection& session, const QString& idKontaktu, const TVolbyAdresy& volby);
+
+// Whether the logged-in user may configure the code list the object is
+// (its write right or its administrator's role, the server's
+// Pravo_Cfg_Ciselniku).
+bool PravoKonfiguraceCiselniku(TKSQLConnection& session, const QString& idObjektu);
