@@ -16,7 +16,9 @@ class KJednotkyProduktuTest : public DatObjektFixture {};
 // stay out.
 TEST_F(KJednotkyProduktuTest, TheUnitsOfAProductInTheirCoefficientOrder)
 {
-    test::PgPrikazy(Admin, S("INSERT INTO TPRODU (ID_PRODU, KOD_PRODU) VALUES (91901, 'SR-M8') ON CONFLICT DO NOTHING; "
+    test::PgPrikazy(Admin, S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (91901, 'OBPDSK', "
+                             "'Šroub M8') ON CONFLICT DO NOTHING; "
+                             "INSERT INTO TPRODU (ID_PRODU, KOD_PRODU) VALUES (91901, 'SR-M8') ON CONFLICT DO NOTHING; "
                              "DELETE FROM TPROMJ WHERE ID_PRODU_PROMJ IN (91006, 91901); "
                              "INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, NAZEV_PROMJ, KOEF_PROMJ) VALUES "
                              "(91006, 'BAL', 'Balení', 100), (91006, 'KS', 'Kus', 1), (91006, 'KRT', 'Karton', 1000), "

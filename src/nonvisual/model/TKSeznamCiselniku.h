@@ -104,5 +104,6 @@ private:
 
 // The statement that reads a code list's key length (":<Kod").
 QString PrikazDelkyKlice();
-// The key length of the code list; 0 when the list has none.
+// The key length of the code list; 0 when it has none; a list the server
+// does not know raises.
 int DelkaKliceCiselniku(TKSQLConnection& session, const QString& kod);
