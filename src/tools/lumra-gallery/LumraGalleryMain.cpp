@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
@@ -93,8 +94,8 @@ int main(int argc, char** argv)
     // are taken with the scripted runner.
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
-    TGalleryMainWindow hlavni;
-    TAppContext::Current().SetMainWindow(&hlavni);
+    // Kept by the context, which outlives every window that reaches it.
+    TAppContext::Current().SetMainWindow(&TAppContext::Current().Set(std::make_unique<TGalleryMainWindow>()));
     QTextStream out(stdout);
     try {
         DoplnPrihlaseni(volby.Kam);
