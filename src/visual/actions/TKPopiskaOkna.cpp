@@ -11,7 +11,6 @@ constexpr int InfoZalohy = 49;
 
 } // namespace
 
-IQuickRadek::~IQuickRadek() = default;
 
 // ---- TKPopiskaTridy, TKPopiskaOkna ----------------------------------------------------
 

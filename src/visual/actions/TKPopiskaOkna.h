@@ -14,12 +14,6 @@
 class QWidget;
 class TKForm;
 
-// A quick row editor of the document agendas.
-class IQuickRadek {
-public:
-    virtual ~IQuickRadek();
-};
-
 // A window class of a registry: makes a window owned by the given widget
 // and, for module windows, says whether one may open now.
 struct TKTridaOkna {
