@@ -11,7 +11,6 @@ constexpr int InfoZalohy = 49;
 
 } // namespace
 
-
 // ---- TKPopiskaTridy, TKPopiskaOkna ----------------------------------------------------
 
 void TKPopiskaTridy::AssignTo(TPersistent* dest) const
