@@ -3,7 +3,7 @@
 #include "dbkit/TSQLQuovaDataSetFind.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -29,8 +29,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QString PromennaHodnoty = QStringLiteral(":Hodnota");
 
 bool JeTextovy(TFieldType t)
 {
@@ -309,23 +307,13 @@ QString TFormHledejDialog::DejPodminku() const
 {
     if (!FField)
         return QString();
-    const QString f = QuotedSQLIdent(FFieldName);
-    const QString o = Operator();
-    if (JeText() && !FSlovnikIgnoreCase && FIgnoreCase->isChecked()) {
-        if (FDruh == 6)
-            return QStringLiteral("Dej_Nazev_Tridy(") + f + QStringLiteral(" )") + o + PromennaHodnoty;
-        if (!FCollationName.isEmpty())
-            return QStringLiteral("Upper(") + f + u')' + o + QStringLiteral("Upper(") + PromennaHodnoty + u')';
-        return QStringLiteral("Upper( cast(") + f + QStringLiteral(" as char(254) collate CSSTRING ) )") + o
-            + QStringLiteral("Upper(") + PromennaHodnoty + u')';
-    }
-    if (FDruh == 1)
-        return QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" )") + o
-            + PromennaHodnoty;
-    if (FDruh == 2)
-        return QStringLiteral("(SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" ) .= ")
-            + PromennaHodnoty;
-    return f + o + PromennaHodnoty;
+    TPodminkaSloupce podminka;
+    podminka.Pole = FFieldName;
+    podminka.Operator = Operator();
+    podminka.Druh = FDruh;
+    podminka.BezVelikosti = JeText() && !FSlovnikIgnoreCase && FIgnoreCase->isChecked();
+    podminka.Collation = FCollationName;
+    return PodminkaHledaniVeSloupci(podminka);
 }
 
 QVariantMap TFormHledejDialog::DejHodnoty() const
