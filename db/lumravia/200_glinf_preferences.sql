@@ -17,6 +17,12 @@ LANGUAGE sql STABLE AS $$
                      WHERE SEKCE_GLINF = upper(Sekce) AND PROMENNA_GLINF = upper(Promenna)), Dflt)
 $$;
 
+-- The firm's own currency (home currency of its books), CZK unless set.
+CREATE FUNCTION Vlastni_Mena() RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')
+$$;
+
 CREATE FUNCTION GLINF_GetBoolean(Sekce text, Promenna text, Dflt boolean DEFAULT false) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(upper(btrim(nullif(btrim(GLINF_GetString(Sekce, Promenna)), ''))) IN ('TRUE', 'ANO'), Dflt)

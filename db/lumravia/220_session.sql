@@ -35,7 +35,7 @@ BEGIN
     PERFORM _lumra_sys.set_session_variable('clientlang',
         coalesce(nullif(btrim(jazyk), ''), GLINF_GetString('LUMRAVIA', 'SYSTEM_LANG', 'CSY')));
     PERFORM _lumra_sys.set_session_variable('owncountry', GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ'));
-    PERFORM _lumra_sys.set_session_variable('owncurrency', GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK'));
+    PERFORM _lumra_sys.set_session_variable('owncurrency', Vlastni_Mena());
     PERFORM _lumra_sys.set_session_variable('globalparams', GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''));
     PERFORM _lumra_sys.set_session_variable('pravanaostro',
         GLINF_GetBoolean('LUMRAVIA', 'PRAVA_NAOSTRO', true)::text);

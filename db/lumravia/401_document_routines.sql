@@ -13,7 +13,7 @@ CREATE FUNCTION Dej_Kurs_Dne(Mena text, Okamzik timestamp, IdBanky bigint,
     OUT Datum timestamp, OUT Kurs double precision, OUT KursJedn integer)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF Mena IS NULL OR Mena = '' OR Mena = GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK') THEN
+    IF Mena IS NULL OR Mena = '' OR Mena = Vlastni_Mena() THEN
         Datum := Okamzik;
         Kurs := 1;
         KursJedn := 1;
@@ -59,7 +59,7 @@ CREATE FUNCTION Dej_Castku_v_mene(CastkaIn numeric, MenaIn text, MenaOut text, O
     IdCilDokl bigint) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    domaci text := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+    domaci text := Vlastni_Mena();
     z text := coalesce(nullif(MenaIn, ''), domaci);
     na text := coalesce(nullif(MenaOut, ''), domaci);
 BEGIN
@@ -186,8 +186,7 @@ BEGIN
         PERFORM Odmitni('Párovaný doklad neexistuje nebo jej nelze párovat.');
     END IF;
     IF r.mena IS DISTINCT FROM r.mena_par
-       AND NOT (r.trida LIKE 'OBDOPE%' AND coalesce(r.mena, GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK'))
-                = GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')) THEN
+       AND NOT (r.trida LIKE 'OBDOPE%' AND coalesce(r.mena, Vlastni_Mena()) = Vlastni_Mena()) THEN
         PERFORM Odmitni(format('Měna párovaného dokladu (%s) neodpovídá měně tohoto dokladu (%s).',
                                r.mena_par, r.mena));
     END IF;

@@ -184,7 +184,7 @@ BEGIN
     END LOOP;
     CenikCena := coalesce(CenikCena, 0);
     Cena := CenikCena;
-    Mena := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+    Mena := Vlastni_Mena();
 END $$;
 
 -- The purchase price list of a supplier that holds the product (the most

@@ -131,7 +131,7 @@ DECLARE
         Cen_dej_nak_cenik(IdProduktu, (SELECT ID_PRIM_DODAVATEL_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu)));
 BEGIN
     Cena := coalesce(Cen_dej_nak_cenik_cenu(IdProduktu, cenik, DruhCeny, NULL, coalesce(DatumPlatnosti, localtimestamp)), 0);
-    Mena := GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK');
+    Mena := Vlastni_Mena();
 END $$;
 
 -- Whether an item state lies in a range of two letters (from, to).

@@ -733,7 +733,8 @@ QString TSQLQuovaDataSet::MasterCondition() const
     QStringList pairs;
     for (int i = 0; i < details.size(); ++i) {
         const TField* field = master->FieldByName(masters[i].trimmed());
-        const QString name = details[i].trimmed();
+        // A detail field is a name, quoted like every name the dataset writes.
+        const QString name = DialectText::QuotedName(details[i].trimmed());
         if (IsStringField(field)) {
             pairs << name + u'=' + FConnection->TextLiteral(this, field->AsString());
         } else {

@@ -87,6 +87,17 @@ TEST_F(SessionRoutines, GlobalVariables)
     EXPECT_EQ(test::SqlValue(Admin, "SELECT HODNOTA_GLINF FROM TGLINF WHERE PROMENNA_GLINF = 'FLAG'"), QStringLiteral("FALSE"));
 }
 
+// The firm's own currency is its setting, CZK while there is none.
+TEST_F(SessionRoutines, TheOwnCurrencyIsTheSettingOrCzk)
+{
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Vlastni_Mena()"), QStringLiteral("CZK"));
+    ASSERT_FALSE(test::Sql(Admin, "CALL GLINF_SetString('LUMRAVIA', 'OWN_CURRENCY', 'EUR')"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Vlastni_Mena()"), QStringLiteral("EUR"));
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'OWN_CURRENCY'"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Vlastni_Mena()"), QStringLiteral("CZK"));
+    ASSERT_FALSE(test::Sql(Admin, "CALL GLINF_SetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')"));
+}
+
 // An ordinary user reads the variables but changes none of them, whatever
 // SQL he sends; the same holds for periods and series.
 TEST_F(SessionRoutines, OnlyAdministratorsChangeSettings)

@@ -353,6 +353,7 @@ TEST_F(SQLQuovaDataSet, MasterAndDetail)
     for (detail->First(); !detail->Eof(); detail->Next())
         pieces << detail->FieldByName(QStringLiteral("kus"))->AsInteger();
     EXPECT_EQ(pieces, QList<int>({5, 6}));
+    EXPECT_TRUE(detail->BuildSelect().contains(QStringLiteral("`zbozi`=2"))) << detail->BuildSelect().toStdString();
     master->Next();
     EXPECT_EQ(detail->RecordCount(), 1);
 
@@ -370,6 +371,25 @@ TEST_F(SQLQuovaDataSet, MasterAndDetail)
     detail->Insert();
     EXPECT_EQ(detail->FieldByName(QStringLiteral("zbozi"))->AsInteger(), 2);
     detail->Cancel();
+}
+
+// A detail field whose name is a keyword still names the column.
+TEST_F(SQLQuovaDataSet, DetailFieldsAreQuotedNames)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE radek (\"order\" integer, kus integer, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO radek VALUES (2, 7), (3, 8)"));
+    auto master = MakeDataSet(QStringLiteral("SELECT id FROM zbozi WHERE id >= 2 ORDER BY id"));
+    TDataSource source;
+    source.SetDataSet(master.get());
+    auto detail = MakeDataSet(QStringLiteral("SELECT `order`, kus FROM radek"));
+    detail->SetMasterSource(&source);
+    detail->SetMasterFields(QStringLiteral("id"));
+    detail->SetDetailFields(QStringLiteral("order"));
+    master->Open();
+    detail->Open();
+    ASSERT_EQ(detail->RecordCount(), 1);
+    EXPECT_EQ(detail->FieldByName(QStringLiteral("kus"))->AsInteger(), 7);
 }
 
 TEST_F(SQLQuovaDataSet, MasterAndDetailFieldCountsMustMatch)

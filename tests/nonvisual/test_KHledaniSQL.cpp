@@ -158,3 +158,38 @@ TEST_F(KHledaniSQLUser, TextsFindTheMatchingObjects)
 }
 
 } // namespace
+
+namespace {
+
+// The column search's condition by display kind and case rule; the column
+// a quoted name, the value always the bound ":Hodnota".
+TEST(KHledaniSQLSloupec, TheConditionFollowsTheKindAndTheCaseRule)
+{
+    const struct {
+        const char* Pole;
+        const char* Operator;
+        int Druh;
+        bool BezVelikosti;
+        const char* Collation;
+        const char* Podminka;
+    } pripady[] = {
+        {"NAZEV_OBJCT", " = ", 0, false, "", "`NAZEV_OBJCT` = :Hodnota"},
+        {"NAZEV_OBJCT", " .=. ", 0, true, "", "Upper( cast(`NAZEV_OBJCT` as char(254) collate CSSTRING ) ) .=. Upper(:Hodnota)"},
+        {"NAZEV_OBJCT", " .= ", 0, true, "CZ", "Upper(`NAZEV_OBJCT`) .= Upper(:Hodnota)"},
+        {"TRIDA_OBJCT", " = ", 6, true, "", "Dej_Nazev_Tridy(`TRIDA_OBJCT` ) = :Hodnota"},
+        {"ID_ORGAN", " .= ", 1, false, "", "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = `ID_ORGAN` ) .= :Hodnota"},
+        {"ID_ORGAN", " = ", 2, false, "", "(SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = `ID_ORGAN` ) .= :Hodnota"},
+        {"A`B", " = ", 0, false, "", "`A``B` = :Hodnota"},
+    };
+    for (const auto& p : pripady) {
+        TPodminkaSloupce podminka;
+        podminka.Pole = QString::fromLatin1(p.Pole);
+        podminka.Operator = QString::fromLatin1(p.Operator);
+        podminka.Druh = p.Druh;
+        podminka.BezVelikosti = p.BezVelikosti;
+        podminka.Collation = QString::fromLatin1(p.Collation);
+        EXPECT_EQ(PodminkaHledaniVeSloupci(podminka), QString::fromLatin1(p.Podminka)) << p.Podminka;
+    }
+}
+
+} // namespace

@@ -90,6 +90,16 @@ TEST_F(CodeLists, AnswersForKeysAndTexts)
     EXPECT_FALSE(seznam.ExistujeKlic(QStringLiteral("STAT"), QStringLiteral("US")));
 }
 
+// A code list's key length is the server's; a list it does not know raises.
+TEST_F(CodeLists, TheKeyLengthOfACodeList)
+{
+    const int delka = session->DejSQLInt(QStringLiteral("SET :Result = (SELECT DELKA_KLICE_SMCIS from TSMCIS where "
+                                                        "KOD_SMCIS = 'NALEH_VAZBY')"), -1);
+    EXPECT_GT(delka, 0);
+    EXPECT_EQ(DelkaKliceCiselniku(*session, QStringLiteral("NALEH_VAZBY")), delka);
+    EXPECT_ANY_THROW(DelkaKliceCiselniku(*session, QStringLiteral("NENI' OR ''='")));
+}
+
 TEST_F(CodeLists, AdjustmentsOfTheUrgencyAndDiscountLists)
 {
     seznam.DoplnNalehavost(false);

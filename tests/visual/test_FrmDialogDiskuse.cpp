@@ -1,9 +1,10 @@
 // The discussion list of the demonstration branch: the filter the controls
 // make, as text and run on the server, and the choice of a discussion.
-#include "visual/dialogs/FrmDialogDiskuse.h"
+#include "visual/grid/FrmDialogDiskuse.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include "common/QtPrint.h"
+#include "common/RecordingViewerWindow.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KUtils.h"
@@ -21,20 +22,14 @@
 
 namespace {
 
-// Notes the mode, class and initial values of every viewer request.
-class TNovaDiskuseOkno : public TKNullMainWindow {
-public:
-    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget*) override
-    {
-        QStringList hodnoty;
-        TParams* params = zadost.DejParams();
-        for (int i = 0; i < params->Count(); ++i)
-            hodnoty << (*params)[i]->Name() + QLatin1Char('=')
-                           + ((*params)[i]->IsNull() ? QStringLiteral("null") : (*params)[i]->AsString());
-        Zadosti << QStringLiteral("%1 %2 %3").arg(zadost.GetRezim()).arg(zadost.DejKodTridy(), hodnoty.join(','));
-    }
-    QStringList Zadosti;
-};
+// Every viewer request as "mode class initial values".
+QStringList Zadosti(const test::TRecordingViewerWindow& hlavni)
+{
+    QStringList radky;
+    for (const test::TZadostOkna& z : hlavni.Zadosti)
+        radky << QStringLiteral("%1 %2 %3").arg(z.Rezim).arg(z.KodTridy, z.Hodnoty.join(','));
+    return radky;
+}
 
 class FrmDialogDiskuseTest : public DemoVisualTest {
 protected:
@@ -96,12 +91,12 @@ TEST_F(FrmDialogDiskuseTest, AFixedThemeNarrowsTheListAndOkChooses)
 
 TEST_F(FrmDialogDiskuseTest, ANewDiscussionTakesTheFilterObjects)
 {
-    TNovaDiskuseOkno hlavni;
+    test::TRecordingViewerWindow hlavni;
     context.Context().SetMainWindow(&hlavni);
     TFormDialogDiskuse dialog(Session());
     dialog.QueDiskuse()->Open();
     QTest::mouseClick(dialog.BtnDiskuseNova(), Qt::LeftButton);
-    EXPECT_EQ(hlavni.Zadosti, QStringList{"4 OBSLSKDI "});
+    EXPECT_EQ(Zadosti(hlavni), QStringList{"4 OBSLSKDI "});
     EXPECT_TRUE(dialog.QueDiskuse()->Active());
 
     // Members give the kind of discussion by their class: users of a group,
@@ -123,7 +118,7 @@ TEST_F(FrmDialogDiskuseTest, ANewDiscussionTakesTheFilterObjects)
         hlavni.Zadosti.clear();
         dialog.SetObjekt(2, clenove);
         dialog.KActQueInsDiskuseExecute();
-        EXPECT_EQ(hlavni.Zadosti, QStringList{QStringLiteral("4 OBSLSKDI ID_AUTOR_OBJCT=%1,ID_OBJCT_DISKU=%2,"
+        EXPECT_EQ(Zadosti(hlavni), QStringList{QStringLiteral("4 OBSLSKDI ID_AUTOR_OBJCT=%1,ID_OBJCT_DISKU=%2,"
                                                              "TYP_DISKU=%3,ID_SESUB_DISKU=%4")
                                                   .arg(moderator, tema, QString::fromLatin1(c.typ), clenove)});
     }
@@ -132,7 +127,7 @@ TEST_F(FrmDialogDiskuseTest, ANewDiscussionTakesTheFilterObjects)
     dialog.KEditObjekt(2)->clear();
     hlavni.Zadosti.clear();
     dialog.KActQueInsDiskuseExecute();
-    EXPECT_EQ(hlavni.Zadosti, QStringList{"4 OBSLSKDI ID_OBJCT_DISKU=" + tema});
+    EXPECT_EQ(Zadosti(hlavni), QStringList{"4 OBSLSKDI ID_OBJCT_DISKU=" + tema});
     dialog.QueDiskuse()->Close();
     context.Context().SetMainWindow(nullptr);
 }

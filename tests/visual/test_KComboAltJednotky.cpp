@@ -5,6 +5,7 @@
 
 #include "common/TestBranch.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/queries/KJednotkyProduktu.h"
 #include "platform/data/TField.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/KLookupCombo.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(DemoProduktyTest, UnitsInTheirCoefficientOrder)
 {
-    EXPECT_EQ(TKComboAltJednotky::SQLJednotek(), QStringLiteral("select IDS_PROMJ, NAZEV_PROMJ from TPROMJ where "
+    EXPECT_EQ(PrikazJednotekProduktu(), QStringLiteral("select IDS_PROMJ, NAZEV_PROMJ from TPROMJ where "
                                                                 "ID_PRODU_PROMJ = :<IdProdu order by KOEF_PROMJ"));
     TKComboAltJednotky combo(&form);
     EXPECT_EQ(combo.count(), 0);

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(KComboCiselnikTest, KeyLengthComesFromTheServer)
 {
-    EXPECT_EQ(TKComboCiselnik::SQLDelkyKlice(),
+    EXPECT_EQ(PrikazDelkyKlice(),
               QStringLiteral("select DELKA_KLICE_SMCIS into :Result from TSMCIS where KOD_SMCIS = :<Kod"));
     const std::pair<const char*, int> pripady[] = {
         {"NALEH_VAZBY", 1}, {"FORMA_UHR", 2}, {"ZPUS_DOPR", 3}, {"DOD_POD_IC", 4}, {"NENI", 0}};

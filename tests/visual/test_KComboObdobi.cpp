@@ -12,6 +12,7 @@
 #include "common/RecordingDialog.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -418,33 +419,35 @@ TEST_F(KombaDemoTest, ObjectAndTemplateStatementsFollowTheClassDepth)
     const Pripad pripady[] = {
         {"OBDO", ocoVcetnePodtrid | ocoPouzeSablony, "",
          "SELECT user NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, TDOKLA, TOBJCT where ID_DOKLA = ID_SABLO and "
-         "ID_OBJCT = ID_SABLO and TRIDA_OBJCT .= \"OBDO\" order by NAZEV_OBJCT"},
+         "ID_OBJCT = ID_SABLO and TRIDA_OBJCT .= :<KodTridy order by NAZEV_OBJCT"},
         {"OB", ocoVcetnePodtrid | ocoPouzeSablony, "",
          "SELECT USER NAZEV_SABLO, ID_OBJCT, TRIDA_OBJCT from TSABLO, TOBJCT where ID_OBJCT = ID_SABLO and "
-         "TRIDA_OBJCT .= \"OB\" order by NAZEV_OBJCT"},
+         "TRIDA_OBJCT .= :<KodTridy order by NAZEV_OBJCT"},
         {"OBSUOSUZ", {}, "",
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TUZIVA, TOBJCT where ID_OBJCT=ID_UZIVA and "
-         "TRIDA_OBJCT=\"OBSUOSUZ\" and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
+         "TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OB", ocoVcetnePodtrid, "NAZEV_OBJCT .= \"Modrásek\"",
-         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT .= \"OB\" and SABLONA_OBJCT=false and "
+         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT .= :<KodTridy and SABLONA_OBJCT=false and "
          "(NAZEV_OBJCT .= \"Modrásek\") order by NAZEV_OBJCT"},
         // a class that adds no table of its own reads like the root
         {"OBSUGR", ocoVcetnePodtrid, "",
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TSUBJC, TOBJCT where ID_OBJCT=ID_SUBJC and TRIDA_OBJCT .= "
-         "\"OBSUGR\" and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
+         ":<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OBPR", {}, "",
-         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT=\"OBPR\" and SABLONA_OBJCT=false order by "
+         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by "
          "NAZEV_OBJCT"},
     };
     for (const Pripad& p : pripady) {
-        const QString sql = TKComboObjekt::SQLPolozek(*trida(p.Trida), QString::fromLatin1(p.Trida), p.Volby,
-                                                      QString::fromUtf8(p.Filtr));
+        const QString sql = PrikazObjektuTridy(*trida(p.Trida), p.Volby, QString::fromUtf8(p.Filtr));
         EXPECT_EQ(sql, QString::fromUtf8(p.Sql)) << sql.toStdString();
-        EXPECT_NO_THROW(TKCteni(Session(), sql)) << p.Sql;
+        EXPECT_NO_THROW(TKCteni(Session(), sql, {SQLArgText(QStringLiteral("KodTridy"), QString::fromLatin1(p.Trida))}))
+            << p.Sql;
     }
-    // The code is a quoted literal whatever it holds.
-    EXPECT_TRUE(TKComboObjekt::SQLPolozek(*trida("OB"), QStringLiteral("OB\" or \"x"), {}, QString())
-                    .contains(QStringLiteral("TRIDA_OBJCT=\"OB\"\" or \"\"x\"")));
+    // The code is a bound value whatever it holds.
+    int pocet = 0;
+    CtiObjektyTridy(*Session(), *trida("OB"), QStringLiteral("OB\" or \"x"), {}, QString(),
+                    [&](const QString&, const QString&) { ++pocet; });
+    EXPECT_EQ(pocet, 0);
 }
 
 TEST_F(KombaDemoTest, TemplatesOfDocumentsByTheirObjectNames)
@@ -623,15 +626,16 @@ TEST_F(KombaDemoTest, StageStatementsOfAClassAProcessAndScenarios)
 {
     TKComboEtapyTridy combo(&form);
     combo.SetKodTridy(QStringLiteral("OBDO"));
-    EXPECT_EQ(combo.SQLPolozek(), QStringLiteral("SELECT ID_STAGE_STGCL, CLASS_STGCL, NAME_STAGE from TSTGCL, TSTAGE "
-                                                 "where ID_STAGE_STGCL = ID_STAGE and CLASS_STGCL = \"OBDO\""));
+    EXPECT_EQ(PrikazEtap(k_EtapyProcesu, false),
+              QStringLiteral("SELECT ID_STAGE_STGCL, CLASS_STGCL, NAME_STAGE from TSTGCL, TSTAGE "
+                             "where ID_STAGE_STGCL = ID_STAGE and CLASS_STGCL = :<KodTridy"));
     combo.SetDatabase(Session());
     EXPECT_EQ(test::Texty(combo), (QStringList{"Návrh", "Schváleno"}));
     EXPECT_EQ(combo.ItemsId(), (QStringList{"1", "2"}));
     EXPECT_EQ(combo.IdAktual(), QStringLiteral("1"));
 
     combo.SetIdProces(Proces);
-    EXPECT_EQ(combo.SQLPolozek(),
+    EXPECT_EQ(PrikazEtap(k_EtapyProcesu, true),
               QStringLiteral("SELECT NEXTSTAGEID_RLTMP, NAME_STAGE from TRLTMP, TSTAGE where "
                              "PREVSTAGEID_RLTMP=(SELECT ID_STAGE_OBJCT from TOBJCT where ID_OBJCT=:<IdProces) and "
                              "SERVOID_RLTMP = (SELECT ID_SERVO from TSERVO where OWNERID_SERVO = :<IdProces and "
@@ -641,8 +645,8 @@ TEST_F(KombaDemoTest, StageStatementsOfAClassAProcessAndScenarios)
     combo.SetIdProces(QString());
     combo.SetDruh(k_ScenareProcesu);
     combo.NaplnData();
-    EXPECT_EQ(combo.SQLPolozek(), QStringLiteral("SELECT ID_SCENA, CLASS_SCENA, NAZEV_SCENA from TSCENA where "
-                                                 "CLASS_SCENA = \"OBDO\""));
+    EXPECT_EQ(PrikazEtap(k_ScenareProcesu, false),
+              QStringLiteral("SELECT ID_SCENA, CLASS_SCENA, NAZEV_SCENA from TSCENA where CLASS_SCENA = :<KodTridy"));
     EXPECT_EQ(test::Texty(combo), QStringList{"Schválení dokladu"});
 
     // Not mandatory, refilled without the chosen id: "<cokoliv>".
@@ -710,17 +714,18 @@ TEST_F(KombaDemoTest, StageIdsAndDefaultDeadlines)
         EXPECT_GE(SekundOd(pred, proces), p.Proces - 2) << p.Id;
         EXPECT_LE(SekundOd(po, proces), p.Proces + 2) << p.Id;
     }
-    EXPECT_EQ(combo.SQLKonceProcesu(), QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_SCENA from "
-                                                      "TSCENA where ID_SCENA=:<IdAktual)"));
+    EXPECT_EQ(PrikazKonceProcesu(), QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_SCENA from "
+                                                   "TSCENA where ID_SCENA=:<IdAktual)"));
     combo.SetDruh(k_EtapyProcesu);
     combo.SetIdProces(Proces);
     combo.SetIdAktual(QStringLiteral("2"));
-    EXPECT_EQ(combo.SQLKonceEtapy(),
+    EXPECT_EQ(PrikazKonceEtapy(k_EtapyProcesu, true),
               QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DEF_DURAT_SEC_RLTMP from TRLTMP where "
                              "PREVSTAGEID_RLTMP=(SELECT ID_STAGE_OBJCT from TOBJCT where ID_OBJCT=:<IdProces) and "
                              "NEXTSTAGEID_RLTMP = :<IdAktual and SERVOID_RLTMP = (SELECT ID_SERVO from TSERVO where "
                              "OWNERID_SERVO = :<IdProces and SCLASS_SERVO = \"PRO\"))"));
-    EXPECT_EQ(combo.SQLKonceProcesu(), QString());
+    const TDateTime pred = Now();
+    EXPECT_LE(SekundOd(pred, combo.DfltEndProces()), 1); // a stage has no process deadline
     combo.SetIdAktual(QString());
     EXPECT_EQ(combo.ItemIndex(), -1);
     EXPECT_EQ(combo.IdAktual(), QString());

@@ -37,7 +37,7 @@ TEST_F(KDBTextOdkazemTest, ARelationTypeIdShowsTheTypesName)
     text.SetTabulkaNazvu(QStringLiteral("TROLES"));
     text.SetSloupecText(QStringLiteral("NAZEV_ROLES"));
     text.SetSloupecId(QStringLiteral("ID_ROLES"));
-    EXPECT_EQ(text.Prikaz(), QStringLiteral("SET :Result = (SELECT `NAZEV_ROLES` FROM `TROLES` WHERE `ID_ROLES` = :<Hodnota)"));
+    EXPECT_EQ(PrikazTextuPodleKlice(text.TabulkaNazvu(), text.SloupecText(), text.SloupecId()), QStringLiteral("SET :Result = (SELECT `NAZEV_ROLES` FROM `TROLES` WHERE `ID_ROLES` = :<Hodnota)"));
     Otevri(QStringLiteral("SELECT ID_ROLES AS TYP FROM TROLES WHERE ID_ROLES IN (101, 400) UNION ALL "
                           "SELECT CAST(NULL AS BIGINT) ORDER BY 1"));
     text.SetDataField(QStringLiteral("TYP"));

@@ -7,18 +7,20 @@
 #include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KEditObjekt.h"
 
+#include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/datasets/KHledaniObjektu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TDataSource.h"
 #include "platform/support/TMemDataSet.h"
-#include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
-#include "visual/support/DemoVisualFixture.h"
 #include "visual/forms/TKForm.h"
 #include "visual/forms/TKMessageForm.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
+#include "visual/support/DemoVisualFixture.h"
 #include "visual/support/OknoEditu.h"
 
 #include <QLabel>
@@ -61,18 +63,6 @@ struct TTestVyhledavac {
                     }
                     return new TKFormBaseSearch(owner, &z);
                 }};
-    }
-};
-
-// A main window that fills a new object with the organisation it was given.
-class TAutoInitOkno : public TKNullMainWindow {
-public:
-    QString Otevreny;
-    void AutoInitObj(TKDatObjekt& objekt, TWbField* pole) override
-    {
-        TKNullMainWindow::AutoInitObj(objekt, pole);
-        if (!Otevreny.isEmpty())
-            objekt.Stabilizuj(Otevreny, QString(), true);
     }
 };
 
@@ -153,27 +143,6 @@ protected:
     int prikazy = 0;
     QStringList texty;
 };
-
-TEST(KEditObjektPrikaz, BeginningSearchStatementAndItsUpperBound)
-{
-    EXPECT_EQ(PrikazHledaniPodleZacatku(QString()),
-              QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT >= :<Od"
-                             " AND NAZEV_OBJCT < :<Do AND TRIDA_OBJCT >= :<Trida AND TRIDA_OBJCT < :<TridaDo"
-                             " AND NOT SABLONA_OBJCT AND NOT DELETED_OBJCT ORDER BY NAZEV_OBJCT, TRIDA_OBJCT DESC LIMIT 21"));
-    EXPECT_TRUE(PrikazHledaniPodleZacatku(QStringLiteral("SABLONA_OBJCT"))
-                    .contains(QStringLiteral(" AND (SABLONA_OBJCT) ORDER BY")));
-    const struct {
-        const char* Text;
-        const char* Mez;
-    } meze[] = {{"", ""}, {"Qxa", "Qxb"}, {"Nov", "Now"}, {"Ža", "Žb"}, {"ab ", "ab!"}, {"Hz", "H{"}, {"OBSUOR", "OBSUOS"}};
-    for (const auto& m : meze)
-        EXPECT_EQ(HorniMezZacatku(QString::fromUtf8(m.Text)), QString::fromUtf8(m.Mez)) << m.Text;
-    // A character outside the basic plane is raised as a whole.
-    EXPECT_EQ(HorniMezZacatku(QString::fromUcs4(U"a\U0001F600")), QString::fromUcs4(U"a\U0001F601"));
-    EXPECT_EQ(PrikazObjektuPodle(QStringLiteral("CISLO_OBJCT")),
-              QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = "
-                             ":<Hodnota ORDER BY ID_OBJCT"));
-}
 
 TEST_F(KEditObjektTest, SearchesFromTheThirdCharacterAndCompletesInPlace)
 {
@@ -394,7 +363,7 @@ TEST_F(KDBEditObjektTest, WritesTheChosenIdIntoTheField)
 
 TEST_F(KDBEditObjektTest, ANewRecordTakesTheOpenObject)
 {
-    TAutoInitOkno hlavni;
+    test::TRecordingViewerWindow hlavni;
     context.Context().SetMainWindow(&hlavni);
     hlavni.Otevreny = Id("Qxa Beta");
     // The new-record action goes to the controls of the active form.

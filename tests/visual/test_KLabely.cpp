@@ -5,8 +5,8 @@
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 #include "platform/FormatSettings.h"
-#include "visual/actions/TKActionBus.h"
 #include "visual/actions/TKUserAssistAct.h"
+#include "visual/forms/TKActionBus.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QTest>
@@ -178,19 +178,19 @@ protected:
 
 TEST_F(KLabelyServerTest, TheLinkStatementsHaveTheIdAsAHostVariable)
 {
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooCislo),
+    EXPECT_EQ(PrikazUdajeObjektu(tooCislo),
               QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"));
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooNazev),
+    EXPECT_EQ(PrikazUdajeObjektu(tooNazev),
               QStringLiteral("SET :RESULT = ( SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"));
-    EXPECT_EQ(TKLabelOdkazNaObjekt::Prikaz(tooKodProdu),
+    EXPECT_EQ(PrikazUdajeObjektu(tooKodProdu),
               QStringLiteral("SET :RESULT = ( SELECT KOD_PRODU   FROM TPRODU WHERE ID_PRODU = :<Id)"));
-    EXPECT_TRUE(TKLabelOdkazNaObjekt::Prikaz(tooICO).isEmpty());
+    EXPECT_TRUE(PrikazUdajeObjektu(tooICO).isEmpty());
     // Each runs on the server; a product that is not there gives nothing.
     const QString jmeno = Session().DejNazevObjektu(idUzivatele);
-    EXPECT_EQ(Session().DejSQLStr(TKLabelOdkazNaObjekt::Prikaz(tooNazev), QString(),
+    EXPECT_EQ(Session().DejSQLStr(PrikazUdajeObjektu(tooNazev), QString(),
                                   {SQLArgId(QStringLiteral("Id"), idUzivatele)}),
               jmeno);
-    EXPECT_EQ(Session().DejSQLStr(TKLabelOdkazNaObjekt::Prikaz(tooKodProdu), QStringLiteral("-"),
+    EXPECT_EQ(Session().DejSQLStr(PrikazUdajeObjektu(tooKodProdu), QStringLiteral("-"),
                                   {SQLArgId(QStringLiteral("Id"), QStringLiteral("1"))}),
               QStringLiteral("-"));
 }
@@ -257,7 +257,7 @@ TEST_F(KLabelyServerTest, AnAccountLinkNeedsAccessToTheAccounting)
 
 TEST_F(KLabelyServerTest, TheAddressComesFromTheServer)
 {
-    EXPECT_EQ(TKLabelAdresa::Prikaz(), QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, "
+    EXPECT_EQ(PrikazAdresyObjektu(), QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, "
                                                       ":<VcetneNazvu, :<VcetneStatu, :<VcetneIcoDic)"));
     test::Pg(Admin, QStringLiteral("INSERT INTO TSUBJC (ID_SUBJC, DFLT_ULICE_SUBJC, DFLT_MISTO_SUBJC) VALUES (%1, "
                                    "'Na Příkopě 12', '110 00 Praha 1') ON CONFLICT (ID_SUBJC) DO UPDATE SET "

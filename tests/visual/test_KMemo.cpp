@@ -1,6 +1,7 @@
 #include "visual/controls/KMemo.h"
 
 #include "common/QtPrint.h"
+#include "common/RecordingViewerWindow.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TField.h"
@@ -63,22 +64,6 @@ TEST(KMemoSlovo, AddressesLoseThePunctuationAroundThem)
         EXPECT_EQ(OcistiAdresu(QString::fromUtf8(slovo)), QString::fromUtf8(adresa)) << slovo;
 }
 
-// What reaches the main window when a memo starts a mail.
-class TZaznamZadosti : public TKNullMainWindow {
-public:
-    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) override
-    {
-        TKNullMainWindow::ProhlZadost(zadost, vlastnik);
-        KodTridy = zadost.DejKodTridy();
-        Rezim = zadost.GetRezim();
-        Predat = zadost.PredatZadost();
-        TParam* adresa = zadost.DejParams()->FindParam(QStringLiteral("Adresa_Komu"));
-        Adresa = adresa ? adresa->AsString() : QStringLiteral("<žádná>");
-    }
-    QString KodTridy, Adresa;
-    int Rezim = -1, Predat = -1;
-};
-
 class KMemoTest : public VisualTest {
 protected:
     void SetUp() override
@@ -95,7 +80,7 @@ protected:
         memo.setTextCursor(kurzor);
     }
 
-    TZaznamZadosti zadosti;
+    test::TRecordingViewerWindow zadosti;
 };
 
 TEST_F(KMemoTest, TheWordUnderTheCaretStartsAMail)
@@ -112,10 +97,12 @@ TEST_F(KMemoTest, TheWordUnderTheCaretStartsAMail)
     memo.AkceEmail()->Execute();
     EXPECT_EQ(memo.AkceEmail()->Caption(), QStringLiteral("Poslat e-mail"));
     EXPECT_EQ(zadosti.Volani(), QStringList{QStringLiteral("ProhlZadost")});
-    EXPECT_EQ(zadosti.KodTridy, QStringLiteral("OBKOEM"));
-    EXPECT_EQ(zadosti.Rezim, 4);
-    EXPECT_EQ(zadosti.Predat, 0);
-    EXPECT_EQ(zadosti.Adresa, QStringLiteral("jan@firma.cz"));
+    ASSERT_EQ(zadosti.Zadosti.size(), 1u);
+    const test::TZadostOkna& zadost = zadosti.Zadosti.front();
+    EXPECT_EQ(zadost.KodTridy, QStringLiteral("OBKOEM"));
+    EXPECT_EQ(zadost.Rezim, 4);
+    EXPECT_EQ(zadost.Predat, 0);
+    EXPECT_EQ(zadost.Hodnota(QStringLiteral("Adresa_Komu")), QStringLiteral("jan@firma.cz"));
 
     // A word without "@" starts nothing.
     zadosti.VymazVolani();
@@ -178,7 +165,7 @@ protected:
     // The stored text; null without a row.
     QVariant Ulozeny(const QString& kod)
     {
-        TKCteni cteni(&Session(), TKMemo::PrikazNacteni(),
+        TKCteni cteni(&Session(), QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"),
                       {SQLArgId(QStringLiteral("Id"), idUzivatele), SQLArgText(QStringLiteral("Kod"), kod)});
         return cteni.Data().IsEmpty() ? QVariant() : QVariant(cteni.Data().Fields()[0]->AsString());
     }
@@ -188,18 +175,6 @@ protected:
                                    -1, {SQLArgId(QStringLiteral("Id"), idUzivatele)});
     }
 };
-
-TEST_F(KMemoServerTest, TheObjectTextStatements)
-{
-    EXPECT_EQ(TKMemo::PrikazNacteni(),
-              QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"));
-    EXPECT_EQ(TKMemo::PrikazUlozeni(),
-              QStringLiteral("IF EXISTS (SELECT * FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod) \r\n"
-                             "THEN UPDATE TCLOBY SET TXT_CLOBY=:<Clobik WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod; \r\n"
-                             "ELSE INSERT INTO TCLOBY (ID_OBJCT_CLOBY, TXT_CLOBY, KOD_CLOBY) values (:<Id,:<Clobik,:<Kod); "
-                             "\r\nEND IF;"));
-    EXPECT_EQ(TKMemo::PrikazSmazani(), QStringLiteral("DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod"));
-}
 
 TEST_F(KMemoServerTest, SavingDeletesInsertsAndUpdatesTheText)
 {

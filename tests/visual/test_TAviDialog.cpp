@@ -6,6 +6,7 @@
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KAvizaObjektu.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
@@ -244,9 +245,7 @@ TEST_F(TAviDialogUzivatel, TheServerRefusesNoticesAndGrantsBeyondTheRights)
     // Writable but not his: the grant goes no further than the client.
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RW' WHERE ID_OBJCT = %1").arg(cizi.Id()));
     const QString avizo = Hodnota("SELECT Create_Avizo($1, $2)", {spravce.toLongLong(), cizi.Id().toLongLong()});
-    EXPECT_THROW(Session()->ProvedSQL(QStringLiteral("insert into TOBPRV (ID_OBJCT_OBPRV, ID_SUBJC_OBPRV, "
-                                                     "ID_SMROU_OBPRV, ID_VAZBY_OBPRV) values (%1, %2, 41145, %3)")
-                                          .arg(cizi.Id(), IdUzivatele(QStringLiteral("DEMOOBCHODNIK")), avizo)),
+    EXPECT_THROW(UdelPravoEditace(*Session(), cizi.Id(), IdUzivatele(QStringLiteral("DEMOOBCHODNIK")), avizo),
                  std::exception);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBPRV WHERE ID_OBJCT_OBPRV = $1", {cizi.Id().toLongLong()}),
               QStringLiteral("0"));

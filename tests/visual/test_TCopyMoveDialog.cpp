@@ -7,6 +7,7 @@
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KPanely.h"
@@ -64,35 +65,6 @@ protected:
     TCopyMoveDialog dialog;
 };
 
-TEST_F(TCopyMoveDialogTest, TheTypesOfAPairAreCountedInEitherOrder)
-{
-    const QString podminka = TCopyMoveDialog::PodminkaTypu(QStringLiteral("OBSUOS"), QStringLiteral("OBSUOR"), false);
-    EXPECT_EQ(podminka, QStringLiteral(" where (( \"OBSUOS\" .= TRIDA_A_ROLES AND \"OBSUOR\" .= TRIDA_B_ROLES ) OR "
-                                       "(\"OBSUOR\" .= TRIDA_A_ROLES AND \"OBSUOS\" .= TRIDA_B_ROLES )) and not "
-                                       "SYSTEM_ROLES"));
-    const struct {
-        const char* A;
-        const char* B;
-        bool Sys;
-        int Pocet;
-    } pripady[] = {
-        {"OBSUOS", "OBSUOR", false, 1}, // 141
-        {"OBSUOR", "OBSUOS", false, 1}, // the same type the other way round
-        {"OBSUOS", "OBSUOR", true, 2},  // with 213
-        {"OBSUOS", "OBSUOS", false, 1}, // the test's own type
-        {"OBDM", "OBSLDS", false, 1},   // 101 of a parent class
-        {"OB\"X", "OBSUOR", false, 0},  // a quote stays inside the literal
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(std::string(p.A) + " " + p.B);
-        EXPECT_EQ(Session()->DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") +
-                                           TCopyMoveDialog::PodminkaTypu(QString::fromLatin1(p.A),
-                                                                         QString::fromLatin1(p.B), p.Sys),
-                                       -1),
-                  p.Pocet);
-    }
-}
-
 TEST_F(TCopyMoveDialogTest, OneTypeAndOneChoiceLinkWithoutTheFormSidesByClass)
 {
     const TKBaseDatObjekt osoba = Objekt(QStringLiteral("OBSUOS"), QStringLiteral("Jana Veselá"));
@@ -110,7 +82,7 @@ TEST_F(TCopyMoveDialogTest, OneTypeAndOneChoiceLinkWithoutTheFormSidesByClass)
         EXPECT_EQ(d.PocetTypu(), 1);
         EXPECT_EQ(d.IdTypVazby(), QStringLiteral("141"));
         EXPECT_EQ(d.Form(), nullptr) << "no form for a single choice";
-        EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,141)").arg(osoba.Id(), firma.Id())});
+        EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")});
     }
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = 141",
                       {osoba.Id().toLongLong(), firma.Id().toLongLong()}),
@@ -195,7 +167,7 @@ TEST_F(TCopyMoveDialogTest, APresetTypeIsLinkedWhateverTheComboSays)
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(predvybrany, 141);
     EXPECT_EQ(dialog.PocetTypu(), 1);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,141)").arg(osoba.Id(), firma.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")});
     EXPECT_TRUE(Vazba(osoba, firma, 213).isEmpty());
 }
 
@@ -271,7 +243,7 @@ TEST_F(TCopyMoveDialogTest, MoveChangesTheOtherSideButNotOfASystemRelation)
     dialog.SetIdVazby(vazba);
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Volba(), 3);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Move_Vazba(%1,%2,%3)").arg(vazba, osoba.Id(), nova.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Move_Vazba(:<IdVazby, :<IdObjektu, :<IdCile)")});
     EXPECT_EQ(Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}), nova.Id());
 
     const QString systemova = Vytvor(osoba, stara, 213);
@@ -312,8 +284,7 @@ TEST_F(TCopyMoveDialogTest, AnAmbiguousTypeAsksWhichObjectGoesOnSideA)
                                     QStringLiteral("je souvislostí")}));
     runner->PridejOdpoved({mrOk, 0});
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(Volani(), (QStringList{QStringLiteral("CALL Create_Vazba(%1,%2,%3)").arg(prvni.Id(), druha.Id()).arg(TypSouvislost),
-                                     QStringLiteral("CALL Create_Vazba(%1,%2,%3)").arg(druha.Id(), prvni.Id()).arg(TypSouvislost)}));
+    EXPECT_EQ(Volani(), QStringList(2, QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<IdTypu)")));
     EXPECT_FALSE(Vazba(prvni, druha, TypSouvislost).isEmpty());
     EXPECT_FALSE(Vazba(druha, prvni, TypSouvislost).isEmpty());
 }
@@ -398,10 +369,8 @@ TEST_F(TCopyMoveDialogUzivatel, TheServerRefusesWhatTheUserMayNotChange)
     EXPECT_TRUE(Vazba(osoba, firma, 141).isEmpty());
 
     const QString vazba = Vytvor(osoba, firma, 141);
-    EXPECT_THROW(Session()->ProvedSQL(TCopyMoveDialog::PrikazPresunu(vazba, osoba.Id(), moje.Id())), std::exception);
-    EXPECT_THROW(Session()->ProvedSQL(TCopyMoveDialog::PrikazPropojeni(osoba.Id(), firma.Id(), QStringLiteral("141"),
-                                                                      true)),
-                 std::exception);
+    EXPECT_THROW(PresunVazbu(*Session(), vazba, osoba.Id(), moje.Id()), std::exception);
+    EXPECT_THROW(PropojObjekty(*Session(), osoba.Id(), firma.Id(), QStringLiteral("141")), std::exception);
     EXPECT_EQ(Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}), firma.Id());
 }
 

@@ -7,6 +7,7 @@
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/controls/KCheckBox.h"
@@ -82,7 +83,7 @@ TEST_F(TDeleteDialogTest, AnObjectAloneIsDeletedWithoutTheFormOrOnlyBinned)
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Volba(), 1);
     EXPECT_EQ(dialog.Form(), nullptr);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Delete_Objct(%1)").arg(smazany.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Delete_Objct(:<IdObjektu)")});
     EXPECT_FALSE(Existuje(smazany));
 
     const TKBaseDatObjekt vKosi = Objekt(QStringLiteral("OBSUOS"), QStringLiteral("Karel v koši"));
@@ -90,7 +91,7 @@ TEST_F(TDeleteDialogTest, AnObjectAloneIsDeletedWithoutTheFormOrOnlyBinned)
     dialog.SetObjekt(&vKosi);
     Prikazy.clear();
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1, IdUserLumra, 177)").arg(vKosi.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdObjektu, IdUserLumra, 177)")});
     EXPECT_TRUE(Existuje(vKosi));
     EXPECT_EQ(Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 177",
                       {vKosi.Id().toLongLong()}),
@@ -124,7 +125,7 @@ TEST_F(TDeleteDialogTest, TheFormReachesTheRecycleBinForTheObjectOnly)
     EXPECT_TRUE(stav[0].endsWith(QStringLiteral(": Koš a spol.")));
     EXPECT_EQ(stav.mid(1), (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(dialog.Volba(), 1);
-    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(%1, IdUserLumra, 177)").arg(osoba.Id())});
+    EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Create_Vazba(:<IdObjektu, IdUserLumra, 177)")});
     EXPECT_TRUE(Existuje(osoba));
 }
 
@@ -177,11 +178,10 @@ TEST_F(TDeleteDialogTest, ARelationEndsOrIsRefusedWithItsReason)
         }
         EXPECT_TRUE(dialog.Execute());
         EXPECT_EQ(dialog.Volba(), 2);
-        EXPECT_EQ(Volani(), QStringList{TDeleteDialog::PrikazKonceVazby(p.Vazba.Id(), p.VcetneSys)});
+        EXPECT_EQ(Volani(), QStringList{QStringLiteral("CALL Delete_Vazba(:<IdVazby, :<VcetneSys)")});
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {p.Vazba.Id().toLongLong()}),
                   QStringLiteral("0"));
     }
-    EXPECT_EQ(TDeleteDialog::PrikazKonceVazby(QStringLiteral("12"), true), QStringLiteral("CALL Delete_Vazba(12,True)"));
 }
 
 TEST_F(TDeleteDialogTest, CancelAndSeveralRelationsChangeNothingAndSaySo)
@@ -290,7 +290,7 @@ TEST_F(TDeleteDialogUzivatel, TheServerRefusesADeletionTheUserHasNoRightTo)
     // The user does not see the object: it is refused as a missing one.
     EXPECT_TRUE(Vse().contains(QStringLiteral("Objekt %1 neexistuje.").arg(cizi.Id()))) << Vse().toStdString();
     EXPECT_TRUE(Existuje(cizi));
-    EXPECT_THROW(Session()->ProvedSQL(TDeleteDialog::PrikazSmazani(cizi.Id())), std::exception);
+    EXPECT_THROW(SmazObjekt(*Session(), cizi.Id()), std::exception);
     EXPECT_TRUE(Existuje(cizi));
 }
 
@@ -309,9 +309,9 @@ TEST_F(TDeleteDialogTest, TheLastHolderLetsTheAdministratorRemoveTheMail)
     runner->Odpovez(mrYes); // the question
     EXPECT_TRUE(dialog.Execute());
     EXPECT_TRUE(Hlaseni.value(0).startsWith(QStringLiteral("Platnost propojení byla ukončena")));
-    EXPECT_EQ(Volani(), (QStringList{QStringLiteral("CALL Ukonci_Drzeni_Emailu(%1)").arg(drzeni),
-                                     QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(%1)").arg(mail.Id()),
-                                     QStringLiteral("CALL Delete_Objct(%1)").arg(mail.Id())}));
+    EXPECT_EQ(Volani(), (QStringList{QStringLiteral("CALL Ukonci_Drzeni_Emailu(:<IdVazby)"),
+                                     QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(:<IdZasilky)"),
+                                     QStringLiteral("CALL Delete_Objct(:<IdObjektu)")}));
     EXPECT_FALSE(Existuje(mail));
 }
 

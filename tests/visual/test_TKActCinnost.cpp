@@ -7,6 +7,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KPriznakyObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/DB.h"
 

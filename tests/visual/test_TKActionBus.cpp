@@ -1,8 +1,8 @@
 // The action bus: an action goes to the active form first, then to the
 // other forms and registered windows in creation order, until one takes it.
 #include "platform/data/TBasicAction.h"
-#include "visual/actions/TKActionBus.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/forms/TKActionBus.h"
 #include "visual/forms/TKForm.h"
 #include "visual/support/VisualFixture.h"
 

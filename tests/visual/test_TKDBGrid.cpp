@@ -2,9 +2,12 @@
 // layout stored per folder and user, the type-ahead filter, sorting, the
 // keys, the basket and opening the object behind a cell.
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/KRozlozeniSloupcu.h"
+#include "visual/grid/TKTazeniMrizky.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -24,16 +27,6 @@
 #include <functional>
 
 namespace {
-
-// Notes the object and the list field of every viewer request.
-class TZadostiOkno : public TKNullMainWindow {
-public:
-    void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget*) override
-    {
-        Zadosti << (zadost.Objekt() ? zadost.Objekt()->GetId() : QString()) + QLatin1Char(' ') + zadost.NazevPole();
-    }
-    QStringList Zadosti;
-};
 
 class TKDBGridTest : public DemoVisualTest {
 protected:
@@ -112,7 +105,7 @@ protected:
         dlouhy.show();
     }
 
-    TZadostiOkno hlavni;
+    test::TRecordingViewerWindow hlavni;
     QString slozka;
     std::unique_ptr<TKWQuerySezDO> seznam;
     TDataSource zdroj;
@@ -128,7 +121,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
                       "IMG_IND_OBJCT=20\\r\\n\\r\\n[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n\\r\\n' WHERE ID_SLOZK = %1")
            .arg(slozka));
     ASSERT_GE(Sloupec("DAT_MODIF_OBJCT"), 0) << grid->PoradiSloupcu().join(",").toStdString();
-    grid->LoadPoradiSloupcu(slozka);
+    NactiPoradiSloupcu(*grid, slozka);
     EXPECT_EQ(grid->PoradiSloupcu().mid(0, 4),
               QStringList({"DAT_ZANIK_OBJCT", "NAZEV_OBJCT", "DAT_MODIF_OBJCT", "IMG_IND_OBJCT"}));
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_ZANIK_OBJCT")), 77);
@@ -140,7 +133,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
     Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nDAT_MODIF_OBJCT=77\\r\\n\\r\\n"
                       "[%1]\\r\\nNEZNAME_POLE=5\\r\\nNAZEV_OBJCT=222\\r\\nDAT_MODIF_OBJCT=x\\r\\n' WHERE ID_SLOZK = %2")
            .arg(login, slozka));
-    grid->LoadPoradiSloupcu(slozka);
+    NactiPoradiSloupcu(*grid, slozka);
     const QStringList poradi = grid->PoradiSloupcu();
     EXPECT_LT(poradi.indexOf(QStringLiteral("NAZEV_OBJCT")), poradi.indexOf(QStringLiteral("DAT_MODIF_OBJCT")));
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 222);
@@ -150,7 +143,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
                       "[JINY]\\r\\nNAZEV_OBJCT=300\\r\\n' WHERE ID_SLOZK = %1")
            .arg(slozka));
     grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 211);
-    grid->SavePoradiSloupcu(slozka);
+    UlozPoradiSloupcu(*grid, slozka);
     QString text = Ulozene();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[JINY]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
@@ -158,7 +151,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
     EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=211"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ORDER=NAZEV_OBJCT"))) << text.toStdString();
 
-    grid->SavePoradiSloupcu(slozka, QString(), true);
+    UlozPoradiSloupcu(*grid, slozka, QString(), true);
     text = Ulozene();
     EXPECT_FALSE(text.contains(QStringLiteral("[%1]").arg(login))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]")));
@@ -167,7 +160,7 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
 
 TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
 {
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     Vyber("NAZEV_OBJCT");
     const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     QTest::keyClicks(grid.get(), prvni.left(2));
@@ -185,7 +178,7 @@ TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
     EXPECT_TRUE(seznam->Active());
     EXPECT_EQ(grid->Model()->rowCount(), 0);
 
-    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    grid->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     grid->NastavNazevZacina();
     EXPECT_TRUE(grid->PodminkaHledani().startsWith(QStringLiteral("NAZEV_OBJCT .=. ")));
     QTest::keyClick(grid.get(), Qt::Key_Backspace, Qt::ControlModifier);
@@ -239,7 +232,7 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     };
     for (int i = 0; i < 52; ++i)
         obrazky.Add(barva(i == 50 ? Qt::red : i == 51 ? Qt::blue : Qt::white));
-    grid->Images = &obrazky;
+    grid->SetImages(&obrazky);
     const int sloupec = Sloupec("DAT_MODIF_OBJCT");
     grid->setColumnWidth(sloupec, 160);
     const auto znacka = [&] {
@@ -259,9 +252,9 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     EXPECT_EQ(znacka(), QColor(Qt::red)) << "ascending shows ImageIndexDown";
     KlikniTitulek(sloupec);
     EXPECT_EQ(znacka(), QColor(Qt::blue)) << "descending shows ImageIndexUp";
-    grid->Images = nullptr;
+    grid->SetImages(nullptr);
 
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     const int nazev = Sloupec("NAZEV_OBJCT");
     const QString popisek = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel();
     bool cerveny = true;
@@ -271,7 +264,7 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     QTest::keyClicks(grid.get(), QStringLiteral("ab"));
     EXPECT_EQ(grid->TitulekSloupce(nazev, &cerveny), popisek + QStringLiteral(" (začíná \"ab\")"));
     EXPECT_TRUE(cerveny);
-    grid->FieldQSMode = TQuickSearchMode::qsmObsahuje;
+    grid->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     EXPECT_EQ(grid->TitulekSloupce(nazev), popisek + QStringLiteral(" (obsahuje \"ab\")"));
     EXPECT_EQ(grid->TitulekSloupce(sloupec, &cerveny), seznam->FieldByName("DAT_MODIF_OBJCT")->DisplayLabel());
     EXPECT_FALSE(cerveny);
@@ -308,7 +301,7 @@ TEST_F(TKDBGridTest, PlusSumsAndCtrlRPrintsThroughTheMainWindow)
 {
     grid->setObjectName(QStringLiteral("GridSeznam"));
     seznam->setObjectName(QStringLiteral("QueSeznam"));
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     struct TKlavesa {
         const char* pole;
         Qt::Key key;
@@ -351,13 +344,13 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
         akce.back()->OnExecute = [&spustene, jmeno](TObject*) { spustene << QString::fromLatin1(jmeno); };
         return akce.back().get();
     };
-    grid->ActionEsc = nova("Esc");
-    grid->ActionIns = nova("Ins");
-    grid->ActionDel = nova("Del");
-    grid->ActionDelCtrl = nova("DelCtrl");
-    grid->ActionDelAlt = nova("DelAlt");
-    grid->ActionEnter = nova("Enter");
-    grid->ActionDblClick = nova("DblClick");
+    grid->SetActionEsc(nova("Esc"));
+    grid->SetActionIns(nova("Ins"));
+    grid->SetActionDel(nova("Del"));
+    grid->SetActionDelCtrl(nova("DelCtrl"));
+    grid->SetActionDelAlt(nova("DelAlt"));
+    grid->SetActionEnter(nova("Enter"));
+    grid->SetActionDblClick(nova("DblClick"));
     Vyber("NAZEV_OBJCT");
     struct TKlavesa {
         Qt::Key key;
@@ -376,13 +369,15 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
         EXPECT_EQ(spustene, QStringList{QString::fromLatin1(k.akce)});
     }
     // Without an Enter action, Enter runs the double-click one.
-    grid->ActionEnter = nullptr;
+    grid->SetActionEnter(nullptr);
     spustene.clear();
     QTest::keyClick(grid.get(), Qt::Key_Return);
     EXPECT_EQ(spustene, QStringList{QStringLiteral("DblClick")});
 
     // Delete without actions and without CanDelete deletes nothing.
-    grid->ActionDel = grid->ActionDelCtrl = grid->ActionDelAlt = nullptr;
+    grid->SetActionDel(nullptr);
+    grid->SetActionDelCtrl(nullptr);
+    grid->SetActionDelAlt(nullptr);
     const int radku = seznam->RecordCount();
     QTest::keyClick(grid.get(), Qt::Key_Delete);
     EXPECT_EQ(seznam->RecordCount(), radku);
@@ -415,13 +410,13 @@ TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
     kos->Vymaz();
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-    EXPECT_FALSE(grid->JeVKosi(1));
+    EXPECT_FALSE(grid->Tazeni().JeVKosi(1));
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 1);
     EXPECT_NE(kos->DejObjekt(id), nullptr);
     if (Sloupec("ID_OBJCT") >= 0) {
-        EXPECT_TRUE(grid->JeVKosi(1));
-        EXPECT_FALSE(grid->JeVKosi(0));
+        EXPECT_TRUE(grid->Tazeni().JeVKosi(1));
+        EXPECT_FALSE(grid->Tazeni().JeVKosi(0));
     }
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 0);
@@ -445,14 +440,14 @@ TEST_F(TKDBGridTest, TheObjectBehindACellOpens)
         hlavni.Zadosti.clear();
         Vyber(b.pole, 2);
         QTest::keyClick(grid.get(), Qt::Key_Return);
-        ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1 : 0);
-        EXPECT_TRUE(hlavni.Zadosti.first().startsWith(id + QLatin1Char(' '))) << hlavni.Zadosti.first().toStdString();
+        ASSERT_EQ(hlavni.Zadosti.size(), b.otevre ? 1u : 0u);
+        EXPECT_EQ(hlavni.Zadosti.front().IdObjektu, id) << hlavni.Zadosti.front().NazevPole.toStdString();
     }
     // A double click on the title row opens nothing.
     hlavni.Zadosti.clear();
     QHeaderView* hlavicka = grid->horizontalHeader();
     QTest::mouseDClick(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(5, hlavicka->height() / 2));
-    EXPECT_TRUE(hlavni.Zadosti.isEmpty());
+    EXPECT_TRUE(hlavni.Zadosti.empty());
 }
 
 TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
@@ -617,21 +612,21 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     TKDBGrid bezObjektu;
     bezObjektu.SetDataSource(&prazdnyZdroj);
     runner->Odpovez(mrOk);
-    EXPECT_EQ(bezObjektu.ZacniTazeni(Qt::LeftButton, {}), nullptr);
+    EXPECT_EQ(bezObjektu.Tazeni().Zacni(Qt::LeftButton, {}), nullptr);
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     bezObjektu.SetDataSource(nullptr);
     prazdnyZdroj.SetDataSet(nullptr);
 
-    grid->PovolVysilat = true;
+    grid->SetPovolVysilat(true);
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-    TKDragObject* tazeni = grid->ZacniTazeni(Qt::LeftButton, {});
+    TKDragObject* tazeni = grid->Tazeni().Zacni(Qt::LeftButton, {});
     ASSERT_NE(tazeni, nullptr);
     EXPECT_EQ(tazeni->DejPrvniObjekt()->GetIdObjektu(), id);
     EXPECT_TRUE(tazeni->PovolVysilat);
-    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
+    EXPECT_EQ(TKTazeniMrizky::VolbyUpusteni(*tazeni), TCopyMoveOptions(cmPovolPresunout));
     tazeni->Tlacitko = Qt::RightButton;
-    EXPECT_EQ(TKDBGrid::VolbyUpusteni(*tazeni),
+    EXPECT_EQ(TKTazeniMrizky::VolbyUpusteni(*tazeni),
               TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz);
 
     // The source takes its own drag only when moving within it is allowed;
@@ -643,11 +638,11 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     };
     for (const TPripad& p : {TPripad{false, false, true, false, false}, TPripad{true, false, true, true, false},
                              TPripad{false, true, true, false, true}, TPripad{false, true, false, false, false}}) {
-        grid->PovolPresun = p.presun;
-        cil.PovolPrijimat = p.prijimat;
+        grid->SetPovolPresun(p.presun);
+        cil.SetPovolPrijimat(p.prijimat);
         tazeni->PovolVysilat = p.vysilat;
-        EXPECT_EQ(grid->PrijmeTazeni(*tazeni), p.vlastni);
-        EXPECT_EQ(cil.PrijmeTazeni(*tazeni), p.cizi);
+        EXPECT_EQ(grid->Tazeni().Prijme(*tazeni), p.vlastni);
+        EXPECT_EQ(cil.Tazeni().Prijme(*tazeni), p.cizi);
     }
 
     // The drop runs the dialog (here the user cancels it) and asks the
@@ -655,9 +650,9 @@ TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)
     cil.setCurrentIndex(cil.Model()->index(0, 0));
     tazeni->Tlacitko = Qt::RightButton;
     runner->Odpovez(mrCancel);
-    cil.Upust(*tazeni);
+    cil.Tazeni().Upust(*tazeni);
     EXPECT_TRUE(tazeni->Zpracovano);
-    grid->KonecTazeni();
+    grid->Tazeni().Konec();
     EXPECT_FALSE(tazeni->Zpracovano);
     EXPECT_TRUE(seznam->Active());
     cil.SetDataSource(nullptr);

@@ -6,7 +6,8 @@
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/model/TKVazba.h"
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
 #include "visual/forms/TKForm.h"
 
 #include <QTest>

@@ -47,7 +47,7 @@ TEST_F(TKPopiskaOknaTest, OneWindowPerDescriptorBroughtBackWhenMinimised)
     TKPopiskaOkna popiska;
     popiska.SetKod(QStringLiteral("KOD_DELSI_NEZ_DVACET_ZNAKU"));
     EXPECT_EQ(popiska.Kod(), QStringLiteral("KOD_DELSI_NEZ_DVACET"));
-    popiska.TridaOkna = TridaForm(vytvoreno);
+    popiska.SetTridaOkna(TridaForm(vytvoreno));
     ASSERT_TRUE(OtevriOkno(&popiska));
     TKForm* okno = popiska.Okno();
     ASSERT_NE(okno, nullptr);
@@ -65,40 +65,40 @@ TEST_F(TKPopiskaOknaTest, OneWindowPerDescriptorBroughtBackWhenMinimised)
     delete popiska.Okno();
 
     TKPopiskaOkna kopie;
-    popiska.Nazev = QStringLiteral("Doklady");
+    popiska.SetNazev(QStringLiteral("Doklady"));
     kopie.Assign(&popiska);
     EXPECT_EQ(kopie.Kod(), popiska.Kod());
-    EXPECT_EQ(kopie.Nazev, QStringLiteral("Doklady"));
-    EXPECT_TRUE(static_cast<bool>(kopie.TridaOkna));
+    EXPECT_EQ(kopie.Nazev(), QStringLiteral("Doklady"));
+    EXPECT_TRUE(static_cast<bool>(kopie.TridaOkna()));
 }
 
 TEST_F(TKPopiskaOknaTest, AClearedRequestKeepsItsTemplateFilter)
 {
     TKZadostOprohlizec zadost;
     QWidget dok;
-    zadost.DockHost = &dok;
-    zadost.JakoSablonu = true;
-    zadost.Zalozka = QStringLiteral("tsObsah");
-    zadost.FiltrProVolbuSablony = QStringLiteral("CISLO_OBJCT .= \"FV\"");
-    zadost.ZavritPoUlozeni = true;
+    zadost.SetDockHost(&dok);
+    zadost.SetJakoSablonu(true);
+    zadost.SetZalozka(QStringLiteral("tsObsah"));
+    zadost.SetFiltrProVolbuSablony(QStringLiteral("CISLO_OBJCT .= \"FV\""));
+    zadost.SetZavritPoUlozeni(true);
     zadost.SetRezim(kzp_Novy);
 
     TKZadostOprohlizec kopie;
     kopie.Assign(&zadost);
-    EXPECT_EQ(kopie.DockHost, &dok);
-    EXPECT_TRUE(kopie.JakoSablonu);
-    EXPECT_EQ(kopie.Zalozka, QStringLiteral("tsObsah"));
-    EXPECT_TRUE(kopie.FiltrProVolbuSablony.isEmpty());
-    EXPECT_FALSE(kopie.ZavritPoUlozeni);
+    EXPECT_EQ(kopie.DockHost(), &dok);
+    EXPECT_TRUE(kopie.JakoSablonu());
+    EXPECT_EQ(kopie.Zalozka(), QStringLiteral("tsObsah"));
+    EXPECT_TRUE(kopie.FiltrProVolbuSablony().isEmpty());
+    EXPECT_FALSE(kopie.ZavritPoUlozeni());
     EXPECT_EQ(kopie.GetRezim(), kzp_Novy);
 
     zadost.Vycistit();
-    EXPECT_EQ(zadost.DockHost, nullptr);
-    EXPECT_FALSE(zadost.JakoSablonu);
-    EXPECT_TRUE(zadost.Zalozka.isEmpty());
+    EXPECT_EQ(zadost.DockHost(), nullptr);
+    EXPECT_FALSE(zadost.JakoSablonu());
+    EXPECT_TRUE(zadost.Zalozka().isEmpty());
     EXPECT_EQ(zadost.GetRezim(), kzp_Zobrazit);
-    EXPECT_EQ(zadost.FiltrProVolbuSablony, QStringLiteral("CISLO_OBJCT .= \"FV\""));
-    EXPECT_TRUE(zadost.ZavritPoUlozeni);
+    EXPECT_EQ(zadost.FiltrProVolbuSablony(), QStringLiteral("CISLO_OBJCT .= \"FV\""));
+    EXPECT_TRUE(zadost.ZavritPoUlozeni());
 }
 
 TEST_F(TKPopiskaOknaTest, DragObjectStartsEachDragClean)
@@ -187,7 +187,7 @@ TEST_F(TKPopiskaOknaServer, NoWindowWhileTheServerIsDownOrBacksUp)
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     int vytvoreno = 0;
     TKPopiskaModulu modul;
-    modul.TridaOkna = TridaForm(vytvoreno);
+    modul.SetTridaOkna(TridaForm(vytvoreno));
 
     cdp_t zaloha = Db->LoginSuperuser();
     ASSERT_FALSE(test::Sql(zaloha, "SET application_name = 'pg_dump'"));
@@ -205,7 +205,7 @@ TEST_F(TKPopiskaOknaServer, NoWindowWhileTheServerIsDownOrBacksUp)
     Session()->SetServerDown();
     EXPECT_FALSE(modul.OtevriOkno());
     TKPopiskaOkna okno;
-    okno.TridaOkna = TridaForm(vytvoreno);
+    okno.SetTridaOkna(TridaForm(vytvoreno));
     EXPECT_FALSE(okno.OtevriOkno());
     EXPECT_EQ(vytvoreno, 1);
     EXPECT_EQ(ZpravyPopisky(*interaction).last(), QStringLiteral("TKPopiskaOkna.OtevriOkno - oserver je odpojen, ukončete práci"));
@@ -219,11 +219,11 @@ TEST_F(TKPopiskaOknaServer, AnOpenViewerItemKnowsTheClassOfItsObject)
     polozka.SetIdObjektu(faktura);
     EXPECT_EQ(polozka.KodTridy(), QStringLiteral("OBDODDPR"));
     TTBXItemProhlizec kopie;
-    polozka.IdVazby = QStringLiteral("77");
+    polozka.SetIdVazby(QStringLiteral("77"));
     polozka.AssignTo(kopie);
     EXPECT_EQ(kopie.text(), QStringLiteral("Faktura"));
     EXPECT_EQ(kopie.KodTridy(), QStringLiteral("OBDODDPR"));
-    EXPECT_EQ(kopie.IdVazby, QStringLiteral("77"));
+    EXPECT_EQ(kopie.IdVazby(), QStringLiteral("77"));
     polozka.SetIdObjektu(QString());
     EXPECT_TRUE(polozka.KodTridy().isEmpty());
 }

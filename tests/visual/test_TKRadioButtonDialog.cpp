@@ -1,7 +1,7 @@
 // The radio-button choice: its layout formulas measured on the shown
 // window, preselection, the obligatory choice and the check box.
 #include "visual/controls/KPanely.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QCheckBox>

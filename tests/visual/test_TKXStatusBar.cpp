@@ -1,11 +1,11 @@
 // The status action and the status bar: controls set values on the action,
 // the bar follows through the action bus.
-#include "visual/actions/TKActionBus.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/bars/TKXStatusBar.h"
 #include "visual/controls/KPanely.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/forms/TKActionBus.h"
 #include "visual/forms/TKForm.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TDataSource.h"
 #include "platform/support/TMemDataSet.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/bars/TKXDBToolBar.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXToolBar.h"
 #include "visual/forms/TKForm.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QMenu>

@@ -1,5 +1,7 @@
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKTridaSql.h"
 #include "nonvisual/model/TKUserLumra.h"
 
@@ -68,4 +70,10 @@ void TKWQuerySlozka::NastavReadOnlyFieldu(quint8 stav)
     for (const QString& jmeno : DejPoleSpravceUctu(kod))
         if (TField* pole = FindField(jmeno))
             pole->SetReadOnly(!top && !ucty);
+}
+
+QString CelaCestaSlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLStr(QStringLiteral("SET :RESULT = Dej_celou_cestu(:Id, True)"), QString(),
+                             {SQLArgId(QStringLiteral("Id"), idSlozky)});
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class TKSQLConnection;
+
 // The class query of folders: only administrators may change the
 // accounting settings of the folders that hold accounting documents,
 // stock, cash desks and bank accounts, and another user's such folder
@@ -28,3 +30,6 @@ QStringList DejPoleSpravceUctu(const QString& kodTridy);
 // table joins the search-folder table directly instead of through a
 // derived table, whose rows the cursor cannot write back.
 void ZpristupniSlozkuKEditaci(TKWQueryTrida* query);
+
+// The folder's full path as the server's routine Dej_celou_cestu gives it.
+QString CelaCestaSlozky(TKSQLConnection& session, const QString& idSlozky);

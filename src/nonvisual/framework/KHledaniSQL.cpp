@@ -1,5 +1,6 @@
 #include "nonvisual/framework/KHledaniSQL.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -171,4 +172,26 @@ void DejSQLHledaniObsahu(const QString& kodTridy, const QString& vzorek, quint8 
     sql = QStringLiteral("SELECT ID_OBJCT as ") + Alias(alias) + QStringLiteral(" from TOBJCT where TRIDA_OBJCT .= ")
           + QuotedSQLStr(Trida(kodTridy)) + QStringLiteral(" and Fulltext ( \"\", ID_OBJCT,  ") + QuotedSQLStr(slovo)
           + QStringLiteral(" )");
+}
+
+QString PodminkaHledaniVeSloupci(const TPodminkaSloupce& p)
+{
+    const QString hodnota = QStringLiteral(":Hodnota");
+    const QString f = QuotedSQLIdent(p.Pole);
+    const QString& o = p.Operator;
+    if (p.BezVelikosti) {
+        if (p.Druh == 6)
+            return QStringLiteral("Dej_Nazev_Tridy(") + f + QStringLiteral(" )") + o + hodnota;
+        if (!p.Collation.isEmpty())
+            return QStringLiteral("Upper(") + f + u')' + o + QStringLiteral("Upper(") + hodnota + u')';
+        return QStringLiteral("Upper( cast(") + f + QStringLiteral(" as char(254) collate CSSTRING ) )") + o
+            + QStringLiteral("Upper(") + hodnota + u')';
+    }
+    if (p.Druh == 1)
+        return QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" )") + o
+            + hodnota;
+    if (p.Druh == 2)
+        return QStringLiteral("(SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" ) .= ")
+            + hodnota;
+    return f + o + hodnota;
 }

@@ -17,3 +17,19 @@ void DejSQLHledaniSlov(const QString& kodTridy, const QString& vzorek, quint8 re
 // online; of a pattern of several words only the first one is used.
 void DejSQLHledaniObsahu(const QString& kodTridy, const QString& vzorek, quint8 rezim, const QString& alias,
     QString& sql);
+
+// The condition of the column search on a list's column: the column (a
+// quoted name) against the bound value ":Hodnota" with the operator
+// (" = ", " .= " begins, " .=. " contains). By the dictionary's display
+// kind a reference is compared by the object's name (1) or number (2), a
+// class code by the class's name (6) when case is ignored; ignoring case
+// compares upper-cased texts, through the column's collation when the
+// dictionary gives none.
+struct TPodminkaSloupce {
+    QString Pole;
+    QString Operator = QStringLiteral(" = ");
+    int Druh = 0;
+    bool BezVelikosti = false;
+    QString Collation;
+};
+QString PodminkaHledaniVeSloupci(const TPodminkaSloupce& p);

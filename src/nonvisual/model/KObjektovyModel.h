@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class TKDatovaTrida;
 class TKDatoveTridy;
@@ -28,3 +29,18 @@ QString NazevTridyDoVety(const TKDatovaTrida* trida, int pad);
 bool ProvedHostSQL(TKSQLConnection* session, const QString& prikaz, TKHostVars& promenne);
 // Shows the kernel's last error of the session through the central handler.
 void OhlasChybuJadra(TKSQLConnection* session, const QString& rutina);
+
+// Every field of the class and of the tables it joins, comma-separated, as
+// the server's Seznam_Fieldu_Komplet lists them (read as a row: the list
+// outgrows a single value's 255 characters).
+QString SeznamFielduKomplet(TKSQLConnection& session, const QString& kodTridy);
+
+// How the dictionary compares a text column: ignoring case, and its collation.
+struct TPravidlaPole {
+    bool IgnoreCase = false;
+    QString Collation;
+};
+// Nothing for a column the dictionary does not describe; a failed read is
+// reported through the central handler (as the routine) and gives nothing.
+std::optional<TPravidlaPole> PravidlaPoleSlovniku(TKSQLConnection& session, const QString& nazevPole,
+                                                  const QString& rutina);

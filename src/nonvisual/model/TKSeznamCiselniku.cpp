@@ -305,3 +305,13 @@ void TKSeznamCiselniku::OdeberSlevyZMnozstvi()
     for (const char* klic : {"SPM", "SPF", "SAM", "SAF"})
         metody->SmazKlic(QString::fromLatin1(klic));
 }
+
+QString PrikazDelkyKlice()
+{
+    return QStringLiteral("select DELKA_KLICE_SMCIS into :Result from TSMCIS where KOD_SMCIS = :<Kod");
+}
+
+int DelkaKliceCiselniku(TKSQLConnection& session, const QString& kod)
+{
+    return session.DejSQLInt(PrikazDelkyKlice(), 0, {SQLArgText(QStringLiteral("Kod"), kod)});
+}

@@ -101,3 +101,9 @@ private:
     TStringList FPolozky{true};
     TKSQLConnection* FConnection = nullptr;
 };
+
+// The statement that reads a code list's key length (":<Kod").
+QString PrikazDelkyKlice();
+// The key length of the code list; 0 when it has none; a list the server
+// does not know raises.
+int DelkaKliceCiselniku(TKSQLConnection& session, const QString& kod);

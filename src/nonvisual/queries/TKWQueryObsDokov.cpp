@@ -230,11 +230,6 @@ QString TKWQueryObsDokov::DejIdProUsrInfo()
 
 // ---- Prices -----------------------------------------------------------------------------
 
-QChar TKWQueryObsDokov::DejRezimZnak() const
-{
-    return ::DejRezimZnak(Rezim);
-}
-
 Currency TKWQueryObsDokov::DejMnozUser() const
 {
     return Active() && !FTridaCilDokl.isEmpty() ? CastkaPole(FldMnozUser) : Currency();
@@ -261,18 +256,6 @@ Currency TKWQueryObsDokov::DejDphCenyUser() const
     return CenaUser().Dph;
 }
 
-bool TKWQueryObsDokov::JeRadekVybran() const
-{
-    switch (Rezim) {
-    case 0:
-        return DejMnozUser() != Currency();
-    case 1:
-    case 2:
-        return DejCenuUserBezDph() != Currency();
-    default:
-        return false;
-    }
-}
 
 TKCenaSDph TKWQueryObsDokov::CenaObjed() const
 {

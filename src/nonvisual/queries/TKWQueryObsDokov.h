@@ -46,11 +46,9 @@ public:
     bool JeDodaciList() const;
     bool JeZakazka() const;
     bool JeSkladovyProdukt();
-    Currency DejMnozUser() const;
-    Currency DejCenuUserBezDph() const;
+    Currency DejMnozUser() const override;
+    Currency DejCenuUserBezDph() const override;
     Currency DejDphCenyUser() const;
-    bool JeRadekVybran() const;
-    QChar DejRezimZnak() const;
     Currency DejCenuObjedBezDph() const;
     Currency DejDphCenyObjed() const;
     // The head's actor, also while the list is closed.

@@ -348,24 +348,19 @@ QString TKWQueryObsah::DejIdProUsrInfo()
 
 // ---- Transfer quantities and prices --------------------------------------------------------------
 
-QChar TKWQueryObsah::DejRezimZnak() const
-{
-    return ::DejRezimZnak(Rezim);
-}
-
-Currency TKWQueryObsah::DejMnozUser()
+Currency TKWQueryObsah::DejMnozUser() const
 {
     return Active() && !FTridaCilDokl.isEmpty() ? CastkaPole(FldMnozUser) : Currency();
 }
 
-bool TKWQueryObsah::MaCenuUser()
+bool TKWQueryObsah::MaCenuUser() const
 {
     return Active() && !FTridaCilDokl.isEmpty() && FldCenaUser;
 }
 
 // Delivery notes whose price lists hold prices with VAT transfer prices
 // with VAT.
-bool TKWQueryObsah::CenaVcetneDph()
+bool TKWQueryObsah::CenaVcetneDph() const
 {
     return ZacinaNa(FKodTridy, "OBDODL") && GlobInfo && GlobInfo->CenikCenyVcetneDph;
 }
@@ -379,7 +374,7 @@ const TKDphObdobi* DnesniDphObdobi(const TKGlobInfo* globInfo)
 
 } // namespace
 
-Currency TKWQueryObsah::DejCenuUserBezDph()
+Currency TKWQueryObsah::DejCenuUserBezDph() const
 {
     if (!MaCenuUser())
         return Currency();
@@ -397,19 +392,6 @@ Currency TKWQueryObsah::DejDphCenyUser()
     if (CenaVcetneDph())
         return cena - DejCenuUserBezDph();
     return TKDphObdobi::DejDphShora(DnesniDphObdobi(GlobInfo), PismenoZdaneni(FldZpusZdan), cena);
-}
-
-bool TKWQueryObsah::JeRadekVybran()
-{
-    switch (Rezim) {
-    case 0:
-        return DejMnozUser() != Currency();
-    case 1:
-    case 2:
-        return DejCenuUserBezDph() != Currency();
-    default:
-        return false;
-    }
 }
 
 // ---- Print title ---------------------------------------------------------------------------------

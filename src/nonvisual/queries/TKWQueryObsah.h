@@ -35,11 +35,9 @@ public:
     bool JeDodaciList() const;
     bool JeZakazka() const;
     bool JeSkladovyProdukt();
-    Currency DejMnozUser();
-    Currency DejCenuUserBezDph();
+    Currency DejMnozUser() const override;
+    Currency DejCenuUserBezDph() const override;
     Currency DejDphCenyUser();
-    bool JeRadekVybran();
-    QChar DejRezimZnak() const;
     QString GetTiskSestNadpis() override;
     QString DejIdProUsrInfo() override;
     QString DejIdActor() const;
@@ -72,8 +70,8 @@ private:
     void TypujParametryFiltru();
     void NastavKlicARazeni();
     TParam* ParIdHlava();
-    bool MaCenuUser();
-    bool CenaVcetneDph();
+    bool MaCenuUser() const;
+    bool CenaVcetneDph() const;
 
     TField* FldNazevDokov = nullptr;
     TField* FldKlic = nullptr;

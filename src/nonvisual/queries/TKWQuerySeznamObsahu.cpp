@@ -1,6 +1,7 @@
 #include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/KObsahSeznamu.h"
 
 TKWQuerySeznamObsahu::TKWQuerySeznamObsahu(TComponent* owner, const QString& primaryKey)
     : TKWQuery(owner), FHlava(std::make_unique<TKDatObjekt>())
@@ -40,4 +41,22 @@ void TKWQuerySeznamObsahu::SetFilterVybPole(const QString& value)
 void TKWQuerySeznamObsahu::SetTridaCilDokl(const QString& value)
 {
     ZmenNastaveni(FTridaCilDokl, value);
+}
+
+bool TKWQuerySeznamObsahu::JeRadekVybran() const
+{
+    switch (Rezim) {
+    case 0:
+        return DejMnozUser() != Currency();
+    case 1:
+    case 2:
+        return DejCenuUserBezDph() != Currency();
+    default:
+        return false;
+    }
+}
+
+QChar TKWQuerySeznamObsahu::DejRezimZnak() const
+{
+    return ::DejRezimZnak(Rezim);
 }

@@ -38,6 +38,16 @@ public:
     // document; whether it is settled.
     virtual bool PozadujRefr() = 0;
 
+    // The current row's quantity and price without VAT the user set for the
+    // transfer (zero without a target class).
+    virtual Currency DejMnozUser() const = 0;
+    virtual Currency DejCenuUserBezDph() const = 0;
+    // Whether the user chose the current row: a quantity in mode 0, a price
+    // in modes 1 and 2.
+    bool JeRadekVybran() const;
+    // The transfer mode as its letter.
+    QChar DejRezimZnak() const;
+
 protected:
     void Loaded() override;
     // Keeps a new value of a setting; a different one unsettles the statement.

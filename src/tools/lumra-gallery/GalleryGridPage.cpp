@@ -25,14 +25,14 @@ QWidget* StrankaMrizka(TKSQLConnection& session)
     zdroj->SetDataSet(seznam);
     auto* panel = new TKFolderNamePanel(stranka);
     auto* grid = new TKDBGrid(stranka);
-    grid->FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     // The object images and the sort marker of the ordered column come
     // from the icon library beside the program.
     auto* ikony = new TKTBImageList(QSize(16, 16));
     ikony->SetIconDllName(CestaKnihovnyIkon());
     ikony->SetIconCount(256);
     ikony->SetAktivni(true);
-    grid->Images = ikony;
+    grid->SetImages(ikony);
     QObject::connect(stranka, &QObject::destroyed, [vlastnik, zdroj, ikony] {
         zdroj->SetDataSet(nullptr);
         delete vlastnik;

@@ -1,6 +1,7 @@
 // The gallery of the visual components over a data branch: one page per
 // family of controls; with --shots DIR a PNG of each page (and of each
 // dialog) instead of the window, with no display needed.
+#include "GalleryMainWindow.h"
 #include "TGalerie.h"
 #include "kernel/KernelSession.h"
 #include "kernel/TServerRegistry.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
@@ -93,6 +95,8 @@ int main(int argc, char** argv)
     // are taken with the scripted runner.
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
+    // Kept by the context, which outlives every window that reaches it.
+    TAppContext::Current().SetMainWindow(&TAppContext::Current().Set(std::make_unique<TGalleryMainWindow>()));
     QTextStream out(stdout);
     // Said before anyone is asked to log in to a server that is not there.
     if (const QString chybi = cd_Missing_server_text(volby.Kam.Server); !chybi.isEmpty()) {

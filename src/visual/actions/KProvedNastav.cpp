@@ -1,13 +1,12 @@
 #include "visual/actions/KProvedNastav.h"
 
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/KPriznakyObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
 #include "visual/actions/TKActCinnost.h"
 
 #include <memory>
@@ -52,34 +51,12 @@ bool PrepniPriznak(TKSQLConnection& session, const QString& kodCinnosti, const Q
                            .arg(kodCinnosti));
     if (!session.PravoUzivCinnost(idObjct, kodCinnosti, QString()))
         return Odmitni(TextBezPrava(kodCinnosti, idObjct));
-    const bool hodnota =
-        session.DejSQLBool(DotazNaPriznak(priznak), false, {SQLArgId(QStringLiteral("IdObjct"), idObjct)});
+    const bool hodnota = HodnotaPriznaku(session, priznak, idObjct);
     session.StProcPomocny()->SpustPaNastav(kodCinnosti, idObjct, !hodnota, true);
     return true;
 }
 
 } // namespace
-
-bool NajdiPriznak(const QString& kodCinnosti, TKPriznakObjektu& priznak)
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    TKDatovySlovnik* slovnik = session ? DejDatovySlovnik(session) : nullptr;
-    if (!slovnik || kodCinnosti.size() < 6)
-        return false;
-    const QString pripona = kodCinnosti.right(5);
-    priznak.Tabulka = u'T' + pripona;
-    priznak.SloupecId = QStringLiteral("ID_") + pripona;
-    // The branch keeps the switches in columns named like their procedures.
-    priznak.Sloupec = slovnik->DejField(kodCinnosti) ? kodCinnosti : QStringLiteral("PAN_") + kodCinnosti;
-    return slovnik->DejEntitu(priznak.Tabulka) && slovnik->DejField(priznak.SloupecId)
-           && slovnik->DejField(priznak.Sloupec) && priznak.Sloupec.endsWith(u'_' + pripona);
-}
-
-QString DotazNaPriznak(const TKPriznakObjektu& priznak)
-{
-    return QStringLiteral("SELECT ") + priznak.Sloupec + QStringLiteral(" into :Result from ") + priznak.Tabulka
-           + QStringLiteral(" where ") + priznak.SloupecId + QStringLiteral(" = :<IdObjct");
-}
 
 bool ProvedNastav(const TKActListCinnosti& seznam, const QString& kodTridy, const QString& kodCinnosti,
                   const QString& idObjct)

@@ -12,16 +12,3 @@ class TKActListCinnosti;
 // message and nothing reaches the server. False when refused or failed.
 bool ProvedNastav(const TKActListCinnosti& seznam, const QString& kodTridy, const QString& kodCinnosti,
                   const QString& idObjct);
-
-// The flag column, its table and ID column of a setting code, as the
-// dictionary knows them ("VYTISTEN_DOKLA": PAN_VYTISTEN_DOKLA, TDOKLA,
-// ID_DOKLA); false when any of them is unknown.
-struct TKPriznakObjektu {
-    QString Sloupec;
-    QString Tabulka;
-    QString SloupecId;
-};
-bool NajdiPriznak(const QString& kodCinnosti, TKPriznakObjektu& priznak);
-
-// The statement that reads the flag, the object's ID a host variable.
-QString DotazNaPriznak(const TKPriznakObjektu& priznak);

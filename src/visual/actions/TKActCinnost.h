@@ -2,7 +2,7 @@
 
 #include "platform/data/DB.h"
 #include "platform/data/TBasicAction.h"
-#include "visual/bars/TKXItem.h"
+#include "visual/actions/TTBItemDisplayMode.h"
 
 #include <QString>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -356,8 +356,7 @@ bool TKActQueCfgCisel::GetEnabledPrava()
     if (id.isEmpty() || !session)
         return false;
     try {
-        return session->DejSQLBool(QStringLiteral("SET :Result = Pravo_Cfg_Ciselniku( :<IdObjct )"), false,
-                                   {SQLArgId(QStringLiteral("IdObjct"), id)});
+        return PravoKonfiguraceCiselniku(*session, id);
     } catch (ExceptLumravia& e) {
         ZobrazChybuAplikace(e, this, QStringLiteral("GetEnabledPrava"));
         return false;

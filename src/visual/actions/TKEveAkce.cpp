@@ -7,7 +7,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
@@ -119,27 +119,7 @@ void TKEveActChangeAvizo::OznamKlientum()
             link->ExecuteClientAction(this);
 }
 
-// ---- New record, inserted classes ------------------------------------
-
-bool TKOnNewRecQueTridaAction::Execute()
-{
-    return TKActionBus::Current().Nabidni(this, TKActionBus::rAktivniFormular);
-}
-
-TKOnNewRecQueTridaAction& DejOnNewRecAkci()
-{
-    TAppContext& context = TAppContext::Current();
-    if (auto* akce = context.Find<TKOnNewRecQueTridaAction>())
-        return *akce;
-    return context.Set(std::make_unique<TKOnNewRecQueTridaAction>());
-}
-
-void OznamNovyZaznam(TComponent* query)
-{
-    TKOnNewRecQueTridaAction& akce = DejOnNewRecAkci();
-    akce.Query = query;
-    akce.Execute();
-}
+// ---- Inserted classes ---------------------------------------------
 
 TKStringListInsAct::TKStringListInsAct()
 {

@@ -11,11 +11,18 @@ constexpr int InfoZalohy = 49;
 
 } // namespace
 
-IModulLumra::~IModulLumra() = default;
-IViewObjct::~IViewObjct() = default;
-IQuickRadek::~IQuickRadek() = default;
+// ---- TKPopiskaTridy, TKPopiskaOkna ----------------------------------------------------
 
-// ---- TKPopiskaOkna --------------------------------------------------------------------
+void TKPopiskaTridy::AssignTo(TPersistent* dest) const
+{
+    auto* cil = dynamic_cast<TKPopiskaTridy*>(dest);
+    if (!cil) {
+        TPersistent::AssignTo(dest);
+        return;
+    }
+    cil->SetKod(FKod);
+    cil->SetTridaOkna(FTridaOkna);
+}
 
 TKPopiskaOkna::TKPopiskaOkna() = default;
 TKPopiskaOkna::~TKPopiskaOkna() = default;
@@ -41,10 +48,10 @@ bool TKPopiskaOkna::ServerOdpojen() const
 
 bool TKPopiskaOkna::OtevriOkno(QWidget* vlastnik)
 {
-    if (ServerOdpojen() || !TridaOkna)
+    if (ServerOdpojen() || !TridaOkna())
         return false;
     if (!FOkno) {
-        FOkno = TridaOkna.Vytvor(vlastnik);
+        FOkno = TridaOkna().Vytvor(vlastnik);
         if (!FOkno)
             return false;
         FOkno->setAttribute(Qt::WA_DeleteOnClose);
@@ -63,9 +70,8 @@ void TKPopiskaOkna::AssignTo(TPersistent* dest) const
         TPersistent::AssignTo(dest);
         return;
     }
-    cil->SetKod(FKod);
-    cil->TridaOkna = TridaOkna;
-    cil->Nazev = Nazev;
+    TKPopiskaTridy::AssignTo(dest);
+    cil->SetNazev(FNazev);
 }
 
 bool OtevriOkno(TKPopiskaOkna* popiska, QWidget* vlastnik)
@@ -92,7 +98,7 @@ bool TKPopiskaModulu::OtevriOkno(QWidget* vlastnik)
 {
     if (ServerOdpojen())
         return false;
-    const bool lze = TridaOkna.LzeOtevrit ? TridaOkna.LzeOtevrit() : ModulLzeOtevrit();
+    const bool lze = TridaOkna().LzeOtevrit ? TridaOkna().LzeOtevrit() : ModulLzeOtevrit();
     return lze && TKPopiskaOkna::OtevriOkno(vlastnik);
 }
 
@@ -113,9 +119,8 @@ void TKPopiskaFolderView::AssignTo(TPersistent* dest) const
         TPersistent::AssignTo(dest);
         return;
     }
-    cil->FKod = FKod;
-    cil->TridaOkna = TridaOkna;
-    cil->FNazevTridyOkna = FNazevTridyOkna;
+    TKPopiskaTridy::AssignTo(dest);
+    cil->SetNazevTridyOkna(NazevTridyOkna());
 }
 
 QString TKPopiskaFolderView::ClassName() const
@@ -136,20 +141,20 @@ void TKZadostOprohlizec::Vycistit()
 {
     TKBaseZadostOprohlizec::Vycistit();
     SetRezim(kzp_Zobrazit);
-    Modul = nullptr;
-    DockHost = nullptr;
-    JakoSablonu = false;
-    Zalozka.clear();
+    FModul = nullptr;
+    FDockHost = nullptr;
+    FJakoSablonu = false;
+    FZalozka.clear();
     ZrusParams();
 }
 
 void TKZadostOprohlizec::AssignTo(TPersistent* dest) const
 {
     if (auto* cil = dynamic_cast<TKZadostOprohlizec*>(dest)) {
-        cil->Modul = Modul;
-        cil->DockHost = DockHost;
-        cil->JakoSablonu = JakoSablonu;
-        cil->Zalozka = Zalozka;
+        cil->FModul = FModul;
+        cil->FDockHost = FDockHost;
+        cil->FJakoSablonu = FJakoSablonu;
+        cil->FZalozka = FZalozka;
     }
     TKBaseZadostOprohlizec::AssignTo(dest);
 }
@@ -179,7 +184,7 @@ void TTBXItemProhlizec::AssignTo(TTBXItemProhlizec& cil) const
     cil.setVisible(isVisible());
     cil.setChecked(isChecked());
     cil.SetIdObjektu(FIdObjektu);
-    cil.IdVazby = IdVazby;
-    cil.Okno = Okno;
-    cil.Viewer = Viewer;
+    cil.FIdVazby = FIdVazby;
+    cil.FOkno = FOkno;
+    cil.FViewer = FViewer;
 }

@@ -2,33 +2,17 @@
 
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "platform/TPersistent.h"
+#include "visual/forms/IModulLumra.h"
+#include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 class TKForm;
-
-// A module window as the requester of a viewer; handed on to the viewer.
-class IModulLumra {
-public:
-    virtual ~IModulLumra();
-};
-
-// An open object viewer: what the viewer opener returns and the open-viewer
-// item keeps.
-class IViewObjct {
-public:
-    virtual ~IViewObjct();
-};
-
-// A quick row editor of the document agendas.
-class IQuickRadek {
-public:
-    virtual ~IQuickRadek();
-};
 
 // A window class of a registry: makes a window owned by the given widget
 // and, for module windows, says whether one may open now.
@@ -38,20 +22,36 @@ struct TKTridaOkna {
     explicit operator bool() const { return static_cast<bool>(Vytvor); }
 };
 
-// A window registry entry: its code, name and window class, and its one open
-// window, which it opens or brings back. The window's going clears Okno.
-class TKPopiskaOkna : public TPersistent {
+// What every registry entry has: its code, the class of its window and
+// that class's name (each at most 20 characters, the name in upper case).
+class TKPopiskaTridy : public TPersistent {
+public:
+    QString Kod() const { return FKod; }
+    void SetKod(const QString& value) { FKod = value.left(20); }
+    const TKTridaOkna& TridaOkna() const { return FTridaOkna; }
+    void SetTridaOkna(TKTridaOkna value) { FTridaOkna = std::move(value); }
+    QString NazevTridyOkna() const { return FNazevTridyOkna; }
+    void SetNazevTridyOkna(const QString& value) { FNazevTridyOkna = value.left(20).toUpper(); }
+
+    // Copies the code and the window class.
+    void AssignTo(TPersistent* dest) const override;
+
+private:
+    QString FKod;
+    TKTridaOkna FTridaOkna;
+    QString FNazevTridyOkna;
+};
+
+// A window registry entry: its name besides the code and window class, and
+// its one open window, which it opens or brings back. The window's going
+// clears Okno.
+class TKPopiskaOkna : public TKPopiskaTridy {
 public:
     TKPopiskaOkna();
     ~TKPopiskaOkna() override;
 
-    // At most 20 characters.
-    QString Kod() const { return FKod; }
-    void SetKod(const QString& value) { FKod = value.left(20); }
-    QString Nazev;
-    TKTridaOkna TridaOkna;
-    QString NazevTridyOkna() const { return FNazevTridyOkna; }
-    void SetNazevTridyOkna(const QString& value) { FNazevTridyOkna = value.left(20).toUpper(); }
+    QString Nazev() const { return FNazev; }
+    void SetNazev(const QString& value) { FNazev = value; }
     TKForm* Okno() const;
 
     // Creates the window when none is open (its owner the given widget, the
@@ -59,6 +59,7 @@ public:
     // refused while the server is down.
     virtual bool OtevriOkno(QWidget* vlastnik = nullptr);
 
+    // Copies the code, the window class and the name.
     void AssignTo(TPersistent* dest) const override;
     QString ClassName() const override;
 
@@ -67,8 +68,7 @@ protected:
     bool ServerOdpojen() const;
 
 private:
-    QString FKod;
-    QString FNazevTridyOkna;
+    QString FNazev;
     QPointer<TKForm> FOkno;
 };
 
@@ -78,11 +78,17 @@ bool OtevriOkno(TKPopiskaOkna* popiska, QWidget* vlastnik = nullptr);
 // A module window: also refused while its class refuses (a server backup).
 class TKPopiskaModulu : public TKPopiskaOkna {
 public:
-    QString IdObjektu;
-    bool Povolen = false;
+    QString IdObjektu() const { return FIdObjektu; }
+    void SetIdObjektu(const QString& value) { FIdObjektu = value; }
+    bool Povolen() const { return FPovolen; }
+    void SetPovolen(bool value) { FPovolen = value; }
 
     bool OtevriOkno(QWidget* vlastnik = nullptr) override;
     QString ClassName() const override;
+
+private:
+    QString FIdObjektu;
+    bool FPovolen = false;
 };
 
 // Whether a module window may open now: not while the server backs up.
@@ -91,28 +97,27 @@ bool ModulLzeOtevrit();
 // An object viewer's entry.
 class TKPopiskaProhlizece : public TKPopiskaOkna {
 public:
-    QString NazevDruhu = QStringLiteral("Běžný prohlížeč");
-    quint8 Rezim = 0;
-    bool Vychozi = false;
+    QString NazevDruhu() const { return FNazevDruhu; }
+    void SetNazevDruhu(const QString& value) { FNazevDruhu = value; }
+    quint8 Rezim() const { return FRezim; }
+    void SetRezim(quint8 value) { FRezim = value; }
+    bool Vychozi() const { return FVychozi; }
+    void SetVychozi(bool value) { FVychozi = value; }
 
-    QString ClassName() const override;
-};
-
-// A folder view's entry: a class code or "*" for the default one.
-class TKPopiskaFolderView : public TPersistent {
-public:
-    QString Kod() const { return FKod; }
-    void SetKod(const QString& value) { FKod = value.left(20); }
-    TKTridaOkna TridaOkna;
-    QString NazevTridyOkna() const { return FNazevTridyOkna; }
-    void SetNazevTridyOkna(const QString& value) { FNazevTridyOkna = value.left(20).toUpper(); }
-
-    void AssignTo(TPersistent* dest) const override;
     QString ClassName() const override;
 
 private:
-    QString FKod;
-    QString FNazevTridyOkna;
+    QString FNazevDruhu = QStringLiteral("Běžný prohlížeč");
+    quint8 FRezim = 0;
+    bool FVychozi = false;
+};
+
+// A folder view's entry: a class code or "*" for the default one.
+class TKPopiskaFolderView : public TKPopiskaTridy {
+public:
+    // Copies the code, the window class and its name.
+    void AssignTo(TPersistent* dest) const override;
+    QString ClassName() const override;
 };
 
 // The request to open a viewer with what a module window or a list adds.
@@ -121,17 +126,32 @@ class TKZadostOprohlizec : public TKBaseZadostOprohlizec {
 public:
     TKZadostOprohlizec();
 
-    IModulLumra* Modul = nullptr;
-    QPointer<QWidget> DockHost;
-    bool JakoSablonu = false;
-    QString Zalozka;
-    QString FiltrProVolbuSablony;
-    bool ZavritPoUlozeni = false;
+    // The module window that asks; not owned.
+    IModulLumra* Modul() const { return FModul; }
+    void SetModul(IModulLumra* value) { FModul = value; }
+    QWidget* DockHost() const { return FDockHost; }
+    void SetDockHost(QWidget* value) { FDockHost = value; }
+    bool JakoSablonu() const { return FJakoSablonu; }
+    void SetJakoSablonu(bool value) { FJakoSablonu = value; }
+    QString Zalozka() const { return FZalozka; }
+    void SetZalozka(const QString& value) { FZalozka = value; }
+    QString FiltrProVolbuSablony() const { return FFiltrProVolbuSablony; }
+    void SetFiltrProVolbuSablony(const QString& value) { FFiltrProVolbuSablony = value; }
+    bool ZavritPoUlozeni() const { return FZavritPoUlozeni; }
+    void SetZavritPoUlozeni(bool value) { FZavritPoUlozeni = value; }
 
     std::unique_ptr<TKBaseZadostOprohlizec> NovaTehozTypu() const override;
     void Vycistit() override;
     void AssignTo(TPersistent* dest) const override;
     QString ClassName() const override;
+
+private:
+    IModulLumra* FModul = nullptr;
+    QPointer<QWidget> FDockHost;
+    bool FJakoSablonu = false;
+    QString FZalozka;
+    QString FFiltrProVolbuSablony;
+    bool FZavritPoUlozeni = false;
 };
 
 // The "Objekty" menu's item of an open viewer, through which the viewer
@@ -144,10 +164,14 @@ public:
     QString IdObjektu() const { return FIdObjektu; }
     // Also sets KodTridy from the server (empty for an empty id).
     void SetIdObjektu(const QString& value);
-    QPointer<QWidget> Okno;
-    IViewObjct* Viewer = nullptr;
-    QString IdVazby;
     QString KodTridy() const { return FKodTridy; }
+    QWidget* Okno() const { return FOkno; }
+    void SetOkno(QWidget* value) { FOkno = value; }
+    // The viewer the item stands for; not owned.
+    IViewObjct* Viewer() const { return FViewer; }
+    void SetViewer(IViewObjct* value) { FViewer = value; }
+    QString IdVazby() const { return FIdVazby; }
+    void SetIdVazby(const QString& value) { FIdVazby = value; }
 
     // The item's caption, hint, state and the viewer's fields.
     void AssignTo(TTBXItemProhlizec& cil) const;
@@ -155,4 +179,7 @@ public:
 private:
     QString FIdObjektu;
     QString FKodTridy;
+    QPointer<QWidget> FOkno;
+    IViewObjct* FViewer = nullptr;
+    QString FIdVazby;
 };

@@ -1,6 +1,6 @@
 #include "visual/actions/TKUserAssistAct.h"
 
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 
 TKUserAssistAct::TKUserAssistAct(TComponent* owner) : TBasicAction(owner) {}
 

@@ -2,7 +2,7 @@
 
 #include "platform/TCustomIniFile.h"
 #include "platform/widgets/TCustomImageList.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QMenu>
 #include <QVariant>

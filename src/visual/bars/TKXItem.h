@@ -1,5 +1,7 @@
 #pragma once
 
+#include "visual/actions/TTBItemDisplayMode.h"
+
 #include <QAction>
 #include <QDateTime>
 #include <QPointer>
@@ -10,8 +12,6 @@ class TCustomImageList;
 
 // May an item be cloned into a toolbar, and is the clone shown.
 enum TCloneMode { acAllowCloneVis, acAllowClone, acNotAllowClone };
-// How an item's button on a toolbar shows it.
-enum TTBItemDisplayMode { nbdmDefault, nbdmTextOnly, nbdmTextOnlyInMenus, nbdmImageAndText };
 
 // What the system's toolbar and menu items keep beside the QAction: the
 // position the user gave the item among its siblings, the item it is a

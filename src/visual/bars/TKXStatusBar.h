@@ -1,7 +1,7 @@
 #pragma once
 
-#include "visual/actions/TKActionBus.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKActionBus.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "visual/controls/KComboAltJednotky.h"
 
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/queries/KJednotkyProduktu.h"
 #include "platform/data/TField.h"
 
 TKCustomComboAltJednotky::TKCustomComboAltJednotky(QWidget* parent) : TLumraCustomComboBox(parent)
@@ -39,12 +39,6 @@ void TKCustomComboAltJednotky::SetKodAltJedn(const QString& value)
     VyberTise(index);
 }
 
-QString TKCustomComboAltJednotky::SQLJednotek()
-{
-    return QStringLiteral("select IDS_PROMJ, NAZEV_PROMJ from TPROMJ where ID_PRODU_PROMJ = :<IdProdu "
-                          "order by KOEF_PROMJ");
-}
-
 void TKCustomComboAltJednotky::Clear()
 {
     clear();
@@ -54,14 +48,13 @@ void TKCustomComboAltJednotky::Clear()
 void TKCustomComboAltJednotky::NaplnData()
 {
     Clear();
-    if (!FIdProduktu.isEmpty()) {
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!FIdProduktu.isEmpty() && session) {
         try {
-            TKCteni cteni(DejKSQLConnection(), SQLJednotek(), {SQLArgId(QStringLiteral("IdProdu"), FIdProduktu)});
-            TDataSet& data = cteni.Data();
-            for (data.First(); !data.Eof(); data.Next()) {
-                FKody << data.Fields()[0]->AsString();
-                addItem(data.Fields()[1]->AsString());
-            }
+            CtiJednotkyProduktu(*session, FIdProduktu, [this](const QString& kod, const QString& nazev) {
+                FKody << kod;
+                addItem(nazev);
+            });
         } catch (std::exception& e) {
             // The units read so far stay.
             ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnData"));

@@ -29,9 +29,6 @@ public:
     void NaplnData();
     void Clear();
 
-    // The statement that reads a product's units (":<IdProdu").
-    static QString SQLJednotek();
-
 private:
     QStringList FKody;
     QString FIdProduktu;

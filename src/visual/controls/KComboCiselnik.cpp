@@ -87,11 +87,6 @@ void TKComboCiselnik::SetPovinny(bool value)
     }
 }
 
-QString TKComboCiselnik::SQLDelkyKlice()
-{
-    return QStringLiteral("select DELKA_KLICE_SMCIS into :Result from TSMCIS where KOD_SMCIS = :<Kod");
-}
-
 void TKComboCiselnik::ObnovCiselnik()
 {
     clear();
@@ -113,8 +108,7 @@ void TKComboCiselnik::NactiDelkuKlice()
 {
     try {
         TKSQLConnection* session = FCiselnik->DejConnection() ? FCiselnik->DejConnection() : DejKSQLConnection();
-        FDelkaKlice = session ? session->DejSQLInt(SQLDelkyKlice(), 0, {SQLArgText(QStringLiteral("Kod"), FCiselnik->Kod)})
-                              : 0;
+        FDelkaKlice = session ? DelkaKliceCiselniku(*session, FCiselnik->Kod) : 0;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovCiselnik"));
         FDelkaKlice = 0;

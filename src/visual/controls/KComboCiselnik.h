@@ -43,9 +43,6 @@ public:
     // Hides the entry of the key.
     void OdeberPolozku(const QString& klic);
 
-    // The statement that reads a code list's key length (":<Kod").
-    static QString SQLDelkyKlice();
-
     TKOnCoCisAddItem OnReInitItems;
 
 protected:

@@ -1,8 +1,8 @@
 #include "visual/controls/KComboEtapyTridy.h"
 
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KEtapyProcesu.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
@@ -11,13 +11,6 @@
 namespace {
 
 const QString PrazdneCislo = QStringLiteral("-2147483648");
-
-// The process's current stage and its service, for the transitions.
-const QString PodminkaProcesu =
-    QStringLiteral("PREVSTAGEID_RLTMP=(SELECT ID_STAGE_OBJCT from TOBJCT where ID_OBJCT=:<IdProces) and ");
-const QString SluzbaProcesu =
-    QStringLiteral("SERVOID_RLTMP = (SELECT ID_SERVO from TSERVO where OWNERID_SERVO = :<IdProces and "
-                   "SCLASS_SERVO = \"PRO\")");
 
 } // namespace
 
@@ -56,19 +49,6 @@ void TKComboEtapyTridy::SetIdProces(const QString& value)
     NaplnData();
 }
 
-QString TKComboEtapyTridy::SQLPolozek() const
-{
-    if (FDruh == k_ScenareProcesu)
-        return QStringLiteral("SELECT ID_SCENA, CLASS_SCENA, NAZEV_SCENA from TSCENA where CLASS_SCENA = ") +
-               QuotedSQLStr(FKodTridy);
-    if (!FIdProces.isEmpty())
-        return QStringLiteral("SELECT NEXTSTAGEID_RLTMP, NAME_STAGE from TRLTMP, TSTAGE where ") + PodminkaProcesu +
-               SluzbaProcesu + QStringLiteral(" and ID_STAGE = NEXTSTAGEID_RLTMP");
-    return QStringLiteral("SELECT ID_STAGE_STGCL, CLASS_STGCL, NAME_STAGE from TSTGCL, TSTAGE where ID_STAGE_STGCL "
-                          "= ID_STAGE and CLASS_STGCL = ") +
-           QuotedSQLStr(FKodTridy);
-}
-
 void TKComboEtapyTridy::NaplnData()
 {
     if (!FDatabase || FKodTridy.isEmpty() || !FDatabase->Connected())
@@ -76,21 +56,11 @@ void TKComboEtapyTridy::NaplnData()
     clear();
     if (!FPovinnyUdaj)
         PridejPolozku(QStringLiteral("0"), QStringLiteral("<cokoliv>"));
-    TKSQLArgs args;
-    if (FDruh == k_EtapyProcesu && !FIdProces.isEmpty())
-        args.push_back(SQLArgId(QStringLiteral("IdProces"), FIdProces));
-    // The id is the first column and the name the last.
     int vybrany = -1;
-    {
-        TKCteni cteni(*FDatabase->QuePomocny(), SQLPolozek(), args);
-        TDataSet& data = cteni.Data();
-        const int nazev = data.FieldCount() - 1;
-        for (; !data.Eof(); data.Next()) {
-            const QString id = data.Fields()[0]->AsString();
-            PridejPolozku(id, data.Fields()[nazev]->AsString());
-            if (id == FIdAktual && vybrany < 0)
-                vybrany = count() - 1;
-        }
+    for (const TEtapa& etapa : EtapyProcesu(*FDatabase, FDruh, FKodTridy, FIdProces)) {
+        PridejPolozku(etapa.Id, etapa.Nazev);
+        if (etapa.Id == FIdAktual && vybrany < 0)
+            vybrany = count() - 1;
     }
     VyberTise(vybrany < 0 && count() > 0 ? 0 : vybrany);
     FIdAktual = Hodnota();
@@ -121,39 +91,15 @@ void TKComboEtapyTridy::SetIdAktual(const QString& value)
     TKLookupCombo::Click();
 }
 
-QString TKComboEtapyTridy::SQLKonceEtapy() const
-{
-    if (FIdAktual.isEmpty())
-        return QString();
-    if (FDruh == k_ScenareProcesu)
-        return QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+FIRST_STG_DURAT_SEC_SCENA into :RESULT from "
-                              "TSCENA where ID_SCENA=:<IdAktual)");
-    if (!FIdProces.isEmpty())
-        return QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DEF_DURAT_SEC_RLTMP from TRLTMP where ") +
-               PodminkaProcesu + QStringLiteral("NEXTSTAGEID_RLTMP = :<IdAktual and ") + SluzbaProcesu +
-               QLatin1Char(')');
-    return QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_STAGE into :RESULT from TSTAGE where "
-                          "ID_STAGE=:<IdAktual)");
-}
-
-QString TKComboEtapyTridy::SQLKonceProcesu() const
-{
-    if (FDruh != k_ScenareProcesu || FIdAktual.isEmpty())
-        return QString();
-    return QStringLiteral("SET :RESULT = (SELECT CURRENT_TIMESTAMP+DURAT_SEC_SCENA from TSCENA where "
-                          "ID_SCENA=:<IdAktual)");
-}
-
-TDateTime TKComboEtapyTridy::Termin(const QString& sql, const QString& rutina)
+// A failing statement is reported and gives the moment of asking.
+TDateTime TKComboEtapyTridy::Termin(const std::function<TDateTime(TKSQLConnection&, TDateTime)>& konec,
+                                    const QString& rutina)
 {
     const TDateTime ted = Now();
-    if (sql.isEmpty() || !FDatabase)
+    if (!FDatabase)
         return ted;
     try {
-        TKSQLArgs args{SQLArgId(QStringLiteral("IdAktual"), FIdAktual)};
-        if (sql.contains(QLatin1String(":<IdProces")))
-            args.push_back(SQLArgId(QStringLiteral("IdProces"), FIdProces));
-        return FDatabase->DejSQLDateTime(sql, ted, args);
+        return konec(*FDatabase, ted);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, rutina);
         return ted;
@@ -162,12 +108,16 @@ TDateTime TKComboEtapyTridy::Termin(const QString& sql, const QString& rutina)
 
 TDateTime TKComboEtapyTridy::DfltEndStage()
 {
-    return Termin(SQLKonceEtapy(), QStringLiteral("GetDfltEndStage"));
+    return Termin([this](TKSQLConnection& s, TDateTime ted) { return KonecEtapy(s, FDruh, FIdAktual, FIdProces, ted); },
+                  QStringLiteral("GetDfltEndStage"));
 }
 
 TDateTime TKComboEtapyTridy::DfltEndProces()
 {
-    return Termin(SQLKonceProcesu(), QStringLiteral("GetDfltEndProces"));
+    if (FDruh != k_ScenareProcesu)
+        return Now();
+    return Termin([this](TKSQLConnection& s, TDateTime ted) { return KonecProcesu(s, FIdAktual, ted); },
+                  QStringLiteral("GetDfltEndProces"));
 }
 
 void TKComboEtapyTridy::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "nonvisual/model/KEtapyProcesu.h"
 #include "platform/DateUtils.h"
 #include "visual/controls/KLookupCombo.h"
 
-class TKSQLConnection;
+#include <functional>
 
-enum TComboETdruh { k_EtapyProcesu, k_ScenareProcesu };
+class TKSQLConnection;
 
 // The stages of the process manager: those of a class (TSTGCL), those into
 // which a running process may pass next (TRLTMP of its service), or the
 // scenarios of a class (TSCENA); it stands for the chosen id (IdAktual) and
 // computes the default deadline of the chosen stage or scenario from the
-// durations stored with them. Ids reach the server as host variables and
-// the class code as a quoted literal.
+// durations stored with them (read through the stages unit of the model).
 class TKComboEtapyTridy : public TKLookupCombo {
     Q_OBJECT
 public:
@@ -49,12 +49,6 @@ public:
     // Reads the items; a failing statement raises to the caller.
     void NaplnData();
 
-    // The statements of the list and of the deadlines, as the combo's
-    // settings choose them (empty: none applies).
-    QString SQLPolozek() const;
-    QString SQLKonceEtapy() const;
-    QString SQLKonceProcesu() const;
-
     std::function<void(QObject* sender)> OnDblClick;
 
 protected:
@@ -62,7 +56,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    TDateTime Termin(const QString& sql, const QString& rutina);
+    TDateTime Termin(const std::function<TDateTime(TKSQLConnection&, TDateTime)>& konec, const QString& rutina);
 
     TKSQLConnection* FDatabase = nullptr;
     QString FKodTridy;

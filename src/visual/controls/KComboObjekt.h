@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/model/KObjektyTridy.h"
 #include "visual/controls/KLookupCombo.h"
 
 #include <QFlags>
@@ -8,10 +9,6 @@
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKFilter;
-
-enum TKOptionComboObjekt { ocoVcetnePodtrid = 0x1, ocoPouzeSablony = 0x2 };
-Q_DECLARE_FLAGS(TKOptionsComboObjekt, TKOptionComboObjekt)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TKOptionsComboObjekt)
 
 // The objects of one class small enough for a list (users, groups,
 // folders) or, most often, the templates of a class, by name; it stands
@@ -54,11 +51,6 @@ public:
     // Reads the items again; a failed read is reported and leaves what was
     // read before it.
     void NaplnItems();
-
-    // The statement for the class (its code quoted), the options and the
-    // filter's expression.
-    static QString SQLPolozek(const TKDatovaTrida& trida, const QString& kodTridy, TKOptionsComboObjekt options,
-                              const QString& filtr);
 
     TKVazbaDat DejDataset() const override;
 

@@ -10,7 +10,7 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QCalendarWidget>

@@ -4,6 +4,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -123,12 +124,6 @@ void TKDBTextOdkazem::SetSloupecId(const QString& value)
     ObnovText();
 }
 
-QString TKDBTextOdkazem::Prikaz() const
-{
-    return QStringLiteral("SET :Result = (SELECT %1 FROM %2 WHERE %3 = :<Hodnota)")
-        .arg(QuotedSQLIdent(FSloupecText), QuotedSQLIdent(FTabulkaNazvu), QuotedSQLIdent(FSloupecId));
-}
-
 QString TKDBTextOdkazem::DejText(const QString& hodnota) const
 {
     const TField* field = Field();
@@ -141,7 +136,7 @@ QString TKDBTextOdkazem::DejText(const QString& hodnota) const
             klic = SQLArgInt(QStringLiteral("Hodnota"), field->AsLargeInt());
         else if (!JeRetezcove(field->DataType()))
             klic.Value = field->AsString();
-        return session->DejSQLStr(Prikaz(), Neurceno, {klic});
+        return TextPodleKlice(*session, FTabulkaNazvu, FSloupecText, FSloupecId, klic, Neurceno);
     } catch (const std::exception&) {
         return Neurceno;
     }

@@ -55,8 +55,6 @@ public:
     // The text of the key; "Neurčeno" for an empty key, a missing row and
     // any failure.
     QString DejText(const QString& hodnota) const;
-    // The lookup statement for the current table and columns.
-    QString Prikaz() const;
 
     std::function<void(QWidget* sender)> OnDblClick;
 

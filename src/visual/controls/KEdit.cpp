@@ -14,7 +14,7 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QApplication>

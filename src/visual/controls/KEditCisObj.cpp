@@ -5,12 +5,12 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KZustatekDokladu.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
@@ -54,40 +54,6 @@ bool JeKladneId(const QString& id)
 
 } // namespace
 
-QString PrikazObjektuPodle(const QString& sloupec)
-{
-    const QString podminka = sloupec == QLatin1String("VARS_PARDO")
-        ? QStringLiteral("ID_OBJCT IN (SELECT ID_PARDO FROM TPARDO WHERE VARS_PARDO = :<Hodnota)")
-        : sloupec + QStringLiteral(" = :<Hodnota");
-    return QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE ") + podminka
-        + QStringLiteral(" ORDER BY ID_OBJCT");
-}
-
-std::vector<TKNalezObjektu> NajdiObjektyPodle(const QString& sloupec, const QString& hodnota)
-{
-    static const QRegularExpression cislice(QStringLiteral("^[0-9]{1,18}$"));
-    const bool jeId = sloupec == QLatin1String("ID_OBJCT");
-    if (jeId && !cislice.match(hodnota).hasMatch())
-        return {};
-    TSQLQuovaDataSet dotaz;
-    dotaz.SetConnection(DejKSQLConnection());
-    dotaz.SetCommandText(PrikazObjektuPodle(sloupec));
-    TParam* parametr = dotaz.Params()->CreateParam(jeId ? TFieldType::ftLargeint : TFieldType::ftString,
-                                                   QStringLiteral("Hodnota"), TParamType::ptInput);
-    if (jeId)
-        parametr->SetValue(hodnota.toLongLong());
-    else
-        parametr->SetAsString(hodnota);
-    dotaz.Open();
-    std::vector<TKNalezObjektu> nalezy;
-    for (dotaz.First(); !dotaz.Eof(); dotaz.Next())
-        nalezy.push_back({dotaz.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(),
-                          dotaz.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString(),
-                          dotaz.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
-                          dotaz.FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString()});
-    return nalezy;
-}
-
 // ---- the number edit
 
 TKEditCisObj::TKEditCisObj(QWidget* parent)
@@ -124,9 +90,7 @@ void TKEditCisObj::ObnovHint(bool vyreseno)
         TKSQLConnection* session = DejKSQLConnection();
         if (FHintVcetZustPardo && session) {
             try {
-                const Currency zustatek = session->DejSQLCurrency(
-                    QStringLiteral("SET :Result = Dej_Zust_Pardo_Prognoza (:<Id, \"O\", False, 0.00)"), Currency(),
-                    {SQLArgId(QStringLiteral("Id"), FIdObjektu)});
+                const Currency zustatek = ZustatekDokladu(*session, FIdObjektu);
                 hint += QStringLiteral("\r\nAktuální zůstatek v oper.měně : ") + CurrToStr(zustatek);
             } catch (std::exception&) {
                 // Without the balance the hint still names the object.

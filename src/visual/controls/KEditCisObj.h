@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/datasets/KHledaniObjektu.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/controls/KEdit.h"
 
@@ -13,21 +14,6 @@ class TKDatObjekt;
 class TKFilter;
 
 using TKOnIdObjChanged = std::function<void(QWidget* sender, const QString& idObjektu)>;
-
-// One row of the object table found by an object edit.
-struct TKNalezObjektu {
-    QString Id;
-    QString Trida;
-    QString Nazev;
-    QString Cislo;
-};
-
-// The objects whose column equals the value, bound as a host variable:
-// by "ID_OBJCT", "CISLO_OBJCT" or "VARS_PARDO" (the variable symbol of a
-// payment document), in the order of their ids.
-std::vector<TKNalezObjektu> NajdiObjektyPodle(const QString& sloupec, const QString& hodnota);
-// The statement of that search.
-QString PrikazObjektuPodle(const QString& sloupec);
 
 // The edit of an object's number (CISLO_OBJCT). On leaving it finds the
 // object by its number, else by the variable symbol of a document, checks

@@ -5,7 +5,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 TKDbEditLong::TKDbEditLong(QWidget* parent) : TKEdit(parent), FRetezec(this), FPokracovani(this)
 {

@@ -1,12 +1,13 @@
 #include "visual/controls/KEditObjekt.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/KHledaniObjektu.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -16,10 +17,10 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -65,25 +66,6 @@ QString IdAnonymnihoSubjektu(const QString& kodTridy)
 }
 
 } // namespace
-
-QString HorniMezZacatku(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    QList<uint> body = text.toUcs4();
-    body.last() += 1;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(body.constData()), body.size());
-}
-
-QString PrikazHledaniPodleZacatku(const QString& podminka)
-{
-    QString prikaz = QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT >= :<Od"
-                                    " AND NAZEV_OBJCT < :<Do AND TRIDA_OBJCT >= :<Trida AND TRIDA_OBJCT < :<TridaDo"
-                                    " AND NOT SABLONA_OBJCT AND NOT DELETED_OBJCT");
-    if (!podminka.isEmpty())
-        prikaz += QStringLiteral(" AND (") + podminka + QLatin1Char(')');
-    return prikaz + QStringLiteral(" ORDER BY NAZEV_OBJCT, TRIDA_OBJCT DESC LIMIT %1").arg(MaxNalezuZacatku + 1);
-}
 
 // ---- the object edit
 

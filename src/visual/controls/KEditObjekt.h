@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nonvisual/model/TKZadostOVyhledavac.h"
-#include "visual/actions/TKActionBus.h"
 #include "visual/controls/KEdit.h"
+#include "visual/forms/TKActionBus.h"
 
 #include <QStringList>
 #include <memory>
@@ -11,21 +11,6 @@ class TComponent;
 class TKDatObjekt;
 class TKFilter;
 class TSQLQuovaDataSet;
-
-// Matches of an incremental search: none above this many.
-constexpr int MaxNalezuZacatku = 20;
-
-// The statement of the incremental search: the objects whose name begins
-// with the typed text and whose class begins with the class code, the
-// extra condition of the form's filter joined with "and", ordered by name.
-// "Begins with" is a range between the bound text (:<Od, :<Trida) and its
-// upper bound (:<Do, :<TridaDo): in the database's code-point collation
-// (C.UTF-8) that is exact, the name index serves it and the planner can
-// estimate it, which it cannot for the dialect's ".=" function.
-QString PrikazHledaniPodleZacatku(const QString& podminka);
-// The upper bound of the names that begin with the text; empty for an
-// empty text.
-QString HorniMezZacatku(const QString& text);
 
 // Writes the id an object edit holds into its record at once: marks the
 // link modified and updates the record; a refused write only puts the

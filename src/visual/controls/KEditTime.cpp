@@ -6,7 +6,7 @@
 #include "nonvisual/model/KSklonovaniPoctu.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QFocusEvent>

@@ -215,21 +215,6 @@ void TKLabelOdkazNaObjekt::Loaded()
     clear();
 }
 
-QString TKLabelOdkazNaObjekt::Prikaz(TTypOdkazNaObj typ)
-{
-    switch (typ) {
-    case tooCislo:
-        return QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
-    case tooNazev:
-        return QStringLiteral("SET :RESULT = ( SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)");
-    case tooKodProdu:
-        return QStringLiteral("SET :RESULT = ( SELECT KOD_PRODU   FROM TPRODU WHERE ID_PRODU = :<Id)");
-    case tooICO:
-        break;
-    }
-    return {};
-}
-
 void TKLabelOdkazNaObjekt::SetIdObjektu(const QString& id)
 {
     if (id == FIdObjektu && (id.isEmpty() || !text().isEmpty()))
@@ -244,12 +229,11 @@ void TKLabelOdkazNaObjekt::ObnovText()
         clear();
         return;
     }
-    const QString prikaz = Prikaz(FTypOdkazu);
     TKSQLConnection* session = DejKSQLConnection();
-    if (prikaz.isEmpty() || !session)
+    if (PrikazUdajeObjektu(FTypOdkazu).isEmpty() || !session)
         return;
     try {
-        setText(session->DejSQLStr(prikaz, QString(), {SQLArgId(QStringLiteral("Id"), FIdObjektu)}));
+        setText(UdajObjektu(*session, FTypOdkazu, FIdObjektu));
     } catch (const std::exception&) {
         // The caption keeps its text, as for an object that went away.
     }
@@ -412,11 +396,6 @@ void TKLabelAdresa::SetDruhAdresy(k_DruhAdresy value)
     NaplnAdresu();
 }
 
-QString TKLabelAdresa::Prikaz()
-{
-    return QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct, :<Datum, :<DruhAdresy, :<VcetneNazvu, "
-                          ":<VcetneStatu, :<VcetneIcoDic)");
-}
 
 void TKLabelAdresa::NaplnAdresu()
 {
@@ -428,15 +407,13 @@ void TKLabelAdresa::NaplnAdresu()
         TKSQLConnection* session = DejKSQLConnection();
         if (!session)
             return;
-        TKSQLArg datum{QStringLiteral("Datum"), QVariant(), KT_DATE};
-        if (FDatumPlatnosti > 0)
-            datum = SQLArgDate(QStringLiteral("Datum"), ToQDate(FDatumPlatnosti));
-        setText(session->DejSQLStr(Prikaz(), QString(),
-            {SQLArgId(QStringLiteral("IdObjct"), FIdKontaktu), datum,
-             SQLArgInt(QStringLiteral("DruhAdresy"), FDruhAdresy == k_daHlavni ? 1 : 2),
-             SQLArgBool(QStringLiteral("VcetneNazvu"), FOptions.testFlag(olaVcetneNazvu)),
-             SQLArgBool(QStringLiteral("VcetneStatu"), FOptions.testFlag(olaVcetneStatu)),
-             SQLArgBool(QStringLiteral("VcetneIcoDic"), FOptions.testFlag(olaVcetneIcoDic))}));
+        TVolbyAdresy volby;
+        volby.Datum = FDatumPlatnosti;
+        volby.Hlavni = FDruhAdresy == k_daHlavni;
+        volby.VcetneNazvu = FOptions.testFlag(olaVcetneNazvu);
+        volby.VcetneStatu = FOptions.testFlag(olaVcetneStatu);
+        volby.VcetneIcoDic = FOptions.testFlag(olaVcetneIcoDic);
+        setText(AdresaObjektu(*session, FIdKontaktu, volby));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnAdresu"));
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "platform/DateUtils.h"
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 
 #include <QFlags>
 #include <QLabel>
@@ -14,7 +15,6 @@ class TKDatovySlovnik;
 
 enum TColorLabelTyp { cltNormal, cltFolderPanel, cltUserBackGround, cltEditLikeBackGround, cltObjectLink };
 enum TColorStTxtTyp { cstNormal, cstInfoBezne, cstInfoUA, cstUpresneniHodnot };
-enum TTypOdkazNaObj { tooCislo, tooNazev, tooKodProdu, tooICO };
 enum k_DruhAdresy { k_Implicitni, k_daHlavni, k_daVedlejsi };
 enum TKOptionLabelAdresa { olaVcetneNazvu = 1, olaVcetneStatu = 2, olaVcetneIcoDic = 4 };
 Q_DECLARE_FLAGS(TKOptionsLabelAdresa, TKOptionLabelAdresa)
@@ -84,10 +84,6 @@ public:
     void SetTypOdkazu(TTypOdkazNaObj value) { FTypOdkazu = value; }
     // Shows the object's text anew; a failure keeps the caption.
     void ObnovText();
-
-    // The one-value statement of a kind of link; the id is its input host
-    // variable Id. Empty for tooICO, which shows nothing.
-    static QString Prikaz(TTypOdkazNaObj typ);
 
 protected:
     void Click() override;
@@ -174,9 +170,6 @@ public:
 
     // Asks the server for the address; a failure keeps the caption.
     void NaplnAdresu();
-
-    // The statement of NaplnAdresu, with its host variables.
-    static QString Prikaz();
 
 private:
     QString FIdKontaktu;

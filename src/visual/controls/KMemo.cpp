@@ -2,9 +2,9 @@
 
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KTextyObjektu.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -14,9 +14,9 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/controls/KPanely.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QApplication>
@@ -29,19 +29,6 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-TKSQLArgs KlicTextu(const QString& idObjektu, const QString& kod)
-{
-    return {SQLArgId(QStringLiteral("Id"), idObjektu), SQLArgText(QStringLiteral("Kod"), kod)};
-}
-
-// The text of any length (the one-value calls stop at 255 characters); no
-// row gives an empty text.
-QString NactiText(TKSQLConnection* session, const QString& idObjektu, const QString& kod)
-{
-    TKCteni cteni(session, TKMemo::PrikazNacteni(), KlicTextu(idObjektu, kod));
-    return cteni.Data().IsEmpty() ? QString() : cteni.Data().Fields()[0]->AsString();
-}
 
 bool JeKlavesaPodpisu(const QKeyEvent* event)
 {
@@ -184,24 +171,6 @@ void TKMemo::SetLinesText(const QString& text)
     setPlainText(radky);
 }
 
-QString TKMemo::PrikazNacteni()
-{
-    return QStringLiteral("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod");
-}
-
-QString TKMemo::PrikazUlozeni()
-{
-    return QStringLiteral("IF EXISTS (SELECT * FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod) \r\n"
-                          "THEN UPDATE TCLOBY SET TXT_CLOBY=:<Clobik WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod; \r\n"
-                          "ELSE INSERT INTO TCLOBY (ID_OBJCT_CLOBY, TXT_CLOBY, KOD_CLOBY) values (:<Id,:<Clobik,:<Kod); "
-                          "\r\nEND IF;");
-}
-
-QString TKMemo::PrikazSmazani()
-{
-    return QStringLiteral("DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod");
-}
-
 void TKMemo::LoadAsObjClob(const QString& idObjektu, const QString& kod)
 {
     if (idObjektu.isEmpty()) {
@@ -212,7 +181,7 @@ void TKMemo::LoadAsObjClob(const QString& idObjektu, const QString& kod)
         TKSQLConnection* session = DejKSQLConnection();
         if (!session)
             return;
-        SetLinesText(NactiText(session, idObjektu, kod));
+        SetLinesText(NactiTextObjektu(*session, idObjektu, kod));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LoadAsObjClob"));
     }
@@ -224,14 +193,7 @@ void TKMemo::SaveAsObjClob(const QString& idObjektu, const QString& kod)
         TKSQLConnection* session = DejKSQLConnection();
         if (!session)
             return;
-        TKSQLArgs args = KlicTextu(idObjektu, kod);
-        const QString text = LinesText();
-        if (text.isEmpty()) {
-            session->ProvedSQL(PrikazSmazani(), args);
-            return;
-        }
-        args.push_back(SQLArgText(QStringLiteral("Clobik"), text));
-        session->ProvedSQL(PrikazUlozeni(), args);
+        UlozTextObjektu(*session, idObjektu, kod, LinesText());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SaveAsObjClob"));
     }

@@ -71,12 +71,6 @@ public:
     // updated, and deleted when the memo is empty.
     void SaveAsObjClob(const QString& idObjektu, const QString& kod);
 
-    // The statements of the object texts; the id, code and text are the
-    // host variables Id, Kod and Clobik.
-    static QString PrikazNacteni();
-    static QString PrikazUlozeni();
-    static QString PrikazSmazani();
-
     TKVazbaDat DejDataset() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -226,10 +227,7 @@ void TKPageControl::SetAktObjekt(TKDatObjekt* objekt)
     TKSQLConnection* session = FUserLumra ? FUserLumra->Connection() : DejKSQLConnection();
     if (!session)
         return;
-    const bool sablona =
-        session->DejSQLBool(QStringLiteral("SET :Result = (SELECT SABLONA_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
-                            false, {SQLArgId(QStringLiteral("Id"), objekt->GetId())});
-    NastavZalozky(sablona, objekt->DejInfoPriznaky());
+    NastavZalozky(JeSablonaObjektu(*session, objekt->GetId()), objekt->DejInfoPriznaky());
 }
 
 void TKPageControl::SetAktDataSet(TDataSet* dataSet)

@@ -1,7 +1,7 @@
 #include "visual/controls/KPanely.h"
 
 #include "platform/data/TBasicAction.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>

@@ -9,7 +9,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "visual/controls/TKEditElAdr.h"
 
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KAvizaObjektu.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
 
@@ -31,10 +31,7 @@ bool TKEditElAdr::Prevezmi()
         const QString jmeno = cast.trimmed();
         if (jmeno.isEmpty())
             continue;
-        const QString id = FConnection->DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) from TOBJCT where NAZEV_OBJCT = :<Jmeno and "
-                           "(TRIDA_OBJCT .= \"OBSUOSUZ\" or TRIDA_OBJCT .= \"OBSUDL\"))"),
-            QString(), {SQLArgText(QStringLiteral("Jmeno"), jmeno)});
+        const QString id = IdAdresata(*FConnection, jmeno);
         if (id.isEmpty()) {
             if (auto* user = dynamic_cast<TKUserLumra*>(FConnection->UserLumra()))
                 user->MsgError(QStringLiteral("Adresát \"%1\" není uživatel ani distribuční seznam.").arg(jmeno),

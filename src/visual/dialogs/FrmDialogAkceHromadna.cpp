@@ -1,11 +1,11 @@
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
 
-#include "platform/UserInteraction.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KHromadnaAkce.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "platform/UserInteraction.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -16,32 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// Sets the server's global parameter 1 for the life of the dialog and
-// puts it back when the dialog goes, also after a failure.
-class TFormDialogAkceHromadna::TParametrServeru {
-public:
-    explicit TParametrServeru(TKSQLConnection* session) : FSession(session)
-    {
-        if (FSession)
-            FSession->ProvedSQL(QStringLiteral("Call Set_Global_Params(1,\"N\")"));
-    }
-    ~TParametrServeru()
-    {
-        if (!FSession)
-            return;
-        try {
-            FSession->ProvedSQL(QStringLiteral("Call Set_Global_Params(1,\"A\")"));
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("TFormDialogAkceHromadna.Destroy"));
-        }
-    }
-
-private:
-    TKSQLConnection* FSession;
-};
-
 TFormDialogAkceHromadna::TFormDialogAkceHromadna(TKSQLConnection* session, QWidget* owner)
-    : TKForm(owner), FSession(session), FParametr(std::make_unique<TParametrServeru>(session)),
+    : TKForm(owner), FSession(session), FParametr(std::make_unique<TKParametrHromadneAkce>(session)),
       FNazev(new QLabel(this)), FDruh(new QLabel(this)), FCislo(new QLabel(this)), FPrubeh(new QProgressBar(this)),
       FDel(new QPushButton(QStringLiteral("Smazat"), this)), FSkip(new QPushButton(QStringLiteral("Vynechat"), this)),
       FDelAll(new QPushButton(QStringLiteral("Smazat vše"), this)), FClose(new QPushButton(QStringLiteral("Konec"), this))
@@ -110,8 +86,7 @@ void TFormDialogAkceHromadna::Krok()
 // The object's ID reaches the command as a bound value in place of "%s".
 void TFormDialogAkceHromadna::SmazAktualni()
 {
-    const QString prikaz = QString(PrikazAkce).replace(QStringLiteral("%s"), QStringLiteral(":Id"));
-    FSession->ProvedSQL(prikaz, {SQLArgId(QStringLiteral("Id"), FSeznam.front()->GetIdObjektu())});
+    ProvedAkciNadObjektem(*FSession, PrikazAkce, FSeznam.front()->GetIdObjektu());
     ++FHotovo;
     Krok();
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class TKDatObjekt;
+class TKParametrHromadneAkce;
 class TKSQLConnection;
 
 // "Dávkové mazání": runs one server command per object of a list, one at a
@@ -43,8 +44,6 @@ public:
     QLabel* LbNazev() const { return FNazev; }
 
 private:
-    class TParametrServeru;
-
     void SmazAktualni();
     void Vynechej();
     void Krok();
@@ -52,7 +51,8 @@ private:
     int ZeptejSe(const QString& chyba);
 
     TKSQLConnection* FSession;
-    std::unique_ptr<TParametrServeru> FParametr;
+    // The server's parameter 1 stays "N" while the dialog lives.
+    std::unique_ptr<TKParametrHromadneAkce> FParametr;
     std::vector<std::unique_ptr<TKDatObjekt>> FSeznam;
     int FHotovo = 0;
     int FVynechano = 0;

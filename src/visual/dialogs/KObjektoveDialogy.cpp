@@ -17,11 +17,6 @@ void KopirujObjekt(TKBaseDatObjekt& kopie, const TKBaseDatObjekt* objekt)
         kopie.Clear();
 }
 
-QString CisloId(const QString& id)
-{
-    return QString::number(id.trimmed().toLongLong());
-}
-
 void VycentrujNaAktivnim(QWidget& form)
 {
     QWidget* aktivni = QApplication::activeWindow();

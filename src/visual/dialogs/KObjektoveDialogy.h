@@ -13,8 +13,6 @@ class TKBaseDatObjekt;
 
 // Copies the object into the dialog's own record; null clears the record.
 void KopirujObjekt(TKBaseDatObjekt& kopie, const TKBaseDatObjekt* objekt);
-// An ID as it goes into a statement: always a number, whatever the text held.
-QString CisloId(const QString& id);
 // Centres the form over the active window of the screen, if there is one.
 void VycentrujNaAktivnim(QWidget& form);
 // Ends the row with the form's OK button, the default, and its cancel

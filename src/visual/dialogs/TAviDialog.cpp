@@ -3,11 +3,10 @@
 #include "visual/dialogs/KObjektoveDialogy.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KAvizaObjektu.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -26,28 +25,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int TypAvizo = 171;
-constexpr int TypClenSeznamu = 181;
-constexpr int RoleEditace = 41145;
 constexpr quint8 PristupZapis = 1;
 const QString Neurceno = QStringLiteral("<neurčeno>");
 
 bool JeStabilniVazba(const TKVazba* vazba)
 {
     return vazba && vazba->Stabilni() && vazba->IdTypu() != TypAvizo;
-}
-
-// A property code names a Boolean column; its last five letters name the
-// table. Only plain names reach a statement.
-bool JeKodVlastnosti(const QString& kod)
-{
-    static const QRegularExpression vzor(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{5,25}$"));
-    return vzor.match(kod).hasMatch();
 }
 
 } // namespace
@@ -332,20 +320,14 @@ void TFormAviDialog::NaplnComboVlastnost()
     const TKBaseDatObjekt* objekt = VybranyObjekt();
     if (!objekt || !FUser)
         return;
-    QStringList casti;
-    for (QString kod = objekt->KodTridy(); !kod.isEmpty(); kod.chop(2))
-        casti << u'(' + QStringLiteral("KOD_TRIDY_TRCIN = ") + QuotedSQLStr(kod) + u')';
-    if (casti.isEmpty())
+    if (objekt->KodTridy().isEmpty())
         return;
     int vybrany = -1;
     int finalni = -1;
     try {
-        TKCteni cteni(FUser->Connection(), QStringLiteral("SELECT KOD_CINNOSTI_TRCIN, NAZEV_TRCIN from TTRCIN where (") +
-                                               casti.join(QStringLiteral(" or ")) +
-                                               QStringLiteral(") and PROC_VLASTNOST_TRCIN"));
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            const QString kod = data.Fields()[0]->AsString();
-            FVlastnost->addItem(data.Fields()[1]->AsString(), kod.left(26));
+        for (const TProcesniVlastnost& vlastnost : ProcesniVlastnosti(*FUser->Connection(), objekt->KodTridy())) {
+            const QString& kod = vlastnost.Kod;
+            FVlastnost->addItem(vlastnost.Nazev, kod.left(26));
             if (kod == FProcVlastnost)
                 vybrany = FVlastnost->count() - 1;
             else if (kod.chopped(std::min<qsizetype>(5, kod.size())) == QLatin1String("FINAL_CTR_"))
@@ -364,11 +346,8 @@ void TFormAviDialog::NastavRdBtnVlastnosti()
     const TKBaseDatObjekt* objekt = VybranyObjekt();
     bool nastaveno = false;
     if (!kod.isEmpty() && objekt && FUser && JeKodVlastnosti(kod)) {
-        const QString tabulka = kod.right(5);
         try {
-            nastaveno = FUser->Connection()->DejSQLBool(QStringLiteral("set :Result = (select ") + kod +
-                                                        QStringLiteral(" from T") + tabulka + QStringLiteral(" where ID_") +
-                                                        tabulka + u'=' + CisloId(objekt->Id()) + u')');
+            nastaveno = JeVlastnostNastavena(*FUser->Connection(), kod, objekt->Id());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavRdBtnVlastnosti"));
             nastaveno = false;
@@ -384,9 +363,7 @@ bool TFormAviDialog::SmiUdelitPravo()
     if (FUser->GetTopAdmin())
         return true;
     if (FObjekt->IdOwnUsr().isEmpty())
-        FObjekt->SetIdOwnUsr(QString::number(FUser->Connection()->DejSQLInt64(
-            QStringLiteral("SET :RESULT = (SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = ") + CisloId(FObjekt->Id()) +
-            u')')));
+        FObjekt->SetIdOwnUsr(VlastnikObjektu(*FUser->Connection(), FObjekt->Id()));
     return FObjekt->IdOwnUsr() == FUser->IdUzivatele();
 }
 
@@ -511,8 +488,7 @@ bool TAviDialog::Execute()
         return false;
     bool vsechna = true;
     try {
-        const TDateTime skupina =
-            FUser->Connection()->DejSQLDateTime(QStringLiteral("SET :Result = Current_TimeStamp;"), Now());
+        const TDateTime skupina = FUser->Connection()->DejCasServeru();
         for (int i = 0; i < FAdresati->Count(); ++i) {
             const TAdresatZasilky& adresat = FAdresati->Item(i);
             if (!adresat.IdOsoby.isEmpty())
@@ -534,17 +510,7 @@ bool TAviDialog::Execute()
 // failure stops the rest of the list.
 bool TAviDialog::PosliClenum(const QString& idSeznamu, TDateTime skupina)
 {
-    QStringList clenove;
-    {
-        TKCteni cteni(FUser->Connection(),
-                      QStringLiteral("SELECT USER ID_SUBJC from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY, TSUBJC where "
-                                     "ID_A_VAZBY=") +
-                          CisloId(idSeznamu) +
-                          QStringLiteral(" and ID_ROLES_VAZBY = %1 AND ID_SUBJC=ID_B_VAZBY").arg(TypClenSeznamu));
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            clenove << data.Fields()[0]->AsString();
-    }
-    for (const QString& clen : clenove)
+    for (const QString& clen : ClenoveSeznamu(*FUser->Connection(), idSeznamu))
         if (VytvorVazbu(clen, false, skupina).isEmpty())
             return false;
     return true;
@@ -557,33 +523,23 @@ QString TAviDialog::VytvorVazbu(const QString& idSubjektu, bool pravoEditace, TD
         const TKBaseDatObjekt* objekt = form.VybranyObjekt();
         TKSQLConnection* spojeni = FUser->Connection();
         const bool sVazbou = JeStabilniVazba(Vazba) && form.AvizovatVazbu();
-        const bool npv = form.TypAviza() == QLatin1String("NPV");
-        TKSQLArgs args{SQLArgId(QStringLiteral("IdSubjektu"), idSubjektu),
-                       SQLArgId(QStringLiteral("IdObjektu"), objekt->Id()),
-                       SQLArgIdNebNull(QStringLiteral("IdVazby"), sVazbou ? Vazba->Id() : QString()),
-                       SQLArgText(QStringLiteral("TypAviza"), form.TypAviza()),
-                       {QStringLiteral("TsAviGrp"), ToQDateTime(skupina), KT_TIMESTAMP},
-                       SQLArgText(QStringLiteral("ProcVlastName"), npv ? form.Vlastnost() : QString()),
-                       npv ? SQLArgBool(QStringLiteral("PozadHodn"), form.Nastavit())
-                           : TKSQLArg{QStringLiteral("PozadHodn"), QVariant(), KT_BOOLEAN},
-                       SQLArgText(QStringLiteral("TextVazby"), QString::fromUtf8(form.Text())),
-                       // The routine takes these as 32-bit integers.
-                       {QStringLiteral("FeedBack"), form.DejZpetnouVazbu(), KT_INT32},
-                       {QStringLiteral("Priorita"), form.Priorita().toInt(), KT_INT32}};
-        const qint64 idVazby = spojeni->DejSQLInt64(
-            QStringLiteral("SET :Result = Create_Avizo(:<IdSubjektu, :<IdObjektu, :<IdVazby, :<TypAviza, "
-                           ":<TsAviGrp, :<ProcVlastName, :<PozadHodn, :<TextVazby, :<FeedBack, :<Priorita)"),
-            0, args);
+        TNoveAvizo avizo;
+        avizo.IdSubjektu = idSubjektu;
+        avizo.IdObjektu = objekt->Id();
+        avizo.IdVazby = sVazbou ? Vazba->Id() : QString();
+        avizo.TypAviza = form.TypAviza();
+        avizo.Skupina = skupina;
+        avizo.Vlastnost = form.Vlastnost();
+        avizo.Nastavit = form.Nastavit();
+        avizo.Text = QString::fromUtf8(form.Text());
+        avizo.ZpetnaVazba = form.DejZpetnouVazbu();
+        avizo.Priorita = form.Priorita().toInt();
+        const qint64 idVazby = VytvorAvizo(*spojeni, avizo);
         if (idVazby <= 0)
             return {};
         const QString id = QString::number(idVazby);
         if (pravoEditace && !spojeni->PravoObjctUziv(objekt->Id(), PristupZapis, idSubjektu))
-            spojeni->ProvedSQL(QStringLiteral("insert into TOBPRV (ID_OBJCT_OBPRV, ID_SUBJC_OBPRV, ID_SMROU_OBPRV, "
-                                              "ID_VAZBY_OBPRV) values (:<IdObjektu, :<IdSubjektu, %1, :<IdVazby)")
-                                   .arg(RoleEditace),
-                               {SQLArgId(QStringLiteral("IdObjektu"), objekt->Id()),
-                                SQLArgId(QStringLiteral("IdSubjektu"), idSubjektu),
-                                SQLArgId(QStringLiteral("IdVazby"), id)});
+            UdelPravoEditace(*spojeni, objekt->Id(), idSubjektu, id);
         return id;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("VytvorVazbu"));

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -229,32 +230,6 @@ QString TCopyMoveDialog::DejNazevDokumentu() const
     return FForm ? FForm->KEditDocName()->text() : QString();
 }
 
-QString TCopyMoveDialog::PodminkaTypu(const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
-{
-    const QString o = QuotedSQLStr(kodObjektu);
-    const QString t = QuotedSQLStr(kodCile);
-    QString podminka = QStringLiteral(" where (( ") + o + QStringLiteral(" .= TRIDA_A_ROLES AND ") + t +
-                       QStringLiteral(" .= TRIDA_B_ROLES ) OR (") + t + QStringLiteral(" .= TRIDA_A_ROLES AND ") +
-                       o + QStringLiteral(" .= TRIDA_B_ROLES ))");
-    if (!vcetneSys)
-        podminka += QStringLiteral(" and not SYSTEM_ROLES");
-    return podminka;
-}
-
-QString TCopyMoveDialog::PrikazPropojeni(const QString& idObjektu, const QString& idCile, const QString& idTypu,
-                                         bool cilNaStraneB)
-{
-    const QString a = CisloId(cilNaStraneB ? idObjektu : idCile);
-    const QString b = CisloId(cilNaStraneB ? idCile : idObjektu);
-    return QStringLiteral("CALL Create_Vazba(") + a + u',' + b + u',' + CisloId(idTypu) + u')';
-}
-
-QString TCopyMoveDialog::PrikazPresunu(const QString& idVazby, const QString& idObjektu, const QString& idCile)
-{
-    return QStringLiteral("CALL Move_Vazba(") + CisloId(idVazby) + u',' + CisloId(idObjektu) + u',' + CisloId(idCile) +
-           u')';
-}
-
 bool TCopyMoveDialog::Execute()
 {
     FVolba = 0;
@@ -304,16 +279,14 @@ TCopyMoveOptions TCopyMoveDialog::ZjistiTypy(TCopyMoveOptions volby)
         FVybratTyp = false;
         return volby;
     }
-    TKSQLConnection* spojeni = FUser->Connection();
-    const QString podminka =
-        PodminkaTypu(FObjekt->KodTridy(), FProtiObjekt->KodTridy(), volby.testFlag(cmVcetneSysVazby));
-    FPocetTypu = spojeni->DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") + podminka, 0);
+    TKSQLConnection& spojeni = *FUser->Connection();
+    const bool vcetneSys = volby.testFlag(cmVcetneSysVazby);
+    FPocetTypu = PocetTypuVazeb(spojeni, FObjekt->KodTridy(), FProtiObjekt->KodTridy(), vcetneSys);
     FVybratTyp = FPocetTypu > 1;
     if (FPocetTypu == 0)
         volby &= ~TCopyMoveOptions(cmPovolPropojit);
     else if (FPocetTypu == 1)
-        FIdTypVazby =
-            spojeni->DejSQLStr(QStringLiteral("set :Result = (select ID_ROLES from TROLES") + podminka + u')');
+        FIdTypVazby = JedinyTypVazby(spojeni, FObjekt->KodTridy(), FProtiObjekt->KodTridy(), vcetneSys);
     return volby;
 }
 
@@ -323,16 +296,9 @@ TCopyMoveOptions TCopyMoveDialog::OverVazbu(TCopyMoveOptions volby)
 {
     if (FIdVazby.isEmpty())
         return volby;
-    TKSQLConnection* spojeni = FUser->Connection();
-    const QString id = CisloId(FIdVazby);
-    const int typ = spojeni->DejSQLInt(
-        QStringLiteral("SET :Result = (SELECT ID_ROLES_VAZBY from TVAZBY index IDX_ID_VAZBY where ID_VAZBY = ") + id +
-            QStringLiteral(" )"),
-        -1);
-    if (!volby.testFlag(cmVcetneSysVazby) && typ != 171 &&
-        spojeni->DejSQLBool(QStringLiteral("SET :Result = (SELECT USER SYSTEM_ROLES from TVAZBY index IDX_ID_VAZBY, "
-                                           "TROLES where ID_VAZBY = ") +
-                            id + QStringLiteral(" and ID_ROLES_VAZBY = ID_ROLES )")))
+    TKSQLConnection& spojeni = *FUser->Connection();
+    if (!volby.testFlag(cmVcetneSysVazby) && TypVazby(spojeni, FIdVazby) != 171
+        && JeVazbaSystemova(spojeni, FIdVazby))
         volby &= ~TCopyMoveOptions(cmPovolPresunout);
     return volby;
 }
@@ -392,11 +358,13 @@ bool TCopyMoveDialog::Proved()
             if (TKTypyVazeb* typy = DejTypyVazeb(spojeni))
                 if (const TKTypVazby* typ = typy->DejTypVazby(idTypu))
                     cilNaStraneB = !PasujeNaStrany(*typ, FProtiObjekt->KodTridy(), FObjekt->KodTridy());
-        spojeni->ProvedSQL(PrikazPropojeni(FObjekt->Id(), FProtiObjekt->Id(), IdTypVazby(), cilNaStraneB));
+        const QString& idObjektu = FObjekt->Id();
+        const QString& idCile = FProtiObjekt->Id();
+        PropojObjekty(*spojeni, cilNaStraneB ? idObjektu : idCile, cilNaStraneB ? idCile : idObjektu, IdTypVazby());
         return true;
     }
     case 3:
-        spojeni->ProvedSQL(PrikazPresunu(FIdVazby, FObjekt->Id(), FProtiObjekt->Id()));
+        PresunVazbu(*spojeni, FIdVazby, FObjekt->Id(), FProtiObjekt->Id());
         return true;
     default:
         Zprava(QStringLiteral("Výkonná akce není určena - nic se nezapisuje"));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/TComponent.h"
+#include "visual/dialogs/TCopyMoveOptions.h"
 #include "visual/forms/TKForm.h"
 
-#include <QFlags>
 #include <QString>
 #include <memory>
 
@@ -15,17 +15,6 @@ class TKBaseDatObjekt;
 class TKBitBtn;
 class TKEdit;
 class TKUserLumra;
-
-enum TCopyMoveOption {
-    cmPovolKopii = 1 << 0,
-    cmPovolPropojit = 1 << 1,
-    cmPovolPresunout = 1 << 2,
-    cmVzdyDotaz = 1 << 3,
-    cmVcetneSysVazby = 1 << 4,
-    cmPovolZadnouVolbu = 1 << 5,
-};
-Q_DECLARE_FLAGS(TCopyMoveOptions, TCopyMoveOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TCopyMoveOptions)
 
 // What the user may do with a dropped object: copy it, link it with the
 // target, or move its existing relation from the old other side to the
@@ -129,14 +118,6 @@ public:
     QString DejNazevDokumentu() const;
     // Null until a form was needed.
     TFormCopyMoveDialog* Form() const { return FForm.get(); }
-
-    // The condition of TROLES for a pair of class codes, as sent.
-    static QString PodminkaTypu(const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
-    // The statements of the link (object id, target id, type, whether the
-    // target goes on side B) and of the move.
-    static QString PrikazPropojeni(const QString& idObjektu, const QString& idCile, const QString& idTypu,
-                                   bool cilNaStraneB);
-    static QString PrikazPresunu(const QString& idVazby, const QString& idObjektu, const QString& idCile);
 
 private:
     TCopyMoveOptions ZjistiTypy(TCopyMoveOptions volby);

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int TypAvizo = 171;
-constexpr int TypKos = 177;
 // The access kinds of the rights routines: 0 read, 1 write.
 constexpr quint8 PristupZapis = 1;
 constexpr int VyskaSVice = 350;
@@ -174,22 +174,6 @@ void TDeleteDialog::SetVazba(const TKVazba* vazba)
         FVazba->Vymaz();
 }
 
-QString TDeleteDialog::PrikazDoKose(const QString& idObjektu)
-{
-    return QStringLiteral("CALL Create_Vazba(") + CisloId(idObjektu) + QStringLiteral(", IdUserLumra, %1)").arg(TypKos);
-}
-
-QString TDeleteDialog::PrikazSmazani(const QString& idObjektu)
-{
-    return QStringLiteral("CALL Delete_Objct(") + CisloId(idObjektu) + u')';
-}
-
-QString TDeleteDialog::PrikazKonceVazby(const QString& idVazby, bool vcetneSys)
-{
-    return QStringLiteral("CALL Delete_Vazba(") + CisloId(idVazby) + u',' +
-           (vcetneSys ? QStringLiteral("True") : QStringLiteral("False")) + u')';
-}
-
 void TDeleteDialog::Informuj(const QString& text)
 {
     FUser->MsgInfo(text, FObjekt->Id(), 0, 0, kve_0, FObjekt->Nazev());
@@ -305,7 +289,10 @@ void TDeleteDialog::Proved(quint8 volba, bool doKose)
     TKSQLConnection* spojeni = FUser->Connection();
     switch (volba) {
     case 1:
-        spojeni->ProvedSQL(doKose ? PrikazDoKose(FObjekt->Id()) : PrikazSmazani(FObjekt->Id()));
+        if (doKose)
+            VlozObjektDoKose(*spojeni, FObjekt->Id());
+        else
+            SmazObjekt(*spojeni, FObjekt->Id());
         FVolba = 1;
         break;
     case 2:
@@ -313,7 +300,7 @@ void TDeleteDialog::Proved(quint8 volba, bool doKose)
             OdeberZeSchranky();
             return;
         }
-        spojeni->ProvedSQL(PrikazKonceVazby(FVazba->Id(), FVcetneSysVazby));
+        UkonciVazbu(*spojeni, FVazba->Id(), FVcetneSysVazby);
         FVolba = 2;
         break;
     default:
@@ -353,14 +340,13 @@ void TDeleteDialog::OdeberZeSchranky()
                         drzitel.Id(), 0, kve_0, drzitel.Nazev());
         return;
     }
-    spojeni->ProvedSQL(QStringLiteral("CALL Ukonci_Drzeni_Emailu(") + CisloId(FVazba->Id()) + u')');
+    UkonciDrzeniEmailu(*spojeni, FVazba->Id());
     FVolba = 2;
-    const int drzitelu = spojeni->DejSQLInt(
-        QStringLiteral("SET :Result = Dej_pocet_drzitelu_email(") + CisloId(mail->Id()) + u')', 0);
+    const int drzitelu = PocetDrziteluEmailu(*spojeni, mail->Id());
     if (drzitelu == 0 && FUser->GetTopAdmin() &&
         FUser->MsgConfirm(QStringLiteral("Platnost propojení byla ukončena, zásilku lze zcela odstranit.\r\nJako "
                                          "vrcholový administrátor dostáváte nabídku k úplnému odstranění.\r\n\r\nMá "
                                          "se tedy zásilka nyní zcela odstranit z databáze?"),
                           mail->Id(), 0, 0, kve_0, mail->Nazev()) == mrYes)
-        spojeni->ProvedSQL(PrikazSmazani(mail->Id()));
+        SmazObjekt(*spojeni, mail->Id());
 }

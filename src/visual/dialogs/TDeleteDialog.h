@@ -110,11 +110,6 @@ public:
     // Null until a form was needed.
     TFormDeleteDialog* Form() const { return FForm.get(); }
 
-    // The statements sent, as texts.
-    static QString PrikazDoKose(const QString& idObjektu);
-    static QString PrikazSmazani(const QString& idObjektu);
-    static QString PrikazKonceVazby(const QString& idVazby, bool vcetneSys);
-
 private:
     TDeleteOptions OverVazbu(TDeleteOptions volby, QString& odmitnuti) const;
     quint8 Zeptej(TDeleteOptions volby, bool& doKose);

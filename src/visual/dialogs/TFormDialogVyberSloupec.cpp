@@ -1,7 +1,5 @@
 #include "visual/dialogs/TFormDialogVyberSloupec.h"
 
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -73,13 +71,8 @@ QStringList TFormDialogVyberSloupec::SeznamSloupcu() const
     QString seznam;
     if (FKompletni->isChecked()) {
         try {
-            // Read as a row: the list outgrows a single string value's 255 characters.
-            TKCteni cteni(DejKSQLConnection(), QStringLiteral("SELECT Seznam_Fieldu_Komplet(:<KodTridy)"),
-                          {SQLArgText(QStringLiteral("KodTridy"), FKodTridy)});
-            TDataSet& data = cteni.Data();
-            data.First();
-            if (!data.Eof())
-                seznam = data.Fields()[0]->AsString();
+            if (TKSQLConnection* session = DejKSQLConnection())
+                seznam = SeznamFielduKomplet(*session, FKodTridy);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("SeznamFielduKomplet"));
         }

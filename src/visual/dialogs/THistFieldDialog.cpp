@@ -1,9 +1,10 @@
 #include "visual/dialogs/THistFieldDialog.h"
 
+#include "nonvisual/datasets/KHistorieHodnot.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
@@ -24,20 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The logged changes live in the object change log: a value per field
-// (TOBJVL) under an event of the saving user (TOBJES).
-const char* const SelectHistorieFieldu =
-    "SELECT\r\n   DAT_OBJES as DATE_OBJES,\r\n   FIELD_OBJVL as FIELD_NAME_OBJEM,\r\n   NEW_OBJVL as "
-    "NEW_VALUE_OBJEM,\r\n   ID_UZIVA_OBJES as ID_OBJCT,\r\n   ( SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = "
-    "ID_UZIVA_OBJES ) as NAZEV_OBJCT\r\n\r\nfrom\r\n  TOBJVL, TOBJES\r\n\r\nwhere\r\n  ID_OBJCT_OBJVL = :IdObjct "
-    "and\r\n  FIELD_OBJVL = :NazevFieldu and\r\n  ID_OBJES = ID_OBJES_OBJVL\r\nORDER BY DAT_OBJES, ID_OBJVL";
-
-const char* const SelectHistorieVlastnosti =
-    "select DAT_OBJES as DATE_OBJES, VALUE_OBJES, NAZEV_OBJCT, ID_UZIVA_OBJES from TOBJES\r\n"
-    "left join (select NAZEV_OBJCT, ID_OBJCT from TOBJCT) on (ID_OBJCT = ID_UZIVA_OBJES)\r\n"
-    "where ID_OBJCT_OBJES = :IdObjct and\r\n           TYPE_OBJES = 'V' and SUBSYS_OBJES = 'PVL' and\r\n"
-    "           ROUTINE_OBJES = :NazevPrVl\r\nORDER BY DAT_OBJES, ID_OBJES";
 
 const QString NeniVeSlovniku = QStringLiteral("!! nenalezen !!");
 
@@ -161,7 +148,6 @@ TFormHistFielduObjektu::TFormHistFielduObjektu(QWidget* owner)
 {
     setObjectName(QStringLiteral("FormHistFielduObjektu"));
     setWindowTitle(QStringLiteral("Historie údaje"));
-    QueHistorie()->SetCommandText(QString::fromUtf8(SelectHistorieFieldu));
     auto* radky = new QFormLayout(Hlavicka());
     FLbNazevObj = Hodnota(QStringLiteral("LbNazevObj"), Hlavicka());
     FLbDruh = Hodnota(QStringLiteral("LbDruh"), Hlavicka());
@@ -193,18 +179,11 @@ void TFormHistFielduObjektu::SetIdObjct(const QString& id)
     if (id.isEmpty() || !session)
         return;
     try {
-        TKHostVars promenne({SQLArgId(QStringLiteral("Id"), id)});
-        promenne.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
-        promenne.AddOutput(QStringLiteral("Trida"), KT_STRING, 16);
-        promenne.AddOutput(QStringLiteral("Cislo"), KT_STRING, 40);
-        if (!ProvedHostSQL(session,
-                           QStringLiteral("SELECT NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT into :>Nazev, :>Trida, "
-                                          ":>Cislo from TOBJCT WHERE ID_OBJCT = :<Id"),
-                           promenne))
+        const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*session, id);
+        if (!zahlavi)
             return;
-        FLbNazevObj->setText(promenne.Value(1).toString());
-        FLbDruh->setText(session->DejNazevTridy(promenne.Value(2).toString(), 1) + QStringLiteral(", ")
-                         + promenne.Value(3).toString());
+        FLbNazevObj->setText(zahlavi->Nazev);
+        FLbDruh->setText(session->DejNazevTridy(zahlavi->Trida, 1) + QStringLiteral(", ") + zahlavi->Cislo);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SetIdObjct"));
     }
@@ -213,8 +192,7 @@ void TFormHistFielduObjektu::SetIdObjct(const QString& id)
 void TFormHistFielduObjektu::NastavParametry()
 {
     FChybaOhlasena = false;
-    QueHistorie()->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(FIdObjct.toLongLong());
-    QueHistorie()->ParamByName(QStringLiteral("NazevFieldu"))->SetAsString(FNazevFieldu);
+    PripravHistoriiFieldu(*QueHistorie(), FIdObjct, FNazevFieldu);
 }
 
 void TFormHistFielduObjektu::QueHistorieAfterOpen()
@@ -242,9 +220,9 @@ QString TFormHistFielduObjektu::TextHodnoty(const QVariant& ulozena)
                 : text + QStringLiteral(" [Hodnota nemá překlad]");
         }
         if (PoleCislem.contains(FNazevFieldu, Qt::CaseInsensitive))
-            return nic ? QString() : TextOdkazu(QStringLiteral("CISLO_OBJCT"), text);
+            return nic ? QString() : TextOdkazu(text, true);
         if (TypyNazvem.contains(wb->NazevTechTypu, Qt::CaseInsensitive))
-            return nic ? QString() : TextOdkazu(QStringLiteral("NAZEV_OBJCT"), text);
+            return nic ? QString() : TextOdkazu(text, false);
     } catch (std::exception& e) {
         // Reported once per showing: a grid asks for every visible cell.
         if (!FChybaOhlasena) {
@@ -256,18 +234,9 @@ QString TFormHistFielduObjektu::TextHodnoty(const QVariant& ulozena)
 }
 
 // The referenced object's column, or the stored id marked as gone.
-QString TFormHistFielduObjektu::TextOdkazu(const QString& sloupec, const QString& id)
+QString TFormHistFielduObjektu::TextOdkazu(const QString& id, bool cislem)
 {
-    TKSQLConnection* session = DejKSQLConnection();
-    if (!JePlatneId(id))
-        return id + QStringLiteral(" [Objekt již neexistuje]");
-    const TKSQLArgs args{SQLArgId(QStringLiteral("Id"), id)};
-    if (!session->DejSQLBool(QStringLiteral("SET :Result=Exists(SELECT * from TOBJCT where ID_OBJCT=:<Id)"), false,
-                             args))
-        return id + QStringLiteral(" [Objekt již neexistuje]");
-    return session->DejSQLStr(QStringLiteral("SET :Result = (SELECT ") + sloupec
-                                  + QStringLiteral(" from TOBJCT where ID_OBJCT=:<Id)"),
-                              QString(), args);
+    return OdkazNaObjekt(*DejKSQLConnection(), id, cislem).value_or(id + QStringLiteral(" [Objekt již neexistuje]"));
 }
 
 // ---- TFormHistProcVlDialog
@@ -276,7 +245,6 @@ TFormHistProcVlDialog::TFormHistProcVlDialog(QWidget* owner) : TFormHistorieBase
 {
     setObjectName(QStringLiteral("FormHistProcVlDialog"));
     setWindowTitle(QStringLiteral("Historie procesní vlastnosti"));
-    QueHistorie()->SetCommandText(QString::fromUtf8(SelectHistorieVlastnosti));
     auto* radky = new QFormLayout(Hlavicka());
     FLbNazev = Hodnota(QStringLiteral("LbNazev"), Hlavicka());
     FLbJmeno = Hodnota(QStringLiteral("LbJmeno"), Hlavicka());
@@ -294,11 +262,7 @@ bool TFormHistProcVlDialog::NastavParametry(const QString& idObjct, const QStrin
         TKSQLConnection* session = DejKSQLConnection();
         const QString trida = session->DejTriduObjektu(idObjct);
         // A property of a parent class holds for its subclasses.
-        FLbNazev->setText(session->DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT NAZEV_TRCIN FROM TTRCIN WHERE KOD_CINNOSTI_TRCIN = :<Kod and "
-                           ":<Trida .= KOD_TRIDY_TRCIN AND PROC_VLASTNOST_TRCIN=true ORDER BY "
-                           "StrLength(KOD_TRIDY_TRCIN) DESC LIMIT 1)"),
-            QString(), {SQLArgText(QStringLiteral("Kod"), kodVlastnosti), SQLArgText(QStringLiteral("Trida"), trida)}));
+        FLbNazev->setText(NazevVlastnosti(*session, kodVlastnosti, trida));
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NastavParametry"));
@@ -308,8 +272,7 @@ bool TFormHistProcVlDialog::NastavParametry(const QString& idObjct, const QStrin
 
 void TFormHistProcVlDialog::NastavParametry()
 {
-    QueHistorie()->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(FIdObjct.toLongLong());
-    QueHistorie()->ParamByName(QStringLiteral("NazevPrVl"))->SetAsString(FRutina);
+    PripravHistoriiVlastnosti(*QueHistorie(), FIdObjct, FRutina);
 }
 
 // ---- the components
@@ -337,10 +300,7 @@ int THistFieldDialog::GetPocetZaznamu()
     if (FNazevFieldu.isEmpty() || FIdObjct.isEmpty())
         return 0;
     try {
-        return DejKSQLConnection()->DejSQLInt(
-            QStringLiteral("SET :Result = (SELECT USER Count(*)\r\n from \r\n   TOBJVL \r\n where \r\n   "
-                           "ID_OBJCT_OBJVL = :<IdObjct and \r\n   FIELD_OBJVL = :<NazevFieldu );"),
-            0, {SQLArgId(QStringLiteral("IdObjct"), FIdObjct), SQLArgText(QStringLiteral("NazevFieldu"), FNazevFieldu)});
+        return PocetZmenFieldu(*DejKSQLConnection(), FIdObjct, FNazevFieldu);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("GetPocetZaznamu"));
         return 0;

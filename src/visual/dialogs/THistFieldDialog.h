@@ -71,7 +71,7 @@ protected:
     void QueHistorieAfterOpen() override;
 
 private:
-    QString TextOdkazu(const QString& sloupec, const QString& id);
+    QString TextOdkazu(const QString& id, bool cislem);
 
     QString FNazevFieldu;
     QString FIdObjct;

@@ -1,9 +1,9 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEdit.h"
 #include "visual/forms/KModalRunner.h"
@@ -64,9 +64,7 @@ void TFormHledejCislo::SetQueData(TKWQuerySezDO* value)
     if (!id || id->IsNull())
         return;
     try {
-        FEditCislo->setText(Session(value)->DejSQLStr(
-            QStringLiteral("SET :Result = ( SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = :<Id )"), QString(),
-            {SQLArgId(QStringLiteral("Id"), id->AsString())}));
+        FEditCislo->setText(UdajObjektu(*Session(value), tooCislo, id->AsString()));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TFormHledejCislo.SetQueData"));
     }
@@ -78,9 +76,7 @@ void TFormHledejCislo::BitBtnHledejClick()
         return;
     qint64 id = 0;
     try {
-        id = Session(FQueData)->DejSQLInt64(
-            QStringLiteral("SET :Result = ( SELECT ID_OBJCT from TOBJCT where CISLO_OBJCT = :<Cislo )"), 0,
-            {SQLArgText(QStringLiteral("Cislo"), FEditCislo->text())});
+        id = IdObjektuPodleCisla(*Session(FQueData), FEditCislo->text());
     } catch (std::exception&) {
         // A failed read counts as no object.
         id = 0;

@@ -3,7 +3,7 @@
 #include "dbkit/TSQLQuovaDataSetFind.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -29,8 +29,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QString PromennaHodnoty = QStringLiteral(":Hodnota");
 
 bool JeTextovy(TFieldType t)
 {
@@ -214,24 +212,12 @@ void TFormHledejDialog::NactiPravidlaSlovniku()
         session = DejKSQLConnection();
     if (!session)
         return;
-    const TKSQLArgs nazev{SQLArgText(QStringLiteral("Nazev"), FFieldName)};
-    if (!session->DejSQLBool(
-            QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TSMKOM WHERE NAZEV_TECH_SMKOM = :<Nazev)"), false,
-            nazev))
+    const std::optional<TPravidlaPole> pravidla =
+        PravidlaPoleSlovniku(*session, FFieldName, QStringLiteral("TFormHledejDialog.NactiPravidlaSlovniku"));
+    if (!pravidla)
         return;
-    TKHostVars promenne(nazev);
-    promenne.AddOutput(QStringLiteral("IgnoreCase"), KT_BOOLEAN);
-    promenne.AddOutput(QStringLiteral("CollationName"), KT_STRING, 30);
-    if (!ProvedHostSQL(session,
-                       QStringLiteral("SELECT USER\r\n  IGNORE_CASE_SMFLD, COLLATION_NAME_SMFLD\r\ninto\r\n"
-                                      "  :>IgnoreCase, :>CollationName\r\nFROM\r\n  TSMFLD, TSMKOM\r\nWHERE\r\n"
-                                      "  ID_SMFLD = ID_SMKOM AND\r\n  NAZEV_TECH_SMKOM = :<Nazev"),
-                       promenne)) {
-        OhlasChybuJadra(session, QStringLiteral("TFormHledejDialog.NactiPravidlaSlovniku"));
-        return;
-    }
-    FSlovnikIgnoreCase = promenne.Value(1).toBool();
-    FCollationName = promenne.Value(2).toString().trimmed();
+    FSlovnikIgnoreCase = pravidla->IgnoreCase;
+    FCollationName = pravidla->Collation;
 }
 
 void TFormHledejDialog::VytvorVstup()
@@ -321,23 +307,13 @@ QString TFormHledejDialog::DejPodminku() const
 {
     if (!FField)
         return QString();
-    const QString f = QuotedSQLIdent(FFieldName);
-    const QString o = Operator();
-    if (JeText() && !FSlovnikIgnoreCase && FIgnoreCase->isChecked()) {
-        if (FDruh == 6)
-            return QStringLiteral("Dej_Nazev_Tridy(") + f + QStringLiteral(" )") + o + PromennaHodnoty;
-        if (!FCollationName.isEmpty())
-            return QStringLiteral("Upper(") + f + u')' + o + QStringLiteral("Upper(") + PromennaHodnoty + u')';
-        return QStringLiteral("Upper( cast(") + f + QStringLiteral(" as char(254) collate CSSTRING ) )") + o
-            + QStringLiteral("Upper(") + PromennaHodnoty + u')';
-    }
-    if (FDruh == 1)
-        return QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" )") + o
-            + PromennaHodnoty;
-    if (FDruh == 2)
-        return QStringLiteral("(SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = ") + f + QStringLiteral(" ) .= ")
-            + PromennaHodnoty;
-    return f + o + PromennaHodnoty;
+    TPodminkaSloupce podminka;
+    podminka.Pole = FFieldName;
+    podminka.Operator = Operator();
+    podminka.Druh = FDruh;
+    podminka.BezVelikosti = JeText() && !FSlovnikIgnoreCase && FIgnoreCase->isChecked();
+    podminka.Collation = FCollationName;
+    return PodminkaHledaniVeSloupci(podminka);
 }
 
 QVariantMap TFormHledejDialog::DejHodnoty() const

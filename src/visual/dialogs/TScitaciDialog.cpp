@@ -276,3 +276,12 @@ bool TScitaciDialog::Execute(int rozsah)
         return false;
     }
 }
+
+void ZobrazSoucetSloupce(TField* pole, int rozsah)
+{
+    if (!pole)
+        return;
+    TScitaciDialog dialog;
+    dialog.SetPole(pole);
+    dialog.Execute(rozsah);
+}

@@ -93,3 +93,8 @@ private:
     TField* FPole = nullptr;
     QList<TBookmark> FOznacene;
 };
+
+// The column sum a main window shows on CMSumRecords: the sum dialog over
+// the field's list in the caller's range (see TScitaciDialog::Execute);
+// nothing without a field.
+void ZobrazSoucetSloupce(TField* pole, int rozsah);

@@ -6,8 +6,7 @@
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKEveAkce.h"
-#include "visual/dialogs/TScitaciDialog.h"
+#include "visual/forms/TKOnNewRecQueTridaAction.h"
 
 #include <QWidget>
 
@@ -88,11 +87,6 @@ void TKNullMainWindow::ProhlUcet(QWidget* control)
 void TKNullMainWindow::SumRecords(TField* pole, int rezim)
 {
     Zapis(QStringLiteral("SumRecords"), (pole ? pole->FieldName() : QString()) + QLatin1Char(' ') + QString::number(rezim));
-    if (!pole)
-        return;
-    TScitaciDialog dialog;
-    dialog.SetPole(pole);
-    dialog.Execute(rezim);
 }
 
 void TKNullMainWindow::ExportOpisem(TDataSet* dataSet)

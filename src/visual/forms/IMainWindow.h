@@ -44,7 +44,7 @@ public:
     virtual void ProhlUcet(QWidget* control) = 0;
     // CMSumRecords: the column sum of the field's list in the range 0 (all
     // rows), 2 (the current row to the end) or 3 (the first row to the
-    // current one).
+    // current one); a window shows it with ZobrazSoucetSloupce.
     virtual void SumRecords(TField* pole, int rezim) = 0;
     // CMExportOpisem: the export window of the list's rows, modal.
     virtual void ExportOpisem(TDataSet* dataSet) = 0;
@@ -55,9 +55,9 @@ public:
 };
 
 // The main window of programs without one and of tests: announces a new
-// record of a class query and shows the column sum as the real one does,
-// otherwise does nothing, and notes every call as one line ("ProhlObjct
-// 1234", "SumRecords CENA 2", "ShowLumraWin"...).
+// record of a class query as the real one does, otherwise does nothing,
+// and notes every call as one line ("ProhlObjct 1234", "SumRecords CENA 2",
+// "ShowLumraWin"...).
 class TKNullMainWindow : public IMainWindow {
 public:
     const QStringList& Volani() const { return FVolani; }

@@ -1,21 +1,18 @@
 #include "visual/forms/TKForm.h"
 
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KNastaveniOken.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
-#include "platform/TStringList.h"
 #include "platform/data/TBasicAction.h"
-#include "platform/data/TField.h"
-#include "visual/actions/TKStatusAction.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,30 +26,6 @@ constexpr int ChybiKlic = -9999;
 constexpr int ZvukVykricnik = 8;
 // X11's keysym of the right Windows key.
 constexpr quint32 PravaKlavesaWindows = 0xffec;
-
-const QString SqlCtiNastaveni = QStringLiteral(
-    "SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
-const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
-                                                 "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
-const QString SqlVlozNastaveni = QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, "
-                                                "COMP_PROP_GLIFK) VALUES (:<IdUziva, :<JmenoFormulare, :<Nastaveni)");
-const QString SqlZmenNastaveni = QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE "
-                                                "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
-const QString SqlSmazNastaveni = QStringLiteral(
-    "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
-
-TKSQLArgs KlicNastaveni(const QString& idUziva, const QString& jmeno)
-{
-    return {SQLArgId(QStringLiteral("IdUziva"), idUziva), SQLArgText(QStringLiteral("JmenoFormulare"), jmeno)};
-}
-
-QString TextIni(const TKIniFile& ini)
-{
-    TStringList radky;
-    radky.SetLineBreak(CrLf);
-    ini.GetStrings(&radky);
-    return radky.Text();
-}
 
 bool JePravaKlavesaWindows(const QKeyEvent* event)
 {
@@ -245,10 +218,7 @@ TKIniFile* TKForm::GetFormProperty()
         FFormProperty = std::make_unique<TKIniFile>();
         const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
         if (!idUziva.isEmpty() && session->Connected() && !session->IsServerDown()) {
-            session->QuePomocny()->Close();
-            TKCteni cteni(*session->QuePomocny(), SqlCtiNastaveni, KlicNastaveni(idUziva, DejJmenoFormProperty()));
-            if (cteni.Data().Active() && !cteni.Data().IsEmpty())
-                FFormProperty->LoadValues(cteni.Data().Fields()[0]);
+            NactiNastaveniOkna(*session, idUziva, DejJmenoFormProperty(), *FFormProperty);
         }
     } catch (std::exception& e) {
         FFormProperty.reset();
@@ -269,14 +239,10 @@ void TKForm::SaveIniToField()
         return;
     const quint8 rezim = FFormProperty->JePrazdny() ? quint8(k_ruSmazat) : FRezimUkladani;
     try {
-        TKSQLArgs klic = KlicNastaveni(idUziva, DejJmenoFormProperty());
-        if (rezim == k_ruUlozit) {
-            const bool existuje = session->DejSQLInt(SqlPocetNastaveni, 0, klic) > 0;
-            klic.push_back(SQLArgText(QStringLiteral("Nastaveni"), TextIni(*FFormProperty)));
-            session->ProvedSQL(existuje ? SqlZmenNastaveni : SqlVlozNastaveni, klic);
-        } else if (rezim == k_ruSmazat) {
-            session->ProvedSQL(SqlSmazNastaveni, klic);
-        }
+        if (rezim == k_ruUlozit)
+            UlozNastaveniOkna(*session, idUziva, DejJmenoFormProperty(), *FFormProperty);
+        else if (rezim == k_ruSmazat)
+            SmazNastaveniOkna(*session, idUziva, DejJmenoFormProperty());
     } catch (std::exception& e) {
         DoplnKontext(e, nullptr, QStringLiteral("SaveIniToField"), QString());
         throw;

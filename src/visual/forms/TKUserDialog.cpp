@@ -1,11 +1,10 @@
 #include "visual/forms/TKUserDialog.h"
 
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektoveOperace.h"
 #include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 #include "platform/LoggingUserInteraction.h"
@@ -130,12 +129,10 @@ void TKUserDialog::NactiObjekt(const QString& idObjct, const QString& nazevObjek
     if (idObjct.isEmpty() || !Connection())
         return;
     try {
-        TKCteni cteni(Connection(), QStringLiteral("SELECT CISLO_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdObjct"),
-                      {SQLArgId(QStringLiteral("IdObjct"), idObjct)});
-        TSQLQuovaDataSet& data = cteni.Data();
-        if (!data.IsEmpty()) {
-            Objekt().SetCislo(data.Fields()[0]->AsString());
-            Objekt().SetKodTridy(data.Fields()[1]->AsString());
+        const std::optional<TZahlaviObjektu> zahlavi = ZahlaviObjektu(*Connection(), idObjct);
+        if (zahlavi) {
+            Objekt().SetCislo(zahlavi->Cislo);
+            Objekt().SetKodTridy(zahlavi->Trida);
         }
     } catch (const std::exception&) {
         // The message goes out without the number.

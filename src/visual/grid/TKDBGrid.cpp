@@ -3,16 +3,13 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/TStringList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSet.h"
@@ -23,6 +20,7 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/grid/TKTazeniMrizky.h"
 
 #include "platform/widgets/TCustomImageList.h"
 
@@ -44,7 +42,6 @@ const QString ImgInd = QStringLiteral("IMG_IND_OBJCT");
 // running drag travels beside the mime data, which only marks it.
 const QString MimeTazeni = QStringLiteral("application/x-lumravia-tkdragobject");
 TKDragObject* aktivniTazeni = nullptr;
-constexpr int VychoziSirka = 100;
 
 QString NazevPole(const TField* field)
 {
@@ -67,14 +64,14 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        if (!vybrana && FGrid->JeVKosi(index.row()))
+        if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))
             painter->fillRect(option.rect, QColor(192, 192, 192));
         bool ok = false;
         const int obrazek = index.data(Qt::EditRole).toInt(&ok);
-        if (ok && FGrid->Images && obrazek >= 0 && obrazek < FGrid->Images->Count()) {
+        if (ok && FGrid->Images() && obrazek >= 0 && obrazek < FGrid->Images()->Count()) {
             const QSize velikost(16, 16);
             const QPoint kde(option.rect.left() + (option.rect.width() - velikost.width()) / 2, option.rect.top() + 1);
-            painter->drawPixmap(kde, FGrid->Images->Icon(obrazek).pixmap(velikost));
+            painter->drawPixmap(kde, FGrid->Images()->Icon(obrazek).pixmap(velikost));
         }
     }
 
@@ -102,8 +99,8 @@ protected:
         bool cerveny = false;
         const QString titulek = FGrid->TitulekSloupce(logical, &cerveny);
         const int stav = FGrid->StavTrideni(logical);
-        const int index = stav == 2 ? FGrid->ImageIndexUp : FGrid->ImageIndexDown;
-        const bool znacka = stav > 0 && FGrid->Images && index >= 0 && index < FGrid->Images->Count();
+        const int index = stav == 2 ? FGrid->ImageIndexUp() : FGrid->ImageIndexDown();
+        const bool znacka = stav > 0 && FGrid->Images() && index >= 0 && index < FGrid->Images()->Count();
         const int obrazek = znacka ? VelikostZnacky : 0;
         const TField* field = FGrid->Model()->FieldOfColumn(logical);
         const Qt::Alignment zarovnani = field ? field->Alignment() : Qt::AlignLeft;
@@ -116,7 +113,7 @@ protected:
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, titulek);
         if (znacka && rect.width() >= obrazek)
             painter->drawPixmap(rect.left() + misto.Znacka, rect.bottom() + 1 - obrazek,
-                                FGrid->Images->Icon(index).pixmap(obrazek, obrazek));
+                                FGrid->Images()->Icon(index).pixmap(obrazek, obrazek));
         painter->restore();
     }
 
@@ -129,7 +126,7 @@ private:
 
 TKDBGrid::TKDBGrid(QWidget* parent)
     : QTableView(parent), FModel(new TDataSetModel(this)), FTimer(new QTimer(this)),
-      FDrag(std::make_unique<TKDragObject>(this))
+      FTazeni(std::make_unique<TKTazeniMrizky>(*this))
 {
     setAcceptDrops(true);
     setHorizontalHeader(new TKDBGridHeader(this));
@@ -193,7 +190,7 @@ void TKDBGrid::NactiNastaveni()
     const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
     const bool mrizka = user && user->Preference() && user->Preference()->ReadBool(QStringLiteral("TBLK"), QStringLiteral("SHOW_MRIZKA"), false);
     FPodsvititRadek = !user || user->Volby().PodsvititRadek;
-    FOznacitVKosi = !user || user->Volby().OznacitVKosiku;
+    FTazeni->SetOznacitVKosi(!user || user->Volby().OznacitVKosiku);
     setShowGrid(mrizka);
     FTimer->setInterval(user ? user->Volby().EditVybPoleDelay : 500);
 }
@@ -281,131 +278,6 @@ TField* TKDBGrid::SelectedField() const
     return currentIndex().isValid() ? FModel->FieldOfColumn(currentIndex().column()) : nullptr;
 }
 
-// Moves the column of the field to the visual position and sets its width.
-void TKDBGrid::PresunSloupec(const QString& fieldName, int pozice, int sirka)
-{
-    const int logical = ColumnByFieldName(fieldName);
-    if (logical < 0)
-        return;
-    QHeaderView* header = horizontalHeader();
-    if (pozice < header->count())
-        header->moveSection(header->visualIndex(logical), pozice);
-    setColumnWidth(logical, sirka);
-}
-
-// Applies keys in the stored order: keys of fields no column shows are
-// dropped, columns the keys miss keep their place, keys of no field (such
-// as ORDER) move nothing.
-void TKDBGrid::PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka)
-{
-    TDataSet* dataSet = DataSet();
-    for (int i = klice.size() - 1; i >= 0; --i)
-        if (dataSet->FindField(klice[i]) && ColumnByFieldName(klice[i]) < 0)
-            klice.removeAt(i);
-    const QStringList sloupce = PoradiSloupcu();
-    for (int c = 0; c < sloupce.size(); ++c)
-        if (!klice.contains(sloupce[c]))
-            klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
-    int pozice = 0;
-    for (const QString& klic : klice) {
-        if (!dataSet->FindField(klic) || ColumnByFieldName(klic) < 0)
-            continue;
-        PresunSloupec(klic, pozice++, sirka(klic));
-    }
-}
-
-void TKDBGrid::LoadPoradiSloupcu(const QString& idSlozky)
-{
-    TKSQLConnection* session = Session();
-    if (idSlozky.isEmpty() || !session || !DataSet())
-        return;
-    try {
-        const QString text = session->DejSQLStr(
-            QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), idSlozky)});
-        TKIniFile ini;
-        TStringList radky;
-        radky.SetText(text);
-        ini.SetStrings(&radky);
-        QString sekce = session->LoginName();
-        if (!ini.SectionExists(sekce))
-            sekce = QStringLiteral("GLOBAL");
-        if (!ini.SectionExists(sekce))
-            return;
-        TStringList klice;
-        ini.ReadSection(sekce, &klice);
-        PouzijKlice(klice.ToStringList(), [&](const QString& klic) {
-            bool ok = false;
-            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
-            return ok ? sirka : VychoziSirka;
-        });
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
-    }
-}
-
-void TKDBGrid::SavePoradiSloupcu(const QString& idSlozky, const QString& sekce, bool jenSmazat)
-{
-    TKSQLConnection* session = Session();
-    if (idSlozky.isEmpty() || !session)
-        return;
-    try {
-        const TKSQLArg id = SQLArgId(QStringLiteral("Id"), idSlozky);
-        const QString text = session->DejSQLStr(
-            QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"), QString(),
-            {id});
-        TKIniFile ini;
-        TStringList radky;
-        radky.SetText(text);
-        ini.SetStrings(&radky);
-        const QString nazev = sekce.isEmpty() ? session->LoginName() : sekce;
-        ini.EraseSection(nazev);
-        if (!jenSmazat) {
-            for (const QString& pole : PoradiSloupcu())
-                if (!pole.isEmpty())
-                    ini.WriteInteger(nazev, pole, SirkaSloupce(pole));
-            if (const auto* query = qobject_cast<TSQLQuovaDataSet*>(DataSet()))
-                ini.WriteString(nazev, QStringLiteral("ORDER"), query->Order());
-        }
-        TStringList vysledek;
-        vysledek.SetLineBreak(QStringLiteral("\r\n"));
-        ini.GetStrings(&vysledek);
-        session->ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
-                           {SQLArgText(QStringLiteral("Poradi"), vysledek.Text()), id});
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("SavePoradiSloupcu"));
-    }
-}
-
-void TKDBGrid::NactiColumnsCfg(TKIniFile* ini, const QString& sekce)
-{
-    if (!ini) {
-        if (TKSQLConnection* session = Session(); session && session->UserLumra())
-            session->UserLumra()->MsgWarning(QStringLiteral("TKDBGrid.NactiColumnsCfg - aplikační chyba, FormProperty=nil"),
-                                             QString(), 0, kve_0, QString());
-        return;
-    }
-    if (!DataSet())
-        return;
-    TStringList klice;
-    ini->ReadSection(sekce, &klice);
-    PouzijKlice(klice.ToStringList(), [&](const QString& klic) {
-        return ini->ReadInteger(sekce, klic, SirkaSloupce(klic));
-    });
-}
-
-void TKDBGrid::UlozColumnsCfg(TKIniFile* ini, const QString& sekce, bool jenSmazat)
-{
-    if (!ini)
-        return;
-    ini->EraseSection(sekce);
-    if (jenSmazat)
-        return;
-    for (const QString& pole : PoradiSloupcu())
-        if (!pole.isEmpty())
-            ini->WriteInteger(sekce, pole, SirkaSloupce(pole));
-}
-
 int TKDBGrid::StavTrideni(int column) const
 {
     const auto* query = qobject_cast<const TSQLQuovaDataSet*>(DataSet());
@@ -425,10 +297,10 @@ QString TKDBGrid::TitulekSloupce(int column, bool* cerveny) const
     QString titulek = field ? field->DisplayLabel() : QString();
     const TKWQuery* query = Query();
     const QString text = query ? query->HledanyText : QString();
-    const bool hledany = field && query && !FieldQuickSearch.isEmpty() && field->FieldName() == FieldQuickSearch;
+    const bool hledany = field && query && !FFieldQuickSearch.isEmpty() && field->FieldName() == FFieldQuickSearch;
     if (hledany && !text.isEmpty())
         titulek += QStringLiteral(" (%1 \"%2\")")
-                       .arg(FieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral("začíná")
+                       .arg(FFieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral("začíná")
                                                                         : QStringLiteral("obsahuje"),
                             text);
     if (cerveny)
@@ -496,7 +368,7 @@ bool TKDBGrid::eventFilter(QObject* watched, QEvent* event)
 void TKDBGrid::ZpracujZnak(QChar znak)
 {
     TKWQuery* query = Query();
-    if (FieldQuickSearch.isEmpty() || !query || ColumnByFieldName(FieldQuickSearch) < 0)
+    if (FFieldQuickSearch.isEmpty() || !query || ColumnByFieldName(FFieldQuickSearch) < 0)
         return;
     QString text = query->HledanyText;
     if (znak == QChar(8)) {
@@ -531,43 +403,15 @@ void TKDBGrid::NastavNazevZacina()
     if (!query)
         return;
     const QString text = query->HledanyText;
-    const QString op = FieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral(".=") : QStringLiteral(".=.");
+    const QString op = FFieldQSMode == TQuickSearchMode::qsmZacina ? QStringLiteral(".=") : QStringLiteral(".=.");
     try {
         query->SetFilterVybPole(text.isEmpty() ? QString()
-                                               : FieldQuickSearch + QLatin1Char(' ') + op + QLatin1Char(' ')
+                                               : FFieldQuickSearch + QLatin1Char(' ') + op + QLatin1Char(' ')
                                                      + QuotedSQLStr(text));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NastavNazevZacina"));
     }
     horizontalHeader()->viewport()->update();
-}
-
-void TKDBGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    if (!kos || !query || !query->Active() || !query->AktObjekt)
-        return;
-    const QString id = query->AktObjekt->GetIdObjektu();
-    if (id.isEmpty())
-        return;
-    if (prepinat && kos->DejObjekt(id))
-        kos->OdeberPodleId(id);
-    else
-        kos->PridejObjekt(*query->AktObjekt, false);
-    if (ukazatPopis)
-        kos->DejPopisSchranky(Session());
-    viewport()->update();
-}
-
-bool TKDBGrid::JeVKosi(int row) const
-{
-    const auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
-    const TKDatObjList* kos = globInfo ? globInfo->DejObjBasket() : nullptr;
-    const int sloupec = ColumnByFieldName(QStringLiteral("ID_OBJCT"));
-    if (!FOznacitVKosi || !kos || kos->Count() == 0 || sloupec < 0)
-        return false;
-    const QString id = FModel->data(FModel->index(row, sloupec), Qt::EditRole).toString();
-    return !id.isEmpty() && kos->DejObjekt(id);
 }
 
 bool TKDBGrid::Spust(TBasicAction* action)
@@ -643,7 +487,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
     const bool ctrl = mod == Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (mod == Qt::NoModifier && Spust(ActionEsc))
+        if (mod == Qt::NoModifier && Spust(FActionEsc))
             return;
         break;
     case Qt::Key_Plus:
@@ -651,17 +495,17 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             return;
         break;
     case Qt::Key_Insert:
-        Spust(ActionIns);
+        Spust(FActionIns);
         return;
     case Qt::Key_Delete:
-        if (ActionDel || ActionDelCtrl || ActionDelAlt) {
+        if (FActionDel || FActionDelCtrl || FActionDelAlt) {
             if (mod == Qt::ControlModifier)
-                Spust(ActionDelCtrl);
+                Spust(FActionDelCtrl);
             else if (mod == Qt::AltModifier)
-                Spust(ActionDelAlt);
+                Spust(FActionDelAlt);
             else
-                Spust(ActionDel);
-        } else if (CanDelete && DataSet() && DataSet()->Active()) {
+                Spust(FActionDel);
+        } else if (FCanDelete && DataSet() && DataSet()->Active()) {
             DataSet()->Delete();
         }
         return;
@@ -669,7 +513,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         if (ctrl) {
             auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
             if (globInfo)
-                VlozDoSchranky(globInfo->DejObjBasket(), false, true);
+                FTazeni->VlozDoSchranky(globInfo->DejObjBasket(), false, true);
             return;
         }
         break;
@@ -721,7 +565,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (DataSet() && DataSet()->Active() && !Spust(ActionEnter) && !Spust(ActionDblClick))
+        if (DataSet() && DataSet()->Active() && !Spust(FActionEnter) && !Spust(FActionDblClick))
             ProhlizejObjektPole();
         return;
     case Qt::Key_Backspace:
@@ -745,7 +589,7 @@ void TKDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!indexAt(event->position().toPoint()).isValid())
         return;
-    if (!Spust(ActionDblClick) && !Spust(ActionEnter))
+    if (!Spust(FActionDblClick) && !Spust(FActionEnter))
         ProhlizejObjektPole();
 }
 
@@ -786,92 +630,11 @@ void TKDBGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-TKDragObject* TKDBGrid::ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    if (!query || !query->Active() || !query->AktObjekt || query->AktObjekt->GetIdObjektu().isEmpty()) {
-        if (TKSQLConnection* session = Session(); session && session->UserLumra())
-            session->UserLumra()->MsgWarning(
-                QStringLiteral("TKDBGrid.DoStartDrag:\r\nNelze přetahovat objekt, protože QuePom.AktObj=nil"), QString(),
-                0, kve_0, QString());
-        return nullptr;
-    }
-    try {
-        FDrag->Vycisti();
-        FDrag->Objekty().PridejObjekt(*query->AktObjekt, false);
-        FDrag->Tlacitko = tlacitko;
-        FDrag->Shift = shift;
-        FDrag->PovolVysilat = PovolVysilat;
-        FDrag->PovolPresun = PovolPresun;
-        const QString master = query->MasterIdObjct();
-        if (!master.isEmpty() && !query->JeVyhlSlozka()) {
-            TKDatObjekt objekt;
-            objekt.Stabilizuj(master, QString(), false);
-            FDrag->SetMaster(&objekt);
-            if (const TField* vazba = query->FindField(QStringLiteral("ID_VAZBY")))
-                FDrag->IdVazby = vazba->AsString();
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
-        return nullptr;
-    }
-    return FDrag.get();
-}
-
-bool TKDBGrid::PrijmeTazeni(const TKDragObject& tazeni) const
-{
-    const auto* query = qobject_cast<const TKWQuerySezDO*>(DataSet());
-    if (!query || !query->Active() || query->IsEmpty())
-        return false;
-    if (tazeni.Control() == this)
-        return PovolPresun;
-    return PovolPrijimat && tazeni.PovolVysilat;
-}
-
-// A drag started with the left button only moves; any other asks, offering
-// copy, link and move.
-TCopyMoveOptions TKDBGrid::VolbyUpusteni(const TKDragObject& tazeni)
-{
-    if (tazeni.Tlacitko == Qt::LeftButton)
-        return cmPovolPresunout;
-    return TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz;
-}
-
-void TKDBGrid::Upust(TKDragObject& tazeni)
-{
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    try {
-        TCopyMoveDialog dialog;
-        dialog.SetUserLumra(dynamic_cast<TKUserLumra*>(Session() ? Session()->UserLumra() : nullptr));
-        dialog.SetOptions(VolbyUpusteni(tazeni));
-        dialog.SetObjekt(tazeni.Objekty().Count() > 0 ? tazeni.DejPrvniObjekt() : nullptr);
-        dialog.SetPuvodniProtiObjekt(tazeni.Master());
-        dialog.SetIdVazby(tazeni.IdVazby);
-        dialog.SetProtiObjekt(query ? query->AktObjekt : nullptr);
-        dialog.Execute();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
-    }
-    tazeni.Zpracovano = true;
-}
-
-void TKDBGrid::KonecTazeni()
-{
-    if (!FDrag->Zpracovano || !DataSet() || !DataSet()->Active())
-        return;
-    FDrag->Zpracovano = false;
-    try {
-        DataSet()->Refresh();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoEndDrag"));
-    }
-}
-
 void TKDBGrid::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
     const bool naRadku = indexAt(event->position().toPoint()).isValid();
-    FDragPending = (PovolVysilat || PovolPresun) && naRadku && DataSet() && DataSet()->Active() && !DataSet()->IsEmpty();
+    FDragPending = (FPovolVysilat || FPovolPresun) && naRadku && DataSet() && DataSet()->Active() && !DataSet()->IsEmpty();
     FDragStart = event->position().toPoint();
     FDragTlacitko = event->button();
 }
@@ -890,7 +653,7 @@ void TKDBGrid::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     FDragPending = false;
-    TKDragObject* tazeni = ZacniTazeni(FDragTlacitko, event->modifiers());
+    TKDragObject* tazeni = FTazeni->Zacni(FDragTlacitko, event->modifiers());
     if (!tazeni)
         return;
     auto* drag = new QDrag(this);
@@ -900,12 +663,12 @@ void TKDBGrid::mouseMoveEvent(QMouseEvent* event)
     aktivniTazeni = tazeni;
     drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
     aktivniTazeni = nullptr;
-    KonecTazeni();
+    FTazeni->Konec();
 }
 
 void TKDBGrid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && FTazeni->Prijme(*aktivniTazeni))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -913,7 +676,7 @@ void TKDBGrid::dragEnterEvent(QDragEnterEvent* event)
 
 void TKDBGrid::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && PrijmeTazeni(*aktivniTazeni))
+    if (aktivniTazeni && event->mimeData()->hasFormat(MimeTazeni) && FTazeni->Prijme(*aktivniTazeni))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -928,7 +691,7 @@ void TKDBGrid::dropEvent(QDropEvent* event)
     const QModelIndex cil = indexAt(event->position().toPoint());
     if (cil.isValid())
         setCurrentIndex(cil);
-    Upust(*aktivniTazeni);
+    FTazeni->Upust(*aktivniTazeni);
     event->acceptProposedAction();
 }
 
@@ -942,7 +705,7 @@ void TKDBGrid::HledejVeSloupci()
         return;
     if (!FHledej)
         FHledej = std::make_unique<TKHledejDialog>();
-    FHledej->SetImageList(Images);
+    FHledej->SetImageList(FImages);
     FHledej->SetFieldName(field->FieldName());
     FHledej->SetQueData(query);
     const auto chovani = selectionBehavior();

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "visual/dialogs/TCopyMoveDialog.h"
-
 #include <QPoint>
 #include <QString>
 #include <QTableView>
 #include <memory>
 
 class QTimer;
-class TKDragObject;
+class TKTazeniMrizky;
 class TKHledejCisloDialog;
 class TKHledejDialog;
 class TBasicAction;
@@ -17,8 +15,6 @@ class TDataSet;
 class TDataSetModel;
 class TDataSource;
 class TField;
-class TKDatObjList;
-class TKIniFile;
 class TKSQLConnection;
 class TKWQuery;
 
@@ -28,9 +24,9 @@ enum class TQuickSearchMode { qsmObsahuje, qsmZacina };
 // model (only the rows on screen are read), with the user's grid settings,
 // the object image column, sorting by title click and F7 through the query's
 // order, the type-ahead filter on one column, the keys of the system's
-// lists, opening the object behind a cell through the main window, the
-// object basket and the column layout stored per folder and user in
-// TSLOZK.PORADI_SLOUPCU_SLOZK.
+// lists, opening the object behind a cell through the main window. Its
+// drags and object basket are TKTazeniMrizky's, the stored column layouts
+// KRozlozeniSloupcu's.
 class TKDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -41,30 +37,52 @@ public:
     void SetDataSource(TDataSource* source);
     TDataSet* DataSet() const;
     TDataSetModel* Model() const { return FModel; }
+    // The session of the list's query; null for another dataset.
+    TKSQLConnection* Session() const;
 
-    // Published properties with their defaults.
-    bool CanDelete = false;
-    TCustomImageList* Images = nullptr;
-    int ImageIndexUp = 51;
-    int ImageIndexDown = 50;
-    bool PovolPrijimat = false;
-    bool PovolVysilat = false;
-    bool PovolPresun = false;
-    TBasicAction* ActionDblClick = nullptr;
-    TBasicAction* ActionEnter = nullptr;
-    TBasicAction* ActionIns = nullptr;
-    TBasicAction* ActionDel = nullptr;
-    TBasicAction* ActionDelCtrl = nullptr;
-    TBasicAction* ActionDelAlt = nullptr;
-    TBasicAction* ActionEsc = nullptr;
-    QString FieldQuickSearch;
-    TQuickSearchMode FieldQSMode = TQuickSearchMode::qsmZacina;
+    // Delete with no delete action deletes the record.
+    bool CanDelete() const { return FCanDelete; }
+    void SetCanDelete(bool value) { FCanDelete = value; }
+    // The images of the title's sort markers (ascending shows ImageIndexDown).
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* value) { FImages = value; }
+    int ImageIndexUp() const { return FImageIndexUp; }
+    void SetImageIndexUp(int value) { FImageIndexUp = value; }
+    int ImageIndexDown() const { return FImageIndexDown; }
+    void SetImageIndexDown(int value) { FImageIndexDown = value; }
+    // Drags: this grid receives, sends, and moves within itself.
+    bool PovolPrijimat() const { return FPovolPrijimat; }
+    void SetPovolPrijimat(bool value) { FPovolPrijimat = value; }
+    bool PovolVysilat() const { return FPovolVysilat; }
+    void SetPovolVysilat(bool value) { FPovolVysilat = value; }
+    bool PovolPresun() const { return FPovolPresun; }
+    void SetPovolPresun(bool value) { FPovolPresun = value; }
+    // The actions of the double click and of the keys; not owned.
+    TBasicAction* ActionDblClick() const { return FActionDblClick; }
+    void SetActionDblClick(TBasicAction* value) { FActionDblClick = value; }
+    TBasicAction* ActionEnter() const { return FActionEnter; }
+    void SetActionEnter(TBasicAction* value) { FActionEnter = value; }
+    TBasicAction* ActionIns() const { return FActionIns; }
+    void SetActionIns(TBasicAction* value) { FActionIns = value; }
+    TBasicAction* ActionDel() const { return FActionDel; }
+    void SetActionDel(TBasicAction* value) { FActionDel = value; }
+    TBasicAction* ActionDelCtrl() const { return FActionDelCtrl; }
+    void SetActionDelCtrl(TBasicAction* value) { FActionDelCtrl = value; }
+    TBasicAction* ActionDelAlt() const { return FActionDelAlt; }
+    void SetActionDelAlt(TBasicAction* value) { FActionDelAlt = value; }
+    TBasicAction* ActionEsc() const { return FActionEsc; }
+    void SetActionEsc(TBasicAction* value) { FActionEsc = value; }
+    // The type-ahead column and how it matches.
+    QString FieldQuickSearch() const { return FFieldQuickSearch; }
+    void SetFieldQuickSearch(const QString& value) { FFieldQuickSearch = value; }
+    TQuickSearchMode FieldQSMode() const { return FFieldQSMode; }
+    void SetFieldQSMode(TQuickSearchMode value) { FFieldQSMode = value; }
 
     // Applies the user's grid lines and current-row highlight.
     void NactiNastaveni();
     bool PodsvititRadek() const { return FPodsvititRadek; }
-    // Whether the row's object is in the user's basket (painted silver).
-    bool JeVKosi(int row) const;
+    // Its drags and the basket.
+    TKTazeniMrizky& Tazeni() const { return *FTazeni; }
 
     // Columns, by the field they show (the first such column).
     int ColumnByFieldName(const QString& fieldName) const;
@@ -74,13 +92,7 @@ public:
     int SirkaSloupce(const QString& fieldName) const;
     TField* SelectedField() const;
 
-    // The stored layout of a folder: applied, and written into the user's
-    // section (or the named one) keeping the other sections.
-    void LoadPoradiSloupcu(const QString& idSlozky);
-    void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
-    // The layout in a section of the form settings.
-    void NactiColumnsCfg(TKIniFile* ini, const QString& sekce);
-    void UlozColumnsCfg(TKIniFile* ini, const QString& sekce, bool jenSmazat);
+    // The stored layouts of the columns: KRozlozeniSloupcu.
 
     // Sorting by a column (title click, F7); with pridat the column joins
     // the existing order.
@@ -104,8 +116,6 @@ public:
     // The condition the type-ahead last wrote (FilterVybPole).
     QString PodminkaHledani() const;
 
-    // Ctrl+K: the current object (or the selected ones) into the basket.
-    void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat);
     // F3: the column search; Ctrl+F3: the number search of a list query.
     void HledejVeSloupci();
     void HledejCislo();
@@ -113,17 +123,6 @@ public:
     bool ProhlizejObjektPole();
     // Ctrl+Shift+R: the list's rows to the export window of the main window.
     void ExportOpisem();
-
-    // Dragging objects out of and into lists. The drag object of a drag
-    // this grid starts (null when the list has no current object); whether
-    // this grid takes a drag; the drop, which runs the copy, link and move
-    // dialog; the dialog's options by the button that started the drag.
-    TKDragObject* ZacniTazeni(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift);
-    bool PrijmeTazeni(const TKDragObject& tazeni) const;
-    void Upust(TKDragObject& tazeni);
-    static TCopyMoveOptions VolbyUpusteni(const TKDragObject& tazeni);
-    // The grid's own drag ends: the list is refreshed when the drop asked so.
-    void KonecTazeni();
 
     void keyPressEvent(QKeyEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -146,24 +145,36 @@ private:
     bool ZkusPole(TField* field);
     bool Spust(TBasicAction* action);
     bool SectiSloupec(Qt::KeyboardModifiers mod);
-    TKSQLConnection* Session() const;
     TKWQuery* Query() const;
     void Informuj(const QString& text) const;
-    void PresunSloupec(const QString& fieldName, int pozice, int sirka);
-    void PouzijKlice(QStringList klice, const std::function<int(const QString&)>& sirka);
     void NasledujDataset(int row);
     void PrekresliRadek(int row);
     void ZjistiPocet();
 
     TDataSetModel* FModel;
     QTimer* FTimer;
+    bool FCanDelete = false;
+    TCustomImageList* FImages = nullptr;
+    int FImageIndexUp = 51;
+    int FImageIndexDown = 50;
+    bool FPovolPrijimat = false;
+    bool FPovolVysilat = false;
+    bool FPovolPresun = false;
+    TBasicAction* FActionDblClick = nullptr;
+    TBasicAction* FActionEnter = nullptr;
+    TBasicAction* FActionIns = nullptr;
+    TBasicAction* FActionDel = nullptr;
+    TBasicAction* FActionDelCtrl = nullptr;
+    TBasicAction* FActionDelAlt = nullptr;
+    TBasicAction* FActionEsc = nullptr;
+    QString FFieldQuickSearch;
+    TQuickSearchMode FFieldQSMode = TQuickSearchMode::qsmZacina;
     bool FPodsvititRadek = true;
     bool FTitleDown = false;
     bool FColumnMoved = false;
     bool FSleduje = false;
-    bool FOznacitVKosi = true;
     bool FPocetZadan = false;
-    std::unique_ptr<TKDragObject> FDrag;
+    std::unique_ptr<TKTazeniMrizky> FTazeni;
     std::unique_ptr<TKHledejDialog> FHledej;
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     bool FDragPending = false;

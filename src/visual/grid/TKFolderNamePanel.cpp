@@ -1,8 +1,8 @@
 #include "visual/grid/TKFolderNamePanel.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilter.h"
@@ -159,8 +159,7 @@ void TKFolderNamePanel::SetFolderId(const QString& id)
     SetFolderText(nazev);
     ++FCteniSlozky;
     try {
-        const QString cesta = session->DejSQLStr(QStringLiteral("SET :RESULT = Dej_celou_cestu(:Id, True)"), QString(),
-                                                 {SQLArgId(QStringLiteral("Id"), id)});
+        const QString cesta = CelaCestaSlozky(*session, id);
         FFolder->setToolTip(cesta + nazev);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SetFolderId"));

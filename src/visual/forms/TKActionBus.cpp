@@ -1,4 +1,4 @@
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 
 #include "platform/AppContext.h"
 #include "visual/forms/KStavOken.h"

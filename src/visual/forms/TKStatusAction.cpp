@@ -1,7 +1,7 @@
-#include "visual/actions/TKStatusAction.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include "platform/AppContext.h"
-#include "visual/actions/TKActionBus.h"
+#include "visual/forms/TKActionBus.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"

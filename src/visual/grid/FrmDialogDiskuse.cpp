@@ -1,4 +1,4 @@
-#include "visual/dialogs/FrmDialogDiskuse.h"
+#include "visual/grid/FrmDialogDiskuse.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -107,7 +107,7 @@ TFormDialogDiskuse::TFormDialogDiskuse(TKSQLConnection* session, QWidget* owner)
     sloupec->addWidget(filtr);
     FGrid->SetDataSource(FZdroj.get());
     FDblClick->OnExecute = [this](TObject*) { KDBGridDiskuseDblClick(); };
-    FGrid->ActionDblClick = FDblClick.get();
+    FGrid->SetActionDblClick(FDblClick.get());
     sloupec->addWidget(FGrid, 1);
     auto* tlacitka = new QHBoxLayout;
     FNova = new QPushButton(QStringLiteral("Vytvořit novou ..."), this);

@@ -1,0 +1,72 @@
+#include "nonvisual/model/KNastaveniOken.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "platform/TStringList.h"
+#include "platform/data/TField.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+const QString SqlCtiNastaveni = QStringLiteral(
+    "SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
+                                                 "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
+const QString SqlVlozNastaveni = QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, "
+                                                "COMP_PROP_GLIFK) VALUES (:<IdUziva, :<JmenoFormulare, :<Nastaveni)");
+const QString SqlZmenNastaveni = QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE "
+                                                "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+const QString SqlSmazNastaveni = QStringLiteral(
+    "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+
+TKSQLArgs KlicNastaveni(const QString& idUziva, const QString& jmeno)
+{
+    return {SQLArgId(QStringLiteral("IdUziva"), idUziva), SQLArgText(QStringLiteral("JmenoFormulare"), jmeno)};
+}
+
+QString TextIni(const TKIniFile& ini)
+{
+    TStringList radky;
+    radky.SetLineBreak(CrLf);
+    ini.GetStrings(&radky);
+    return radky.Text();
+}
+
+} // namespace
+
+void NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini)
+{
+    session.QuePomocny()->Close();
+    TKCteni cteni(*session.QuePomocny(), SqlCtiNastaveni, KlicNastaveni(idUzivatele, jmeno));
+    if (cteni.Data().Active() && !cteni.Data().IsEmpty())
+        ini.LoadValues(cteni.Data().Fields()[0]);
+}
+
+void UlozNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno,
+                       const TKIniFile& ini)
+{
+    TKSQLArgs klic = KlicNastaveni(idUzivatele, jmeno);
+    const bool existuje = session.DejSQLInt(SqlPocetNastaveni, 0, klic) > 0;
+    klic.push_back(SQLArgText(QStringLiteral("Nastaveni"), TextIni(ini)));
+    session.ProvedSQL(existuje ? SqlZmenNastaveni : SqlVlozNastaveni, klic);
+}
+
+void SmazNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno)
+{
+    session.ProvedSQL(SqlSmazNastaveni, KlicNastaveni(idUzivatele, jmeno));
+}
+
+QString PoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
+void UlozPoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky, const QString& text)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
+                      {SQLArgText(QStringLiteral("Poradi"), text), SQLArgId(QStringLiteral("Id"), idSlozky)});
+}

@@ -1,0 +1,32 @@
+#include "nonvisual/model/KPriznakyObjektu.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+
+bool NajdiPriznak(const QString& kodCinnosti, TKPriznakObjektu& priznak)
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    TKDatovySlovnik* slovnik = session ? DejDatovySlovnik(session) : nullptr;
+    if (!slovnik || kodCinnosti.size() < 6)
+        return false;
+    const QString pripona = kodCinnosti.right(5);
+    priznak.Tabulka = u'T' + pripona;
+    priznak.SloupecId = QStringLiteral("ID_") + pripona;
+    // The branch keeps the switches in columns named like their procedures.
+    priznak.Sloupec = slovnik->DejField(kodCinnosti) ? kodCinnosti : QStringLiteral("PAN_") + kodCinnosti;
+    return slovnik->DejEntitu(priznak.Tabulka) && slovnik->DejField(priznak.SloupecId)
+           && slovnik->DejField(priznak.Sloupec) && priznak.Sloupec.endsWith(u'_' + pripona);
+}
+
+QString DotazNaPriznak(const TKPriznakObjektu& priznak)
+{
+    return QStringLiteral("SELECT ") + priznak.Sloupec + QStringLiteral(" into :Result from ") + priznak.Tabulka
+           + QStringLiteral(" where ") + priznak.SloupecId + QStringLiteral(" = :<IdObjct");
+}
+
+bool HodnotaPriznaku(TKSQLConnection& session, const TKPriznakObjektu& priznak, const QString& idObjct)
+{
+    return session.DejSQLBool(DotazNaPriznak(priznak), false, {SQLArgId(QStringLiteral("IdObjct"), idObjct)});
+}

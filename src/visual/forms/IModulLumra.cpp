@@ -1,0 +1,3 @@
+#include "visual/forms/IModulLumra.h"
+
+IModulLumra::~IModulLumra() = default;

@@ -1,0 +1,3 @@
+#include "visual/forms/IViewObjct.h"
+
+IViewObjct::~IViewObjct() = default;

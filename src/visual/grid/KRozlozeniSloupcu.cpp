@@ -1,0 +1,141 @@
+#include "visual/grid/KRozlozeniSloupcu.h"
+
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KNastaveniOken.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "platform/TStringList.h"
+#include "platform/data/TDataSet.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QHeaderView>
+#include <functional>
+
+namespace {
+
+constexpr int VychoziSirka = 100;
+
+// Moves the column of the field to the visual position and sets its width.
+void PresunSloupec(TKDBGrid& grid, const QString& fieldName, int pozice, int sirka)
+{
+    const int logical = grid.ColumnByFieldName(fieldName);
+    if (logical < 0)
+        return;
+    QHeaderView* header = grid.horizontalHeader();
+    if (pozice < header->count())
+        header->moveSection(header->visualIndex(logical), pozice);
+    grid.setColumnWidth(logical, sirka);
+}
+
+// Applies keys in the stored order: keys of fields no column shows are
+// dropped, columns the keys miss keep their place, keys of no field (such
+// as ORDER) move nothing.
+void PouzijKlice(TKDBGrid& grid, QStringList klice, const std::function<int(const QString&)>& sirka)
+{
+    TDataSet* dataSet = grid.DataSet();
+    for (int i = klice.size() - 1; i >= 0; --i)
+        if (dataSet->FindField(klice[i]) && grid.ColumnByFieldName(klice[i]) < 0)
+            klice.removeAt(i);
+    const QStringList sloupce = grid.PoradiSloupcu();
+    for (int c = 0; c < sloupce.size(); ++c)
+        if (!klice.contains(sloupce[c]))
+            klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
+    int pozice = 0;
+    for (const QString& klic : klice) {
+        if (!dataSet->FindField(klic) || grid.ColumnByFieldName(klic) < 0)
+            continue;
+        PresunSloupec(grid, klic, pozice++, sirka(klic));
+    }
+}
+
+void NactiText(TKIniFile& ini, const QString& text)
+{
+    TStringList radky;
+    radky.SetText(text);
+    ini.SetStrings(&radky);
+}
+
+void ZapisSirky(const TKDBGrid& grid, TKIniFile& ini, const QString& sekce)
+{
+    for (const QString& pole : grid.PoradiSloupcu())
+        if (!pole.isEmpty())
+            ini.WriteInteger(sekce, pole, grid.SirkaSloupce(pole));
+}
+
+} // namespace
+
+void NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky)
+{
+    TKSQLConnection* session = grid.Session();
+    if (idSlozky.isEmpty() || !session || !grid.DataSet())
+        return;
+    try {
+        TKIniFile ini;
+        NactiText(ini, PoradiSloupcuSlozky(*session, idSlozky));
+        QString sekce = session->LoginName();
+        if (!ini.SectionExists(sekce))
+            sekce = QStringLiteral("GLOBAL");
+        if (!ini.SectionExists(sekce))
+            return;
+        TStringList klice;
+        ini.ReadSection(sekce, &klice);
+        PouzijKlice(grid, klice.ToStringList(), [&](const QString& klic) {
+            bool ok = false;
+            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
+            return ok ? sirka : VychoziSirka;
+        });
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
+    }
+}
+
+void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& sekce, bool jenSmazat)
+{
+    TKSQLConnection* session = grid.Session();
+    if (idSlozky.isEmpty() || !session)
+        return;
+    try {
+        TKIniFile ini;
+        NactiText(ini, PoradiSloupcuSlozky(*session, idSlozky));
+        const QString nazev = sekce.isEmpty() ? session->LoginName() : sekce;
+        ini.EraseSection(nazev);
+        if (!jenSmazat) {
+            ZapisSirky(grid, ini, nazev);
+            if (const auto* query = qobject_cast<TSQLQuovaDataSet*>(grid.DataSet()))
+                ini.WriteString(nazev, QStringLiteral("ORDER"), query->Order());
+        }
+        TStringList vysledek;
+        vysledek.SetLineBreak(QStringLiteral("\r\n"));
+        ini.GetStrings(&vysledek);
+        UlozPoradiSloupcuSlozky(*session, idSlozky, vysledek.Text());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SavePoradiSloupcu"));
+    }
+}
+
+void NactiColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce)
+{
+    if (!ini) {
+        if (TKSQLConnection* session = grid.Session(); session && session->UserLumra())
+            session->UserLumra()->MsgWarning(QStringLiteral("TKDBGrid.NactiColumnsCfg - aplikační chyba, FormProperty=nil"),
+                                             QString(), 0, kve_0, QString());
+        return;
+    }
+    if (!grid.DataSet())
+        return;
+    TStringList klice;
+    ini->ReadSection(sekce, &klice);
+    PouzijKlice(grid, klice.ToStringList(),
+                [&](const QString& klic) { return ini->ReadInteger(sekce, klic, grid.SirkaSloupce(klic)); });
+}
+
+void UlozColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce, bool jenSmazat)
+{
+    if (!ini)
+        return;
+    ini->EraseSection(sekce);
+    if (!jenSmazat)
+        ZapisSirky(grid, *ini, sekce);
+}

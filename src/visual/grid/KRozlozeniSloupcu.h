@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class TKDBGrid;
+class TKIniFile;
+
+// The column layout of a grid kept between sessions: in a folder, one ini
+// section per login (or GLOBAL) of the field names with their widths and
+// the list's ORDER; and in a section of a window's settings. Reading
+// applies the stored order: keys of fields no column shows are dropped,
+// columns the keys miss keep their place.
+
+// Applies the login's section of the folder, else its GLOBAL one.
+void NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky);
+// Writes the grid's layout into the login's section (or the named one),
+// keeping the other sections; with jenSmazat only removes the section.
+void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& sekce = QString(),
+                       bool jenSmazat = false);
+// The same in a section of the form settings; a missing ini is an
+// application error told to the user.
+void NactiColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce);
+void UlozColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce, bool jenSmazat);

@@ -1,0 +1,102 @@
+// The folders of a layered library include only their own folder and the
+// folders below it; a folder not placed in the order fails too, so a new
+// one gets its place when it is made.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TVrstvy {
+    // The library's folder under src/, also the first part of its include paths.
+    QString Knihovna;
+    // Bottom first.
+    QStringList Poradi;
+};
+
+const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
+                        {QStringLiteral("framework"), QStringLiteral("model"), QStringLiteral("datasets"),
+                         QStringLiteral("queries")}};
+const TVrstvy Visual{QStringLiteral("visual"),
+                     {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),
+                      QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
+                      QStringLiteral("dialogs"), QStringLiteral("grid")}};
+
+// Every include that runs upward or into an unplaced folder, and every
+// folder without a place, as "file: what".
+QStringList Poruseni(const QString& src, const TVrstvy& vrstvy)
+{
+    QStringList chyby;
+    const QDir knihovna(src + QLatin1Char('/') + vrstvy.Knihovna);
+    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"%1/([^/"]+)/)")
+                                         .arg(QRegularExpression::escape(vrstvy.Knihovna)));
+    for (const QString& slozka : knihovna.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const qsizetype uroven = vrstvy.Poradi.indexOf(slozka);
+        if (uroven < 0) {
+            chyby << slozka + QStringLiteral(": folder without a place in the order");
+            continue;
+        }
+        QDirIterator soubory(knihovna.filePath(slozka), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (soubory.hasNext()) {
+            const QString cesta = soubory.next();
+            QFile soubor(cesta);
+            if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                chyby << cesta + QStringLiteral(": cannot be read");
+                continue;
+            }
+            QTextStream text(&soubor);
+            while (!text.atEnd()) {
+                const QString radek = text.readLine();
+                const QRegularExpressionMatch shoda = include.match(radek);
+                if (!shoda.hasMatch())
+                    continue;
+                const qsizetype cil = vrstvy.Poradi.indexOf(shoda.captured(1));
+                if (cil < 0 || cil > uroven)
+                    chyby << knihovna.relativeFilePath(cesta) + QStringLiteral(": ") + radek.trimmed();
+            }
+        }
+    }
+    return chyby;
+}
+
+TEST(FolderLayers, EveryFolderIncludesOnlyItselfAndTheFoldersBelow)
+{
+    for (const TVrstvy& vrstvy : {Nonvisual, Visual}) {
+        SCOPED_TRACE(vrstvy.Knihovna.toStdString());
+        ASSERT_TRUE(QDir(QStringLiteral(LUMRA_SOURCE_DIR "/") + vrstvy.Knihovna).exists());
+        EXPECT_EQ(Poruseni(QStringLiteral(LUMRA_SOURCE_DIR), vrstvy).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// The check itself finds an upward include, one into an unplaced folder
+// and an unplaced folder, and lets downward and same-folder ones pass.
+TEST(FolderLayers, UpwardIncludesAndUnplacedFoldersAreFound)
+{
+    QTemporaryDir src;
+    ASSERT_TRUE(src.isValid());
+    const auto zapis = [&](const QString& cesta, const QString& obsah) {
+        QDir(src.path()).mkpath(QFileInfo(src.filePath(cesta)).path());
+        QFile soubor(src.filePath(cesta));
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
+        soubor.write(obsah.toUtf8());
+    };
+    zapis(QStringLiteral("lib/dolni/A.h"), QStringLiteral("#pragma once\n#include \"lib/dolni/B.h\"\n"));
+    zapis(QStringLiteral("lib/dolni/A.cpp"), QStringLiteral("#include \"lib/horni/C.h\"\n#include <lib/horni/C.h>\n"));
+    zapis(QStringLiteral("lib/horni/C.h"), QStringLiteral("  #  include \"lib/dolni/A.h\"\n#include \"jina/horni/X.h\"\n"));
+    zapis(QStringLiteral("lib/horni/sub/D.cpp"), QStringLiteral("#include \"lib/cizi/E.h\"\n"));
+    zapis(QStringLiteral("lib/cizi/E.h"), QStringLiteral("#pragma once\n"));
+    const TVrstvy vrstvy{QStringLiteral("lib"), {QStringLiteral("dolni"), QStringLiteral("horni")}};
+    EXPECT_EQ(Poruseni(src.path(), vrstvy),
+              (QStringList{QStringLiteral("cizi: folder without a place in the order"),
+                           QStringLiteral("dolni/A.cpp: #include \"lib/horni/C.h\""),
+                           QStringLiteral("horni/sub/D.cpp: #include \"lib/cizi/E.h\"")}));
+}
+
+} // namespace

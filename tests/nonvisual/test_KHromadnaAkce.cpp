@@ -1,0 +1,41 @@
+#include "nonvisual/model/KHromadnaAkce.h"
+#include "common/Utf8.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/support/DatObjektFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::S;
+
+class KHromadnaAkceTest : public DatObjektFixture {
+protected:
+    static QString Parametr() { return Hodnota(S("SELECT substr(GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''), 1, 1)")); }
+};
+
+TEST_F(KHromadnaAkceTest, TheParameterIsNWhileTheGuardLivesAndABackAfter)
+{
+    {
+        TKParametrHromadneAkce parametr(session.get());
+        EXPECT_EQ(Parametr(), S("N"));
+    }
+    EXPECT_EQ(Parametr(), S("A"));
+    // Without a session nothing is sent.
+    TKParametrHromadneAkce bez(nullptr);
+    EXPECT_EQ(Parametr(), S("A"));
+}
+
+// The object's ID takes the place of "%s" as a bound value.
+TEST_F(KHromadnaAkceTest, TheCommandRunsOverTheObjectsId)
+{
+    const QString id = Hodnota(S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (DEJ_CIS_ID(), "
+                                 "'OBSUOR', 'Dávka') RETURNING ID_OBJCT"));
+    ProvedAkciNadObjektem(*session, S("Call Delete_objct (%s)"), id);
+    EXPECT_EQ(odeslano.value(0), S("Call Delete_objct (:Id)"));
+    EXPECT_EQ(Hodnota(S("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = ") + id), S("0"));
+    EXPECT_THROW(ProvedAkciNadObjektem(*session, S("Call Delete_objct (%s)"), S("1) OR (1")), ELumraValidValue);
+}
+
+} // namespace
