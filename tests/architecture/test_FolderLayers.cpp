@@ -26,7 +26,7 @@ const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
 const TVrstvy Visual{QStringLiteral("visual"),
                      {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),
                       QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
-                      QStringLiteral("dialogs"), QStringLiteral("grid")}};
+                      QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("report")}};
 
 // Every include that runs upward or into an unplaced folder, and every
 // folder without a place, as "file: what".
