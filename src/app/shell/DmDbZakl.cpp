@@ -82,9 +82,9 @@ void TDbZakl::PripojilSeServer()
         for (const auto& popiska : TRegistryShellu::Current().Moduly) {
             if (popiska->Kod() != radek.Kod)
                 continue;
-            popiska->Nazev = radek.Nazev;
-            popiska->IdObjektu = radek.Id;
-            popiska->Povolen = radek.Kod != QLatin1String("SWM") || FVyvojar;
+            popiska->SetNazev(radek.Nazev);
+            popiska->SetIdObjektu(radek.Id);
+            popiska->SetPovolen(radek.Kod != QLatin1String("SWM") || FVyvojar);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/forms/TKForm.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QGuiApplication>
 
@@ -33,11 +33,11 @@ TKPopiskaProhlizece* NajdiNaUrovni(const QString& kod)
     for (const bool nulova : {true, false}) {
         TKPopiskaProhlizece* vysledek = nullptr;
         for (const auto& p : TRegistryShellu::Current().Prohlizece) {
-            if (p->Kod() != kod || (p->Rezim == 0) != nulova)
+            if (p->Kod() != kod || (p->Rezim() == 0) != nulova)
                 continue;
-            if (!vysledek || (p->Vychozi && !vysledek->Vychozi))
+            if (!vysledek || (p->Vychozi() && !vysledek->Vychozi()))
                 vysledek = p.get();
-            if (vysledek->Vychozi)
+            if (vysledek->Vychozi())
                 break;
         }
         if (vysledek)
@@ -57,10 +57,10 @@ TKPopiskaProhlizece* VyberProhlizec(QString kod)
     };
     for (; !kod.isEmpty(); kod = KratsiKod(kod)) {
         for (const auto& p : TRegistryShellu::Current().Prohlizece)
-            if (p->Kod() == kod && p->Vychozi)
+            if (p->Kod() == kod && p->Vychozi())
                 kandidati.push_back(p.get());
         for (const auto& p : TRegistryShellu::Current().Prohlizece)
-            if (p->Kod() == kod && !p->Vychozi && !uvedena(p->NazevTridyOkna()))
+            if (p->Kod() == kod && !p->Vychozi() && !uvedena(p->NazevTridyOkna()))
                 kandidati.push_back(p.get());
     }
     if (kandidati.empty())
@@ -71,7 +71,7 @@ TKPopiskaProhlizece* VyberProhlizec(QString kod)
     QStringList polozky;
     for (size_t i = 0; i < kandidati.size(); ++i) {
         const QString popis =
-            kandidati[i]->NazevDruhu.isEmpty() ? kandidati[i]->NazevTridyOkna() : kandidati[i]->NazevDruhu;
+            kandidati[i]->NazevDruhu().isEmpty() ? kandidati[i]->NazevTridyOkna() : kandidati[i]->NazevDruhu();
         polozky << popis + QLatin1Char('|') + QString::number(i);
     }
     dialog.SetItems(polozky);
@@ -88,7 +88,7 @@ T& Pridej(std::vector<std::unique_ptr<T>>& registr, const QString& kod, const TK
 {
     auto popiska = std::make_unique<T>();
     popiska->SetKod(kod);
-    popiska->TridaOkna = tridaOkna;
+    popiska->SetTridaOkna(tridaOkna);
     registr.push_back(std::move(popiska));
     return *registr.back();
 }
@@ -118,8 +118,8 @@ bool OtevriModul(const QString& kod, bool novaInstance)
     TKPopiskaModulu* popiska = DejPopiskuModulu(kod);
     if (!popiska)
         return false;
-    if (novaInstance && popiska->Okno() && popiska->TridaOkna) {
-        TKForm* okno = popiska->TridaOkna.Vytvor(nullptr);
+    if (novaInstance && popiska->Okno() && popiska->TridaOkna()) {
+        TKForm* okno = popiska->TridaOkna().Vytvor(nullptr);
         okno->setAttribute(Qt::WA_DeleteOnClose);
         okno->Loaded();
         okno->show();
@@ -145,9 +145,9 @@ void RegistrujProhlizec(const QString& kodTridy, const QString& nazevTridy, cons
     auto& p = Pridej(TRegistryShellu::Current().Prohlizece, kodTridy, tridaOkna);
     p.SetNazevTridyOkna(nazevTridy);
     if (!popis.isEmpty())
-        p.NazevDruhu = popis;
-    p.Vychozi = vychozi;
-    p.Rezim = varianta;
+        p.SetNazevDruhu(popis);
+    p.SetVychozi(vychozi);
+    p.SetRezim(varianta);
 }
 
 TKPopiskaProhlizece* DejPopiskuProhlizece(const QString& kodTridy, const QString& nazevTridy, bool volba)
@@ -174,7 +174,7 @@ void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TK
     auto popiska = std::make_unique<TKPopiskaFolderView>();
     popiska->SetKod(kod);
     popiska->SetNazevTridyOkna(nazevTridy);
-    popiska->TridaOkna = tridaOkna;
+    popiska->SetTridaOkna(tridaOkna);
     TRegistryShellu::Current().FolderViews.push_back(std::move(popiska));
 }
 

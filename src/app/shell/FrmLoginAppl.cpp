@@ -12,7 +12,7 @@
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/forms/KModalRunner.h"
-#include "visual/forms/TKRadioButtonDialog.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -175,7 +175,7 @@ void TMainForm::CMInitTree()
     std::function<void(const QString&, QTreeWidgetItem*)> napln = [&](const QString& otec, QTreeWidgetItem* rodic) {
         for (const TRadekModulu& radek : deti[otec]) {
             TKPopiskaModulu* popiska = radek.Skupina ? nullptr : DejPopiskuModulu(radek.Kod);
-            if (popiska && !popiska->Povolen)
+            if (popiska && !popiska->Povolen())
                 continue;
             auto* uzel = rodic ? new QTreeWidgetItem(rodic) : new QTreeWidgetItem(FTreeModuly);
             uzel->setText(0, radek.Nazev);
@@ -215,7 +215,7 @@ void TMainForm::TreeModulyChange()
 {
     const QTreeWidgetItem* uzel = FTreeModuly->currentItem();
     const TKPopiskaModulu* popiska = Popiska(uzel);
-    const bool otevritelny = popiska && popiska->TridaOkna;
+    const bool otevritelny = popiska && popiska->TridaOkna();
     FActTreeOpenModul->setEnabled(otevritelny);
     FActTreeCfgModul->setEnabled(otevritelny);
     FActTreeCloseModul->setEnabled(uzel && uzel->data(0, RoleObrazek).toInt() == k_uzOtevreny && popiska
@@ -246,7 +246,7 @@ void TMainForm::CMZavrelSeModul(TKPopiskaModulu* popiska)
 
 void TMainForm::ActTreeOpenModulExecute()
 {
-    if (TKPopiskaModulu* popiska = Popiska(FTreeModuly->currentItem()); popiska && popiska->TridaOkna)
+    if (TKPopiskaModulu* popiska = Popiska(FTreeModuly->currentItem()); popiska && popiska->TridaOkna())
         if (popiska->OtevriOkno())
             CMOtevrelSeModul(popiska);
 }

@@ -135,7 +135,7 @@ TEST_F(RegistryTest, UnknownViewerClassIsToldOnceAndTheCodeTried)
     const TKPopiskaProhlizece* podleJmena =
         DejPopiskuProhlizece(QStringLiteral("OBSU"), QStringLiteral("tfmviewdokl"), false);
     ASSERT_NE(podleJmena, nullptr);
-    EXPECT_EQ(podleJmena->NazevDruhu, QStringLiteral("Doklad"));
+    EXPECT_EQ(podleJmena->NazevDruhu(), QStringLiteral("Doklad"));
     EXPECT_TRUE(Interakce().Requests().empty());
 
     const TKPopiskaProhlizece* nahradni =
@@ -171,7 +171,7 @@ TEST_F(RegistryTest, FolderViewsModulesAndWindows)
     EXPECT_NE(DejPopiskuOkna(QStringLiteral("LOG")), nullptr);
     EXPECT_EQ(DejPopiskuOkna(QStringLiteral("KON")), nullptr);
     // A registered module's descriptor stays disabled until login.
-    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("PRJ"))->Povolen);
+    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("PRJ"))->Povolen());
 }
 
 class DmDbZaklTest : public ShellTest {};
@@ -186,14 +186,14 @@ TEST_F(DmDbZaklTest, ModuleRowsFillTheRegisteredDescriptors)
     dbZakl.WDbLumravia().SetConnected(true);
     dbZakl.PripojilSeServer();
     const TKPopiskaModulu* kontakty = DejPopiskuModulu(QStringLiteral("KON"));
-    EXPECT_EQ(kontakty->Nazev, QStringLiteral("Kontakty"));
-    EXPECT_TRUE(kontakty->Povolen);
-    EXPECT_FALSE(kontakty->IdObjektu.isEmpty());
+    EXPECT_EQ(kontakty->Nazev(), QStringLiteral("Kontakty"));
+    EXPECT_TRUE(kontakty->Povolen());
+    EXPECT_FALSE(kontakty->IdObjektu().isEmpty());
     // The system model's module is for developers only; a code the branch
     // does not know stays as registered.
-    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("SWM"))->Povolen);
-    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("XYZ"))->Povolen);
-    EXPECT_TRUE(DejPopiskuModulu(QStringLiteral("XYZ"))->Nazev.isEmpty());
+    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("SWM"))->Povolen());
+    EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("XYZ"))->Povolen());
+    EXPECT_TRUE(DejPopiskuModulu(QStringLiteral("XYZ"))->Nazev().isEmpty());
 }
 
 TEST_F(DmDbZaklTest, ClientLogLinesReachTheWindowOnlyWhileSwitchedOn)
