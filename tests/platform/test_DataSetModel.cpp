@@ -46,6 +46,10 @@ TEST_F(DataSetModelTest, ShowsRecordsAndFields)
     EXPECT_EQ(model.CurrentRow(), 0);
     ds.Last();
     EXPECT_EQ(model.CurrentRow(), 2);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable) << "a list only shows";
+    EXPECT_FALSE(model.setData(model.index(1, 1), QStringLiteral("Bětka")));
+    EXPECT_EQ(Cell(1, 1), "B");
+    model.SetEditInPlace(true);
     EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
 }
 
@@ -53,6 +57,7 @@ TEST_F(DataSetModelTest, EditsGoThroughTheDataSet)
 {
     int posts = 0;
     ds.AfterPost = [&](TDataSet*) { ++posts; };
+    model.SetEditInPlace(true);
     EXPECT_TRUE(model.setData(model.index(1, 1), QStringLiteral("Bětka")));
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(ds.StoredValue(1, QStringLiteral("NAME")), QVariant(QStringLiteral("Bětka")));

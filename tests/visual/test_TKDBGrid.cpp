@@ -591,7 +591,8 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
     EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
     EXPECT_GT(model->RowsRead(), precteno);
 
-    // Edited through the grid's model.
+    // Edited through the grid's model, its owner asking for it.
+    model->SetEditInPlace(true);
     precteno = model->RowsRead();
     ASSERT_TRUE(model->setData(model->index(1, nazev), QStringLiteral("Upravený název"))) << model->LastError().toStdString();
     vykresli();

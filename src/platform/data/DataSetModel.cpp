@@ -384,7 +384,7 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (!ValidIndex(index))
+    if (!FEditInPlace || !ValidIndex(index))
         return result;
     const TField* field = FColumns[index.column()];
     if (!field->ReadOnly() && field->FieldKind() == TFieldKind::fkData

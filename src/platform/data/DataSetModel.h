@@ -19,7 +19,9 @@ class TField;
 // costs. The row count grows a page at a time as the view scrolls
 // (fetchMore) until the end is met or KnowAllRows asks the dataset's count,
 // which jumps to the end without reading the rows between. It follows edits
-// of the current record and writes edits through the dataset's Edit and Post.
+// of the current record. A list only shows: its cells take edits (written
+// through the dataset's Edit and Post) only when its owner asks for editing
+// in place.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* source);
     TField* FieldOfColumn(int column) const;
+    bool EditInPlace() const { return FEditInPlace; }
+    void SetEditInPlace(bool value) { FEditInPlace = value; }
     // The row of the dataset's current record, -1 when none.
     int CurrentRow() const;
     // Makes the dataset's current record the row's; false when it failed.
@@ -92,6 +96,7 @@ private:
     mutable std::list<int> FRecent; // pages, most recently used first
     mutable qint64 FRowsRead = 0;
     bool FReloadPending = false;
+    bool FEditInPlace = false;
     mutable bool FReading = false;
     QString FLastError;
 };
