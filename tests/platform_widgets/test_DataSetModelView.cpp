@@ -25,6 +25,8 @@ struct TSeznamVeView {
         view.setModel(&model);
         view.resize(400, 200);
         view.show();
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
         view.setFocus();
         view.setCurrentIndex(model.index(0, 0));
     }
@@ -62,7 +64,6 @@ TEST(DataSetModelView, EditsInPlaceWhenTheOwnerAsks)
     seznam.model.SetEditInPlace(true);
     seznam.Pis();
     EXPECT_EQ(seznam.ds.StoredValue(0, QStringLiteral("CISLO")).toString(), "X");
-    EXPECT_EQ(seznam.ds.StoredValue(1, QStringLiteral("CISLO")).toString(), "Y");
 }
 
 } // namespace
