@@ -17,6 +17,7 @@
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
@@ -225,6 +226,19 @@ TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
     QTest::mouseRelease(hlavicka->viewport(), Qt::LeftButton, {}, kde);
     EXPECT_EQ(seznam->Order(), pred);
     EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
+}
+
+// A sort refreshes the list, which writes a client log line: a program
+// without a log window shows the user nothing for it.
+TEST_F(TKDBGridTest, ASortShowsTheUserNoMessage)
+{
+    QStringList okna;
+    runner->OnZobrazeno = [&](QDialog& okno) { okna << okno.windowTitle(); };
+    runner->Odpovez(mrOk);
+    KlikniTitulek(Sloupec("DAT_MODIF_OBJCT"));
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 1);
+    EXPECT_EQ(okna, QStringList());
 }
 
 // The sort markers are the grid's images: one colour each, so the painted
