@@ -19,6 +19,11 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
@@ -619,6 +624,74 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
                       "WHERE ID_OBJCT IN (%1, %4)")
            .arg(idPrvniho, QString(prvni).replace(QLatin1Char('\''), QStringLiteral("''")),
                 QString(druhy).replace(QLatin1Char('\''), QStringLiteral("''")), idDruheho));
+}
+
+// The keyboard never stays trapped in a list: Ctrl+Tab (and Tab on the last
+// cell) goes on to the window's next control, Ctrl+Shift+Tab back; in a page
+// control Ctrl+Tab and Ctrl+PageDown switch the page. Ctrl+End goes to the
+// last record in the column the user reads, not to the last column.
+TEST_F(TKDBGridTest, KeysLeaveTheGridAndCtrlEndKeepsTheColumn)
+{
+    QWidget okno;
+    auto* sloupec = new QVBoxLayout(&okno);
+    auto* pred = new QLineEdit(&okno);
+    auto* stranky = new QTabWidget(&okno);
+    auto* prvni = new QWidget;
+    auto* vMrizce = new QVBoxLayout(prvni);
+    auto* mrizka = new TKDBGrid(prvni);
+    vMrizce->addWidget(mrizka);
+    stranky->addTab(prvni, QStringLiteral("Seznam"));
+    auto* za = new QLineEdit(&okno);
+    sloupec->addWidget(pred);
+    sloupec->addWidget(stranky);
+    sloupec->addWidget(za);
+    mrizka->SetDataSource(&zdroj);
+    okno.resize(360, 300);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    const int nazev = mrizka->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    const auto naMrizku = [&](int radek, int sloupecMrizky) {
+        mrizka->setFocus();
+        mrizka->setCurrentIndex(mrizka->Model()->index(radek, sloupecMrizky));
+    };
+
+    naMrizku(0, nazev);
+    mrizka->scrollTo(mrizka->currentIndex());
+    QTest::keyClick(mrizka, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(mrizka->currentIndex().row(), mrizka->Model()->rowCount() - 1);
+    EXPECT_EQ(mrizka->currentIndex().column(), nazev);
+    EXPECT_TRUE(mrizka->viewport()->rect().intersects(mrizka->visualRect(mrizka->currentIndex())))
+        << "the name column stays in sight";
+    QTest::keyClick(mrizka, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(mrizka->currentIndex().row(), 0);
+    EXPECT_EQ(mrizka->currentIndex().column(), nazev);
+
+    // One page: the keys leave the grid.
+    QTest::keyClick(mrizka, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), za) << "Ctrl+Tab";
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), stranky->tabBar()) << "Ctrl+Shift+Tab: the page's tab comes before it";
+    const QStringList poradi = mrizka->PoradiSloupcu();
+    naMrizku(mrizka->Model()->rowCount() - 1, mrizka->ColumnByFieldName(poradi.last()));
+    QTest::keyClick(mrizka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), za) << "Tab on the last cell";
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mrizka) << "Tab inside the list moves to the next cell";
+
+    // Two pages: the keys switch them.
+    stranky->addTab(new QWidget, QStringLiteral("Druhá"));
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(stranky->currentIndex(), 1) << "Ctrl+Tab";
+    stranky->setCurrentIndex(0);
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(stranky->currentIndex(), 1) << "Ctrl+PageDown";
+    mrizka->SetDataSource(nullptr);
 }
 
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)

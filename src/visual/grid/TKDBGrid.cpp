@@ -23,6 +23,7 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/grid/TKKlavesySeznamu.h"
 
 #include "platform/widgets/TCustomImageList.h"
 
@@ -150,6 +151,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) { TitleClick(logical); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { FColumnMoved = true; });
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
+    TKKlavesySeznamu::Pripoj(this);
     NactiNastaveni();
 }
 
@@ -713,10 +715,18 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         else
             Setrid(currentIndex().column(), mod.testFlag(Qt::ShiftModifier));
         return;
+    case Qt::Key_Home:
     case Qt::Key_End:
-    case Qt::Key_PageDown:
-        if (event->key() == Qt::Key_PageDown ? false : mod.testFlag(Qt::ControlModifier))
-            FModel->KnowAllRows();
+        // The first or the last record, staying in the column the user reads.
+        if (ctrl) {
+            const bool konec = event->key() == Qt::Key_End;
+            if (konec)
+                FModel->KnowAllRows();
+            const int radek = konec ? FModel->rowCount() - 1 : 0;
+            if (radek >= 0)
+                setCurrentIndex(FModel->index(radek, std::max(currentIndex().column(), 0)));
+            return;
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
