@@ -146,6 +146,29 @@ TEST_F(TKFormTest, EscapeClosesOnlyAFormThatClosesOnEscape)
     EXPECT_EQ(form.ModalResult(), mrCancel);
 }
 
+// A dialog (a modal form) cancels on Escape that no control took; where its
+// closing asks first, it asks, and a refusal keeps it open.
+TEST_F(TKFormTest, EscapeCancelsADialogAskingWhereItsClosingAsks)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.setWindowModality(Qt::ApplicationModal);
+    bool smi = false;
+    int dotazu = 0;
+    form.OnCloseQuery = [&](TKForm*, bool& canClose) {
+        ++dotazu;
+        canClose = smi;
+    };
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_TRUE(form.isVisible());
+    smi = true;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
 // Without ZavirejEsc, Escape goes on to the global actions.
 TEST_F(TKFormTest, EscapeOfAnOrdinaryFormReachesTheActions)
 {

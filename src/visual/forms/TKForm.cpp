@@ -513,13 +513,17 @@ bool TKForm::IsShortCut(QKeyEvent* event)
     return false;
 }
 
-// Escape is the form's only when it closes on Escape (IsShortCut did it);
-// otherwise the key stays with the controls, as does Enter without a
-// default button.
+// Escape that no control took cancels a dialog (a modal form), through its
+// closing, which may ask first; other windows close on Escape only when
+// they say so (IsShortCut did it), else the key goes on, as does Enter
+// without a default button.
 void TKForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (isModal() && event->modifiers() == Qt::NoModifier)
+            done(mrCancel);
+        else
+            event->ignore();
         return;
     }
     QDialog::keyPressEvent(event);
