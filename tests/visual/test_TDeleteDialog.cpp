@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +74,22 @@ protected:
 
     TDeleteDialog dialog;
 };
+
+// A destructive dialog: Enter alone does not delete, Escape cancels.
+using TDeleteDialogKlavesy = VisualTest;
+TEST_F(TDeleteDialogKlavesy, EnterDoesNotDeleteAndEscapeCancels)
+{
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(klavesa);
+        TFormDeleteDialog form;
+        form.Loaded();
+        form.setWindowModality(Qt::ApplicationModal);
+        form.show();
+        QTest::keyClick(&form, klavesa);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.ModalResult(), mrCancel);
+    }
+}
 
 TEST_F(TDeleteDialogTest, AnObjectAloneIsDeletedWithoutTheFormOrOnlyBinned)
 {

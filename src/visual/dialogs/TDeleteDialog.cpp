@@ -90,6 +90,9 @@ TFormDeleteDialog::TFormDeleteDialog(QWidget* owner)
     FStorno->setObjectName(QStringLiteral("BtnStorno"));
     radek->addWidget(FKos);
     PridejOkZrusit(*this, *radek, FOk, FStorno);
+    // Enter alone does not delete.
+    FOk->setDefault(false);
+    FStorno->setDefault(true);
     sloupec->addLayout(radek);
     for (QRadioButton* volba : {FObjekt, FPropojeni, FVicePropojeni})
         connect(volba, &QRadioButton::toggled, this, [this] { NastavVolbu(); });
