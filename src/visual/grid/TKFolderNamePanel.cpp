@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 
 #include <QLabel>
 
@@ -34,6 +35,19 @@ namespace {
 constexpr int SirkaTextu = 250;
 constexpr int VyskaTextu = 15;
 constexpr int Skryto = 40;
+
+// The type-ahead narrows the list too: its condition (the field, ".=" or
+// ".=." and the typed text, as the list grid writes it) in the user's words.
+QString PopisHledani(const TKWQuerySezDO& query)
+{
+    if (query.FilterVybPole.isEmpty() || query.HledanyText.isEmpty())
+        return {};
+    const QString jmeno = query.FilterVybPole.section(QLatin1Char(' '), 0, 0);
+    const TField* pole = query.FindField(jmeno);
+    const bool obsahuje = query.FilterVybPole.section(QLatin1Char(' '), 1, 1) == QLatin1String(".=.");
+    return (pole ? pole->DisplayLabel().trimmed() : jmeno) + (obsahuje ? QStringLiteral(" obsahuje „") : QStringLiteral(" začíná „"))
+           + query.HledanyText + QStringLiteral("“");
+}
 
 } // namespace
 
@@ -205,5 +219,7 @@ void TKFolderNamePanel::Obnov()
                               query->FilterDalsi.get(), query->FilterVyhlSlozky.get()})
         if (filtr && !filtr->Vyraz().isEmpty())
             popisy << filtr->Popis();
+    if (const QString napsano = PopisHledani(*query); !napsano.isEmpty())
+        popisy << napsano;
     SetFilterText(popisy.join(QStringLiteral("\r\n")).remove(QLatin1Char('"')));
 }
