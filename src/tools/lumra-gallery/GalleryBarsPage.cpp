@@ -153,11 +153,6 @@ QWidget* Vytvor(TGalerie& g)
                                                      : QStringLiteral("Knihovna ikon nebyla nalezena."),
                                   stranka));
     sloupec->addLayout(mrizka);
-    auto* poznamka = new QLabel(QStringLiteral("Přehrávač zvuku se nezobrazuje: sestava nemá knihovnu pro "
-                                               "přehrávání médií."),
-                                stranka);
-    poznamka->setWordWrap(true);
-    sloupec->addWidget(poznamka);
     sloupec->addStretch();
     return stranka;
 }
@@ -178,5 +173,5 @@ TStrankaGalerie StrankaListy()
     return {QStringLiteral("listy"),
             QStringLiteral("Nástrojové lišty a menu"),
             Vytvor,
-            {{QStringLiteral("nastaveni-panelu"), DialogNastaveni}}};
+            {{QStringLiteral("nastaveni-panelu"), QStringLiteral("Nastavení panelů…"), DialogNastaveni}}};
 }

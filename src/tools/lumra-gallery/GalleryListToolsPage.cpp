@@ -18,7 +18,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QHeaderView>
-#include <QPushButton>
+#include <QHBoxLayout>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <memory>
@@ -111,10 +111,14 @@ void DialogKalkulacka(TGalerie&)
 }
 
 const std::vector<TStrankaGalerie::TDialog> Dialogy = {
-    {QStringLiteral("hledani"), DialogHledani},   {QStringLiteral("cislo"), DialogCislo},
-    {QStringLiteral("soucet"), DialogSoucet},     {QStringLiteral("historie"), DialogHistorie},
-    {QStringLiteral("sql"), DialogSql},           {QStringLiteral("operace"), DialogOperace},
-    {QStringLiteral("sloupec"), DialogSloupec},   {QStringLiteral("kalkulacka"), DialogKalkulacka},
+    {QStringLiteral("hledani"), QStringLiteral("Hledat ve sloupci…"), DialogHledani},
+    {QStringLiteral("cislo"), QStringLiteral("Hledat podle čísla…"), DialogCislo},
+    {QStringLiteral("soucet"), QStringLiteral("Součet sloupce…"), DialogSoucet},
+    {QStringLiteral("historie"), QStringLiteral("Historie hodnoty…"), DialogHistorie},
+    {QStringLiteral("sql"), QStringLiteral("Výpis dotazu…"), DialogSql},
+    {QStringLiteral("operace"), QStringLiteral("Volba operace…"), DialogOperace},
+    {QStringLiteral("sloupec"), QStringLiteral("Volba sloupce…"), DialogSloupec},
+    {QStringLiteral("kalkulacka"), QStringLiteral("Kalkulačka…"), DialogKalkulacka},
 };
 
 QWidget* Vytvor(TGalerie& g)
@@ -133,11 +137,10 @@ QWidget* Vytvor(TGalerie& g)
     tabulka->setModel(model);
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);
-    for (const auto& d : Dialogy) {
-        auto* tlacitko = new QPushButton(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
+    auto* tlacitka = new QHBoxLayout;
+    PridejTlacitkaDialogu(g, stranka, tlacitka, Dialogy);
+    tlacitka->addStretch();
+    sloupec->addLayout(tlacitka);
     return stranka;
 }
 

@@ -134,7 +134,7 @@ QWidget* StrankaModul(TKSQLConnection& session)
     bar->SetActive(true);
     QObject::connect(strom, &QTreeWidget::currentItemChanged, obsah, [obsah](QTreeWidgetItem* aktualni) {
         const auto* uzel = dynamic_cast<TKTreeNode*>(aktualni);
-        obsah->setText(uzel ? uzel->Text() + QStringLiteral("\nPohled ") + uzel->DejKodFolderView() : QString());
+        obsah->setText(uzel ? uzel->Text() : QString());
     });
     strom->SelectDruhUzlu(4);
     rozdeleni->setStretchFactor(1, 1);

@@ -88,10 +88,11 @@ QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialog
 
 TStrankaGalerie StrankaObjektovychDialogu()
 {
-    const std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("smazani"), DialogSmazani},
-                                                        {QStringLiteral("avizo"), DialogAvizo},
-                                                        {QStringLiteral("strany"), DialogStrany},
-                                                        {QStringLiteral("kopie"), DialogKopie}};
+    const std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("smazani"), QStringLiteral("Odstranit objekt…"), DialogSmazani},
+        {QStringLiteral("avizo"), QStringLiteral("Avízo…"), DialogAvizo},
+        {QStringLiteral("strany"), QStringLiteral("Strany propojení…"), DialogStrany},
+        {QStringLiteral("kopie"), QStringLiteral("Kopírovat, propojit, přesunout…"), DialogKopie}};
     return {QStringLiteral("objektove-dialogy"), QStringLiteral("Dialogy nad objekty"),
             [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
 }

@@ -209,7 +209,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
-        {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
+        {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), QStringLiteral("Výběr data…"), DialogDatum}}},
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
@@ -217,9 +217,10 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("vyber-objektu"), QStringLiteral("Výběr objektu podle názvu a čísla"), StrankaVyberuObjektu, {}},
         {QStringLiteral("mrizka"), QStringLiteral("Seznam v mřížce"), [](TGalerie& g) { return StrankaMrizka(g.Session()); }, {}},
     };
-    std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
-                                                  {QStringLiteral("seznam"), DialogSeznam},
-                                                  {QStringLiteral("volba"), DialogVolba}};
+    std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("zprava"), QStringLiteral("Dotaz uživateli…"), DialogZprava},
+        {QStringLiteral("seznam"), QStringLiteral("Volba ze seznamu…"), DialogSeznam},
+        {QStringLiteral("volba"), QStringLiteral("Volba postupu…"), DialogVolba}};
     stranky.push_back(StrankaTextu());
     stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());
@@ -242,11 +243,17 @@ QWidget* StrankaDialogu(TGalerie& g, const QString& popis, const std::vector<TSt
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     sloupec->addWidget(Popisek(popis, stranka));
-    for (const auto& d : dialogy) {
-        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
+    PridejTlacitkaDialogu(g, stranka, sloupec, dialogy);
     sloupec->addStretch();
     return stranka;
+}
+
+void PridejTlacitkaDialogu(TGalerie& g, QWidget* stranka, QBoxLayout* kam,
+                           const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    for (const auto& d : dialogy) {
+        auto* tlacitko = new TKBitBtn(d.Titulek, stranka);
+        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
+        kam->addWidget(tlacitko, 0, Qt::AlignLeft);
+    }
 }
