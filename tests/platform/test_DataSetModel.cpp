@@ -53,6 +53,28 @@ TEST_F(DataSetModelTest, ShowsRecordsAndFields)
     EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
 }
 
+// A yes-or-no column shows a check box (none for null), not "True".
+TEST(DataSetModelAnoNe, ABooleanColumnShowsACheckBox)
+{
+    TMemDataSet ds;
+    ds.AddFieldDef(QStringLiteral("AKTIVNI"), TFieldType::ftBoolean);
+    ds.Open();
+    ds.AppendRecord({true});
+    ds.AppendRecord({false});
+    ds.AppendRecord({QVariant()});
+    TDataSource source;
+    source.SetDataSet(&ds);
+    TDataSetModel model;
+    model.SetDataSource(&source);
+    const auto bunka = [&](int row, int role) { return model.data(model.index(row, 0), role); };
+    EXPECT_EQ(bunka(0, Qt::CheckStateRole), QVariant(Qt::Checked));
+    EXPECT_EQ(bunka(1, Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_FALSE(bunka(2, Qt::CheckStateRole).isValid());
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(bunka(row, Qt::DisplayRole).toString().isEmpty()) << row;
+    EXPECT_EQ(bunka(0, Qt::EditRole), QVariant(true));
+}
+
 TEST_F(DataSetModelTest, EditsGoThroughTheDataSet)
 {
     int posts = 0;
