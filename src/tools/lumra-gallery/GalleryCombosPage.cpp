@@ -3,6 +3,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboAltJednotky.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -101,7 +102,7 @@ QWidget* StrankaKombo(TKSQLConnection& session)
     auto* model = new TDataSetModel(tabulka);
     model->SetDataSource(zdroj);
     tabulka->setModel(model);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
     tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/KEditLong.h"
 #include "visual/controls/KEditMzdObdobi.h"
 #include "visual/controls/KEditTime.h"
@@ -105,7 +106,8 @@ QWidget* Seznam(TGalerie& g, QWidget* rodic)
     model->SetDataSource(zdroj);
     auto* tabulka = new QTableView(panel);
     tabulka->setModel(model);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(filtr);
     sloupec->addWidget(tabulka, 1);

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 #include "visual/dialogs/TFormDialogVolbaOperaci.h"
@@ -135,6 +136,8 @@ QWidget* Vytvor(TGalerie& g)
     model->SetDataSource(zdroj);
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
+    NastavVzhledSeznamu(*tabulka);
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);
     auto* tlacitka = new QHBoxLayout;

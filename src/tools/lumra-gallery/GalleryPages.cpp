@@ -18,6 +18,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/actions/TKStatusAction.h"
 #include "visual/bars/TKXStatusBar.h"
 #include "visual/controls/KPanely.h"
@@ -141,8 +142,7 @@ QWidget* StrankaZdrojDat(TGalerie& g)
     data->Open();
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
-    tabulka->setWordWrap(false);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
     tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(stav);

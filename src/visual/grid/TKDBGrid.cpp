@@ -23,6 +23,7 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/grid/TKKlavesySeznamu.h"
 
 #include "platform/widgets/TCustomImageList.h"
@@ -144,7 +145,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->viewport()->installEventFilter(this);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(VyskaRadkuSeznamu(*this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, [this] { NastavNazevZacina(); });
