@@ -545,9 +545,10 @@ TKBCDField::TKBCDField(TComponent* owner) : TKLumraField(owner) {}
 void TKBCDField::SetFieldType(TFieldType type)
 {
     TBCDField::SetFieldType(type);
+    // Edited with all its decimals; shown as the platform shows an amount,
+    // the thousands apart and at least two decimals (1 876,90, not 1876,9000).
     if (Size() > 0)
-        NastavFormaty(this, QStringLiteral("0.") + QString(Size(), QLatin1Char('0')),
-                      QStringLiteral("0.") + QString(Size(), QLatin1Char('0')));
+        NastavFormaty(this, QString(), QStringLiteral("0.") + QString(Size(), QLatin1Char('0')));
     InitLumraField(this);
 }
 
