@@ -1,7 +1,7 @@
 #include "GalleryEditsPage.h"
 
 #include "TGalerie.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
@@ -23,10 +23,12 @@
 
 namespace {
 
-TSQLQuovaDataSet* Dotaz(TGalerie& g, const QString& sql)
+// The system's query: the dictionary gives the fields their titles and formats.
+TKWQuery* Dotaz(TGalerie& g, const QString& sql)
 {
-    auto* data = new TSQLQuovaDataSet(&g.Session());
+    auto* data = new TKWQuery(&g.Session());
     data->SetConnection(&g.Session());
+    data->SetPripojitFieldy(true);
     data->SetCommandText(sql);
     return data;
 }

@@ -13,7 +13,7 @@
 #include "GalleryPickersPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -125,8 +125,10 @@ QWidget* StrankaZdrojDat(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* data = new TSQLQuovaDataSet(&g.Session());
+    // The system's query: the dictionary gives the columns their titles.
+    auto* data = new TKWQuery(&g.Session());
     data->SetConnection(&g.Session());
+    data->SetPripojitFieldy(true);
     data->SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT, CISLO_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE "
                                         "TRIDA_OBJCT .= \"OBSU\" AND NOT SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
     auto* zdroj = new TKDataSource(&g.Session());
