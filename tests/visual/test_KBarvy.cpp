@@ -2,7 +2,11 @@
 #include "visual/style/KBarvy.h"
 #include "visual/support/VisualFixture.h"
 
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KPanely.h"
+
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -27,6 +31,29 @@ TEST_F(KBarvyTest, ColourOfEachState)
     for (const auto& p : pripady)
         EXPECT_EQ(DejBarvuPole(p.Stav), p.Barva)
             << p.Stav.Editovatelne << p.Stav.Fokus << p.Stav.Povinne << " " << p.Barva.name().toStdString();
+}
+
+// Read-only, a check box and a radio group look as a read-only edit does;
+// editable again, as an editable one.
+TEST_F(KBarvyTest, EveryKindOfControlHasOneReadOnlyLook)
+{
+    const QColor jenKeCteni = DejBarvuPole({false, false, false});
+    const QColor editovatelne = DejBarvuPole({true, false, false});
+    TKCheckBox box(QStringLiteral("Skladem"));
+    TKRadioGroup skupina;
+    skupina.SetItems({QStringLiteral("Osoba"), QStringLiteral("Organizace")});
+    const auto barvy = [&] {
+        return QList<QColor>{box.palette().color(QPalette::Base), skupina.Button(0)->palette().color(QPalette::Base),
+                             skupina.Button(1)->palette().color(QPalette::Base)};
+    };
+    box.SetReadOnly(true);
+    skupina.SetReadOnly(true);
+    EXPECT_EQ(barvy(), QList<QColor>(3, jenKeCteni));
+    skupina.SetItems({QStringLiteral("Osoba"), QStringLiteral("Organizace")});
+    EXPECT_EQ(skupina.Button(1)->palette().color(QPalette::Base), jenKeCteni) << "new items keep the look";
+    box.SetReadOnly(false);
+    skupina.SetReadOnly(false);
+    EXPECT_EQ(barvy(), QList<QColor>(3, editovatelne));
 }
 
 TEST_F(KBarvyTest, WidgetBaseTakesTheColour)
