@@ -68,6 +68,19 @@ TEST_F(TKFormTest, WindowWiderThanTheScreenTakesTheAreasWidth)
     EXPECT_EQ(form.frameGeometry().y(), 50);
 }
 
+// A window sized for a larger screen (a scaled one is smaller) is kept on
+// the screen once shown.
+TEST_F(TKFormTest, AShownWindowIsKeptOnTheScreen)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.move(Oblast().x() + 200, Oblast().y() + 100);
+    form.resize(Oblast().width() + 300, Oblast().height() + 200);
+    form.show();
+    EXPECT_TRUE(Oblast().contains(form.frameGeometry())) << form.frameGeometry().width() << "x"
+                                                          << form.frameGeometry().height();
+}
+
 TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
 {
     TOknoZkousky form;

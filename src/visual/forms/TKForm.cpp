@@ -424,6 +424,12 @@ void TKForm::DoShow()
         PridejPrikazyOkna();
     if (FVycentrovat && !TKStavOken::Current().Konci())
         VycentrujOkno();
+    // Shown, a window stays on the screen whatever size it was given (a
+    // scaled screen is smaller than the one a form was drawn for).
+    if (!TKStavOken::Current().Konci()) {
+        const QRect ram = frameGeometry();
+        SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
+    }
     if (TKSQLConnection* session = DejKSQLConnection())
         session->ZkontrolujTransakci(QStringLiteral("Okno s titulkem:") + windowTitle() + CrLf
                                      + QStringLiteral("Název třídy okna:") + QString::fromLatin1(metaObject()->className()));
