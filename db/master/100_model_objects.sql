@@ -219,3 +219,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDOKOV', 'NUTNY_PRODUKT_DOKOV', 'Nutný produkt'), ('TDOKOV', 'OK_DODAV_DOKOV', 'Dodávka v pořádku'),
     ('TDOKOV', 'VYPORADAN_DOKOV', 'Vypořádán'), ('TDOKOV', 'VYPOR_UPL_DOKOV', 'Vypořádán úplně')
 ) AS x(t, c, l);
+
+-- An object's owner group shows as the group's name, not its number.
+UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TOBJCT') AND k.NAZEV_TECH_SMKOM = 'ID_OWNGRP_OBJCT';

@@ -233,6 +233,18 @@ TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
     EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
 }
 
+// A number that stands for a named thing shows the name: the owner group.
+TEST_F(TKDBGridTest, TheOwnerGroupShowsItsName)
+{
+    const int skupina = Sloupec("ID_OWNGRP_OBJCT");
+    ASSERT_GE(skupina, 0);
+    const QModelIndex bunka = grid->Model()->index(0, skupina);
+    const QString id = grid->Model()->data(bunka, Qt::EditRole).toString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(grid->Model()->data(bunka).toString(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
+}
+
 // A sort refreshes the list, which writes a client log line: a program
 // without a log window shows the user nothing for it.
 TEST_F(TKDBGridTest, ASortShowsTheUserNoMessage)
