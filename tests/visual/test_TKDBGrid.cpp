@@ -233,8 +233,9 @@ TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
     EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
 }
 
-// A number that stands for a named thing shows the name: the owner group.
-TEST_F(TKDBGridTest, TheOwnerGroupShowsItsName)
+// A number or code that stands for a named thing shows the name: the owner
+// group, the class.
+TEST_F(TKDBGridTest, TheOwnerGroupAndTheClassShowTheirNames)
 {
     const int skupina = Sloupec("ID_OWNGRP_OBJCT");
     ASSERT_GE(skupina, 0);
@@ -243,6 +244,10 @@ TEST_F(TKDBGridTest, TheOwnerGroupShowsItsName)
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(grid->Model()->data(bunka).toString(),
               Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
+    // And the class by its name, not its code.
+    const QModelIndex trida = grid->Model()->index(0, Sloupec("TRIDA_OBJCT"));
+    EXPECT_EQ(grid->Model()->data(trida, Qt::EditRole).toString(), "OBSUOR");
+    EXPECT_EQ(grid->Model()->data(trida).toString(), Session()->DejNazevTridy(QStringLiteral("OBSUOR"), 1));
 }
 
 // A sort refreshes the list, which writes a client log line: a program

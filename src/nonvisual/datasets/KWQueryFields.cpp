@@ -6,6 +6,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KSklonovaniPoctu.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -251,6 +252,14 @@ void ZobrazRetezec(const TField* field, QString& text)
     if (!wb || field->IsNull())
         return;
     const QString hodnota = field->AsString();
+    // An object's class shows as the class's name, not its code.
+    if (field->FieldName().compare(QLatin1String("TRIDA_OBJCT"), Qt::CaseInsensitive) == 0) {
+        const TKWQuery* query = QueryFieldu(field);
+        const TKDatoveTridy* tridy = query && query->Uzivatel ? query->Uzivatel->DatoveTridy() : nullptr;
+        if (const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(hodnota, false) : nullptr)
+            text = trida->Nazev();
+        return;
+    }
     if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
         text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
     } else if (wb->Zobrazeni == 6) {
