@@ -79,6 +79,10 @@ TEST_F(TKFolderNamePanelTest, TheTypeAheadIsNamedAmongTheFilters)
     grid.NastavNazevZacina();
     const QString nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel().trimmed();
     EXPECT_EQ(panel.FilterLabel()->text(), nazev + QStringLiteral(" začíná „au“"));
+    // Laid out while narrow, the strip gives the text the width it gets later.
+    panel.resize(100, panel.height());
+    panel.resize(900, panel.height());
+    EXPECT_GE(panel.FilterLabel()->width(), panel.FilterLabel()->fontMetrics().horizontalAdvance(panel.FilterLabel()->text()));
     QTest::keyClick(&grid, Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(panel.FilterLabel()->text(), QString());
     grid.SetDataSource(nullptr);

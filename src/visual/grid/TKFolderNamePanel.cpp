@@ -64,6 +64,7 @@ TKFolderNamePanel::TKFolderNamePanel(QWidget* parent)
     pismo.setBold(true);
     setFont(pismo);
     FFiltr->setWordWrap(true);
+    FFiltr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Rozvrhni();
 }
 
@@ -139,6 +140,12 @@ void TKFolderNamePanel::Rozvrhni()
     FFiltrPopisek->setVisible(filtr);
     FFiltr->setVisible(filtr);
     update();
+}
+
+void TKFolderNamePanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    Rozvrhni();
 }
 
 void TKFolderNamePanel::SetFolderText(const QString& text)
