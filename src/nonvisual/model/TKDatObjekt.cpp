@@ -699,7 +699,9 @@ QString TKDatObjekt::SlovoTridy() const
 {
     if (!FDatovaTrida || KodTridy() == TridaVse)
         return QStringLiteral("objekt");
-    return NazevTridyDoVety(FDatovaTrida, 4);
+    // A branch without the case forms of a class names it in its own form.
+    const QString vPadu = NazevTridyDoVety(FDatovaTrida, 4);
+    return vPadu.trimmed().isEmpty() ? NazevTridyDoVety(FDatovaTrida, 1) : vPadu;
 }
 
 // A name cut for a caption ends in one ellipsis character right after its
