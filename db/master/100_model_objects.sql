@@ -224,3 +224,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
 -- most important tables goes through these alone.
 UPDATE TSMENT SET REVIZE_INDEXU_PRIOR_SMENT = true
 WHERE ID_SMENT IN (SELECT Dej_Id_Entity(t) FROM unnest(ARRAY['TOBJCT', 'TVAZBY', 'TROLES', 'TSMKOM', 'TSMTRI', 'TUZIVA']) t);
+
+-- An object's owner group shows as the group's name, not its number.
+UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TOBJCT') AND k.NAZEV_TECH_SMKOM = 'ID_OWNGRP_OBJCT';

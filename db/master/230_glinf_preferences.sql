@@ -25,7 +25,8 @@ INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES
     -- Colours as the settings store them: blue, green, red in one number.
     ('LUMRAVIA', 'COLOR_EDT', '16777215'),
     ('LUMRAVIA', 'COLOR_DIS', '14671839'),
-    ('LUMRAVIA', 'COLOR_EDT_FOCUS', '65535'),
+    -- A soft yellow: the focus shows without a glaring fill.
+    ('LUMRAVIA', 'COLOR_EDT_FOCUS', '13434879'),
     ('LUMRAVIA', 'COLOR_DIS_FOCUS', '16776176'),
     ('LUMRAVIA', 'COLOR_FOLDER_PANEL', '14671839'),
     ('LUMRAVIA', 'COLOR_FOLDER_TEXT', '0'),

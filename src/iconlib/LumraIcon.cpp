@@ -1,58 +1,71 @@
-// The small icon set the build ships until the system's own set comes:
-// a dozen simple coloured shapes, drawn in any size asked, and a grey
-// framed square for every other number.
+// The system's icons, drawn at build time from the Breeze icon theme
+// (Ikony.txt maps each number to a picture). An icon is handed out in any
+// size: the nearest kept size at least as large is reduced to it (the
+// largest is enlarged), centred in a frame that is not square.
 #include "iconlib/LumraIcon.h"
+#include "iconlib/IkonyKnihovny.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace {
 
-constexpr int PocetIkon = 12;
-constexpr unsigned int Pruhledna = 0x00000000u;
-constexpr unsigned int Obrys = 0xff303030u;
-constexpr unsigned int NahradniVypln = 0xffc0c0c0u;
-constexpr unsigned int Barvy[PocetIkon] = {0xff2e7d32u, 0xff1565c0u, 0xffc62828u, 0xfff9a825u,
-                                           0xff6a1b9au, 0xff00838fu, 0xffef6c00u, 0xff4e342eu,
-                                           0xff37474fu, 0xffad1457u, 0xff558b2fu, 0xff283593u};
-
-// Which shape a pixel of an icon belongs to: 0 outside, 1 the outline, 2 inside.
-int Tvar(int index, int x, int y, int sirka, int vyska)
+// The kept picture of the number (the fallback for a number without one)
+// best for an icon of the size.
+const TIkonaKnihovny* Obrazek(int index, int velikost)
 {
-    const int okraj = std::max(1, std::min(sirka, vyska) / 8);
-    const int vx = sirka - 1;
-    const int vy = vyska - 1;
-    const bool ramecek = x == 0 || y == 0 || x == vx || y == vy;
-    switch (index % 3) {
-    case 0: // square
-        return ramecek ? 1 : 2;
-    case 1: { // disc
-        const long dx = 2L * x - vx;
-        const long dy = 2L * y - vy;
-        const long r = std::min(sirka, vyska);
-        const long d = dx * dx + dy * dy;
-        return d > r * r ? 0 : (d > (r - 2L * okraj) * (r - 2L * okraj) ? 1 : 2);
+    const TIkonaKnihovny* nejlepsi = nullptr;
+    for (int pokus : {index, -1}) {
+        for (int i = 0; i < PocetObrazkuKnihovny; ++i) {
+            const TIkonaKnihovny& o = IkonyKnihovny[i];
+            if (o.Cislo != pokus)
+                continue;
+            const bool lepsi = !nejlepsi
+                               || (o.Velikost >= velikost ? nejlepsi->Velikost < velikost || o.Velikost < nejlepsi->Velikost
+                                                          : nejlepsi->Velikost < o.Velikost);
+            if (lepsi)
+                nejlepsi = &o;
+        }
+        if (nejlepsi)
+            return nejlepsi;
     }
-    default: { // triangle pointing up
-        const int pul = std::abs(2 * x - vx) * vyska;
-        const int hrana = (y + 1) * sirka;
-        return pul > hrana ? 0 : (pul + 2 * okraj * sirka > hrana || y == vy ? 1 : 2);
-    }
-    }
+    return nullptr;
 }
 
-unsigned int Pixel(int index, int x, int y, int sirka, int vyska)
+// The average of the source pixels under the target pixel, weighted by
+// their alpha so transparent edges do not darken the picture.
+unsigned int Prumer(const TIkonaKnihovny& o, int x, int y, int strana)
 {
-    if (index < 0 || index >= PocetIkon) {
-        const bool ramecek = x == 0 || y == 0 || x == sirka - 1 || y == vyska - 1;
-        return ramecek ? Obrys : NahradniVypln;
-    }
-    switch (Tvar(index, x, y, sirka, vyska)) {
-    case 1: return Obrys;
-    case 2: return Barvy[index];
-    default: return Pruhledna;
-    }
+    const int x0 = x * o.Velikost / strana;
+    const int y0 = y * o.Velikost / strana;
+    const int x1 = std::max(x0 + 1, (x + 1) * o.Velikost / strana);
+    const int y1 = std::max(y0 + 1, (y + 1) * o.Velikost / strana);
+    unsigned long a = 0, r = 0, g = 0, b = 0, n = 0;
+    for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+            const unsigned int p = o.Pixely[sy * o.Velikost + sx];
+            const unsigned long alfa = p >> 24;
+            a += alfa;
+            r += alfa * ((p >> 16) & 0xff);
+            g += alfa * ((p >> 8) & 0xff);
+            b += alfa * (p & 0xff);
+            ++n;
+        }
+    if (a == 0)
+        return 0;
+    return static_cast<unsigned int>(((a / n) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a));
+}
+
+void Nakresli(const TIkonaKnihovny& o, unsigned int* pixely, int sirka, int vyska)
+{
+    std::fill(pixely, pixely + static_cast<size_t>(sirka) * static_cast<size_t>(vyska), 0u);
+    const int strana = std::min(sirka, vyska);
+    const int dx = (sirka - strana) / 2;
+    const int dy = (vyska - strana) / 2;
+    for (int y = 0; y < strana; ++y)
+        for (int x = 0; x < strana; ++x)
+            pixely[(y + dy) * sirka + x + dx] =
+                strana == o.Velikost ? o.Pixely[y * o.Velikost + x] : Prumer(o, x, y, strana);
 }
 
 } // namespace
@@ -63,16 +76,15 @@ __attribute__((visibility("default"))) LumraIkona* GetIcon(int index, int sirka,
 {
     if (sirka < 1 || vyska < 1)
         return nullptr;
+    const TIkonaKnihovny* obrazek = Obrazek(index, std::min(sirka, vyska));
     auto* pixely = new (std::nothrow) unsigned int[static_cast<size_t>(sirka) * static_cast<size_t>(vyska)];
     auto* ikona = new (std::nothrow) LumraIkona{sirka, vyska, pixely};
-    if (!pixely || !ikona) {
+    if (!obrazek || !pixely || !ikona) {
         delete[] pixely;
         delete ikona;
         return nullptr;
     }
-    for (int y = 0; y < vyska; ++y)
-        for (int x = 0; x < sirka; ++x)
-            pixely[y * sirka + x] = Pixel(index, x, y, sirka, vyska);
+    Nakresli(*obrazek, pixely, sirka, vyska);
     return ikona;
 }
 
@@ -86,7 +98,10 @@ __attribute__((visibility("default"))) void FreeIcon(LumraIkona* ikona)
 
 __attribute__((visibility("default"))) int GetNumIcons()
 {
-    return PocetIkon;
+    int pocet = 0;
+    for (int i = 0; i < PocetObrazkuKnihovny; ++i)
+        pocet += IkonyKnihovny[i].Cislo >= 0 && IkonyKnihovny[i].Velikost == VelikostiIkon[0];
+    return pocet;
 }
 
 }

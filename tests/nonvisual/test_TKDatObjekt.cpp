@@ -401,9 +401,9 @@ TEST_F(TKDatObjektServerTest, ActionTextsUseTheClassInItsCase)
     EXPECT_EQ(faktura->DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));
     EXPECT_EQ(faktura->DejHintOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu střechy\""));
     EXPECT_EQ(faktura->DejHintZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu střechy\""));
-    EXPECT_EQ(faktura->DejCaptionEditace(), S("Editovat fakturu vydanou \"Faktura za opravu ...\""));
-    EXPECT_EQ(faktura->DejCaptionOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu ...\""));
-    EXPECT_EQ(faktura->DejCaptionZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu ...\""));
+    EXPECT_EQ(faktura->DejCaptionEditace(), S("Editovat fakturu vydanou \"Faktura za opravu…\""));
+    EXPECT_EQ(faktura->DejCaptionOdstraneni(), S("Odstranit ÚPLNĚ fakturu vydanou \"Faktura za opravu…\""));
+    EXPECT_EQ(faktura->DejCaptionZobrazeni(), S("Zobrazit fakturu vydanou \"Faktura za opravu…\""));
     // Cached until cleared.
     faktura->SetNazev(S("Jiná"));
     EXPECT_EQ(faktura->DejHintEditace(), S("Editovat fakturu vydanou \"Faktura za opravu střechy\""));

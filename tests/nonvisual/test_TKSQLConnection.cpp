@@ -510,14 +510,15 @@ TEST_F(TKSQLConnectionTest, GlobalAccessIsNullBeforeTheGlobalSession)
     EXPECT_EQ(DejKSQLConnection(), nullptr);
 }
 
-TEST_F(TKSQLConnectionTest, DispatchersWithoutHandlersTellTheUser)
+// The export tells the user it has no handler; a client log line without a
+// log window is dropped without a word.
+TEST_F(TKSQLConnectionTest, DispatchersWithoutHandlers)
 {
     EXPECT_FALSE(session->ExportDoPdf(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("x.pdf")));
     session->LogWriteLumraKlient(QStringLiteral("radek"), 0);
-    ASSERT_EQ(user->Zpravy.size(), 2u);
+    ASSERT_EQ(user->Zpravy.size(), 1u);
     EXPECT_EQ(user->Zpravy[0].Text, QStringLiteral("Pro export do PDF není definována událostní obsluha v Session"));
     EXPECT_EQ(user->Zpravy[0].Vaznost, kve_Mala);
-    EXPECT_EQ(user->Zpravy[1].Vaznost, kve_Stredni);
 
     QStringList lines;
     session->OnLogWriteLumraKlient = [&](const QString& text, TDateTime) { lines << text; };

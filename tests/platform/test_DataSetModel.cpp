@@ -46,13 +46,40 @@ TEST_F(DataSetModelTest, ShowsRecordsAndFields)
     EXPECT_EQ(model.CurrentRow(), 0);
     ds.Last();
     EXPECT_EQ(model.CurrentRow(), 2);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable) << "a list only shows";
+    EXPECT_FALSE(model.setData(model.index(1, 1), QStringLiteral("Bětka")));
+    EXPECT_EQ(Cell(1, 1), "B");
+    model.SetEditInPlace(true);
     EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+}
+
+// A yes-or-no column shows a check box (none for null), not "True".
+TEST(DataSetModelAnoNe, ABooleanColumnShowsACheckBox)
+{
+    TMemDataSet ds;
+    ds.AddFieldDef(QStringLiteral("AKTIVNI"), TFieldType::ftBoolean);
+    ds.Open();
+    ds.AppendRecord({true});
+    ds.AppendRecord({false});
+    ds.AppendRecord({QVariant()});
+    TDataSource source;
+    source.SetDataSet(&ds);
+    TDataSetModel model;
+    model.SetDataSource(&source);
+    const auto bunka = [&](int row, int role) { return model.data(model.index(row, 0), role); };
+    EXPECT_EQ(bunka(0, Qt::CheckStateRole), QVariant(Qt::Checked));
+    EXPECT_EQ(bunka(1, Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_FALSE(bunka(2, Qt::CheckStateRole).isValid());
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(bunka(row, Qt::DisplayRole).toString().isEmpty()) << row;
+    EXPECT_EQ(bunka(0, Qt::EditRole), QVariant(true));
 }
 
 TEST_F(DataSetModelTest, EditsGoThroughTheDataSet)
 {
     int posts = 0;
     ds.AfterPost = [&](TDataSet*) { ++posts; };
+    model.SetEditInPlace(true);
     EXPECT_TRUE(model.setData(model.index(1, 1), QStringLiteral("Bětka")));
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(ds.StoredValue(1, QStringLiteral("NAME")), QVariant(QStringLiteral("Bětka")));

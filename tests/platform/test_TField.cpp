@@ -189,6 +189,14 @@ TEST_F(FieldTest, TextGoesThroughGetAndSetTextHandlers)
     EXPECT_EQ(F("L")->Text(), "1 234 567");
     F("L")->SetEditFormat(QStringLiteral("0"));
     EXPECT_EQ(F("L")->Text(), "1234567");
+    // Without a format an amount reads in Czech: the thousands apart and the
+    // field's decimals, at least two.
+    for (const auto& [text, zobrazeni] : {std::pair{"1876,9", "1 876,90"}, {"871,9417", "871,9417"},
+                                         {"-179620", "-179 620,00"}, {"0,5", "0,50"}}) {
+        F("BCD")->SetAsString(QString::fromUtf8(text));
+        EXPECT_EQ(F("BCD")->DisplayText(), QString::fromUtf8(zobrazeni)) << text;
+        EXPECT_EQ(F("BCD")->Text(), QString::fromUtf8(text)) << "editing keeps the plain number";
+    }
     F("BCD")->SetAsString(QStringLiteral("2,5"));
     F("BCD")->SetDisplayFormat(QStringLiteral("0.00"));
     EXPECT_EQ(F("BCD")->DisplayText(), "2,50");

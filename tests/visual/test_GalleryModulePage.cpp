@@ -4,6 +4,7 @@
 #include "visual/support/VisualFixture.h"
 #include "visual/trees/TKTreeFolders.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <memory>
 
@@ -41,6 +42,12 @@ TEST_F(GalleryModulePageTest, TreeBarAndLookOverTheBranchsFolders)
             slozky << uzel->Text();
     EXPECT_TRUE(slozky.contains(QStringLiteral("Smlouvy 2026")));
     EXPECT_EQ(strom->Selected()->Text(), QStringLiteral("Start"));
+    // The content shows what a user reads: the folder, no view code.
+    QStringList texty;
+    for (const QLabel* popisek : stranka->findChildren<QLabel*>())
+        texty << popisek->text();
+    EXPECT_TRUE(texty.contains(QStringLiteral("Start"))) << texty.join(u'|').toStdString();
+    EXPECT_TRUE(texty.filter(QStringLiteral("SYS_")).isEmpty()) << texty.join(u'|').toStdString();
 
     auto* bar = stranka->findChild<TKButtonBar*>();
     ASSERT_NE(bar, nullptr);

@@ -215,7 +215,7 @@ TEST_F(KEditTest, UnboundEditFollowsItsState)
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xF0, 0xFB, 0xFF));
     edit->SetState(TDataSetState::dsInsert);
     EXPECT_FALSE(edit->isReadOnly());
-    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xCC));
     edit->SetReadOnly(true);
     EXPECT_TRUE(edit->isReadOnly());
 }

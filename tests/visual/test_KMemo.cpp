@@ -235,7 +235,15 @@ TEST_F(KMemoServerTest, CtrlAltJPutsTheSignatureIn)
     QTest::keyClick(&memo, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
     const QString podpis = Session().LoginFullName() + QStringLiteral(", ") + DateToStr(Date());
     EXPECT_EQ(QApplication::clipboard()->text(), podpis);
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text") + podpis);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text ") + podpis) << "not glued to the last word";
+    // After a blank or on an empty line it stands as it is.
+    memo.setPlainText(QStringLiteral("Text \n"));
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClick(&memo, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    memo.moveCursor(QTextCursor::Up);
+    memo.moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClick(&memo, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Text ") + podpis + QStringLiteral("\n") + podpis);
 }
 
 } // namespace

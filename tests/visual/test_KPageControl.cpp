@@ -7,6 +7,7 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 
@@ -198,6 +199,32 @@ TEST_F(KPageControlTest, AcceleratorsNeedAlt)
     QTest::keyClick(&pc, Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(pc.ActivePage(), pages[2]);
     EXPECT_EQ(behy, QStringList{QStringLiteral("Poznámky")});
+}
+
+// From any control inside, Ctrl+Tab and Ctrl+PageDown go to the next page,
+// Ctrl+Shift+Tab and Ctrl+PageUp back, round; a hidden tab is skipped.
+TEST_F(KPageControlTest, CtrlTabAndCtrlPageDownSwitchFromInside)
+{
+    auto* edit = new QLineEdit(pages[0]);
+    pc.show();
+    pc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pc));
+    pc.NastavViditelnostZalozky(pages[2], false);
+    struct TKrok {
+        Qt::Key Klavesa;
+        Qt::KeyboardModifiers Mod;
+        int Stranka;
+    };
+    for (const TKrok& k : {TKrok{Qt::Key_PageDown, Qt::ControlModifier, 1}, TKrok{Qt::Key_PageDown, Qt::ControlModifier, 3},
+                           TKrok{Qt::Key_PageDown, Qt::ControlModifier, 0}, TKrok{Qt::Key_PageUp, Qt::ControlModifier, 3},
+                           TKrok{Qt::Key_Tab, Qt::ControlModifier, 0},
+                           TKrok{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3}}) {
+        SCOPED_TRACE(testing::Message() << k.Klavesa << " to " << k.Stranka);
+        QWidget* kde = pc.ActivePage() == pages[0] ? static_cast<QWidget*>(edit) : pc.ActivePage();
+        kde->setFocus();
+        QTest::keyClick(kde, k.Klavesa, k.Mod);
+        EXPECT_EQ(pc.ActivePage(), pages[k.Stranka]);
+    }
 }
 
 // ---- classes and rights of the logged-in user

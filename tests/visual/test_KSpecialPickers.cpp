@@ -86,8 +86,6 @@ TEST_F(PickerTest, TypedDatesFillMissingPartsFromToday)
         {"7 8 2024", DatumPickeru(7, 8, 2024), false},
         {".3", DatumPickeru(17, 3, 2026), false},       // an empty day is today's
         {"2. 11. 2027", DatumPickeru(2, 11, 2027), false},
-        {"32.1.2026", 0, false},             // no such day: undetermined
-        {"1.13.2026", 0, false},             // no such month
         {"", 0, false},
     };
     for (const auto& p : pripady) {
@@ -102,6 +100,26 @@ TEST_F(PickerTest, TypedDatesFillMissingPartsFromToday)
         EXPECT_EQ(zUzivatele, p.Datum);
         EXPECT_EQ(zvuky->Pipnuti() - pipnuti, p.Pipne ? 1 : 0);
         EXPECT_FALSE(picker.isModified());
+    }
+}
+
+// A date that cannot be is refused with a message, as a bad number is: the
+// typed text stays to be mended and the date is kept.
+TEST_F(PickerTest, AnImpossibleDateIsToldAndKeepsTheText)
+{
+    for (const char* text : {"45.13.2026", "32.1.2026", "1.13.2026"}) {
+        SCOPED_TRACE(text);
+        TKSpecialDatePicker picker;
+        picker.SetDate(DatumPickeru(1, 1, 2020));
+        TDateTime zUzivatele = -1;
+        picker.OnDateChangedByUser = [&](QObject*, TDateTime datum) { zUzivatele = datum; };
+        const size_t zprav = interaction->Requests().size();
+        Napis(picker, QString::fromUtf8(text));
+        ASSERT_EQ(interaction->Requests().size(), zprav + 1);
+        EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("\"%1\" není platné datum").arg(QString::fromUtf8(text)));
+        EXPECT_EQ(picker.text(), QString::fromUtf8(text));
+        EXPECT_EQ(picker.Date(), DatumPickeru(1, 1, 2020));
+        EXPECT_EQ(zUzivatele, -1);
     }
 }
 

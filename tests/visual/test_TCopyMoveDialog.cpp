@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTest>
 
@@ -276,6 +277,9 @@ TEST_F(TCopyMoveDialogTest, AnAmbiguousTypeAsksWhichObjectGoesOnSideA)
                    form.KLbNazevPropojeni1()->text(), form.findChild<QLabel*>(QStringLiteral("KLbObjektB1"))->text(),
                    form.KLbNazevPropojeni2()->text()};
         EXPECT_FALSE(form.KBitBtnCancel()->isEnabled());
+        // Nothing is cut: the comment and every variant's line fit whole.
+        for (const QLabel* popisek : form.findChildren<QLabel*>())
+            EXPECT_GE(popisek->width(), popisek->sizeHint().width()) << popisek->objectName().toStdString();
     };
     // The target is named first: variant 2 puts it on side B.
     runner->PridejOdpoved({mrOk, 1});
@@ -321,7 +325,10 @@ TEST_F(TCopyMoveDialogTest, SideChoiceOnlyForSameClassTypesAndOnlyByOk)
         EXPECT_TRUE(form.isVisible());
         form.RB2()->setChecked(true);
         EXPECT_TRUE(form.KBitBtnOk()->isEnabled());
-        EXPECT_EQ(form.width(), form.minimumWidth());
+        // Short names: as narrow as the form may be with its comment whole.
+        EXPECT_EQ(form.width(), std::max(form.minimumWidth(), form.layout()->sizeHint().width()));
+        const QLabel* komentar = form.findChild<QLabel*>(QStringLiteral("KStatTextComment"));
+        EXPECT_GE(komentar->width(), komentar->sizeHint().width());
     };
     bool druha = false;
     runner->Odpovez(mrOk); // the error box after Escape

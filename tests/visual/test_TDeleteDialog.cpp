@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +76,22 @@ protected:
     TDeleteDialog dialog;
 };
 
+// A destructive dialog: Enter alone does not delete, Escape cancels.
+using TDeleteDialogKlavesy = VisualTest;
+TEST_F(TDeleteDialogKlavesy, EnterDoesNotDeleteAndEscapeCancels)
+{
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(klavesa);
+        TFormDeleteDialog form;
+        form.Loaded();
+        form.setWindowModality(Qt::ApplicationModal);
+        form.show();
+        QTest::keyClick(&form, klavesa);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.ModalResult(), mrCancel);
+    }
+}
+
 TEST_F(TDeleteDialogTest, AnObjectAloneIsDeletedWithoutTheFormOrOnlyBinned)
 {
     const TKBaseDatObjekt smazany = Objekt(QStringLiteral("OBSUOS"), QStringLiteral("Smazaný Karel"));
@@ -110,16 +127,25 @@ TEST_F(TDeleteDialogTest, TheFormReachesTheRecycleBinForTheObjectOnly)
     dialog.SetProtiObjekt(&firma);
     dialog.SetVazba(&vazba);
     QStringList stav;
+    QStringList texty;
     NaFormular = [&](TFormDeleteDialog& form) {
         stav << form.RBtnPropojeni()->text() << QString::number(form.RBtnPropojeni()->isChecked())
              << QString::number(form.KChBoxKos()->isEnabled());
         form.RBtnObjekt()->setChecked(true);
         stav << QString::number(form.KChBoxKos()->isEnabled());
         form.KChBoxKos()->setChecked(true);
+        texty << form.windowTitle() << form.RBtnObjekt()->text();
     };
     runner->Odpovez(mrOk);
     EXPECT_TRUE(dialog.Execute());
     ASSERT_EQ(stav.size(), 4);
+    // The class's names read whole, whether the branch has their cases or not.
+    ASSERT_EQ(texty.size(), 2);
+    EXPECT_EQ(texty[0], texty[0].trimmed());
+    EXPECT_GT(texty[0].size(), QStringLiteral("Odstranění ").size());
+    EXPECT_TRUE(texty[1].endsWith(QStringLiteral(" : Marie Košová")));
+    EXPECT_FALSE(texty[1].startsWith(QLatin1Char(' '))) << texty[1].toStdString();
+    EXPECT_FALSE(stav[0].contains(QStringLiteral("  "))) << stav[0].toStdString();
     EXPECT_TRUE(stav[0].startsWith(QStringLiteral("Propojení ") + dialog.Form()->windowTitle().mid(11) + " s "))
         << stav[0].toStdString();
     EXPECT_TRUE(stav[0].endsWith(QStringLiteral(": Koš a spol.")));

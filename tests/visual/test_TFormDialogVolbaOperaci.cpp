@@ -13,28 +13,32 @@ namespace {
 
 class VolbaOperaciTest : public VisualTest {};
 
+// A box's row is 17 pixels, or what the font needs where that is more.
+int Radek()
+{
+    return std::max(17, TKCheckBox(QStringLiteral("X"), nullptr).sizeHint().height() + 1);
+}
+
 TEST_F(VolbaOperaciTest, TheWindowSizesItselfToTheTexts)
 {
-    struct Pripad {
-        QStringList Texty;
-        int Vyska;
-    };
-    const Pripad pripady[] = {
-        {{QStringLiteral("Přepočítat"), QStringLiteral("Uložit"), QStringLiteral("Tisknout")}, 121},
-        {{QStringLiteral("Přepočítat")}, 87},
-        {{}, 85}, // 70 is below the window's minimum
-    };
-    for (const Pripad& p : pripady) {
+    const QStringList tri = {QStringLiteral("Přepočítat ceny"), QStringLiteral("Zaokrouhlit na koruny"),
+                             QStringLiteral("Zapsat změny do skladu")};
+    const QStringList pripady[] = {tri, {QStringLiteral("Přepočítat")}, {}};
+    for (const QStringList& texty : pripady) {
         TFormDialogVolbaOperaci form;
-        form.SetOperace(p.Texty);
+        form.SetOperace(texty);
         form.PrizpusobVelikost();
-        EXPECT_EQ(form.height(), p.Vyska) << p.Texty.size();
-        for (int i = 0; i < p.Texty.size(); ++i) {
+        EXPECT_GE(form.height(), std::max(85, int(texty.size() + 1) * Radek() + 53)) << texty.size();
+        form.show();
+        const QWidget* tlacitka = form.findChild<QWidget*>(QStringLiteral("KPnlTlacitka"));
+        for (int i = 0; i < texty.size(); ++i) {
             TKCheckBox* box = form.DejZaskrtavatko(i);
             ASSERT_TRUE(box);
             EXPECT_EQ(box->objectName(), QStringLiteral("KCheckBox%1").arg(i));
-            EXPECT_EQ(box->pos(), QPoint(8, i * 17 + 17));
+            EXPECT_EQ(box->pos(), QPoint(8, (i + 1) * Radek()));
             EXPECT_EQ(box->width() + 32, form.width() > 174 ? form.width() : box->width() + 32);
+            EXPECT_LE(box->mapTo(&form, QPoint(0, box->sizeHint().height())).y(), tlacitka->y())
+                << "box " << i << " stands above the buttons";
         }
     }
     TFormDialogVolbaOperaci prazdny;

@@ -145,6 +145,17 @@ TEST_F(TKActCinnostMenu, OwnInstancesCarryTheSettingsAndGoWithTheirItems)
     EXPECT_TRUE(polozka->LumraDynamicItem());
 }
 
+// The menu shows an activity's key beside its caption.
+TEST_F(TKActCinnostMenu, ItemsShowTheirShortcuts)
+{
+    TKActCinnost* akce = Pridej(QStringLiteral("OB"), QStringLiteral("Poslat"));
+    akce->SetShortCut(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P).toCombined());
+    ASSERT_EQ(NaplnSubMn(*seznam, &menu, QStringLiteral("OBKO"), QString(), 0, mpcCinnosti, k_Odkazem), 1);
+    const QAction* polozka = menu.actions().first();
+    EXPECT_EQ(polozka->shortcut(), QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_P));
+    EXPECT_EQ(polozka->shortcutContext(), Qt::WidgetShortcut);
+}
+
 // Without activity rights and without an object nothing is asked of the
 // server: the rule is the dataset state and the content editing alone.
 TEST_F(TKActCinnostMenu, EnabledFollowsTheDatasetStateAndTheContentEditing)

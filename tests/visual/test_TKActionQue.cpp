@@ -175,6 +175,24 @@ TEST_F(TKActionQueTest, TheQuestionNamesTheObjectAndOnlyYesRuns)
     EXPECT_FALSE(ano->Bezi());
 }
 
+// The captions name the class even where the branch has no case forms of
+// it: no gap where the class word should stand.
+TEST_F(TKActionQueTest, CaptionsNameTheClassWithoutAGap)
+{
+    PrihlasSZaznamem(QStringLiteral("DEMOSPRAVCE"), mrYes);
+    auto seznam = std::make_unique<TKWQuerySezDO>();
+    seznam->SetConnection(Session());
+    seznam->SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam->Open();
+    ASSERT_FALSE(seznam->IsEmpty());
+    ASSERT_TRUE(seznam->AktObjekt);
+    for (const QString& popisek : {seznam->AktObjekt->DejCaptionZobrazeni(), seznam->AktObjekt->DejCaptionEditace(),
+                                   seznam->AktObjekt->DejHintOdstraneni()}) {
+        EXPECT_FALSE(popisek.contains(QStringLiteral("  "))) << popisek.toStdString();
+        EXPECT_TRUE(popisek.contains(QStringLiteral(" organizac"))) << popisek.toStdString();
+    }
+}
+
 TEST_F(TKActionQueTest, ACopyNeedsARowAndSomeRelationTypesTakeNothing)
 {
     PrihlasSZaznamem(QStringLiteral("DEMOSPRAVCE"), mrYes);

@@ -20,7 +20,13 @@
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
@@ -218,6 +224,36 @@ TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
     QTest::mouseRelease(hlavicka->viewport(), Qt::LeftButton, {}, kde);
     EXPECT_EQ(seznam->Order(), pred);
     EXPECT_EQ(grid->PoradiSloupcu().first(), "NAZEV_OBJCT");
+}
+
+// A number or code that stands for a named thing shows the name: the owner
+// group, the class.
+TEST_F(TKDBGridTest, TheOwnerGroupAndTheClassShowTheirNames)
+{
+    const int skupina = Sloupec("ID_OWNGRP_OBJCT");
+    ASSERT_GE(skupina, 0);
+    const QModelIndex bunka = grid->Model()->index(0, skupina);
+    const QString id = grid->Model()->data(bunka, Qt::EditRole).toString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(grid->Model()->data(bunka).toString(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}));
+    // And the class by its name, not its code.
+    const QModelIndex trida = grid->Model()->index(0, Sloupec("TRIDA_OBJCT"));
+    EXPECT_EQ(grid->Model()->data(trida, Qt::EditRole).toString(), "OBSUOR");
+    EXPECT_EQ(grid->Model()->data(trida).toString(), Session()->DejNazevTridy(QStringLiteral("OBSUOR"), 1));
+}
+
+// A sort refreshes the list, which writes a client log line: a program
+// without a log window shows the user nothing for it.
+TEST_F(TKDBGridTest, ASortShowsTheUserNoMessage)
+{
+    QStringList okna;
+    runner->OnZobrazeno = [&](QDialog& okno) { okna << okno.windowTitle(); };
+    runner->Odpovez(mrOk);
+    KlikniTitulek(Sloupec("DAT_MODIF_OBJCT"));
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(grid->StavTrideni(Sloupec("DAT_MODIF_OBJCT")), 1);
+    EXPECT_EQ(okna, QStringList());
 }
 
 // The sort markers are the grid's images: one colour each, so the painted
@@ -586,7 +622,8 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
     EXPECT_EQ(bunka(0), QStringLiteral("Obnovený název"));
     EXPECT_GT(model->RowsRead(), precteno);
 
-    // Edited through the grid's model.
+    // Edited through the grid's model, its owner asking for it.
+    model->SetEditInPlace(true);
     precteno = model->RowsRead();
     ASSERT_TRUE(model->setData(model->index(1, nazev), QStringLiteral("Upravený název"))) << model->LastError().toStdString();
     vykresli();
@@ -599,6 +636,74 @@ TEST_F(TKDBGridTest, MovesKeepTheRowsReadAndChangesShowFreshValues)
                       "WHERE ID_OBJCT IN (%1, %4)")
            .arg(idPrvniho, QString(prvni).replace(QLatin1Char('\''), QStringLiteral("''")),
                 QString(druhy).replace(QLatin1Char('\''), QStringLiteral("''")), idDruheho));
+}
+
+// The keyboard never stays trapped in a list: Ctrl+Tab (and Tab on the last
+// cell) goes on to the window's next control, Ctrl+Shift+Tab back; in a page
+// control Ctrl+Tab and Ctrl+PageDown switch the page. Ctrl+End goes to the
+// last record in the column the user reads, not to the last column.
+TEST_F(TKDBGridTest, KeysLeaveTheGridAndCtrlEndKeepsTheColumn)
+{
+    QWidget okno;
+    auto* sloupec = new QVBoxLayout(&okno);
+    auto* pred = new QLineEdit(&okno);
+    auto* stranky = new QTabWidget(&okno);
+    auto* prvni = new QWidget;
+    auto* vMrizce = new QVBoxLayout(prvni);
+    auto* mrizka = new TKDBGrid(prvni);
+    vMrizce->addWidget(mrizka);
+    stranky->addTab(prvni, QStringLiteral("Seznam"));
+    auto* za = new QLineEdit(&okno);
+    sloupec->addWidget(pred);
+    sloupec->addWidget(stranky);
+    sloupec->addWidget(za);
+    mrizka->SetDataSource(&zdroj);
+    okno.resize(360, 300);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    const int nazev = mrizka->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    const auto naMrizku = [&](int radek, int sloupecMrizky) {
+        mrizka->setFocus();
+        mrizka->setCurrentIndex(mrizka->Model()->index(radek, sloupecMrizky));
+    };
+
+    naMrizku(0, nazev);
+    mrizka->scrollTo(mrizka->currentIndex());
+    QTest::keyClick(mrizka, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(mrizka->currentIndex().row(), mrizka->Model()->rowCount() - 1);
+    EXPECT_EQ(mrizka->currentIndex().column(), nazev);
+    EXPECT_TRUE(mrizka->viewport()->rect().intersects(mrizka->visualRect(mrizka->currentIndex())))
+        << "the name column stays in sight";
+    QTest::keyClick(mrizka, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(mrizka->currentIndex().row(), 0);
+    EXPECT_EQ(mrizka->currentIndex().column(), nazev);
+
+    // One page: the keys leave the grid.
+    QTest::keyClick(mrizka, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), za) << "Ctrl+Tab";
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), stranky->tabBar()) << "Ctrl+Shift+Tab: the page's tab comes before it";
+    const QStringList poradi = mrizka->PoradiSloupcu();
+    naMrizku(mrizka->Model()->rowCount() - 1, mrizka->ColumnByFieldName(poradi.last()));
+    QTest::keyClick(mrizka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), za) << "Tab on the last cell";
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mrizka) << "Tab inside the list moves to the next cell";
+
+    // Two pages: the keys switch them.
+    stranky->addTab(new QWidget, QStringLiteral("Druhá"));
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(stranky->currentIndex(), 1) << "Ctrl+Tab";
+    stranky->setCurrentIndex(0);
+    naMrizku(0, nazev);
+    QTest::keyClick(mrizka, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(stranky->currentIndex(), 1) << "Ctrl+PageDown";
+    mrizka->SetDataSource(nullptr);
 }
 
 TEST_F(TKDBGridTest, DraggedObjectsGoToTheCopyMoveDialog)

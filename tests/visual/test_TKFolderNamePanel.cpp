@@ -2,13 +2,17 @@
 // folder, class and filters from the list, read again only when the list
 // changed, and its layout by the options.
 #include "visual/grid/TKFolderNamePanel.h"
+#include "visual/grid/TKDBGrid.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKFilter.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -58,6 +62,30 @@ TEST_F(TKFolderNamePanelTest, ShowsFolderClassAndFilters)
     seznam->Open();
     EXPECT_EQ(panel.FilterLabel()->text(), "Název začíná A + Jen uložené");
     EXPECT_EQ(panel.FilterLabel()->toolTip(), "Název začíná A\r\nJen uložené");
+}
+
+// The type-ahead of the list grid narrows the list: the strip names it.
+TEST_F(TKFolderNamePanelTest, TheTypeAheadIsNamedAmongTheFilters)
+{
+    seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    seznam->Open();
+    TKDBGrid grid;
+    grid.FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid.SetDataSource(&zdroj);
+    panel.SetDataSource(&zdroj);
+    grid.show();
+    grid.setCurrentIndex(grid.Model()->index(0, grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))));
+    QTest::keyClicks(&grid, QStringLiteral("au"));
+    grid.NastavNazevZacina();
+    const QString nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel().trimmed();
+    EXPECT_EQ(panel.FilterLabel()->text(), nazev + QStringLiteral(" začíná „au“"));
+    // Laid out while narrow, the strip gives the text the width it gets later.
+    panel.resize(100, panel.height());
+    panel.resize(900, panel.height());
+    EXPECT_GE(panel.FilterLabel()->width(), panel.FilterLabel()->fontMetrics().horizontalAdvance(panel.FilterLabel()->text()));
+    QTest::keyClick(&grid, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(panel.FilterLabel()->text(), QString());
+    grid.SetDataSource(nullptr);
 }
 
 TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)

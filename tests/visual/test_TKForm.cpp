@@ -68,6 +68,19 @@ TEST_F(TKFormTest, WindowWiderThanTheScreenTakesTheAreasWidth)
     EXPECT_EQ(form.frameGeometry().y(), 50);
 }
 
+// A window sized for a larger screen (a scaled one is smaller) is kept on
+// the screen once shown.
+TEST_F(TKFormTest, AShownWindowIsKeptOnTheScreen)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.move(Oblast().x() + 200, Oblast().y() + 100);
+    form.resize(Oblast().width() + 300, Oblast().height() + 200);
+    form.show();
+    EXPECT_TRUE(Oblast().contains(form.frameGeometry())) << form.frameGeometry().width() << "x"
+                                                          << form.frameGeometry().height();
+}
+
 TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
 {
     TOknoZkousky form;
@@ -141,6 +154,29 @@ TEST_F(TKFormTest, EscapeClosesOnlyAFormThatClosesOnEscape)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
     form.SetZavirejEsc(true);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
+// A dialog (a modal form) cancels on Escape that no control took; where its
+// closing asks first, it asks, and a refusal keeps it open.
+TEST_F(TKFormTest, EscapeCancelsADialogAskingWhereItsClosingAsks)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.setWindowModality(Qt::ApplicationModal);
+    bool smi = false;
+    int dotazu = 0;
+    form.OnCloseQuery = [&](TKForm*, bool& canClose) {
+        ++dotazu;
+        canClose = smi;
+    };
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_TRUE(form.isVisible());
+    smi = true;
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.ModalResult(), mrCancel);

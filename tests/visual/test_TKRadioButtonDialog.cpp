@@ -41,6 +41,8 @@ protected:
         };
     }
 
+    // A radio item's height: at least 16, more where the font needs it.
+    static int P() { return std::max(16, QRadioButton(QStringLiteral("X")).sizeHint().height() + 4); }
     int Sirka(const QString& text) const { return QFontMetrics(TKRadioGroup().font()).horizontalAdvance(text); }
     QSize Tlacitko(const QString& text) const { return QPushButton(text).sizeHint(); }
 
@@ -66,9 +68,28 @@ TEST_F(TKRadioButtonDialogTest, LayoutOfThePlainWindow)
     EXPECT_FALSE(dialog.Execute());
     const int sirka = std::max(Sirka(QStringLiteral("Provést nejprve revizi indexů")) + 51,
                                Tlacitko(QStringLiteral("OK")).width() + Tlacitko(QStringLiteral("Zrušit")).width() + 52);
-    EXPECT_EQ(rozvrh.Klient, QSize(sirka, 3 * 16 + 98));
-    EXPECT_EQ(rozvrh.Skupina, QRect(8, 8, sirka - 16, 3 * 16 + 30));
+    EXPECT_EQ(rozvrh.Klient, QSize(sirka, 3 * P() + 98));
+    EXPECT_EQ(rozvrh.Skupina, QRect(8, 8, sirka - 16, 3 * P() + 30));
     OverTlacitka();
+}
+
+// The items do not touch: each stands apart from the next.
+TEST_F(TKRadioButtonDialogTest, ItemsDoNotTouch)
+{
+    QList<QRect> polozky;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        const TKRadioGroup* skupina = static_cast<TRadioButtonForm*>(&okno)->RadioGroup();
+        for (int i = 0; i < 3; ++i) {
+            const QRadioButton* b = skupina->Button(i);
+            const int text = b->fontMetrics().height();
+            polozky << QRect(b->mapTo(&okno, QPoint(0, (b->height() - text) / 2)), QSize(b->width(), text));
+        }
+    };
+    runner->Odpovez(mrCancel);
+    dialog.Execute();
+    ASSERT_EQ(polozky.size(), 3);
+    for (int i = 0; i + 1 < 3; ++i)
+        EXPECT_GE(polozky[i + 1].top() - polozky[i].bottom(), 4) << i;
 }
 
 TEST_F(TKRadioButtonDialogTest, OneLineInfoTextAddsItsHeightAnd114)
@@ -78,7 +99,7 @@ TEST_F(TKRadioButtonDialogTest, OneLineInfoTextAddsItsHeightAnd114)
     runner->Odpovez(mrCancel);
     dialog.Execute();
     const int radek = QFontMetrics(TKRadioGroup().font()).height();
-    EXPECT_EQ(rozvrh.Klient.height(), 3 * 16 + radek + 114);
+    EXPECT_EQ(rozvrh.Klient.height(), 3 * P() + radek + 114);
     EXPECT_EQ(rozvrh.Info, QRect(8, 8, Sirka(QStringLiteral("Index je poškozen")), radek));
     EXPECT_EQ(rozvrh.Skupina.top(), 8 + radek + 16);
     OverTlacitka();
@@ -91,7 +112,7 @@ TEST_F(TKRadioButtonDialogTest, LongItemWidensTheWindow)
     runner->Odpovez(mrCancel);
     dialog.Execute();
     EXPECT_EQ(rozvrh.Klient.width(), Sirka(dlouha.section(u'|', 0, 0)) + 51);
-    EXPECT_EQ(rozvrh.Klient.height(), 1 * 16 + 98);
+    EXPECT_EQ(rozvrh.Klient.height(), 1 * P() + 98);
 }
 
 TEST_F(TKRadioButtonDialogTest, CheckBoxBelowTheGroup)
@@ -100,7 +121,7 @@ TEST_F(TKRadioButtonDialogTest, CheckBoxBelowTheGroup)
     runner->Odpovez(mrCancel);
     dialog.Execute();
     const int vyskaChecku = QCheckBox(QStringLiteral("Příště se neptat")).sizeHint().height();
-    EXPECT_EQ(rozvrh.Klient.height(), 3 * 16 + 98 + vyskaChecku + 16);
+    EXPECT_EQ(rozvrh.Klient.height(), 3 * P() + 98 + vyskaChecku + 16);
     EXPECT_EQ(rozvrh.Check, QRect(8, rozvrh.Skupina.bottom() + 1 + 8, rozvrh.Skupina.width(), vyskaChecku));
 }
 

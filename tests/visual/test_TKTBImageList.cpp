@@ -116,6 +116,56 @@ TEST_F(TKTBImageListTest, ShippedLibraryAnswersEveryNumber)
     EXPECT_EQ(obrazek.pixmap().size(), QSize(24, 24));
 }
 
+// The shipped library draws the system's icons, not shapes: a mapped number
+// has a picture of its own (not the fallback) on a transparent ground; the
+// sort markers point opposite ways; a size the library does not keep is
+// drawn too, centred in a frame that is not square.
+TEST_F(TKTBImageListTest, ShippedLibraryDrawsTheSystemsIcons)
+{
+    TKTBImageList seznam(QSize(16, 16));
+    seznam.SetIconDllName(Knihovna);
+    seznam.SetIconCount(270);
+    seznam.SetAktivni(true);
+    ASSERT_EQ(seznam.Count(), 270);
+    const auto obrazek = [&](int i) {
+        return seznam.Icon(i).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    // The ink of the rows from..to.
+    const auto inkoust = [](const QImage& ikona, int od, int po) {
+        int soucet = 0;
+        for (int y = od; y < po; ++y)
+            for (int x = 0; x < ikona.width(); ++x)
+                soucet += qAlpha(ikona.pixel(x, y));
+        return soucet;
+    };
+    const QImage nahradni = obrazek(269);
+    for (int i : {14, 17, 18, 20, 26, 38, 50, 51, 59, 60, 61, 89, 100, 104, 145, 148}) {
+        SCOPED_TRACE(i);
+        const QImage ikona = obrazek(i);
+        EXPECT_NE(ikona, nahradni) << "a mapped number has a picture of its own";
+        EXPECT_EQ(qAlpha(ikona.pixel(0, 0)), 0) << "no filled square";
+        EXPECT_GT(inkoust(ikona, 0, 16), 255 * 8) << "something is drawn";
+    }
+    // Ascending (50) points down, descending (51) up: the head of the arrow
+    // carries more ink than its shaft.
+    EXPECT_GT(inkoust(obrazek(50), 8, 16), inkoust(obrazek(50), 0, 8));
+    EXPECT_GT(inkoust(obrazek(51), 0, 8), inkoust(obrazek(51), 8, 16));
+
+    TKTBImageList siroke(QSize(40, 24));
+    siroke.SetIconDllName(Knihovna);
+    siroke.SetIconCount(21);
+    siroke.SetAktivni(true);
+    const QImage siroka = siroke.Icon(20).pixmap(40, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(siroka.size(), QSize(40, 24));
+    int vlevo = 0;
+    int uprostred = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x)
+            (x < 8 || x >= 32 ? vlevo : uprostred) += qAlpha(siroka.pixel(x, y));
+    EXPECT_EQ(vlevo, 0) << "the picture keeps its proportions";
+    EXPECT_GT(uprostred, 255 * 24);
+}
+
 TEST_F(TKTBImageListTest, ListWithoutSizeIsRefused)
 {
     EXPECT_THROW(TKTBImageList(QSize(0, 16)), EInvalidOperation);

@@ -311,6 +311,11 @@ TEST_F(TKListChoiceFormTest, SizeFollowsTheItemsAndHeader)
     EXPECT_EQ(siroke.width(), 600);
     EXPECT_EQ(siroke.Seznam()->y(), 60);
     EXPECT_EQ(siroke.findChild<QLabel*>(QStringLiteral("Zahlavi"))->geometry(), QRect(5, 5, 600 - 18, 50));
+
+    // Short items under a longer title: the window keeps its title whole.
+    const QString titulek = QStringLiteral("Vyberte druh nového subjektu ze seznamu");
+    TKListChoiceForm sTitulkem({QStringLiteral("a")}, titulek, false, QString());
+    EXPECT_GE(sTitulkem.width(), QFontMetrics(sTitulkem.font()).horizontalAdvance(titulek) + 90);
 }
 
 } // namespace

@@ -61,6 +61,8 @@ protected:
     TKWQuery query;
 };
 
+// Amounts read in Czech, as their column shows them: the thousands apart,
+// the field's decimals (at least two).
 TEST_F(ScitaciDialogTest, SumsPerRange)
 {
     struct Pripad {
@@ -70,11 +72,11 @@ TEST_F(ScitaciDialogTest, SumsPerRange)
         const char* Soucet;
     };
     const Pripad pripady[] = {
-        {1, 0, "Součet všech záznamů", "4", "2618,0000"},
-        {1, 2, "Od aktuálního záznamu do konce", "4", "2618,0000"},
-        {3, 2, "Od aktuálního záznamu do konce", "2", "2140,0000"},
-        {2, 3, "Od začátku k aktuálnímu záznamu", "2", "478,0000"},
-        {2, 1, "Součet všech záznamů", "4", "2618,0000"}, // nothing marked
+        {1, 0, "Součet všech záznamů", "4", "2 618,00"},
+        {1, 2, "Od aktuálního záznamu do konce", "4", "2 618,00"},
+        {3, 2, "Od aktuálního záznamu do konce", "2", "2 140,00"},
+        {2, 3, "Od začátku k aktuálnímu záznamu", "2", "478,00"},
+        {2, 1, "Součet všech záznamů", "4", "2 618,00"}, // nothing marked
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.Popis);
@@ -99,8 +101,8 @@ TEST_F(ScitaciDialogTest, TheMarkedRowsAreSummedAlone)
     const TVysledek v = Secti(QStringLiteral("CENA_PRODEJ_PRODU"), 1, {prvni, ctvrty});
     EXPECT_EQ(v.Rozsah, QStringLiteral("Součet označených záznamů"));
     EXPECT_EQ(v.Pocet, QStringLiteral("2"));
-    EXPECT_EQ(v.Soucet, QStringLiteral("1839,0000"));
-    EXPECT_EQ(v.Prumer, QStringLiteral("919,5000"));
+    EXPECT_EQ(v.Soucet, QStringLiteral("1 839,00"));
+    EXPECT_EQ(v.Prumer, QStringLiteral("919,50"));
     EXPECT_EQ(query.RecNo(), 2); // the current row stays
 }
 

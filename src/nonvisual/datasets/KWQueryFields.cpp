@@ -6,6 +6,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KSklonovaniPoctu.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -251,6 +252,14 @@ void ZobrazRetezec(const TField* field, QString& text)
     if (!wb || field->IsNull())
         return;
     const QString hodnota = field->AsString();
+    // An object's class shows as the class's name, not its code.
+    if (field->FieldName().compare(QLatin1String("TRIDA_OBJCT"), Qt::CaseInsensitive) == 0) {
+        const TKWQuery* query = QueryFieldu(field);
+        const TKDatoveTridy* tridy = query && query->Uzivatel ? query->Uzivatel->DatoveTridy() : nullptr;
+        if (const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(hodnota, false) : nullptr)
+            text = trida->Nazev();
+        return;
+    }
     if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
         text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
     } else if (wb->Zobrazeni == 6) {
@@ -545,9 +554,10 @@ TKBCDField::TKBCDField(TComponent* owner) : TKLumraField(owner) {}
 void TKBCDField::SetFieldType(TFieldType type)
 {
     TBCDField::SetFieldType(type);
+    // Edited with all its decimals; shown as the platform shows an amount,
+    // the thousands apart and at least two decimals (1 876,90, not 1876,9000).
     if (Size() > 0)
-        NastavFormaty(this, QStringLiteral("0.") + QString(Size(), QLatin1Char('0')),
-                      QStringLiteral("0.") + QString(Size(), QLatin1Char('0')));
+        NastavFormaty(this, QString(), QStringLiteral("0.") + QString(Size(), QLatin1Char('0')));
     InitLumraField(this);
 }
 

@@ -525,16 +525,12 @@ bool TKSQLConnection::ExportDoPdf(const QString& idObjct, const QString& idDefEx
     return false;
 }
 
+// The client log is the developer's: a program without a log window drops
+// the line, telling the user nothing (every refresh of a list writes one).
 void TKSQLConnection::LogWriteLumraKlient(const QString& text, TDateTime start)
 {
-    if (OnLogWriteLumraKlient) {
+    if (OnLogWriteLumraKlient)
         OnLogWriteLumraKlient(text, start);
-        return;
-    }
-    if (FUserLumra)
-        FUserLumra->MsgError(QStringLiteral("TKSQLConnection.LogWriteLumraKlient\r\nPokus o záznam do klientského "
-                                            "logu, není však definovaná obsluha"),
-                             QString(), 0, kve_Stredni, QString());
 }
 
 // ---- global access

@@ -699,13 +699,23 @@ QString TKDatObjekt::SlovoTridy() const
 {
     if (!FDatovaTrida || KodTridy() == TridaVse)
         return QStringLiteral("objekt");
-    return NazevTridyDoVety(FDatovaTrida, 4);
+    // A branch without the case forms of a class names it in its own form.
+    const QString vPadu = NazevTridyDoVety(FDatovaTrida, 4);
+    return vPadu.trimmed().isEmpty() ? NazevTridyDoVety(FDatovaTrida, 1) : vPadu;
 }
 
+// A name cut for a caption ends in one ellipsis character right after its
+// last word: a toolbar drops a trailing "..." from its button texts, which
+// left the name with a bare blank before the closing quote.
 QString TKDatObjekt::PopisekAkce(QString& cache, const QString& format, int sirka)
 {
     if (cache.isEmpty()) {
-        const QString nazev = sirka > 0 ? ZkratText(Nazev(), sirka, QStringLiteral("..."), false) : Nazev();
+        QString nazev = Nazev();
+        if (sirka > 0) {
+            const QString zkraceny = ZkratText(nazev, sirka, QString(), false);
+            if (zkraceny != nazev)
+                nazev = zkraceny.trimmed() + QChar(0x2026);
+        }
         cache = format.arg(SlovoTridy(), nazev);
     }
     return cache;

@@ -253,7 +253,7 @@ private:
     int FCitac = 0;
     quint32 FBarvaEditable = 0xFFFFFF;
     quint32 FBarvaFocusNonEdit = 0xFFFBF0;
-    quint32 FBarvaFocusEditable = 0x00FFFF;
+    quint32 FBarvaFocusEditable = 0xCCFFFF;
     quint32 FBarvaNonEdit = 0xDFDFDF;
     quint16 FPravaAdmin = 0;
     bool FUcetniZalozky = false;

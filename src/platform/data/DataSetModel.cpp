@@ -4,6 +4,7 @@
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 
 #include <QTimer>
 
@@ -409,22 +410,27 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(FColumns.size());
 }
 
+// A yes-or-no column shows a check box, not the field's "True".
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!ValidIndex(index))
         return {};
+    const bool anoNe = FColumns[index.column()]->DataType() == TFieldType::ftBoolean;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(FColumns[index.column()]->Alignment() | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && !(anoNe && role == Qt::CheckStateRole))
         return {};
     const Row* row = RowAt(index.row());
     if (!row)
         return {};
+    const QVariant& hodnota = row->values[index.column()];
     switch (role) {
+    case Qt::CheckStateRole:
+        return hodnota.isNull() ? QVariant() : QVariant(hodnota.toBool() ? Qt::Checked : Qt::Unchecked);
     case Qt::DisplayRole:
-        return row->texts[index.column()];
+        return anoNe ? QVariant() : QVariant(row->texts[index.column()]);
     case Qt::EditRole:
-        return row->values[index.column()];
+        return hodnota;
     default:
         return {};
     }
@@ -440,7 +446,7 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (!ValidIndex(index))
+    if (!FEditInPlace || !ValidIndex(index))
         return result;
     const TField* field = FColumns[index.column()];
     if (!field->ReadOnly() && field->FieldKind() == TFieldKind::fkData

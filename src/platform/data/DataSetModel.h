@@ -22,8 +22,9 @@ class TField;
 // (fetchMore) until the end is met or KnowAllRows asks the dataset's count,
 // which jumps to the end without reading the rows between; CountRows asks
 // it without waiting, and the rows come when the count does. It follows
-// edits of the current record and writes edits through the dataset's Edit
-// and Post.
+// edits of the current record. A list only shows: its cells take edits
+// (written through the dataset's Edit and Post) only when its owner asks
+// for editing in place.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* source);
     TField* FieldOfColumn(int column) const;
+    bool EditInPlace() const { return FEditInPlace; }
+    void SetEditInPlace(bool value) { FEditInPlace = value; }
     // The row of the dataset's current record, -1 when none.
     int CurrentRow() const;
     // Makes the dataset's current record the row's; false when it failed.
@@ -108,6 +111,7 @@ private:
     bool FReloadPending = false;
     bool FCountAsked = false;
     QTimer* FCountPoll;
+    bool FEditInPlace = false;
     mutable bool FReading = false;
     QString FLastError;
 };

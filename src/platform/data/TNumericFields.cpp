@@ -282,12 +282,28 @@ void TBCDField::SetAsCurrencyValue(::Currency value) { SetAsVariant(QVariant::fr
 
 QString TBCDField::FormatValue(bool displayText) const
 {
-    const QString picture = Picture(displayText);
+    if (displayText)
+        return DisplayTextOf(GetAsCurrency());
+    const QString picture = Picture(false);
     if (!picture.isEmpty())
         return FormatCurr(picture, GetAsCurrency());
     if (FCurrency)
-        return MoneyText(GetAsFloat(), displayText);
+        return MoneyText(GetAsFloat(), false);
     return CurrToStr(GetAsCurrency());
+}
+
+QString TBCDField::DisplayTextOf(::Currency value) const
+{
+    const QString picture = Picture(true);
+    if (!picture.isEmpty())
+        return FormatCurr(picture, value);
+    if (FCurrency)
+        return MoneyText(value.ToDouble(), true);
+    const int decimals = std::clamp(Size(), 0, 4);
+    if (decimals == 0)
+        return FormatCurr(QStringLiteral(",0"), value);
+    return FormatCurr(QStringLiteral(",0.") + QString(std::min(decimals, 2), u'0') + QString(std::max(decimals - 2, 0), u'#'),
+                      value);
 }
 
 void TBCDField::SetFromText(const QString& text)

@@ -127,6 +127,10 @@ public:
     void SetPrecision(int value) { FPrecision = value; }
     bool Currency() const { return FCurrency; }
     void SetCurrency(bool value);
+    // A value as the field shows it: by its display format; else money with
+    // the currency; else the thousands apart and the decimals the field
+    // keeps, at least two (1 876,90; 871,9417).
+    QString DisplayTextOf(::Currency value) const;
 
 protected:
     QString GetAsString() const override;

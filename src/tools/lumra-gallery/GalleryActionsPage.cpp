@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/actions/TKSubMnCinnosti.h"
@@ -117,8 +118,7 @@ QWidget* StrankaAkce(TKSQLConnection& session, TKUserLumra& uzivatel)
     ukazCinnosti();
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
-    tabulka->setWordWrap(false);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
     tabulka->resizeColumnsToContents();
     QObject::connect(tabulka->selectionModel(), &QItemSelectionModel::currentRowChanged, stranka,
                      [seznam, ukazCinnosti](const QModelIndex& index) {

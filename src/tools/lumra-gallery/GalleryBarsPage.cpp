@@ -45,7 +45,7 @@ TKTBImageList* Ikony(QObject* stranka)
 {
     auto* ikony = new TKTBImageList(QSize(16, 16));
     ikony->SetIconDllName(CestaKnihovnyIkon());
-    ikony->SetIconCount(16);
+    ikony->SetIconCount(64);
     ikony->SetAktivni(true);
     QObject::connect(stranka, &QObject::destroyed, [ikony] { delete ikony; });
     return ikony;
@@ -54,13 +54,13 @@ TKTBImageList* Ikony(QObject* stranka)
 TKXSubmenuItem* MenuSoubor(QWidget* stranka)
 {
     auto* soubor = new TKXSubmenuItem(QStringLiteral("&Soubor"), stranka);
-    Prikaz(soubor->Menu(), QStringLiteral("miNovy"), QStringLiteral("Nový"), 0, QStringLiteral("Nový záznam"), stranka);
-    Prikaz(soubor->Menu(), QStringLiteral("miOtevri"), QStringLiteral("Otevřít"), 1,
+    Prikaz(soubor->Menu(), QStringLiteral("miNovy"), QStringLiteral("Nový"), 14, QStringLiteral("Nový záznam"), stranka);
+    Prikaz(soubor->Menu(), QStringLiteral("miOtevri"), QStringLiteral("Otevřít"), 26,
            QStringLiteral("Otevře vybraný záznam"), stranka);
     soubor->Menu()->addSeparator();
-    Prikaz(soubor->Menu(), QStringLiteral("miTisk"), QStringLiteral("Tisk"), 2, QStringLiteral("Tisk seznamu"), stranka)
+    Prikaz(soubor->Menu(), QStringLiteral("miTisk"), QStringLiteral("Tisk"), 61, QStringLiteral("Tisk seznamu"), stranka)
         ->SetCloneMode(acAllowClone);
-    Prikaz(soubor->Menu(), QStringLiteral("miKonec"), QStringLiteral("Konec"), 3, QString(), stranka)
+    Prikaz(soubor->Menu(), QStringLiteral("miKonec"), QStringLiteral("Konec"), 44, QString(), stranka)
         ->SetCloneMode(acNotAllowClone);
     return soubor;
 }
@@ -74,7 +74,8 @@ TKXDBToolBar* Navigace(TGalerie& g, QWidget* stranka, const TKTBImageList* ikony
                                         "SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
     auto* zdroj = new TKDataSource(&g.Session());
     zdroj->SetDataSet(data);
-    auto* navigace = new TKXDBToolBar(stranka, 4);
+    // The record navigation's four icons: first, prior, next, last.
+    auto* navigace = new TKXDBToolBar(stranka, 40);
     navigace->setObjectName(QStringLiteral("tbNavigace"));
     navigace->setWindowTitle(QStringLiteral("Navigace"));
     navigace->SetImages(ikony);
@@ -146,18 +147,14 @@ QWidget* Vytvor(TGalerie& g)
     for (int i = 0; i < ikony->Count(); ++i) {
         auto* obrazek = new QLabel(stranka);
         ikony->DejIkonu(obrazek, i);
-        mrizka->addWidget(obrazek, 0, i);
-        mrizka->addWidget(new QLabel(QString::number(i), stranka), 1, i, Qt::AlignHCenter);
+        // Sixteen icons a row, each over its number.
+        mrizka->addWidget(obrazek, 2 * (i / 16), i % 16);
+        mrizka->addWidget(new QLabel(QString::number(i), stranka), 2 * (i / 16) + 1, i % 16, Qt::AlignHCenter);
     }
     sloupec->addWidget(new QLabel(ikony->Count() > 0 ? QStringLiteral("Ikony z knihovny ikon:")
                                                      : QStringLiteral("Knihovna ikon nebyla nalezena."),
                                   stranka));
     sloupec->addLayout(mrizka);
-    auto* poznamka = new QLabel(QStringLiteral("Přehrávač zvuku se nezobrazuje: sestava nemá knihovnu pro "
-                                               "přehrávání médií."),
-                                stranka);
-    poznamka->setWordWrap(true);
-    sloupec->addWidget(poznamka);
     sloupec->addStretch();
     return stranka;
 }
@@ -178,5 +175,5 @@ TStrankaGalerie StrankaListy()
     return {QStringLiteral("listy"),
             QStringLiteral("Nástrojové lišty a menu"),
             Vytvor,
-            {{QStringLiteral("nastaveni-panelu"), DialogNastaveni}}};
+            {{QStringLiteral("nastaveni-panelu"), QStringLiteral("Nastavení panelů…"), DialogNastaveni}}};
 }

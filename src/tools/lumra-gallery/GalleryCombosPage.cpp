@@ -1,8 +1,9 @@
 #include "GalleryCombosPage.h"
 
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboAltJednotky.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -88,8 +89,10 @@ QWidget* StrankaKombo(TKSQLConnection& session)
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     // The session owns the dataset and its source; they outlive the page.
-    auto* data = new TSQLQuovaDataSet(&session);
+    // The system's query: the dictionary gives the columns their titles.
+    auto* data = new TKWQuery(&session);
     data->SetConnection(&session);
+    data->SetPripojitFieldy(true);
     data->SetCommandText(QString::fromUtf8(SelectProduktu));
     auto* zdroj = new TKDataSource(&session);
     zdroj->SetDataSet(data);
@@ -101,7 +104,7 @@ QWidget* StrankaKombo(TKSQLConnection& session)
     auto* model = new TDataSetModel(tabulka);
     model->SetDataSource(zdroj);
     tabulka->setModel(model);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
     tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);

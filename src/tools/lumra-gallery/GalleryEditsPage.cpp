@@ -1,10 +1,11 @@
 #include "GalleryEditsPage.h"
 
 #include "TGalerie.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/KEditLong.h"
 #include "visual/controls/KEditMzdObdobi.h"
 #include "visual/controls/KEditTime.h"
@@ -22,10 +23,12 @@
 
 namespace {
 
-TSQLQuovaDataSet* Dotaz(TGalerie& g, const QString& sql)
+// The system's query: the dictionary gives the fields their titles and formats.
+TKWQuery* Dotaz(TGalerie& g, const QString& sql)
 {
-    auto* data = new TSQLQuovaDataSet(&g.Session());
+    auto* data = new TKWQuery(&g.Session());
     data->SetConnection(&g.Session());
+    data->SetPripojitFieldy(true);
     data->SetCommandText(sql);
     return data;
 }
@@ -105,7 +108,8 @@ QWidget* Seznam(TGalerie& g, QWidget* rodic)
     model->SetDataSource(zdroj);
     auto* tabulka = new QTableView(panel);
     tabulka->setModel(model);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(filtr);
     sloupec->addWidget(tabulka, 1);

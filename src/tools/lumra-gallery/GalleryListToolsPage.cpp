@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 #include "visual/dialogs/TFormDialogVolbaOperaci.h"
@@ -18,7 +19,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QHeaderView>
-#include <QPushButton>
+#include <QHBoxLayout>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <memory>
@@ -111,10 +112,14 @@ void DialogKalkulacka(TGalerie&)
 }
 
 const std::vector<TStrankaGalerie::TDialog> Dialogy = {
-    {QStringLiteral("hledani"), DialogHledani},   {QStringLiteral("cislo"), DialogCislo},
-    {QStringLiteral("soucet"), DialogSoucet},     {QStringLiteral("historie"), DialogHistorie},
-    {QStringLiteral("sql"), DialogSql},           {QStringLiteral("operace"), DialogOperace},
-    {QStringLiteral("sloupec"), DialogSloupec},   {QStringLiteral("kalkulacka"), DialogKalkulacka},
+    {QStringLiteral("hledani"), QStringLiteral("Hledat ve sloupci…"), DialogHledani},
+    {QStringLiteral("cislo"), QStringLiteral("Hledat podle čísla…"), DialogCislo},
+    {QStringLiteral("soucet"), QStringLiteral("Součet sloupce…"), DialogSoucet},
+    {QStringLiteral("historie"), QStringLiteral("Historie hodnoty…"), DialogHistorie},
+    {QStringLiteral("sql"), QStringLiteral("Výpis dotazu…"), DialogSql},
+    {QStringLiteral("operace"), QStringLiteral("Volba operace…"), DialogOperace},
+    {QStringLiteral("sloupec"), QStringLiteral("Volba sloupce…"), DialogSloupec},
+    {QStringLiteral("kalkulacka"), QStringLiteral("Kalkulačka…"), DialogKalkulacka},
 };
 
 QWidget* Vytvor(TGalerie& g)
@@ -131,13 +136,14 @@ QWidget* Vytvor(TGalerie& g)
     model->SetDataSource(zdroj);
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
+    NastavVzhledSeznamu(*tabulka);
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);
-    for (const auto& d : Dialogy) {
-        auto* tlacitko = new QPushButton(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
+    auto* tlacitka = new QHBoxLayout;
+    PridejTlacitkaDialogu(g, stranka, tlacitka, Dialogy);
+    tlacitka->addStretch();
+    sloupec->addLayout(tlacitka);
     return stranka;
 }
 

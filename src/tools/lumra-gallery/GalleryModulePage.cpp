@@ -5,6 +5,7 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/bars/TKButtonBar.h"
 #include "visual/style/TTBXRavuvoDTheme.h"
 #include "visual/trees/TKTreeFolders.h"
@@ -20,22 +21,16 @@
 
 namespace {
 
-// Until the icon library is there, the node icons are the platform's.
+// The node icons come from the icon library beside the program, as the
+// client's global image list takes them.
 TCustomImageList* Obrazky()
 {
-    static TCustomImageList obrazky;
-    if (obrazky.Count() > 0)
-        return &obrazky;
-    const std::pair<int, QStyle::StandardPixmap> ikony[] = {
-        {8, QStyle::SP_DirOpenIcon},        {100, QStyle::SP_DirIcon},          {132, QStyle::SP_DirLinkIcon},
-        {133, QStyle::SP_DirLinkIcon},      {105, QStyle::SP_FileDialogDetailedView},
-        {139, QStyle::SP_FileIcon},         {140, QStyle::SP_ArrowRight},       {141, QStyle::SP_DialogApplyButton},
-        {142, QStyle::SP_MessageBoxWarning}, {143, QStyle::SP_DirHomeIcon},     {145, QStyle::SP_TrashIcon},
-        {146, QStyle::SP_FileDialogListView}, {148, QStyle::SP_FileDialogInfoView},
-        {149, QStyle::SP_DriveNetIcon},     {206, QStyle::SP_DialogYesButton},
-    };
-    for (const auto& [cislo, ikona] : ikony)
-        obrazky.Put(cislo, QApplication::style()->standardIcon(ikona));
+    static TKTBImageList obrazky(QSize(16, 16));
+    if (!obrazky.Aktivni()) {
+        obrazky.SetIconDllName(CestaKnihovnyIkon());
+        obrazky.SetIconCount(270);
+        obrazky.SetAktivni(true);
+    }
     return &obrazky;
 }
 
@@ -134,7 +129,7 @@ QWidget* StrankaModul(TKSQLConnection& session)
     bar->SetActive(true);
     QObject::connect(strom, &QTreeWidget::currentItemChanged, obsah, [obsah](QTreeWidgetItem* aktualni) {
         const auto* uzel = dynamic_cast<TKTreeNode*>(aktualni);
-        obsah->setText(uzel ? uzel->Text() + QStringLiteral("\nPohled ") + uzel->DejKodFolderView() : QString());
+        obsah->setText(uzel ? uzel->Text() : QString());
     });
     strom->SelectDruhUzlu(4);
     rozdeleni->setStretchFactor(1, 1);

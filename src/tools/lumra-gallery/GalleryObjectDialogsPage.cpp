@@ -12,13 +12,17 @@
 
 namespace {
 
-// The first object of the class in the branch, loaded as the dialogs take it.
+// The first object of the class in the branch, loaded as the dialogs take
+// it; the anonymous person and organisation every branch has say nothing
+// about a dialog.
 TKBaseDatObjekt PrvniObjekt(TGalerie& g, const char* trida)
 {
     TKSQLConnection& session = g.Session();
     TKBaseDatObjekt objekt;
     objekt.SetId(session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT WHERE TRIDA_OBJCT = :<Trida)"),
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) FROM TOBJCT WHERE TRIDA_OBJCT = :<Trida AND "
+                       "NOT SABLONA_OBJCT AND ID_OBJCT NOT IN (SELECT CAST(HODNOTA_GLINF AS INTEGER) FROM TGLINF "
+                       "WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF IN ('ID_NONAME_ORGAN', 'ID_NONAME_OSOBA')))"),
         QString(), {SQLArgText(QStringLiteral("Trida"), QString::fromLatin1(trida))}));
     if (objekt.Id().isEmpty())
         return objekt;
@@ -54,11 +58,12 @@ void DialogAvizo(TGalerie& g)
 void DialogStrany(TGalerie& g)
 {
     const TKBaseDatObjekt osoba = PrvniObjekt(g, "OBSUOS");
+    const TKBaseDatObjekt firma = PrvniObjekt(g, "OBSUOR");
     TFormSearchStranaVazby form;
-    // The type of contact persons reads differently from each side.
+    // The employee type reads differently from each side.
     form.SetIdTypVazby(141);
     form.SetPrvniObjekt(&osoba);
-    form.SetDruhyObjekt(&osoba);
+    form.SetDruhyObjekt(&firma);
     bool druha = false;
     form.Vyber(druha);
 }
@@ -88,10 +93,11 @@ QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialog
 
 TStrankaGalerie StrankaObjektovychDialogu()
 {
-    const std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("smazani"), DialogSmazani},
-                                                        {QStringLiteral("avizo"), DialogAvizo},
-                                                        {QStringLiteral("strany"), DialogStrany},
-                                                        {QStringLiteral("kopie"), DialogKopie}};
+    const std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("smazani"), QStringLiteral("Odstranit objekt…"), DialogSmazani},
+        {QStringLiteral("avizo"), QStringLiteral("Avízo…"), DialogAvizo},
+        {QStringLiteral("strany"), QStringLiteral("Strany propojení…"), DialogStrany},
+        {QStringLiteral("kopie"), QStringLiteral("Kopírovat, propojit, přesunout…"), DialogKopie}};
     return {QStringLiteral("objektove-dialogy"), QStringLiteral("Dialogy nad objekty"),
             [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
 }

@@ -14,7 +14,7 @@
 #include "GalleryPrintPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -25,6 +25,7 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/TKStatusAction.h"
 #include "visual/forms/TKUserDialog.h"
+#include "visual/grid/KVzhledSeznamu.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -125,8 +126,10 @@ QWidget* StrankaZdrojDat(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* data = new TSQLQuovaDataSet(&g.Session());
+    // The system's query: the dictionary gives the columns their titles.
+    auto* data = new TKWQuery(&g.Session());
     data->SetConnection(&g.Session());
+    data->SetPripojitFieldy(true);
     data->SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT, CISLO_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE "
                                         "TRIDA_OBJCT .= \"OBSU\" AND NOT SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
     auto* zdroj = new TKDataSource(&g.Session());
@@ -142,8 +145,7 @@ QWidget* StrankaZdrojDat(TGalerie& g)
     data->Open();
     auto* tabulka = new QTableView(stranka);
     tabulka->setModel(model);
-    tabulka->setWordWrap(false);
-    tabulka->verticalHeader()->hide();
+    NastavVzhledSeznamu(*tabulka);
     tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(stav);
@@ -210,7 +212,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
-        {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), DialogDatum}}},
+        {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), QStringLiteral("Výběr data…"), DialogDatum}}},
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},
         {QStringLiteral("kombo"), QStringLiteral("Seznamy a zaškrtávací pole"), [](TGalerie& g) { return StrankaKombo(g.Session()); }, {}},
@@ -218,9 +220,10 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("vyber-objektu"), QStringLiteral("Výběr objektu podle názvu a čísla"), StrankaVyberuObjektu, {}},
         {QStringLiteral("mrizka"), QStringLiteral("Seznam v mřížce"), [](TGalerie& g) { return StrankaMrizka(g.Session()); }, {}},
     };
-    std::vector<TStrankaGalerie::TDialog> dialogy{{QStringLiteral("zprava"), DialogZprava},
-                                                  {QStringLiteral("seznam"), DialogSeznam},
-                                                  {QStringLiteral("volba"), DialogVolba}};
+    std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("zprava"), QStringLiteral("Dotaz uživateli…"), DialogZprava},
+        {QStringLiteral("seznam"), QStringLiteral("Volba ze seznamu…"), DialogSeznam},
+        {QStringLiteral("volba"), QStringLiteral("Volba postupu…"), DialogVolba}};
     stranky.push_back(StrankaTextu());
     stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());
@@ -244,11 +247,17 @@ QWidget* StrankaDialogu(TGalerie& g, const QString& popis, const std::vector<TSt
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     sloupec->addWidget(Popisek(popis, stranka));
-    for (const auto& d : dialogy) {
-        auto* tlacitko = new TKBitBtn(d.Jmeno, stranka);
-        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
-        sloupec->addWidget(tlacitko);
-    }
+    PridejTlacitkaDialogu(g, stranka, sloupec, dialogy);
     sloupec->addStretch();
     return stranka;
+}
+
+void PridejTlacitkaDialogu(TGalerie& g, QWidget* stranka, QBoxLayout* kam,
+                           const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    for (const auto& d : dialogy) {
+        auto* tlacitko = new TKBitBtn(d.Titulek, stranka);
+        QObject::connect(tlacitko, &QPushButton::clicked, stranka, [&g, spust = d.Spust] { spust(g); });
+        kam->addWidget(tlacitko, 0, Qt::AlignLeft);
+    }
 }

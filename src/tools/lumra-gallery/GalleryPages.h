@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QWidget;
 class TGalerie;
 
@@ -16,7 +17,8 @@ struct TStrankaGalerie {
     QString Titulek;
     std::function<QWidget*(TGalerie& galerie)> Vytvor;
     struct TDialog {
-        QString Jmeno;
+        QString Jmeno;   // file name of its picture, after the page's
+        QString Titulek; // caption of the button that runs it
         std::function<void(TGalerie& galerie)> Spust;
     };
     std::vector<TDialog> Dialogy;
@@ -26,3 +28,6 @@ const std::vector<TStrankaGalerie>& StrankyGalerie();
 
 // A page of the description and a button per dialog, which runs it.
 QWidget* StrankaDialogu(TGalerie& g, const QString& popis, const std::vector<TStrankaGalerie::TDialog>& dialogy);
+// A button per dialog under the page's content.
+void PridejTlacitkaDialogu(TGalerie& g, QWidget* stranka, QBoxLayout* kam,
+                           const std::vector<TStrankaGalerie::TDialog>& dialogy);

@@ -160,5 +160,5 @@ QWidget* Vytvor(TGalerie& g)
 TStrankaGalerie StrankaTextu()
 {
     return {QStringLiteral("texty"), QStringLiteral("Popisky, texty a záložky"), Vytvor,
-            {{QStringLiteral("tisk-textu"), DialogTisk}}};
+            {{QStringLiteral("tisk-textu"), QStringLiteral("Text dokladu k tisku…"), DialogTisk}}};
 }

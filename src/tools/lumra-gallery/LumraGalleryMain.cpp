@@ -9,6 +9,7 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
+#include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     if (obrazky)
         qInstallMessageHandler(ZachytVarovani);
     QApplication app(argc, argv);
+    NactiPrekladyQt(&app);
     TVolby volby;
     if (!Rozeber(app.arguments().mid(1), volby))
         return Pouziti();

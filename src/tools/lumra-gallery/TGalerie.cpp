@@ -52,6 +52,10 @@ TGalerie::~TGalerie()
     delete FOkno;
     if (FUzivatel && FSession && FSession->Connected())
         FUzivatel->Finalizace();
+    // The logout closes the session's datasets, whose queries still tell
+    // the user of their cursors: the user goes after them.
+    if (FSession)
+        FSession->SetConnected(false);
     FUzivatel.reset();
     FGlobInfo.reset();
     FSlovnik.reset();

@@ -6,6 +6,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "visual/actions/KPrevzeti.h"
 
+#include <QKeySequence>
 #include <cmath>
 #include <optional>
 
@@ -22,6 +23,13 @@ protected:
     void SetVisible(bool value) override { FPolozka.setVisible(value); }
     void SetChecked(bool value) override { FPolozka.setChecked(value); }
     void SetHint(const QString& value) override { FPolozka.setStatusTip(value); }
+    // The menu shows the key; the window's key handling runs the activity,
+    // so the item's own shortcut lives only while its menu is open.
+    void SetShortCut(int value) override
+    {
+        FPolozka.setShortcut(QKeySequence(value));
+        FPolozka.setShortcutContext(Qt::WidgetShortcut);
+    }
 
 private:
     TKPolozkaCinnosti& FPolozka;

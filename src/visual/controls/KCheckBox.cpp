@@ -1,4 +1,5 @@
 #include "visual/controls/KCheckBox.h"
+#include "visual/style/KBarvy.h"
 
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -24,6 +25,12 @@ bool JeVSeznamu(const QString& hodnota, const QString& seznam)
 TKCheckBox::TKCheckBox(QWidget* parent) : QCheckBox(parent), TKDataControl(this) {}
 
 TKCheckBox::TKCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent), TKDataControl(this) {}
+
+void TKCheckBox::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    NastavBarvuPole(this, {!value, false, false});
+}
 
 TKVazbaDat TKCheckBox::DejDataset() const
 {

@@ -15,7 +15,8 @@ public:
     explicit TKCheckBox(const QString& text, QWidget* parent = nullptr);
 
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value) { FReadOnly = value; }
+    // Read-only, the box looks as every read-only control does.
+    void SetReadOnly(bool value);
     QString DataFieldHelp() const { return FDataFieldHelp; }
     void SetDataFieldHelp(const QString& value) { FDataFieldHelp = value; }
     // Unchecked goes to grayed before checked when set.

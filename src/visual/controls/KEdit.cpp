@@ -121,15 +121,15 @@ QString NazevDruhu(TKUserDataType typ)
     throw ExceptLumravia(zprava, {}, kve_0, nullptr, edit->objectName() + QLatin1String(rutina));
 }
 
-void UkazChybu(const QString& text)
+} // namespace
+
+void UkazChybuZadani(const QString& text)
 {
     if (TKBaseUser* user = DejUzivatele())
         user->MsgError(text, QString(), 0, kve_0, QString());
     else
         TAppContext::Current().UserInteraction().MessageDlg(text, TMsgDlgType::mtError, mbOK);
 }
-
-} // namespace
 
 void NastavZobrazovacCiselniku(TZobrazovacCiselniku zobrazovac)
 {
@@ -460,7 +460,7 @@ bool TKEdit::OdmitniText(bool hlasit)
         static const char* const konce[] = {"", " není platné celé číslo", " není platné desetinné číslo",
                                             " není platná částka", " není platné desetinné číslo"};
         try {
-            UkazChybu(QLatin1Char('"') + text() + QLatin1Char('"') + QString::fromUtf8(konce[FUserDataType]));
+            UkazChybuZadani(QLatin1Char('"') + text() + QLatin1Char('"') + QString::fromUtf8(konce[FUserDataType]));
         } catch (...) {
             FChyba = false;
             throw;

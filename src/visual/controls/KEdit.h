@@ -32,6 +32,9 @@ void NastavZobrazovacCiselniku(TZobrazovacCiselniku zobrazovac);
 // Empty while nothing is registered.
 TZobrazovacCiselniku ZobrazovacCiselniku();
 
+// Tells the user that what he typed is no value of the edit's kind: the
+// logged-in user's error message, or a plain one without a user.
+void UkazChybuZadani(const QString& text);
 // Whether the logged-in user lets Enter and the arrows move the focus
 // (off without a user).
 bool EnterJakoTab();

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -115,6 +116,10 @@ void TKMemoZaklad::VlozPodpis()
         TKSQLConnection* session = DejKSQLConnection();
         const QString jmeno = session ? session->LoginFullName() : QString();
         QApplication::clipboard()->setText(jmeno + QStringLiteral(", ") + DateToStr(Date()));
+        // Not glued to the word before the caret.
+        QTextCursor kurzor = textCursor();
+        if (!kurzor.atBlockStart() && !document()->characterAt(kurzor.position() - 1).isSpace())
+            kurzor.insertText(QStringLiteral(" "));
         paste();
         return;
     }

@@ -1,4 +1,5 @@
 #include "visual/controls/KPageControl.h"
+#include "visual/controls/KPrepinaniStranek.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -15,6 +16,7 @@
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSet.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -123,6 +125,12 @@ void TKTabSheet::mouseDoubleClickEvent(QMouseEvent* event)
 TKPageControl::TKPageControl(QWidget* parent) : QTabWidget(parent)
 {
     connect(this, &QTabWidget::currentChanged, this, &TKPageControl::PoZmeneIndexu);
+}
+
+void TKPageControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!PrepniStranku(*this, *event))
+        QTabWidget::keyPressEvent(event);
 }
 
 void TKPageControl::PridejZalozku(TKTabSheet* page, const QString& caption)

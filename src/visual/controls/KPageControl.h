@@ -150,6 +150,9 @@ public:
 protected:
     virtual void Change();
     virtual bool CanChange();
+    // Ctrl+PageDown and Ctrl+PageUp (Ctrl+Tab is Qt's) that a control
+    // inside left alone switch the page.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PoZmeneIndexu(int index);

@@ -1,4 +1,5 @@
 #include "visual/controls/KPanely.h"
+#include "visual/style/KBarvy.h"
 
 #include "platform/data/TBasicAction.h"
 #include "visual/forms/TKStatusAction.h"
@@ -141,6 +142,14 @@ void TKRadioGroup::SetItems(const QStringList& items)
         layout()->addWidget(button);
         FButtons.push_back(button);
     }
+    SetReadOnly(FReadOnly);
+}
+
+void TKRadioGroup::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    for (QRadioButton* button : FButtons)
+        NastavBarvuPole(button, {!value, false, false});
 }
 
 int TKRadioGroup::ItemIndex() const

@@ -116,7 +116,8 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int value);
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value) { FReadOnly = value; }
+    // Read-only, the items look as every read-only control does.
+    void SetReadOnly(bool value);
     QRadioButton* Button(int index) const { return FButtons.at(static_cast<size_t>(index)); }
 
     // Asked before a click changes the item.

@@ -12,6 +12,7 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KEdit.h"
 #include "visual/controls/KWDatePicker.h"
 #include "visual/style/KBarvy.h"
 
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -387,8 +389,16 @@ void TKSpecialDatePicker::PrevedText()
 {
     if (!isModified())
         return;
+    const TDateTime precteno = PrectiDatum(text(), FDnes);
+    // A date that cannot be is no date: the user is told and keeps what he
+    // typed to mend it, as with a bad number.
+    if (precteno == 0 && !text().trimmed().isEmpty()) {
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        UkazChybuZadani(QLatin1Char('"') + text() + QStringLiteral("\" není platné datum"));
+        return;
+    }
     const TDateTime puvodni = FDate;
-    SetDate(PrectiDatum(text(), FDnes));
+    SetDate(precteno);
     Zobraz();
     setModified(false);
     selectAll();

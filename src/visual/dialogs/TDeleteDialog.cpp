@@ -90,6 +90,9 @@ TFormDeleteDialog::TFormDeleteDialog(QWidget* owner)
     FStorno->setObjectName(QStringLiteral("BtnStorno"));
     radek->addWidget(FKos);
     PridejOkZrusit(*this, *radek, FOk, FStorno);
+    // Enter alone does not delete.
+    FOk->setDefault(false);
+    FStorno->setDefault(true);
     sloupec->addLayout(radek);
     for (QRadioButton* volba : {FObjekt, FPropojeni, FVicePropojeni})
         connect(volba, &QRadioButton::toggled, this, [this] { NastavVolbu(); });
@@ -112,13 +115,24 @@ void TFormDeleteDialog::NastavVolbu()
         FKos->setChecked(false);
 }
 
+// The class's name in the case; a branch that has no such form of it gets
+// the class's own name, so no text starts or ends with a bare blank.
+QString TFormDeleteDialog::NazevTridyVPadu(const QString& kodTridy, int pad) const
+{
+    const QString vPadu = FConnection->DejNazevTridy(kodTridy, pad);
+    if (!vPadu.trimmed().isEmpty())
+        return vPadu;
+    const QString nazev = FConnection->DejNazevTridy(kodTridy, 1);
+    return pad == 4 ? nazev : nazev.toLower();
+}
+
 void TFormDeleteDialog::SetObjekt(const TKBaseDatObjekt* objekt)
 {
     if (!objekt || !objekt->Nacten() || !FConnection)
         return;
-    FNazevTridy2 = FConnection->DejNazevTridy(objekt->KodTridy(), 2);
+    FNazevTridy2 = NazevTridyVPadu(objekt->KodTridy(), 2);
     setWindowTitle(QStringLiteral("Odstranění ") + FNazevTridy2);
-    FObjekt->setText(FConnection->DejNazevTridy(objekt->KodTridy(), 4) + QStringLiteral(" : ") + objekt->Nazev());
+    FObjekt->setText(NazevTridyVPadu(objekt->KodTridy(), 4) + QStringLiteral(" : ") + objekt->Nazev());
 }
 
 void TFormDeleteDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
@@ -130,7 +144,7 @@ void TFormDeleteDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
                             objekt->Nazev() + u')');
     else
         FPropojeni->setText(QStringLiteral("Propojení ") + FNazevTridy2 + QStringLiteral(" s ") +
-                            FConnection->DejNazevTridy(objekt->KodTridy(), 7) + QStringLiteral(": ") +
+                            NazevTridyVPadu(objekt->KodTridy(), 7) + QStringLiteral(": ") +
                             objekt->Nazev());
 }
 

@@ -61,6 +61,7 @@ protected:
 private:
     // The recycle bin belongs to deleting the object only.
     void NastavVolbu();
+    QString NazevTridyVPadu(const QString& kodTridy, int pad) const;
 
     TKSQLConnection* FConnection = nullptr;
     int FIdTypVazby = 0;

@@ -4,6 +4,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/bars/TKXStatusBar.h"
 #include "visual/controls/TKDataSource.h"
 
@@ -45,7 +46,7 @@ TFormDialogSqlUniv::TFormDialogSqlUniv(QWidget* owner)
     FGrid->setObjectName(QStringLiteral("KDBGridSqlUniv"));
     FGrid->setFrameStyle(QFrame::NoFrame);
     FGrid->setModel(FModel);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NastavVzhledSeznamu(*FGrid);
     FGrid->horizontalHeader()->setSectionsMovable(false);
     sloupec->addWidget(FGrid, 1);
     FStatus = new TKXStatusBar(this);

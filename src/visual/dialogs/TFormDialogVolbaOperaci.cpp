@@ -8,12 +8,20 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int RadekVyska = 17;
+
+// Seventeen pixels a box, more where the font needs it: no box may fall
+// under the buttons.
+int VyskaRadku()
+{
+    return std::max(RadekVyska, TKCheckBox(QStringLiteral("X"), nullptr).sizeHint().height() + 1);
+}
 
 QPushButton* Tlacitko(const QString& text, const QString& jmeno, QWidget* panel)
 {
@@ -76,7 +84,7 @@ void TFormDialogVolbaOperaci::VytvorZaskrtavatka()
     for (int i = 0; i < FOperace.size(); ++i) {
         auto* box = new TKCheckBox(FOperace.at(i), FSkupina);
         box->setObjectName(QStringLiteral("KCheckBox") + QString::number(i));
-        box->move(8, i * RadekVyska + RadekVyska);
+        box->move(8, (i + 1) * VyskaRadku());
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &QCheckBox::toggled, this, [this, box] { ZaskrtavatkoChange(box); });
         box->show();
@@ -120,9 +128,18 @@ void TFormDialogVolbaOperaci::PrizpusobVelikost()
         sirka = qMax(sirka, metriky.horizontalAdvance(text));
     for (int i = 0; i < FOperace.size(); ++i)
         if (TKCheckBox* box = DejZaskrtavatko(i))
-            box->resize(sirka + 24, RadekVyska);
-    // The client area plus the border width on each side.
-    resize(qMax(sirka + 56, minimumWidth()), qMax(int(FOperace.size()) * RadekVyska + 70, minimumHeight()));
+            box->resize(sirka + 24, VyskaRadku());
+    // The client area plus the border width on each side: the title's row,
+    // a row a box, the buttons; never less than the group needs for its
+    // boxes above the buttons.
+    const int radky = int(FOperace.size()) + 1;
+    int vyska = qMax(radky * VyskaRadku() + 70 - RadekVyska, minimumHeight());
+    if (!FOperace.isEmpty()) {
+        FSkupina->setMinimumHeight(radky * VyskaRadku() + 4);
+        layout()->activate();
+        vyska = qMax(vyska, sizeHint().height());
+    }
+    resize(qMax(sirka + 56, minimumWidth()), vyska);
 }
 
 bool TFormDialogVolbaOperaci::Execute()

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -148,7 +149,10 @@ void TFormSearchStranaVazby::Vypln(const TKTypVazby& typ)
     int sirka = minimumWidth();
     for (const QString& text : {FPrvni->Nazev(), FDruhy->Nazev(), typ.NazevA, typ.NazevB})
         sirka = std::max(sirka, metrika.horizontalAdvance(text) + 50);
-    resize(sirka, height());
+    // Nothing is cut: the comment and every variant fit whole.
+    layout()->activate();
+    const QSize potreba = layout()->sizeHint();
+    resize(std::max(sirka, potreba.width()), std::max(height(), potreba.height()));
 }
 
 void TFormSearchStranaVazby::NastavOk()

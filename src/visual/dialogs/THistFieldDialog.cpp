@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "visual/grid/KVzhledSeznamu.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKDataSource.h"
@@ -77,10 +78,9 @@ TFormHistorieBase::TFormHistorieBase(QWidget* owner, const QString& sloupecHodno
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("KDBGridInfo"));
     FGrid->setModel(FModel);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NastavVzhledSeznamu(*FGrid);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FGrid->verticalHeader()->hide();
     sloupec->addWidget(FGrid, 1);
     connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) {

@@ -16,7 +16,12 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-constexpr int VyskaPolozky = 16;
+// At least sixteen pixels a radio item, more where the font needs it: the
+// items must not touch.
+int VyskaPolozky(const TKRadioGroup& skupina)
+{
+    return skupina.Items().isEmpty() ? 16 : std::max(16, skupina.Button(0)->sizeHint().height() + 4);
+}
 constexpr int Okraj = 8;
 
 QString Popisek(const QString& polozka)
@@ -141,7 +146,7 @@ bool TKRadioButtonDialog::Execute()
     return vysledek == mrOk;
 }
 
-// The window sized to its texts: sixteen pixels a radio item, the
+// The window sized to its texts: a radio item's height each, the
 // explanatory text above and the check box below the group, the buttons at
 // the bottom right.
 void TKRadioButtonDialog::Rozvrhni(TRadioButtonForm& form, const QStringList& popisky) const
@@ -152,7 +157,8 @@ void TKRadioButtonDialog::Rozvrhni(TRadioButtonForm& form, const QStringList& po
     const QStringList radkyInfo = FInfoText.isEmpty() ? QStringList() : FInfoText.split(CrLf);
     const int vyskaInfo = FInfoText.isEmpty() ? 0 : metriky.height() * int(FInfoText.count(u'\r') + 1);
 
-    int soucet = pocet * VyskaPolozky + (FInfoText.isEmpty() ? 98 : vyskaInfo + 114);
+    const int polozka = VyskaPolozky(*skupina);
+    int soucet = pocet * polozka + (FInfoText.isEmpty() ? 98 : vyskaInfo + 114);
     if (form.Check())
         soucet += form.Check()->sizeHint().height() + 16;
     const int vyska = std::max(soucet, 100);
@@ -168,10 +174,10 @@ void TKRadioButtonDialog::Rozvrhni(TRadioButtonForm& form, const QStringList& po
     sirka = std::max(sirka, ok.width() + zrusit.width() + 52);
 
     const int horniSkupiny = Okraj + (FInfoText.isEmpty() ? 0 : vyskaInfo + 16);
-    skupina->setGeometry(Okraj, horniSkupiny, sirka - 16, pocet * VyskaPolozky + 30);
+    skupina->setGeometry(Okraj, horniSkupiny, sirka - 16, pocet * polozka + 30);
     skupina->layout()->setSpacing(0);
     for (int i = 0; i < pocet; ++i)
-        skupina->Button(i)->setFixedHeight(VyskaPolozky);
+        skupina->Button(i)->setFixedHeight(polozka);
     form.ButtonOK()->setGeometry(sirka - ok.width() - zrusit.width() - 36, vyska - ok.height() - 16, ok.width(),
                                  ok.height());
     form.ButtonZrusit()->setGeometry(sirka - zrusit.width() - 16, vyska - zrusit.height() - 16, zrusit.width(),

@@ -200,7 +200,11 @@ int TFormScitacka::SectiOznacene(QVariant& soucet)
 QString TFormScitacka::Formatuj(const QVariant& hodnota) const
 {
     const QString format = FPole->DisplayFormat();
-    if (hodnota.canConvert<Currency>() && hodnota.userType() == qMetaTypeId<Currency>()) {
+    const bool castka = hodnota.userType() == qMetaTypeId<Currency>();
+    // An amount reads as its column shows it.
+    if (const auto* bcd = dynamic_cast<const TBCDField*>(FPole))
+        return bcd->DisplayTextOf(castka ? hodnota.value<Currency>() : Currency::FromDouble(hodnota.toDouble()));
+    if (castka) {
         const Currency c = hodnota.value<Currency>();
         return format.isEmpty() ? Format(QStringLiteral("%m"), {QVariant::fromValue(c)}) : FormatCurr(format, c);
     }

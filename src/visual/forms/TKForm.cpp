@@ -390,6 +390,12 @@ void TKForm::DoShow()
         PridejPrikazyOkna();
     if (FVycentrovat && !TKStavOken::Current().Konci())
         VycentrujOkno();
+    // Shown, a window stays on the screen whatever size it was given (a
+    // scaled screen is smaller than the one a form was drawn for).
+    if (!TKStavOken::Current().Konci()) {
+        const QRect ram = frameGeometry();
+        SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
+    }
     if (TKSQLConnection* session = DejKSQLConnection())
         session->ZkontrolujTransakci(QStringLiteral("Okno s titulkem:") + windowTitle() + CrLf
                                      + QStringLiteral("Název třídy okna:") + QString::fromLatin1(metaObject()->className()));
@@ -479,13 +485,17 @@ bool TKForm::IsShortCut(QKeyEvent* event)
     return false;
 }
 
-// Escape is the form's only when it closes on Escape (IsShortCut did it);
-// otherwise the key stays with the controls, as does Enter without a
-// default button.
+// Escape that no control took cancels a dialog (a modal form), through its
+// closing, which may ask first; other windows close on Escape only when
+// they say so (IsShortCut did it), else the key goes on, as does Enter
+// without a default button.
 void TKForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (isModal() && event->modifiers() == Qt::NoModifier)
+            done(mrCancel);
+        else
+            event->ignore();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -13,11 +13,15 @@ namespace {
 constexpr int Okraj = 5;
 constexpr int VyskaZahlavi = 50;
 
-int SirkaFormulare(int nejsirsi)
+// Room in the title bar beside the title: the window's icon and its
+// close button.
+constexpr int OkoliTitulku = 90;
+
+int SirkaFormulare(int nejsirsi, int titulek)
 {
-    if (nejsirsi <= 160)
-        return 190;
-    return nejsirsi < 630 ? nejsirsi + 30 : 600;
+    const int podlePolozek = nejsirsi <= 160 ? 190 : (nejsirsi < 630 ? nejsirsi + 30 : 600);
+    // The title bar shows the window's own title whole, within the same limit.
+    return std::max(podlePolozek, std::min(titulek + OkoliTitulku, 600));
 }
 
 } // namespace
@@ -38,7 +42,7 @@ TKListChoiceForm::TKListChoiceForm(const QStringList& polozky, const QString& ti
     int nejsirsi = 0;
     for (const QString& polozka : polozky)
         nejsirsi = std::max(nejsirsi, metriky.horizontalAdvance(polozka));
-    const int sirka = SirkaFormulare(nejsirsi);
+    const int sirka = SirkaFormulare(nejsirsi, QFontMetrics(font()).horizontalAdvance(titulek));
     const int vyskaPolozky = FSeznam->sizeHintForRow(0);
     const int horniOkraj = zahlavi.isEmpty() ? Okraj : 60;
     FSeznam->setGeometry(Okraj, horniOkraj, sirka - 18, int(polozky.size()) * vyskaPolozky + 26);

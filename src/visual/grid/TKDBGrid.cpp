@@ -20,6 +20,8 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/grid/TKKlavesySeznamu.h"
 #include "visual/grid/TKTazeniMrizky.h"
 
 #include "platform/widgets/TCustomImageList.h"
@@ -140,7 +142,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->viewport()->installEventFilter(this);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(VyskaRadkuSeznamu(*this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, [this] { NastavNazevZacina(); });
@@ -148,6 +150,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { FColumnMoved = true; });
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
     FModel->OnCountFailed = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet")); };
+    TKKlavesySeznamu::Pripoj(this);
     NactiNastaveni();
 }
 
@@ -558,10 +561,18 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         else
             Setrid(currentIndex().column(), mod.testFlag(Qt::ShiftModifier));
         return;
+    case Qt::Key_Home:
     case Qt::Key_End:
-    case Qt::Key_PageDown:
-        if (event->key() == Qt::Key_PageDown ? false : mod.testFlag(Qt::ControlModifier))
-            FModel->KnowAllRows();
+        // The first or the last record, staying in the column the user reads.
+        if (ctrl) {
+            const bool konec = event->key() == Qt::Key_End;
+            if (konec)
+                FModel->KnowAllRows();
+            const int radek = konec ? FModel->rowCount() - 1 : 0;
+            if (radek >= 0)
+                setCurrentIndex(FModel->index(radek, std::max(currentIndex().column(), 0)));
+            return;
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 
 #include <QLabel>
 
@@ -35,6 +36,19 @@ constexpr int SirkaTextu = 250;
 constexpr int VyskaTextu = 15;
 constexpr int Skryto = 40;
 
+// The type-ahead narrows the list too: its condition (the field, ".=" or
+// ".=." and the typed text, as the list grid writes it) in the user's words.
+QString PopisHledani(const TKWQuerySezDO& query)
+{
+    if (query.FilterVybPole.isEmpty() || query.HledanyText.isEmpty())
+        return {};
+    const QString jmeno = query.FilterVybPole.section(QLatin1Char(' '), 0, 0);
+    const TField* pole = query.FindField(jmeno);
+    const bool obsahuje = query.FilterVybPole.section(QLatin1Char(' '), 1, 1) == QLatin1String(".=.");
+    return (pole ? pole->DisplayLabel().trimmed() : jmeno) + (obsahuje ? QStringLiteral(" obsahuje „") : QStringLiteral(" začíná „"))
+           + query.HledanyText + QStringLiteral("“");
+}
+
 } // namespace
 
 TKFolderNamePanel::TKFolderNamePanel(QWidget* parent)
@@ -50,6 +64,7 @@ TKFolderNamePanel::TKFolderNamePanel(QWidget* parent)
     pismo.setBold(true);
     setFont(pismo);
     FFiltr->setWordWrap(true);
+    FFiltr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Rozvrhni();
 }
 
@@ -125,6 +140,12 @@ void TKFolderNamePanel::Rozvrhni()
     FFiltrPopisek->setVisible(filtr);
     FFiltr->setVisible(filtr);
     update();
+}
+
+void TKFolderNamePanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    Rozvrhni();
 }
 
 void TKFolderNamePanel::SetFolderText(const QString& text)
@@ -204,5 +225,7 @@ void TKFolderNamePanel::Obnov()
                               query->FilterDalsi.get(), query->FilterVyhlSlozky.get()})
         if (filtr && !filtr->Vyraz().isEmpty())
             popisy << filtr->Popis();
+    if (const QString napsano = PopisHledani(*query); !napsano.isEmpty())
+        popisy << napsano;
     SetFilterText(popisy.join(QStringLiteral("\r\n")).remove(QLatin1Char('"')));
 }

@@ -40,6 +40,10 @@ public:
     void Obnov();
     int PocetCteniSlozky() const { return FCteniSlozky; }
 
+protected:
+    // The filter text takes the width the panel has now.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Link;
 

@@ -8,9 +8,10 @@
 
 namespace {
 
-// Defaults of the four colours as the user object starts with them.
+// Defaults of the four colours as the user object starts with them; the
+// focus a soft yellow, not a glaring full one.
 constexpr quint32 Editable = 0xFFFFFF;
-constexpr quint32 FocusEditable = 0x00FFFF;
+constexpr quint32 FocusEditable = 0xCCFFFF;
 constexpr quint32 NonEdit = 0xDFDFDF;
 constexpr quint32 FocusNonEdit = 0xFFFBF0;
 // A light rose, apart from all four.

@@ -1,0 +1,14 @@
+#pragma once
+
+class QTableView;
+class QWidget;
+
+// The look and keys every list of the system shares, the list grid and the
+// plain views over a dataset alike: one row height from the font, rows
+// neither numbered nor wrapped, no cell editor opened by typing (a change
+// goes through the dataset's own edit), and keys that leave the list
+// (TKKlavesySeznamu).
+
+// The height of a list's row: the font's line and a few pixels.
+int VyskaRadkuSeznamu(const QWidget& seznam);
+void NastavVzhledSeznamu(QTableView& seznam);
