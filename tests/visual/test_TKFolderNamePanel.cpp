@@ -70,7 +70,7 @@ TEST_F(TKFolderNamePanelTest, TheTypeAheadIsNamedAmongTheFilters)
     seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
     seznam->Open();
     TKDBGrid grid;
-    grid.FieldQuickSearch = QStringLiteral("NAZEV_OBJCT");
+    grid.SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
     grid.SetDataSource(&zdroj);
     panel.SetDataSource(&zdroj);
     grid.show();

@@ -99,5 +99,6 @@ void DialogParametry(TGalerie&)
 TStrankaGalerie StrankaTisku()
 {
     return {QStringLiteral("tisk"), QStringLiteral("Tisk: náhled výpisu faktur"), Stranka,
-        {{QStringLiteral("nahled-tisku"), DialogNahled}, {QStringLiteral("parametry-tisku"), DialogParametry}}};
+        {{QStringLiteral("nahled-tisku"), QStringLiteral("Náhled tisku"), DialogNahled},
+         {QStringLiteral("parametry-tisku"), QStringLiteral("Parametry tisku"), DialogParametry}}};
 }
