@@ -1,7 +1,7 @@
 // Every list of the system shares one look and its keys: the list grid and
 // a plain view over a dataset have one row height, and neither traps the
 // keyboard.
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/support/VisualFixture.h"
 

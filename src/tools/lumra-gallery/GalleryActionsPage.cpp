@@ -4,7 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/DataSetModel.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/actions/TKSubMnCinnosti.h"

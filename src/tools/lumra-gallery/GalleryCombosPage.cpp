@@ -3,7 +3,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboAltJednotky.h"
 #include "visual/controls/KComboCiselnik.h"

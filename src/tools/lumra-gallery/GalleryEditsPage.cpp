@@ -5,7 +5,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/KEditLong.h"
 #include "visual/controls/KEditMzdObdobi.h"
 #include "visual/controls/KEditTime.h"

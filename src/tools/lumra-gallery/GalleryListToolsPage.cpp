@@ -6,7 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 #include "visual/dialogs/TFormDialogVolbaOperaci.h"

@@ -25,7 +25,7 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/TKStatusAction.h"
 #include "visual/forms/TKUserDialog.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/bars/TKXStatusBar.h"
 #include "visual/controls/TKDataSource.h"
 

@@ -10,7 +10,7 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKDataSource.h"

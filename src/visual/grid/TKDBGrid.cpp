@@ -20,8 +20,8 @@
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
-#include "visual/grid/KVzhledSeznamu.h"
-#include "visual/grid/TKKlavesySeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
+#include "visual/controls/TKKlavesySeznamu.h"
 #include "visual/grid/TKTazeniMrizky.h"
 
 #include "platform/widgets/TCustomImageList.h"

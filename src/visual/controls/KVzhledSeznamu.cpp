@@ -1,6 +1,6 @@
-#include "visual/grid/KVzhledSeznamu.h"
+#include "visual/controls/KVzhledSeznamu.h"
 
-#include "visual/grid/TKKlavesySeznamu.h"
+#include "visual/controls/TKKlavesySeznamu.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,4 +1,4 @@
-#include "visual/grid/TKKlavesySeznamu.h"
+#include "visual/controls/TKKlavesySeznamu.h"
 #include "visual/controls/KPrepinaniStranek.h"
 
 #include <QAbstractItemView>
