@@ -194,6 +194,32 @@ TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
     EXPECT_TRUE(seznam->HledanyText.isEmpty());
 }
 
+// The list read again (type-ahead, another filter) keeps the columns as the
+// user left them: widths and order by field name, not the header's default.
+TEST_F(TKDBGridTest, ColumnsKeepTheirWidthsAndOrderWhenTheTypeAheadNarrowsTheList)
+{
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 260);
+    grid->setColumnWidth(Sloupec("DAT_MODIF_OBJCT"), 143);
+    QHeaderView* header = grid->horizontalHeader();
+    header->moveSection(header->visualIndex(Sloupec("DAT_MODIF_OBJCT")), 0);
+    const QStringList poradi = grid->PoradiSloupcu();
+
+    Vyber("NAZEV_OBJCT");
+    const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    QTest::keyClicks(grid.get(), prvni.left(1));
+    grid->NastavNazevZacina();
+    ASSERT_FALSE(grid->PodminkaHledani().isEmpty());
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 260);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 143);
+    EXPECT_EQ(grid->PoradiSloupcu(), poradi);
+
+    QTest::keyClick(grid.get(), Qt::Key_Backspace, Qt::ControlModifier);
+    grid->NastavNazevZacina();
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 260);
+    EXPECT_EQ(grid->PoradiSloupcu(), poradi);
+}
+
 TEST_F(TKDBGridTest, TitleClicksSortAndShiftAddsToTheOrder)
 {
     KlikniTitulek(Sloupec("DAT_MODIF_OBJCT"));

@@ -7,6 +7,7 @@
 #include "nonvisual/model/KNastaveniOken.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/TStringList.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSet.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -138,4 +139,34 @@ void UlozColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce, bool j
     ini->EraseSection(sekce);
     if (!jenSmazat)
         ZapisSirky(grid, *ini, sekce);
+}
+
+TKPametSloupcu::TKPametSloupcu(TKDBGrid& grid) : FGrid(grid)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, &grid, [this] { Zapamatuj(); });
+    QObject::connect(header, &QHeaderView::sectionMoved, &grid, [this] { Zapamatuj(); });
+    // While the model resets, the header's sections are the old list's.
+    QObject::connect(grid.Model(), &QAbstractItemModel::modelAboutToBeReset, &grid, [this] { FObnovuje = true; });
+    QObject::connect(grid.Model(), &QAbstractItemModel::modelReset, &grid, [this] { Obnov(); });
+}
+
+void TKPametSloupcu::Zapamatuj()
+{
+    // A closed list (no columns) forgets nothing.
+    if (FObnovuje || !FGrid.DataSet() || FGrid.horizontalHeader()->count() == 0)
+        return;
+    FPoradi = FGrid.PoradiSloupcu();
+    for (const QString& pole : FPoradi)
+        FSirky.insert(pole, FGrid.SirkaSloupce(pole));
+}
+
+void TKPametSloupcu::Obnov()
+{
+    if (!FPoradi.isEmpty() && FGrid.DataSet() && FGrid.horizontalHeader()->count() > 0) {
+        const int vychozi = FGrid.horizontalHeader()->defaultSectionSize();
+        PouzijKlice(FGrid, FPoradi, [this, vychozi](const QString& pole) { return FSirky.value(pole, vychozi); });
+    }
+    FObnovuje = false;
+    Zapamatuj();
 }

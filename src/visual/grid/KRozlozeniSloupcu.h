@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class TKDBGrid;
 class TKIniFile;
@@ -21,3 +23,21 @@ void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& s
 // application error told to the user.
 void NactiColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce);
 void UlozColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce, bool jenSmazat);
+
+// Keeps a grid's column widths and order by field name while its list is
+// read again (the type-ahead, a refresh), so a reopened list does not fall
+// back to the header's default widths; a field the new list lacks is
+// forgotten only for that list.
+class TKPametSloupcu {
+public:
+    explicit TKPametSloupcu(TKDBGrid& grid);
+
+private:
+    void Zapamatuj();
+    void Obnov();
+
+    TKDBGrid& FGrid;
+    QHash<QString, int> FSirky;
+    QStringList FPoradi;
+    bool FObnovuje = false;
+};

@@ -17,11 +17,12 @@
 #include "platform/data/TField.h"
 #include "visual/actions/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KVzhledSeznamu.h"
+#include "visual/controls/TKKlavesySeznamu.h"
 #include "visual/dialogs/TKHledejCisloDialog.h"
 #include "visual/dialogs/TKHledejDialog.h"
 #include "visual/forms/IMainWindow.h"
-#include "visual/controls/KVzhledSeznamu.h"
-#include "visual/controls/TKKlavesySeznamu.h"
+#include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKTazeniMrizky.h"
 
 #include "platform/widgets/TCustomImageList.h"
@@ -151,6 +152,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
     FModel->OnCountFailed = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet")); };
     TKKlavesySeznamu::Pripoj(this);
+    FPametSloupcu = std::make_unique<TKPametSloupcu>(*this);
     NactiNastaveni();
 }
 

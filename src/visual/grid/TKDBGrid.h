@@ -7,6 +7,7 @@
 
 class QTimer;
 class TKTazeniMrizky;
+class TKPametSloupcu;
 class TKHledejCisloDialog;
 class TKHledejDialog;
 class TBasicAction;
@@ -175,6 +176,7 @@ private:
     bool FSleduje = false;
     bool FPocetZadan = false;
     std::unique_ptr<TKTazeniMrizky> FTazeni;
+    std::unique_ptr<TKPametSloupcu> FPametSloupcu;
     std::unique_ptr<TKHledejDialog> FHledej;
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     bool FDragPending = false;
