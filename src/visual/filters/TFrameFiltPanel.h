@@ -3,6 +3,7 @@
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKFilter.h"
 #include "visual/filters/TKFiltrSection.h"
+#include "visual/filters/TKXFilterBar.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -13,7 +14,6 @@ class QMenu;
 class TAction;
 class TDruhFiltru;
 class TKWQuerySezDO;
-class TKXFilterBar;
 
 // The base of every standard filter frame: the controls over the
 // parameters of one headless filter kind, the filter handed to the list,
@@ -81,6 +81,7 @@ private:
     QString FKodTridy;
     TKWQuerySezDO* FDataSet = nullptr;
     QPointer<QWidget> FDock;
-    TKXFilterBar* FBar = nullptr;
+    // Owned; a dock that goes first takes it along.
+    QPointer<TKXFilterBar> FBar;
     bool FPrvniKod = true;
 };

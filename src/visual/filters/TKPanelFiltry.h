@@ -51,6 +51,8 @@ public:
     void SetDockStandard(QWidget* dock);
     // A search request's stored parameters into the sections.
     void NastavParametry(TKSetFilterParams* zadost);
+    // The filters of the sections that have a frame into the list's slots.
+    void PredejFiltry(TKWQuerySezDO* seznam) const;
     // The enabling of ObsluznaAction after a section's change.
     void ObnovObsluznouAkci();
 
@@ -59,7 +61,6 @@ public:
 private:
     void StavDat();
     void PredejTriduADataset();
-    void PredejFiltry(TKWQuerySezDO* seznam) const;
     // One creation step: a failure frees what it made and is told.
     void Krok(QPointer<QWidget>& frame, TKFiltrSection* sekce, QWidget* dock,
               const std::function<QWidget*()>& vyroba, const char* jmeno, bool nahradit);

@@ -23,6 +23,8 @@ TKWTabSection::TKWTabSection(QWidget* parent) : QScrollArea(parent), FObsah(new 
     layout->setContentsMargins(1, 1, 1, 1);
     setWidget(FObsah);
     SetColor(FColor);
+    // Only the bar's shown section is visible.
+    hide();
 }
 
 void TKWTabSection::VlozPrvek(QWidget* prvek)
