@@ -10,6 +10,7 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/filters/KFramyFiltru.h"
+#include "visual/filters/TFormPanelFiltry.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -237,6 +239,38 @@ TEST_F(TKPanelFiltryTest, DocumentFrameAndBar)
     bar->ComboDruh()->setCurrentIndex(2);
     EXPECT_TRUE(dokum->EdtPripona()->isEnabled());
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("FILE_EXT_DOKUM = \"RTF\""));
+}
+
+// The window "Filtry": the list takes the filters only when applied; the
+// apply button waits for a change; Vycisti resets the panel and the list.
+TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
+{
+    TFormPanelFiltry okno;
+    TKWQuerySezDO seznam;
+    seznam.SetName(QStringLiteral("Seznam"));
+    seznam.SetConnection(prihlaseni->Session.get());
+    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Filtry"));
+    EXPECT_FALSE(okno.BitBtnAplikuj()->isEnabled());
+    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBSUOR"));
+    auto* objekt = qobject_cast<TFrameFiltPanelObjekt*>(okno.KPanelFiltry()->FrameFiltrStand());
+    ASSERT_NE(objekt, nullptr);
+    objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->click();
+    EXPECT_TRUE(okno.BitBtnAplikuj()->isEnabled());
+
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_EQ(seznam.FilterPanel->Vyraz(), objekt->DejFiltr()->Vyraz());
+    EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
+
+    ASSERT_TRUE(okno.KPanelFiltry()->Sekce(kfsStandardni)->OnVychoziStav != nullptr);
+    okno.Vycisti();
+    EXPECT_TRUE(objekt->GetParams()->DejParam(QStringLiteral("UKAZ_OBSU"))->Value().toBool());
+    EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
+    EXPECT_TRUE(objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->isChecked());
 }
 
 } // namespace
