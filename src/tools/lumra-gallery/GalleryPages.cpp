@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "GalleryFiltersPage.h"
 #include "GalleryEditsPage.h"
 #include "GalleryBarsPage.h"
 #include "GalleryActionsPage.h"
@@ -228,6 +229,7 @@ std::vector<TStrankaGalerie> Vytvor()
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
+    stranky.push_back(StrankaFiltru());
     return stranky;
 }
 
