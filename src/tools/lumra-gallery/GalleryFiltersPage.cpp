@@ -2,6 +2,7 @@
 
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
 #include "visual/bars/TKXToolBar.h"
 #include "visual/filters/KFramyFiltru.h"
