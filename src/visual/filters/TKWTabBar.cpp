@@ -129,8 +129,8 @@ void TKWTabSection::AktivujPrvniPrvek()
         if (!prvek->isEnabled() || !prvek->isVisibleTo(FObsah) || prvek->focusPolicy() == Qt::NoFocus)
             continue;
         const auto* edit = qobject_cast<QLineEdit*>(prvek);
-        if (qobject_cast<QAbstractButton*>(prvek) && static_cast<QAbstractButton*>(prvek)->isCheckable()
-            || qobject_cast<QComboBox*>(prvek) || (edit && !edit->isReadOnly())) {
+        const auto* tlacitko = qobject_cast<QAbstractButton*>(prvek);
+        if ((tlacitko && tlacitko->isCheckable()) || qobject_cast<QComboBox*>(prvek) || (edit && !edit->isReadOnly())) {
             prvek->setFocus();
             return;
         }
@@ -428,8 +428,9 @@ void TKWTabBar::AktivujTabBar(QWidget* form)
 void TKWTabBar::childEvent(QChildEvent* event)
 {
     QWidget::childEvent(event);
-    // A section removed: the first one left is shown.
-    if (event->removed() && qobject_cast<TKWTabSection*>(event->child()) == nullptr) {
+    // A section removed (half destroyed by now, so no longer recognisable):
+    // the first one left is shown.
+    if (event->removed()) {
         const auto sekce = Sekce();
         if (!sekce.empty() && !ActiveSection())
             sekce.front()->NastavZobrazena(true);
