@@ -16,6 +16,12 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(_lumra_sys.session_variable('xcurrlumradate')::date + localtime(0), localtimestamp(0))
 $$;
 
+-- The day of a timestamp, as list filters compare dates with it.
+CREATE FUNCTION TimeStamp2Date(ts timestamp) RETURNS date
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT ts::date
+$$;
+
 -- Sets the session variables of the logged-in user for this data branch.
 -- IdiUcObd: the accounting period to work in (null or 0: the current one).
 -- Znovu: the settings are being read again (nothing else differs).

@@ -22,11 +22,12 @@ struct TVrstvy {
 
 const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
                         {QStringLiteral("framework"), QStringLiteral("model"), QStringLiteral("datasets"),
-                         QStringLiteral("queries")}};
+                         QStringLiteral("filters"), QStringLiteral("queries")}};
 const TVrstvy Visual{QStringLiteral("visual"),
                      {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),
                       QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
-                      QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("report")}};
+                      QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("filters"),
+                      QStringLiteral("report")}};
 
 // Every include that runs upward or into an unplaced folder, and every
 // folder without a place, as "file: what".

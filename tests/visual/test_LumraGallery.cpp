@@ -111,7 +111,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-strany.png"),
                                   QStringLiteral("objektove-dialogy-kopie.png"),
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
-                                  QStringLiteral("tisk-parametry-tisku.png")}));
+                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png")}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "GalleryBarsPage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryEditsPage.h"
+#include "GalleryFiltersPage.h"
 #include "GalleryGridPage.h"
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryListToolsPage.h"
@@ -231,6 +232,7 @@ std::vector<TStrankaGalerie> Vytvor()
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
+    stranky.push_back(StrankaFiltru());
     return stranky;
 }
 

@@ -12,6 +12,36 @@
 
 IMainWindow::~IMainWindow() = default;
 
+TVyrobaFramuFiltru& VyrobaFramuFiltru()
+{
+    static TVyrobaFramuFiltru vyroba;
+    return vyroba;
+}
+
+namespace {
+
+QWidget* Vyrob(const std::function<QWidget*(TKPanelFiltry*)>& vyroba, TKPanelFiltry* panel)
+{
+    return vyroba ? vyroba(panel) : nullptr;
+}
+
+} // namespace
+
+QWidget* IMainWindow::DejFrameFiltrObecny(TKPanelFiltry* panel)
+{
+    return Vyrob(VyrobaFramuFiltru().Obecny, panel);
+}
+
+QWidget* IMainWindow::DejFrameFiltrStand(TKPanelFiltry* panel)
+{
+    return Vyrob(VyrobaFramuFiltru().Standardni, panel);
+}
+
+QWidget* IMainWindow::DejFrameFiltrUloz(TKPanelFiltry* panel)
+{
+    return Vyrob(VyrobaFramuFiltru().Ulozeny, panel);
+}
+
 void TKNullMainWindow::Zapis(const QString& volani, const QString& argument)
 {
     FVolani << (argument.isEmpty() ? volani : volani + QLatin1Char(' ') + argument);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -12,7 +13,18 @@ class TDataSet;
 class TField;
 class TKBaseZadostOprohlizec;
 class TKDatObjekt;
+class TKPanelFiltry;
 class TWbField;
+
+// Who makes the frames of a filter panel: the filtering folder fills these
+// in when it registers its frames, so that the null window answers as the
+// real one does. Each answers a new frame for the panel, or null.
+struct TVyrobaFramuFiltru {
+    std::function<QWidget*(TKPanelFiltry* panel)> Obecny;
+    std::function<QWidget*(TKPanelFiltry* panel)> Standardni;
+    std::function<QWidget*(TKPanelFiltry* panel)> Ulozeny;
+};
+TVyrobaFramuFiltru& VyrobaFramuFiltru();
 
 // What the windows and controls ask of the program's main window, one call
 // per window message of the original. The shell registers the real window
@@ -52,6 +64,12 @@ public:
     virtual void TiskMrizky(QWidget* grid) = 0;
     // While the program closes all its windows no confirmation is asked.
     virtual bool ZaviraVsechnaOkna() const { return false; }
+    // WM_APP + 700, 701, 702: the general, standard and saved frames of a
+    // filter panel, new and for the panel to own, or null (for the standard
+    // frame also when the panel has the right one already).
+    virtual QWidget* DejFrameFiltrObecny(TKPanelFiltry* panel);
+    virtual QWidget* DejFrameFiltrStand(TKPanelFiltry* panel);
+    virtual QWidget* DejFrameFiltrUloz(TKPanelFiltry* panel);
 };
 
 // The main window of programs without one and of tests: announces a new

@@ -1,0 +1,115 @@
+#include "nonvisual/filters/TDruhFiltru.h"
+
+#include "nonvisual/model/TKFilterParams.h"
+
+TDruhFiltru::~TDruhFiltru() = default;
+
+QString TDruhFiltru::GetFiltPole(const TKFilterParams&, const QString& pole) const
+{
+    return pole;
+}
+
+void TKSpojeniFiltru::Pridej(const QString& fragment)
+{
+    if (!FPrvni)
+        FText += FOddelovac;
+    FText += fragment;
+    FPrvni = false;
+}
+
+QString TKSpojeniFiltru::Podminky()
+{
+    return QStringLiteral(" and ");
+}
+
+QString TKSpojeniFiltru::Popisy()
+{
+    return QStringLiteral("\r\n a zároveň \r\n");
+}
+
+namespace {
+
+// A value as text, numbers as digits (a check-box state is a one-byte
+// number, which Qt would give as a character).
+QString TextHodnoty(const QVariant& hodnota)
+{
+    switch (hodnota.typeId()) {
+    case QMetaType::Bool:
+        return hodnota.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QString::number(hodnota.toLongLong());
+    default:
+        return hodnota.toString();
+    }
+}
+
+// Stored requests bring values as strings: "2" and 2, "true" and true are
+// one value each.
+QString Srovnatelna(const QVariant& hodnota)
+{
+    const QString text = TextHodnoty(hodnota);
+    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
+    return text;
+}
+
+} // namespace
+
+TKFilterParam* DejAktivniParam(const TKFilterParams& params, const QString& jmeno)
+{
+    TKFilterParam* param = params.DejParam(jmeno);
+    if (!param || Srovnatelna(param->Value()) == Srovnatelna(param->ValueStart()))
+        return nullptr;
+    return param;
+}
+
+TKFilterParam* DeklarujParam(TKFilterParams& params, const QString& jmeno, const QVariant& start)
+{
+    TKFilterParam* param = params.PridejParam(jmeno);
+    param->SetValueStart(start);
+    param->SetValue(start);
+    param->SetValueBackup(start);
+    return param;
+}
+
+namespace {
+
+void Nahlas(const TKFilterParam& param, QStringList* chyby)
+{
+    if (chyby)
+        *chyby << QStringLiteral("Parametr %1 filtru má neplatnou hodnotu \"%2\".")
+                      .arg(param.Name(), TextHodnoty(param.Value()));
+}
+
+} // namespace
+
+bool CeleCisloParametru(const TKFilterParam& param, qint64& cislo, QStringList* chyby)
+{
+    bool ok = false;
+    cislo = TextHodnoty(param.Value()).trimmed().toLongLong(&ok);
+    if (!ok)
+        Nahlas(param, chyby);
+    return ok;
+}
+
+quint8 StavParametru(const TKFilterParam& param, QStringList* chyby)
+{
+    qint64 stav = 2;
+    if (!CeleCisloParametru(param, stav, chyby))
+        return 2;
+    if (stav < 0 || stav > 2) {
+        Nahlas(param, chyby);
+        return 2;
+    }
+    return static_cast<quint8>(stav);
+}

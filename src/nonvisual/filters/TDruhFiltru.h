@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TKFilterParam;
+class TKFilterParams;
+class TKSQLConnection;
+
+// One kind of standard filter without its window: the parameters it
+// declares with their start values, and what it makes of them for a class
+// code. Everything but the parameter declaration depends only on the
+// arguments, so a stored parameter set filters a list without any frame.
+class TDruhFiltru {
+public:
+    virtual ~TDruhFiltru();
+
+    // The class code the kind filters, a prefix ("OB", "OBDM").
+    virtual QString GetFiltTrida() const = 0;
+    // Adds the kind's parameters with their start values (and current values
+    // equal to them) to an empty collection.
+    virtual void DeklarujParametry(TKFilterParams& params) const = 0;
+    // The SQL condition, empty for no filter. A stored value that is not of
+    // its parameter's type adds no fragment and is told in chyby.
+    virtual QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
+                                 QStringList* chyby = nullptr) const = 0;
+    // The Czech description of the condition; the session names objects
+    // (their IDs stand in without one).
+    virtual QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
+                                 TKSQLConnection* session = nullptr) const = 0;
+    // The ", "-separated column list with the columns the condition needs.
+    virtual QString GetFiltPole(const TKFilterParams& params, const QString& pole) const;
+};
+
+// Joins the fragments of a condition or a description with one separator,
+// the first without it.
+class TKSpojeniFiltru {
+public:
+    explicit TKSpojeniFiltru(QString oddelovac) : FOddelovac(std::move(oddelovac)) {}
+    void Pridej(const QString& fragment);
+    QString Text() const { return FText; }
+
+    // " and " of conditions; the line break, " a zároveň " and a line break
+    // of descriptions.
+    static QString Podminky();
+    static QString Popisy();
+
+private:
+    QString FOddelovac;
+    QString FText;
+    bool FPrvni = true;
+};
+
+// The parameter of the name when the collection has it and its value
+// differs from its start value; else null.
+TKFilterParam* DejAktivniParam(const TKFilterParams& params, const QString& jmeno);
+// Declares a parameter with its start value, the current and backup values
+// equal to it.
+TKFilterParam* DeklarujParam(TKFilterParams& params, const QString& jmeno, const QVariant& start);
+// A whole number written into SQL only after a strict parse; a bad value is
+// told in chyby and gives false.
+bool CeleCisloParametru(const TKFilterParam& param, qint64& cislo, QStringList* chyby);
+// A check-box state 0, 1 or 2; anything else is told in chyby and gives 2
+// (no restriction).
+quint8 StavParametru(const TKFilterParam& param, QStringList* chyby);

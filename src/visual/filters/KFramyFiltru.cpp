@@ -1,0 +1,59 @@
+#include "visual/filters/KFramyFiltru.h"
+
+#include "nonvisual/filters/KDruhyFiltru.h"
+#include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "visual/filters/TFrameFiltPanelDokum.h"
+#include "visual/filters/TFrameFiltPanelObjekt.h"
+#include "visual/filters/TFrameFiltPanelSmlouvy.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/forms/IMainWindow.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<const TDruhFiltru*, TVyrobaFramu>>& Vyroby()
+{
+    static std::vector<std::pair<const TDruhFiltru*, TVyrobaFramu>> vyroby;
+    return vyroby;
+}
+
+template <class TFrame>
+void Registruj(const TDruhFiltru& druh)
+{
+    RegistrujDruhFiltPanelu(&druh);
+    if (!DejVyrobuFramu(&druh))
+        Vyroby().emplace_back(&druh, [](QWidget* parent) { return new TFrame(parent); });
+}
+
+QWidget* StandardniFrame(TKPanelFiltry* panel)
+{
+    const TDruhFiltru* druh = GetDruhFiltPanelu(panel->KodTridy());
+    const auto* stavajici = qobject_cast<const TFrameFiltPanel*>(panel->FrameFiltrStand());
+    if (!druh || (stavajici && &stavajici->Druh() == druh))
+        return nullptr;
+    const TVyrobaFramu vyroba = DejVyrobuFramu(druh);
+    return vyroba ? vyroba(panel) : nullptr;
+}
+
+} // namespace
+
+TVyrobaFramu DejVyrobuFramu(const TDruhFiltru* druh)
+{
+    for (const auto& [d, vyroba] : Vyroby())
+        if (d == druh)
+            return vyroba;
+    return {};
+}
+
+void RegistrujFramyFiltru()
+{
+    RegistrujFiltry();
+    Registruj<TFrameFiltPanelObjekt>(TDruhFiltruObjekt::Druh());
+    Registruj<TFrameFiltPanelDokum>(TDruhFiltruDokum::Druh());
+    Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
+    VyrobaFramuFiltru().Standardni = StandardniFrame;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class TDruhFiltru;
+class TFrameFiltPanel;
+
+// Makes a standard filter frame for a parent.
+using TVyrobaFramu = std::function<TFrameFiltPanel*(QWidget* parent)>;
+
+// Registers the filter kinds and the frame of each, and lets the main
+// window's filter-panel calls answer from them: the standard frame is the
+// one of the kind that the panel's class code yields, none when the panel
+// has a frame of that kind already. The program and test fixtures call it
+// before the first panel; calling it again changes nothing.
+void RegistrujFramyFiltru();
+// The frame maker of a registered kind, empty for a kind without a frame.
+TVyrobaFramu DejVyrobuFramu(const TDruhFiltru* druh);

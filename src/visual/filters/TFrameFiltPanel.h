@@ -1,0 +1,87 @@
+#pragma once
+
+#include "nonvisual/filters/TKFilterAL.h"
+#include "nonvisual/model/TKFilter.h"
+#include "visual/filters/TKFiltrSection.h"
+#include "visual/filters/TKXFilterBar.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class TAction;
+class TDruhFiltru;
+class TKWQuerySezDO;
+
+// The base of every standard filter frame: the controls over the
+// parameters of one headless filter kind, the filter handed to the list,
+// the filter section it lies on and its quick filter bar. A descendant
+// adds its controls, moves them to and from the parameters, and calls
+// Dokonci at the end of its constructor.
+class TFrameFiltPanel : public QFrame {
+    Q_OBJECT
+public:
+    TFrameFiltPanel(const TDruhFiltru& druh, QWidget* parent = nullptr);
+    ~TFrameFiltPanel() override;
+
+    const TDruhFiltru& Druh() const { return FDruh; }
+    TKFilterAL& KFilterAL() { return FKFilterAL; }
+    TKFilterParams* GetParams() const { return FKFilterAL.Params(); }
+    TKWQuerySezDO* GetDataSet() const { return FDataSet; }
+    QString KodTridy() const { return FKodTridy; }
+    TKFiltrSection* Sekce() const { return FSekce; }
+    TKXFilterBar* FilterBar() const { return FBar; }
+    QMenu* PopMnFP() const { return FPopMnFP; }
+
+    // The guarded transfers between parameters and controls.
+    void DoParamsToVisual();
+    void DoVisualToParams();
+    QString GetFilterExpr(TKFilterParams* params) const;
+
+    // The section callbacks.
+    void NastavTriduADataset(const QString& kodTridy, TKWQuerySezDO* dataSet);
+    void VychoziStav();
+    void VypniFiltr();
+    TKFilter* DejFiltr();
+    QString GetFiltPole(const QString& pole) const;
+    void NastavDock(QWidget* dock);
+    void SekceKlikNaIkonu();
+    // "Info o aktuálním filtru" and "Výchozí stav" of the frame's menu.
+    void ItMenuInfoClick();
+    void ItMenzClearClick();
+
+protected:
+    // Stores the class code; a descendant reshapes its controls for it.
+    virtual void SetKodTridy(const QString& kodTridy);
+    virtual void ParamsToVisual() = 0;
+    virtual void VisualToParams() = 0;
+    // The quick filter bar's maker, null for a frame without one.
+    std::function<TKXFilterBar*(QWidget* parent)> TridaFilterBaru;
+    // The controls take the start values and the filter state is shown.
+    void Dokonci();
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void KFilterALAfterChangePar();
+    void AkcePriSkutZmeneExecute();
+    void Pripoj();
+    void Odpoj();
+
+    const TDruhFiltru& FDruh;
+    TKFilterAL FKFilterAL;
+    std::unique_ptr<TAction> FAkcePriSkutZmene;
+    QMenu* FPopMnFP;
+    bool FDoPrvku = false;
+    bool FDoParametru = false;
+    TKFilter FFiltr;
+    QPointer<TKFiltrSection> FSekce;
+    QString FKodTridy;
+    TKWQuerySezDO* FDataSet = nullptr;
+    QPointer<QWidget> FDock;
+    // Owned; a dock that goes first takes it along.
+    QPointer<TKXFilterBar> FBar;
+    bool FPrvniKod = true;
+};
