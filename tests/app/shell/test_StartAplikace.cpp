@@ -14,6 +14,7 @@
 #include "kernel/TLocalServer.h"
 #include "platform/KMessage.h"
 #include "platform/TRegistry.h"
+#include "visual/controls/KLookupCombo.h"
 
 #include <QApplication>
 #include <QComboBox>
