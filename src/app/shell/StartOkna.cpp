@@ -7,6 +7,7 @@
 #include "app/shell/FrmLoginServerReg.h"
 #include "app/shell/FrmUserRights.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KLookupCombo.h"
 
 TStartOkna::TStartOkna(QWidget* owner, bool upgra) : FOwner(owner), FUpgra(upgra) {}

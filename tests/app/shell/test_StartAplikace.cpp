@@ -350,16 +350,16 @@ protected:
     // "Pokračovat" on the suite's branch, Escape, or the answer cancel.
     void Rid(const std::deque<TKrok>& kroky)
     {
-        runner->OnZobrazeno = [this, kroky](QDialog& okno) mutable {
+        runner->OnZobrazeno = [this, zbyva = kroky](QDialog& okno) mutable {
             if (auto* server = qobject_cast<TFormLoginServer*>(&okno)) {
                 Prihlas(*server, Heslo);
                 return;
             }
             auto* vetve = qobject_cast<TFormLoginAppl*>(&okno);
-            if (!vetve || kroky.empty())
+            if (!vetve || zbyva.empty())
                 return;
-            const TKrok krok = kroky.front();
-            kroky.pop_front();
+            const TKrok krok = zbyva.front();
+            zbyva.pop_front();
             if (krok == Pokracovat) {
                 VyberVetev(*vetve);
                 vetve->BtnPokracovat()->click();
