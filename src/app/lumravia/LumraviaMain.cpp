@@ -31,10 +31,12 @@ namespace {
 
 QStringList Varovani;
 
-// In the shots run every Qt warning is kept and fails the run.
+// In the shots run every Qt warning is kept and fails the run, but for the
+// offscreen platform's notes that it has no window manager to raise or
+// size a window: the start raises its windows as it must on a desktop.
 void ZachytVarovani(QtMsgType typ, const QMessageLogContext&, const QString& text)
 {
-    if (typ != QtDebugMsg && typ != QtInfoMsg)
+    if (typ != QtDebugMsg && typ != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support ")))
         Varovani << text;
 }
 

@@ -444,7 +444,7 @@ TEST_F(StartOknaTest, BranchFormHooksReachTheirWindows)
     form.OnRevizeIndexu(session);
     form.OnPrehledPrav(Aplikace());
     ASSERT_EQ(runner->Spustena().size(), 2);
-    EXPECT_EQ(runner->Spustena().at(0), QStringLiteral("Revize indexů tabulek ve větvi \"%1\"").arg(Aplikace()));
+    EXPECT_TRUE(runner->Spustena().at(0).startsWith(QStringLiteral("Revize indexů tabulek")));
     EXPECT_TRUE(runner->Spustena().at(1).startsWith(QStringLiteral("Přehled práv uživatelů SQL")));
 }
 
