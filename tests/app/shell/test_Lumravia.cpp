@@ -20,6 +20,8 @@ namespace {
 // The build folder stands for the install folder: its help/ holds the pages.
 void NastavInstalacniAdresar(const QString& adresar)
 {
+    // Never the user's own settings.
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("LUMRA_CONFIG_DIR"));
     TRegistry registr;
     registr.SetRootKey(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(registr.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
@@ -28,8 +30,9 @@ void NastavInstalacniAdresar(const QString& adresar)
 
 TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
 {
-    ASSERT_NO_FATAL_FAILURE(NastavInstalacniAdresar(QFileInfo(QStringLiteral(LUMRA_HELP_DIR)).path()));
     test::TTestDatabase db;
+    // After the database: it points the settings at the test's own folder.
+    ASSERT_NO_FATAL_FAILURE(NastavInstalacniAdresar(QFileInfo(QStringLiteral(LUMRA_HELP_DIR)).path()));
     test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
     test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
     ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
