@@ -2,15 +2,18 @@
 // /APPL=branch /USR=user /PWD=@password-file /MOD=module ..."); --demo logs
 // in to the demonstration branch of the private server as a demo user
 // with the demo password; --shots DIR logs in (by the switches, else as
-// --demo), writes a picture of the main window into DIR and ends, with no
-// display needed.
+// --demo), writes pictures of the main window, the data-branch form and the
+// help window into DIR and ends, with no display needed.
 #include "TPrijemceStartuProgramu.h"
-#include "TStartOknaProgramu.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/FrmLoginAppl.h"
 #include "app/shell/IChyboveDialogy.h"
+#include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/StartAplikace.h"
+#include "app/shell/StartOkna.h"
+#include "app/shell/TKHelp.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
@@ -28,10 +31,12 @@ namespace {
 
 QStringList Varovani;
 
-// In the shots run every Qt warning is kept and fails the run.
+// In the shots run every Qt warning is kept and fails the run, but for the
+// offscreen platform's notes that it has no window manager to raise or
+// size a window: the start raises its windows as it must on a desktop.
 void ZachytVarovani(QtMsgType typ, const QMessageLogContext&, const QString& text)
 {
-    if (typ != QtDebugMsg && typ != QtInfoMsg)
+    if (typ != QtDebugMsg && typ != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support ")))
         Varovani << text;
 }
 
@@ -81,16 +86,33 @@ int Pouziti()
     return 2;
 }
 
-// Shows the main window and writes its picture; the file's name.
-QString UlozObrazek(TMainForm& okno, const QString& slozka)
+// Shows the window and writes its picture into the folder; the file's name.
+QString UlozObrazek(QWidget& okno, const QString& slozka, const QString& nazev)
 {
     QDir().mkpath(slozka);
     okno.show();
     QCoreApplication::processEvents();
-    const QString soubor = QDir(slozka).filePath(QStringLiteral("hlavni-okno.png"));
+    const QString soubor = QDir(slozka).filePath(nazev);
     if (!okno.grab().save(soubor))
         throw ExceptLumravia(QStringLiteral("Obrázek %1 nelze uložit.").arg(soubor));
     return soubor;
+}
+
+// The pictures of the shots run: the main window, the data-branch form
+// over the logged-in session and the help window on that form's topic.
+QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TKSQLConnection& session,
+                        const QString& slozka)
+{
+    QStringList soubory{UlozObrazek(mainForm, slozka, QStringLiteral("hlavni-okno.png"))};
+    if (!okna.PripravVetve(session, true))
+        throw ExceptLumravia(QStringLiteral("Seznam datových větví nelze načíst."));
+    soubory << UlozObrazek(*okna.FormVetvi(), slozka, QStringLiteral("prihlaseni-vetve.png"));
+    okna.FormVetvi()->hide();
+    napoveda.ZpracujKlicoveSlovo(TKHelp::KlicoveSlovo(okna.FormVetvi()));
+    if (!napoveda.Okno())
+        throw ExceptLumravia(QStringLiteral("Okno nápovědy se neotevřelo."));
+    soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
+    return soubory;
 }
 
 } // namespace
@@ -122,6 +144,9 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
+    // One help for the whole run: F1 in every window.
+    TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());
+    napoveda.NactiHelpRunShell();
 
     int vysledek = 0;
     try {
@@ -134,16 +159,23 @@ int main(int argc, char** argv)
         TMainForm mainForm(dbZakl, std::make_unique<TChyboveZpravy>());
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
-        TStartOknaProgramu okna;
+        TStartOkna okna(&mainForm, prepinace.Upgra);
         TPrijemceStartuProgramu prijemce(dbZakl);
         TStartAplikace start(dbZakl, okna, mainForm, prijemce, volby.Prepinace);
-        if (!start.Proved())
+        // Messages of the other programs go where the command line's requests go.
+        TKZpravyKlienta zpravy(prijemce);
+        if (!start.Proved()) {
             vysledek = 1;
-        else if (obrazky)
-            QTextStream(stdout) << UlozObrazek(mainForm, volby.Obrazky) << Qt::endl;
-        else {
-            mainForm.show();
-            vysledek = app.exec();
+        } else {
+            zpravy.Spust(dbZakl.WDbLumravia());
+            if (obrazky) {
+                QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl.WDbLumravia(), volby.Obrazky)
+                                           .join(u'\n')
+                                    << Qt::endl;
+            } else {
+                mainForm.show();
+                vysledek = app.exec();
+            }
         }
         kontext.SetMainWindow(nullptr);
     } catch (const std::exception& e) {
@@ -152,6 +184,7 @@ int main(int argc, char** argv)
         vysledek = 1;
     }
     kontext.Remove<TDbZakl>();
+    kontext.Remove<TKHelp>();
     if (obrazky && !Varovani.isEmpty()) {
         QTextStream(stderr) << "Varování Qt:\n" << Varovani.join(u'\n') << "\n";
         return 3;

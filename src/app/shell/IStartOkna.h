@@ -36,4 +36,8 @@ public:
     // the registered name), 7 a registration removed (jmeno its name),
     // anything else nothing done.
     virtual int RegistraceServeru(const QString& navrh, QString& jmeno) = 0;
+
+    // The start went through to the end: what the windows left for it
+    // (the branch form's log of the answer to the upgrade question).
+    virtual void DokonciStart(TKSQLConnection& session) = 0;
 };

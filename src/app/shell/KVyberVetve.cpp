@@ -1,5 +1,6 @@
 #include "app/shell/KVyberVetve.h"
 
+#include "app/shell/TKRevizeIndexu.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("@LUMRAVIA");
 const QString DemoVetev = QStringLiteral("LUMRA_DEMO");
 
 QString SqlFunkceMastera(const char* funkce)
@@ -202,10 +202,8 @@ bool PripojenJinyUzivatel(TKSQLConnection& spojeni, const QString& login)
 
 bool JeTrebaRevizeIndexu(TKSQLConnection& spojeni)
 {
-    return spojeni.AmIDbAdmin()
-           && spojeni.GetPropertyValueEx(Lumravia, QStringLiteral("IT_") + spojeni.Application(), 0)
-                      .compare(QLatin1String("TRUE"), Qt::CaseInsensitive)
-                  == 0;
+    // The marker is the index revision's: it sets and clears it.
+    return spojeni.AmIDbAdmin() && TKRevizeIndexu(spojeni).JeZnackaNastavena();
 }
 
 QString DejVyhradniStanici(TKSQLConnection& spojeni)

@@ -71,8 +71,8 @@ void OdstranVetev(TKSQLConnection& spojeni, const QString& vetev);
 void SmazStavOken(TKSQLConnection& spojeni, const QString& vetev, const QString& login);
 // Whether a user other than the login is connected to the server.
 bool PripojenJinyUzivatel(TKSQLConnection& spojeni, const QString& login);
-// A member of DB_ADMIN in a branch whose property "IT_" + branch of
-// "@LUMRAVIA" reads TRUE.
+// The one rule of an index revision asked for: a member of DB_ADMIN in a
+// branch whose revision marker is set (TKRevizeIndexu::JeZnackaNastavena).
 bool JeTrebaRevizeIndexu(TKSQLConnection& spojeni);
 
 // The workstation whose session holds the server exclusively; empty when

@@ -376,6 +376,7 @@ bool TStartAplikace::Inicializuj()
         FOkna.SplashPokrok(100);
     }
     FDbZakl.InitKomplet();
+    FOkna.DokonciStart(FDbZakl.WDbLumravia());
     FMainForm.setWindowTitle(FDbZakl.Titulek());
     for (const QString& varovani : FDbZakl.Prepinace().Varovani)
         FDbZakl.WDbLumravia().LogWriteLumraKlient(varovani, 0);

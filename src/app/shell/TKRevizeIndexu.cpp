@@ -117,7 +117,7 @@ QString TKRevizeIndexu::JmenoZnacky() const
 bool TKRevizeIndexu::JeZnackaNastavena()
 {
     return !FSpojeni.Application().isEmpty()
-           && FSpojeni.GetPropertyValue(Vlastnik, JmenoZnacky()).compare(Pravda, Qt::CaseInsensitive) == 0;
+           && FSpojeni.GetPropertyValueEx(Vlastnik, JmenoZnacky(), 0).compare(Pravda, Qt::CaseInsensitive) == 0;
 }
 
 void TKRevizeIndexu::ZrusZnacku()

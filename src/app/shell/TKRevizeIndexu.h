@@ -45,7 +45,8 @@ public:
     static bool JeFulltextova(const QString& nazev);
 
     // "IT_" + the application, of the owner "@LUMRAVIA"; "TRUE" in any
-    // case asks for a revision.
+    // case asks for a revision, a missing one does not. The one reader of
+    // the marker (JeTrebaRevizeIndexu asks here).
     QString JmenoZnacky() const;
     bool JeZnackaNastavena();
     void ZrusZnacku();

@@ -1,12 +1,15 @@
 // The program lumravia over a demonstration branch of the test server:
 // logged in by its switches (the password from a file only its owner
-// reads), it writes the picture of its main window without a Qt warning.
+// reads), it writes the pictures of its main window, of the data-branch
+// form and of the help window on that form's topic without a Qt warning.
 #include "common/TestBranch.h"
 #include "common/TestServer.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "platform/TRegistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,9 +17,22 @@
 
 namespace {
 
+// The build folder stands for the install folder: its help/ holds the pages.
+void NastavInstalacniAdresar(const QString& adresar)
+{
+    // Never the user's own settings.
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("LUMRA_CONFIG_DIR"));
+    TRegistry registr;
+    registr.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registr.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
+    registr.WriteString(QStringLiteral("InstallDir"), adresar);
+}
+
 TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
 {
     test::TTestDatabase db;
+    // After the database: it points the settings at the test's own folder.
+    ASSERT_NO_FATAL_FAILURE(NastavInstalacniAdresar(QFileInfo(QStringLiteral(LUMRA_HELP_DIR)).path()));
     test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
     test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
     ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
@@ -50,14 +66,19 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_EQ(program.exitCode(), 0) << chyby.toStdString() << vystup.toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
-    const QString obrazek = QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"));
-    EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
-    // LUMRA_SHOTS_KEEP keeps the picture for a look.
-    if (const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP"); !kopie.isEmpty())
-        QFile::copy(obrazek, kopie);
-    const QImage png(obrazek);
-    ASSERT_FALSE(png.isNull());
-    EXPECT_GE(png.width(), 600);
+    // LUMRA_SHOTS_KEEP names a folder that keeps the pictures for a look.
+    const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP");
+    for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png"}) {
+        SCOPED_TRACE(nazev);
+        const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
+        EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
+        if (!kopie.isEmpty())
+            QFile::copy(obrazek, QDir(kopie).filePath(QString::fromLatin1(nazev)));
+        const QImage png(obrazek);
+        ASSERT_FALSE(png.isNull());
+        EXPECT_GE(png.width(), 300);
+    }
+    EXPECT_GE(QImage(QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"))).width(), 600);
 }
 
 } // namespace

@@ -1,19 +1,28 @@
 // The start of the main client over the master branch of the test server:
 // the login roads, the checks with their messages, the initialisation and
 // what is handed on once the event loop runs.
+#include "app/shell/FrmLoginAppl.h"
 #include "app/shell/FrmLoginServer.h"
 #include "app/shell/IChyboveDialogy.h"
+#include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
+#include "app/shell/StartOkna.h"
 #include "app/shell/support/ShellFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "kernel/TLocalServer.h"
+#include "platform/KMessage.h"
 #include "platform/TRegistry.h"
+#include "visual/controls/KLookupCombo.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -30,11 +39,12 @@ protected:
     }
 
     // Runs the start of the switches; the arguments also carry the requests.
-    bool Start(const QStringList& prepinace)
+    bool Start(const QStringList& prepinace) { return Start(prepinace, okna); }
+    bool Start(const QStringList& prepinace, IStartOkna& startOkna)
     {
         TDbZakl& dbZakl = VytvorDbZakl(prepinace);
         mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
-        TStartAplikace start(dbZakl, okna, *mainForm, prijemce, prepinace);
+        TStartAplikace start(dbZakl, startOkna, *mainForm, prijemce, prepinace);
         const bool vysledek = start.Proved();
         QCoreApplication::processEvents();
         return vysledek;
@@ -45,14 +55,21 @@ protected:
     void PrihlasFormularem(const QString& heslo = Heslo)
     {
         runner->OnZobrazeno = [heslo](QDialog& okno) {
-            auto* form = qobject_cast<TFormLoginServer*>(&okno);
-            if (!form)
-                return;
-            form->ComboServerName()->setCurrentText(Db->ServerName());
-            form->EdUserName()->setText(Login);
-            form->EdUserPassword()->setText(heslo);
-            form->BtnPrihlasit()->click();
+            if (auto* form = qobject_cast<TFormLoginServer*>(&okno))
+                Prihlas(*form, heslo);
         };
+        CekejNaZavreni();
+    }
+    static void Prihlas(TFormLoginServer& form, const QString& heslo)
+    {
+        form.ComboServerName()->setCurrentText(Db->ServerName());
+        form.EdUserName()->setText(Login);
+        form.EdUserPassword()->setText(heslo);
+        form.BtnPrihlasit()->click();
+    }
+    // The next window closes by what the test does in it.
+    void CekejNaZavreni()
+    {
         TKModalniOdpoved odpoved;
         odpoved.CekatNaZavreni = true;
         odpoved.MaxCekaniMs = 5000;
@@ -79,7 +96,7 @@ TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
     EXPECT_EQ(interaction->Requests().back().DefaultButton, mbNo);
     EXPECT_EQ(okna.Volani, (QStringList{QStringLiteral("Splash"), QStringLiteral("Splash 20"),
                                         QStringLiteral("Splash 60"), QStringLiteral("Splash 100"),
-                                        QStringLiteral("Splash konec")}));
+                                        QStringLiteral("DokonciStart"), QStringLiteral("Splash konec")}));
     EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("Lumravia, %1, %2, %3")
                                            .arg(Db->ServerName().toUpper(), Aplikace().toUpper(), Login.toUpper()));
     // Requests in their order, and no start module after one.
@@ -321,6 +338,152 @@ TEST(PozadavkyStartu, StartModuleComesFromSwitchPreferenceOrDefault)
         EXPECT_EQ(TStartAplikace::StartovniModul(QLatin1String(p.Prepinac), QLatin1String(p.Preference), p.Pozadavky),
                   QLatin1String(p.Modul));
     }
+}
+
+// The start over the program's own start windows: the real data-branch
+// form, driven by its button and keys through the runner's answers.
+class StartOknaTest : public StartAplikaceTest {
+protected:
+    enum TKrok { Pokracovat, Zpet, Storno };
+
+    // Every server form logs in; every branch form takes the next step:
+    // "Pokračovat" on the suite's branch, Escape, or the answer cancel.
+    void Rid(const std::deque<TKrok>& kroky)
+    {
+        runner->OnZobrazeno = [this, zbyva = kroky](QDialog& okno) mutable {
+            if (auto* server = qobject_cast<TFormLoginServer*>(&okno)) {
+                Prihlas(*server, Heslo);
+                return;
+            }
+            auto* vetve = qobject_cast<TFormLoginAppl*>(&okno);
+            if (!vetve || zbyva.empty())
+                return;
+            const TKrok krok = zbyva.front();
+            zbyva.pop_front();
+            if (krok == Pokracovat) {
+                VyberVetev(*vetve);
+                vetve->BtnPokracovat()->click();
+            } else if (krok == Zpet) {
+                QTest::keyClick(vetve, Qt::Key_Escape);
+            }
+        };
+        CekejNaZavreni();
+        for (TKrok krok : kroky) {
+            if (krok == Storno) {
+                runner->Odpovez(mrCancel);
+                continue;
+            }
+            CekejNaZavreni();
+            if (krok == Zpet)
+                CekejNaZavreni();
+        }
+    }
+    void VyberVetev(TFormLoginAppl& form)
+    {
+        for (int i = 0; i < form.Vetve().size(); ++i)
+            if (form.Vetve().at(i).Nazev.compare(Aplikace(), Qt::CaseInsensitive) == 0)
+                form.VyberRadek(i);
+    }
+};
+
+TEST_F(StartOknaTest, BranchFormRoads)
+{
+    struct TPripad {
+        const char* Jmeno;
+        std::deque<TKrok> Kroky;
+        bool Vysledek;
+        int FormularuServeru;
+    };
+    const std::vector<TPripad> pripady{
+        {"OK", {Pokracovat}, true, 1},
+        {"back, then OK", {Zpet, Pokracovat}, true, 2},
+        {"cancel", {Storno}, false, 1},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Jmeno);
+        TearDown();
+        SetUp();
+        Rid(pripad.Kroky);
+        if (pripad.Vysledek)
+            interaction->AnswerMessage(mrNo);
+        TStartOkna startOkna(nullptr, false);
+        // Server and user only: the forms are needed.
+        EXPECT_EQ(Start(PrepinaceUzivatele().mid(0, 1), startOkna), pripad.Vysledek);
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        EXPECT_EQ(runner->Spustena().count(TitulekVerzeLumravie()), int(pripad.Kroky.size()));
+        EXPECT_EQ(runner->Spustena().size(), pripad.FormularuServeru + int(pripad.Kroky.size()));
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        EXPECT_EQ(session.Connected(), pripad.Vysledek);
+        if (pripad.Vysledek) {
+            EXPECT_EQ(session.Application().toUpper(), Aplikace().toUpper());
+            // The period is the branch form's.
+            EXPECT_EQ(startOkna.FormVetvi()->CoBoxObdobi()->Hodnota(), session.DejIdAktUcObd());
+            EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("Lumravia, %1, %2, %3")
+                                                   .arg(Db->ServerName().toUpper(), Aplikace().toUpper(),
+                                                        Login.toUpper()));
+        }
+    }
+}
+
+TEST_F(StartOknaTest, BranchFormHooksReachTheirWindows)
+{
+    TKSQLConnection& session = VytvorDbZakl(PrepinaceUzivatele()).WDbLumravia();
+    session.SetConnected(true);
+    TStartOkna startOkna(nullptr, false);
+    ASSERT_TRUE(startOkna.PripravVetve(session, true));
+    TFormLoginAppl& form = *startOkna.FormVetvi();
+    EXPECT_TRUE(form.ActReIndex()->isEnabled());
+    EXPECT_TRUE(form.MnItPrehledPrav()->isEnabled());
+    // Their windows do not exist yet.
+    EXPECT_FALSE(form.MnItKontrolaIntegrity()->isEnabled());
+    EXPECT_FALSE(form.ActNovaInstalace()->isEnabled());
+
+    runner->Odpovez(mrCancel);
+    runner->Odpovez(mrCancel);
+    session.SetApplication(Aplikace());
+    form.OnRevizeIndexu(session);
+    form.OnPrehledPrav(Aplikace());
+    ASSERT_EQ(runner->Spustena().size(), 2);
+    EXPECT_TRUE(runner->Spustena().at(0).startsWith(QStringLiteral("Revize indexů tabulek")));
+    EXPECT_TRUE(runner->Spustena().at(1).startsWith(QStringLiteral("Přehled práv uživatelů SQL")));
+}
+
+const char* const AdresatZprav = "LUMRA_SHELL_MESSAGE_TARGET";
+
+// A message of another process goes where the command line's requests go.
+TEST_F(StartAplikaceTest, MessagesOfAnotherProcessReachTheStartReceiver)
+{
+    interaction->AnswerMessage(mrNo);
+    ASSERT_TRUE(Start(PrepinaceUzivatele()));
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKZpravyKlienta zpravy(prijemce);
+    ASSERT_TRUE(zpravy.Spust(session));
+    prijemce.Volani.clear();
+
+    QProcess odesilatel;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QString::fromLatin1(AdresatZprav),
+                     QStringList{session.ServerName(), session.Application(), session.UserName()}.join(u'\n'));
+    odesilatel.setProcessEnvironment(prostredi);
+    odesilatel.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ZpravyKlientaOdesilatel.DISABLED_PostsMessages"),
+                      QStringLiteral("--gtest_also_run_disabled_tests")});
+    // The receiver runs in this process's loop while the sender works.
+    ASSERT_TRUE(test::WaitUntil([&] { return odesilatel.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(odesilatel.exitCode(), 0) << odesilatel.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] { return prijemce.Volani.size() >= 3; }, 5000));
+    EXPECT_EQ(prijemce.Volani, (QStringList{QStringLiteral("Avizo 4294967297"), QStringLiteral("Prohlizec 7"),
+                                            QStringLiteral("NovaPosta")}));
+}
+
+// The sending half, run by the test above in a second process.
+TEST(ZpravyKlientaOdesilatel, DISABLED_PostsMessages)
+{
+    const QStringList adresat = qEnvironmentVariable(AdresatZprav).split(u'\n');
+    ASSERT_EQ(adresat.size(), 3);
+    for (const TKZpravaOkna& zprava : {TKZpravaOkna(TKDruhZpravy::OpenAvizo, 4294967297),
+                                       TKZpravaOkna(TKDruhZpravy::OpenViewer, 7), TKZpravaOkna(TKDruhZpravy::NewMail)})
+        EXPECT_TRUE(PosliZpravu(adresat.at(0), adresat.at(1), adresat.at(2), zprava));
 }
 
 } // namespace

@@ -57,6 +57,11 @@ int TTestStartOkna::RegistraceServeru(const QString& navrh, QString& jmeno)
     return mrCancel;
 }
 
+void TTestStartOkna::DokonciStart(TKSQLConnection&)
+{
+    Volani << QStringLiteral("DokonciStart");
+}
+
 } // namespace test
 
 test::TTestDatabase* ShellTest::Db = nullptr;

@@ -41,6 +41,7 @@ public:
     void ZavriSplash() override;
     bool NoveHeslo(TKSQLConnection& session, QString& heslo) override;
     int RegistraceServeru(const QString& navrh, QString& jmeno) override;
+    void DokonciStart(TKSQLConnection& session) override;
 };
 
 // Notes every request and the start module, one line each.

@@ -1,0 +1,22 @@
+#include "app/shell/KZpravyKlienta.h"
+
+#include "app/shell/StartAplikace.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
+TKZpravyKlienta::TKZpravyKlienta(IPrijemceStartu& prijemce) : FPrijemce(prijemce), FPrijemceZprav(*this) {}
+
+TKZpravyKlienta::~TKZpravyKlienta() = default;
+
+bool TKZpravyKlienta::Spust(const TKSQLConnection& session)
+{
+    return FPrijemceZprav.Spust(session.ServerName(), session.Application(), session.UserName());
+}
+
+void TKZpravyKlienta::ZpracujZpravu(const TKZpravaOkna& zprava)
+{
+    switch (zprava.Druh()) {
+    case TKDruhZpravy::OpenAvizo: FPrijemce.OtevriAvizo(zprava.Id()); break;
+    case TKDruhZpravy::OpenViewer: FPrijemce.OtevriProhlizec(zprava.Id()); break;
+    case TKDruhZpravy::NewMail: FPrijemce.NovaPosta(); break;
+    }
+}
