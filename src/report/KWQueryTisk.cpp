@@ -571,7 +571,11 @@ quint8 TKWQueryTisk::Tiskni(TComponent*, bool zobrazitVolby, const QString& pohl
     bool definiceZmenena = false;
     try {
         NastavPromenne();
-        bool dale = !OnDialogDefinice || OnDialogDefinice(*this, zobrazitDialog, definiceZmenena);
+        bool dale = true;
+        if (OnDialogDefinice)
+            dale = OnDialogDefinice(*this, zobrazitDialog, definiceZmenena);
+        else if (FPopis.MaParametryFiltru && presentation.OnReportParameters)
+            dale = presentation.OnReportParameters(FPopis.Id, zobrazitDialog, definiceZmenena);
         dale = ProvedPrikazPredTiskem() && dale;
         QObject* okno = OknoVlastnika(Owner());
         dale = dale && Pokracovat(zobrazitVolby, okno);

@@ -86,9 +86,10 @@ public:
     // outcome plus one (1: printed, shown or written).
     quint8 Tiskni(TComponent* owner, bool zobrazitVolby, const QString& pohled, TDataSet* queSez, bool zobrazitDialog);
 
-    // The definition dialog of the windowed client: called before the
-    // pre-print command; answers whether to go on and tells whether the
-    // definition was changed. Unset (an unattended program): go on.
+    // The definition dialog: called before the pre-print command; answers
+    // whether to go on and tells whether the definition was changed. Unset:
+    // a report with filter parameters asks the windowed client's parameters
+    // dialog (TPresentation::OnReportParameters), where there is one.
     std::function<bool(TKWQueryTisk& query, bool zobrazit, bool& definiceZmenena)> OnDialogDefinice;
 
 protected:

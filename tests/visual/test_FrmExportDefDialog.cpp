@@ -9,6 +9,8 @@
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/report/FramDefParams.h"
 #include "visual/report/FrmExportDefDialog.h"
+#include "visual/report/FrmPrintPreview.h"
+#include "report/KWQueryTisk.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QLabel>
@@ -137,4 +139,19 @@ TEST_F(FrmExportDefDialogTest, TheDialogAsksOnlyForAReportWithParameters)
     EXPECT_TRUE(dialog.Execute(false));
     EXPECT_EQ(Server("PrnString1"), "Jiný odběratel");
     EXPECT_EQ(Server("PrnClob"), "Odběratel = \"Jiný odběratel\"");
+}
+
+TEST_F(FrmExportDefDialogTest, AStoredReportAsksForItsParametersInTheWindowedClient)
+{
+    test::PgPrikazy(Admin, QStringLiteral(
+        "DELETE FROM TDEFPR WHERE ID_DEFPR = 'T-DW';"
+        "INSERT INTO TDEFPR (ID_DEFPR, NAZEV_DEFPR, TYP_DEFPR, FILT_PARS_DEF_DEFPR) VALUES ('T-DW', 'Přehled', 5, "
+        "E'[PrnString1]\\nCaption=Odběratel\\nDefault=Modrásek\\n')"));
+    InstallPrintWindows();
+    TKWQueryTisk query;
+    query.SetIdDefPrint("T-DW");
+    query.SetPredatVlastniData(false);
+    runner->Odpovez(mrCancel);
+    EXPECT_EQ(query.Tiskni(nullptr, false, "`p` CURSORVIEW 0 0 10 10\nBEGIN\nEND", nullptr, true), 0);
+    EXPECT_EQ(runner->Spustena(), QStringList({"Parametry tiskové sestavy"}));
 }
