@@ -8,9 +8,10 @@
 -- they serve (a prefix), the routine or query that makes the output, its
 -- kind ("P" PDF, "D" XML by the server, "S" a file of its own extension,
 -- anything else data by GET_DATA_PROEX) and a command to run first.
--- EXEC_BEFORE_PRINT_DEFPR runs on the client's own login (the user's own
--- rights); only top administrators and developers write the table, so no
--- user can plant a statement that another user runs.
+-- EXEC_BEFORE_PRINT_DEFPR and PRAVO_EXPR_DEFPR run on the client's own
+-- login (the user's own rights); only top administrators and developers
+-- (who configure reports) write the table, so no user can plant a statement
+-- that another user runs.
 CREATE TABLE TDEFPR (
     ID_DEFPR varchar(34) NOT NULL,
     KOD_TRIDY_DEFPR varchar(20) NOT NULL DEFAULT 'OB',
@@ -22,6 +23,22 @@ CREATE TABLE TDEFPR (
     CONV_CHARSET_DEFPR char(2) NOT NULL DEFAULT 'XX',
     EXEC_BEFORE_PRINT_DEFPR text,
     XSLT_DEFPR text,
+    -- The print of a stored report: its view, its kind (3 overview of a
+    -- list, 4 one object, 5 special), output (0 printer, 1 screen, 2 file;
+    -- negative: by the kind), orientation ("S" portrait, "V" landscape), the
+    -- classification (its second letter "E": the object's language and
+    -- signing), the filter parameters (ini text), and a rights expression
+    -- that must hold for the user who prints.
+    QVNM_POHLED_DEFPR varchar(31),
+    TYP_DEFPR smallint NOT NULL DEFAULT 3,
+    ORIG_DEFPR boolean NOT NULL DEFAULT true,
+    ENABLED_DEFPR boolean NOT NULL DEFAULT true,
+    KLASIFIKACE_DEFPR varchar(7) NOT NULL DEFAULT '',
+    DIRECTION_DEFPR integer,
+    ORIENTACE_DEFPR char(1) NOT NULL DEFAULT 'S',
+    FILT_PARS_DEF_DEFPR text,
+    PRAVO_EXPR_DEFPR text,
+    POPIS_DEFPR text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_DEFPR PRIMARY KEY (ID_DEFPR)
 );

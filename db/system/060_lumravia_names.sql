@@ -33,6 +33,19 @@ GRANT SELECT ON _lumra_sys.bare_functions TO PUBLIC;
 INSERT INTO _lumra_sys.bare_functions (name) VALUES ('curr_lumra_date'), ('curr_lumra_timestamp')
 ON CONFLICT (name) DO NOTHING;
 
--- The object being printed by an export definition (SET PrnId = ...).
-INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES ('prnid', 'bigint')
+-- The print variables: what a stored report prints (the object, its actor
+-- and relation, periods, dates, values the user chose), set by the report
+-- query before a print and read by the report's views and queries;
+-- Set_PrnVar_Defaults gives each its default.
+INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES
+    ('prnklasifikace', 'text'), ('prnlang', 'text'), ('prnid', 'bigint'), ('prnactor', 'bigint'),
+    ('prnidvazby', 'bigint'), ('prndphobdobi', 'integer'), ('prnucobd', 'integer'),
+    ('prnducobstart', 'integer'), ('prnducobend', 'integer'), ('prntitle', 'text'),
+    ('prndatumod', 'date'), ('prndatumdo', 'date'), ('prndatetimeod', 'timestamp'), ('prndatetimedo', 'timestamp'),
+    ('prnreal1', 'double precision'), ('prnreal2', 'double precision'),
+    ('prnmoney1', 'numeric(19, 4)'), ('prnmoney2', 'numeric(19, 4)'), ('prnmoney3', 'numeric(19, 4)'),
+    ('prnstring1', 'text'), ('prnstring2', 'text'), ('prnstring255', 'text'), ('prnoslovdflt', 'text'),
+    ('prnanone', 'boolean'), ('prnclob', 'text'), ('prnbigint1', 'bigint'), ('prnbigint2', 'bigint'),
+    ('prnstred', 'text'), ('prnucet', 'text'), ('prnusek', 'text'),
+    ('prnbool1', 'boolean'), ('prnbool2', 'boolean'), ('prnbool3', 'boolean'), ('prnbool4', 'boolean')
 ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;

@@ -84,7 +84,7 @@ struct TypeTag {
     TRegDataType type;
     const char16_t* tag;
 };
-const TypeTag TypeTags[] = {{rdString, u"sz"}, {rdInteger, u"dword"}, {rdBinary, u"float"}};
+const TypeTag TypeTags[] = {{rdString, u"sz"}, {rdExpandString, u"expand_sz"}, {rdInteger, u"dword"}, {rdBinary, u"float"}};
 
 bool IsSubkeyOf(const QString& section, const QString& path)
 {

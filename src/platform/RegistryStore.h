@@ -12,7 +12,7 @@ enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 // The file of one root key of the settings store, read into memory: an
 // ini-style UTF-8 text where each key is a section named by its full path
 // ('\'-separated, without a leading '\') and each value a line
-// "name=type:data" with the type "sz", "dword" or "float" (a line without a
+// "name=type:data" with the type "sz", "expand_sz", "dword" or "float" (a line without a
 // type is a string); characters that would break the line are written as
 // "\xHH". Paths and names compare ignoring case. Reading from bytes is the
 // one reader of the file: Load reads the file and hands its bytes over.

@@ -37,7 +37,14 @@ void TRegistry::SetRootKey(HKEY value)
 
 QString TRegistry::FileName() const
 {
-    return GetConfigDir() + (FRootKey == HKEY_LOCAL_MACHINE ? QStringLiteral("/machine.reg") : QStringLiteral("/user.reg"));
+    switch (FRootKey) {
+    case HKEY_CLASSES_ROOT: return GetConfigDir() + QStringLiteral("/classes.reg");
+    case HKEY_LOCAL_MACHINE: return GetConfigDir() + QStringLiteral("/machine.reg");
+    case HKEY_USERS: return GetConfigDir() + QStringLiteral("/users.reg");
+    case HKEY_CURRENT_CONFIG: return GetConfigDir() + QStringLiteral("/config.reg");
+    case HKEY_CURRENT_USER: break;
+    }
+    return GetConfigDir() + QStringLiteral("/user.reg");
 }
 
 QString TRegistry::ResolvePath(const QString& key) const
@@ -238,6 +245,11 @@ QString TRegistry::ReadString(const QString& name) const
 void TRegistry::WriteString(const QString& name, const QString& value)
 {
     WriteValue(name, rdString, value);
+}
+
+void TRegistry::WriteExpandString(const QString& name, const QString& value)
+{
+    WriteValue(name, rdExpandString, value);
 }
 
 int TRegistry::ReadInteger(const QString& name) const

@@ -16,9 +16,12 @@ public:
     using Exception::Exception;
 };
 
-enum class HKEY { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
+enum class HKEY { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG };
+inline constexpr HKEY HKEY_CLASSES_ROOT = HKEY::HKEY_CLASSES_ROOT;
 inline constexpr HKEY HKEY_CURRENT_USER = HKEY::HKEY_CURRENT_USER;
 inline constexpr HKEY HKEY_LOCAL_MACHINE = HKEY::HKEY_LOCAL_MACHINE;
+inline constexpr HKEY HKEY_USERS = HKEY::HKEY_USERS;
+inline constexpr HKEY HKEY_CURRENT_CONFIG = HKEY::HKEY_CURRENT_CONFIG;
 
 using REGSAM = unsigned;
 inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
@@ -35,7 +38,8 @@ inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 // root when none is open).
 //
 // Storage: one RegistryStore file per root key in GetConfigDir()
-// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE).
+// (user.reg for HKEY_CURRENT_USER, machine.reg for HKEY_LOCAL_MACHINE,
+// classes.reg, users.reg and config.reg for the other three).
 // Every operation reads the file afresh, so changes of other programs are seen at once, and every change is
 // written at once through an atomic replace, so no program ever reads half a
 // file. There are no machine-wide files outside the user's config folder.
@@ -79,6 +83,7 @@ public:
     // value of another type. Writes raise it when the store cannot be written.
     QString ReadString(const QString& name) const;
     void WriteString(const QString& name, const QString& value);
+    void WriteExpandString(const QString& name, const QString& value);
     int ReadInteger(const QString& name) const;
     void WriteInteger(const QString& name, int value);
     bool ReadBool(const QString& name) const;

@@ -4,6 +4,7 @@
 #include "platform/support/TMemDataSet.h"
 #include "report/PaperSizes.h"
 #include "report/Presentation.h"
+#include "visual/controls/KPanely.h"
 #include "visual/report/FrmPrintOpt.h"
 #include "visual/report/FrmPrintPreview.h"
 #include "visual/support/VisualFixture.h"

@@ -2,6 +2,7 @@
 
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
+#include "visual/report/FrmExportDefDialog.h"
 #include "visual/report/FrmPrintOpt.h"
 
 #include <QApplication>
@@ -87,4 +88,9 @@ void InstallPrintWindows()
         return okno.Execute(settings);
     };
     presentation.OnSignalize = [] { QApplication::beep(); };
+    presentation.OnReportParameters = [](const QString& idDefPr, bool zobrazit, bool&) {
+        TKExportDefDialog dialog;
+        dialog.IdDefPr = idDefPr;
+        return dialog.Execute(zobrazit);
+    };
 }

@@ -1,0 +1,202 @@
+#include "visual/report/FramDefParams.h"
+
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "platform/AppContext.h"
+#include "platform/DateUtils.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KSpecialPickers.h"
+
+#include <QLabel>
+#include <cmath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RadekVyska = 24;
+
+TKUserDataType DatovyTyp(TDruhParametru druh)
+{
+    switch (druh) {
+    case TDruhParametru::Penize: return k_uCurrency;
+    case TDruhParametru::Realne: return k_uReal;
+    case TDruhParametru::Text:
+    case TDruhParametru::Ciselnik:
+    case TDruhParametru::Datum:
+    case TDruhParametru::DatumCas:
+    case TDruhParametru::AnoNe:
+    case TDruhParametru::Neznamy: return k_uNormal;
+    default: return k_uInteger;
+    }
+}
+
+bool JeTextovy(TDruhParametru druh)
+{
+    return druh == TDruhParametru::Text || druh == TDruhParametru::Ciselnik;
+}
+
+// An edit's first value as its text; a null value leaves it empty.
+QString VychoziText(TKSQLConnection& session, const TParametrTisku& p, const QString& text, const TKSQLArgs& args)
+{
+    switch (p.Druh) {
+    case TDruhParametru::Penize:
+    case TDruhParametru::Realne: {
+        const double cislo = session.DejSQLFloat(text, qQNaN(), args);
+        return std::isnan(cislo) ? QString() : QString::number(cislo).replace(u'.', u',');
+    }
+    case TDruhParametru::Text:
+    case TDruhParametru::Ciselnik: return session.DejSQLStr(text, QString(), args);
+    default: {
+        const QVariant cislo = session.DejSQLVariant(text, args);
+        return cislo.isNull() ? QString() : QString::number(cislo.toLongLong());
+    }
+    }
+}
+
+} // namespace
+
+TFrameDefParams::TFrameDefParams(QWidget* parent) : QWidget(parent), FPanel(new QWidget(this))
+{
+    setObjectName(QStringLiteral("FrameDefParams"));
+    FPanel->setObjectName(QStringLiteral("PnlFiltrGui"));
+    auto* sloupec = new QVBoxLayout(this);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->addWidget(FPanel);
+}
+
+void TFrameDefParams::SetDefinice(const QString& text)
+{
+    FDefinice = text;
+    VytvorParametry();
+}
+
+void TFrameDefParams::VytvorParametry()
+{
+    qDeleteAll(FPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    FParametry.clear();
+    const auto* info = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    const std::vector<TParametrTisku> parametry = NactiParametryTisku(FDefinice, info && info->Strediskova);
+    int sirkaPopisku = 0;
+    int radek = 0;
+    for (const TParametrTisku& p : parametry) {
+        TParametr parametr{p, nullptr, new QLabel(p.Popisek, FPanel)};
+        parametr.Popisek->move(4, 12 + RadekVyska * radek);
+        parametr.Popisek->setVisible(p.Viditelny);
+        sirkaPopisku = std::max(sirkaPopisku, parametr.Popisek->sizeHint().width());
+        if (p.Viditelny)
+            ++radek;
+        FParametry.push_back(parametr);
+    }
+    for (TParametr& parametr : FParametry) {
+        parametr.Ovladac = VytvorOvladac(parametr.Popis);
+        parametr.Ovladac->move(4 + sirkaPopisku + 20, parametr.Popisek->y() - 3);
+        parametr.Ovladac->setVisible(parametr.Popis.Viditelny);
+        NastavVychozi(parametr);
+    }
+    FPanel->setMinimumSize(4 + sirkaPopisku + 20 + 320, 24 + RadekVyska * radek);
+}
+
+QWidget* TFrameDefParams::VytvorOvladac(const TParametrTisku& parametr)
+{
+    QWidget* ovladac = nullptr;
+    switch (parametr.Druh) {
+    case TDruhParametru::Datum: ovladac = new TKSpecialDatePicker(FPanel); break;
+    case TDruhParametru::DatumCas: {
+        auto* datum = new TKSpecialDatePicker(FPanel);
+        auto* cas = new TKSpecialTimePicker(FPanel);
+        datum->SetTimePicker(cas);
+        ovladac = datum;
+        break;
+    }
+    case TDruhParametru::AnoNe: ovladac = new TKCheckBox(FPanel); break;
+    case TDruhParametru::Ciselnik: {
+        auto* combo = new TKComboCiselnik(FPanel);
+        combo->SetJmenoCiselniku(parametr.Ciselnik);
+        combo->SetPovinny(parametr.Povinny);
+        ovladac = combo;
+        break;
+    }
+    case TDruhParametru::Neznamy: {
+        auto* neznamy = new QLabel(QStringLiteral("Neznámý parametr ") + parametr.Sekce, FPanel);
+        neznamy->setStyleSheet(QStringLiteral("color: #ff0000"));
+        ovladac = neznamy;
+        break;
+    }
+    default: {
+        auto* edit = new TKEdit(FPanel);
+        edit->SetUserDataType(DatovyTyp(parametr.Druh));
+        ovladac = edit;
+        break;
+    }
+    }
+    ovladac->setObjectName(parametr.Promenna);
+    ovladac->resize(parametr.Sirka, 21);
+    return ovladac;
+}
+
+void TFrameDefParams::NastavVychozi(const TParametr& parametr)
+{
+    const TParametrTisku& p = parametr.Popis;
+    TKSQLConnection* session = DejKSQLConnection();
+    if (p.Druh == TDruhParametru::Neznamy || !session)
+        return;
+    const QString text = TextVychoziHodnoty(p);
+    const TKSQLArgs args = HodnotyVychoziHodnoty(p);
+    try {
+        if (auto* datum = qobject_cast<TKSpecialDatePicker*>(parametr.Ovladac))
+            datum->SetDateTime(session->DejSQLDateTime(text, 0, args));
+        else if (auto* box = qobject_cast<TKCheckBox*>(parametr.Ovladac))
+            box->setChecked(session->DejSQLBool(text, false, args));
+        else if (auto* combo = qobject_cast<TKComboCiselnik*>(parametr.Ovladac))
+            combo->SetHodnota(session->DejSQLStr(text, QString(), args));
+        else if (auto* edit = qobject_cast<TKEdit*>(parametr.Ovladac))
+            edit->setText(VychoziText(*session, p, text, args));
+    } catch (std::exception&) {
+        TAppContext::Current().UserInteraction().MessageDlg(
+            QStringLiteral("%1 - nepodařilo se načíst Default (%2)").arg(p.Promenna, p.Vychozi), TMsgDlgType::mtError, mbOK);
+    }
+}
+
+std::pair<QVariant, QString> TFrameDefParams::Hodnota(const TParametr& parametr) const
+{
+    if (auto* datum = qobject_cast<TKSpecialDatePicker*>(parametr.Ovladac)) {
+        const TDateTime hodnota = datum->GetDateTime();
+        if (hodnota == 0)
+            return {QVariant(), QString()};
+        if (parametr.Popis.Druh == TDruhParametru::DatumCas)
+            return {ToQDateTime(hodnota), ToQDateTime(hodnota).toString(QStringLiteral("d.M.yyyy H:mm"))};
+        return {ToQDate(hodnota), ToQDate(hodnota).toString(QStringLiteral("d.M.yyyy"))};
+    }
+    if (auto* box = qobject_cast<TKCheckBox*>(parametr.Ovladac))
+        return {box->isChecked(), QString()};
+    if (auto* combo = qobject_cast<TKComboCiselnik*>(parametr.Ovladac))
+        return {combo->Hodnota(), combo->currentText()};
+    if (auto* edit = qobject_cast<TKEdit*>(parametr.Ovladac)) {
+        const QString text = edit->text().trimmed();
+        if (text.isEmpty() || JeTextovy(parametr.Popis.Druh))
+            return {text, text};
+        bool ok = false;
+        const double cislo = QString(text).replace(u',', u'.').remove(u' ').toDouble(&ok);
+        return {ok ? QVariant(cislo) : QVariant(), text};
+    }
+    return {QVariant(), QString()};
+}
+
+std::vector<TPrikazParametru> TFrameDefParams::Prikazy() const
+{
+    std::vector<TPrikazParametru> prikazy;
+    for (const TParametr& parametr : FParametry) {
+        const auto [hodnota, zobrazeno] = Hodnota(parametr);
+        prikazy.push_back(PrikazParametru(parametr.Popis, hodnota, zobrazeno));
+    }
+    return prikazy;
+}
+
+void TFrameDefParams::UlozParametry()
+{
+    if (TKSQLConnection* session = DejKSQLConnection())
+        PouzijParametryTisku(*session, Prikazy());
+}

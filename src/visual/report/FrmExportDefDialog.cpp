@@ -1,0 +1,90 @@
+#include "visual/report/FrmExportDefDialog.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KPanely.h"
+#include "visual/report/FramDefParams.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFormExportDefDialog::TFormExportDefDialog(QWidget* owner)
+    : TKForm(owner), FNazev(new QLabel(this)), FParametry(new TFrameDefParams(this)),
+      FOk(new TKBitBtn(QStringLiteral("OK"), this)), FStorno(new TKBitBtn(QStringLiteral("Storno"), this))
+{
+    setObjectName(QStringLiteral("FormExportDefDialog"));
+    setWindowTitle(QStringLiteral("Parametry tiskové sestavy"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetHelpKeyword(QStringLiteral("FUN_TiskVystupy_HTML_H"));
+    FNazev->setObjectName(QStringLiteral("KDBTxtNazev"));
+    FOk->setObjectName(QStringLiteral("BtnOK"));
+    FStorno->setObjectName(QStringLiteral("BtnCancel"));
+
+    auto* sloupec = new QVBoxLayout(this);
+    auto* titulek = new QHBoxLayout;
+    titulek->addWidget(new QLabel(QStringLiteral("Název "), this));
+    titulek->addWidget(FNazev, 1);
+    sloupec->addLayout(titulek);
+    auto* stranky = new QTabWidget(this);
+    stranky->setObjectName(QStringLiteral("KPgCtrlPrintDef"));
+    stranky->addTab(FParametry, QStringLiteral("Parametry filtru"));
+    sloupec->addWidget(stranky, 1);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(FOk);
+    tlacitka->addWidget(FStorno);
+    sloupec->addLayout(tlacitka);
+    FOk->setDefault(true);
+    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    resize(448, 396);
+}
+
+void TFormExportDefDialog::NactiDefinici(const QString& idDefPr)
+{
+    if (FNacteno && idDefPr == FIdDefPr)
+        return;
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session)
+        return;
+    const TKSQLArgs id{SQLArgText(QStringLiteral("IdDefPr"), idDefPr)};
+    FNazev->setText(session->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT NAZEV_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
+    FParametry->SetDefinice(session->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
+    FIdDefPr = idDefPr;
+    FNacteno = true;
+}
+
+TKExportDefDialog::TKExportDefDialog(TComponent* owner) : TComponent(owner) {}
+
+TKExportDefDialog::~TKExportDefDialog() = default;
+
+bool TKExportDefDialog::MaParametry() const
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    return session
+           && session->DejSQLBool(QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR IS NOT NULL FROM TDEFPR "
+                                                 "where ID_DEFPR = :<IdDefPr)"),
+                                  false, {SQLArgText(QStringLiteral("IdDefPr"), IdDefPr)});
+}
+
+bool TKExportDefDialog::Execute(bool zobrazit)
+{
+    if (!MaParametry())
+        return true;
+    if (!FForm)
+        FForm = std::make_unique<TFormExportDefDialog>();
+    FForm->NactiDefinici(IdDefPr);
+    const bool dale = !zobrazit || ZobrazFormular(FForm.get(), true) == mrOk;
+    if (dale) {
+        QCoreApplication::processEvents();
+        FForm->FrameDefParams()->UlozParametry();
+    }
+    return dale;
+}
