@@ -20,6 +20,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
+#include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumravia"));
     QApplication::setApplicationVersion(QStringLiteral(LUMRA_VERSION));
+    // Qt's own dialogs and menus speak Czech too.
+    NactiPrekladyQt(&app);
     // The program ends by its run state when the main window closes, not
     // when a last window (the login form) goes.
     QApplication::setQuitOnLastWindowClosed(false);
