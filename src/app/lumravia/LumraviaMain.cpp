@@ -15,13 +15,16 @@
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
 #include "kernel/TServerRegistry.h"
+#include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
+#include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -147,6 +150,7 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
+    RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());
     napoveda.NactiHelpRunShell();
@@ -171,6 +175,8 @@ int main(int argc, char** argv)
             vysledek = 1;
         } else {
             zpravy.Spust(dbZakl.WDbLumravia());
+            // A search request filters its list by the kind its class has.
+            PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {
                 QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl.WDbLumravia(), volby.Obrazky)
                                            .join(u'\n')
