@@ -1,5 +1,5 @@
 -- The folder trees of the demonstration users: each has a private root of
--- documents and of contacts; the top administrator's documents hold a few
+-- documents; the top administrator's documents hold a few
 -- folders (one with sub-folders), and the firm has a shared root of
 -- documents that everybody reads.
 
@@ -12,7 +12,6 @@ DECLARE
 BEGIN
     FOR u IN SELECT ID_UZIVA, WBLOGNM_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA LIKE 'demo%' ORDER BY ID_UZIVA LOOP
         koren := CREATE_OBJCT('OBSLDS', 'Dokumenty', u.ID_UZIVA);
-        PERFORM CREATE_OBJCT('OBSLSS', 'Kontakty', u.ID_UZIVA);
         UPDATE TSLOZK SET ORD_TYP_NODE_SLOZK = 1 WHERE ID_SLOZK = koren;
         IF u.WBLOGNM_UZIVA = 'demospravce' THEN
             smlouvy := CREATE_OBJCT('OBSLDS', 'Smlouvy', u.ID_UZIVA, NULL, NULL, koren);

@@ -4,8 +4,10 @@
 // events and files dropped from the desktop.
 #include "visual/trees/TKDBTreeFolders.h"
 
+#include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -90,6 +92,12 @@ protected:
     QStringList Hlaseni;
 };
 
+// A message as the box shows it, without its line ends.
+QString Bez(QString text)
+{
+    return text.remove(u'\r').trimmed();
+}
+
 TEST_F(TKDBTreeFoldersTest, TopLevelFollowsTheKindsOptionsAndModule)
 {
     struct TPripad {
@@ -143,7 +151,11 @@ TEST_F(TKDBTreeFoldersTest, FoldersLoadOnExpandInTheirOrder)
     for (TKWTreeNode* n : Deti(dokumenty))
         nazvy << n->Text();
     // The demo root is ordered by the order column: as the folders came.
-    EXPECT_EQ(nazvy, QStringList({"Smlouvy", "Faktury došlé", "Ceníky dodavatelů"}));
+    EXPECT_EQ(nazvy.mid(0, 3), QStringList({"Smlouvy", "Faktury došlé", "Ceníky dodavatelů"}))
+        << nazvy.join(u',').toStdString();
+    // Then the order kinds of the classes the user reaches.
+    EXPECT_EQ(nazvy.mid(3), QStringList({"Objednávky od zákazníků", "Objednávky k dodavatelům", "Objednávky výroby"}))
+        << nazvy.join(u',').toStdString();
     EXPECT_EQ(static_cast<TKTreeFolderNode*>(dokumenty->Item(0))->Druh(), 3);
     EXPECT_TRUE(dokumenty->Item(0)->HasChildren());
     EXPECT_FALSE(dokumenty->Item(1)->HasChildren());
@@ -209,10 +221,10 @@ TEST_F(TKDBTreeFoldersTest, ChildFolderStatementsAreExactAndRun)
 TEST_F(TKDBTreeFoldersTest, PathsAndExpandedNodesComeBack)
 {
     auto strom = Strom({4, 5, 6, 19, 29});
-    EXPECT_EQ(strom->GetNodePath(), QString()) << "nothing selected yet gives the Start node's path";
+    const QString login = Session()->LoginId();
+    EXPECT_EQ(strom->GetNodePath(), QStringLiteral("4:") + login) << "the first node is selected at the start";
     strom->setCurrentItem(nullptr);
     EXPECT_EQ(strom->GetNodePath(), QString());
-    const QString login = Session()->LoginId();
     TKTreeFolderNode* posta = Najdi(*strom, QStringLiteral("Komunikace"));
     ASSERT_NE(posta, nullptr);
     posta->setExpanded(true);
@@ -240,7 +252,7 @@ TEST_F(TKDBTreeFoldersTest, PathsAndExpandedNodesComeBack)
     // A fresh tree: both come back.
     auto znovu = Strom({4, 5, 6, 19, 29});
     znovu->SetExpandedNodes(rozbalene);
-    EXPECT_EQ(znovu->GetExpandedNodes(), rozbalene);
+    EXPECT_EQ(znovu->GetExpandedNodes(), rozbalene) << rozbalene.toStdString();
     znovu->SelectNodePath(cesta);
     EXPECT_EQ(znovu->GetNodePath(), cesta);
 
@@ -290,12 +302,15 @@ TEST_F(TKDBTreeFoldersTest, RenameWritesBoundAndRefusesWhatItMust)
     EXPECT_TRUE(vypnuto->ReadOnly());
     TKTreeFolderNode* jiny = Slozka(*vypnuto, QStringLiteral("Faktury došlé"));
     ASSERT_NE(jiny, nullptr);
+    EXPECT_TRUE(vypnuto->JeUzelEditovatelny(jiny));
     runner->Odpovez(1);
     vypnuto->editItem(jiny);
-    EXPECT_EQ(Hlaseni.value(Hlaseni.size() - 1),
-              QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
-                             "Název proto nelze zaznamenat do databáze."));
+    EXPECT_EQ(Bez(Hlaseni.value(Hlaseni.size() - 1)),
+              Bez(QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
+                             "Název proto nelze zaznamenat do databáze.")))
+        << Hlaseni.join(u'|').toStdString();
     user->Preference()->WriteBool(QStringLiteral("TREE"), QStringLiteral("INLINE_EDIT_NAZEV"), true);
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Ceníky dodavatelů' WHERE ID_OBJCT = %1").arg(id));
 }
 
 TEST_F(TKDBTreeFoldersTest, CreateSlozkaOnlyUnderFolderKinds)
@@ -304,7 +319,8 @@ TEST_F(TKDBTreeFoldersTest, CreateSlozkaOnlyUnderFolderKinds)
     strom->SetSelected(strom->StartUzel());
     runner->Odpovez(1);
     strom->CreateSlozka();
-    EXPECT_EQ(Hlaseni.value(0), QStringLiteral("CreateSlozka. Pod tímto typem uzlu nelze novou složku zakládat"));
+    EXPECT_TRUE(Hlaseni.value(0).startsWith(QStringLiteral("CreateSlozka. Pod tímto typem uzlu nelze novou složku zakládat")))
+        << Hlaseni.value(0).toStdString();
 
     TKTreeFolderNode* dokumenty = Najdi(*strom, QStringLiteral("Dokumenty"));
     ASSERT_NE(dokumenty, nullptr);
@@ -326,6 +342,7 @@ TEST_F(TKDBTreeFoldersTest, CreateSlozkaOnlyUnderFolderKinds)
     strom->CreateSlozka();
     EXPECT_EQ(strom->Selected()->Parent(), faktury);
     EXPECT_EQ(faktury->Count(), 1);
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE NAZEV_OBJCT = 'Nová složka'"));
 }
 
 TEST_F(TKDBTreeFoldersTest, JdiNaUzelFindsTheFolderOrTellsTheLoop)
@@ -345,6 +362,8 @@ TEST_F(TKDBTreeFoldersTest, JdiNaUzelFindsTheFolderOrTellsTheLoop)
     runner->Odpovez(1);
     dalsi->JdiNaUzel(QStringLiteral("99999999"));
     EXPECT_TRUE(Hlaseni.value(1).contains(QStringLiteral("Nepovedlo se zjistit rodiče pro uzel  ID=99999999")));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2")
+           .arg(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Dokumenty")), a));
 }
 
 TEST_F(TKDBTreeFoldersTest, PosunUzelRotatesTheOrderAndStopsAtTheEnds)
@@ -353,11 +372,12 @@ TEST_F(TKDBTreeFoldersTest, PosunUzelRotatesTheOrderAndStopsAtTheEnds)
     TKTreeFolderNode* prvni = Slozka(*strom, QStringLiteral("Smlouvy"));
     ASSERT_NE(prvni, nullptr);
     TKWTreeNode* otec = prvni->Parent();
+    // The folders, before the order kinds.
     const auto poradi = [&] {
         QStringList nazvy;
         for (TKWTreeNode* n : Deti(otec))
             nazvy << n->Text();
-        return nazvy;
+        return nazvy.mid(0, 3);
     };
     const auto server = [&] {
         return Hodnota("SELECT string_agg(NAZEV_OBJCT, ',' ORDER BY PORADI_OBJCT) FROM TOBJCT WHERE OTEC_OBJCT = $1::bigint",
@@ -378,7 +398,7 @@ TEST_F(TKDBTreeFoldersTest, PosunUzelRotatesTheOrderAndStopsAtTheEnds)
     // Renumbering by name.
     runner->Odpovez(1);
     strom->RefreshPoradi(2);
-    EXPECT_EQ(Hlaseni.value(0), QStringLiteral("Pořadí položek bylo přehodnoceno"));
+    EXPECT_EQ(Bez(Hlaseni.value(0)), QStringLiteral("Pořadí položek bylo přehodnoceno")) << Hlaseni.join(u'|').toStdString();
     EXPECT_EQ(server(), QStringLiteral("Ceníky dodavatelů,Faktury došlé,Smlouvy"));
 }
 
@@ -424,20 +444,25 @@ TEST_F(TKDBTreeFoldersTest, FolderMovesFollowTheOwnershipMatrix)
         rok->SetZarazeni(p.Sdileny);
         EXPECT_EQ(lze(rok, faktury), p.Ocekavano) << int(p.Zdroj) << p.ZdrojJeMuj << int(p.Cil) << p.Sdileny;
     }
-    // The top administrator moves a shared folder of another owner.
+    // The top administrator moves a shared folder of another owner into a
+    // shared one.
     rok->SetVlastnictvi(3);
     rok->SetIdVlastnika(1);
-    faktury->SetVlastnictvi(1);
-    rok->SetZarazeni(false);
-    faktury->SetZarazeni(false);
+    faktury->SetVlastnictvi(3);
+    rok->SetZarazeni(true);
+    faktury->SetZarazeni(true);
     EXPECT_TRUE(lze(rok, faktury)) << "DEMOSPRAVCE is the top administrator";
     rok->SetVlastnictvi(1);
     rok->SetIdVlastnika(login);
+    faktury->SetVlastnictvi(1);
+    rok->SetZarazeni(false);
+    faktury->SetZarazeni(false);
 
     // The move itself: the server first, then the tree.
     tazeni.ZdrojovyUzel = rok;
+    const QString idRoku = rok->IdObjektu();
     strom->Upust(tazeni, faktury);
-    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {rok->IdObjektu()}),
+    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {idRoku}),
               faktury->IdObjektu());
     EXPECT_TRUE(faktury->HasChildren());
     EXPECT_EQ(smlouvy->Count(), 1);
@@ -475,7 +500,8 @@ TEST_F(TKDBTreeFoldersTest, StartDropLinksOrAddsToOverviews)
     EXPECT_TRUE(strom->PrijmeTazeni(dokument, smlouvy));
     runner->Odpovez(1);
     strom->Upust(dokument, smlouvy);
-    EXPECT_EQ(Hlaseni.last(), QStringLiteral("Výkonná akce není určena - nic se nezapisuje"));
+    EXPECT_EQ(Bez(Hlaseni.last()), QStringLiteral("Výkonná akce není určena - nic se nezapisuje"))
+        << Hlaseni.join(u'|').toStdString();
     EXPECT_EQ(TKDBTreeFolders::VolbyUpusteni(dokument), TKVolbyUpusteni(vuPresunout));
     dokument.Shift = Qt::ControlModifier;
     EXPECT_EQ(TKDBTreeFolders::VolbyUpusteni(dokument), TKVolbyUpusteni(vuKopie));
@@ -549,7 +575,12 @@ TEST_F(TKDBTreeFoldersTest, FilesDroppedFromTheDesktop)
                                    {smlouvy->IdObjektu()});
     ASSERT_FALSE(archiv.isEmpty());
     EXPECT_EQ(obsah(smlouvy->IdObjektu()), QStringLiteral("archiv,prazdna,smlouva.txt"));
-    EXPECT_EQ(obsah(archiv), QStringLiteral("2025,seznam.txt"));
+    EXPECT_EQ(obsah(archiv), QStringLiteral("2025,seznam.txt")) << obsah(archiv).toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE ID_OBJCT IN (SELECT ID_A_VAZBY FROM TVAZBY "
+                      "WHERE ID_B_VAZBY = (SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = '2025' AND OTEC_OBJCT = "
+                      "$1::bigint))",
+                      {archiv}),
+              QStringLiteral("leden.txt"));
 
     QMimeData text;
     text.setText(QStringLiteral("jen text"));

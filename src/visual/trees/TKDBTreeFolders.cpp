@@ -45,6 +45,12 @@ private:
 
 namespace {
 
+QString VarovaniReadOnly()
+{
+    return QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
+                          "Název proto nelze zaznamenat do databáze.");
+}
+
 TKTreeFolderNode* Uzel(QTreeWidgetItem* item)
 {
     return dynamic_cast<TKTreeFolderNode*>(item);
@@ -189,17 +195,14 @@ TKDatObjekt* TKDBTreeFolders::DejAktObjekt()
 
 bool TKDBTreeFolders::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (trigger == QAbstractItemView::AllEditTriggers || trigger == QAbstractItemView::NoEditTriggers)
+    if (trigger == QAbstractItemView::NoEditTriggers)
         return TKTreeFolders::edit(index, trigger, event);
     TKTreeFolderNode* uzel = Uzel(itemFromIndex(index));
     if (!JeUzelEditovatelny(uzel))
         return false;
     if (FReadOnly) {
-        if (trigger & (QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked))
-            if (TKUserLumra* user = Uzivatel())
-                user->MsgWarning(QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
-                                                "Název proto nelze zaznamenat do databáze."),
-                                 QString(), 0, kve_Mala, QString());
+        if (TKUserLumra* user = Uzivatel())
+            user->MsgError(VarovaniReadOnly(), QString(), 0, kve_Mala, QString());
         return false;
     }
     uzel->setFlags(uzel->flags() | Qt::ItemIsEditable);
@@ -214,9 +217,7 @@ bool TKDBTreeFolders::MyEdited(TKTreeFolderNode* uzel, QString nazev)
             if (!uzel->IdObjektu().isEmpty())
                 uzel->SetText(Session()->DejNazevObjektu(uzel->IdObjektu()));
             if (TKUserLumra* user = Uzivatel())
-                user->MsgWarning(QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
-                                                "Název proto nelze zaznamenat do databáze."),
-                                 QString(), 0, kve_Mala, QString());
+                user->MsgError(VarovaniReadOnly(), QString(), 0, kve_Mala, QString());
         } else if (JeUzelEditovatelny(uzel)) {
             if (OnEdit)
                 OnEdit(this, uzel, nazev);
@@ -253,7 +254,7 @@ void TKDBTreeFolders::CreateSlozka()
     try {
         const TKDatovaTrida* trida = TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), otec->KodTridy(), true);
         if (!trida->PravoIns()) {
-            user->MsgWarning(QStringLiteral("Nemáte právo zakládat ") + trida->DejNazevVPadu(4), QString(), 0, kve_Mala,
+            user->MsgError(QStringLiteral("Nemáte právo zakládat ") + trida->DejNazevVPadu(4), QString(), 0, kve_Mala,
                              QString());
             return;
         }
@@ -374,6 +375,11 @@ void TKDBTreeFolders::PosunUzel(TKTreeFolderNode* uzel, int krok)
     const int index = otec ? otec->indexOfChild(uzel) : -1;
     const int soused = krok < 0 ? index - 1 : index + 1;
     TKTreeFolderNode* vedle = otec && soused >= 0 && soused < otec->Count() ? Uzel(otec->Item(soused)) : nullptr;
+    // At the end of the siblings only the sound says that nothing moved.
+    if (otec && JeUzelEditovatelny(uzel) && (soused < 0 || soused >= otec->Count())) {
+        PrehrajZvukUdalosti(6);
+        return;
+    }
     if (!otec || !JeUzelEditovatelny(uzel) || !JeUzelEditovatelny(vedle)) {
         Informuj(QStringLiteral("Takový posun nemá smysl"));
         return;
@@ -777,7 +783,7 @@ int TKDBTreeFolders::DropFiles(const QMimeData& data, const QPoint& bod)
     QApplication::restoreOverrideCursor();
     if (mez)
         if (TKUserLumra* user = Uzivatel())
-            user->MsgWarning(QStringLiteral("Import složky byl zkrácen: je příliš hluboká nebo obsahuje příliš mnoho "
+            user->MsgError(QStringLiteral("Import složky byl zkrácen: je příliš hluboká nebo obsahuje příliš mnoho "
                                             "souborů. Importováno souborů: ") +
                                  QString::number(pocet),
                              QString(), 0, kve_Mala, QString());

@@ -34,6 +34,13 @@ struct TImport {
     {
         if (!Dalsi())
             return 0;
+        // A document query takes one import after it was opened: each file
+        // gets it afresh.
+        if (Query.Active()) {
+            Query.Close();
+            Query.SetIdObjektu(QStringLiteral("0"));
+            Query.Open();
+        }
         if (!Query.ImportDokum(info.absoluteFilePath(), info.fileName()))
             return 0;
         ++Celkem;

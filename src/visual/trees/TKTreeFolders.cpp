@@ -14,6 +14,9 @@
 
 namespace {
 
+// The access kind "W" of Pravo_Objct_Uziv.
+constexpr quint8 PravoZapisu = 1;
+
 const char* const ProduktyObjednavek[3][2] = {
     {"OBDMSMBZ", "Produkty v objednávkách od zákazníků"},
     {"OBDMSMBD", "Produkty v objednávkách k dodavatelům"},
@@ -246,6 +249,25 @@ void TKTreeFolders::PridejObjednavky(TKTreeFolderNode* rodic, bool sProdukty)
     }
 }
 
+void TKTreeFolders::PopisekDruhu(TKTreeFolderNode* uzel) const
+{
+    // The mail nodes are captioned after the user's own look.
+    const bool vlastni = Uzivatel() && Uzivatel()->GetVlastniVzhled();
+    switch (uzel->Druh()) {
+    case 5:
+        uzel->SetText(vlastni ? QStringLiteral("Došlá pošta") : QStringLiteral("Inbox"));
+        break;
+    case 6:
+        uzel->SetText(vlastni ? QStringLiteral("Pošta") : QStringLiteral("Komunikace"));
+        break;
+    case 20:
+        uzel->SetText(vlastni ? QStringLiteral("Uživatelské složky") : QStringLiteral("Databox"));
+        break;
+    default:
+        break;
+    }
+}
+
 TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderType druh, qint64 idVlastnika,
                                             quint8 vlastnictvi, const QString& popisek, int obrazek,
                                             const QString& kodTridy)
@@ -255,7 +277,15 @@ TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderTyp
         rodic->addChild(uzel);
     else
         addTopLevelItem(uzel);
-    uzel->SetDruh(druh);
+    // A kind whose class the branch lacks keeps its node without an object.
+    try {
+        uzel->SetDruh(druh);
+    } catch (ExceptLumravia&) {
+        uzel->SetIdObjektu(QString());
+    }
+    PopisekDruhu(uzel);
+    if (uzel->JeUzelSlozky() && druh != 2 && JePlatneId(uzel->IdObjektu()) && uzel->IdObjektu() != QLatin1String("0"))
+        uzel->SetRazeniUzlu(static_cast<quint8>(DejRazeniSlozky(*FSession, uzel->IdObjektu())));
     if (idVlastnika > 0)
         uzel->SetIdVlastnika(idVlastnika);
     if (!kodTridy.isEmpty())
@@ -281,7 +311,7 @@ TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderTyp
             uzel->SetIdObjektu(id);
             uzel->SetRazeniUzlu(static_cast<quint8>(DejRazeniSlozky(*FSession, id)));
         } else if (user) {
-            user->MsgWarning(QStringLiteral("Neexistuje kořen pro sdílené složky tohoto druhu"), QString(), 0,
+            user->MsgError(QStringLiteral("Neexistuje kořen pro sdílené složky tohoto druhu"), QString(), 0,
                              kve_Stredni, QString());
         }
     }
@@ -576,7 +606,7 @@ bool TKTreeFolders::JeUzelEditovatelny(const TKTreeFolderNode* uzel) const
 {
     return uzel && FSession && uzel->Druh() == 3 &&
            !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"), Qt::CaseInsensitive) &&
-           FSession->PravoObjctUziv(uzel->IdObjektu(), 'W', QString());
+           FSession->PravoObjctUziv(uzel->IdObjektu(), PravoZapisu, QString());
 }
 
 bool TKTreeFolders::JeRazeniPodlePoradi() const
@@ -641,7 +671,10 @@ void ZapisRozbalene(const TKWTreeNode* uzel, QString& text)
     const auto* u = dynamic_cast<const TKTreeFolderNode*>(uzel);
     if (!u || !uzel->isExpanded() || uzel->Count() == 0)
         return;
+    // A node without an identifier could not be found again.
     const QString ident = DejKlicUzlu(u);
+    if (ident.isEmpty())
+        return;
     text += ident + u';';
     for (int i = 0; i < uzel->Count(); ++i)
         ZapisRozbalene(uzel->Item(i), text);
@@ -713,7 +746,7 @@ void TKTreeFolders::RefreshUzel(TKTreeFolderNode* uzel)
         return;
     if (uzel == FStart || uzel->Druh() == 4) {
         if (TKUserLumra* user = Uzivatel())
-            user->MsgWarning(QStringLiteral("Pro uzel Start není funkce občerstvení podporována."), QString(), 0,
+            user->MsgError(QStringLiteral("Pro uzel Start není funkce občerstvení podporována."), QString(), 0,
                              kve_Mala, QString());
         return;
     }

@@ -92,6 +92,7 @@ protected:
 
 private:
     QList<TKWTreeNode*> HorniUzly() const;
+    void PopisekDruhu(TKTreeFolderNode* uzel) const;
     bool Je(TKFolderType druh) const { return druh < PocetDruhuUzlu && FDruhyUzlu.test(druh); }
     bool Dostupna(const char* kod) const;
     QString IdSystemu() const;
