@@ -170,7 +170,10 @@ TEST_F(TKDBTreeFoldersTest, ChildFolderStatementsAreExactAndRun)
     const TKDotazSlozek slozky = DotazPodslozek(co);
     EXPECT_EQ(slozky.Sql,
               QStringLiteral("SELECT O.ID_OBJCT, O.TRIDA_OBJCT, O.NAZEV_OBJCT, O.ID_OWNUSR_OBJCT, O.ID_OWNGRP_OBJCT, "
-                             "V.ID_TRIDY_OBSAHU_SLVYH, S.ORD_TYP_NODE_SLOZK, S.ZARAZENI_SLOZK, O.MATR_OBJCT FROM "
+                             "V.ID_TRIDY_OBSAHU_SLVYH, S.ORD_TYP_NODE_SLOZK, S.ZARAZENI_SLOZK, O.MATR_OBJCT, "
+                             "(Exists(SELECT 1 FROM TOBJCT AS P WHERE P.OTEC_OBJCT = O.ID_OBJCT AND P.TRIDA_OBJCT = "
+                             "O.TRIDA_OBJCT) OR Exists(SELECT 1 FROM TVAZBY AS PV WHERE PV.ID_A_VAZBY = O.ID_OBJCT AND "
+                             "PV.ID_ROLES_VAZBY = 195)) AS MA_PODSLOZKY FROM "
                              "(SELECT ID_OBJCT AS ID FROM TOBJCT WHERE OTEC_OBJCT = :<IdUzlu AND TRIDA_OBJCT = :<KodTridy "
                              "UNION SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = :<IdUzlu AND ID_ROLES_VAZBY = 195 "
                              "AND TRIDA_B_VAZBY = :<KodTridy) AS L JOIN TOBJCT AS O ON O.ID_OBJCT = L.ID LEFT JOIN "

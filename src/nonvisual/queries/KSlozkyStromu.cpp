@@ -10,9 +10,13 @@
 
 namespace {
 
+// The last column tells whether the folder has folders of its own, so that a
+// level of thousands of folders is one statement, not one more per folder.
 const QString SloupceSlozek = QStringLiteral(
     "SELECT O.ID_OBJCT, O.TRIDA_OBJCT, O.NAZEV_OBJCT, O.ID_OWNUSR_OBJCT, O.ID_OWNGRP_OBJCT, "
-    "V.ID_TRIDY_OBSAHU_SLVYH, S.ORD_TYP_NODE_SLOZK, S.ZARAZENI_SLOZK, O.MATR_OBJCT");
+    "V.ID_TRIDY_OBSAHU_SLVYH, S.ORD_TYP_NODE_SLOZK, S.ZARAZENI_SLOZK, O.MATR_OBJCT, "
+    "(Exists(SELECT 1 FROM TOBJCT AS P WHERE P.OTEC_OBJCT = O.ID_OBJCT AND P.TRIDA_OBJCT = O.TRIDA_OBJCT) OR "
+    "Exists(SELECT 1 FROM TVAZBY AS PV WHERE PV.ID_A_VAZBY = O.ID_OBJCT AND PV.ID_ROLES_VAZBY = 195)) AS MA_PODSLOZKY");
 
 QString Razeni(const TKPodslozky& co)
 {
@@ -53,7 +57,7 @@ TKDotazSlozek Skupiny(const TKPodslozky& co)
 // The mailbox nodes list their rows as mail folders.
 const QString SloupceSchranek = QStringLiteral(
     "SELECT O.ID_OBJCT, \"OBKOEM\" AS TRIDA_OBJCT, O.NAZEV_OBJCT, O.ID_OWNUSR_OBJCT, O.ID_OWNGRP_OBJCT, "
-    "null AS ID_TRIDY_OBSAHU_SLVYH, 0 AS ORD_TYP_NODE_SLOZK, \"S\" AS ZARAZENI_SLOZK, O.MATR_OBJCT");
+    "null AS ID_TRIDY_OBSAHU_SLVYH, 0 AS ORD_TYP_NODE_SLOZK, \"S\" AS ZARAZENI_SLOZK, O.MATR_OBJCT, false AS MA_PODSLOZKY");
 
 TKDotazSlozek Uzivatele(const TKPodslozky& co)
 {
@@ -128,6 +132,7 @@ std::vector<TKRadekSlozky> NactiSlozky(TKSQLConnection& session, const TKDotazSl
             r.RazeniUzlu = Text(data, 6).toInt();
             r.Zarazeni = Text(data, 7) == QLatin1String("S");
             r.Matrice = data.Fields()[8]->AsBoolean();
+            r.MaPodslozky = data.Fields()[9]->AsBoolean();
         }
         radky.push_back(r);
     }

@@ -49,6 +49,8 @@ struct TKRadekSlozky {
     int RazeniUzlu = 0;
     bool Zarazeni = false;
     bool Matrice = false;
+    // Folders of its class under it, or linked into it.
+    bool MaPodslozky = false;
 };
 
 TKDotazSlozek DotazPodslozek(const TKPodslozky& co);

@@ -354,10 +354,8 @@ void TKTreeFolders::PridejSlozku(TKTreeFolderNode* rodic, const TKRadekSlozky& r
     uzel->SetZarazeni(radek.Zarazeni || rodic->Zarazeni());
     uzel->SetMatrice(radek.Matrice);
     uzel->SetText(JeSchranka(druh) ? radek.Nazev + QStringLiteral(" (") + rodic->Text() + u')' : radek.Nazev);
-    if (druh == 44 || druh == 32)
-        uzel->SetHasChildren(druh == 32 ? false : VytvorPodUzly(false, uzel));
-    else
-        uzel->SetHasChildren(VytvorPodUzly(false, uzel));
+    // A folder's row says whether it has folders; other kinds ask.
+    uzel->SetHasChildren(druh == 3 ? radek.MaPodslozky : druh != 32 && VytvorPodUzly(false, uzel));
     uzel->ObnovObrazek();
     if (OnAfterCreateOneNode)
         OnAfterCreateOneNode(this, uzel);
