@@ -16,6 +16,8 @@ CREATE TABLE TOBJCT (
     SABLONA_OBJCT boolean NOT NULL DEFAULT false,
     DELETED_OBJCT boolean NOT NULL DEFAULT false,
     MATR_OBJCT boolean NOT NULL DEFAULT false,
+    -- The order among the siblings of a tree (a new object gets MAX + 1).
+    PORADI_OBJCT integer NOT NULL DEFAULT 0,
     -- Rights: letters R (read), W (write), D (delete) of the owner user,
     -- of the members of the owner group and of everybody else.
     ID_OWNUSR_OBJCT bigint,

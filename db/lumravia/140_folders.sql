@@ -6,6 +6,11 @@ CREATE TABLE TSLOZK (
     UCTOVAT_SLOZK boolean NOT NULL DEFAULT false,
     ORD_TYP_CONT_SLOZK varchar(255),
     PORADI_SLOUPCU_SLOZK text,
+    -- 1: the sub-folders are ordered by PORADI_OBJCT, else by name.
+    ORD_TYP_NODE_SLOZK smallint NOT NULL DEFAULT 0,
+    -- "S": the folder classifies (a shared root and what hangs in it).
+    ZARAZENI_SLOZK char(1),
+    ID_ACTOR_SLOZK bigint,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -45,4 +50,35 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_c
 BEGIN
     RETURN (SELECT coalesce(min(o.ID_OBJCT), 0) FROM TOBJCT o JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
             WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL);
+END $$;
+
+-- Renumbers the order of a folder's siblings of the class 1, 2, 3 ... : by
+-- their order so far (PodlePoradi) or by name, and as many levels below
+-- them as Hloubka says. Only folders the user may change are renumbered.
+CREATE PROCEDURE REFRESH_PORADI_STROMU(IdUzlu bigint, KodTridy text, PodlePoradi boolean, Hloubka integer)
+LANGUAGE plpgsql SECURITY INVOKER SET search_path FROM CURRENT AS $$
+DECLARE
+    otec bigint;
+BEGIN
+    SELECT OTEC_OBJCT INTO otec FROM TOBJCT WHERE ID_OBJCT = IdUzlu;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdUzlu));
+    END IF;
+    CALL Precisluj_Sourozence(otec, KodTridy, PodlePoradi, greatest(coalesce(Hloubka, 0), 0));
+END $$;
+
+CREATE PROCEDURE Precisluj_Sourozence(Otec bigint, KodTridy text, PodlePoradi boolean, Hloubka integer)
+LANGUAGE plpgsql SECURITY INVOKER SET search_path FROM CURRENT AS $$
+DECLARE
+    r record;
+BEGIN
+    UPDATE TOBJCT o SET PORADI_OBJCT = c.nove
+    FROM (SELECT ID_OBJCT, row_number() OVER (ORDER BY CASE WHEN PodlePoradi THEN PORADI_OBJCT END, NAZEV_OBJCT, ID_OBJCT) AS nove
+          FROM TOBJCT WHERE OTEC_OBJCT IS NOT DISTINCT FROM Otec AND TRIDA_OBJCT = KodTridy AND NOT DELETED_OBJCT) c
+    WHERE o.ID_OBJCT = c.ID_OBJCT AND o.PORADI_OBJCT IS DISTINCT FROM c.nove;
+    IF Hloubka > 0 THEN
+        FOR r IN SELECT ID_OBJCT FROM TOBJCT WHERE OTEC_OBJCT IS NOT DISTINCT FROM Otec AND TRIDA_OBJCT = KodTridy LOOP
+            CALL Precisluj_Sourozence(r.ID_OBJCT, KodTridy, PodlePoradi, Hloubka - 1);
+        END LOOP;
+    END IF;
 END $$;

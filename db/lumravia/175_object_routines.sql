@@ -47,10 +47,12 @@ BEGIN
     END IF;
     id := DEJ_CIS_ID();
     INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, OTEC_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT,
-                        PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, ID_AUTOR_OBJCT)
+                        PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, ID_AUTOR_OBJCT, PORADI_OBJCT)
         VALUES (id, KodTridy, coalesce(TypObjct, trida.NUM_ICON_DATOBJ_SMTRI), left(coalesce(NazevObjct, ''), 255),
                 nullif(OtecObjct, 0), coalesce(IdOwnUsr, Dej_Id_Uziv()), IdOwnGrp,
-                trida.PRAVA_GRP_SMTRI, trida.PRAVA_OTH_SMTRI, Dej_Id_Uziv());
+                trida.PRAVA_GRP_SMTRI, trida.PRAVA_OTH_SMTRI, Dej_Id_Uziv(),
+                CASE WHEN coalesce(OtecObjct, 0) > 0 THEN
+                    coalesce((SELECT max(PORADI_OBJCT) FROM TOBJCT WHERE OTEC_OBJCT = OtecObjct), 0) + 1 ELSE 0 END);
     FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
         EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING id;
     END LOOP;

@@ -20,6 +20,9 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (180, 'RESI', 'Vyřizuje', 'Osoba', 'Komunikace', 'OBSUOS', 'OBKO', false, false, NULL),
     (181, 'DLU', 'Člen distribučního seznamu', 'Distribuční seznam', 'Člen', 'OBSUDL', 'OBSU', true, true, NULL),
     (190, 'UNKM', 'Příjemce nezařazené pošty', 'Organizace', 'Uživatel', 'OBSUOR', 'OBSUOSUZ', true, false, NULL),
+    (195, 'SLSL', 'Složka propojená do složky', 'Složka', 'Propojená složka', 'OBSL', 'OB', true, false, NULL),
     (197, 'HOV', 'Telefonát s kontaktem', 'Telefonát', 'Kontakt', 'OBKOHV', 'OBSU', false, false, NULL),
     (213, 'KONT', 'Kontaktní osoba', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', true, true, NULL),
+    (226, 'ROZC', 'Objekt v rozcestníku', 'Objekt', 'Rozcestník uživatele', 'OB', 'OBSUOSUZ', true, false, NULL),
+    (227, 'PREH', 'Složka v přehledech', 'Složka', 'Přehledy uživatele', 'OBSL', 'OBSUOSUZ', true, false, NULL),
     (246, 'UCSL', 'Doklad v účetní složce', 'Doklad', 'Účetní složka', 'OBDO', 'OBSLPS', true, false, NULL);

@@ -1,8 +1,10 @@
 #include "GalleryModulePage.h"
 
+#include "common/QtPrint.h"
+
 #include "visual/bars/TKButtonBar.h"
-#include "visual/support/VisualFixture.h"
-#include "visual/trees/TKTreeFolders.h"
+#include "visual/support/DemoVisualFixture.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -18,29 +20,33 @@ void Zachyt(QtMsgType typ, const QMessageLogContext&, const QString& zprava)
         Varovani << zprava;
 }
 
-class GalleryModulePageTest : public BranchVisualTest {};
+class GalleryModulePageTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    }
+};
 
-TEST_F(GalleryModulePageTest, TreeBarAndLookOverTheBranchsFolders)
+TEST_F(GalleryModulePageTest, TreeBarAndLookOverTheDemoUsersFolders)
 {
-    // A folder that every user may read.
-    test::DialektSql(Admin, QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "
-                       "(93001, \"OBSLDS\", \"Smlouvy 2026\", \"R\")"));
     Varovani.clear();
     const QtMessageHandler predchozi = qInstallMessageHandler(Zachyt);
-    std::unique_ptr<QWidget> stranka(StrankaModul(*prihlaseni->Session));
+    std::unique_ptr<QWidget> stranka(StrankaModul(*Session()));
     stranka->resize(800, 500);
     const QImage obraz = stranka->grab().toImage();
     qInstallMessageHandler(predchozi);
     EXPECT_TRUE(Varovani.isEmpty()) << Varovani.join(u'\n').toStdString();
     EXPECT_FALSE(obraz.isNull());
 
-    auto* strom = stranka->findChild<TKTreeFolders*>();
+    auto* strom = stranka->findChild<TKDBTreeFolders*>();
     ASSERT_NE(strom, nullptr);
     QStringList slozky;
     for (TKTreeFolderNode* uzel : strom->FolderItems())
         if (uzel->Druh() == 3)
             slozky << uzel->Text();
-    EXPECT_TRUE(slozky.contains(QStringLiteral("Smlouvy 2026")));
+    EXPECT_EQ(slozky, QStringList({"Smlouvy", "Faktury došlé", "Ceníky dodavatelů"}));
     EXPECT_EQ(strom->Selected()->Text(), QStringLiteral("Start"));
     // The content shows what a user reads: the folder, no view code.
     QStringList texty;

@@ -322,7 +322,8 @@ TEST_F(KombaDemoTest, RelationTypesOfferedAndTheDefaultChosen)
         // system types too, the sub-class's type with the descendants
         {"OBSUOS", "OBSUOR", k_MuzeVsechny, true,
          {vse, "Termín", "Zaměstnanec organizace", "Úkol", "Avízo", "Příjemce nezařazené pošty", "Kontaktní osoba",
-          "Subjekt a organizace", "Uživatel a organizace", "Organizace a osoba", "Objekt v koši"},
+          "Subjekt a organizace", "Uživatel a organizace", "Organizace a osoba", "Objekt v koši",
+          "Objekt v rozcestníku"},
          0},
         // the exact type before the earlier, broader one
         {"OBKOHV", "OBSUOR", k_MusiJednu, false,
@@ -332,7 +333,7 @@ TEST_F(KombaDemoTest, RelationTypesOfferedAndTheDefaultChosen)
          {nic, "Termín", "Telefonát s kontaktem", "Telefonát s organizací"}, 904},
         // the one type there is
         {"OBSLDS", "OBDM", k_MusiJednu, false, {nic, "Dokument ve složce"}, 101},
-        {"OBSLDS", "OBDM", k_MuzeVsechny, false, {vse, "Dokument ve složce"}, 0},
+        {"OBSLDS", "OBDM", k_MuzeVsechny, false, {vse, "Dokument ve složce", "Složka propojená do složky"}, 0},
     };
     for (const Pripad& p : pripady) {
         TKComboTypyVazeb combo(&form);
@@ -380,7 +381,7 @@ TEST_F(KombaDemoTest, SettingARelationTypeAndTheDataAwareCombo)
     combo.Loaded();
     combo.SetTridaA(QStringLiteral("OBSLDS"));
     combo.SetTridaB(QStringLiteral("OBDM"));
-    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.count(), 3);
 
     TMemDataSet radek;
     radek.AddFieldDef(QStringLiteral("ROLE"), TFieldType::ftInteger);

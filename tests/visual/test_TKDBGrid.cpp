@@ -4,7 +4,7 @@
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKTazeniMrizky.h"
-#include "visual/actions/TKDragObject.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include "common/RecordingViewerWindow.h"

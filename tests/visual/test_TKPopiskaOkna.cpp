@@ -1,6 +1,6 @@
 // Window descriptors, viewer requests, open-viewer items, search windows,
 // code generators, the drag object and the form stored procedure.
-#include "visual/actions/TKDragObject.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/actions/TKPopiskaOkna.h"

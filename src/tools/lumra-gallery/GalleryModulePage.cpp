@@ -1,14 +1,11 @@
 #include "GalleryModulePage.h"
 
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "platform/data/TDataSet.h"
-#include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/bars/TKButtonBar.h"
 #include "visual/style/TTBXRavuvoDTheme.h"
-#include "visual/trees/TKTreeFolders.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,50 +31,21 @@ TCustomImageList* Obrazky()
     return &obrazky;
 }
 
-TKTreeFolderNode* Uzel(TKTreeFolders* strom, int druh, TKTreeFolderNode* rodic = nullptr)
+// The module tree of the branch: Start with the user's mail, calendar,
+// tasks, documents, journal and bin.
+TKDBTreeFolders* Strom(TKSQLConnection& session, QWidget* rodic)
 {
-    auto* uzel = new TKTreeFolderNode;
-    if (rodic)
-        rodic->addChild(uzel);
-    else
-        strom->addTopLevelItem(uzel);
-    uzel->SetDruh(static_cast<TKFolderType>(druh));
-    return uzel;
-}
-
-// The branch's document folders under the fixed node "Dokumenty".
-void PridejSlozkyDokumentu(TKSQLConnection& session, TKTreeFolders* strom, TKTreeFolderNode* dokumenty)
-{
-    TKCteni cteni(&session, QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = "
-                                               "\"OBSLDS\" AND NOT SABLONA_OBJCT ORDER BY NAZEV_OBJCT"));
-    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-        auto* slozka = Uzel(strom, 3, dokumenty);
-        slozka->SetText(data.Fields()[1]->AsString());
-        slozka->SetIdObjektu(data.Fields()[0]->AsString());
-        slozka->SetKodTridy(QStringLiteral("OBSLDS"));
-        slozka->SetVlastnictvi(1);
-    }
-}
-
-TKTreeFolders* Strom(TKSQLConnection& session, QWidget* rodic)
-{
-    auto* strom = new TKTreeFolders(rodic);
+    auto* strom = new TKDBTreeFolders(rodic);
     strom->SetImages(Obrazky());
     TKFolderTypes druhy;
-    for (int druh : {4, 5, 7, 8, 9, 10, 11, 17, 18, 19, 28, 29})
+    for (int druh : {4, 5, 17, 18, 19, 28, 29})
         druhy.set(druh);
     strom->SetDruhyUzlu(druhy);
-    Uzel(strom, 4);
-    TKTreeFolderNode* inbox = Uzel(strom, 5);
-    for (int druh : {7, 8, 9, 10, 11})
-        Uzel(strom, druh, inbox);
-    Uzel(strom, 17);
-    Uzel(strom, 18);
-    TKTreeFolderNode* dokumenty = Uzel(strom, 19);
-    PridejSlozkyDokumentu(session, strom, dokumenty);
-    Uzel(strom, 28);
-    Uzel(strom, 29);
-    dokumenty->setExpanded(true);
+    strom->SetOptions(strom->Options() | tsoPovolPrijimat | tsoPovolVysilat | tsoPovolPresun);
+    strom->SetDataBase(&session);
+    for (TKTreeFolderNode* uzel : strom->FolderItems())
+        if (uzel->Druh() == 19)
+            uzel->setExpanded(true);
     return strom;
 }
 

@@ -9,7 +9,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
-#include "visual/actions/KPrevzeti.h"
+#include "visual/trees/KPrevzeti.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <optional>

@@ -14,7 +14,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
-#include "visual/actions/KPrevzeti.h"
+#include "visual/trees/KPrevzeti.h"
 
 #include <QWidget>
 #include <array>

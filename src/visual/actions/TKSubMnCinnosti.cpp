@@ -4,7 +4,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
-#include "visual/actions/KPrevzeti.h"
+#include "visual/trees/KPrevzeti.h"
 
 #include <QKeySequence>
 #include <cmath>

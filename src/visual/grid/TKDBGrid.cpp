@@ -15,7 +15,7 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKDragObject.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/TKKlavesySeznamu.h"
@@ -43,8 +43,8 @@ namespace {
 const QString ImgInd = QStringLiteral("IMG_IND_OBJCT");
 // Objects dragged between the program's lists: the drag object of the
 // running drag travels beside the mime data, which only marks it.
-const QString MimeTazeni = QStringLiteral("application/x-lumravia-tkdragobject");
-TKDragObject* aktivniTazeni = nullptr;
+const QString& MimeTazeni = TKDragObject::MimeTyp;
+TKDragObject*& aktivniTazeni = TKDragObject::Aktivni;
 
 QString NazevPole(const TField* field)
 {

@@ -9,7 +9,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKDragObject.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/grid/TKDBGrid.h"
 

@@ -1,8 +1,8 @@
-#include "visual/actions/TKDragObject.h"
+#include "visual/trees/TKDragObject.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
-#include "visual/actions/KPrevzeti.h"
+#include "visual/trees/KPrevzeti.h"
 
 TKDragObject::TKDragObject(QWidget* control)
     : FControl(control), FObjekty(std::make_unique<TKDatObjList>()), FMaster(std::make_unique<TKDatObjekt>())

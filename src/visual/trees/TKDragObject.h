@@ -40,6 +40,11 @@ public:
     // The end of the drag; the drop was handled when accepted.
     void Finished(bool prijato);
 
+    // The drag in progress inside the program (a grid's or a tree's), and
+    // the format its mime data carries.
+    static inline TKDragObject* Aktivni = nullptr;
+    static inline const QString MimeTyp = QStringLiteral("application/x-lumravia-tkdragobject");
+
 private:
     QWidget* FControl;
     std::unique_ptr<TKDatObjList> FObjekty;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "visual/trees/TKTreeNode.h"
+
+#include <QPoint>
+
+// What every tree does while something is dragged over it: near the top or
+// the bottom edge it scrolls a line at a time, over a node with children it
+// opens or closes the node when the cursor rests there. The tree calls
+// Pohyb on every drag move and Konec when the drag leaves or drops.
+class TKTazeniStromu : public QObject {
+    Q_OBJECT
+public:
+    explicit TKTazeniStromu(TKWTreeView* strom);
+
+    void Pohyb(const QPoint& bod);
+    void Konec();
+    const TTimerDaD& Casovac() const { return FCasovac; }
+    // What a tick does now (the timer calls it).
+    void Tik();
+
+private:
+    void Spust(quint8 akce, int interval, TKTreeNode* uzel);
+
+    TKWTreeView* FStrom;
+    TTimerDaD FCasovac;
+};
