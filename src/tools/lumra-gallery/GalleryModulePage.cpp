@@ -95,11 +95,14 @@ QWidget* StrankaModul(TKSQLConnection& session)
     bar->SetHeight(4 * 29 + 3 + 27 + 1);
     bar->SetTreeView(strom);
     bar->SetActive(true);
-    QObject::connect(strom, &QTreeWidget::currentItemChanged, obsah, [obsah](QTreeWidgetItem* aktualni) {
+    auto ukaz = [obsah](QTreeWidgetItem* aktualni) {
         const auto* uzel = dynamic_cast<TKTreeNode*>(aktualni);
         obsah->setText(uzel ? uzel->Text() : QString());
-    });
+    };
+    QObject::connect(strom, &QTreeWidget::currentItemChanged, obsah, ukaz);
     strom->SelectDruhUzlu(4);
+    // The tree may have selected its start node while it was being filled.
+    ukaz(strom->currentItem());
     rozdeleni->setStretchFactor(1, 1);
     sloupec->addWidget(rozdeleni, 1);
 
