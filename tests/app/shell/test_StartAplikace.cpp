@@ -343,6 +343,8 @@ protected:
     // The width of the document items' name after a start.
     int SirkaNazvu()
     {
+        // The window of an earlier start goes before its data module.
+        mainForm.reset();
         interaction->AnswerMessage(mrNo);
         EXPECT_TRUE(Start(PrepinaceUzivatele()));
         const TWbField* field = TDbZakl::Current().GlobInfo().DatovySlovnik()->DejField(QStringLiteral("NAZEV_DOKOV"));
