@@ -21,9 +21,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QToolTip>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -105,8 +105,8 @@ void TStartAplikace::RegistrujRamceCiselniku(TKSeznamCiselniku& seznam)
 
 void TStartAplikace::NastavFormaty()
 {
-    // A format with spaces after its separators ("d. m. yyyy") would make
-    // every date in a grid or an edit wider than its column.
+    // Dates are written without spaces ("1.2.2026") whatever the locale
+    // puts after its separators ("d. m. yyyy").
     FormatSettings().ShortDateFormat.remove(u' ');
 }
 
