@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "visual/actions/TKFormBaseSearch.h"
 #include "visual/forms/TKUserDialog.h"
 
 
@@ -93,11 +94,17 @@ void TDbZakl::InitKomplet()
 {
     FTitulek = QStringLiteral("Lumravia, %1, %2, %3")
                    .arg(FSession->ServerName().toUpper(), FSession->Application().toUpper(), FSession->UserName());
+    InitFromUserPref();
     auto haky = std::make_unique<TKHakyVyjimek>();
     haky->OnDuplicitaKlice = [this](ELumraSQLException& e, QString& klic, QString& id) {
         return NajdiDuplicitniObjekt(e, klic, id);
     };
     TAppContext::Current().Set(std::move(haky));
+}
+
+void TDbZakl::InitFromUserPref()
+{
+    VyberVyhledavac(NazevVychozihoVyhledavace);
 }
 
 void TDbZakl::LogWriteLumraKlient(const QString& text, double start)

@@ -134,6 +134,10 @@ public:
     // The end of the login: the title, the user's preferences and the
     // exception hooks.
     void InitKomplet();
+    // What the user's preferences set program-wide (at the end of the
+    // login and after the user changes them): the system's own search
+    // window is the preferred one.
+    void InitFromUserPref();
     // The session's client-log lines go to the log window while the
     // user's switch is on.
     void LogWriteLumraKlient(const QString& text, double start);

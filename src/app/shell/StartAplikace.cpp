@@ -5,18 +5,25 @@
 #include "app/shell/IStartOkna.h"
 #include "app/shell/Main.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "platform/FormatSettings.h"
 #include "platform/TRegistry.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
 #include "platform/UserInteraction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -24,6 +31,16 @@ const QString KlicProgramu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\D
 const QString Lumravia = QStringLiteral("@LUMRAVIA");
 const QString MasterVetev = QStringLiteral("_LUMRA_MASTER");
 constexpr qint64 NejmensiIdOffset = 1000000000000LL;
+
+// An integer of the installation's settings, 0 when it is not set.
+int CisloInstalace(const QString& hodnota)
+{
+    TRegistry reg(KEY_READ);
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Zornetsoft\\Lumravia")) || !reg.ValueExists(hodnota))
+        return 0;
+    return reg.ReadInteger(hodnota);
+}
 
 // The id after "=": at most 20 characters, 0 when it is not a number.
 std::int64_t IdPozadavku(const QString& argument)
@@ -66,12 +83,56 @@ bool TStartAplikace::ZapisujePrihlaseni(const QString& login)
 
 int TStartAplikace::DejVelikostPisma()
 {
-    TRegistry reg(KEY_READ);
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"))
-        || !reg.ValueExists(QStringLiteral("VelkePismo")))
-        return 0;
-    return reg.ReadInteger(QStringLiteral("VelkePismo")) == 1 ? 10 : 0;
+    return CisloInstalace(QStringLiteral("VelkePismo")) == 1 ? 10 : 0;
+}
+
+int TStartAplikace::DejVychoziCharset()
+{
+    return CisloInstalace(QStringLiteral("DfltCharset"));
+}
+
+void TStartAplikace::RegistrujRamceCiselniku(TKSeznamCiselniku& seznam)
+{
+    static const std::pair<const char*, const char*> ramce[] = {
+        {"TCRADY", "TFrameVelCisCisRady"},     {"TPROSK", "TFrameVelCisCenSkupProd"},
+        {"TUROZA", "TFrameVelCisUcRozvrh"},    {"TKONSY", "TFrameVelCisKonstSymb"},
+        {"TCELSA", "TFrameVelCisCelniSazeb"},  {"TPMENY", "TFrameVelCisPenMeny"},
+        {"TBANKY", "TFrameVelCisBanky"},       {"TTPPSC", "TFrameVelCisTypPredpis"},
+        {"TLANGS", "TFrameVelCisZahlZapat"},   {"TCISDM", "TFrameVelCisDruhySlozekMzdy"}};
+    for (const auto& [tabulka, ramec] : ramce)
+        seznam.NastavTriduEditoru(QLatin1String(tabulka), QLatin1String(ramec));
+}
+
+void TStartAplikace::NastavFormaty()
+{
+    // Dates are written without spaces ("1.2.2026") whatever the locale
+    // puts after its separators ("d. m. yyyy").
+    FormatSettings().ShortDateFormat.remove(u' ');
+}
+
+void TStartAplikace::NastavPisma()
+{
+    TKStavOken& stav = TKStavOken::Current();
+    stav.SetDfltCharset(DejVychoziCharset());
+    stav.SetDfltFontSize(DejVelikostPisma());
+    if (stav.DfltFontSize() <= 8)
+        return;
+    QFont napoveda = QToolTip::font();
+    napoveda.setPointSize(stav.DfltFontSize());
+    QToolTip::setFont(napoveda);
+    QFont menu = QApplication::font("QMenu");
+    menu.setPointSize(stav.DfltFontSize());
+    QApplication::setFont(menu, "QMenu");
+}
+
+void TStartAplikace::NastavSirkuNazvuDokladu()
+{
+    const TKDatoveTridy* tridy = FDbZakl.UserLumra().DatoveTridy();
+    const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(QStringLiteral("OBPD"), false) : nullptr;
+    TKDatovySlovnik* slovnik = FDbZakl.GlobInfo().DatovySlovnik();
+    TWbField* field = slovnik ? slovnik->DejField(QStringLiteral("NAZEV_DOKOV")) : nullptr;
+    if (trida && field && trida->NazExtZnaku() > 0)
+        field->DispWidth = static_cast<quint8>(trida->NazObjDisp() & 0xFF);
 }
 
 TStartAplikace::TStartAplikace(TDbZakl& dbZakl, IStartOkna& okna, TMainForm& mainForm, IPrijemceStartu& prijemce,
@@ -92,7 +153,8 @@ void TStartAplikace::Odpoj()
 
 bool TStartAplikace::Proved()
 {
-    TKStavOken::Current().SetDfltFontSize(DejVelikostPisma());
+    NastavFormaty();
+    NastavPisma();
     TKSQLConnection& session = FDbZakl.WDbLumravia();
     session.SetConnected(false);
     session.SetApplication(QString());
@@ -370,6 +432,10 @@ bool TStartAplikace::Inicializuj()
     }
     user.OnPokrok = nullptr;
     if (ok) {
+        NastavSirkuNazvuDokladu();
+        const TKDatovySlovnik* slovnik = FDbZakl.GlobInfo().DatovySlovnik();
+        if (slovnik && slovnik->SeznamCiselniku())
+            RegistrujRamceCiselniku(*slovnik->SeznamCiselniku());
         FDbZakl.PripojilSeServer();
         FMainForm.CMInitTree();
         PredejPozadavky();

@@ -8,6 +8,7 @@
 class IStartOkna;
 class TDbZakl;
 class TKPopiskaModulu;
+class TKSeznamCiselniku;
 class TMainForm;
 
 // What the command line asks the running client to do once its event
@@ -61,8 +62,16 @@ public:
     // The font size of every window: 10 when the installation's setting
     // "VelkePismo" is 1, else 0 (the system's).
     static int DejVelikostPisma();
+    // The installation's default font character set ("DfltCharset"), 0
+    // when it is not set.
+    static int DejVychoziCharset();
+    // The editing frame class of each large code list that the branch has.
+    static void RegistrujRamceCiselniku(TKSeznamCiselniku& seznam);
 
 private:
+    static void NastavFormaty();
+    static void NastavPisma();
+    void NastavSirkuNazvuDokladu();
     void PrihlasPrepinaci();
     void PrihlasDialogy();
     // Opens the requested branch with its current period; false when it

@@ -90,6 +90,8 @@ public:
     int IkonaObjektu() const { return FIkonaObjektu; }
     int IkonaUzlu() const { return FIkonaUzlu; }
     int NazExtZnaku() const { return FNazExtZnaku; }
+    // How the object name is shown; its low byte is the display width.
+    int NazObjDisp() const { return FNazObjDisp; }
     quint8 RezimSkupiny() const { return FRezimSkupiny; }
     bool NutnaSablona() const { return FNutnaSablona; }
     bool CisloAutogen() const { return FCisloAutogen; }

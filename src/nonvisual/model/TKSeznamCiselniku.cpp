@@ -281,7 +281,7 @@ bool TKSeznamCiselniku::ExistujeKlic(const QString& kod, const QString& klic) co
     return !ciselnik || !ciselnik->DejText(klic).isEmpty();
 }
 
-void TKSeznamCiselniku::NastavTriduEditoru(const QString& kod, const void* trida)
+void TKSeznamCiselniku::NastavTriduEditoru(const QString& kod, const QString& trida)
 {
     if (TKStdCiselnik* ciselnik = DejCiselnik(kod))
         ciselnik->TridaEditoru = trida;

@@ -64,8 +64,9 @@ public:
     int MaxDelka = 0;
     QString Nazev;
     TKSeznamCiselniku* Seznam = nullptr;
-    // The frame class that edits a large list's rows, set by the application.
-    const void* TridaEditoru = nullptr;
+    // The name of the frame class that edits a large list's rows, set by
+    // the application; empty when the list has none.
+    QString TridaEditoru;
     QString IdSmcis;
 
 private:
@@ -86,7 +87,8 @@ public:
     void NaplnData();
     TKStdCiselnik* DejCiselnik(const QString& kod) const;
     bool ExistujeKlic(const QString& kod, const QString& klic) const;
-    void NastavTriduEditoru(const QString& kod, const void* trida);
+    // A code that no list of the branch has is left alone.
+    void NastavTriduEditoru(const QString& kod, const QString& trida);
     void DoplnNalehavost(bool doplnit);
     void OdeberSlevyZMnozstvi();
 

@@ -55,6 +55,11 @@ public:
     // The font size chosen at start-up; 0 keeps the system's.
     int DfltFontSize() const { return FDfltFontSize; }
     void SetDfltFontSize(int value) { FDfltFontSize = value; }
+    // The installation's default font character set (0 when none is set).
+    // Qt fonts carry every script, so no form changes its font by it; it is
+    // kept for the code that hands fonts to other programs.
+    int DfltCharset() const { return FDfltCharset; }
+    void SetDfltCharset(int value) { FDfltCharset = value; }
 
     // The look defaults of the edit controls: editable and read-only edits
     // have no border, address edits a flat bevel.
@@ -72,4 +77,5 @@ private:
     QDateTime FPosledniAktivita = QDateTime::currentDateTime();
     int FLimitNecinnosti = 3600;
     int FDfltFontSize = 0;
+    int FDfltCharset = 0;
 };

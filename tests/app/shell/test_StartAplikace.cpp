@@ -12,9 +12,15 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/FormatSettings.h"
 #include "platform/KMessage.h"
 #include "platform/TRegistry.h"
+#include "visual/actions/TKFormBaseSearch.h"
 #include "visual/controls/KLookupCombo.h"
+#include "visual/forms/KStavOken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +29,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -274,6 +281,121 @@ TEST_F(StartAplikaceTest, CancelledServerFormEndsWithoutAnyCheck)
     EXPECT_TRUE(okna.Volani.isEmpty());
 }
 
+TEST_F(StartAplikaceTest, DateFormatAndFontsAreSetBeforeTheLogin)
+{
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
+    reg.WriteInteger(QStringLiteral("VelkePismo"), 1);
+    reg.WriteInteger(QStringLiteral("DfltCharset"), 238);
+    const QString format = FormatSettings().ShortDateFormat;
+    const QFont napoveda = QToolTip::font();
+    const QFont menu = QApplication::font("QMenu");
+    FormatSettings().ShortDateFormat = QStringLiteral("d. m. yyyy");
+
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(FormatSettings().ShortDateFormat, QStringLiteral("d.m.yyyy"));
+    EXPECT_EQ(TKStavOken::Current().DfltFontSize(), 10);
+    EXPECT_EQ(TKStavOken::Current().DfltCharset(), 238);
+    EXPECT_EQ(QToolTip::font().pointSize(), 10);
+    EXPECT_EQ(QApplication::font("QMenu").pointSize(), 10);
+
+    FormatSettings().ShortDateFormat = format;
+    QToolTip::setFont(napoveda);
+    QApplication::setFont(menu, "QMenu");
+    reg.DeleteValue(QStringLiteral("VelkePismo"));
+    reg.DeleteValue(QStringLiteral("DfltCharset"));
+}
+
+TEST_F(StartAplikaceTest, SystemFontSizeLeavesHintAndMenuFontsAlone)
+{
+    const int napoveda = QToolTip::font().pointSize();
+    const int menu = QApplication::font("QMenu").pointSize();
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(TKStavOken::Current().DfltFontSize(), 0);
+    EXPECT_EQ(QToolTip::font().pointSize(), napoveda);
+    EXPECT_EQ(QApplication::font("QMenu").pointSize(), menu);
+}
+
+// The product class's name extension and the code lists' frames, set by
+// the superuser on the suite's branch and put back after.
+class StartSlovnikuTest : public StartAplikaceTest {
+protected:
+    void TearDown() override
+    {
+        NastavProdukt(0, QStringLiteral("NULL"));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TCISOB WHERE KOD_SMCIS_CISOB = 'TBANKY'").arg(Aplikace()));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TOBJCT WHERE ID_OBJCT IN (SELECT ID_SMCIS FROM %1.TSMCIS "
+                                       "WHERE KOD_SMCIS = 'TBANKY')")
+                            .arg(Aplikace()));
+        StartAplikaceTest::TearDown();
+    }
+    void NastavProdukt(int znaku, const QString& zobrazeni)
+    {
+        test::Pg(Admin, QStringLiteral("UPDATE %1.TSMTRI SET NAZEXT_ZNAKU_SMTRI = %2, NAZOBJ_DISP_SMTRI = %3 "
+                                       "WHERE KOD_TRIDY_SMTRI = 'OBPD'")
+                            .arg(Aplikace())
+                            .arg(znaku)
+                            .arg(zobrazeni));
+    }
+    // The width of the document items' name after a start.
+    int SirkaNazvu()
+    {
+        // The window of an earlier start goes before its data module.
+        mainForm.reset();
+        interaction->AnswerMessage(mrNo);
+        EXPECT_TRUE(Start(PrepinaceUzivatele()));
+        const TWbField* field = TDbZakl::Current().GlobInfo().DatovySlovnik()->DejField(QStringLiteral("NAZEV_DOKOV"));
+        return field ? field->DispWidth : -1;
+    }
+    TKSeznamCiselniku& Ciselniky() const
+    {
+        return *TDbZakl::Current().GlobInfo().DatovySlovnik()->SeznamCiselniku();
+    }
+};
+
+TEST_F(StartSlovnikuTest, ProductNameExtensionSetsTheWidthOfDocumentItemNames)
+{
+    const int puvodni = SirkaNazvu();
+    ASSERT_GE(puvodni, 0) << "the dictionary has no NAZEV_DOKOV";
+    // Without an extension the class's display width is not used.
+    NastavProdukt(0, QStringLiteral("'300'"));
+    EXPECT_EQ(SirkaNazvu(), puvodni);
+    // With one, the low byte of it: 300 is 256 + 44.
+    NastavProdukt(3, QStringLiteral("'300'"));
+    EXPECT_EQ(SirkaNazvu(), 44);
+}
+
+TEST_F(StartSlovnikuTest, LoginRegistersTheFramesOfTheBranchCodeLists)
+{
+    test::Pg(Admin, QStringLiteral("INSERT INTO %1.TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS) SELECT "
+                                   "%1.Model_Komponenta(%1.DEJ_CIS_ID(), 'OBSMCI', 'Banky', 'TBANKY'), 'TBANKY', true")
+                        .arg(Aplikace()));
+    test::Pg(Admin, QStringLiteral("INSERT INTO %1.TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB) VALUES "
+                                   "('TBANKY', '0100', 'Komerční banka')")
+                        .arg(Aplikace()));
+    interaction->AnswerMessage(mrNo);
+    ASSERT_TRUE(Start(PrepinaceUzivatele()));
+    const TKStdCiselnik* banky = Ciselniky().DejCiselnik(QStringLiteral("TBANKY"));
+    ASSERT_NE(banky, nullptr);
+    EXPECT_EQ(banky->TridaEditoru, QStringLiteral("TFrameVelCisBanky"));
+    // A list outside the table keeps no frame; the nine the branch lacks are skipped.
+    ASSERT_NE(Ciselniky().DejCiselnik(QStringLiteral("MENA")), nullptr);
+    EXPECT_TRUE(Ciselniky().DejCiselnik(QStringLiteral("MENA"))->TridaEditoru.isEmpty());
+    EXPECT_EQ(Ciselniky().DejCiselnik(QStringLiteral("TCRADY")), nullptr);
+}
+
+TEST_F(StartAplikaceTest, UserPreferencesMakeTheSystemSearchWindowPreferred)
+{
+    RegistrujVyhledavac({NazevVychozihoVyhledavace, nullptr, nullptr}, false);
+    RegistrujVyhledavac({QStringLiteral("KONTAKTY"), nullptr, nullptr}, true);
+    interaction->AnswerMessage(mrNo);
+    ASSERT_TRUE(Start(PrepinaceUzivatele()));
+    EXPECT_EQ(PreferovanyVyhledavac(), NazevVychozihoVyhledavace);
+}
+
 TEST_F(StartAplikaceTest, LastLoginIsRecorded)
 {
     TRegistry reg;
@@ -311,13 +433,18 @@ TEST(PozadavkyStartu, AnonymousAndEmptyLoginsLeaveNoRecord)
         EXPECT_FALSE(TStartAplikace::ZapisujePrihlaseni(QLatin1String(login))) << login;
 }
 
-TEST(PozadavkyStartu, LargeFontSettingGivesTen)
+TEST(PozadavkyStartu, InstallationFontSettings)
 {
     TRegistry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
     reg.DeleteValue(QStringLiteral("VelkePismo"));
+    reg.DeleteValue(QStringLiteral("DfltCharset"));
     EXPECT_EQ(TStartAplikace::DejVelikostPisma(), 0);
+    EXPECT_EQ(TStartAplikace::DejVychoziCharset(), 0);
+    reg.WriteInteger(QStringLiteral("DfltCharset"), 238);
+    EXPECT_EQ(TStartAplikace::DejVychoziCharset(), 238);
+    reg.DeleteValue(QStringLiteral("DfltCharset"));
     for (const auto& [hodnota, velikost] : {std::pair{1, 10}, std::pair{2, 0}, std::pair{0, 0}}) {
         reg.WriteInteger(QStringLiteral("VelkePismo"), hodnota);
         EXPECT_EQ(TStartAplikace::DejVelikostPisma(), velikost) << hodnota;
