@@ -27,8 +27,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -267,6 +269,27 @@ TEST_F(TKDBGridTest, TheOwnerGroupAndTheClassShowTheirNames)
     const QModelIndex trida = grid->Model()->index(0, Sloupec("TRIDA_OBJCT"));
     EXPECT_EQ(grid->Model()->data(trida, Qt::EditRole).toString(), "OBSUOR");
     EXPECT_EQ(grid->Model()->data(trida).toString(), Session()->DejNazevTridy(QStringLiteral("OBSUOR"), 1));
+}
+
+// A product's way of taxation is a letter with a name: the list shows the name.
+TEST_F(TKDBGridTest, TheWayOfTaxationShowsItsName)
+{
+    seznam->Close();
+    seznam->SetKodTridy(QStringLiteral("OBPD"));
+    seznam->Open();
+    const int zdaneni = Sloupec("ZPUS_ZDAN_PRODU");
+    ASSERT_GE(zdaneni, 0);
+    const QMap<QString, QString> nazvy = {{"Z", "Základní sazba"}, {"S", "Snížená sazba"}};
+    QSet<QString> videno;
+    for (int radek = 0; radek < grid->Model()->rowCount(); ++radek) {
+        const QModelIndex bunka = grid->Model()->index(radek, zdaneni);
+        const QString kod = grid->Model()->data(bunka, Qt::EditRole).toString();
+        if (!nazvy.contains(kod))
+            continue;
+        videno << kod;
+        EXPECT_EQ(grid->Model()->data(bunka).toString(), nazvy.value(kod)) << kod.toStdString();
+    }
+    EXPECT_EQ(videno.size(), 2);
 }
 
 // A sort refreshes the list, which writes a client log line: a program
