@@ -9,6 +9,7 @@
 
 #include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
@@ -271,25 +272,34 @@ TEST_F(TKDBGridTest, TheOwnerGroupAndTheClassShowTheirNames)
     EXPECT_EQ(grid->Model()->data(trida).toString(), Session()->DejNazevTridy(QStringLiteral("OBSUOR"), 1));
 }
 
-// A product's way of taxation is a letter with a name: the list shows the name.
+// A product's way of taxation is a letter with a name: a list of products
+// over the system's query shows the name.
 TEST_F(TKDBGridTest, TheWayOfTaxationShowsItsName)
 {
-    seznam->Close();
-    seznam->SetKodTridy(QStringLiteral("OBPD"));
-    seznam->Open();
-    const int zdaneni = Sloupec("ZPUS_ZDAN_PRODU");
+    TKWQuery produkty(Session());
+    produkty.SetConnection(Session());
+    produkty.SetPripojitFieldy(true);
+    produkty.SetCommandText(QStringLiteral("SELECT ID_PRODU, ZPUS_ZDAN_PRODU FROM TPRODU ORDER BY ID_PRODU"));
+    produkty.Open();
+    TDataSource zdrojProduktu;
+    zdrojProduktu.SetDataSet(&produkty);
+    TKDBGrid seznamProduktu;
+    seznamProduktu.SetDataSource(&zdrojProduktu);
+    seznamProduktu.show();
+    const int zdaneni = seznamProduktu.ColumnByFieldName(QStringLiteral("ZPUS_ZDAN_PRODU"));
     ASSERT_GE(zdaneni, 0);
     const QMap<QString, QString> nazvy = {{"Z", "Základní sazba"}, {"S", "Snížená sazba"}};
     QSet<QString> videno;
-    for (int radek = 0; radek < grid->Model()->rowCount(); ++radek) {
-        const QModelIndex bunka = grid->Model()->index(radek, zdaneni);
-        const QString kod = grid->Model()->data(bunka, Qt::EditRole).toString();
+    for (int radek = 0; radek < seznamProduktu.Model()->rowCount(); ++radek) {
+        const QModelIndex bunka = seznamProduktu.Model()->index(radek, zdaneni);
+        const QString kod = seznamProduktu.Model()->data(bunka, Qt::EditRole).toString();
         if (!nazvy.contains(kod))
             continue;
         videno << kod;
-        EXPECT_EQ(grid->Model()->data(bunka).toString(), nazvy.value(kod)) << kod.toStdString();
+        EXPECT_EQ(seznamProduktu.Model()->data(bunka).toString(), nazvy.value(kod)) << kod.toStdString();
     }
     EXPECT_EQ(videno.size(), 2);
+    seznamProduktu.SetDataSource(nullptr);
 }
 
 // A sort refreshes the list, which writes a client log line: a program
