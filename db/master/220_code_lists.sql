@@ -7,6 +7,7 @@ WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('METODA_PPTSC', 'Metoda výpočtu slevy', 'PCT'),
     ('TMST_FORMAT', 'Formát data a času', 'K'),
     ('SAZBA_DPH', 'Sazba DPH', 'Z'),
+    ('DPH_ZPUSZDAN', 'Způsob zdanění', 'Z'),
     ('MENA', 'Měna', 'CZK'),
     ('STAT', 'Stát', 'CZ'),
     ('JAZYK', 'Jazyk', 'CSY'),
@@ -50,6 +51,12 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('SAZBA_DPH', 'Z', 'Základní sazba', 1),
     ('SAZBA_DPH', 'S', 'Snížená sazba', 2),
     ('SAZBA_DPH', 'N', 'Nulová sazba', 3),
+    ('DPH_ZPUSZDAN', 'Z', 'Základní sazba', 1),
+    ('DPH_ZPUSZDAN', 'S', 'Snížená sazba', 2),
+    ('DPH_ZPUSZDAN', 'O', 'Osvobozeno', 3),
+    ('DPH_ZPUSZDAN', 'R', 'Přenesená daňová povinnost', 4),
+    ('DPH_ZPUSZDAN', 'N', 'Nezdaněno', 5),
+    ('DPH_ZPUSZDAN', 'X', 'Mimo DPH', 6),
     ('MENA', 'CZK', 'Česká koruna', 1),
     ('MENA', 'EUR', 'Euro', 2),
     ('MENA', 'USD', 'Americký dolar', 3),
@@ -61,3 +68,7 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('JAZYK', 'CSY', 'Čeština', 1),
     ('JAZYK', 'ENU', 'Angličtina', 2),
     ('JAZYK', 'DEU', 'Němčina', 3);
+
+-- A product's way of taxation shows as its name, not its letter.
+UPDATE TSMFLD f SET CISELNIK_SMFLD = 'DPH_ZPUSZDAN' FROM TSMKOM k
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TPRODU') AND k.NAZEV_TECH_SMKOM = 'ZPUS_ZDAN_PRODU';

@@ -1,6 +1,7 @@
 // The date and time pickers typed with keys against a fixed today
 // (Thursday 17 December 2026, 10:00), with their month panel.
 #include "nonvisual/framework/KSystemUtils.h"
+#include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 #include "platform/KKalendar.h"
 #include "platform/data/TDataSource.h"
@@ -299,6 +300,41 @@ TEST_F(PickerTest, PanelButtonsShareTheWidth)
         EXPECT_EQ(panel.TlacitkoDnes().width() + panel.TlacitkoNeurceno().width() + panel.TlacitkoNeomezeno().width(),
                   TKWPickerPanel::Sirka);
     }
+}
+
+// A larger font (a screen at 1.5 times the text size) grows the panel with
+// it, and a day's number, the weekday names and the buttons' texts still fit.
+TEST_F(PickerTest, PanelGrowsWithTheFont)
+{
+    TKSpecialDatePicker picker;
+    TKWPickerPanel& panel = *picker.Panel();
+    EXPECT_EQ(panel.size(), QSize(TKWPickerPanel::Sirka, TKWPickerPanel::Vyska));
+    QFont vetsi = panel.font();
+    vetsi.setPointSizeF(vetsi.pointSizeF() * 1.5);
+    picker.setFont(vetsi);
+    EXPECT_EQ(panel.font().pointSizeF(), vetsi.pointSizeF());
+    const QFontMetrics metriky(vetsi);
+    EXPECT_GT(panel.width(), TKWPickerPanel::Sirka);
+    EXPECT_GT(panel.height(), TKWPickerPanel::Vyska);
+    EXPECT_GE(panel.TlacitkoDnes().height(), metriky.height());
+    EXPECT_GE(panel.TlacitkoNeurceno().width(), metriky.horizontalAdvance(QStringLiteral("Neurčeno")));
+    EXPECT_GE(panel.width() - 2 * panel.SipkaZpet().width(), metriky.horizontalAdvance(panel.Titulek()));
+    QFont tucne = vetsi;
+    tucne.setBold(true);
+    const QFontMetrics zahlavi(tucne);
+    // Six weeks are the narrowest cells.
+    panel.ZobrazMesic(DatumPickeru(1, 3, 2026));
+    ASSERT_EQ(panel.PocetTydnu(), 6);
+    for (int i = 0; i < 42; ++i) {
+        const TDateTime den = panel.PrvniDen() + i;
+        const QRect bunka = panel.BunkaDne(den);
+        EXPECT_GE(bunka.height(), metriky.height()) << i;
+        EXPECT_GE(bunka.width(), metriky.horizontalAdvance(QString::number(DayOf(den)))) << i;
+        EXPECT_GE(bunka.width(), zahlavi.horizontalAdvance(FormatSettings().ShortDayNames[(i % 7 + 1) % 7])) << i;
+    }
+    // Back at the default font, the default size.
+    picker.setFont(QFont());
+    EXPECT_EQ(panel.size(), QSize(TKWPickerPanel::Sirka, TKWPickerPanel::Vyska));
 }
 
 TEST_F(PickerTest, PanelIsANonActivatingWindowAndKeepsTheFocusInThePicker)

@@ -9,6 +9,7 @@
 
 #include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
@@ -27,8 +28,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -267,6 +270,36 @@ TEST_F(TKDBGridTest, TheOwnerGroupAndTheClassShowTheirNames)
     const QModelIndex trida = grid->Model()->index(0, Sloupec("TRIDA_OBJCT"));
     EXPECT_EQ(grid->Model()->data(trida, Qt::EditRole).toString(), "OBSUOR");
     EXPECT_EQ(grid->Model()->data(trida).toString(), Session()->DejNazevTridy(QStringLiteral("OBSUOR"), 1));
+}
+
+// A product's way of taxation is a letter with a name: a list of products
+// over the system's query shows the name.
+TEST_F(TKDBGridTest, TheWayOfTaxationShowsItsName)
+{
+    TKWQuery produkty(Session());
+    produkty.SetConnection(Session());
+    produkty.SetPripojitFieldy(true);
+    produkty.SetCommandText(QStringLiteral("SELECT ID_PRODU, ZPUS_ZDAN_PRODU FROM TPRODU ORDER BY ID_PRODU"));
+    produkty.Open();
+    TDataSource zdrojProduktu;
+    zdrojProduktu.SetDataSet(&produkty);
+    TKDBGrid seznamProduktu;
+    seznamProduktu.SetDataSource(&zdrojProduktu);
+    seznamProduktu.show();
+    const int zdaneni = seznamProduktu.ColumnByFieldName(QStringLiteral("ZPUS_ZDAN_PRODU"));
+    ASSERT_GE(zdaneni, 0);
+    const QMap<QString, QString> nazvy = {{"Z", "Základní sazba"}, {"S", "Snížená sazba"}};
+    QSet<QString> videno;
+    for (int radek = 0; radek < seznamProduktu.Model()->rowCount(); ++radek) {
+        const QModelIndex bunka = seznamProduktu.Model()->index(radek, zdaneni);
+        const QString kod = seznamProduktu.Model()->data(bunka, Qt::EditRole).toString();
+        if (!nazvy.contains(kod))
+            continue;
+        videno << kod;
+        EXPECT_EQ(seznamProduktu.Model()->data(bunka).toString(), nazvy.value(kod)) << kod.toStdString();
+    }
+    EXPECT_EQ(videno.size(), 2);
+    seznamProduktu.SetDataSource(nullptr);
 }
 
 // A sort refreshes the list, which writes a client log line: a program

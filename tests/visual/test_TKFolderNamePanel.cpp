@@ -104,6 +104,28 @@ TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)
     EXPECT_EQ(panel.PocetCteniSlozky(), 1);
 }
 
+// No filter active: no "Filtr:" caption standing alone.
+TEST_F(TKFolderNamePanelTest, TheFilterCaptionShowsOnlyWithAFilter)
+{
+    seznam->Open();
+    panel.SetDataSource(&zdroj);
+    panel.show();
+    EXPECT_TRUE(panel.FilterLabel()->text().isEmpty());
+    EXPECT_FALSE(panel.FilterCaption()->isVisible());
+    TKFilter filtr;
+    filtr.SetVyraz(QStringLiteral("ID_OBJCT > 0"));
+    filtr.SetPopis(QStringLiteral("Jen uložené"));
+    seznam->SetFilterUziv(&filtr);
+    seznam->Close();
+    seznam->Open();
+    EXPECT_TRUE(panel.FilterCaption()->isVisible());
+    EXPECT_EQ(panel.FilterCaption()->text(), "Filtr: ");
+    seznam->SetFilterUziv(nullptr);
+    seznam->Close();
+    seznam->Open();
+    EXPECT_FALSE(panel.FilterCaption()->isVisible());
+}
+
 TEST_F(TKFolderNamePanelTest, FilterOnlyIsOneLineHigh)
 {
     panel.SetViewOptions({TKFolderViewOption::foFilter});

@@ -6,9 +6,12 @@
 #include "platform/KKalendar.h"
 #include "visual/style/KBarvy.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,11 @@ constexpr quint32 PismoMesic = 0x000000;
 constexpr quint32 PismoJinyMesic = 0xC0C0C0;
 constexpr quint32 BarvaZahlavi = 0xEEEEEE;
 
+// The line height of the default font, for which the panel's sizes are drawn.
+constexpr double VyskaVychozihoPisma = 14;
+// A day's cell at the default font: the grid between the title and the buttons.
+constexpr int VyskaBunky = (TKWPickerPanel::Vyska - 2 * TKWPickerPanel::VyskaRadku) / 7;
+
 bool StejnyMesic(TDateTime a, TDateTime b)
 {
     return YearOf(a) == YearOf(b) && MonthOf(a) == MonthOf(b);
@@ -40,7 +48,9 @@ TKWPickerPanel::TKWPickerPanel(QWidget* picker)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    resize(Sirka, Vyska);
+    // A window of its own takes the picker's font only when asked to.
+    setAttribute(Qt::WA_WindowPropagation);
+    Prizpusob();
     FMesic = ZacatekMesice(DnesKalendare());
     FDnes = DnesKalendare();
     hide();
@@ -70,9 +80,32 @@ int TKWPickerPanel::PocetTydnu() const
     return StejnyMesic(prvni + 28, FMesic) ? 5 : 4;
 }
 
+double TKWPickerPanel::Meritko() const
+{
+    return std::max(1.0, QFontMetricsF(font()).height() / VyskaVychozihoPisma);
+}
+
+int TKWPickerPanel::Radek() const
+{
+    return int(std::ceil(VyskaRadku * Meritko()));
+}
+
+void TKWPickerPanel::Prizpusob()
+{
+    const double meritko = Meritko();
+    resize(int(std::ceil(Sirka * meritko)), 2 * Radek() + 7 * int(std::ceil(VyskaBunky * meritko)));
+}
+
+void TKWPickerPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Prizpusob();
+}
+
 QRect TKWPickerPanel::Mrizka() const
 {
-    return QRect(0, VyskaRadku, width(), height() - 2 * VyskaRadku);
+    return QRect(0, Radek(), width(), height() - 2 * Radek());
 }
 
 QRect TKWPickerPanel::BunkaDne(TDateTime datum) const
@@ -89,18 +122,18 @@ QRect TKWPickerPanel::BunkaDne(TDateTime datum) const
 
 QRect TKWPickerPanel::SipkaZpet() const
 {
-    return QRect(0, 0, VyskaRadku, VyskaRadku);
+    return QRect(0, 0, Radek(), Radek());
 }
 
 QRect TKWPickerPanel::SipkaVpred() const
 {
-    return QRect(width() - VyskaRadku, 0, VyskaRadku, VyskaRadku);
+    return QRect(width() - Radek(), 0, Radek(), Radek());
 }
 
 QRect TKWPickerPanel::TlacitkoDnes() const
 {
     const int pocet = 1 + int(FNeurceno) + int(FNeomezeno);
-    return QRect(0, height() - VyskaRadku, width() / pocet, VyskaRadku);
+    return QRect(0, height() - Radek(), width() / pocet, Radek());
 }
 
 QRect TKWPickerPanel::TlacitkoNeurceno() const
@@ -109,7 +142,7 @@ QRect TKWPickerPanel::TlacitkoNeurceno() const
         return {};
     const QRect dnes = TlacitkoDnes();
     const int sirka = FNeomezeno ? int(std::lround(width() * 0.42)) : width() - dnes.width();
-    return QRect(dnes.right() + 1, dnes.top(), sirka, VyskaRadku);
+    return QRect(dnes.right() + 1, dnes.top(), sirka, Radek());
 }
 
 QRect TKWPickerPanel::TlacitkoNeomezeno() const
@@ -117,7 +150,7 @@ QRect TKWPickerPanel::TlacitkoNeomezeno() const
     if (!FNeomezeno)
         return {};
     const QRect pred = FNeurceno ? TlacitkoNeurceno() : TlacitkoDnes();
-    return QRect(pred.right() + 1, pred.top(), width() - pred.right() - 1, VyskaRadku);
+    return QRect(pred.right() + 1, pred.top(), width() - pred.right() - 1, Radek());
 }
 
 QColor TKWPickerPanel::BarvaPozadi(TDateTime datum) const
@@ -179,8 +212,7 @@ void TKWPickerPanel::KresliMrizku(QPainter& p) const
     const QRect m = Mrizka();
     const int w = m.width() / sloupce;
     const int h = m.height() / 7;
-    QFont pismo = font();
-    pismo.setPixelSize(std::max(1, int(h / 2.5)));
+    const QFont pismo = font();
     const auto& nastaveni = FormatSettings();
     for (int radek = 0; radek < 7; ++radek) {
         const QRect hlavicka(m.left(), m.top() + radek * h, w, h);
@@ -215,7 +247,7 @@ void TKWPickerPanel::paintEvent(QPaintEvent*)
     KresliSipku(p, SipkaZpet(), QStyle::PE_IndicatorArrowLeft);
     KresliSipku(p, SipkaVpred(), QStyle::PE_IndicatorArrowRight);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(VyskaRadku, 0, width() - 2 * VyskaRadku, VyskaRadku), Qt::AlignCenter, Titulek());
+    p.drawText(QRect(Radek(), 0, width() - 2 * Radek(), Radek()), Qt::AlignCenter, Titulek());
     KresliMrizku(p);
     KresliTlacitko(p, TlacitkoDnes(), QStringLiteral("Dnes"), TTlacitko::Dnes);
     if (FNeurceno)

@@ -16,9 +16,12 @@ class QPainter;
 // weekday names, arrows to the previous and next month (the right button
 // moves a year) and the buttons "Dnes", "Neurčeno" and "***". The arrows
 // refuse, with a beep, a month whose first day lies outside the bounds.
+// The layout is drawn for the default font (9 points at 96 dpi) and grows
+// with a larger one, the digits in the panel's font.
 class TKWPickerPanel : public QWidget {
     Q_OBJECT
 public:
+    // The sizes at the default font.
     static constexpr int Sirka = 150;
     static constexpr int Vyska = 145;
     static constexpr int VyskaRadku = 20;
@@ -68,6 +71,7 @@ public:
     std::function<void(QObject* sender, TDateTime hodnota)> OnVyber;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,6 +79,12 @@ protected:
 private:
     enum class TTlacitko { Zadne, Zpet, Vpred, Dnes, Neurceno, Neomezeno };
 
+    // How much larger than the default font the panel's font is; never below 1.
+    double Meritko() const;
+    // The size follows the font.
+    void Prizpusob();
+    // The height of the title row and the button row at the panel's font.
+    int Radek() const;
     QRect Mrizka() const;
     void KresliTlacitko(QPainter& p, const QRect& r, const QString& text, TTlacitko tlacitko) const;
     void KresliSipku(QPainter& p, const QRect& r, QStyle::PrimitiveElement sipka) const;

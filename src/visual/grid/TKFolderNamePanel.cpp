@@ -137,7 +137,8 @@ void TKFolderNamePanel::Rozvrhni()
     FFolder->setVisible(folder);
     FTridaPopisek->setVisible(trida);
     FTrida->setVisible(trida);
-    FFiltrPopisek->setVisible(filtr);
+    // A caption with nothing after it reads as a filter whose name is lost.
+    FFiltrPopisek->setVisible(filtr && !FFilterText.isEmpty());
     FFiltr->setVisible(filtr);
     update();
 }

@@ -14,7 +14,8 @@ using TKFolderViewOptions = QSet<TKFolderViewOption>;
 
 // The strip above an object list: the folder ("Složka: ", its full path as
 // hint), the class ("Druh: ") and the active filters ("Filtr: ", joined by
-// " + "), read from the bound list query whenever its content changed.
+// " + "; no caption while no filter is active), read from the bound list
+// query whenever its content changed.
 class TKFolderNamePanel : public QFrame {
     Q_OBJECT
 public:
