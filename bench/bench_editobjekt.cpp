@@ -10,6 +10,7 @@
 #include "BenchSession.h"
 #include "kernel/sql/TSqlTranslation.h"
 #include "kernel/sql/TSqlTranslator.h"
+#include "nonvisual/datasets/KHledaniObjektu.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "visual/controls/KEditObjekt.h"
 

@@ -34,6 +34,7 @@ public:
     void ZavriSplash() override {}
     bool NoveHeslo(TKSQLConnection&, QString&) override { return false; }
     int RegistraceServeru(const QString&, QString&) override { return mrCancel; }
+    void DokonciStart(TKSQLConnection&) override {}
 };
 
 class TBezPozadavku : public IPrijemceStartu {

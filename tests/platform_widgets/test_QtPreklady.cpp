@@ -3,6 +3,7 @@
 #include "platform/widgets/QtPreklady.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
