@@ -18,8 +18,9 @@ void TKXFilterBarDokumenty::VytvorPolozky()
     PridejPopisek(QStringLiteral("Druh"));
     FComboDruh = new QComboBox(this);
     FComboDruh->setObjectName(QStringLiteral("ComboDruh"));
-    FComboDruh->setFixedWidth(90);
     FComboDruh->addItems({QStringLiteral("Interní"), QStringLiteral("Externí"), QStringLiteral("<neurčeno>")});
+    // As wide as its longest item, so "<neurčeno>" is read whole.
+    FComboDruh->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(FComboDruh, &QComboBox::currentIndexChanged, this, &TKXFilterBarDokumenty::DoVisualToParams);
     addWidget(FComboDruh);
     PridejOddelovac();
