@@ -173,9 +173,22 @@ void TKPrijemceZprav::PrijmiSpojeni()
             continue;
         }
         connect(spojeni, &QLocalSocket::readyRead, this, [this, spojeni] { CtiRadky(spojeni); });
-        // A sender writes as soon as it is connected: what is there already
-        // is read now, so that connections are served in the order they came.
+        // A sender writes its line before it connects again: the lines of
+        // the older connections are in the system's buffers and go first,
+        // so that messages are handled in the order they were posted.
+        DoctiOtevrena();
+        FSpojeni.emplace_back(spojeni);
         spojeni->waitForReadyRead(0);
+        CtiRadky(spojeni);
+    }
+}
+
+void TKPrijemceZprav::DoctiOtevrena()
+{
+    std::erase_if(FSpojeni, [](const QPointer<QLocalSocket>& spojeni) { return spojeni.isNull(); });
+    for (const QPointer<QLocalSocket>& spojeni : FSpojeni) {
+        if (spojeni->state() == QLocalSocket::ConnectedState)
+            spojeni->waitForReadyRead(0);
         CtiRadky(spojeni);
     }
 }

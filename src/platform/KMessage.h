@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -93,11 +95,14 @@ public:
 
 private:
     void PrijmiSpojeni();
+    void DoctiOtevrena();
     void CtiRadky(QLocalSocket* spojeni);
     void Predej(const TKZpravaOkna& zprava);
 
     IKZpracovatelZprav& FZpracovatel;
     std::unique_ptr<QLocalServer> FServer;
+    // The connections still open, in the order they came.
+    std::vector<QPointer<QLocalSocket>> FSpojeni;
     unsigned FPovolenyUzivatel;
 };
 
