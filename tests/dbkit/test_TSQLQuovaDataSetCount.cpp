@@ -94,15 +94,25 @@ TEST_F(SQLQuovaDataSetCount, AListChangedOrClosedWhileCountingIsRight)
     ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
     EXPECT_EQ(Model.rowCount(), Rows + 100);
     List->Close();
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
 
-    // The count would wait half a minute at the row 150.
+// A list closed while it is counted does not wait for the count, and the
+// reader serves the next list.
+TEST_F(SQLQuovaDataSetCount, AListClosedWhileCountingDoesNotWait)
+{
+    // Once braked, the count waits half a minute at the row 150; the brake
+    // is put on after the list's first rows came.
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
     ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
-                                  "$$BEGIN IF g = 150 THEN PERFORM pg_sleep(30); END IF; RETURN true; END$$"));
+                                  "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
+                                  "END IF; RETURN true; END$$"));
     List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
     Show();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
     Model.CountRows();
     test::Idle(50);
-    EXPECT_TRUE(Model.Counting());
+    ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
     QElapsedTimer closing;
     closing.start();
     List->Close();
@@ -112,7 +122,7 @@ TEST_F(SQLQuovaDataSetCount, AListChangedOrClosedWhileCountingIsRight)
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
     const auto next = MakeDataSet(QStringLiteral("SELECT g FROM rada ORDER BY g DESC"));
     next->Open();
-    EXPECT_EQ(next->FieldByName(QStringLiteral("g"))->AsInteger(), Rows + 100) << "the reader goes on";
+    EXPECT_EQ(next->FieldByName(QStringLiteral("g"))->AsInteger(), Rows) << "the reader goes on";
 }
 
 // A count that fails is told once, and the list is not counted again by
