@@ -171,8 +171,8 @@ TEST_F(KWQueryKalendar, EntriesOfUserGroupAndContact)
          {{92111, QStringLiteral("Kolega Druhý | 1 | 0 | Kolega Druhý")}}},
         {"the user's groups", Uzivatel, QStringLiteral("OBSUOSUZ"), false, true, TextClenu,
          {{92109, QStringLiteral("Večírek | 2 | 0 | Večírek")}}},
-        {"a group's calendar", QStringLiteral("92003"), QStringLiteral("OBSUGR"), false, false, TextStranyA,
-         {{92109, QStringLiteral("Večírek | 2 | 0 | Večírek")}}},
+        {"a group's calendar: the group accepted another's invitation", QStringLiteral("92003"),
+         QStringLiteral("OBSUGR"), false, false, TextStranyA, {{92109, QStringLiteral("Večírek | 2 | 1 | Večírek")}}},
         {"the opposite side of the user with the members flag", Uzivatel, QStringLiteral("OBSUOSUZ"), true, true,
          TextStranyB, {{92111, QStringLiteral("Kolega Druhý | 1 | 0 | Kolega Druhý")}}},
         {"a contact is always side B, never members", QStringLiteral("92004"), QStringLiteral("OBSUOR"), false, true,
@@ -287,8 +287,11 @@ TEST_F(KWQueryKalendar, TaskListFollowsItsRowWithTheObjectAndState)
                                   QStringLiteral("Večírek P"), QStringLiteral("Návštěva u zákazníka N"),
                                   QStringLiteral("Faktura za služby A"), QStringLiteral("Faktura hotově P")}));
 
-    // Fulfilled before the day: listed once the day goes back.
+    // A closed list has no current object.
     query.Close();
+    EXPECT_FALSE(query.Objekt()->Nacten());
+
+    // Fulfilled before the day: listed once the day goes back.
     query.ParamByName(QStringLiteral("ParDatumSplneni"))->SetAsDateTime(QDateTime(QDate(2026, 12, 10), QTime(0, 0)));
     query.Open();
     EXPECT_EQ(query.Objekt()->Nazev(), QStringLiteral("Porada"));

@@ -6,6 +6,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QStringDecoder>
 
 namespace {

@@ -75,20 +75,28 @@ QString SoucasnyPrikaz()
     return QString();
 }
 
-// A path as one argument of an Exec line: in double quotes with the
-// reserved characters escaped, then the backslashes doubled as every
-// string value of a desktop entry has them; a percent sign is doubled.
+// A path as one argument of an Exec line. A path with a reserved character
+// goes in double quotes with the double quote, back quote, dollar and
+// backslash escaped by a backslash, and then every backslash is doubled as in every string value of a desktop entry; other
+// paths stay bare, which xdg-mime's own reader of Exec lines needs. A percent
+// sign is doubled either way.
 QString ArgumentExec(const QString& cesta)
 {
-    QString uvnitr;
+    static const QString vyhrazene = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString argument;
+    bool uvozovky = false;
     for (const QChar c : cesta) {
+        uvozovky = uvozovky || vyhrazene.contains(c);
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            uvnitr += QLatin1Char('\\');
-        uvnitr += c;
+            argument += QLatin1Char('\\');
+        argument += c;
         if (c == QLatin1Char('%'))
-            uvnitr += c;
+            argument += c;
     }
-    return (QLatin1Char('"') + uvnitr + QLatin1Char('"')).replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    if (!uvozovky)
+        return argument;
+    argument = QLatin1Char('"') + argument + QLatin1Char('"');
+    return argument.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
 }
 
 bool ZapisDesktopZaznam(const QString& soubor, const QString& program, QString& chyba)

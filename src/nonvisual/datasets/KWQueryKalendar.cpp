@@ -75,9 +75,28 @@ TKWQuerySeznamUkolu::TKWQuerySeznamUkolu(TComponent* owner)
 
 TKWQuerySeznamUkolu::~TKWQuerySeznamUkolu() = default;
 
+void TKWQuerySeznamUkolu::DoAfterOpen()
+{
+    TKWQuery::DoAfterOpen();
+    // An empty result has no scroll.
+    if (IsEmpty())
+        NactiObjekt();
+}
+
+void TKWQuerySeznamUkolu::DoAfterClose()
+{
+    TKWQuery::DoAfterClose();
+    NactiObjekt();
+}
+
 void TKWQuerySeznamUkolu::DoAfterScroll()
 {
     TKWQuery::DoAfterScroll();
+    NactiObjekt();
+}
+
+void TKWQuerySeznamUkolu::NactiObjekt()
+{
     FObjekt->SetNacten(false);
     const TField* id = Active() ? FindField(QStringLiteral("ID_OBJCT")) : nullptr;
     if (id && !id->AsString().isEmpty())

@@ -25,7 +25,8 @@ public:
 };
 
 // A list of tasks whose current row's object stays loaded: the lists read
-// it as their current object. Its text comes from the form that places it.
+// it as their current object, cleared while there is no row. Its text comes
+// from the form that places it.
 class TKWQuerySeznamUkolu : public TKWQuery {
     Q_OBJECT
 public:
@@ -35,9 +36,13 @@ public:
     TKDatObjekt* Objekt() const { return FObjekt.get(); }
 
 protected:
+    void DoAfterOpen() override;
+    void DoAfterClose() override;
     void DoAfterScroll() override;
 
 private:
+    void NactiObjekt();
+
     std::unique_ptr<TKDatObjekt> FObjekt;
 };
 

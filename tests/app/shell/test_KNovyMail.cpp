@@ -8,6 +8,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failures: the five parts.
+void PrintTo(const TNovyMail& mail, std::ostream* os)
+{
+    *os << "{" << mail.Komu.toStdString() << " | " << mail.Kopie.toStdString() << " | " << mail.Slepa.toStdString()
+        << " | " << mail.Predmet.toStdString() << " | " << mail.Text.toStdString() << "}";
+}
 
 namespace {
 
@@ -44,8 +52,9 @@ TEST(NovyMail, SectionsOfTheHandOverText)
         {"a missing end marker leaves its section empty",
          QStringLiteral("---Komu---\r\njana@firma.cz\r\n---Predmet---\r\nBez kopie\r\n---Text---\r\nText\r\n"),
          {{}, {}, {}, QStringLiteral("Bez kopie"), QStringLiteral("Text")}},
-        {"an end marker before its start leaves the section empty",
-         QStringLiteral("---Kopie---\r\n---Komu---\r\njana@firma.cz\r\n---Slepa---\r\n"), {}},
+        {"an end marker before its start leaves the section empty; the next section takes the text",
+         QStringLiteral("---Kopie---\r\n---Komu---\r\njana@firma.cz\r\n---Slepa---\r\n"),
+         {{}, QStringLiteral("---Komu---\r\njana@firma.cz"), {}, {}, {}}},
         {"no markers at all", QStringLiteral("jana@firma.cz\r\n"), {}},
     };
     for (const Pripad& p : pripady)

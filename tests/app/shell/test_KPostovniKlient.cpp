@@ -110,7 +110,7 @@ TEST_F(PostovniKlient, RegistersOnceAndThenSaysItIsThere)
     const QByteArray obsah = zaznam.readAll();
     zaznam.close();
     EXPECT_EQ(QString::fromUtf8(obsah), DesktopZaznamMailTo(program));
-    EXPECT_TRUE(obsah.contains(QStringLiteral("\nExec=\"%1\" %u\n").arg(program).toUtf8()));
+    EXPECT_TRUE(obsah.contains(QStringLiteral("\nExec=%1 %u\n").arg(program).toUtf8()));
     EXPECT_TRUE(obsah.contains("\nMimeType=x-scheme-handler/mailto;\n"));
 
     ASSERT_TRUE(QFile::remove(program));
@@ -129,7 +129,7 @@ TEST_F(PostovniKlient, AnotherHandlerIsReplacedUnlessItStartsOurProgram)
 
     // Nothing is written then: the other entry stays the handler.
     ASSERT_TRUE(QFile::remove(NasZaznam()));
-    JinyKlient(QStringLiteral("\"/opt/starsi/lumra-mailto\" %u"));
+    JinyKlient(QStringLiteral("/opt/starsi/lumra-mailto %u"));
     EXPECT_EQ(RegistrujMailTo(instalace.path()).Druh, TVysledekRegistrace::JizZaregistrovano);
     EXPECT_EQ(Handler(), QStringLiteral("jina-posta.desktop"));
     EXPECT_FALSE(QFile::exists(NasZaznam()));
@@ -176,12 +176,13 @@ TEST_F(PostovniKlient, FailedRegistrationSaysWhatFailed)
 TEST(PostovniKlientZaznam, ProgramPathIsOneQuotedArgument)
 {
     const std::pair<const char*, const char*> pripady[] = {
-        {"/opt/lumravia/lumra-mailto", "Exec=\"/opt/lumravia/lumra-mailto\" %u"},
+        {"/opt/lumravia/lumra-mailto", "Exec=/opt/lumravia/lumra-mailto %u"},
         {"/opt/Moje programy/lumra-mailto", "Exec=\"/opt/Moje programy/lumra-mailto\" %u"},
         {"/opt/a\"b/lumra-mailto", "Exec=\"/opt/a\\\\\"b/lumra-mailto\" %u"},
         {"/opt/$HOME/`x`/lumra-mailto", "Exec=\"/opt/\\\\$HOME/\\\\`x\\\\`/lumra-mailto\" %u"},
         {"/opt/a\\b/lumra-mailto", "Exec=\"/opt/a\\\\\\\\b/lumra-mailto\" %u"},
-        {"/opt/100%/lumra-mailto", "Exec=\"/opt/100%%/lumra-mailto\" %u"},
+        {"/opt/100%/lumra-mailto", "Exec=/opt/100%%/lumra-mailto %u"},
+        {"/opt/a'b/lumra-mailto", "Exec=\"/opt/a'b/lumra-mailto\" %u"},
     };
     for (const auto& [cesta, exec] : pripady)
         EXPECT_TRUE(DesktopZaznamMailTo(QString::fromUtf8(cesta)).contains(QLatin1Char('\n') + QString::fromUtf8(exec) + QLatin1Char('\n')))
