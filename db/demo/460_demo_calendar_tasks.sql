@@ -9,6 +9,7 @@ DECLARE
     spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
     objekt bigint;
     vazba bigint;
+    resitel bigint;
 BEGIN
     FOR r IN SELECT * FROM (VALUES
             ('demospravce', 'Připravit uzávěrku roku 2026', '1', TIMESTAMP '2026-12-01 08:00', TIMESTAMP '2027-01-15 16:00', NULL::timestamp, true),
@@ -18,8 +19,9 @@ BEGIN
             ('demoskladnik', 'Inventura hlavního skladu', '3', TIMESTAMP '2026-12-28 07:00', TIMESTAMP '2026-12-31 14:00', NULL, NULL))
             AS x(login, nazev, priorita, od, limit_konce, splneno, prijato) LOOP
         objekt := CREATE_OBJCT('OBPCTS', r.nazev, spravce);
+        resitel := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.login);
         vazba := NULL;
-        CALL Create_Vazba((SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.login), objekt, 172, vazba,
+        CALL Create_Vazba(resitel, objekt, 172, vazba,
                           DtActualStart => r.od, DtLimitEnd => r.limit_konce, DtActualEnd => r.splneno);
         UPDATE TVAZBY SET ID_AUTOR_VAZBY = spravce, ID_VLASTNIK_VAZBY = spravce, ACTUAL_VAZBY = r.prijato
         WHERE ID_VAZBY = vazba;
