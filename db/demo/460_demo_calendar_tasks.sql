@@ -7,6 +7,9 @@ DO $$
 DECLARE
     r record;
     spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    -- As every object of the firm, they belong to all users: a solver and
+    -- the invited read them.
+    vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
     objekt bigint;
     vazba bigint;
     resitel bigint;
@@ -18,7 +21,7 @@ BEGIN
             ('demoobchodnik', 'Obvolat zákazníky s neuhrazenými fakturami', '3', TIMESTAMP '2026-12-14 08:00', TIMESTAMP '2026-12-30 16:00', NULL, false),
             ('demoskladnik', 'Inventura hlavního skladu', '3', TIMESTAMP '2026-12-28 07:00', TIMESTAMP '2026-12-31 14:00', NULL, NULL))
             AS x(login, nazev, priorita, od, limit_konce, splneno, prijato) LOOP
-        objekt := CREATE_OBJCT('OBPCTS', r.nazev, spravce);
+        objekt := CREATE_OBJCT('OBPCTS', r.nazev, spravce, vsichni);
         resitel := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.login);
         vazba := NULL;
         CALL Create_Vazba(resitel, objekt, 172, vazba,
@@ -43,7 +46,7 @@ BEGIN
             i integer;
             ucastnik bigint;
         BEGIN
-            objekt := CREATE_OBJCT('OBPCTS', r.nazev, vlastnik);
+            objekt := CREATE_OBJCT('OBPCTS', r.nazev, vlastnik, vsichni);
             FOR i IN 1 .. array_length(r.kalendare, 1) LOOP
                 ucastnik := coalesce((SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.kalendare[i]),
                                      (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = r.kalendare[i]));
