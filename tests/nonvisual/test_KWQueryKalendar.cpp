@@ -175,6 +175,10 @@ TEST_F(KWQueryKalendar, EntriesOfUserGroupAndContact)
          QStringLiteral("OBSUGR"), false, false, TextStranyA, {{92109, QStringLiteral("Večírek | 2 | 1 | Večírek")}}},
         {"the opposite side of the user with the members flag", Uzivatel, QStringLiteral("OBSUOSUZ"), true, true,
          TextStranyB, {{92111, QStringLiteral("Kolega Druhý | 1 | 0 | Kolega Druhý")}}},
+        {"an event lists its participants", QStringLiteral("92010"), QStringLiteral("OBPCTS"), false, false,
+         TextStranyB,
+         {{92101, QStringLiteral("Já Uživatel | 4 | 0 | Já Uživatel")},
+          {92102, QStringLiteral("Kolega Druhý | 1 | 0 | Kolega Druhý")}}},
         {"a contact is always side B, never members", QStringLiteral("92004"), QStringLiteral("OBSUOR"), false, true,
          TextStranyB, {{92110, QStringLiteral("Návštěva u zákazníka | 0 | 0 | Návštěva u zákazníka")}}},
     };
