@@ -1,5 +1,6 @@
 #include "app/shell/KNovyMail.h"
 
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/data/TParams.h"
@@ -133,4 +134,10 @@ std::unique_ptr<TKZadostOprohlizec> ZadostONovyMail(const TNovyMail& mail)
     PridejParametr(params, TFieldType::ftString, "NAZEV_OBJCT", mail.Predmet);
     PridejParametr(params, TFieldType::ftMemo, "TEXT_OBJCT", mail.Text);
     return zadost;
+}
+
+std::unique_ptr<TKZadostOprohlizec> PrevezmiZadostONovyMail(const TKGlobInfo& globInfo)
+{
+    const std::optional<TNovyMail> mail = PrevezmiNovyMail(globInfo.DatovaSlozka);
+    return mail ? ZadostONovyMail(*mail) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+class TKGlobInfo;
 class TKZadostOprohlizec;
 
 // A new mail handed over by the mail-to program: the parts of a "mailto:"
@@ -36,3 +37,8 @@ std::optional<TNovyMail> PrevezmiNovyMail(const QString& datovaSlozka);
 // The viewer request of a new mail (mode 4, class "OBKOEM") with a parameter
 // for every part that was given, as the mail viewer takes them.
 std::unique_ptr<TKZadostOprohlizec> ZadostONovyMail(const TNovyMail& mail);
+
+// What the message hook runs on "LUMRA_NEW_MAIL" before it opens the viewer:
+// the request of the mail handed over in the data folder of the settings,
+// consumed; null when none waits.
+std::unique_ptr<TKZadostOprohlizec> PrevezmiZadostONovyMail(const TKGlobInfo& globInfo);

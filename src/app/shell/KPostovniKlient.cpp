@@ -1,6 +1,7 @@
 #include "app/shell/KPostovniKlient.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "nonvisual/model/TKGlobInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,9 +161,9 @@ TVysledekRegistrace RegistrujMailTo(const QString& instalacniAdresar)
             QStringLiteral("Lumravia byla zaregistrována jako výchozí poštovní klient")};
 }
 
-void NastavVychozihoPostovnihoKlienta(TDbZakl& db, const QString& instalacniAdresar)
+void NastavVychozihoPostovnihoKlienta(TDbZakl& db)
 {
-    const TVysledekRegistrace vysledek = RegistrujMailTo(instalacniAdresar);
+    const TVysledekRegistrace vysledek = RegistrujMailTo(db.GlobInfo().InstalacniAdresar);
     if (vysledek.Druh == TVysledekRegistrace::Chyba)
         db.ZpravaVarovani(vysledek.Zprava);
     else

@@ -29,5 +29,6 @@ QString DesktopZaznamMailTo(const QString& program);
 TVysledekRegistrace RegistrujMailTo(const QString& instalacniAdresar);
 
 // The menu command "Lumravia jako výchozí poštovní klient": registers the
-// program of the install folder and tells the user the outcome.
-void NastavVychozihoPostovnihoKlienta(TDbZakl& db, const QString& instalacniAdresar);
+// program of the install folder of the settings and tells the user the
+// outcome.
+void NastavVychozihoPostovnihoKlienta(TDbZakl& db);

@@ -1,5 +1,6 @@
 #include "app/shell/KNovyMail.h"
 
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/Exception.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -84,6 +85,19 @@ TEST_F(NovyMailSoubor, IsReadOnceAndDeleted)
                                 QStringLiteral("A\r\n\r\nB")}));
     EXPECT_FALSE(QFile::exists(Cesta()));
     EXPECT_FALSE(PrevezmiNovyMail(slozka.path()));
+}
+
+// The hook's call: the folder is the settings' data folder.
+TEST_F(NovyMailSoubor, HookTakesTheRequestFromTheSettingsFolder)
+{
+    TKGlobInfo globInfo;
+    globInfo.DatovaSlozka = slozka.path() + QLatin1Char('/');
+    EXPECT_EQ(PrevezmiZadostONovyMail(globInfo), nullptr);
+    Zapis("---Komu---\r\njana@firma.cz\r\n---Kopie---\r\n");
+    const std::unique_ptr<TKZadostOprohlizec> zadost = PrevezmiZadostONovyMail(globInfo);
+    ASSERT_NE(zadost, nullptr);
+    EXPECT_EQ(zadost->DejParams()->ParamByName(QStringLiteral("Adresa_Komu"))->AsString(), QStringLiteral("jana@firma.cz"));
+    EXPECT_FALSE(QFile::exists(Cesta()));
 }
 
 TEST_F(NovyMailSoubor, LaterHandOverReplacesAnUnreadOne)

@@ -1,5 +1,8 @@
 #include "app/shell/KPostovniKlient.h"
 
+#include "app/shell/support/ShellFixture.h"
+#include "nonvisual/model/TKGlobInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -14,12 +18,10 @@ namespace {
 // temporary folder, and no desktop environment is named, so xdg-mime keeps
 // its defaults in XDG_CONFIG_HOME/mimeapps.list. The variables come back as
 // they were.
-class PostovniKlient : public ::testing::Test {
-protected:
-    void SetUp() override
+class TXdgSlozky {
+public:
+    TXdgSlozky()
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
-            << "xdg-mime is missing: scripts/install-deps installs xdg-utils";
         Nastav("XDG_DATA_HOME", koren.filePath(QStringLiteral("data")));
         Nastav("XDG_CONFIG_HOME", koren.filePath(QStringLiteral("config")));
         Nastav("XDG_DATA_DIRS", koren.filePath(QStringLiteral("system")));
@@ -27,12 +29,10 @@ protected:
         for (const char* jmeno : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                                   "MATE_DESKTOP_SESSION_ID", "DISPLAY"})
             Nastav(jmeno, std::nullopt);
-        ASSERT_TRUE(QDir().mkpath(Aplikace()));
-        ASSERT_TRUE(QDir().mkpath(koren.filePath(QStringLiteral("config"))));
-        ASSERT_TRUE(QDir().mkpath(instalace.path()));
+        QDir().mkpath(Aplikace());
+        QDir().mkpath(Konfigurace());
     }
-
-    void TearDown() override
+    ~TXdgSlozky()
     {
         for (const auto& [jmeno, hodnota] : puvodni) {
             if (hodnota)
@@ -41,6 +41,8 @@ protected:
                 qunsetenv(jmeno.c_str());
         }
     }
+    TXdgSlozky(const TXdgSlozky&) = delete;
+    TXdgSlozky& operator=(const TXdgSlozky&) = delete;
 
     void Nastav(const char* jmeno, const std::optional<QString>& hodnota)
     {
@@ -51,20 +53,40 @@ protected:
         else
             qunsetenv(jmeno);
     }
+    void Obnov(const char* jmeno) { qputenv(jmeno, puvodni.at(jmeno).value_or(QByteArray())); }
 
     QString Aplikace() const { return koren.filePath(QStringLiteral("data/applications")); }
+    QString Konfigurace() const { return koren.filePath(QStringLiteral("config")); }
     QString NasZaznam() const { return QDir(Aplikace()).filePath(QLatin1String(DesktopSouborMailTo)); }
 
-    QString Program()
+private:
+    QTemporaryDir koren;
+    std::map<std::string, std::optional<QByteArray>> puvodni;
+};
+
+// A mail-to program (a script) in a temporary install folder.
+QString VytvorProgram(const QTemporaryDir& instalace)
+{
+    const QString cesta = QDir(instalace.path()).filePath(QLatin1String(ProgramMailTo));
+    QFile soubor(cesta);
+    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("#!/bin/sh\n");
+    soubor.close();
+    soubor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return cesta;
+}
+
+class PostovniKlient : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        const QString cesta = QDir(instalace.path()).filePath(QLatin1String(ProgramMailTo));
-        QFile soubor(cesta);
-        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write("#!/bin/sh\n");
-        soubor.close();
-        soubor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return cesta;
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+            << "xdg-mime is missing: scripts/install-deps installs xdg-utils";
     }
+
+    QString Aplikace() const { return xdg.Aplikace(); }
+    QString NasZaznam() const { return xdg.NasZaznam(); }
+    QString Program() { return VytvorProgram(instalace); }
 
     // A desktop entry of another mail program, made the handler.
     void JinyKlient(const QString& exec)
@@ -91,9 +113,8 @@ protected:
         return QString::fromUtf8(dotaz.readAllStandardOutput()).trimmed();
     }
 
-    QTemporaryDir koren;
+    TXdgSlozky xdg;
     QTemporaryDir instalace;
-    std::map<std::string, std::optional<QByteArray>> puvodni;
 };
 
 const QString Nezdar = QStringLiteral("Lumraviu se nepodařilo zaregistrovat jako výchozího poštovního klienta - ");
@@ -151,20 +172,21 @@ TEST_F(PostovniKlient, FailedRegistrationSaysWhatFailed)
 {
     Program();
     // The defaults cannot be written where a file stands for the folder.
-    ASSERT_TRUE(QDir(koren.filePath(QStringLiteral("config"))).removeRecursively());
-    QFile prekazka(koren.filePath(QStringLiteral("config")));
+    ASSERT_TRUE(QDir(xdg.Konfigurace()).removeRecursively());
+    QFile prekazka(xdg.Konfigurace());
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
     prekazka.close();
-    const TVysledekRegistrace xdg = RegistrujMailTo(instalace.path());
-    EXPECT_EQ(xdg.Druh, TVysledekRegistrace::Chyba);
-    EXPECT_TRUE(xdg.Zprava.startsWith(Nezdar + QStringLiteral("xdg-mime ohlásil chybu: "))) << xdg.Zprava.toStdString();
+    const TVysledekRegistrace vychozi = RegistrujMailTo(instalace.path());
+    EXPECT_EQ(vychozi.Druh, TVysledekRegistrace::Chyba);
+    EXPECT_TRUE(vychozi.Zprava.startsWith(Nezdar + QStringLiteral("xdg-mime ohlásil chybu: ")))
+        << vychozi.Zprava.toStdString();
 
     QTemporaryDir prazdna;
-    Nastav("PATH", prazdna.path());
+    xdg.Nastav("PATH", prazdna.path());
     EXPECT_EQ(RegistrujMailTo(instalace.path()).Zprava, Nezdar + QStringLiteral("nelze spustit xdg-mime"));
 
     // The user's applications folder cannot be made.
-    qputenv("PATH", *puvodni["PATH"]);
+    xdg.Obnov("PATH");
     ASSERT_TRUE(QDir(Aplikace()).removeRecursively());
     QFile soubor(Aplikace());
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
@@ -187,6 +209,29 @@ TEST(PostovniKlientZaznam, ProgramPathIsOneQuotedArgument)
     for (const auto& [cesta, exec] : pripady)
         EXPECT_TRUE(DesktopZaznamMailTo(QString::fromUtf8(cesta)).contains(QLatin1Char('\n') + QString::fromUtf8(exec) + QLatin1Char('\n')))
             << cesta << "\n" << DesktopZaznamMailTo(QString::fromUtf8(cesta)).toStdString();
+}
+
+// The menu command tells the outcome: information when registered or
+// already there, an error message when it failed.
+class PostovniKlientMenu : public ShellTest {
+protected:
+    TXdgSlozky xdg;
+    QTemporaryDir instalace;
+};
+
+TEST_F(PostovniKlientMenu, TellsTheUserTheOutcome)
+{
+    TDbZakl& dbZakl = VytvorDbZakl({});
+    dbZakl.GlobInfo().InstalacniAdresar = instalace.path();
+    NastavVychozihoPostovnihoKlienta(dbZakl);
+    VytvorProgram(instalace);
+    NastavVychozihoPostovnihoKlienta(dbZakl);
+    NastavVychozihoPostovnihoKlienta(dbZakl);
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dChyba),
+              QStringList{Nezdar + QStringLiteral("nebyl nalezen soubor lumra-mailto")});
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dInformace),
+              (QStringList{QStringLiteral("Lumravia byla zaregistrována jako výchozí poštovní klient"),
+                           QStringLiteral("Na tomto počítači je Lumravia jako výchozí poštovní klient již zaregistrována.")}));
 }
 
 } // namespace
