@@ -7,8 +7,9 @@
 #include "visual/actions/TKPopiskaOkna.h"
 
 #include <QFile>
-#include <QWidget>
 #include <QStringDecoder>
+// The request keeps a QPointer<QWidget>, which needs the whole class.
+#include <QWidget>
 
 namespace {
 
@@ -28,19 +29,6 @@ const TSekce Sekce[] = {
     {"---Text---", nullptr, &TNovyMail::Text},
 };
 
-// Blanks and control characters at both ends go; inner line breaks stay.
-QString Orizni(QStringView text)
-{
-    const auto okraj = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
-    qsizetype od = 0;
-    qsizetype po = text.size();
-    while (od < po && okraj(text[od]))
-        ++od;
-    while (po > od && okraj(text[po - 1]))
-        --po;
-    return text.sliced(od, po - od).toString();
-}
-
 QString VyjmiSekci(const QString& text, const TSekce& sekce)
 {
     const QString zacatek = QLatin1String(sekce.Zacatek);
@@ -51,7 +39,8 @@ QString VyjmiSekci(const QString& text, const TSekce& sekce)
     const qsizetype po = sekce.Konec ? text.indexOf(QLatin1String(sekce.Konec)) : text.size();
     if (po < telo)
         return QString();
-    return Orizni(QStringView(text).sliced(telo, po - telo));
+    // Blanks, tabs and line breaks at both ends go; inner line breaks stay.
+    return text.sliced(telo, po - telo).trimmed();
 }
 
 // The mail-to program writes the locale's code page, UTF-8 here; bytes that
