@@ -50,19 +50,15 @@ TVystupXdgMime SpustXdgMime(const QStringList& argumenty)
     return vysledek;
 }
 
-// The folders where desktop entries are looked up, the user's first.
-QStringList SlozkyAplikaci()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-}
-
-// The Exec line of the desktop entry that handles mailto: links now.
+// The Exec line of the desktop entry that handles mailto: links now, looked
+// up in the applications folders, the user's first. A desktop entry's id is
+// a file name: an answer with a slash names no entry.
 QString SoucasnyPrikaz()
 {
     const TVystupXdgMime dotaz = SpustXdgMime({QStringLiteral("query"), QStringLiteral("default"), TypOdkazu});
     if (!dotaz.Spusten || dotaz.KodUkonceni != 0 || dotaz.Vystup.isEmpty() || dotaz.Vystup.contains(QLatin1Char('/')))
         return QString();
-    for (const QString& slozka : SlozkyAplikaci()) {
+    for (const QString& slozka : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
         QFile soubor(QDir(slozka).filePath(dotaz.Vystup));
         if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
