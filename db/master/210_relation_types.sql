@@ -2,8 +2,11 @@
 -- each side; system types are kept by the system and not offered to users.
 -- The texts of the system name some of them by constant: TypVaz_ClenSkupiny
 -- 140, TypVaz_OrgZamesOsobu 141, TypVaz_Ukol 150, TypVaz_ClenDistList 181,
--- TypVaz_PrijemUnkMail 190. A mail is held in a mailbox by 4 or 5 and a
--- deleted object waits in its user's recycle bin by 177.
+-- TypVaz_Calendar 182, TypVaz_PrijemUnkMail 190. A mail is held in a mailbox
+-- by 4 or 5, a deleted object waits in its user's recycle bin by 177, a
+-- task is given to its solver by 172 and an activity enters a calendar by
+-- 182. Both are made by their own windows, never offered as a link, and
+-- their classes are narrow so that no pair of contacts is offered them.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (4, 'SCHR', 'Zásilka ve schránce', 'Zásilka', 'Schránka', 'OBKOEM', 'OBSU', true, false, NULL),
@@ -15,10 +18,12 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (141, 'ZAMS', 'Zaměstnanec organizace', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', false, true, NULL),
     (150, 'UKOL', 'Úkol', 'Objekt', 'Řešitel', 'OB', 'OBSUOSUZ', false, false, 'A'),
     (171, 'AVI', 'Avízo', 'Objekt', 'Adresát', 'OB', 'OBSUOSUZ', true, false, NULL),
+    (172, 'UKUZ', 'Úkol řešitele', 'Řešitel', 'Úkol', 'OBSUOSUZ', 'OB', true, false, NULL),
     (174, 'PRIL', 'Příloha zprávy', 'Objekt', 'Zpráva', 'OB', 'OBKOEM', true, false, NULL),
     (177, 'KOS', 'Objekt v koši', 'Objekt', 'Koš', 'OB', 'OBSUOSUZ', true, false, NULL),
     (180, 'RESI', 'Vyřizuje', 'Osoba', 'Komunikace', 'OBSUOS', 'OBKO', false, false, NULL),
     (181, 'DLU', 'Člen distribučního seznamu', 'Distribuční seznam', 'Člen', 'OBSUDL', 'OBSU', true, true, NULL),
+    (182, 'KAL', 'Položka kalendáře', 'Kalendář', 'Položka kalendáře', 'OBSU', 'OBPC', true, false, NULL),
     (190, 'UNKM', 'Příjemce nezařazené pošty', 'Organizace', 'Uživatel', 'OBSUOR', 'OBSUOSUZ', true, false, NULL),
     (195, 'SLSL', 'Složka propojená do složky', 'Složka', 'Propojená složka', 'OBSL', 'OB', true, false, NULL),
     (197, 'HOV', 'Telefonát s kontaktem', 'Telefonát', 'Kontakt', 'OBKOHV', 'OBSU', false, false, NULL),

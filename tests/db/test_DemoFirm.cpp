@@ -253,4 +253,34 @@ TEST_F(DemoFirm, ObjectsAreReadByTheirOwnersOnly)
     }
 }
 
+// The demo users' tasks in each state the task list pictures, and calendar
+// entries each with its primary time row; every user reads his own.
+TEST_F(DemoFirm, UsersHaveTasksAndCalendarEntries)
+{
+    EXPECT_EQ(Value("SELECT string_agg(u.WBLOGNM_UZIVA || ':' || Dej_Stav_Vazby_Ukolove(v.ID_VAZBY), ' ' "
+                    "ORDER BY u.WBLOGNM_UZIVA, v.DT_LIMIT_END_VAZBY) FROM TVAZBY v JOIN TUZIVA u ON u.ID_UZIVA = v.ID_A_VAZBY "
+                    "JOIN TVAUKO k ON k.ID_VAUKO = v.ID_VAZBY WHERE v.ID_ROLES_VAZBY = 172"),
+              QStringLiteral("demoobchodnik:O demoskladnik:N demospravce:P demoucetni:S demoucetni:P"));
+    EXPECT_EQ(Count("SELECT count(*) FROM TVAZBY v WHERE ID_ROLES_VAZBY = 182 AND DT_ACTUAL_START_VAZBY IS NOT NULL "
+                    "AND DT_ACTUAL_END_VAZBY IS NOT NULL AND DT_LIMIT_END_VAZBY IS NOT NULL AND EXISTS "
+                    "(SELECT 1 FROM TVCASY WHERE ID_VAZBY_VCASY = v.ID_VAZBY AND PRIMARY_VCASY)"),
+              7);
+    EXPECT_EQ(Count("SELECT count(*) FROM TVAZBY v JOIN TOBJCT g ON g.ID_OBJCT = v.ID_A_VAZBY "
+                    "WHERE v.ID_ROLES_VAZBY = 182 AND g.TRIDA_OBJCT = 'OBSUGR'"),
+              1);
+    EXPECT_EQ(Count("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND DT_VALID_VAZBY = '2032-12-31'"), 1);
+
+    ASSERT_NO_THROW(test::PrepareDemoLogins(Admin, test::DemoPassword));
+    const char* own = "SELECT count(*) FROM TVAZBY v JOIN TUZIVA u ON u.ID_UZIVA = v.ID_A_VAZBY "
+                      "WHERE v.ID_ROLES_VAZBY IN (172, 182) AND u.WBLOGNM_UZIVA = lower($1)";
+    for (const QString& login : test::DemoLogins()) {
+        SCOPED_TRACE(login.toStdString());
+        cdp_t user = Branch->Login(login, test::DemoPassword);
+        ASSERT_FALSE(cd_SQL_execute(user, QStringLiteral("CALL After_login_lumra(0, False, True)"), nullptr))
+            << user->ServerMessage.toStdString();
+        EXPECT_GT(Count(own, {login}), 0);
+        EXPECT_EQ(test::SqlValue(user, own, {login}).toInt(), Count(own, {login}));
+    }
+}
+
 } // namespace

@@ -1,0 +1,22 @@
+-- The model of calendar entries and tasks: the time rows and the task rows
+-- of relations, and the relation's answer and time-line flag.
+
+SELECT Model_Entita(t, n) FROM (VALUES
+    ('TVCASY', 'Časy vazeb'), ('TVAUKO', 'Úkoly vazeb')
+) AS x(t, n);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TVAZBY', 'ACTUAL_VAZBY', 'Přijato'), ('TVAZBY', 'VIEW_STEND_VAZBY', 'Zobrazit v časové ose'),
+    ('TVCASY', 'ID_VCASY', 'ID času'), ('TVCASY', 'ID_VAZBY_VCASY', 'Vazba'),
+    ('TVCASY', 'DT_VIEW_START_VCASY', 'Zobrazit od'), ('TVCASY', 'DT_VIEW_END_VCASY', 'Zobrazit do'),
+    ('TVCASY', 'ID_PRODU_VCASY', 'Produkt'), ('TVCASY', 'ID_DOKOV_VCASY', 'Řádek dokladu'),
+    ('TVCASY', 'PRIMARY_VCASY', 'Hlavní čas'), ('TVCASY', 'PRIORITA_VCASY', 'Priorita'),
+    ('TVCASY', 'TRANSPARENT_VCASY', 'Průhledný'), ('TVCASY', 'ATTR_VCASY', 'Atributy'),
+    ('TVCASY', 'UMISTENI_VCASY', 'Umístění'), ('TVCASY', 'ALARM_BEGIN_VCASY', 'Připomenout začátek'),
+    ('TVCASY', 'ALARM_END_VCASY', 'Připomenout konec'),
+    ('TVCASY', 'ALARM_BEGIN_LOSE_VCASY', 'Připomenutí začátku zmeškáno'),
+    ('TVCASY', 'ALARM_END_LOSE_VCASY', 'Připomenutí konce zmeškáno'), ('TVCASY', 'TYPE_VCASY', 'Druh'),
+    ('TVCASY', 'VIEW_TYPE_VCASY', 'Druh zobrazení'), ('TVCASY', 'ID_ALARM_BEGIN_VCASY', 'Upomínka začátku'),
+    ('TVCASY', 'ID_ALARM_END_VCASY', 'Upomínka konce'),
+    ('TVAUKO', 'ID_VAUKO', 'Vazba'), ('TVAUKO', 'PRIORITA_VAUKO', 'Priorita'), ('TVAUKO', 'NAZEV_VAUKO', 'Téma')
+) AS x(t, c, l);
