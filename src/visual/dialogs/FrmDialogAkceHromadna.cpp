@@ -55,6 +55,7 @@ TFormDialogAkceHromadna::TFormDialogAkceHromadna(TKSQLConnection* session, QWidg
     connect(FSkip, &QPushButton::clicked, this, [this] { BtnSkipClick(); });
     connect(FDelAll, &QPushButton::clicked, this, [this] { BtnDelAllClick(); });
     connect(FClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    SetCancelButton(FClose);
     resize(420, 200);
 }
 
