@@ -17,6 +17,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/queries/KSlozkyStromu.h"
 #include "platform/TStringList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
@@ -46,7 +47,7 @@ protected:
     {
         DemoVisualTest::SetUp();
         context.Context().SetMainWindow(&hlavni);
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        Prihlas(Login());
         slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
         seznam = std::make_unique<TKWQuerySezDO>();
         seznam->SetConnection(Session());
@@ -62,6 +63,9 @@ protected:
         grid->show();
         ASSERT_GE(grid->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), 0);
     }
+
+    // Who works with the list.
+    virtual QString Login() const { return QStringLiteral("DEMOSPRAVCE"); }
 
     void TearDown() override
     {
@@ -208,6 +212,35 @@ TEST_F(TKDBGridTest, LayoutsKeepHiddenColumns)
     EXPECT_EQ(grid->VsechnySloupce(), vsechny);
     grid->SetColumnVisible(QStringLiteral("DAT_MODIF_OBJCT"), true);
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 133);
+}
+
+// The same list for a user who is no administrator.
+class TKDBGridUzivatelTest : public TKDBGridTest {
+protected:
+    QString Login() const override { return QStringLiteral("DEMOOBCHODNIK"); }
+};
+
+// A user saves the layout of a folder he made: his section is written, the
+// others are kept.
+TEST_F(TKDBGridUzivatelTest, AUserSavesTheLayoutOfHisFolder)
+{
+    const QString koren = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDS' AND OTEC_OBJCT IS NULL "
+                                  "AND ID_OWNUSR_OBJCT = $1",
+                                  {IdUzivatele(Login()).toLongLong()});
+    ASSERT_FALSE(koren.isEmpty());
+    const qint64 moje = TKSlozkyStromu(*Session()).VytvorSlozku(QStringLiteral("OBSLDS"), QStringLiteral("Moje složka"),
+                                                               IdUzivatele(Login()).toLongLong(), 0, koren);
+    ASSERT_GT(moje, 0);
+    slozka = QString::number(moje);
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nNAZEV_OBJCT=300\\r\\n' WHERE ID_SLOZK = %1")
+           .arg(slozka));
+    grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 187);
+    UlozPoradiSloupcu(*grid, slozka);
+    const QString text = Ulozene();
+    EXPECT_TRUE(text.contains(QStringLiteral("[%1]\r\n").arg(Session()->LoginName()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=187"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
+    EXPECT_TRUE(interaction->Requests().empty());
 }
 
 TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QKeyEvent;
 class TKIniFile;
 class TKMemIniData;
