@@ -240,7 +240,17 @@ TEST_F(TKDBGridUzivatelTest, AUserSavesTheLayoutOfHisFolder)
     EXPECT_TRUE(text.contains(QStringLiteral("[%1]\r\n").arg(Session()->LoginName()))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=187"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
-    EXPECT_TRUE(interaction->Requests().empty());
+    EXPECT_TRUE(hlavni.Volani().isEmpty()) << hlavni.Volani().join('\n').toStdString();
+
+    // A folder he may read but not change: the server's row security writes
+    // nothing without an error, and the user is told why.
+    slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(slozka));
+    const QString cizi = Ulozene();
+    UlozPoradiSloupcu(*grid, slozka);
+    EXPECT_EQ(Ulozene(), cizi);
+    EXPECT_TRUE(hlavni.Volani().join('\n').contains(QStringLiteral("složku nemáte právo měnit")))
+        << hlavni.Volani().join('\n').toStdString();
 }
 
 TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)

@@ -114,12 +114,13 @@ TEST_F(TKFolderNamePanelTest, TheInBoxTakesTheCaptionOfTheOwnLook)
     ASSERT_NE(uzivatel, nullptr);
     seznam->SetMasterTypVazby(171);
     seznam->SetMasterIdObjct(Session()->LoginId());
-    panel.SetDataSource(&zdroj);
+    seznam->Open();
     for (const auto& [vlastni, popisek] : {std::pair{false, "Inbox"}, std::pair{true, "Došlá pošta"}}) {
         uzivatel->Preference()->WriteBool(QStringLiteral("PROB"), QStringLiteral("VH_LOOK"), vlastni);
-        seznam->Close();
-        seznam->Open();
-        EXPECT_EQ(panel.FolderText(), QString::fromUtf8(popisek));
+        TKFolderNamePanel pruh;
+        pruh.SetDataSource(&zdroj);
+        EXPECT_EQ(pruh.FolderText(), QString::fromUtf8(popisek));
+        pruh.SetDataSource(nullptr);
     }
 }
 
