@@ -268,25 +268,26 @@ void TKDBGrid::SetColumnVisible(const QString& fieldName, bool visible)
         setColumnHidden(column, !visible);
 }
 
-QStringList TKDBGrid::PoradiSloupcu() const
+QStringList TKDBGrid::Sloupce(bool seSkrytymi) const
 {
     QStringList poradi;
     const QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
+        if (seSkrytymi || !header->isSectionHidden(logical))
             poradi << NazevPole(FModel->FieldOfColumn(logical));
     }
     return poradi;
 }
 
+QStringList TKDBGrid::PoradiSloupcu() const
+{
+    return Sloupce(false);
+}
+
 QStringList TKDBGrid::VsechnySloupce() const
 {
-    QStringList poradi;
-    const QHeaderView* header = horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual)
-        poradi << NazevPole(FModel->FieldOfColumn(header->logicalIndex(visual)));
-    return poradi;
+    return Sloupce(true);
 }
 
 int TKDBGrid::SirkaSloupce(const QString& fieldName) const

@@ -148,6 +148,8 @@ protected:
 
 private:
     void TitleClick(int logical);
+    // Field names of the columns left to right, the hidden ones too or not.
+    QStringList Sloupce(bool seSkrytymi) const;
     bool ZkusPole(TField* field);
     bool Spust(TBasicAction* action);
     bool SectiSloupec(Qt::KeyboardModifiers mod);
