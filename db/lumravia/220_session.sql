@@ -88,21 +88,30 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
 $$;
 
 -- Sets one position (from 1) of the global parameters, a text of one
--- letter per switch; only a top administrator may.
+-- letter per switch. Position 1 is the batch switch of the calling session
+-- (a batch delete holds it while it runs): any user may set it, and only
+-- his session's parameters change. The other positions are the branch's
+-- settings, which only a top administrator may change.
 CREATE PROCEDURE Set_Global_Params(Pozice integer, Hodnota text)
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
-    parametry text := GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', '');
+    relace boolean := Pozice IS NOT DISTINCT FROM 1;
+    parametry text;
 BEGIN
-    IF NOT Je_Top_Admin() THEN
+    IF NOT relace AND NOT Je_Top_Admin() THEN
         CALL _lumra_sys.raise_exception('KDE', 9, 'Globální parametry může měnit jen vrcholový administrátor.');
     END IF;
     IF Pozice IS NULL OR Pozice < 1 OR Pozice > 254 OR length(coalesce(Hodnota, '')) <> 1 THEN
         CALL _lumra_sys.raise_exception('KDE', 10,
             format('Neplatný globální parametr: pozice %s, hodnota "%s".', Pozice, Hodnota));
     END IF;
+    parametry := CASE WHEN relace THEN coalesce(_lumra_sys.session_variable('globalparams'),
+                                                GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''))
+                      ELSE GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', '') END;
     parametry := overlay(rpad(parametry, greatest(Pozice, length(parametry)), ' ') PLACING Hodnota FROM Pozice FOR 1);
-    CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
+    IF NOT relace THEN
+        CALL GLINF_SetString('LUMRAVIA', 'GLOBAL_PARAMS', parametry);
+    END IF;
     PERFORM _lumra_sys.set_session_variable('globalparams', parametry);
 END $$;
 

@@ -427,6 +427,20 @@ TEST_F(SessionRoutines, GlobalParamsAndClosedBranch)
     for (const char* bad : {"CALL Set_Global_Params(0, \"X\")", "CALL Set_Global_Params(3, \"XY\")"})
         EXPECT_TRUE(cd_SQL_execute(Admin, QString::fromLatin1(bad), nullptr)) << bad;
 
+    // The batch switch (position 1) is the session's own, for every user:
+    // the branch's parameters and the other sessions keep theirs.
+    const QString branchParams = test::SqlValue(Admin, "SELECT GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS')");
+    for (cdp_t session : {user, Admin}) {
+        const QString before = Value(session, QStringLiteral("GlobalParams"));
+        ASSERT_FALSE(cd_SQL_execute(session, QStringLiteral("CALL Set_Global_Params(1, \"A\")"), nullptr));
+        EXPECT_EQ(Value(session, QStringLiteral("GlobalParams")), QStringLiteral("A") + before.mid(1));
+        EXPECT_EQ(Value(session == user ? Admin : user, QStringLiteral("SubString(GlobalParams from 1 for 1)")),
+            QStringLiteral("N"));
+        ASSERT_FALSE(cd_SQL_execute(session, QStringLiteral("CALL Set_Global_Params(1, \"N\")"), nullptr));
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS')"), branchParams);
+    }
+    EXPECT_TRUE(cd_SQL_execute(user, QStringLiteral("CALL Set_Global_Params(1, \"AB\")"), nullptr));
+
     const QString mayWork = QStringLiteral("CASE WHEN Klient_smi_pracovat(False, \"\") THEN \"A\" ELSE \"N\" END");
     EXPECT_EQ(Value(user, mayWork), QStringLiteral("A"));
     ASSERT_FALSE(test::Sql(Admin, "CALL GLINF_SetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', true)"));

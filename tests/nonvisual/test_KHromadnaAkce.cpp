@@ -2,6 +2,7 @@
 #include "common/Utf8.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/support/DatObjektFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,31 @@ using test::S;
 
 class KHromadnaAkceTest : public DatObjektFixture {
 protected:
-    static QString Parametr() { return Hodnota(S("SELECT substr(GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', ''), 1, 1)")); }
+    // The switch as the given session sees it.
+    static QString Parametr(TKSQLConnection& spojeni)
+    {
+        return spojeni.DejSQLStr(S("SET :Result = SubString(GlobalParams from 1 for 1)"));
+    }
+    static QString ParametryVetve() { return Hodnota(S("SELECT GLINF_GetString('LUMRAVIA', 'GLOBAL_PARAMS', '')")); }
 };
 
+// The switch is the session's own: the branch's parameters and another
+// session stay as they were.
 TEST_F(KHromadnaAkceTest, TheParameterIsNWhileTheGuardLivesAndABackAfter)
 {
+    const QString vetev = ParametryVetve();
+    const std::unique_ptr<TKSQLConnection> jine = DalsiSpojeni();
+    const QString jinde = Parametr(*jine);
     {
         TKParametrHromadneAkce parametr(session.get());
-        EXPECT_EQ(Parametr(), S("N"));
+        EXPECT_EQ(Parametr(*session), S("N"));
     }
-    EXPECT_EQ(Parametr(), S("A"));
+    EXPECT_EQ(Parametr(*session), S("A"));
+    EXPECT_EQ(Parametr(*jine), jinde);
+    EXPECT_EQ(ParametryVetve(), vetev);
     // Without a session nothing is sent.
     TKParametrHromadneAkce bez(nullptr);
-    EXPECT_EQ(Parametr(), S("A"));
+    EXPECT_EQ(Parametr(*session), S("A"));
 }
 
 // The object's ID takes the place of "%s" as a bound value.

@@ -1,4 +1,5 @@
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/KSQLArgs.h"
 
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/support/SessionFixture.h"
@@ -68,6 +69,30 @@ TEST_F(Lookups, SingleValuesGiveTheDefaultForNull)
     EXPECT_NEAR(now, Now(), 1.0 / 24);
     EXPECT_EQ(session->DejPocetZaznamu(QString(), QStringLiteral("TOBJCT"), QStringLiteral("TRIDA_OBJCT = \"OBDOFAVY\"")), 5);
     EXPECT_EQ(session->DejPocetZaznamu(SessionFixture::Branch, QStringLiteral("TPARDO"), QStringLiteral("VARS_PARDO = \"777\"")), 3);
+}
+
+// A statement answers the rows it changed, with host variables or without:
+// a caller tells a write that reached no row from one that did.
+TEST_F(Lookups, AStatementAnswersTheRowsItChanged)
+{
+    struct Case {
+        const char* Sql;
+        TKSQLArgs Args;
+        int Rows;
+    };
+    const Case cases[] = {
+        {"UPDATE TPARDO SET VARS_PARDO = \"778\" WHERE VARS_PARDO = \"777\"", {}, 3},
+        {"UPDATE TPARDO SET VARS_PARDO = :<Nove WHERE VARS_PARDO = :<Stare",
+         {SQLArgText(QStringLiteral("Nove"), QStringLiteral("779")), SQLArgText(QStringLiteral("Stare"), QStringLiteral("778"))},
+         3},
+        {"UPDATE TPARDO SET VARS_PARDO = :<Nove WHERE VARS_PARDO = :<Stare",
+         {SQLArgText(QStringLiteral("Nove"), QStringLiteral("1")), SQLArgText(QStringLiteral("Stare"), QStringLiteral("nic"))},
+         0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(session->ProvedSQL(QString::fromUtf8(c.Sql), c.Args), c.Rows) << c.Sql;
+    session->SetServerDown();
+    EXPECT_EQ(session->ProvedSQL(QString::fromUtf8(cases[0].Sql)), 0);
 }
 
 TEST_F(Lookups, GoldenTextsAndTheirAnswers)

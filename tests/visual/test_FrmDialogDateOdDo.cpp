@@ -60,4 +60,28 @@ TEST_F(FrmDialogDateOdDoTest, ContactsDialogEnablesByTheWord)
     EXPECT_EQ(dialog.Execute(), mrNo);
 }
 
+// Escape pressed where the user is (a date picker, the search edit) is the
+// dialog's cancel button: Cancel for the dates, 7 for the contacts.
+TEST_F(FrmDialogDateOdDoTest, EscapeIsTheCancelButton)
+{
+    const auto stiskniEsc = [](QWidget* kde) {
+        return [kde](QDialog&) {
+            kde->setFocus();
+            QTest::keyClick(kde, Qt::Key_Escape);
+        };
+    };
+    TFormDialogDateOdDo datumy;
+    runner->OnZobrazeno = stiskniEsc(datumy.KDatePickerKonec());
+    runner->PridejOdpoved({.CekatNaZavreni = true, .MaxCekaniMs = 1000});
+    EXPECT_FALSE(datumy.Execute());
+    EXPECT_EQ(datumy.result(), mrCancel);
+
+    TFormDialogKontaktyPotvrz kontakty;
+    runner->OnZobrazeno = stiskniEsc(kontakty.KSpeedSearchEdit());
+    runner->PridejOdpoved({.CekatNaZavreni = true, .MaxCekaniMs = 1000});
+    EXPECT_EQ(kontakty.Execute(), mrNo);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
 } // namespace

@@ -61,6 +61,14 @@ TEST_F(FrmDialogDiskuseTest, FilterFollowsTheControls)
     EXPECT_EQ(dialog.Filtr().Vyraz().toStdString(), ("DAT_VZNIK_OBJCT>=" + SQLDatumCas(0, 46000)).toStdString());
     EXPECT_TRUE(dialog.Filtr().Popis().startsWith(" \r\nDatum začátku je větší nebo rovno "));
 
+    // The open end the user picks with "*" is ignored, as is a later date.
+    QTest::keyClick(dialog.KDatePickKonec(), Qt::Key_Asterisk);
+    EXPECT_EQ(dialog.KDatePickKonec()->text(), "Neomezeno");
+    EXPECT_EQ(dialog.Filtr().Vyraz().toStdString(), ("DAT_VZNIK_OBJCT>=" + SQLDatumCas(0, 46000)).toStdString());
+    dialog.KDatePickKonec()->SetDateTime(48579 + 400);
+    EXPECT_EQ(dialog.Filtr().Vyraz().toStdString(), ("DAT_VZNIK_OBJCT>=" + SQLDatumCas(0, 46000)).toStdString());
+    dialog.KDatePickKonec()->SetDateTime(0);
+
     // The moderator counts only while its edit shows a text.
     const QString moderator = IdUzivatele(QStringLiteral("DEMOSPRAVCE"));
     dialog.SetObjekt(0, moderator);

@@ -9,6 +9,7 @@
 #include "platform/data/TField.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +41,9 @@ protected:
         query.reset();
         DemoVisualTest::TearDown();
     }
+
+    // Where a key pressed in the window goes: its focused control.
+    static QWidget* Cil(QWidget& okno) { return okno.focusWidget() ? okno.focusWidget() : &okno; }
 
     QString Nazev() const { return Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}); }
 
@@ -78,15 +82,56 @@ TEST_F(FrmEditacniTest, SaveKeepsTheChange)
     EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
 }
 
+// Escape pressed in the window after a change asks "Data byla změněna !":
+// "Odvolat změny" drops the change, "Uložit" saves it, "Zpět" goes on
+// editing, where Ctrl+S then saves.
 TEST_F(FrmEditacniTest, EscapeAfterAChangeAsksAndDropsOrSaves)
 {
-    // "Odvolat změny" in the question drops the change.
-    EXPECT_EQ(Edituj(QStringLiteral("Zahozený"), {mrCancel, mrCancel}), mrCancel);
-    EXPECT_EQ(Nazev(), "Editovaný kontakt");
-    EXPECT_EQ(runner->Spustena().last(), "Lumravia");
-    // "Uložit" in the question saves.
-    EXPECT_EQ(Edituj(QStringLiteral("Uložený z dotazu"), {mrCancel, mrOk}), mrCancel);
-    EXPECT_EQ(Nazev(), "Uložený z dotazu");
+    struct TPripad {
+        const char* nazev;
+        int odpoved;
+        int vysledek;
+        const char* ulozeno;
+    };
+    for (const TPripad& p : {TPripad{"Zahozený", mrCancel, mrCancel, "Editovaný kontakt"},
+                             TPripad{"Uložený z dotazu", mrOk, mrCancel, "Uložený z dotazu"},
+                             TPripad{"Uložený po návratu", mrIgnore, mrOk, "Uložený po návratu"}}) {
+        SCOPED_TRACE(p.nazev);
+        TFormEditacni editace;
+        editace.DataSource = &zdroj;
+        bool edituje = false;
+        runner->OnZobrazeno = [&](QDialog& dialog) {
+            if (&dialog != &editace)
+                return;
+            query->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QString::fromUtf8(p.nazev));
+            QTest::keyClick(Cil(editace), Qt::Key_Escape);
+            edituje = editace.isVisible();
+            if (edituje)
+                QTest::keyClick(Cil(editace), Qt::Key_S, Qt::ControlModifier);
+        };
+        runner->Odpovez(p.odpoved);
+        runner->PridejOdpoved({.CekatNaZavreni = true, .MaxCekaniMs = 1000});
+        EXPECT_EQ(editace.Edituj(panel, 3, QStringLiteral("Kontakt")), p.vysledek);
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        EXPECT_EQ(runner->Spustena().last(), "Lumravia");
+        EXPECT_EQ(edituje, p.odpoved == mrIgnore);
+        EXPECT_EQ(Nazev(), QString::fromUtf8(p.ulozeno));
+        EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
+    }
+}
+
+// Escape without a change closes the window without a question.
+TEST_F(FrmEditacniTest, EscapeWithoutAChangeCloses)
+{
+    TFormEditacni editace;
+    editace.DataSource = &zdroj;
+    runner->OnZobrazeno = [&](QDialog&) { QTest::keyClick(Cil(editace), Qt::Key_Escape); };
+    runner->PridejOdpoved({.CekatNaZavreni = true, .MaxCekaniMs = 1000});
+    EXPECT_EQ(editace.Edituj(panel, 3, QStringLiteral("Kontakt")), mrCancel);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena(), QStringList{editace.windowTitle()});
+    EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
 }
 
 TEST_F(FrmEditacniTest, ZpetReturnsToEditing)

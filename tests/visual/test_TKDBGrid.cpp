@@ -6,6 +6,7 @@
 #include "visual/grid/TKTazeniMrizky.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "visual/support/OknoEditu.h"
 
 #include "common/RecordingViewerWindow.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -15,6 +16,9 @@
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/queries/KSlozkyStromu.h"
+#include "platform/TStringList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
@@ -43,7 +47,7 @@ protected:
     {
         DemoVisualTest::SetUp();
         context.Context().SetMainWindow(&hlavni);
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        Prihlas(Login());
         slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
         seznam = std::make_unique<TKWQuerySezDO>();
         seznam->SetConnection(Session());
@@ -59,6 +63,9 @@ protected:
         grid->show();
         ASSERT_GE(grid->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), 0);
     }
+
+    // Who works with the list.
+    virtual QString Login() const { return QStringLiteral("DEMOSPRAVCE"); }
 
     void TearDown() override
     {
@@ -165,6 +172,85 @@ TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)
     EXPECT_FALSE(text.contains(QStringLiteral("[%1]").arg(login))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]")));
     EXPECT_TRUE(text.contains(QStringLiteral("[JINY]")));
+}
+
+// A column hidden while the layout is saved keeps its place and width, in
+// the folder and in the window settings, and has them again when shown.
+TEST_F(TKDBGridTest, LayoutsKeepHiddenColumns)
+{
+    const QString login = Session()->LoginName();
+    grid->setColumnWidth(Sloupec("DAT_MODIF_OBJCT"), 133);
+    const QStringList vsechny = grid->VsechnySloupce();
+    const int pozice = vsechny.indexOf(QStringLiteral("DAT_MODIF_OBJCT"));
+    ASSERT_GT(pozice, 0);
+    grid->SetColumnVisible(QStringLiteral("DAT_MODIF_OBJCT"), false);
+    EXPECT_FALSE(grid->PoradiSloupcu().contains(QStringLiteral("DAT_MODIF_OBJCT")));
+    EXPECT_EQ(grid->VsechnySloupce(), vsechny);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 133);
+
+    UlozPoradiSloupcu(*grid, slozka);
+    TKIniFile ulozeny;
+    TStringList radky;
+    radky.SetText(Ulozene());
+    ulozeny.SetStrings(&radky);
+    TKIniFile okno;
+    UlozColumnsCfg(*grid, &okno, QStringLiteral("Seznam"), false);
+    for (const auto& [ini, sekce] : {std::pair<TKIniFile*, QString>{&ulozeny, login}, {&okno, QStringLiteral("Seznam")}}) {
+        SCOPED_TRACE(sekce.toStdString());
+        TStringList klice;
+        ini->ReadSection(sekce, &klice);
+        EXPECT_EQ(klice.ToStringList().mid(0, vsechny.size()), vsechny);
+        EXPECT_EQ(ini->ReadInteger(sekce, QStringLiteral("DAT_MODIF_OBJCT"), 0), 133);
+    }
+
+    // Read back into a grid whose columns stand otherwise, the hidden column
+    // goes back to its place with its width.
+    QHeaderView* hlavicka = grid->horizontalHeader();
+    hlavicka->moveSection(hlavicka->visualIndex(Sloupec("DAT_MODIF_OBJCT")), 0);
+    grid->SetSirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT"), 40);
+    NactiPoradiSloupcu(*grid, slozka);
+    EXPECT_EQ(grid->VsechnySloupce(), vsechny);
+    grid->SetColumnVisible(QStringLiteral("DAT_MODIF_OBJCT"), true);
+    EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 133);
+}
+
+// The same list for a user who is no administrator.
+class TKDBGridUzivatelTest : public TKDBGridTest {
+protected:
+    QString Login() const override { return QStringLiteral("DEMOOBCHODNIK"); }
+};
+
+// A user saves the layout of a folder he made: his section is written, the
+// others are kept.
+TEST_F(TKDBGridUzivatelTest, AUserSavesTheLayoutOfHisFolder)
+{
+    const QString koren = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDS' AND OTEC_OBJCT IS NULL "
+                                  "AND ID_OWNUSR_OBJCT = $1",
+                                  {IdUzivatele(Login()).toLongLong()});
+    ASSERT_FALSE(koren.isEmpty());
+    const qint64 moje = TKSlozkyStromu(*Session()).VytvorSlozku(QStringLiteral("OBSLDS"), QStringLiteral("Moje složka"),
+                                                               IdUzivatele(Login()).toLongLong(), 0, koren);
+    ASSERT_GT(moje, 0);
+    slozka = QString::number(moje);
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'[GLOBAL]\\r\\nNAZEV_OBJCT=300\\r\\n' WHERE ID_SLOZK = %1")
+           .arg(slozka));
+    grid->setColumnWidth(Sloupec("NAZEV_OBJCT"), 187);
+    UlozPoradiSloupcu(*grid, slozka);
+    const QString text = Ulozene();
+    EXPECT_TRUE(text.contains(QStringLiteral("[%1]\r\n").arg(Session()->LoginName()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=187"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[GLOBAL]\r\nNAZEV_OBJCT=300"))) << text.toStdString();
+    EXPECT_TRUE(hlavni.Volani().isEmpty()) << hlavni.Volani().join('\n').toStdString();
+
+    // A folder he may read but not change: the server's row security writes
+    // nothing without an error, and the user is told why.
+    slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(slozka));
+    const QString cizi = Ulozene();
+    UlozPoradiSloupcu(*grid, slozka);
+    EXPECT_EQ(Ulozene(), cizi);
+    EXPECT_TRUE(hlavni.Volani().join('\n').contains(QStringLiteral("složku nemáte právo měnit")))
+        << hlavni.Volani().join('\n').toStdString();
 }
 
 TEST_F(TKDBGridTest, TypedTextFiltersAsAQuotedLiteral)
@@ -457,6 +543,11 @@ TEST_F(TKDBGridTest, KeysRunTheirActions)
                                                            {Qt::Key_Delete, Qt::NoModifier, "Del"},
                                                            {Qt::Key_Delete, Qt::ControlModifier, "DelCtrl"},
                                                            {Qt::Key_Delete, Qt::AltModifier, "DelAlt"},
+                                                           // Shift does not change the choice.
+                                                           {Qt::Key_Delete, Qt::ShiftModifier, "Del"},
+                                                           {Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, "DelCtrl"},
+                                                           {Qt::Key_Delete, Qt::AltModifier | Qt::ShiftModifier, "DelAlt"},
+                                                           {Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier, "Del"},
                                                            {Qt::Key_Return, Qt::NoModifier, "Enter"}}) {
         SCOPED_TRACE(k.akce);
         spustene.clear();
@@ -503,11 +594,14 @@ TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
     ASSERT_NE(globInfo, nullptr);
     TKLumraObjBasket* kos = globInfo->DejObjBasket();
     kos->Vymaz();
+    TZaznamZvuku& zvuky = TZaznamZvuku::Instaluj();
     Vyber("NAZEV_OBJCT", 1);
     const QString id = seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
     EXPECT_FALSE(grid->Tazeni().JeVKosi(1));
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 1);
+    // A change of the basket's count sounds.
+    EXPECT_EQ(zvuky.Udalosti, QStringList{QStringLiteral(".Default")});
     EXPECT_NE(kos->DejObjekt(id), nullptr);
     if (Sloupec("ID_OBJCT") >= 0) {
         EXPECT_TRUE(grid->Tazeni().JeVKosi(1));
@@ -515,6 +609,7 @@ TEST_F(TKDBGridTest, CtrlKTogglesTheRowInTheBasket)
     }
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 0);
+    EXPECT_EQ(zvuky.Udalosti.size(), 2);
 }
 
 TEST_F(TKDBGridTest, TheObjectBehindACellOpens)

@@ -6,7 +6,10 @@
 #include "visual/support/DemoVisualFixture.h"
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -102,6 +105,23 @@ TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)
     seznam->Refresh();
     panel.Obnov();
     EXPECT_EQ(panel.PocetCteniSlozky(), 1);
+}
+
+// The user's InBox is captioned as in the folder tree, by his own look.
+TEST_F(TKFolderNamePanelTest, TheInBoxTakesTheCaptionOfTheOwnLook)
+{
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    ASSERT_NE(uzivatel, nullptr);
+    seznam->SetMasterTypVazby(171);
+    seznam->SetMasterIdObjct(Session()->LoginId());
+    seznam->Open();
+    for (const auto& [vlastni, popisek] : {std::pair{false, "Inbox"}, std::pair{true, "Došlá pošta"}}) {
+        uzivatel->Preference()->WriteBool(QStringLiteral("PROB"), QStringLiteral("VH_LOOK"), vlastni);
+        TKFolderNamePanel pruh;
+        pruh.SetDataSource(&zdroj);
+        EXPECT_EQ(pruh.FolderText(), QString::fromUtf8(popisek));
+        pruh.SetDataSource(nullptr);
+    }
 }
 
 // No filter active: no "Filtr:" caption standing alone.

@@ -118,7 +118,9 @@ public:
     // Statements and single values. While the server is marked down nothing
     // is sent and the default comes back. The statement assigns the output
     // variable RESULT; args are its input host variables (":<Name").
-    void ProvedSQL(const QString& statement, const TKSQLArgs& args = {});
+    // ProvedSQL answers the rows its first statement changed or read (0 when
+    // nothing was sent).
+    int ProvedSQL(const QString& statement, const TKSQLArgs& args = {});
     int DejSQLInt(const QString& statement, int def = 0, const TKSQLArgs& args = {});
     QString DejSQLStr(const QString& statement, const QString& def = QString(), const TKSQLArgs& args = {});
     TDateTime DejSQLDateTime(const QString& statement, TDateTime def = 0, const TKSQLArgs& args = {});
@@ -286,8 +288,8 @@ private:
     // the server is marked down (nothing sent).
     bool DejHodnotu(const QString& statement, int32_t type, int32_t size, const TKSQLArgs& args, QVariant& value);
     // Runs one statement with its host variables; false when the server is
-    // marked down (nothing sent).
-    bool ProvedSHostVars(const QString& statement, TKHostVars& vars);
+    // marked down (nothing sent). radku gets the rows it changed or read.
+    bool ProvedSHostVars(const QString& statement, TKHostVars& vars, quint32* radku = nullptr);
     void Trasuj(const QString& statement);
     QString Int64JakoText(const QString& statement, const TKSQLArgs& args, bool jenKladne);
     QString JedinyNalez(const QString& pocetSql, const QString& idSql, const TKSQLArgs& args, bool hvezdicka);

@@ -70,22 +70,24 @@ void TKSQLConnection::Trasuj(const QString& statement)
         OnTraceSQL(statement);
 }
 
-void TKSQLConnection::ProvedSQL(const QString& statement, const TKSQLArgs& args)
+int TKSQLConnection::ProvedSQL(const QString& statement, const TKSQLArgs& args)
 {
     if (IsServerDown())
-        return;
+        return 0;
     const qsizetype zero = statement.indexOf(QChar(0));
     const QString text = zero < 0 ? statement : statement.left(zero);
+    quint32 radku = 0;
     if (args.empty()) {
         Trasuj(text);
-        SQLExecute(text);
-        return;
+        SQLExecute(text, &radku);
+        return static_cast<int>(radku);
     }
     TKHostVars vars(args);
-    ProvedSHostVars(text, vars);
+    ProvedSHostVars(text, vars, &radku);
+    return static_cast<int>(radku);
 }
 
-bool TKSQLConnection::ProvedSHostVars(const QString& statement, TKHostVars& vars)
+bool TKSQLConnection::ProvedSHostVars(const QString& statement, TKHostVars& vars, quint32* radku)
 {
     if (IsServerDown())
         return false;
@@ -93,6 +95,8 @@ bool TKSQLConnection::ProvedSHostVars(const QString& statement, TKHostVars& vars
     uint32_t results[SQL_RESULT_COUNT] = {};
     if (!Handle() || cd_SQL_host_execute(Handle(), statement, results, vars.Data(), vars.Count()))
         RaiseCallError(this, QStringLiteral("SQL_host_execute"));
+    if (radku)
+        *radku = results[0];
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "nonvisual/model/KNastaveniOken.h"
 
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -65,8 +66,14 @@ QString PoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky)
                              QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
 }
 
+// The server's row security passes over a folder the user may not change
+// without an error: a save that wrote nothing says so.
 void UlozPoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky, const QString& text)
 {
-    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
-                      {SQLArgText(QStringLiteral("Poradi"), text), SQLArgId(QStringLiteral("Id"), idSlozky)});
+    const int zapsano =
+        session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = :Poradi WHERE ID_SLOZK = :Id"),
+                          {SQLArgText(QStringLiteral("Poradi"), text), SQLArgId(QStringLiteral("Id"), idSlozky)});
+    if (zapsano == 0 && !session.IsServerDown())
+        throw ExceptLumravia(QStringLiteral("Rozložení sloupců nelze uložit: složku nemáte právo měnit, nebo už neexistuje."),
+                             {}, kve_Mala, nullptr, QStringLiteral("UlozPoradiSloupcuSlozky"), QStringLiteral("*DLG*"));
 }

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KHromadnaAkce.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "platform/UserInteraction.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
@@ -15,6 +16,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The name of the object's class; the code when the class is not known.
+QString NazevTridy(const TKDatObjekt& objekt)
+{
+    const TKDatovaTrida* trida = objekt.DatovaTrida();
+    return trida ? trida->Nazev() : objekt.KodTridy();
+}
+
+} // namespace
 
 TFormDialogAkceHromadna::TFormDialogAkceHromadna(TKSQLConnection* session, QWidget* owner)
     : TKForm(owner), FSession(session), FParametr(std::make_unique<TKParametrHromadneAkce>(session)),
@@ -43,6 +55,7 @@ TFormDialogAkceHromadna::TFormDialogAkceHromadna(TKSQLConnection* session, QWidg
     connect(FSkip, &QPushButton::clicked, this, [this] { BtnSkipClick(); });
     connect(FDelAll, &QPushButton::clicked, this, [this] { BtnDelAllClick(); });
     connect(FClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    SetCancelButton(FClose);
     resize(420, 200);
 }
 
@@ -63,7 +76,7 @@ void TFormDialogAkceHromadna::ObnovZobrazeni()
 {
     const TKDatObjekt* objekt = FSeznam.empty() ? nullptr : FSeznam.front().get();
     FNazev->setText(objekt ? objekt->Nazev() : QString());
-    FDruh->setText(objekt ? objekt->KodTridy() : QString());
+    FDruh->setText(objekt ? NazevTridy(*objekt) : QString());
     FCislo->setText(objekt ? objekt->Cislo() : QString());
     if (!objekt) {
         FDel->hide();
@@ -119,7 +132,7 @@ int TFormDialogAkceHromadna::ZeptejSe(const QString& chyba)
     const TKDatObjekt& objekt = *FSeznam.front();
     TKRadioButtonDialog volba;
     volba.SetTitle(QStringLiteral("Chyba při hromadném mazání"));
-    volba.SetRadioGroupTitle(objekt.KodTridy() + QLatin1Char(' ') + objekt.Nazev());
+    volba.SetRadioGroupTitle(NazevTridy(objekt) + QLatin1Char(' ') + objekt.Nazev());
     volba.SetInfoText(chyba);
     volba.SetItems({QStringLiteral("Přeskočit objekt|Skip"), QStringLiteral("Přeskakovat vždy|SkipAll"),
                     QStringLiteral("Přerušit mazání|Cancel")});

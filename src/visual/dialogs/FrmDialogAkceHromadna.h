@@ -42,6 +42,7 @@ public:
     QPushButton* BtnDelAll() const { return FDelAll; }
     QPushButton* BtnClose() const { return FClose; }
     QLabel* LbNazev() const { return FNazev; }
+    QLabel* LbDruh() const { return FDruh; }
 
 private:
     void SmazAktualni();

@@ -52,6 +52,7 @@ TFormDialogDateOdDo::TFormDialogDateOdDo(QWidget* owner)
     sloupec->addLayout(tlacitka);
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    SetCancelButton(storno);
     resize(250 + 20, 98 + 20);
 }
 
@@ -127,6 +128,7 @@ TFormDialogKontaktyPotvrz::TFormDialogKontaktyPotvrz(QWidget* owner)
     connect(FHledat, &QPushButton::clicked, this, [this] { done(mrHledat); });
     connect(FOK, &QPushButton::clicked, this, [this] { done(FRBHledat->isChecked() ? mrHledat : mrVsechny); });
     connect(FStorno, &QPushButton::clicked, this, [this] { done(mrNo); });
+    SetCancelButton(FStorno);
     resize(246 + 20, 200 + 20);
 }
 

@@ -48,6 +48,7 @@ TFormEditacni::TFormEditacni(QWidget* owner)
     sloupec->addLayout(lista);
     connect(FUlozit, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(FOdvolat, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    SetCancelButton(FOdvolat);
     OnShortCut = [this](TKForm*, QKeyEvent* event, bool& handled) {
         if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier) {
             FUlozit->click();
@@ -145,6 +146,7 @@ int TFormEditacni::DotazUlozeni()
     sloupec->addLayout(tlacitka);
     odvolat->setDefault(true);
     odvolat->setFocus();
+    dotaz.SetCancelButton(odvolat);
     connect(uloz, &QPushButton::clicked, &dotaz, [&dotaz] { dotaz.done(mrOk); });
     connect(odvolat, &QPushButton::clicked, &dotaz, [&dotaz] { dotaz.done(mrCancel); });
     connect(zpet, &QPushButton::clicked, &dotaz, [&dotaz] { dotaz.done(mrIgnore); });

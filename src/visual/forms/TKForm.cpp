@@ -14,6 +14,7 @@
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKStatusAction.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -485,14 +486,19 @@ bool TKForm::IsShortCut(QKeyEvent* event)
     return false;
 }
 
-// Escape that no control took cancels a dialog (a modal form), through its
-// closing, which may ask first; other windows close on Escape only when
-// they say so (IsShortCut did it), else the key goes on, as does Enter
-// without a default button.
+// Escape that no control took clicks the form's cancel button; without
+// one it cancels a dialog (a modal form), through its closing, which may
+// ask first. Other windows close on Escape only when they say so
+// (IsShortCut did it), else the key goes on, as does Enter without a
+// default button.
 void TKForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (isModal() && event->modifiers() == Qt::NoModifier)
+        if (event->modifiers() != Qt::NoModifier)
+            event->ignore();
+        else if (FCancelButton && FCancelButton->isVisible() && FCancelButton->isEnabled())
+            FCancelButton->click();
+        else if (isModal())
             done(mrCancel);
         else
             event->ignore();

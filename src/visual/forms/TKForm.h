@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -63,6 +64,10 @@ public:
     void SetSamostatneOkno(bool value) { FSamostatneOkno = value; }
     bool ZavirejEsc() const { return FZavirejEsc; }
     void SetZavirejEsc(bool value) { FZavirejEsc = value; }
+    // The button that Escape clicks when no control took the key (the
+    // dialog's cancel button); not owned.
+    QAbstractButton* CancelButton() const { return FCancelButton; }
+    void SetCancelButton(QAbstractButton* value) { FCancelButton = value; }
     // A stored size was found (callers then skip their own default sizing).
     bool JePoziceNactena() const { return FPoziceNactena; }
     QString KodProFormProp() const { return FKodProFormProp; }
@@ -148,6 +153,7 @@ private:
     QPointer<QWidget> FReferencniOkno;
     bool FSamostatneOkno = false;
     bool FZavirejEsc = false;
+    QPointer<QAbstractButton> FCancelButton;
     bool FPoziceNactena = false;
     QString FKodProFormProp;
     QString FHelpKeyword;

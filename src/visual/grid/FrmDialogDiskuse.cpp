@@ -123,6 +123,9 @@ TFormDialogDiskuse::TFormDialogDiskuse(TKSQLConnection* session, QWidget* owner)
     connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FOtevrene, &QRadioButton::toggled, this, [this] { NastavFiltr(); });
     connect(FDruhData, &QComboBox::currentIndexChanged, this, [this] { NastavFiltr(); });
+    // The open end ("Neomezeno") stays itself instead of turning into today,
+    // and the filter ignores it.
+    FKonec->SetPovolNeomezeno(true);
     FZac->OnChange = [this](QObject*) { NastavFiltr(); };
     FKonec->OnChange = [this](QObject*) { NastavFiltr(); };
     Inicializuj();

@@ -27,7 +27,7 @@ void PresunSloupec(TKDBGrid& grid, const QString& fieldName, int pozice, int sir
     QHeaderView* header = grid.horizontalHeader();
     if (pozice < header->count())
         header->moveSection(header->visualIndex(logical), pozice);
-    grid.setColumnWidth(logical, sirka);
+    grid.SetSirkaSloupce(fieldName, sirka);
 }
 
 // Applies keys in the stored order: keys of fields no column shows are
@@ -39,7 +39,7 @@ void PouzijKlice(TKDBGrid& grid, QStringList klice, const std::function<int(cons
     for (int i = klice.size() - 1; i >= 0; --i)
         if (dataSet->FindField(klice[i]) && grid.ColumnByFieldName(klice[i]) < 0)
             klice.removeAt(i);
-    const QStringList sloupce = grid.PoradiSloupcu();
+    const QStringList sloupce = grid.VsechnySloupce();
     for (int c = 0; c < sloupce.size(); ++c)
         if (!klice.contains(sloupce[c]))
             klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
@@ -58,9 +58,11 @@ void NactiText(TKIniFile& ini, const QString& text)
     ini.SetStrings(&radky);
 }
 
+// Every column with a field, hidden ones too, so that a layout saved while
+// a column is hidden keeps its place and width.
 void ZapisSirky(const TKDBGrid& grid, TKIniFile& ini, const QString& sekce)
 {
-    for (const QString& pole : grid.PoradiSloupcu())
+    for (const QString& pole : grid.VsechnySloupce())
         if (!pole.isEmpty())
             ini.WriteInteger(sekce, pole, grid.SirkaSloupce(pole));
 }

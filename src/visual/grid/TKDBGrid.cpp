@@ -3,6 +3,7 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -149,6 +150,13 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(FTimer, &QTimer::timeout, this, [this] { NastavNazevZacina(); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) { TitleClick(logical); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { FColumnMoved = true; });
+    // Hiding a column sizes its section to 0 first: its width is kept for
+    // the layouts, which store hidden columns too.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int stara, int nova) {
+        if (nova == 0 && stara > 0)
+            FSirkySkrytych.insert(logical, stara);
+    });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { FSirkySkrytych.clear(); });
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
     FModel->OnCountFailed = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet")); };
     TKKlavesySeznamu::Pripoj(this);
@@ -260,22 +268,46 @@ void TKDBGrid::SetColumnVisible(const QString& fieldName, bool visible)
         setColumnHidden(column, !visible);
 }
 
-QStringList TKDBGrid::PoradiSloupcu() const
+QStringList TKDBGrid::Sloupce(bool seSkrytymi) const
 {
     QStringList poradi;
     const QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
+        if (seSkrytymi || !header->isSectionHidden(logical))
             poradi << NazevPole(FModel->FieldOfColumn(logical));
     }
     return poradi;
 }
 
+QStringList TKDBGrid::PoradiSloupcu() const
+{
+    return Sloupce(false);
+}
+
+QStringList TKDBGrid::VsechnySloupce() const
+{
+    return Sloupce(true);
+}
+
 int TKDBGrid::SirkaSloupce(const QString& fieldName) const
 {
     const int column = ColumnByFieldName(fieldName);
-    return column < 0 ? 0 : columnWidth(column);
+    if (column < 0)
+        return 0;
+    if (isColumnHidden(column))
+        return FSirkySkrytych.value(column, horizontalHeader()->defaultSectionSize());
+    return columnWidth(column);
+}
+
+void TKDBGrid::SetSirkaSloupce(const QString& fieldName, int sirka)
+{
+    const int column = ColumnByFieldName(fieldName);
+    if (column < 0)
+        return;
+    if (isColumnHidden(column))
+        FSirkySkrytych.insert(column, sirka);
+    setColumnWidth(column, sirka);
 }
 
 TField* TKDBGrid::SelectedField() const
@@ -504,9 +536,12 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Delete:
         if (FActionDel || FActionDelCtrl || FActionDelAlt) {
-            if (mod == Qt::ControlModifier)
+            // Shift changes nothing: only Ctrl and Alt choose the action.
+            const bool sCtrl = mod.testFlag(Qt::ControlModifier);
+            const bool sAlt = mod.testFlag(Qt::AltModifier);
+            if (sCtrl && !sAlt)
                 Spust(FActionDelCtrl);
-            else if (mod == Qt::AltModifier)
+            else if (sAlt && !sCtrl)
                 Spust(FActionDelAlt);
             else
                 Spust(FActionDel);
@@ -517,9 +552,15 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_K:
         if (ctrl) {
             auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
-            if (globInfo)
-                FTazeni->VlozDoSchranky(globInfo->DejObjBasket(), false, true);
-            return;
+            TKDatObjList* kos = globInfo ? globInfo->DejObjBasket() : nullptr;
+            const int pred = kos ? kos->Count() : 0;
+            if (kos)
+                FTazeni->VlozDoSchranky(kos, false, true);
+            if (kos && kos->Count() != pred) {
+                PrehrajZvukUdalosti(6); // the default sound
+                viewport()->update();
+                return;
+            }
         }
         break;
     case Qt::Key_R:

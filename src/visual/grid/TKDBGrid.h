@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QTableView>
@@ -90,7 +91,11 @@ public:
     void SetColumnVisible(const QString& fieldName, bool visible);
     // Field names of the visible columns, left to right as shown.
     QStringList PoradiSloupcu() const;
+    // Field names of every column, hidden ones too, left to right.
+    QStringList VsechnySloupce() const;
+    // A hidden column keeps the width it had, which showing it gives back.
     int SirkaSloupce(const QString& fieldName) const;
+    void SetSirkaSloupce(const QString& fieldName, int sirka);
     TField* SelectedField() const;
 
     // The stored layouts of the columns: KRozlozeniSloupcu.
@@ -143,6 +148,8 @@ protected:
 
 private:
     void TitleClick(int logical);
+    // Field names of the columns left to right, the hidden ones too or not.
+    QStringList Sloupce(bool seSkrytymi) const;
     bool ZkusPole(TField* field);
     bool Spust(TBasicAction* action);
     bool SectiSloupec(Qt::KeyboardModifiers mod);
@@ -179,6 +186,8 @@ private:
     std::unique_ptr<TKPametSloupcu> FPametSloupcu;
     std::unique_ptr<TKHledejDialog> FHledej;
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
+    // Widths of the hidden columns by logical index.
+    QHash<int, int> FSirkySkrytych;
     bool FDragPending = false;
     QPoint FDragStart;
     Qt::MouseButton FDragTlacitko = Qt::LeftButton;

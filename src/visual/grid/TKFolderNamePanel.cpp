@@ -6,9 +6,11 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/trees/KPopiskyPosty.h"
 
 #include <QLabel>
 
@@ -47,6 +49,14 @@ QString PopisHledani(const TKWQuerySezDO& query)
     const bool obsahuje = query.FilterVybPole.section(QLatin1Char(' '), 1, 1) == QLatin1String(".=.");
     return (pole ? pole->DisplayLabel().trimmed() : jmeno) + (obsahuje ? QStringLiteral(" obsahuje „") : QStringLiteral(" začíná „"))
            + query.HledanyText + QStringLiteral("“");
+}
+
+// The own look of the user of the list's session.
+bool VlastniVzhled(const TKWQuerySezDO& query)
+{
+    const TKSQLConnection* session = KConnection(&query);
+    const auto* user = session ? dynamic_cast<const TKUserLumra*>(session->UserLumra()) : nullptr;
+    return user && user->GetVlastniVzhled();
 }
 
 } // namespace
@@ -205,7 +215,7 @@ void TKFolderNamePanel::Obnov()
         switch (query->MasterTypVazby()) {
         case 4: SetFolderText(DruhUzlu == 7 ? QStringLiteral("Zásilky k odeslání") : QStringLiteral("Odeslané zásilky")); break;
         case 5: SetFolderText(DruhUzlu == 10 ? QStringLiteral("Spam") : QStringLiteral("Přijaté zásilky")); break;
-        case 171: SetFolderText(QStringLiteral("Doručená pošta")); break;
+        case 171: SetFolderText(PopisekInBoxu(VlastniVzhled(*query))); break;
         case 173: SetFolderText(QStringLiteral("Koncepty zásilek")); break;
         default:
             if (!query->MasterIdObjct().isEmpty())

@@ -112,7 +112,6 @@ void TKTazeniMrizky::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool pr
         kos->PridejObjekt(*query->AktObjekt, false);
     if (ukazatPopis)
         kos->DejPopisSchranky(FGrid.Session());
-    FGrid.viewport()->update();
 }
 
 bool TKTazeniMrizky::JeVKosi(int row) const

@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
+#include "visual/trees/KPopiskyPosty.h"
 
 #include <QPainter>
 
@@ -255,13 +256,13 @@ void TKTreeFolders::PopisekDruhu(TKTreeFolderNode* uzel) const
     const bool vlastni = Uzivatel() && Uzivatel()->GetVlastniVzhled();
     switch (uzel->Druh()) {
     case 5:
-        uzel->SetText(vlastni ? QStringLiteral("Došlá pošta") : QStringLiteral("Inbox"));
+        uzel->SetText(PopisekInBoxu(vlastni));
         break;
     case 6:
-        uzel->SetText(vlastni ? QStringLiteral("Pošta") : QStringLiteral("Komunikace"));
+        uzel->SetText(PopisekKomunikace(vlastni));
         break;
     case 20:
-        uzel->SetText(vlastni ? QStringLiteral("Uživatelské složky") : QStringLiteral("Databox"));
+        uzel->SetText(PopisekDataboxu(vlastni));
         break;
     default:
         break;
