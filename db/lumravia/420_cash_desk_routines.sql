@@ -15,14 +15,23 @@ LANGUAGE sql STABLE AS $$
         WHERE o.OTEC_OBJCT = IdPokl AND NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA
 $$;
 
+-- The issued cash documents of a desk kept in a currency: their day and
+-- total, receipts up, issues down.
+CREATE FUNCTION Pohyby_Meny_Pokladny(IdPokl bigint, Mena text) RETURNS TABLE (den date, castka numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT o.DAT_VZNIK_OBJCT::date, CASE WHEN p.PV_PODOK = 'P' THEN 1 ELSE -1 END * coalesce(d.CAST_CELK_DOKLA, 0)
+        FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT JOIN TPODOK p ON p.ID_PODOK = o.ID_OBJCT
+        WHERE o.OTEC_OBJCT = IdPokl AND NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA
+            AND coalesce(d.MENA_DOKLA, Vlastni_Mena()) = Mena
+$$;
+
 -- The state of one currency of a cash desk: IdVaskl is the stock relation
 -- of the currency's means of payment (side A) to the desk (side B). The
 -- opening balance is that at the desk's last closing (0 when never closed),
 -- the closing one that at DatumStavu inclusive; without a DatumStavu, that
 -- of every document, and DatumStavu becomes the last document's day (the
 -- closing day, or today, without one). Result false for a relation that is
--- no currency of a cash desk. Documents count by their total, receipts up,
--- issues down, when issued and kept in the currency.
+-- no currency of a cash desk.
 CREATE PROCEDURE Dej_stav_meny_pokladny(IdVaskl bigint, INOUT DatumStavu timestamp DEFAULT NULL,
     INOUT PocZustatek numeric DEFAULT NULL, INOUT KonZustatek numeric DEFAULT NULL,
     INOUT Result boolean DEFAULT NULL)
@@ -30,9 +39,9 @@ LANGUAGE plpgsql AS $$
 DECLARE
     pokladna bigint;
     mena text;
-    uzaverka timestamp;
+    uzaverka date;
 BEGIN
-    SELECT v.ID_B_VAZBY, p.MENA_PRPEN, s.DAT_UZAV_SLPOK INTO pokladna, mena, uzaverka
+    SELECT v.ID_B_VAZBY, p.MENA_PRPEN, s.DAT_UZAV_SLPOK::date INTO pokladna, mena, uzaverka
         FROM TVAZBY v JOIN TPRPEN p ON p.ID_PRPEN = v.ID_A_VAZBY JOIN TSLPOK s ON s.ID_SLPOK = v.ID_B_VAZBY
         WHERE v.ID_VAZBY = IdVaskl;
     Result := FOUND;
@@ -41,20 +50,12 @@ BEGIN
     IF NOT Result THEN
         RETURN;
     END IF;
-    CREATE TEMP TABLE IF NOT EXISTS tmp_stav_meny (den timestamp, castka numeric) ON COMMIT DROP;
-    DELETE FROM tmp_stav_meny;
-    INSERT INTO tmp_stav_meny
-        SELECT o.DAT_VZNIK_OBJCT, CASE WHEN p.PV_PODOK = 'P' THEN 1 ELSE -1 END * coalesce(d.CAST_CELK_DOKLA, 0)
-            FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT JOIN TPODOK p ON p.ID_PODOK = o.ID_OBJCT
-            WHERE o.OTEC_OBJCT = pokladna AND NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA
-                AND coalesce(d.MENA_DOKLA, Vlastni_Mena()) = mena;
     IF uzaverka IS NOT NULL THEN
-        PocZustatek := coalesce((SELECT sum(castka) FROM tmp_stav_meny WHERE den::date <= uzaverka::date), 0);
+        PocZustatek := (SELECT coalesce(sum(castka), 0) FROM Pohyby_Meny_Pokladny(pokladna, mena) WHERE den <= uzaverka);
     END IF;
     IF DatumStavu IS NULL THEN
-        DatumStavu := coalesce((SELECT max(den)::date FROM tmp_stav_meny), uzaverka::date, current_date);
-        KonZustatek := coalesce((SELECT sum(castka) FROM tmp_stav_meny), 0);
-    ELSE
-        KonZustatek := coalesce((SELECT sum(castka) FROM tmp_stav_meny WHERE den::date <= DatumStavu::date), 0);
+        DatumStavu := coalesce((SELECT max(den) FROM Pohyby_Meny_Pokladny(pokladna, mena)), uzaverka, current_date);
     END IF;
+    KonZustatek := (SELECT coalesce(sum(castka), 0) FROM Pohyby_Meny_Pokladny(pokladna, mena)
+        WHERE den <= DatumStavu::date);
 END $$;
