@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Currency.h"
+#include "platform/DateUtils.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class TKSQLConnection;
+
+// What the summaries of book folders and bank statements ask the server:
+// stock cards of a folder, their balances, the state of a cash desk's
+// currency and a warehouse's balance and turnovers. Values go in as host
+// variables; a failure raises the session's exception.
+
+// The stock card of a book folder whose side A is of the class (a bank
+// account's means of payment "OBPDSKPE"); 0 when none or without a folder.
+qint64 DejIdKartySlozky(TKSQLConnection& session, const QString& idSlozky, const QString& tridaA);
+// The stock card of a cash desk's currency; 0 when the desk keeps none.
+qint64 DejIdKartyMenyPokladny(TKSQLConnection& session, const QString& idPokladny, const QString& mena);
+// The balance of a stock card in the documents' currency.
+Currency DejZustatekKarty(TKSQLConnection& session, qint64 idKarty);
+
+struct TStavMenyPokladny {
+    bool Vysledek = false;
+    TDateTime DatumStavu = 0;
+    Currency PocZustatek;
+    Currency KonZustatek;
+};
+// The state of a cash desk's currency at the day (0: after every document).
+TStavMenyPokladny DejStavMenyPokladny(TKSQLConnection& session, qint64 idKarty, TDateTime datumStavu);
+
+struct TZasobySkladu {
+    Currency Zustatek; // after the last closed period
+    Currency Prijmy;   // of the periods after it up to the last one
+    Currency Vydaje;
+    Currency Aktualni() const { return Zustatek + Prijmy - Vydaje; }
+};
+// A warehouse's balance after its last closed period (0 or less: never
+// closed) and its turnovers since, up to the last period of the books.
+TZasobySkladu DejZasobySkladu(TKSQLConnection& session, const QString& idSkladu, int uzavreneObdobi);
+
+// The latest day of origin of the issued bank statements in the folder; 0 when none.
+TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky);
