@@ -1,6 +1,7 @@
 #include "app/viewers/FramRP.h"
 
 #include "app/viewers/FramRPPanelRadku.h"
+#include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -13,6 +14,7 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
@@ -335,6 +337,22 @@ void TFrameRP::NaplnRichText(TKRichEdit* edit, const QString& jmeno)
         if (pole && !pole->IsNull())
             edit->LoadFromStream(pole->AsBytes());
     });
+}
+
+void TFrameRP::NactiSpoje(const QString& idSubjektu,
+                          std::initializer_list<std::pair<TKLabel*, const char*>> hodnoty)
+{
+    if (idSubjektu.isEmpty())
+        return;
+    TKWQuerySpojeSubjc spoje;
+    spoje.SetConnection(Session());
+    spoje.ParamByName(QStringLiteral("ID_SUBJC"))->SetAsLargeInt(idSubjektu.toLongLong());
+    spoje.Open();
+    for (const auto& [label, sloupec] : hodnoty) {
+        const TField* pole = spoje.FindField(QLatin1String(sloupec));
+        label->setText(pole && !pole->IsNull() ? pole->AsString() : QString());
+    }
+    spoje.Close();
 }
 
 void TFrameRP::Zachyt(const QString& rutina, const std::function<void()>& cinnost)

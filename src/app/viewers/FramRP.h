@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -117,6 +119,9 @@ protected:
     // The text of a key in a code list; "?" for an unknown key, empty key: empty.
     static QString TextKlice(const QString& klic, const QString& ciselnik);
     void NaplnRichText(TKRichEdit* edit, const QString& jmeno);
+    // The contact's electronic addresses into the labels, each by its column
+    // of the contact's address record (opened and closed here).
+    void NactiSpoje(const QString& idSubjektu, std::initializer_list<std::pair<TKLabel*, const char*>> hodnoty);
     // Passes a failure to the central handler under the routine's name.
     void Zachyt(const QString& rutina, const std::function<void()>& cinnost);
 

@@ -1,4 +1,4 @@
-#include "nonvisual/queries/KSouhrnySlozek.h"
+#include "nonvisual/queries/KSouhrnyObjektu.h"
 
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -80,4 +80,18 @@ TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky)
         QStringLiteral("SET :Result = (SELECT max(DAT_VZNIK_OBJCT) FROM TOBJCT, TDOKLA WHERE ID_DOKLA = ID_OBJCT "
                        "AND OTEC_OBJCT = :<IdSlozky AND TRIDA_OBJCT = \"OBDOPEBV\" AND PAN_VYSTAVEN_DOKLA)"),
         0, {SQLArgId(QStringLiteral("IdSlozky"), idSlozky)});
+}
+
+Currency DejProdejniCenu(TKSQLConnection& session, const QString& idProduktu)
+{
+    return session.DejSQLCurrency(QStringLiteral("SET :Result = Cen_Dej_Prod_Cenu(NULL, :<IdProdu)"), Currency(),
+                                  {SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+}
+
+QString DejAdresuKontaktu(TKSQLConnection& session, const QString& idKontaktu)
+{
+    if (idKontaktu.isEmpty())
+        return QString();
+    return session.DejSQLStr(QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct)"), QString(),
+                             {SQLArgId(QStringLiteral("IdObjct"), idKontaktu)});
 }

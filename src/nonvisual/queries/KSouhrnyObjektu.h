@@ -8,9 +8,10 @@
 
 class TKSQLConnection;
 
-// What the summaries of book folders and bank statements ask the server:
-// stock cards of a folder, their balances, the state of a cash desk's
-// currency and a warehouse's balance and turnovers. Values go in as host
+// What the summary frames ask the server beside their class query: stock
+// cards of a book folder, their balances, the state of a cash desk's
+// currency, a warehouse's balance and turnovers, a product's sale price,
+// a bank account's code and a contact's address line. Values go in as host
 // variables; a failure raises the session's exception.
 
 // The stock card of a book folder whose side A is of the class (a bank
@@ -42,3 +43,8 @@ TZasobySkladu DejZasobySkladu(TKSQLConnection& session, const QString& idSkladu,
 
 // The latest day of origin of the issued bank statements in the folder; 0 when none.
 TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky);
+
+// A product's sale price for no particular customer, today.
+Currency DejProdejniCenu(TKSQLConnection& session, const QString& idProduktu);
+// The address of a contact on one line, as letters show it.
+QString DejAdresuKontaktu(TKSQLConnection& session, const QString& idKontaktu);
