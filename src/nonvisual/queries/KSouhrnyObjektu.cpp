@@ -95,3 +95,10 @@ QString DejAdresuKontaktu(TKSQLConnection& session, const QString& idKontaktu)
     return session.DejSQLStr(QStringLiteral("SET :Result = Dej_Adresu(:<IdObjct)"), QString(),
                              {SQLArgId(QStringLiteral("IdObjct"), idKontaktu)});
 }
+
+QString DejMenuBankovnihoUctu(TKSQLConnection& session, const QString& swift, const QString& cislo)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT MENA_BANUC FROM TBANUC WHERE SWIFT_BANUC = :<Swift AND CISLO_BANUC = :<Cislo)"),
+        QString(), {SQLArgText(QStringLiteral("Swift"), swift), SQLArgText(QStringLiteral("Cislo"), cislo)});
+}

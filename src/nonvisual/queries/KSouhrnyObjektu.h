@@ -48,3 +48,5 @@ TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky);
 Currency DejProdejniCenu(TKSQLConnection& session, const QString& idProduktu);
 // The address of a contact on one line, as letters show it.
 QString DejAdresuKontaktu(TKSQLConnection& session, const QString& idKontaktu);
+// The default currency of a bank account given by its bank code and number.
+QString DejMenuBankovnihoUctu(TKSQLConnection& session, const QString& swift, const QString& cislo);
