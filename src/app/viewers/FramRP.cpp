@@ -22,7 +22,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -117,6 +117,8 @@ TFrameRP::TFrameRP(QWidget* parent)
     FBvlLine1->setFrameShadow(QFrame::Sunken);
     plocha->addWidget(FBvlLine1);
     plocha->addWidget(FRadky, 1);
+    FFileIcon->installEventFilter(this);
+    FLblNazev->installEventFilter(this);
 }
 
 TFrameRP::~TFrameRP() = default;
@@ -237,13 +239,13 @@ void TFrameRP::ZobrazitObjekt()
         DejHlavniOkno().ProhlObjct(*FObjekt, window());
 }
 
-void TFrameRP::mouseDoubleClickEvent(QMouseEvent* event)
+bool TFrameRP::eventFilter(QObject* watched, QEvent* event)
 {
-    const QPoint misto = event->position().toPoint();
-    QWidget* cil = childAt(misto);
-    if (cil == FFileIcon || cil == FLblNazev)
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == FFileIcon || watched == FLblNazev)) {
         ZobrazitObjekt();
-    QWidget::mouseDoubleClickEvent(event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TField* TFrameRP::Pole(const QString& jmeno) const

@@ -125,7 +125,8 @@ protected:
     // Passes a failure to the central handler under the routine's name.
     void Zachyt(const QString& rutina, const std::function<void()>& cinnost);
 
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Double clicks on the icon and the name open the viewer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Nacti();

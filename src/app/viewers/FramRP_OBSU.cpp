@@ -28,8 +28,8 @@ void TFrameRP_OBSU::NactiAzobraz()
     FDruh.Hodnota->setText(NazevTridy());
     FCislo.Hodnota->setText(CisloObjektu());
     NastavVytvoreno(FVytvoreno.Hodnota);
-    FUlice.Hodnota->setText(Text(QStringLiteral("ULICE_1_SUBJC")));
-    FMisto.Hodnota->setText(Text(QStringLiteral("MISTO_1_SUBJC")));
+    FUlice.Hodnota->setText(Text(QStringLiteral("DFLT_ULICE_SUBJC")));
+    FMisto.Hodnota->setText(Text(QStringLiteral("DFLT_MISTO_SUBJC")));
     FPsc.Hodnota->setText(Text(QStringLiteral("PSC_1_SUBJC")));
     FStat.Hodnota->setText(Text(QStringLiteral("STAT_1_SUBJC")));
     // The third pair names what the kind of contact has: an organisation
