@@ -3,8 +3,10 @@
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "common/QtPrint.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/controls/KLabely.h"
 #include "visual/support/DemoVisualFixture.h"
@@ -36,16 +38,6 @@ protected:
         auto objekt = std::make_unique<TKDatObjekt>();
         EXPECT_TRUE(objekt->Stabilizuj(id));
         return objekt;
-    }
-
-    // The statements the session sends while the action runs.
-    QStringList Prikazy(const std::function<void()>& akce)
-    {
-        QStringList prikazy;
-        Session()->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
-        akce();
-        Session()->OnTraceSQL = nullptr;
-        return prikazy;
     }
 
     QWidget rodic;
@@ -112,13 +104,26 @@ TEST_F(FramRPTest, TheSameObjectTwiceIsLoadedOnceAndObnovReloadsIt)
 {
     TFrameRPcache cache(true, 3);
     cache.SetRodic(&rodic);
+    TFrameRP* frame = cache.DejFrame(QStringLiteral("OBSUOR"));
+    int otevreni = 0;
+    frame->Dotaz()->AfterOpen = [&](TDataSet*) { ++otevreni; };
     const auto kontakt = Objekt(IdObjektu("OBSUOR", "Pekárna U Splavu s.r.o."));
-    const QStringList prvni = Prikazy([&] { cache.ZobrazObjekt(kontakt.get()); });
-    EXPECT_FALSE(prvni.isEmpty());
-    EXPECT_TRUE(Prikazy([&] { cache.ZobrazObjekt(kontakt.get()); }).isEmpty());
+    const auto jiny = Objekt(IdObjektu("OBSUOR", "Velkoobchod Kvádr a.s."));
+    const struct {
+        const TKDatObjekt* objekt;
+        bool obnov;
+        int otevreni;
+    } kroky[] = {{kontakt.get(), false, 1}, {kontakt.get(), false, 1}, {kontakt.get(), true, 2},
+                 {jiny.get(), false, 3},    {jiny.get(), false, 3},    {kontakt.get(), false, 4}};
+    for (const auto& k : kroky) {
+        if (k.obnov)
+            ObnovFrameRP(frame, k.objekt);
+        else
+            cache.ZobrazObjekt(k.objekt);
+        EXPECT_EQ(otevreni, k.otevreni) << k.objekt->Nazev().toStdString();
+    }
     EXPECT_EQ(cache.DejAktObjekt()->Id(), kontakt->Id());
-    EXPECT_EQ(cache.DejAktFrame()->LblNazev()->text(), kontakt->Nazev());
-    EXPECT_FALSE(Prikazy([&] { ObnovFrameRP(cache.DejAktFrame(), kontakt.get()); }).isEmpty());
+    EXPECT_EQ(frame->LblNazev()->text(), kontakt->Nazev());
 }
 
 TEST_F(FramRPTest, AContactShowsWhatItsKindHasBesideTheCountry)
@@ -142,7 +147,7 @@ TEST_F(FramRPTest, AContactShowsWhatItsKindHasBesideTheCountry)
     const QString ico = Hodnota("SELECT ICO_ORGAN FROM TORGAN WHERE ID_ORGAN = $1", {organizace.toLongLong()});
     cache.ZobrazObjekt(Objekt(organizace).get());
     const QList<TKLabel*> labely = cache.DejAktFrame()->findChildren<TKLabel*>();
-    EXPECT_TRUE(std::any_of(labely.begin(), labely.end(), [&](TKLabel* l) { return l->text() == ico; })) << ico;
+    EXPECT_TRUE(std::any_of(labely.begin(), labely.end(), [&](TKLabel* l) { return l->text() == ico; })) << ico.toStdString();
 }
 
 TEST_F(FramRPTest, ADoubleClickOnTheNameOpensTheViewerOnlyWhenTheCacheAllowsIt)
