@@ -251,7 +251,7 @@ $$;
 
 -- The stock value of a warehouse's rows in the home currency, by the
 -- accounting period of their documents: Smer 1 the receipts, -1 the issues.
-CREATE FUNCTION Obrat_Zasob_NM(IdZasobniku bigint, Smer integer, DucObStart integer, DucObEnd integer)
+CREATE FUNCTION Obrat_Zasob_NM(IdZasobniku bigint, Smer integer, DucObStart bigint, DucObEnd bigint)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(sum(r.CASTKA_Z_NM_DOKOB), 0)
@@ -264,17 +264,17 @@ $$;
 
 -- The warehouse's balance after the period DUcOb (receipts less issues of
 -- every period up to it).
-CREATE FUNCTION Dej_Stav_Zasob_NM(IdZasobniku bigint, DUcOb integer) RETURNS numeric
+CREATE FUNCTION Dej_Stav_Zasob_NM(IdZasobniku bigint, DUcOb bigint) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT Obrat_Zasob_NM(IdZasobniku, 1, -2147483647, DUcOb) - Obrat_Zasob_NM(IdZasobniku, -1, -2147483647, DUcOb)
 $$;
 
 -- The receipts ("má dáti") of a warehouse in the periods from start to end.
-CREATE FUNCTION Dej_omd_zasob_nm(IdZasobniku bigint, DucObStart integer, DucObEnd integer) RETURNS numeric
+CREATE FUNCTION Dej_omd_zasob_nm(IdZasobniku bigint, DucObStart bigint, DucObEnd bigint) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT Obrat_Zasob_NM(IdZasobniku, 1, DucObStart, DucObEnd) $$;
 
 -- The issues ("dal") of a warehouse in the periods from start to end.
-CREATE FUNCTION Dej_odal_zasob_nm(IdZasobniku bigint, DucObStart integer, DucObEnd integer) RETURNS numeric
+CREATE FUNCTION Dej_odal_zasob_nm(IdZasobniku bigint, DucObStart bigint, DucObEnd bigint) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT Obrat_Zasob_NM(IdZasobniku, -1, DucObStart, DucObEnd) $$;
 
 -- Who switched the issued, printed and posted flags of a document and when,

@@ -16,6 +16,11 @@ constexpr int PocetSloupcu = 4;
 
 } // namespace
 
+QString TPanelRadkuRP::JmenoHodnoty(const QString& popisek)
+{
+    return QStringLiteral("Hodnota:") + popisek;
+}
+
 TPanelRadkuRP::TPanelRadkuRP(QWidget* parent) : QWidget(parent), FMrizka(new QGridLayout(this))
 {
     FMrizka->setContentsMargins(0, 0, 0, 0);
@@ -34,6 +39,7 @@ TPanelRadkuRP::TRadek TPanelRadkuRP::Radek(const QString& popisek, const QString
 {
     ++FRadek;
     TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
+    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
     radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
     radek.Hodnota->setTextInteractionFlags(Qt::TextSelectableByMouse);
     radek.Popisek->setToolTip(hint);
@@ -53,6 +59,7 @@ TPanelRadkuRP::TRadek TPanelRadkuRP::Vedle(const QString& popisek, const QString
         PridejNaRadek(hodnota, SloupecHodnoty, 1);
     }
     TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
+    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
     radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
     radek.Popisek->setToolTip(hint);
     radek.Hodnota->setToolTip(hint);

@@ -38,6 +38,9 @@ public:
     // Rows of their own, shown or hidden together.
     TPanelRadkuRP* Panel();
 
+    // The object name of the value beside a caption (as first made).
+    static QString JmenoHodnoty(const QString& popisek);
+
     // Every value made here (and in the nested panels) empty, unchecked.
     void Vymaz();
 
