@@ -102,3 +102,38 @@ QString DejMenuBankovnihoUctu(TKSQLConnection& session, const QString& swift, co
         QStringLiteral("SET :Result = (SELECT MENA_BANUC FROM TBANUC WHERE SWIFT_BANUC = :<Swift AND CISLO_BANUC = :<Cislo)"),
         QString(), {SQLArgText(QStringLiteral("Swift"), swift), SQLArgText(QStringLiteral("Cislo"), cislo)});
 }
+
+namespace {
+
+TDateTime DatumParametru(TKSQLQuovaStatement* stm, const char* jmeno)
+{
+    const TParam* p = stm->ParamByName(QLatin1String(jmeno));
+    return p->IsNull() ? 0 : FromQDateTime(p->AsDateTime());
+}
+
+} // namespace
+
+TTerminyVazby DejTerminyVazby(TKSQLConnection& session, qint64 idVazby)
+{
+    TKSQLQuovaStatement* stm = session.StmPomocny();
+    stm->ClearParams();
+    stm->SetStatement(QStringLiteral("SELECT DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY, DT_ACTUAL_END_VAZBY "
+                                     "INTO :Zacatek, :LimitKonce, :Konec FROM TVAZBY index IDX_ID_VAZBY "
+                                     "WHERE ID_VAZBY = :<IdVazby"));
+    stm->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
+    stm->Execute();
+    return {DatumParametru(stm, "Zacatek"), DatumParametru(stm, "LimitKonce"), DatumParametru(stm, "Konec")};
+}
+
+TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky)
+{
+    if (idSlozky.isEmpty())
+        return {};
+    TKSQLQuovaStatement* stm = session.StmPomocny();
+    stm->ClearParams();
+    stm->SetStatement(QStringLiteral("SELECT SWIFT_BANUC_SLBUC, CISLO_BANUC_SLBUC INTO :Swift, :Cislo FROM TSLBUC "
+                                     "WHERE ID_SLBUC = :<IdSlozky"));
+    stm->ParamByName(QStringLiteral("IdSlozky"))->SetAsLargeInt(idSlozky.toLongLong());
+    stm->Execute();
+    return {stm->ParamByName(QStringLiteral("Swift"))->AsString(), stm->ParamByName(QStringLiteral("Cislo"))->AsString()};
+}

@@ -50,3 +50,21 @@ Currency DejProdejniCenu(TKSQLConnection& session, const QString& idProduktu);
 QString DejAdresuKontaktu(TKSQLConnection& session, const QString& idKontaktu);
 // The default currency of a bank account given by its bank code and number.
 QString DejMenuBankovnihoUctu(TKSQLConnection& session, const QString& swift, const QString& cislo);
+
+// The relation of a contract to its partner.
+constexpr int TypVaz_SmluvPartner = 165;
+
+// The dates of a relation; 0 for those it has not.
+struct TTerminyVazby {
+    TDateTime Zacatek = 0;
+    TDateTime LimitKonce = 0;
+    TDateTime Konec = 0;
+};
+TTerminyVazby DejTerminyVazby(TKSQLConnection& session, qint64 idVazby);
+
+// The bank code and number of a bank-account folder; empty without a folder.
+struct TBankovniUcet {
+    QString Swift;
+    QString Cislo;
+};
+TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky);

@@ -51,7 +51,8 @@ TEST_F(FramRPTest, TheFrameIsFoundByTheCodeShortenedTwoCharactersAtATime)
     } pripady[] = {
         {"OB", "OB"},           {"OBKODO", "OB"},         {"OBSUOR", "OBSU"},     {"OBSUOSUZ", "OBSU"},
         {"OBDODDPR", "OBDODD"}, {"OBDOSKPR", "OBDOSK"},   {"OBDOIN", "OBDO"},     {"OBSLDKPO", "OBSLDKPO"},
-        {"OBSLDS", "OB"},       {"OBDMSMBD", "OBDM"},     {"OBPDSK", "OBPD"},     {"OBSMEN", "OBSM"},
+        {"OBSLDS", "OB"},       {"OBDMSMBZ", "OBDMSM"},   {"OBPDSK", "OBPD"},     {"OBSMTR", "OBSM"},
+        {"OBDMSMBD", "OBDMSMBD"}, {"OBSMEN", "OBSMEN"},   {"OBKOHV", "OBKOHV"},   {"OBKODP", "OB"},
     };
     for (const auto& p : pripady) {
         const TFrameRPClass* trida = DejFrameRPClass(QString::fromLatin1(p.kod));
