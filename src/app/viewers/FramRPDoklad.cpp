@@ -79,8 +79,8 @@ void TFrameRPDoklad::NaplnDoklad()
         FMena.Hodnota->setText(Doklad()->GetMena());
     }
     if (FZalozil.Hodnota) {
-        FZalozil.Hodnota->setText(ZobrazText(QStringLiteral("ID_AUTOR_OBJCT")));
-        FZodpovida.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
+        FZalozil.Hodnota->setText(NazevAutora());
+        FZodpovida.Hodnota->setText(NazevVlastnika());
     }
     if (FUcty.Hodnota)
         FUcty.Hodnota->setText(Text(QStringLiteral("UCET_MD_DOKLA")) + QStringLiteral(" / ") +
@@ -101,7 +101,7 @@ void TFrameRPDoklad::NaplnDoklad()
     if (FActor) {
         const TKDatovaTrida* trida = Objekt().DatovaTrida();
         const QString pole = trida ? trida->PoleActor() : QString();
-        FActor->setText(pole.isEmpty() ? QString() : ZobrazText(pole));
+        FActor->setText(pole.isEmpty() ? QString() : NazevZ(pole));
         FAdresaActora->SetIdKontaktu(pole.isEmpty() ? QString() : Text(pole));
     }
 }

@@ -13,6 +13,9 @@ constexpr int SloupecHodnoty = 1;
 constexpr int SloupecPopisku2 = 2;
 constexpr int SloupecHodnoty2 = 3;
 constexpr int PocetSloupcu = 4;
+// An empty row far below the others takes the spare height, so the rows keep
+// their own; a rich text takes it instead.
+constexpr int RadekVyplne = 1000;
 
 } // namespace
 
@@ -28,6 +31,7 @@ TPanelRadkuRP::TPanelRadkuRP(QWidget* parent) : QWidget(parent), FMrizka(new QGr
     FMrizka->setVerticalSpacing(3);
     FMrizka->setColumnStretch(SloupecHodnoty, 1);
     FMrizka->setColumnStretch(SloupecHodnoty2, 1);
+    FMrizka->setRowStretch(RadekVyplne, 1);
 }
 
 void TPanelRadkuRP::PridejNaRadek(QWidget* widget, int sloupec, int sirka)
@@ -111,6 +115,7 @@ TKRichEdit* TPanelRadkuRP::RichText(const QString& popisek)
     text->SetReadOnly(true);
     PridejNaRadek(text, SloupecPopisku, PocetSloupcu);
     FMrizka->setRowStretch(FRadek, 1);
+    FMrizka->setRowStretch(RadekVyplne, 0);
     FTexty.push_back(text);
     return text;
 }

@@ -30,8 +30,8 @@ void TFrameRP_OBDMSMPL::NactiAzobraz()
         FCisloUctu.Hodnota->setText(ucet.Cislo);
         FSwift.Hodnota->setText(ucet.Swift);
     });
-    FZalozil.Hodnota->setText(ZobrazText(QStringLiteral("ID_AUTOR_OBJCT")));
-    FZodpovida.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
+    FZalozil.Hodnota->setText(NazevAutora());
+    FZodpovida.Hodnota->setText(NazevVlastnika());
     FSouhrn->setChecked(Hodnota(QStringLiteral("SOUHRN_UCTU_PLAPR")));
     FSplatnost.Hodnota->setText(DatumVzniku());
     FOdeslani.Hodnota->SetDatum(Datum(QStringLiteral("DAT_START_SMLOU")));

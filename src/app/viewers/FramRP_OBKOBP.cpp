@@ -30,7 +30,7 @@ void TFrameRP_OBKOBP::NactiAzobraz()
     FOdeslana->setChecked(Datum(QStringLiteral("DAT_VZNIK_OBJCT")) > 0);
     FDne.Hodnota->setText(DatumVzniku());
     FDoporucene->setChecked(Hodnota(QStringLiteral("DOPORUCENE_POSTA")));
-    FVlozil.Hodnota->setText(ZobrazText(QStringLiteral("ID_AUTOR_OBJCT")));
+    FVlozil.Hodnota->setText(NazevAutora());
     // An incoming letter shows its sender, an outgoing one its addressee.
     FOdes.Popisek->setText(Text(QStringLiteral("DO_POSTA")) == QLatin1String("D") ? QStringLiteral("Odesílatel")
                                                                                    : QStringLiteral("Adresát"));

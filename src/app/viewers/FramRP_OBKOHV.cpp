@@ -38,8 +38,8 @@ void TFrameRP_OBKOHV::NactiAzobraz()
     FCislo.Hodnota->setText(CisloObjektu());
     FDatUskut.Hodnota->setText(DatumVzniku());
     FSouvisi.Hodnota->setText(NazevZ(QStringLiteral("ID_VEC_KOMUN")));
-    FHovorici.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
-    FProtistranaNazev->setText(ZobrazText(QStringLiteral("ID_AUTOR_OBJCT")));
+    FHovorici.Hodnota->setText(NazevVlastnika());
+    FProtistranaNazev->setText(NazevAutora());
     FProtistranaAdresa->SetIdKontaktu(Text(QStringLiteral("ID_AUTOR_OBJCT")));
     const QString obchod = Text(QStringLiteral("ID_OBCHOD_KOMUN"));
     FObchPri->setChecked(!obchod.isEmpty());

@@ -48,7 +48,7 @@ void TFrameRP_OBSLDKPO::NactiAzobraz()
     const QString uzaverka = ZobrazText(QStringLiteral("DAT_UZAV_SLPOK"));
     FMena.Hodnota->setText(mena);
     FUzaverka.Hodnota->setText(uzaverka);
-    FPokladnik.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
+    FPokladnik.Hodnota->setText(NazevVlastnika());
     // The captions are reset with the values: a desk without a balance
     // block never shows another desk's days.
     FKUzavreni.Popisek->setText(KUzavreni + uzaverka);

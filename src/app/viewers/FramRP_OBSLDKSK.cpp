@@ -40,7 +40,7 @@ void TFrameRP_OBSLDKSK::NactiAzobraz()
         uzavrene > 0 && FQue->GlobInfo ? FQue->GlobInfo->SeznamObdobi()->DejDilciObdobiIdi(uzavrene) : nullptr;
     const QString nazev = uzavrene > 0 ? TKDilciUcObdobi::GetNazev(obdobi) : QStringLiteral("<žádné>");
     FUzavObdobi.Hodnota->setText(nazev);
-    FZodpovida.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
+    FZodpovida.Hodnota->setText(NazevVlastnika());
     FZustatek.Popisek->setText(ZustatekPo + nazev);
     if (!Objekt().Id().isEmpty())
         Zachyt(QStringLiteral("NactiAzobraz"), [&] {

@@ -26,5 +26,5 @@ void TFrameRP_OBSMEN::NactiAzobraz()
     const QString kod = Text(QStringLiteral("KOD_TRIDY_SMENT"));
     if (!kod.isEmpty())
         FTrida.Hodnota->setText(Session()->DejNazevTridy(kod, 1));
-    FZodpovida.Hodnota->setText(ZobrazText(QStringLiteral("ID_OWNUSR_OBJCT")));
+    FZodpovida.Hodnota->setText(NazevVlastnika());
 }
