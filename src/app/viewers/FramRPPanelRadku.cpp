@@ -129,6 +129,14 @@ TPanelRadkuRP* TPanelRadkuRP::Panel()
     return panel;
 }
 
+QWidget* TPanelRadkuRP::Plocha()
+{
+    ++FRadek;
+    auto* plocha = new QWidget(this);
+    PridejNaRadek(plocha, SloupecPopisku, PocetSloupcu);
+    return plocha;
+}
+
 void TPanelRadkuRP::Vymaz()
 {
     for (TKLabel* hodnota : FHodnoty) {

@@ -37,6 +37,9 @@ public:
     TKRichEdit* RichText(const QString& popisek);
     // Rows of their own, shown or hidden together.
     TPanelRadkuRP* Panel();
+    // An area whose controls the frame places itself, at run time; it
+    // empties them itself too.
+    QWidget* Plocha();
 
     // The object name of the value beside a caption (as first made).
     static QString JmenoHodnoty(const QString& popisek);

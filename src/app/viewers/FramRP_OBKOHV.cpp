@@ -45,9 +45,8 @@ void TFrameRP_OBKOHV::NactiAzobraz()
     FObchPri->setChecked(!obchod.isEmpty());
     FVyrizeno.Popisek->setVisible(!obchod.isEmpty());
     FVyrizeno.Hodnota->setVisible(!obchod.isEmpty());
-    // A planned call is one whose stage is still open.
     const QString etapa = Text(QStringLiteral("ID_VAZBY_STG_OBJCT"));
-    bool planovany = false;
+    const bool planovany = Hodnota(QStringLiteral("PLANOVANY_HOVOR"));
     Zachyt(QStringLiteral("NactiAZobraz"), [&] {
         if (!obchod.isEmpty()) {
             const QVariant vazba = Session()->DejIdVazby(obchod, Objekt().Id(), TypVaz_Vyrizuje, QVariant());
@@ -57,9 +56,8 @@ void TFrameRP_OBKOHV::NactiAzobraz()
             FVyrizeno.Popisek->setText(vyrizeno ? QStringLiteral("Vyřízeno") : QStringLiteral("Vyřídit do"));
             FVyrizeno.Hodnota->SetDatum(vyrizeno ? terminy.Konec : terminy.LimitKonce);
         }
-        if (!etapa.isEmpty()) {
+        if (planovany && !etapa.isEmpty()) {
             const TTerminyVazby terminy = DejTerminyVazby(*Session(), etapa.toLongLong());
-            planovany = terminy.Konec <= 0;
             FSpojitOd.Hodnota->SetDatumCas(terminy.Zacatek);
             FSpojitDo.Hodnota->SetDatumCas(terminy.LimitKonce);
         }

@@ -12,6 +12,7 @@
 #include "app/viewers/FramRP_OBDOSK.h"
 #include "app/viewers/FramRP_OBDOZL.h"
 #include "app/viewers/FramRP_OBKOBP.h"
+#include "app/viewers/FramRP_OBKOEM.h"
 #include "app/viewers/FramRP_OBKOHV.h"
 #include "app/viewers/FramRP_OBPD.h"
 #include "app/viewers/FramRP_OBSLDKBU.h"
@@ -38,6 +39,7 @@ void RegistrujProhlizece()
     RegistrujFrameRP<TFrameRP_OBDOSK>();
     RegistrujFrameRP<TFrameRP_OBDOZL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
+    RegistrujFrameRP<TFrameRP_OBKOEM>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
     RegistrujFrameRP<TFrameRP_OBPD>();
     RegistrujFrameRP<TFrameRP_OBSLDKBU>();

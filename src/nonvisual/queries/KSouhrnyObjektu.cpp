@@ -137,3 +137,23 @@ TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky)
     stm->Execute();
     return {stm->ParamByName(QStringLiteral("Swift"))->AsString(), stm->ParamByName(QStringLiteral("Cislo"))->AsString()};
 }
+
+QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, DruhKopieZasilky druh)
+{
+    if (idEmail.isEmpty())
+        return {};
+    static const char* const kody[] = {"O", "C", "S"};
+    return session
+        .DejSQLStr(QStringLiteral("SET :Result = Dej_Adresaty_Zasilky(:<IdEmail, :<DruhKopie)"), QString(),
+                   {SQLArgId(QStringLiteral("IdEmail"), idEmail),
+                    SQLArgText(QStringLiteral("DruhKopie"), QLatin1String(kody[int(druh)]))})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+TDateTime DejDatumOdeslani(TKSQLConnection& session, const QString& idEmail)
+{
+    if (idEmail.isEmpty())
+        return 0;
+    return session.DejSQLDateTime(QStringLiteral("SET :Result = (SELECT DAT_ODESL_EMAIL FROM TEMAIL WHERE ID_EMAIL = :<Id)"),
+                                  0, {SQLArgId(QStringLiteral("Id"), idEmail)});
+}

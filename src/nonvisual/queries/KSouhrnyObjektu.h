@@ -4,6 +4,7 @@
 #include "platform/DateUtils.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class TKSQLConnection;
@@ -68,3 +69,10 @@ struct TBankovniUcet {
     QString Cislo;
 };
 TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky);
+
+// The kinds of copy of a mail's addressees.
+enum class DruhKopieZasilky { dkOrig, dkCopy, dkSlepa };
+// The addresses of one kind of copy of a mail, in their order.
+QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, DruhKopieZasilky druh);
+// When the mail was handed to the SMTP server; 0 when not yet.
+TDateTime DejDatumOdeslani(TKSQLConnection& session, const QString& idEmail);
