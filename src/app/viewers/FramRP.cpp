@@ -22,6 +22,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -221,8 +222,10 @@ void TFrameRP::NastavIkonu(int index)
     FIndexIkony = index;
     QPixmap obrazek(FFileIcon->size());
     obrazek.fill(palette().color(backgroundRole()));
-    if (GIkony)
-        obrazek = GIkony->Icon(index).pixmap(FFileIcon->size());
+    if (GIkony) {
+        QPainter kresba(&obrazek);
+        kresba.drawPixmap(obrazek.rect(), GIkony->Icon(index).pixmap(GIkony->Size()));
+    }
     FFileIcon->setScaledContents(true);
     FFileIcon->setPixmap(obrazek);
 }

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A frame whose form has no query.
+class TFrameBezDotazu : public TFrameRP {
+public:
+    TFrameBezDotazu() { setObjectName(QStringLiteral("FrameBezDotazu")); }
+    static QString DejKodTridy() { return QStringLiteral("OBXX"); }
+
+protected:
+    void NactiAzobraz() override {}
+};
+
 // The registry, the cache and the loading of the base, over the demo firm.
 class FramRPTest : public DemoVisualTest {
 protected:
@@ -76,6 +86,19 @@ TEST_F(FramRPTest, WithoutTheFallbackFrameACodeGetsAMessageAndNoFrame)
     EXPECT_EQ(interaction->Requests()[0].Text,
               QStringLiteral("FramRP.DejFrameRPClass: pro třídu \"OBKODO\" nenalezen žádný TFrameRP"));
     EXPECT_EQ(cache.Pocet(), 0);
+}
+
+TEST_F(FramRPTest, AFrameWithoutItsQueryIsNamedAndShowsNothing)
+{
+    RegistrujFrameRP<TFrameBezDotazu>();
+    TFrameRPcache cache(true, 3);
+    TFrameRP* frame = cache.DejFrame(QStringLiteral("OBXXYY"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Text, QStringLiteral("FrameBezDotazu - neexistuje instance QueObjekt !!"));
+    const auto objekt = Objekt(IdObjektu("OBSLDKSK", "Hlavní sklad"));
+    frame->SetObjekt(objekt.get());
+    EXPECT_EQ(frame->LblNazev()->text(), QString());
 }
 
 TEST_F(FramRPTest, TheCacheReusesAFramePerClassAndEvictsTheLeastRecentlyUsed)
