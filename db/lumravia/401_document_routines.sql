@@ -281,7 +281,7 @@ LANGUAGE sql STABLE AS $$ SELECT Obrat_Zasob_NM(IdZasobniku, -1, DucObStart, Duc
 -- one row a switch. Only the trigger writes; a user reads the rows of the
 -- objects he may read.
 CREATE TABLE TZMNPV (
-    ID_ZMNPV bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    ID_ZMNPV bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
     ID_OBJCT_ZMNPV bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
     PRIZNAK_ZMNPV varchar(31) NOT NULL,
     HODNOTA_ZMNPV boolean NOT NULL,
@@ -316,24 +316,25 @@ END $$;
 CREATE TRIGGER TRG_DOKLA_PRIZNAKY AFTER INSERT OR UPDATE OF PAN_VYSTAVEN_DOKLA, PAN_VYTISTEN_DOKLA,
     PAN_ZAUCTOVAN_DOKLA ON TDOKLA FOR EACH ROW EXECUTE FUNCTION Trg_Dokla_Priznaky();
 
--- The last switch of a flag to the value (true: switched on); the flag
--- named with or without its "PAN_" prefix.
-CREATE FUNCTION Posledni_Zmena_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS TZMNPV
+-- The last switch of a flag to the value (true: switched on), its row's
+-- id; the flag named with or without its "PAN_" prefix.
+CREATE FUNCTION Posledni_Zmena_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS bigint
 LANGUAGE sql STABLE AS $$
-    SELECT * FROM TZMNPV
+    SELECT max(ID_ZMNPV) FROM TZMNPV
         WHERE ID_OBJCT_ZMNPV = IdObjct AND PRIZNAK_ZMNPV = regexp_replace(upper(Priznak), '^PAN_', '')
             AND HODNOTA_ZMNPV = coalesce(Hodnota, true)
-        ORDER BY ID_ZMNPV DESC LIMIT 1
 $$;
 
 -- The name of the user who last switched the flag to the value; empty when
 -- nobody did.
 CREATE FUNCTION Dej_UsrName_Zmeny_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT o.NAZEV_OBJCT FROM TOBJCT o
-        WHERE o.ID_OBJCT = (Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)).ID_UZIVA_ZMNPV), '')
+    SELECT coalesce((SELECT o.NAZEV_OBJCT FROM TZMNPV z JOIN TOBJCT o ON o.ID_OBJCT = z.ID_UZIVA_ZMNPV
+        WHERE z.ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)), '')
 $$;
 
 -- When the flag was last switched to the value; null when never.
 CREATE FUNCTION DEJ_DATUM_ZMENY_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS timestamp
-LANGUAGE sql STABLE AS $$ SELECT (Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)).DAT_ZMNPV $$;
+LANGUAGE sql STABLE AS $$
+    SELECT DAT_ZMNPV FROM TZMNPV WHERE ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)
+$$;

@@ -45,7 +45,7 @@ ALTER TABLE TEMAIL ADD COLUMN DAT_ODESL_EMAIL timestamp;
 -- The addressees of an e-mail in their order, each with its kind of copy:
 -- "O" the original (To), "C" a copy (Cc), "S" a blind copy (Bcc).
 CREATE TABLE TEMADR (
-    ID_EMADR bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    ID_EMADR bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
     ID_EMAIL_EMADR bigint NOT NULL REFERENCES TEMAIL ON DELETE CASCADE,
     PORADI_EMADR integer NOT NULL DEFAULT 0,
     ADRESA_EMADR varchar(255) NOT NULL,
@@ -57,7 +57,7 @@ CREATE INDEX IDX_EMAIL_EMADR ON TEMADR (ID_EMAIL_EMADR, PORADI_EMADR);
 -- The addresses of one kind of copy of a mail, a line each, in their order.
 CREATE FUNCTION Dej_Adresaty_Zasilky(IdEmail bigint, DruhKopie text) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce(string_agg(ADRESA_EMADR, E'\n' ORDER BY PORADI_EMADR, ID_EMADR), '')
+    SELECT coalesce(string_agg(ADRESA_EMADR, chr(10) ORDER BY PORADI_EMADR, ID_EMADR), '')
         FROM TEMADR WHERE ID_EMAIL_EMADR = IdEmail AND DRUH_KOPIE_EMADR = DruhKopie
 $$;
 
