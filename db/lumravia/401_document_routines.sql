@@ -208,3 +208,133 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT h.ZPUS_ZDAN_DPHDR FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB
                      JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU WHERE b.ID_DOKOB = IdDokob), 'N')
 $$;
+
+-- Balances of the book folders (warehouses, cash desks, bank accounts),
+-- from the content rows of the issued documents filed in them. A receipt
+-- (a stock receipt, a cash or bank income) counts up, an issue down;
+-- templates and documents still being written count nothing.
+CREATE FUNCTION Smer_Dokladu_Slozky(IdDokla bigint) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+            WHEN o.TRIDA_OBJCT LIKE 'OBDOSKPR%' OR p.PV_PODOK = 'P' THEN 1
+            WHEN o.TRIDA_OBJCT LIKE 'OBDOSKVY%' OR p.PV_PODOK = 'V' THEN -1
+            ELSE 0 END
+        FROM TOBJCT o LEFT JOIN TPODOK p ON p.ID_PODOK = o.ID_OBJCT
+        WHERE o.ID_OBJCT = IdDokla
+$$;
+
+-- The balance of a stock card (the relation of a product or a means of
+-- payment, side A, to a book folder, side B) in the documents' currency: for
+-- a product its content rows, for a means of payment the totals of the
+-- documents in its currency. An unknown card gives 0.
+CREATE FUNCTION Dej_Zust_Produ_Oper_SlDkl(IdKarty bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    WITH karta AS (
+        SELECT v.ID_A_VAZBY AS produkt, v.ID_B_VAZBY AS slozka, pp.MENA_PRPEN AS mena
+            FROM TVAZBY v LEFT JOIN TPRPEN pp ON pp.ID_PRPEN = v.ID_A_VAZBY
+            WHERE v.ID_VAZBY = IdKarty),
+    doklady AS (
+        SELECT d.*, Smer_Dokladu_Slozky(o.ID_OBJCT) AS smer
+            FROM karta k JOIN TOBJCT o ON o.OTEC_OBJCT = k.slozka
+            JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
+            WHERE NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA)
+    SELECT coalesce(CASE WHEN (SELECT mena FROM karta) IS NOT NULL THEN
+            (SELECT sum(d.smer * coalesce(d.CAST_CELK_DOKLA, 0)) FROM doklady d
+                WHERE coalesce(d.MENA_DOKLA, Vlastni_Mena()) = (SELECT mena FROM karta))
+        ELSE
+            (SELECT sum(d.smer * coalesce(r.CASTKA_OPER_DOKOB, r.CASTKA_ZAKL_DOKOB))
+                FROM doklady d JOIN TDOKOB r ON r.ID_DOKLA_DOKOB = d.ID_DOKLA
+                JOIN TDOKOV i ON i.ID_DOKOV = r.ID_DOKOV_DOKOB
+                WHERE i.ID_PRODU_DOKOV = (SELECT produkt FROM karta))
+        END, 0)
+$$;
+
+-- The stock value of a warehouse's rows in the home currency, by the
+-- accounting period of their documents: Smer 1 the receipts, -1 the issues.
+CREATE FUNCTION Obrat_Zasob_NM(IdZasobniku bigint, Smer integer, DucObStart bigint, DucObEnd bigint)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(r.CASTKA_Z_NM_DOKOB), 0)
+        FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
+        JOIN TDOKOB r ON r.ID_DOKLA_DOKOB = d.ID_DOKLA
+        WHERE o.OTEC_OBJCT = IdZasobniku AND NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA
+            AND coalesce(o.DUCOB_OBJCT, 0) BETWEEN DucObStart AND DucObEnd
+            AND Smer_Dokladu_Slozky(o.ID_OBJCT) = Smer
+$$;
+
+-- The warehouse's balance after the period DUcOb (receipts less issues of
+-- every period up to it).
+CREATE FUNCTION Dej_Stav_Zasob_NM(IdZasobniku bigint, DUcOb bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT Obrat_Zasob_NM(IdZasobniku, 1, -2147483647, DUcOb) - Obrat_Zasob_NM(IdZasobniku, -1, -2147483647, DUcOb)
+$$;
+
+-- The receipts ("má dáti") of a warehouse in the periods from start to end.
+CREATE FUNCTION Dej_omd_zasob_nm(IdZasobniku bigint, DucObStart bigint, DucObEnd bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT Obrat_Zasob_NM(IdZasobniku, 1, DucObStart, DucObEnd) $$;
+
+-- The issues ("dal") of a warehouse in the periods from start to end.
+CREATE FUNCTION Dej_odal_zasob_nm(IdZasobniku bigint, DucObStart bigint, DucObEnd bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT Obrat_Zasob_NM(IdZasobniku, -1, DucObStart, DucObEnd) $$;
+
+-- Who switched the issued, printed and posted flags of a document and when,
+-- one row a switch. Only the trigger writes; a user reads the rows of the
+-- objects he may read.
+CREATE TABLE TZMNPV (
+    ID_ZMNPV bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_OBJCT_ZMNPV bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    PRIZNAK_ZMNPV varchar(31) NOT NULL,
+    HODNOTA_ZMNPV boolean NOT NULL,
+    ID_UZIVA_ZMNPV bigint,
+    DAT_ZMNPV timestamp NOT NULL DEFAULT localtimestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_OBJCT_PRIZNAK_ZMNPV ON TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_ZMNPV);
+ALTER TABLE TZMNPV ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TZMNPV FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_ZMNPV));
+
+-- The flags are named without their "PAN_" prefix ("VYSTAVEN_DOKLA"). A
+-- superuser's change (no user object: the demo data, imports) is the
+-- object's author's.
+CREATE FUNCTION Trg_Dokla_Priznaky() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    kdo bigint := coalesce(Dej_Id_Uziv(), (SELECT ID_AUTOR_OBJCT FROM TOBJCT WHERE ID_OBJCT = NEW.ID_DOKLA));
+    stare boolean[] := CASE WHEN TG_OP = 'INSERT' THEN ARRAY[false, false, false]
+        ELSE ARRAY[OLD.PAN_VYSTAVEN_DOKLA, OLD.PAN_VYTISTEN_DOKLA, OLD.PAN_ZAUCTOVAN_DOKLA] END;
+    nove boolean[] := ARRAY[NEW.PAN_VYSTAVEN_DOKLA, NEW.PAN_VYTISTEN_DOKLA, NEW.PAN_ZAUCTOVAN_DOKLA];
+    nazvy text[] := ARRAY['VYSTAVEN_DOKLA', 'VYTISTEN_DOKLA', 'ZAUCTOVAN_DOKLA'];
+BEGIN
+    FOR i IN 1..3 LOOP
+        IF nove[i] IS DISTINCT FROM stare[i] THEN
+            INSERT INTO TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_UZIVA_ZMNPV)
+                VALUES (NEW.ID_DOKLA, nazvy[i], coalesce(nove[i], false), kdo);
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_DOKLA_PRIZNAKY AFTER INSERT OR UPDATE OF PAN_VYSTAVEN_DOKLA, PAN_VYTISTEN_DOKLA,
+    PAN_ZAUCTOVAN_DOKLA ON TDOKLA FOR EACH ROW EXECUTE FUNCTION Trg_Dokla_Priznaky();
+
+-- The last switch of a flag to the value (true: switched on), its row's
+-- id; the flag named with or without its "PAN_" prefix.
+CREATE FUNCTION Posledni_Zmena_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT max(ID_ZMNPV) FROM TZMNPV
+        WHERE ID_OBJCT_ZMNPV = IdObjct AND PRIZNAK_ZMNPV = regexp_replace(upper(Priznak), '^PAN_', '')
+            AND HODNOTA_ZMNPV = coalesce(Hodnota, true)
+$$;
+
+-- The name of the user who last switched the flag to the value; empty when
+-- nobody did.
+CREATE FUNCTION Dej_UsrName_Zmeny_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT o.NAZEV_OBJCT FROM TZMNPV z JOIN TOBJCT o ON o.ID_OBJCT = z.ID_UZIVA_ZMNPV
+        WHERE z.ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)), '')
+$$;
+
+-- When the flag was last switched to the value; null when never.
+CREATE FUNCTION DEJ_DATUM_ZMENY_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS timestamp
+LANGUAGE sql STABLE AS $$
+    SELECT DAT_ZMNPV FROM TZMNPV WHERE ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)
+$$;

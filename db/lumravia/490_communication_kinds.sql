@@ -39,6 +39,27 @@ CREATE TABLE TEMAIL (
 CREATE INDEX IDX_ID_ELADR_ODES_EMAIL ON TEMAIL (ID_ELADR_ODES_EMAIL);
 CREATE INDEX IDX_RFC_ID_MSG_EMAIL ON TEMAIL (RFC_ID_MSG_EMAIL);
 CREATE INDEX IDX_STAV_EMAIL ON TEMAIL (STAV_EMAIL);
+-- When the sender handed the mail to the SMTP server.
+ALTER TABLE TEMAIL ADD COLUMN DAT_ODESL_EMAIL timestamp;
+
+-- The addressees of an e-mail in their order, each with its kind of copy:
+-- "O" the original (To), "C" a copy (Cc), "S" a blind copy (Bcc).
+CREATE TABLE TEMADR (
+    ID_EMADR bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_EMAIL_EMADR bigint NOT NULL REFERENCES TEMAIL ON DELETE CASCADE,
+    PORADI_EMADR integer NOT NULL DEFAULT 0,
+    ADRESA_EMADR varchar(255) NOT NULL,
+    DRUH_KOPIE_EMADR char(1) NOT NULL DEFAULT 'O' CHECK (DRUH_KOPIE_EMADR IN ('O', 'C', 'S')),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_EMAIL_EMADR ON TEMADR (ID_EMAIL_EMADR, PORADI_EMADR);
+
+-- The addresses of one kind of copy of a mail, a line each, in their order.
+CREATE FUNCTION Dej_Adresaty_Zasilky(IdEmail bigint, DruhKopie text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(string_agg(ADRESA_EMADR, chr(10) ORDER BY PORADI_EMADR, ID_EMADR), '')
+        FROM TEMADR WHERE ID_EMAIL_EMADR = IdEmail AND DRUH_KOPIE_EMADR = DruhKopie
+$$;
 
 -- A phone call: its type (code list TYP_HOVORU), whether it was planned and
 -- carried out, the counterparty and the person spoken to there, and the
@@ -81,7 +102,7 @@ CREATE INDEX IDX_ACTOR_DOKBE ON TDOKBE (ID_ACTOR_DOKBE);
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
-    ('tdokbe', 'id_dokbe')) AS x(t, c);
+    ('tdokbe', 'id_dokbe'), ('temadr', 'id_email_emadr')) AS x(t, c);
 
 -- File formats, and the content types and extensions that name them (one
 -- format may have several of each; the lower priority is the usual one).

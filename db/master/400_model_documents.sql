@@ -13,10 +13,13 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TDOKXX', 'Uživatelské hodnoty řádků'), ('TSLDKL', 'Knihy dokladů'), ('TSLSKL', 'Sklady'),
     ('TSLPOK', 'Pokladny'), ('TSLPVD', 'Prodejní dny pokladen'), ('TSLBUC', 'Vlastní bankovní účty'),
     ('TSLDOK', 'Dokladové vlastnosti složek'), ('TPRPEN', 'Platidla'), ('TSMLOU', 'Smlouvy'),
-    ('TKURZY', 'Kurzy měn')
+    ('TKURZY', 'Kurzy měn'), ('TZMNPV', 'Změny přepínačů dokladů')
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TZMNPV', 'ID_ZMNPV', 'Změna přepínače'), ('TZMNPV', 'ID_OBJCT_ZMNPV', 'Doklad'),
+    ('TZMNPV', 'PRIZNAK_ZMNPV', 'Přepínač'), ('TZMNPV', 'HODNOTA_ZMNPV', 'Zapnut'),
+    ('TZMNPV', 'ID_UZIVA_ZMNPV', 'Přepnul'), ('TZMNPV', 'DAT_ZMNPV', 'Kdy'),
     ('TDOKLA', 'STRANA_ZASOB_DOKLA', 'Strana zásob'), ('TDOKLA', 'DPH_TYPPLN_DOKLA', 'Typ plnění DPH'),
     ('TDOKLA', 'UCET_MD_DOKLA', 'Účet MD'), ('TDOKLA', 'UCET_DAL_DOKLA', 'Účet Dal'),
     ('TDOKLA', 'SAZ_DPH_SNIZ_DOKLA', 'Snížená sazba DPH'), ('TDOKLA', 'SAZ_DPH_ZAKL_DOKLA', 'Základní sazba DPH'),

@@ -14,7 +14,8 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TANKET', 'Ankety'),
     ('TDOKBE', 'Běžné dokumenty'),
     ('TBINFM', 'Formáty souborů'),
-    ('TCOTEX', 'Typy obsahu a přípony')) AS x(tabulka, nazev);
+    ('TCOTEX', 'Typy obsahu a přípony'),
+    ('TEMADR', 'Adresáti e-mailů')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TEMAIL', 'ID_EMAIL', 'E-mail'),
@@ -41,6 +42,12 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TEMAIL', 'STRUKT_EMAIL', 'Přílohy'),
     ('TEMAIL', 'PLAIN_TXT_EMAIL', 'Prostý text'),
     ('TEMAIL', 'DATA_EMAIL', 'Zpráva'),
+    ('TEMAIL', 'DAT_ODESL_EMAIL', 'Odesláno'),
+    ('TEMADR', 'ID_EMADR', 'Adresát e-mailu'),
+    ('TEMADR', 'ID_EMAIL_EMADR', 'E-mail'),
+    ('TEMADR', 'PORADI_EMADR', 'Pořadí'),
+    ('TEMADR', 'ADRESA_EMADR', 'Adresa'),
+    ('TEMADR', 'DRUH_KOPIE_EMADR', 'Druh kopie'),
     ('THOVOR', 'ID_HOVOR', 'Telefonát'),
     ('THOVOR', 'TYP_HOVOR', 'Typ hovoru'),
     ('THOVOR', 'PLANOVANY_HOVOR', 'Plánovaný'),

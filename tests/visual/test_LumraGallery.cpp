@@ -111,7 +111,9 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-strany.png"),
                                   QStringLiteral("objektove-dialogy-kopie.png"),
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
-                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png")}));
+                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png"),
+                                  QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
+                                  QStringLiteral("souhrn-slozky.png")}));
 }
 
 } // namespace

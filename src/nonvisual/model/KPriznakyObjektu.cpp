@@ -30,3 +30,14 @@ bool HodnotaPriznaku(TKSQLConnection& session, const TKPriznakObjektu& priznak, 
 {
     return session.DejSQLBool(DotazNaPriznak(priznak), false, {SQLArgId(QStringLiteral("IdObjct"), idObjct)});
 }
+
+QString DotazNaAutoraPriznaku()
+{
+    return QStringLiteral("SET :RESULT = Dej_UsrName_Zmeny_PV(:<IdObjct, :<Priznak, true)");
+}
+
+QString AutorPriznaku(TKSQLConnection& session, const QString& idObjct, const QString& priznak)
+{
+    return session.DejSQLStr(DotazNaAutoraPriznaku(), QString(),
+                             {SQLArgId(QStringLiteral("IdObjct"), idObjct), SQLArgText(QStringLiteral("Priznak"), priznak)});
+}

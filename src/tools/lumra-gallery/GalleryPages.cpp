@@ -13,6 +13,7 @@
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
 #include "GalleryPrintPage.h"
+#include "GallerySouhrnyPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -233,6 +234,9 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaFiltru());
+    // The summary frames of the viewers folder.
+    for (TStrankaGalerie& souhrn : StrankySouhrnu())
+        stranky.push_back(std::move(souhrn));
     return stranky;
 }
 

@@ -1,0 +1,156 @@
+#include "app/viewers/FramRPPanelRadku.h"
+
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KLabely.h"
+#include "visual/controls/TKRichEdit.h"
+
+#include <QGridLayout>
+
+namespace {
+
+constexpr int SloupecPopisku = 0;
+constexpr int SloupecHodnoty = 1;
+constexpr int SloupecPopisku2 = 2;
+constexpr int SloupecHodnoty2 = 3;
+constexpr int PocetSloupcu = 4;
+// An empty row far below the others takes the spare height, so the rows keep
+// their own; a rich text takes it instead.
+constexpr int RadekVyplne = 1000;
+
+} // namespace
+
+QString TPanelRadkuRP::JmenoHodnoty(const QString& popisek)
+{
+    return QStringLiteral("Hodnota:") + popisek;
+}
+
+TPanelRadkuRP::TPanelRadkuRP(QWidget* parent) : QWidget(parent), FMrizka(new QGridLayout(this))
+{
+    FMrizka->setContentsMargins(0, 0, 0, 0);
+    FMrizka->setHorizontalSpacing(6);
+    FMrizka->setVerticalSpacing(3);
+    FMrizka->setColumnStretch(SloupecHodnoty, 1);
+    FMrizka->setColumnStretch(SloupecHodnoty2, 1);
+    FMrizka->setRowStretch(RadekVyplne, 1);
+}
+
+void TPanelRadkuRP::PridejNaRadek(QWidget* widget, int sloupec, int sirka)
+{
+    FMrizka->addWidget(widget, FRadek, sloupec, 1, sirka);
+}
+
+TPanelRadkuRP::TRadek TPanelRadkuRP::Radek(const QString& popisek, const QString& hint)
+{
+    ++FRadek;
+    TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
+    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
+    radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
+    radek.Hodnota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    radek.Popisek->setToolTip(hint);
+    radek.Hodnota->setToolTip(hint);
+    PridejNaRadek(radek.Popisek, SloupecPopisku, 1);
+    PridejNaRadek(radek.Hodnota, SloupecHodnoty, PocetSloupcu - SloupecHodnoty);
+    FHodnoty.push_back(radek.Hodnota);
+    return radek;
+}
+
+TPanelRadkuRP::TRadek TPanelRadkuRP::Vedle(const QString& popisek, const QString& hint)
+{
+    // The first value of the line gives up the right half.
+    if (QLayoutItem* prvni = FMrizka->itemAtPosition(FRadek, SloupecHodnoty)) {
+        QWidget* hodnota = prvni->widget();
+        FMrizka->removeWidget(hodnota);
+        PridejNaRadek(hodnota, SloupecHodnoty, 1);
+    }
+    TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
+    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
+    radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
+    radek.Popisek->setToolTip(hint);
+    radek.Hodnota->setToolTip(hint);
+    PridejNaRadek(radek.Popisek, SloupecPopisku2, 1);
+    PridejNaRadek(radek.Hodnota, SloupecHodnoty2, 1);
+    FHodnoty.push_back(radek.Hodnota);
+    return radek;
+}
+
+TKLabel* TPanelRadkuRP::HodnotaPod()
+{
+    ++FRadek;
+    auto* hodnota = new TKLabel(this);
+    hodnota->SetColorLabelTyp(cltUserBackGround);
+    PridejNaRadek(hodnota, SloupecPopisku, PocetSloupcu);
+    FHodnoty.push_back(hodnota);
+    return hodnota;
+}
+
+TKCheckBox* TPanelRadkuRP::Zaskrtavatko(const QString& popisek, bool vedle)
+{
+    if (!vedle || FRadek < 0)
+        ++FRadek;
+    auto* box = new TKCheckBox(popisek, this);
+    box->SetReadOnly(true);
+    if (vedle)
+        PridejNaRadek(box, SloupecPopisku2, 2);
+    else
+        PridejNaRadek(box, SloupecPopisku, PocetSloupcu);
+    FZaskrtavatka.push_back(box);
+    return box;
+}
+
+TKLabelAdresa* TPanelRadkuRP::Adresa()
+{
+    ++FRadek;
+    auto* adresa = new TKLabelAdresa(this);
+    PridejNaRadek(adresa, SloupecPopisku, PocetSloupcu);
+    FAdresy.push_back(adresa);
+    return adresa;
+}
+
+TKRichEdit* TPanelRadkuRP::RichText(const QString& popisek)
+{
+    ++FRadek;
+    PridejNaRadek(new TKLabel(popisek, this), SloupecPopisku, PocetSloupcu);
+    ++FRadek;
+    auto* text = new TKRichEdit(this);
+    text->SetReadOnly(true);
+    PridejNaRadek(text, SloupecPopisku, PocetSloupcu);
+    FMrizka->setRowStretch(FRadek, 1);
+    FMrizka->setRowStretch(RadekVyplne, 0);
+    FTexty.push_back(text);
+    return text;
+}
+
+TPanelRadkuRP* TPanelRadkuRP::Panel()
+{
+    ++FRadek;
+    auto* panel = new TPanelRadkuRP(this);
+    PridejNaRadek(panel, SloupecPopisku, PocetSloupcu);
+    FPanely.push_back(panel);
+    return panel;
+}
+
+QWidget* TPanelRadkuRP::Plocha()
+{
+    ++FRadek;
+    auto* plocha = new QWidget(this);
+    PridejNaRadek(plocha, SloupecPopisku, PocetSloupcu);
+    return plocha;
+}
+
+void TPanelRadkuRP::Vymaz()
+{
+    for (TKLabel* hodnota : FHodnoty) {
+        hodnota->clear();
+        hodnota->setFont(QFont());
+    }
+    for (TKCheckBox* box : FZaskrtavatka)
+        box->setCheckState(Qt::Unchecked);
+    for (TKRichEdit* text : FTexty)
+        text->Clear();
+    for (TKLabelAdresa* adresa : FAdresy) {
+        adresa->SetIdKontaktu(QString());
+        adresa->clear();
+    }
+    for (TPanelRadkuRP* panel : FPanely)
+        panel->Vymaz();
+}

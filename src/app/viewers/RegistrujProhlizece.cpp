@@ -1,0 +1,53 @@
+#include "app/viewers/RegistrujProhlizece.h"
+
+#include "app/viewers/FramRP_OB.h"
+#include "app/viewers/FramRP_OBDM.h"
+#include "app/viewers/FramRP_OBDMSM.h"
+#include "app/viewers/FramRP_OBDMSMBD.h"
+#include "app/viewers/FramRP_OBDMSMPL.h"
+#include "app/viewers/FramRP_OBDO.h"
+#include "app/viewers/FramRP_OBDODD.h"
+#include "app/viewers/FramRP_OBDODL.h"
+#include "app/viewers/FramRP_OBDOPEPO.h"
+#include "app/viewers/FramRP_OBDOSK.h"
+#include "app/viewers/FramRP_OBDOZL.h"
+#include "app/viewers/FramRP_OBKOBP.h"
+#include "app/viewers/FramRP_OBKOEM.h"
+#include "app/viewers/FramRP_OBKOHV.h"
+#include "app/viewers/FramRP_OBPD.h"
+#include "app/viewers/FramRP_OBSLDKBU.h"
+#include "app/viewers/FramRP_OBSLDKPO.h"
+#include "app/viewers/FramRP_OBSLDKSK.h"
+#include "app/viewers/FramRP_OBSM.h"
+#include "app/viewers/FramRP_OBSMEN.h"
+#include "app/viewers/FramRP_OBSMFL.h"
+#include "app/viewers/FramRP_OBSU.h"
+#include "app/viewers/FramRP_OBSUDL.h"
+
+// The summary frames, the fallback "OB" first.
+void RegistrujProhlizece()
+{
+    RegistrujFrameRP<TFrameRP_OB>();
+    RegistrujFrameRP<TFrameRP_OBDM>();
+    RegistrujFrameRP<TFrameRP_OBDMSM>();
+    RegistrujFrameRP<TFrameRP_OBDMSMBD>();
+    RegistrujFrameRP<TFrameRP_OBDMSMPL>();
+    RegistrujFrameRP<TFrameRP_OBDO>();
+    RegistrujFrameRP<TFrameRP_OBDODD>();
+    RegistrujFrameRP<TFrameRP_OBDODL>();
+    RegistrujFrameRP<TFrameRP_OBDOPEPO>();
+    RegistrujFrameRP<TFrameRP_OBDOSK>();
+    RegistrujFrameRP<TFrameRP_OBDOZL>();
+    RegistrujFrameRP<TFrameRP_OBKOBP>();
+    RegistrujFrameRP<TFrameRP_OBKOEM>();
+    RegistrujFrameRP<TFrameRP_OBKOHV>();
+    RegistrujFrameRP<TFrameRP_OBPD>();
+    RegistrujFrameRP<TFrameRP_OBSLDKBU>();
+    RegistrujFrameRP<TFrameRP_OBSLDKPO>();
+    RegistrujFrameRP<TFrameRP_OBSLDKSK>();
+    RegistrujFrameRP<TFrameRP_OBSM>();
+    RegistrujFrameRP<TFrameRP_OBSMEN>();
+    RegistrujFrameRP<TFrameRP_OBSMFL>();
+    RegistrujFrameRP<TFrameRP_OBSU>();
+    RegistrujFrameRP<TFrameRP_OBSUDL>();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/viewers/FramRP.h"
+#include "visual/support/DemoVisualFixture.h"
+
+#include <QWidget>
+#include <memory>
+
+class TKDatObjekt;
+class TKLabel;
+
+// The summary frames of the viewers folder registered, a demo administrator
+// logged in and a cache of frames in a window.
+class SouhrnyTest : public DemoVisualTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows the object in the cache and answers its frame.
+    TFrameRP* Zobraz(const QString& id);
+    // The value beside the caption (as the frame made it).
+    QString HodnotaRadku(const QString& popisek) const;
+    TKLabel* Radek(const QString& popisek) const;
+    // An amount as the frames write it.
+    static QString Castka(double castka);
+
+    QWidget rodic;
+    std::unique_ptr<TFrameRPcache> cache;
+    std::unique_ptr<TKDatObjekt> objekt;
+};
