@@ -12,6 +12,7 @@
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
+#include "GalleryGridPrintPage.h"
 #include "GalleryPrintPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -232,6 +233,7 @@ std::vector<TStrankaGalerie> Vytvor()
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
+    stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaFiltru());
     return stranky;
 }
