@@ -3,7 +3,7 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/filters/TKFilter.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -463,7 +463,7 @@ bool TFormExportOpisem::Exportuj()
                 TMsgDlgType::mtWarning);
         return true;
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("BtnExportClick"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnExportClick"));
         return false;
     }
 }

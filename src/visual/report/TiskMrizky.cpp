@@ -55,6 +55,8 @@ bool JeSoucetPole(const TField& pole)
     case TFieldType::ftWord:
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+    case TFieldType::ftFMTBcd:
     case TFieldType::ftBytes:
     case TFieldType::ftLargeint:
         return true;
@@ -141,12 +143,15 @@ void DejSkupinuZTrideni(TDataSet* data, const TKDatovySlovnik* slovnik, TSkupina
 
 QString DejPresnost(const TField& pole)
 {
+    // Scaled numbers of the server come as BCD fields: they print as the
+    // floats and money they hold, their scale standing for two decimals.
     const auto* cislo = qobject_cast<const TFloatField*>(&pole);
-    if (!cislo)
+    const auto* bcd = qobject_cast<const TBCDField*>(&pole);
+    if (!cislo && !bcd)
         return {};
-    const bool mena = pole.DataType() == TFieldType::ftCurrency;
-    const QString format = cislo->DisplayFormat();
-    int desetin = mena ? FormatSettings().CurrencyDecimals : 2;
+    const bool mena = pole.DataType() == TFieldType::ftCurrency || (cislo && cislo->Currency()) || (bcd && bcd->Currency());
+    const QString format = pole.DisplayFormat();
+    int desetin = mena ? FormatSettings().CurrencyDecimals : bcd ? bcd->Size() : 2;
     if (!format.isEmpty())
         desetin = format.contains(u'.') ? int(format.size() - format.indexOf(u'.') - 1) : 0;
     if (mena)
