@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
+#include "visual/dialogs/KObjektoveDialogy.h"
 #include "visual/report/FramDefParams.h"
 
 #include <QCoreApplication>
@@ -35,13 +36,8 @@ TFormExportDefDialog::TFormExportDefDialog(QWidget* owner)
     stranky->addTab(FParametry, QStringLiteral("Parametry filtru"));
     sloupec->addWidget(stranky, 1);
     auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(FOk);
-    tlacitka->addWidget(FStorno);
+    PridejOkZrusit(*this, *tlacitka, FOk, FStorno);
     sloupec->addLayout(tlacitka);
-    FOk->setDefault(true);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     resize(448, 396);
 }
 
