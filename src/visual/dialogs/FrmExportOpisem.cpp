@@ -138,12 +138,16 @@ TFormExportOpisem::TFormExportOpisem(QWidget* owner)
     FPrekladOstatni->setObjectName(QStringLiteral("KChBoxPrekladOstatni"));
     FBtnExport->setObjectName(QStringLiteral("BtnExport"));
     FStBar->setObjectName(QStringLiteral("StBar"));
+    // The window keeps its width: no grip in its corner.
+    FStBar->setSizeGripEnabled(false);
     for (QListWidget* seznam : {FExport, FNeexport})
         seznam->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (QCheckBox* preklad : {FPrekladInteger, FPrekladCiselnik, FPrekladOstatni})
         preklad->setChecked(true);
 
     auto* sloupec = new QVBoxLayout(this);
+    // The window's size is its own (fixed width): the layout only fills it.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     auto* seznamy = new QHBoxLayout;
     auto* levy = new QVBoxLayout;
     levy->addWidget(Nadpis(QStringLiteral("Exportovat"), this));
