@@ -113,7 +113,9 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
                                   QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("tisk-mrizky.png"),
                                   QStringLiteral("tisk-mrizky-volba-tisku.png"),
-                                  QStringLiteral("tisk-mrizky-export-tabulky.png"), QStringLiteral("filtry.png")}));
+                                  QStringLiteral("tisk-mrizky-export-tabulky.png"),
+                                  QStringLiteral("sestava-faktury.png"), QStringLiteral("sestava-faktury-parametry.png"),
+                                  QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png")}));
 }
 
 } // namespace

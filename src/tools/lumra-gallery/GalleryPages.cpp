@@ -14,6 +14,7 @@
 #include "GalleryPickersPage.h"
 #include "GalleryGridPrintPage.h"
 #include "GalleryPrintPage.h"
+#include "GalleryStoredReportPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -234,6 +235,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaTiskuMrizky());
+    stranky.push_back(StrankaUlozeneSestavy());
     stranky.push_back(StrankaFiltru());
     return stranky;
 }

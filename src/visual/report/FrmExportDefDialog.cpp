@@ -55,6 +55,10 @@ void TFormExportDefDialog::NactiDefinici(const QString& idDefPr)
         QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
     FIdDefPr = idDefPr;
     FNacteno = true;
+    // The window takes the size of the new controls before it is made, so
+    // the window system is never asked to change it.
+    ensurePolished();
+    layout()->activate();
 }
 
 TKExportDefDialog::TKExportDefDialog(TComponent* owner) : TComponent(owner) {}
