@@ -176,6 +176,8 @@ const TCase DialectRows[] = {
      "CREATE TABLE t (a integer DEFAULT 0 NOT NULL, b varchar(10) COLLATE _lumra_sys.csistring, c text, d bytea, "
      "e bigint PRIMARY KEY, f numeric(14,2), g timestamp(3), h boolean, i double precision, j date, k varchar(1), "
      "l smallint UNIQUE, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
+    {"CREATE TEMPORARY TABLE T (ID BIGINT NOT NULL)",
+     "CREATE TEMPORARY TABLE t (id bigint NOT NULL, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
     {"CREATE TABLE T (A INTEGER, B INTEGER, CONSTRAINT FK_B FOREIGN KEY (B) REFERENCES U (ID) ON DELETE CASCADE, "
      "CONSTRAINT CH_A CHECK (A > 0), UNIQUE (A, B))",
      "CREATE TABLE t (a integer, b integer, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, CONSTRAINT fk_b FOREIGN KEY (b) "

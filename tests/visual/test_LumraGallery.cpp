@@ -111,7 +111,11 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-strany.png"),
                                   QStringLiteral("objektove-dialogy-kopie.png"),
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
-                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png"),
+                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("tisk-mrizky.png"),
+                                  QStringLiteral("tisk-mrizky-volba-tisku.png"),
+                                  QStringLiteral("tisk-mrizky-export-tabulky.png"),
+                                  QStringLiteral("sestava-faktury.png"), QStringLiteral("sestava-faktury-parametry.png"),
+                                  QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
                                   QStringLiteral("souhrn-slozky.png")}));
 }

@@ -164,6 +164,7 @@ struct TSqlStatement {
     QStringList options;              // sequence options, privileges, grantees
     QString objectKind;               // DROP TABLE/SCHEMA..., PostgreSQL type of DECLARE
     bool ifExists = false;            // IF [NOT] EXISTS
+    bool temporary = false;           // CREATE TEMPORARY TABLE: the session's own, gone with it
     bool detached = false;
     TSqlStatementList body;           // of a block, loop or procedure
     std::vector<std::pair<TSqlExprPtr, TSqlStatementList>> branches; // IF/ELSEIF

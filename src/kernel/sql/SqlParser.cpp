@@ -568,6 +568,11 @@ TSqlStatementPtr TSqlParser::Create()
         ExpectWord("EXISTS");
         s->ifExists = true;
     }
+    if (AcceptWord("TEMPORARY")) {
+        ExpectWord("TABLE");
+        s->temporary = true;
+        return CreateTable(s);
+    }
     if (AcceptWord("TABLE"))
         return CreateTable(s);
     if (AcceptWord("SEQUENCE"))

@@ -573,8 +573,9 @@ QString TSqlEmitter::CreateTable(const TSqlStatement& s, QStringList& indexes)
         }
         items << item;
     }
-    return QStringLiteral("CREATE TABLE %1%2 (%3)")
-        .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name), items.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE %1TABLE %2%3 (%4)")
+        .arg(s.temporary ? QStringLiteral("TEMPORARY ") : QString(), s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(),
+             Path(s.name), items.join(QStringLiteral(", ")));
 }
 
 QString TSqlEmitter::Call(const TSqlStatement& s, TSqlStatementText* text)

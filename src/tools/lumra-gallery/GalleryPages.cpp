@@ -12,8 +12,10 @@
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
+#include "GalleryGridPrintPage.h"
 #include "GalleryPrintPage.h"
 #include "GallerySouhrnyPage.h"
+#include "GalleryStoredReportPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -233,6 +235,8 @@ std::vector<TStrankaGalerie> Vytvor()
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
+    stranky.push_back(StrankaTiskuMrizky());
+    stranky.push_back(StrankaUlozeneSestavy());
     stranky.push_back(StrankaFiltru());
     // The summary frames of the viewers folder.
     for (TStrankaGalerie& souhrn : StrankySouhrnu())

@@ -290,6 +290,24 @@ QStringList TKDBGrid::VsechnySloupce() const
     return Sloupce(true);
 }
 
+QList<TSloupecMrizky> TKDBGrid::SloupceTisku() const
+{
+    QList<TSloupecMrizky> sloupce;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        TField* field = FModel->FieldOfColumn(logical);
+        if (!header->isSectionHidden(logical) && field)
+            sloupce.push_back({field->DisplayLabel(), columnWidth(logical), field});
+    }
+    return sloupce;
+}
+
+void TKDBGrid::VlozVybraneObjekty(TKDatObjList& seznam) const
+{
+    FTazeni->VlozDoSchranky(&seznam, false, false);
+}
+
 int TKDBGrid::SirkaSloupce(const QString& fieldName) const
 {
     const int column = ColumnByFieldName(fieldName);

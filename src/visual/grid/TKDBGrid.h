@@ -1,5 +1,7 @@
 #pragma once
 
+#include "visual/grid/IMrizkaTisku.h"
+
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -29,7 +31,7 @@ enum class TQuickSearchMode { qsmObsahuje, qsmZacina };
 // lists, opening the object behind a cell through the main window. Its
 // drags and object basket are TKTazeniMrizky's, the stored column layouts
 // KRozlozeniSloupcu's.
-class TKDBGrid : public QTableView {
+class TKDBGrid : public QTableView, public IMrizkaTisku {
     Q_OBJECT
 public:
     explicit TKDBGrid(QWidget* parent = nullptr);
@@ -129,6 +131,13 @@ public:
     bool ProhlizejObjektPole();
     // Ctrl+Shift+R: the list's rows to the export window of the main window.
     void ExportOpisem();
+
+    // What the listing print and the labels read: the current object stands
+    // for the selection (the grid selects one row).
+    TDataSet* DataSetTisku() const override { return DataSet(); }
+    QList<TSloupecMrizky> SloupceTisku() const override;
+    void VlozVybraneObjekty(TKDatObjList& seznam) const override;
+    QWidget* OknoMrizky() override { return this; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

@@ -7,7 +7,11 @@
 #include "platform/UserInteraction.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KEditMzdObdobi.h"
+#include "visual/controls/KEditObjekt.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "visual/controls/KSpecialPickers.h"
 
 #include <QLabel>
@@ -56,6 +60,31 @@ QString VychoziText(TKSQLConnection& session, const TParametrTisku& p, const QSt
     }
 }
 
+// The period combos select by the number the server holds; they are
+// filled first, as a form fills them after setting their properties.
+void NastavObdobi(TKCustomComboObdobi& combo, int cislo)
+{
+    combo.NaplnData();
+    if (!cislo)
+        return;
+    if (auto* uctovane = qobject_cast<TKComboUcObdobi*>(&combo))
+        uctovane->SetObdobi(cislo);
+    else if (auto* dph = qobject_cast<TKComboDphObdobi*>(&combo))
+        dph->SetObdobi(cislo);
+    else if (auto* cast = qobject_cast<TKComboDilciObdobi*>(&combo))
+        cast->SetObdobi(cislo);
+}
+
+int IdiObdobi(const TKCustomComboObdobi& combo)
+{
+    if (const auto* uctovane = qobject_cast<const TKComboUcObdobi*>(&combo))
+        return uctovane->GetObdobi() ? uctovane->GetObdobi()->Idi : 0;
+    if (const auto* dph = qobject_cast<const TKComboDphObdobi*>(&combo))
+        return dph->GetObdobi() ? dph->GetObdobi()->Idi : 0;
+    const auto* cast = qobject_cast<const TKComboDilciObdobi*>(&combo);
+    return cast && cast->GetObdobi() ? cast->GetObdobi()->Idi : 0;
+}
+
 } // namespace
 
 TFrameDefParams::TFrameDefParams(QWidget* parent) : QWidget(parent), FPanel(new QWidget(this))
@@ -96,7 +125,19 @@ void TFrameDefParams::VytvorParametry()
         parametr.Ovladac->setVisible(parametr.Popis.Viditelny);
         NastavVychozi(parametr);
     }
+    PropojCastiObdobi();
     FPanel->setMinimumSize(4 + sirkaPopisku + 20 + 320, 24 + RadekVyska * radek);
+}
+
+// A start and an end part period make a pair that keeps its order.
+void TFrameDefParams::PropojCastiObdobi()
+{
+    auto* zacatek = FPanel->findChild<TKComboDilciObdobi*>(QStringLiteral("PRNDUCOBSTART"));
+    auto* konec = FPanel->findChild<TKComboDilciObdobi*>(QStringLiteral("PRNDUCOBEND"));
+    if (!zacatek || !konec)
+        return;
+    zacatek->SetDruheCombo(konec);
+    konec->SetDruheCombo(zacatek);
 }
 
 QWidget* TFrameDefParams::VytvorOvladac(const TParametrTisku& parametr)
@@ -117,6 +158,23 @@ QWidget* TFrameDefParams::VytvorOvladac(const TParametrTisku& parametr)
         combo->SetJmenoCiselniku(parametr.Ciselnik);
         combo->SetPovinny(parametr.Povinny);
         ovladac = combo;
+        break;
+    }
+    case TDruhParametru::UcObdobi: ovladac = new TKComboUcObdobi(FPanel); break;
+    case TDruhParametru::DphObdobi: ovladac = new TKComboDphObdobi(FPanel); break;
+    case TDruhParametru::CastObdobi: {
+        auto* combo = new TKComboDilciObdobi(FPanel);
+        combo->SetDfltObdobi(parametr.Promenna.endsWith(QLatin1String("END")) ? cdo_Posledni : cdo_Prvni);
+        combo->SetRozsahObdobi(r_DveObdobi);
+        ovladac = combo;
+        break;
+    }
+    case TDruhParametru::MzdObdobi: ovladac = new TKEditMzdObdobi(FPanel); break;
+    case TDruhParametru::Objekt:
+    case TDruhParametru::Akter: {
+        auto* edit = new TKEditObjekt(FPanel);
+        edit->SetKodTridy(parametr.Druh == TDruhParametru::Akter ? QStringLiteral("OBSU") : QStringLiteral("OB"));
+        ovladac = edit;
         break;
     }
     case TDruhParametru::Neznamy: {
@@ -152,6 +210,12 @@ void TFrameDefParams::NastavVychozi(const TParametr& parametr)
             box->setChecked(session->DejSQLBool(text, false, args));
         else if (auto* combo = qobject_cast<TKComboCiselnik*>(parametr.Ovladac))
             combo->SetHodnota(session->DejSQLStr(text, QString(), args));
+        else if (auto* obdobi = qobject_cast<TKCustomComboObdobi*>(parametr.Ovladac))
+            NastavObdobi(*obdobi, session->DejSQLInt(text, 0, args));
+        else if (auto* mzdove = qobject_cast<TKEditMzdObdobi*>(parametr.Ovladac))
+            mzdove->SetNrmMzdObdobi(session->DejSQLInt(text, 0, args));
+        else if (auto* objekt = qobject_cast<TKEditObjekt*>(parametr.Ovladac))
+            objekt->SetIdObjektu(VychoziText(*session, p, text, args));
         else if (auto* edit = qobject_cast<TKEdit*>(parametr.Ovladac))
             edit->setText(VychoziText(*session, p, text, args));
     } catch (std::exception&) {
@@ -174,6 +238,16 @@ std::pair<QVariant, QString> TFrameDefParams::Hodnota(const TParametr& parametr)
         return {box->isChecked(), QString()};
     if (auto* combo = qobject_cast<TKComboCiselnik*>(parametr.Ovladac))
         return {combo->Hodnota(), combo->currentText()};
+    if (auto* obdobi = qobject_cast<TKCustomComboObdobi*>(parametr.Ovladac)) {
+        const int idi = IdiObdobi(*obdobi);
+        return {idi ? QVariant(idi) : QVariant(), obdobi->currentText()};
+    }
+    if (auto* mzdove = qobject_cast<TKEditMzdObdobi*>(parametr.Ovladac)) {
+        mzdove->PotvrdText();
+        return {mzdove->NrmMzdObdobi() ? QVariant(mzdove->NrmMzdObdobi()) : QVariant(), mzdove->text()};
+    }
+    if (auto* objekt = qobject_cast<TKEditObjekt*>(parametr.Ovladac))
+        return {objekt->JeUrcen() ? QVariant(objekt->IdObjektu().toLongLong()) : QVariant(), objekt->text()};
     if (auto* edit = qobject_cast<TKEdit*>(parametr.Ovladac)) {
         const QString text = edit->text().trimmed();
         if (text.isEmpty() || JeTextovy(parametr.Popis.Druh))

@@ -31,6 +31,7 @@ public:
 
 private:
     void VytvorParametry();
+    void PropojCastiObdobi();
     QWidget* VytvorOvladac(const TParametrTisku& parametr);
     void NastavVychozi(const TParametr& parametr);
     // The control's value and how it shows it.

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
+#include "visual/dialogs/KObjektoveDialogy.h"
 #include "visual/report/FramDefParams.h"
 
 #include <QCoreApplication>
@@ -35,13 +36,8 @@ TFormExportDefDialog::TFormExportDefDialog(QWidget* owner)
     stranky->addTab(FParametry, QStringLiteral("Parametry filtru"));
     sloupec->addWidget(stranky, 1);
     auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(FOk);
-    tlacitka->addWidget(FStorno);
+    PridejOkZrusit(*this, *tlacitka, FOk, FStorno);
     sloupec->addLayout(tlacitka);
-    FOk->setDefault(true);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     resize(448, 396);
 }
 
@@ -59,6 +55,10 @@ void TFormExportDefDialog::NactiDefinici(const QString& idDefPr)
         QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
     FIdDefPr = idDefPr;
     FNacteno = true;
+    // The window takes the size of the new controls before it is made, so
+    // the window system is never asked to change it.
+    ensurePolished();
+    layout()->activate();
 }
 
 TKExportDefDialog::TKExportDefDialog(TComponent* owner) : TComponent(owner) {}

@@ -3,6 +3,7 @@
 #include "platform/UserInteraction.h"
 #include "report/PaperSizes.h"
 #include "visual/controls/KPanely.h"
+#include "visual/dialogs/KObjektoveDialogy.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -51,13 +52,8 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     volby->addWidget(FNaSirku);
     sloupec->addWidget(orientace);
     auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(FOk);
-    tlacitka->addWidget(FStorno);
+    PridejOkZrusit(*this, *tlacitka, FOk, FStorno);
     sloupec->addLayout(tlacitka);
-    FOk->setDefault(true);
-    connect(FOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     FNaVysku->setChecked(true);
     // Sized here, before the form makes its window (see the preview).
     sloupec->setSizeConstraint(QLayout::SetNoConstraint);
