@@ -11,6 +11,7 @@
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/viewers/RegistrujProhlizece.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
+    RegistrujProhlizece();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());

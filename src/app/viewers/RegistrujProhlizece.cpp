@@ -1,0 +1,5 @@
+#include "app/viewers/RegistrujProhlizece.h"
+
+void RegistrujProhlizece()
+{
+}
