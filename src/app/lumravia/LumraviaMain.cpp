@@ -6,6 +6,7 @@
 // help window into DIR and ends, with no display needed.
 #include "TPrijemceStartuProgramu.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
@@ -165,11 +166,12 @@ int main(int argc, char** argv)
         for (const QString& varovani : prepinace.Varovani)
             QTextStream(stderr) << varovani << "\n";
         TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
+        TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
         TMainForm mainForm(dbZakl, std::make_unique<TChyboveZpravy>());
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
         TStartOkna okna(&mainForm, prepinace.Upgra);
-        TPrijemceStartuProgramu prijemce(dbZakl);
+        TPrijemceStartuProgramu prijemce(globAkce);
         TStartAplikace start(dbZakl, okna, mainForm, prijemce, volby.Prepinace);
         // Messages of the other programs go where the command line's requests go.
         TKZpravyKlienta zpravy(prijemce);
@@ -177,6 +179,7 @@ int main(int argc, char** argv)
             vysledek = 1;
         } else {
             zpravy.Spust(dbZakl.WDbLumravia());
+            globAkce.ObnovPosledniModuly();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {
@@ -194,6 +197,7 @@ int main(int argc, char** argv)
                             << "\n";
         vysledek = 1;
     }
+    kontext.Remove<TGlobAkce>();
     kontext.Remove<TDbZakl>();
     kontext.Remove<TKHelp>();
     if (obrazky && !Varovani.isEmpty()) {

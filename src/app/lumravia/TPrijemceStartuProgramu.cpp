@@ -1,26 +1,21 @@
 #include "TPrijemceStartuProgramu.h"
 
 #include "app/shell/DmDbZakl.h"
-#include "nonvisual/framework/TKSQLConnection.h"
-
-void TPrijemceStartuProgramu::Zaznamenej(const QString& text)
-{
-    FDbZakl.WDbLumravia().LogWriteLumraKlient(text, 0);
-}
+#include "app/shell/DmGlobAkce.h"
 
 void TPrijemceStartuProgramu::OtevriAvizo(std::int64_t idAviza)
 {
-    Zaznamenej(QStringLiteral("Avízo %1 z příkazové řádky zatím nelze otevřít.").arg(idAviza));
+    FGlobAkce.ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::OpenAvizo, idAviza));
 }
 
 void TPrijemceStartuProgramu::OtevriProhlizec(std::int64_t idObjektu)
 {
-    Zaznamenej(QStringLiteral("Objekt %1 z příkazové řádky zatím nelze otevřít.").arg(idObjektu));
+    FGlobAkce.ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::OpenViewer, idObjektu));
 }
 
 void TPrijemceStartuProgramu::NovaPosta()
 {
-    Zaznamenej(QStringLiteral("Novou poštu z příkazové řádky zatím nelze převzít."));
+    FGlobAkce.ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::NewMail));
 }
 
 void TPrijemceStartuProgramu::OtevriModul(TKPopiskaModulu* popiska, const QString& kod)

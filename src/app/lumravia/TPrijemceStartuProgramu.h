@@ -2,14 +2,14 @@
 
 #include "app/shell/StartAplikace.h"
 
-class TDbZakl;
+class TGlobAkce;
 
-// The program's receiver of the start requests until the global actions
-// take them: the start module opens through the module registry; a
-// notice, viewer or new-mail request is written into the client log.
+// The program's receiver of the start requests and of the other programs'
+// messages: the start module opens through the module registry; a notice,
+// a viewer or a new mail goes to the global actions as the message would.
 class TPrijemceStartuProgramu : public IPrijemceStartu {
 public:
-    explicit TPrijemceStartuProgramu(TDbZakl& dbZakl) : FDbZakl(dbZakl) {}
+    explicit TPrijemceStartuProgramu(TGlobAkce& globAkce) : FGlobAkce(globAkce) {}
 
     void OtevriAvizo(std::int64_t idAviza) override;
     void OtevriProhlizec(std::int64_t idObjektu) override;
@@ -17,7 +17,5 @@ public:
     void OtevriModul(TKPopiskaModulu* popiska, const QString& kod) override;
 
 private:
-    void Zaznamenej(const QString& text);
-
-    TDbZakl& FDbZakl;
+    TGlobAkce& FGlobAkce;
 };
