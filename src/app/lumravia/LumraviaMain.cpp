@@ -4,7 +4,6 @@
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
 // help window into DIR and ends, with no display needed.
-#include "TPrijemceStartuProgramu.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
@@ -171,10 +170,9 @@ int main(int argc, char** argv)
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
         TStartOkna okna(&mainForm, prepinace.Upgra);
-        TPrijemceStartuProgramu prijemce(globAkce);
-        TStartAplikace start(dbZakl, okna, mainForm, prijemce, volby.Prepinace);
+        TStartAplikace start(dbZakl, okna, mainForm, globAkce, volby.Prepinace);
         // Messages of the other programs go where the command line's requests go.
-        TKZpravyKlienta zpravy(prijemce);
+        TKZpravyKlienta zpravy(globAkce);
         if (!start.Proved()) {
             vysledek = 1;
         } else {

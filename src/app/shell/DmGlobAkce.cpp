@@ -7,12 +7,14 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KNastaveniOken.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KStavOken.h"
@@ -250,6 +252,27 @@ void TGlobAkce::ZpracujZpravu(const TKZpravaOkna& zprava)
     }
 }
 
+void TGlobAkce::OtevriAvizo(std::int64_t idAviza)
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::OpenAvizo, idAviza));
+}
+
+void TGlobAkce::OtevriProhlizec(std::int64_t idObjektu)
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::OpenViewer, idObjektu));
+}
+
+void TGlobAkce::NovaPosta()
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravy::NewMail));
+}
+
+void TGlobAkce::OtevriModul(TKPopiskaModulu* popiska, const QString&)
+{
+    if (popiska)
+        popiska->OtevriOkno();
+}
+
 void TGlobAkce::PoOtevreniModulu()
 {
     FOknoZobrazeno = true;
@@ -331,7 +354,7 @@ TKIniFile* TGlobAkce::GetFormProperty()
         if (nastaveni->JePrazdny())
             UlozNastaveniOkna(session, idUzivatele, JmenoNastaveni(), *nastaveni);
     } catch (std::exception& e) {
-        DoplnKontext(e, this, QStringLiteral("GetFormProperty"), QString());
+        DoplnKontext(e, nullptr, QStringLiteral("GetFormProperty"), QString());
         throw;
     }
     FNastaveni = std::move(nastaveni);
@@ -354,7 +377,7 @@ void TGlobAkce::UlozNastaveni()
     try {
         UlozNastaveniOkna(session, TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra()), JmenoNastaveni(), *nastaveni);
     } catch (std::exception& e) {
-        DoplnKontext(e, this, QStringLiteral("SaveIniToField"), QString());
+        DoplnKontext(e, nullptr, QStringLiteral("SaveIniToField"), QString());
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/StartAplikace.h"
 #include "platform/KMessage.h"
 
 #include <QObject>
@@ -47,8 +48,10 @@ public:
 // the messages other programs send, the first-login tasks, the module's
 // per-user settings (TGLIFK row "GlobAkce") and the "Okna" menu with its
 // recent modules, the whole module tree and the "Objekty" list of open
-// viewers, in which the viewer opener finds a viewer to reuse.
-class TGlobAkce : public QObject {
+// viewers, in which the viewer opener finds a viewer to reuse. It is the
+// receiver of the command line's requests and of the other programs'
+// messages.
+class TGlobAkce : public QObject, public IPrijemceStartu {
     Q_OBJECT
 public:
     explicit TGlobAkce(TDbZakl& dbZakl);
@@ -82,6 +85,13 @@ public:
     void PoOtevreniModulu();
     // Switching back to the program brings an active modal window up.
     void AktivaceAplikace();
+
+    // IPrijemceStartu: each request as its message; the start module
+    // through its descriptor.
+    void OtevriAvizo(std::int64_t idAviza) override;
+    void OtevriProhlizec(std::int64_t idObjektu) override;
+    void NovaPosta() override;
+    void OtevriModul(TKPopiskaModulu* popiska, const QString& kod) override;
 
     // The module's settings, loaded on first use; null while the server
     // is down.

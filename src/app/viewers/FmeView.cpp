@@ -128,7 +128,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
                         ? nullptr
                         : TKDatoveTridy::DejTriduPodleKodu(DbZakl().UserLumra().DatoveTridy(), kodTridyVieweru, false);
     if (!FTridaVieweru)
-        throw ExceptLumravia(QStringLiteral("Programátor nezavolal v TFmView.Create přiřazení do FTridaVieweru"),
+        throw ExceptLumravia(QStringLiteral("Programátor nezavolal v TFmView.Create přiřazení do FTridaVieweru"), {}, kve_0, nullptr,
                              QStringLiteral("Create"));
     SetSamostatneOkno(true);
     resize(601, 476);
@@ -223,7 +223,8 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
     FInicializuje = true;
     try {
         if (!FQueObjekt)
-            throw ExceptLumravia(QStringLiteral("Není přiřazen QueObjekt do DsObjekt"), QStringLiteral("Pripojit"));
+            throw ExceptLumravia(QStringLiteral("Není přiřazen QueObjekt do DsObjekt"), {}, kve_0, nullptr,
+                             QStringLiteral("Pripojit"));
         FModalni = zadost.PredatZadost() != 0;
         FPriznakyZadosti = zadost.Priznak();
         auto* zadostOkna = dynamic_cast<TKZadostOprohlizec*>(&zadost);
@@ -265,7 +266,7 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
 void TFmView::OtevritQuery()
 {
     if (!FQueObjekt)
-        throw ExceptLumravia(QStringLiteral("TFmView.OtevritQuery - není přiřazen QueObjekt"),
+        throw ExceptLumravia(QStringLiteral("TFmView.OtevritQuery - není přiřazen QueObjekt"), {}, kve_0, nullptr,
                              QStringLiteral("OtevritQuery"));
     FQueObjekt->OnSQLQuovaEvent = [this](TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) {
         QueObjektSQLQuovaEvent(dataSet, event);

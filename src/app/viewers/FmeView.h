@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Currency.h"
+#include "platform/data/TDataSource.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/TKForm.h"
 
@@ -12,15 +14,12 @@
 class QLabel;
 class QTabWidget;
 class QTimer;
-class TDataSource;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKVazba;
 class TKWQueryTrida;
-class TKZadostOprohlizec;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
-class TTBXItemProhlizec;
 
 // The receivables and payables of an object's actor and the warning the
 // viewer shows about them: negative totals are netted against the other

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"

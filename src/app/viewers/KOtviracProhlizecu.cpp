@@ -119,11 +119,11 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     QString kodRegistrace;
     TKPopiskaProhlizece* popiska = DejTriduProhlizece(kodTridy, kodRegistrace, zadost.Nazev(), volba);
     if (!popiska || !popiska->TridaOkna())
-        throw ExceptLumravia(QStringLiteral("Není prohlížeč pro druh objektu ") + kodTridy,
+        throw ExceptLumravia(QStringLiteral("Není prohlížeč pro druh objektu ") + kodTridy, {}, kve_0, nullptr,
                              QStringLiteral("CreateProhlizec"));
     if (zadost.PresnyProhlizec() && kodRegistrace != kodTridy)
         throw ExceptLumravia(QStringLiteral("Není prohlížeč pro druh objektu ") + kodTridy
-                                 + QStringLiteral("\ra přitom je exaktně požadován právě ten"),
+                                 + QStringLiteral("\ra přitom je exaktně požadován právě ten"), {}, kve_0, nullptr,
                              QStringLiteral("CreateProhlizec"));
     const TWaitCursor kurzor(crSQLWait);
     const TKDatovaTrida* trida = objekt && objekt->DatovaTrida()
@@ -148,7 +148,7 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     auto* prohlizec = dynamic_cast<TFmView*>(okno);
     if (!prohlizec) {
         delete okno;
-        throw ExceptLumravia(QStringLiteral("Není prohlížeč pro druh objektu ") + kodTridy,
+        throw ExceptLumravia(QStringLiteral("Není prohlížeč pro druh objektu ") + kodTridy, {}, kve_0, nullptr,
                              QStringLiteral("CreateProhlizec"));
     }
     prohlizec->Loaded();
