@@ -141,6 +141,7 @@ void TGlobAkce::ItemMenuModulClick(QAction* polozka)
     TKPopiskaModulu* popiska = PopiskaPolozky(polozka);
     if (!popiska || !popiska->OtevriOkno())
         return;
+    FOknoZobrazeno = true;
     for (QAction* jina : FSubMnOkna->actions())
         if (PopiskaPolozky(jina) == popiska)
             return;

@@ -185,6 +185,11 @@ void TFmView::VytvorZalozky(bool zalozkaText)
 
 TFmView::~TFmView()
 {
+    // A viewer freed without closing still leaves the "Objekty" menu.
+    if (!FZavira) {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->OdeberProhlizecZMenu(this);
+    }
     if (FQueObjekt)
         FQueObjekt->OnSQLQuovaEvent = nullptr;
     FDsObjekt->SetDataSet(nullptr);
