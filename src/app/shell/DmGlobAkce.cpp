@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace {
 
@@ -45,6 +46,11 @@ TGlobAkce::TGlobAkce(TDbZakl& dbZakl) : FDbZakl(dbZakl), FZadost(std::make_uniqu
 
 TGlobAkce::~TGlobAkce()
 {
+    // Open viewers read through the session, which goes after this module.
+    QList<QPointer<QWidget>> prohlizece;
+    for (TTBXItemProhlizec* polozka : PolozkyObjektu())
+        prohlizece << polozka->Okno();
+    qDeleteAll(prohlizece);
     delete FSubMnOkna;
 }
 

@@ -49,7 +49,7 @@ const Currency PrahVarovaniZP = 10;
 
 const QString SqlLogOtevreni = QStringLiteral(
     "SET :Result = OBJCT_LOG_EVENT( :<IdObjct, \"D\", \"VIW\", \"OPEN\", NULL, 1, :<Routine )");
-const QString SqlLogZavreni = QStringLiteral("UPDATE TOBJES SET DT_END_OBJES = CURRENT_TIMESTAMP WHERE ID_OBJES = :<Id");
+const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 
 QString Castka(Currency castka)
 {
@@ -130,7 +130,6 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     if (!FTridaVieweru)
         throw ExceptLumravia(QStringLiteral("Programátor nezavolal v TFmView.Create přiřazení do FTridaVieweru"), {}, kve_0, nullptr,
                              QStringLiteral("Create"));
-    SetSamostatneOkno(true);
     resize(601, 476);
     setMinimumSize(500, 420);
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen()) {
@@ -302,7 +301,7 @@ void TFmView::CMViewerInit()
         }
         if (!FQueObjekt->Active())
             FQueObjekt->Open();
-        FQueObjekt->InsertExecute(trida->KodTridy());
+        FQueObjekt->Insert();
         QString titulek;
         ObnovTitulek(titulek);
         break;
@@ -491,7 +490,8 @@ void TFmView::NactiSaldo()
 
 QString TFmView::SestavTitulek() const
 {
-    if (TKBaseDatObjekt::JePrazdny(FAktObj.get()) && FAktObj->KodTridy().isEmpty())
+    const bool vklada = FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert;
+    if (FAktObj->Id().isEmpty() && !vklada)
         return {};
     const TKDatovaTrida* trida = FAktObj->DatovaTrida() ? FAktObj->DatovaTrida() : FTridaVieweru;
     const bool otevreny = FQueObjekt && FQueObjekt->Active() && !FQueObjekt->IsEmpty();
@@ -501,7 +501,7 @@ QString TFmView::SestavTitulek() const
     const bool sablona = pole("SABLONA_OBJCT") && pole("SABLONA_OBJCT")->AsBoolean();
     const QString druh = sablona ? QStringLiteral("Šablona druhu ") + trida->Nazev() : trida->Nazev();
     QString titulek;
-    if (FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert) {
+    if (vklada) {
         titulek = QStringLiteral("[nový objekt] - ") + druh;
     } else {
         const QString nazev = pole("NAZEV_OBJCT") ? pole("NAZEV_OBJCT")->AsString() : FAktObj->Nazev();

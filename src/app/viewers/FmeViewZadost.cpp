@@ -54,7 +54,7 @@ bool InboxPovoluje(TDbZakl& dbZakl)
 bool ZamekServeruPovoluje(TDbZakl& dbZakl)
 {
     TKSQLConnection& session = dbZakl.WDbLumravia();
-    const QString pocitac = session.GetPropertyValue(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"));
+    const QString pocitac = session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"), 0);
     TKUserLumra& user = dbZakl.UserLumra();
     if (pocitac.isEmpty() || pocitac.compare(user.DejJmenoPocitace(), Qt::CaseInsensitive) == 0)
         return true;

@@ -4,6 +4,7 @@
 #include "app/shell/KZpravyKlienta.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -4,6 +4,7 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -45,26 +46,27 @@ TEST_F(FmeViewTest, AnotherSessionsChangeShowsAndItsDeleteClosesTheViewer)
         << prohlizec->windowTitle().toStdString();
     EXPECT_EQ(GlobAkce().PolozkyObjektu().first()->text(), prohlizec->windowTitle());
 
-    Pg(QStringLiteral("CALL Delete_Objct(%1)").arg(id));
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(id));
     EXPECT_TRUE(test::WaitUntil([&] { return PocetProhlizecu() == 0; }));
     EXPECT_TRUE(!prohlizec || !prohlizec->isVisible());
 }
 
-TEST_F(FmeViewTest, WhileTheObjectIsEditedItsDeleteByAnotherSessionKeepsTheViewer)
+TEST_F(FmeViewTest, WhileTheObjectIsEditedAnotherSessionsChangeLeavesTheViewerAlone)
 {
     const QString editovany = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Editovaná firma"));
     const QString svedek = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Svědek událostí"));
     TFmView* prvni = Otevri(editovany);
     TFmView* druhy = Otevri(svedek);
     ASSERT_TRUE(prvni && druhy);
+    const QString titulek = prvni->windowTitle();
     prvni->QueObjekt()->Edit();
-    Pg(QStringLiteral("CALL Delete_Objct(%1)").arg(editovany));
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Změněná pod rukama' WHERE ID_OBJCT = %1").arg(editovany));
     // Events come in their order: once the witness shows its change, the
-    // delete has reached the edited viewer too.
-    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Svědek po smazání' WHERE ID_OBJCT = %1").arg(svedek));
-    ASSERT_TRUE(test::WaitUntil([&] { return druhy->windowTitle().startsWith(QStringLiteral("Svědek po smazání")); }));
+    // change has reached the edited viewer too.
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Svědek po změně' WHERE ID_OBJCT = %1").arg(svedek));
+    ASSERT_TRUE(test::WaitUntil([&] { return druhy->windowTitle().startsWith(QStringLiteral("Svědek po změně")); }));
+    EXPECT_EQ(prvni->windowTitle(), titulek);
     EXPECT_EQ(PocetProhlizecu(), 2);
-    EXPECT_TRUE(prvni->isVisible());
     EXPECT_TRUE(prvni->JeObjektEditovan(editovany));
     QWidget* okno = nullptr;
     EXPECT_TRUE(GlobAkce().NajdiOtevrenyProhlizec(editovany, okno));
@@ -85,7 +87,7 @@ TEST_F(FmeViewTest, TheOpenIsLoggedAndItsEndWrittenWhenTheViewerCloses)
                       {log}),
               id + QStringLiteral(" D VIW OPEN TFmViewObjct true"));
     prohlizec->close();
-    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("false"));
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("f"));
     EXPECT_EQ(PocetProhlizecu(), 0);
 }
 

@@ -10,6 +10,8 @@
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
+#include "visual/forms/KStavOken.h"
+
 test::TTestDatabase* ProhlizeceTest::Db = nullptr;
 test::TLumraBranch* ProhlizeceTest::Demo = nullptr;
 cdp_t ProhlizeceTest::Admin = nullptr;
@@ -45,13 +47,13 @@ void ProhlizeceTest::SetUp()
 
 void ProhlizeceTest::TearDown()
 {
-    // Viewers go before the session they read through.
-    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
-        QList<QPointer<QWidget>> okna;
-        for (TTBXItemProhlizec* polozka : globAkce->PolozkyObjektu())
-            okna << polozka->Okno();
-        qDeleteAll(okna);
-    }
+    // Viewers go before the session they read through, also those that
+    // closed themselves and wait for the loop to free them.
+    QList<QPointer<QWidget>> prohlizece;
+    for (TKForm* okno : TKStavOken::Current().Formulare())
+        if (dynamic_cast<TFmView*>(okno))
+            prohlizece << okno;
+    qDeleteAll(prohlizece);
     mainForm.reset();
     context.Context().SetMainWindow(nullptr);
     context.Context().Remove<TGlobAkce>();
