@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/TKHelp.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KNastaveniOken.h"
@@ -144,8 +145,13 @@ void TGlobAkce::UkazAvizo(const QString& idAviza)
     }
     try {
         FZadost->Vycistit();
-        TKVazba avizo(&FDbZakl.WDbLumravia());
-        if (!avizo.Stabilizuj(idAviza) || avizo.IdTypu() != TypVazbyAvizo) {
+        TKSQLConnection& session = FDbZakl.WDbLumravia();
+        TKVazba avizo(&session);
+        const bool existuje =
+            session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM TVAZBY WHERE ID_VAZBY = :<Id AND "
+                                              "ID_ROLES_VAZBY = :<Typ)"),
+                               false, {SQLArgId(QStringLiteral("Id"), idAviza), SQLArgInt(QStringLiteral("Typ"), TypVazbyAvizo)});
+        if (!existuje || !avizo.Stabilizuj(idAviza)) {
             Interakce().ShowMessage(QStringLiteral("TGlobAkce.UkazAvizo\r\nNeznámé IdObjct pro IdAvi=%1, nelze zobrazit")
                                         .arg(idAviza));
             return;

@@ -471,7 +471,7 @@ void TFmView::NactiSaldo()
     FLblZPwarning->hide();
     if (FAktObj->Id().isEmpty() || !FQueObjekt || !FQueObjekt->Active())
         return;
-    const QString idActor = FQueObjekt->DejIdActor();
+    const QString idActor = FAktObj->DejIdActor();
     const TKGlobInfo& globInfo = DbZakl().GlobInfo();
     if (idActor.isEmpty() || idActor == globInfo.IdNoNameOrgan || idActor == globInfo.IdNoNameOsoba)
         return;

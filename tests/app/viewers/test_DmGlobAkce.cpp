@@ -141,7 +141,7 @@ TEST_F(DmGlobAkceTest, FirstLoginTasksRunOnlyWhileTheProgramStarts)
     EXPECT_EQ(nastaveni->ReadString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString()), text);
     EXPECT_TRUE(Zpravy().isEmpty());
     // A newer version asks; No stores nothing, so it asks again next time.
-    nastaveni->WriteString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QStringLiteral("Verze: 0.00"));
+    nastaveni->WriteString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QStringLiteral("Verze: 0.01"));
     GlobAkce().PoOtevreniModulu();
     EXPECT_TRUE(Zpravy().isEmpty());
     globInfo.SetStavBehu(TKStavOken::sbStartuje);
@@ -149,7 +149,7 @@ TEST_F(DmGlobAkceTest, FirstLoginTasksRunOnlyWhileTheProgramStarts)
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Je nainstalována novější verze Lumravie.\r\n"
                                                    "Chcete zobrazit z Help-systému kapitolu Novinky ?")});
     EXPECT_EQ(nastaveni->ReadString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString()),
-              QStringLiteral("Verze: 0.00"));
+              QStringLiteral("Verze: 0.01"));
     EXPECT_EQ(globInfo.StavBehu(), TKStavOken::sbBezi);
 }
 

@@ -142,9 +142,8 @@ TEST_F(FmeViewTest, ASecondInitialisationIsToldAndChangesNothing)
 // The receivables of the actor, from the payments agenda's reader.
 TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
 {
+    // An organisation is its own actor.
     const QString firma = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."));
-    const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dlužník"));
-    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, id));
     QStringList dotazy;
     auto& nacteni = TFmView::NactiSaldoKontaktu();
     nacteni = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
@@ -153,7 +152,7 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
         saldo.PohlPoSplat = Currency::FromDouble(10.01);
         return true;
     };
-    TFmView* prohlizec = Otevri(id);
+    TFmView* prohlizec = Otevri(firma);
     nacteni = nullptr;
     ASSERT_TRUE(prohlizec);
     EXPECT_FALSE(dotazy.isEmpty());
