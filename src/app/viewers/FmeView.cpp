@@ -415,7 +415,6 @@ void TFmView::DoShow()
     }
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         globAkce->ZaznamenejZobrazeniOkna();
-    raise();
     activateWindow();
 }
 
