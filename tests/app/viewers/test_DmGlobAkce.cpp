@@ -251,6 +251,32 @@ TEST_F(DmGlobAkceTest, TheObjectChoiceCopiesOnlyAConfirmedChoice)
     EXPECT_EQ(objekt.Id(), QStringLiteral("42"));
 }
 
+// Stores still valid (a null end date or one to come), each once; one with
+// an open stock-taking in bold; a click opens its viewer.
+TEST_F(DmGlobAkceTest, TheStoresListValidOnesAndMarkAStockTaking)
+{
+    const QString inventura = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad s inventurou"));
+    const QString zanikly = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Zaniklý sklad"));
+    const QString budouci = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad končící zítra"));
+    Pg(QStringLiteral("UPDATE TSLSKL SET DUCOB_INV_SLSKL = 1 WHERE ID_SLSKL = %1;"
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = current_date - 1 WHERE ID_OBJCT = %2;"
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = current_date + 1 WHERE ID_OBJCT = %3")
+           .arg(inventura, zanikly, budouci));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QMenu* sklady = GlobAkce().SubMnSklady();
+    GlobAkce().SubMnZasobnikyPopup(sklady);
+    GlobAkce().SubMnZasobnikyPopup(sklady);
+    QStringList polozky;
+    for (QAction* a : sklady->actions())
+        polozky << a->text() + (a->font().bold() ? QStringLiteral(" (tučně)") : QString());
+    EXPECT_EQ(polozky, (QStringList{QStringLiteral("Hlavní sklad"), QStringLiteral("Sklad končící zítra"),
+                                    QStringLiteral("Sklad s inventurou [INVENTURA] (tučně)")}));
+    sklady->actions().constFirst()->trigger();
+    EXPECT_EQ(PocetProhlizecu(), 1);
+    EXPECT_EQ(GlobAkce().PolozkyObjektu().constFirst()->IdObjektu(), IdObjektu(QStringLiteral("OBSLDKSK"), QStringLiteral("Hlavní sklad")));
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2, %3)").arg(inventura, zanikly, budouci));
+}
+
 const char* const AdresatZprav = "LUMRA_VIEWERS_MESSAGE_TARGET";
 
 // A viewer asked for by another process of the same user opens; one for a
