@@ -281,8 +281,8 @@ void TGlobAkce::NovaPosta()
 
 void TGlobAkce::OtevriModul(TKPopiskaModulu* popiska, const QString&)
 {
-    if (popiska)
-        popiska->OtevriOkno();
+    if (popiska && popiska->OtevriOkno())
+        QMetaObject::invokeMethod(this, &TGlobAkce::PoOtevreniModulu, Qt::QueuedConnection);
 }
 
 void TGlobAkce::PoOtevreniModulu()

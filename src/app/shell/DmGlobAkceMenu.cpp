@@ -142,6 +142,8 @@ void TGlobAkce::ItemMenuModulClick(QAction* polozka)
     if (!popiska || !popiska->OtevriOkno())
         return;
     FOknoZobrazeno = true;
+    // As a module window opened from the tree: the first-login tasks.
+    QMetaObject::invokeMethod(this, &TGlobAkce::PoOtevreniModulu, Qt::QueuedConnection);
     for (QAction* jina : FSubMnOkna->actions())
         if (PopiskaPolozky(jina) == popiska)
             return;
