@@ -277,6 +277,58 @@ TEST_F(DmGlobAkceTest, TheStoresListValidOnesAndMarkAStockTaking)
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2, %3)").arg(inventura, zanikly, budouci));
 }
 
+TEST_F(DmGlobAkceTest, AClassOpensInTheViewerOfItsClassObject)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecTridy(QStringLiteral("XYZ"), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("TMainForm.OtevriProhlizecTridy - druh \"XYZ\" je neplatný")});
+    EXPECT_EQ(PocetProhlizecu(), 0);
+    GlobAkce().OtevriProhlizecTridy(QStringLiteral("OBSUOR"), 0);
+    const QString idTridy = Hodnota("SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBSUOR'");
+    ASSERT_TRUE(Prohlizec(idTridy)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Prohlizec(idTridy)->GetAktObj()->KodTridy(), QStringLiteral("OBSMTR"));
+}
+
+TEST_F(DmGlobAkceTest, ARegisteredWindowRunsModallyWithItsObject)
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) { return new TKForm(vlastnik); };
+    RegistrujOkno(QStringLiteral("OKNO"), trida);
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKDatObjekt objekt;
+    objekt.SetId(QStringLiteral("77"));
+    QString videno;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* form = dynamic_cast<TKForm*>(&okno); form && form->KontextovyObjekt())
+            videno = form->KontextovyObjekt()->Id();
+    };
+    runner->Odpovez(mrOk);
+    GlobAkce().OtevriOknoModalne(QStringLiteral("OKNO"), &objekt);
+    GlobAkce().OtevriOknoModalne(QStringLiteral("NENI"), &objekt);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(videno, QStringLiteral("77"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
+TEST_F(DmGlobAkceTest, TheModulesOfOpenWindowsAreCheckedAndTheActiveOneBold)
+{
+    RegistrujModuly();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QAction* kalendar = nullptr;
+    for (QAction* a : GlobAkce().SubMnOkna()->actions())
+        if (a->text() == QStringLiteral("Kalendář"))
+            kalendar = a;
+    ASSERT_TRUE(kalendar);
+    GlobAkce().OznacModulyOken(QStringLiteral("KAL"));
+    EXPECT_FALSE(kalendar->isChecked());
+    EXPECT_TRUE(kalendar->font().bold());
+    ASSERT_TRUE(DejPopiskuModulu(QStringLiteral("KAL"))->OtevriOkno());
+    GlobAkce().OznacModulyOken(QStringLiteral("PRJ"));
+    EXPECT_TRUE(kalendar->isChecked());
+    EXPECT_FALSE(kalendar->font().bold());
+    ZavriModuly();
+}
+
 const char* const AdresatZprav = "LUMRA_VIEWERS_MESSAGE_TARGET";
 
 // A viewer asked for by another process of the same user opens; one for a

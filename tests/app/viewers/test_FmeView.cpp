@@ -16,6 +16,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -86,7 +87,10 @@ TEST_F(FmeViewTest, TheOpenIsLoggedAndItsEndWrittenWhenTheViewerCloses)
                       "|| ROUTINE_OBJES || ' ' || (DT_END_OBJES IS NULL) FROM TOBJES WHERE ID_OBJES = $1",
                       {log}),
               id + QStringLiteral(" D VIW OPEN TFmViewObjct true"));
+    EXPECT_TRUE(GlobAkce().SubMnObjekty()->menuAction()->isVisible());
     prohlizec->close();
+    // Closing the last viewer hides "Objekty".
+    EXPECT_FALSE(GlobAkce().SubMnObjekty()->menuAction()->isVisible());
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("f"));
     EXPECT_EQ(PocetProhlizecu(), 0);
 }
