@@ -14,6 +14,8 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/TKForm.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <functional>
 
 namespace {
@@ -92,6 +94,31 @@ TEST_F(OtviracProhlizecuTest, AnObjectOpensInTheGenericViewerOnceAndAModalReques
     EXPECT_EQ(PocetProhlizecu(), 2);
     delete druhy->GetForm();
     EXPECT_EQ(PocetProhlizecu(), 1);
+}
+
+// With a modal window active the user decides whether a second viewer of
+// an open object is worth it.
+TEST_F(OtviracProhlizecuTest, AnOpenViewerUnderAModalWindowIsReusedOnlyWhenTheUserSaysNo)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    IViewObjct* otevreny = Prohlizec(id);
+    ASSERT_TRUE(otevreny);
+    QDialog modalni;
+    modalni.setModal(true);
+    modalni.show();
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    EXPECT_EQ(CreateProhlizec(nullptr, *Zadost(id, kzp_Zobrazit)), nullptr);
+    ASSERT_EQ(dialog->Texty().size(), 1);
+    EXPECT_TRUE(dialog->Texty().constFirst().startsWith(QStringLiteral("POZOR\r\nProhlížeč již je otevřen")));
+    dialog->VychoziOdpoved = mrYes;
+    IViewObjct* druhy = CreateProhlizec(nullptr, *Zadost(id, kzp_Zobrazit));
+    dialog->VychoziOdpoved = mrNo;
+    ASSERT_TRUE(druhy);
+    EXPECT_NE(druhy, otevreny);
+    delete druhy->GetForm();
+    modalni.hide();
 }
 
 TEST_F(OtviracProhlizecuTest, RefusalsTellWhyAndOpenNothing)
