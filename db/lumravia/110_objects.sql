@@ -156,6 +156,8 @@ CREATE TABLE TOBJES (
     ID_UZIVA_OBJES bigint,
     LOGIN_OBJES varchar(64) NOT NULL DEFAULT session_user,
     DAT_OBJES timestamp NOT NULL DEFAULT localtimestamp(3),
+    -- The end of the event: when a viewer stopped showing the object.
+    DT_END_OBJES timestamp,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_KOMPLEX_PVL_OBJES ON TOBJES (ID_OBJCT_OBJES, TYPE_OBJES);

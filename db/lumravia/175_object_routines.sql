@@ -203,6 +203,13 @@ BEGIN
     RETURN id;
 END $$;
 
+-- The end of a logged event (a viewer no longer shows the object); only the
+-- login's own events, the log being written by the server alone.
+CREATE PROCEDURE Objct_Log_End(IdObjes bigint)
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user
+$$;
+
 -- A changed value of one save, under a log event of the same login.
 CREATE PROCEDURE Objct_Log_Value(IdObjct bigint, IdObjes integer, FieldName text, OldValue text, NewValue text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$

@@ -88,7 +88,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TOBJES', 'RESP_OBJES', 'Závažnost'), ('TOBJES', 'ROUTINE_OBJES', 'Rutina'), ('TOBJES', 'VALUE_OBJES', 'Hodnota'),
     ('TOBJES', 'CLASSNAME_OBJES', 'Třída komponenty'), ('TOBJES', 'COMPNAME_OBJES', 'Komponenta'),
     ('TOBJES', 'ID_UZIVA_OBJES', 'Uživatel'), ('TOBJES', 'LOGIN_OBJES', 'Přihlašovací jméno'),
-    ('TOBJES', 'DAT_OBJES', 'Čas události'),
+    ('TOBJES', 'DAT_OBJES', 'Čas události'), ('TOBJES', 'DT_END_OBJES', 'Konec události'),
     ('TOBJVL', 'ID_OBJVL', 'ID změny'), ('TOBJVL', 'ID_OBJES_OBJVL', 'Událost'), ('TOBJVL', 'ID_OBJCT_OBJVL', 'Objekt'),
     ('TOBJVL', 'FIELD_OBJVL', 'Pole'), ('TOBJVL', 'OLD_OBJVL', 'Původní hodnota'), ('TOBJVL', 'NEW_OBJVL', 'Nová hodnota'),
 

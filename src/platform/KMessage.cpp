@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TKDruhZpravy VsechnyDruhy[] = {TKDruhZpravy::OpenAvizo, TKDruhZpravy::OpenViewer, TKDruhZpravy::NewMail};
+constexpr TKDruhZpravyOkna VsechnyDruhy[] = {TKDruhZpravyOkna::OpenAvizo, TKDruhZpravyOkna::OpenViewer, TKDruhZpravyOkna::NewMail};
 // The longest message line is a name, a blank and 20 digits; a peer that
 // sends more without a line end is no client of ours.
 constexpr qsizetype NejdelsiRadek = 64;
@@ -27,9 +27,9 @@ bool JeDesetinneId(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool MaId(TKDruhZpravy druh)
+bool MaId(TKDruhZpravyOkna druh)
 {
-    return druh != TKDruhZpravy::NewMail;
+    return druh != TKDruhZpravyOkna::NewMail;
 }
 
 // The user of the process at the other end of the connection.
@@ -44,14 +44,14 @@ std::optional<unsigned> UzivatelProtistrany(QLocalSocket& spojeni)
 
 } // namespace
 
-QString NazevZpravy(TKDruhZpravy druh)
+QString NazevZpravy(TKDruhZpravyOkna druh)
 {
     switch (druh) {
-    case TKDruhZpravy::OpenAvizo:
+    case TKDruhZpravyOkna::OpenAvizo:
         return QStringLiteral("LUMRA_OPEN_AVIZO");
-    case TKDruhZpravy::OpenViewer:
+    case TKDruhZpravyOkna::OpenViewer:
         return QStringLiteral("LUMRA_OPEN_VIEWER");
-    case TKDruhZpravy::NewMail:
+    case TKDruhZpravyOkna::NewMail:
         break;
     }
     return QStringLiteral("LUMRA_NEW_MAIL");
@@ -68,7 +68,7 @@ int64_t RozbalId(uint32_t wParam, uint32_t lParam)
     return int64_t(uint64_t(wParam) | (uint64_t(lParam) << 32));
 }
 
-TKZpravaOkna::TKZpravaOkna(TKDruhZpravy druh, int64_t id)
+TKZpravaOkna::TKZpravaOkna(TKDruhZpravyOkna druh, int64_t id)
     : FDruh(druh), FParametry(MaId(druh) ? ZabalId(id) : TKParametryZpravy{})
 {
 }
@@ -86,7 +86,7 @@ std::optional<TKZpravaOkna> TKZpravaOkna::ZRadku(const QByteArray& radek)
     const QString text = QString::fromLatin1(radek);
     const qsizetype mezera = text.indexOf(u' ');
     const QStringView nazev = QStringView(text).left(mezera < 0 ? text.size() : mezera);
-    for (TKDruhZpravy druh : VsechnyDruhy) {
+    for (TKDruhZpravyOkna druh : VsechnyDruhy) {
         if (nazev != NazevZpravy(druh))
             continue;
         if (!MaId(druh))
@@ -96,7 +96,7 @@ std::optional<TKZpravaOkna> TKZpravaOkna::ZRadku(const QByteArray& radek)
     return std::nullopt;
 }
 
-std::optional<TKZpravaOkna> TKZpravaOkna::SIdem(TKDruhZpravy druh, QStringView id)
+std::optional<TKZpravaOkna> TKZpravaOkna::SIdem(TKDruhZpravyOkna druh, QStringView id)
 {
     if (!MaId(druh) || !JeDesetinneId(id))
         return std::nullopt;
@@ -143,7 +143,7 @@ bool TKPrijemceZprav::Spust(const QString& server, const QString& vetev, const Q
         }
     }
     if (!posloucha) {
-        for (TKDruhZpravy druh : {TKDruhZpravy::OpenViewer, TKDruhZpravy::OpenAvizo, TKDruhZpravy::NewMail})
+        for (TKDruhZpravyOkna druh : {TKDruhZpravyOkna::OpenViewer, TKDruhZpravyOkna::OpenAvizo, TKDruhZpravyOkna::NewMail})
             TAppContext::Current().UserInteraction().ShowMessage(
                 QStringLiteral("Nemohu zaregistrovat žádanou zprávu!\r\n") + NazevZpravy(druh));
         return false;

@@ -20,10 +20,10 @@ class QLocalSocket;
 // 4294967297"), sent to the client's socket, which is private to the user
 // and found by server, branch and user.
 
-enum class TKDruhZpravy { OpenAvizo, OpenViewer, NewMail };
+enum class TKDruhZpravyOkna { OpenAvizo, OpenViewer, NewMail };
 
 // "LUMRA_OPEN_AVIZO", "LUMRA_OPEN_VIEWER", "LUMRA_NEW_MAIL".
-QString NazevZpravy(TKDruhZpravy druh);
+QString NazevZpravy(TKDruhZpravyOkna druh);
 
 // A 64-bit id as the two 32-bit halves the messages carry: the low half in
 // WParam, the high one in LParam. Both 0 only for the id 0.
@@ -39,9 +39,9 @@ int64_t RozbalId(uint32_t wParam, uint32_t lParam);
 // up; the new mail takes none.
 class TKZpravaOkna {
 public:
-    TKZpravaOkna(TKDruhZpravy druh, int64_t id = 0);
+    TKZpravaOkna(TKDruhZpravyOkna druh, int64_t id = 0);
 
-    TKDruhZpravy Druh() const { return FDruh; }
+    TKDruhZpravyOkna Druh() const { return FDruh; }
     TKParametryZpravy Parametry() const { return FParametry; }
     int64_t Id() const { return RozbalId(FParametry.WParam, FParametry.LParam); }
 
@@ -52,10 +52,10 @@ public:
     static std::optional<TKZpravaOkna> ZRadku(const QByteArray& radek);
     // An opening message from the text of its id (a command-line switch's
     // value): nothing unless a decimal number of at most 20 characters.
-    static std::optional<TKZpravaOkna> SIdem(TKDruhZpravy druh, QStringView id);
+    static std::optional<TKZpravaOkna> SIdem(TKDruhZpravyOkna druh, QStringView id);
 
 private:
-    TKDruhZpravy FDruh;
+    TKDruhZpravyOkna FDruh;
     TKParametryZpravy FParametry;
 };
 

@@ -83,12 +83,12 @@ TEST(KMessage, IdsTravelAsTheirLowAndHighHalves)
         SCOPED_TRACE(p.Id);
         EXPECT_EQ(ZabalId(p.Id), p.Parametry);
         EXPECT_EQ(RozbalId(p.Parametry.WParam, p.Parametry.LParam), p.Id);
-        const TKZpravaOkna zprava(TKDruhZpravy::OpenAvizo, p.Id);
+        const TKZpravaOkna zprava(TKDruhZpravyOkna::OpenAvizo, p.Id);
         EXPECT_EQ(zprava.Parametry(), p.Parametry);
         EXPECT_EQ(zprava.Id(), p.Id);
     }
     // The new mail carries nothing.
-    EXPECT_EQ(TKZpravaOkna(TKDruhZpravy::NewMail, 5).Parametry(), TKParametryZpravy{});
+    EXPECT_EQ(TKZpravaOkna(TKDruhZpravyOkna::NewMail, 5).Parametry(), TKParametryZpravy{});
 }
 
 TEST(KMessage, LinesThatAreNotMessagesAreDropped)
@@ -125,8 +125,8 @@ TEST(KMessage, LinesThatAreNotMessagesAreDropped)
             EXPECT_EQ(zprava->Radek(), QByteArray(p.Zprava));
         }
     }
-    EXPECT_FALSE(TKZpravaOkna::SIdem(TKDruhZpravy::OpenAvizo, u"12x"));
-    EXPECT_EQ(TKZpravaOkna::SIdem(TKDruhZpravy::OpenAvizo, u"4294967296")->Parametry(), (TKParametryZpravy{0, 1}));
+    EXPECT_FALSE(TKZpravaOkna::SIdem(TKDruhZpravyOkna::OpenAvizo, u"12x"));
+    EXPECT_EQ(TKZpravaOkna::SIdem(TKDruhZpravyOkna::OpenAvizo, u"4294967296")->Parametry(), (TKParametryZpravy{0, 1}));
 }
 
 TEST(KMessage, TheClientIsFoundByServerBranchAndUserInAnyCase)
@@ -179,7 +179,7 @@ TEST(KMessage, AnotherUsersProcessIsRefused)
 TEST(KMessage, WithoutAListeningClientNothingIsPosted)
 {
     const TJmenoKlienta klient;
-    EXPECT_FALSE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_FALSE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
 
     // A second client of the same name cannot receive; its user is told
     // once per message. When the first one ends, its name is free again.
@@ -196,11 +196,11 @@ TEST(KMessage, WithoutAListeningClientNothingIsPosted)
     EXPECT_EQ(interakce.Requests()[0].Text, QStringLiteral("Nemohu zaregistrovat žádanou zprávu!\r\nLUMRA_OPEN_VIEWER"));
     EXPECT_EQ(interakce.Requests()[2].Text, QStringLiteral("Nemohu zaregistrovat žádanou zprávu!\r\nLUMRA_NEW_MAIL"));
     // The first client still receives.
-    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
     EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 1; }));
     prvni.reset();
     EXPECT_TRUE(druhy.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
-    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
     EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 2; }));
 }
 
@@ -210,11 +210,11 @@ TEST(KMessage, TheSocketOfAClientThatEndedIsTakenOver)
     const QString adresa = AdresaKlienta(klient.Server, klient.Vetev, klient.Uzivatel);
     ZanechSocket(adresa);
     ASSERT_TRUE(QFileInfo::exists(adresa));
-    EXPECT_FALSE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail)));
+    EXPECT_FALSE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
     TZapisovacZprav zapisovac;
     TKPrijemceZprav prijemce(zapisovac);
     ASSERT_TRUE(prijemce.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
-    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::OpenViewer, 7)));
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 7)));
     EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 1; }));
     prijemce.Zastav();
     EXPECT_FALSE(QFileInfo::exists(adresa));
@@ -227,7 +227,7 @@ TEST(KMessageChild, DISABLED_PostsMessages)
     const TJmenoKlienta klient{QStringLiteral("LOCAL"), qEnvironmentVariable(SenderTargetVariable), QStringLiteral("SPRÁVCE")};
     ASSERT_FALSE(klient.Vetev.isEmpty());
     // The refused connection of the second test is no failure of posting.
-    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::OpenAvizo, 0x100000001LL));
+    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::OpenAvizo, 0x100000001LL));
     QLocalSocket cizi;
     cizi.connectToServer(AdresaKlienta(klient.Server, klient.Vetev, klient.Uzivatel));
     if (cizi.waitForConnected(1000)) {
@@ -235,7 +235,7 @@ TEST(KMessageChild, DISABLED_PostsMessages)
         cizi.waitForBytesWritten(1000);
         cizi.disconnectFromServer();
     }
-    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::OpenViewer, 0x100000000LL));
-    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::OpenViewer, 0));
-    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravy::NewMail));
+    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 0x100000000LL));
+    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 0));
+    PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail));
 }

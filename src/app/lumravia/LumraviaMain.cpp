@@ -4,8 +4,8 @@
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
 // help window into DIR and ends, with no display needed.
-#include "TPrijemceStartuProgramu.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
@@ -20,11 +20,13 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -103,11 +105,24 @@ QString UlozObrazek(QWidget& okno, const QString& slozka, const QString& nazev)
     return soubor;
 }
 
-// The pictures of the shots run: the main window, the data-branch form
-// over the logged-in session and the help window on that form's topic.
-QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TKSQLConnection& session,
-                        const QString& slozka)
+// The viewer of the branch's own organisation, as a message from another
+// program would open it.
+QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, const QString& slozka)
 {
+    globAkce.OtevriProhlizecId(globInfo.IdUserOrgan, nullptr, false);
+    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
+    if (prohlizece.isEmpty() || !prohlizece.first()->Okno())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace se neotevřel."));
+    return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
+}
+
+// The pictures of the shots run: the main window, the data-branch form
+// over the logged-in session, the help window on that form's topic and a
+// viewer of the own organisation.
+QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
+                        TGlobAkce& globAkce, const QString& slozka)
+{
+    TKSQLConnection& session = dbZakl.WDbLumravia();
     QStringList soubory{UlozObrazek(mainForm, slozka, QStringLiteral("hlavni-okno.png"))};
     if (!okna.PripravVetve(session, true))
         throw ExceptLumravia(QStringLiteral("Seznam datových větví nelze načíst."));
@@ -117,6 +132,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     if (!napoveda.Okno())
         throw ExceptLumravia(QStringLiteral("Okno nápovědy se neotevřelo."));
     soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
+    napoveda.Okno()->hide();
+    soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     return soubory;
 }
 
@@ -165,22 +182,23 @@ int main(int argc, char** argv)
         for (const QString& varovani : prepinace.Varovani)
             QTextStream(stderr) << varovani << "\n";
         TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
+        TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
         TMainForm mainForm(dbZakl, std::make_unique<TChyboveZpravy>());
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
         TStartOkna okna(&mainForm, prepinace.Upgra);
-        TPrijemceStartuProgramu prijemce(dbZakl);
-        TStartAplikace start(dbZakl, okna, mainForm, prijemce, volby.Prepinace);
+        TStartAplikace start(dbZakl, okna, mainForm, globAkce, volby.Prepinace);
         // Messages of the other programs go where the command line's requests go.
-        TKZpravyKlienta zpravy(prijemce);
+        TKZpravyKlienta zpravy(globAkce);
         if (!start.Proved()) {
             vysledek = 1;
         } else {
             zpravy.Spust(dbZakl.WDbLumravia());
+            globAkce.ObnovPosledniModuly();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {
-                QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl.WDbLumravia(), volby.Obrazky)
+                QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl, globAkce, volby.Obrazky)
                                            .join(u'\n')
                                     << Qt::endl;
             } else {
@@ -194,6 +212,7 @@ int main(int argc, char** argv)
                             << "\n";
         vysledek = 1;
     }
+    kontext.Remove<TGlobAkce>();
     kontext.Remove<TDbZakl>();
     kontext.Remove<TKHelp>();
     if (obrazky && !Varovani.isEmpty()) {

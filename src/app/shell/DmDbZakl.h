@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class IViewObjct;
 class TDataSet;
 class TKActCinnost;
 class TKDatovySlovnik;
@@ -18,6 +20,12 @@ class TKGlobInfo;
 class TKSQLConnection;
 class TKUserDialog;
 class TKUserLumra;
+class TKZadostOprohlizec;
+
+// The viewer opener of the viewers folder, which the shell does not link:
+// opens or reuses the viewer of a request, owned by the given widget;
+// null when nothing was opened. It does not show the viewer.
+using TKOtviracProhlizecu = std::function<IViewObjct*(QWidget* vlastnik, TKZadostOprohlizec& zadost)>;
 
 // The main client's command-line switches ("/DB=", "/APPL=", "/USR=",
 // "/PWD=", "/MOD=", "/UPGRA", "/NOPDF"; "/IDE" is accepted). Every value
@@ -61,6 +69,8 @@ public:
     std::vector<std::unique_ptr<TKPopiskaFolderView>> FolderViews;
     // Not owned: an activity belongs to the agenda that registers it.
     std::vector<TKActCinnost*> Cinnosti;
+    // Set by the viewers folder's registration.
+    TKOtviracProhlizecu CreateProhlizec;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

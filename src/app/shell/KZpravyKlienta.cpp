@@ -15,8 +15,8 @@ bool TKZpravyKlienta::Spust(const TKSQLConnection& session)
 void TKZpravyKlienta::ZpracujZpravu(const TKZpravaOkna& zprava)
 {
     switch (zprava.Druh()) {
-    case TKDruhZpravy::OpenAvizo: FPrijemce.OtevriAvizo(zprava.Id()); break;
-    case TKDruhZpravy::OpenViewer: FPrijemce.OtevriProhlizec(zprava.Id()); break;
-    case TKDruhZpravy::NewMail: FPrijemce.NovaPosta(); break;
+    case TKDruhZpravyOkna::OpenAvizo: FPrijemce.OtevriAvizo(zprava.Id()); break;
+    case TKDruhZpravyOkna::OpenViewer: FPrijemce.OtevriProhlizec(zprava.Id()); break;
+    case TKDruhZpravyOkna::NewMail: FPrijemce.NovaPosta(); break;
     }
 }

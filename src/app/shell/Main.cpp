@@ -1,8 +1,10 @@
 #include "app/shell/Main.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KModuly.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
@@ -148,6 +150,8 @@ void TMainForm::VytvorMenu()
     lumravia->addSeparator();
     lumravia->addAction(QStringLiteral("Konec"), this, &TMainForm::close);
     menu->addMenu(QStringLiteral("&Zobrazení"))->addAction(FActTreeVisible);
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        menu->addMenu(globAkce->SubMnOkna());
     layout()->setMenuBar(menu);
     auto* strom = new QToolBar(QStringLiteral("Strom"), this);
     strom->setObjectName(QStringLiteral("TBStrom"));
@@ -194,6 +198,8 @@ void TMainForm::CMInitTree()
                              .arg(FDbZakl.WDbLumravia().ServerName(), FDbZakl.WDbLumravia().Application(),
                                   FDbZakl.WDbLumravia().UserName()));
     TreeModulyChange();
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->NaplnOstatniModuly(FTreeModuly);
     // The new texts settle the window's size hints before it is shown.
     layout()->activate();
 }
@@ -235,6 +241,11 @@ void TMainForm::CMOtevrelSeModul(TKPopiskaModulu* popiska)
     if (QTreeWidgetItem* uzel = UzelPopisky(popiska))
         uzel->setData(0, RoleObrazek, k_uzOtevreny);
     TreeModulyChange();
+    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
+        globAkce->OznacModulyOken(popiska ? popiska->Kod() : QString());
+        // Queued as the window message was: the module window finishes opening first.
+        QMetaObject::invokeMethod(globAkce, &TGlobAkce::PoOtevreniModulu, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::CMZavrelSeModul(TKPopiskaModulu* popiska)
@@ -350,19 +361,31 @@ std::vector<TAction*> TMainForm::DejActNastr()
     return FZbytek.DejActNastr();
 }
 
-void TMainForm::ShowLumraWin()
-{
-    FZbytek.ShowLumraWin();
-}
-
 void TMainForm::ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik)
 {
-    FZbytek.ProhlZadost(zadost, vlastnik);
+    auto* zadostOkna = dynamic_cast<TKZadostOprohlizec*>(&zadost);
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || !zadostOkna) {
+        FZbytek.ProhlZadost(zadost, vlastnik);
+        return;
+    }
+    globAkce->OtevriProhlizec(*zadostOkna, vlastnik);
 }
 
 void TMainForm::ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik)
 {
-    FZbytek.ProhlObjct(objekt, vlastnik);
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->OtevriProhlizecObjektu(objekt, vlastnik);
+    else
+        FZbytek.ProhlObjct(objekt, vlastnik);
+}
+
+void TMainForm::ShowLumraWin()
+{
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->ActWindowListExecute();
+    else
+        FZbytek.ShowLumraWin();
 }
 
 void TMainForm::ProhlUcet(QWidget* control)
@@ -403,6 +426,13 @@ bool TMainForm::CloseQuery()
             TAppContext::Current().UserInteraction().ShowMessage(
                 QStringLiteral("Nezavřela se všechna okna, zavření aplikace nelze provést"));
             return false;
+        }
+    }
+    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
+        try {
+            globAkce->UlozNastaveni();
+        } catch (const std::exception& e) {
+            ZobrazVyjimku(e);
         }
     }
     // The program ends with its main window, not with its last window.

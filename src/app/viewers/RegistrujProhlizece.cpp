@@ -1,5 +1,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
+#include "app/shell/DmDbZakl.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMSM.h"
@@ -23,10 +25,14 @@
 #include "app/viewers/FramRP_OBSMFL.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/FramRP_OBSUDL.h"
+#include "app/viewers/KOtviracProhlizecu.h"
 
-// The summary frames, the fallback "OB" first.
+// The opener and the generic viewer, then the summary frames, the fallback
+// "OB" first.
 void RegistrujProhlizece()
 {
+    TRegistryShellu::Current().CreateProhlizec = &CreateProhlizec;
+    TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();
     RegistrujFrameRP<TFrameRP_OBDMSM>();

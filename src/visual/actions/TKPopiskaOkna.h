@@ -15,10 +15,13 @@ class QWidget;
 class TKForm;
 
 // A window class of a registry: makes a window owned by the given widget
-// and, for module windows, says whether one may open now.
+// and, for module windows, says whether one may open now; for viewers the
+// class-level check of a request before any window exists (false: none is
+// made; unset accepts).
 struct TKTridaOkna {
     std::function<TKForm*(QWidget* vlastnik)> Vytvor;
     std::function<bool()> LzeOtevrit;
+    std::function<bool(TKBaseZadostOprohlizec& zadost)> ZpracujZadost;
     explicit operator bool() const { return static_cast<bool>(Vytvor); }
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QKeyEvent;
+class TKDatObjekt;
 class TKIniFile;
 class TKMemIniData;
 
@@ -49,6 +50,10 @@ public:
     // Runs the after-load steps and reads the stored geometry; call once.
     void Loaded();
 
+    // The object a caller hands to the window it opens (not owned; it
+    // outlives the window's modal run).
+    const TKDatObjekt* KontextovyObjekt() const { return FKontextovyObjekt; }
+    void SetKontextovyObjekt(const TKDatObjekt* value) { FKontextovyObjekt = value; }
     int Parametr() const { return FParametr; }
     virtual void NastavParametr(int value) { FParametr = value; }
     quint8 RezimUkladani() const { return FRezimUkladani; }
@@ -142,6 +147,7 @@ private:
     bool PosledniOknoSmiZavrit();
     void OznamZanik();
 
+    const TKDatObjekt* FKontextovyObjekt = nullptr;
     int FParametr = 0;
     std::unique_ptr<TKIniFile> FFormProperty;
     quint8 FRezimUkladani = k_ruPonechat;

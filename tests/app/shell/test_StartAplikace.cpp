@@ -608,8 +608,8 @@ TEST(ZpravyKlientaOdesilatel, DISABLED_PostsMessages)
 {
     const QStringList adresat = qEnvironmentVariable(AdresatZprav).split(u'\n');
     ASSERT_EQ(adresat.size(), 3);
-    for (const TKZpravaOkna& zprava : {TKZpravaOkna(TKDruhZpravy::OpenAvizo, 4294967297),
-                                       TKZpravaOkna(TKDruhZpravy::OpenViewer, 7), TKZpravaOkna(TKDruhZpravy::NewMail)})
+    for (const TKZpravaOkna& zprava : {TKZpravaOkna(TKDruhZpravyOkna::OpenAvizo, 4294967297),
+                                       TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 7), TKZpravaOkna(TKDruhZpravyOkna::NewMail)})
         EXPECT_TRUE(PosliZpravu(adresat.at(0), adresat.at(1), adresat.at(2), zprava));
 }
 

@@ -1,0 +1,110 @@
+// The road's last step: a viewer of an organisation shown from the request
+// (the opener, the generic viewer, its class query, caption and open log,
+// the window shown), beside opening the same object by its class query
+// alone. The goal is under 150 ms. One start of the main client by its
+// switches serves every iteration; each viewer is freed after it was
+// shown. Starts a private server in a temporary folder and imports the
+// built master branch into it; runs offscreen.
+#include "BenchSession.h"
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/IStartOkna.h"
+#include "app/shell/Main.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/shell/StartAplikace.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "platform/AppContext.h"
+#include "platform/LoggingUserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QApplication>
+#include <string>
+
+namespace {
+
+using namespace bench;
+
+const char* const application = "bench_prohlizec";
+std::string objectId;
+
+// The start windows of a login by the switches: none is shown.
+class TBezOken : public IStartOkna {
+public:
+    bool PripravVetve(TKSQLConnection&, bool) override { return false; }
+    int ZobrazVetve(TKSQLConnection&, QString&) override { return mrCancel; }
+    bool Upgrade(TKSQLConnection&) override { return false; }
+    void ZobrazSplash() override {}
+    void SplashPokrok(int) override {}
+    void ZavriSplash() override {}
+    bool NoveHeslo(TKSQLConnection&, QString&) override { return false; }
+    int RegistraceServeru(const QString&, QString&) override { return mrCancel; }
+    void DokonciStart(TKSQLConnection&) override {}
+};
+
+void Setup()
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    objectId = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Prohlížená s.r.o.')");
+    PQfinish(admin);
+}
+
+void ViewerShown(benchmark::State& state)
+{
+    TScopedAppContext kontext;
+    TAppContext& c = kontext.Context();
+    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
+    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
+    RegistrujShell();
+    RegistrujProhlizece();
+    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
+                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
+                                QStringLiteral("/PWD=") + password};
+    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
+    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
+    {
+        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
+        okno.Loaded();
+        c.SetMainWindow(&okno);
+        TBezOken okna;
+        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
+            std::fprintf(stderr, "start failed\n");
+        TKWQueryTrida query;
+        query.SetConnection(&dbZakl.WDbLumravia());
+        query.SetKodTridy(QStringLiteral("OBSUOR"));
+        const QString id = QString::fromStdString(objectId);
+        Alternate(
+            state,
+            [&] {
+                globAkce.OtevriProhlizecId(id, nullptr, false);
+                QCoreApplication::processEvents();
+                const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
+                if (prohlizece.size() != 1)
+                    std::fprintf(stderr, "no viewer\n");
+                else
+                    delete prohlizece.first()->Okno();
+            },
+            [&] {
+                query.SetIdObjektu(id);
+                query.Open();
+                query.Close();
+            });
+        c.SetMainWindow(nullptr);
+    }
+    c.Remove<TGlobAkce>();
+    c.Remove<TDbZakl>();
+}
+BENCHMARK(ViewerShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::RunWithServer(argc, argv, Setup, false);
+}

@@ -1,0 +1,400 @@
+#include "app/shell/DmGlobAkce.h"
+
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/KNovyMail.h"
+#include "app/shell/TKHelp.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KNastaveniOken.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/IViewObjct.h"
+#include "visual/forms/KStavOken.h"
+#include "visual/forms/TKForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+TUserInteraction& Interakce()
+{
+    return TAppContext::Current().UserInteraction();
+}
+
+// Notice relations (side A the object, side B the addressee).
+constexpr int TypVazbyAvizo = 171;
+
+} // namespace
+
+IKDialogObjekt::~IKDialogObjekt() = default;
+
+TGlobAkce::TGlobAkce(TDbZakl& dbZakl) : FDbZakl(dbZakl), FZadost(std::make_unique<TKZadostOprohlizec>())
+{
+    VytvorMenu();
+}
+
+TGlobAkce::~TGlobAkce()
+{
+    // Open viewers read through the session, which goes after this module.
+    QList<QPointer<QWidget>> prohlizece;
+    for (TTBXItemProhlizec* polozka : PolozkyObjektu())
+        prohlizece << polozka->Okno();
+    qDeleteAll(prohlizece);
+    delete FSubMnOkna;
+}
+
+TGlobAkce& TGlobAkce::Current()
+{
+    return TAppContext::Current().Get<TGlobAkce>();
+}
+
+TGlobAkce* TGlobAkce::Find()
+{
+    return TAppContext::Current().Find<TGlobAkce>();
+}
+
+void TGlobAkce::ZobrazChybu(const std::exception& e) const
+{
+    Interakce().ShowMessage(DejTextVyjimky(e));
+}
+
+// ---- Viewer openers ------------------------------------------------------------------
+
+void TGlobAkce::OtevriProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik)
+{
+    try {
+        const quint8 rezim = zadost.GetRezim();
+        const bool bezObjektu = rezim == kzp_Novy || rezim == kzp_ZeSablony || rezim == kzp_Import;
+        if (!bezObjektu && !(zadost.Objekt() && zadost.Objekt()->Nacten())) {
+            FDbZakl.ZpravaVarovani(QStringLiteral("Objekt neexistuje, byl asi smazán. Načtěte aktuální data."));
+            return;
+        }
+        const TKOtviracProhlizecu& otvirac = TRegistryShellu::Current().CreateProhlizec;
+        if (!otvirac)
+            throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
+        if (IViewObjct* prohlizec = otvirac(vlastnik, zadost)) {
+            FOknoZobrazeno = true;
+            prohlizec->ShowProhlizec(zadost.PredatZadost() != 0);
+        }
+    } catch (const std::exception& e) {
+        ZobrazChybu(e);
+    }
+}
+
+void TGlobAkce::OtevriProhlizecObjektu(const TKDatObjekt& objekt, QWidget* vlastnik)
+{
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&objekt);
+    OtevriProhlizec(zadost, vlastnik);
+}
+
+void TGlobAkce::OtevriProhlizecId(const QString& id, QWidget* vlastnik, bool modalne)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    try {
+        objekt.Stabilizuj(id, QString(), false);
+    } catch (const std::exception& e) {
+        ZobrazChybu(e);
+        return;
+    }
+    zadost.SetObjekt(&objekt);
+    zadost.SetPredatZadost(modalne ? 1 : 0);
+    OtevriProhlizec(zadost, vlastnik);
+}
+
+void TGlobAkce::OtevriProhlizecTridy(const QString& kodTridy, quint8 priznaky)
+{
+    try {
+        const TKDatovaTrida* trida =
+            TKDatoveTridy::DejTriduPodleKodu(FDbZakl.UserLumra().DatoveTridy(), kodTridy, false);
+        if (!trida) {
+            Interakce().ShowMessage(
+                QStringLiteral("TMainForm.OtevriProhlizecTridy - druh \"%1\" je neplatný").arg(kodTridy));
+            return;
+        }
+        FZadost->Vycistit();
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(trida->IdTridy(), QStringLiteral("OBSMTR"), false);
+        FZadost->SetObjekt(&objekt);
+        FZadost->SetPriznak(priznaky);
+        OtevriProhlizec(*FZadost, FDbZakl.HlavniOkno());
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("OtevriProhlizecTridy"), QString());
+        ZobrazChybu(e);
+    }
+}
+
+void TGlobAkce::UkazAvizo(const QString& idAviza)
+{
+    if (idAviza.isEmpty()) {
+        Interakce().ShowMessage(QStringLiteral("TGlobAkce.UkazAvizo - prázdné IdAvi, nelze zobrazit"));
+        return;
+    }
+    try {
+        FZadost->Vycistit();
+        TKSQLConnection& session = FDbZakl.WDbLumravia();
+        TKVazba avizo(&session);
+        const bool existuje =
+            session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM TVAZBY WHERE ID_VAZBY = :<Id AND "
+                                              "ID_ROLES_VAZBY = :<Typ)"),
+                               false, {SQLArgId(QStringLiteral("Id"), idAviza), SQLArgInt(QStringLiteral("Typ"), TypVazbyAvizo)});
+        if (!existuje || !avizo.Stabilizuj(idAviza)) {
+            Interakce().ShowMessage(QStringLiteral("TGlobAkce.UkazAvizo\r\nNeznámé IdObjct pro IdAvi=%1, nelze zobrazit")
+                                        .arg(idAviza));
+            return;
+        }
+        const QString idUzivatele = TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra());
+        if (avizo.IdB() != idUzivatele) {
+            Interakce().ShowMessage(QStringLiteral("TGlobAkce.UkazAvizo\r\nAvizo je pro někoho jiného, nelze zobrazit"));
+            return;
+        }
+        FZadost->SetVazba(&avizo);
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(avizo.IdA(), QString(), true);
+        FZadost->SetObjekt(&objekt);
+        TKDatObjekt uzivatel;
+        uzivatel.Stabilizuj(idUzivatele, QString(), false);
+        FZadost->SetMasterObjekt(&uzivatel);
+        FZadost->SetPredatZadost(0);
+    } catch (const std::exception& e) {
+        ZobrazChybu(e);
+        return;
+    }
+    OtevriProhlizec(*FZadost, nullptr);
+}
+
+void TGlobAkce::OtevriOknoModalne(const QString& kodOkna, const TKDatObjekt* objekt)
+{
+    TKPopiskaOkna* popiska = DejPopiskuOkna(kodOkna);
+    if (!popiska || !popiska->TridaOkna())
+        return;
+    std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(nullptr));
+    if (!okno)
+        return;
+    okno->SetKontextovyObjekt(objekt);
+    okno->Loaded();
+    ZobrazFormular(okno.get(), true);
+}
+
+bool TGlobAkce::VyberObjekt(const QString& kodTridy, QWidget* vlastnik, TKDatObjekt& objekt, const QString& titulek,
+                            quint8 styl, const TKFilter* filtr)
+{
+    if (!VytvorDialogObjekt) {
+        Interakce().ShowMessage(QStringLiteral("Výběr objektu není v tomto programu k dispozici."));
+        return false;
+    }
+    const std::unique_ptr<IKDialogObjekt> dialog = VytvorDialogObjekt(vlastnik);
+    if (!titulek.isEmpty())
+        dialog->SetCaption(titulek);
+    dialog->SetStyl(styl);
+    if (!kodTridy.isEmpty())
+        dialog->NastavTridu(kodTridy);
+    if (filtr)
+        dialog->SetFiltr(*filtr);
+    if (!TKBaseDatObjekt::JePrazdny(&objekt))
+        dialog->SetVybranyObjekt(objekt);
+    if (dialog->Spust() != 1)
+        return false;
+    dialog->DejVybranyObjekt(objekt);
+    return true;
+}
+
+bool TGlobAkce::NajdiOtevrenyProhlizec(const QString& id, QWidget*& okno) const
+{
+    for (TKForm* form : TKStavOken::Current().Formulare()) {
+        auto* prohlizec = dynamic_cast<IViewObjct*>(form);
+        if (prohlizec && prohlizec->JeObjektEditovan(id)) {
+            okno = form;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Messages and the first login ----------------------------------------------------
+
+void TGlobAkce::VyvolejOkno()
+{
+    TKForm* okno = TKStavOken::Current().PosledniAktivni();
+    if (!okno)
+        return;
+    if (okno->isMinimized())
+        okno->showNormal();
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+}
+
+void TGlobAkce::ZpracujZpravu(const TKZpravaOkna& zprava)
+{
+    const QString id = QString::number(zprava.Id());
+    switch (zprava.Druh()) {
+    case TKDruhZpravyOkna::OpenAvizo:
+        if (zprava.Id() == 0)
+            VyvolejOkno();
+        else
+            UkazAvizo(id);
+        break;
+    case TKDruhZpravyOkna::OpenViewer:
+        if (zprava.Id() == 0)
+            VyvolejOkno();
+        else
+            OtevriProhlizecId(id, nullptr, false);
+        break;
+    case TKDruhZpravyOkna::NewMail:
+        OtevriNovyMail();
+        break;
+    }
+}
+
+void TGlobAkce::OtevriAvizo(std::int64_t idAviza)
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::OpenAvizo, idAviza));
+}
+
+void TGlobAkce::OtevriProhlizec(std::int64_t idObjektu)
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, idObjektu));
+}
+
+// The mail handed over by the mail-to program opens as a new mail; a
+// message without a waiting hand-over does nothing.
+void TGlobAkce::OtevriNovyMail()
+{
+    if (const std::unique_ptr<TKZadostOprohlizec> zadost = PrevezmiZadostONovyMail(FDbZakl.GlobInfo()))
+        OtevriProhlizec(*zadost, FDbZakl.HlavniOkno());
+}
+
+void TGlobAkce::NovaPosta()
+{
+    ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::NewMail));
+}
+
+void TGlobAkce::OtevriModul(TKPopiskaModulu* popiska, const QString&)
+{
+    if (popiska && popiska->OtevriOkno())
+        QMetaObject::invokeMethod(this, &TGlobAkce::PoOtevreniModulu, Qt::QueuedConnection);
+}
+
+void TGlobAkce::PoOtevreniModulu()
+{
+    FOknoZobrazeno = true;
+    TKBaseGlobInfo* globInfo = FDbZakl.WDbLumravia().GlobInfo();
+    if (!FDbZakl.WDbLumravia().Connected() || !globInfo || globInfo->StavBehu() != TKStavOken::sbStartuje)
+        return;
+    ProvedPrvniPrihlaseni();
+}
+
+void TGlobAkce::ProvedPrvniPrihlaseni()
+{
+    try {
+        NabidniNovinky();
+    } catch (const std::exception& e) {
+        ZobrazChybu(e);
+    }
+    FDbZakl.WDbLumravia().GlobInfo()->SetStavBehu(TKStavOken::sbBezi);
+}
+
+QString TGlobAkce::TextVerze(const QString& verze)
+{
+    const QStringList cisla = verze.split(QLatin1Char('.'));
+    const auto cislo = [&](int i) { return i < cisla.size() ? cisla.at(i).toInt() : 0; };
+    return QStringLiteral("Verze: %1.%2").arg(cislo(0)).arg(cislo(1)) + QString::number(cislo(2));
+}
+
+QString TGlobAkce::TemaNovinek(const QString& verze)
+{
+    const QStringList cisla = verze.split(QLatin1Char('.'));
+    const auto cislo = [&](int i) { return i < cisla.size() ? cisla.at(i).toInt() : 0; };
+    return QStringLiteral("K_PPAktualInfo_V%1_R%2_H").arg(cislo(0)).arg(cislo(2), 3, 10, QLatin1Char('0'));
+}
+
+// The news of a newer version, offered once: the answer No asks again at
+// the next login.
+void TGlobAkce::NabidniNovinky()
+{
+    TKIniFile* nastaveni = GetFormProperty();
+    if (!nastaveni)
+        return;
+    const QString verze = QCoreApplication::applicationVersion();
+    const QString text = TextVerze(verze);
+    const QString ulozeny = nastaveni->ReadString(JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString());
+    if (ulozeny == text)
+        return;
+    if (!ulozeny.isEmpty()) {
+        if (FDbZakl.DotazAnoNe(QStringLiteral("Je nainstalována novější verze Lumravie.\r\n"
+                                              "Chcete zobrazit z Help-systému kapitolu Novinky ?"))
+            != 6)
+            return;
+        if (TKHelp* napoveda = TAppContext::Current().Find<TKHelp>())
+            napoveda->ZobrazTema(TemaNovinek(verze));
+    }
+    nastaveni->WriteString(JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), text);
+}
+
+void TGlobAkce::AktivaceAplikace()
+{
+    if (QWidget* modalni = QApplication::activeModalWidget()) {
+        modalni->raise();
+        modalni->activateWindow();
+    }
+}
+
+// ---- Settings ------------------------------------------------------------------------
+
+TKIniFile* TGlobAkce::GetFormProperty()
+{
+    if (FNastaveni)
+        return FNastaveni.get();
+    TKSQLConnection& session = FDbZakl.WDbLumravia();
+    if (!session.Connected() || session.IsServerDown() || QCoreApplication::closingDown())
+        return nullptr;
+    auto nastaveni = std::make_unique<TKIniFile>();
+    try {
+        const QString idUzivatele = TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra());
+        NactiNastaveniOkna(session, idUzivatele, JmenoNastaveni(), *nastaveni);
+        // The row exists from the first use on, so that the save only updates it.
+        if (nastaveni->JePrazdny())
+            UlozNastaveniOkna(session, idUzivatele, JmenoNastaveni(), *nastaveni);
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("GetFormProperty"), QString());
+        throw;
+    }
+    FNastaveni = std::move(nastaveni);
+    return FNastaveni.get();
+}
+
+void TGlobAkce::UlozNastaveni()
+{
+    TKSQLConnection& session = FDbZakl.WDbLumravia();
+    if (!FOknoZobrazeno || !session.Connected() || session.IsServerDown())
+        return;
+    TKIniFile* nastaveni = GetFormProperty();
+    if (!nastaveni)
+        return;
+    QStringList kody;
+    for (QAction* polozka : PosledniModuly())
+        if (auto* popiska = static_cast<TKPopiskaModulu*>(polozka->data().value<void*>()))
+            kody << popiska->Kod();
+    nastaveni->WriteString(JmenoNastaveni(), QStringLiteral("MODULES_LIST"), kody.join(QLatin1Char(',')));
+    try {
+        UlozNastaveniOkna(session, TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra()), JmenoNastaveni(), *nastaveni);
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("SaveIniToField"), QString());
+        throw;
+    }
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "app/shell/StartAplikace.h"
+#include "platform/KMessage.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class IViewObjct;
+class TDbZakl;
+class TKDatObjekt;
+class TKFilter;
+class TKIniFile;
+class TKPopiskaModulu;
+class TKZadostOprohlizec;
+class TTBXItemProhlizec;
+
+// One run of the object choice dialog "Výběr objektu" of the viewers'
+// framework, which the shell does not build: what the global actions set
+// before the run and read after it.
+class IKDialogObjekt {
+public:
+    virtual ~IKDialogObjekt();
+    virtual void SetCaption(const QString& text) = 0;
+    // 1 an object edit with search, 2 a drop-down list of objects.
+    virtual void SetStyl(quint8 styl) = 0;
+    virtual void NastavTridu(const QString& kodTridy) = 0;
+    virtual void SetFiltr(const TKFilter& filtr) = 0;
+    virtual void SetVybranyObjekt(const TKDatObjekt& objekt) = 0;
+    // The modal result (1 OK).
+    virtual int Spust() = 0;
+    virtual void DejVybranyObjekt(TKDatObjekt& objekt) = 0;
+};
+
+// The application-wide actions of the main client, one for the run, made
+// after the main data module and before the main window and kept in the
+// process context: the viewer openers every window uses, the object
+// choice, the search for a viewer that edits an object, the handler of
+// the messages other programs send, the first-login tasks, the module's
+// per-user settings (TGLIFK row "GlobAkce") and the "Okna" menu with its
+// recent modules, the whole module tree and the "Objekty" list of open
+// viewers, in which the viewer opener finds a viewer to reuse. It is the
+// receiver of the command line's requests and of the other programs'
+// messages.
+class TGlobAkce : public QObject, public IPrijemceStartu {
+    Q_OBJECT
+public:
+    explicit TGlobAkce(TDbZakl& dbZakl);
+    ~TGlobAkce() override;
+
+    // The current context's instance; raises EAppContext when there is none.
+    static TGlobAkce& Current();
+    static TGlobAkce* Find();
+
+    // Viewer openers. None lets an exception out: it is shown in a message box.
+    void OtevriProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik);
+    void OtevriProhlizecObjektu(const TKDatObjekt& objekt, QWidget* vlastnik);
+    void OtevriProhlizecId(const QString& id, QWidget* vlastnik, bool modalne);
+    void OtevriProhlizecTridy(const QString& kodTridy, quint8 priznaky);
+    // Opens the object of a notice for its addressee, the logged-in user.
+    void UkazAvizo(const QString& idAviza);
+    // The registered window of the code, modal, with the object as its
+    // context; an unregistered code does nothing.
+    void OtevriOknoModalne(const QString& kodOkna, const TKDatObjekt* objekt);
+    // The object choice; true with the chosen object copied in after OK.
+    bool VyberObjekt(const QString& kodTridy, QWidget* vlastnik, TKDatObjekt& objekt, const QString& titulek,
+                     quint8 styl, const TKFilter* filtr);
+    // The first open viewer that edits the object (unsaved changes).
+    bool NajdiOtevrenyProhlizec(const QString& id, QWidget*& okno) const;
+
+    // The messages of other programs and of the command line. Both id
+    // halves zero bring the most recently activated window up.
+    void ZpracujZpravu(const TKZpravaOkna& zprava);
+    // Opens the mail waiting in the new-mail hand-over file.
+    void OtevriNovyMail();
+    // A module window has opened: the first-login tasks, once per login
+    // (only while the run state is "starting"; then it is "running").
+    void PoOtevreniModulu();
+    // Switching back to the program brings an active modal window up.
+    void AktivaceAplikace();
+
+    // IPrijemceStartu: each request as its message; the start module
+    // through its descriptor.
+    void OtevriAvizo(std::int64_t idAviza) override;
+    void OtevriProhlizec(std::int64_t idObjektu) override;
+    void NovaPosta() override;
+    void OtevriModul(TKPopiskaModulu* popiska, const QString& kod) override;
+
+    // The module's settings, loaded on first use; null while the server
+    // is down.
+    TKIniFile* GetFormProperty();
+    // Writes the recent modules and the settings back; only after a module
+    // or viewer window was shown in this run.
+    void UlozNastaveni();
+    // A module or viewer window was shown (the settings may be saved).
+    void ZaznamenejZobrazeniOkna() { FOknoZobrazeno = true; }
+
+    // The "Okna" menu (DmGlobAkceMenu.cpp).
+    QMenu* SubMnOkna() const { return FSubMnOkna; }
+    QMenu* SubMnObjekty() const { return FSubMnObjekty; }
+    QMenu* SubMnModuly() const { return FSubMnModuly; }
+    // The recent modules, newest first.
+    QList<QAction*> PosledniModuly() const;
+    void OznacModulyOken(const QString& kodModulu);
+    void ItemMenuModulClick(QAction* polozka);
+    void NaplnOstatniModuly(QTreeWidget* strom);
+    // The recent modules stored in "MODULES_LIST" (after login).
+    void ObnovPosledniModuly();
+    TTBXItemProhlizec* PridejProhlizecDoMenu(QWidget* okno, const QString& titulek, const QString& idVazby,
+                                             const QString& idObjektu);
+    void OdeberProhlizecZMenu(QWidget* okno);
+    // The "Objekty" entries in menu order.
+    QList<TTBXItemProhlizec*> PolozkyObjektu() const;
+    void ItemMenuObjTbxClick(TTBXItemProhlizec* polozka);
+    void ActWindowListExecute();
+    // Fills the stores, cash desks or bank accounts on their first popup.
+    void SubMnZasobnikyPopup(QMenu* podmenu);
+    QMenu* SubMnSklady() const { return FSubMnSklady; }
+    QMenu* SubMnPokladny() const { return FSubMnPokladny; }
+    QMenu* SubMnBanUcty() const { return FSubMnBanUcty; }
+
+    // The object choice dialog of the viewers' framework; unset, the
+    // choice says that it is not available.
+    std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
+
+    // The settings' row name and the recent list's setting.
+    static QString JmenoNastaveni() { return QStringLiteral("GlobAkce"); }
+    // The text "LAST_VER_REL_HELP" compares: "Verze: major.minor" and the
+    // release, of an application version "major.minor.release...".
+    static QString TextVerze(const QString& verze);
+    // The help topic of a version's news, "K_PPAktualInfo_V<major>_R<release, 3 digits>_H".
+    static QString TemaNovinek(const QString& verze);
+    // The SQL of the stores, cash desks or bank accounts still valid.
+    static QString SqlZasobniku();
+    static QString SqlInventury();
+
+private:
+    void ProvedPrvniPrihlaseni();
+    void NabidniNovinky();
+    void VyvolejOkno();
+    void ZobrazChybu(const std::exception& e) const;
+    void VytvorMenu();
+    void PridejPevnouPolozku(const QString& titulek, const QString& kodModulu);
+    QAction* NovaPolozkaModulu(TKPopiskaModulu* popiska);
+    int IndexSeparatoru(QAction* separator) const;
+    void PridejVetevModulu(QMenu* menu, QTreeWidgetItem* uzel);
+    void ItemMenuZasobnikClick(TTBXItemProhlizec* polozka);
+
+    TDbZakl& FDbZakl;
+    std::unique_ptr<TKIniFile> FNastaveni;
+    std::unique_ptr<TKZadostOprohlizec> FZadost;
+    bool FOknoZobrazeno = false;
+
+    QMenu* FSubMnOkna = nullptr;
+    QMenu* FSubMnSklady = nullptr;
+    QMenu* FSubMnPokladny = nullptr;
+    QMenu* FSubMnBanUcty = nullptr;
+    QMenu* FSubMnModuly = nullptr;
+    QMenu* FSubMnObjekty = nullptr;
+    QAction* FItMnSeparOknaNadZasobniky = nullptr;
+    QAction* FItMnSeparOknaNadModuly = nullptr;
+    QAction* FItMnSeparOknaPodModuly = nullptr;
+    QAction* FItMnObjekty = nullptr;
+};

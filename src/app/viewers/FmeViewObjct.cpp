@@ -1,0 +1,110 @@
+#include "app/viewers/FmeViewObjct.h"
+
+#include "app/shell/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KDBTextOdkazem.h"
+#include "visual/controls/KMemo.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// One group of captioned data-aware controls.
+QGroupBox* Skupina(QWidget* rodic, const QString& titulek, const std::vector<std::pair<QString, QWidget*>>& radky)
+{
+    auto* skupina = new QGroupBox(titulek, rodic);
+    auto* rozvrh = new QFormLayout(skupina);
+    for (const auto& [popisek, prvek] : radky)
+        rozvrh->addRow(popisek, prvek);
+    return skupina;
+}
+
+} // namespace
+
+TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB"), true)
+{
+    setObjectName(QStringLiteral("FmViewObjct"));
+    auto* query = new TKWQueryTrida(nullptr);
+    query->setParent(this);
+    query->setObjectName(QStringLiteral("QueObjct"));
+    query->SetConnection(&TDbZakl::Current().WDbLumravia());
+    query->SetKodTridy(QStringLiteral("OB"));
+    SetQueObjekt(query);
+    VytvorDetail();
+}
+
+void TFmViewObjct::VytvorDetail()
+{
+    TDataSource* zdroj = DsObjekt();
+    const auto pole = [&](QWidget* prvek, TKDataControl* data, const char* jmeno) {
+        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
+        data->SetDataSource(zdroj);
+        data->SetDataField(QLatin1String(jmeno));
+        return prvek;
+    };
+    const auto text = [&](const char* jmeno) {
+        auto* prvek = new TKDBText(TabShDetail());
+        pole(prvek, prvek, jmeno);
+        prvek->Loaded();
+        return prvek;
+    };
+    // People and stages are objects: the label shows the object's name.
+    const auto odkaz = [&](const char* jmeno) {
+        auto* prvek = new TKDBTextOdkazem(TabShDetail());
+        prvek->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
+        prvek->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
+        prvek->SetSloupecId(QStringLiteral("ID_OBJCT"));
+        pole(prvek, prvek, jmeno);
+        prvek->Loaded();
+        return prvek;
+    };
+    const auto edit = [&](const char* jmeno) {
+        auto* prvek = new TKDBEdit(TabShDetail());
+        return pole(prvek, prvek, jmeno);
+    };
+    auto* obdobi = new TKDBTextOdkazem(TabShDetail());
+    obdobi->SetTabulkaNazvu(QStringLiteral("TDUCOB"));
+    obdobi->SetSloupecText(QStringLiteral("NAZEV_DUCOB"));
+    obdobi->SetSloupecId(QStringLiteral("IDI_DUCOB"));
+    pole(obdobi, obdobi, "DUCOB_OBJCT");
+    obdobi->Loaded();
+
+    auto* rozvrh = new QGridLayout(TabShDetail());
+    rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Název"),
+                              {{QString(), edit("NAZEV_OBJCT")}, {QString(), edit("NAZEV_EXT_OBJCT")}}),
+                      0, 0, 1, 2);
+    rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Základní informace"),
+                              {{QStringLiteral("Třída"), text("TRIDA_OBJCT")},
+                               {QStringLiteral("Období"), obdobi},
+                               {QStringLiteral("Id"), text("ID_OBJCT")},
+                               {QStringLiteral("Autor"), odkaz("ID_AUTOR_OBJCT")},
+                               {QStringLiteral("Vlastník"), odkaz("ID_OWNUSR_OBJCT")}}),
+                      1, 0, 2, 1);
+    rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Etapa"),
+                              {{QStringLiteral("Referent"), odkaz("ID_REFET_OBJCT")},
+                               {QStringLiteral("Aktuální"), odkaz("ID_STAGE_OBJCT")}}),
+                      1, 1);
+    rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Datum"),
+                              {{QStringLiteral("uskutečnění"), text("DAT_VZNIK_OBJCT")},
+                               {QStringLiteral("vzniku"), text("DAT_CREATE_OBJCT")},
+                               {QStringLiteral("modifikace"), text("DAT_MODIF_OBJCT")}}),
+                      2, 1);
+    auto* popis = new TKDBMemo(TabShDetail());
+    pole(popis, popis, "TEXT_OBJCT");
+    rozvrh->addWidget(popis, 3, 0, 1, 2);
+    rozvrh->setRowStretch(3, 1);
+}
+
+void TFmViewObjct::Registruj()
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewObjct(vlastnik); };
+    RegistrujProhlizec(QStringLiteral("OB"), QStringLiteral("TFmViewObjct"),
+                       QStringLiteral("Obecný prohlížeč libovolného objektu"), trida, false, 0);
+}

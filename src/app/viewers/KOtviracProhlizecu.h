@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class IViewObjct;
+class TKDatObjekt;
+class TKPopiskaProhlizece;
+class TKWQuery;
+class TKZadostOprohlizec;
+
+// The one way a viewer opens: the viewer class of the request's object
+// comes from the viewer registry; an open viewer of the same object (and
+// link) is reused unless the request is modal; a module object asked for
+// from a list opens its module; the class and the viewer class may refuse.
+// The viewer is made, handed the request and left to initialise itself
+// from the event loop. Null when nothing was opened (the reason has been
+// told); a missing viewer class raises ExceptLumravia. The viewer is not
+// shown: the caller calls ShowProhlizec.
+IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost);
+
+// The registered viewer of a class code (or of the wanted viewer class
+// name), shortened by two characters until one is registered; with
+// povolitVolbu and Shift held the user chooses among several. kodRegistrace
+// gets the code it was registered under.
+TKPopiskaProhlizece* DejTriduProhlizece(const QString& kodTridy, QString& kodRegistrace,
+                                        const QString& nazevTridy, bool povolitVolbu);
+
+// Whether the object is a mail of the kind: 0 an ordinary mail, 1 a
+// data-box message (bit 64 of FLAGS_EMAIL). The flags come from a mail
+// query when one is given, else from the server; unknown flags answer false.
+bool JeDatovaZprava(TKWQuery* query, const TKDatObjekt& objekt, int druh);

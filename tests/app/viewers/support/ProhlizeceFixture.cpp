@@ -1,0 +1,134 @@
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/shell/StartAplikace.h"
+#include "app/viewers/FmeView.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
+#include "visual/actions/TKPopiskaOkna.h"
+
+#include "visual/forms/KStavOken.h"
+
+test::TTestDatabase* ProhlizeceTest::Db = nullptr;
+test::TLumraBranch* ProhlizeceTest::Demo = nullptr;
+cdp_t ProhlizeceTest::Admin = nullptr;
+
+void ProhlizeceTest::SetUpTestSuite()
+{
+    Db = new test::TTestDatabase;
+    Demo = new test::TLumraBranch(*Db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+    Admin = Demo->Admin();
+    test::PrepareDemoLogins(Admin, test::DemoPassword);
+    test::OznacInicializovany(Admin);
+}
+
+void ProhlizeceTest::TearDownTestSuite()
+{
+    Admin = nullptr;
+    delete Demo;
+    Demo = nullptr;
+    delete Db;
+    Db = nullptr;
+}
+
+void ProhlizeceTest::SetUp()
+{
+    TAppContext& c = context.Context();
+    runner = &c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Skriptovany));
+    auto skriptovana = std::make_unique<TScriptedUserInteraction>();
+    interaction = skriptovana.get();
+    c.SetUserInteraction(std::move(skriptovana));
+    RegistrujShell();
+    RegistrujProhlizece();
+}
+
+void ProhlizeceTest::TearDown()
+{
+    // Viewers go before the session they read through, also those that
+    // closed themselves and wait for the loop to free them.
+    QList<QPointer<QWidget>> prohlizece;
+    for (TKForm* okno : TKStavOken::Current().Formulare())
+        if (dynamic_cast<TFmView*>(okno))
+            prohlizece << okno;
+    qDeleteAll(prohlizece);
+    mainForm.reset();
+    context.Context().SetMainWindow(nullptr);
+    context.Context().Remove<TGlobAkce>();
+    context.Context().Remove<TDbZakl>();
+}
+
+void ProhlizeceTest::Prihlas(const QString& login)
+{
+    const QStringList prepinace{QStringLiteral("/DB=") + Db->ServerName(),
+                                QStringLiteral("/APPL=") + Demo->Application(), QStringLiteral("/USR=") + login,
+                                QStringLiteral("/PWD=") + test::DemoPassword};
+    TAppContext& c = context.Context();
+    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
+    dialog = new test::TRecordingDialog(mrNo);
+    dbZakl.UserLumra().SetDialog(dialog);
+    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
+    mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
+    mainForm->Loaded();
+    c.SetMainWindow(mainForm.get());
+    // The service sessions' question: go on.
+    interaction->AnswerMessage(mrNo);
+    TStartAplikace start(dbZakl, okna, *mainForm, globAkce, prepinace);
+    ASSERT_TRUE(start.Proved()) << Zpravy().join(u'\n').toStdString();
+    VymazZpravy();
+}
+
+TFmView* ProhlizeceTest::Prohlizec(const QString& id) const
+{
+    for (TTBXItemProhlizec* polozka : GlobAkce().PolozkyObjektu())
+        if (polozka->IdObjektu() == id)
+            return dynamic_cast<TFmView*>(polozka->Okno());
+    return nullptr;
+}
+
+int ProhlizeceTest::PocetProhlizecu() const
+{
+    return static_cast<int>(GlobAkce().PolozkyObjektu().size());
+}
+
+QStringList ProhlizeceTest::Zpravy() const
+{
+    QStringList texty = dialog ? dialog->Texty() : QStringList();
+    const std::vector<TUserRequest>& pozadavky = interaction->Requests();
+    for (std::size_t i = vymazanychPozadavku; i < pozadavky.size(); ++i)
+        texty << pozadavky[i].Text;
+    return texty;
+}
+
+void ProhlizeceTest::VymazZpravy()
+{
+    if (dialog)
+        dialog->Zpravy.clear();
+    vymazanychPozadavku = interaction->Requests().size();
+}
+
+QString ProhlizeceTest::Hodnota(const char* sql, const QVariantList& params)
+{
+    return test::SqlValue(Admin, sql, params);
+}
+
+void ProhlizeceTest::Pg(const QString& sql)
+{
+    test::PgPrikazy(Admin, sql);
+}
+
+QString ProhlizeceTest::IdObjektu(const QString& kodTridy, const QString& nazev)
+{
+    return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = $1 AND NAZEV_OBJCT = $2", {kodTridy, nazev});
+}
+
+QString ProhlizeceTest::NovyObjekt(const QString& kodTridy, const QString& nazev)
+{
+    const QString id = Hodnota("SELECT CREATE_OBJCT($1, $2)", {kodTridy, nazev});
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = "
+                      "'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %1")
+           .arg(id));
+    return id;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// What the viewers' tests share: the demonstration branch in a fresh
+// database (one per suite) with its demo logins, and in each test a fresh
+// context with the scripted interaction and modal runner, the shell's and
+// the viewers' registrations, the global actions, and the main data module
+// logged in through the real start as a demo user (messages recorded).
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/Main.h"
+#include "app/shell/support/ShellFixture.h"
+#include "common/RecordingDialog.h"
+#include "common/TestBranch.h"
+#include "common/TestServer.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TFmView;
+
+class ProhlizeceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program's session as the demo login (DEMOSPRAVCE the top
+    // administrator, DEMOOBCHODNIK a plain user).
+    void Prihlas(const QString& login);
+    TKSQLConnection& Session() const { return TDbZakl::Current().WDbLumravia(); }
+    TGlobAkce& GlobAkce() const { return TGlobAkce::Current(); }
+    // The viewer of the "Objekty" item of the object, or null.
+    TFmView* Prohlizec(const QString& id) const;
+    int PocetProhlizecu() const;
+    // Every text the user was told: the user's messages and the plain boxes.
+    QStringList Zpravy() const;
+    void VymazZpravy();
+
+    // One value of a PostgreSQL query run by the superuser in the branch.
+    static QString Hodnota(const char* sql, const QVariantList& params = {});
+    // PostgreSQL statements run by the superuser in the branch.
+    static void Pg(const QString& sql);
+    static QString IdObjektu(const QString& kodTridy, const QString& nazev);
+    // A new object of the class, made by the superuser for all users.
+    static QString NovyObjekt(const QString& kodTridy, const QString& nazev);
+
+    static test::TTestDatabase* Db;
+    static test::TLumraBranch* Demo;
+    static cdp_t Admin;
+
+    TScopedAppContext context;
+    TScriptedUserInteraction* interaction = nullptr;
+    TKModalRunner* runner = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
+    std::size_t vymazanychPozadavku = 0;
+    test::TTestStartOkna okna;
+    std::unique_ptr<TMainForm> mainForm;
+};

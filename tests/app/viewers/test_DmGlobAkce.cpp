@@ -1,0 +1,382 @@
+// The global actions over the demonstration branch with the viewers
+// registered: notices, messages (also from another process), the object
+// choice, the first-login tasks, the settings store and the recent modules.
+#include "app/shell/KNovyMail.h"
+#include "app/shell/KZpravyKlienta.h"
+#include "app/viewers/FmeView.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/QtPrint.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/KStavOken.h"
+#include "visual/forms/TKForm.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Pekarna = QStringLiteral("Pekárna U Splavu s.r.o.");
+const QString ChybiObjekt = QStringLiteral("Objekt neexistuje, byl asi smazán. Načtěte aktuální data.");
+
+class DmGlobAkceTest : public ProhlizeceTest {
+protected:
+    // Nine more modules of the branch, each registered with a window.
+    static void SetUpTestSuite()
+    {
+        ProhlizeceTest::SetUpTestSuite();
+        for (int i = 1; i <= 9; ++i)
+            Pg(QStringLiteral("SELECT Model_Modul('M0%1', 'Modul %1', 'AGENDY', false, %2)").arg(i).arg(100 + i));
+    }
+    void RegistrujModuly()
+    {
+        TKTridaOkna trida;
+        trida.Vytvor = [](QWidget* vlastnik) { return new TKForm(vlastnik); };
+        for (int i = 1; i <= 9; ++i)
+            RegistrujModul(QStringLiteral("M0%1").arg(i), trida);
+        RegistrujModul(QStringLiteral("KAL"), trida);
+        TKTridaOkna zavreny = trida;
+        zavreny.LzeOtevrit = [] { return false; };
+        RegistrujModul(QStringLiteral("KON"), zavreny);
+    }
+    QAction* PolozkaModulu(const QString& titulek) const
+    {
+        for (QAction* a : GlobAkce().SubMnModuly()->findChildren<QAction*>())
+            if (a->text() == titulek && !a->menu())
+                return a;
+        return nullptr;
+    }
+    QStringList PosledniModuly() const
+    {
+        QStringList titulky;
+        for (QAction* a : GlobAkce().PosledniModuly())
+            titulky << a->text();
+        return titulky;
+    }
+    QString NastaveniUzivatele() const
+    {
+        return Hodnota("SELECT string_agg(coalesce(COMP_PROP_GLIFK, ''), '|') FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1 "
+                       "AND FORM_NAME_GLIFK = 'GlobAkce'",
+                       {TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra()).toLongLong()});
+    }
+    void ZavriModuly()
+    {
+        for (const auto& popiska : TRegistryShellu::Current().Moduly)
+            delete popiska->Okno();
+    }
+};
+
+TEST_F(DmGlobAkceTest, TheRecentModulesKeepEightNewestFirstAndSurviveTheRun)
+{
+    RegistrujModuly();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    for (int i = 1; i <= 9; ++i) {
+        QAction* polozka = PolozkaModulu(QStringLiteral("Modul %1").arg(i));
+        ASSERT_TRUE(polozka) << i;
+        polozka->trigger();
+    }
+    const QStringList osm{QStringLiteral("Modul 9"), QStringLiteral("Modul 8"), QStringLiteral("Modul 7"),
+                          QStringLiteral("Modul 6"), QStringLiteral("Modul 5"), QStringLiteral("Modul 4"),
+                          QStringLiteral("Modul 3"), QStringLiteral("Modul 2")};
+    EXPECT_EQ(PosledniModuly(), osm);
+    // A module the fixed items carry, and one that does not open, add nothing.
+    PolozkaModulu(QStringLiteral("Kalendář"))->trigger();
+    PolozkaModulu(QStringLiteral("Kontakty"))->trigger();
+    EXPECT_EQ(PosledniModuly(), osm);
+    // Opening a listed one again keeps the order.
+    PolozkaModulu(QStringLiteral("Modul 5"))->trigger();
+    EXPECT_EQ(PosledniModuly(), osm);
+
+    GlobAkce().UlozNastaveni();
+    EXPECT_TRUE(NastaveniUzivatele().contains(QStringLiteral("MODULES_LIST=M09,M08,M07,M06,M05,M04,M03,M02")))
+        << NastaveniUzivatele().toStdString();
+    ZavriModuly();
+
+    // The next run restores them; a code nobody registered is skipped.
+    Pg(QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = E'[GlobAkce]\\r\\nMODULES_LIST=M03,XYZ,M05\\r\\n' WHERE "
+                      "FORM_NAME_GLIFK = 'GlobAkce' AND ID_UZIVA_GLIFK = %1")
+           .arg(TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra())));
+    TGlobAkce dalsi(TDbZakl::Current());
+    dalsi.ObnovPosledniModuly();
+    QStringList obnovene;
+    for (QAction* a : dalsi.PosledniModuly())
+        obnovene << a->text();
+    EXPECT_EQ(obnovene, (QStringList{QStringLiteral("Modul 3"), QStringLiteral("Modul 5")}));
+}
+
+TEST_F(DmGlobAkceTest, TheSettingsRowComesWithTheFirstUseAndIsWrittenOnlyAfterAWindowWasShown)
+{
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'GlobAkce' AND ID_UZIVA_GLIFK = %1")
+           .arg(TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra())));
+    TGlobAkce globAkce(TDbZakl::Current());
+    ASSERT_TRUE(globAkce.GetFormProperty());
+    EXPECT_EQ(NastaveniUzivatele(), QString());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'GlobAkce' AND ID_UZIVA_GLIFK = $1",
+                      {TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra()).toLongLong()}),
+              QStringLiteral("1"));
+    globAkce.UlozNastaveni();
+    EXPECT_EQ(NastaveniUzivatele(), QString());
+    globAkce.ZaznamenejZobrazeniOkna();
+    globAkce.UlozNastaveni();
+    EXPECT_TRUE(NastaveniUzivatele().contains(QStringLiteral("MODULES_LIST="))) << NastaveniUzivatele().toStdString();
+}
+
+TEST_F(DmGlobAkceTest, FirstLoginTasksRunOnlyWhileTheProgramStarts)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKBaseGlobInfo& globInfo = *Session().GlobInfo();
+    globInfo.SetStavBehu(TKStavOken::sbStartuje);
+    TKIniFile* nastaveni = GlobAkce().GetFormProperty();
+    ASSERT_TRUE(nastaveni);
+    const QString text = TGlobAkce::TextVerze(QCoreApplication::applicationVersion());
+    // The first run notes the version without asking.
+    GlobAkce().PoOtevreniModulu();
+    EXPECT_EQ(globInfo.StavBehu(), TKStavOken::sbBezi);
+    EXPECT_EQ(nastaveni->ReadString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString()), text);
+    EXPECT_TRUE(Zpravy().isEmpty());
+    // A newer version asks; No stores nothing, so it asks again next time.
+    nastaveni->WriteString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QStringLiteral("Verze: 0.01"));
+    GlobAkce().PoOtevreniModulu();
+    EXPECT_TRUE(Zpravy().isEmpty());
+    globInfo.SetStavBehu(TKStavOken::sbStartuje);
+    GlobAkce().PoOtevreniModulu();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Je nainstalována novější verze Lumravie.\r\n"
+                                                   "Chcete zobrazit z Help-systému kapitolu Novinky ?")});
+    EXPECT_EQ(nastaveni->ReadString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString()),
+              QStringLiteral("Verze: 0.01"));
+    EXPECT_EQ(globInfo.StavBehu(), TKStavOken::sbBezi);
+}
+
+TEST_F(DmGlobAkceTest, VersionTextAndNewsTopic)
+{
+    EXPECT_EQ(TGlobAkce::TextVerze(QStringLiteral("3.2.7.1450")), QStringLiteral("Verze: 3.27"));
+    EXPECT_EQ(TGlobAkce::TemaNovinek(QStringLiteral("3.2.7.1450")), QStringLiteral("K_PPAktualInfo_V3_R007_H"));
+}
+
+TEST_F(DmGlobAkceTest, MessagesBringTheLastWindowUpOpenViewersAndHandOverTheMail)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKForm okno;
+    okno.showMinimized();
+    TKStavOken::Current().SetPosledniAktivni(&okno);
+    GlobAkce().ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 0));
+    GlobAkce().ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::OpenAvizo, 0));
+    EXPECT_FALSE(okno.isMinimized());
+    EXPECT_EQ(PocetProhlizecu(), 0);
+
+    GlobAkce().ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, 999999999999));
+    EXPECT_EQ(Zpravy(), QStringList{ChybiObjekt});
+    EXPECT_EQ(PocetProhlizecu(), 0);
+
+    // The mail-to program's hand-over opens as a new mail, once.
+    QTemporaryDir slozka;
+    TDbZakl::Current().GlobInfo().DatovaSlozka = slozka.path() + QLatin1Char('/');
+    GlobAkce().ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::NewMail));
+    EXPECT_EQ(PocetProhlizecu(), 0) << "no mail waits";
+    QFile predani(slozka.filePath(QString::fromLatin1(SouborNovehoMailu)));
+    ASSERT_TRUE(predani.open(QIODevice::WriteOnly));
+    predani.write("---Komu---\r\njana@firma.cz\r\n---Predmet---\r\nPozdrav\r\n");
+    predani.close();
+    GlobAkce().ZpracujZpravu(TKZpravaOkna(TKDruhZpravyOkna::NewMail));
+    EXPECT_FALSE(predani.exists());
+    ASSERT_TRUE(test::WaitUntil([&] { return PocetProhlizecu() == 1; }));
+    EXPECT_EQ(Zpravy(), QStringList{ChybiObjekt});
+}
+
+TEST_F(DmGlobAkceTest, ANoticeOpensOnlyForItsAddressee)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Avizovaná firma"));
+    const QString ja = TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra());
+    const QString jiny = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOUCETNI'");
+    const QString proMe = Hodnota("CALL Create_Vazba($1, $2, 171, NULL)", {objekt.toLongLong(), ja.toLongLong()});
+    const QString proJineho = Hodnota("CALL Create_Vazba($1, $2, 171, NULL)", {objekt.toLongLong(), jiny.toLongLong()});
+    ASSERT_FALSE(proMe.isEmpty());
+
+    struct TPripad {
+        QString Id;
+        QString Zprava;
+    };
+    for (const TPripad& p : {TPripad{QString(), QStringLiteral("TGlobAkce.UkazAvizo - prázdné IdAvi, nelze zobrazit")},
+                             TPripad{QStringLiteral("999999999999"),
+                                     QStringLiteral("TGlobAkce.UkazAvizo\r\nNeznámé IdObjct pro IdAvi=999999999999, "
+                                                    "nelze zobrazit")},
+                             TPripad{proJineho, QStringLiteral("TGlobAkce.UkazAvizo\r\nAvizo je pro někoho jiného, "
+                                                               "nelze zobrazit")}}) {
+        VymazZpravy();
+        GlobAkce().UkazAvizo(p.Id);
+        EXPECT_EQ(Zpravy(), QStringList{p.Zprava});
+        EXPECT_EQ(PocetProhlizecu(), 0);
+    }
+    VymazZpravy();
+    GlobAkce().UkazAvizo(proMe);
+    TFmView* prohlizec = Prohlizec(objekt);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->GetMasterObj()->Id(), ja);
+    EXPECT_EQ(prohlizec->GetVazba()->Id(), proMe);
+}
+
+// One run of the object choice, as the dialog of the framework would do it.
+class TZaznamVolby : public IKDialogObjekt {
+public:
+    TZaznamVolby(QStringList& volani, int vysledek, QString vybrany) : FVolani(volani), FVysledek(vysledek), FVybrany(std::move(vybrany)) {}
+    void SetCaption(const QString& text) override { FVolani << QStringLiteral("Caption ") + text; }
+    void SetStyl(quint8 styl) override { FVolani << QStringLiteral("Styl %1").arg(styl); }
+    void NastavTridu(const QString& kod) override { FVolani << QStringLiteral("Trida ") + kod; }
+    void SetFiltr(const TKFilter&) override { FVolani << QStringLiteral("Filtr"); }
+    void SetVybranyObjekt(const TKDatObjekt& o) override { FVolani << QStringLiteral("Vybrany ") + o.Id(); }
+    int Spust() override { return FVysledek; }
+    void DejVybranyObjekt(TKDatObjekt& o) override { o.SetId(FVybrany); }
+
+private:
+    QStringList& FVolani;
+    int FVysledek;
+    QString FVybrany;
+};
+
+TEST_F(DmGlobAkceTest, TheObjectChoiceCopiesOnlyAConfirmedChoice)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QStringList volani;
+    int vysledek = mrCancel;
+    GlobAkce().VytvorDialogObjekt = [&](QWidget*) { return std::make_unique<TZaznamVolby>(volani, vysledek, QStringLiteral("42")); };
+    TKDatObjekt objekt;
+    EXPECT_FALSE(GlobAkce().VyberObjekt(QString(), nullptr, objekt, QString(), 2, nullptr));
+    EXPECT_EQ(volani, QStringList{QStringLiteral("Styl 2")});
+    EXPECT_EQ(objekt.Id(), QString());
+
+    volani.clear();
+    objekt.SetId(QStringLiteral("7"));
+    vysledek = mrOk;
+    EXPECT_TRUE(GlobAkce().VyberObjekt(QStringLiteral("OBSUOR"), nullptr, objekt, QStringLiteral("Odběratel"), 1, nullptr));
+    EXPECT_EQ(volani, (QStringList{QStringLiteral("Caption Odběratel"), QStringLiteral("Styl 1"),
+                                   QStringLiteral("Trida OBSUOR"), QStringLiteral("Vybrany 7")}));
+    EXPECT_EQ(objekt.Id(), QStringLiteral("42"));
+}
+
+// Stores still valid (a null end date or one to come), each once; one with
+// an open stock-taking in bold; a click opens its viewer.
+TEST_F(DmGlobAkceTest, TheStoresListValidOnesAndMarkAStockTaking)
+{
+    const QString inventura = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad s inventurou"));
+    const QString zanikly = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Zaniklý sklad"));
+    const QString budouci = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad končící zítra"));
+    Pg(QStringLiteral("UPDATE TSLSKL SET DUCOB_INV_SLSKL = 1 WHERE ID_SLSKL = %1;"
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = current_date - 1 WHERE ID_OBJCT = %2;"
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = current_date + 1 WHERE ID_OBJCT = %3")
+           .arg(inventura, zanikly, budouci));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QMenu* sklady = GlobAkce().SubMnSklady();
+    GlobAkce().SubMnZasobnikyPopup(sklady);
+    GlobAkce().SubMnZasobnikyPopup(sklady);
+    QStringList polozky;
+    for (QAction* a : sklady->actions())
+        polozky << a->text() + (a->font().bold() ? QStringLiteral(" (tučně)") : QString());
+    EXPECT_EQ(polozky, (QStringList{QStringLiteral("Hlavní sklad"), QStringLiteral("Sklad končící zítra"),
+                                    QStringLiteral("Sklad s inventurou [INVENTURA] (tučně)")}));
+    sklady->actions().constFirst()->trigger();
+    EXPECT_EQ(PocetProhlizecu(), 1);
+    EXPECT_EQ(GlobAkce().PolozkyObjektu().constFirst()->IdObjektu(), IdObjektu(QStringLiteral("OBSLDKSK"), QStringLiteral("Hlavní sklad")));
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2, %3)").arg(inventura, zanikly, budouci));
+}
+
+TEST_F(DmGlobAkceTest, AClassOpensInTheViewerOfItsClassObject)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecTridy(QStringLiteral("XYZ"), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("TMainForm.OtevriProhlizecTridy - druh \"XYZ\" je neplatný")});
+    EXPECT_EQ(PocetProhlizecu(), 0);
+    GlobAkce().OtevriProhlizecTridy(QStringLiteral("OBSUOR"), 0);
+    const QString idTridy = Hodnota("SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBSUOR'");
+    ASSERT_TRUE(Prohlizec(idTridy)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Prohlizec(idTridy)->GetAktObj()->KodTridy(), QStringLiteral("OBSMTR"));
+}
+
+TEST_F(DmGlobAkceTest, ARegisteredWindowRunsModallyWithItsObject)
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) { return new TKForm(vlastnik); };
+    RegistrujOkno(QStringLiteral("OKNO"), trida);
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKDatObjekt objekt;
+    objekt.SetId(QStringLiteral("77"));
+    QString videno;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* form = dynamic_cast<TKForm*>(&okno); form && form->KontextovyObjekt())
+            videno = form->KontextovyObjekt()->Id();
+    };
+    runner->Odpovez(mrOk);
+    GlobAkce().OtevriOknoModalne(QStringLiteral("OKNO"), &objekt);
+    GlobAkce().OtevriOknoModalne(QStringLiteral("NENI"), &objekt);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(videno, QStringLiteral("77"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
+TEST_F(DmGlobAkceTest, TheModulesOfOpenWindowsAreCheckedAndTheActiveOneBold)
+{
+    RegistrujModuly();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QAction* kalendar = nullptr;
+    for (QAction* a : GlobAkce().SubMnOkna()->actions())
+        if (a->text() == QStringLiteral("Kalendář"))
+            kalendar = a;
+    ASSERT_TRUE(kalendar);
+    GlobAkce().OznacModulyOken(QStringLiteral("KAL"));
+    EXPECT_FALSE(kalendar->isChecked());
+    EXPECT_TRUE(kalendar->font().bold());
+    ASSERT_TRUE(DejPopiskuModulu(QStringLiteral("KAL"))->OtevriOkno());
+    GlobAkce().OznacModulyOken(QStringLiteral("PRJ"));
+    EXPECT_TRUE(kalendar->isChecked());
+    EXPECT_FALSE(kalendar->font().bold());
+    ZavriModuly();
+}
+
+const char* const AdresatZprav = "LUMRA_VIEWERS_MESSAGE_TARGET";
+
+// A viewer asked for by another process of the same user opens; one for a
+// missing object gives one warning and no viewer.
+TEST_F(DmGlobAkceTest, AMessageOfAnotherProcessOpensAViewer)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), Pekarna);
+    TKZpravyKlienta zpravy(GlobAkce());
+    ASSERT_TRUE(zpravy.Spust(Session()));
+    QProcess odesilatel;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QString::fromLatin1(AdresatZprav),
+                     QStringList{Session().ServerName(), Session().Application(), Session().UserName(),
+                                 QStringLiteral("999999999999"), id}
+                         .join(u'\n'));
+    odesilatel.setProcessEnvironment(prostredi);
+    odesilatel.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ZpravyProhlizecuChild.PostsMessages")});
+    ASSERT_TRUE(test::WaitUntil([&] { return odesilatel.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(odesilatel.exitCode(), 0) << odesilatel.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] { return PocetProhlizecu() == 1; })) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Prohlizec(id));
+    EXPECT_EQ(Zpravy(), QStringList{ChybiObjekt});
+}
+
+// The sending half, run by the test above in a second process.
+TEST(ZpravyProhlizecuChild, PostsMessages)
+{
+    const QStringList adresat = qEnvironmentVariable(AdresatZprav).split(u'\n');
+    if (adresat.size() != 5)
+        GTEST_SKIP() << "only as the second process of AMessageOfAnotherProcessOpensAViewer";
+    for (int i = 3; i < 5; ++i)
+        EXPECT_TRUE(PosliZpravu(adresat.at(0), adresat.at(1), adresat.at(2),
+                                TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, adresat.at(i).toLongLong())));
+}
+
+} // namespace
