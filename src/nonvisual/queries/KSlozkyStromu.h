@@ -77,8 +77,8 @@ public:
 
     // The folder's name; the change goes to the value log of the session.
     void Prejmenuj(const QString& id, const QString& stary, const QString& novy, const QString& rutina);
-    // A new folder of the class under the parent, with the parent's actor;
-    // its ID, 0 when the server made none.
+    // A new folder of the class under the parent, with the parent's actor
+    // (and a databox's specialisation); its ID, 0 when the server made none.
     qint64 VytvorSlozku(const QString& kodTridy, const QString& nazev, qint64 idOwnUsr, qint64 idOwnGrp,
                         const QString& idOtce);
     // A document folder of the name in the parent, owned by the parent's
@@ -102,6 +102,7 @@ public:
 
     static QString SqlVytvorSlozku();
     static QString SqlPrevezmiActora();
+    static QString SqlPrevezmiSpecializaci();
 
 private:
     TKSQLConnection& FSession;

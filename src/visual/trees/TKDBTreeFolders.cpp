@@ -86,7 +86,6 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
 {
     FLinkUpd->AssignClient(FUdalosti.get());
     FLinkDel->AssignClient(FUdalosti.get());
-    FTazeni = new TKTazeniStromu(this);
     setItemDelegate(new TKEditorNazvu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
@@ -329,16 +328,7 @@ void TKDBTreeFolders::JdiNaUzel(const QString& id)
         Informuj(DejTextVyjimky(e));
         return;
     }
-    TKTreeFolderNode* posledni = nullptr;
-    for (const QString& clen : retez) {
-        TKTreeFolderNode* nalezeny = UzelSId(clen, posledni);
-        if (!nalezeny)
-            continue;
-        if (posledni)
-            posledni->setExpanded(true);
-        posledni = nalezeny;
-        posledni->setExpanded(clen != id);
-    }
+    TKTreeNode* posledni = RozbalCestuId(*this, retez);
     if (posledni && posledni->IdObjektu() == id)
         SetSelected(posledni);
 }
@@ -402,6 +392,12 @@ void TKDBTreeFolders::PosunUzel(TKTreeFolderNode* uzel, int krok)
     uzel->setExpanded(rozbaleny);
     if (vybrany)
         SetSelected(uzel);
+}
+
+int TKDBTreeFolders::RefreshObsah()
+{
+    RefreshUzel();
+    return 1;
 }
 
 void TKDBTreeFolders::JdiNaRodice()
@@ -549,6 +545,9 @@ QString TKDBTreeFolders::SlovoNapovedy(const TKTreeFolderNode* uzel, const QStri
 void TKDBTreeFolders::PoZmene(QTreeWidgetItem* item)
 {
     const TKTreeFolderNode* uzel = Uzel(item);
+    // While the tree is built the list would follow every node it passes.
+    if (!FAktivace && FDataSourceObjekt)
+        NastavObjektDat(FDataSourceObjekt, uzel);
     const QString slovo = uzel ? SlovoNapovedy(uzel, KodTridySpec()) : QString();
     FHelpKeyword = slovo.isEmpty() ? QStringLiteral("TKDBTreeFolders_H") : QStringLiteral("TKDBTreeFolders_H#") + slovo;
 }
@@ -628,12 +627,12 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
     TKDragObject::Aktivni = FDrag.get();
     drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
     TKDragObject::Aktivni = nullptr;
-    FTazeni->Konec();
+    Tazeni().Konec();
 }
 
 namespace {
 
-TKDragObject* Tazeni(const QDropEvent* event)
+TKDragObject* TazeniUdalosti(const QDropEvent* event)
 {
     return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
 }
@@ -642,7 +641,7 @@ TKDragObject* Tazeni(const QDropEvent* event)
 
 void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (Tazeni(event))
+    if (TazeniUdalosti(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -651,8 +650,8 @@ void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint bod = event->position().toPoint();
-    FTazeni->Pohyb(bod);
-    TKDragObject* tazeni = Tazeni(event);
+    Tazeni().Pohyb(bod);
+    TKDragObject* tazeni = TazeniUdalosti(event);
     if (tazeni && PrijmeTazeni(*tazeni, Uzel(itemAt(bod))))
         event->acceptProposedAction();
     else
@@ -661,14 +660,14 @@ void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
 
 void TKDBTreeFolders::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    FTazeni->Konec();
+    Tazeni().Konec();
     TKTreeFolders::dragLeaveEvent(event);
 }
 
 void TKDBTreeFolders::dropEvent(QDropEvent* event)
 {
-    FTazeni->Konec();
-    TKDragObject* tazeni = Tazeni(event);
+    Tazeni().Konec();
+    TKDragObject* tazeni = TazeniUdalosti(event);
     TKTreeFolderNode* cil = Uzel(itemAt(event->position().toPoint()));
     if (!tazeni || !PrijmeTazeni(*tazeni, cil)) {
         event->ignore();

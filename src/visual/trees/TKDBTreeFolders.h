@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/data/TDataSource.h"
 #include "visual/trees/TKTreeFolders.h"
 
 #include <QFlags>
+#include <QPointer>
 #include <memory>
 
 class QMimeData;
@@ -10,7 +12,6 @@ class TEveActLink;
 class TKDatObjekt;
 class TKDragObject;
 class TKDropManager;
-class TKTazeniStromu;
 class TKUdalostiStromu;
 
 // What a drop of objects from a list may do, and what the user chose.
@@ -43,6 +44,9 @@ public:
     int TypStdVazby() const { return FTypStdVazby; }
     void SetTypStdVazby(int value) { FTypStdVazby = value; }
     bool ReadOnly() const { return FReadOnly; }
+    // A list whose class query follows the selected folder.
+    TDataSource* DataSourceObjekt() const { return FDataSourceObjekt; }
+    void SetDataSourceObjekt(TDataSource* value) { FDataSourceObjekt = value; }
     QString HelpKeyword() const { return FHelpKeyword; }
     TKDragObject& DragObject() const { return *FDrag; }
     TKDropManager* DropManager() const { return FDropManager.get(); }
@@ -68,6 +72,9 @@ public:
     void JdiNaUzel(const QString& id);
     void RefreshPoradi(int rezim);
     void PosunUzel(TKTreeFolderNode* uzel, int krok);
+    // The owner's request to show the selected node's content again: its
+    // children are read again. Answers 1, as the request expects.
+    int RefreshObsah();
     void JdiNaRodice();
     void JdiNaPodUzel(const QString& id);
     void NastavDenikUzivatele(const TKDatObjekt& uzivatel);
@@ -116,6 +123,7 @@ private:
     bool FAktivace = false;
     bool FReadOnly = false;
     QString FInitNodePath;
+    QPointer<TDataSource> FDataSourceObjekt;
     int FTypStdVazby = 0;
     QString FHelpKeyword = QStringLiteral("TKDBTreeFolders_H");
     Qt::MouseButton FTlacitko = Qt::LeftButton;
@@ -125,5 +133,4 @@ private:
     std::unique_ptr<TEveActLink> FLinkUpd;
     std::unique_ptr<TEveActLink> FLinkDel;
     std::unique_ptr<TKDropManager> FDropManager;
-    TKTazeniStromu* FTazeni = nullptr;
 };
