@@ -325,6 +325,24 @@ TEST_F(TKDBTreeViewTest, MovesGoUnderFoldersOrToTheRootId)
     EXPECT_EQ(Nadpisy(b), QStringList{QStringLiteral("A3")});
 }
 
+TEST_F(TKDBTreeViewTest, AMoveTheServerRefusesIsNeitherShownNorSilent)
+{
+    // Row A3 may not be changed by the users.
+    Pg(QStringLiteral("ALTER TABLE TZKSTR ENABLE ROW LEVEL SECURITY;"
+                      "CREATE POLICY cti ON TZKSTR FOR SELECT USING (true);"
+                      "CREATE POLICY zmen ON TZKSTR FOR UPDATE USING (ID_ZKSTR <> 13)"));
+    auto strom = Ciselny();
+    TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
+    a->setExpanded(true);
+    TKTreeNode* b = Najdi(*strom, QStringLiteral("Kořen B"));
+    strom->Presun(Najdi(*strom, QStringLiteral("A3")), b);
+    EXPECT_EQ(Poradi("1"), QStringLiteral("A1:1 A2:2 A3:3 A4:4 A5:5"));
+    EXPECT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5"}));
+    EXPECT_FALSE(b->HasChildren());
+    const QString volani = okno->Volani().join(u'|');
+    EXPECT_TRUE(volani.contains(QStringLiteral("Uzel nelze přesunout"))) << volani.toStdString();
+}
+
 TEST_F(TKDBTreeViewTest, SelectingByIdWalksTheParentsWithinALimit)
 {
     // A chain of 35 levels under Kořen B, and two rows that are each
