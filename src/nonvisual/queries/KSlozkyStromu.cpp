@@ -330,11 +330,11 @@ void TKSlozkyStromu::Presun(const QString& id, const QString& stareOtec, const Q
     }
 }
 
-void TKSlozkyStromu::PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi)
+void TKSlozkyStromu::PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi, int hloubka)
 {
-    FSession.ProvedSQL(QStringLiteral("CALL REFRESH_PORADI_STROMU( :<Id, :<KodTridy, :<PodlePoradi, 0 )"),
+    FSession.ProvedSQL(QStringLiteral("CALL REFRESH_PORADI_STROMU( :<Id, :<KodTridy, :<PodlePoradi, :<Hloubka )"),
                        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodTridy"), kodTridy),
-                        SQLArgBool(QStringLiteral("PodlePoradi"), podlePoradi)});
+                        SQLArgBool(QStringLiteral("PodlePoradi"), podlePoradi), SQLArgInt(QStringLiteral("Hloubka"), hloubka)});
 }
 
 void TKSlozkyStromu::Propoj(const QString& idA, const QString& idB, int role)

@@ -93,8 +93,9 @@ public:
     // Puts the folder as the last child of the new parent and closes the
     // gap it leaves in the old one, in one transaction.
     void Presun(const QString& id, const QString& stareOtec, const QString& noveOtec);
-    // REFRESH_PORADI_STROMU over the node's siblings.
-    void PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi);
+    // REFRESH_PORADI_STROMU over the node's siblings of the class, and as
+    // many levels below them as hloubka says.
+    void PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi, int hloubka = 0);
     // A relation of the role from A to B.
     void Propoj(const QString& idA, const QString& idB, int role);
     // Moves the object's relation from the source folder to the target one.

@@ -18,6 +18,11 @@ QString TKSqlStromu::N(const QString& name) const
     return QuotedSQLIdent(name);
 }
 
+QString TKSqlStromu::Slozka() const
+{
+    return FDef.Nastaveni.NazevJeSlozka.isEmpty() ? QStringLiteral("true") : N(FDef.Nastaveni.NazevJeSlozka);
+}
+
 QString TKSqlStromu::FiltrFin() const
 {
     return FDef.Filtr.isEmpty() ? QString() : QStringLiteral(" and ( ") + FDef.Filtr + QStringLiteral(" )");
@@ -40,18 +45,42 @@ QString TKSqlStromu::JeOtec(const QString& idOtce) const
     return idOtce.isEmpty() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ") + Hodnota(idOtce);
 }
 
+QString TKSqlStromu::ZTabulkyTridy(const QString& alias) const
+{
+    if (FDef.TabulkaTridy.isEmpty())
+        return QString();
+    const QString c = N(FDef.TabulkaTridy);
+    return QStringLiteral(", ") + c + (alias == c ? QString() : QStringLiteral(" AS ") + alias);
+}
+
+QString TKSqlStromu::PodminkaTridy(const QString& alias, const QString& aliasC) const
+{
+    if (FDef.KodTridy.isEmpty())
+        return QString();
+    QString podminka;
+    if (!FDef.TabulkaTridy.isEmpty())
+        podminka = QStringLiteral(" AND %1.%2 = %3.%4").arg(alias, N(FDef.Nastaveni.NazevSyn), aliasC, N(FDef.NazevIdTridy));
+    return podminka + QStringLiteral(" AND %1.TRIDA_OBJCT LIKE %2").arg(alias, FLiteral(FDef.KodTridy + u'%'));
+}
+
 QString TKSqlStromu::Uroven(const QString& idOtce) const
 {
     const TNastaveni& n = FDef.Nastaveni;
-    if (FDef.TableName2.isEmpty())
-        return QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7%8%9 ORDER BY %5")
-            .arg(N(n.NazevSyn), N(n.NazevNadpis), N(n.NazevTyp), N(n.NazevJeSlozka), N(n.NazevPoradi), T(),
-                 N(n.NazevOtec), JeOtec(idOtce), FiltrFin());
+    if (FDef.TableName2.isEmpty()) {
+        const QString t = T();
+        const bool trida = !FDef.KodTridy.isEmpty();
+        const QString c = FDef.TabulkaTridy.isEmpty() ? QString() : N(FDef.TabulkaTridy);
+        return QStringLiteral("SELECT %1, %2, %3, %4, %5%6 FROM %7%8 WHERE %9")
+                   .arg(N(n.NazevSyn), N(n.NazevNadpis), N(n.NazevTyp), Slozka(), N(n.NazevPoradi),
+                        trida ? QStringLiteral(", TRIDA_OBJCT") : QString(), t, ZTabulkyTridy(c), N(n.NazevOtec)) +
+               JeOtec(idOtce) + FiltrFin() + PodminkaTridy(t, c) + QStringLiteral(" ORDER BY ") + N(n.NazevPoradi);
+    }
     const QString t = T();
     const QString t2 = N(FDef.TableName2);
-    return QStringLiteral("SELECT %1.%2, %3.%4, %3.%5, %3.%6, %1.%7 FROM %1, %3 WHERE %1.%2 = %3.%8 AND %1.%9%10%11"
+    return QStringLiteral("SELECT %1.%2, %3.%4, %3.%5, %6, %1.%7 FROM %1, %3 WHERE %1.%2 = %3.%8 AND %1.%9%10%11"
                           " ORDER BY %1.%7")
-        .arg(t, N(n.NazevSyn), t2, N(n.NazevNadpis), N(n.NazevTyp), N(n.NazevJeSlozka), N(n.NazevPoradi),
+        .arg(t, N(n.NazevSyn), t2, N(n.NazevNadpis), N(n.NazevTyp),
+             n.NazevJeSlozka.isEmpty() ? QStringLiteral("true") : t2 + u'.' + N(n.NazevJeSlozka), N(n.NazevPoradi),
              N(n.NazevID), N(n.NazevOtec))
         .arg(JeOtec(idOtce), FiltrFin());
 }
@@ -59,9 +88,11 @@ QString TKSqlStromu::Uroven(const QString& idOtce) const
 QString TKSqlStromu::Rozbalitelne(const QString& idOtce) const
 {
     const TNastaveni& n = FDef.Nastaveni;
-    return QStringLiteral("SELECT TABA.%1 FROM %2 AS TABA WHERE TABA.%3%4%5 AND EXISTS (SELECT * FROM %2 AS TABB"
-                          " WHERE TABB.%3 = TABA.%1%5)")
-        .arg(N(n.NazevSyn), T(), N(n.NazevOtec), JeOtec(idOtce), FiltrFin());
+    return QStringLiteral("SELECT TABA.%1 FROM %2 AS TABA%3 WHERE TABA.%4") .arg(N(n.NazevSyn), T(), ZTabulkyTridy(QStringLiteral("TABC")), N(n.NazevOtec)) +
+           JeOtec(idOtce) + FiltrFin() + PodminkaTridy(QStringLiteral("TABA"), QStringLiteral("TABC")) +
+           QStringLiteral(" AND EXISTS (SELECT * FROM %1 AS TABB%2 WHERE TABB.%3 = TABA.%4")
+               .arg(T(), ZTabulkyTridy(QStringLiteral("TABD")), N(n.NazevOtec), N(n.NazevSyn)) +
+           FiltrFin() + PodminkaTridy(QStringLiteral("TABB"), QStringLiteral("TABD")) + u')';
 }
 
 QString TKSqlStromu::MaxPoradi(const QString& idOtce, const QString& krome) const
@@ -86,24 +117,31 @@ QString Otec(const QString& idOtce, const std::function<QString(const QString&)>
 QString TKSqlStromu::Vloz(const QString& idOtce, const QString& id) const
 {
     const TNastaveni& n = FDef.Nastaveni;
-    const auto v = [this](const QString& x) { return Hodnota(x); };
+    const QString otec = Otec(idOtce, [this](const QString& x) { return Hodnota(x); });
+    // Without a folder column the flag is not stored.
+    const bool sSlozkou = !n.NazevJeSlozka.isEmpty();
+    const QString slozka = sSlozkou ? QStringLiteral(", ") + N(n.NazevJeSlozka) : QString();
+    const QString jeSlozka = sSlozkou ? QStringLiteral(", :<JeSlozka") : QString();
     if (FDef.TableName2.isEmpty())
-        return QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (%8, %9, :<Nadpis, :<Typ, :<JeSlozka, :<Poradi)")
-            .arg(T(), N(n.NazevOtec), N(n.NazevSyn), N(n.NazevNadpis), N(n.NazevTyp), N(n.NazevJeSlozka),
-                 N(n.NazevPoradi), Otec(idOtce, v), Hodnota(id));
-    return QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (%5, %6, :<Poradi); INSERT INTO %7 (%8, %9, %10, %11)"
-                          " VALUES (%6, :<Nadpis, :<Typ, :<JeSlozka)")
-        .arg(T(), N(n.NazevOtec), N(n.NazevSyn), N(n.NazevPoradi), Otec(idOtce, v), Hodnota(id), N(FDef.TableName2),
-             N(n.NazevID), N(n.NazevNadpis))
-        .arg(N(n.NazevTyp), N(n.NazevJeSlozka));
+        return QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5%6, %7) VALUES (%8, %9, :<Nadpis, :<Typ%10, :<Poradi)")
+            .arg(T(), N(n.NazevOtec), N(n.NazevSyn), N(n.NazevNadpis), N(n.NazevTyp), slozka, N(n.NazevPoradi), otec,
+                 Hodnota(id))
+            .arg(jeSlozka);
+    return QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (%5, %6, :<Poradi); INSERT INTO %7 (%8, %9, %10%11)"
+                          " VALUES (%6, :<Nadpis, :<Typ%12)")
+        .arg(T(), N(n.NazevOtec), N(n.NazevSyn), N(n.NazevPoradi), otec, Hodnota(id), N(FDef.TableName2), N(n.NazevID),
+             N(n.NazevNadpis))
+        .arg(N(n.NazevTyp), slozka, jeSlozka);
 }
 
 QString TKSqlStromu::Prepoj(const QString& idOtce, const QString& id) const
 {
     const TNastaveni& n = FDef.Nastaveni;
-    return QStringLiteral("UPDATE %1 SET %2 = :<Poradi, %3 = %4, %5 = :<Typ, %6 = :<JeSlozka WHERE %7 = %8%9")
+    const QString slozka =
+        n.NazevJeSlozka.isEmpty() ? QString() : QStringLiteral(", ") + N(n.NazevJeSlozka) + QStringLiteral(" = :<JeSlozka");
+    return QStringLiteral("UPDATE %1 SET %2 = :<Poradi, %3 = %4, %5 = :<Typ%6 WHERE %7 = %8%9")
         .arg(T(), N(n.NazevPoradi), N(n.NazevOtec), Otec(idOtce, [this](const QString& x) { return Hodnota(x); }),
-             N(n.NazevTyp), N(n.NazevJeSlozka), N(n.NazevSyn), Hodnota(id), FiltrFin());
+             N(n.NazevTyp), slozka, N(n.NazevSyn), Hodnota(id), FiltrFin());
 }
 
 QString TKSqlStromu::Prejmenuj(const QString& idOtce, const QString& id) const

@@ -8,7 +8,8 @@
 class TKSQLConnection;
 
 // The column names of a tree table: parent id, own id, caption, node type
-// (its image), id of the second table, folder flag and order.
+// (its image), id of the second table, folder flag and order. Without a
+// folder flag column every row may hold children.
 struct TNastaveni {
     QString NazevOtec = QStringLiteral("OTEC_XXXXX");
     QString NazevSyn = QStringLiteral("ID_XXXXX");
@@ -35,6 +36,12 @@ struct TKDefiniceStromu {
     bool Retezcovy = false;
     // An extra condition of the owner on the main table.
     QString Filtr;
+    // A tree of the objects of a class (and of its subclasses) in TOBJCT:
+    // the class code, read with each row as TRIDA_OBJCT; the class's own
+    // table, when it has one, joined by its id column.
+    QString KodTridy;
+    QString TabulkaTridy;
+    QString NazevIdTridy;
 };
 
 // The statements of one tree definition.
@@ -84,6 +91,13 @@ public:
 
 private:
     QString N(const QString& name) const;
+    // The folder flag as a column to read.
+    QString Slozka() const;
+    // ", {C} AS alias" when the class has its own table.
+    QString ZTabulkyTridy(const QString& alias) const;
+    // The conditions of a class tree on the row of the main table under
+    // the alias, with its own table under aliasC.
+    QString PodminkaTridy(const QString& alias, const QString& aliasC) const;
     QString T() const { return N(FDef.TableName); }
 
     TKDefiniceStromu FDef;

@@ -16,6 +16,7 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKDropManager.h"
 #include "visual/trees/TKTazeniStromu.h"
+#include "visual/trees/TKUdalostiObjektu.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -24,24 +25,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStyledItemDelegate>
-
-// The tree's hold on the session's object events.
-class TKUdalostiStromu : public TComponent {
-public:
-    explicit TKUdalostiStromu(TKDBTreeFolders& strom) : FStrom(strom) {}
-
-    bool ExecuteAction(TBasicAction* action) override
-    {
-        auto* udalost = dynamic_cast<TKEventObjct*>(action);
-        if (!udalost)
-            return TComponent::ExecuteAction(action);
-        FStrom.UdalostObjektu(dynamic_cast<TKEveActDelObjct*>(action) != nullptr, udalost->IdObjektu());
-        return false;
-    }
-
-private:
-    TKDBTreeFolders& FStrom;
-};
 
 namespace {
 
@@ -80,12 +63,8 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
     : TKTreeFolders(parent),
       FDrag(std::make_unique<TKDragObject>(this)),
       FAktObjekt(std::make_unique<TKDatObjekt>()),
-      FUdalosti(std::make_unique<TKUdalostiStromu>(*this)),
-      FLinkUpd(std::make_unique<TEveActLink>(FUdalosti.get())),
-      FLinkDel(std::make_unique<TEveActLink>(FUdalosti.get()))
+      FUdalosti(std::make_unique<TKUdalostiObjektu>([this](bool smazani, const QString& id) { UdalostObjektu(smazani, id); }))
 {
-    FLinkUpd->AssignClient(FUdalosti.get());
-    FLinkDel->AssignClient(FUdalosti.get());
     setItemDelegate(new TKEditorNazvu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
@@ -101,8 +80,7 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
 TKDBTreeFolders::~TKDBTreeFolders()
 {
     FDropManager->Revoke();
-    FLinkUpd->SetAction(nullptr);
-    FLinkDel->SetAction(nullptr);
+    FUdalosti->Sleduj(nullptr);
 }
 
 void TKDBTreeFolders::Informuj(const QString& text) const
@@ -151,13 +129,9 @@ void TKDBTreeFolders::SetDataBase(TKSQLConnection* session)
     const bool aktivni = FActive;
     SetActive(false);
     SetSession(session);
-    if (!session) {
-        FLinkUpd->SetAction(nullptr);
-        FLinkDel->SetAction(nullptr);
+    FUdalosti->Sleduj(session);
+    if (!session)
         return;
-    }
-    FLinkUpd->SetAction(session->EveActUpdObjct());
-    FLinkDel->SetAction(session->EveActDelObjct());
     NastavReadOnly();
     FAktivace = true;
     FActive = aktivni;

@@ -8,11 +8,10 @@
 #include <memory>
 
 class QMimeData;
-class TEveActLink;
 class TKDatObjekt;
 class TKDragObject;
 class TKDropManager;
-class TKUdalostiStromu;
+class TKUdalostiObjektu;
 
 // What a drop of objects from a list may do, and what the user chose.
 enum TKVolbaUpusteni { vuKopie = 1, vuPropojit = 2, vuPresunout = 4, vuVzdyDotaz = 8 };
@@ -106,7 +105,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class TKUdalostiStromu;
     void Postav();
     void VyberPocatecni();
     void NastavReadOnly();
@@ -129,8 +127,6 @@ private:
     Qt::MouseButton FTlacitko = Qt::LeftButton;
     std::unique_ptr<TKDragObject> FDrag;
     std::unique_ptr<TKDatObjekt> FAktObjekt;
-    std::unique_ptr<TKUdalostiStromu> FUdalosti;
-    std::unique_ptr<TEveActLink> FLinkUpd;
-    std::unique_ptr<TEveActLink> FLinkDel;
+    std::unique_ptr<TKUdalostiObjektu> FUdalosti;
     std::unique_ptr<TKDropManager> FDropManager;
 };

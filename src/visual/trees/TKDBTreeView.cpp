@@ -67,7 +67,13 @@ TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent)
         if (FActive)
             NaplnUzel(Uzel(item));
     });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!FPrestavuje)
+            ZmenaVyberu(Uzel(item));
+    });
 }
+
+void TKDBTreeView::ZmenaVyberu(TKTreeNode*) {}
 
 TKDBTreeView::~TKDBTreeView() = default;
 
@@ -132,6 +138,12 @@ void TKDBTreeView::SetTypStromu(TKTreeNumStr value)
     NaplnStrom();
 }
 
+void TKDBTreeView::SetDefinice(const TKDefiniceStromu& value)
+{
+    FDef = value;
+    OverNazvy();
+}
+
 void TKDBTreeView::SetFiltr(const QString& value)
 {
     FDef.Filtr = value;
@@ -148,10 +160,16 @@ void TKDBTreeView::OverNazvy()
         const bool dvojice = !FDef.TableName2.isEmpty();
         QList<std::pair<QString, QString>> sloupce{
             {FDef.TableName, n.NazevOtec}, {FDef.TableName, n.NazevSyn}, {FDef.TableName, n.NazevPoradi}};
-        for (const QString* s : {&n.NazevNadpis, &n.NazevTyp, &n.NazevJeSlozka})
+        for (const QString* s : {&n.NazevNadpis, &n.NazevTyp})
             sloupce.append({dvojice ? FDef.TableName2 : FDef.TableName, *s});
+        if (!n.NazevJeSlozka.isEmpty())
+            sloupce.append({dvojice ? FDef.TableName2 : FDef.TableName, n.NazevJeSlozka});
         if (dvojice)
             sloupce.append({FDef.TableName2, n.NazevID});
+        if (!FDef.KodTridy.isEmpty())
+            sloupce.append({FDef.TableName, QStringLiteral("TRIDA_OBJCT")});
+        if (!FDef.TabulkaTridy.isEmpty())
+            sloupce.append({FDef.TabulkaTridy, FDef.NazevIdTridy});
         try {
             FNazvyOvereny = std::all_of(sloupce.begin(), sloupce.end(), [this](const auto& ts) {
                 return !ts.second.isEmpty() && ExistujeSloupec(*FSession, ts.first, ts.second);
@@ -192,12 +210,16 @@ QString TKDBTreeView::IdOtce(const TKTreeNode* uzel) const
 
 void TKDBTreeView::NaplnStrom()
 {
+    FPrestavuje = true;
     clear();
-    if (!FActive || !NastaveniPlatne())
-        return;
-    NaplnUzel(nullptr);
-    if (FBeginSelected && TopCount() > 0)
-        SetSelected(TopItem(0));
+    if (FActive && NastaveniPlatne())
+        NaplnUzel(nullptr);
+    FPrestavuje = false;
+    TKWTreeNode* prvni = FBeginSelected && TopCount() > 0 ? TopItem(0) : nullptr;
+    if (Selected() == prvni)
+        ZmenaVyberu(Uzel(prvni));
+    else
+        SetSelected(prvni);
 }
 
 void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
@@ -213,10 +235,14 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
             syn->SetIdObjektu(Text(data, 0));
             syn->SetImage(Typ(data.Fields()[2]->IsNull() ? 0 : data.Fields()[2]->AsInteger()));
             syn->SetJeSlozka(!data.Fields()[3]->IsNull() && data.Fields()[3]->AsBoolean());
+            if (!FDef.KodTridy.isEmpty())
+                syn->SetKodTridy(Text(data, 5));
             if (uzel)
                 uzel->addChild(syn);
             else
                 addTopLevelItem(syn);
+            if (OnAfterCreateOneNode)
+                OnAfterCreateOneNode(this, syn);
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));

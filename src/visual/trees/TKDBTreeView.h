@@ -55,6 +55,8 @@ public:
     TKWTVInsertingEvent OnInserting;
     // Ctrl+W over a TOBJCT tree: the viewer of the node's object.
     std::function<void(TKDatObjekt& objekt)> OnOtevriObjekt;
+    // Every node read from the table.
+    TKWTVExpandedEvent OnAfterCreateOneNode;
 
     // Whether the names are set and checked on the server.
     bool NastaveniPlatne() const;
@@ -75,12 +77,21 @@ public:
     void Presun(TKTreeNode* uzel, TKTreeNode* cil);
     void PrecislujPoradi();
     // The rename of a node in place: false when the caption went back.
-    bool MyEdited(TKTreeNode* uzel, QString nadpis);
+    virtual bool MyEdited(TKTreeNode* uzel, QString nadpis);
     // Whether the node of this tree dragged to the point may drop there,
     // and on which node (none: the top level, near the top left corner).
     bool PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, TKTreeNode*& cil) const;
 
 protected:
+    const TKDefiniceStromu& Definice() const { return FDef; }
+    // Takes the definition, checks its names and rebuilds.
+    void SetDefinice(const TKDefiniceStromu& value);
+    // While the tree throws its nodes away and reads them again.
+    bool Prestavuje() const { return FPrestavuje; }
+    QString IdOtce(const TKTreeNode* uzel) const;
+    // The selected node changed (none: nothing selected), also when a
+    // rebuild left nothing selected; not while the tree is rebuilt.
+    virtual void ZmenaVyberu(TKTreeNode* uzel);
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
@@ -99,7 +110,6 @@ private:
     void SmazRadek(TKTreeNode* uzel);
     QStringList CestaKId(const QString& id, int mez) const;
     TKTreeNode* UzelNaBode(const QPoint& bod) const;
-    QString IdOtce(const TKTreeNode* uzel) const;
     int Typ(int hodnota) const;
 
     TKSQLConnection* FSession = nullptr;
@@ -108,5 +118,6 @@ private:
     bool FBeginSelected = false;
     bool FReadOnly = false;
     bool FNazvyOvereny = false;
+    bool FPrestavuje = false;
     TKTreeNode* FTazeny = nullptr;
 };
