@@ -9,7 +9,9 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/forms/TKMessageForm.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
 namespace {
@@ -211,6 +213,37 @@ TEST_F(TKDBTreeViewTridaTest, ServerEventsRenameAndRemoveTheNodesOfEveryTree)
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(b));
     ASSERT_TRUE(test::WaitUntil([&] { return prvni->TopCount() == 1 && druhy->TopCount() == 1; }));
     EXPECT_EQ(Nadpisy(*prvni), QStringList{QStringLiteral("Spis A")});
+}
+
+TEST_F(TKDBTreeViewTridaTest, DragsFromOtherControlsNeedBothSidesToAgree)
+{
+    auto strom = Strom();
+    strom->resize(300, 300);
+    strom->show();
+    const QPoint naB = strom->visualItemRect(Najdi(*strom, QStringLiteral("Spis B"))).center();
+    QWidget jiny;
+    TKDragObject cizi(&jiny);
+    cizi.DejPrvniObjekt()->Stabilizuj(a1, QString(), false);
+    struct TPripad {
+        bool Prijimat;
+        bool Vysilat;
+        bool Prijme;
+    };
+    const TPripad pripady[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    for (const TPripad& p : pripady) {
+        strom->PovolPrijimat = p.Prijimat;
+        cizi.PovolVysilat = p.Vysilat;
+        TKTreeNode* cil = nullptr;
+        EXPECT_EQ(strom->PrijmeTazeni(cizi, naB, cil), p.Prijme) << p.Prijimat << p.Vysilat;
+    }
+    // A node of the tree moves only when its drag allows moving.
+    TKDragObject vlastni(strom.get());
+    vlastni.ZdrojovyUzel = Najdi(*strom, QStringLiteral("Spis A"));
+    TKTreeNode* cil = nullptr;
+    EXPECT_FALSE(strom->PrijmeTazeni(vlastni, naB, cil));
+    vlastni.PovolPresun = true;
+    EXPECT_TRUE(strom->PrijmeTazeni(vlastni, naB, cil));
+    EXPECT_EQ(cil, Najdi(*strom, QStringLiteral("Spis B")));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTazeniStromu.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ private:
 
 } // namespace
 
-TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent)
+TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::make_unique<TKDragObject>(this))
 {
     setItemDelegate(new TKEditorNadpisu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -629,6 +630,7 @@ void TKDBTreeView::keyPressEvent(QKeyEvent* event)
 
 void TKDBTreeView::mousePressEvent(QMouseEvent* event)
 {
+    FTlacitko = event->button();
     if (event->button() == Qt::RightButton)
         if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
             setCurrentItem(item);
@@ -651,24 +653,64 @@ bool TKDBTreeView::PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, T
     return cil && cil->JeSlozka() && !JePredkem(tazeny, cil);
 }
 
+void TKDBTreeView::PripravTazeni(TKDragObject& tazeni)
+{
+    tazeni.PovolPresun = true;
+}
+
+bool TKDBTreeView::PrijmeCizi(const TKDragObject&, const TKTreeNode*) const
+{
+    return false;
+}
+
+void TKDBTreeView::UpustCizi(TKDragObject&, TKTreeNode*) {}
+
+namespace {
+
+TKDragObject* TazeniUdalosti(const QDropEvent* event)
+{
+    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
+}
+
+} // namespace
+
 void TKDBTreeView::startDrag(Qt::DropActions)
 {
     auto* uzel = Uzel(Selected());
     if (!uzel || FReadOnly)
         return;
-    FTazeny = uzel;
+    try {
+        FDrag->Vycisti();
+        FDrag->ZdrojovyUzel = uzel;
+        FDrag->Tlacitko = FTlacitko;
+        FDrag->Shift = QApplication::keyboardModifiers();
+        PripravTazeni(*FDrag);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
+        return;
+    }
+    if (!FDrag->PovolPresun && !FDrag->PovolVysilat)
+        return;
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
     data->setData(TKDragObject::MimeTyp, uzel->IdObjektu().toUtf8());
     drag->setMimeData(data);
-    drag->exec(Qt::MoveAction);
-    FTazeny = nullptr;
+    TKDragObject::Aktivni = FDrag.get();
+    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
+    TKDragObject::Aktivni = nullptr;
     Tazeni().Konec();
+}
+
+bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const
+{
+    if (tazeni.Control() != this)
+        return !FReadOnly && PrijmeCizi(tazeni, cil = UzelNaBode(bod));
+    return tazeni.PovolPresun && PrijmeUpusteni(dynamic_cast<const TKTreeNode*>(tazeni.ZdrojovyUzel), bod, cil);
 }
 
 void TKDBTreeView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (FTazeny && event->source() == this)
+    if (TazeniUdalosti(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -679,7 +721,8 @@ void TKDBTreeView::dragMoveEvent(QDragMoveEvent* event)
     const QPoint bod = event->position().toPoint();
     Tazeni().Pohyb(bod);
     TKTreeNode* cil = nullptr;
-    if (event->source() == this && PrijmeUpusteni(FTazeny, bod, cil))
+    const TKDragObject* tazeni = TazeniUdalosti(event);
+    if (tazeni && PrijmeTazeni(*tazeni, bod, cil))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -695,10 +738,18 @@ void TKDBTreeView::dropEvent(QDropEvent* event)
 {
     Tazeni().Konec();
     TKTreeNode* cil = nullptr;
-    if (event->source() != this || !PrijmeUpusteni(FTazeny, event->position().toPoint(), cil)) {
+    TKDragObject* tazeni = TazeniUdalosti(event);
+    if (!tazeni || !PrijmeTazeni(*tazeni, event->position().toPoint(), cil)) {
         event->ignore();
         return;
     }
-    Presun(FTazeny, cil);
+    try {
+        if (tazeni->Control() == this)
+            Presun(Uzel(tazeni->ZdrojovyUzel), cil);
+        else
+            UpustCizi(*tazeni, cil);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
+    }
     event->acceptProposedAction();
 }

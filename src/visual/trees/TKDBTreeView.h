@@ -4,9 +4,11 @@
 #include "visual/trees/TKTreeNode.h"
 
 #include <functional>
+#include <memory>
 
 class TKSQLConnection;
 class TKDatObjekt;
+class TKDragObject;
 
 // How VlozUzel puts the node the owner filled in: 0 a new row, 1 an existing
 // row linked under the parent, 2 nothing (the node goes away).
@@ -81,6 +83,9 @@ public:
     // Whether the node of this tree dragged to the point may drop there,
     // and on which node (none: the top level, near the top left corner).
     bool PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, TKTreeNode*& cil) const;
+    // Whether the drag (of this tree or of another control) may drop at the
+    // point, and on which node.
+    bool PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const;
 
 protected:
     const TKDefiniceStromu& Definice() const { return FDef; }
@@ -88,6 +93,12 @@ protected:
     void SetDefinice(const TKDefiniceStromu& value);
     // While the tree throws its nodes away and reads them again.
     bool Prestavuje() const { return FPrestavuje; }
+    // What a drag of a node of this tree carries and allows: here the node,
+    // moving within the tree, nothing for other controls.
+    virtual void PripravTazeni(TKDragObject& tazeni);
+    // A drag from another control over the node, and its drop: here none.
+    virtual bool PrijmeCizi(const TKDragObject& tazeni, const TKTreeNode* cil) const;
+    virtual void UpustCizi(TKDragObject& tazeni, TKTreeNode* cil);
     QString IdOtce(const TKTreeNode* uzel) const;
     // The selected node changed (none: nothing selected), also when a
     // rebuild left nothing selected; not while the tree is rebuilt.
@@ -119,5 +130,6 @@ private:
     bool FReadOnly = false;
     bool FNazvyOvereny = false;
     bool FPrestavuje = false;
-    TKTreeNode* FTazeny = nullptr;
+    std::unique_ptr<TKDragObject> FDrag;
+    Qt::MouseButton FTlacitko = Qt::LeftButton;
 };

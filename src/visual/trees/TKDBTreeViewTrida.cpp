@@ -4,10 +4,13 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
+#include "visual/dialogs/TCopyMoveDialog.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKUdalostiObjektu.h"
 
 namespace {
@@ -224,4 +227,34 @@ void TKDBTreeViewTrida::RefreshPoradi(int rezim)
     }
     if (auto* user = dynamic_cast<TKUserLumra*>(DataBase()->UserLumra()))
         user->MsgInfo(QStringLiteral("Pořadí položek bylo přehodnoceno"), QString(), 0, 0, kve_0, QString());
+}
+
+void TKDBTreeViewTrida::PripravTazeni(TKDragObject& tazeni)
+{
+    tazeni.PovolPresun = PovolPresun;
+    tazeni.PovolVysilat = PovolVysilat;
+    tazeni.DejPrvniObjekt()->Assign(DejAktObjekt());
+}
+
+bool TKDBTreeViewTrida::PrijmeCizi(const TKDragObject& tazeni, const TKTreeNode* cil) const
+{
+    return PovolPrijimat && tazeni.PovolVysilat && tazeni.Objekty().Count() > 0 && cil && !cil->IdObjektu().isEmpty();
+}
+
+void TKDBTreeViewTrida::UpustCizi(TKDragObject& tazeni, TKTreeNode* cil)
+{
+    TKDatObjekt master;
+    if (!master.Stabilizuj(cil->IdObjektu(), QString(), false))
+        return;
+    TCopyMoveDialog dialog;
+    dialog.SetUserLumra(dynamic_cast<TKUserLumra*>(DataBase()->UserLumra()));
+    dialog.SetOptions(tazeni.Tlacitko == Qt::RightButton
+                          ? TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz
+                          : TCopyMoveOptions(cmPovolPresunout));
+    dialog.SetObjekt(tazeni.DejPrvniObjekt());
+    dialog.SetPuvodniProtiObjekt(tazeni.Master());
+    dialog.SetIdVazby(tazeni.IdVazby);
+    dialog.SetProtiObjekt(&master);
+    if (dialog.Execute())
+        tazeni.Zpracovano = true;
 }

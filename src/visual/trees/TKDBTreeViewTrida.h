@@ -29,6 +29,12 @@ public:
     void SetDataBase(TKSQLConnection* value);
     TDataSource* DataSourceObjekt() const { return FDataSourceObjekt; }
     void SetDataSourceObjekt(TDataSource* value) { FDataSourceObjekt = value; }
+    // Objects dragged from other controls are taken (through the copy and
+    // move dialog), the tree's objects may be dragged to other controls,
+    // nodes may be moved within the tree. All off at first.
+    bool PovolPrijimat = false;
+    bool PovolVysilat = false;
+    bool PovolPresun = false;
 
     // A node for the current record of the bound query: 0 under the selected
     // node, 1 beside it, 2 under the record's own parent (none when that is
@@ -48,6 +54,11 @@ public:
 protected:
     // The bound list follows the selected node.
     void ZmenaVyberu(TKTreeNode* uzel) override;
+    // A drag carries the selected node's object.
+    void PripravTazeni(TKDragObject& tazeni) override;
+    bool PrijmeCizi(const TKDragObject& tazeni, const TKTreeNode* cil) const override;
+    // The copy and move dialog over the dragged object and the node's.
+    void UpustCizi(TKDragObject& tazeni, TKTreeNode* cil) override;
 
 private:
     void UdalostObjektu(bool smazani, const QString& id);
