@@ -236,6 +236,23 @@ TEST_F(TKDBTreeViewTridaTest, DragsFromOtherControlsNeedBothSidesToAgree)
         TKTreeNode* cil = nullptr;
         EXPECT_EQ(strom->PrijmeTazeni(cizi, naB, cil), p.Prijme) << p.Prijimat << p.Vysilat;
     }
+    // The drop goes to the owner's copy and move dialog with the node's
+    // object; the right button offers every action.
+    QStringList volani;
+    strom->OnKopirujPresun = [&volani](TKDragObject& tazeni, TKDatObjekt& cil, TKVolbyUpusteni volby) {
+        volani << QStringLiteral("%1>%2:%3").arg(tazeni.DejPrvniObjekt()->GetIdObjektu(), cil.GetIdObjektu()).arg(int(volby));
+        return true;
+    };
+    for (Qt::MouseButton tlacitko : {Qt::LeftButton, Qt::RightButton}) {
+        cizi.Tlacitko = tlacitko;
+        cizi.Zpracovano = false;
+        TKTreeNode* cil = nullptr;
+        ASSERT_TRUE(strom->PrijmeTazeni(cizi, naB, cil));
+        strom->Upust(cizi, cil);
+        EXPECT_TRUE(cizi.Zpracovano);
+    }
+    EXPECT_EQ(volani, (QStringList{QStringLiteral("%1>%2:4").arg(a1, b), QStringLiteral("%1>%2:15").arg(a1, b)}));
+
     // A node of the tree moves only when its drag allows moving.
     TKDragObject vlastni(strom.get());
     vlastni.ZdrojovyUzel = Najdi(*strom, QStringLiteral("Spis A"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/TDataSource.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTreeFolders.h"
 
 #include <QFlags>
@@ -9,14 +10,9 @@
 
 class QMimeData;
 class TKDatObjekt;
-class TKDragObject;
 class TKDropManager;
 class TKUdalostiObjektu;
 
-// What a drop of objects from a list may do, and what the user chose.
-enum TKVolbaUpusteni { vuKopie = 1, vuPropojit = 2, vuPresunout = 4, vuVzdyDotaz = 8 };
-Q_DECLARE_FLAGS(TKVolbyUpusteni, TKVolbaUpusteni)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TKVolbyUpusteni)
 enum class TKAkceUpusteni { Nic, Kopie, Propojit, Presunout };
 
 using TKWTVEditedEvent = std::function<void(QObject* sender, TKTreeFolderNode* node, QString& s)>;

@@ -743,13 +743,18 @@ void TKDBTreeView::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    Upust(*tazeni, cil);
+    event->acceptProposedAction();
+}
+
+void TKDBTreeView::Upust(TKDragObject& tazeni, TKTreeNode* cil)
+{
     try {
-        if (tazeni->Control() == this)
-            Presun(Uzel(tazeni->ZdrojovyUzel), cil);
+        if (tazeni.Control() == this)
+            Presun(Uzel(tazeni.ZdrojovyUzel), cil);
         else
-            UpustCizi(*tazeni, cil);
+            UpustCizi(tazeni, cil);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
     }
-    event->acceptProposedAction();
 }

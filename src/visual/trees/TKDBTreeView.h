@@ -32,7 +32,7 @@ public:
     bool Active() const { return FActive; }
     void SetActive(bool value);
     TKSQLConnection* DataBase() const { return FSession; }
-    void SetDataBase(TKSQLConnection* value);
+    virtual void SetDataBase(TKSQLConnection* value);
     QString TableName() const { return FDef.TableName; }
     void SetTableName(const QString& value);
     QString TableName2() const { return FDef.TableName2; }
@@ -86,6 +86,8 @@ public:
     // Whether the drag (of this tree or of another control) may drop at the
     // point, and on which node.
     bool PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const;
+    // The drop of an accepted drag on the node (none: the top level).
+    void Upust(TKDragObject& tazeni, TKTreeNode* cil);
 
 protected:
     const TKDefiniceStromu& Definice() const { return FDef; }

@@ -9,7 +9,6 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
-#include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKUdalostiObjektu.h"
 
@@ -244,17 +243,12 @@ bool TKDBTreeViewTrida::PrijmeCizi(const TKDragObject& tazeni, const TKTreeNode*
 void TKDBTreeViewTrida::UpustCizi(TKDragObject& tazeni, TKTreeNode* cil)
 {
     TKDatObjekt master;
-    if (!master.Stabilizuj(cil->IdObjektu(), QString(), false))
+    if (!OnKopirujPresun || !master.Stabilizuj(cil->IdObjektu(), QString(), false))
         return;
-    TCopyMoveDialog dialog;
-    dialog.SetUserLumra(dynamic_cast<TKUserLumra*>(DataBase()->UserLumra()));
-    dialog.SetOptions(tazeni.Tlacitko == Qt::RightButton
-                          ? TCopyMoveOptions(cmPovolKopii) | cmPovolPropojit | cmPovolPresunout | cmVzdyDotaz
-                          : TCopyMoveOptions(cmPovolPresunout));
-    dialog.SetObjekt(tazeni.DejPrvniObjekt());
-    dialog.SetPuvodniProtiObjekt(tazeni.Master());
-    dialog.SetIdVazby(tazeni.IdVazby);
-    dialog.SetProtiObjekt(&master);
-    if (dialog.Execute())
+    // The right button offers every action and always asks; else a move.
+    const TKVolbyUpusteni volby = tazeni.Tlacitko == Qt::RightButton
+                                      ? TKVolbyUpusteni(vuKopie) | vuPropojit | vuPresunout | vuVzdyDotaz
+                                      : TKVolbyUpusteni(vuPresunout);
+    if (OnKopirujPresun(tazeni, master, volby))
         tazeni.Zpracovano = true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/TDataSource.h"
 #include "visual/trees/TKDBTreeView.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QPointer>
 #include <memory>
@@ -26,7 +27,8 @@ public:
     // An extra condition on the objects of each level.
     QString Podminka() const { return Filtr(); }
     void SetPodminka(const QString& value) { SetFiltr(value); }
-    void SetDataBase(TKSQLConnection* value);
+    // Follows the session's object events too.
+    void SetDataBase(TKSQLConnection* value) override;
     TDataSource* DataSourceObjekt() const { return FDataSourceObjekt; }
     void SetDataSourceObjekt(TDataSource* value) { FDataSourceObjekt = value; }
     // Objects dragged from other controls are taken (through the copy and
@@ -35,6 +37,10 @@ public:
     bool PovolPrijimat = false;
     bool PovolVysilat = false;
     bool PovolPresun = false;
+    // The copy and move dialog (the owner's) over the first dragged object
+    // and the object of the node it was dropped on, with the actions it may
+    // offer; true when it did something.
+    std::function<bool(TKDragObject& tazeni, TKDatObjekt& cil, TKVolbyUpusteni volby)> OnKopirujPresun;
 
     // A node for the current record of the bound query: 0 under the selected
     // node, 1 beside it, 2 under the record's own parent (none when that is
