@@ -14,6 +14,8 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include <QApplication>
+
 namespace {
 
 class TKDBTreeViewTridaTest : public DemoVisualTest {
@@ -112,6 +114,18 @@ TEST_F(TKDBTreeViewTridaTest, AClassJoinsItsOwnTableAndReadsItsObjects)
 
     // A code that names no class is refused.
     EXPECT_ANY_THROW(skupiny->SetKodTridy(QStringLiteral("OBNEEXISTUJE")));
+}
+
+TEST_F(TKDBTreeViewTridaTest, TheTreeWearsTheClassColour)
+{
+    // The classes are read at the login.
+    Pg(QStringLiteral("UPDATE TSMTRI SET COLOR_SMTRI = 255 WHERE KOD_TRIDY_SMTRI = 'OBSLPS'"));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Pg(QStringLiteral("UPDATE TSMTRI SET COLOR_SMTRI = NULL WHERE KOD_TRIDY_SMTRI = 'OBSLPS'"));
+    auto strom = Strom();
+    EXPECT_EQ(strom->palette().color(QPalette::Base), QColor(255, 0, 0));
+    strom->SetKodTridy(QStringLiteral("OBSUGR"));
+    EXPECT_EQ(strom->palette().color(QPalette::Base), QApplication::palette(strom.get()).color(QPalette::Base));
 }
 
 TEST_F(TKDBTreeViewTridaTest, TheBoundQueryFollowsTheSelectedObject)

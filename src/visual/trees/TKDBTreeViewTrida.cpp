@@ -9,8 +9,11 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
+#include "visual/style/KBarvy.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKUdalostiObjektu.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -63,6 +66,11 @@ void TKDBTreeViewTrida::SetKodTridy(const QString& value)
         const bool sVlastni = !vlastni.isEmpty() && vlastni.compare(koren, Qt::CaseInsensitive) != 0;
         d.TabulkaTridy = sVlastni ? vlastni : QString();
         d.NazevIdTridy = sVlastni ? QStringLiteral("ID_") + vlastni.mid(1, 30) : QString();
+        // The tree wears the class's colour.
+        QPalette paleta = palette();
+        paleta.setColor(QPalette::Base, trida->Barva() > 0 ? BarvaZCisla(quint32(trida->Barva()))
+                                                           : QApplication::palette(this).color(QPalette::Base));
+        setPalette(paleta);
     }
     SetDefinice(d);
 }
