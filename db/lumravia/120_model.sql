@@ -207,3 +207,15 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
        OR e.NAZEV_TECH_SMKOM IN (SELECT t.TABULKA_SMTRI FROM TSMTRI t
                                  WHERE starts_with(KodTridy, t.KOD_TRIDY_SMTRI) AND t.TABULKA_SMTRI IS NOT NULL)
 $$;
+
+-- Whether a table of the branch (one plain name, on the search path) has the
+-- column. Client code that writes table and column names set by a form into
+-- its statements asks here first; a name that is no table or column is
+-- simply not there.
+CREATE FUNCTION Existuje_Sloupec(Tabulka text, Sloupec text) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT CASE WHEN Tabulka ~ '^[A-Za-z_][A-Za-z0-9_]*$' THEN EXISTS (
+        SELECT 1 FROM pg_attribute a
+        WHERE a.attrelid = to_regclass(lower(Tabulka)) AND a.attname = lower(Sloupec)
+          AND a.attnum > 0 AND NOT a.attisdropped) ELSE false END
+$$;

@@ -33,6 +33,18 @@ CREATE TABLE TSLVYH (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- The row of a databox folder (OBSLPS). Its specialisation makes it a case
+-- file ("S", with the actor's file number) or a receivable under
+-- collection ("P"); a new sub-folder takes its parent's.
+CREATE TABLE TSLPRO (
+    ID_SLPRO bigint PRIMARY KEY REFERENCES TSLOZK ON DELETE CASCADE,
+    SPECIALIZACE_SLPRO char(1),
+    VASE_CISLO_SLPRO varchar(50),
+    VICE_DLUZNIKU_SLPRO boolean NOT NULL DEFAULT false,
+    VICE_VERITELU_SLPRO boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- The root folders of a folder class (folders without a parent): the
 -- user's own one and the shared one (no owner user); 0 when there is none.
 -- The class loader asks them for every folder class in one statement: in

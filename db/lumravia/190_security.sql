@@ -93,7 +93,7 @@ END $$;
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tsubjc', 'id_subjc'), ('torgan', 'id_organ'), ('tosoby', 'id_osoby'), ('tdokla', 'id_dokla'),
-    ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'),
+    ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'), ('tslpro', 'id_slpro'),
     ('tcloby', 'id_objct_cloby')) AS x(t, c);
 
 -- Relations: seen when both objects are, made and removed by whoever may

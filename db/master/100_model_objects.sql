@@ -33,7 +33,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TSMTRI', 'Třídy objektů'), ('TPRTRI', 'Práva ke třídám'), ('TTRCIN', 'Činnosti tříd'), ('TSMKOM', 'Komponenty modelu'),
     ('TSMENT', 'Entity'), ('TSMTFL', 'Typy polí'), ('TSMFLD', 'Pole'), ('TSMCIS', 'Číselníky'),
     ('TCISOB', 'Položky číselníků'), ('TUZIVA', 'Uživatelé'), ('TUROGR', 'Členství uživatelů ve skupinách a rolích'),
-    ('TPRCIN', 'Práva k činnostem'), ('TSLOZK', 'Složky'), ('TSLVYH', 'Vyhledávací složky'), ('TSUBJC', 'Subjekty'),
+    ('TPRCIN', 'Práva k činnostem'), ('TSLOZK', 'Složky'), ('TSLVYH', 'Vyhledávací složky'), ('TSLPRO', 'Databoxy'), ('TSUBJC', 'Subjekty'),
     ('TORGAN', 'Organizace'), ('TOSOBY', 'Osoby'), ('TDOKLA', 'Doklady'), ('TPRODU', 'Produkty'),
     ('TDOKOV', 'Řádky dokladů')
 ) AS x(t, n);
@@ -176,6 +176,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSLOZK', 'UCTOVAT_SLOZK', 'Účtovat'), ('TSLOZK', 'ORD_TYP_CONT_SLOZK', 'Řazení obsahu'),
     ('TSLOZK', 'PORADI_SLOUPCU_SLOZK', 'Pořadí sloupců'), ('TSLOZK', 'ORD_TYP_NODE_SLOZK', 'Řazení podsložek'),
     ('TSLOZK', 'ZARAZENI_SLOZK', 'Zařazení'), ('TSLOZK', 'ID_ACTOR_SLOZK', 'Aktér'),
+    ('TSLPRO', 'ID_SLPRO', 'ID databoxu'), ('TSLPRO', 'SPECIALIZACE_SLPRO', 'Specializace'),
+    ('TSLPRO', 'VASE_CISLO_SLPRO', 'Č.spisu aktéra'), ('TSLPRO', 'VICE_DLUZNIKU_SLPRO', 'Více dlužníků'),
+    ('TSLPRO', 'VICE_VERITELU_SLPRO', 'Více věřitelů'),
     ('TSLVYH', 'ID_SLVYH', 'ID vyhledávací složky'), ('TSLVYH', 'ID_TRIDY_OBSAHU_SLVYH', 'Třída obsahu'),
     ('TSLVYH', 'ID_MASTER_SLVYH', 'Nadřízený objekt seznamu'), ('TSLVYH', 'DRUH_MASTER_SLVYH', 'Druh vztahu k nadřízenému'),
     ('TSLVYH', 'ID_TYPVAZ_SLVYH', 'Typ vazby'), ('TSLVYH', 'NALEHAVOST_SLVYH', 'Naléhavost'),

@@ -62,7 +62,7 @@ BEGIN
         ('OBPDNS', 'OBPD', 'Služba', 'Služby', '1', NULL, 82),
         ('OBSL', 'OB', 'Složka', 'Složky', '1', 'TSLOZK', 90),
         ('OBSLDS', 'OBSL', 'Složka dokumentů', 'Složky dokumentů', '1', NULL, 91),
-        ('OBSLPS', 'OBSL', 'Účetní složka', 'Účetní složky', '1', NULL, 92),
+        ('OBSLPS', 'OBSL', 'Účetní složka', 'Účetní složky', '1', 'TSLPRO', 92),
         ('OBSLDK', 'OBSL', 'Kniha dokladů', 'Knihy dokladů', '1', NULL, 93),
         ('OBSLDKSK', 'OBSLDK', 'Sklad', 'Sklady', '0', NULL, 94),
         ('OBSLDKPO', 'OBSLDK', 'Pokladna', 'Pokladny', '1', NULL, 95),

@@ -90,7 +90,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
         EXPECT_GT(obrazek.width(), 100) << soubor.toStdString();
     }
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("panely.png"), QStringLiteral("stavovy-radek.png"),
-                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"),
+                                  QStringLiteral("zdroj-dat.png"), QStringLiteral("modul.png"), QStringLiteral("stromy.png"),
                                   QStringLiteral("datumy.png"), QStringLiteral("datumy-datum.png"),
                                   QStringLiteral("edity.png"), QStringLiteral("akce.png"),
                                   QStringLiteral("kombo.png"),

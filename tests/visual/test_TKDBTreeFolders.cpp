@@ -6,12 +6,16 @@
 
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/model/TKEveActChngAviBase.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
+#include "platform/data/TDataSource.h"
 #include "visual/forms/TKMessageForm.h"
 #include "visual/support/DemoVisualFixture.h"
 #include "visual/trees/TKDragObject.h"
@@ -530,6 +534,128 @@ TEST_F(TKDBTreeFoldersTest, ServerEventsRenameAndRemoveNodes)
     EXPECT_NE(Najdi(*strom, QStringLiteral("Kalendář")), nullptr);
     EXPECT_NE(Najdi(*strom, QStringLiteral("Deník")), nullptr);
     EXPECT_NE(Najdi(*strom, QStringLiteral("Start")), nullptr);
+}
+
+TEST_F(TKDBTreeFoldersTest, NodesTakeTheTreesSessionNotTheGlobalOne)
+{
+    // The mail programs build trees without the main client's global session.
+    TKSQLConnection* globalni = TKSessionContext::Current().Session();
+    TKSessionContext::Current().SetSession(nullptr);
+    auto strom = Strom({4, 19, 29});
+    TKSessionContext::Current().SetSession(globalni);
+    EXPECT_EQ(strom->StartUzel()->IdObjektu(), Session()->LoginId());
+    TKTreeFolderNode* dokumenty = Najdi(*strom, QStringLiteral("Dokumenty"));
+    ASSERT_NE(dokumenty, nullptr);
+    EXPECT_EQ(dokumenty->IdObjektu(), Hodnota("SELECT Dej_id_root_private('OBSLDS', $1::bigint)", {Session()->LoginId()}));
+    EXPECT_EQ(dokumenty->IdVlastnika(), Session()->LoginId().toLongLong());
+    dokumenty->setExpanded(true);
+    EXPECT_GT(dokumenty->Count(), 0);
+}
+
+TEST_F(TKDBTreeFoldersTest, TheListFollowsTheSelectedFolder)
+{
+    TKWQueryTrida query;
+    query.SetConnection(Session());
+    query.SetKodTridy(QStringLiteral("OBSL"));
+    query.SetIdObjektu(QStringLiteral("0"));
+    query.Open();
+    TDataSource zdroj;
+    zdroj.SetDataSet(&query);
+    auto strom = Strom({4, 13, 19});
+    strom->SetDataSourceObjekt(&zdroj);
+    TKTreeFolderNode* smlouvy = Slozka(*strom, QStringLiteral("Smlouvy 2026"));
+    TKTreeFolderNode* dokumenty = Najdi(*strom, QStringLiteral("Dokumenty"));
+    TKTreeFolderNode* kontakty = Najdi(*strom, QStringLiteral("Kontakty"));
+    ASSERT_TRUE(smlouvy && dokumenty && kontakty);
+    struct TPripad {
+        TKTreeFolderNode* Uzel;
+        QString Id;
+    };
+    const TPripad pripady[] = {
+        {smlouvy, smlouvy->IdObjektu()},
+        {strom->StartUzel(), QString()}, // a user is no folder
+        {dokumenty, dokumenty->IdObjektu()},
+        {kontakty, kontakty->IdObjektu()},
+    };
+    for (const TPripad& p : pripady) {
+        strom->SetSelected(p.Uzel);
+        EXPECT_EQ(query.GetIdObjektu(), p.Id) << p.Uzel->Text().toStdString();
+    }
+    // A list of another class shows nothing for a folder.
+    const QString organizace = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
+    TKWQueryTrida jina;
+    jina.SetConnection(Session());
+    jina.SetKodTridy(QStringLiteral("OBSUOR"));
+    jina.SetIdObjektu(organizace);
+    jina.Open();
+    ASSERT_EQ(jina.GetIdObjektu(), organizace);
+    zdroj.SetDataSet(&jina);
+    strom->SetSelected(dokumenty);
+    EXPECT_EQ(jina.GetIdObjektu(), QString());
+    strom->SetDataSourceObjekt(nullptr);
+}
+
+TEST_F(TKDBTreeFoldersTest, RefreshObsahReadsTheSelectedNodeAgain)
+{
+    auto strom = Strom({4, 19});
+    TKTreeFolderNode* smlouvy = Slozka(*strom, QStringLiteral("Smlouvy 2026"));
+    ASSERT_NE(smlouvy, nullptr);
+    smlouvy->setExpanded(true);
+    const int pred = smlouvy->Count();
+    TKSlozkyStromu(*Session()).VytvorSlozku(QStringLiteral("OBSLDS"), QStringLiteral("Dobropisy"), 0, 0,
+                                            smlouvy->IdObjektu());
+    strom->SetSelected(smlouvy);
+    EXPECT_EQ(strom->RefreshObsah(), 1);
+    smlouvy = static_cast<TKTreeFolderNode*>(strom->Selected());
+    EXPECT_EQ(smlouvy->Count(), pred + 1);
+    EXPECT_NE(Najdi(*strom, QStringLiteral("Dobropisy")), nullptr);
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE NAZEV_OBJCT = 'Dobropisy'"));
+}
+
+// What the main window's advice indicator does when the user acknowledges.
+class TAkceAviz : public TKEveActChngAviBase {
+public:
+    using TKEveActChngAviBase::TKEveActChngAviBase;
+    void PotvrdAviza() override
+    {
+        SetNovaAviza(false);
+        ++Potvrzeni;
+    }
+    int Potvrzeni = 0;
+};
+
+TEST_F(TKDBTreeFoldersTest, OpeningTheInBoxAcknowledgesNewAdvices)
+{
+    auto strom = Strom({4, 5, 19});
+    auto* user = dynamic_cast<TKUserLumra*>(Session()->UserLumra());
+    ASSERT_NE(user, nullptr);
+    TAkceAviz akce;
+    user->SetAkceAviz(&akce);
+    akce.SetNovaAviza(true);
+    strom->SetSelected(Najdi(*strom, QStringLiteral("Dokumenty")));
+    EXPECT_EQ(akce.Potvrzeni, 0);
+    strom->SelectDruhUzlu(5);
+    EXPECT_EQ(static_cast<TKTreeFolderNode*>(strom->Selected())->Druh(), 5);
+    EXPECT_EQ(akce.Potvrzeni, 1);
+    EXPECT_FALSE(akce.NovaAviza());
+    user->SetAkceAviz(nullptr);
+}
+
+TEST_F(TKDBTreeFoldersTest, ADataboxFolderPassesItsSpecialisationOn)
+{
+    EXPECT_EQ(TKSlozkyStromu::SqlPrevezmiSpecializaci(),
+              QStringLiteral("UPDATE TSLPRO SET SPECIALIZACE_SLPRO = (SELECT SPECIALIZACE_SLPRO FROM TSLPRO"
+                             " WHERE ID_SLPRO = :<IdOtce) WHERE ID_SLPRO = :<IdNovy"));
+    TKSlozkyStromu slozky(*Session());
+    const QString spis = QString::number(Session()->DejSQLInt64(QStringLiteral("SET :Result = CREATE_OBJCT(\"OBSLPS\", \"Spis 7/2026\")"), 0));
+    Pg(QStringLiteral("UPDATE TSLPRO SET SPECIALIZACE_SLPRO = 'S' WHERE ID_SLPRO = %1").arg(spis));
+    const qint64 pod = slozky.VytvorSlozku(QStringLiteral("OBSLPS"), QStringLiteral("Podání"), 0, 0, spis);
+    ASSERT_NE(pod, 0);
+    EXPECT_EQ(Hodnota("SELECT SPECIALIZACE_SLPRO FROM TSLPRO WHERE ID_SLPRO = $1::bigint", {QString::number(pod)}),
+              QStringLiteral("S"));
+    // Other folder classes have no specialisation to take.
+    EXPECT_NE(slozky.VytvorSlozku(QStringLiteral("OBSLDS"), QStringLiteral("Přílohy"), 0, 0, spis), 0);
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1 OR OTEC_OBJCT = %1").arg(spis));
 }
 
 TEST_F(TKDBTreeFoldersTest, FilesDroppedFromTheDesktop)

@@ -3,6 +3,9 @@
 #include "platform/AppContext.h"
 #include "visual/trees/TKTreeFolders.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -11,9 +14,9 @@ namespace {
 
 // A folder node of a kind, configured as the trees configure it; without a
 // session the ids that come from the login and the classes stay empty.
-std::unique_ptr<TKTreeFolderNode> Uzel(TKFolderType druh)
+std::unique_ptr<TKTreeFolderNode> Uzel(TKFolderType druh, TKSQLConnection* session = nullptr)
 {
-    auto uzel = std::make_unique<TKTreeFolderNode>();
+    auto uzel = std::make_unique<TKTreeFolderNode>(session);
     uzel->SetDruh(druh);
     return uzel;
 }
@@ -312,6 +315,66 @@ TEST_F(TKTreeNodeTest, TreeHelpers)
     EXPECT_EQ(strom.Selected(), b);
 }
 
+// A combo box that shows the tree as its drop-down, noting what the tree
+// had selected whenever it was closed.
+class TComboStromu : public TKComboDropDown {
+public:
+    explicit TComboStromu(TKWTreeView& strom) : FStrom(strom) {}
+    void CloseUp() override
+    {
+        Vybrane << (FStrom.Selected() ? FStrom.Selected()->Text() : QString());
+        // Closing hides the tree, which takes the focus away from it.
+        QFocusEvent ven(QEvent::FocusOut);
+        QApplication::sendEvent(&FStrom, &ven);
+    }
+    QStringList Vybrane;
+
+private:
+    TKWTreeView& FStrom;
+};
+
+TEST_F(TKTreeNodeTest, ATreeClosesTheComboItServesWhenANodeIsPicked)
+{
+    TKWTreeView strom;
+    strom.resize(200, 200);
+    auto* a = new TKWTreeNode;
+    a->SetText(QStringLiteral("A"));
+    auto* b = new TKWTreeNode;
+    b->SetText(QStringLiteral("B"));
+    strom.addTopLevelItem(a);
+    strom.addTopLevelItem(b);
+    b->addChild(new TKWTreeNode);
+    strom.show();
+    TComboStromu combo(strom);
+    const auto klik = [&strom](QPoint bod) { QTest::mouseClick(strom.viewport(), Qt::LeftButton, {}, bod); };
+    const QRect radekB = strom.visualItemRect(b);
+
+    // Without a combo the tree is an ordinary tree.
+    klik(strom.visualItemRect(a).center());
+    QTest::keyClick(&strom, Qt::Key_Return);
+    EXPECT_TRUE(combo.Vybrane.isEmpty());
+
+    strom.PripojCombo(&combo, true);
+    EXPECT_EQ(strom.Combo(), &combo);
+    klik(radekB.center());
+    EXPECT_EQ(combo.Vybrane, QStringList{QStringLiteral("B")}); // once, though closing took the focus
+    klik(QPoint(radekB.left() - strom.indentation() / 2, radekB.center().y())); // the expander only opens
+    EXPECT_TRUE(b->isExpanded());
+    klik(QPoint(5, 190));                                 // below the nodes
+    EXPECT_EQ(combo.Vybrane.size(), 1);
+    QTest::keyClick(&strom, Qt::Key_Up);
+    QTest::keyClick(&strom, Qt::Key_Enter);
+    QFocusEvent ven(QEvent::FocusOut);
+    QApplication::sendEvent(&strom, &ven);
+    EXPECT_EQ(combo.Vybrane, (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("A")}));
+
+    // A detach forgets the combo, whichever combo asks.
+    strom.PripojCombo(nullptr, false);
+    EXPECT_EQ(strom.Combo(), nullptr);
+    klik(radekB.center());
+    EXPECT_EQ(combo.Vybrane.size(), 3);
+}
+
 TEST_F(TKTreeNodeTest, DragTimerStartsStopped)
 {
     TTimerDaD timer;
@@ -323,7 +386,6 @@ TEST_F(TKTreeNodeTest, DragTimerStartsStopped)
 } // namespace
 
 #include "nonvisual/framework/TKSessionContext.h"
-#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -332,25 +394,35 @@ TEST_F(TKTreeNodeTest, DragTimerStartsStopped)
 
 namespace {
 
-// A user of the master branch logged in as the global session, so that the
-// nodes read the login, the classes and the preferences.
+// A user of the master branch whose session the nodes are given. The global
+// session is cleared: the programs without the main client build their trees
+// so, and a node that read the global one would come out without ids.
 class TKTreeNodeServerTest : public BranchVisualTest {
 protected:
     void SetUp() override
     {
         BranchVisualTest::SetUp();
-        TKSessionContext::Current().SetSession(prihlaseni->Session.get());
+        FGlobalni = TKSessionContext::Current().Session();
+        TKSessionContext::Current().SetSession(nullptr);
     }
     void TearDown() override
     {
-        TKSessionContext::Current().SetSession(nullptr);
+        TKSessionContext::Current().SetSession(FGlobalni);
         BranchVisualTest::TearDown();
     }
 
-    static TKDatovaTrida* Trida(const char* kod)
+    TKUserLumra* Uzivatel() const { return dynamic_cast<TKUserLumra*>(prihlaseni->Session->UserLumra()); }
+    TKDatovaTrida* Trida(const char* kod) const
     {
-        return DejDatoveTridy()->DejTriduPodleKodu(QString::fromLatin1(kod), true);
+        return Uzivatel()->DatoveTridy()->DejTriduPodleKodu(QString::fromLatin1(kod), true);
     }
+    std::unique_ptr<TKTreeFolderNode> Uzel(TKFolderType druh) const
+    {
+        return ::Uzel(druh, prihlaseni->Session.get());
+    }
+
+private:
+    TKSQLConnection* FGlobalni = nullptr;
 };
 
 TEST_F(TKTreeNodeServerTest, IdsComeFromTheLoginTheRootsAndTheClasses)
@@ -406,7 +478,7 @@ TEST_F(TKTreeNodeServerTest, AllNodeOfAClassIsCaptionedByItsContent)
 
 TEST_F(TKTreeNodeServerTest, ShipmentsShowInTheBarOnlyWithoutTheOwnLook)
 {
-    auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    TKUserLumra* uzivatel = Uzivatel();
     ASSERT_NE(uzivatel, nullptr);
     uzivatel->Preference()->WriteBool(QStringLiteral("PROB"), QStringLiteral("VH_LOOK"), false);
     EXPECT_TRUE(Uzel(6)->Flags() & tffVisibleInNavibar);

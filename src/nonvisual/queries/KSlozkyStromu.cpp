@@ -204,6 +204,12 @@ QString TKSlozkyStromu::SqlPrevezmiActora()
                           " WHERE ID_SLOZK = :<IdNovy AND (SELECT ID_ACTOR_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdOtce) IS NOT NULL");
 }
 
+QString TKSlozkyStromu::SqlPrevezmiSpecializaci()
+{
+    return QStringLiteral("UPDATE TSLPRO SET SPECIALIZACE_SLPRO = (SELECT SPECIALIZACE_SLPRO FROM TSLPRO"
+                          " WHERE ID_SLPRO = :<IdOtce) WHERE ID_SLPRO = :<IdNovy");
+}
+
 qint64 TKSlozkyStromu::VytvorSlozku(const QString& kodTridy, const QString& nazev, qint64 idOwnUsr, qint64 idOwnGrp,
                                     const QString& idOtce)
 {
@@ -213,9 +219,12 @@ qint64 TKSlozkyStromu::VytvorSlozku(const QString& kodTridy, const QString& naze
          idOwnUsr > 0 ? SQLArgInt(QStringLiteral("IdOwnUsr"), idOwnUsr) : SQLArgIdNebNull(QStringLiteral("IdOwnUsr"), {}),
          idOwnGrp > 0 ? SQLArgInt(QStringLiteral("IdOwnGrp"), idOwnGrp) : SQLArgIdNebNull(QStringLiteral("IdOwnGrp"), {}),
          SQLArgId(QStringLiteral("IdOtce"), idOtce)});
-    if (id != 0)
-        FSession.ProvedSQL(SqlPrevezmiActora(), {SQLArgId(QStringLiteral("IdOtce"), idOtce),
-                                                 SQLArgInt(QStringLiteral("IdNovy"), id)});
+    if (id == 0)
+        return 0;
+    const TKSQLArgs otecANovy{SQLArgId(QStringLiteral("IdOtce"), idOtce), SQLArgInt(QStringLiteral("IdNovy"), id)};
+    FSession.ProvedSQL(SqlPrevezmiActora(), otecANovy);
+    if (kodTridy == QLatin1String("OBSLPS"))
+        FSession.ProvedSQL(SqlPrevezmiSpecializaci(), otecANovy);
     return id;
 }
 
@@ -321,11 +330,11 @@ void TKSlozkyStromu::Presun(const QString& id, const QString& stareOtec, const Q
     }
 }
 
-void TKSlozkyStromu::PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi)
+void TKSlozkyStromu::PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi, int hloubka)
 {
-    FSession.ProvedSQL(QStringLiteral("CALL REFRESH_PORADI_STROMU( :<Id, :<KodTridy, :<PodlePoradi, 0 )"),
+    FSession.ProvedSQL(QStringLiteral("CALL REFRESH_PORADI_STROMU( :<Id, :<KodTridy, :<PodlePoradi, :<Hloubka )"),
                        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodTridy"), kodTridy),
-                        SQLArgBool(QStringLiteral("PodlePoradi"), podlePoradi)});
+                        SQLArgBool(QStringLiteral("PodlePoradi"), podlePoradi), SQLArgInt(QStringLiteral("Hloubka"), hloubka)});
 }
 
 void TKSlozkyStromu::Propoj(const QString& idA, const QString& idB, int role)

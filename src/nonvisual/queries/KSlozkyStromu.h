@@ -77,8 +77,8 @@ public:
 
     // The folder's name; the change goes to the value log of the session.
     void Prejmenuj(const QString& id, const QString& stary, const QString& novy, const QString& rutina);
-    // A new folder of the class under the parent, with the parent's actor;
-    // its ID, 0 when the server made none.
+    // A new folder of the class under the parent, with the parent's actor
+    // (and a databox's specialisation); its ID, 0 when the server made none.
     qint64 VytvorSlozku(const QString& kodTridy, const QString& nazev, qint64 idOwnUsr, qint64 idOwnGrp,
                         const QString& idOtce);
     // A document folder of the name in the parent, owned by the parent's
@@ -93,8 +93,9 @@ public:
     // Puts the folder as the last child of the new parent and closes the
     // gap it leaves in the old one, in one transaction.
     void Presun(const QString& id, const QString& stareOtec, const QString& noveOtec);
-    // REFRESH_PORADI_STROMU over the node's siblings.
-    void PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi);
+    // REFRESH_PORADI_STROMU over the node's siblings of the class, and as
+    // many levels below them as hloubka says.
+    void PrecislujPoradi(const QString& id, const QString& kodTridy, bool podlePoradi, int hloubka = 0);
     // A relation of the role from A to B.
     void Propoj(const QString& idA, const QString& idB, int role);
     // Moves the object's relation from the source folder to the target one.
@@ -102,6 +103,7 @@ public:
 
     static QString SqlVytvorSlozku();
     static QString SqlPrevezmiActora();
+    static QString SqlPrevezmiSpecializaci();
 
 private:
     TKSQLConnection& FSession;

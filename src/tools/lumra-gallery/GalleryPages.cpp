@@ -9,6 +9,7 @@
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
+#include "GalleryTreesPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -216,6 +217,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zdroj-dat"), QStringLiteral("Zdroj dat"), StrankaZdrojDat, {}},
         {QStringLiteral("modul"), QStringLiteral("Modul: strom, navigační bar, vzhled"), 
          [](TGalerie& g) { return StrankaModul(g.Session()); }, {}},
+        {QStringLiteral("stromy"), QStringLiteral("Stromy nad tabulkami"), [](TGalerie& g) { return StrankaStromy(g.Session()); }, {}},
         {QStringLiteral("datumy"), QStringLiteral("Datum a čas"), StrankaDatumy, {{QStringLiteral("datum"), QStringLiteral("Výběr data…"), DialogDatum}}},
         {QStringLiteral("edity"), QStringLiteral("Edity nad dokladem"), StrankaEditu, {}},
         {QStringLiteral("akce"), QStringLiteral("Akce nad seznamem a činnosti"), [](TGalerie& g) { return StrankaAkce(g.Session(), g.Uzivatel()); }, {}},

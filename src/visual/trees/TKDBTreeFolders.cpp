@@ -16,6 +16,7 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKDropManager.h"
 #include "visual/trees/TKTazeniStromu.h"
+#include "visual/trees/TKUdalostiObjektu.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -24,24 +25,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStyledItemDelegate>
-
-// The tree's hold on the session's object events.
-class TKUdalostiStromu : public TComponent {
-public:
-    explicit TKUdalostiStromu(TKDBTreeFolders& strom) : FStrom(strom) {}
-
-    bool ExecuteAction(TBasicAction* action) override
-    {
-        auto* udalost = dynamic_cast<TKEventObjct*>(action);
-        if (!udalost)
-            return TComponent::ExecuteAction(action);
-        FStrom.UdalostObjektu(dynamic_cast<TKEveActDelObjct*>(action) != nullptr, udalost->IdObjektu());
-        return false;
-    }
-
-private:
-    TKDBTreeFolders& FStrom;
-};
 
 namespace {
 
@@ -80,13 +63,8 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
     : TKTreeFolders(parent),
       FDrag(std::make_unique<TKDragObject>(this)),
       FAktObjekt(std::make_unique<TKDatObjekt>()),
-      FUdalosti(std::make_unique<TKUdalostiStromu>(*this)),
-      FLinkUpd(std::make_unique<TEveActLink>(FUdalosti.get())),
-      FLinkDel(std::make_unique<TEveActLink>(FUdalosti.get()))
+      FUdalosti(std::make_unique<TKUdalostiObjektu>([this](bool smazani, const QString& id) { UdalostObjektu(smazani, id); }))
 {
-    FLinkUpd->AssignClient(FUdalosti.get());
-    FLinkDel->AssignClient(FUdalosti.get());
-    FTazeni = new TKTazeniStromu(this);
     setItemDelegate(new TKEditorNazvu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
@@ -102,8 +80,7 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
 TKDBTreeFolders::~TKDBTreeFolders()
 {
     FDropManager->Revoke();
-    FLinkUpd->SetAction(nullptr);
-    FLinkDel->SetAction(nullptr);
+    FUdalosti->Sleduj(nullptr);
 }
 
 void TKDBTreeFolders::Informuj(const QString& text) const
@@ -152,13 +129,9 @@ void TKDBTreeFolders::SetDataBase(TKSQLConnection* session)
     const bool aktivni = FActive;
     SetActive(false);
     SetSession(session);
-    if (!session) {
-        FLinkUpd->SetAction(nullptr);
-        FLinkDel->SetAction(nullptr);
+    FUdalosti->Sleduj(session);
+    if (!session)
         return;
-    }
-    FLinkUpd->SetAction(session->EveActUpdObjct());
-    FLinkDel->SetAction(session->EveActDelObjct());
     NastavReadOnly();
     FAktivace = true;
     FActive = aktivni;
@@ -329,16 +302,7 @@ void TKDBTreeFolders::JdiNaUzel(const QString& id)
         Informuj(DejTextVyjimky(e));
         return;
     }
-    TKTreeFolderNode* posledni = nullptr;
-    for (const QString& clen : retez) {
-        TKTreeFolderNode* nalezeny = UzelSId(clen, posledni);
-        if (!nalezeny)
-            continue;
-        if (posledni)
-            posledni->setExpanded(true);
-        posledni = nalezeny;
-        posledni->setExpanded(clen != id);
-    }
+    TKTreeNode* posledni = RozbalCestuId(*this, retez);
     if (posledni && posledni->IdObjektu() == id)
         SetSelected(posledni);
 }
@@ -402,6 +366,12 @@ void TKDBTreeFolders::PosunUzel(TKTreeFolderNode* uzel, int krok)
     uzel->setExpanded(rozbaleny);
     if (vybrany)
         SetSelected(uzel);
+}
+
+int TKDBTreeFolders::RefreshObsah()
+{
+    RefreshUzel();
+    return 1;
 }
 
 void TKDBTreeFolders::JdiNaRodice()
@@ -549,6 +519,9 @@ QString TKDBTreeFolders::SlovoNapovedy(const TKTreeFolderNode* uzel, const QStri
 void TKDBTreeFolders::PoZmene(QTreeWidgetItem* item)
 {
     const TKTreeFolderNode* uzel = Uzel(item);
+    // While the tree is built the list would follow every node it passes.
+    if (!FAktivace && FDataSourceObjekt)
+        NastavObjektDat(FDataSourceObjekt, uzel);
     const QString slovo = uzel ? SlovoNapovedy(uzel, KodTridySpec()) : QString();
     FHelpKeyword = slovo.isEmpty() ? QStringLiteral("TKDBTreeFolders_H") : QStringLiteral("TKDBTreeFolders_H#") + slovo;
 }
@@ -628,12 +601,12 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
     TKDragObject::Aktivni = FDrag.get();
     drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
     TKDragObject::Aktivni = nullptr;
-    FTazeni->Konec();
+    Tazeni().Konec();
 }
 
 namespace {
 
-TKDragObject* Tazeni(const QDropEvent* event)
+TKDragObject* TazeniUdalosti(const QDropEvent* event)
 {
     return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
 }
@@ -642,7 +615,7 @@ TKDragObject* Tazeni(const QDropEvent* event)
 
 void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (Tazeni(event))
+    if (TazeniUdalosti(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -651,8 +624,8 @@ void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint bod = event->position().toPoint();
-    FTazeni->Pohyb(bod);
-    TKDragObject* tazeni = Tazeni(event);
+    Tazeni().Pohyb(bod);
+    TKDragObject* tazeni = TazeniUdalosti(event);
     if (tazeni && PrijmeTazeni(*tazeni, Uzel(itemAt(bod))))
         event->acceptProposedAction();
     else
@@ -661,14 +634,14 @@ void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
 
 void TKDBTreeFolders::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    FTazeni->Konec();
+    Tazeni().Konec();
     TKTreeFolders::dragLeaveEvent(event);
 }
 
 void TKDBTreeFolders::dropEvent(QDropEvent* event)
 {
-    FTazeni->Konec();
-    TKDragObject* tazeni = Tazeni(event);
+    Tazeni().Konec();
+    TKDragObject* tazeni = TazeniUdalosti(event);
     TKTreeFolderNode* cil = Uzel(itemAt(event->position().toPoint()));
     if (!tazeni || !PrijmeTazeni(*tazeni, cil)) {
         event->ignore();

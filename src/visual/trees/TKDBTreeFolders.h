@@ -1,22 +1,18 @@
 #pragma once
 
+#include "platform/data/TDataSource.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTreeFolders.h"
 
 #include <QFlags>
+#include <QPointer>
 #include <memory>
 
 class QMimeData;
-class TEveActLink;
 class TKDatObjekt;
-class TKDragObject;
 class TKDropManager;
-class TKTazeniStromu;
-class TKUdalostiStromu;
+class TKUdalostiObjektu;
 
-// What a drop of objects from a list may do, and what the user chose.
-enum TKVolbaUpusteni { vuKopie = 1, vuPropojit = 2, vuPresunout = 4, vuVzdyDotaz = 8 };
-Q_DECLARE_FLAGS(TKVolbyUpusteni, TKVolbaUpusteni)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TKVolbyUpusteni)
 enum class TKAkceUpusteni { Nic, Kopie, Propojit, Presunout };
 
 using TKWTVEditedEvent = std::function<void(QObject* sender, TKTreeFolderNode* node, QString& s)>;
@@ -43,6 +39,9 @@ public:
     int TypStdVazby() const { return FTypStdVazby; }
     void SetTypStdVazby(int value) { FTypStdVazby = value; }
     bool ReadOnly() const { return FReadOnly; }
+    // A list whose class query follows the selected folder.
+    TDataSource* DataSourceObjekt() const { return FDataSourceObjekt; }
+    void SetDataSourceObjekt(TDataSource* value) { FDataSourceObjekt = value; }
     QString HelpKeyword() const { return FHelpKeyword; }
     TKDragObject& DragObject() const { return *FDrag; }
     TKDropManager* DropManager() const { return FDropManager.get(); }
@@ -68,6 +67,9 @@ public:
     void JdiNaUzel(const QString& id);
     void RefreshPoradi(int rezim);
     void PosunUzel(TKTreeFolderNode* uzel, int krok);
+    // The owner's request to show the selected node's content again: its
+    // children are read again. Answers 1, as the request expects.
+    int RefreshObsah();
     void JdiNaRodice();
     void JdiNaPodUzel(const QString& id);
     void NastavDenikUzivatele(const TKDatObjekt& uzivatel);
@@ -99,7 +101,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class TKUdalostiStromu;
     void Postav();
     void VyberPocatecni();
     void NastavReadOnly();
@@ -116,14 +117,12 @@ private:
     bool FAktivace = false;
     bool FReadOnly = false;
     QString FInitNodePath;
+    QPointer<TDataSource> FDataSourceObjekt;
     int FTypStdVazby = 0;
     QString FHelpKeyword = QStringLiteral("TKDBTreeFolders_H");
     Qt::MouseButton FTlacitko = Qt::LeftButton;
     std::unique_ptr<TKDragObject> FDrag;
     std::unique_ptr<TKDatObjekt> FAktObjekt;
-    std::unique_ptr<TKUdalostiStromu> FUdalosti;
-    std::unique_ptr<TEveActLink> FLinkUpd;
-    std::unique_ptr<TEveActLink> FLinkDel;
+    std::unique_ptr<TKUdalostiObjektu> FUdalosti;
     std::unique_ptr<TKDropManager> FDropManager;
-    TKTazeniStromu* FTazeni = nullptr;
 };

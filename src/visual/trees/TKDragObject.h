@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 #include <Qt>
 #include <memory>
+
+// What a drop of objects from a list may do (the copy and move dialog's
+// choices).
+enum TKVolbaUpusteni { vuKopie = 1, vuPropojit = 2, vuPresunout = 4, vuVzdyDotaz = 8 };
+Q_DECLARE_FLAGS(TKVolbyUpusteni, TKVolbaUpusteni)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TKVolbyUpusteni)
 
 class QTreeWidgetItem;
 class QWidget;

@@ -93,6 +93,17 @@ QStringList PolozkyCesty(const QString& cesta)
 TKTreeFolders::TKTreeFolders(QWidget* parent) : TKWTreeView(parent)
 {
     connect(this, &QTreeWidget::itemExpanded, this, &TKTreeFolders::OnExpanding);
+    connect(this, &QTreeWidget::currentItemChanged, this, &TKTreeFolders::PoVyberu);
+}
+
+void TKTreeFolders::PoVyberu(QTreeWidgetItem* item)
+{
+    // Opening the InBox takes in the advices that came meanwhile: the class
+    // rights and the mail state follow them.
+    const auto* uzel = dynamic_cast<const TKTreeFolderNode*>(item);
+    if (uzel && uzel->Druh() == 5)
+        if (TKUserLumra* user = Uzivatel())
+            user->PotvrdNovaAviza();
 }
 
 TKUserLumra* TKTreeFolders::Uzivatel() const
@@ -273,7 +284,7 @@ TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderTyp
                                             quint8 vlastnictvi, const QString& popisek, int obrazek,
                                             const QString& kodTridy)
 {
-    auto* uzel = new TKTreeFolderNode;
+    auto* uzel = new TKTreeFolderNode(FSession);
     if (rodic)
         rodic->addChild(uzel);
     else
@@ -337,7 +348,7 @@ TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderTyp
 
 void TKTreeFolders::PridejSlozku(TKTreeFolderNode* rodic, const TKRadekSlozky& radek, TKFolderType druh)
 {
-    auto* uzel = new TKTreeFolderNode;
+    auto* uzel = new TKTreeFolderNode(FSession);
     rodic->addChild(uzel);
     uzel->SetDruh(druh);
     uzel->SetIdObjektu(radek.Id);
@@ -533,7 +544,7 @@ bool TKTreeFolders::VytvorPodUzly(bool vytvor, TKTreeFolderNode* uzel)
                 ma = true;
                 if (!vytvor)
                     break;
-                auto* skupina = new TKTreeFolderNode;
+                auto* skupina = new TKTreeFolderNode(FSession);
                 uzel->addChild(skupina);
                 skupina->SetDruh(24);
                 skupina->SetIdObjektu(t->IdTridy());

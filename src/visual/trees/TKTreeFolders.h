@@ -104,6 +104,7 @@ private:
     bool PridejRadky(bool vytvor, TKTreeFolderNode* uzel, TKFolderType druh, const struct TKDotazSlozek& dotaz);
     void RozbalSkupinu(const QStringList& polozky, int& i, TKTreeFolderNode* uzel);
     void OnExpanding(QTreeWidgetItem* item);
+    void PoVyberu(QTreeWidgetItem* item);
 
     TKSQLConnection* FSession = nullptr;
     TKFolderTypes FDruhyUzlu;

@@ -1,11 +1,12 @@
 #include "visual/trees/TKTreeNode.h"
 
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TDataSource.h"
 
 #include <climits>
 
@@ -105,29 +106,9 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The class of the code in the logged-in user's registry; an unknown code
-// raises. Null without a loaded registry.
-TKDatovaTrida* Trida(const QString& kod)
+const TKUserLumra* Uzivatel(const TKTreeNode& node)
 {
-    return TKDatoveTridy::DejTriduPodleKodu(DejDatoveTridy(), kod, true);
-}
-
-QString LoginId()
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    return session ? session->LoginId() : QString();
-}
-
-QString IdTridy(const QString& kod)
-{
-    const TKDatovaTrida* trida = Trida(kod);
-    return trida ? trida->IdTridy() : QString();
-}
-
-bool VlastniVzhled()
-{
-    const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
-    return user && user->GetVlastniVzhled();
+    return node.Session() ? dynamic_cast<const TKUserLumra*>(node.Session()->UserLumra()) : nullptr;
 }
 
 QString IdDruhu(const TDruhUzlu& d, const TKTreeNode& node)
@@ -136,11 +117,13 @@ QString IdDruhu(const TDruhUzlu& d, const TKTreeNode& node)
     case Z::Vymaz:
         return QString();
     case Z::Login:
-        return LoginId();
+        return node.Session() ? node.Session()->LoginId() : QString();
     case Z::Koren:
-        return TKTreeNode::DejIdKorene(Utf8(d.KodTridy));
-    case Z::IdTridy:
-        return IdTridy(Utf8(d.Id));
+        return node.DejIdKorene(Utf8(d.KodTridy));
+    case Z::IdTridy: {
+        const TKDatovaTrida* trida = node.Trida(Utf8(d.Id));
+        return trida ? trida->IdTridy() : QString();
+    }
     case Z::Pevne:
         return Utf8(d.Id);
     case Z::Ponech:
@@ -193,7 +176,7 @@ void TKTreeNode::SetKodTridy(const QString& value)
         return;
     const TKDatovaTrida* trida = Trida(value);
     const TKDatovaTrida* obsah =
-        trida ? TKDatoveTridy::DejTriduPodleKodu(DejDatoveTridy(), trida->KodTridyObsahu(), false) : nullptr;
+        trida ? TKDatoveTridy::DejTriduPodleKodu(Uzivatel(*this)->DatoveTridy(), trida->KodTridyObsahu(), false) : nullptr;
     if (obsah)
         SetText(QStringLiteral("Veškeré ") + obsah->NazevMnoz());
 }
@@ -235,15 +218,22 @@ QString TKTreeNode::DejKodFolderView() const
     return QStringLiteral("SYS_") + QString::number(FTypUzlu);
 }
 
-QString TKTreeNode::DejIdKorene(const QString& kodTridy)
+TKDatovaTrida* TKTreeNode::Trida(const QString& kodTridy) const
+{
+    const TKUserLumra* user = Uzivatel(*this);
+    return user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), kodTridy, true) : nullptr;
+}
+
+QString TKTreeNode::DejIdKorene(const QString& kodTridy) const
 {
     const TKDatovaTrida* trida = Trida(kodTridy);
     return trida ? trida->IdRootPrivate() : QString();
 }
 
-TKTreeFolderNode::TKTreeFolderNode()
+TKTreeFolderNode::TKTreeFolderNode(TKSQLConnection* session) : TKTreeNode(session)
 {
-    SetIdVlastnika(TKBaseUser::DejIdUzivatele(DejUzivatele()).toLongLong());
+    if (session)
+        SetIdVlastnika(TKBaseUser::DejIdUzivatele(session->UserLumra()).toLongLong());
 }
 
 void TKTreeFolderNode::SetFlags(TKTreeFolderFlags value)
@@ -270,7 +260,8 @@ void TKTreeFolderNode::SetDruh(TKFolderType value)
             SetRoleVazby(static_cast<qint16>(d.Role));
         if (d.Vlastnictvi >= 0)
             SetVlastnictviPole(static_cast<quint8>(d.Vlastnictvi));
-        if (d.Navibar == N::Ano || (d.Navibar == N::BezVlastnihoVzhledu && !VlastniVzhled()))
+        const TKUserLumra* user = Uzivatel(*this);
+        if (d.Navibar == N::Ano || (d.Navibar == N::BezVlastnihoVzhledu && !(user && user->GetVlastniVzhled())))
             FFlags |= tffVisibleInNavibar;
         if (value == 17)
             FFlags |= tffShowPanel;
@@ -371,7 +362,7 @@ QString DejKodTridyUzlu(const TKTreeNode* node)
     }
     if (node->KodTridy().isEmpty())
         return QStringLiteral("OB");
-    const TKDatovaTrida* trida = Trida(node->KodTridy());
+    const TKDatovaTrida* trida = node->Trida(node->KodTridy());
     const QString obsah = trida ? trida->KodTridyObsahu() : QString();
     return obsah.isEmpty() ? QStringLiteral("OB") : obsah;
 }
@@ -467,4 +458,37 @@ void VyberPotomkaPodleId(TKTreeNode* uzel, const QString& id)
             return;
         }
     }
+}
+
+TKTreeNode* RozbalCestuId(const TKWTreeView& strom, const QStringList& idyShora)
+{
+    TKTreeNode* posledni = nullptr;
+    for (const QString& id : idyShora) {
+        TKTreeNode* nalezeny = nullptr;
+        if (!posledni) {
+            for (TKWTreeNode* n : strom.Items())
+                if (auto* u = dynamic_cast<TKTreeNode*>(n); u && u->IdObjektu() == id) {
+                    nalezeny = u;
+                    break;
+                }
+        } else {
+            posledni->setExpanded(true);
+            for (int i = 0; i < posledni->Count() && !nalezeny; ++i)
+                if (auto* u = dynamic_cast<TKTreeNode*>(posledni->Item(i)); u && u->IdObjektu() == id)
+                    nalezeny = u;
+        }
+        if (!nalezeny)
+            break;
+        posledni = nalezeny;
+    }
+    return posledni;
+}
+
+void NastavObjektDat(TDataSource* zdroj, const TKTreeNode* uzel)
+{
+    auto* query = zdroj ? dynamic_cast<TKWQueryTrida*>(zdroj->DataSet()) : nullptr;
+    if (!query)
+        return;
+    const bool patri = uzel && uzel->KodTridy().contains(query->GetKodTridy());
+    query->SetIdObjektu(patri ? uzel->IdObjektu() : QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QFlags>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QTimer>
 #include <bitset>
@@ -51,6 +52,9 @@ enum TKTreeSlozkyOption {
 Q_DECLARE_FLAGS(TKTreeSlozkyOptions, TKTreeSlozkyOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKTreeSlozkyOptions)
 
+class TDataSource;
+class TKDatovaTrida;
+class TKSQLConnection;
 class TKTreeNode;
 // How a dropped node is inserted; the trees define the values.
 enum class TKNodeInsRezim : quint8;
@@ -59,9 +63,13 @@ using TKWTVInsertingEvent =
     std::function<void(QObject* sender, TKTreeNode* node, bool& potomek, TKNodeInsRezim& nodeInsRezim)>;
 
 // A tree node that knows the object and the class of objects it stands for.
+// Ids and classes come from the session it is given (none: they stay empty),
+// so that programs without the main client's session can build trees.
 class TKTreeNode : public TKWTreeNode {
 public:
-    TKTreeNode() = default;
+    explicit TKTreeNode(TKSQLConnection* session = nullptr) : FSession(session) {}
+
+    TKSQLConnection* Session() const { return FSession; }
 
     QString IdObjektu() const { return FIdObjektu; }
     void SetIdObjektu(const QString& value) { FIdObjektu = value; }
@@ -94,13 +102,17 @@ public:
     virtual QString DejKodFolderView() const;
 
     // The logged-in user's private root folder of a folder class.
-    static QString DejIdKorene(const QString& kodTridy);
+    QString DejIdKorene(const QString& kodTridy) const;
+    // The class of the code in the session's registry; an unknown code
+    // raises. Null without a session.
+    TKDatovaTrida* Trida(const QString& kodTridy) const;
 
 protected:
     void SetKodTridyPole(const QString& value) { FKodTridy = value; }
     void SetVlastnictviPole(quint8 value) { FVlastnictvi = value; }
 
 private:
+    TKSQLConnection* FSession = nullptr;
     QString FIdObjektu;
     bool FPotomciNacteni = false;
     bool FJeSlozka = false;
@@ -117,8 +129,8 @@ private:
 // relation role and navigation flags from its kind.
 class TKTreeFolderNode : public TKTreeNode {
 public:
-    // Enabled, owned by the logged-in user.
-    TKTreeFolderNode();
+    // Enabled, owned by the session's logged-in user.
+    explicit TKTreeFolderNode(TKSQLConnection* session = nullptr);
 
     TKTreeFolderFlags Flags() const { return FFlags; }
     void SetFlags(TKTreeFolderFlags value);
@@ -182,3 +194,13 @@ bool JePredkem(const TKWTreeNode* kandidat, const TKWTreeNode* uzel);
 // Selects the first child of the node standing for the object; nothing
 // when none does.
 void VyberPotomkaPodleId(TKTreeNode* uzel, const QString& id);
+// Walks a chain of object ids from the top down: the first is looked up
+// among all nodes of the tree in tree order, each further one among the
+// children of the node found before, which is expanded on the way (loading
+// its children). The walk stops at the first miss; the last node found, or
+// none.
+TKTreeNode* RozbalCestuId(const TKWTreeView& strom, const QStringList& idyShora);
+// Points the class query behind the data source at the node's object when
+// the node's class code contains the query's, else at no object; anything
+// but a class query is left alone. Without a node: no object.
+void NastavObjektDat(TDataSource* zdroj, const TKTreeNode* uzel);

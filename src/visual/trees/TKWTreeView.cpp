@@ -1,8 +1,11 @@
 #include "visual/trees/TKWTreeView.h"
 
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/trees/TKTazeniStromu.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 TKWTreeNode::TKWTreeNode() = default;
 
@@ -51,11 +54,13 @@ QVariant TKWTreeNode::data(int column, int role) const
     return QTreeWidgetItem::data(column, role);
 }
 
-TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent)
+TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent), FTazeni(new TKTazeniStromu(this))
 {
     setColumnCount(1);
     header()->hide();
 }
+
+TKWTreeView::~TKWTreeView() = default;
 
 void TKWTreeView::SetImages(TCustomImageList* value)
 {
@@ -86,4 +91,43 @@ TKWTreeNode* TKWTreeView::Selected() const
 void TKWTreeView::SetSelected(TKWTreeNode* node)
 {
     setCurrentItem(node);
+}
+
+void TKWTreeView::PripojCombo(TKComboDropDown* combo, bool pripojit)
+{
+    FCombo = pripojit ? combo : nullptr;
+}
+
+void TKWTreeView::ZavriCombo()
+{
+    if (!FCombo || FZaviraCombo)
+        return;
+    // Closing hides the tree, which takes its focus and would close again.
+    FZaviraCombo = true;
+    FCombo->CloseUp();
+    FZaviraCombo = false;
+}
+
+void TKWTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (FCombo && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        ZavriCombo();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void TKWTreeView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    // A click on a node picks it for the combo; on the expander it only opens.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (FCombo && index.isValid() && visualRect(index).contains(event->position().toPoint()))
+        ZavriCombo();
+}
+
+void TKWTreeView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    ZavriCombo();
 }

@@ -5,7 +5,18 @@
 #include <QTreeWidgetItem>
 
 class TCustomImageList;
+class TKTazeniStromu;
 class TKWTreeView;
+
+// A combo box that shows a tree as its drop-down. The tree closes it when the
+// user clicks a node, presses Enter or leaves the tree.
+class TKComboDropDown {
+public:
+    virtual void CloseUp() = 0;
+
+protected:
+    ~TKComboDropDown() = default;
+};
 
 // A node of the system's tree control: a caption, the numbers of its image
 // and of its selected image in the tree's image list, and an expander shown
@@ -37,11 +48,13 @@ private:
 };
 
 // The system's tree control: one column of TKWTreeNode items whose icons
-// come from an image list by number.
+// come from an image list by number. It serves a combo box as its drop-down
+// and scrolls and opens nodes while something is dragged over it.
 class TKWTreeView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TKWTreeView(QWidget* parent = nullptr);
+    ~TKWTreeView() override;
 
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* value);
@@ -53,6 +66,24 @@ public:
     TKWTreeNode* Selected() const;
     void SetSelected(TKWTreeNode* node);
 
+    // The combo box's attach (pripojit) or detach; a detach forgets the
+    // combo whichever asks.
+    void PripojCombo(TKComboDropDown* combo, bool pripojit);
+    TKComboDropDown* Combo() const { return FCombo; }
+    // What the tree does while something is dragged over it; the trees that
+    // take drops feed it from their drag events.
+    TKTazeniStromu& Tazeni() const { return *FTazeni; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    void ZavriCombo();
+
     TCustomImageList* FImages = nullptr;
+    TKComboDropDown* FCombo = nullptr;
+    bool FZaviraCombo = false;
+    TKTazeniStromu* FTazeni = nullptr;
 };

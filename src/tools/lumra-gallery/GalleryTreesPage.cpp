@@ -1,0 +1,59 @@
+#include "GalleryTreesPage.h"
+
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* Ramecek(const QString& titulek, QWidget* obsah)
+{
+    auto* ramecek = new QGroupBox(titulek);
+    auto* sloupec = new QVBoxLayout(ramecek);
+    sloupec->addWidget(obsah);
+    return ramecek;
+}
+
+// The document folders under the user's root, read a level at a time.
+TKDBTreeView* SlozkyDokumentu(TKSQLConnection& session)
+{
+    auto* strom = new TKDBTreeView;
+    auto* user = dynamic_cast<TKUserLumra*>(session.UserLumra());
+    const TKDatovaTrida* trida =
+        user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), QStringLiteral("OBSLDS"), false) : nullptr;
+    strom->SetKorenID(trida ? trida->IdRootPrivate() : QString());
+    strom->SetTableName(QStringLiteral("TOBJCT"));
+    strom->SetNastaveni({QStringLiteral("OTEC_OBJCT"), QStringLiteral("ID_OBJCT"), QStringLiteral("NAZEV_OBJCT"),
+                         QStringLiteral("TYP_OBJCT"), QStringLiteral("ID_OBJCT"), QString(), QStringLiteral("PORADI_OBJCT")});
+    strom->SetFiltr(QStringLiteral("TRIDA_OBJCT = \"OBSLDS\""));
+    strom->SetDataBase(&session);
+    if (strom->TopCount() > 0)
+        strom->TopItem(0)->setExpanded(true);
+    return strom;
+}
+
+TKDBTreeViewTrida* SkupinyUzivatelu(TKSQLConnection& session)
+{
+    auto* strom = new TKDBTreeViewTrida;
+    strom->SetBeginSelected(true);
+    strom->SetDataBase(&session);
+    strom->SetKodTridy(QStringLiteral("OBSUGR"));
+    return strom;
+}
+
+} // namespace
+
+QWidget* StrankaStromy(TKSQLConnection& session)
+{
+    auto* stranka = new QWidget;
+    auto* radek = new QHBoxLayout(stranka);
+    radek->addWidget(Ramecek(QStringLiteral("Složky dokumentů (strom tabulky)"), SlozkyDokumentu(session)));
+    radek->addWidget(Ramecek(QStringLiteral("Skupiny uživatelů (strom objektů třídy)"), SkupinyUzivatelu(session)));
+    return stranka;
+}

@@ -1,0 +1,760 @@
+#include "visual/trees/TKDBTreeView.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
+#include "visual/trees/TKDragObject.h"
+#include "visual/trees/TKTazeniStromu.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Deeper chains are not walked: a loop in the parents ends there too.
+constexpr int MezUrovni = 30;
+// A drop this near the top left corner goes to the top level.
+constexpr int RohKoreni = 5;
+
+TKTreeNode* Uzel(QTreeWidgetItem* item)
+{
+    return dynamic_cast<TKTreeNode*>(item);
+}
+
+QString Text(TDataSet& data, int i)
+{
+    return data.Fields()[i]->IsNull() ? QString() : data.Fields()[i]->AsString().trimmed();
+}
+
+// The label editor writes through the tree's rename.
+class TKEditorNadpisu : public QStyledItemDelegate {
+public:
+    explicit TKEditorNadpisu(TKDBTreeView* strom) : QStyledItemDelegate(strom), FStrom(strom) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        auto* radek = qobject_cast<QLineEdit*>(editor);
+        TKTreeNode* uzel = Uzel(FStrom->itemFromIndex(index));
+        if (radek && uzel)
+            FStrom->MyEdited(uzel, radek->text());
+    }
+
+private:
+    TKDBTreeView* FStrom;
+};
+
+} // namespace
+
+TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::make_unique<TKDragObject>(this))
+{
+    setItemDelegate(new TKEditorNadpisu(this));
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (FActive)
+            NaplnUzel(Uzel(item));
+    });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!FPrestavuje)
+            ZmenaVyberu(Uzel(item));
+    });
+}
+
+void TKDBTreeView::ZmenaVyberu(TKTreeNode*) {}
+
+TKDBTreeView::~TKDBTreeView() = default;
+
+// ---- settings
+
+void TKDBTreeView::SetActive(bool value)
+{
+    if (value == FActive)
+        return;
+    FActive = value;
+    if (value)
+        NaplnStrom();
+    else
+        clear();
+}
+
+void TKDBTreeView::SetDataBase(TKSQLConnection* value)
+{
+    if (value == FSession)
+        return;
+    FSession = value;
+    OverNazvy();
+}
+
+void TKDBTreeView::SetTableName(const QString& value)
+{
+    if (value == FDef.TableName)
+        return;
+    FDef.TableName = value;
+    OverNazvy();
+}
+
+void TKDBTreeView::SetTableName2(const QString& value)
+{
+    if (value == FDef.TableName2)
+        return;
+    FDef.TableName2 = value;
+    OverNazvy();
+}
+
+void TKDBTreeView::SetNastaveni(const TNastaveni& value)
+{
+    if (value == FDef.Nastaveni)
+        return;
+    FDef.Nastaveni = value;
+    OverNazvy();
+}
+
+void TKDBTreeView::SetKorenID(const QString& value)
+{
+    if (value == FDef.KorenID)
+        return;
+    FDef.KorenID = value;
+    NaplnStrom();
+}
+
+void TKDBTreeView::SetTypStromu(TKTreeNumStr value)
+{
+    if (value == TypStromu())
+        return;
+    FDef.Retezcovy = value == TKTreeNumStr::Retezcovy;
+    NaplnStrom();
+}
+
+void TKDBTreeView::SetDefinice(const TKDefiniceStromu& value)
+{
+    FDef = value;
+    OverNazvy();
+}
+
+void TKDBTreeView::SetFiltr(const QString& value)
+{
+    FDef.Filtr = value;
+    NaplnStrom();
+}
+
+void TKDBTreeView::OverNazvy()
+{
+    // Names set by a form go into statements: each must be a column of its
+    // table on the server.
+    FNazvyOvereny = false;
+    const TNastaveni& n = FDef.Nastaveni;
+    if (FSession && !FDef.TableName.isEmpty()) {
+        const bool dvojice = !FDef.TableName2.isEmpty();
+        QList<std::pair<QString, QString>> sloupce{
+            {FDef.TableName, n.NazevOtec}, {FDef.TableName, n.NazevSyn}, {FDef.TableName, n.NazevPoradi}};
+        for (const QString* s : {&n.NazevNadpis, &n.NazevTyp})
+            sloupce.append({dvojice ? FDef.TableName2 : FDef.TableName, *s});
+        if (!n.NazevJeSlozka.isEmpty())
+            sloupce.append({dvojice ? FDef.TableName2 : FDef.TableName, n.NazevJeSlozka});
+        if (dvojice)
+            sloupce.append({FDef.TableName2, n.NazevID});
+        if (!FDef.KodTridy.isEmpty())
+            sloupce.append({FDef.TableName, QStringLiteral("TRIDA_OBJCT")});
+        if (!FDef.TabulkaTridy.isEmpty())
+            sloupce.append({FDef.TabulkaTridy, FDef.NazevIdTridy});
+        try {
+            FNazvyOvereny = std::all_of(sloupce.begin(), sloupce.end(), [this](const auto& ts) {
+                return !ts.second.isEmpty() && ExistujeSloupec(*FSession, ts.first, ts.second);
+            });
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("NastaveniPlatne"));
+        }
+    }
+    NaplnStrom();
+}
+
+bool TKDBTreeView::NastaveniPlatne() const
+{
+    return FSession && FNazvyOvereny;
+}
+
+TKSqlStromu TKDBTreeView::Sql() const
+{
+    return TKSqlStromu(FDef, *FSession);
+}
+
+int TKDBTreeView::Typ(int hodnota) const
+{
+    // Report definitions store their kind, which shows as these images.
+    if (FDef.Nastaveni.NazevTyp.compare(QLatin1String("TYP_DEFPR"), Qt::CaseInsensitive) != 0)
+        return hodnota;
+    static const int obrazky[] = {84, 100, 49, 62, 63, 62};
+    return hodnota >= 0 && hodnota < 6 ? obrazky[hodnota] : -1;
+}
+
+QString TKDBTreeView::IdOtce(const TKTreeNode* uzel) const
+{
+    const auto* otec = uzel ? dynamic_cast<const TKTreeNode*>(uzel->Parent()) : nullptr;
+    return otec ? otec->IdObjektu() : FDef.KorenID;
+}
+
+// ---- reading
+
+void TKDBTreeView::NaplnStrom()
+{
+    FPrestavuje = true;
+    clear();
+    if (FActive && NastaveniPlatne())
+        NaplnUzel(nullptr);
+    FPrestavuje = false;
+    TKWTreeNode* prvni = FBeginSelected && TopCount() > 0 ? TopItem(0) : nullptr;
+    if (Selected() == prvni)
+        ZmenaVyberu(Uzel(prvni));
+    else
+        SetSelected(prvni);
+}
+
+void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
+{
+    if (!NastaveniPlatne() || (uzel && (uzel->PotomciNacteni() || !uzel->JeSlozka())))
+        return;
+    const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
+    try {
+        TKCteni cteni(FSession, Sql().Uroven(idOtce));
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+            auto* syn = new TKTreeNode(FSession);
+            syn->SetText(Text(data, 1));
+            syn->SetIdObjektu(Text(data, 0));
+            syn->SetImage(Typ(data.Fields()[2]->IsNull() ? 0 : data.Fields()[2]->AsInteger()));
+            syn->SetJeSlozka(!data.Fields()[3]->IsNull() && data.Fields()[3]->AsBoolean());
+            if (!FDef.KodTridy.isEmpty())
+                syn->SetKodTridy(Text(data, 5));
+            if (uzel)
+                uzel->addChild(syn);
+            else
+                addTopLevelItem(syn);
+            if (OnAfterCreateOneNode)
+                OnAfterCreateOneNode(this, syn);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));
+        return;
+    }
+    if (uzel) {
+        uzel->SetPotomciNacteni(true);
+        uzel->SetHasChildren(uzel->Count() > 0);
+    }
+    OznacRozbalitelne(uzel);
+}
+
+void TKDBTreeView::OznacRozbalitelne(TKTreeNode* uzel)
+{
+    const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
+    QStringList sDetmi;
+    try {
+        TKCteni cteni(FSession, Sql().Rozbalitelne(idOtce));
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            sDetmi << Text(data, 0);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("OznacRozbalitelne"));
+        return;
+    }
+    const int pocet = uzel ? uzel->Count() : TopCount();
+    for (int i = 0; i < pocet; ++i) {
+        auto* syn = Uzel(uzel ? uzel->Item(i) : TopItem(i));
+        syn->SetHasChildren(sDetmi.contains(syn->IdObjektu()));
+    }
+}
+
+// ---- finding nodes
+
+QStringList TKDBTreeView::CestaKId(const QString& id, int mez) const
+{
+    // From the id up to the top level; a chain deeper than the limit, or one
+    // that loops, gives no path.
+    QStringList cesta;
+    QString aktualni = id;
+    const TKSqlStromu sql = Sql();
+    while (aktualni != FDef.KorenID) {
+        if (cesta.contains(aktualni) || cesta.size() >= mez)
+            return {};
+        cesta.prepend(aktualni);
+        TKCteni cteni(FSession, sql.Rodic(aktualni));
+        if (cteni.Data().Eof())
+            return {};
+        aktualni = Text(cteni.Data(), 0);
+    }
+    return cesta;
+}
+
+void TKDBTreeView::SelectNodeById(const QString& id)
+{
+    if (id.isEmpty() || !NastaveniPlatne())
+        return;
+    try {
+        if (TKTreeNode* uzel = RozbalCestuId(*this, CestaKId(id, MezUrovni)); uzel && uzel->IdObjektu() == id)
+            SetSelected(uzel);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SelectNodeById"));
+    }
+}
+
+void TKDBTreeView::ExpandPathToId(const QString& id)
+{
+    if (id.isEmpty() || !NastaveniPlatne())
+        return;
+    QStringList cesta;
+    try {
+        cesta = CestaKId(id, std::numeric_limits<int>::max());
+    } catch (std::exception&) {
+        // A failed walk gives no path, as a loop does.
+        return;
+    }
+    if (TKTreeNode* uzel = RozbalCestuId(*this, cesta))
+        SetSelected(uzel);
+}
+
+void TKDBTreeView::RefreshStrom()
+{
+    QStringList cesta;
+    for (auto* u = Uzel(Selected()); u; u = Uzel(u->Parent()))
+        cesta.prepend(u->IdObjektu());
+    const bool rozbaleny = Selected() && Selected()->isExpanded();
+    NaplnStrom();
+    if (TKTreeNode* uzel = RozbalCestuId(*this, cesta)) {
+        SetSelected(uzel);
+        uzel->setExpanded(rozbaleny);
+    }
+}
+
+int TKDBTreeView::RefreshObsah()
+{
+    if (FActive)
+        RefreshStrom();
+    return 1;
+}
+
+// ---- writing
+
+bool TKDBTreeView::MyEdited(TKTreeNode* uzel, QString nadpis)
+{
+    if (OnEdit)
+        OnEdit(this, uzel, nadpis);
+    if (!NastaveniPlatne() || nadpis.contains(u'\'') || nadpis == uzel->Text())
+        return false;
+    try {
+        FSession->ProvedSQL(Sql().Prejmenuj(IdOtce(uzel), uzel->IdObjektu()), {SQLArgText(QStringLiteral("Nadpis"), nadpis)});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("MyEdited"));
+        return false;
+    }
+    uzel->SetText(nadpis);
+    return true;
+}
+
+void TKDBTreeView::PridejVDatabazi(TKTreeNode* otec, TKTreeNode* uzel)
+{
+    if (!NastaveniPlatne() || uzel->Text().contains(u'\'') || (FDef.Retezcovy && uzel->IdObjektu().isEmpty()))
+        throw ExceptLumravia(QStringLiteral("Chybne hodnoty"), {}, kve_Stredni, nullptr,
+                             QStringLiteral("pridej_v_databazi"), QString());
+    const QString idOtce = otec ? otec->IdObjektu() : FDef.KorenID;
+    const TKSqlStromu sql = Sql();
+    const int poradi = FSession->DejSQLInt(sql.MaxPoradi(idOtce), 0) + 1;
+    FSession->ProvedSQL(sql.Vloz(idOtce, uzel->IdObjektu()),
+                        {SQLArgText(QStringLiteral("Nadpis"), uzel->Text()), SQLArgInt(QStringLiteral("Typ"), uzel->TypUzlu()),
+                         SQLArgBool(QStringLiteral("JeSlozka"), uzel->JeSlozka()), SQLArgInt(QStringLiteral("Poradi"), poradi)});
+}
+
+void TKDBTreeView::UpravVDatabazi(TKTreeNode* otec, TKTreeNode* uzel)
+{
+    const QString idOtce = otec ? otec->IdObjektu() : FDef.KorenID;
+    const TKSqlStromu sql = Sql();
+    const int poradi = FSession->DejSQLInt(sql.MaxPoradi(idOtce, uzel->IdObjektu()), 0) + 1;
+    FSession->ProvedSQL(sql.Prepoj(idOtce, uzel->IdObjektu()),
+                        {SQLArgInt(QStringLiteral("Poradi"), poradi), SQLArgInt(QStringLiteral("Typ"), uzel->TypUzlu()),
+                         SQLArgBool(QStringLiteral("JeSlozka"), uzel->JeSlozka())});
+}
+
+TKTreeNode* TKDBTreeView::VlozUzel(TKTreeNode* uzel)
+{
+    if (FReadOnly || !OnInserting)
+        return nullptr;
+    TKTreeNode* otec = uzel ? uzel : Uzel(Selected());
+    if (otec)
+        NaplnUzel(otec);
+    auto* novy = new TKTreeNode(FSession);
+    novy->SetImage(-1);
+    if (otec)
+        otec->addChild(novy);
+    else
+        addTopLevelItem(novy);
+    bool potomek = true;
+    TKNodeInsRezim rezim = TKNodeInsRezim::Nic;
+    OnInserting(this, novy, potomek, rezim);
+    novy->SetImage(novy->TypUzlu());
+    if (rezim == TKNodeInsRezim::Nic) {
+        delete novy;
+        return nullptr;
+    }
+    if (!potomek && otec) {
+        otec->removeChild(novy);
+        if (auto* deda = Uzel(otec->Parent()))
+            deda->addChild(novy);
+        else
+            addTopLevelItem(novy);
+        otec = Uzel(novy->Parent());
+    }
+    try {
+        if (rezim == TKNodeInsRezim::Novy)
+            PridejVDatabazi(otec, novy);
+        else
+            UpravVDatabazi(otec, novy);
+    } catch (...) {
+        delete novy;
+        throw;
+    }
+    if (otec)
+        otec->SetHasChildren(true);
+    NaplnUzel(novy);
+    if (OnInserted)
+        OnInserted(this, novy);
+    return novy;
+}
+
+void TKDBTreeView::SmazRadek(TKTreeNode* uzel)
+{
+    FSession->ProvedSQL(Sql().Smaz(IdOtce(uzel), uzel->IdObjektu()));
+    auto* otec = Uzel(uzel->Parent());
+    QTreeWidgetItem* dalsi = itemBelow(uzel);
+    if (!dalsi || (otec ? dalsi->parent() != otec : dalsi->parent() != nullptr))
+        dalsi = itemAbove(uzel);
+    if (OnAfterDelete)
+        OnAfterDelete(this, uzel);
+    delete uzel;
+    if (otec && otec->Count() == 0) {
+        otec->setExpanded(false);
+        otec->SetHasChildren(false);
+    }
+    setCurrentItem(dalsi);
+}
+
+void TKDBTreeView::SmazUzel(TKTreeNode* uzel, int flags)
+{
+    if (!uzel || !NastaveniPlatne())
+        return;
+    auto* user = dynamic_cast<TKUserLumra*>(FSession->UserLumra());
+    const auto ano = [&](const QString& otazka) {
+        return user && user->MsgConfirm(otazka.arg(uzel->Text()), uzel->IdObjektu(), mbYes | mbNo, 0, kve_Mala, QString()) ==
+                           mrYes;
+    };
+    bool smazat = true;
+    if (OnBeforeDelete)
+        OnBeforeDelete(this, uzel, smazat);
+    if (!(flags & 1))
+        smazat = ano(QStringLiteral("Opravdu chcete smazat uzel '%1' ?"));
+    if (!smazat)
+        return;
+    NaplnUzel(uzel);
+    if (uzel->Count() > 0) {
+        if (!(flags & 2))
+            return;
+        if (!(flags & 4) && !ano(QStringLiteral("Uzel '%1' není prázdný. Chcete ho smazat včetně potomků?")))
+            return;
+        while (uzel->Count() > 0)
+            SmazUzel(Uzel(uzel->Item(0)), 7);
+    }
+    SmazRadek(uzel);
+}
+
+void TKDBTreeView::Presun(TKTreeNode* uzel, TKTreeNode* cil)
+{
+    if (!NastaveniPlatne() || !uzel || JePredkem(uzel, cil) || (cil && !cil->JeSlozka()))
+        return;
+    const QString stary = IdOtce(uzel);
+    const QString novy = cil ? cil->IdObjektu() : FDef.KorenID;
+    const TKSqlStromu sql = Sql();
+    try {
+        FSession->StartTransaction();
+        try {
+            FSession->ProvedSQL(sql.ZavriMezeru(stary, uzel->IdObjektu()));
+            const int poradi = FSession->DejSQLInt(sql.MaxPoradi(novy), 0) + 1;
+            FSession->ProvedSQL(sql.Presun(stary, novy, uzel->IdObjektu()), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
+            // The server's rights may leave the row where it was without a word.
+            if (FSession->DejSQLInt(sql.JePod(novy, uzel->IdObjektu()), 0) != 1)
+                throw ExceptLumravia(QStringLiteral("Uzel nelze přesunout: nemáte právo jej změnit."), {}, kve_Stredni,
+                                     nullptr, QStringLiteral("Presun"), QStringLiteral("*DLG*"));
+            FSession->Commit();
+        } catch (...) {
+            FSession->Rollback();
+            throw;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Presun"));
+        return;
+    }
+    uzel->setExpanded(false);
+    auto* otec = Uzel(uzel->Parent());
+    if (otec)
+        otec->takeChild(otec->indexOfChild(uzel));
+    else
+        takeTopLevelItem(indexOfTopLevelItem(uzel));
+    if (otec && otec->Count() == 0) {
+        otec->setExpanded(false);
+        otec->SetHasChildren(false);
+    }
+    if (!cil) {
+        addTopLevelItem(uzel);
+        return;
+    }
+    cil->SetHasChildren(true);
+    if (cil->PotomciNacteni())
+        cil->addChild(uzel);
+    else
+        delete uzel;
+}
+
+void TKDBTreeView::PosunUzel(TKTreeNode* uzel, int kroky)
+{
+    if (kroky == 0 || !NastaveniPlatne())
+        return;
+    if (isSortingEnabled()) {
+        VarujKdyzNe(false, QStringLiteral("Posun uzlu nemá smysl, je nastavena property sortType"));
+        return;
+    }
+    if (!uzel)
+        uzel = Uzel(Selected());
+    if (!uzel)
+        return;
+    auto* otec = Uzel(uzel->Parent());
+    const int pocet = otec ? otec->Count() : TopCount();
+    const int index = otec ? otec->indexOfChild(uzel) : indexOfTopLevelItem(uzel);
+    if ((kroky < 0 && index == 0) || (kroky > 0 && index == pocet - 1)) {
+        PrehrajZvukUdalosti(6);
+        return;
+    }
+    // The row and its siblings on that side, nearest first: each takes the
+    // order of the one before it, the row the last one's.
+    const TKSqlStromu sql = Sql();
+    std::vector<std::pair<QString, int>> radky;
+    {
+        TKCteni cteni(FSession, sql.Sourozenci(IdOtce(uzel), uzel->IdObjektu(), kroky < 0));
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            radky.emplace_back(Text(data, 0), data.Fields()[1]->AsInteger());
+    }
+    const int n = std::min<int>(std::abs(kroky), static_cast<int>(radky.size()) - 1);
+    if (n <= 0)
+        return;
+    FSession->StartTransaction();
+    try {
+        for (int i = 1; i <= n; ++i)
+            FSession->ProvedSQL(sql.NastavPoradi(radky[i].first), {SQLArgInt(QStringLiteral("Poradi"), radky[i - 1].second)});
+        FSession->ProvedSQL(sql.NastavPoradi(radky[0].first), {SQLArgInt(QStringLiteral("Poradi"), radky[n].second)});
+        FSession->Commit();
+    } catch (...) {
+        FSession->Rollback();
+        throw;
+    }
+    const bool vybrany = Selected() == uzel;
+    const bool rozbaleny = uzel->isExpanded();
+    const int cilovy = std::clamp(kroky < 0 ? index - n : index + n, 0, pocet - 1);
+    if (otec) {
+        otec->takeChild(index);
+        otec->insertChild(cilovy, uzel);
+    } else {
+        takeTopLevelItem(index);
+        insertTopLevelItem(cilovy, uzel);
+    }
+    uzel->setExpanded(rozbaleny);
+    if (vybrany)
+        SetSelected(uzel);
+}
+
+void TKDBTreeView::PrecislujPoradi()
+{
+    if (!NastaveniPlatne())
+        return;
+    const TKSqlStromu sql = Sql();
+    std::vector<std::pair<QString, QString>> radky;
+    {
+        TKCteni cteni(FSession, sql.VsechnaPoradi());
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            radky.emplace_back(Text(data, 0), Text(data, 1));
+    }
+    FSession->StartTransaction();
+    try {
+        int poradi = 0;
+        for (size_t i = 0; i < radky.size(); ++i) {
+            poradi = i > 0 && radky[i].first == radky[i - 1].first ? poradi + 1 : 1;
+            FSession->ProvedSQL(sql.NastavPoradi(radky[i].second), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
+        }
+        FSession->Commit();
+    } catch (...) {
+        FSession->Rollback();
+        throw;
+    }
+}
+
+// ---- keys, mouse, drag and drop
+
+void TKDBTreeView::keyPressEvent(QKeyEvent* event)
+{
+    auto* uzel = Uzel(Selected());
+    const bool sId = uzel && !uzel->IdObjektu().isEmpty();
+    if (event->modifiers() == Qt::ControlModifier && sId && event->key() == Qt::Key_N) {
+        try {
+            VlozUzel(uzel);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("VlozUzel"));
+        }
+        return;
+    }
+    if (event->modifiers() == Qt::ControlModifier && sId && event->key() == Qt::Key_W) {
+        if (FDef.TableName.compare(QLatin1String("TOBJCT"), Qt::CaseInsensitive) == 0) {
+            TKDatObjekt objekt;
+            if (objekt.Stabilizuj(uzel->IdObjektu(), QString(), false) && OnOtevriObjekt)
+                OnOtevriObjekt(objekt);
+        }
+        return;
+    }
+    TKWTreeView::keyPressEvent(event);
+}
+
+void TKDBTreeView::mousePressEvent(QMouseEvent* event)
+{
+    FTlacitko = event->button();
+    if (event->button() == Qt::RightButton)
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
+            setCurrentItem(item);
+    TKWTreeView::mousePressEvent(event);
+}
+
+TKTreeNode* TKDBTreeView::UzelNaBode(const QPoint& bod) const
+{
+    return Uzel(itemAt(bod));
+}
+
+bool TKDBTreeView::PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, TKTreeNode*& cil) const
+{
+    cil = nullptr;
+    if (FReadOnly || !tazeny)
+        return false;
+    if (bod.x() <= RohKoreni && bod.y() <= RohKoreni)
+        return true;
+    cil = UzelNaBode(bod);
+    return cil && cil->JeSlozka() && !JePredkem(tazeny, cil);
+}
+
+void TKDBTreeView::PripravTazeni(TKDragObject& tazeni)
+{
+    tazeni.PovolPresun = true;
+}
+
+bool TKDBTreeView::PrijmeCizi(const TKDragObject&, const TKTreeNode*) const
+{
+    return false;
+}
+
+void TKDBTreeView::UpustCizi(TKDragObject&, TKTreeNode*) {}
+
+namespace {
+
+TKDragObject* TazeniUdalosti(const QDropEvent* event)
+{
+    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
+}
+
+} // namespace
+
+void TKDBTreeView::startDrag(Qt::DropActions)
+{
+    auto* uzel = Uzel(Selected());
+    if (!uzel || FReadOnly)
+        return;
+    try {
+        FDrag->Vycisti();
+        FDrag->ZdrojovyUzel = uzel;
+        FDrag->Tlacitko = FTlacitko;
+        FDrag->Shift = QApplication::keyboardModifiers();
+        PripravTazeni(*FDrag);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
+        return;
+    }
+    if (!FDrag->PovolPresun && !FDrag->PovolVysilat)
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(TKDragObject::MimeTyp, uzel->IdObjektu().toUtf8());
+    drag->setMimeData(data);
+    TKDragObject::Aktivni = FDrag.get();
+    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
+    TKDragObject::Aktivni = nullptr;
+    Tazeni().Konec();
+}
+
+bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const
+{
+    if (tazeni.Control() != this)
+        return !FReadOnly && PrijmeCizi(tazeni, cil = UzelNaBode(bod));
+    return tazeni.PovolPresun && PrijmeUpusteni(dynamic_cast<const TKTreeNode*>(tazeni.ZdrojovyUzel), bod, cil);
+}
+
+void TKDBTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (TazeniUdalosti(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKDBTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint bod = event->position().toPoint();
+    Tazeni().Pohyb(bod);
+    TKTreeNode* cil = nullptr;
+    const TKDragObject* tazeni = TazeniUdalosti(event);
+    if (tazeni && PrijmeTazeni(*tazeni, bod, cil))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKDBTreeView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Tazeni().Konec();
+    TKWTreeView::dragLeaveEvent(event);
+}
+
+void TKDBTreeView::dropEvent(QDropEvent* event)
+{
+    Tazeni().Konec();
+    TKTreeNode* cil = nullptr;
+    TKDragObject* tazeni = TazeniUdalosti(event);
+    if (!tazeni || !PrijmeTazeni(*tazeni, event->position().toPoint(), cil)) {
+        event->ignore();
+        return;
+    }
+    Upust(*tazeni, cil);
+    event->acceptProposedAction();
+}
+
+void TKDBTreeView::Upust(TKDragObject& tazeni, TKTreeNode* cil)
+{
+    try {
+        if (tazeni.Control() == this)
+            Presun(Uzel(tazeni.ZdrojovyUzel), cil);
+        else
+            UpustCizi(tazeni, cil);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DragDrop"));
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "nonvisual/queries/KSqlStromu.h"
+#include "visual/trees/TKTreeNode.h"
+
+#include <functional>
+#include <memory>
+
+class TKSQLConnection;
+class TKDatObjekt;
+class TKDragObject;
+
+// How VlozUzel puts the node the owner filled in: 0 a new row, 1 an existing
+// row linked under the parent, 2 nothing (the node goes away).
+enum class TKNodeInsRezim : quint8 { Novy = 0, Prepojit = 1, Nic = 2 };
+
+using TKWTVEditedTreeEvent = std::function<void(QObject* sender, TKTreeNode* node, QString& s)>;
+using TKWTVExpandedEvent = std::function<void(QObject* sender, TKTreeNode* node)>;
+
+// A tree over one self-referencing table of the branch (or a pair joined by
+// id): each row a node, read a level at a time on expanding; captions,
+// inserts, deletions, moves by dragging and up or down among siblings are
+// written straight back. The owner sets the table and column names; they are
+// checked on the server when set, and a tree whose names do not check out
+// reads and writes nothing.
+class TKDBTreeView : public TKWTreeView {
+    Q_OBJECT
+public:
+    explicit TKDBTreeView(QWidget* parent = nullptr);
+    ~TKDBTreeView() override;
+
+    bool Active() const { return FActive; }
+    void SetActive(bool value);
+    TKSQLConnection* DataBase() const { return FSession; }
+    virtual void SetDataBase(TKSQLConnection* value);
+    QString TableName() const { return FDef.TableName; }
+    void SetTableName(const QString& value);
+    QString TableName2() const { return FDef.TableName2; }
+    void SetTableName2(const QString& value);
+    const TNastaveni& Nastaveni() const { return FDef.Nastaveni; }
+    void SetNastaveni(const TNastaveni& value);
+    QString KorenID() const { return FDef.KorenID; }
+    void SetKorenID(const QString& value);
+    TKTreeNumStr TypStromu() const { return FDef.Retezcovy ? TKTreeNumStr::Retezcovy : TKTreeNumStr::Ciselny; }
+    void SetTypStromu(TKTreeNumStr value);
+    QString Filtr() const { return FDef.Filtr; }
+    void SetFiltr(const QString& value);
+    bool BeginSelected() const { return FBeginSelected; }
+    void SetBeginSelected(bool value) { FBeginSelected = value; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
+
+    TKWTVEditedTreeEvent OnEdit;
+    TKWTVDeletingEvent OnBeforeDelete;
+    TKWTVExpandedEvent OnAfterDelete;
+    TKWTVExpandedEvent OnInserted;
+    TKWTVInsertingEvent OnInserting;
+    // Ctrl+W over a TOBJCT tree: the viewer of the node's object.
+    std::function<void(TKDatObjekt& objekt)> OnOtevriObjekt;
+    // Every node read from the table.
+    TKWTVExpandedEvent OnAfterCreateOneNode;
+
+    // Whether the names are set and checked on the server.
+    bool NastaveniPlatne() const;
+    // The statements of the tree as it is set.
+    TKSqlStromu Sql() const;
+
+    void RefreshStrom();
+    // The owner's request to show the content again; answers 1.
+    int RefreshObsah();
+    void SelectNodeById(const QString& id);
+    void ExpandPathToId(const QString& id);
+    TKTreeNode* VlozUzel(TKTreeNode* uzel = nullptr);
+    // Flags: 1 do not ask, 2 with descendants allowed, 4 do not ask about
+    // descendants.
+    void SmazUzel(TKTreeNode* uzel, int flags);
+    void PosunUzel(TKTreeNode* uzel, int kroky);
+    // Under a folder node, or to the top level without a target.
+    void Presun(TKTreeNode* uzel, TKTreeNode* cil);
+    void PrecislujPoradi();
+    // The rename of a node in place: false when the caption went back.
+    virtual bool MyEdited(TKTreeNode* uzel, QString nadpis);
+    // Whether the node of this tree dragged to the point may drop there,
+    // and on which node (none: the top level, near the top left corner).
+    bool PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, TKTreeNode*& cil) const;
+    // Whether the drag (of this tree or of another control) may drop at the
+    // point, and on which node.
+    bool PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const;
+    // The drop of an accepted drag on the node (none: the top level).
+    void Upust(TKDragObject& tazeni, TKTreeNode* cil);
+
+protected:
+    const TKDefiniceStromu& Definice() const { return FDef; }
+    // Takes the definition, checks its names and rebuilds.
+    void SetDefinice(const TKDefiniceStromu& value);
+    // While the tree throws its nodes away and reads them again.
+    bool Prestavuje() const { return FPrestavuje; }
+    // What a drag of a node of this tree carries and allows: here the node,
+    // moving within the tree, nothing for other controls.
+    virtual void PripravTazeni(TKDragObject& tazeni);
+    // A drag from another control over the node, and its drop: here none.
+    virtual bool PrijmeCizi(const TKDragObject& tazeni, const TKTreeNode* cil) const;
+    virtual void UpustCizi(TKDragObject& tazeni, TKTreeNode* cil);
+    QString IdOtce(const TKTreeNode* uzel) const;
+    // The selected node changed (none: nothing selected), also when a
+    // rebuild left nothing selected; not while the tree is rebuilt.
+    virtual void ZmenaVyberu(TKTreeNode* uzel);
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void OverNazvy();
+    void NaplnStrom();
+    void NaplnUzel(TKTreeNode* uzel);
+    void OznacRozbalitelne(TKTreeNode* uzel);
+    void PridejVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
+    void UpravVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
+    void SmazRadek(TKTreeNode* uzel);
+    QStringList CestaKId(const QString& id, int mez) const;
+    TKTreeNode* UzelNaBode(const QPoint& bod) const;
+    int Typ(int hodnota) const;
+
+    TKSQLConnection* FSession = nullptr;
+    TKDefiniceStromu FDef;
+    bool FActive = true;
+    bool FBeginSelected = false;
+    bool FReadOnly = false;
+    bool FNazvyOvereny = false;
+    bool FPrestavuje = false;
+    std::unique_ptr<TKDragObject> FDrag;
+    Qt::MouseButton FTlacitko = Qt::LeftButton;
+};
