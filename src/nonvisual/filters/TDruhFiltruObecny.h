@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/DateUtils.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TKDatovaTrida;
+class TKDatoveTridy;
+class TKFilterParams;
+class TKSQLConnection;
+
+// One kind of date the general filter narrows by: its value of
+// "DATUM_VOLBA", the text offered and the object column compared.
+struct TDruhDatumu {
+    int Hodnota;
+    QString Text;
+    QString Sloupec;
+};
+
+// The general filter of every list: searched words, dates, persons, number
+// series, language, template, actor, folder, priority, own objects and
+// awaited answers, over the columns of the universal object table. Like a
+// standard kind it depends only on its arguments; the session names
+// objects and finds the side of a folder's content relation.
+class TDruhFiltruObecny {
+public:
+    static const TDruhFiltruObecny& Druh();
+
+    // The parameters with their start values; the dates start at today.
+    void DeklarujParametry(TKFilterParams& params, TDateTime dnes = Date()) const;
+    // The condition; a class code that is not a data class of the session's
+    // user raises the data dictionary's error. A stored value that does not
+    // fit its parameter adds nothing and is told in chyby.
+    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session,
+                         QStringList* chyby = nullptr) const;
+    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session) const;
+    QString GetFiltPole(const TKFilterParams& params, const QString& kodTridy, const QString& pole,
+                        TKSQLConnection* session) const;
+    // Words alone are a filter too: the list is searched by them.
+    bool GetIsFilterEmpty(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session) const;
+
+    // The date kinds a list of the class offers, in combo order: no
+    // accounting periods for contacts ("OBSU"), the start of operation only
+    // for "OBPCUP".
+    static std::vector<TDruhDatumu> DruhyDatumu(const QString& kodTridy);
+    // The kind of the value among all date kinds; null for none or unknown.
+    static const TDruhDatumu* DruhDatumu(int hodnota);
+    // The condition that keeps only the folders a list's folder choice
+    // offers, with its description.
+    static QString VyrazVolbySlozky(const QString& kodTridySlozky);
+    // What a number of days that is not a whole number is told with.
+    static QString ChybaPoctuDni();
+    static QString PopisVolbySlozky(const QString& kodTridySlozky, TKSQLConnection* session);
+};
+
+// Binds the general filter's condition and description to every data class
+// (the general section of a search request's stored parameters).
+void PriradObecnyFiltrTridam(TKDatoveTridy& tridy);
