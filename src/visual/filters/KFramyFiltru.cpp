@@ -33,7 +33,7 @@ QWidget* StandardniFrame(TKPanelFiltry* panel)
 {
     const TDruhFiltru* druh = GetDruhFiltPanelu(panel->KodTridy());
     const auto* stavajici = qobject_cast<const TFrameFiltPanel*>(panel->FrameFiltrStand());
-    if (!druh || (stavajici && &stavajici->Druh() == druh))
+    if (!druh || (stavajici && stavajici->Druh() == druh))
         return nullptr;
     const TVyrobaFramu vyroba = DejVyrobuFramu(druh);
     return vyroba ? vyroba(panel) : nullptr;
