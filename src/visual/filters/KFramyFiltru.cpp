@@ -7,6 +7,8 @@
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
+#include "visual/filters/TFrameFiltryObec.h"
+#include "visual/filters/TFrameFiltryUlozene.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/IMainWindow.h"
 
@@ -56,4 +58,6 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelDokum>(TDruhFiltruDokum::Druh());
     Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
+    VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
+    VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
 }

@@ -23,7 +23,9 @@ QString PrvniSlovo(const QString& caption)
     return QString(caption).remove(QLatin1Char('&')).left(4).trimmed();
 }
 
-TTypSloupce TypPodleDat(TFieldType typ)
+} // namespace
+
+TTypSloupce TKUserFilter::TypPodleDat(TFieldType typ)
 {
     switch (typ) {
     case TFieldType::ftString:
@@ -54,6 +56,8 @@ TTypSloupce TypPodleDat(TFieldType typ)
         return TTypSloupce::Neznamy;
     }
 }
+
+namespace {
 
 QString PopisekPole(const TField* pole)
 {
@@ -134,10 +138,15 @@ void TKUserFilter::SetQueryData(TDataSet* value)
         FSeznamPoli << PopisekPole(value->Fields()[i]);
 }
 
+TTypSloupce TKUserFilter::TypPole(const TDataSet* data, const QString& nazev)
+{
+    const TField* pole = data ? data->FindField(nazev) : nullptr;
+    return pole ? TypPodleDat(pole->DataType()) : TTypSloupce::Neznamy;
+}
+
 TTypSloupce TKUserFilter::TypPole(const QString& nazev) const
 {
-    const TField* pole = FQueryData ? FQueryData->FindField(nazev) : nullptr;
-    return pole ? TypPodleDat(pole->DataType()) : TTypSloupce::Neznamy;
+    return TypPole(FQueryData, nazev);
 }
 
 int TKUserFilter::RadekTlacitka(const QWidget* tlacitko) const

@@ -12,6 +12,7 @@
 class QLineEdit;
 class QMenu;
 class TDataSet;
+enum class TFieldType;
 
 // The column combo of a row: the query's columns, and the chosen one's
 // name and type.
@@ -81,6 +82,10 @@ public:
     // The rows as the text form's model.
     TKUserFilterPodminka Podminka() const;
     TTypSloupce TypPole(const QString& nazev) const;
+    // How the editor writes values of a field of the type.
+    static TTypSloupce TypPodleDat(TFieldType typ);
+    // The type of the dataset's field of the name; unknown without one.
+    static TTypSloupce TypPole(const TDataSet* data, const QString& nazev);
 
     // The handlers of the row controls; the button is the one whose menu
     // was opened.
