@@ -24,11 +24,6 @@ INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
     ('typvaz_clendistlist', 181), ('typvaz_prijemunkmail', 190)
 ON CONFLICT (name) DO UPDATE SET value = excluded.value;
 
--- The stage of a process scenario that marks it done; the stages still
--- open lie below it.
-INSERT INTO _lumra_sys.platform_constants (name, value) VALUES ('etpscen_vyrizeno', 1000)
-ON CONFLICT (name) DO UPDATE SET value = excluded.value;
-
 -- Parameterless functions written without parentheses; the translator calls
 -- them unqualified, so the selected application's own function answers.
 CREATE TABLE IF NOT EXISTS _lumra_sys.bare_functions (

@@ -57,7 +57,7 @@ TEST(TDruhFiltruObecny, ConditionsAndDescriptions)
          QStringLiteral("(DAT_CREATE_OBJCT >= DATE'2026-03-03')"),
          QStringLiteral("Datum záznamu do databáze je větší nebo rovno 3.3.2026")},
         {"modification between two days", {{volba, 2}, {od, EncodeDate(2026, 1, 1)}, {do_, EncodeDate(2026, 1, 31)}},
-         QStringLiteral("(DAT_MODIF_OBJCT >= DATE'2026-01-01') and (DAT_MODIF_OBJCT <= DATE'2026-01-31')"),
+         QStringLiteral("(DAT_MODIF_OBJCT >= DATE'2026-01-01') and (DAT_MODIF_OBJCT <= TIMESTAMP'2026-01-31 23:59:59')"),
          QStringLiteral("Datum poslední modifikace je větší nebo rovno 1.1.2026") + A
              + QStringLiteral("Datum poslední modifikace je menší nebo rovno 31.1.2026")},
         {"stored ISO dates", {{volba, QStringLiteral("3")}, {od, QStringLiteral("2026-02-01")}},
@@ -71,15 +71,15 @@ TEST(TDruhFiltruObecny, ConditionsAndDescriptions)
         {"own objects and awaited answers", {{QStringLiteral("ID_VLASTNIK_CHECKED"), true},
                                              {QStringLiteral("ID_VAAVI_CHECKED"), true}},
          QStringLiteral("Exists(SELECT * from TVAZBY, TVAAVI where ID_VAZBY = ID_VAAVI and ID_AUTOR_VAZBY = "
-                        "IdUserLumra and ID_A_VAZBY = ID_OBJCT and (FEED_BACK_VAAVI between 1 and 7) and not "
-                        "ZPRACOVANO_VAAVI) and ID_OWNUSR_OBJCT = IdUserLumra"),
+                        "Dej_Id_Uziv() and ID_A_VAZBY = ID_OBJCT and (FEED_BACK_VAAVI between 1 and 7) and not "
+                        "ZPRACOVANO_VAAVI) and ID_OWNUSR_OBJCT = Dej_Id_Uziv()"),
          QStringLiteral("Čekám odezvu") + A + QStringLiteral("Jsou vybrány pouze vlastní objekty")},
         {"folder undecided", {{QStringLiteral("ID_SLOZKY"), QStringLiteral("12")}}, QString(), QString()},
         {"priority only from", {{QStringLiteral("CHECK_PRIORITA"), true}, {QStringLiteral("PRIORITA_OD"), QStringLiteral("2")}},
          QStringLiteral("PRIORITA_ZODPOVED_OBJCT >= \"2\""), QStringLiteral("Priorita od 2")},
         {"priority without its check box", {{QStringLiteral("PRIORITA_OD"), QStringLiteral("2")}}, QString(), QString()},
         {"days of a stage", {{QStringLiteral("POCET_DNI_ETAPY"), QStringLiteral("5")}},
-         QStringLiteral("ID_STAGE_OBJCT <> null and ID_STAGE_OBJCT < EtpScen_Vyrizeno and (select "
+         QStringLiteral("ID_STAGE_OBJCT <> null and ID_STAGE_OBJCT < EtpScen_Vyrizeno() and (select "
                         "timestamp2date(DT_LIMIT_END_VAZBY) - Current_date from TVAZBY index IDX_ID_VAZBY where "
                         "ID_VAZBY = ID_VAZBY_STG_OBJCT) between 0 and 5"),
          QStringLiteral("Do konce aktuální etapy zbývá 5 dní")},

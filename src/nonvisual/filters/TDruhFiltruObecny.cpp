@@ -195,14 +195,19 @@ void PridejDatumy(TKSpojeniFiltru& vyraz, const TKFilterParams& params, QStringL
         return;
     const TKFilterParam* od = params.DejParam(DatumOd);
     const TKFilterParam* do_ = params.DejParam(DatumDo);
-    const auto hodnota = [&](TDateTime datum) {
-        return JeObdobi(d->Hodnota) ? QString::number(qint64(datum)) : SQLDatumCas(0, datum);
+    // The record and modification columns hold timestamps: the last day
+    // counts up to its end.
+    const bool casy = d->Hodnota == 1 || d->Hodnota == 2;
+    const auto hodnota = [&](TDateTime datum, bool konec) {
+        if (JeObdobi(d->Hodnota))
+            return QString::number(qint64(datum));
+        return SQLDatumCas(konec && casy ? 4 : 0, datum);
     };
     if (const TDateTime datum = od ? DatumParametru(*od) : 0; datum > 0)
         vyraz.Pridej(QStringLiteral("(%1 %2 %3)")
-                         .arg(d->Sloupec, d->Hodnota == 5 ? QStringLiteral("=") : QStringLiteral(">="), hodnota(datum)));
+                         .arg(d->Sloupec, d->Hodnota == 5 ? QStringLiteral("=") : QStringLiteral(">="), hodnota(datum, false)));
     if (const TDateTime datum = do_ ? DatumParametru(*do_) : 0; datum > 0 && d->Hodnota != 5)
-        vyraz.Pridej(QStringLiteral("(%1 <= %2)").arg(d->Sloupec, hodnota(datum)));
+        vyraz.Pridej(QStringLiteral("(%1 <= %2)").arg(d->Sloupec, hodnota(datum, true)));
 }
 
 void PridejPopisDatumu(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
@@ -352,21 +357,21 @@ QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QStr
         if (!cele && chyby)
             *chyby << ChybaPoctuDni();
         if (cele)
-            vyraz.Pridej(QStringLiteral("ID_STAGE_OBJCT <> null and ID_STAGE_OBJCT < EtpScen_Vyrizeno and (select "
+            vyraz.Pridej(QStringLiteral("ID_STAGE_OBJCT <> null and ID_STAGE_OBJCT < EtpScen_Vyrizeno() and (select "
                                         "timestamp2date(DT_LIMIT_END_VAZBY) - Current_date from TVAZBY index "
                                         "IDX_ID_VAZBY where ID_VAZBY = ID_VAZBY_STG_OBJCT) between 0 and %1")
                              .arg(dni));
     }
     if (const TKFilterParam* p = DejAktivniParam(params, CisRada))
         vyraz.Pridej(QStringLiteral("CIS_RADA_OBJCT = ") + QuotedSQLStr(p->Value().toString()));
-    // The logged-in user is the session's own variable: a stored search
-    // means "mine" for whoever runs it.
+    // The logged-in user is asked of the server: a stored search means
+    // "mine" for whoever runs it.
     if (DejAktivniParam(params, Odezva))
         vyraz.Pridej(QStringLiteral("Exists(SELECT * from TVAZBY, TVAAVI where ID_VAZBY = ID_VAAVI and "
-                                    "ID_AUTOR_VAZBY = IdUserLumra and ID_A_VAZBY = ID_OBJCT and (FEED_BACK_VAAVI "
+                                    "ID_AUTOR_VAZBY = Dej_Id_Uziv() and ID_A_VAZBY = ID_OBJCT and (FEED_BACK_VAAVI "
                                     "between 1 and 7) and not ZPRACOVANO_VAAVI)"));
     if (DejAktivniParam(params, Vlastnik))
-        vyraz.Pridej(QStringLiteral("ID_OWNUSR_OBJCT = IdUserLumra"));
+        vyraz.Pridej(QStringLiteral("ID_OWNUSR_OBJCT = Dej_Id_Uziv()"));
     if (const TKFilterParam* p = DejAktivniParam(params, Jazyk))
         vyraz.Pridej(QStringLiteral("LANG_LANGS_OBJCT = ") + QuotedSQLStr(p->Value().toString()));
     if (IdParametru(params, IdSablo, id, chyby))
