@@ -18,6 +18,7 @@
 #include "visual/support/OknoEditu.h"
 #include "visual/support/VisualFixture.h"
 
+#include "common/QtPrint.h"
 #include "common/TestBranch.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/forms/TKUserDialog.h"
@@ -64,9 +65,7 @@ protected:
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        edit->clearFocus();
-        Q_EMIT edit->editingFinished();
+        QTest::keyClick(edit, Qt::Key_Return);
     }
     QStringList Zpravy() const
     {
@@ -121,10 +120,9 @@ TEST_F(PanelFiltruTest, AnAuthorWithoutAuthorisedPersonsFiltersNothing)
 TEST_F(PanelFiltruTest, ANonIntegerNumberOfDaysIsToldAndTheRestIsTaken)
 {
     panel->SetKodTridy(QStringLiteral("OBDMSMCN"));
-    TOknoEditu okno;
-    okno.Ukaz();
+    panel->activateWindow();
     Obecny()->EditCisRada()->setText(QStringLiteral("SM"));
-    Napis(Obecny()->KEditPlanKonec(), QStringLiteral("pět"));
+    Napis(Obecny()->KEditPlanKonec(), QStringLiteral("5x"));
     EXPECT_TRUE(Zpravy().contains(TDruhFiltruObecny::ChybaPoctuDni())) << Zpravy().join('|').toStdString();
     EXPECT_EQ(Param("POCET_DNI_ETAPY")->Value().toString(), QString());
     EXPECT_EQ(Param("CIS_RADA")->Value().toString(), QStringLiteral("SM"));
@@ -414,8 +412,8 @@ TEST_F(FilterEditaceTest, RowsAreAddedByRelationsAndTheLastOneCannotGo)
     ASSERT_EQ(filtr->Radky().size(), 3u);
     ASSERT_EQ(filtr->Skupiny().size(), 2u);
     // A new group shows no caption on its relation button and counts as AND.
-    EXPECT_TRUE(filtr->Skupiny()[0]->BtnSkupRels()->text().isEmpty());
-    EXPECT_EQ(filtr->Skupiny()[0]->Relace(), QStringLiteral("AND"));
+    EXPECT_TRUE(filtr->Skupiny()[1]->BtnSkupRels()->text().isEmpty());
+    EXPECT_EQ(filtr->Skupiny()[1]->Relace(), QStringLiteral("AND"));
     filtr->BtnOperatorsClick(filtr->Radky()[0].Operator);
     filtr->PopMnOperNum()->hide();
     filtr->MnOperatorsClick(QStringLiteral(">=  větší nebo rovno"));

@@ -77,7 +77,10 @@ QLineEdit* KodovyEdit(int delka, QWidget* parent)
 
 TKComboUzivatel* Uzivatele(QWidget* parent)
 {
+    // "<kdokoliv>" is no restriction; a user not found stays none.
     auto* combo = new TKComboUzivatel(parent);
+    combo->SetPovinnyUdaj(false);
+    combo->SetAutoLoginIdOnError(false);
     combo->SetDatabase(DejKSQLConnection());
     return combo;
 }
@@ -347,7 +350,7 @@ void TFrameFiltryObec::NastavSlozky()
     kontext.SetVyraz(TDruhFiltruObecny::VyrazVolbySlozky(slozky));
     kontext.SetPopis(TDruhFiltruObecny::PopisVolbySlozky(slozky, DejKSQLConnection()));
     FSlozka->SetFilterKontext(&kontext);
-    KChBoxJeVeSlozceClick();
+    ZobrazSlozku();
 }
 
 void TFrameFiltryObec::NastavAktera()
@@ -433,11 +436,16 @@ void TFrameFiltryObec::RGrpKdeObsahujeClick()
     DoVisualToParams();
 }
 
-void TFrameFiltryObec::KChBoxJeVeSlozceClick()
+void TFrameFiltryObec::ZobrazSlozku()
 {
     const bool nerozhodnuto = FJeVeSlozce->checkState() == Qt::PartiallyChecked;
     FSlozka->setReadOnly(nerozhodnuto);
     FSlozka->setEnabled(!nerozhodnuto);
+}
+
+void TFrameFiltryObec::KChBoxJeVeSlozceClick()
+{
+    ZobrazSlozku();
     DoVisualToParams();
 }
 
@@ -495,7 +503,7 @@ void TFrameFiltryObec::ParamsToVisual()
     FAkter->SetIdObjektu(hodnota("ID_AKTER").toString());
     FJeVeSlozce->setCheckState(Qt::CheckState(hodnota("JE_VE_SLOZCE").toInt()));
     FSlozka->SetIdObjektu(hodnota("ID_SLOZKY").toString());
-    KChBoxJeVeSlozceClick();
+    ZobrazSlozku();
     FPriorita->setChecked(hodnota("CHECK_PRIORITA").toBool());
     ChBoxPrioritaClick();
     FPriorOd->SetHodnota(hodnota("PRIORITA_OD").toString());

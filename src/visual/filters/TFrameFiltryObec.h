@@ -72,6 +72,7 @@ private:
     void ChBoxAutOsobyClick();
     void ChBoxPrioritaClick();
     void RGrpKdeObsahujeClick();
+    void ZobrazSlozku();
     void KChBoxJeVeSlozceClick();
     void DatumOdChangeOnExit();
     void DatumDoChangeOnExit();
