@@ -215,4 +215,32 @@ TEST_F(FiltrObecnyServerTest, AClassThatIsNoDataClassRaises)
     EXPECT_ANY_THROW(TDruhFiltruObecny::Druh().GetFiltVyraz(*params, QStringLiteral("XXNE"), session));
 }
 
+// Stored filters run in every user's lists: only developers write them.
+TEST_F(FiltrObecnyServerTest, OnlyDevelopersWriteStoredFilters)
+{
+    Pg(QStringLiteral("INSERT INTO TDEFTF (TRIDA_DEFTF, NAZEV_DEFTF, DEFINICE_DEFTF) VALUES ('OBSU', 'Vzor', '')"));
+    qint64 id = 0;
+    auto uzivatel = PrihlasNovehoUzivatele(QStringLiteral("filtry"), &id);
+    ASSERT_TRUE(uzivatel);
+    TKSQLConnection* obycejny = uzivatel->Session.get();
+    EXPECT_EQ(obycejny->DejSQLInt(QStringLiteral("SET :RESULT = (SELECT count(*) FROM TDEFTF)")), 1);
+    const QStringList zapisy = {
+        QStringLiteral("INSERT INTO TDEFTF (TRIDA_DEFTF, NAZEV_DEFTF, DEFINICE_DEFTF) VALUES (\"OB\", \"Můj\", \"\")"),
+        QStringLiteral("UPDATE TDEFTF SET DEFINICE_DEFTF = \"( ( ID_OBJCT > 0 ) ) \""),
+        QStringLiteral("DELETE FROM TDEFTF"),
+    };
+    for (const QString& zapis : zapisy) {
+        SCOPED_TRACE(zapis.toStdString());
+        try {
+            obycejny->ProvedSQL(zapis);
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) || ':' || string_agg(DEFINICE_DEFTF, '') FROM TDEFTF")),
+                  QStringLiteral("1:"));
+    }
+    Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = %1").arg(id));
+    obycejny->ProvedSQL(zapisy[0]);
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDEFTF")), QStringLiteral("2"));
+}
+
 } // namespace filtr_obecny_test
