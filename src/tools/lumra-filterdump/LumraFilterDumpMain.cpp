@@ -1,10 +1,12 @@
 // lumra-filterdump KIND CLASS NAME=VALUE...: what the standard filter kind
-// of the class code KIND makes of the parameters for the list class CLASS,
-// one per line: the condition, the description (its line breaks as "\n"),
-// the added columns. Values come as strings, as stored requests bring them.
+// of the class code KIND (or the general filter, KIND "OBECNY") makes of
+// the parameters for the list class CLASS, one per line: the condition, the
+// description (its line breaks as "\n"), the added columns. Values come as
+// strings, as stored requests bring them.
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltru.h"
+#include "nonvisual/filters/TDruhFiltruObecny.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <functional>
 
 namespace {
 
@@ -84,11 +87,43 @@ struct TPrihlaseni {
     }
 };
 
-const TDruhFiltru& NajdiDruh(const QString& kod)
+// What a kind makes of its parameters for a class in a session.
+struct TDruh {
+    std::function<void(TKFilterParams&)> Deklaruj;
+    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*, QStringList*)> Vyraz;
+    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*)> Popis;
+    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*)> Pole;
+};
+
+TDruh Obecny()
 {
+    const TDruhFiltruObecny& d = TDruhFiltruObecny::Druh();
+    return {[&d](TKFilterParams& p) { d.DeklarujParametry(p); },
+            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s, QStringList* ch) {
+                return d.GetFiltVyraz(p, k, s, ch);
+            },
+            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s) { return d.GetFiltPopis(p, k, s); },
+            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s) {
+                return d.GetFiltPole(p, k, QString(), s);
+            }};
+}
+
+TDruh NajdiDruh(const QString& kod)
+{
+    if (kod.compare(QStringLiteral("OBECNY"), Qt::CaseInsensitive) == 0)
+        return Obecny();
     for (const TDruhFiltru* druh : DruhyFiltru())
         if (druh->GetFiltTrida() == kod)
-            return *druh;
+            return {[druh](TKFilterParams& p) { druh->DeklarujParametry(p); },
+                    [druh](const TKFilterParams& p, const QString& k, TKSQLConnection*, QStringList* ch) {
+                        return druh->GetFiltVyraz(p, k, ch);
+                    },
+                    [druh](const TKFilterParams& p, const QString& k, TKSQLConnection* s) {
+                        return druh->GetFiltPopis(p, k, s);
+                    },
+                    [druh](const TKFilterParams& p, const QString&, TKSQLConnection*) {
+                        return druh->GetFiltPole(p, QString());
+                    }};
     throw ExceptLumravia(QStringLiteral("Druh filtru \"%1\" není registrován.").arg(kod));
 }
 
@@ -114,22 +149,22 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     try {
         RegistrujFiltry();
-        const TDruhFiltru& druh = NajdiDruh(volby.Zbytek.at(0));
+        const TDruh druh = NajdiDruh(volby.Zbytek.at(0));
         const QString kodTridy = volby.Zbytek.at(1);
         TKFilterParams params;
-        druh.DeklarujParametry(params);
+        druh.Deklaruj(params);
         NastavParametry(params, volby.Zbytek.mid(2));
         TPrihlaseni prihlaseni;
         prihlaseni.Prihlas(volby);
+        TKSQLConnection* session = &prihlaseni.Session;
         QStringList chyby;
-        const QString vyraz = druh.GetFiltVyraz(params, kodTridy, &chyby);
+        const QString vyraz = druh.Vyraz(params, kodTridy, session, &chyby);
         for (const QString& chyba : chyby)
             QTextStream(stderr) << chyba << "\n";
         out << vyraz << "\n"
-            << QString(druh.GetFiltPopis(params, kodTridy, &prihlaseni.Session)).replace(QStringLiteral("\r\n"),
-                                                                                        QStringLiteral("\\n"))
+            << QString(druh.Popis(params, kodTridy, session)).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
             << "\n"
-            << druh.GetFiltPole(params, QString()) << "\n";
+            << druh.Pole(params, kodTridy, session) << "\n";
     } catch (const std::exception& e) {
         QTextStream(stderr) << "Chyba: " << DejTextVyjimky(e).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             << "\n";
