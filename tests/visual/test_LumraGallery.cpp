@@ -111,7 +111,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-strany.png"),
                                   QStringLiteral("objektove-dialogy-kopie.png"),
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
-                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png")}));
+                                  QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("filtry.png"),
+                                  QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png")}));
 }
 
 } // namespace

@@ -233,6 +233,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaObjektovychDialogu());
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaFiltru());
+    stranky.push_back(StrankaObecnehoFiltru());
     return stranky;
 }
 

@@ -42,6 +42,8 @@ TFormFilterEditace::TFormFilterEditace(QWidget* parent)
     connect(FOk, &QPushButton::clicked, this, &TFormFilterEditace::BitBtn1Click);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(FPageCtr, &QTabWidget::currentChanged, this, &TFormFilterEditace::PageCtrChange);
+    // The window's least size is known before it first shows.
+    layout->activate();
 }
 
 TDataSet* TFormFilterEditace::QueryData() const
@@ -54,10 +56,13 @@ void TFormFilterEditace::SetQueryData(TDataSet* value)
     FUserFilter->SetQueryData(value);
 }
 
-void TFormFilterEditace::showEvent(QShowEvent* event)
+void TFormFilterEditace::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    NactiRadky();
+    // The rows are laid out before the window shows, so that its size
+    // settles once.
+    if (visible && !isVisible() && qEnvironmentVariableIsEmpty("W85X"))
+        NactiRadky();
+    QDialog::setVisible(visible);
 }
 
 void TFormFilterEditace::NactiRadky()

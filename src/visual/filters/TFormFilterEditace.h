@@ -37,8 +37,7 @@ public:
     void NactiRadky();
     void BitBtn1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
     void PageCtrChange(int index);

@@ -75,7 +75,9 @@ void TKXFilterBarObecny::VytvorPolozky()
     addWidget(FComboDatum);
     FComboDatumInt = new QComboBox(this);
     FComboDatumInt->setObjectName(QStringLiteral("ComboDatumInt"));
-    FComboDatumInt->setFixedWidth(100);
+    // At least as wide as designed, and wide enough to read "<bez omezení>".
+    FComboDatumInt->setMinimumWidth(100);
+    FComboDatumInt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FComboDatumInt->addItems({QStringLiteral("<bez omezení>"), QStringLiteral("1 den"), QStringLiteral("1 týden"),
                               QStringLiteral("2 týdny"), QStringLiteral("1 měsíc"), QStringLiteral("3 měsíce"),
                               QStringLiteral("1 rok"), QStringLiteral("V tomto úč.obd.")});
