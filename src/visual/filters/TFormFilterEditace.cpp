@@ -60,7 +60,7 @@ void TFormFilterEditace::setVisible(bool visible)
 {
     // The rows are laid out before the window shows, so that its size
     // settles once.
-    if (visible && !isVisible() && qEnvironmentVariableIsEmpty("W85X"))
+    if (visible && !isVisible())
         NactiRadky();
     QDialog::setVisible(visible);
 }
