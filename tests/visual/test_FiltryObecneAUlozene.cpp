@@ -326,6 +326,19 @@ TEST_F(UlozeneFiltryVyvojareTest, AnUnchangedEditStoresNothingAndANewFilterIsSto
     runner->PridejOdpoved(zruseni);
     frame->KActEditFiltrExecute();
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT string_agg(NAZEV_DEFTF, ',') FROM TDEFTF")), QStringLiteral("Pekárny"));
+
+    // A new filter named in the editor and confirmed is stored and applied.
+    TKModalniOdpoved novy;
+    novy.Vysledek = mrOk;
+    novy.Text = QStringLiteral("Nový");
+    runner->PridejOdpoved(novy);
+    frame->KActNovyFiltrExecute();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDEFTF WHERE TRIDA_DEFTF = \"OBSUOR\"")), QStringLiteral("2"));
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDEFTF WHERE NAZEV_DEFTF = \"Nový\"")), QStringLiteral("1"));
+    // Deleting asks first.
+    interaction->AnswerMessage(mrYes);
+    frame->KActSmazatFiltrExecute();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDEFTF")), QStringLiteral("1"));
 }
 
 // ---- the user filter editor

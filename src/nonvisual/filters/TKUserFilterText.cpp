@@ -103,11 +103,12 @@ QStringList TKUserFilterText::VytvorText(const TKUserFilterPodminka& podminka, Q
     for (const TKUserFilterRadek& r : podminka.Radky) {
         if (r.ZacatekSkupiny || skupina < 0)
             ++skupina;
+        // A row whose column was never chosen says nothing.
+        if (r.Sloupec.isEmpty())
+            continue;
         QString sql;
         QString chyba;
-        if (r.Sloupec.isEmpty())
-            chyba = QStringLiteral("Řádek nemá zvolený sloupec.");
-        else if (!Operatory().contains(r.Operator))
+        if (!Operatory().contains(r.Operator))
             chyba = QStringLiteral("Neznámý operátor \"%1\".").arg(r.Operator);
         if (chyba.isEmpty() && HodnotaSQL(FTyp(r.Sloupec), r.Hodnota, sql, &chyba))
             psane.push_back({&r, sql, skupina});

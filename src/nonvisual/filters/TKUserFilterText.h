@@ -47,8 +47,8 @@ public:
     // The value placeholder of a parameter prompt.
     static QString Otaznik() { return QStringLiteral("?"); }
 
-    // The lines of the rows; a value that does not fit its column is told in
-    // chyby and written as nothing would be safer: the row is left out.
+    // The lines of the rows; a row without a column is left out, and so is
+    // one whose value does not fit its column, told in chyby.
     QStringList VytvorText(const TKUserFilterPodminka& podminka, QStringList* chyby = nullptr) const;
     // The rows of the lines; each line that cannot be read is told in
     // varovani (the editor's warnings) and skipped, the others are read.

@@ -126,8 +126,17 @@ bool TFormFilterEditace::OverOdpovedi()
 
 void TFormFilterEditace::BitBtn1Click()
 {
-    if ((FRezimParam && !OverOdpovedi()) || !ZapisRadky())
-        return;
-    FFilterName = FEditNazev->text();
     done(mrOk);
+}
+
+void TFormFilterEditace::done(int vysledek)
+{
+    // Whatever confirms the window writes the rows and the name; a value
+    // that does not fit keeps it open.
+    if (vysledek == mrOk) {
+        if ((FRezimParam && !OverOdpovedi()) || !ZapisRadky())
+            return;
+        FFilterName = FEditNazev->text();
+    }
+    QDialog::done(vysledek);
 }

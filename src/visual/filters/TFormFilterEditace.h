@@ -38,6 +38,7 @@ public:
     void BitBtn1Click();
 
     void setVisible(bool visible) override;
+    void done(int vysledek) override;
 
 private:
     void PageCtrChange(int index);
