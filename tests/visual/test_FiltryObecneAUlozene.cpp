@@ -6,6 +6,8 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "platform/data/TField.h"
+#include "platform/Exception.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormFilterEditace.h"
 #include "visual/filters/TFrameFiltryObec.h"
@@ -145,6 +147,36 @@ TEST_F(PanelFiltruTest, FullTextSwitchedOffFallsBackToNames)
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Fulltextový systém je vypnut - požadovanou činnost nelze provést")));
     EXPECT_EQ(Obecny()->RGrpKdeObsahuje()->checkedId(), 3);
     DejGlobInfo()->SetFulltxtRefrOnline(QString());
+}
+
+TEST_F(PanelFiltruTest, TheCodeListWindowLocatesClearsAndCancels)
+{
+    test::Pg(Admin, QStringLiteral("INSERT INTO TLANGS (LANG_LANGS, ALPHA3_LANA3_LANGS, NAZEV_LANGS) VALUES "
+                                   "('ZZA', 'ZZA', 'Zkušební A'), ('ZZB', 'ZZB', 'Zkušební B')"));
+    QString hodnota = QStringLiteral("ZZB");
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(DejCiselnikProHodnotu(QStringLiteral("TLANGS"), hodnota));
+    EXPECT_EQ(hodnota, QStringLiteral("ZZB"));
+    // "Vymazat" answers an empty value.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        for (QPushButton* b : okno.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Vymazat"))
+                b->click();
+    };
+    TKModalniOdpoved samo;
+    samo.CekatNaZavreni = true;
+    samo.MaxCekaniMs = 2000;
+    runner->PridejOdpoved(samo);
+    ASSERT_TRUE(DejCiselnikProHodnotu(QStringLiteral("TLANGS"), hodnota));
+    EXPECT_TRUE(hodnota.isEmpty());
+    runner->OnZobrazeno = nullptr;
+    hodnota = QStringLiteral("ZZA");
+    runner->Odpovez(mrCancel);
+    EXPECT_THROW(DejCiselnikProHodnotu(QStringLiteral("TLANGS"), hodnota), EAbort);
+    EXPECT_EQ(hodnota, QStringLiteral("ZZA"));
+    EXPECT_FALSE(DejCiselnikProHodnotu(QStringLiteral("TNEZNAMA"), hodnota));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("DejCiselnik - asi není definován LookUp číselník")));
+    test::Pg(Admin, QStringLiteral("DELETE FROM TLANGS WHERE LANG_LANGS LIKE 'ZZ_'"));
 }
 
 // ---- the quick bar against a fixed today

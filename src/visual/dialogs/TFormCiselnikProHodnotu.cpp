@@ -93,17 +93,25 @@ void TFormCiselnikProHodnotu::Vyhledej(const QString& text)
 
 void TFormCiselnikProHodnotu::Potvrd()
 {
-    const int radek = FSeznam->currentRow();
-    if (radek < 0)
-        return;
-    FHodnota = FSeznam->item(radek, 0)->text();
     done(mrOk);
 }
 
 void TFormCiselnikProHodnotu::Vymaz()
 {
-    FHodnota.clear();
+    FVymazat = true;
     done(mrOk);
+}
+
+void TFormCiselnikProHodnotu::done(int vysledek)
+{
+    // A confirmation takes the current row; without one the window stays.
+    if (vysledek == mrOk && !FVymazat) {
+        const int radek = FSeznam->currentRow();
+        if (radek < 0)
+            return;
+        FHodnota = FSeznam->item(radek, 0)->text();
+    }
+    QDialog::done(vysledek);
 }
 
 bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent)

@@ -23,6 +23,7 @@ public:
     void Vyhledej(const QString& text);
     // The code chosen, empty after "Vymazat".
     QString Hodnota() const { return FHodnota; }
+    void done(int vysledek) override;
 
 private:
     void Potvrd();
@@ -31,6 +32,7 @@ private:
     QLineEdit* FHledat;
     QTableWidget* FSeznam;
     QString FHodnota;
+    bool FVymazat = false;
 };
 
 // The code-list choice for a value: true with the chosen code in hodnota,
