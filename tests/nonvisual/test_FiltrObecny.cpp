@@ -89,7 +89,7 @@ TEST(TDruhFiltruObecny, ConditionsAndDescriptions)
         SCOPED_TRACE(c.nazev);
         auto params = Parametry(c.nastaveni);
         QStringList chyby;
-        EXPECT_EQ(druh.GetFiltVyraz(*params, QStringLiteral("OBDM"), nullptr, &chyby), c.vyraz);
+        EXPECT_EQ(druh.GetFiltVyraz(*params, QStringLiteral("OBDM"), &chyby), c.vyraz);
         if (!c.popis.isEmpty() || c.vyraz.isEmpty())
             EXPECT_EQ(druh.GetFiltPopis(*params, QStringLiteral("OBDM"), nullptr), c.popis);
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join('|').toStdString();
@@ -114,7 +114,7 @@ TEST(TDruhFiltruObecny, BadStoredValuesAreToldAndTheRestIsTaken)
                              {QStringLiteral("CHECK_PRIORITA"), true},
                              {QStringLiteral("PRIORITA_DO"), QStringLiteral("3\" or \"")}});
     QStringList chyby;
-    EXPECT_EQ(TDruhFiltruObecny::Druh().GetFiltVyraz(*params, QStringLiteral("OB"), nullptr, &chyby),
+    EXPECT_EQ(TDruhFiltruObecny::Druh().GetFiltVyraz(*params, QStringLiteral("OB"), &chyby),
               QStringLiteral("LANG_LANGS_OBJCT = \"ENG\""));
     ASSERT_EQ(chyby.size(), 3) << chyby.join('|').toStdString();
     EXPECT_EQ(chyby[0], TDruhFiltruObecny::ChybaPoctuDni());
@@ -157,7 +157,7 @@ protected:
         auto params = Parametry(nastaveni);
         const auto& druh = TDruhFiltruObecny::Druh();
         TKFilterFullText filtr;
-        filtr.SetVyraz(druh.GetFiltVyraz(*params, kod, session));
+        filtr.SetVyraz(druh.GetFiltVyraz(*params, kod, nullptr, session));
         filtr.SetPopis(druh.GetFiltPopis(*params, kod, session));
         TKWQuerySezDO seznam;
         seznam.SetName(QStringLiteral("Seznam"));
@@ -212,7 +212,7 @@ TEST_F(FiltrObecnyServerTest, ConditionsSelectTheirRows)
 TEST_F(FiltrObecnyServerTest, AClassThatIsNoDataClassRaises)
 {
     auto params = Parametry({});
-    EXPECT_ANY_THROW(TDruhFiltruObecny::Druh().GetFiltVyraz(*params, QStringLiteral("XXNE"), session));
+    EXPECT_ANY_THROW(TDruhFiltruObecny::Druh().GetFiltVyraz(*params, QStringLiteral("XXNE"), nullptr, session));
 }
 
 // Stored filters run in every user's lists: only developers write them.

@@ -4,7 +4,7 @@
 
 TDruhFiltru::~TDruhFiltru() = default;
 
-QString TDruhFiltru::GetFiltPole(const TKFilterParams&, const QString& pole) const
+QString TDruhFiltru::GetFiltPole(const TKFilterParams&, const QString& pole, const QString&, TKSQLConnection*) const
 {
     return pole;
 }

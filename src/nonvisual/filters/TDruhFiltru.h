@@ -21,15 +21,18 @@ public:
     // equal to them) to an empty collection.
     virtual void DeklarujParametry(TKFilterParams& params) const = 0;
     // The SQL condition, empty for no filter. A stored value that is not of
-    // its parameter's type adds no fragment and is told in chyby.
-    virtual QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                                 QStringList* chyby = nullptr) const = 0;
+    // its parameter's type adds no fragment and is told in chyby; a kind
+    // that looks things up on the server does so in the session.
+    virtual QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
+                                 TKSQLConnection* session = nullptr) const = 0;
     // The Czech description of the condition; the session names objects
     // (their IDs stand in without one).
     virtual QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
                                  TKSQLConnection* session = nullptr) const = 0;
-    // The ", "-separated column list with the columns the condition needs.
-    virtual QString GetFiltPole(const TKFilterParams& params, const QString& pole) const;
+    // The ", "-separated column list with the columns the condition needs
+    // (for the class, whose fields the session's dictionary knows).
+    virtual QString GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy = QString(),
+                                TKSQLConnection* session = nullptr) const;
 };
 
 // Joins the fragments of a condition or a description with one separator,

@@ -35,7 +35,8 @@ void TDruhFiltruDokum::DeklarujParametry(TKFilterParams& params) const
     DeklarujParam(params, VaseCislo, QString());
 }
 
-QString TDruhFiltruDokum::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList* chyby) const
+QString TDruhFiltruDokum::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList* chyby,
+                                       TKSQLConnection*) const
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 druh = 0;
@@ -72,7 +73,8 @@ QString TDruhFiltruDokum::GetFiltPopis(const TKFilterParams& params, const QStri
     return popis.Text();
 }
 
-QString TDruhFiltruDokum::GetFiltPole(const TKFilterParams& params, const QString& pole) const
+QString TDruhFiltruDokum::GetFiltPole(const TKFilterParams& params, const QString& pole, const QString&,
+                                      TKSQLConnection*) const
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, FileExt))

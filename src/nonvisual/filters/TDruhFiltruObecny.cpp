@@ -301,6 +301,16 @@ QString TDruhFiltruObecny::PopisVolbySlozky(const QString& kodTridySlozky, TKSQL
     return popis + QStringLiteral("  a zároveň  Není to vyhledávací složka");
 }
 
+QString TDruhFiltruObecny::GetFiltTrida() const
+{
+    return QString();
+}
+
+void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params) const
+{
+    DeklarujParametry(params, Date());
+}
+
 void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes) const
 {
     const QString nula = QStringLiteral("0");
@@ -329,8 +339,8 @@ void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes
     DeklarujParam(params, PrioritaDo, QStringLiteral("5"));
 }
 
-QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                                        TKSQLConnection* session, QStringList* chyby) const
+QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                        TKSQLConnection* session) const
 {
     DatovaTrida(kodTridy, session);
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
@@ -439,7 +449,7 @@ QString TDruhFiltruObecny::GetFiltPopis(const TKFilterParams& params, const QStr
     return popis.Text();
 }
 
-QString TDruhFiltruObecny::GetFiltPole(const TKFilterParams& params, const QString& kodTridy, const QString& pole,
+QString TDruhFiltruObecny::GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
                                        TKSQLConnection* session) const
 {
     QString sloupce = pole;
@@ -479,7 +489,8 @@ bool TDruhFiltruObecny::GetIsFilterEmpty(const TKFilterParams& params, const QSt
                                          TKSQLConnection* session) const
 {
     const TKFilterParam* slova = params.DejParam(WordsText);
-    return GetFiltVyraz(params, kodTridy, session).isEmpty() && (!slova || slova->Value().toString().isEmpty());
+    return GetFiltVyraz(params, kodTridy, nullptr, session).isEmpty()
+           && (!slova || slova->Value().toString().isEmpty());
 }
 
 void PriradObecnyFiltrTridam(TKDatoveTridy& tridy)
@@ -493,7 +504,7 @@ void PriradObecnyFiltrTridam(TKDatoveTridy& tridy)
                 if (!params)
                     return QString();
                 QStringList chyby;
-                const QString vyraz = druh.GetFiltVyraz(*params->Sekce(kfs_Obecna), kod, session, &chyby);
+                const QString vyraz = druh.GetFiltVyraz(*params->Sekce(kfs_Obecna), kod, &chyby, session);
                 for (const QString& chyba : chyby)
                     ZobrazZpravu(chyba);
                 return vyraz;

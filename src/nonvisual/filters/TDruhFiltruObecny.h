@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/filters/TDruhFiltru.h"
 #include "platform/DateUtils.h"
 
 #include <QString>
@@ -21,23 +22,26 @@ struct TDruhDatumu {
 
 // The general filter of every list: searched words, dates, persons, number
 // series, language, template, actor, folder, priority, own objects and
-// awaited answers, over the columns of the universal object table. Like a
-// standard kind it depends only on its arguments; the session names
+// awaited answers, over the columns of the universal object table. A kind
+// of every class, never registered for a class code; the session names
 // objects and finds the side of a folder's content relation.
-class TDruhFiltruObecny {
+class TDruhFiltruObecny : public TDruhFiltru {
 public:
     static const TDruhFiltruObecny& Druh();
 
+    // Empty: no class code yields the general filter, every list has it.
+    QString GetFiltTrida() const override;
     // The parameters with their start values; the dates start at today.
-    void DeklarujParametry(TKFilterParams& params, TDateTime dnes = Date()) const;
-    // The condition; a class code that is not a data class of the session's
-    // user raises the data dictionary's error. A stored value that does not
-    // fit its parameter adds nothing and is told in chyby.
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session,
-                         QStringList* chyby = nullptr) const;
-    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session) const;
-    QString GetFiltPole(const TKFilterParams& params, const QString& kodTridy, const QString& pole,
-                        TKSQLConnection* session) const;
+    void DeklarujParametry(TKFilterParams& params) const override;
+    void DeklarujParametry(TKFilterParams& params, TDateTime dnes) const;
+    // The condition; with a session, a class code that is not a data class
+    // of its user raises the data dictionary's error.
+    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
+                         TKSQLConnection* session = nullptr) const override;
+    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
+                         TKSQLConnection* session = nullptr) const override;
+    QString GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy = QString(),
+                        TKSQLConnection* session = nullptr) const override;
     // Words alone are a filter too: the list is searched by them.
     bool GetIsFilterEmpty(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session) const;
 

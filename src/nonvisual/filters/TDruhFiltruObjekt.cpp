@@ -57,7 +57,8 @@ bool TDruhFiltruObjekt::Zobrazene(const TKFilterParams& params, std::vector<cons
     return nejakySkryty;
 }
 
-QString TDruhFiltruObjekt::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList*) const
+QString TDruhFiltruObjekt::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList*,
+                                        TKSQLConnection*) const
 {
     std::vector<const TDruhObjektu*> zobrazene;
     if (!Zobrazene(params, zobrazene))

@@ -23,8 +23,8 @@ public:
 
     QString GetFiltTrida() const override;
     void DeklarujParametry(TKFilterParams& params) const override;
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                         QStringList* chyby = nullptr) const override;
+    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
+                         TKSQLConnection* session = nullptr) const override;
     QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
                          TKSQLConnection* session = nullptr) const override;
 

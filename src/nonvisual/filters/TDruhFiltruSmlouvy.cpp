@@ -117,7 +117,7 @@ void TDruhFiltruSmlouvy::DeklarujParametry(TKFilterParams& params) const
 }
 
 QString TDruhFiltruSmlouvy::GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                                         QStringList* chyby) const
+                                         QStringList* chyby, TKSQLConnection*) const
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 partner = 0;
@@ -151,7 +151,8 @@ QString TDruhFiltruSmlouvy::GetFiltPopis(const TKFilterParams& params, const QSt
     return popis.Text();
 }
 
-QString TDruhFiltruSmlouvy::GetFiltPole(const TKFilterParams& params, const QString& pole) const
+QString TDruhFiltruSmlouvy::GetFiltPole(const TKFilterParams& params, const QString& pole, const QString&,
+                                        TKSQLConnection*) const
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, VaseCislo))

@@ -12,11 +12,12 @@ public:
 
     QString GetFiltTrida() const override;
     void DeklarujParametry(TKFilterParams& params) const override;
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                         QStringList* chyby = nullptr) const override;
+    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
+                         TKSQLConnection* session = nullptr) const override;
     QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
                          TKSQLConnection* session = nullptr) const override;
-    QString GetFiltPole(const TKFilterParams& params, const QString& pole) const override;
+    QString GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy = QString(),
+                        TKSQLConnection* session = nullptr) const override;
 
     // Whole-code comparisons: a longer code has neither choice.
     static bool MaOdeslaniPrikazu(const QString& kodTridy);

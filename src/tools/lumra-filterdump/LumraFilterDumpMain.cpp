@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
-#include <functional>
 
 namespace {
 
@@ -87,43 +86,13 @@ struct TPrihlaseni {
     }
 };
 
-// What a kind makes of its parameters for a class in a session.
-struct TDruh {
-    std::function<void(TKFilterParams&)> Deklaruj;
-    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*, QStringList*)> Vyraz;
-    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*)> Popis;
-    std::function<QString(const TKFilterParams&, const QString&, TKSQLConnection*)> Pole;
-};
-
-TDruh Obecny()
-{
-    const TDruhFiltruObecny& d = TDruhFiltruObecny::Druh();
-    return {[&d](TKFilterParams& p) { d.DeklarujParametry(p); },
-            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s, QStringList* ch) {
-                return d.GetFiltVyraz(p, k, s, ch);
-            },
-            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s) { return d.GetFiltPopis(p, k, s); },
-            [&d](const TKFilterParams& p, const QString& k, TKSQLConnection* s) {
-                return d.GetFiltPole(p, k, QString(), s);
-            }};
-}
-
-TDruh NajdiDruh(const QString& kod)
+const TDruhFiltru& NajdiDruh(const QString& kod)
 {
     if (kod.compare(QStringLiteral("OBECNY"), Qt::CaseInsensitive) == 0)
-        return Obecny();
+        return TDruhFiltruObecny::Druh();
     for (const TDruhFiltru* druh : DruhyFiltru())
         if (druh->GetFiltTrida() == kod)
-            return {[druh](TKFilterParams& p) { druh->DeklarujParametry(p); },
-                    [druh](const TKFilterParams& p, const QString& k, TKSQLConnection*, QStringList* ch) {
-                        return druh->GetFiltVyraz(p, k, ch);
-                    },
-                    [druh](const TKFilterParams& p, const QString& k, TKSQLConnection* s) {
-                        return druh->GetFiltPopis(p, k, s);
-                    },
-                    [druh](const TKFilterParams& p, const QString&, TKSQLConnection*) {
-                        return druh->GetFiltPole(p, QString());
-                    }};
+            return *druh;
     throw ExceptLumravia(QStringLiteral("Druh filtru \"%1\" není registrován.").arg(kod));
 }
 
@@ -149,22 +118,22 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     try {
         RegistrujFiltry();
-        const TDruh druh = NajdiDruh(volby.Zbytek.at(0));
+        const TDruhFiltru& druh = NajdiDruh(volby.Zbytek.at(0));
         const QString kodTridy = volby.Zbytek.at(1);
         TKFilterParams params;
-        druh.Deklaruj(params);
+        druh.DeklarujParametry(params);
         NastavParametry(params, volby.Zbytek.mid(2));
         TPrihlaseni prihlaseni;
         prihlaseni.Prihlas(volby);
         TKSQLConnection* session = &prihlaseni.Session;
         QStringList chyby;
-        const QString vyraz = druh.Vyraz(params, kodTridy, session, &chyby);
+        const QString vyraz = druh.GetFiltVyraz(params, kodTridy, &chyby, session);
         for (const QString& chyba : chyby)
             QTextStream(stderr) << chyba << "\n";
         out << vyraz << "\n"
-            << QString(druh.Popis(params, kodTridy, session)).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+            << QString(druh.GetFiltPopis(params, kodTridy, session)).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
             << "\n"
-            << druh.Pole(params, kodTridy, session) << "\n";
+            << druh.GetFiltPole(params, QString(), kodTridy, session) << "\n";
     } catch (const std::exception& e) {
         QTextStream(stderr) << "Chyba: " << DejTextVyjimky(e).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             << "\n";

@@ -93,7 +93,7 @@ QString IdNeboNula(const QString& id)
 } // namespace
 
 TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
-    : TFrameFiltPanel(parent), FGrDatumy(new QGroupBox(QStringLiteral("Datum"), this)),
+    : TFrameFiltPanel(TDruhFiltruObecny::Druh(), parent), FGrDatumy(new QGroupBox(QStringLiteral("Datum"), this)),
       FComboDatum(new QComboBox(FGrDatumy)), FDatumOd(DatumovyPicker(FGrDatumy)), FDatumDo(DatumovyPicker(FGrDatumy)),
       FLbOd(new QLabel(QStringLiteral("od"), FGrDatumy)), FLbDo(new QLabel(QStringLiteral("do"), FGrDatumy)),
       FDucobOd(new TKLookupCombo(FGrDatumy)), FDucobDo(new TKLookupCombo(FGrDatumy)), FUcObd(new TKLookupCombo(FGrDatumy)),
@@ -111,8 +111,6 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
       FPriorDo(new TKComboCiselnik(FGrPriorita))
 {
     SetFiltr(std::make_unique<TKFilterFullText>());
-    TDruhFiltruObecny::Druh().DeklarujParametry(*GetParams());
-    KFilterAL().Loaded();
     KFilterAL().OnGetIsFilterEmpty = [this](TKFilterParams* params) {
         return TDruhFiltruObecny::Druh().GetIsFilterEmpty(*params, KodTridy(), DejKSQLConnection());
     };
@@ -230,7 +228,7 @@ void TFrameFiltryObec::NastavSekci(TKFiltrSection* sekce)
 QString TFrameFiltryObec::GetFilterExpr(TKFilterParams* params) const
 {
     QStringList chyby;
-    const QString vyraz = TDruhFiltruObecny::Druh().GetFiltVyraz(*params, KodTridy(), DejKSQLConnection(), &chyby);
+    const QString vyraz = TDruhFiltruObecny::Druh().GetFiltVyraz(*params, KodTridy(), &chyby, DejKSQLConnection());
     for (const QString& chyba : chyby)
         ZobrazZpravu(chyba);
     return vyraz;
@@ -243,7 +241,7 @@ QString TFrameFiltryObec::GetFilterPopis(TKFilterParams* params) const
 
 QString TFrameFiltryObec::GetFiltPole(const QString& pole) const
 {
-    return TDruhFiltruObecny::Druh().GetFiltPole(*GetParams(), KodTridy(), pole, DejKSQLConnection());
+    return TDruhFiltruObecny::Druh().GetFiltPole(*GetParams(), pole, KodTridy(), DejKSQLConnection());
 }
 
 bool TFrameFiltryObec::JeFiltrPrazdny()
