@@ -19,7 +19,7 @@ const TDateTime Dnes = EncodeDate(2026, 3, 10);
 std::unique_ptr<TKFilterParams> Parametry(const TNastaveni& nastaveni)
 {
     auto params = std::make_unique<TKFilterParams>();
-    TDruhFiltruObecny::Druh().DeklarujParametry(*params, Dnes);
+    TDruhFiltruObecny::DeklarujParametry(*params, Dnes);
     for (const auto& [jmeno, hodnota] : nastaveni)
         params->DejParam(jmeno)->SetValue(hodnota);
     return params;
@@ -99,10 +99,10 @@ TEST(TDruhFiltruObecny, ConditionsAndDescriptions)
 TEST(TDruhFiltruObecny, WordsAloneAreNoEmptyFilter)
 {
     const auto& druh = TDruhFiltruObecny::Druh();
-    EXPECT_TRUE(druh.GetIsFilterEmpty(*Parametry({}), QStringLiteral("OB"), nullptr));
-    EXPECT_FALSE(druh.GetIsFilterEmpty(*Parametry({{QStringLiteral("WORDS_TEXT"), QStringLiteral("a")}}),
+    EXPECT_TRUE(TDruhFiltruObecny::GetIsFilterEmpty(*Parametry({}), QStringLiteral("OB"), nullptr));
+    EXPECT_FALSE(TDruhFiltruObecny::GetIsFilterEmpty(*Parametry({{QStringLiteral("WORDS_TEXT"), QStringLiteral("a")}}),
                                        QStringLiteral("OB"), nullptr));
-    EXPECT_TRUE(druh.GetIsFilterEmpty(*Parametry({{QStringLiteral("ID_AUTOR"), QStringLiteral("3")}}),
+    EXPECT_TRUE(TDruhFiltruObecny::GetIsFilterEmpty(*Parametry({{QStringLiteral("ID_AUTOR"), QStringLiteral("3")}}),
                                       QStringLiteral("OB"), nullptr));
 }
 

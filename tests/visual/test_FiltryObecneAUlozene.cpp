@@ -184,7 +184,7 @@ TEST_F(PanelFiltruTest, TheCodeListWindowLocatesClearsAndCancels)
 TEST(TKXFilterBarObecny, IntervalsAgainstAFixedToday)
 {
     TKFilterAL al;
-    TDruhFiltruObecny::Druh().DeklarujParametry(*al.Params(), EncodeDate(2026, 3, 10));
+    TDruhFiltruObecny::DeklarujParametry(*al.Params(), EncodeDate(2026, 3, 10));
     al.Loaded();
     QWidget dok;
     auto* bar = new TKXFilterBarObecny(&dok);
@@ -235,7 +235,7 @@ TEST(TKXFilterBarObecny, IntervalsAgainstAFixedToday)
 TEST(TKXFilterBarObecny, AKindTheBarCannotShowGivesNoDateAfterABarChange)
 {
     TKFilterAL al;
-    TDruhFiltruObecny::Druh().DeklarujParametry(*al.Params(), EncodeDate(2026, 3, 10));
+    TDruhFiltruObecny::DeklarujParametry(*al.Params(), EncodeDate(2026, 3, 10));
     al.Loaded();
     QWidget dok;
     auto* bar = new TKXFilterBarObecny(&dok);

@@ -259,12 +259,6 @@ QString TDruhFiltruObecny::ChybaPoctuDni()
     return QStringLiteral("Počet dní do konce aktuální etapy musí být celé číslo");
 }
 
-const TDruhFiltruObecny& TDruhFiltruObecny::Druh()
-{
-    static const TDruhFiltruObecny druh;
-    return druh;
-}
-
 std::vector<TDruhDatumu> TDruhFiltruObecny::DruhyDatumu(const QString& kodTridy)
 {
     const bool kontakty = kodTridy.startsWith(QStringLiteral("OBSU"), Qt::CaseInsensitive);
@@ -301,17 +295,7 @@ QString TDruhFiltruObecny::PopisVolbySlozky(const QString& kodTridySlozky, TKSQL
     return popis + QStringLiteral("  a zároveň  Není to vyhledávací složka");
 }
 
-QString TDruhFiltruObecny::GetFiltTrida() const
-{
-    return QString();
-}
-
-void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params) const
-{
-    DeklarujParametry(params, Date());
-}
-
-void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes) const
+void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes)
 {
     const QString nula = QStringLiteral("0");
     DeklarujParam(params, WordsText, QString());
@@ -339,8 +323,9 @@ void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes
     DeklarujParam(params, PrioritaDo, QStringLiteral("5"));
 }
 
-QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
-                                        TKSQLConnection* session) const
+namespace {
+
+QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection* session)
 {
     DatovaTrida(kodTridy, session);
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
@@ -365,7 +350,7 @@ QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QStr
         bool cele = false;
         const qint64 dni = p->Value().toString().trimmed().toLongLong(&cele);
         if (!cele && chyby)
-            *chyby << ChybaPoctuDni();
+            *chyby << TDruhFiltruObecny::ChybaPoctuDni();
         if (cele)
             vyraz.Pridej(QStringLiteral("ID_STAGE_OBJCT <> null and ID_STAGE_OBJCT < EtpScen_Vyrizeno() and (select "
                                         "timestamp2date(DT_LIMIT_END_VAZBY) - Current_date from TVAZBY index "
@@ -400,8 +385,7 @@ QString TDruhFiltruObecny::GetFiltVyraz(const TKFilterParams& params, const QStr
     return vyraz.Text();
 }
 
-QString TDruhFiltruObecny::GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                                        TKSQLConnection* session) const
+QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKDatovaTrida* trida = DatovaTrida(kodTridy, session);
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
@@ -449,8 +433,7 @@ QString TDruhFiltruObecny::GetFiltPopis(const TKFilterParams& params, const QStr
     return popis.Text();
 }
 
-QString TDruhFiltruObecny::GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
-                                       TKSQLConnection* session) const
+QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy, TKSQLConnection* session)
 {
     QString sloupce = pole;
     const auto pridej = [&](const QString& sloupec) { PridejDoSeznamu(sloupce, sloupec, false); };
@@ -465,7 +448,7 @@ QString TDruhFiltruObecny::GetFiltPole(const TKFilterParams& params, const QStri
     if (neniNula(IdOwnGrp))
         pridej(QStringLiteral("ID_OWNGRP_OBJCT"));
     if (const TKFilterParam* p = params.DejParam(DatumVolba)) {
-        const TDruhDatumu* d = DruhDatumu(p->Value().toInt());
+        const TDruhDatumu* d = TDruhFiltruObecny::DruhDatumu(p->Value().toInt());
         if (d && d->Hodnota >= 1 && d->Hodnota <= 5)
             pridej(d->Sloupec);
     }
@@ -485,17 +468,26 @@ QString TDruhFiltruObecny::GetFiltPole(const TKFilterParams& params, const QStri
     return sloupce;
 }
 
+} // namespace
+
+const TDruhFiltru& TDruhFiltruObecny::Druh()
+{
+    static const TDruhFiltru druh({QString(), [](TKFilterParams& params) { DeklarujParametry(params, Date()); }, Vyraz,
+                                   Popis, Pole});
+    return druh;
+}
+
 bool TDruhFiltruObecny::GetIsFilterEmpty(const TKFilterParams& params, const QString& kodTridy,
-                                         TKSQLConnection* session) const
+                                         TKSQLConnection* session)
 {
     const TKFilterParam* slova = params.DejParam(WordsText);
-    return GetFiltVyraz(params, kodTridy, nullptr, session).isEmpty()
+    return Vyraz(params, kodTridy, nullptr, session).isEmpty()
            && (!slova || slova->Value().toString().isEmpty());
 }
 
 void PriradObecnyFiltrTridam(TKDatoveTridy& tridy)
 {
-    const TDruhFiltruObecny& druh = TDruhFiltruObecny::Druh();
+    const TDruhFiltru& druh = TDruhFiltruObecny::Druh();
     for (int i = 0; i < tridy.PocetTrid(); ++i) {
         TKDatovaTrida* trida = tridy.Trida(i);
         TKSQLConnection* session = trida->Session();

@@ -25,25 +25,17 @@ struct TDruhDatumu {
 // awaited answers, over the columns of the universal object table. A kind
 // of every class, never registered for a class code; the session names
 // objects and finds the side of a folder's content relation.
-class TDruhFiltruObecny : public TDruhFiltru {
+class TDruhFiltruObecny {
 public:
-    static const TDruhFiltruObecny& Druh();
+    // The kind; its class code is empty, as no class code yields the
+    // general filter: every list has it. With a session, a class code that
+    // is not a data class of its user raises the data dictionary's error.
+    static const TDruhFiltru& Druh();
 
-    // Empty: no class code yields the general filter, every list has it.
-    QString GetFiltTrida() const override;
-    // The parameters with their start values; the dates start at today.
-    void DeklarujParametry(TKFilterParams& params) const override;
-    void DeklarujParametry(TKFilterParams& params, TDateTime dnes) const;
-    // The condition; with a session, a class code that is not a data class
-    // of its user raises the data dictionary's error.
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
-                         TKSQLConnection* session = nullptr) const override;
-    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                         TKSQLConnection* session = nullptr) const override;
-    QString GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy = QString(),
-                        TKSQLConnection* session = nullptr) const override;
+    // The parameters with their start values, the dates at the given day.
+    static void DeklarujParametry(TKFilterParams& params, TDateTime dnes);
     // Words alone are a filter too: the list is searched by them.
-    bool GetIsFilterEmpty(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session) const;
+    static bool GetIsFilterEmpty(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
 
     // The date kinds a list of the class offers, in combo order: no
     // accounting periods for contacts ("OBSU"), the start of operation only

@@ -112,7 +112,7 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
 {
     SetFiltr(std::make_unique<TKFilterFullText>());
     KFilterAL().OnGetIsFilterEmpty = [this](TKFilterParams* params) {
-        return TDruhFiltruObecny::Druh().GetIsFilterEmpty(*params, KodTridy(), DejKSQLConnection());
+        return TDruhFiltruObecny::GetIsFilterEmpty(*params, KodTridy(), DejKSQLConnection());
     };
 
     auto* layout = new QVBoxLayout(this);
