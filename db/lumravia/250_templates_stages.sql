@@ -87,3 +87,9 @@ LANGUAGE sql STABLE AS $$
                 ELSE (array_agg(ID_SABLO ORDER BY PORADI_SABLO, ID_SABLO) FILTER (WHERE DFLT_SABLO))[1] END
     FROM Dej_Sablony(IdUziv, KodTridy, Filtr)
 $$;
+
+-- The stage that marks a process scenario done; the stages still open lie
+-- below it. A function, not a bare constant, so that list conditions (which
+-- open cursors) can use it too.
+CREATE FUNCTION EtpScen_Vyrizeno() RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT 1000::bigint $$;

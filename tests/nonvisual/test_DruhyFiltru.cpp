@@ -196,14 +196,12 @@ protected:
 };
 
 // A kind of the accounting documents, to show the longest prefix winning.
-class TDruhDoklady : public TDruhFiltruObjekt {
-public:
-    QString GetFiltTrida() const override { return QStringLiteral("OBDO"); }
-};
-
 TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
 {
-    static const TDruhDoklady doklady;
+    static const TDruhFiltru doklady(
+        {QStringLiteral("OBDO"), [](TKFilterParams&) {},
+         [](const TKFilterParams&, const QString&, QStringList*, TKSQLConnection*) { return QString(); },
+         [](const TKFilterParams&, const QString&, TKSQLConnection*) { return QString(); }, {}});
     RegistrujFiltry();
     RegistrujFiltry();
     RegistrujDruhFiltPanelu(&doklady);

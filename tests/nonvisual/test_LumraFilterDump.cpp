@@ -73,6 +73,22 @@ TEST_F(LumraFilterDump, PrintsConditionDescriptionAndColumns)
                            QStringLiteral("FILE_EXT_DOKUM")}));
 }
 
+TEST_F(LumraFilterDump, TheGeneralKind)
+{
+    int kod = -1;
+    QString chyby;
+    const QStringList radky = Spust({QStringLiteral("OBECNY"), QStringLiteral("OBSUOS"), QStringLiteral("CIS_RADA=FA"),
+                                     QStringLiteral("ID_VLASTNIK_CHECKED=true"), QStringLiteral("WORDS_TEXT=nov")},
+                                    kod, chyby);
+    ASSERT_EQ(kod, 0) << chyby.toStdString();
+    ASSERT_GE(radky.size(), 4);
+    EXPECT_EQ(radky.mid(radky.size() - 4, 3),
+              (QStringList{QStringLiteral("CIS_RADA_OBJCT = \"FA\" and ID_OWNUSR_OBJCT = Dej_Id_Uziv()"),
+                           QStringLiteral("Obsahuje v názvu slovo začínající: nov\\n a zároveň \\nČíselná řada je "
+                                          "\"FA\"\\n a zároveň \\nJsou vybrány pouze vlastní objekty"),
+                           QStringLiteral("CIS_RADA_OBJCT")}));
+}
+
 TEST_F(LumraFilterDump, AnUnknownParameterOrKindIsAnError)
 {
     int kod = -1;

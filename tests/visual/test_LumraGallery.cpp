@@ -116,6 +116,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("tisk-mrizky-export-tabulky.png"),
                                   QStringLiteral("sestava-faktury.png"), QStringLiteral("sestava-faktury-parametry.png"),
                                   QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png"),
+                                  QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
                                   QStringLiteral("souhrn-slozky.png")}));
 }

@@ -2,13 +2,6 @@
 
 #include "nonvisual/model/TKFilterParams.h"
 
-TDruhFiltru::~TDruhFiltru() = default;
-
-QString TDruhFiltru::GetFiltPole(const TKFilterParams&, const QString& pole) const
-{
-    return pole;
-}
-
 void TKSpojeniFiltru::Pridej(const QString& fragment)
 {
     if (!FPrvni)

@@ -2,34 +2,66 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TKFilterParam;
 class TKFilterParams;
 class TKSQLConnection;
 
-// One kind of standard filter without its window: the parameters it
-// declares with their start values, and what it makes of them for a class
-// code. Everything but the parameter declaration depends only on the
-// arguments, so a stored parameter set filters a list without any frame.
+// One kind of filter without its window: the class code it filters (a
+// prefix, "OB", "OBDM"), the parameters it declares with their start values,
+// and what it makes of them for a class code. A kind is these functions;
+// everything but the declaration depends only on the arguments, so a stored
+// parameter set filters a list without any frame.
 class TDruhFiltru {
 public:
-    virtual ~TDruhFiltru();
-
-    // The class code the kind filters, a prefix ("OB", "OBDM").
-    virtual QString GetFiltTrida() const = 0;
     // Adds the kind's parameters with their start values (and current values
     // equal to them) to an empty collection.
-    virtual void DeklarujParametry(TKFilterParams& params) const = 0;
+    using TDeklarace = std::function<void(TKFilterParams& params)>;
     // The SQL condition, empty for no filter. A stored value that is not of
-    // its parameter's type adds no fragment and is told in chyby.
-    virtual QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                                 QStringList* chyby = nullptr) const = 0;
+    // its parameter's type adds no fragment and is told in chyby; a kind
+    // that looks things up on the server does so in the session.
+    using TVyraz = std::function<QString(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                         TKSQLConnection* session)>;
     // The Czech description of the condition; the session names objects
     // (their IDs stand in without one).
-    virtual QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                                 TKSQLConnection* session = nullptr) const = 0;
-    // The ", "-separated column list with the columns the condition needs.
-    virtual QString GetFiltPole(const TKFilterParams& params, const QString& pole) const;
+    using TPopis = std::function<QString(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)>;
+    // The ", "-separated column list with the columns the condition needs
+    // (for the class, whose fields the session's dictionary knows).
+    using TPole = std::function<QString(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                                        TKSQLConnection* session)>;
+    struct TFunkce {
+        QString Trida;
+        TDeklarace Deklarace;
+        TVyraz Vyraz;
+        TPopis Popis;
+        // None: the condition needs no columns beyond the list's.
+        TPole Pole;
+    };
+
+    explicit TDruhFiltru(TFunkce funkce) : F(std::move(funkce)) {}
+    TDruhFiltru(const TDruhFiltru&) = delete;
+    TDruhFiltru& operator=(const TDruhFiltru&) = delete;
+
+    QString GetFiltTrida() const { return F.Trida; }
+    void DeklarujParametry(TKFilterParams& params) const { F.Deklarace(params); }
+    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby = nullptr,
+                         TKSQLConnection* session = nullptr) const
+    {
+        return F.Vyraz(params, kodTridy, chyby, session);
+    }
+    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session = nullptr) const
+    {
+        return F.Popis(params, kodTridy, session);
+    }
+    QString GetFiltPole(const TKFilterParams& params, const QString& pole, const QString& kodTridy = QString(),
+                        TKSQLConnection* session = nullptr) const
+    {
+        return F.Pole ? F.Pole(params, pole, kodTridy, session) : pole;
+    }
+
+private:
+    TFunkce F;
 };
 
 // Joins the fragments of a condition or a description with one separator,

@@ -12,30 +12,21 @@ const QString VaseCislo = QStringLiteral("VASE_CISLO");
 
 } // namespace
 
-const TDruhFiltruDokum& TDruhFiltruDokum::Druh()
-{
-    static const TDruhFiltruDokum druh;
-    return druh;
-}
-
 bool TDruhFiltruDokum::JeZacatekPripony(const QString& pripona)
 {
     return pripona.toUpper() == QStringLiteral("HTM");
 }
 
-QString TDruhFiltruDokum::GetFiltTrida() const
-{
-    return QStringLiteral("OBDM");
-}
+namespace {
 
-void TDruhFiltruDokum::DeklarujParametry(TKFilterParams& params) const
+void Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, DruhDokum, QStringLiteral("2"));
     DeklarujParam(params, FileExt, QString());
     DeklarujParam(params, VaseCislo, QString());
 }
 
-QString TDruhFiltruDokum::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList* chyby) const
+QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 druh = 0;
@@ -43,7 +34,7 @@ QString TDruhFiltruDokum::GetFiltVyraz(const TKFilterParams& params, const QStri
         vyraz.Pridej(QStringLiteral("DRUH_DOKUM = %1").arg(druh));
     if (const TKFilterParam* p = DejAktivniParam(params, FileExt)) {
         const QString pripona = p->Value().toString();
-        vyraz.Pridej(QStringLiteral("FILE_EXT_DOKUM ") + (JeZacatekPripony(pripona) ? QStringLiteral(".= ") : QStringLiteral("= "))
+        vyraz.Pridej(QStringLiteral("FILE_EXT_DOKUM ") + (TDruhFiltruDokum::JeZacatekPripony(pripona) ? QStringLiteral(".= ") : QStringLiteral("= "))
                      + QuotedSQLStr(pripona));
     }
     if (const TKFilterParam* p = DejAktivniParam(params, VaseCislo))
@@ -51,7 +42,7 @@ QString TDruhFiltruDokum::GetFiltVyraz(const TKFilterParams& params, const QStri
     return vyraz.Text();
 }
 
-QString TDruhFiltruDokum::GetFiltPopis(const TKFilterParams& params, const QString&, TKSQLConnection*) const
+QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     if (const TKFilterParam* p = DejAktivniParam(params, DruhDokum)) {
@@ -64,7 +55,7 @@ QString TDruhFiltruDokum::GetFiltPopis(const TKFilterParams& params, const QStri
     if (const TKFilterParam* p = DejAktivniParam(params, FileExt)) {
         const QString pripona = p->Value().toString();
         popis.Pridej(QStringLiteral("Přípona dokumentu ")
-                     + (JeZacatekPripony(pripona) ? QStringLiteral("začíná ") : QStringLiteral("je "))
+                     + (TDruhFiltruDokum::JeZacatekPripony(pripona) ? QStringLiteral("začíná ") : QStringLiteral("je "))
                      + QStringLiteral("  \"%1\"").arg(pripona));
     }
     if (const TKFilterParam* p = DejAktivniParam(params, VaseCislo))
@@ -72,7 +63,7 @@ QString TDruhFiltruDokum::GetFiltPopis(const TKFilterParams& params, const QStri
     return popis.Text();
 }
 
-QString TDruhFiltruDokum::GetFiltPole(const TKFilterParams& params, const QString& pole) const
+QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, FileExt))
@@ -80,4 +71,12 @@ QString TDruhFiltruDokum::GetFiltPole(const TKFilterParams& params, const QStrin
     if (DejAktivniParam(params, VaseCislo))
         PridejDoSeznamu(sloupce, QStringLiteral("VASE_CISLO_DOKUM"), false);
     return sloupce;
+}
+
+} // namespace
+
+const TDruhFiltru& TDruhFiltruDokum::Druh()
+{
+    static const TDruhFiltru druh({QStringLiteral("OBDM"), Deklaruj, Vyraz, Popis, Pole});
+    return druh;
 }

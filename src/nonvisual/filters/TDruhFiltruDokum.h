@@ -4,17 +4,9 @@
 
 // Lists of documents ("OBDM" and longer codes without a kind of their own):
 // the document kind, the file extension and the partner's reference number.
-class TDruhFiltruDokum : public TDruhFiltru {
+class TDruhFiltruDokum {
 public:
-    static const TDruhFiltruDokum& Druh();
-
-    QString GetFiltTrida() const override;
-    void DeklarujParametry(TKFilterParams& params) const override;
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                         QStringList* chyby = nullptr) const override;
-    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                         TKSQLConnection* session = nullptr) const override;
-    QString GetFiltPole(const TKFilterParams& params, const QString& pole) const override;
+    static const TDruhFiltru& Druh();
 
     // "HTM" also finds "HTML": that extension is compared as a beginning.
     static bool JeZacatekPripony(const QString& pripona);

@@ -19,29 +19,23 @@ const std::vector<TDruhFiltruObjekt::TDruhObjektu>& TDruhFiltruObjekt::DruhyObje
     return druhy;
 }
 
-const TDruhFiltruObjekt& TDruhFiltruObjekt::Druh()
-{
-    static const TDruhFiltruObjekt druh;
-    return druh;
-}
-
 bool TDruhFiltruObjekt::JeParametrDruhu(const QString& jmeno)
 {
     return jmeno.startsWith(QStringLiteral("UKAZ_"), Qt::CaseInsensitive) && jmeno.size() == 9;
 }
 
-QString TDruhFiltruObjekt::GetFiltTrida() const
-{
-    return QStringLiteral("OB");
-}
+namespace {
 
-void TDruhFiltruObjekt::DeklarujParametry(TKFilterParams& params) const
+using TDruhObjektu = TDruhFiltruObjekt::TDruhObjektu;
+
+void Deklaruj(TKFilterParams& params)
 {
-    for (const TDruhObjektu& druh : DruhyObjektu())
+    for (const TDruhObjektu& druh : TDruhFiltruObjekt::DruhyObjektu())
         DeklarujParam(params, druh.Parametr(), true);
 }
 
-bool TDruhFiltruObjekt::Zobrazene(const TKFilterParams& params, std::vector<const TDruhObjektu*>& zobrazene)
+// The shown kinds in table order; false when every kind is shown.
+bool Zobrazene(const TKFilterParams& params, std::vector<const TDruhObjektu*>& zobrazene)
 {
     bool nejakySkryty = false;
     for (int i = 0; i < params.Count(); ++i) {
@@ -49,7 +43,7 @@ bool TDruhFiltruObjekt::Zobrazene(const TKFilterParams& params, std::vector<cons
         if (param->Name().startsWith(QStringLiteral("UKAZ_"), Qt::CaseInsensitive) && !param->Value().toBool())
             nejakySkryty = true;
     }
-    for (const TDruhObjektu& druh : DruhyObjektu()) {
+    for (const TDruhObjektu& druh : TDruhFiltruObjekt::DruhyObjektu()) {
         const TKFilterParam* param = params.DejParam(druh.Parametr());
         if (param && param->Value().toBool())
             zobrazene.push_back(&druh);
@@ -57,7 +51,7 @@ bool TDruhFiltruObjekt::Zobrazene(const TKFilterParams& params, std::vector<cons
     return nejakySkryty;
 }
 
-QString TDruhFiltruObjekt::GetFiltVyraz(const TKFilterParams& params, const QString&, QStringList*) const
+QString Vyraz(const TKFilterParams& params, const QString&, QStringList*, TKSQLConnection*)
 {
     std::vector<const TDruhObjektu*> zobrazene;
     if (!Zobrazene(params, zobrazene))
@@ -68,7 +62,7 @@ QString TDruhFiltruObjekt::GetFiltVyraz(const TKFilterParams& params, const QStr
     return QStringLiteral("(%1)").arg(zobrazene.empty() ? QStringLiteral("false") : casti.Text());
 }
 
-QString TDruhFiltruObjekt::GetFiltPopis(const TKFilterParams& params, const QString&, TKSQLConnection*) const
+QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
 {
     std::vector<const TDruhObjektu*> zobrazene;
     if (!Zobrazene(params, zobrazene))
@@ -79,4 +73,12 @@ QString TDruhFiltruObjekt::GetFiltPopis(const TKFilterParams& params, const QStr
     for (const TDruhObjektu* druh : zobrazene)
         slova.Pridej(druh->Slovo);
     return QStringLiteral("zobrazit jen ") + slova.Text();
+}
+
+} // namespace
+
+const TDruhFiltru& TDruhFiltruObjekt::Druh()
+{
+    static const TDruhFiltru druh({QStringLiteral("OB"), Deklaruj, Vyraz, Popis, {}});
+    return druh;
 }

@@ -6,7 +6,7 @@
 
 // Lists that mix objects of several kinds narrowed to chosen kinds; the kind
 // of every object class without a filter of its own ("OB").
-class TDruhFiltruObjekt : public TDruhFiltru {
+class TDruhFiltruObjekt {
 public:
     // One kind that can be shown: its class code, check-box caption and the
     // word of the description.
@@ -17,18 +17,7 @@ public:
         QString Parametr() const { return QStringLiteral("UKAZ_") + KodTridy; }
     };
     static const std::vector<TDruhObjektu>& DruhyObjektu();
-    static const TDruhFiltruObjekt& Druh();
+    static const TDruhFiltru& Druh();
     // Whether the name is a kind parameter ("UKAZ_" and four characters).
     static bool JeParametrDruhu(const QString& jmeno);
-
-    QString GetFiltTrida() const override;
-    void DeklarujParametry(TKFilterParams& params) const override;
-    QString GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                         QStringList* chyby = nullptr) const override;
-    QString GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                         TKSQLConnection* session = nullptr) const override;
-
-private:
-    // The shown kinds in table order; false when every kind is shown.
-    static bool Zobrazene(const TKFilterParams& params, std::vector<const TDruhObjektu*>& zobrazene);
 };

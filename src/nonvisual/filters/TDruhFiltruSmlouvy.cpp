@@ -83,12 +83,6 @@ bool JeZaskrtnuto(const TKFilterParam* p)
 
 } // namespace
 
-const TDruhFiltruSmlouvy& TDruhFiltruSmlouvy::Druh()
-{
-    static const TDruhFiltruSmlouvy druh;
-    return druh;
-}
-
 bool TDruhFiltruSmlouvy::MaOdeslaniPrikazu(const QString& kodTridy)
 {
     return kodTridy == QStringLiteral("OBDMSMPL");
@@ -99,12 +93,9 @@ bool TDruhFiltruSmlouvy::MaZpracovaniOdvolavky(const QString& kodTridy)
     return kodTridy == QStringLiteral("OBDMSMOD");
 }
 
-QString TDruhFiltruSmlouvy::GetFiltTrida() const
-{
-    return QStringLiteral("OBDMSM");
-}
+namespace {
 
-void TDruhFiltruSmlouvy::DeklarujParametry(TKFilterParams& params) const
+void Deklaruj(TKFilterParams& params)
 {
     const auto zaskrtnuti = [](quint8 stav) { return QVariant::fromValue<quint8>(stav); };
     DeklarujParam(params, SmluvniPartner, QString());
@@ -116,8 +107,7 @@ void TDruhFiltruSmlouvy::DeklarujParametry(TKFilterParams& params) const
     DeklarujParam(params, VaseCislo, QString());
 }
 
-QString TDruhFiltruSmlouvy::GetFiltVyraz(const TKFilterParams& params, const QString& kodTridy,
-                                         QStringList* chyby) const
+QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 partner = 0;
@@ -133,8 +123,7 @@ QString TDruhFiltruSmlouvy::GetFiltVyraz(const TKFilterParams& params, const QSt
     return vyraz.Text();
 }
 
-QString TDruhFiltruSmlouvy::GetFiltPopis(const TKFilterParams& params, const QString& kodTridy,
-                                         TKSQLConnection* session) const
+QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     if (const TKFilterParam* p = DejAktivniParam(params, SmluvniPartner)) {
@@ -151,7 +140,7 @@ QString TDruhFiltruSmlouvy::GetFiltPopis(const TKFilterParams& params, const QSt
     return popis.Text();
 }
 
-QString TDruhFiltruSmlouvy::GetFiltPole(const TKFilterParams& params, const QString& pole) const
+QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, VaseCislo))
@@ -159,4 +148,12 @@ QString TDruhFiltruSmlouvy::GetFiltPole(const TKFilterParams& params, const QStr
     if (DejAktivniParam(params, ZpracovanaOdvol))
         PridejDoSeznamu(sloupce, QStringLiteral("IMPORT_COUNT_SMLOD"), false);
     return sloupce;
+}
+
+} // namespace
+
+const TDruhFiltru& TDruhFiltruSmlouvy::Druh()
+{
+    static const TDruhFiltru druh({QStringLiteral("OBDMSM"), Deklaruj, Vyraz, Popis, Pole});
+    return druh;
 }

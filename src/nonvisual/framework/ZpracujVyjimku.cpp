@@ -281,6 +281,11 @@ void ZobrazZpravu(const QString& text)
     TAppContext::Current().UserInteraction().ShowMessage(text);
 }
 
+void ZobrazVarovani(const QString& text)
+{
+    TAppContext::Current().UserInteraction().MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
 QString DejTextInterniChyby(const TKEObj_MsgInternalError& zprava)
 {
     QString c, k;

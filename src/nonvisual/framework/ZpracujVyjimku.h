@@ -58,6 +58,8 @@ qint16 MsgInternalError(TObject* component, const QString& routine, const QStrin
 void ZobrazChybuAplikace(ExceptLumravia& e, TObject* component, const QString& routine);
 void ZobrazVyjimkuObecne(std::exception& e, TObject* component, const QString& routine);
 void ZobrazZpravu(const QString& text);
+// The user's warning box with its OK button.
+void ZobrazVarovani(const QString& text);
 
 // The plain-text error report of a database exception.
 QString DejVypisChyby(ELumraSQLException& e);

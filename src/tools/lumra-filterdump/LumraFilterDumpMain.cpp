@@ -1,10 +1,12 @@
 // lumra-filterdump KIND CLASS NAME=VALUE...: what the standard filter kind
-// of the class code KIND makes of the parameters for the list class CLASS,
-// one per line: the condition, the description (its line breaks as "\n"),
-// the added columns. Values come as strings, as stored requests bring them.
+// of the class code KIND (or the general filter, KIND "OBECNY") makes of
+// the parameters for the list class CLASS, one per line: the condition, the
+// description (its line breaks as "\n"), the added columns. Values come as
+// strings, as stored requests bring them.
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltru.h"
+#include "nonvisual/filters/TDruhFiltruObecny.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -86,6 +88,8 @@ struct TPrihlaseni {
 
 const TDruhFiltru& NajdiDruh(const QString& kod)
 {
+    if (kod.compare(QStringLiteral("OBECNY"), Qt::CaseInsensitive) == 0)
+        return TDruhFiltruObecny::Druh();
     for (const TDruhFiltru* druh : DruhyFiltru())
         if (druh->GetFiltTrida() == kod)
             return *druh;
@@ -121,15 +125,15 @@ int main(int argc, char** argv)
         NastavParametry(params, volby.Zbytek.mid(2));
         TPrihlaseni prihlaseni;
         prihlaseni.Prihlas(volby);
+        TKSQLConnection* session = &prihlaseni.Session;
         QStringList chyby;
-        const QString vyraz = druh.GetFiltVyraz(params, kodTridy, &chyby);
+        const QString vyraz = druh.GetFiltVyraz(params, kodTridy, &chyby, session);
         for (const QString& chyba : chyby)
             QTextStream(stderr) << chyba << "\n";
         out << vyraz << "\n"
-            << QString(druh.GetFiltPopis(params, kodTridy, &prihlaseni.Session)).replace(QStringLiteral("\r\n"),
-                                                                                        QStringLiteral("\\n"))
+            << QString(druh.GetFiltPopis(params, kodTridy, session)).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
             << "\n"
-            << druh.GetFiltPole(params, QString()) << "\n";
+            << druh.GetFiltPole(params, QString(), kodTridy, session) << "\n";
     } catch (const std::exception& e) {
         QTextStream(stderr) << "Chyba: " << DejTextVyjimky(e).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             << "\n";

@@ -6,9 +6,13 @@
 #include "platform/data/TDataSource.h"
 #include "visual/bars/TKXToolBar.h"
 #include "visual/filters/KFramyFiltru.h"
+#include "visual/filters/TFormFilterEditace.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TKPanelFiltry.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
+
+#include <QPlainTextEdit>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,7 +20,7 @@
 
 namespace {
 
-QWidget* Stranka(TGalerie& g)
+QWidget* Stranka(TGalerie& g, quint8 sekce)
 {
     RegistrujFramyFiltru();
     auto* stranka = new QWidget;
@@ -34,17 +38,22 @@ QWidget* Stranka(TGalerie& g)
     zdroj->SetDataSet(seznam);
     auto* panel = new TKPanelFiltry(stranka);
     panel->setFixedWidth(220);
-    panel->SetDockStandard(dock);
+    if (sekce == kfsObecny)
+        panel->SetDockObecny(dock);
+    else
+        panel->SetDockStandard(dock);
     panel->SetQueData(seznam);
     panel->SetKodTridy(QStringLiteral("OBSUOR"));
-    panel->SetAktivniSekce(kfsStandardni);
+    panel->SetAktivniSekce(sekce);
     auto* grid = new TKDBGrid(stranka);
     radek->addWidget(panel);
     radek->addWidget(grid, 1);
-    // A document frame lends the dock its bar.
-    auto* dokumenty = new TFrameFiltPanelDokum(stranka);
-    dokumenty->hide();
-    dokumenty->NastavDock(dock);
+    if (sekce == kfsStandardni) {
+        // A document frame lends the dock its bar.
+        auto* dokumenty = new TFrameFiltPanelDokum(stranka);
+        dokumenty->hide();
+        dokumenty->NastavDock(dock);
+    }
     QObject::connect(stranka, &QObject::destroyed, [vlastnik, zdroj] {
         zdroj->SetDataSet(nullptr);
         delete vlastnik;
@@ -56,9 +65,39 @@ QWidget* Stranka(TGalerie& g)
     return stranka;
 }
 
+// The user filter editor over the columns of an organisation list.
+void DialogEditorFiltru(TGalerie& g)
+{
+    TKWQuerySezDO dotaz;
+    dotaz.SetConnection(&g.Session());
+    dotaz.SetKodTridy(QStringLiteral("OBSUOR"));
+    dotaz.Open();
+    TFormFilterEditace editor;
+    editor.SetFilterName(QStringLiteral("Pekárny v Brně"));
+    editor.SetQueryData(&dotaz);
+    editor.MemoDefinice()->setPlainText(QStringLiteral("( ( NAZEV_OBJCT .=. \"pekárna\" ) AND\n"
+                                                       "  ( TRIDA_OBJCT .= \"OBSUOR\" ) ) OR\n"
+                                                       "( ( DAT_MODIF_OBJCT >= DATE'2026-01-01' ) ) "));
+    TKModalRunner::Current().Spust(editor);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaFiltru()
 {
-    return {QStringLiteral("filtry"), QStringLiteral("Filtry seznamu"), Stranka, {}};
+    return {QStringLiteral("filtry"), QStringLiteral("Filtry seznamu"),
+            [](TGalerie& g) { return Stranka(g, kfsStandardni); }, {}};
+}
+
+TStrankaGalerie StrankaObecnehoFiltru()
+{
+    const std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("editor"), QStringLiteral("Editace filtru…"), DialogEditorFiltru}};
+    return {QStringLiteral("filtry-obecny"), QStringLiteral("Obecný filtr a editor filtru"),
+            [dialogy](TGalerie& g) {
+                QWidget* stranka = Stranka(g, kfsObecny);
+                PridejTlacitkaDialogu(g, stranka, static_cast<QBoxLayout*>(stranka->layout()), dialogy);
+                return stranka;
+            },
+            dialogy};
 }

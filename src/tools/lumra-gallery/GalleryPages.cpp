@@ -240,6 +240,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaUlozeneSestavy());
     stranky.push_back(StrankaFiltru());
+    stranky.push_back(StrankaObecnehoFiltru());
     // The summary frames of the viewers folder.
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));

@@ -7,6 +7,8 @@
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
+#include "visual/filters/TFrameFiltryObec.h"
+#include "visual/filters/TFrameFiltryUlozene.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/IMainWindow.h"
 
@@ -33,7 +35,7 @@ QWidget* StandardniFrame(TKPanelFiltry* panel)
 {
     const TDruhFiltru* druh = GetDruhFiltPanelu(panel->KodTridy());
     const auto* stavajici = qobject_cast<const TFrameFiltPanel*>(panel->FrameFiltrStand());
-    if (!druh || (stavajici && &stavajici->Druh() == druh))
+    if (!druh || (stavajici && stavajici->Druh() == druh))
         return nullptr;
     const TVyrobaFramu vyroba = DejVyrobuFramu(druh);
     return vyroba ? vyroba(panel) : nullptr;
@@ -56,4 +58,6 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelDokum>(TDruhFiltruDokum::Druh());
     Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
+    VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
+    VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
 }

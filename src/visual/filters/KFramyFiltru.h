@@ -10,7 +10,8 @@ class TFrameFiltPanel;
 using TVyrobaFramu = std::function<TFrameFiltPanel*(QWidget* parent)>;
 
 // Registers the filter kinds and the frame of each, and lets the main
-// window's filter-panel calls answer from them: the standard frame is the
+// window's filter-panel calls answer from them: the general and the saved
+// frame for every panel, the standard frame the
 // one of the kind that the panel's class code yields, none when the panel
 // has a frame of that kind already. The program and test fixtures call it
 // before the first panel; calling it again changes nothing.

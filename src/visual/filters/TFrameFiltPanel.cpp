@@ -32,11 +32,17 @@ void SPriznakem(bool& priznak, F krok)
 
 } // namespace
 
-TFrameFiltPanel::TFrameFiltPanel(const TDruhFiltru& druh, QWidget* parent)
-    : QFrame(parent), FDruh(druh), FAkcePriSkutZmene(std::make_unique<TAction>()), FPopMnFP(new QMenu(this))
+TFrameFiltPanel::TFrameFiltPanel(const TDruhFiltru& druh, QWidget* parent) : TFrameFiltPanel(parent)
 {
+    FDruh = &druh;
     druh.DeklarujParametry(*FKFilterAL.Params());
     FKFilterAL.Loaded();
+}
+
+TFrameFiltPanel::TFrameFiltPanel(QWidget* parent)
+    : QFrame(parent), FAkcePriSkutZmene(std::make_unique<TAction>()), FPopMnFP(new QMenu(this)),
+      FFiltr(std::make_unique<TKFilter>())
+{
     FKFilterAL.OnGetFiltExpr = [this](TKFilterParams* params) { return GetFilterExpr(params); };
     FKFilterAL.OnAfterChangePar = [this](TKFilterAL*) { KFilterALAfterChangePar(); };
     FAkcePriSkutZmene->SetCaption(QStringLiteral("Akce při skutečné změně"));
@@ -61,7 +67,12 @@ void TFrameFiltPanel::Dokonci()
 
 QString TFrameFiltPanel::GetFilterExpr(TKFilterParams* params) const
 {
-    return FDruh.GetFiltVyraz(*params, FKodTridy);
+    return FDruh ? FDruh->GetFiltVyraz(*params, FKodTridy) : QString();
+}
+
+QString TFrameFiltPanel::GetFilterPopis(TKFilterParams* params) const
+{
+    return FDruh ? FDruh->GetFiltPopis(*params, FKodTridy, KConnection(FDataSet)) : QString();
 }
 
 void TFrameFiltPanel::DoParamsToVisual()
@@ -91,21 +102,31 @@ void TFrameFiltPanel::KFilterALAfterChangePar()
 void TFrameFiltPanel::AkcePriSkutZmeneExecute()
 {
     if (FDataSet)
-        FDataSet->SetFilterPanel(DejFiltr());
+        PredejFiltr(FDataSet);
     if (FSekce)
-        FSekce->SetImageIndex(GetFilterExpr(GetParams()).isEmpty() ? ikBezFiltru : ikFiltr);
+        FSekce->SetImageIndex(JeFiltrPrazdny() ? ikBezFiltru : ikFiltr);
+}
+
+void TFrameFiltPanel::PredejFiltr(TKWQuerySezDO* dataSet)
+{
+    dataSet->SetFilterPanel(DejFiltr());
+}
+
+bool TFrameFiltPanel::JeFiltrPrazdny()
+{
+    return GetFilterExpr(GetParams()).isEmpty();
 }
 
 TKFilter* TFrameFiltPanel::DejFiltr()
 {
-    FFiltr.SetPopis(FDruh.GetFiltPopis(*GetParams(), FKodTridy, KConnection(FDataSet)));
-    FFiltr.SetVyraz(GetFilterExpr(GetParams()));
-    return &FFiltr;
+    FFiltr->SetPopis(GetFilterPopis(GetParams()));
+    FFiltr->SetVyraz(GetFilterExpr(GetParams()));
+    return FFiltr.get();
 }
 
 QString TFrameFiltPanel::GetFiltPole(const QString& pole) const
 {
-    return FDruh.GetFiltPole(*GetParams(), pole);
+    return FDruh ? FDruh->GetFiltPole(*GetParams(), pole) : pole;
 }
 
 bool TFrameFiltPanel::event(QEvent* event)
@@ -129,7 +150,7 @@ void TFrameFiltPanel::Pripoj()
         return;
     }
     FSekce = sekce;
-    sekce->SetCaption(QStringLiteral("Standardní filtr"));
+    NastavSekci(sekce);
     sekce->OnClickIcon = [this](TKWTabSection*) { SekceKlikNaIkonu(); };
     sekce->OnNastavTriduADataset = [this](const QString& kod, TKWQuerySezDO* ds) { NastavTriduADataset(kod, ds); };
     sekce->OnVychoziStav = [this] { VychoziStav(); };
@@ -139,6 +160,11 @@ void TFrameFiltPanel::Pripoj()
     sekce->SetImageIndex(ikBezFiltru);
     sekce->FilterAL = &FKFilterAL;
     sekce->OnNastavDock = [this](QWidget* dock) { NastavDock(dock); };
+}
+
+void TFrameFiltPanel::NastavSekci(TKFiltrSection* sekce)
+{
+    sekce->SetCaption(QStringLiteral("Standardní filtr"));
 }
 
 void TFrameFiltPanel::Odpoj()
@@ -188,8 +214,7 @@ void TFrameFiltPanel::SekceKlikNaIkonu()
 
 void TFrameFiltPanel::ItMenuInfoClick()
 {
-    ZobrazZpravu(
-        FDruh.GetFiltPopis(*GetParams(), FKodTridy, KConnection(FDataSet)));
+    ZobrazZpravu(GetFilterPopis(GetParams()));
 }
 
 void TFrameFiltPanel::ItMenzClearClick()

@@ -15,18 +15,20 @@ class TAction;
 class TDruhFiltru;
 class TKWQuerySezDO;
 
-// The base of every standard filter frame: the controls over the
-// parameters of one headless filter kind, the filter handed to the list,
-// the filter section it lies on and its quick filter bar. A descendant
-// adds its controls, moves them to and from the parameters, and calls
-// Dokonci at the end of its constructor.
+// The base of every filter frame: the controls over the parameters of one
+// filter, the filter handed to the list, the filter section it lies on and
+// its quick filter bar. A standard frame shows a headless filter kind; the
+// general and the saved frame give their own condition, description and
+// list slot. A descendant adds its controls, moves them to and from the
+// parameters, and calls Dokonci at the end of its constructor.
 class TFrameFiltPanel : public QFrame {
     Q_OBJECT
 public:
     TFrameFiltPanel(const TDruhFiltru& druh, QWidget* parent = nullptr);
     ~TFrameFiltPanel() override;
 
-    const TDruhFiltru& Druh() const { return FDruh; }
+    // The standard kind shown; null for the general and the saved frame.
+    const TDruhFiltru* Druh() const { return FDruh; }
     TKFilterAL& KFilterAL() { return FKFilterAL; }
     TKFilterParams* GetParams() const { return FKFilterAL.Params(); }
     TKWQuerySezDO* GetDataSet() const { return FDataSet; }
@@ -38,14 +40,15 @@ public:
     // The guarded transfers between parameters and controls.
     void DoParamsToVisual();
     void DoVisualToParams();
-    QString GetFilterExpr(TKFilterParams* params) const;
+    virtual QString GetFilterExpr(TKFilterParams* params) const;
+    virtual QString GetFilterPopis(TKFilterParams* params) const;
 
     // The section callbacks.
-    void NastavTriduADataset(const QString& kodTridy, TKWQuerySezDO* dataSet);
+    virtual void NastavTriduADataset(const QString& kodTridy, TKWQuerySezDO* dataSet);
     void VychoziStav();
     void VypniFiltr();
-    TKFilter* DejFiltr();
-    QString GetFiltPole(const QString& pole) const;
+    virtual TKFilter* DejFiltr();
+    virtual QString GetFiltPole(const QString& pole) const;
     void NastavDock(QWidget* dock);
     void SekceKlikNaIkonu();
     // "Info o aktuálním filtru" and "Výchozí stav" of the frame's menu.
@@ -53,6 +56,21 @@ public:
     void ItMenzClearClick();
 
 protected:
+    // A frame without a standard kind declares its parameters itself and
+    // then calls KFilterAL().Loaded().
+    explicit TFrameFiltPanel(QWidget* parent);
+    // Hands the filter to its slot of the list.
+    virtual void PredejFiltr(TKWQuerySezDO* dataSet);
+    // The section shows the filter as set (image 60) unless this holds.
+    virtual bool JeFiltrPrazdny();
+    // The section's caption and colour while the frame lies on it.
+    virtual void NastavSekci(TKFiltrSection* sekce);
+    void SetDataSet(TKWQuerySezDO* dataSet) { FDataSet = dataSet; }
+    TKFilter& Filtr() { return *FFiltr; }
+    // The filter object the frame hands out, a full-text one for the
+    // general frame; set before Dokonci.
+    void SetFiltr(std::unique_ptr<TKFilter> filtr) { FFiltr = std::move(filtr); }
+    void AkcePriSkutZmeneExecute();
     // Stores the class code; a descendant reshapes its controls for it.
     virtual void SetKodTridy(const QString& kodTridy);
     virtual void ParamsToVisual() = 0;
@@ -66,17 +84,16 @@ protected:
 
 private:
     void KFilterALAfterChangePar();
-    void AkcePriSkutZmeneExecute();
     void Pripoj();
     void Odpoj();
 
-    const TDruhFiltru& FDruh;
+    const TDruhFiltru* FDruh = nullptr;
     TKFilterAL FKFilterAL;
     std::unique_ptr<TAction> FAkcePriSkutZmene;
     QMenu* FPopMnFP;
     bool FDoPrvku = false;
     bool FDoParametru = false;
-    TKFilter FFiltr;
+    std::unique_ptr<TKFilter> FFiltr;
     QPointer<TKFiltrSection> FSekce;
     QString FKodTridy;
     TKWQuerySezDO* FDataSet = nullptr;

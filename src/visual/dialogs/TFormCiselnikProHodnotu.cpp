@@ -1,0 +1,130 @@
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/Exception.h"
+#include "platform/UserInteraction.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TTabulkaCiselniku {
+    const char* Tabulka;
+    const char* Caption;
+    // The statement of the codes and names; a fixed text per table, so a
+    // table name never reaches the server from outside.
+    const char* Select;
+};
+
+const TTabulkaCiselniku Tabulky[] = {
+    {"TCRADY", "Číselné řady",
+     "SELECT DISTINCT KOD_CRADY, NAZEV_CRADY FROM TCRADY ORDER BY KOD_CRADY"},
+    {"TLANGS", "Jazyky", "SELECT LANG_LANGS, NAZEV_LANGS FROM TLANGS ORDER BY LANG_LANGS"},
+};
+
+const TTabulkaCiselniku* Najdi(const QString& tabulka)
+{
+    for (const TTabulkaCiselniku& t : Tabulky)
+        if (tabulka.compare(QLatin1String(t.Tabulka), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+bool TFormCiselnikProHodnotu::ZnaTabulku(const QString& tabulka)
+{
+    return Najdi(tabulka) != nullptr;
+}
+
+TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLConnection* session, QWidget* parent)
+    : QDialog(parent), FHledat(new QLineEdit(this)), FSeznam(new QTableWidget(0, 2, this))
+{
+    const TTabulkaCiselniku* t = Najdi(tabulka);
+    setWindowTitle(t ? QString::fromUtf8(t->Caption) : tabulka);
+    resize(420, 460);
+    FSeznam->setHorizontalHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Název")});
+    FSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    FSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FSeznam->horizontalHeader()->setStretchLastSection(true);
+    FSeznam->verticalHeader()->hide();
+    if (t && session) {
+        TKCteni cteni(session, QString::fromUtf8(t->Select));
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+            const int radek = FSeznam->rowCount();
+            FSeznam->insertRow(radek);
+            FSeznam->setItem(radek, 0, new QTableWidgetItem(data.Fields()[0]->AsString()));
+            FSeznam->setItem(radek, 1, new QTableWidgetItem(data.Fields()[1]->AsString()));
+        }
+    }
+    auto* tlacitka = new QDialogButtonBox(this);
+    tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* vymazat = tlacitka->addButton(QStringLiteral("Vymazat"), QDialogButtonBox::ResetRole);
+    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FHledat);
+    layout->addWidget(FSeznam);
+    layout->addWidget(tlacitka);
+    connect(FHledat, &QLineEdit::textEdited, this, &TFormCiselnikProHodnotu::Vyhledej);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, &TFormCiselnikProHodnotu::Potvrd);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(vymazat, &QPushButton::clicked, this, &TFormCiselnikProHodnotu::Vymaz);
+    connect(FSeznam, &QTableWidget::cellDoubleClicked, this, &TFormCiselnikProHodnotu::Potvrd);
+}
+
+void TFormCiselnikProHodnotu::Vyhledej(const QString& text)
+{
+    for (int radek = 0; radek < FSeznam->rowCount(); ++radek) {
+        if (FSeznam->item(radek, 0)->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+            FSeznam->selectRow(radek);
+            return;
+        }
+    }
+}
+
+void TFormCiselnikProHodnotu::Potvrd()
+{
+    done(mrOk);
+}
+
+void TFormCiselnikProHodnotu::Vymaz()
+{
+    FVymazat = true;
+    done(mrOk);
+}
+
+void TFormCiselnikProHodnotu::done(int vysledek)
+{
+    // A confirmation takes the current row; without one the window stays.
+    if (vysledek == mrOk && !FVymazat) {
+        const int radek = FSeznam->currentRow();
+        if (radek < 0)
+            return;
+        FHodnota = FSeznam->item(radek, 0)->text();
+    }
+    QDialog::done(vysledek);
+}
+
+bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent)
+{
+    if (!TFormCiselnikProHodnotu::ZnaTabulku(tabulka)) {
+        ZobrazZpravu(QStringLiteral("DejCiselnik - asi není definován LookUp číselník"));
+        return false;
+    }
+    TFormCiselnikProHodnotu okno(tabulka, DejKSQLConnection(), parent);
+    okno.EditHledat()->setText(hodnota);
+    okno.Vyhledej(hodnota);
+    if (TKModalRunner::Current().Spust(okno) != mrOk)
+        Abort();
+    hodnota = okno.Hodnota();
+    return true;
+}
