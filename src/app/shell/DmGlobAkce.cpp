@@ -4,6 +4,7 @@
 #include "app/shell/KNovyMail.h"
 #include "app/shell/TKHelp.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace {
@@ -44,6 +46,10 @@ IKDialogObjekt::~IKDialogObjekt() = default;
 TGlobAkce::TGlobAkce(TDbZakl& dbZakl) : FDbZakl(dbZakl), FZadost(std::make_unique<TKZadostOprohlizec>())
 {
     VytvorMenu();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stav) {
+        if (stav == Qt::ApplicationActive)
+            AktivaceAplikace();
+    });
 }
 
 TGlobAkce::~TGlobAkce()
@@ -301,6 +307,7 @@ void TGlobAkce::PoOtevreniModulu()
 
 void TGlobAkce::ProvedPrvniPrihlaseni()
 {
+    PrehrajZvukUdalosti(0);
     try {
         NabidniNovinky();
     } catch (const std::exception& e) {
