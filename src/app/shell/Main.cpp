@@ -4,13 +4,17 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KModuly.h"
-#include "visual/actions/TKPopiskaOkna.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
-#include "visual/forms/KStavOken.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/FrmExportOpisem.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/forms/KStavOken.h"
+#include "visual/grid/IMrizkaTisku.h"
+#include "visual/report/TiskMrizky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -400,12 +404,19 @@ void TMainForm::SumRecords(TField* pole, int rezim)
 
 void TMainForm::ExportOpisem(TDataSet* dataSet)
 {
-    FZbytek.ExportOpisem(dataSet);
+    TFormExportOpisem okno(this);
+    okno.SetDataSet(dataSet);
+    TKModalRunner::Current().Spust(okno);
 }
 
+// Only a grid that can be printed gets its listing; any other control is
+// refused as before.
 void TMainForm::TiskMrizky(QWidget* grid)
 {
-    FZbytek.TiskMrizky(grid);
+    if (auto* mrizka = dynamic_cast<IMrizkaTisku*>(grid))
+        ::TiskMrizky(*mrizka);
+    else
+        FZbytek.TiskMrizky(grid);
 }
 
 bool TMainForm::ZaviraVsechnaOkna() const
