@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <utility>
 
-class QWidget;
 class TKForm;
 
 // A window class of a registry: makes a window owned by the given widget

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/viewers/FramRP.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QWidget>
 #include <memory>
 
-class TKDatObjekt;
 class TKLabel;
 
 // The summary frames of the viewers folder registered, a demo administrator
