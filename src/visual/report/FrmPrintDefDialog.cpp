@@ -13,6 +13,7 @@
 #include "visual/controls/KPanely.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
 #include "visual/report/FramDefParams.h"
+#include "visual/report/FrmExportDefDialog.h"
 #include "visual/style/KBarvy.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -416,8 +418,9 @@ bool TFormPrintDefDialog::CloseQuery()
         QStringLiteral("Definice sestavy je rozeditována. Uložit nyní?"), TMsgDlgType::mtConfirmation,
         mbYes | mbNo | mbCancel)) {
     case mrYes:
+        // A save that was refused keeps the window and what was typed.
         ActSaveDefExecute();
-        return true;
+        return !FEditace && !FDotazZmenen;
     case mrNo:
         ZrusEditaci();
         return true;
@@ -448,5 +451,20 @@ bool TKPrintDefDialog::Execute(bool zobrazit)
         QCoreApplication::processEvents();
         FForm->PouzijParametry();
     }
+    return dale;
+}
+
+bool ZeptejSeNaDefiniciTisku(const QString& idDefPr, bool zobrazit, bool& definiceZmenena)
+{
+    const auto* uzivatel = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    const bool konfigurator = uzivatel && (uzivatel->GetTopAdmin() || uzivatel->GetVyvojarskyRezim());
+    TKPrintDefDialog dialog;
+    dialog.SetIdDefPr(idDefPr);
+    if (konfigurator && zobrazit && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier))
+        dialog.Rezim = uzivatel->GetVyvojarskyRezim() ? 2 : 1;
+    else if (!SestavaMaParametry(idDefPr))
+        return true;
+    const bool dale = dialog.Execute(zobrazit);
+    definiceZmenena = dialog.DefiniceZmenena();
     return dale;
 }

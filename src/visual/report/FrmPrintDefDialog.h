@@ -137,3 +137,9 @@ private:
     QString FIdDefPr;
     bool FDefiniceZmenena = false;
 };
+
+// What a stored report asks before it prints: the definition tabs too when
+// Ctrl is held by a top administrator or a developer (who configure
+// reports), else the parameters of a report that has any. Whether the
+// print goes on.
+bool ZeptejSeNaDefiniciTisku(const QString& idDefPr, bool zobrazit, bool& definiceZmenena);
