@@ -153,9 +153,13 @@ TEST_F(FrmPrintDefDialogTest, TheAdministratorsSaveReadsBack)
     EXPECT_FALSE(f.DotazZmenen());
     EXPECT_FALSE(f.ActSaveDef()->isEnabled());
     EXPECT_EQ(f.FrameDefParams()->Parametry().size(), 2u);
-    // The report prints with the saved query.
-    EXPECT_EQ(Session()->DejSQLInt("SET :Result = (SELECT count(*) FROM T_DOTAZ_FAKTURY)"),
-              Session()->DejSQLInt("SET :Result = (SELECT count(*) FROM VTISK_FAKTURY WHERE ODBERATEL = 'Modrásek')"));
+    // Another dialog reads the definition as saved.
+    TKPrintDefDialog znovu;
+    TFormPrintDefDialog& g = Nacti(znovu, 1);
+    EXPECT_EQ(g.KDBTxtNazev()->text(), "Faktury v O'Neilově stylu");
+    EXPECT_EQ(g.MemoDotaz()->toPlainText(), novyDotaz);
+    EXPECT_EQ(g.KDBComboVystup()->currentIndex(), 0);
+    EXPECT_FALSE(g.KDBCheckDostupna()->isChecked());
 }
 
 TEST_F(FrmPrintDefDialogTest, AnOrdinaryUsersSaveIsRefusedByTheServer)
