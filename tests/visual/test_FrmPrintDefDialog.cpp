@@ -146,8 +146,9 @@ TEST_F(FrmPrintDefDialogTest, TheAdministratorsSaveReadsBack)
 
     EXPECT_EQ(UlozenyDotaz(), novyDotaz);
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', NAZEV_DEFPR, DIRECTION_DEFPR, TYP_DEFPR, ORIENTACE_DEFPR, ENABLED_DEFPR, "
-                      "PRAVO_EXPR_DEFPR IS NULL, FILT_PARS_DEF_DEFPR) FROM TDEFPR WHERE ID_DEFPR = 'T-DEF'"),
-              "Faktury v O'Neilově stylu|-1|3|S|false|true|[PrnTitle]\nCaption=Titulek\n[PrnString1]\nCaption=Text\n");
+                      "PRAVO_EXPR_DEFPR IS NULL, FILT_PARS_DEF_DEFPR) FROM TDEFPR WHERE ID_DEFPR = 'T-DEF'")
+                  .toStdString(),
+              "Faktury v O'Neilově stylu|-1|3|S|f|t|[PrnTitle]\nCaption=Titulek\n[PrnString1]\nCaption=Text\n");
     EXPECT_TRUE(f.DefiniceZmenena());
     EXPECT_FALSE(f.Editace());
     EXPECT_FALSE(f.DotazZmenen());
