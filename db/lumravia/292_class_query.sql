@@ -44,6 +44,24 @@ CREATE TABLE TDEFPR (
 );
 SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Top_Admin() OR Je_Vyvojar()');
 
+-- The text of a stored query (the object table's category 27) that a
+-- stored report reads. Its rows go to whoever prints the report, so it is
+-- rewritten by the same users who write TDEFPR, and only here: the routine
+-- runs as the branch's owner, who may rewrite the branch's stored queries.
+CREATE PROCEDURE Uloz_Dotaz_Sestavy(Nazev text, Definice text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
+        PERFORM Odmitni('Dotaz tiskové sestavy smí měnit jen hlavní správce nebo vývojář.');
+    END IF;
+    UPDATE _lumra_sys.objects SET definition = coalesce(Definice, ''), modified = now()
+    WHERE category = 27 AND lower(obj_name) = lower(Nazev)
+      AND apl_uuid = (SELECT a.uuid FROM _lumra_sys.applications a WHERE a.schema_name = current_schema());
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Uložený dotaz %s v aplikaci není.', Nazev));
+    END IF;
+END $$;
+
 -- The import routine of a definition: its name when an import definition
 -- of the class, matrix and code exists and a routine of exactly that name
 -- exists in the branch; null otherwise. The client calls nothing else, so a

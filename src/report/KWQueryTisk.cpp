@@ -574,7 +574,7 @@ quint8 TKWQueryTisk::Tiskni(TComponent*, bool zobrazitVolby, const QString& pohl
         bool dale = true;
         if (OnDialogDefinice)
             dale = OnDialogDefinice(*this, zobrazitDialog, definiceZmenena);
-        else if (FPopis.MaParametryFiltru && presentation.OnReportParameters)
+        else if (presentation.OnReportParameters)
             dale = presentation.OnReportParameters(FPopis.Id, zobrazitDialog, definiceZmenena);
         dale = ProvedPrikazPredTiskem() && dale;
         QObject* okno = OknoVlastnika(Owner());

@@ -88,8 +88,9 @@ public:
 
     // The definition dialog: called before the pre-print command; answers
     // whether to go on and tells whether the definition was changed. Unset:
-    // a report with filter parameters asks the windowed client's parameters
-    // dialog (TPresentation::OnReportParameters), where there is one.
+    // the windowed client's definition dialog (TPresentation::OnReportParameters),
+    // where there is one, which asks for a report's filter parameters and
+    // offers its definition to those who configure reports.
     std::function<bool(TKWQueryTisk& query, bool zobrazit, bool& definiceZmenena)> OnDialogDefinice;
 
 protected:

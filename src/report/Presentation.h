@@ -73,8 +73,9 @@ public:
     std::function<bool(TPrintPreviewJob& job)> OnPreview;
     std::function<bool(TPrintSettings& settings, QObject* window)> OnPrintOptions;
     std::function<void()> OnSignalize;
-    // The filter parameters of a stored report before it prints: true to go
-    // on (the values sent); a changed definition is told back.
+    // Asked for every stored report before it prints (its filter
+    // parameters, its definition): true to go on (the values sent); a
+    // changed definition is told back.
     std::function<bool(const QString& idDefPr, bool show, bool& definitionChanged)> OnReportParameters;
     // Set around one Print_opt by a caller that presets and checks the
     // options (the envelope print): called with the settings before the

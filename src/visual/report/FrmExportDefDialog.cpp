@@ -65,13 +65,18 @@ TKExportDefDialog::TKExportDefDialog(TComponent* owner) : TComponent(owner) {}
 
 TKExportDefDialog::~TKExportDefDialog() = default;
 
-bool TKExportDefDialog::MaParametry() const
+bool SestavaMaParametry(const QString& idDefPr)
 {
     TKSQLConnection* session = DejKSQLConnection();
     return session
            && session->DejSQLBool(QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR IS NOT NULL FROM TDEFPR "
                                                  "where ID_DEFPR = :<IdDefPr)"),
-                                  false, {SQLArgText(QStringLiteral("IdDefPr"), IdDefPr)});
+                                  false, {SQLArgText(QStringLiteral("IdDefPr"), idDefPr)});
+}
+
+bool TKExportDefDialog::MaParametry() const
+{
+    return SestavaMaParametry(IdDefPr);
 }
 
 bool TKExportDefDialog::Execute(bool zobrazit)

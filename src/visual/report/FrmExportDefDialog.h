@@ -31,6 +31,9 @@ private:
     bool FNacteno = false;
 };
 
+// Whether the stored report has filter parameters.
+bool SestavaMaParametry(const QString& idDefPr);
+
 // Asks for a report's filter parameters before it prints, and sends them.
 class TKExportDefDialog : public TComponent {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
-#include "visual/report/FrmExportDefDialog.h"
+#include "visual/report/FrmPrintDefDialog.h"
 #include "visual/report/FrmPrintOpt.h"
 
 #include <QApplication>
@@ -88,9 +88,5 @@ void InstallPrintWindows()
         return okno.Execute(settings);
     };
     presentation.OnSignalize = [] { QApplication::beep(); };
-    presentation.OnReportParameters = [](const QString& idDefPr, bool zobrazit, bool&) {
-        TKExportDefDialog dialog;
-        dialog.IdDefPr = idDefPr;
-        return dialog.Execute(zobrazit);
-    };
+    presentation.OnReportParameters = ZeptejSeNaDefiniciTisku;
 }

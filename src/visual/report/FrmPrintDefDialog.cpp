@@ -1,0 +1,474 @@
+#include "visual/report/FrmPrintDefDialog.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "report/Presentation.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/KObjektoveDialogy.h"
+#include "visual/report/FramDefParams.h"
+#include "visual/report/FrmExportDefDialog.h"
+#include "visual/style/KBarvy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString SqlRadku = QStringLiteral("SELECT * from TDEFPR where ID_DEFPR = :<IdDefPr");
+const QString SqlDotazu = QStringLiteral(
+    "SET :Result = (SELECT Defin FROM ObjTab WHERE OBJ_NAME = :<Jmeno AND CATEGORY = CHR(CATEG_CURSOR) "
+    "AND APL_UUID = SCHEMA_UUID(''))");
+const QString SqlUlozeniRadku = QStringLiteral(
+    "UPDATE TDEFPR SET NAZEV_DEFPR = :<Nazev, QVNM_DOTAZ_DEFPR = :<Dotaz, QVNM_POHLED_DEFPR = :<Pohled, "
+    "TYP_DEFPR = :<Typ, ORIENTACE_DEFPR = :<Orientace, DIRECTION_DEFPR = :<Vystup, ORIG_DEFPR = :<Original, "
+    "ENABLED_DEFPR = :<Dostupna, KLASIFIKACE_DEFPR = :<Klasifikace, FILT_PARS_DEF_DEFPR = :<Parametry, "
+    "PRAVO_EXPR_DEFPR = :<Pravo, POPIS_DEFPR = :<Popis WHERE ID_DEFPR = :<IdDefPr");
+const QString SqlUlozeniDotazu = QStringLiteral("CALL Uloz_Dotaz_Sestavy(:<Jmeno, :<Definice)");
+
+// An empty text is no value: a report without parameters has none, not an empty ini.
+TKSQLArg TextNeboNull(const QString& name, const QString& text)
+{
+    return text.trimmed().isEmpty() ? TKSQLArg{name, QVariant(), KT_STRING} : SQLArgText(name, text);
+}
+
+QComboBox* Vyber(QWidget* parent, const QString& jmeno, const std::vector<std::pair<QVariant, QString>>& polozky)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(jmeno);
+    for (const auto& [hodnota, text] : polozky)
+        combo->addItem(text, hodnota);
+    return combo;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& jmeno, int delka)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(jmeno);
+    edit->setMaxLength(delka);
+    return edit;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const QString& jmeno)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(jmeno);
+    return memo;
+}
+
+void NastavIndex(QComboBox* combo, const QVariant& hodnota)
+{
+    combo->setCurrentIndex(std::max(0, combo->findData(hodnota)));
+}
+
+} // namespace
+
+TFormPrintDefDialog::TFormPrintDefDialog(QWidget* owner)
+    : TKForm(owner), FTitulek(new QLabel(this)), FStranky(new QTabWidget(this)), FParametry(new TFrameDefParams(this)),
+      FOk(new TKBitBtn(QStringLiteral("OK"), this)), FStorno(new TKBitBtn(QStringLiteral("Storno"), this))
+{
+    setObjectName(QStringLiteral("FormPrintDefDialog"));
+    setWindowTitle(QStringLiteral("Parametry tiskové sestavy"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetHelpKeyword(QStringLiteral("FUN_TiskVystupy_H#Parametry"));
+    FTitulek->setObjectName(QStringLiteral("KDBTxtNazev"));
+    FStranky->setObjectName(QStringLiteral("KPgCtrlPrintDef"));
+    FOk->setObjectName(QStringLiteral("BtnOK"));
+    FStorno->setObjectName(QStringLiteral("BtnCancel"));
+
+    auto* sloupec = new QVBoxLayout(this);
+    auto* titulek = new QHBoxLayout;
+    titulek->addWidget(new QLabel(QStringLiteral("Název "), this));
+    titulek->addWidget(FTitulek, 1);
+    sloupec->addLayout(titulek);
+    FStranky->addTab(FParametry, QStringLiteral("Parametry filtru"));
+    FStranky->addTab(VytvorDefParam(), QStringLiteral("Def.param."));
+    FStranky->addTab(VytvorDefiniciSestavy(), QStringLiteral("Definice sestavy"));
+    FStranky->addTab(VytvorDotaz(), QStringLiteral("Dotaz"));
+    sloupec->addWidget(FStranky, 1);
+    // Cancel drops what is being edited before it closes the window, so
+    // closing asks nothing.
+    connect(FStorno, &QPushButton::clicked, this, [this] { ZrusEditaci(); });
+    auto* tlacitka = new QHBoxLayout;
+    PridejOkZrusit(*this, *tlacitka, FOk, FStorno);
+    sloupec->addLayout(tlacitka);
+    VytvorAkce();
+    NastavEditaci(false);
+    SetRezim(0);
+    resize(560, 440);
+}
+
+QWidget* TFormPrintDefDialog::VytvorDefParam()
+{
+    FStrankaDefParam = new QWidget(this);
+    auto* rozdeleni = new QSplitter(Qt::Vertical, FStrankaDefParam);
+    FMemoParametry = Memo(rozdeleni, QStringLiteral("KDBMemoFiltrParams"));
+    FMemoPravo = Memo(rozdeleni, QStringLiteral("KDBMemoPravo"));
+    rozdeleni->addWidget(FMemoParametry);
+    rozdeleni->addWidget(FMemoPravo);
+    auto* sloupec = new QVBoxLayout(FStrankaDefParam);
+    sloupec->addWidget(rozdeleni);
+    connect(FMemoParametry, &QPlainTextEdit::textChanged, this, [this] {
+        if (!FPlneni)
+            FParametryZmeneny = true;
+    });
+    return FStrankaDefParam;
+}
+
+QWidget* TFormPrintDefDialog::VytvorDefiniciSestavy()
+{
+    FStrankaDefinice = new QWidget(this);
+    QWidget* p = FStrankaDefinice;
+    FNazev = Edit(p, QStringLiteral("KDBEditNazev"), 100);
+    FDotaz = Edit(p, QStringLiteral("KDBEditDotaz"), 31);
+    FPohled = Edit(p, QStringLiteral("KDBEditPohled"), 31);
+    FId = Edit(p, QStringLiteral("KDBEditId"), 34);
+    FId->setReadOnly(true);
+    FKlasifikace = Edit(p, QStringLiteral("KDBEditKlasifikace"), 7);
+    FOrientace = Vyber(p, QStringLiteral("KDBComboOrientace"),
+                       {{QStringLiteral("S"), QStringLiteral("Na výšku")}, {QStringLiteral("V"), QStringLiteral("Na šířku")}});
+    FTyp = Vyber(p, QStringLiteral("KDBComboTyp"),
+                 {{3, QStringLiteral("Přehled")}, {4, QStringLiteral("Doklad")}, {5, QStringLiteral("Speciál")}});
+    FVystup = Vyber(p, QStringLiteral("KDBComboVystup"),
+                    {{0, QStringLiteral("<není určeno>")}, {1, QStringLiteral("Na tiskárnu")},
+                     {2, QStringLiteral("Na obrazovku")}, {3, QStringLiteral("Do souboru")}});
+    FOriginal = new QCheckBox(QStringLiteral("Originál"), p);
+    FOriginal->setObjectName(QStringLiteral("KDBCheckOriginal"));
+    FDostupna = new QCheckBox(QStringLiteral("Dostupná"), p);
+    FDostupna->setObjectName(QStringLiteral("KDBCheckDostupna"));
+    FPopis = Memo(p, QStringLiteral("KDBRichPopis"));
+
+    auto* dotaz = new QHBoxLayout;
+    dotaz->addWidget(FDotaz, 1);
+    auto* editaceDotazu = new QPushButton(QStringLiteral("Editace dotazu"), p);
+    editaceDotazu->setObjectName(QStringLiteral("BtnDefiniceDotaz"));
+    dotaz->addWidget(editaceDotazu);
+    connect(editaceDotazu, &QPushButton::clicked, this, [this] {
+        FDotazZmenen = true;
+        ObnovAkce();
+        FStranky->setCurrentWidget(FStrankaDotaz);
+    });
+    auto* zaskrtnuti = new QHBoxLayout;
+    zaskrtnuti->addWidget(FOriginal);
+    zaskrtnuti->addWidget(FDostupna);
+    zaskrtnuti->addStretch(1);
+
+    auto* formular = new QFormLayout(p);
+    formular->addRow(QStringLiteral("Název"), FNazev);
+    formular->addRow(QStringLiteral("Dotaz"), dotaz);
+    formular->addRow(QStringLiteral("Pohled"), FPohled);
+    formular->addRow(QStringLiteral("ID"), FId);
+    formular->addRow(QStringLiteral("Orientace"), FOrientace);
+    formular->addRow(QStringLiteral("Typ"), FTyp);
+    formular->addRow(QStringLiteral("Výstup"), FVystup);
+    formular->addRow(QString(), zaskrtnuti);
+    formular->addRow(QStringLiteral("Klasifikace"), FKlasifikace);
+    formular->addRow(QStringLiteral("Popis"), FPopis);
+    return FStrankaDefinice;
+}
+
+QWidget* TFormPrintDefDialog::VytvorDotaz()
+{
+    FStrankaDotaz = new QWidget(this);
+    FMemoDotaz = Memo(FStrankaDotaz, QStringLiteral("MemoDotaz"));
+    FMemoDotaz->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    FMemoDotaz->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* sloupec = new QVBoxLayout(FStrankaDotaz);
+    sloupec->addWidget(FMemoDotaz);
+    connect(FMemoDotaz, &QPlainTextEdit::textChanged, this, [this] {
+        if (FPlneni || FDotazZmenen)
+            return;
+        FDotazZmenen = true;
+        ObnovAkce();
+    });
+    return FStrankaDotaz;
+}
+
+void TFormPrintDefDialog::VytvorAkce()
+{
+    auto akce = [this](const QString& jmeno, const QKeySequence& klavesa, void (TFormPrintDefDialog::*metoda)()) {
+        auto* a = new QAction(this);
+        a->setObjectName(jmeno);
+        a->setShortcut(klavesa);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, metoda);
+        return a;
+    };
+    FActEditDef = akce(QStringLiteral("ActEditDef"), QKeySequence(Qt::Key_F2), &TFormPrintDefDialog::ActEditDefExecute);
+    FActSaveDef = akce(QStringLiteral("ActSaveDef"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       &TFormPrintDefDialog::ActSaveDefExecute);
+    FActAdmin = akce(QStringLiteral("ActAdmin"), QKeySequence(Qt::CTRL | Qt::Key_A), &TFormPrintDefDialog::ActAdminExecute);
+}
+
+void TFormPrintDefDialog::NactiDefinici(const QString& idDefPr)
+{
+    if (FNacteno && idDefPr == FIdDefPr)
+        return;
+    FIdDefPr = idDefPr;
+    NactiRadek();
+    FNacteno = true;
+    FDefiniceZmenena = false;
+    FDotazZmenen = false;
+    FParametryZmeneny = false;
+    NastavEditaci(false);
+    SetRezim(FRezim);
+    if (FStranky->isTabVisible(0))
+        FParametry->SetDefinice(FMemoParametry->toPlainText());
+    // The window takes the size of the new controls before it is made.
+    ensurePolished();
+    layout()->activate();
+}
+
+void TFormPrintDefDialog::NactiRadek()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session)
+        return;
+    FPlneni = true;
+    FMaParametry = false;
+    {
+        TKCteni cteni(session, SqlRadku, {SQLArgText(QStringLiteral("IdDefPr"), FIdDefPr)});
+        TSQLQuovaDataSet& d = cteni.Data();
+        const bool je = !d.Eof();
+        auto text = [&](const char* pole) { return je ? d.FieldByName(QString::fromLatin1(pole))->AsString() : QString(); };
+        FNazev->setText(text("NAZEV_DEFPR"));
+        FTitulek->setText(FNazev->text());
+        FDotaz->setText(text("QVNM_DOTAZ_DEFPR"));
+        FPohled->setText(text("QVNM_POHLED_DEFPR"));
+        FId->setText(text("ID_DEFPR"));
+        FKlasifikace->setText(text("KLASIFIKACE_DEFPR"));
+        FMemoParametry->setPlainText(text("FILT_PARS_DEF_DEFPR"));
+        FMemoPravo->setPlainText(text("PRAVO_EXPR_DEFPR"));
+        FPopis->setPlainText(text("POPIS_DEFPR"));
+        NastavIndex(FOrientace, text("ORIENTACE_DEFPR").trimmed());
+        NastavIndex(FTyp, je ? d.FieldByName(QStringLiteral("TYP_DEFPR"))->AsInteger() : 3);
+        TField* smer = je ? d.FieldByName(QStringLiteral("DIRECTION_DEFPR")) : nullptr;
+        NastavIndex(FVystup, smer && !smer->IsNull() ? std::max(0, smer->AsInteger() + 1) : 0);
+        FOriginal->setChecked(je && d.FieldByName(QStringLiteral("ORIG_DEFPR"))->AsBoolean());
+        FDostupna->setChecked(je && d.FieldByName(QStringLiteral("ENABLED_DEFPR"))->AsBoolean());
+        FMaParametry = je && !d.FieldByName(QStringLiteral("FILT_PARS_DEF_DEFPR"))->IsNull();
+    }
+    FMemoDotaz->setPlainText(FDotaz->text().isEmpty()
+                                 ? QString()
+                                 : session->DejSQLStr(SqlDotazu, QString(), {SQLArgText(QStringLiteral("Jmeno"), FDotaz->text())}));
+    FPlneni = false;
+}
+
+int TFormPrintDefDialog::IndexStranky(QWidget* stranka) const
+{
+    return FStranky->indexOf(stranka);
+}
+
+void TFormPrintDefDialog::SetRezim(int rezim)
+{
+    FRezim = rezim;
+    FStranky->setTabVisible(0, FNacteno && FMaParametry);
+    if (rezim == 0 || rezim == 1 || rezim == 2) {
+        const bool definice = rezim != 0;
+        for (QWidget* stranka : {FStrankaDefParam, FStrankaDefinice, FStrankaDotaz})
+            FStranky->setTabVisible(IndexStranky(stranka), definice);
+        if (definice)
+            FStranky->setCurrentWidget(FStrankaDefinice);
+    }
+    ObnovAkce();
+}
+
+void TFormPrintDefDialog::ObnovAkce()
+{
+    FActEditDef->setEnabled(FRezim != 0 && !FEditace);
+    FActSaveDef->setEnabled(FRezim != 0 && (FEditace || FDotazZmenen));
+    const auto* globInfo = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    if (!globInfo)
+        return;
+    QPalette paleta = FMemoDotaz->palette();
+    paleta.setColor(QPalette::Base, BarvaZCisla(static_cast<quint32>(FDotazZmenen ? globInfo->ColorEditabled
+                                                                                  : globInfo->ColorNonEdit)));
+    FMemoDotaz->setPalette(paleta);
+}
+
+void TFormPrintDefDialog::NastavEditaci(bool editace)
+{
+    FEditace = editace;
+    for (QLineEdit* edit : {FNazev, FDotaz, FPohled, FKlasifikace})
+        edit->setReadOnly(!editace);
+    for (QPlainTextEdit* memo : {FMemoParametry, FMemoPravo, FPopis})
+        memo->setReadOnly(!editace);
+    for (QWidget* w : std::initializer_list<QWidget*>{FOrientace, FTyp, FVystup, FOriginal, FDostupna})
+        w->setEnabled(editace);
+}
+
+void TFormPrintDefDialog::ActEditDefExecute()
+{
+    if (FRezim == 0 || FEditace)
+        return;
+    NastavEditaci(true);
+    ObnovAkce();
+}
+
+void TFormPrintDefDialog::ActAdminExecute()
+{
+    const auto* uzivatel = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    SetRezim(uzivatel && uzivatel->GetVyvojarskyRezim() ? 2 : 1);
+}
+
+bool TFormPrintDefDialog::UlozDotaz()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    // The translator's message tells where the text went wrong.
+    if (!session->OverSyntaxiSQL(FMemoDotaz->toPlainText(), true)) {
+        FStranky->setCurrentWidget(FStrankaDotaz);
+        Signalize();
+        return false;
+    }
+    session->ProvedSQL(SqlUlozeniDotazu, {SQLArgText(QStringLiteral("Jmeno"), FDotaz->text()),
+                                          SQLArgText(QStringLiteral("Definice"), FMemoDotaz->toPlainText())});
+    FDotazZmenen = false;
+    return true;
+}
+
+void TFormPrintDefDialog::UlozRadek()
+{
+    const int vystup = FVystup->currentData().toInt() - 1;
+    const TKSQLArgs hodnoty{
+        SQLArgText(QStringLiteral("Nazev"), FNazev->text()),
+        TextNeboNull(QStringLiteral("Dotaz"), FDotaz->text()),
+        TextNeboNull(QStringLiteral("Pohled"), FPohled->text()),
+        SQLArgInt(QStringLiteral("Typ"), FTyp->currentData().toInt()),
+        SQLArgText(QStringLiteral("Orientace"), FOrientace->currentData().toString()),
+        SQLArgInt(QStringLiteral("Vystup"), vystup),
+        SQLArgBool(QStringLiteral("Original"), FOriginal->isChecked()),
+        SQLArgBool(QStringLiteral("Dostupna"), FDostupna->isChecked()),
+        SQLArgText(QStringLiteral("Klasifikace"), FKlasifikace->text()),
+        TextNeboNull(QStringLiteral("Parametry"), FMemoParametry->toPlainText()),
+        TextNeboNull(QStringLiteral("Pravo"), FMemoPravo->toPlainText()),
+        TextNeboNull(QStringLiteral("Popis"), FPopis->toPlainText()),
+        SQLArgText(QStringLiteral("IdDefPr"), FIdDefPr),
+    };
+    // The server shows the row to everybody and lets only those who
+    // configure reports change it: for anyone else no row changes.
+    if (DejKSQLConnection()->ProvedSQL(SqlUlozeniRadku, hodnoty) == 0)
+        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen hlavní správce nebo "
+                                            "vývojář.").arg(FIdDefPr));
+    FMaParametry = !FMemoParametry->toPlainText().trimmed().isEmpty();
+    NastavEditaci(false);
+    FDefiniceZmenena = true;
+}
+
+void TFormPrintDefDialog::ActSaveDefExecute()
+{
+    if (FRezim == 0)
+        return;
+    try {
+        if (FDotazZmenen && !UlozDotaz())
+            return;
+        if (FEditace) {
+            UlozRadek();
+            SetRezim(FRezim);
+            if (FParametryZmeneny
+                && TAppContext::Current().UserInteraction().MessageDlg(
+                       QStringLiteral("Znovu vygenerovat parametry filtru podle definice?"),
+                       TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+                FParametry->SetDefinice(FMemoParametry->toPlainText());
+                FParametryZmeneny = false;
+            }
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TFormPrintDefDialog.ActSaveDefExecute"));
+    }
+    ObnovAkce();
+}
+
+void TFormPrintDefDialog::ZrusEditaci()
+{
+    // The controls go back to the row and the query as they are stored.
+    if (FEditace || FDotazZmenen)
+        NactiRadek();
+    NastavEditaci(false);
+    FDotazZmenen = false;
+    ObnovAkce();
+}
+
+bool TFormPrintDefDialog::CloseQuery()
+{
+    if (!TKForm::CloseQuery())
+        return false;
+    if (!FEditace && !FDotazZmenen)
+        return true;
+    switch (TAppContext::Current().UserInteraction().MessageDlg(
+        QStringLiteral("Definice sestavy je rozeditována. Uložit nyní?"), TMsgDlgType::mtConfirmation,
+        mbYes | mbNo | mbCancel)) {
+    case mrYes:
+        // A save that was refused keeps the window and what was typed.
+        ActSaveDefExecute();
+        return !FEditace && !FDotazZmenen;
+    case mrNo:
+        ZrusEditaci();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormPrintDefDialog::PouzijParametry()
+{
+    if (FStranky->isTabVisible(0))
+        FParametry->UlozParametry();
+}
+
+TKPrintDefDialog::TKPrintDefDialog(TComponent* owner) : TComponent(owner) {}
+
+TKPrintDefDialog::~TKPrintDefDialog() = default;
+
+bool TKPrintDefDialog::Execute(bool zobrazit)
+{
+    if (!FForm)
+        FForm = std::make_unique<TFormPrintDefDialog>();
+    FForm->NactiDefinici(FIdDefPr);
+    FForm->SetRezim(Rezim);
+    const bool dale = !zobrazit || ZobrazFormular(FForm.get(), true) == mrOk;
+    FDefiniceZmenena = FForm->DefiniceZmenena();
+    if (dale) {
+        QCoreApplication::processEvents();
+        FForm->PouzijParametry();
+    }
+    return dale;
+}
+
+bool ZeptejSeNaDefiniciTisku(const QString& idDefPr, bool zobrazit, bool& definiceZmenena)
+{
+    const auto* uzivatel = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    const bool konfigurator = uzivatel && (uzivatel->GetTopAdmin() || uzivatel->GetVyvojarskyRezim());
+    TKPrintDefDialog dialog;
+    dialog.SetIdDefPr(idDefPr);
+    if (konfigurator && zobrazit && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier))
+        dialog.Rezim = uzivatel->GetVyvojarskyRezim() ? 2 : 1;
+    else if (!SestavaMaParametry(idDefPr))
+        return true;
+    const bool dale = dialog.Execute(zobrazit);
+    definiceZmenena = dialog.DefiniceZmenena();
+    return dale;
+}
