@@ -36,12 +36,14 @@ struct TZachycenaZadost {
 
 class DmGlobAkceNovyTest : public ProhlizeceTest {
 protected:
-    // Activities may not be created as such: a class whose only creatable
-    // class is its one subclass (assets).
+    // Means may not be created as such: a class whose only creatable class
+    // is its one subclass (assets). Accounting documents as such may: a big
+    // subtree whose class has its own command.
     static void SetUpTestSuite()
     {
         ProhlizeceTest::SetUpTestSuite();
-        Pg(QStringLiteral("UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI = 'OBPR'"));
+        Pg(QStringLiteral("UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI = 'OBPR';"
+                          "UPDATE TSMTRI SET CAN_CREATE_SMTRI = true WHERE KOD_TRIDY_SMTRI = 'OBDO'"));
     }
     void SetUp() override
     {
@@ -143,10 +145,12 @@ TEST_F(DmGlobAkceNovyTest, TheCommandsFollowTheNumberOfCreatableClasses)
                                                    QStringLiteral("OBDOXXXX"), doklady.at(1), doklady.at(2),
                                                    doklady.at(3), doklady.at(4), doklady.at(5)}
                                            .join(u','));
+    // Activities as such cannot be created: only their subclasses are offered.
+    ASSERT_FALSE(Trida(QStringLiteral("OBPC")).PravoIns() && Trida(QStringLiteral("OBPC")).GetCanCreate());
     const QStringList podtridy = VytvoritelnePodtridy(QStringLiteral("OBPC"));
-    ASSERT_GE(podtridy.size(), 1);
-    ASSERT_LE(podtridy.size(), 5);
-    QStringList procesy{QStringLiteral("OBPC 1*")};
+    ASSERT_GE(podtridy.size(), 2);
+    ASSERT_LE(podtridy.size(), 6);
+    QStringList procesy;
     for (const QString& kod : podtridy)
         procesy << kod + QStringLiteral(" 1*");
 
