@@ -3,6 +3,7 @@
 // classes below it, when the submenu is rebuilt, the recently created
 // classes, and the viewer request each command hands the viewer opener.
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -10,6 +11,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/Exception.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/actions/TKEveAkce.h"
@@ -32,6 +34,7 @@ struct TZachycenaZadost {
     quint8 Priznak = 0;
     quint8 SablonaUrcena = 0;
     bool ToHotLine = false;
+    TDataSource* DataSource = nullptr;
 };
 
 class DmGlobAkceNovyTest : public ProhlizeceTest {
@@ -57,6 +60,7 @@ protected:
             z.KodTridyObjektu = zadost.Objekt() ? zadost.Objekt()->KodTridy() : QString();
             z.Priznak = zadost.Priznak();
             z.SablonaUrcena = zadost.SablonaUrcena();
+            z.DataSource = zadost.DataSource();
             z.ToHotLine = zadost.MaParams() && zadost.DejParams()->FindParam(QStringLiteral("ToHotLine"));
             zadosti.push_back(z);
             return nullptr;
@@ -100,21 +104,25 @@ protected:
         }
         return prikazy;
     }
-    QString Vloz(const QString& kod, bool vynutit = false, quint8 priznaky = 0)
+    QString Vloz(const QString& kod, bool vynutit = false, quint8 priznaky = 0, TDataSource* zdroj = nullptr)
     {
         QString prvni;
-        GlobAkce().VlozInsActDoMenu(menu.get(), kod, nullptr, vynutit, prvni, {}, priznaky);
+        GlobAkce().VlozInsActDoMenu(menu.get(), kod, zdroj, vynutit, prvni, {}, priznaky);
         return prvni;
     }
-    void Spust(const QString& kod, int rezim)
+    QAction* Polozka(const QString& kod, int rezim) const
     {
         for (QAction* polozka : Oblast())
             if (TKActQueInsert* akce = Akce(polozka); akce && akce->Trida()->KodTridy() == kod
-                                                      && akce->InsertRezim() == rezim && polozka->isVisible()) {
-                polozka->trigger();
-                return;
-            }
+                                                      && akce->InsertRezim() == rezim && polozka->isVisible())
+                return polozka;
         ADD_FAILURE() << "no command " << kod.toStdString() << " " << rezim;
+        return nullptr;
+    }
+    void Spust(const QString& kod, int rezim)
+    {
+        if (QAction* polozka = Polozka(kod, rezim))
+            polozka->trigger();
     }
     // The creatable subclasses of the class (user's order), for the cases
     // that depend on the branch's class tree.
@@ -280,6 +288,46 @@ TEST_F(DmGlobAkceNovyTest, EachCommandAsksTheViewerOpenerForItsNewObject)
     // Only an insert action can be executed.
     TKActQueView jina;
     EXPECT_THROW(GlobAkce().ActQueInsExecute(&jina), EInvalidCast);
+}
+
+TEST_F(DmGlobAkceNovyTest, ACommandOverAListTakesTheRequestFromTheList)
+{
+    struct Case {
+        const char* Kod;
+        bool Prazdny;
+    };
+    for (const Case c : {Case{"OBSUOR", false}, Case{"OBKOAN", true}}) {
+        SCOPED_TRACE(c.Kod);
+        TKWQuerySezDO seznam;
+        seznam.SetConnection(&Session());
+        seznam.SetKodTridy(QString::fromLatin1(c.Kod));
+        seznam.Open();
+        ASSERT_EQ(seznam.IsEmpty(), c.Prazdny);
+        TDataSource zdroj;
+        zdroj.SetDataSet(&seznam);
+        Vloz(QString::fromLatin1(c.Kod), true, 0, &zdroj);
+        zadosti.clear();
+        VymazZpravy();
+        QAction* kopie = Polozka(QString::fromLatin1(c.Kod), 2);
+        ASSERT_TRUE(kopie);
+        EXPECT_EQ(kopie->isEnabled(), !c.Prazdny);
+        // Run also when disabled: a caller's own menu may not follow the list.
+        GlobAkce().ActQueInsExecute(Akce(kopie));
+        if (c.Prazdny) {
+            EXPECT_TRUE(zadosti.empty());
+            EXPECT_TRUE(Zpravy().join(u'\n').contains(KopieBezSeznamu)) << Zpravy().join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(zadosti.size(), 1u);
+            EXPECT_EQ(zadosti[0].Rezim, 5);
+            EXPECT_EQ(zadosti[0].KodTridy, QString::fromLatin1(c.Kod));
+            EXPECT_EQ(zadosti[0].DataSource, &zdroj);
+        }
+        // The commands must not outlive the list they read.
+        GlobAkce().SkryjInsAkce(menu.get());
+        menu.reset();
+        menu = std::make_unique<TKXSubmenuItem>(QStringLiteral("Nový"), nullptr);
+        TGlobAkce::PridejOddelovaceInsAkci(menu->Menu());
+    }
 }
 
 TEST_F(DmGlobAkceNovyTest, TheNewMailAndTheMailToTheSupportDesk)
