@@ -192,6 +192,8 @@ void TGlobAkce::VlozInsActDoMenu(TKXSubmenuItem* menu, const QString& kodTridy, 
 
 void TGlobAkce::SkryjInsAkce(TKXSubmenuItem* menu)
 {
+    if (!menu)
+        return;
     int prvni = -1;
     int druhy = -1;
     if (menu->NajdiOddelovace(TagOddelovaceInsAkci, prvni, druhy)) {
