@@ -303,23 +303,27 @@ TEST_F(TKDatoveTridyServerTest, QuestionsAClassAsksTheServer)
     struct Case {
         const char* Kod;
         bool Mailova;
+        bool Importovatelna;
         int TypObsahu;
         const char* CisRada;
     };
     const Case cases[] = {
-        {"OBKOEM", true, 0, ""},
+        {"OBKOEM", true, true, 0, ""},
         // An import of received mail that makes objects of a parent class counts.
-        {"OBKOBP", true, 0, ""},
-        {"OBKOHV", false, 0, ""},
-        {"OBKODP", false, 0, "DOP"},
-        {"OBSLDS", false, 101, ""},
-        {"OBSLPR", false, 0, ""},
-        {"OBSU", false, 0, ""},
+        {"OBKOBP", true, true, 0, ""},
+        // An import that makes no new objects does not.
+        {"OBKOHV", false, false, 0, ""},
+        // Any other import that makes new objects allows the import command.
+        {"OBKODP", false, true, 0, "DOP"},
+        {"OBSLDS", false, false, 101, ""},
+        {"OBSLPR", false, false, 0, ""},
+        {"OBSU", false, false, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kod);
         TKDatovaTrida* trida = tridy->DejTriduPodleKodu(QString::fromLatin1(c.Kod), true);
         EXPECT_EQ(trida->JeMailova(), c.Mailova);
+        EXPECT_EQ(trida->LzeImportovat(), c.Importovatelna);
         EXPECT_EQ(trida->DejTypVazbyObsahu(), c.TypObsahu);
         EXPECT_EQ(trida->DejDfltCisRada(1990), QString::fromLatin1(c.CisRada));
     }

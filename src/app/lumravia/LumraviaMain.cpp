@@ -195,6 +195,7 @@ int main(int argc, char** argv)
         } else {
             zpravy.Spust(dbZakl.WDbLumravia());
             globAkce.ObnovPosledniModuly();
+            globAkce.ObnovVlozeneTridy();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {

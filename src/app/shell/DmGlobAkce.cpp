@@ -50,6 +50,7 @@ TGlobAkce::TGlobAkce(TDbZakl& dbZakl) : FDbZakl(dbZakl), FZadost(std::make_uniqu
         if (stav == Qt::ApplicationActive)
             AktivaceAplikace();
     });
+    VytvorAkceMailu();
 }
 
 TGlobAkce::~TGlobAkce()
@@ -88,15 +89,20 @@ void TGlobAkce::OtevriProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik)
             FDbZakl.ZpravaVarovani(QStringLiteral("Objekt neexistuje, byl asi smazán. Načtěte aktuální data."));
             return;
         }
-        const TKOtviracProhlizecu& otvirac = TRegistryShellu::Current().CreateProhlizec;
-        if (!otvirac)
-            throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
-        if (IViewObjct* prohlizec = otvirac(vlastnik, zadost)) {
-            FOknoZobrazeno = true;
-            prohlizec->ShowProhlizec(zadost.PredatZadost() != 0);
-        }
+        ZobrazNovyProhlizec(zadost, vlastnik, zadost.PredatZadost() != 0);
     } catch (const std::exception& e) {
         ZobrazChybu(e);
+    }
+}
+
+void TGlobAkce::ZobrazNovyProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik, bool modalne)
+{
+    const TKOtviracProhlizecu& otvirac = TRegistryShellu::Current().CreateProhlizec;
+    if (!otvirac)
+        throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
+    if (IViewObjct* prohlizec = otvirac(vlastnik, zadost)) {
+        FOknoZobrazeno = true;
+        prohlizec->ShowProhlizec(modalne);
     }
 }
 
@@ -398,6 +404,7 @@ void TGlobAkce::UlozNastaveni()
         if (auto* popiska = static_cast<TKPopiskaModulu*>(polozka->data().value<void*>()))
             kody << popiska->Kod();
     nastaveni->WriteString(JmenoNastaveni(), QStringLiteral("MODULES_LIST"), kody.join(QLatin1Char(',')));
+    UlozVlozeneTridy(*nastaveni);
     try {
         UlozNastaveniOkna(session, TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra()), JmenoNastaveni(), *nastaveni);
     } catch (std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "app/shell/StartAplikace.h"
 #include "platform/KMessage.h"
+#include "platform/TObject.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class IViewObjct;
+class TDataSource;
 class TDbZakl;
+class TKActQueInsert;
+class TKXSubmenuItem;
+class TObject;
 class TKDatObjekt;
 class TKFilter;
 class TKIniFile;
@@ -128,6 +133,32 @@ public:
     QMenu* SubMnPokladny() const { return FSubMnPokladny; }
     QMenu* SubMnBanUcty() const { return FSubMnBanUcty; }
 
+    // The "Nový ..." commands (DmGlobAkceNovy.cpp) between the submenu's
+    // two separators tagged TagOddelovaceInsAkci: the class's own commands,
+    // then its creatable subclasses (the recently created ones for a big
+    // subtree). Rebuilt only when forced, for another class or after the
+    // recent list changed; prvniKodTridy gets the first command's class.
+    // Without onExecute the commands run ActQueInsExecute.
+    void VlozInsActDoMenu(TKXSubmenuItem* menu, const QString& kodTridy, TDataSource* dataSource, bool vynutit,
+                          QString& prvniKodTridy, const TNotifyEvent& onExecute = {}, quint8 priznaky = 0);
+    // Hides the commands; the next VlozInsActDoMenu rebuilds them.
+    void SkryjInsAkce(TKXSubmenuItem* menu);
+    // The class of the first command, empty (and said so) when none.
+    QString DejPrvniInsTriduMenu(TKXSubmenuItem* menu);
+    // The viewer of a new object for the insert action (the sender); a
+    // failure is reported, never raised.
+    void ActQueInsExecute(TObject* sender);
+    // "Nová zásilka (e-mail)" and the mail to the support desk.
+    void KActQueNewMailExecute();
+    void ActMailPodporaExecute();
+    QAction* KActQueNewMail() const { return FKActQueNewMail; }
+    QAction* ActMailPodpora() const { return FActMailPodpora; }
+    // The recently created classes stored in "INS_CLASS_LIST" (after login).
+    void ObnovVlozeneTridy();
+    static constexpr int TagOddelovaceInsAkci = 555;
+    // Adds the two tagged separators that enclose the commands.
+    static void PridejOddelovaceInsAkci(QMenu* menu);
+
     // The object choice dialog of the viewers' framework; unset, the
     // choice says that it is not available.
     std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
@@ -154,6 +185,11 @@ private:
     int IndexSeparatoru(QAction* separator) const;
     void PridejVetevModulu(QMenu* menu, QTreeWidgetItem* uzel);
     void ItemMenuZasobnikClick(TTBXItemProhlizec* polozka);
+    void VytvorAkceMailu();
+    // The viewer opener's viewer for the request, shown; raises when the
+    // program has no viewers.
+    void ZobrazNovyProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik, bool modalne);
+    void UlozVlozeneTridy(TKIniFile& nastaveni);
 
     TDbZakl& FDbZakl;
     std::unique_ptr<TKIniFile> FNastaveni;
@@ -170,4 +206,6 @@ private:
     QAction* FItMnSeparOknaNadModuly = nullptr;
     QAction* FItMnSeparOknaPodModuly = nullptr;
     QAction* FItMnObjekty = nullptr;
+    QAction* FKActQueNewMail = nullptr;
+    QAction* FActMailPodpora = nullptr;
 };

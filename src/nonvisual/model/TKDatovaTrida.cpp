@@ -419,13 +419,24 @@ QString TKDatovaTrida::DejTabulkySHvezdickou() const
     return tabulky.join(QStringLiteral(", "));
 }
 
-bool TKDatovaTrida::JeMailova() const
+bool TKDatovaTrida::MaDefiniciImportu(const QString& podminka) const
 {
     if (FKodTridy == QLatin1String("OBKOEM") || FKodTridy == QLatin1String("OBDMBE"))
         return true;
     return FSession->DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TDFIMP where :<Kod .= "
-                                               "KOD_TRIDY_DFIMP and DRUH_DFIMP = \"R\" and NOVY_OBJEKT_DFIMP <> False)"),
+                                               "KOD_TRIDY_DFIMP and NOVY_OBJEKT_DFIMP <> False")
+                                    + podminka + QStringLiteral(")"),
                                 false, {SQLArgText(QStringLiteral("Kod"), FKodTridy)});
+}
+
+bool TKDatovaTrida::JeMailova() const
+{
+    return MaDefiniciImportu(QStringLiteral(" and DRUH_DFIMP = \"R\""));
+}
+
+bool TKDatovaTrida::LzeImportovat() const
+{
+    return MaDefiniciImportu(QString());
 }
 
 int TKDatovaTrida::DejTypVazbyObsahu()

@@ -156,6 +156,9 @@ public:
     // Mail and data-box classes, and classes that an import of received
     // mail ("R") creates.
     bool JeMailova() const;
+    // Mail and data-box classes, and classes that some import definition
+    // creates new objects of.
+    bool LzeImportovat() const;
     // The relation type of the class's content, asked once per run.
     int DejTypVazbyObsahu();
     // The only number series of the class in the accounting period, else
@@ -185,6 +188,10 @@ public:
 
 private:
     friend class TKDatoveTridy;
+
+    // The mail and data-box classes, or an import definition making new
+    // objects of the class that also meets the extra condition.
+    bool MaDefiniciImportu(const QString& podminka) const;
 
     // Called while the tree is built: links the class below its parent.
     void ZaradPod(TKDatovaTrida* otec);

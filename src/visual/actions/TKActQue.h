@@ -57,6 +57,8 @@ public:
     // Set by the caller before a run, read by the form's handler.
     bool PriznakSpusteni = false;
     bool ObrazekZTridy = false;
+    // Or-ed into the flags of the viewer request the action makes.
+    quint8 PriznakyZadosti = 0;
     TKDatovaTrida* Trida() const { return FTrida; }
 
     bool GetEnabledPrava() override;

@@ -121,7 +121,7 @@ void TKEveActChangeAvizo::OznamKlientum()
 
 // ---- Inserted classes ---------------------------------------------
 
-TKStringListInsAct::TKStringListInsAct()
+TKStringListInsAct::TKStringListInsAct() : CasZmeny(QDateTime::currentDateTime())
 {
     SetDelimiter(u',');
 }

@@ -76,7 +76,8 @@ public:
     void SetKodTridyCinnosti(const QString& value) { FKodTridyCinnosti = value; }
     QDateTime CasSestaveni() const { return FCasSestaveni; }
     void SetCasSestaveni(const QDateTime& value) { FCasSestaveni = value; }
-    // Marks a submenu that the insert-menu builder has filled.
+    // The insert-menu builder filled it from the recently created classes
+    // (not from all the subclasses).
     bool Naplneno() const { return FNaplneno; }
     void SetNaplneno(bool value) { FNaplneno = value; }
 
