@@ -382,6 +382,21 @@ void TFmFolderView::SetRezimNahledu(quint8 rezim)
     ZobrazNahled();
 }
 
+QTextBrowser* TFmFolderView::HtmlEdit() const
+{
+    return FHtmlEdit;
+}
+
+QPlainTextEdit* TFmFolderView::Memo() const
+{
+    return FMemo;
+}
+
+TKRichEdit* TFmFolderView::RichEdit() const
+{
+    return FRichEdit;
+}
+
 void TFmFolderView::UvolniTexty()
 {
     delete FHtmlEdit;

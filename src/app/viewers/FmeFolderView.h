@@ -104,9 +104,10 @@ public:
     virtual void ZobrazNahled();
     void ZobrazTextObjektu(const QString& idObjektu);
     TFrameRPcache* CacheSouhrnu() const { return FCacheSouhrnu.get(); }
-    QTextBrowser* HtmlEdit() const { return FHtmlEdit; }
-    QPlainTextEdit* Memo() const { return FMemo; }
-    TKRichEdit* RichEdit() const { return FRichEdit; }
+    // The text controls of the quick view; null until first needed.
+    QTextBrowser* HtmlEdit() const;
+    QPlainTextEdit* Memo() const;
+    TKRichEdit* RichEdit() const;
 
     // Viewer requests.
     virtual void NaplnZadost(TKZadostOprohlizec& zadost, quint8 rezim, const QString& kodTridy);
