@@ -247,9 +247,16 @@ void TFmFolderView::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeW
     else
         FSlozka->Clear();
     FRezimVyberu = rezimVyberu;
+    // A class switch clears every filter of the list, so the folder's
+    // selection goes on after it: an outbox shown first must not list every
+    // mail. The list is read once, when the selection is in place.
+    const TKDatovaTrida* predtim = FTridaObsahu;
+    ZakazRefresh();
+    SetKodTridyObsahZaklad(kodTridy);
     if (typVazby >= 0)
         NastavVyber(typVazby);
-    SetKodTridyObsahZaklad(kodTridy);
+    if (PovolRefresh() && FTridaObsahu != predtim)
+        RefreshData();
 }
 
 void TFmFolderView::NastavVyber(int typVazby)
