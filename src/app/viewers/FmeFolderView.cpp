@@ -266,7 +266,7 @@ void TFmFolderView::NastavVyber(int typVazby)
         const bool povolen = seznam->RefrPovolen;
         seznam->RefrPovolen = false;
         seznam->SetFilterKontext(nullptr);
-        seznam->MasterObjekt = FSlozka.get();
+        seznam->SetMasterIdObjct(FSlozka->Id());
         seznam->SetMasterTypVazby(typVazby);
         if (const std::optional<QString> vyraz = FiltrVyberu(FRezimVyberu)) {
             TKFilter kontext;

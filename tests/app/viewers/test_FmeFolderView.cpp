@@ -3,6 +3,7 @@
 // quick view of an object's text and the caption of the unlink command.
 #include "app/viewers/FmeFolderView.h"
 #include "app/viewers/FramRP.h"
+#include "visual/dialogs/TDeleteDialog.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -75,9 +76,9 @@ TEST_F(FmeFolderViewTest, AViewWithoutItsFolderViewCodeCannotBeMade)
         FAIL() << "made without a code";
     } catch (const ExceptLumravia& e) {
         EXPECT_EQ(e.Routine(), "Create");
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+        EXPECT_TRUE((e.MsgStd() + e.Message()).contains(
             QStringLiteral("Programátor nezavolal v TFmFolderViewXxxx.Create přiřazení do FFolderCode")))
-            << e.what();
+            << e.MsgStd().toStdString();
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(FmeFolderViewTest, TheUnlinkCaptionNamesOnlyTheUsersOwnInBox)
         view->Vazba->SetIdB(p.stranaB);
         view->RefrEnabAkce();
         EXPECT_EQ(view->ActDelPropojeni()->text(), QString::fromUtf8(p.titulek)) << p.typ;
-        EXPECT_EQ(view->ActDelPropojeni()->toolTip(), QString::fromUtf8(p.napoveda)) << p.typ;
+        EXPECT_EQ(view->ActDelPropojeni()->statusTip(), QString::fromUtf8(p.napoveda)) << p.typ;
     }
 }
 
@@ -275,6 +276,31 @@ TEST_F(FmeFolderViewTest, TheSummaryModeUsesTheCacheAndTheTextModeDropsIt)
     view->SetRezimNahledu(krnZadny);
     EXPECT_TRUE(view->Panel.isHidden());
     EXPECT_EQ(view->GetRezimNahledu(), krnZadny);
+}
+
+} // namespace
+
+namespace {
+
+// The delete command removes the object after the user confirms and reads
+// the list again; a delete the server refuses reaches the user.
+TEST_F(FmeFolderViewTest, DeletingTheCurrentObjectConfirmedRemovesItAndAFailureIsTold)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Karel Odstraněný"));
+    view->Seznam.SetKodTridy(QStringLiteral("OBSUOS"));
+    view->Seznam.Open();
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(id)) << Zpravy().join(u'\n').toStdString();
+    runner->Odpovez(mrOk);
+    view->ActDelObjektExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), "0")
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(view->DelDialog()->Volba(), 1);
+
+    VymazZpravy();
+    runner->Odpovez(mrOk);
+    view->ActDelObjektExecute();
+    EXPECT_FALSE(Zpravy().isEmpty());
 }
 
 } // namespace
