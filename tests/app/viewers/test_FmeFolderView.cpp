@@ -304,3 +304,53 @@ TEST_F(FmeFolderViewTest, DeletingTheCurrentObjectConfirmedRemovesItAndAFailureI
 }
 
 } // namespace
+
+namespace {
+
+// The related-new commands ask for a modal viewer of a new object linked to
+// the current one: a call by type 176, the others by 105; a chosen subclass
+// is created in the shown folder by the folder's link type.
+TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
+{
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Modrásek s.r.o."))));
+    struct TOtevreni {
+        quint8 rezim;
+        QString kodTridy;
+        int typVazby;
+        QString idProti;
+        bool modalne;
+    };
+    std::vector<TOtevreni> otevreni;
+    view->OnOtevriProhlizec = [&](TKZadostOprohlizec& zadost, bool modalne) {
+        otevreni.push_back({zadost.GetRezim(), zadost.DejKodTridy(), zadost.Vazba() ? zadost.Vazba()->IdTypu() : -1,
+                            zadost.MasterObjekt() ? zadost.MasterObjekt()->Id() : QString(), modalne});
+    };
+    view->RefrEnabAkce();
+    view->KActQueInsHovor()->trigger();
+    view->KActQueInsDokum()->trigger();
+    view->KActQueInsPostaBezna()->trigger();
+    view->NastavVyber(105);
+    view->NewObjSubMnPrimo(QStringLiteral("OBSUOS"));
+    const QString firma = view->Objekt->Id();
+    const struct {
+        const char* kodTridy;
+        int typVazby;
+        QString idProti;
+    } ocekavane[] = {
+        {"OBKOHV", 176, firma},
+        {"OBDMBE", 105, firma},
+        {"OBKOBP", 105, firma},
+        {"OBSUOS", 105, QString()},
+    };
+    ASSERT_EQ(otevreni.size(), std::size(ocekavane));
+    for (std::size_t i = 0; i < otevreni.size(); ++i) {
+        EXPECT_EQ(otevreni[i].rezim, 4) << i;
+        EXPECT_EQ(otevreni[i].kodTridy, QString::fromLatin1(ocekavane[i].kodTridy)) << i;
+        EXPECT_EQ(otevreni[i].typVazby, ocekavane[i].typVazby) << i;
+        EXPECT_EQ(otevreni[i].idProti, ocekavane[i].idProti) << i;
+        EXPECT_TRUE(otevreni[i].modalne) << i;
+    }
+}
+
+} // namespace
