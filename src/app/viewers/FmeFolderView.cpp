@@ -90,7 +90,10 @@ QAction* TFmFolderView::AkceSouvisi(const char* jmeno, const QString& titulek, c
     QAction* akce = Akce(jmeno, titulek, napoveda, nullptr);
     akce->setProperty("KodTridy", kodTridy);
     akce->setEnabled(false);
-    connect(akce, &QAction::triggered, this, [this, kodTridy] { InsObjctSouvisi(kodTridy); });
+    if (kodTridy == QLatin1String("OBKOEM"))
+        connect(akce, &QAction::triggered, this, &TFmFolderView::InsZpravu);
+    else
+        connect(akce, &QAction::triggered, this, [this, kodTridy] { InsObjctSouvisi(kodTridy); });
     return akce;
 }
 
@@ -566,6 +569,23 @@ void TFmFolderView::InsObjctSouvisi(const QString& kodTridy)
     vazba.SetStabilni(true);
     FZadost->SetVazba(&vazba);
     OtevriProhlizec(true);
+}
+
+void TFmFolderView::InsZpravu()
+{
+    TKDatObjekt* objekt = GetAktObj();
+    FZadost->Vycistit();
+    FZadost->SetRezim(kzp_Novy);
+    FZadost->SetKodTridy(QStringLiteral("OBKOEM"));
+    FZadost->SetMasterObjekt(objekt);
+    // A contact gets no relation of its own here; other objects are linked by 176.
+    if (!objekt || !objekt->KodTridy().startsWith(QLatin1String("OBSU"))) {
+        TKVazba vazba;
+        vazba.SetIdTypu(TypVazbyHovoru);
+        vazba.SetStabilni(true);
+        FZadost->SetVazba(&vazba);
+    }
+    OtevriProhlizec(false);
 }
 
 void TFmFolderView::NewObjSubMnPrimo(const QString& kodTridy)

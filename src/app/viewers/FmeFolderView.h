@@ -133,6 +133,8 @@ public:
     void ActInfoFiltryExecute();
     // A new object of the class linked to the current object.
     void InsObjctSouvisi(const QString& kodTridy);
+    // A new mail about the current object, not modal.
+    void InsZpravu();
     // A new object of a subclass the user picked, in the shown folder.
     void NewObjSubMnPrimo(const QString& kodTridy);
     virtual void ObnovPoNavratu() {}

@@ -307,8 +307,9 @@ TEST_F(FmeFolderViewTest, DeletingTheCurrentObjectConfirmedRemovesItAndAFailureI
 
 namespace {
 
-// The related-new commands ask for a modal viewer of a new object linked to
-// the current one: a call by type 176, the others by 105; a chosen subclass
+// The related-new commands ask for a viewer of a new object linked to the
+// current one: a mail (not modal) to a contact without a relation, a call by
+// type 176, the others by 105; a chosen subclass
 // is created in the shown folder by the folder's link type.
 TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
 {
@@ -327,6 +328,7 @@ TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
                             zadost.MasterObjekt() ? zadost.MasterObjekt()->Id() : QString(), modalne});
     };
     view->RefrEnabAkce();
+    view->KActQueInsZprava()->trigger();
     view->KActQueInsHovor()->trigger();
     view->KActQueInsDokum()->trigger();
     view->KActQueInsPostaBezna()->trigger();
@@ -337,11 +339,10 @@ TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
         const char* kodTridy;
         int typVazby;
         QString idProti;
+        bool modalne;
     } ocekavane[] = {
-        {"OBKOHV", 176, firma},
-        {"OBDMBE", 105, firma},
-        {"OBKOBP", 105, firma},
-        {"OBSUOS", 105, QString()},
+        {"OBKOEM", 0, firma, false}, {"OBKOHV", 176, firma, true},    {"OBDMBE", 105, firma, true},
+        {"OBKOBP", 105, firma, true}, {"OBSUOS", 105, QString(), true},
     };
     ASSERT_EQ(otevreni.size(), std::size(ocekavane));
     for (std::size_t i = 0; i < otevreni.size(); ++i) {
@@ -349,7 +350,7 @@ TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
         EXPECT_EQ(otevreni[i].kodTridy, QString::fromLatin1(ocekavane[i].kodTridy)) << i;
         EXPECT_EQ(otevreni[i].typVazby, ocekavane[i].typVazby) << i;
         EXPECT_EQ(otevreni[i].idProti, ocekavane[i].idProti) << i;
-        EXPECT_TRUE(otevreni[i].modalne) << i;
+        EXPECT_EQ(otevreni[i].modalne, ocekavane[i].modalne) << i;
     }
 }
 
