@@ -1,0 +1,652 @@
+#include "app/viewers/FmeFolderView.h"
+
+#include "app/shell/DmDbZakl.h"
+#include "app/viewers/FramRP.h"
+#include "app/viewers/KOtviracProhlizecu.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
+#include "platform/Exception.h"
+#include "platform/UserInteraction.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/TKRichEdit.h"
+#include "visual/dialogs/TDeleteDialog.h"
+#include "visual/forms/IViewObjct.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+
+namespace {
+
+// Links of the notices a user receives: the rows of his InBox.
+constexpr int TypVazbyAviza = 171;
+constexpr int TypVazbyHovoru = 176;
+constexpr int TypVazbySouvisi = 105;
+constexpr int KapacitaSouhrnu = 20;
+
+TKSQLConnection& Session()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+void Zprava(const QString& text)
+{
+    TAppContext::Current().UserInteraction().ShowMessage(text);
+}
+
+QString VUvozovkach(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+} // namespace
+
+TFmFolderView::TFmFolderView(QWidget* owner, const QString& folderCode)
+    : QFrame(owner),
+      FFolderCode(folderCode),
+      FDsSeznam(std::make_unique<TDataSource>()),
+      FSlozka(std::make_unique<TKDatObjekt>()),
+      FZadost(std::make_unique<TKZadostOprohlizec>()),
+      FDelDialog(std::make_unique<TDeleteDialog>())
+{
+    if (FFolderCode.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Programátor nezavolal v TFmFolderViewXxxx.Create přiřazení do FFolderCode"),
+                             {}, kve_Mala, nullptr, QStringLiteral("Create"));
+    setObjectName(QStringLiteral("FmFolderView"));
+    VytvorAkce();
+}
+
+TFmFolderView::~TFmFolderView() = default;
+
+QAction* TFmFolderView::Akce(const char* jmeno, const QString& titulek, const QString& napoveda,
+                             void (TFmFolderView::*obsluha)())
+{
+    auto* akce = new QAction(titulek, this);
+    akce->setObjectName(QLatin1String(jmeno));
+    akce->setToolTip(napoveda);
+    akce->setStatusTip(napoveda);
+    if (obsluha)
+        connect(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    return akce;
+}
+
+QAction* TFmFolderView::AkceSouvisi(const char* jmeno, const QString& titulek, const QString& napoveda,
+                                    const QString& kodTridy)
+{
+    QAction* akce = Akce(jmeno, titulek, napoveda, nullptr);
+    akce->setProperty("KodTridy", kodTridy);
+    akce->setEnabled(false);
+    if (kodTridy == QLatin1String("OBKOEM"))
+        connect(akce, &QAction::triggered, this, &TFmFolderView::InsZpravu);
+    else
+        connect(akce, &QAction::triggered, this, [this, kodTridy] { InsObjctSouvisi(kodTridy); });
+    return akce;
+}
+
+void TFmFolderView::VytvorAkce()
+{
+    FActProhlizec = Akce("ActProhlizec", QStringLiteral("Prohlížeč"),
+                         QStringLiteral("Otevřít prohlížeč napozicovaného objektu"), &TFmFolderView::ActProhlizecExecute);
+    FActDelObjekt = Akce("ActDelObjekt", QStringLiteral("Odstranit objekt (Ctrl+Del)"), QStringLiteral("Odstranit objekt"),
+                         &TFmFolderView::ActDelObjektExecute);
+    FActDelPropojeni = Akce("ActDelPropojeni", QStringLiteral("Odstranit propojení (Alt+Del)"),
+                            QStringLiteral("Odstranit propojení se souvisejícím objektem"),
+                            &TFmFolderView::ActDelPropojeniExecute);
+    FActDelDialog = Akce("ActDelDialog", QStringLiteral("Odstranit ..."),
+                         QStringLiteral("Odstranit objekt nebo propojení - následuje dialog"),
+                         &TFmFolderView::ActDelDialogExecute);
+    FActInfoFiltry = Akce("ActInfoFiltry", QStringLiteral("Info o aktuálním filtru"),
+                          QStringLiteral("Info o aktuálním filtru"), &TFmFolderView::ActInfoFiltryExecute);
+    FActNewObjekt = Akce("ActNewObjekt", QStringLiteral("Nový objekt"), QStringLiteral("Vytvořit nový objekt"), nullptr);
+    FActNewObjekt->setEnabled(false);
+    FKActQueInsZprava = AkceSouvisi("KActQueInsZprava", QStringLiteral("Nová zpráva"),
+                                    QStringLiteral("Zadat novou zprávu s vazbou na aktuální záznam"),
+                                    QStringLiteral("OBKOEM"));
+    FKActQueInsHovor = AkceSouvisi("KActQueInsHovor", QStringLiteral("Nový hovor"),
+                                   QStringLiteral("Zadat nový hovor s vazbou na aktuální záznam"),
+                                   QStringLiteral("OBKOHV"));
+    FKActQueInsDokum = AkceSouvisi("KActQueInsDokum", QStringLiteral("Nový dokument"),
+                                   QStringLiteral("Zadat nový dokument s vazbou na aktuální záznam"),
+                                   QStringLiteral("OBDMBE"));
+    FKActQueInsPostaBezna = AkceSouvisi("KActQueInsPostaBezna", QStringLiteral("Nová pošta běžná (papírová)"),
+                                        QStringLiteral("Zadat novou poštu běžnou (papírovou) s vazbou na aktuální "
+                                                       "záznam"),
+                                        QStringLiteral("OBKOBP"));
+    FKActQueInsZprava->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
+}
+
+TKWQuerySezDO* TFmFolderView::GetQueSeznam() const
+{
+    TDataSet* data = FDsSeznam->DataSet();
+    if (!data)
+        return nullptr;
+    auto* seznam = dynamic_cast<TKWQuerySezDO*>(data);
+    if (!seznam) {
+        MsgInternalError(nullptr, QStringLiteral("GetQueSeznam"), QStringLiteral("DsSeznam.DataSet chybného typu"),
+                         kve_Velka);
+        throw EInvalidCast(QStringLiteral("DsSeznam.DataSet chybného typu"));
+    }
+    return seznam;
+}
+
+std::optional<QString> TFmFolderView::FiltrVyberu(quint8 rezimVyberu)
+{
+    switch (rezimVyberu) {
+    case 7:
+        return QStringLiteral("(SELECT STAV_EMAIL from TEMAIL where ID_EMAIL = ID_OBJCT) > 0");
+    case 8:
+        return QStringLiteral("(SELECT STAV_EMAIL from TEMAIL where ID_EMAIL = ID_OBJCT) = 0");
+    case 10:
+        return QStringLiteral("(SELECT SPAM_EMAIL from TEMAIL where ID_EMAIL = ID_OBJCT) =  true");
+    case 11:
+        return QStringLiteral("(SELECT SPAM_EMAIL from TEMAIL where ID_EMAIL = ID_OBJCT) <> true");
+    case 12:
+        return QString();
+    case 32:
+        return QStringLiteral("(SELECT DODAVKA_SLDOK from TSLDOK where ID_SLDOK = ID_OBJCT)");
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- Content class ---------------------------------------------------------------
+
+void TFmFolderView::SetKodTridyObsahZaklad(const QString& kod)
+{
+    if (kod == FKodTridyObsahZaklad)
+        return;
+    FKodTridyObsahZaklad = kod;
+    SetKodTridyObsahAktual(kod);
+}
+
+void TFmFolderView::SetKodTridyObsahAktual(const QString& kod)
+{
+    if (FTridaObsahu && FTridaObsahu->KodTridy() == kod)
+        return;
+    try {
+        // A shorter code fails too: its slice is shorter than the base code.
+        if (kod.left(FKodTridyObsahZaklad.size()) != FKodTridyObsahZaklad)
+            throw ExceptLumravia(QStringLiteral("Pokus o přepnutí KodTridyObsahZaklad=") + VUvozovkach(kod) +
+                                     QStringLiteral(" mimo potomky druhu KodTridyObsahZaklad=") +
+                                     VUvozovkach(FKodTridyObsahZaklad),
+                                 {}, kve_Mala, nullptr, QStringLiteral("SetKodTridyObsahAktual"), QStringLiteral("???"));
+        FTridaObsahu =
+            TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, true);
+        try {
+            ZrusFiltry();
+            NastavTriduSeznamu();
+        } catch (const std::exception& e) {
+            Zprava(QString::fromUtf8(e.what()));
+        }
+        NastavAkceNovych();
+        OhlasZmenuTridy();
+    } catch (ExceptLumravia& e) {
+        e.SetRoutine(QStringLiteral("SetKodTridyObsahAktual"));
+        OhlasVyjimku(e);
+    }
+}
+
+void TFmFolderView::NastavAkceNovych()
+{
+    FKodTridyNoveho = QStringLiteral("OB");
+    if (LzeVkladat() && OnAkceNovychObjektu)
+        FKodTridyNoveho = OnAkceNovychObjektu(FTridaObsahu->KodTridy(), FDsSeznam.get());
+    FActNewObjekt->setEnabled(LzeVkladat() && !FKodTridyNoveho.isEmpty());
+}
+
+void TFmFolderView::OhlasZmenuTridy()
+{
+    if (OnZmenaTridy)
+        OnZmenaTridy();
+}
+
+void TFmFolderView::NastavTriduSeznamu()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    if (!seznam || !FTridaObsahu)
+        return;
+    seznam->SetKodTridy(FTridaObsahu->KodTridy());
+    if (seznam->RefrPovolen)
+        RefreshData();
+}
+
+void TFmFolderView::ZrusFiltry()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    if (!seznam)
+        return;
+    seznam->Close();
+    seznam->SetFilterVybPole(QString());
+    DalsiPodminka.clear();
+    seznam->SetFilterFullText(nullptr);
+    seznam->SetFilterPanel(nullptr);
+    seznam->SetFilterKontext(nullptr);
+    seznam->SetFilterUziv(nullptr);
+    if (seznam->FilterDalsi)
+        seznam->FilterDalsi->Vymaz(true);
+}
+
+// ---- Folder -----------------------------------------------------------------------
+
+void TFmFolderView::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* /*uzel*/,
+                                 const QString& kodTridy, quint8 rezimVyberu)
+{
+    if (slozka)
+        FSlozka->Assign(slozka);
+    else
+        FSlozka->Clear();
+    FRezimVyberu = rezimVyberu;
+    // A class switch clears every filter of the list, so the folder's
+    // selection goes on after it: an outbox shown first must not list every
+    // mail. The list is read once, when the selection is in place.
+    const TKDatovaTrida* predtim = FTridaObsahu;
+    ZakazRefresh();
+    SetKodTridyObsahZaklad(kodTridy);
+    if (typVazby >= 0)
+        NastavVyber(typVazby);
+    if (PovolRefresh() && FTridaObsahu != predtim)
+        RefreshData();
+}
+
+void TFmFolderView::NastavVyber(int typVazby)
+{
+    if (TKWQuerySezDO* seznam = GetQueSeznam()) {
+        FTypVazby = typVazby;
+        const bool povolen = seznam->RefrPovolen;
+        seznam->RefrPovolen = false;
+        seznam->SetFilterKontext(nullptr);
+        seznam->SetMasterIdObjct(FSlozka->Id());
+        seznam->SetMasterTypVazby(typVazby);
+        if (const std::optional<QString> vyraz = FiltrVyberu(FRezimVyberu)) {
+            TKFilter kontext;
+            kontext.SetVyraz(*vyraz);
+            seznam->SetFilterKontext(&kontext);
+        }
+        if (seznam->MasterNalehavost() != u'2')
+            SetNalehavost(u'2');
+        SetRefrPovolen(seznam, povolen);
+    }
+}
+
+QChar TFmFolderView::DejNalehavost() const
+{
+    const TKWQuerySezDO* seznam = GetQueSeznam();
+    return seznam ? seznam->MasterNalehavost() : QChar(u'2');
+}
+
+void TFmFolderView::SetNalehavost(QChar kod)
+{
+    if (TKWQuerySezDO* seznam = GetQueSeznam())
+        seznam->SetMasterNalehavost(kod);
+}
+
+// ---- Refreshing -------------------------------------------------------------------
+
+void TFmFolderView::ZakazRefresh()
+{
+    ++FPocetZakazu;
+    if (TKWQuerySezDO* seznam = GetQueSeznam())
+        seznam->RefrPovolen = false;
+}
+
+bool TFmFolderView::PovolRefresh()
+{
+    if (FPocetZakazu > 0)
+        --FPocetZakazu;
+    const bool volno = FPocetZakazu == 0;
+    if (TKWQuerySezDO* seznam = GetQueSeznam(); seznam && volno)
+        SetRefrPovolen(seznam, true);
+    return volno;
+}
+
+void TFmFolderView::RefreshData()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    if (!seznam)
+        return;
+    if (seznam->Active())
+        seznam->Refresh();
+    else
+        seznam->Open();
+}
+
+// ---- Current row ------------------------------------------------------------------
+
+TKVazba* TFmFolderView::GetVazba()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    return seznam ? seznam->DejVazbu() : nullptr;
+}
+
+TKDatObjekt* TFmFolderView::GetAktObj()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    return seznam ? seznam->AktObjekt : nullptr;
+}
+
+bool TFmFolderView::JeMujInBox(const TKVazba* vazba) const
+{
+    const TKBaseUser* uzivatel = &TDbZakl::Current().UserLumra();
+    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == uzivatel->IdUzivatele();
+}
+
+void TFmFolderView::RefrEnabAkce()
+{
+    ZobrazNahled();
+    TKDatObjekt* objekt = GetAktObj();
+    TKVazba* vazba = GetVazba();
+    const bool nacten = objekt && objekt->Nacten();
+    FActProhlizec->setEnabled(nacten && objekt->JeDostupny());
+    for (QAction* akce : {FKActQueInsZprava, FKActQueInsHovor, FKActQueInsDokum, FKActQueInsPostaBezna})
+        akce->setEnabled(nacten);
+    const bool mujInBox = JeMujInBox(vazba);
+    FActDelPropojeni->setEnabled(vazba && vazba->Stabilni() && vazba->JeStabilniTypVazby() && objekt &&
+                                 vazba->JeMezi(FSlozka->Id(), objekt->Id()));
+    FActDelPropojeni->setText((mujInBox ? QStringLiteral("Odstranit z mého InBoxu") : QStringLiteral("Odstranit propojení")) +
+                              QStringLiteral(" (Alt+Del)"));
+    const QString napoveda = mujInBox ? QString() : QStringLiteral("Odstranit propojení se souvisejícím objektem");
+    FActDelPropojeni->setToolTip(napoveda);
+    FActDelPropojeni->setStatusTip(napoveda);
+    if (OnZmenaAktObjektu)
+        OnZmenaAktObjektu();
+}
+
+void TFmFolderView::OhlasZmeny()
+{
+    if (!isVisible())
+        return;
+    if (OnZmenaAktObjektu)
+        OnZmenaAktObjektu();
+    if (OnZmenaTridy)
+        OnZmenaTridy();
+}
+
+// ---- Quick view -------------------------------------------------------------------
+
+quint8 TFmFolderView::GetRezimNahledu()
+{
+    return DejPanelNahledu() ? FRezimNahledu : quint8(krnZadny);
+}
+
+void TFmFolderView::SetRezimNahledu(quint8 rezim)
+{
+    QWidget* panel = DejPanelNahledu();
+    if (!panel)
+        return;
+    FRezimNahledu = rezim;
+    panel->setVisible(rezim != krnZadny);
+    ZobrazNahled();
+}
+
+QTextBrowser* TFmFolderView::HtmlEdit() const
+{
+    return FHtmlEdit;
+}
+
+QPlainTextEdit* TFmFolderView::Memo() const
+{
+    return FMemo;
+}
+
+TKRichEdit* TFmFolderView::RichEdit() const
+{
+    return FRichEdit;
+}
+
+void TFmFolderView::UvolniTexty()
+{
+    delete FHtmlEdit;
+    delete FMemo;
+    delete FRichEdit;
+}
+
+void TFmFolderView::ZobrazNahled()
+{
+    QWidget* panel = DejPanelNahledu();
+    const quint8 rezim = GetRezimNahledu();
+    if (!panel || rezim == krnPanelPrazdny || rezim == krnZadny)
+        return;
+    TKDatObjekt* objekt = GetAktObj();
+    if (rezim == krnSouhrn) {
+        UvolniTexty();
+        if (!FCacheSouhrnu) {
+            FCacheSouhrnu = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnu);
+            FCacheSouhrnu->SetRodic(panel);
+        }
+        FCacheSouhrnu->ZobrazObjekt(objekt);
+        FCacheSouhrnu->NastavVazbu(GetVazba());
+    } else {
+        FCacheSouhrnu.reset();
+        ZobrazTextObjektu(objekt ? objekt->Id() : QString());
+    }
+}
+
+void TFmFolderView::ZobrazTextObjektu(const QString& idObjektu)
+{
+    QWidget* panel = DejPanelNahledu();
+    if (!panel)
+        return;
+    if (idObjektu.isEmpty()) {
+        if (FMemo)
+            FMemo->clear();
+        if (FRichEdit)
+            FRichEdit->Clear();
+        if (FHtmlEdit)
+            FHtmlEdit->clear();
+        return;
+    }
+    TKSQLConnection& session = Session();
+    QChar forma = u'R';
+    QString kodTridy;
+    {
+        TKCteni cteni(&session, QStringLiteral("SELECT TEXT_FORM_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id"),
+                      {SQLArgId(QStringLiteral("Id"), idObjektu)});
+        if (!cteni.Data().Eof()) {
+            const QString text = cteni.Data().Fields()[0]->AsString();
+            forma = text.isEmpty() ? QChar(u'R') : text.at(0);
+            kodTridy = cteni.Data().Fields()[1]->AsString();
+        }
+    }
+    QString text;
+    if (forma == u'H' && kodTridy == QLatin1String("OBKOEM")) {
+        // A mail's HTML is previewed by its plain text: its HTML may fetch remote content.
+        forma = u'T';
+        text = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT PLAIN_TXT_EMAIL FROM TEMAIL WHERE ID_EMAIL = :<Id)"),
+                                 QString(), {SQLArgId(QStringLiteral("Id"), idObjektu)});
+    } else {
+        text = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
+                                 QString(), {SQLArgId(QStringLiteral("Id"), idObjektu)});
+    }
+    auto umisti = [panel](QWidget* w) {
+        if (panel->layout())
+            panel->layout()->addWidget(w);
+        else
+            w->setGeometry(panel->rect());
+    };
+    QWidget* viditelny = nullptr;
+    if (forma == u'H') {
+        if (!FHtmlEdit) {
+            FHtmlEdit = new QTextBrowser(panel);
+            FHtmlEdit->setObjectName(QStringLiteral("KHTMLEdit"));
+            FHtmlEdit->setOpenExternalLinks(false);
+            umisti(FHtmlEdit);
+        }
+        FHtmlEdit->setHtml(text);
+        viditelny = FHtmlEdit;
+    } else if (forma == u'T') {
+        if (!FMemo) {
+            FMemo = new QPlainTextEdit(panel);
+            FMemo->setReadOnly(true);
+            FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            umisti(FMemo);
+        }
+        FMemo->setPlainText(text);
+        viditelny = FMemo;
+    } else {
+        if (!FRichEdit) {
+            FRichEdit = new TKRichEdit(panel);
+            FRichEdit->SetReadOnly(true);
+            FRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            umisti(FRichEdit);
+        }
+        FRichEdit->LoadFromStream(text.toUtf8());
+        viditelny = FRichEdit;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(FHtmlEdit), static_cast<QWidget*>(FMemo), static_cast<QWidget*>(FRichEdit)})
+        if (w)
+            w->setVisible(w == viditelny);
+}
+
+// ---- Viewers and new objects -------------------------------------------------------
+
+void TFmFolderView::NaplnZadost(TKZadostOprohlizec& zadost, quint8 rezim, const QString& kodTridy)
+{
+    zadost.Vycistit();
+    TKDatObjekt* objekt = GetAktObj();
+    zadost.SetObjekt(objekt);
+    if (TKVazba* vazba = GetVazba(); vazba && vazba->IdTypu() != 0) {
+        zadost.SetVazba(vazba);
+        zadost.SetMasterObjekt(FSlozka.get());
+    }
+    zadost.SetRezim(rezim);
+    if (rezim >= kzp_Novy && rezim <= kzp_Import) {
+        zadost.SetObjekt(nullptr);
+        zadost.SetKodTridy(kodTridy);
+        TKVazba vazba;
+        vazba.SetIdTypu(FTypVazby);
+        vazba.SetStabilni(true);
+        zadost.SetVazba(&vazba);
+    }
+    if (FDsSeznam->DataSet())
+        zadost.SetDataSource(FDsSeznam.get());
+}
+
+void TFmFolderView::OtevriProhlizec(bool modalne)
+{
+    if (OnOtevriProhlizec) {
+        OnOtevriProhlizec(*FZadost, modalne);
+        return;
+    }
+    try {
+        if (IViewObjct* prohlizec = CreateProhlizec(window(), *FZadost))
+            prohlizec->ShowProhlizec(modalne);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("OtevriProhlizec"));
+    }
+}
+
+void TFmFolderView::ActProhlizecExecute()
+{
+    TKDatObjekt* objekt = GetAktObj();
+    if (!objekt || !objekt->Nacten())
+        return;
+    NaplnZadost(*FZadost, kzp_Zobrazit, QString());
+    OtevriProhlizec(false);
+}
+
+void TFmFolderView::InsObjctSouvisi(const QString& kodTridy)
+{
+    FZadost->Vycistit();
+    FZadost->SetRezim(kzp_Novy);
+    FZadost->SetKodTridy(kodTridy);
+    FZadost->SetMasterObjekt(GetAktObj());
+    TKVazba vazba;
+    vazba.SetIdTypu(kodTridy == QLatin1String("OBKOHV") ? TypVazbyHovoru : TypVazbySouvisi);
+    vazba.SetStabilni(true);
+    FZadost->SetVazba(&vazba);
+    OtevriProhlizec(true);
+}
+
+void TFmFolderView::InsZpravu()
+{
+    TKDatObjekt* objekt = GetAktObj();
+    FZadost->Vycistit();
+    FZadost->SetRezim(kzp_Novy);
+    FZadost->SetKodTridy(QStringLiteral("OBKOEM"));
+    FZadost->SetMasterObjekt(objekt);
+    // A contact gets no relation of its own here; other objects are linked by 176.
+    if (!objekt || !objekt->KodTridy().startsWith(QLatin1String("OBSU"))) {
+        TKVazba vazba;
+        vazba.SetIdTypu(TypVazbyHovoru);
+        vazba.SetStabilni(true);
+        FZadost->SetVazba(&vazba);
+    }
+    OtevriProhlizec(false);
+}
+
+void TFmFolderView::NewObjSubMnPrimo(const QString& kodTridy)
+{
+    NaplnZadost(*FZadost, kzp_Novy, kodTridy);
+    FZadost->SetPredatZadost(1);
+    OtevriProhlizec(true);
+    if (!GetQueSeznam() && FZadost->Objekt() && !FZadost->Objekt()->Id().isEmpty())
+        ObnovPoNavratu();
+}
+
+// ---- Deleting ---------------------------------------------------------------------
+
+void TFmFolderView::Odstran(const QString& rutina, int volby, bool sProtiObjektem)
+{
+    TKDatObjekt* objekt = GetAktObj();
+    try {
+        TDeleteDialog& dialog = *FDelDialog;
+        dialog.SetUserLumra(&TDbZakl::Current().UserLumra());
+        dialog.SetOptions(TDeleteOptions::fromInt(volby));
+        dialog.SetObjekt(objekt);
+        dialog.SetProtiObjekt(sProtiObjektem ? FSlozka.get() : nullptr);
+        dialog.SetVazba(sProtiObjektem ? GetVazba() : nullptr);
+        if (dialog.Execute() && GetQueSeznam())
+            RefreshData();
+    } catch (std::exception& e) {
+        // A failed delete must reach the user: the list shows the row still.
+        ZpracujVyjimku(e, nullptr, rutina);
+    }
+}
+
+void TFmFolderView::ActDelObjektExecute()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    if (!objekt || objekt->Id().isEmpty())
+        return;
+    Odstran(QStringLiteral("ActDelObjektExecute"), dePovolDelObjekt | deVzdyDotaz, false);
+}
+
+void TFmFolderView::ActDelPropojeniExecute()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    if (!objekt || objekt->Id().isEmpty() || FSlozka->Id().isEmpty())
+        return;
+    Odstran(QStringLiteral("ActDelPropojeniExecute"), dePovolDelPropojeni | deVzdyDotaz, true);
+}
+
+void TFmFolderView::ActDelDialogExecute()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    if (!objekt || objekt->Id().isEmpty())
+        return;
+    const TKVazba* vazba = GetVazba();
+    int volby = dePovolDelObjekt | deVzdyDotaz;
+    if (vazba && vazba->Stabilni())
+        volby |= dePovolDelPropojeni;
+    Odstran(QStringLiteral("ActDelDialogExecute"), volby, true);
+}
+
+void TFmFolderView::ActInfoFiltryExecute()
+{
+    if (const TKWQuerySezDO* seznam = GetQueSeznam())
+        Zprava(seznam->PopisFiltru());
+}

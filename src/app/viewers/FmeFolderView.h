@@ -1,0 +1,200 @@
+#pragma once
+
+#include <QChar>
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QPlainTextEdit;
+class QTextBrowser;
+class QTreeWidgetItem;
+class TDataSource;
+class TDeleteDialog;
+class TFrameRPcache;
+class TKDatObjekt;
+class TKDatovaTrida;
+class TKRichEdit;
+class TKVazba;
+class TKWQuerySezDO;
+class TKZadostOprohlizec;
+
+// Quick-view modes of a folder view.
+enum : quint8 {
+    krnPanelPrazdny = 0, // the panel without content
+    krnSouhrn = 1,       // the summary frame of the current object
+    krnText = 2,         // the current object's text
+    krnZadny = 3         // no quick view
+};
+
+// The base of every folder view: the frame a module window shows for the
+// folder selected in its folder tree. A descendant gives its folder-view
+// code, binds DsSeznam to its list query, places the grid and the
+// quick-view panel and calls RefrEnabAkce after each row change. The base
+// keeps the content class, the folder and its selection mode, the refresh
+// lock and the quick view, and carries out the commands on the current
+// object and on its link to the folder.
+class TFmFolderView : public QFrame {
+    Q_OBJECT
+public:
+    // An empty folder-view code raises ExceptLumravia: the view could not
+    // be registered or found again by its host.
+    TFmFolderView(QWidget* owner, const QString& folderCode);
+    ~TFmFolderView() override;
+
+    QString FolderCode() const { return FFolderCode; }
+    TDataSource* DsSeznam() const { return FDsSeznam.get(); }
+    // The list behind DsSeznam; null without a dataset. A dataset of
+    // another type is reported and raises EInvalidCast.
+    TKWQuerySezDO* GetQueSeznam() const;
+
+    // The context filter a folder-tree node kind puts on the list: none for
+    // most kinds, an empty one for kind 12.
+    static std::optional<QString> FiltrVyberu(quint8 rezimVyberu);
+
+    // Content class.
+    QString KodTridyObsahZaklad() const { return FKodTridyObsahZaklad; }
+    virtual void SetKodTridyObsahZaklad(const QString& kod);
+    TKDatovaTrida* TridaObsahu() const { return FTridaObsahu; }
+    // Switches the listed class; a code outside the base class is reported
+    // and keeps the previous class.
+    virtual void SetKodTridyObsahAktual(const QString& kod);
+    virtual void OhlasZmenuTridy();
+    virtual void NastavTriduSeznamu();
+    virtual void ZrusFiltry();
+    virtual bool LzeFiltrovat() { return true; }
+    virtual bool LzeVkladat() { return true; }
+    virtual bool LzeZavrit() { return true; }
+
+    // The folder.
+    virtual void ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* uzel, const QString& kodTridy,
+                              quint8 rezimVyberu);
+    // The link type and the stored selection mode onto the list.
+    void NastavVyber(int typVazby);
+    TKDatObjekt* SlozkaObjekt() const { return FSlozka.get(); }
+    quint8 RezimVyberu() const { return FRezimVyberu; }
+    int TypVazby() const { return FTypVazby; }
+
+    // Urgency of the listed links; '2' without a list.
+    QChar DejNalehavost() const;
+    virtual void SetNalehavost(QChar kod);
+
+    // Refresh lock: the list is refreshed only while no lock is held.
+    virtual void ZakazRefresh();
+    // Releases one lock (never below zero); true when none is left.
+    virtual bool PovolRefresh();
+    int PocetZakazuRefresh() const { return FPocetZakazu; }
+    virtual void RefreshData();
+
+    // The current row.
+    virtual TKVazba* GetVazba();
+    virtual TKDatObjekt* GetAktObj();
+    // After the current row changed: quick view, commands, captions, event.
+    void RefrEnabAkce();
+    // When visible, the two events for a host that shows this view again.
+    void OhlasZmeny();
+
+    // Quick view.
+    virtual quint8 GetRezimNahledu();
+    virtual void SetRezimNahledu(quint8 rezim);
+    virtual QWidget* DejPanelNahledu() { return nullptr; }
+    virtual void ZobrazNahled();
+    void ZobrazTextObjektu(const QString& idObjektu);
+    TFrameRPcache* CacheSouhrnu() const { return FCacheSouhrnu.get(); }
+    // The text controls of the quick view; null until first needed.
+    QTextBrowser* HtmlEdit() const;
+    QPlainTextEdit* Memo() const;
+    TKRichEdit* RichEdit() const;
+
+    // Viewer requests.
+    virtual void NaplnZadost(TKZadostOprohlizec& zadost, quint8 rezim, const QString& kodTridy);
+    TKZadostOprohlizec& Zadost() const { return *FZadost; }
+
+    // Commands.
+    QAction* ActProhlizec() const { return FActProhlizec; }
+    QAction* ActDelObjekt() const { return FActDelObjekt; }
+    QAction* ActDelPropojeni() const { return FActDelPropojeni; }
+    QAction* ActDelDialog() const { return FActDelDialog; }
+    QAction* ActInfoFiltry() const { return FActInfoFiltry; }
+    QAction* KActQueInsZprava() const { return FKActQueInsZprava; }
+    QAction* KActQueInsHovor() const { return FKActQueInsHovor; }
+    QAction* KActQueInsDokum() const { return FKActQueInsDokum; }
+    QAction* KActQueInsPostaBezna() const { return FKActQueInsPostaBezna; }
+    QString KodTridyNovehoObjektu() const { return FKodTridyNoveho; }
+    TDeleteDialog* DelDialog() const { return FDelDialog.get(); }
+
+    virtual void ActProhlizecExecute();
+    virtual void ActDelObjektExecute();
+    virtual void ActDelPropojeniExecute();
+    virtual void ActDelDialogExecute();
+    void ActInfoFiltryExecute();
+    // A new object of the class linked to the current object.
+    void InsObjctSouvisi(const QString& kodTridy);
+    // A new mail about the current object, not modal.
+    void InsZpravu();
+    // A new object of a subclass the user picked, in the shown folder.
+    void NewObjSubMnPrimo(const QString& kodTridy);
+    virtual void ObnovPoNavratu() {}
+
+    // Host events: the base fires the first two, descendants the others.
+    std::function<void()> OnZmenaAktObjektu;
+    std::function<void()> OnZmenaTridy;
+    std::function<void(const QString& kodTridy, const QString& kontext)> OnNadrazenaSlozka;
+    std::function<void(const QString& idObjektu)> OnPodslozka;
+    std::function<void(int druhUzlu)> OnVyberDruhUzlu;
+    std::function<bool(int, int, const QString&)> OnDotazHostitele;
+    // The builder of the new-object commands of a class (the global
+    // actions' "Nový" menu): it fills them for the list and answers the
+    // default class code of a new object; empty when none may be created.
+    std::function<QString(const QString& kodTridy, TDataSource* seznam)> OnAkceNovychObjektu;
+    // Where viewers open; by default the global actions' opener.
+    std::function<void(TKZadostOprohlizec& zadost, bool modalne)> OnOtevriProhlizec;
+
+protected:
+    quint8 PrvniZobrazeni = 1;
+    QString DalsiPodminka;
+    QString FiltrText;
+
+private:
+    void VytvorAkce();
+    QAction* Akce(const char* jmeno, const QString& titulek, const QString& napoveda,
+                  void (TFmFolderView::*obsluha)());
+    QAction* AkceSouvisi(const char* jmeno, const QString& titulek, const QString& napoveda, const QString& kodTridy);
+    void NastavAkceNovych();
+    // Runs the delete dialog; a failure reaches the user.
+    void Odstran(const QString& rutina, int volby, bool sProtiObjektem);
+    void OtevriProhlizec(bool modalne);
+    bool JeMujInBox(const TKVazba* vazba) const;
+    void UvolniTexty();
+
+    QString FFolderCode;
+    QString FKodTridyObsahZaklad;
+    TKDatovaTrida* FTridaObsahu = nullptr;
+    std::unique_ptr<TDataSource> FDsSeznam;
+    std::unique_ptr<TKDatObjekt> FSlozka;
+    std::unique_ptr<TKZadostOprohlizec> FZadost;
+    std::unique_ptr<TDeleteDialog> FDelDialog;
+    std::unique_ptr<TFrameRPcache> FCacheSouhrnu;
+    QPointer<QTextBrowser> FHtmlEdit;
+    QPointer<QPlainTextEdit> FMemo;
+    QPointer<TKRichEdit> FRichEdit;
+    int FTypVazby = 0;
+    quint8 FRezimVyberu = 0;
+    int FPocetZakazu = 0;
+    quint8 FRezimNahledu = krnPanelPrazdny;
+    QString FKodTridyNoveho = QStringLiteral("OB");
+
+    QAction* FActProhlizec = nullptr;
+    QAction* FActDelObjekt = nullptr;
+    QAction* FActDelPropojeni = nullptr;
+    QAction* FActDelDialog = nullptr;
+    QAction* FActInfoFiltry = nullptr;
+    QAction* FActNewObjekt = nullptr;
+    QAction* FKActQueInsZprava = nullptr;
+    QAction* FKActQueInsHovor = nullptr;
+    QAction* FKActQueInsDokum = nullptr;
+    QAction* FKActQueInsPostaBezna = nullptr;
+};
