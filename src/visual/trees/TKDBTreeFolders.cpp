@@ -19,7 +19,6 @@
 #include "visual/trees/TKUdalostiObjektu.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -594,28 +593,17 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
         ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
         return;
     }
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(TKDragObject::MimeTyp, uzel->IdObjektu().toUtf8());
-    drag->setMimeData(data);
-    TKDragObject::Aktivni = FDrag.get();
-    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
-    TKDragObject::Aktivni = nullptr;
-    Tazeni().Konec();
+    Tazeni().Vysli(*FDrag, uzel->IdObjektu());
 }
 
 namespace {
 
-TKDragObject* TazeniUdalosti(const QDropEvent* event)
-{
-    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
-}
 
 } // namespace
 
 void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (TazeniUdalosti(event))
+    if (TKTazeniStromu::ZUdalosti(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -625,7 +613,7 @@ void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint bod = event->position().toPoint();
     Tazeni().Pohyb(bod);
-    TKDragObject* tazeni = TazeniUdalosti(event);
+    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
     if (tazeni && PrijmeTazeni(*tazeni, Uzel(itemAt(bod))))
         event->acceptProposedAction();
     else
@@ -641,7 +629,7 @@ void TKDBTreeFolders::dragLeaveEvent(QDragLeaveEvent* event)
 void TKDBTreeFolders::dropEvent(QDropEvent* event)
 {
     Tazeni().Konec();
-    TKDragObject* tazeni = TazeniUdalosti(event);
+    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
     TKTreeFolderNode* cil = Uzel(itemAt(event->position().toPoint()));
     if (!tazeni || !PrijmeTazeni(*tazeni, cil)) {
         event->ignore();

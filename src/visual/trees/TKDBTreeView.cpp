@@ -12,11 +12,9 @@
 #include "visual/trees/TKTazeniStromu.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
@@ -667,10 +665,6 @@ void TKDBTreeView::UpustCizi(TKDragObject&, TKTreeNode*) {}
 
 namespace {
 
-TKDragObject* TazeniUdalosti(const QDropEvent* event)
-{
-    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
-}
 
 } // namespace
 
@@ -691,14 +685,7 @@ void TKDBTreeView::startDrag(Qt::DropActions)
     }
     if (!FDrag->PovolPresun && !FDrag->PovolVysilat)
         return;
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(TKDragObject::MimeTyp, uzel->IdObjektu().toUtf8());
-    drag->setMimeData(data);
-    TKDragObject::Aktivni = FDrag.get();
-    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
-    TKDragObject::Aktivni = nullptr;
-    Tazeni().Konec();
+    Tazeni().Vysli(*FDrag, uzel->IdObjektu());
 }
 
 bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const
@@ -710,7 +697,7 @@ bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, T
 
 void TKDBTreeView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (TazeniUdalosti(event))
+    if (TKTazeniStromu::ZUdalosti(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -721,7 +708,7 @@ void TKDBTreeView::dragMoveEvent(QDragMoveEvent* event)
     const QPoint bod = event->position().toPoint();
     Tazeni().Pohyb(bod);
     TKTreeNode* cil = nullptr;
-    const TKDragObject* tazeni = TazeniUdalosti(event);
+    const TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
     if (tazeni && PrijmeTazeni(*tazeni, bod, cil))
         event->acceptProposedAction();
     else
@@ -738,7 +725,7 @@ void TKDBTreeView::dropEvent(QDropEvent* event)
 {
     Tazeni().Konec();
     TKTreeNode* cil = nullptr;
-    TKDragObject* tazeni = TazeniUdalosti(event);
+    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
     if (!tazeni || !PrijmeTazeni(*tazeni, event->position().toPoint(), cil)) {
         event->ignore();
         return;

@@ -1,6 +1,11 @@
 #include "visual/trees/TKTazeniStromu.h"
 
+#include "visual/trees/TKDragObject.h"
+
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScrollBar>
 
 TKTazeniStromu::TKTazeniStromu(TKWTreeView* strom) : QObject(strom), FStrom(strom), FCasovac(this)
@@ -74,4 +79,21 @@ void TKTazeniStromu::Tik()
     default:
         break;
     }
+}
+
+void TKTazeniStromu::Vysli(TKDragObject& objekt, const QString& idObjektu)
+{
+    auto* drag = new QDrag(FStrom);
+    auto* data = new QMimeData;
+    data->setData(TKDragObject::MimeTyp, idObjektu.toUtf8());
+    drag->setMimeData(data);
+    TKDragObject::Aktivni = &objekt;
+    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction);
+    TKDragObject::Aktivni = nullptr;
+    Konec();
+}
+
+TKDragObject* TKTazeniStromu::ZUdalosti(const QDropEvent* event)
+{
+    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
 }

@@ -4,6 +4,9 @@
 
 #include <QPoint>
 
+class QDropEvent;
+class TKDragObject;
+
 // What every tree does while something is dragged over it: near the top or
 // the bottom edge it scrolls a line at a time, over a node with children it
 // opens or closes the node when the cursor rests there. The tree calls
@@ -15,6 +18,11 @@ public:
 
     void Pohyb(const QPoint& bod);
     void Konec();
+    // Drags the object of the id out of the tree with the drag object the
+    // tree filled; a drop of ours reads it back from the event (ZUdalosti).
+    void Vysli(TKDragObject& objekt, const QString& idObjektu);
+    // The drag object of an event of our drags; null for any other drag.
+    static TKDragObject* ZUdalosti(const QDropEvent* event);
     const TTimerDaD& Casovac() const { return FCasovac; }
     // What a tick does now (the timer calls it).
     void Tik();
