@@ -596,11 +596,6 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
     Tazeni().Vysli(*FDrag, uzel->IdObjektu());
 }
 
-namespace {
-
-
-} // namespace
-
 void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
 {
     if (TKTazeniStromu::ZUdalosti(event))
