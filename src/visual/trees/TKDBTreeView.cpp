@@ -663,11 +663,6 @@ bool TKDBTreeView::PrijmeCizi(const TKDragObject&, const TKTreeNode*) const
 
 void TKDBTreeView::UpustCizi(TKDragObject&, TKTreeNode*) {}
 
-namespace {
-
-
-} // namespace
-
 void TKDBTreeView::startDrag(Qt::DropActions)
 {
     auto* uzel = Uzel(Selected());
