@@ -1,0 +1,28 @@
+#include "visual/trees/TKTreePanel.h"
+
+#include "visual/trees/TKDBTreeKontakty.h"
+
+#include <QVBoxLayout>
+
+TKTreePanel::TKTreePanel(QWidget* parent) : TKPanel(parent)
+{
+    auto* rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+}
+
+void TKTreePanel::Registruj(TKDBTreeKontakty* strom)
+{
+    if (FStrom == strom)
+        return;
+    FStrom = strom;
+    if (!strom)
+        return;
+    layout()->addWidget(strom);
+    connect(strom, &QTreeWidget::itemDoubleClicked, this, &TKTreePanel::DvojklikStromu);
+}
+
+void TKTreePanel::DvojklikStromu()
+{
+    FDvojKlik = true;
+    DblClick();
+}
