@@ -473,6 +473,9 @@ void TKDBTreeKontakty::PresunAdresu(TKTreeNodeKont* cil)
     const QString novyS = naVazbu ? QString() : cil->Id;
     const QString novyV = naVazbu ? cil->IdVazby : QString();
     const QString otevrit = naVazbu ? cil->Id : FTazeni.IdRodice;
+    // The target's top-level contact is opened too, so the moved address
+    // is in sight wherever it went.
+    const QString horniCil = Koren(cil)->Id;
     // The move and both renumberings stand or fall together.
     FConnection->StartTransaction();
     try {
@@ -490,8 +493,9 @@ void TKDBTreeKontakty::PresunAdresu(TKTreeNodeKont* cil)
     Refresh();
     if (TopCount() > 0)
         TopItem(0)->setExpanded(true);
-    if (TKTreeNodeKont* uzel = otevrit.isEmpty() ? nullptr : PrvniSId(otevrit))
-        uzel->setExpanded(true);
+    for (const QString& id : {horniCil, otevrit})
+        if (TKTreeNodeKont* uzel = id.isEmpty() ? nullptr : PrvniSId(id))
+            uzel->setExpanded(true);
     for (TKWTreeNode* n : Items())
         if (Uzel(n)->Druh() == 1 && Uzel(n)->Adresat().IdElAdr == idAdresy) {
             clearSelection();
