@@ -4,6 +4,7 @@
 // moving an address by a drop, Ctrl+A and the hosting panel.
 #include "visual/trees/TKDBTreeKontakty.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/support/DemoVisualFixture.h"
 #include "visual/trees/TKTreePanel.h"
@@ -27,10 +28,10 @@ protected:
         kvadr = IdObjektu(QStringLiteral("OBSUOR"), Kvadr);
         // An accounting folder (its content relation is 102) with both
         // organisations and one without any address.
-        slozka = Hodnota("SELECT CREATE_OBJCT('OBSLPS', 'Kontakty k testu')");
-        bezAdresy = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Bez adresy s.r.o.')");
+        slozka = Vytvor(QStringLiteral("OBSLPS"), QStringLiteral("Kontakty k testu"));
+        bezAdresy = Vytvor(QStringLiteral("OBSUOR"), QStringLiteral("Bez adresy s.r.o."));
         for (const QString& id : {pekarna, kvadr, bezAdresy})
-            Pg(QStringLiteral("DO $$ DECLARE v bigint; BEGIN CALL Create_Vazba(%1, %2, 102, v); END $$").arg(id, slozka));
+            Session()->ProvedSQL(QStringLiteral("CALL Create_Vazba(%1, %2, 102, null)").arg(id, slozka));
     }
     void TearDown() override
     {
@@ -39,6 +40,13 @@ protected:
         Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2)").arg(slozka, bezAdresy));
         Pg(QStringLiteral("DELETE FROM TELADR WHERE ADR_ELADR LIKE '%@test.example'"));
         DemoVisualTest::TearDown();
+    }
+
+    QString Vytvor(const QString& trida, const QString& nazev)
+    {
+        return QString::number(Session()->DejSQLInt64(QStringLiteral("SET :Result = CREATE_OBJCT(:<Trida, :<Nazev)"), 0,
+                                                      {SQLArgText(QStringLiteral("Trida"), trida),
+                                                       SQLArgText(QStringLiteral("Nazev"), nazev)}));
     }
 
     std::unique_ptr<TKDBTreeKontakty> Strom(const QString& typy = QStringLiteral("E"))
@@ -130,7 +138,9 @@ TEST_F(TKDBTreeKontaktyTest, ExpandingShowsAddressesThenRelatedPersons)
     p->setExpanded(true);
     EXPECT_EQ(Nadpisy(p, *strom), (QStringList{QStringLiteral("objednavky@usplavu.example"),
                                                QStringLiteral("+420 568 000 222"),
-                                               QStringLiteral("Vondroušková Jarmila")}));
+                                               QStringLiteral("Vondroušková Jarmila")}))
+        << Nadpisy(p, *strom).join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(p->Count(), 3);
     struct Pripad {
         int radek;
         int obrazek;
@@ -305,6 +315,7 @@ TEST_F(TKDBTreeKontaktyTest, PanelsDoubleClickPicksWithoutOpening)
     strom->SetActive(true);
     panel.resize(400, 300);
     panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     TKWTreeNode* p = strom->TopItem(0);
     const QPoint bod = strom->visualItemRect(p).center();
     QTest::mouseDClick(strom->viewport(), Qt::LeftButton, {}, bod);

@@ -218,7 +218,7 @@ QString TKDBTreeKontakty::PodminkaTridy(const TKTreeNodeKont* uzel) const
     // Related contacts of the node's own kind (persons of a person...) are
     // left out.
     return QStringLiteral("((TRIDA_OBJCT<>\"OBSUDL\" and TRIDA_OBJCT<>\"OBSUGR\") and (not TRIDA_OBJCT .= \"")
-           + uzel->KodTridy.left(6) + QStringLiteral("\") ))");
+           + uzel->KodTridy.left(6) + QStringLiteral("\") )");
 }
 
 void TKDBTreeKontakty::NaplnUzel(TKTreeNodeKont* uzel, bool refresh, const QString& podminka)
@@ -279,7 +279,9 @@ bool TKDBTreeKontakty::PripravSeznam(TKTreeNodeKont* uzel, const QString& idRodi
         return false;
     FSeznam->Close();
     FSeznam->SetKodTridy(QStringLiteral("OBSU"));
-    FSeznam->SetMasterNalehavost(QLatin1Char('2'));
+    // Every relation, whatever its validity: the list's "valid only" reads
+    // a relation without a validity date as expired.
+    FSeznam->SetMasterNalehavost(QLatin1Char('3'));
     int typVazby = 0;
     QString role;
     if (!uzel) {
@@ -301,7 +303,7 @@ bool TKDBTreeKontakty::PripravSeznam(TKTreeNodeKont* uzel, const QString& idRodi
     if (!podminka.isEmpty())
         filtr += QStringLiteral(" and (") + podminka + QLatin1Char(')');
     FSeznam->SetFilter(filtr);
-    FSeznam->SetFiltered(true);
+    FSeznam->SetFilteredValue(true);
     FSeznam->SetFilterFullText(uzel ? nullptr : FFilterFullTxt.get());
     FSeznam->SetFilterKontext(uzel ? nullptr : FFilterKontext.get());
     FSeznam->SetFilterPanel(uzel ? nullptr : FFilterPanel.get());
@@ -531,7 +533,7 @@ void TKDBTreeKontakty::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
             setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-        emit customContextMenuRequested(event->position().toPoint());
+        Q_EMIT customContextMenuRequested(event->position().toPoint());
         return;
     }
     if (FTreePanel)
