@@ -108,17 +108,23 @@ BEGIN
 END $$;
 
 -- Makes the address the default of its kind for the contact or the
--- relation that owns it: it goes first, the others keep their order
--- (Uprav_Poradi_Eladr closes the numbers after it). An address that
--- belongs to neither is refused.
+-- relation that owns it: it goes first, the others of its owner and kind
+-- keep their order behind it. An address that belongs to neither is
+-- refused.
 CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
 LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
 BEGIN
     UPDATE TELADR SET PORADI_ELADR = 0
     WHERE ID_ELADR = IdElAdr
       AND ((IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby)
-           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt));
+           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt))
+    RETURNING ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
     END IF;
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
 END $$;

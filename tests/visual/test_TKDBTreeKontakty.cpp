@@ -279,9 +279,10 @@ TEST_F(TKDBTreeKontaktyTest, OrganisationsAddressDroppedOnARelation)
     EXPECT_FALSE(strom->PrijmeAdresu(k));
     TKTreeNodeKont* pesta = Najdi(*strom, QStringLiteral("Pešta Kamil"));
     ASSERT_TRUE(pesta);
+    const QString vazbaPesty = pesta->IdVazby;
     strom->UpustAdresu(pesta);
-    EXPECT_EQ(Vlastnik(QStringLiteral("prvni@test.example")), QStringLiteral("V:") + pesta->IdVazby + QStringLiteral(":2"));
-    EXPECT_EQ(Vlastnik(QStringLiteral("pesta@kvadr.example")), QStringLiteral("V:") + pesta->IdVazby + QStringLiteral(":1"));
+    EXPECT_EQ(Vlastnik(QStringLiteral("prvni@test.example")), QStringLiteral("V:") + vazbaPesty + QStringLiteral(":2"));
+    EXPECT_EQ(Vlastnik(QStringLiteral("pesta@kvadr.example")), QStringLiteral("V:") + vazbaPesty + QStringLiteral(":1"));
     // The organisation's remaining address closed up to 1.
     EXPECT_EQ(Vlastnik(QStringLiteral("prodej@kvadr.example")), QStringLiteral("S:") + kvadr + QStringLiteral(":1"));
     EXPECT_EQ(strom->Selected()->Text(), QStringLiteral("prvni@test.example"));

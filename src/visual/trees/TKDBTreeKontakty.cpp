@@ -392,9 +392,6 @@ void TKDBTreeKontakty::NastavVychoziElAdr(TKTreeNodeKont* adresa)
                            {SQLArgIdNebNull(QStringLiteral("IdVazby"), kontakt->IdVazby),
                             SQLArgId(QStringLiteral("IdElAdr"), idAdresy),
                             SQLArgIdNebNull(QStringLiteral("IdKontakt"), kontakt->Id)});
-    FConnection->ProvedSQL(PrikazPoradi(), {SQLArgIdNebNull(QStringLiteral("IdSubj"), kontakt->Id),
-                                            SQLArgIdNebNull(QStringLiteral("IdVaz"), kontakt->IdVazby),
-                                            SQLArgText(QStringLiteral("TypEA"), adresa->Adresat().TypEladr)});
     kontakt->Adresat().NactiElAdr(FConnection, idAdresy);
     Popis(kontakt);
 }
