@@ -181,8 +181,6 @@ void TKDBTreeKontakty::SetTreePanel(TKTreePanel* value)
     FTreePanel = value;
     if (value)
         value->Registruj(this);
-    // A double click picks a contact; only the expander opens it.
-    setExpandsOnDoubleClick(!value);
 }
 
 void TKDBTreeKontakty::Refresh()
@@ -536,6 +534,17 @@ void TKDBTreeKontakty::mousePressEvent(QMouseEvent* event)
     if (FTreePanel)
         FTreePanel->StiskMysi();
     TKWTreeView::mousePressEvent(event);
+}
+
+void TKDBTreeKontakty::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // With a panel a double click picks the contact; only the expander opens it.
+    if (FTreePanel && itemAt(event->position().toPoint())) {
+        FTreePanel->DvojklikStromu();
+        event->accept();
+        return;
+    }
+    TKWTreeView::mouseDoubleClickEvent(event);
 }
 
 void TKDBTreeKontakty::mouseReleaseEvent(QMouseEvent* event)

@@ -18,7 +18,6 @@ void TKTreePanel::Registruj(TKDBTreeKontakty* strom)
     if (!strom)
         return;
     layout()->addWidget(strom);
-    connect(strom, &QTreeWidget::itemDoubleClicked, this, &TKTreePanel::DvojklikStromu);
 }
 
 void TKTreePanel::DvojklikStromu()

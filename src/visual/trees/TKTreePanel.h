@@ -23,9 +23,10 @@ public:
 
     // The tree's mouse-down: a new click forgets the double click.
     void StiskMysi() { FDvojKlik = false; }
+    // A double click on a node of the tree, which the tree leaves closed.
+    void DvojklikStromu();
 
 private:
-    void DvojklikStromu();
 
     QPointer<TKDBTreeKontakty> FStrom;
     bool FDvojKlik = false;
