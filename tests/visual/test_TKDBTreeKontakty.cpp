@@ -6,9 +6,12 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/controls/TKTreePanel.h"
 #include "visual/support/DemoVisualFixture.h"
-#include "visual/trees/TKTreePanel.h"
 
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
 #include <QTest>
 
 namespace {
@@ -122,6 +125,9 @@ TEST_F(TKDBTreeKontaktyTest, ContactsWithoutAnAddressOnlyWhenAskedFor)
     ASSERT_TRUE(prazdny);
     EXPECT_EQ(prazdny->Text(), QStringLiteral("Bez adresy s.r.o."));
     EXPECT_FALSE(prazdny->MaAdresu());
+    EXPECT_EQ(prazdny->data(0, Qt::ForegroundRole).value<QBrush>().color(),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_FALSE(Najdi(*strom, Pekarna)->data(0, Qt::ForegroundRole).isValid());
     EXPECT_EQ(prazdny->Adresat().IdElAdr, 0);
     EXPECT_TRUE(prazdny->Adresat().IdOsoby.isEmpty());
     EXPECT_TRUE(prazdny->Adresat().IdOrganizace.isEmpty());

@@ -4,9 +4,9 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/TKTreePanel.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
-#include "visual/trees/TKTreePanel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

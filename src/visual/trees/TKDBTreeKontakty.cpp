@@ -17,9 +17,11 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 #include "visual/trees/TKTazeniStromu.h"
-#include "visual/trees/TKTreePanel.h"
 
+#include <QApplication>
+#include <QBrush>
 #include <QDrag>
+#include <QPalette>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -85,6 +87,13 @@ TAdresatZasilky& TKTreeNodeKont::Adresat()
 bool TKTreeNodeKont::MaAdresu() const
 {
     return Parent() || (FAdresat && !FAdresat->Adresa.isEmpty());
+}
+
+QVariant TKTreeNodeKont::data(int column, int role) const
+{
+    if (role == Qt::ForegroundRole && !MaAdresu())
+        return QBrush(QApplication::palette().color(QPalette::Button));
+    return TKWTreeNode::data(column, role);
 }
 
 TKDBTreeKontakty::TKDBTreeKontakty(QWidget* parent)
@@ -176,7 +185,7 @@ void TKDBTreeKontakty::SetFilterKontext(const TKFilter* value) { Prevezmi(*FFilt
 void TKDBTreeKontakty::SetFilterPanel(const TKFilter* value) { Prevezmi(*FFilterPanel, value); }
 void TKDBTreeKontakty::SetFilterUziv(const TKFilter* value) { Prevezmi(*FFilterUziv, value); }
 
-void TKDBTreeKontakty::SetTreePanel(TKTreePanel* value)
+void TKDBTreeKontakty::SetTreePanel(IKPanelStromu* value)
 {
     FTreePanel = value;
     if (value)

@@ -3,15 +3,27 @@
 #include "nonvisual/model/TAdresatZasilky.h"
 #include "visual/trees/TKWTreeView.h"
 
-#include <QPointer>
 #include <memory>
 
 class TKFilter;
 class TKFilterFullText;
 class TKSQLConnection;
-class TKTreePanel;
 class TKWQuerySezDO;
 class TKWQuerySezElAdr;
+
+class TKDBTreeKontakty;
+
+// The panel that hosts a contacts tree (TKTreePanel) and outlives it: it
+// takes the tree in and hears of its clicks and double clicks.
+class IKPanelStromu {
+public:
+    virtual void Registruj(TKDBTreeKontakty* strom) = 0;
+    virtual void StiskMysi() = 0;
+    virtual void DvojklikStromu() = 0;
+
+protected:
+    ~IKPanelStromu() = default;
+};
 
 // A node of the contacts tree: a contact (organisation, person,
 // distribution list) listed through a relation, or one of its electronic
@@ -34,6 +46,8 @@ public:
     TAdresatZasilky& Adresat();
     // False only for a top-level contact without a default address.
     bool MaAdresu() const;
+    // A top-level contact without a default address is greyed.
+    QVariant data(int column, int role) const override;
 
 private:
     quint16 FDruh = 0;
@@ -86,8 +100,8 @@ public:
     bool ZobrAdrLevel2 = false;
     // Top-level contacts without a default address are listed (greyed).
     bool VcetnePrazdnych = false;
-    TKTreePanel* TreePanel() const { return FTreePanel; }
-    void SetTreePanel(TKTreePanel* value);
+    IKPanelStromu* TreePanel() const { return FTreePanel; }
+    void SetTreePanel(IKPanelStromu* value);
 
     // Set by the owning dialog: addresses may be dragged; the listed
     // contact is a distribution list; it is the system's own organisation.
@@ -153,5 +167,5 @@ private:
     std::unique_ptr<TKWQuerySezDO> FSeznam;
     std::unique_ptr<TKWQuerySezElAdr> FAdresy;
     TKDragElAdresa FTazeni;
-    QPointer<TKTreePanel> FTreePanel;
+    IKPanelStromu* FTreePanel = nullptr;
 };

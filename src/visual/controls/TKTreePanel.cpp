@@ -1,6 +1,4 @@
-#include "visual/trees/TKTreePanel.h"
-
-#include "visual/trees/TKDBTreeKontakty.h"
+#include "visual/controls/TKTreePanel.h"
 
 #include <QVBoxLayout>
 
