@@ -82,3 +82,49 @@ LANGUAGE sql IMMUTABLE AS $$
                WHEN 'F' THEN regexp_replace(Adresa, '[\s().-]', '', 'g')
                ELSE btrim(Adresa) END
 $$;
+
+-- The default address of a contact (through the relation it is listed by,
+-- when given) among the kinds given by their letters, the first kind that
+-- has one winning; every output is null when none has one. The secrecy is
+-- "U" for a secret address, else "V".
+CREATE PROCEDURE Nacti_Dflt_El_Adr(IdKontakt bigint, IdVazby bigint, TypyAdr text, OUT EAdresa text,
+    OUT TypEladr text, OUT IdElAdr bigint, OUT IdOsoby bigint, OUT IdOrgan bigint, OUT LocalEladr boolean,
+    OUT UtajeniEladr text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    pozn text;
+    nospam boolean;
+    charset text;
+    utajena boolean;
+BEGIN
+    SELECT d.id INTO IdElAdr
+    FROM regexp_split_to_table(upper(coalesce(TypyAdr, '')), '') WITH ORDINALITY AS t(typ, n)
+    CROSS JOIN LATERAL (SELECT Dej_Id_Dflt_El_Adr(IdVazby, IdKontakt, t.typ) AS id) d
+    WHERE d.id IS NOT NULL ORDER BY t.n LIMIT 1;
+    IF IdElAdr IS NOT NULL THEN
+        CALL Nacti_El_Adr(IdElAdr, EAdresa, TypEladr, IdOrgan, IdOsoby, pozn, LocalEladr, nospam, charset, utajena);
+        UtajeniEladr := CASE WHEN utajena THEN 'U' ELSE 'V' END;
+    END IF;
+END $$;
+
+-- Makes the address the default of its kind for the contact or the
+-- relation that owns it: it goes first, the others of its owner and kind
+-- keep their order behind it. An address that belongs to neither is
+-- refused.
+CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+BEGIN
+    UPDATE TELADR SET PORADI_ELADR = 0
+    WHERE ID_ELADR = IdElAdr
+      AND ((IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby)
+           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt))
+    RETURNING ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+    END IF;
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
+END $$;

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "nonvisual/model/TAdresatZasilky.h"
+
 #include <QString>
 #include <vector>
-
-// One recipient of a mail or notice: the text shown for it and either the
-// person id of a user or the organisation id of a distribution list (or an
-// organisation).
-struct TAdresatZasilky {
-    QString Adresa;
-    QString IdOsoby;
-    QString IdOrganizace;
-};
 
 // The recipients in the order they were given.
 class TSeznamAdresatu {

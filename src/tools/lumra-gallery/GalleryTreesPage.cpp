@@ -4,6 +4,8 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/TKTreePanel.h"
+#include "visual/trees/TKDBTreeKontakty.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
 
 #include <QGroupBox>
@@ -47,6 +49,23 @@ TKDBTreeViewTrida* SkupinyUzivatelu(TKSQLConnection& session)
     return strom;
 }
 
+// The members of the demo firm's group of all users with their e-mails,
+// the first member open on its addresses.
+TKTreePanel* KontaktySkupiny(TKSQLConnection& session)
+{
+    auto* panel = new TKTreePanel;
+    auto* strom = new TKDBTreeKontakty(panel);
+    strom->SetConnection(&session);
+    strom->SetIdSlozky(session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) from TOBJCT "
+                                                        "where TRIDA_OBJCT = \"OBSUGR\")")));
+    strom->SetTypyEladr(QStringLiteral("ET"));
+    strom->SetTreePanel(panel);
+    strom->SetActive(true);
+    if (strom->TopCount() > 0)
+        strom->TopItem(0)->setExpanded(true);
+    return panel;
+}
+
 } // namespace
 
 QWidget* StrankaStromy(TKSQLConnection& session)
@@ -55,5 +74,6 @@ QWidget* StrankaStromy(TKSQLConnection& session)
     auto* radek = new QHBoxLayout(stranka);
     radek->addWidget(Ramecek(QStringLiteral("Složky dokumentů (strom tabulky)"), SlozkyDokumentu(session)));
     radek->addWidget(Ramecek(QStringLiteral("Skupiny uživatelů (strom objektů třídy)"), SkupinyUzivatelu(session)));
+    radek->addWidget(Ramecek(QStringLiteral("Kontakty skupiny (strom kontaktů)"), KontaktySkupiny(session)));
     return stranka;
 }
