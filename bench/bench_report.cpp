@@ -1,22 +1,38 @@
-// A listing of 1,000 rows in five columns from its view text and an open
-// dataset to a PDF file, beside a plain twin: a loop that reads the same
-// rows and draws the same strings at the same places with QPainter into a
-// QPdfWriter of the same page. Prints the ratios and the peak memory.
-// Starts a private server in a temporary folder.
+// The print and export roads beside plain twins, each in turn:
+// - a listing of 1,000 rows in five columns from its view text and an open
+//   dataset to a PDF file, beside a loop that reads the same rows and draws
+//   the same strings at the same places with QPainter into a QPdfWriter of
+//   the same page;
+// - the listing print of a grid's 1,000 invoices (its view built from the
+//   grid's columns, with the branch's stored page footer and header) to a
+//   PDF file, beside the same plain loop over the same columns;
+// - 100,000 rows exported to CSV and to dBase IV, dataset opened and closed,
+//   beside a plain loop over a libpq cursor writing the same file.
+// Prints the ratios and the peak memory. Starts a private server in a
+// temporary folder and imports the built master branch.
 #include "BenchDataset.h"
+#include "BenchSession.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/AppContext.h"
+#include "platform/CodePage.h"
 #include "report/Presentation.h"
+#include "visual/report/TiskMrizky.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtEndian>
+#include <span>
 
 namespace {
 
 using namespace bench;
 
+const char* const application = "bench_report";
 constexpr int Records = 1000;
+constexpr int ExportRows = 100000;
 constexpr int RowHeight = 14;
 constexpr int HeaderHeight = 20;
 constexpr double ViewDpi = 96;
@@ -43,15 +59,36 @@ QString ViewText()
     return text + QStringLiteral("END\n");
 }
 
-void CreateListing()
+// A table of five columns (number, code, name, date, price) of rows numbered from 1.
+void CreateRows(PGconn* conn, const char* table, int rows)
+{
+    Exec(conn, (std::string("CREATE TABLE ") + table
+                   + " (id integer, kod varchar(20), nazev varchar(60), datum date, cena numeric(12,2))")
+                   .c_str());
+    const std::string fill = std::string("INSERT INTO ") + table
+                             + " SELECT g, 'K' || g, 'Položka číslo ' || g || ' – žluťoučký kůň', "
+                               "date '2026-01-01' + g % 365, g * 1.25 FROM generate_series(1, "
+                             + std::to_string(rows) + ") g";
+    Exec(conn, fill.c_str());
+}
+
+void Setup()
 {
     PGconn* conn = PlainConnect();
-    Exec(conn, "CREATE TABLE vypis (id integer, kod varchar(20), nazev varchar(60), datum date, cena numeric(12,2))");
-    const std::string fill = "INSERT INTO vypis SELECT g, 'K' || g, 'Položka číslo ' || g || ' – žluťoučký kůň', "
-                             "date '2026-01-01' + g % 365, g * 1.25 FROM generate_series(1, "
-                             + std::to_string(Records) + ") g";
-    Exec(conn, fill.c_str());
+    CreateRows(conn, "vypis", Records);
+    CreateRows(conn, "vyvoz", ExportRows);
     PQfinish(conn);
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE TABLE FAKTURY_VYPIS (CISLO_FAKT varchar(20), ODBERATEL_FAKT varchar(60), "
+                "VYSTAVENO_FAKT date, SPLATNOST_FAKT date, CASTKA_FAKT numeric(14,2), MENA_FAKT varchar(3))");
+    const std::string fill = "INSERT INTO FAKTURY_VYPIS SELECT '2026' || lpad(g::text, 6, '0'), "
+                             "'Odběratel ' || (g % 97) || ' s.r.o. – Žďár nad Sázavou', date '2026-01-01' + g % 365, "
+                             "date '2026-01-15' + g % 365, g * 117.35, CASE WHEN g % 5 = 0 THEN 'EUR' ELSE 'CZK' END "
+                             "FROM generate_series(1, "
+                             + std::to_string(Records) + ") g";
+    Exec(admin, fill.c_str());
+    PQfinish(admin);
 }
 
 void PageOf(QPdfWriter& writer)
@@ -62,7 +99,7 @@ void PageOf(QPdfWriter& writer)
 
 // The twin: the same rows read from the dataset and their texts drawn
 // where the listing draws them, a page header on every page.
-void PlainLoop(TSQLQuovaDataSet& data, const QString& file)
+void PlainLoop(TSQLQuovaDataSet& data, const QString& file, std::span<const TColumn> columns = Columns)
 {
     QPdfWriter writer(file);
     PageOf(writer);
@@ -74,7 +111,7 @@ void PlainLoop(TSQLQuovaDataSet& data, const QString& file)
     const double ascent = QFontMetricsF(font, &writer).ascent();
     const double pageHeight = writer.height() / scale;
     std::vector<TField*> fields;
-    for (const TColumn& c : Columns)
+    for (const TColumn& c : columns)
         fields.push_back(data.FieldByName(QString::fromLatin1(c.Field)));
     double y = pageHeight; // a page before the first row
     for (data.First(); !data.Eof(); data.Next()) {
@@ -82,12 +119,12 @@ void PlainLoop(TSQLQuovaDataSet& data, const QString& file)
             if (data.RecNo() > 1)
                 writer.newPage();
             y = 0;
-            for (const TColumn& c : Columns)
+            for (const TColumn& c : columns)
                 painter.drawText(QPointF(c.X * scale, y * scale + ascent), QString::fromUtf8(c.Caption));
             y += HeaderHeight;
         }
         for (size_t i = 0; i < fields.size(); ++i)
-            painter.drawText(QPointF(Columns[i].X * scale, y * scale + ascent), fields[i]->DisplayText());
+            painter.drawText(QPointF(columns[i].X * scale, y * scale + ascent), fields[i]->DisplayText());
         y += RowHeight;
     }
 }
@@ -115,11 +152,175 @@ void Listing1000ToPdf(benchmark::State& state)
 }
 BENCHMARK(Listing1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The invoice list's columns as its grid shows them.
+const TColumn Invoices[] = {{"CISLO_FAKT", "Číslo faktury", 0, 90}, {"ODBERATEL_FAKT", "Odběratel", 90, 250},
+    {"VYSTAVENO_FAKT", "Vystaveno", 340, 80}, {"SPLATNOST_FAKT", "Splatnost", 420, 80},
+    {"CASTKA_FAKT", "Částka", 500, 120}, {"MENA_FAKT", "Měna", 620, 40}};
+
+// Ctrl+R of a grid without its windows: the view built from the grid's
+// columns and printed to the file as the print options direct.
+void InvoiceListingToPdf(benchmark::State& state)
+{
+    TSezeni sezeni(application);
+    TSQLQuovaDataSet data;
+    data.SetConnection(sezeni.Session.get());
+    data.SetCommandText(QStringLiteral("SELECT * FROM FAKTURY_VYPIS ORDER BY CISLO_FAKT"));
+    data.Open();
+    TZadaniOpisu zadani;
+    for (const TColumn& c : Invoices)
+        zadani.Sloupce.append({QString::fromUtf8(c.Caption), c.Width, data.FieldByName(QString::fromLatin1(c.Field))});
+    QTemporaryDir dir;
+    TPresentation& presentation = TPresentation::Current();
+    presentation.SetConnection(sezeni.Session.get());
+    presentation.SetPdfFile(dir.filePath(QStringLiteral("listing.pdf")));
+    sezeni.Session->SetProject(QStringLiteral("DROBNE_FUNKCE"));
+    sezeni.Session->SetProjectVariable(QStringLiteral("TiskSestNadpis"), QString());
+    sezeni.Session->SetProjectVariable(QStringLiteral("TiskSestFiltPopis"), QString());
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    const auto listing = [&] {
+        const TOpisMrizky opis = SestavOpisMrizky(zadani);
+        TPrintViewResult result;
+        if (!opis.Vynechane.isEmpty() || !Print_view(opis.Text, &data, -1, -1, result))
+            state.SkipWithError(presentation.LastError().toUtf8().constData());
+    };
+    Alternate(state, listing, [&] { PlainLoop(data, dir.filePath(QStringLiteral("plain.pdf")), Invoices); });
+    data.Close();
+}
+BENCHMARK(InvoiceListingToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The twin's rows: a libpq server cursor over the table, 2,000 rows a
+// fetch, each row handed to the writer as its five texts.
+template <typename Write>
+void EachPlainRow(PGconn* conn, Write write)
+{
+    PGresult* result = PQexec(conn, "BEGIN; DECLARE c NO SCROLL CURSOR FOR SELECT * FROM vyvoz ORDER BY id; "
+                                    "FETCH FORWARD 2000 FROM c");
+    while (PQntuples(result) > 0) {
+        for (int row = 0; row < PQntuples(result); ++row)
+            write(result, row);
+        PQclear(result);
+        result = PQexec(conn, "FETCH FORWARD 2000 FROM c");
+    }
+    PQclear(result);
+    Exec(conn, "CLOSE c; COMMIT");
+}
+
+QString Text(PGresult* result, int row, int column)
+{
+    return QString::fromUtf8(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+}
+
+QString CzechDate(PGresult* result, int row, int column)
+{
+    return QDate::fromString(Text(result, row, column), Qt::ISODate).toString(QStringLiteral("d.M.yyyy"));
+}
+
+QString CsvValue(const QString& text)
+{
+    if (!text.contains(u';') && !text.contains(u'"'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// The plain CSV: a line of names, then each row's values with a decimal
+// comma and Czech dates, semicolons between them.
+void PlainCsv(PGconn* conn, const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("ID;KOD;NAZEV;DATUM;CENA\r\n");
+    EachPlainRow(conn, [&](PGresult* result, int row) {
+        const QString line = Text(result, row, 0) + u';' + CsvValue(Text(result, row, 1)) + u';'
+                             + CsvValue(Text(result, row, 2)) + u';' + CzechDate(result, row, 3) + u';'
+                             + Text(result, row, 4).replace(u'.', u',') + QStringLiteral("\r\n");
+        file.write(line.toUtf8());
+    });
+}
+
+struct TDbfField {
+    const char* Name;
+    char Type;
+    int Width;
+    int Decimals;
+};
+const TDbfField DbfFields[] = {{"ID", 'N', 11, 0}, {"KOD", 'C', 20, 0}, {"NAZEV", 'C', 60, 0}, {"DATUM", 'D', 8, 0},
+    {"CENA", 'N', 20, 4}};
+
+// The plain dBase IV: the header with its field descriptors, then each row
+// in fixed widths (text in Windows 1250, numbers right-aligned), the count
+// written into the header at the end.
+void PlainDbf(PGconn* conn, const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    int recordSize = 1;
+    for (const TDbfField& f : DbfFields)
+        recordSize += f.Width;
+    QByteArray header(32, '\0');
+    header[0] = char(0x03);
+    qToLittleEndian(quint16(32 + 32 * std::size(DbfFields) + 1), header.data() + 8);
+    qToLittleEndian(quint16(recordSize), header.data() + 10);
+    header[29] = char(0xC8);
+    for (const TDbfField& f : DbfFields) {
+        QByteArray descriptor(32, '\0');
+        std::memcpy(descriptor.data(), f.Name, std::strlen(f.Name));
+        descriptor[11] = f.Type;
+        descriptor[16] = char(f.Width);
+        descriptor[17] = char(f.Decimals);
+        header += descriptor;
+    }
+    header += char(0x0D);
+    file.write(header);
+    quint32 count = 0;
+    EachPlainRow(conn, [&](PGresult* result, int row) {
+        QByteArray record(" ");
+        record += QByteArray(PQgetvalue(result, row, 0)).rightJustified(11);
+        record += UnicodeToCp1250(Text(result, row, 1)).leftJustified(20, ' ', true);
+        record += UnicodeToCp1250(Text(result, row, 2)).leftJustified(60, ' ', true);
+        record += QDate::fromString(Text(result, row, 3), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        record += QByteArray::number(QByteArray(PQgetvalue(result, row, 4)).toDouble(), 'f', 4).rightJustified(20);
+        file.write(record);
+        ++count;
+    });
+    file.write("\x1A");
+    file.seek(4);
+    char bytes[4];
+    qToLittleEndian(count, bytes);
+    file.write(bytes, 4);
+}
+
+// Data_export of the whole table (the dataset opened for it and closed
+// after) beside the plain writer; the two files' sizes as counters.
+void ExportRows100k(benchmark::State& state, int format, void (*plain)(PGconn*, const QString&))
+{
+    TScopedAppContext context;
+    auto connection = DatasetConnect();
+    PGconn* conn = PlainConnect();
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export"));
+    const QString written = dir.filePath(QStringLiteral("plain"));
+    const auto exportRows = [&] {
+        TSQLQuovaDataSet data;
+        data.SetConnection(connection.get());
+        data.SetCommandText(QStringLiteral("SELECT * FROM vyvoz ORDER BY id"));
+        data.Open();
+        if (!Data_export(&data, 27, exported, format, 0))
+            state.SkipWithError("Data_export failed");
+        data.Close();
+    };
+    Alternate(state, exportRows, [&] { plain(conn, written); });
+    state.counters["export_KiB"] = double(QFileInfo(exported).size()) / 1024;
+    state.counters["plain_KiB"] = double(QFileInfo(written).size()) / 1024;
+    PQfinish(conn);
+}
+BENCHMARK_CAPTURE(ExportRows100k, Csv, 2, PlainCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK_CAPTURE(ExportRows100k, DBase4, 3, PlainDbf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return bench::RunWithServer(argc, argv, CreateListing, true);
+    QApplication app(argc, argv);
+    return bench::RunWithServer(argc, argv, Setup, true);
 }

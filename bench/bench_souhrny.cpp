@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,17 @@ QString IdRadku(int i)
     return QString::number(100000001 + i % Objects);
 }
 
+// The contact frame's statements as plain SQL: the object row joined with
+// its class tables, the owner's name and the electronic addresses of the
+// subject.
+const char* const PlainStatements[] = {
+    "SELECT * FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORGAN g ON g.ID_ORGAN = o.ID_OBJCT "
+    "WHERE o.ID_OBJCT = $1",
+    "SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = (SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1)",
+    "SELECT * FROM TELADR WHERE ID_SUBJC_ELADR = $1 ORDER BY TYP_ELADR, PORADI_ELADR"};
+
+// The next row's object made current and shown in the cache's frame,
+// beside the frame's statements sent as plain SQL for the same row.
 void NextRowSummary(benchmark::State& state)
 {
     TSezeni sezeni(application);
@@ -47,43 +57,29 @@ void NextRowSummary(benchmark::State& state)
     QWidget rodic;
     TFrameRPcache cache(true, 20);
     cache.SetRodic(&rodic);
-    int i = 0;
-    for (auto _ : state) {
+    PGconn* conn = BranchConnect(application);
+    int frameRow = 0;
+    int plainRow = 0;
+    const auto frame = [&] {
         TKDatObjekt objekt;
-        objekt.Stabilizuj(IdRadku(i++), QStringLiteral("OBSUOR"), false);
-        const auto start = std::chrono::steady_clock::now();
+        objekt.Stabilizuj(IdRadku(frameRow++), QStringLiteral("OBSUOR"), false);
         cache.ZobrazObjekt(&objekt);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
+    };
+    const auto plain = [&] {
+        const std::string id = IdRadku(plainRow++).toStdString();
+        const char* param = id.c_str();
+        for (const char* sql : PlainStatements) {
+            PGresult* result = PQexecParams(conn, sql, 1, nullptr, &param, nullptr, nullptr, 0);
+            if (PQresultStatus(result) != PGRES_TUPLES_OK)
+                state.SkipWithError(PQerrorMessage(conn));
+            PQclear(result);
+        }
+    };
+    Alternate(state, frame, plain);
+    PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
 BENCHMARK(NextRowSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The statements of the contact frame's load as plain SQL: the object row
-// joined with its class tables, the owner's and author's names and the
-// electronic addresses of the subject.
-void NextRowPlainSql(benchmark::State& state)
-{
-    PGconn* conn = BranchConnect(application);
-    const char* const statements[] = {
-        "SELECT * FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORGAN g ON g.ID_ORGAN = o.ID_OBJCT "
-        "WHERE o.ID_OBJCT = $1",
-        "SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = (SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1)",
-        "SELECT * FROM TELADR WHERE ID_SUBJC_ELADR = $1 ORDER BY TYP_ELADR, PORADI_ELADR"};
-    int i = 0;
-    for (auto _ : state) {
-        const std::string id = IdRadku(i++).toStdString();
-        const char* param = id.c_str();
-        const auto start = std::chrono::steady_clock::now();
-        for (const char* sql : statements)
-            PQclear(PQexecParams(conn, sql, 1, nullptr, &param, nullptr, nullptr, 0));
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    PQfinish(conn);
-}
-BENCHMARK(NextRowPlainSql)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 1,000 rows through a cache of 20 frames, the frame classes cycling so that
 // the cache evicts all the time; the resident memory after each pass.
