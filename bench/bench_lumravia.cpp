@@ -5,9 +5,9 @@
 // temporary folder and imports the built master branch into it; runs
 // offscreen.
 #include "BenchSession.h"
+#include "BenchStartOkna.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/IChyboveDialogy.h"
-#include "app/shell/IStartOkna.h"
 #include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/StartAplikace.h"
@@ -22,20 +22,6 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_lumravia";
-
-// The start windows of a login by the switches: none is shown.
-class TBezOken : public IStartOkna {
-public:
-    bool PripravVetve(TKSQLConnection&, bool) override { return false; }
-    int ZobrazVetve(TKSQLConnection&, QString&) override { return mrCancel; }
-    bool Upgrade(TKSQLConnection&) override { return false; }
-    void ZobrazSplash() override {}
-    void SplashPokrok(int) override {}
-    void ZavriSplash() override {}
-    bool NoveHeslo(TKSQLConnection&, QString&) override { return false; }
-    int RegistraceServeru(const QString&, QString&) override { return mrCancel; }
-    void DokonciStart(TKSQLConnection&) override {}
-};
 
 class TBezPozadavku : public IPrijemceStartu {
 public:

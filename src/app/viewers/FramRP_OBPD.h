@@ -9,7 +9,7 @@ class TKCheckBox;
 class TKRichEdit;
 class TKWQueryProdukt;
 
-// The summary of a product: code, sale price and sellability, VAT specification.
+// The summary of a product: code, sale price and sellability, and its VAT treatment.
 class TFrameRP_OBPD : public TFrameRP {
     Q_OBJECT
 public:
