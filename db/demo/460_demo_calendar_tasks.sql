@@ -46,7 +46,7 @@ BEGIN
             i integer;
             ucastnik bigint;
         BEGIN
-            objekt := CREATE_OBJCT('OBPCTS', r.nazev, vlastnik, vsichni);
+            objekt := CREATE_OBJCT('OBPCCE', r.nazev, vlastnik, vsichni);
             FOR i IN 1 .. array_length(r.kalendare, 1) LOOP
                 ucastnik := coalesce((SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.kalendare[i]),
                                      (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = r.kalendare[i]));

@@ -94,3 +94,17 @@ BEGIN
         END LOOP;
     END IF;
 END $$;
+
+-- The names of a folder's ancestors from the root down, each followed by
+-- "\" (by a line break when PoRadcich), so that a caller appends the
+-- folder's own name. An ancestor the user may not read ends the path.
+CREATE FUNCTION Dej_celou_cestu(IdSlozky bigint, PoRadcich boolean DEFAULT false) RETURNS text
+LANGUAGE sql STABLE AS $$
+    WITH RECURSIVE predci (id, uroven) AS (
+        SELECT OTEC_OBJCT, 1 FROM TOBJCT WHERE ID_OBJCT = IdSlozky AND OTEC_OBJCT IS NOT NULL
+        UNION ALL
+        SELECT o.OTEC_OBJCT, p.uroven + 1 FROM predci p JOIN TOBJCT o ON o.ID_OBJCT = p.id
+        WHERE o.OTEC_OBJCT IS NOT NULL AND p.uroven < 100)
+    SELECT coalesce(string_agg(o.NAZEV_OBJCT || CASE WHEN PoRadcich THEN E'\n' ELSE '\' END, '' ORDER BY p.uroven DESC), '')
+    FROM predci p JOIN TOBJCT o ON o.ID_OBJCT = p.id
+$$;

@@ -53,7 +53,7 @@ BEGIN
     END IF;
     proces := DEJ_CIS_ID();
     INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (proces, IdObjct, 'PRO');
-    INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO) VALUES (proces, IdScena);
+    INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO, DT_LIMIT_END_SRPRO) VALUES (proces, IdScena, LimitEndProc);
     CALL Create_Vazba(IdObjct, resitel, 150, IdVazbyStgObjct, DtActualStart => StartFirstStg,
                       DtLimitEnd => LimitEndFirstStg);
     UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel,

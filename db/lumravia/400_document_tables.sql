@@ -149,6 +149,18 @@ CREATE TABLE TPODOK (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- Bank statements (OBDOPEBV): the actual opening balance, kept once the
+-- statement is issued (before, it follows from the account), and the
+-- control amounts the user copies from the bank's statement.
+CREATE TABLE TBANVY (
+    ID_BANVY bigint PRIMARY KEY REFERENCES TPEDOK ON DELETE CASCADE,
+    CAST_POCSK_OPER_BANVY numeric(18, 2) NOT NULL DEFAULT 0,
+    CAST_POCAT_OPER_BANVY numeric(18, 2) NOT NULL DEFAULT 0,
+    CAST_CELK_MD_OPER_BANVY numeric(18, 2) NOT NULL DEFAULT 0,
+    CAST_CELK_DAL_OPER_BANVY numeric(18, 2) NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- Stock documents (OBDOSK): whether stock may go below zero.
 CREATE TABLE TSKDOK (
     ID_SKDOK bigint PRIMARY KEY REFERENCES TDOKLA ON DELETE CASCADE,
@@ -431,14 +443,27 @@ CREATE TABLE TKURZY (
 );
 CREATE UNIQUE INDEX IDX_MENA_DAT_KURZY ON TKURZY (MENA_KURZY, DAT_KURZY, coalesce(ID_BANKY_KURZY, 0));
 
+-- The rows of a bank statement: money received "P" or paid out "V".
+CREATE TABLE TBANOB (
+    ID_BANOB bigint PRIMARY KEY REFERENCES TDOKOB ON DELETE CASCADE,
+    PV_BANOB char(1) NOT NULL DEFAULT 'P',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tdadok', 'id_dadok'), ('tprode', 'id_prode'), ('tdolis', 'id_dolis'), ('tdlvyd', 'id_dlvyd'),
-    ('tdokli', 'id_dokli'), ('tpedok', 'id_pedok'), ('tpodok', 'id_podok'), ('tskdok', 'id_skdok'),
+    ('tdokli', 'id_dokli'), ('tpedok', 'id_pedok'), ('tpodok', 'id_podok'), ('tbanvy', 'id_banvy'), ('tskdok', 'id_skdok'),
     ('tzalpr', 'id_zalpr'), ('tzalex', 'id_dokla_zalex'), ('tdokpu', 'id_dokla_dokpu'),
     ('tdokob', 'id_dokla_dokob'), ('tdokxx', 'id_objct_dokxx'), ('tsldkl', 'id_sldkl'), ('tslskl', 'id_slskl'),
     ('tslpok', 'id_slpok'), ('tslpvd', 'id_slpok_slpvd'), ('tslbuc', 'id_slbuc'), ('tsldok', 'id_sldok'),
     ('tprpen', 'id_prpen'), ('tsmlou', 'id_smlou')) AS x(t, c);
 SELECT Chran_Spravcovskou_Tabulku('tkurzy', 'Je_Admin_Uziv()');
+-- A statement row is its document's: the row of TDOKOB names it.
+ALTER TABLE TBANOB ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TBANOB FOR SELECT USING (EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOB = ID_BANOB));
+CREATE POLICY zmen ON TBANOB FOR ALL
+    USING (Pravo_Objct_Uziv((SELECT ID_DOKLA_DOKOB FROM TDOKOB WHERE ID_DOKOB = ID_BANOB), 'W'))
+    WITH CHECK (Pravo_Objct_Uziv((SELECT ID_DOKLA_DOKOB FROM TDOKOB WHERE ID_DOKOB = ID_BANOB), 'W'));
 
 -- The way a new document of the class chooses its exchange rate.
 ALTER TABLE TSMTRI ADD COLUMN ZP_VOLBY_KURSU_SMTRI char(1) DEFAULT 'D';

@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/queries/KSouhrnyObjektu.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
@@ -301,6 +302,14 @@ QString TFrameRP::DatumVzniku() const
 {
     const TDateTime datum = Datum(QStringLiteral("DAT_VZNIK_OBJCT"));
     return datum > 0 ? ToQDateTime(datum).date().toString(QStringLiteral("d.M.yyyy")) : QString();
+}
+
+QString TFrameRP::PredpKonecProcesu() const
+{
+    if (!JeId(FObjekt->Id()))
+        return QString();
+    const TDateTime konec = DejPredpKonecProcesu(*Session(), FObjekt->Id());
+    return konec > 0 ? ToQDateTime(konec).date().toString(QStringLiteral("d.M.yyyy")) : QString();
 }
 
 void TFrameRP::NastavVytvoreno(TKLabel* label) const

@@ -109,6 +109,9 @@ protected:
     QString NazevTridy() const;
     QString CisloObjektu() const;
     QString DatumVzniku() const;
+    // When the shown object's whole process is expected to end; empty
+    // without an id, a process or its limit.
+    QString PredpKonecProcesu() const;
     void NastavVytvoreno(TKLabel* label) const;
     void NastavZmeneno(TKLabel* label) const;
     QString NazevZ(const QString& jmeno) const;

@@ -4,15 +4,25 @@
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
 
-TFrameRP_OBDM::TFrameRP_OBDM(QWidget* parent)
-    : TFrameRP(parent), FQue(std::make_unique<TKWQueryTridaDokum>()),
-      FDruh(Radky()->Radek(QStringLiteral("Druh dokum."))), FCislo(Radky()->Radek(QStringLiteral("Číslo"))),
-      FDatUskut(Radky()->Vedle(QStringLiteral("Dat. uskut."), QStringLiteral("Datum uskutečnění"))),
-      FVytvoreno(Radky()->Radek(QStringLiteral("Vytvořeno"))), FZmeneno(Radky()->Radek(QStringLiteral("Změněno"))),
-      FAutor(Radky()->Radek(QStringLiteral("Autor"))), FZodpovida(Radky()->Radek(QStringLiteral("Zodpovídá"))),
-      FObsah(Radky()->RichText(QStringLiteral("Obsah"))), FNelzeZobrazit(Radky()->HodnotaPod())
+TFrameRP_OBDM::TFrameRP_OBDM(QWidget* parent) : TFrameRP_OBDM(parent, {})
+{
+}
+
+TFrameRP_OBDM::TFrameRP_OBDM(QWidget* parent, const QStringList& radkyNad)
+    : TFrameRP(parent), FQue(std::make_unique<TKWQueryTridaDokum>())
 {
     setObjectName(QStringLiteral("FrameRP_OBDM"));
+    for (const QString& popisek : radkyNad)
+        FRadkyNad.push_back(Radky()->Radek(popisek));
+    FDruh = Radky()->Radek(QStringLiteral("Druh dokum."));
+    FCislo = Radky()->Radek(QStringLiteral("Číslo"));
+    FDatUskut = Radky()->Vedle(QStringLiteral("Dat. uskut."), QStringLiteral("Datum uskutečnění"));
+    FVytvoreno = Radky()->Radek(QStringLiteral("Vytvořeno"));
+    FZmeneno = Radky()->Radek(QStringLiteral("Změněno"));
+    FAutor = Radky()->Radek(QStringLiteral("Autor"));
+    FZodpovida = Radky()->Radek(QStringLiteral("Zodpovídá"));
+    FObsah = Radky()->RichText(QStringLiteral("Obsah"));
+    FNelzeZobrazit = Radky()->HodnotaPod();
     FNelzeZobrazit->setObjectName(QStringLiteral("LblNelzeZobrazit"));
     NastavDotaz(FQue.get());
 }

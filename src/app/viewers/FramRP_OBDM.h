@@ -3,7 +3,9 @@
 #include "app/viewers/FramRP.h"
 #include "app/viewers/FramRPPanelRadku.h"
 
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 class TKRichEdit;
 class TKWQueryTridaDokum;
@@ -18,10 +20,16 @@ public:
     static QString DejKodTridy() { return QStringLiteral("OBDM"); }
 
 protected:
+    // A member that shows rows of its own above the document's, with
+    // these captions; it fills them through RadekNad.
+    TFrameRP_OBDM(QWidget* parent, const QStringList& radkyNad);
+    const TPanelRadkuRP::TRadek& RadekNad(int index) const { return FRadkyNad.at(size_t(index)); }
+
     void NactiAzobraz() override;
 
 private:
     std::unique_ptr<TKWQueryTridaDokum> FQue;
+    std::vector<TPanelRadkuRP::TRadek> FRadkyNad;
     TPanelRadkuRP::TRadek FDruh;
     TPanelRadkuRP::TRadek FCislo;
     TPanelRadkuRP::TRadek FDatUskut;
@@ -29,6 +37,6 @@ private:
     TPanelRadkuRP::TRadek FZmeneno;
     TPanelRadkuRP::TRadek FAutor;
     TPanelRadkuRP::TRadek FZodpovida;
-    TKRichEdit* FObsah;
-    TKLabel* FNelzeZobrazit;
+    TKRichEdit* FObsah = nullptr;
+    TKLabel* FNelzeZobrazit = nullptr;
 };

@@ -6,13 +6,6 @@
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
 
-namespace {
-
-// The means of payment whose stock card a bank account keeps.
-const QString TridaPlatidlaUctu = QStringLiteral("OBPDSKPE");
-
-} // namespace
-
 TFrameRP_OBSLDKBU::TFrameRP_OBSLDKBU(QWidget* parent)
     : TFrameRP(parent), FQue(std::make_unique<TKWQuerySlozkaDokum>()),
       FCislo(Radky()->Radek(QStringLiteral("Číslo"), QStringLiteral("Číslo bankovního účtu"))),

@@ -4,18 +4,23 @@
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
+#include "app/viewers/FramRP_OBDMBE.h"
+#include "app/viewers/FramRP_OBDMPO.h"
 #include "app/viewers/FramRP_OBDMSM.h"
 #include "app/viewers/FramRP_OBDMSMBD.h"
 #include "app/viewers/FramRP_OBDMSMPL.h"
 #include "app/viewers/FramRP_OBDO.h"
 #include "app/viewers/FramRP_OBDODD.h"
 #include "app/viewers/FramRP_OBDODL.h"
+#include "app/viewers/FramRP_OBDOPEBV.h"
 #include "app/viewers/FramRP_OBDOPEPO.h"
 #include "app/viewers/FramRP_OBDOSK.h"
 #include "app/viewers/FramRP_OBDOZL.h"
 #include "app/viewers/FramRP_OBKOBP.h"
 #include "app/viewers/FramRP_OBKOEM.h"
 #include "app/viewers/FramRP_OBKOHV.h"
+#include "app/viewers/FramRP_OBPCPP.h"
+#include "app/viewers/FramRP_OBPCUP.h"
 #include "app/viewers/FramRP_OBPD.h"
 #include "app/viewers/FramRP_OBSLDKBU.h"
 #include "app/viewers/FramRP_OBSLDKPO.h"
@@ -35,18 +40,23 @@ void RegistrujProhlizece()
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();
+    RegistrujFrameRP<TFrameRP_OBDMBE>();
+    RegistrujFrameRP<TFrameRP_OBDMPO>();
     RegistrujFrameRP<TFrameRP_OBDMSM>();
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
     RegistrujFrameRP<TFrameRP_OBDO>();
     RegistrujFrameRP<TFrameRP_OBDODD>();
     RegistrujFrameRP<TFrameRP_OBDODL>();
+    RegistrujFrameRP<TFrameRP_OBDOPEBV>();
     RegistrujFrameRP<TFrameRP_OBDOPEPO>();
     RegistrujFrameRP<TFrameRP_OBDOSK>();
     RegistrujFrameRP<TFrameRP_OBDOZL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
     RegistrujFrameRP<TFrameRP_OBKOEM>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
+    RegistrujFrameRP<TFrameRP_OBPCPP>();
+    RegistrujFrameRP<TFrameRP_OBPCUP>();
     RegistrujFrameRP<TFrameRP_OBPD>();
     RegistrujFrameRP<TFrameRP_OBSLDKBU>();
     RegistrujFrameRP<TFrameRP_OBSLDKPO>();

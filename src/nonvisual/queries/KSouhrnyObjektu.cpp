@@ -82,6 +82,14 @@ TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky)
         0, {SQLArgId(QStringLiteral("IdSlozky"), idSlozky)});
 }
 
+double DejObratVypisu(TKSQLConnection& session, const QString& idVypisu, QChar prijemVydej)
+{
+    return session.DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT sum(CASTKA_ZAKL_DOKOB) FROM TDOKOB, TBANOB "
+                       "WHERE ID_DOKOB = ID_BANOB AND ID_DOKLA_DOKOB = :<IdVypisu AND PV_BANOB = :<PV)"),
+        0, {SQLArgId(QStringLiteral("IdVypisu"), idVypisu), SQLArgText(QStringLiteral("PV"), QString(prijemVydej))});
+}
+
 Currency DejProdejniCenu(TKSQLConnection& session, const QString& idProduktu)
 {
     return session.DejSQLCurrency(QStringLiteral("SET :Result = Cen_Dej_Prod_Cenu(NULL, :<IdProdu)"), Currency(),
@@ -123,6 +131,22 @@ TTerminyVazby DejTerminyVazby(TKSQLConnection& session, qint64 idVazby)
     stm->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
     stm->Execute();
     return {DatumParametru(stm, "Zacatek"), DatumParametru(stm, "LimitKonce"), DatumParametru(stm, "Konec")};
+}
+
+TDateTime DejPredpKonecProcesu(TKSQLConnection& session, const QString& idObjektu)
+{
+    TKSQLQuovaStatement* stm = session.StmPomocny();
+    stm->ClearParams();
+    stm->SetStatement(QStringLiteral(
+        "SELECT ID_SCENA_SRPRO, DT_LIMIT_END_SRPRO, DT_LIMIT_END_VAZBY, DT_ACTUAL_START_VAZBY "
+        "INTO :IdScena, :LimitEndProces, :LimitEndEtapa, :ActualStartEtapa "
+        "FROM TOBJCT LEFT JOIN TVAZBY ON ID_VAZBY = ID_VAZBY_STG_OBJCT "
+        "LEFT JOIN TSERVO ON OWNERID_SERVO = ID_OBJCT AND SCLASS_SERVO = \"PRO\" AND ACTIVE_SERVO "
+        "LEFT JOIN TSRPRO ON ID_SRPRO = ID_SERVO "
+        "WHERE ID_OBJCT = :<IdObjct"));
+    stm->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(idObjektu.toLongLong());
+    stm->Execute();
+    return DatumParametru(stm, "LimitEndProces");
 }
 
 TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky)

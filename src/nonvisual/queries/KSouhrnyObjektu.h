@@ -15,8 +15,11 @@ class TKSQLConnection;
 // a bank account's code and a contact's address line. Values go in as host
 // variables; a failure raises the session's exception.
 
+// The class of the means of payment whose stock card a bank account keeps.
+inline const QString TridaPlatidlaUctu = QStringLiteral("OBPDSKPE");
+
 // The stock card of a book folder whose side A is of the class (a bank
-// account's means of payment "OBPDSKPE"); 0 when none or without a folder.
+// account's means of payment TridaPlatidlaUctu); 0 when none or without a folder.
 qint64 DejIdKartySlozky(TKSQLConnection& session, const QString& idSlozky, const QString& tridaA);
 // The stock card of a cash desk's currency; 0 when the desk keeps none.
 qint64 DejIdKartyMenyPokladny(TKSQLConnection& session, const QString& idPokladny, const QString& mena);
@@ -42,6 +45,9 @@ struct TZasobySkladu {
 // closed) and its turnovers since, up to the last period of the books.
 TZasobySkladu DejZasobySkladu(TKSQLConnection& session, const QString& idSkladu, int uzavreneObdobi);
 
+// The sum of a bank statement's rows received ('P') or paid out ('V').
+double DejObratVypisu(TKSQLConnection& session, const QString& idVypisu, QChar prijemVydej);
+
 // The latest day of origin of the issued bank statements in the folder; 0 when none.
 TDateTime DejDatumPoslVypisu(TKSQLConnection& session, const QString& idSlozky);
 
@@ -62,6 +68,10 @@ struct TTerminyVazby {
     TDateTime Konec = 0;
 };
 TTerminyVazby DejTerminyVazby(TKSQLConnection& session, qint64 idVazby);
+
+// When the whole process of an object (a request, a work item, a
+// modification) is expected to end; 0 when it has no process or no limit.
+TDateTime DejPredpKonecProcesu(TKSQLConnection& session, const QString& idObjektu);
 
 // The bank code and number of a bank-account folder; empty without a folder.
 struct TBankovniUcet {

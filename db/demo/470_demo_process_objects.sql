@@ -1,0 +1,45 @@
+-- Objects of the demonstration firm that run through a process: a
+-- customer's request about a product, a work item for a customer and a
+-- modification of a product, each started in a scenario of its class with
+-- the date by which the whole process should end.
+
+DO $$
+DECLARE
+    spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
+    pekarna bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920');
+    truhlar bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '16180330');
+    toner bigint := (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01');
+    papir bigint := (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4');
+    r record;
+    objekt bigint;
+    idScenare bigint;
+    etapa bigint;
+BEGIN
+    FOR r IN SELECT * FROM (VALUES
+            (1, 'OBDMPO', 'Vyřízení požadavku', 'Reklamace toneru', 'PO-2026/0007'),
+            (2, 'OBPCPP', 'Průběh práce', 'Montáž regálů ve skladu', 'PP-2026/0012'),
+            (3, 'OBPCUP', 'Schválení úpravy', 'Papír A4 v balení po 250 listech', 'UP-2026/0003'))
+            AS x(n, trida, scenar, nazev, cislo) LOOP
+        INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, FIRST_STG_DURAT_SEC_SCENA)
+            VALUES (DEJ_CIS_ID(), r.trida, r.scenar, 30 * 86400, 5 * 86400) RETURNING ID_SCENA INTO idScenare;
+        objekt := CREATE_OBJCT(r.trida, r.nazev, spravce, vsichni);
+        UPDATE TOBJCT SET CISLO_OBJCT = r.cislo, PRAVA_GRP_OBJCT = 'RWD', PRIORITA_ZODPOVED_OBJCT = '2',
+            DAT_VZNIK_OBJCT = TIMESTAMP '2026-12-01 09:00' + r.n * interval '1 day'
+        WHERE ID_OBJCT = objekt;
+        CASE r.trida
+            WHEN 'OBDMPO' THEN
+                UPDATE TPOZAD SET ID_VEC_POZAD = toner, ID_ZADAVATEL_POZAD = pekarna, OBTIZNOST_POZAD = '2'
+                WHERE ID_POZAD = objekt;
+            WHEN 'OBPCPP' THEN
+                UPDATE TPROCS SET VASE_CISLO_PROCS = 'OBJ-88/2026' WHERE ID_PROCS = objekt;
+                UPDATE TPRACE SET ID_ZAKAZNIK_PRACE = truhlar, PRIORITA_ZAKAZNIK_PRACE = '1' WHERE ID_PRACE = objekt;
+            ELSE
+                UPDATE TUPRAV SET ID_VEC_UPRAV = papir, ID_ZADAVATEL_UPRAV = pekarna, INFO_KOMPLET_UPRAV = true
+                WHERE ID_UPRAV = objekt;
+        END CASE;
+        etapa := NULL;
+        CALL CREATE_PROC_SERVO(objekt, spravce, idScenare, TIMESTAMP '2026-12-02 08:00', TIMESTAMP '2026-12-07 16:00',
+                               TIMESTAMP '2027-01-15 16:00' + r.n * interval '7 days', etapa);
+    END LOOP;
+END $$;

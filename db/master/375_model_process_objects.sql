@@ -1,0 +1,55 @@
+-- Classes and the system model of the tables of db/lumravia/375 and of the
+-- bank statements of db/lumravia/400: requests, work items, product
+-- modifications and calendar events, the process part of activities, and
+-- the difficulty code list of requests.
+
+DO $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT * FROM (VALUES
+        (374, 'OBDMPO', 'OBDM', 'Požadavek', 'Požadavky', '0', 'TPOZAD', 39),
+        (375, 'OBPCPP', 'OBPC', 'Průvodka práce', 'Průvodky práce', '1', 'TPRACE', 64),
+        (376, 'OBPCCE', 'OBPC', 'Událost', 'Události', '1', NULL, 65))
+        AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
+        PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), t.id),
+                            t.kod, t.otec, t.nazev, t.tabulka, t.poradi);
+        UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = t.mnozne, ROD_SMTRI = t.rod, CAN_CREATE_SMTRI = true
+        WHERE KOD_TRIDY_SMTRI = t.kod;
+    END LOOP;
+END $$;
+
+UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka FROM (VALUES
+    ('OBPC', 'TPROCS'), ('OBPCUP', 'TUPRAV'), ('OBDOPEBV', 'TBANVY')) AS t(kod, tabulka)
+    WHERE KOD_TRIDY_SMTRI = t.kod;
+
+SELECT Model_Entita(t, n) FROM (VALUES
+    ('TPROCS', 'Procesy'), ('TPRACE', 'Průvodky práce'), ('TUPRAV', 'Úpravy produktů'),
+    ('TPOZAD', 'Požadavky'), ('TBANVY', 'Bankovní výpisy'), ('TBANOB', 'Řádky bankovních výpisů')
+) AS x(t, n);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TPROCS', 'ID_PROCS', 'Proces'), ('TPROCS', 'VASE_CISLO_PROCS', 'Číslo zákazníka'),
+    ('TPRACE', 'ID_PRACE', 'Průvodka'), ('TPRACE', 'ID_ZAKAZNIK_PRACE', 'Zákazník'),
+    ('TPRACE', 'PRIORITA_ZAKAZNIK_PRACE', 'Priorita zákazníka'),
+    ('TUPRAV', 'ID_UPRAV', 'Úprava'), ('TUPRAV', 'ID_VEC_UPRAV', 'Věc'),
+    ('TUPRAV', 'ID_ZADAVATEL_UPRAV', 'Zadavatel'), ('TUPRAV', 'INFO_KOMPLET_UPRAV', 'Informace kompletní'),
+    ('TUPRAV', 'VYRESEN_UPRAV', 'Vyřešeno'),
+    ('TPOZAD', 'ID_POZAD', 'Požadavek'), ('TPOZAD', 'ID_VEC_POZAD', 'Věc'),
+    ('TPOZAD', 'ID_ZADAVATEL_POZAD', 'Zadavatel'), ('TPOZAD', 'OBTIZNOST_POZAD', 'Obtížnost'),
+    ('TBANVY', 'ID_BANVY', 'Výpis'), ('TBANVY', 'CAST_POCSK_OPER_BANVY', 'Skutečný počáteční zůstatek'),
+    ('TBANVY', 'CAST_POCAT_OPER_BANVY', 'Počát. zůstatek'), ('TBANVY', 'CAST_CELK_MD_OPER_BANVY', 'Příjmy celkem'),
+    ('TBANVY', 'CAST_CELK_DAL_OPER_BANVY', 'Výdaje celkem'),
+    ('TBANOB', 'ID_BANOB', 'Řádek'), ('TBANOB', 'PV_BANOB', 'Příjem / výdej')
+) AS x(t, c, l);
+
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('OBTIZNOST5', 'Obtížnost', '3')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('OBTIZNOST5', '1', 'Velmi snadné', 1),
+    ('OBTIZNOST5', '2', 'Snadné', 2),
+    ('OBTIZNOST5', '3', 'Běžné', 3),
+    ('OBTIZNOST5', '4', 'Obtížné', 4),
+    ('OBTIZNOST5', '5', 'Velmi obtížné', 5);
