@@ -1,8 +1,8 @@
 -- The demonstration firm's books of documents: a warehouse, a cash desk
--- keeping koruna and euro, a bank account (the firm's defaults) with its
--- November statement, rates of the euro and the dollar at the start of
--- 2026, and the commercial defaults of its customers. The invoices of
--- 300_demo_firm.sql become payable by bank transfer into the account.
+-- keeping koruna and euro, a bank account (the firm's defaults), rates of
+-- the euro and the dollar at the start of 2026, and the commercial defaults
+-- of its customers. The invoices of 300_demo_firm.sql become payable by
+-- bank transfer into the account.
 
 DO $$
 DECLARE
@@ -13,8 +13,6 @@ DECLARE
     ucet bigint;
     platidlo bigint;
     vazba bigint;
-    vypis bigint;
-    radek bigint;
     r record;
 BEGIN
     sklad := CREATE_OBJCT('OBSLDKSK', 'Hlavní sklad');
@@ -39,18 +37,6 @@ BEGIN
     UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567899', CRADA_BANVY_SLBUC = 'BV'
     WHERE ID_SLBUC = ucet;
-
-    -- The November statement of the account: two payments received, one paid.
-    vypis := CREATE_OBJCT('OBDOPEBV', 'Výpis z účtu 11/2026', NULL, NULL, NULL, ucet);
-    UPDATE TOBJCT SET CISLO_OBJCT = 'BV-2026/0011', DAT_VZNIK_OBJCT = date '2026-11-30' WHERE ID_OBJCT = vypis;
-    UPDATE TDOKLA SET MENA_DOKLA = 'CZK', PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = vypis;
-    UPDATE TBANVY SET CAST_POCSK_OPER_BANVY = 152300, CAST_POCAT_OPER_BANVY = 152300, CAST_CELK_MD_OPER_BANVY = 22385.50,
-        CAST_CELK_DAL_OPER_BANVY = 9680 WHERE ID_BANVY = vypis;
-    FOR r IN SELECT * FROM (VALUES (1, 'P', 18150.00), (2, 'P', 4235.50), (3, 'V', 9680.00)) AS x(n, pv, castka) LOOP
-        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, CASTKA_ZAKL_DOKOB) VALUES (vypis, r.n, r.castka)
-            RETURNING ID_DOKOB INTO radek;
-        INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (radek, r.pv);
-    END LOOP;
 
     UPDATE TVLORG SET ID_DFLT_STOCK_VLORG = sklad, ID_DFLT_CASH_VLORG = pokladna, ID_DFLT_BANK_ACC_VLORG = ucet
     WHERE ID_ORGAN_VLORG = firma;
@@ -78,5 +64,5 @@ BEGIN
       AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
 
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
-    WHERE ID_OBJCT IN (sklad, pokladna, ucet, vypis) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
+    WHERE ID_OBJCT IN (sklad, pokladna, ucet) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
 END $$;

@@ -17,20 +17,27 @@ DECLARE
     etapa bigint;
 BEGIN
     FOR r IN SELECT * FROM (VALUES
-            (1, 'OBDMPO', 'Vyřízení požadavku', 'Reklamace toneru', 'PO-2026/0007'),
-            (2, 'OBPCPP', 'Průběh práce', 'Montáž regálů ve skladu', 'PP-2026/0012'),
-            (3, 'OBPCUP', 'Schválení úpravy', 'Papír A4 v balení po 250 listech', 'UP-2026/0003'))
-            AS x(n, trida, scenar, nazev, cislo) LOOP
+            (1, 'OBDMPO', 'Vyřízení požadavku', 'Reklamace toneru', 'PO-2026/0007',
+             'Toner z listopadové dodávky tiskne šmouhy; zákazník žádá výměnu celého balení.'),
+            (2, 'OBPCPP', 'Průběh práce', 'Montáž regálů ve skladu', 'PP-2026/0012',
+             'Smontovat a ukotvit čtyři regály v zadní části skladu zákazníka.'),
+            (3, 'OBPCUP', 'Schválení úpravy', 'Papír A4 v balení po 250 listech', 'UP-2026/0003',
+             'Pekárna chce papír v menším balení; ověřit nákupní cenu u dodavatele.'))
+            AS x(n, trida, scenar, nazev, cislo, popis) LOOP
         INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, FIRST_STG_DURAT_SEC_SCENA)
             VALUES (DEJ_CIS_ID(), r.trida, r.scenar, 30 * 86400, 5 * 86400) RETURNING ID_SCENA INTO idScenare;
         objekt := CREATE_OBJCT(r.trida, r.nazev, spravce, vsichni);
         UPDATE TOBJCT SET CISLO_OBJCT = r.cislo, PRAVA_GRP_OBJCT = 'RWD', PRIORITA_ZODPOVED_OBJCT = '2',
+            ID_AUTOR_OBJCT = spravce, TEXT_OBJCT = r.popis,
             DAT_VZNIK_OBJCT = TIMESTAMP '2026-12-01 09:00' + r.n * interval '1 day'
         WHERE ID_OBJCT = objekt;
         CASE r.trida
             WHEN 'OBDMPO' THEN
                 UPDATE TPOZAD SET ID_VEC_POZAD = toner, ID_ZADAVATEL_POZAD = pekarna, OBTIZNOST_POZAD = '2'
                 WHERE ID_POZAD = objekt;
+                -- A request describes itself in its content.
+                UPDATE TDOKUM SET OBSAH_DOKUM = convert_to(r.popis, 'UTF8'), VASE_CISLO_DOKUM = 'R-112'
+                WHERE ID_DOKUM = objekt;
             WHEN 'OBPCPP' THEN
                 UPDATE TPROCS SET VASE_CISLO_PROCS = 'OBJ-88/2026' WHERE ID_PROCS = objekt;
                 UPDATE TPRACE SET ID_ZAKAZNIK_PRACE = truhlar, PRIORITA_ZAKAZNIK_PRACE = '1' WHERE ID_PRACE = objekt;

@@ -29,6 +29,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDEFPR', 'POPIS_DEFPR', 'Popis'),
     ('TSRPRO', 'ID_SRPRO', 'Proces'),
     ('TSRPRO', 'ID_SCENA_SRPRO', 'Scénář'),
+    ('TSRPRO', 'DT_LIMIT_END_SRPRO', 'Předpokládaný konec'),
     ('TRLTMP', 'ID_RLTMP', 'Přechod'),
     ('TRLTMP', 'SERVOID_RLTMP', 'Proces'),
     ('TRLTMP', 'PREVSTAGEID_RLTMP', 'Předchozí etapa'),

@@ -118,7 +118,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png"),
                                   QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
-                                  QStringLiteral("souhrn-slozky.png")}));
+                                  QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png")}));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ constexpr int PocetSloupcu = 4;
 // An empty row far below the others takes the spare height, so the rows keep
 // their own; a rich text takes it instead.
 constexpr int RadekVyplne = 1000;
+constexpr int MinSirkaHodnoty = 64;
 
 } // namespace
 
@@ -34,6 +35,31 @@ TPanelRadkuRP::TPanelRadkuRP(QWidget* parent) : QWidget(parent), FMrizka(new QGr
     FMrizka->setRowStretch(RadekVyplne, 1);
 }
 
+// In a narrow frame the captions give way first, down to nothing, and the
+// values keep a few characters each; with room enough the captions are
+// whole and the values share the rest.
+TKLabel* TPanelRadkuRP::NovyPopisek(const QString& popisek, const QString& hint)
+{
+    auto* label = new TKLabel(popisek, this);
+    label->setToolTip(hint);
+    label->setMinimumWidth(1);
+    return label;
+}
+
+TKLabel* TPanelRadkuRP::NovaHodnota(const QString& popisek, const QString& hint)
+{
+    auto* hodnota = new TKLabel(this);
+    if (!popisek.isEmpty())
+        hodnota->setObjectName(JmenoHodnoty(popisek));
+    hodnota->SetColorLabelTyp(cltUserBackGround);
+    hodnota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hodnota->setToolTip(hint);
+    hodnota->setSizePolicy(QSizePolicy::Ignored, hodnota->sizePolicy().verticalPolicy());
+    hodnota->setMinimumWidth(MinSirkaHodnoty);
+    FHodnoty.push_back(hodnota);
+    return hodnota;
+}
+
 void TPanelRadkuRP::PridejNaRadek(QWidget* widget, int sloupec, int sirka)
 {
     FMrizka->addWidget(widget, FRadek, sloupec, 1, sirka);
@@ -42,15 +68,9 @@ void TPanelRadkuRP::PridejNaRadek(QWidget* widget, int sloupec, int sirka)
 TPanelRadkuRP::TRadek TPanelRadkuRP::Radek(const QString& popisek, const QString& hint)
 {
     ++FRadek;
-    TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
-    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
-    radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
-    radek.Hodnota->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    radek.Popisek->setToolTip(hint);
-    radek.Hodnota->setToolTip(hint);
+    TRadek radek{NovyPopisek(popisek, hint), NovaHodnota(popisek, hint)};
     PridejNaRadek(radek.Popisek, SloupecPopisku, 1);
     PridejNaRadek(radek.Hodnota, SloupecHodnoty, PocetSloupcu - SloupecHodnoty);
-    FHodnoty.push_back(radek.Hodnota);
     return radek;
 }
 
@@ -62,24 +82,17 @@ TPanelRadkuRP::TRadek TPanelRadkuRP::Vedle(const QString& popisek, const QString
         FMrizka->removeWidget(hodnota);
         PridejNaRadek(hodnota, SloupecHodnoty, 1);
     }
-    TRadek radek{new TKLabel(popisek, this), new TKLabel(this)};
-    radek.Hodnota->setObjectName(JmenoHodnoty(popisek));
-    radek.Hodnota->SetColorLabelTyp(cltUserBackGround);
-    radek.Popisek->setToolTip(hint);
-    radek.Hodnota->setToolTip(hint);
+    TRadek radek{NovyPopisek(popisek, hint), NovaHodnota(popisek, hint)};
     PridejNaRadek(radek.Popisek, SloupecPopisku2, 1);
     PridejNaRadek(radek.Hodnota, SloupecHodnoty2, 1);
-    FHodnoty.push_back(radek.Hodnota);
     return radek;
 }
 
 TKLabel* TPanelRadkuRP::HodnotaPod()
 {
     ++FRadek;
-    auto* hodnota = new TKLabel(this);
-    hodnota->SetColorLabelTyp(cltUserBackGround);
+    TKLabel* hodnota = NovaHodnota(QString(), QString());
     PridejNaRadek(hodnota, SloupecPopisku, PocetSloupcu);
-    FHodnoty.push_back(hodnota);
     return hodnota;
 }
 

@@ -48,6 +48,8 @@ public:
     void Vymaz();
 
 private:
+    TKLabel* NovyPopisek(const QString& popisek, const QString& hint);
+    TKLabel* NovaHodnota(const QString& popisek, const QString& hint);
     void PridejNaRadek(QWidget* widget, int sloupec, int sirka);
 
     QGridLayout* FMrizka;

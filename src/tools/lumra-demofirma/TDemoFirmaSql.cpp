@@ -268,8 +268,9 @@ FROM pg_temp.demo_souhrn s JOIN pg_temp.demo_id o ON o.druh = 'O' AND o.cislo = 
 )";
 
 // Payments: organisations pay by transfer (a bank statement of the month
-// of the accountant gets a row), persons in cash (a cash document). The
-// row pairs the invoice by its variable symbol and settles it.
+// of the accountant, filed in the firm's bank account, gets a row received
+// or paid), persons in cash (a cash document). The row pairs the invoice by
+// its variable symbol and settles it.
 constexpr const char* DeklaracePlateb = R"(    doklad record;
     datum date;
     platba bigint;
@@ -284,7 +285,14 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
         IF doklad.FORMA_UHR_PARDO = 'BP' THEN
             platba := (SELECT d.objekt FROM pg_temp.demo_id d WHERE d.druh = 'V' AND d.cislo = extract(month FROM datum));
             IF platba IS NULL THEN
-                platba := CREATE_OBJCT('OBDOPEBV', 'Bankovní výpis ' || to_char(datum, 'MM/YYYY'), ucetni, vsichni);
+                platba := CREATE_OBJCT('OBDOPEBV', 'Bankovní výpis ' || to_char(datum, 'MM/YYYY'), ucetni, vsichni, NULL,
+                                       (SELECT min(ID_DFLT_BANK_ACC_VLORG) FROM TVLORG));
+                -- The account held 4,500,000 at the start of the year; a
+                -- statement opens where the previous ones closed.
+                UPDATE TBANVY SET CAST_POCSK_OPER_BANVY = z.stav, CAST_POCAT_OPER_BANVY = z.stav
+                FROM (SELECT 4500000 + coalesce(sum(CAST_CELK_MD_OPER_BANVY - CAST_CELK_DAL_OPER_BANVY), 0) AS stav
+                      FROM TBANVY) z
+                WHERE ID_BANVY = platba;
                 UPDATE TOBJCT SET CIS_RADA_OBJCT = 'BV', CISLO_OBJCT = GENERUJ_CISLO_OBJCT('BV', Dej_IDI_UcObd(datum)),
                     IDI_UCOBD_OBJCT = Dej_IDI_UcObd(datum)
                 WHERE ID_OBJCT = platba;
@@ -304,10 +312,16 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
         WHERE ID_DOKLA = platba;
         UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = platba;
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
-            CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+            CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
         VALUES (platba, doklad.ID_OBJCT, 'U', 0,
-            (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), castka, castka)
+            (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), abs(castka), castka, castka)
         RETURNING ID_DOKOB INTO radek;
+        IF doklad.FORMA_UHR_PARDO = 'BP' THEN
+            INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (radek, CASE WHEN castka >= 0 THEN 'P' ELSE 'V' END);
+            UPDATE TBANVY SET CAST_CELK_MD_OPER_BANVY = CAST_CELK_MD_OPER_BANVY + greatest(castka, 0),
+                CAST_CELK_DAL_OPER_BANVY = CAST_CELK_DAL_OPER_BANVY + greatest(-castka, 0)
+            WHERE ID_BANVY = platba;
+        END IF;
         INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, ID_SUBJC_PEDOB)
             VALUES (radek, platba, doklad.VARS_PARDO, 'CZK', doklad.partner);
         UPDATE TDOKLA SET CAST_C_NM_DOKLA = (SELECT sum(CASTKA_NM_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba)

@@ -60,7 +60,9 @@ std::vector<TStrankaGalerie> StrankySouhrnu()
         Stranka(QStringLiteral("souhrn-kontakty"), QStringLiteral("Souhrny: kontakty a produkty"),
                 {QStringLiteral("OBSUOR"), QStringLiteral("OBSUOS"), QStringLiteral("OBPDSK")}),
         Stranka(QStringLiteral("souhrn-doklady"), QStringLiteral("Souhrny: faktury a doklady"),
-                {QStringLiteral("OBDODDPR"), QStringLiteral("OBDODDNA")}),
+                {QStringLiteral("OBDODDPR"), QStringLiteral("OBDODDNA"), QStringLiteral("OBDOPEBV")}),
+        Stranka(QStringLiteral("souhrn-procesy"), QStringLiteral("Souhrny: požadavek, průvodka práce, úprava produktu"),
+                {QStringLiteral("OBDMPO"), QStringLiteral("OBPCPP"), QStringLiteral("OBPCUP")}),
         Stranka(QStringLiteral("souhrn-slozky"), QStringLiteral("Souhrny: sklad, pokladna, bankovní účet"),
                 {QStringLiteral("OBSLDKSK"), QStringLiteral("OBSLDKPO"), QStringLiteral("OBSLDKBU")}),
     };

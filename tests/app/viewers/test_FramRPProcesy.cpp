@@ -21,7 +21,7 @@ TEST_F(FramRPProcesyTest, EachProcessObjectShowsItsPartiesAndWhenItsProcessShoul
     } pripady[] = {
         {"OBDMPO", "22.1.2027",
          {{"Věc", "Toner do laserové tiskárny"}, {"Zadavatel", "Pekárna U Splavu s.r.o."},
-          {"Obtížnost", "Snadné"}, {"Naše priorita", "Vysoká"}, {"Číslo", "PO-2026/0007"}}},
+          {"Obtížnost", "Snadné"}, {"Naše priorita", "Vysoká"}, {"Číslo", "PO-2026/0007"}, {"Číslo zadav.", "R-112"}}},
         {"OBPCPP", "29.1.2027",
          {{"Zákazník", "Truhlářství Dubovec s.r.o."}, {"Číslo zák.", "OBJ-88/2026"}, {"Priorita", "Nejvyšší"}}},
         {"OBPCUP", "5.2.2027",
@@ -35,6 +35,10 @@ TEST_F(FramRPProcesyTest, EachProcessObjectShowsItsPartiesAndWhenItsProcessShoul
         EXPECT_EQ(HodnotaRadku(QStringLiteral("Předp. konec")), QString::fromLatin1(p.konec)) << p.trida;
         for (const auto& [popisek, hodnota] : p.radky)
             EXPECT_EQ(HodnotaRadku(QString::fromUtf8(popisek)), QString::fromUtf8(hodnota)) << p.trida << popisek;
+        EXPECT_EQ(frame->findChild<TKRichEdit*>()->toPlainText().trimmed(),
+                  Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}))
+            << p.trida;
+        EXPECT_EQ(HodnotaRadku(QStringLiteral("Autor")), HodnotaRadku(QStringLiteral("Zodpovídá"))) << p.trida;
         EXPECT_EQ(HodnotaRadku(QStringLiteral("Zodpovídá")),
                   Hodnota("SELECT u.NAZEV_OBJCT FROM TOBJCT o JOIN TOBJCT u ON u.ID_OBJCT = o.ID_OWNUSR_OBJCT "
                           "WHERE o.ID_OBJCT = $1",

@@ -26,27 +26,30 @@ protected:
     }
 };
 
-// The demo statement: its account, and what its rows add up to beside the
-// balance the bank stated.
+// The demo firm's November statement: its account, and what its rows add
+// up to beside the opening balance it stored.
 TEST_F(FramRP_OBDOPEBVTest, TheDemoStatementShowsItsAccountAndTheSumsOfItsRows)
 {
-    const QString vypis = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDOPEBV'");
+    const QString vypis = IdObjektu(QStringLiteral("OBDOPEBV"), QStringLiteral("Bankovní výpis 11/2026"));
     ASSERT_NE(qobject_cast<TFrameRP_OBDOPEBV*>(Zobraz(vypis)), nullptr);
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Bank. účet")), QStringLiteral("Běžný účet"));
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Číslo účtu")), QStringLiteral("1234567899"));
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Swift")), QStringLiteral("0800"));
-    EXPECT_EQ(HodnotaRadku(QStringLiteral("Číslo ban. v.")), QStringLiteral("BV-2026/0011"));
+    EXPECT_EQ(HodnotaRadku(QStringLiteral("Číslo ban. v.")),
+              Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {vypis.toLongLong()}));
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Stav")), QStringLiteral("Vystaveno"));
     const auto suma = [&](const char* pv) {
-        return Hodnota("SELECT sum(CASTKA_ZAKL_DOKOB) FROM TDOKOB JOIN TBANOB ON ID_BANOB = ID_DOKOB "
+        return Hodnota("SELECT coalesce(sum(CASTKA_ZAKL_DOKOB), 0) FROM TDOKOB JOIN TBANOB ON ID_BANOB = ID_DOKOB "
                        "WHERE ID_DOKLA_DOKOB = $1 AND PV_BANOB = $2",
                        {vypis.toLongLong(), QString::fromLatin1(pv)})
             .toDouble();
     };
-    EXPECT_EQ(HodnotaRadku(QStringLiteral("Skutečný počáteční zůstatek")), Castka(152300));
+    ASSERT_GT(suma("P"), 0);
+    EXPECT_EQ(HodnotaRadku(QStringLiteral("Skutečný počáteční zůstatek")),
+              Castka(Hodnota("SELECT CAST_POCSK_OPER_BANVY FROM TBANVY WHERE ID_BANVY = $1", {vypis.toLongLong()})
+                         .toDouble()));
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Skutečné celkové příjmy")), Castka(suma("P")));
     EXPECT_EQ(HodnotaRadku(QStringLiteral("Skutečné celkové výdeje")), Castka(suma("V")));
-    EXPECT_EQ(Castka(suma("P")), Castka(22385.5));
 }
 
 // An issued statement keeps the opening balance it stored; one not yet
