@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/KNovyMail.h"
+#include "app/shell/Main.h"
 #include "app/shell/TKHelp.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -315,11 +317,38 @@ void TGlobAkce::ProvedPrvniPrihlaseni()
 {
     PrehrajZvukUdalosti(0);
     try {
+        LogujBeh(QLatin1Char('S'));
         NabidniNovinky();
     } catch (const std::exception& e) {
         ZobrazChybu(e);
     }
     FDbZakl.WDbLumravia().GlobInfo()->SetStavBehu(TKStavOken::sbBezi);
+    if (auto* hlavni = qobject_cast<TMainForm*>(FDbZakl.HlavniOkno()))
+        hlavni->SetTextUzivatele(TextUzivatele());
+}
+
+void TGlobAkce::LogujBeh(QChar druh)
+{
+    if (druh != QLatin1Char('S'))
+        return;
+    TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
+    // The client's connections (the login's and its reader's) share its
+    // number and its address.
+    const QString adresa =
+        spojeni.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(NET_ADDRESS) from _IV_LOGGED_USERS where "
+                                         "Client_number = :<Klient)"),
+                          QString(), {SQLArgInt(QStringLiteral("Klient"), spojeni.ClientNumber())});
+    FIdUdalostiBehu = spojeni.DejSQLInt64(
+        QStringLiteral("SET :Result = OBJCT_LOG_EVENT( :<IdObjct, \"D\", \"RUN\", \"LUMRA\", NULL, 1, "
+                       "\"Lumravia\", :<Adresa )"),
+        0,
+        {SQLArgId(QStringLiteral("IdObjct"), TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra())),
+         SQLArgText(QStringLiteral("Adresa"), adresa)});
+}
+
+QString TGlobAkce::TextUzivatele() const
+{
+    return FDbZakl.UserLumra().CeleJmeno() + QStringLiteral(", ") + FDbZakl.GlobInfo().NazevOrganizace;
 }
 
 QString TGlobAkce::TextVerze(const QString& verze)

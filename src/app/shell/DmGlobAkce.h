@@ -163,6 +163,13 @@ public:
     // choice says that it is not available.
     std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
 
+    // Logs the start ('S') of this run in the objects' log under the user,
+    // with the client's network address; the row's id is kept.
+    void LogujBeh(QChar druh);
+    qint64 IdUdalostiBehu() const { return FIdUdalostiBehu; }
+    // The status bar's user text: the user's name and the own organisation.
+    QString TextUzivatele() const;
+
     // The settings' row name and the recent list's setting.
     static QString JmenoNastaveni() { return QStringLiteral("GlobAkce"); }
     // The text "LAST_VER_REL_HELP" compares: "Verze: major.minor" and the
@@ -195,6 +202,7 @@ private:
     std::unique_ptr<TKIniFile> FNastaveni;
     std::unique_ptr<TKZadostOprohlizec> FZadost;
     bool FOknoZobrazeno = false;
+    qint64 FIdUdalostiBehu = 0;
 
     QMenu* FSubMnOkna = nullptr;
     QMenu* FSubMnSklady = nullptr;

@@ -108,8 +108,19 @@ TMainForm::TMainForm(TDbZakl& dbZakl, std::unique_ptr<IChyboveDialogy> dialogy, 
     auto* stav = new QStatusBar(this);
     stav->setObjectName(QStringLiteral("KXStatusBar1"));
     stav->setSizeGripEnabled(false);
+    // Four panels: 70, 482 (where the program runs), 190 (who works for
+    // which firm, after the first login of the run) and the rest.
+    auto* prvni = new QLabel(stav);
+    prvni->setMinimumWidth(70);
+    stav->addWidget(prvni);
     FStavServer = new QLabel(stav);
+    FStavServer->setMinimumWidth(482);
     stav->addWidget(FStavServer, 1);
+    FStavUzivatel = new QLabel(stav);
+    FStavUzivatel->setObjectName(QStringLiteral("StavUzivatel"));
+    FStavUzivatel->setMinimumWidth(190);
+    stav->addWidget(FStavUzivatel);
+    stav->addWidget(new QLabel(QStringLiteral("..."), stav));
     sloupec->addWidget(stav);
     connect(FTreeModuly, &QTreeWidget::currentItemChanged, this, [this] { TreeModulyChange(); });
     connect(FTreeModuly, &QTreeWidget::itemActivated, this, [this] { ActTreeOpenModulExecute(); });
@@ -206,6 +217,16 @@ void TMainForm::CMInitTree()
         globAkce->NaplnOstatniModuly(FTreeModuly);
     // The new texts settle the window's size hints before it is shown.
     layout()->activate();
+}
+
+void TMainForm::SetTextUzivatele(const QString& text)
+{
+    FStavUzivatel->setText(text);
+}
+
+QString TMainForm::TextUzivatele() const
+{
+    return FStavUzivatel->text();
 }
 
 void TMainForm::NastavBarvuOkna()

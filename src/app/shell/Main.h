@@ -45,6 +45,9 @@ public:
     ~TMainForm() override;
 
     QTreeWidget* TreeModuly() const { return FTreeModuly; }
+    // The status bar's panel of who works for which firm.
+    void SetTextUzivatele(const QString& text);
+    QString TextUzivatele() const;
     QWidget* PanelPravy() const { return FPanelPravy; }
     QAction* ActTreeVisible() const { return FActTreeVisible; }
     QAction* ActTreeOpenModul() const { return FActTreeOpenModul; }
@@ -108,6 +111,7 @@ private:
     QWidget* FPanelLevy;
     QWidget* FPanelPravy;
     QLabel* FStavServer;
+    QLabel* FStavUzivatel;
     QAction* FActTreeVisible;
     QAction* FActTreeOpenModul;
     QAction* FActTreeCloseModul;

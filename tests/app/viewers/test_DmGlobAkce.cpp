@@ -139,15 +139,33 @@ TEST_F(DmGlobAkceTest, FirstLoginTasksRunOnlyWhileTheProgramStarts)
     TKIniFile* nastaveni = GlobAkce().GetFormProperty();
     ASSERT_TRUE(nastaveni);
     const QString text = TGlobAkce::TextVerze(QCoreApplication::applicationVersion());
-    // The first run notes the version without asking.
+    const QString idUzivatele = TKBaseUser::DejIdUzivatele(&TDbZakl::Current().UserLumra());
+    const auto zaznamyBehu = [&] {
+        return Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'D' AND "
+                       "SUBSYS_OBJES = 'RUN' AND EXCODE_OBJES = 'LUMRA' AND ROUTINE_OBJES = 'Lumravia' AND RESP_OBJES = 1",
+                       {idUzivatele.toLongLong()})
+            .toInt();
+    };
+    const int predBehem = zaznamyBehu();
+    // The first run notes the version without asking, logs its start and
+    // names the user and the firm in the status bar.
     GlobAkce().PoOtevreniModulu();
     EXPECT_EQ(globInfo.StavBehu(), TKStavOken::sbBezi);
+    EXPECT_EQ(zaznamyBehu(), predBehem + 1);
+    EXPECT_EQ(QString::number(GlobAkce().IdUdalostiBehu()),
+              Hodnota("SELECT max(ID_OBJES) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND SUBSYS_OBJES = 'RUN'",
+                      {idUzivatele.toLongLong()}));
+    EXPECT_EQ(mainForm->TextUzivatele(),
+              TDbZakl::Current().UserLumra().CeleJmeno() + QStringLiteral(", ") +
+                  Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = "
+                          "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN'))"));
     EXPECT_EQ(nastaveni->ReadString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QString()), text);
     EXPECT_TRUE(Zpravy().isEmpty());
     // A newer version asks; No stores nothing, so it asks again next time.
     nastaveni->WriteString(TGlobAkce::JmenoNastaveni(), QStringLiteral("LAST_VER_REL_HELP"), QStringLiteral("Verze: 0.01"));
     GlobAkce().PoOtevreniModulu();
     EXPECT_TRUE(Zpravy().isEmpty());
+    EXPECT_EQ(zaznamyBehu(), predBehem + 1);
     globInfo.SetStavBehu(TKStavOken::sbStartuje);
     GlobAkce().PoOtevreniModulu();
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Je nainstalována novější verze Lumravie.\r\n"
