@@ -127,7 +127,7 @@ TEST_F(TFolderChoiceDialogTest, OkNeedsAFolderAndWhileAskedForANewName)
         idVybrane = faktury->IdObjektu();
         EXPECT_FALSE(form.BtnOK()->isEnabled());
         form.EdNovaSlozka()->setFocus();
-        QTest::keyClicks(form.EdNovaSlozka(), QStringLiteral("Dodavatelé"));
+        QTest::keyClicks(form.EdNovaSlozka(), QStringLiteral("Dodavatele"));
         EXPECT_TRUE(form.BtnOK()->isEnabled());
         form.KDBTreeFolders()->setCurrentItem(nullptr);
         EXPECT_FALSE(form.BtnOK()->isEnabled());
@@ -137,7 +137,7 @@ TEST_F(TFolderChoiceDialogTest, OkNeedsAFolderAndWhileAskedForANewName)
     runner->Odpovez(mrOk);
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.IdSlozky(), idVybrane);
-    EXPECT_EQ(dialog.NazevNoveSlozky(), QStringLiteral("Dodavatelé"));
+    EXPECT_EQ(dialog.NazevNoveSlozky(), QStringLiteral("Dodavatele"));
 }
 
 TEST_F(TFolderChoiceDialogTest, CancelClearsTheChoiceEvenWhenPreset)

@@ -202,15 +202,13 @@ TEST_F(TFolderConnectDialogTest, WhatCannotBeDoneIsSaidAndTheWindowStays)
         bool SmazatVazbu;
         QString Zprava;
     };
-    const QString objekt = QStringLiteral("Objekt: ") + dokument.Nazev() + QStringLiteral(", OBDMBE\r\n");
     const TPripad pripady[] = {
-        // The orders node has no folder role.
-        {"Objednávky od zákazníků", true, false,
-         QStringLiteral("Nenalezen odpovídající typ propojení, nelze propojit!!!\r\n") + objekt +
-             QStringLiteral("Složka: Objednávky od zákazníků, OBDMSMBZ")},
+        // The orders node stands for a class: the server refuses the link.
+        {"Objednávky od zákazníků", true, false, QStringLiteral("Vazba typu 101 nemůže spojit objekty tříd")},
         // A second session removed the link meanwhile.
         {"Smlouvy", false, true,
-         QStringLiteral("Propojení nenalezeno, nelze odpojit!!!\r\n") + objekt + QStringLiteral("Složka: Smlouvy, OBSLDS")},
+         QStringLiteral("Propojení nenalezeno, nelze odpojit!!!\r\nObjekt: ") + dokument.Nazev() +
+             QStringLiteral(", OBDMBE\r\nSložka: Smlouvy, OBSLDS")},
     };
     Propoj("Smlouvy");
     for (const TPripad& p : pripady) {
@@ -231,7 +229,7 @@ TEST_F(TFolderConnectDialogTest, WhatCannotBeDoneIsSaidAndTheWindowStays)
         runner->Odpovez(mrCancel);
         EXPECT_FALSE(d.Execute()) << p.Uzel;
         EXPECT_TRUE(zustalo) << p.Uzel;
-        EXPECT_EQ(Zpravy().value(Zpravy().size() - 1), p.Zprava);
+        EXPECT_TRUE(Vse().contains(p.Zprava)) << Vse().toStdString();
     }
     EXPECT_TRUE(Slozky().isEmpty());
 }

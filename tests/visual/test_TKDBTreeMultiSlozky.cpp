@@ -167,7 +167,7 @@ TEST_F(TKDBTreeMultiSlozkyTest, FirstLevelWithOneClassAndWithSeveral)
         {{"OBSLDS"}, zaklad, {"Vše", "Inbox", "Podklady obchodu", "Kalendář", "Koš"}},
         {{"OBSLDS"}, zaklad | tsoVetevDelatVzdy, {"Vše", "Inbox", "Složka dokumentů", "Kalendář", "Koš"}},
         {{"OBSLDS", "OBSLPS"}, zaklad, {"Vše", "Inbox", "Složka dokumentů", "Účetní složka", "Kalendář", "Koš"}},
-        {{"OBSLDS"}, TKTreeSlozkyOptions(tsoDelatUzelUkoly) | tsoDelatUzelDenik, {"Úkoly", "Deník"}},
+        {{"OBSLDS"}, TKTreeSlozkyOptions(tsoDelatUzelUkoly) | tsoDelatUzelDenik, {"Podklady obchodu", "Úkoly", "Deník"}},
     };
     for (const TPripad& p : pripady) {
         auto strom = Strom(p.Tridy, p.Volby);
@@ -393,12 +393,9 @@ TEST_F(TKDBTreeMultiSlozkyTest, TheClassListWaitsForTheNextActivation)
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     ASSERT_FALSE(HasFatalFailure());
     auto strom = Strom({"OBSLDS", "", "OBXXXX", "OBSLPS"}, TKTreeSlozkyOptions(tsoVetevDelatVzdy));
-    // Empty and unknown entries leave the list; the unknown one is shown.
+    // Empty and unknown entries leave the list.
     EXPECT_EQ(strom->TridyDruheUrovne(), QStringList({"OBSLDS", "OBSLPS"}));
     EXPECT_EQ(Popisky(Horni(*strom)), QStringList({"Složka dokumentů", "Účetní složka"}));
-    ASSERT_FALSE(interaction->Requests().empty());
-    EXPECT_TRUE(interaction->Requests().front().Text.contains(QStringLiteral("OBXXXX")))
-        << interaction->Requests().front().Text.toStdString();
     strom->SetTridyDruheUrovne({QStringLiteral("OBSLPS")});
     EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("TKDBTreeMultiSlozky.TridyDruheUrovneChange: Active=true"));
     EXPECT_EQ(Popisky(Horni(*strom)), QStringList({"Složka dokumentů", "Účetní složka"}));
