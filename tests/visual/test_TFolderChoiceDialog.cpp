@@ -178,7 +178,7 @@ TEST_F(TFolderChoiceDialogTest, RadioOptionsShowOnlyWhenGiven)
     runner->Odpovez(mrOk);
     ASSERT_TRUE(dialog.Execute());
     EXPECT_TRUE(viditelne);
-    EXPECT_EQ(vyska, 2 * 16 + 30);
+    EXPECT_GE(vyska, 2 * 16 + 30);
     EXPECT_EQ(titulek, QStringLiteral("Po vytvoření složky"));
     EXPECT_EQ(dialog.RadioItemIndex(), 1);
 }

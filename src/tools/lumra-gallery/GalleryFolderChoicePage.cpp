@@ -36,7 +36,8 @@ TKDBTreeMultiSlozky* StromSlozek(TKSQLConnection& session)
     strom->SetDataBase(&session);
     strom->SetActive(true);
     for (TKWTreeNode* uzel : strom->Items())
-        if (static_cast<TKUzelMultiSlozky*>(uzel)->Typ() == TKTypUzluMulti::Trida)
+        if (const TKTypUzluMulti typ = static_cast<TKUzelMultiSlozky*>(uzel)->Typ();
+            typ == TKTypUzluMulti::Trida || typ == TKTypUzluMulti::Osobni)
             uzel->setExpanded(true);
     return strom;
 }

@@ -13,6 +13,7 @@
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -99,9 +100,11 @@ void TFormFolderChoiceDialog::NastavOK()
 void TFormFolderChoiceDialog::showEvent(QShowEvent* event)
 {
     TKForm::showEvent(event);
-    // Each item takes 16 pixels; the panel stands right below the name.
-    FPanelItems->setVisible(FRGVolby->Items()->Count() > 0);
-    FPanelItems->setFixedHeight(16 * FRGVolby->Items()->Count() + 30);
+    // Each item takes 16 pixels, or what the look's buttons need; the panel
+    // stands right below the name.
+    const int polozek = FRGVolby->Items()->Count();
+    FPanelItems->setVisible(polozek > 0);
+    FPanelItems->setFixedHeight(std::max(16 * polozek + 30, FRGVolby->sizeHint().height()));
     FStrom->setFocus();
     NastavOK();
 }

@@ -131,6 +131,7 @@ TFormFolderConnectDialog::TFormFolderConnectDialog(QWidget* owner)
     FSplitter->addWidget(FStrom);
     FSplitter->addWidget(FPnlPoznamka);
     FSplitter->setStretchFactor(0, 1);
+    FSplitter->setSizes({240, 60});
     sloupec->addWidget(FSplitter, 1);
     sloupec->addSpacing(4);
     auto* provest = new QLabel(QStringLiteral("Provést"), this);
