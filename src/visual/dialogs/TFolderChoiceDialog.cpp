@@ -97,14 +97,22 @@ void TFormFolderChoiceDialog::NastavOK()
     FBtnOK->setEnabled(FStrom->Selected() && (!FNazevZobrazen || !FEdNovaSlozka->text().isEmpty()));
 }
 
+void TFormFolderChoiceDialog::SetVolby(const QString& titulek, const QStringList& polozky, int index)
+{
+    FRGVolby->setTitle(titulek);
+    FRGVolby->SetItems(polozky);
+    FRGVolby->SetItemIndex(index);
+    // Each item takes 16 pixels, or what the look's buttons need; the panel
+    // stands right below the name. Set before the window shows, so that its
+    // first layout has it.
+    const int polozek = static_cast<int>(polozky.size());
+    FPanelItems->setVisible(polozek > 0);
+    FPanelItems->setFixedHeight(std::max(16 * polozek + 30, FRGVolby->sizeHint().height()));
+}
+
 void TFormFolderChoiceDialog::showEvent(QShowEvent* event)
 {
     TKForm::showEvent(event);
-    // Each item takes 16 pixels, or what the look's buttons need; the panel
-    // stands right below the name.
-    const int polozek = FRGVolby->Items()->Count();
-    FPanelItems->setVisible(polozek > 0);
-    FPanelItems->setFixedHeight(std::max(16 * polozek + 30, FRGVolby->sizeHint().height()));
     FStrom->setFocus();
     NastavOK();
 }
@@ -228,14 +236,10 @@ bool TFolderChoiceDialog::Proved(const QString& cesta)
     const QString vychozi = cesta.isEmpty() ? NactiCestuSlozky(form, Sekce) : cesta;
     if (!vychozi.isEmpty())
         strom.SelectNodePath(vychozi);
-    TKWRadioGroup& volby = *form.RGVolby();
-    if (FRadioItems) {
-        volby.setTitle(FRadioCaption);
-        volby.SetItems(FRadioItems->ToStringList());
-        volby.SetItemIndex(FRadioItemIndex);
-    } else {
-        volby.SetItems({});
-    }
+    if (FRadioItems)
+        form.SetVolby(FRadioCaption, FRadioItems->ToStringList(), FRadioItemIndex);
+    else
+        form.SetVolby(QString(), {}, 0);
     const bool potvrzeno = ZobrazFormular(&form, true) == mrOk && strom.Selected();
     if (!potvrzeno) {
         FIdSlozky.clear();
@@ -245,7 +249,7 @@ bool TFolderChoiceDialog::Proved(const QString& cesta)
     const auto* uzel = static_cast<TKTreeNode*>(strom.Selected());
     FIdSlozky = uzel->IdObjektu();
     FNazevNoveSlozky = form.EdNovaSlozka()->text();
-    FRadioItemIndex = volby.ItemIndex();
+    FRadioItemIndex = form.RGVolby()->ItemIndex();
     UlozCestuSlozky(form, Sekce, strom.GetNodePath());
     return true;
 }

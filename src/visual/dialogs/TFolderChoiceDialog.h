@@ -5,6 +5,7 @@
 #include "visual/trees/TKTreeNode.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QGroupBox;
@@ -38,6 +39,8 @@ public:
     // Whether the new folder's name is asked for (PanelCenter shown).
     bool NazevZobrazen() const { return FNazevZobrazen; }
     void SetNazevZobrazen(bool value);
+    // The radio options; without items their panel is hidden.
+    void SetVolby(const QString& titulek, const QStringList& polozky, int index);
 
     // OK while the button is disabled is no answer.
     void done(int result) override;
