@@ -7,10 +7,13 @@
 
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/KPropojeniSlozek.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/trees/TKDBTreeFolders.h"
+
+#include <QTest>
 
 namespace {
 
@@ -62,6 +65,29 @@ protected:
     TKDatObjekt dokument;
     TFolderConnectDialog dialog;
 };
+
+TEST_F(TFolderConnectDialogTest, LinkStatementsAreExactAndRun)
+{
+    const QString podminka =
+        QStringLiteral("FROM TVAZBY WHERE ID_A_VAZBY = :<IdObjektu AND ID_B_VAZBY = :<IdSlozky AND ID_ROLES_VAZBY = :<Role)");
+    EXPECT_EQ(DotazJePropojeno(QStringLiteral("1"), QStringLiteral("2"), 101).Sql,
+              QStringLiteral("SET :Result = EXISTS (SELECT * ") + podminka);
+    EXPECT_EQ(DotazIdVazbySlozky(QStringLiteral("1"), QStringLiteral("2"), 101).Sql,
+              QStringLiteral("SET :Result = (SELECT min(ID_VAZBY) ") + podminka);
+    EXPECT_ANY_THROW(DotazJePropojeno(QStringLiteral("1 OR true"), QStringLiteral("2"), 101));
+    // On the server, the link made, found and removed.
+    TKSQLConnection& s = *Session();
+    const QString slozka = IdSlozky("Ceníky dodavatelů");
+    EXPECT_FALSE(JePropojenoDoSlozky(s, dokument.GetIdObjektu(), slozka, 101));
+    EXPECT_EQ(DejIdVazbySlozky(s, dokument.GetIdObjektu(), slozka, 101), 0);
+    const QString poznamka = QStringLiteral("Ceník na rok 2027");
+    PropojDoSlozky(s, dokument.GetIdObjektu(), slozka, 101, &poznamka);
+    EXPECT_TRUE(JePropojenoDoSlozky(s, dokument.GetIdObjektu(), slozka, 101));
+    const qint64 idVazby = DejIdVazbySlozky(s, dokument.GetIdObjektu(), slozka, 101);
+    EXPECT_EQ(Hodnota("SELECT POZNAMKA_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1", {idVazby}), poznamka);
+    OdpojZeSlozky(s, idVazby);
+    EXPECT_TRUE(Slozky().isEmpty());
+}
 
 TEST_F(TFolderConnectDialogTest, NoFolderKindMeansNoWindow)
 {
@@ -125,6 +151,12 @@ TEST_F(TFolderConnectDialogTest, CheckingAndUncheckingLinksAndUnlinks)
             EXPECT_TRUE(form.BtnOK()->isEnabled());
             EXPECT_EQ(form.KDBTreeFolders()->Selected(), k.Uzel) << "a checked node is selected";
         }
+        // The space key toggles the selected node's check box, as a click does.
+        QTest::keyClick(form.KDBTreeFolders(), Qt::Key_Space);
+        EXPECT_TRUE(smlouvy->Checked());
+        EXPECT_EQ(Info(form), QStringLiteral("Bude propojeno s \"Faktury došlé\""));
+        QTest::keyClick(form.KDBTreeFolders(), Qt::Key_Space);
+        EXPECT_FALSE(smlouvy->Checked());
         form.MemoPoznamka()->setPlainText(QStringLiteral("Patří k fakturám"));
     };
     runner->Odpovez(mrOk);

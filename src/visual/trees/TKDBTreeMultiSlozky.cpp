@@ -376,6 +376,8 @@ bool TKDBTreeMultiSlozky::edit(const QModelIndex& index, EditTrigger trigger, QE
 {
     if (trigger == QAbstractItemView::NoEditTriggers)
         return TKWTreeView::edit(index, trigger, event);
+    if (PrepniZaskrtnuti(index, event))
+        return true;
     TKUzelMultiSlozky* uzel = Uzel(itemFromIndex(index));
     if (!JeTypu(uzel, {T::Slozka}))
         return false;
@@ -531,6 +533,10 @@ void TKDBTreeMultiSlozky::UdalostObjektu(bool smazani, const QString& id, const 
 void TKDBTreeMultiSlozky::mousePressEvent(QMouseEvent* event)
 {
     FTlacitko = event->button();
+    // The right button selects too, so that a context menu acts on the node.
+    if (event->button() == Qt::RightButton)
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
+            setCurrentItem(item);
     TKWTreeView::mousePressEvent(event);
 }
 

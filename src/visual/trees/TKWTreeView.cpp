@@ -86,6 +86,13 @@ void TKWTreeView::SetChecked(bool value)
         UkazZaskrtnuti(topLevelItem(i));
 }
 
+bool TKWTreeView::PrepniZaskrtnuti(const QModelIndex& index, QEvent* event)
+{
+    // Without an edit trigger the view only hands the event to the delegate,
+    // which toggles a check box it hits.
+    return FChecked && event && QTreeWidget::edit(index, QAbstractItemView::NoEditTriggers, event);
+}
+
 // Shows (in check-box mode) or hides the check boxes of the item and its
 // descendants; a shown one starts unchecked.
 void TKWTreeView::UkazZaskrtnuti(QTreeWidgetItem* item)

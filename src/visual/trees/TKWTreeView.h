@@ -87,6 +87,9 @@ public:
     std::function<void(TKWTreeView* sender, TKWTreeNode* node)> OnNodeChecked;
 
 protected:
+    // In check-box mode a click or key on a node's check box toggles it,
+    // whatever the tree's own editing allows; true when it did.
+    bool PrepniZaskrtnuti(const QModelIndex& index, QEvent* event);
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
