@@ -151,12 +151,16 @@ TEST_F(TFolderConnectDialogTest, CheckingAndUncheckingLinksAndUnlinks)
             EXPECT_TRUE(form.BtnOK()->isEnabled());
             EXPECT_EQ(form.KDBTreeFolders()->Selected(), k.Uzel) << "a checked node is selected";
         }
-        // The space key toggles the selected node's check box, as a click does.
+        // The space key toggles the selected node's check box, as a click
+        // does, on a node that cannot be renamed too.
+        TKTreeFolderNode* dokumenty = Uzel(form, QStringLiteral("Dokumenty"));
+        ASSERT_NE(dokumenty, nullptr);
+        form.KDBTreeFolders()->SetSelected(dokumenty);
         QTest::keyClick(form.KDBTreeFolders(), Qt::Key_Space);
-        EXPECT_TRUE(smlouvy->Checked());
-        EXPECT_EQ(Info(form), QStringLiteral("Bude propojeno s \"Faktury došlé\""));
+        EXPECT_TRUE(dokumenty->Checked());
+        EXPECT_EQ(Info(form), QStringLiteral("Bude propojeno s více složkami (2)\r\nBude odpojeno od \"Smlouvy\""));
         QTest::keyClick(form.KDBTreeFolders(), Qt::Key_Space);
-        EXPECT_FALSE(smlouvy->Checked());
+        EXPECT_FALSE(dokumenty->Checked());
         form.MemoPoznamka()->setPlainText(QStringLiteral("Patří k fakturám"));
     };
     runner->Odpovez(mrOk);
