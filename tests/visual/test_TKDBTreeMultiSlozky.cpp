@@ -5,9 +5,11 @@
 #include "visual/trees/TKDBTreeMultiSlozky.h"
 
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/queries/KMultiSlozky.h"
+#include "platform/data/TDataSource.h"
 #include "visual/forms/TKMessageForm.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -304,7 +306,7 @@ TEST_F(TKDBTreeMultiSlozkyTest, FoldersMoveWithinTheirClassAndOwner)
     EXPECT_EQ(Popisky(Deti(uzelB)), QStringList{QStringLiteral("Přesun A")});
 }
 
-TEST_F(TKDBTreeMultiSlozkyTest, AMoveTheServerRefusesLeavesTheTree)
+TEST_F(TKDBTreeMultiSlozkyTest, AMoveOrRenameTheServerRefusesLeavesTheTree)
 {
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     ASSERT_FALSE(HasFatalFailure());
@@ -328,6 +330,12 @@ TEST_F(TKDBTreeMultiSlozkyTest, AMoveTheServerRefusesLeavesTheTree)
     EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {archiv}), podklady);
     EXPECT_EQ(zdroj->Parent(), uzel) << "the tree shows the folder where it stays";
     EXPECT_TRUE(okno->Volani().join(u'\n').contains(QStringLiteral("nemáte právo"))) << okno->Volani().join(u'\n').toStdString();
+    // A rename the server leaves undone is not shown either.
+    EXPECT_FALSE(strom->MyEdited(zdroj, QStringLiteral("Archiv 2026")));
+    EXPECT_EQ(zdroj->Text(), QStringLiteral("Archiv obchodu"));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {archiv}),
+              QStringLiteral("Archiv obchodu"));
+    EXPECT_TRUE(okno->Volani().join(u'\n').contains(QStringLiteral("Složku nelze přejmenovat")));
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(archiv));
 }
 
@@ -386,6 +394,30 @@ TEST_F(TKDBTreeMultiSlozkyTest, NewFoldersRenamesAndRenumbering)
     strom->RefreshPoradi(1);
     EXPECT_EQ(Hlaseni.mid(2), QStringList({"CreateSlozka. Pod tímto typem uzlu nelze novou složku zakládat",
                                            "TKDBTreeMultiSlozky.RefreshPoradi - není zvolen uzel"}));
+}
+
+TEST_F(TKDBTreeMultiSlozkyTest, TheListFollowsTheSelectedFolder)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKWQueryTrida query;
+    query.SetConnection(Session());
+    query.SetKodTridy(QStringLiteral("OBSL"));
+    query.SetIdObjektu(QStringLiteral("0"));
+    query.Open();
+    TDataSource zdroj;
+    zdroj.SetDataSet(&query);
+    auto strom = Strom({"OBSLDS"}, TKTreeSlozkyOptions(tsoClovicek) | tsoDelatUzelInBox);
+    strom->SetDataSourceObjekt(&zdroj);
+    strom->JdiNaUzel(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026")));
+    auto* smlouvy = static_cast<TKUzelMultiSlozky*>(strom->Selected());
+    ASSERT_TRUE(smlouvy && smlouvy->Text() == QStringLiteral("Smlouvy 2026"));
+    EXPECT_EQ(query.GetIdObjektu(), smlouvy->IdObjektu());
+    strom->SetSelected(Najdi(*strom, QStringLiteral("Inbox")));
+    EXPECT_EQ(query.GetIdObjektu(), QString()) << "the InBox is no folder";
+    strom->SetSelected(Najdi(*strom, QStringLiteral("Kratochvílová Alžběta")));
+    EXPECT_EQ(query.GetIdObjektu(), Koren(QStringLiteral("DEMOSPRAVCE")));
+    strom->SetDataSourceObjekt(nullptr);
 }
 
 TEST_F(TKDBTreeMultiSlozkyTest, TheClassListWaitsForTheNextActivation)
