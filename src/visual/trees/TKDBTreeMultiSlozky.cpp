@@ -407,6 +407,8 @@ bool TKDBTreeMultiSlozky::MyEdited(TKUzelMultiSlozky* uzel, const QString& nazev
 
 void TKDBTreeMultiSlozky::CreateSlozka()
 {
+    if (!FSession)
+        return;
     TKUzelMultiSlozky* otec = Uzel(Selected());
     if (!otec) {
         Informuj(QStringLiteral("CreateSlozka. Není určen otcovská složka, nelze vytvářet novou"));
@@ -482,6 +484,8 @@ void TKDBTreeMultiSlozky::JdiNaUzel(const QString& id)
 
 void TKDBTreeMultiSlozky::RefreshPoradi(int rezim)
 {
+    if (!FSession)
+        return;
     try {
         TKSlozkyStromu slozky(*FSession);
         if (rezim == 1 || rezim == 2) {
