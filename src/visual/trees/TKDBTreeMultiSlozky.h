@@ -2,7 +2,7 @@
 
 #include "platform/data/TDataSource.h"
 #include "visual/trees/TKDragObject.h"
-#include "visual/trees/TKTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
 
 #include <QPointer>
 #include <QStringList>
