@@ -7,7 +7,10 @@
 #include "nonvisual/model/TKFilterParams.h"
 #include "platform/data/TField.h"
 #include "platform/Exception.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/dialogs/TFolderChoiceDialog.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
+#include "visual/trees/TKDBTreeFolders.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormFilterEditace.h"
 #include "visual/filters/TFrameFiltryObec.h"
@@ -22,6 +25,7 @@
 
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
+#include "kernel/KernelTestSql.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/forms/TKUserDialog.h"
 
@@ -35,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace filtry_obecne_a_ulozene_test {
 
@@ -177,6 +182,51 @@ TEST_F(PanelFiltruTest, TheCodeListWindowLocatesClearsAndCancels)
     EXPECT_FALSE(DejCiselnikProHodnotu(QStringLiteral("TNEZNAMA"), hodnota));
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("DejCiselnik - asi není definován LookUp číselník")));
     test::Pg(Admin, QStringLiteral("DELETE FROM TLANGS WHERE LANG_LANGS LIKE 'ZZ_'"));
+}
+
+TEST_F(PanelFiltruTest, TheFolderComesFromTheFolderChoice)
+{
+    struct TPripad {
+        const char* Trida;
+        std::initializer_list<int> Druhy;
+    };
+    const QString spisy = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBSLPS', 'Spisy', $1::bigint)", {idUzivatele});
+    // The Databox, and the class's own folders when they are another class.
+    for (const TPripad& p : {TPripad{"OBSUOR", {13, 20}}, {"OBPC", {20}}}) {
+        panel->SetKodTridy(QString::fromLatin1(p.Trida));
+        TFrameFiltryObec& f = *Obecny();
+        while (f.KChBoxJeVeSlozce()->checkState() != Qt::PartiallyChecked)
+            QTest::mouseClick(f.KChBoxJeVeSlozce(), Qt::LeftButton);
+        EXPECT_FALSE(f.BtnStrom()->isEnabled()) << "undecided: no folder";
+        QTest::mouseClick(f.KChBoxJeVeSlozce(), Qt::LeftButton);
+        ASSERT_EQ(f.KChBoxJeVeSlozce()->checkState(), Qt::Checked);
+        ASSERT_TRUE(f.BtnStrom()->isEnabled());
+        TKFolderTypes ocekavane;
+        for (int d : p.Druhy)
+            ocekavane.set(d);
+        TKFolderTypes druhy;
+        QString vybrana;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            auto& form = dynamic_cast<TFormFolderChoiceDialog&>(okno);
+            druhy = form.KDBTreeFolders()->DruhyUzlu();
+            // The new user has no folders of his own: the node stands for one.
+            auto* uzel = static_cast<TKTreeNode*>(form.KDBTreeFolders()->TopItem(form.KDBTreeFolders()->TopCount() - 1));
+            uzel->SetIdObjektu(spisy);
+            form.KDBTreeFolders()->SetSelected(uzel);
+            vybrana = spisy;
+        };
+        runner->Odpovez(mrOk);
+        QTest::mouseClick(f.BtnStrom(), Qt::LeftButton);
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(druhy, ocekavane) << p.Trida;
+        EXPECT_TRUE(JePlatneId(vybrana)) << vybrana.toStdString();
+        EXPECT_EQ(Param("ID_SLOZKY")->Value().toString(), vybrana);
+        EXPECT_EQ(f.EdObjSlozka()->IdObjektu(), vybrana);
+        // Cancelled: the folder stays.
+        runner->Odpovez(mrCancel);
+        QTest::mouseClick(f.BtnStrom(), Qt::LeftButton);
+        EXPECT_EQ(Param("ID_SLOZKY")->Value().toString(), vybrana);
+    }
 }
 
 // ---- the quick bar against a fixed today

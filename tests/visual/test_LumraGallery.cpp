@@ -110,6 +110,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("objektove-dialogy-avizo.png"),
                                   QStringLiteral("objektove-dialogy-strany.png"),
                                   QStringLiteral("objektove-dialogy-kopie.png"),
+                                  QStringLiteral("volba-slozky.png"), QStringLiteral("volba-slozky-vyber.png"),
+                                  QStringLiteral("volba-slozky-propojeni.png"),
                                   QStringLiteral("tisk.png"), QStringLiteral("tisk-nahled-tisku.png"),
                                   QStringLiteral("tisk-parametry-tisku.png"), QStringLiteral("tisk-mrizky.png"),
                                   QStringLiteral("tisk-mrizky-volba-tisku.png"),

@@ -2,9 +2,12 @@
 
 #include "platform/AppContext.h"
 #include "visual/trees/TKTreeFolders.h"
+#include "visual/trees/TKWTreeView.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -373,6 +376,51 @@ TEST_F(TKTreeNodeTest, ATreeClosesTheComboItServesWhenANodeIsPicked)
     EXPECT_EQ(strom.Combo(), nullptr);
     klik(radekB.center());
     EXPECT_EQ(combo.Vybrane.size(), 3);
+}
+
+TEST_F(TKTreeNodeTest, CheckBoxesCoverNodesPlacedLaterAndTellTheirChanges)
+{
+    TKWTreeView strom;
+    strom.resize(200, 200);
+    auto* a = new TKWTreeNode;
+    a->SetText(QStringLiteral("A"));
+    strom.addTopLevelItem(a);
+    QStringList zmeny;
+    strom.OnNodeChecked = [&](TKWTreeView*, TKWTreeNode* uzel) {
+        zmeny << uzel->Text() + (uzel->Checked() ? u'+' : u'-');
+    };
+    const auto maPole = [](TKWTreeNode* uzel) { return uzel->data(0, Qt::CheckStateRole).isValid(); };
+    EXPECT_FALSE(maPole(a));
+    strom.SetChecked(true);
+    // A branch placed later, made before it was placed, gets its boxes too.
+    auto* b = new TKWTreeNode;
+    b->SetText(QStringLiteral("B"));
+    auto* c = new TKWTreeNode;
+    c->SetText(QStringLiteral("C"));
+    b->addChild(c);
+    strom.addTopLevelItem(b);
+    for (TKWTreeNode* uzel : {a, b, c}) {
+        EXPECT_TRUE(maPole(uzel)) << uzel->Text().toStdString();
+        EXPECT_FALSE(uzel->Checked());
+    }
+    EXPECT_TRUE(zmeny.isEmpty()) << "showing a box is no change";
+    // By code, and by the user's click on the box.
+    c->SetChecked(true);
+    c->SetChecked(true);
+    strom.show();
+    QStyleOptionViewItem volby;
+    volby.initFrom(&strom);
+    volby.rect = strom.visualItemRect(a);
+    volby.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect pole = strom.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &volby, &strom);
+    QTest::mouseClick(strom.viewport(), Qt::LeftButton, {}, pole.center());
+    EXPECT_TRUE(a->Checked());
+    EXPECT_EQ(zmeny, (QStringList{QStringLiteral("C+"), QStringLiteral("A+")}));
+    // Leaving the mode takes the boxes away without a change.
+    strom.SetChecked(false);
+    for (TKWTreeNode* uzel : {a, b, c})
+        EXPECT_FALSE(maPole(uzel)) << uzel->Text().toStdString();
+    EXPECT_EQ(zmeny.size(), 2);
 }
 
 TEST_F(TKTreeNodeTest, DragTimerStartsStopped)

@@ -16,11 +16,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
 // The node icons come from the icon library beside the program, as the
 // client's global image list takes them.
-TCustomImageList* Obrazky()
+TCustomImageList* ObrazkyUzlu()
 {
     static TKTBImageList obrazky(QSize(16, 16));
     if (!obrazky.Aktivni()) {
@@ -31,12 +29,14 @@ TCustomImageList* Obrazky()
     return &obrazky;
 }
 
+namespace {
+
 // The module tree of the branch: Start with the user's mail, calendar,
 // tasks, documents, journal and bin.
 TKDBTreeFolders* Strom(TKSQLConnection& session, QWidget* rodic)
 {
     auto* strom = new TKDBTreeFolders(rodic);
-    strom->SetImages(Obrazky());
+    strom->SetImages(ObrazkyUzlu());
     TKFolderTypes druhy;
     for (int druh : {4, 5, 17, 18, 19, 28, 29})
         druhy.set(druh);

@@ -10,6 +10,7 @@
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryTreesPage.h"
+#include "GalleryFolderChoicePage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -236,6 +237,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),
                        [dialogy](TGalerie& g) { return StrankaDialogy(g, dialogy); }, dialogy});
     stranky.push_back(StrankaObjektovychDialogu());
+    stranky.push_back(StrankaVolbySlozky());
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaUlozeneSestavy());

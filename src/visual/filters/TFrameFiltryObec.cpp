@@ -19,6 +19,7 @@
 #include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLookupCombo.h"
+#include "visual/dialogs/TFolderChoiceDialog.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/filters/TKXFilterBarObecny.h"
 
@@ -106,6 +107,7 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
       FLbAkter(new QLabel(QStringLiteral("Aktér"), this)), FAkter(new TKEditObjekt(this)),
       FVlastni(new QCheckBox(QStringLiteral("Pouze vlastní objekty"), this)),
       FJeVeSlozce(new QCheckBox(QStringLiteral("Je ve složce"), this)), FSlozka(new TKEditObjekt(this)),
+      FBtnStrom(new QToolButton(this)),
       FPlanKonec(new QLineEdit(this)), FGrPriorita(new QGroupBox(this)),
       FPriorita(new QCheckBox(QStringLiteral("Priorita"), FGrPriorita)), FPriorOd(new TKComboCiselnik(FGrPriorita)),
       FPriorDo(new TKComboCiselnik(FGrPriorita))
@@ -171,7 +173,9 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
     FJeVeSlozce->setCheckState(Qt::PartiallyChecked);
     FSlozka->SetKodTridy(QStringLiteral("OBSL"));
     FSlozka->setReadOnly(true);
-    ost->addRow(FJeVeSlozce, FSlozka);
+    FBtnStrom->setObjectName(QStringLiteral("BtnStrom"));
+    FBtnStrom->setEnabled(false);
+    ost->addRow(FJeVeSlozce, sTlacitkem(FSlozka, FBtnStrom));
     layout->addWidget(ostatni);
 
     auto* planKonec = new QGroupBox(QStringLiteral("Plánovaný konec aktuální etapy"), this);
@@ -209,6 +213,7 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
     connect(FOdezva, &QCheckBox::clicked, this, &TFrameFiltryObec::DoVisualToParams);
     connect(FVlastni, &QCheckBox::clicked, this, &TFrameFiltryObec::DoVisualToParams);
     connect(FJeVeSlozce, &QCheckBox::clicked, this, &TFrameFiltryObec::KChBoxJeVeSlozceClick);
+    connect(FBtnStrom, &QToolButton::clicked, this, &TFrameFiltryObec::BtnStromClick);
     FAkter->OnChangeOnExit = [this](QWidget*) { DoVisualToParams(); };
     FSlozka->OnChangeOnExit = [this](QWidget*) { DoVisualToParams(); };
 
@@ -439,11 +444,28 @@ void TFrameFiltryObec::ZobrazSlozku()
     const bool nerozhodnuto = FJeVeSlozce->checkState() == Qt::PartiallyChecked;
     FSlozka->setReadOnly(nerozhodnuto);
     FSlozka->setEnabled(!nerozhodnuto);
+    FBtnStrom->setEnabled(!nerozhodnuto);
 }
 
 void TFrameFiltryObec::KChBoxJeVeSlozceClick()
 {
     ZobrazSlozku();
+    DoVisualToParams();
+}
+
+// The folder from the tree: the Databox and the class's own folder class.
+void TFrameFiltryObec::BtnStromClick()
+{
+    TFolderChoiceDialog volba;
+    TKFolderTypes druhy;
+    druhy.set(20);
+    volba.SetDruhySlozek(druhy);
+    const QString slozky = FDatovaTrida ? FDatovaTrida->DejKodTridySlozky() : QString();
+    if (!slozky.isEmpty() && slozky != QLatin1String("OBSLPS"))
+        volba.SetKodTridy(slozky);
+    if (!volba.Execute())
+        return;
+    FSlozka->SetIdObjektu(volba.IdSlozky());
     DoVisualToParams();
 }
 

@@ -48,6 +48,7 @@ public:
     TKEditObjekt* KEditObjektAkter() const { return FAkter; }
     QCheckBox* KChBoxJeVeSlozce() const { return FJeVeSlozce; }
     TKEditObjekt* EdObjSlozka() const { return FSlozka; }
+    QToolButton* BtnStrom() const { return FBtnStrom; }
     QLineEdit* KEditPlanKonec() const { return FPlanKonec; }
     QCheckBox* ChBoxPriorita() const { return FPriorita; }
     TKComboCiselnik* CoCisPriorOd() const { return FPriorOd; }
@@ -74,6 +75,7 @@ private:
     void RGrpKdeObsahujeClick();
     void ZobrazSlozku();
     void KChBoxJeVeSlozceClick();
+    void BtnStromClick();
     void DatumOdChangeOnExit();
     void DatumDoChangeOnExit();
     void VyberCiselnik(QLineEdit* edit, const QString& tabulka);
@@ -109,6 +111,7 @@ private:
     QCheckBox* FVlastni;
     QCheckBox* FJeVeSlozce;
     TKEditObjekt* FSlozka;
+    QToolButton* FBtnStrom;
     QLineEdit* FPlanKonec;
     QGroupBox* FGrPriorita;
     QCheckBox* FPriorita;

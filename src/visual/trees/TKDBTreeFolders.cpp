@@ -169,6 +169,8 @@ bool TKDBTreeFolders::edit(const QModelIndex& index, EditTrigger trigger, QEvent
 {
     if (trigger == QAbstractItemView::NoEditTriggers)
         return TKTreeFolders::edit(index, trigger, event);
+    if (PrepniZaskrtnuti(index, event))
+        return true;
     TKTreeFolderNode* uzel = Uzel(itemFromIndex(index));
     if (!JeUzelEditovatelny(uzel))
         return false;

@@ -15,6 +15,8 @@ class TKSQLConnection;
 class TKUdalostiObjektu : public TComponent {
 public:
     explicit TKUdalostiObjektu(std::function<void(bool smazani, const QString& id)> udalost);
+    // The callback is told the object's class code too.
+    explicit TKUdalostiObjektu(std::function<void(bool smazani, const QString& id, const QString& kodTridy)> udalost);
     ~TKUdalostiObjektu() override;
 
     // Follows the session's events; none: none.
@@ -23,7 +25,7 @@ public:
     bool ExecuteAction(TBasicAction* action) override;
 
 private:
-    std::function<void(bool, const QString&)> FUdalost;
+    std::function<void(bool, const QString&, const QString&)> FUdalost;
     std::unique_ptr<TEveActLink> FLinkUpd;
     std::unique_ptr<TEveActLink> FLinkDel;
 };

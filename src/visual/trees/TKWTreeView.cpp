@@ -54,10 +54,57 @@ QVariant TKWTreeNode::data(int column, int role) const
     return QTreeWidgetItem::data(column, role);
 }
 
+void TKWTreeNode::setData(int column, int role, const QVariant& value)
+{
+    const QVariant dosud = role == Qt::CheckStateRole && column == 0 ? data(0, role) : QVariant();
+    const bool zmena = dosud.isValid() && value.isValid() && dosud.toInt() != value.toInt();
+    QTreeWidgetItem::setData(column, role, value);
+    TKWTreeView* tree = TreeView();
+    if (zmena && tree && tree->Checked() && tree->OnNodeChecked)
+        tree->OnNodeChecked(tree, this);
+}
+
 TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent), FTazeni(new TKTazeniStromu(this))
 {
     setColumnCount(1);
     header()->hide();
+    // Nodes placed while the tree shows check boxes get theirs.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!FChecked)
+            return;
+        for (int row = first; row <= last; ++row)
+            UkazZaskrtnuti(itemFromIndex(model()->index(row, 0, parent)));
+    });
+}
+
+void TKWTreeView::SetChecked(bool value)
+{
+    if (value == FChecked)
+        return;
+    FChecked = value;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        UkazZaskrtnuti(topLevelItem(i));
+}
+
+bool TKWTreeView::PrepniZaskrtnuti(const QModelIndex& index, QEvent* event)
+{
+    // Without an edit trigger the view only hands the event to the delegate,
+    // which toggles a check box it hits.
+    return FChecked && event && QTreeWidget::edit(index, QAbstractItemView::NoEditTriggers, event);
+}
+
+// Shows (in check-box mode) or hides the check boxes of the item and its
+// descendants; a shown one starts unchecked.
+void TKWTreeView::UkazZaskrtnuti(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (!FChecked)
+        item->setData(0, Qt::CheckStateRole, QVariant());
+    else if (!item->data(0, Qt::CheckStateRole).isValid())
+        item->setData(0, Qt::CheckStateRole, Qt::Unchecked);
+    for (int i = 0; i < item->childCount(); ++i)
+        UkazZaskrtnuti(item->child(i));
 }
 
 TKWTreeView::~TKWTreeView() = default;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <functional>
 
 class TCustomImageList;
 class TKTazeniStromu;
@@ -33,6 +34,9 @@ public:
     void SetSelectedIndex(int value) { FSelectedIndex = value; }
     bool HasChildren() const;
     void SetHasChildren(bool value);
+    // The node's check box, shown while the tree is in check-box mode.
+    bool Checked() const { return checkState(0) == Qt::Checked; }
+    void SetChecked(bool value) { setCheckState(0, value ? Qt::Checked : Qt::Unchecked); }
 
     TKWTreeNode* Parent() const;
     int Count() const { return childCount(); }
@@ -41,6 +45,8 @@ public:
 
     // The icon comes from the tree's image list by number, whenever asked.
     QVariant data(int column, int role) const override;
+    // A change of the check box (not its first showing) tells the tree.
+    void setData(int column, int role, const QVariant& value) override;
 
 private:
     int FImageIndex = -1;
@@ -65,6 +71,9 @@ public:
     TKWTreeNode* TopItem(int index) const;
     TKWTreeNode* Selected() const;
     void SetSelected(TKWTreeNode* node);
+    // Check-box mode: every node, present or added later, shows a check box.
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool value);
 
     // The combo box's attach (pripojit) or detach; a detach forgets the
     // combo whichever asks.
@@ -74,16 +83,24 @@ public:
     // take drops feed it from their drag events.
     TKTazeniStromu& Tazeni() const { return *FTazeni; }
 
+    // A node's check box changed, by the user or by code.
+    std::function<void(TKWTreeView* sender, TKWTreeNode* node)> OnNodeChecked;
+
 protected:
+    // In check-box mode a click or key on a node's check box toggles it,
+    // whatever the tree's own editing allows; true when it did.
+    bool PrepniZaskrtnuti(const QModelIndex& index, QEvent* event);
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ZavriCombo();
+    void UkazZaskrtnuti(QTreeWidgetItem* item);
 
     TCustomImageList* FImages = nullptr;
     TKComboDropDown* FCombo = nullptr;
     bool FZaviraCombo = false;
+    bool FChecked = false;
     TKTazeniStromu* FTazeni = nullptr;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The label editor of a tree: what the user typed goes to the tree's
+// rename, never straight into the node, so that the node shows only a name
+// the server took.
+class TKEditorPopisku : public QStyledItemDelegate {
+public:
+    TKEditorPopisku(QTreeWidget* strom, std::function<void(QTreeWidgetItem* item, const QString& text)> prejmenuj);
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QTreeWidget* FStrom;
+    std::function<void(QTreeWidgetItem*, const QString&)> FPrejmenuj;
+};
