@@ -6,7 +6,11 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "visual/support/VisualFixture.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <QWidget>
 
@@ -125,7 +129,7 @@ TEST_F(TKTreeVsechnyTridyTest, SelectAndDeleteByCode)
     // The first node of the class over all branches is selected.
     tree.SelectKodTridy(QStringLiteral("OBDODDNA"));
     ASSERT_TRUE(tree.VybranaTrida());
-    EXPECT_EQ(static_cast<TKTreeNodePopisTridy*>(tree.TKWTreeView::Selected())->TagStr(), QStringLiteral("D"));
+    EXPECT_EQ(tree.VybranyUzel()->TagStr(), QStringLiteral("D"));
     // The same again is reported again; a code not in the tree is nothing.
     tree.SelectKodTridy(QStringLiteral("OBDODDNA"));
     tree.SelectKodTridy(QStringLiteral("OBSUOS"));
@@ -168,6 +172,71 @@ TEST_F(TKTreeVsechnyTridyTest, NewWindowKeepsEveryNodesClassAndTag)
     for (const TKTreeNodePopisTridy* uzel : tree.Uzly())
         EXPECT_EQ(uzel->TagStr(), QStringLiteral("S"));
     tree.setParent(nullptr);
+}
+
+class TFormDialogVyberTriduTest : public BranchVisualTest {
+protected:
+    // Runs the dialog over the classes below the root; co is what the user
+    // does in it.
+    TKDatovaTrida* Vyber(const QString& koren, const std::function<void(TFormDialogVyberTridu&)>& co,
+                         TKModalniOdpoved odpoved)
+    {
+        TFormDialogVyberTridu dialog;
+        dialog.SetTridaRoot(koren);
+        runner->OnZobrazeno = [&](QDialog&) { co(dialog); };
+        runner->PridejOdpoved(odpoved);
+        vysledek = ZobrazFormular(&dialog, true);
+        runner->OnZobrazeno = nullptr;
+        return vysledek == mrOk ? dialog.GetVybranaTrida() : nullptr;
+    }
+
+    static TKTreeNodePopisTridy* Uzel(const TFormDialogVyberTridu& dialog, const QString& kod)
+    {
+        for (TKTreeNodePopisTridy* uzel : dialog.TreeTridy()->Uzly())
+            if (uzel->KodTridy() == kod)
+                return uzel;
+        return nullptr;
+    }
+
+    int vysledek = mrNone;
+};
+
+TEST_F(TFormDialogVyberTriduTest, DoubleClickOnAClassIsOk)
+{
+    TKModalniOdpoved samo;
+    samo.CekatNaZavreni = true;
+    TKDatovaTrida* trida = Vyber(
+        QStringLiteral("OBDO"),
+        [](TFormDialogVyberTridu& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vyberte nový druh"));
+            TKTreeVsechnyTridy* tree = dialog.TreeTridy();
+            tree->TopItem(0)->setExpanded(true);
+            TKTreeNodePopisTridy* sklad = Uzel(dialog, QStringLiteral("OBDOSK"));
+            ASSERT_TRUE(sklad);
+            const QPoint bod = tree->visualItemRect(sklad).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, bod);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, bod);
+        },
+        samo);
+    EXPECT_EQ(vysledek, mrOk);
+    ASSERT_TRUE(trida);
+    EXPECT_EQ(trida->KodTridy(), QStringLiteral("OBDOSK"));
+}
+
+TEST_F(TFormDialogVyberTriduTest, OkWithoutSelectionGivesNoClassAndCancelNone)
+{
+    EXPECT_EQ(Vyber(QStringLiteral("OBSU"), [](TFormDialogVyberTridu& dialog) { dialog.BtnOK()->click(); },
+                    {mrOk}),
+              nullptr);
+    EXPECT_EQ(vysledek, mrOk);
+    EXPECT_EQ(Vyber(QStringLiteral("OBSU"),
+                    [](TFormDialogVyberTridu& dialog) {
+                        dialog.TreeTridy()->SelectKodTridy(QStringLiteral("OBSUOR"));
+                        dialog.BtnCancel()->click();
+                    },
+                    {mrCancel}),
+              nullptr);
+    EXPECT_EQ(vysledek, mrCancel);
 }
 
 } // namespace

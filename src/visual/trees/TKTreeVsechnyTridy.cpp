@@ -25,7 +25,7 @@ QString TKTreeNodePopisTridy::IdOtce() const
 TKTreeVsechnyTridy::TKTreeVsechnyTridy(QWidget* parent) : TKWTreeView(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { ZmenaVyberu(); });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { ZmenaVyberu(); });
 }
 
 void TKTreeVsechnyTridy::SetUserLumra(TKUserLumra* value)
@@ -175,9 +175,14 @@ QList<TKTreeNodePopisTridy*> TKTreeVsechnyTridy::Uzly() const
     return uzly;
 }
 
+TKTreeNodePopisTridy* TKTreeVsechnyTridy::VybranyUzel() const
+{
+    return static_cast<TKTreeNodePopisTridy*>(TKWTreeView::VybranyUzel());
+}
+
 TKDatovaTrida* TKTreeVsechnyTridy::VybranaTrida() const
 {
-    const auto* uzel = static_cast<const TKTreeNodePopisTridy*>(TKWTreeView::Selected());
+    const TKTreeNodePopisTridy* uzel = VybranyUzel();
     return uzel ? uzel->DatovaTrida() : nullptr;
 }
 
@@ -186,7 +191,7 @@ void TKTreeVsechnyTridy::SelectKodTridy(const QString& kod)
     for (TKTreeNodePopisTridy* uzel : Uzly()) {
         if (uzel->KodTridy() != kod)
             continue;
-        if (uzel == TKWTreeView::Selected())
+        if (uzel == VybranyUzel())
             ZmenaVyberu();
         else
             SetSelected(uzel);
@@ -208,7 +213,7 @@ void TKTreeVsechnyTridy::ZmenaVyberu()
 {
     if (FBuduje)
         return;
-    auto* uzel = static_cast<TKTreeNodePopisTridy*>(TKWTreeView::Selected());
+    TKTreeNodePopisTridy* uzel = VybranyUzel();
     const QString kod = uzel ? uzel->KodTridy() : QString();
     if (FQueVazby) {
         const bool otevreny = FQueVazby->Active();

@@ -80,12 +80,13 @@ public:
     // the code with its visible subclasses, collapsed. The group node.
     TKTreeNodePopisTridy* PridejVetev(const QString& nadpis, const QString& kod, const QString& tag);
 
-    // The selected node's class, or none.
+    // The selected node (see the base), and its class; or none.
+    TKTreeNodePopisTridy* VybranyUzel() const;
     TKDatovaTrida* VybranaTrida() const;
     // Every node in tree order.
     QList<TKTreeNodePopisTridy*> Uzly() const;
 
-    // The selected node changed (not while the tree is built); the node, or
+    // The selection changed (not while the tree is built); the node, or
     // none.
     std::function<void(TKTreeNodePopisTridy* node)> OnChange;
 
