@@ -242,7 +242,8 @@ TEST_F(TKcxGridTest, TheColumnManagerHidesAndRenamesForTheGridsLife)
             if (radek->text() == grid->PopisSloupce(Sloupec("DAT_MODIF_OBJCT")))
                 radek->setCheckState(Qt::Unchecked);
             if (radek->text() == grid->PopisSloupce(Sloupec("NAZEV_OBJCT")))
-                emit seznamSloupcu->itemDoubleClicked(radek);
+                QTest::mouseDClick(seznamSloupcu->viewport(), Qt::LeftButton, {},
+                                   seznamSloupcu->visualItemRect(radek).center());
         }
         spravce.BtnNastavit()->click();
     };

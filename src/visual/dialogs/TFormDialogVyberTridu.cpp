@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QHBoxLayout>
