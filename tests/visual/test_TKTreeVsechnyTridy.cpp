@@ -79,9 +79,10 @@ TEST_F(TKTreeVsechnyTridyTest, RootClassHoldsItsVisibleSubclassesCollapsed)
     EXPECT_TRUE(Deti(koren).contains(QStringLiteral("OBDOSK")));
     // Only the root is open after loading, and it is selected.
     EXPECT_TRUE(koren->isExpanded());
-    for (const TKTreeNodePopisTridy* uzel : tree.Uzly())
+    for (const TKTreeNodePopisTridy* uzel : tree.Uzly()) {
         if (uzel != koren)
             EXPECT_FALSE(uzel->isExpanded()) << uzel->KodTridy().toStdString();
+    }
     EXPECT_EQ(tree.VybranaTrida(), koren->DatovaTrida());
     EXPECT_EQ(zmeny, QStringList{"OBDO"});
     EXPECT_TRUE(Kody(tree.Uzly()).contains(QStringLiteral("OBDODDPR")));
