@@ -150,7 +150,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = FGrid->ZobrazenyText(index.row(), index.column());
+        if (FGrid->JeZkracovanySloupec(index.column()))
+            option->text =
+                TKCustomCxGrid::ZkratText(option->text, FGrid->columnWidth(index.column()), option->fontMetrics);
     }
 
 private:
@@ -317,6 +319,8 @@ void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
 
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
 {
+    if (FObrazkova.isEmpty())
+        return false;
     const TField* field = Model()->FieldOfColumn(column);
     return field && FObrazkova.contains(field->FieldName());
 }
@@ -369,13 +373,18 @@ QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka
     return vrstvy;
 }
 
+bool TKCustomCxGrid::JeZkracovanySloupec(int column) const
+{
+    if (FZkracovana.isEmpty())
+        return false;
+    const TField* field = Model()->FieldOfColumn(column);
+    return field && FZkracovana.contains(field->FieldName());
+}
+
 QString TKCustomCxGrid::ZobrazenyText(int row, int column) const
 {
     const QString text = Model()->index(row, column).data(Qt::DisplayRole).toString();
-    const TField* field = Model()->FieldOfColumn(column);
-    if (!field || !FZkracovana.contains(field->FieldName()))
-        return text;
-    return ZkratText(text, columnWidth(column), fontMetrics());
+    return JeZkracovanySloupec(column) ? ZkratText(text, columnWidth(column), fontMetrics()) : text;
 }
 
 QString TKCustomCxGrid::ZkratText(const QString& text, int sirka, const QFontMetrics& metriky)

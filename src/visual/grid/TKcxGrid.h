@@ -96,6 +96,7 @@ public:
     // The images of an object-image cell of the row.
     QList<TKVrstvaObrazku> VrstvyObrazku(int row, const QRect& bunka) const;
     bool JeObrazkovySloupec(int column) const;
+    bool JeZkracovanySloupec(int column) const;
     // The text as the cell shows it, shortened where asked.
     QString ZobrazenyText(int row, int column) const;
     // The longest start of the text narrower than sirka, less two
