@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -63,6 +64,9 @@ TKcxGrid* Osoby(TKSQLConnection& session, QWidget* stranka, TCustomImageList* ik
     grid->resizeColumnsToContents();
     if (const int nazev = grid->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")); nazev >= 0)
         grid->setColumnWidth(nazev, 90);
+    // Room for the object image and its overlays.
+    if (const int obrazek = grid->ColumnByFieldName(QStringLiteral("IMG_IND_OBJCT")); obrazek >= 0)
+        grid->setColumnWidth(obrazek, 40);
     return grid;
 }
 
@@ -112,7 +116,9 @@ QWidget* Stranka(TGalerie& g)
 
 void DialogDruh(TGalerie&)
 {
+    const std::unique_ptr<TKTBImageList> ikony(IkonyKnihovny());
     TFormDialogVyberTridu dialog;
+    dialog.TreeTridy()->SetImages(ikony.get());
     dialog.SetTridaRoot(QStringLiteral("OBDO"));
     dialog.TreeTridy()->SelectKodTridy(QStringLiteral("OBDODD"));
     ZobrazFormular(&dialog, true);
