@@ -209,6 +209,25 @@ TEST_F(TKcxGridTest, AStoredLayoutPutsTheColumnsItNamesFirst)
     EXPECT_TRUE(grid->PoradiFieldu());
 }
 
+TEST_F(TKcxGridTest, OptionsSetTheView)
+{
+    // The user has no grid lines (the default) and wants the current row.
+    EXPECT_FALSE(grid->Options().testFlag(TKcxDBGridOption::dgColLines));
+    EXPECT_FALSE(grid->showGrid());
+    EXPECT_TRUE(grid->Options().testFlag(TKcxDBGridOption::dgRowSelect));
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    grid->SetOptions(TKcxDBGridOption::dgMultiSelect | TKcxDBGridOption::dgRowLines);
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_TRUE(grid->showGrid());
+    EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
+    // Without column sorting a header click sorts nothing.
+    const QString pred = seznam->Order();
+    grid->ZmenTrideniSloupce(Sloupec("DAT_MODIF_OBJCT"), 1, false);
+    EXPECT_EQ(seznam->Order(), pred);
+}
+
 TEST_F(TKcxGridTest, ShortenedTextsFitTheirColumn)
 {
     const int sloupec = Sloupec("NAZEV_OBJCT");

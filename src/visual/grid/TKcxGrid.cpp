@@ -125,16 +125,21 @@ class TKcxGridDelegate : public QStyledItemDelegate {
 public:
     explicit TKcxGridDelegate(TKCustomCxGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
 
+    // The current row in the light grey of the selection, only its focused
+    // cell in the highlight colours.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool vybrana = option.state.testFlag(QStyle::State_Selected);
-        if (!vybrana && FGrid->PodsvititRadek() && index.row() == FGrid->currentIndex().row())
+        QStyleOptionViewItem volby(option);
+        const bool zaostrena = index == FGrid->currentIndex();
+        const bool radek = index.row() == FGrid->currentIndex().row();
+        volby.state.setFlag(QStyle::State_Selected, zaostrena);
+        if (!zaostrena && radek && FGrid->PodsvititRadek())
             painter->fillRect(option.rect, QColor(231, 231, 231));
         if (!FGrid->JeObrazkovySloupec(index.column())) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyledItemDelegate::paint(painter, volby, index);
             return;
         }
-        if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))
+        if (!zaostrena && FGrid->Tazeni().JeVKosi(index.row()))
             painter->fillRect(option.rect, QColor(192, 192, 192));
         const TCustomImageList* obrazky = FGrid->Images();
         if (!obrazky)
@@ -189,9 +194,16 @@ TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
         if (OnBuildColumns)
             OnBuildColumns(this);
     });
-    SetOptions(TKcxDBGridOption::dgTitles | TKcxDBGridOption::dgIndicator | TKcxDBGridOption::dgColumnResize
-               | TKcxDBGridOption::dgColLines | TKcxDBGridOption::dgRowLines | TKcxDBGridOption::dgRowSelect
-               | TKcxDBGridOption::dgColumnFiltering | TKcxDBGridOption::dgColumnSorting);
+    // Grid lines and the whole current row as the user's settings ask
+    // (read by the base).
+    TKcxDBGridOptions volby = TKcxDBGridOption::dgTitles | TKcxDBGridOption::dgIndicator
+                              | TKcxDBGridOption::dgColumnResize | TKcxDBGridOption::dgColumnFiltering
+                              | TKcxDBGridOption::dgColumnSorting;
+    if (showGrid())
+        volby |= TKcxDBGridOption::dgColLines | TKcxDBGridOption::dgRowLines;
+    if (PodsvititRadek())
+        volby |= TKcxDBGridOption::dgRowSelect;
+    SetOptions(volby);
 }
 
 void TKCustomCxGrid::SetOptions(TKcxDBGridOptions value)

@@ -63,6 +63,8 @@ class TKCustomCxGrid : public TKDBGrid {
 public:
     explicit TKCustomCxGrid(QWidget* parent = nullptr);
 
+    // At first every option but multi-selection, the grid lines and the
+    // whole current row as the user's settings ask.
     TKcxDBGridOptions Options() const { return FOptions; }
     void SetOptions(TKcxDBGridOptions value);
     // Fields (";"-separated) whose columns are drawn as object images.
