@@ -19,6 +19,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -297,6 +299,57 @@ TEST_F(TKcxGridTest, TheColumnManagerHidesAndRenamesForTheGridsLife)
     grid->OtevriSpravceSloupcu(QPoint(10, 10));
     runner->OnZobrazeno = nullptr;
     EXPECT_FALSE(grid->isColumnHidden(Sloupec("NAZEV_OBJCT")));
+}
+
+TEST_F(TKcxGridTest, TheColumnManagerFiltersBySelectedColumn)
+{
+    const QString nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    TKModalniOdpoved samo;
+    samo.CekatNaZavreni = true;
+    // Picks the column's line, the comparison and the value, and confirms.
+    const auto filtr = [&](const char* pole, int porovnani, const QString& hodnota) {
+        runner->PridejOdpoved(samo);
+        runner->OnZobrazeno = [&, pole, porovnani, hodnota](QDialog& okno) {
+            auto& spravce = dynamic_cast<TFrmColManager&>(okno);
+            ASSERT_TRUE(spravce.Filtr());
+            QListWidget* radky = spravce.CheckListBox();
+            for (int i = 0; i < radky->count(); ++i)
+                if (radky->item(i)->text() == grid->PopisSloupce(Sloupec(pole)))
+                    radky->setCurrentRow(i);
+            spravce.CmbOperator()->setCurrentIndex(porovnani);
+            spravce.EdtHodnota()->setText(hodnota);
+            spravce.BtnNastavit()->click();
+            // A value that does not fit keeps the window open.
+            if (spravce.isVisible())
+                spravce.BtnZavrit()->click();
+        };
+        grid->OtevriSpravceSloupcu(QPoint(10, 10));
+        runner->OnZobrazeno = nullptr;
+    };
+    filtr("NAZEV_OBJCT", 0, nazev);
+    EXPECT_EQ(seznam->Filter(), QStringLiteral("NAZEV_OBJCT = \"%1\"").arg(nazev));
+    EXPECT_EQ(seznam->RecordCount(), 1);
+    const size_t pred = interaction->Requests().size();
+    filtr("ID_OBJCT", 4, QStringLiteral("x"));
+    ASSERT_EQ(interaction->Requests().size(), pred + 1);
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Hodnota \"x\" sloupce ID_OBJCT není číslo."));
+    EXPECT_EQ(seznam->Filter(), QStringLiteral("NAZEV_OBJCT = \"%1\"").arg(nazev));
+    // A comparison without a value joins the conditions too.
+    filtr("DAT_ZANIK_OBJCT", 7, QString());
+    EXPECT_EQ(seznam->Filter(), QStringLiteral("NAZEV_OBJCT = \"%1\" AND DAT_ZANIK_OBJCT IS NULL").arg(nazev));
+
+    runner->PridejOdpoved(samo);
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto& spravce = dynamic_cast<TFrmColManager&>(okno);
+        ASSERT_TRUE(spravce.BtnZrusitFiltr()->isEnabled());
+        spravce.BtnZrusitFiltr()->click();
+        EXPECT_FALSE(spravce.BtnZrusitFiltr()->isEnabled());
+        spravce.BtnZavrit()->click();
+    };
+    grid->OtevriSpravceSloupcu(QPoint(10, 10));
+    runner->OnZobrazeno = nullptr;
+    EXPECT_FALSE(seznam->Filtered());
+    EXPECT_GT(seznam->RecordCount(), 1);
 }
 
 // Lists of literal rows for the overlays and the designed columns.

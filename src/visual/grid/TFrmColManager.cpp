@@ -3,10 +3,17 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DataSetModel.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TField.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKcxGrid.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +21,13 @@
 
 namespace {
 constexpr int RolePole = Qt::UserRole + 1;
+
+// The comparisons offered, in the user's words.
+const std::pair<const char*, const char*> Porovnani[] = {
+    {"rovná se", "="},          {"nerovná se", "<>"},       {"menší než", "<"},
+    {"nejvýše", "<="},          {"větší než", ">"},         {"nejméně", ">="},
+    {"odpovídá vzoru", "LIKE"}, {"je prázdné", "IS NULL"}, {"není prázdné", "IS NOT NULL"},
+};
 } // namespace
 
 TFrmColManager::TFrmColManager(TKDBGrid* grid)
@@ -35,6 +49,11 @@ TFrmColManager::TFrmColManager(TKDBGrid* grid)
     // layout is a size hint the offscreen platform cannot take.
     sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     sloupec->addWidget(FSeznam, 1);
+    FCxGrid = dynamic_cast<TKCustomCxGrid*>(grid);
+    if (FCxGrid && FCxGrid->Options().testFlag(TKcxDBGridOption::dgColumnFiltering)) {
+        VytvorFiltr();
+        sloupec->addWidget(FFiltr);
+    }
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);
     tlacitka->addWidget(FNastavit);
@@ -42,6 +61,8 @@ TFrmColManager::TFrmColManager(TKDBGrid* grid)
     sloupec->addLayout(tlacitka);
     SetCancelButton(FZavrit);
     connect(FNastavit, &QPushButton::clicked, this, [this] {
+        if (!PridejPodminku())
+            return;
         Nastav();
         SetModalResult(mrOk);
     });
@@ -53,6 +74,64 @@ TFrmColManager::TFrmColManager(TKDBGrid* grid)
 int TFrmColManager::Spust()
 {
     return ZobrazFormular(this, true);
+}
+
+void TFrmColManager::VytvorFiltr()
+{
+    FFiltr = new QGroupBox(QStringLiteral("Filtr vybraného sloupce"), this);
+    FFiltr->setObjectName(QStringLiteral("Filtr"));
+    FOperator = new QComboBox(FFiltr);
+    FOperator->setObjectName(QStringLiteral("CmbOperator"));
+    for (const auto& [popis, op] : Porovnani)
+        FOperator->addItem(QString::fromUtf8(popis), QString::fromLatin1(op));
+    FHodnota = new QLineEdit(FFiltr);
+    FHodnota->setObjectName(QStringLiteral("EdtHodnota"));
+    FNebo = new QCheckBox(QStringLiteral("nebo (jinak a zároveň) s dosavadním filtrem"), FFiltr);
+    FNebo->setObjectName(QStringLiteral("ChbNebo"));
+    FZrusitFiltr = new QPushButton(QStringLiteral("Zrušit filtr"), FFiltr);
+    FZrusitFiltr->setObjectName(QStringLiteral("BtnZrusitFiltr"));
+    FZrusitFiltr->setEnabled(!FCxGrid->FiltrSloupcu().isEmpty());
+    auto* sloupec = new QVBoxLayout(FFiltr);
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(FOperator);
+    radek->addWidget(FHodnota, 1);
+    sloupec->addLayout(radek);
+    sloupec->addWidget(FNebo);
+    sloupec->addWidget(FZrusitFiltr, 0, Qt::AlignRight);
+    connect(FZrusitFiltr, &QPushButton::clicked, this, [this] {
+        try {
+            FCxGrid->NastavFiltrSloupcu({});
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TFrmColManager.ZrusitFiltr"));
+        }
+        FZrusitFiltr->setEnabled(!FCxGrid->FiltrSloupcu().isEmpty());
+    });
+}
+
+// Nothing typed for a comparison that needs a value adds nothing.
+bool TFrmColManager::PridejPodminku()
+{
+    if (!FFiltr || !FSeznam->currentItem())
+        return true;
+    const QString op = FOperator->currentData().toString();
+    const bool bezHodnoty = op.startsWith(QLatin1String("IS "));
+    if (!bezHodnoty && FHodnota->text().isEmpty())
+        return true;
+    QList<TKcxPodminkaSloupce> podminky = FCxGrid->FiltrSloupcu();
+    podminky.append({FSeznam->currentItem()->data(RolePole).toString(), op, bezHodnoty ? QString() : FHodnota->text(),
+                     FNebo->isChecked()});
+    try {
+        FCxGrid->NastavFiltrSloupcu(podminky);
+    } catch (ExceptLumravia& e) {
+        // The typed value is the user's: told in the system's words, the
+        // window stays for a correction.
+        ZobrazVarovani(e.Message());
+        return false;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TFrmColManager.Filtr"));
+        return false;
+    }
+    return true;
 }
 
 void TFrmColManager::Naplnit()

@@ -276,13 +276,26 @@ void TKCustomCxGrid::NastavFiltrSloupcu(const QList<TKcxPodminkaSloupce>& podmin
     QString text = SestavFiltrSloupcu(*dataSet, podminky);
     if (OnFilterChanging)
         OnFilterChanging(text);
+    const QString predtim = dataSet->Filter();
+    const bool filtrovano = dataSet->Filtered();
     dataSet->DisableControls();
     try {
-        dataSet->SetFilteredValue(false);
+        // The list is read again once: a new text over a filtered list
+        // requeries by itself.
+        if (text.isEmpty())
+            dataSet->SetFilteredValue(false);
         dataSet->SetFilter(text);
-        if (dataSet->Active() && !text.isEmpty())
+        if (!text.isEmpty() && dataSet->Active() && !dataSet->Filtered())
             dataSet->SetFilteredValue(true);
     } catch (...) {
+        // The server refused the condition: the list as it was.
+        try {
+            dataSet->SetFilteredValue(false);
+            dataSet->SetFilter(predtim);
+            dataSet->SetFilteredValue(filtrovano);
+        } catch (std::exception&) {
+            // The first error is the one to tell.
+        }
         dataSet->EnableControls();
         throw;
     }
