@@ -417,6 +417,27 @@ TEST_F(TKcxGridDataTest, ObjectImagesCarryTheOverlaysOfTheirRow)
     }
 }
 
+TEST_F(TKcxGridDataTest, AHeaderClickSortsOnTheServerAndReadsOnlyTheFirstScreen)
+{
+    Otevri(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT"));
+    grid.resize(400, 300);
+    grid.show();
+    grid.Model()->KnowAllRows();
+    const int radku = grid.Model()->rowCount();
+    ASSERT_GT(radku, 3 * 64);
+    grid.setCurrentIndex(grid.Model()->index(radku - 1, 0));
+    const qint64 pred = grid.Model()->RowsRead();
+    QHeaderView* hlavicka = grid.horizontalHeader();
+    const QPoint kde(hlavicka->sectionViewportPosition(grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))) + 5,
+                     hlavicka->height() / 2);
+    QTest::mouseClick(hlavicka->viewport(), Qt::LeftButton, {}, kde);
+    grid.repaint();
+    EXPECT_EQ(query.Order().toUpper(), "NAZEV_OBJCT");
+    EXPECT_LE(grid.Model()->RowsRead() - pred, 64);
+    EXPECT_EQ(grid.Model()->index(0, grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))).data().toString(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT ORDER BY NAZEV_OBJCT LIMIT 1"));
+}
+
 TEST_F(TKcxGridDataTest, DesignedColumnsStayWhenTheListBringsOthers)
 {
     const QString trojice = QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT, TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT < 0");
