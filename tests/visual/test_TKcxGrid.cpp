@@ -11,6 +11,8 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKVazba.h"
+#include "nonvisual/model/TKVazbyList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/widgets/TCustomImageList.h"
@@ -350,6 +352,67 @@ TEST_F(TKcxGridTest, TheColumnManagerFiltersBySelectedColumn)
     runner->OnZobrazeno = nullptr;
     EXPECT_FALSE(seznam->Filtered());
     EXPECT_GT(seznam->RecordCount(), 1);
+}
+
+TEST_F(TKcxGridTest, TheRelationsOfTheSelectedRowsGoIntoTheRelationList)
+{
+    const QString ja = IdUzivatele(QStringLiteral("DEMOSPRAVCE"));
+    QStringList idVazeb;
+    for (const char* krajni : {"min", "max"}) {
+        const QString organizace =
+            Hodnota(QStringLiteral("SELECT %1(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'")
+                        .arg(QLatin1String(krajni))
+                        .toUtf8()
+                        .constData());
+        const QString id = Hodnota("SELECT DEJ_CIS_ID()");
+        Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) VALUES (%1, 171, %2, %3, 'OBSUOR', 'OBSUOSUZ'); "
+                          "INSERT INTO TVAAVI (ID_VAAVI) VALUES (%1)")
+               .arg(id, organizace, ja));
+        idVazeb << id;
+    }
+    // The user's notices on the two organisations.
+    TKWQuerySezDO aviza;
+    aviza.SetConnection(Session());
+    aviza.SetKodTridy(QStringLiteral("OBSUOR"));
+    aviza.SetMasterTypVazby(171);
+    aviza.SetMasterIdObjct(ja);
+    aviza.Open();
+    TDataSource zdrojAviz;
+    zdrojAviz.SetDataSet(&aviza);
+    TKcxGrid vazby;
+    vazby.SetOptions(vazby.Options() | TKcxDBGridOption::dgMultiSelect);
+    vazby.SetDataSource(&zdrojAviz);
+    vazby.show();
+    ASSERT_EQ(vazby.Model()->rowCount(), 2);
+    vazby.setCurrentIndex(vazby.Model()->index(1, 0));
+    vazby.selectAll();
+    TKVazbyList kos;
+    vazby.VlozVazbyDoSchranky(kos, false);
+    QStringList vlozene;
+    for (int i = 0; i < kos.Count(); ++i)
+        vlozene << kos.Vazba(i)->Id();
+    vlozene.sort();
+    idVazeb.sort();
+    EXPECT_EQ(vlozene, idVazeb);
+    // Back on the row the user stood on.
+    EXPECT_EQ(vazby.Model()->CurrentRow(), 1);
+
+    // One row; the list the user chose to empty first.
+    vazby.clearSelection();
+    interaction->AnswerMessage(mrYes);
+    vazby.VlozVazbyDoSchranky(kos, false);
+    EXPECT_EQ(interaction->Requests().back().Text,
+              QStringLiteral("Schránka není prázdná. Přejete si ji před vložením nového objektu vyprázdnit?"));
+    ASSERT_EQ(kos.Count(), 1);
+    EXPECT_EQ(kos.Vazba(0)->Id(), aviza.DejIdVazby());
+    // Kept: the same relation is not there twice.
+    interaction->AnswerMessage(mrNo);
+    vazby.VlozVazbyDoSchranky(kos, false);
+    EXPECT_EQ(kos.Count(), 1);
+    vazby.SetDataSource(nullptr);
+    zdrojAviz.SetDataSet(nullptr);
+    Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY IN (%1)").arg(idVazeb.join(u',')));
 }
 
 // Lists of literal rows for the overlays and the designed columns.

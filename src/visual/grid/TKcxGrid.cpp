@@ -1,6 +1,11 @@
 #include "visual/grid/TKcxGrid.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKVazba.h"
+#include "nonvisual/model/TKVazbyList.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -483,6 +488,50 @@ void TKcxGrid::VratPoradiFieldu()
     for (int column = 0; column < Model()->columnCount(); ++column)
         header->moveSection(header->visualIndex(column), column);
     FPoradiFieldu = true;
+}
+
+void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
+{
+    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
+    if (!query || !query->Active())
+        return;
+    QList<int> radky;
+    if (Options().testFlag(TKcxDBGridOption::dgMultiSelect))
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            radky << index.row();
+    if (radky.size() < 2)
+        radky = {Model()->CurrentRow()};
+    std::sort(radky.begin(), radky.end());
+    if (seznam.Count() > 0
+        && TAppContext::Current().UserInteraction().MessageDlg(
+               QStringLiteral("Schránka není prázdná. Přejete si ji před vložením ")
+                   + (radky.size() < 2 ? QStringLiteral("nového objektu") : QStringLiteral("nových objektů"))
+                   + QStringLiteral(" vyprázdnit?"),
+               TMsgDlgType::mtConfirmation, mbYes | mbNo)
+               == mrYes)
+        seznam.Vymaz();
+    // Each row's relation by its ID, the rows visited without the per-row
+    // refresh of rights and back on the row the user stood on.
+    const int zpet = Model()->CurrentRow();
+    SetRefrPovolen(query, false);
+    query->DisableControls();
+    try {
+        TKVazba vazba(KConnection(query));
+        for (int radek : std::as_const(radky)) {
+            if (radek < 0 || !Model()->GotoRow(radek))
+                continue;
+            if (const QString id = query->DejIdVazby(); !id.isEmpty() && vazba.Stabilizuj(id, true))
+                seznam.Pridej(vazba);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("VlozVazbyDoSchranky"));
+    }
+    if (zpet >= 0)
+        Model()->GotoRow(zpet);
+    query->EnableControls();
+    SetRefrPovolen(query, true);
+    if (ukazatPocet)
+        seznam.UkazPocet();
 }
 
 void TKcxGrid::OtevriSpravceSloupcu(const QPoint& kde)

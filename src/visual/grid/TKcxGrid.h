@@ -10,6 +10,7 @@
 
 class QFontMetrics;
 class TDataSet;
+class TKVazbyList;
 
 // How the second grid's view behaves, in the system's option names.
 enum class TKcxDBGridOption {
@@ -148,6 +149,11 @@ public:
     bool PoradiFieldu() const { return FPoradiFieldu; }
     // Opens the column manager at the point of the screen.
     void OtevriSpravceSloupcu(const QPoint& kde);
+    // The relations of the selected rows of a list of related objects (all
+    // selected rows with multi-selection, else the current one) join the
+    // list, which the user may empty first; with ukazatPocet the user is
+    // told the count.
+    void VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet);
     // A stored layout keeps the visible columns only.
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
 
