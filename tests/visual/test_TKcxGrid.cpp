@@ -3,6 +3,7 @@
 // object-image overlays, designed columns, shortened texts and the column
 // manager.
 #include "visual/grid/TFrmColManager.h"
+#include "visual/grid/TKTazeniMrizky.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -11,6 +12,8 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/data/DataSetModel.h"
@@ -352,6 +355,35 @@ TEST_F(TKcxGridTest, TheColumnManagerFiltersBySelectedColumn)
     runner->OnZobrazeno = nullptr;
     EXPECT_FALSE(seznam->Filtered());
     EXPECT_GT(seznam->RecordCount(), 1);
+}
+
+TEST_F(TKcxGridTest, SelectedRowsGoIntoTheBasketAndThePrintsSelection)
+{
+    ASSERT_GE(grid->Model()->rowCount(), 3);
+    const int id = Sloupec("ID_OBJCT");
+    const auto idRadku = [&](int radek) { return grid->Model()->index(radek, id).data(Qt::EditRole).toString(); };
+    grid->SetOptions(grid->Options() | TKcxDBGridOption::dgMultiSelect);
+    grid->setCurrentIndex(grid->Model()->index(1, 0));
+    grid->selectionModel()->select(grid->Model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->Model()->index(2, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    TKDatObjList vybrane;
+    grid->VlozVybraneObjekty(vybrane);
+    ASSERT_EQ(vybrane.Count(), 2);
+    EXPECT_NE(vybrane.DejObjekt(idRadku(0)), nullptr);
+    EXPECT_NE(vybrane.DejObjekt(idRadku(2)), nullptr);
+    EXPECT_EQ(grid->Model()->CurrentRow(), 1);
+
+    auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    ASSERT_NE(globInfo, nullptr);
+    TKLumraObjBasket* kos = globInfo->DejObjBasket();
+    kos->Vymaz();
+    QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kos->Count(), 2);
+    EXPECT_TRUE(grid->Tazeni().JeVKosi(2));
+    QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kos->Count(), 0);
 }
 
 TEST_F(TKcxGridTest, TheRelationsOfTheSelectedRowsGoIntoTheRelationList)

@@ -305,7 +305,14 @@ QList<TSloupecMrizky> TKDBGrid::SloupceTisku() const
 
 void TKDBGrid::VlozVybraneObjekty(TKDatObjList& seznam) const
 {
-    FTazeni->VlozDoSchranky(&seznam, false, false);
+    // Filling moves the list over the chosen rows and back: the grid's
+    // state is the same afterwards.
+    const_cast<TKDBGrid*>(this)->VlozDoSchranky(&seznam, false, false);
+}
+
+void TKDBGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat)
+{
+    FTazeni->VlozDoSchranky(kos, ukazatPopis, prepinat);
 }
 
 int TKDBGrid::SirkaSloupce(const QString& fieldName) const
@@ -587,7 +594,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             TKDatObjList* kos = globInfo ? globInfo->DejObjBasket() : nullptr;
             const int pred = kos ? kos->Count() : 0;
             if (kos)
-                FTazeni->VlozDoSchranky(kos, false, true);
+                VlozDoSchranky(kos, false, true);
             if (kos && kos->Count() != pred) {
                 PrehrajZvukUdalosti(6); // the default sound
                 viewport()->update();

@@ -134,6 +134,9 @@ public:
     // F3: the column search; Ctrl+F3: the number search of a list query.
     void HledejVeSloupci();
     void HledejCislo();
+    // Ctrl+K and the selection of the print and the labels: the current
+    // object into the basket (or out of it, prepinat).
+    virtual void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat);
     // Opens the object behind the selected cell; false when nothing opened.
     bool ProhlizejObjektPole();
     // Ctrl+Shift+R: the list's rows to the export window of the main window.

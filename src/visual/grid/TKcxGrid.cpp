@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/AppContext.h"
@@ -490,11 +491,8 @@ void TKcxGrid::VratPoradiFieldu()
     FPoradiFieldu = true;
 }
 
-void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
+QList<int> TKcxGrid::VybraneRadky() const
 {
-    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
-    if (!query || !query->Active())
-        return;
     QList<int> radky;
     if (Options().testFlag(TKcxDBGridOption::dgMultiSelect))
         for (const QModelIndex& index : selectionModel()->selectedRows())
@@ -502,6 +500,55 @@ void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
     if (radky.size() < 2)
         radky = {Model()->CurrentRow()};
     std::sort(radky.begin(), radky.end());
+    return radky;
+}
+
+void TKcxGrid::ProjdiRadky(const QList<int>& radky, const std::function<void()>& radek) const
+{
+    TDataSet* dataSet = DataSet();
+    const int zpet = Model()->CurrentRow();
+    dataSet->DisableControls();
+    try {
+        for (int r : radky)
+            if (r >= 0 && Model()->GotoRow(r))
+                radek();
+    } catch (...) {
+        if (zpet >= 0)
+            Model()->GotoRow(zpet);
+        dataSet->EnableControls();
+        throw;
+    }
+    if (zpet >= 0)
+        Model()->GotoRow(zpet);
+    dataSet->EnableControls();
+}
+
+void TKcxGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat)
+{
+    if (!kos || FPlniKos || !DataSet() || !DataSet()->Active())
+        return;
+    const QList<int> radky = VybraneRadky();
+    if (radky.size() < 2) {
+        Tazeni().VlozDoSchranky(kos, ukazatPopis, prepinat);
+        return;
+    }
+    FPlniKos = true;
+    try {
+        ProjdiRadky(radky, [&] { Tazeni().VlozDoSchranky(kos, false, prepinat); });
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("VlozDoSchranky"));
+    }
+    FPlniKos = false;
+    if (ukazatPopis)
+        kos->DejPopisSchranky(Session());
+}
+
+void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
+{
+    auto* query = qobject_cast<TKWQuerySezDO*>(DataSet());
+    if (!query || !query->Active())
+        return;
+    const QList<int> radky = VybraneRadky();
     if (seznam.Count() > 0
         && TAppContext::Current().UserInteraction().MessageDlg(
                QStringLiteral("Schránka není prázdná. Přejete si ji před vložením ")
@@ -510,25 +557,17 @@ void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
                TMsgDlgType::mtConfirmation, mbYes | mbNo)
                == mrYes)
         seznam.Vymaz();
-    // Each row's relation by its ID, the rows visited without the per-row
-    // refresh of rights and back on the row the user stood on.
-    const int zpet = Model()->CurrentRow();
+    // Each row's relation by its ID, without the per-row refresh of rights.
     SetRefrPovolen(query, false);
-    query->DisableControls();
     try {
         TKVazba vazba(KConnection(query));
-        for (int radek : std::as_const(radky)) {
-            if (radek < 0 || !Model()->GotoRow(radek))
-                continue;
+        ProjdiRadky(radky, [&] {
             if (const QString id = query->DejIdVazby(); !id.isEmpty() && vazba.Stabilizuj(id, true))
                 seznam.Pridej(vazba);
-        }
+        });
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("VlozVazbyDoSchranky"));
     }
-    if (zpet >= 0)
-        Model()->GotoRow(zpet);
-    query->EnableControls();
     SetRefrPovolen(query, true);
     if (ukazatPocet)
         seznam.UkazPocet();

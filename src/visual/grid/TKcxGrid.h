@@ -10,6 +10,7 @@
 
 class QFontMetrics;
 class TDataSet;
+class TKDatObjList;
 class TKVazbyList;
 
 // How the second grid's view behaves, in the system's option names.
@@ -154,6 +155,11 @@ public:
     // list, which the user may empty first; with ukazatPocet the user is
     // told the count.
     void VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet);
+    // The objects of the selected rows (all with multi-selection, else the
+    // current one) into the basket (Ctrl+K, the print's and the labels'
+    // selection), or out of it with prepinat; a call while one runs does
+    // nothing.
+    void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat) override;
     // A stored layout keeps the visible columns only.
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
 
@@ -161,6 +167,13 @@ public:
 
 private:
     void VratPoradiFieldu();
+    // The rows the user chose, top down: the selected ones with
+    // multi-selection, else the current one.
+    QList<int> VybraneRadky() const;
+    // Visits the rows as the list's current record, its controls disabled,
+    // and goes back to the row the user stood on.
+    void ProjdiRadky(const QList<int>& radky, const std::function<void()>& radek) const;
 
     bool FPoradiFieldu = true;
+    mutable bool FPlniKos = false;
 };
