@@ -298,14 +298,21 @@ QList<TSloupecMrizky> TKDBGrid::SloupceTisku() const
         const int logical = header->logicalIndex(visual);
         TField* field = FModel->FieldOfColumn(logical);
         if (!header->isSectionHidden(logical) && field)
-            sloupce.push_back({field->DisplayLabel(), columnWidth(logical), field});
+            sloupce.push_back({PopisSloupce(logical), columnWidth(logical), field});
     }
     return sloupce;
 }
 
 void TKDBGrid::VlozVybraneObjekty(TKDatObjList& seznam) const
 {
-    FTazeni->VlozDoSchranky(&seznam, false, false);
+    // Filling moves the list over the chosen rows and back: the grid's
+    // state is the same afterwards.
+    const_cast<TKDBGrid*>(this)->VlozDoSchranky(&seznam, false, false);
+}
+
+void TKDBGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat)
+{
+    FTazeni->VlozDoSchranky(kos, ukazatPopis, prepinat);
 }
 
 int TKDBGrid::SirkaSloupce(const QString& fieldName) const
@@ -346,10 +353,24 @@ int TKDBGrid::StavTrideni(int column) const
     return poradi.contains(vyraz + QStringLiteral(" DESC")) ? 2 : 1;
 }
 
+QString TKDBGrid::PopisSloupce(int column) const
+{
+    const TField* field = FModel->FieldOfColumn(column);
+    if (!field)
+        return QString();
+    return FPopisky.value(field->FieldName(), field->DisplayLabel());
+}
+
+void TKDBGrid::SetPopisSloupce(const QString& fieldName, const QString& popis)
+{
+    FPopisky.insert(fieldName, popis);
+    horizontalHeader()->viewport()->update();
+}
+
 QString TKDBGrid::TitulekSloupce(int column, bool* cerveny) const
 {
     const TField* field = FModel->FieldOfColumn(column);
-    QString titulek = field ? field->DisplayLabel() : QString();
+    QString titulek = PopisSloupce(column);
     const TKWQuery* query = Query();
     const QString text = query ? query->HledanyText : QString();
     const bool hledany = field && query && !FFieldQuickSearch.isEmpty() && field->FieldName() == FFieldQuickSearch;
@@ -573,7 +594,7 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
             TKDatObjList* kos = globInfo ? globInfo->DejObjBasket() : nullptr;
             const int pred = kos ? kos->Count() : 0;
             if (kos)
-                FTazeni->VlozDoSchranky(kos, false, true);
+                VlozDoSchranky(kos, false, true);
             if (kos && kos->Count() != pred) {
                 PrehrajZvukUdalosti(6); // the default sound
                 viewport()->update();

@@ -70,6 +70,9 @@ public:
     int TopCount() const { return topLevelItemCount(); }
     TKWTreeNode* TopItem(int index) const;
     TKWTreeNode* Selected() const;
+    // The current node only when it is selected: a view that takes the
+    // focus makes its first node current without selecting it.
+    TKWTreeNode* VybranyUzel() const;
     void SetSelected(TKWTreeNode* node);
     // Check-box mode: every node, present or added later, shows a check box.
     bool Checked() const { return FChecked; }
