@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class IKDialogObjekt;
 class IViewObjct;
 class TDataSet;
 class TKActCinnost;
@@ -69,8 +70,10 @@ public:
     std::vector<std::unique_ptr<TKPopiskaFolderView>> FolderViews;
     // Not owned: an activity belongs to the agenda that registers it.
     std::vector<TKActCinnost*> Cinnosti;
-    // Set by the viewers folder's registration.
+    // Set by the viewers folder's registration: the viewer opener and the
+    // object choice dialog.
     TKOtviracProhlizecu CreateProhlizec;
+    std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

@@ -207,11 +207,12 @@ void TGlobAkce::OtevriOknoModalne(const QString& kodOkna, const TKDatObjekt* obj
 bool TGlobAkce::VyberObjekt(const QString& kodTridy, QWidget* vlastnik, TKDatObjekt& objekt, const QString& titulek,
                             quint8 styl, const TKFilter* filtr)
 {
-    if (!VytvorDialogObjekt) {
+    const auto& vytvor = TRegistryShellu::Current().VytvorDialogObjekt;
+    if (!vytvor) {
         Interakce().ShowMessage(QStringLiteral("Výběr objektu není v tomto programu k dispozici."));
         return false;
     }
-    const std::unique_ptr<IKDialogObjekt> dialog = VytvorDialogObjekt(vlastnik);
+    const std::unique_ptr<IKDialogObjekt> dialog = vytvor(vlastnik);
     if (!titulek.isEmpty())
         dialog->SetCaption(titulek);
     dialog->SetStyl(styl);

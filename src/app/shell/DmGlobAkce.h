@@ -159,10 +159,6 @@ public:
     // Adds the two tagged separators that enclose the commands.
     static void PridejOddelovaceInsAkci(QMenu* menu);
 
-    // The object choice dialog of the viewers' framework; unset, the
-    // choice says that it is not available.
-    std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
-
     // Logs the start ('S') of this run in the objects' log under the user,
     // with the client's network address; the row's id is kept.
     void LogujBeh(QChar druh);

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FmeViewObjct.h"
+#include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -32,11 +33,14 @@
 #include "app/viewers/FramRP_OBSUDL.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 
-// The opener and the generic viewer, then the summary frames, the fallback
-// "OB" first.
+// The opener, the object choice and the generic viewer, then the summary
+// frames, the fallback "OB" first.
 void RegistrujProhlizece()
 {
     TRegistryShellu::Current().CreateProhlizec = &CreateProhlizec;
+    TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
+        return std::make_unique<TFormDialogObjekt>(vlastnik);
+    };
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();

@@ -267,7 +267,7 @@ TEST_F(DmGlobAkceTest, TheObjectChoiceCopiesOnlyAConfirmedChoice)
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     QStringList volani;
     int vysledek = mrCancel;
-    GlobAkce().VytvorDialogObjekt = [&](QWidget*) { return std::make_unique<TZaznamVolby>(volani, vysledek, QStringLiteral("42")); };
+    TRegistryShellu::Current().VytvorDialogObjekt = [&](QWidget*) { return std::make_unique<TZaznamVolby>(volani, vysledek, QStringLiteral("42")); };
     TKDatObjekt objekt;
     EXPECT_FALSE(GlobAkce().VyberObjekt(QString(), nullptr, objekt, QString(), 2, nullptr));
     EXPECT_EQ(volani, QStringList{QStringLiteral("Styl 2")});
