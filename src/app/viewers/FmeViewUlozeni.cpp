@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/DateUtils.h"
@@ -34,7 +35,7 @@ namespace {
 // Roles that never get a link of their own when a new object is saved.
 constexpr std::array<int, 8> RoleBezVazby{4, 5, 6, 140, 171, 172, 173, 182};
 
-const QString SqlCasOtevreni = QStringLiteral("UPDATE TOBJES SET DATE_OBJES = :<Datum where ID_OBJES = :<Id");
+const QString SqlCasOtevreni = QStringLiteral("CALL Objct_Log_Start( :<Id, :<Datum )");
 
 // Links of the object with shared folders, either side.
 const QString SqlSdileneSlozky = QStringLiteral(
@@ -102,6 +103,8 @@ void TFmView::PrepocitejVazbuPredUlozenim()
     novy.SetId(FQueObjekt->FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
     novy.SetKodTridy(kodRadku);
     novy.SetNazev(FQueObjekt->FldNazevObjct ? FQueObjekt->FldNazevObjct->AsString() : QString());
+    // The row is there in this save: the dialog may take it as an object.
+    novy.SetStabilni(true);
     TCopyMoveDialog& dialog = CopyMoveDialog();
     dialog.SetObjekt(&novy);
     dialog.SetProtiObjekt(FMasterObj.get());
@@ -124,14 +127,18 @@ void TFmView::PrepocitejVazbuPredUlozenim()
         return;
     try {
         FVazba->SetId(QString());
-        if (JeNejednoznacnaVazba(FVazba->IdTypu())
-            && UrciStranyVazby(FVazba->IdTypu(), FMasterObj->Id(), novy.Id(), this)) {
-            FVazba->SetIdA(novy.Id());
-            FVazba->SetIdB(FMasterObj->Id());
-        } else {
-            FVazba->SetIdA(FMasterObj->Id());
-            FVazba->SetIdB(novy.Id());
+        bool novyNaStraneA = false;
+        if (JeNejednoznacnaVazba(FVazba->IdTypu())) {
+            novyNaStraneA = UrciStranyVazby(FVazba->IdTypu(), FMasterObj->Nazev(), novy.Nazev(), this);
+        } else if (const TKTypVazby* typ = FVazba->DejTypVazby()) {
+            // A type with its sides for different classes takes them as
+            // the classes say, so that the link is never made backwards.
+            const QString kodMastera = FMasterObj->KodTridy();
+            novyNaStraneA = !(kodMastera.startsWith(typ->TridaA) && kodRadku.startsWith(typ->TridaB))
+                            && kodRadku.startsWith(typ->TridaA) && kodMastera.startsWith(typ->TridaB);
         }
+        FVazba->SetIdA(novyNaStraneA ? novy.Id() : FMasterObj->Id());
+        FVazba->SetIdB(novyNaStraneA ? FMasterObj->Id() : novy.Id());
         FVytvoritVazbu = true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, FQueObjekt, QStringLiteral("QueObjektPostDependent"));
@@ -349,9 +356,12 @@ void TFmView::ObnovSeznam(const QString& rutina)
         const bool presun = std::exchange(FPresunSeznamu, true);
         seznam->Refresh();
         FPresunSeznamu = presun;
-        auto* query = qobject_cast<TKWQuery*>(seznam);
-        if (FPrispendlen && query && query->AktObjekt && !query->IsEmpty())
-            SetAktObj(query->AktObjekt);
+        const TField* id = seznam->FindField(QStringLiteral("ID_OBJCT"));
+        if (FPrispendlen && id && !seznam->IsEmpty()) {
+            TKDatObjekt nasledujici;
+            if (nasledujici.Stabilizuj(id->AsString()))
+                SetAktObj(&nasledujici);
+        }
     } catch (std::exception& e) {
         FPresunSeznamu = false;
         ZpracujVyjimku(e, nullptr, rutina);
