@@ -57,6 +57,16 @@ private:
     QPointer<QWidget> FWidget;
 };
 
+// Text parameters are plain strings while text columns read as wide
+// strings: both are the same kind of value.
+bool StejnyDruhHodnoty(TFieldType pole, TFieldType parametr)
+{
+    const auto text = [](TFieldType t) {
+        return t == TFieldType::ftString || t == TFieldType::ftWideString || t == TFieldType::ftFixedChar;
+    };
+    return pole == parametr || (text(pole) && text(parametr));
+}
+
 bool JeEditace(TDataSetState stav)
 {
     return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
@@ -164,7 +174,7 @@ void TFmView::QueObjektNewRecord(TDataSet*)
     for (int i = 0; i < parametry->Count(); ++i) {
         const TParam* parametr = parametry->Items(i);
         TField* pole = FQueObjekt->FindField(parametr->Name());
-        if (pole && pole->DataType() == parametr->DataType())
+        if (pole && StejnyDruhHodnoty(pole->DataType(), parametr->DataType()))
             pole->SetValue(parametr->Value());
     }
 }

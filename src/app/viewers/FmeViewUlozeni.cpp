@@ -244,7 +244,7 @@ void TFmView::ZaradDoSdileneSlozky()
                                                    "Možná bylo provedeno propojení do privátní složky, to ale není to "
                                                    "pravé.\r\n\r\nOpravdu skončit bez propojení?"))
                 == mrYes)
-                return;
+                break;
             continue;
         }
         if (DbZakl().DotazAnoNeStorno(QStringLiteral("Nelze skončit - musíte provést propojení alespoň do jedné sdílené "

@@ -107,7 +107,7 @@ TEST_F(FmeViewEditaceTest, RequestParametersSetOnlyFieldsOfTheSameType)
 {
     QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"), kzp_Novy, [](TKZadostOprohlizec& z) {
         TParams* p = z.DejParams();
-        p->CreateParam(TFieldType::ftWideString, QStringLiteral("NAZEV_OBJCT"), TParamType::ptInput)
+        p->CreateParam(TFieldType::ftString, QStringLiteral("NAZEV_OBJCT"), TParamType::ptInput)
             ->SetAsString(QStringLiteral("Z parametru"));
         p->CreateParam(TFieldType::ftInteger, QStringLiteral("NAZEV_EXT_OBJCT"), TParamType::ptInput)->SetAsInteger(7);
         p->CreateParam(TFieldType::ftString, QStringLiteral("NENI_TAKOVE_POLE"), TParamType::ptInput)

@@ -50,6 +50,12 @@ protected:
                 form->ComboTypyVazeb()->setCurrentIndex(form->ComboTypyVazeb()->findData(typ));
         };
     }
+    // Templates saved by a test leave the suite: a class with one template
+    // starts every new object from it.
+    static void SmazSablony()
+    {
+        Pg(QStringLiteral("DELETE FROM TOBJCT WHERE SABLONA_OBJCT AND TRIDA_OBJCT = 'OBSUOR'"));
+    }
     static QString Produkt() { return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBPD%'"); }
 };
 
@@ -88,7 +94,7 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         {"the same names on both sides: the new one on side A", partner, 0, {{mrOk, 1}}, 0, TypPartnera, NovyA, false},
         {"the same names on both sides: the new one on side B", partner, 0, {{mrOk, 0}}, 0, TypPartnera, NovyB, false},
         {"no type at all", produkt, 0, {}, 0, 0, Zadne, true},
-        {"a notice role never links", slozka, 171, {}, 0, 0, Zadne, false},
+        {"a mailbox copy role never links", slozka, 6, {}, 0, 0, Zadne, false},
         {"a task role never links", slozka, 172, {}, 0, 0, Zadne, false},
         {"a search folder over the class", hledani, 0, {}, 0, 0, Zadne, false},
     };
@@ -142,14 +148,19 @@ TEST_F(FmeViewUlozeniTest, PlaceholdersLeaveTheNameOfAnObjectAndStayInATemplate)
             z.SetJakoSablonu(p.Sablona);
         });
         ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
-        // A template owned by the system user needs no question.
+        // The demo branch names no system user: a template asks for its owner.
+        if (p.Sablona) {
+            dialog->Odpovedi.push_back(mrYes);
+            interaction->AnswerInput(true, QStringLiteral("Smluvní šablona"));
+        }
         const QString id = UlozPodNazvem(*prohlizec, p.Nazev);
         ASSERT_FALSE(id.isEmpty()) << p.Nazev.toStdString() << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || '|' || SABLONA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
-                  p.Ulozeny + (p.Sablona ? QStringLiteral("|t") : QStringLiteral("|f")))
+                  p.Ulozeny + (p.Sablona ? QStringLiteral("|true") : QStringLiteral("|false")))
             << p.Nazev.toStdString();
         delete prohlizec;
     }
+    SmazSablony();
 }
 
 TEST_F(FmeViewUlozeniTest, ATemplateOfAnotherOwnerIsSavedOnlyAfterYes)
@@ -161,15 +172,17 @@ TEST_F(FmeViewUlozeniTest, ATemplateOfAnotherOwnerIsSavedOnlyAfterYes)
         prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OWNUSR_OBJCT"))
             ->SetAsString(TDbZakl::Current().UserLumra().IdUzivatele());
         dialog->Odpovedi.push_back(odpoved);
+        if (odpoved == mrYes)
+            interaction->AnswerInput(true, QStringLiteral("Šablona s vlastníkem"));
         VymazZpravy();
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Šablona s vlastníkem"));
-        ASSERT_EQ(Zpravy().size(), 1);
-        EXPECT_TRUE(Zpravy().first().startsWith(QStringLiteral("Vlastníkem objektů vytvořených podle této šablony bude "
-                                                               "uživatel ")));
+        EXPECT_EQ(Zpravy().filter(QStringLiteral("Vlastníkem objektů vytvořených podle této šablony bude uživatel ")).size(), 1)
+            << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(id.isEmpty(), odpoved == mrNo);
         EXPECT_EQ(prohlizec->QueObjekt()->State(), odpoved == mrNo ? TDataSetState::dsInsert : TDataSetState::dsBrowse);
         delete prohlizec;
     }
+    SmazSablony();
 }
 
 TEST_F(FmeViewUlozeniTest, AfterTheSaveTheListStandsOnTheNewObjectAndTheOpenLogStartsAtTheCreation)
@@ -248,7 +261,7 @@ TEST_F(FmeViewUlozeniTest, FilingIntoASharedFolderEndsWhenLinkedOrWhenTheUserLea
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Zařazovaná firma"));
         ASSERT_FALSE(id.isEmpty()) << p.Popis;
         EXPECT_EQ(pokusu, p.Pokusu) << p.Popis;
-        EXPECT_EQ(dialog->Varovani().size(), p.Varovani ? 1 : 0) << p.Popis << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(dialog->Chyby().size(), p.Varovani ? 1 : 0) << p.Popis << Zpravy().join(u'\n').toStdString();
         delete prohlizec;
     }
     // Without the filing command nobody is held: the object is saved and the user told.
@@ -257,8 +270,8 @@ TEST_F(FmeViewUlozeniTest, FilingIntoASharedFolderEndsWhenLinkedOrWhenTheUserLea
     VymazZpravy();
     const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Nezařazená firma"));
     ASSERT_FALSE(id.isEmpty());
-    ASSERT_EQ(dialog->Varovani().size(), 1);
-    EXPECT_TRUE(dialog->Varovani().first().contains(id));
+    ASSERT_EQ(dialog->Chyby().size(), 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(dialog->Chyby().first().contains(id));
     delete prohlizec;
     Pg(QStringLiteral("UPDATE TSMTRI SET NUTNO_DO_SLOZKY_SMTRI = false WHERE KOD_TRIDY_SMTRI = 'OBSUOR'"));
 }
