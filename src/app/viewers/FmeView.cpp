@@ -266,6 +266,11 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
         } else {
             FVlastniZadost = std::make_unique<TKZadostOprohlizec>();
             FVlastniZadost->Assign(&zadost);
+            // A copy drops the caller's wishes for the save; the viewer keeps them.
+            if (zadostOkna) {
+                FVlastniZadost->SetZavritPoUlozeni(zadostOkna->ZavritPoUlozeni());
+                FVlastniZadost->SetFiltrProVolbuSablony(zadostOkna->FiltrProVolbuSablony());
+            }
             FZadost = FVlastniZadost.get();
         }
         const quint8 rezim = FZadost->GetRezim();

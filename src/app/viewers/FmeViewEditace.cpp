@@ -128,6 +128,7 @@ void TFmView::InsertExecute(QObject*)
         FQueObjekt->IdSablony = FZadost->Sablona()->Id();
     FPredvyplnitVazbu = true;
     FQueObjekt->VkladaSablonu = FZadost->JakoSablonu();
+    FQueObjekt->FiltrProVolbuSablony = FZadost->FiltrProVolbuSablony();
     try {
         // The query settles the new object's owners from the master while
         // it initialises the row (with live rights a folder of another

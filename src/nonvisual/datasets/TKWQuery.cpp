@@ -332,10 +332,6 @@ void TKWQuery::DoBeforeInsert()
             NastavDefaultFieldu(field, GlobInfo);
     TSQLQuovaDataSet::DoBeforeInsert();
     VkladaNovy = true;
-    // The new record's own fields (author, owner) are written while it is
-    // initialised: a query that was browsing must not keep them read-only.
-    if (!VseEditovatelne)
-        NastavReadOnly(3);
     if (JeObjektovy() && AktObjekt) {
         if (UlozenyObjekt)
             UlozenyObjekt->Assign(AktObjekt);

@@ -94,6 +94,10 @@ TKSQLQuovaStoredProc* TKWQueryTrida::LogovaciProc()
 void TKWQueryTrida::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
+    // The new row's author is written while the row is initialised; a
+    // query that showed an object before keeps the field read-only.
+    if (FldIdAutorObjct)
+        FldIdAutorObjct->SetReadOnly(false);
     IdOwnGrpNoveho.clear();
     IdOwnUsrNoveho = IdUzivatele();
     ZmenaActora = false;

@@ -155,8 +155,6 @@ void TKZadostOprohlizec::AssignTo(TPersistent* dest) const
         cil->FDockHost = FDockHost;
         cil->FJakoSablonu = FJakoSablonu;
         cil->FZalozka = FZalozka;
-        cil->FFiltrProVolbuSablony = FFiltrProVolbuSablony;
-        cil->FZavritPoUlozeni = FZavritPoUlozeni;
     }
     TKBaseZadostOprohlizec::AssignTo(dest);
 }
