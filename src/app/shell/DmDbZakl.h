@@ -71,6 +71,9 @@ public:
     std::vector<TKActCinnost*> Cinnosti;
     // Set by the viewers folder's registration.
     TKOtviracProhlizecu CreateProhlizec;
+    // The activities' texts from the branch, read once after the login
+    // (set by the viewers folder's registration).
+    std::function<void()> NactiTextyCinnosti;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

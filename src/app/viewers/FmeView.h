@@ -351,3 +351,9 @@ private:
     bool FStavRadkuVisible = true;
     int FPosunOkna = 0;
 };
+
+// The captions, hints and images of the registered activities from the
+// branch's TTRCIN, and the user's list of the activities that are enabled
+// there; an activity without its row is told and left out. Run once after
+// the login.
+void NactiTextyCinnosti();

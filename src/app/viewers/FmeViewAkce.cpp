@@ -10,6 +10,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -17,6 +18,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
+#include "visual/actions/TKActCinnost.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +40,10 @@ constexpr int RolePosty = 176;
 constexpr int RoleDokumentu = 105;
 // No template choice for the new data-box message.
 constexpr quint8 BezVolbySablony = 4;
+
+const QString SqlTextyCinnosti = QStringLiteral(
+    "SELECT NAZEV_TRCIN, IMG_INDEX_TRCIN, HINT_TRCIN, ENABLED_TRCIN  into :>Nazev, :>ImgIndex, :>Hint,  :>Enabled from "
+    "TTRCIN where KOD_TRIDY_TRCIN = :<KodTridy and KOD_CINNOSTI_TRCIN = :<KodCinnosti");
 
 const QString SqlByloTisteno = QStringLiteral(
     "SET :Result = Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and "
@@ -464,4 +470,55 @@ QString TFmView::NapovedaTisku() const
     const bool tisteno = Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
     return QStringLiteral("Tisk standardní sestavy\r\n")
            + (tisteno ? QStringLiteral("Alespoň 1x již bylo vytištěno") : QStringLiteral("Dosud žádný tisk neproběhl"));
+}
+
+// ---- Activities' texts ---------------------------------------------------------------
+
+namespace {
+
+// Takes the activity's texts from its row; false when the row disables it.
+bool NactiTextCinnosti(TKActCinnost& cinnost, TKSQLConnection& session)
+{
+    TKSQLQuovaStatement* prikaz = session.StmPomocny();
+    prikaz->ClearParams();
+    prikaz->SetStatement(SqlTextyCinnosti);
+    prikaz->ParamByName(QStringLiteral("KodTridy"))->SetAsString(cinnost.KodTridy());
+    prikaz->ParamByName(QStringLiteral("KodCinnosti"))->SetAsString(cinnost.KodCinnosti());
+    prikaz->Execute();
+    if (!prikaz->ParamByName(QStringLiteral("Enabled"))->AsBoolean())
+        return false;
+    const QString nazev = prikaz->ParamByName(QStringLiteral("Nazev"))->AsString();
+    const QString napoveda = prikaz->ParamByName(QStringLiteral("Hint"))->AsString();
+    const int obrazek = prikaz->ParamByName(QStringLiteral("ImgIndex"))->AsInteger();
+    cinnost.SetCaption(nazev);
+    cinnost.SetHint(napoveda.isEmpty() ? nazev : napoveda);
+    if (obrazek > 0)
+        cinnost.SetImageIndex(obrazek);
+    return true;
+}
+
+} // namespace
+
+void NactiTextyCinnosti()
+{
+    std::vector<TKActCinnost*>& cinnosti = TRegistryShellu::Current().Cinnosti;
+    TDbZakl& dbZakl = TDbZakl::Current();
+    TKActListCinnosti& seznam = DejSeznamCinnosti();
+    for (auto it = cinnosti.begin(); it != cinnosti.end(); ++it) {
+        TKActCinnost* cinnost = *it;
+        if (!cinnost) {
+            cinnosti.erase(it, cinnosti.end());
+            break;
+        }
+        const QString trida = QString::fromLatin1(cinnost->metaObject()->className());
+        try {
+            if (!cinnost->AkceptovatPrava() || NactiTextCinnosti(*cinnost, dbZakl.WDbLumravia()))
+                seznam.Registruj(cinnost);
+        } catch (const std::exception& e) {
+            dbZakl.ZpravaInfo(QStringLiteral("Pro činnost %1(%2) třídy %3 není asi zápis v TTRCIN.\r\nJje potřeba\r\n"
+                                             "- doplnit zápis v TTRCIN, nebo\r\n- v %2.Create dát FAkceptovatPrava := "
+                                             "false.\r\n\r\n%4")
+                                  .arg(cinnost->KodCinnosti(), trida, cinnost->KodTridy(), DejTextVyjimky(e)));
+        }
+    }
 }

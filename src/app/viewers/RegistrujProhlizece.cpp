@@ -1,6 +1,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
@@ -32,6 +33,7 @@
 void RegistrujProhlizece()
 {
     TRegistryShellu::Current().CreateProhlizec = &CreateProhlizec;
+    TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();

@@ -12,6 +12,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/forms/KStavOken.h"
 
 #include <QAction>
@@ -182,6 +183,72 @@ TEST_F(FmeViewAkceTest, TheCloseQueryInItsOrder)
     EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
               QStringLiteral("Firma tisku štítků"));
     Session().OnLogWriteLumraKlient = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The activities' texts from TTRCIN: an enabled row gives caption, hint
+// and image, a disabled one keeps the activity out of the user's list, a
+// missing one is told, an activity without rights needs no row.
+TEST_F(FmeViewAkceTest, ActivityTextsFromTheBranch)
+{
+    Pg(QStringLiteral("INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, IMG_INDEX_TRCIN, HINT_TRCIN, "
+                      "ENABLED_TRCIN) VALUES ('OBSUOR', 'TEST_VYSTAV', 'Vystavit test', 42, '', true), "
+                      "('OBSUOR', 'TEST_ZAKAZ', 'Zakázaná', 0, 'nic', false)"));
+    struct TPripad {
+        const char* Kod;
+        bool Prava;
+        bool VSeznamu;
+        QString Titulek;
+        QString Napoveda;
+        int Obrazek;
+    };
+    const std::vector<TPripad> pripady{
+        {"TEST_VYSTAV", true, true, QStringLiteral("Vystavit test"), QStringLiteral("Vystavit test"), 42},
+        {"TEST_ZAKAZ", true, false, QStringLiteral("původní"), QString(), -1},
+        {"TEST_CHYBI", true, false, QStringLiteral("původní"), QString(), -1},
+        {"TEST_BEZ_PRAV", false, true, QStringLiteral("původní"), QString(), -1},
+    };
+    std::vector<TKActCinnost*>& registr = TRegistryShellu::Current().Cinnosti;
+    const std::vector<TKActCinnost*> puvodni = registr;
+    registr.clear();
+    for (const TPripad& p : pripady) {
+        auto* cinnost = new TKActCinnost;
+        cinnost->SetKodTridy(QStringLiteral("OBSUOR"));
+        cinnost->SetKodCinnosti(QLatin1String(p.Kod));
+        cinnost->SetAkceptovatPrava(p.Prava);
+        cinnost->SetCaption(QStringLiteral("původní"));
+        cinnost->SetImageIndex(-1);
+        registr.push_back(cinnost);
+    }
+    // An empty entry ends the registry.
+    registr.push_back(nullptr);
+    auto* zaKoncem = new TKActCinnost;
+    registr.push_back(zaKoncem);
+    VymazZpravy();
+    NactiTextyCinnosti();
+    const std::vector<TKActCinnost*>& seznam = DejSeznamCinnosti().Cinnosti();
+    for (std::size_t i = 0; i < pripady.size(); ++i) {
+        const TPripad& p = pripady[i];
+        TKActCinnost* cinnost = registr[i];
+        EXPECT_EQ(std::find(seznam.begin(), seznam.end(), cinnost) != seznam.end(), p.VSeznamu) << p.Kod;
+        EXPECT_EQ(cinnost->Caption(), p.Titulek) << p.Kod;
+        EXPECT_EQ(cinnost->ImageIndex(), p.Obrazek) << p.Kod;
+        if (!p.Napoveda.isEmpty()) {
+            EXPECT_EQ(cinnost->Hint(), p.Napoveda) << p.Kod;
+        }
+    }
+    EXPECT_EQ(registr.size(), pripady.size());
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_TRUE(Zpravy().first().startsWith(QStringLiteral("Pro činnost TEST_CHYBI(TKActCinnost) třídy OBSUOR není asi "
+                                                           "zápis v TTRCIN.\r\nJje potřeba\r\n")));
+    for (TKActCinnost* cinnost : registr)
+        if (std::find(seznam.begin(), seznam.end(), cinnost) == seznam.end())
+            delete cinnost;
+    delete zaKoncem;
+    registr = puvodni;
 }
 
 } // namespace
