@@ -4,6 +4,12 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/QtPrint.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -98,6 +104,46 @@ TEST_F(FmeViewRozvrhTest, AMaximisedWindowKeepsThePlaceStoredBefore)
     prohlizec->UlozFormProperty();
     EXPECT_EQ(ini->ReadInteger(sekce, QStringLiteral("FormClientHeight"), -1), 123);
     EXPECT_EQ(ini->ReadBool(sekce, QStringLiteral("Zamknout"), true), false);
+}
+
+} // namespace
+
+namespace {
+
+// The preferences "A" (always), "V" (the user's choice per viewer class,
+// shown until chosen otherwise) and anything else (never) for the Souvisí
+// tab and the status bar; only "V" stores the choice.
+TEST_F(FmeViewRozvrhTest, TheRelatedTabAndTheStatusBarFollowThePreferences)
+{
+    struct TPripad {
+        const char* Hodnota;
+        bool Zobrazit;
+        bool Volba; // the menu items may be clicked and the choice is stored
+    };
+    const std::vector<TPripad> pripady{{"A", true, false}, {"V", true, true}, {"N", false, false}};
+    TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
+    ASSERT_TRUE(pref);
+    for (const TPripad& p : pripady) {
+        for (const char* klic : {"ZOBRAZIT_KARTU_SOUVISI", "ZOBRAZIT_STATUSBAR"})
+            pref->WriteString(QStringLiteral("PROB"), QLatin1String(klic), QLatin1String(p.Hodnota));
+        TFmView* prohlizec = Otevri(QStringLiteral("Firma s předvolbou ") + QLatin1String(p.Hodnota));
+        ASSERT_TRUE(prohlizec) << p.Hodnota;
+        const QTabWidget* karty = prohlizec->PgCtrViewObjct();
+        EXPECT_EQ(karty->isTabVisible(karty->indexOf(prohlizec->TabShSouvisi())), p.Zobrazit) << p.Hodnota;
+        EXPECT_EQ(prohlizec->StatusBar()->isVisible(), p.Zobrazit) << p.Hodnota;
+        EXPECT_EQ(prohlizec->Akce().ZobrazitSouvisi->isEnabled(), p.Volba) << p.Hodnota;
+        EXPECT_EQ(prohlizec->Akce().ZobrazitStatusBar->isEnabled(), p.Volba) << p.Hodnota;
+        prohlizec->Akce().ZobrazitSouvisi->setChecked(false);
+        prohlizec->UlozFormProperty();
+        const TKIniFile* ini = prohlizec->GetFormProperty();
+        ASSERT_TRUE(ini);
+        EXPECT_EQ(ini->ReadString(QStringLiteral("TFmViewObjct"), QStringLiteral("ShowSouvisi"), QStringLiteral("-")),
+                  p.Volba ? QStringLiteral("0") : QStringLiteral("-"))
+            << p.Hodnota;
+        delete prohlizec;
+    }
+    pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A"));
+    pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_STATUSBAR"), QStringLiteral("A"));
 }
 
 } // namespace
