@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -357,6 +358,8 @@ void TFmView::SetAktObj(const TKDatObjekt* objekt)
 {
     if (VarujPriZavirani(QStringLiteral("SetAktObj")))
         return;
+    // The viewer may not close while it loads another object.
+    const QScopedValueRollback<bool> nastavuje(FNastavujeAktObj, true);
     LogujZavreni();
     if (!FInicializovan || (FPrispendlen && isVisible())) {
         TKDatObjekt prazdny;

@@ -251,6 +251,8 @@ public:
     void ActSaveObjektExecute(bool zavrit);
     // The tab is one on which the object can be edited.
     bool EditovatelnaZalozka(QWidget* zalozka) const;
+    // The edit that a new object's focus goes to (descendants name it).
+    void SetPrvniEdit(QWidget* edit) { FPrvniEdit = edit; }
     // Marks a label print of this viewer as running.
     void SetTiskStitku(bool value) { FTiskStitku = value; }
 
@@ -341,8 +343,6 @@ private:
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;
     bool FRezimAviza = false;
-    bool FKontrolaUlozeni = false;
-    bool FFokusuje = false;
     bool FUkladaSe = false;
     bool FUkladaNovy = false;
     bool FNastavujeAktObj = false;

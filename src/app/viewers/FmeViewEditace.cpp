@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -195,7 +196,6 @@ void TFmView::PredvyplnNovyObjekt()
 
 void TFmView::FokusNaPrvniEdit()
 {
-    const bool fokusuje = std::exchange(FFokusuje, true);
     QWidget* cil = FPrvniEdit;
     if (!cil) {
         // Without a named first edit, the first editable line of the tab.
@@ -207,7 +207,6 @@ void TFmView::FokusNaPrvniEdit()
     }
     if (cil)
         cil->setFocus();
-    FFokusuje = fokusuje;
 }
 
 bool TFmView::ImportujNovyObjekt(QObject*)
@@ -282,12 +281,6 @@ bool TFmView::ZkontrolujUlozeni()
 {
     if (FZavira)
         return false;
-    const bool kontrola = std::exchange(FKontrolaUlozeni, true);
-    struct TKonec {
-        bool& Priznak;
-        bool Puvodni;
-        ~TKonec() { Priznak = Puvodni; }
-    } konec{FKontrolaUlozeni, kontrola};
     if (!Edituje())
         return true;
     try {
@@ -303,12 +296,7 @@ bool TFmView::ZkontrolujUlozeni()
 
 void TFmView::UlozObjekt()
 {
-    const bool uklada = std::exchange(FUkladaSe, true);
-    struct TKonec {
-        bool& Priznak;
-        bool Puvodni;
-        ~TKonec() { Priznak = Puvodni; }
-    } konec{FUkladaSe, uklada};
+    const QScopedValueRollback<bool> uklada(FUkladaSe, true);
     FQueObjekt->Post();
 }
 

@@ -26,6 +26,7 @@
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
 
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
@@ -177,14 +178,13 @@ void TFmView::QueObjektAfterPost(TDataSet*)
     if (novy) {
         DejVlozeneTridy().PosunNahoru(FAktObj->KodTridy());
         if (TDataSet* seznam = FSeznam ? FSeznam->DataSet() : nullptr) {
-            const bool presun = std::exchange(FPresunSeznamu, true);
+            const QScopedValueRollback<bool> presun(FPresunSeznamu, true);
             auto* sezQuery = qobject_cast<TSQLQuovaDataSet*>(seznam);
             const QString klic = sezQuery ? sezQuery->PrimaryKey().trimmed().toUpper() : QString();
             if (klic == QLatin1String("ID_OBJCT"))
                 NajdiZaznamPodleId(seznam, FAktObj->Id());
             else if (klic == QLatin1String("ID_VAZBY") && !FVazba->Id().isEmpty())
                 NajdiZaznamPodleId(seznam, FVazba->Id());
-            FPresunSeznamu = presun;
         }
         if (FNovyObjekt && FZadost) {
             FZadost->SetObjekt(FAktObj.get());
@@ -353,9 +353,10 @@ void TFmView::ObnovSeznam(const QString& rutina)
     if (!seznam || !seznam->Active())
         return;
     try {
-        const bool presun = std::exchange(FPresunSeznamu, true);
-        seznam->Refresh();
-        FPresunSeznamu = presun;
+        {
+            const QScopedValueRollback<bool> presun(FPresunSeznamu, true);
+            seznam->Refresh();
+        }
         const TField* id = seznam->FindField(QStringLiteral("ID_OBJCT"));
         if (FPrispendlen && id && !seznam->IsEmpty()) {
             TKDatObjekt nasledujici;
@@ -363,7 +364,6 @@ void TFmView::ObnovSeznam(const QString& rutina)
                 SetAktObj(&nasledujici);
         }
     } catch (std::exception& e) {
-        FPresunSeznamu = false;
         ZpracujVyjimku(e, nullptr, rutina);
     }
 }
