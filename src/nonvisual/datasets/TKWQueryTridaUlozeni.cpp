@@ -288,7 +288,10 @@ void TKWQueryTrida::KopirujPole(TField* cil, const TField* zdroj, const QString&
 {
     const QString jmeno = cil->FieldName();
     const QString kod = GetKodTridy();
-    if (jmeno == QLatin1String("TRIDA_OBJCT") || jmeno == QLatin1String("TYP_OBJCT"))
+    // RF_ACCESSIBLE_OBJCT is the server's own copy of the row's ID (a
+    // generated column): a value of the template's would refuse the insert.
+    if (jmeno == QLatin1String("TRIDA_OBJCT") || jmeno == QLatin1String("TYP_OBJCT")
+        || jmeno == QLatin1String("RF_ACCESSIBLE_OBJCT"))
         return;
     if (jmeno == QLatin1String("CIS_RADA_OBJCT")) {
         if (kodTridySablony == kod)

@@ -92,6 +92,19 @@ TEST_F(FmeViewEditaceTest, TheSourceOfTheNewRowByModeAndTheTemplateChoice)
     }
 }
 
+TEST_F(FmeViewEditaceTest, ANewObjectFromTheClassesOnlyTemplateIsSaved)
+{
+    const QString sablona = NovaSablona(QStringLiteral("Jediná šablona"));
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma podle šablony"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    // The server's own copy of the id is the new row's, not the template's.
+    EXPECT_EQ(Hodnota("SELECT RF_ACCESSIBLE_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), id);
+    delete prohlizec;
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(sablona));
+}
+
 TEST_F(FmeViewEditaceTest, CancellingTheTemplateChoiceClosesTheNewObjectsViewer)
 {
     NovaSablona(QStringLiteral("Šablona A"));
