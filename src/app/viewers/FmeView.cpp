@@ -566,6 +566,9 @@ void TFmView::NactiDataPoZmeneObjektu()
     QString titulek;
     ObnovTitulek(titulek);
     FAkce.ActPrintStd->setToolTip(NapovedaTisku());
+    // Asked once per object: the command state follows every state change.
+    FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
+                         && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
     RefrEnabEdit();
 }
 

@@ -16,7 +16,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTabWidget;
@@ -68,6 +67,8 @@ struct TAkceProhlizece {
     QAction* PonechStav = nullptr;
     QAction* SmazatStav = nullptr;
     QAction* ZavritProhlizec = nullptr;
+    QAction* AlignViewNearMon = nullptr;
+    QAction* AlignViewDeskTop = nullptr;
 };
 
 // Where a viewer lands on the screen: the stored client size and position
@@ -253,6 +254,9 @@ public:
     bool EditovatelnaZalozka(QWidget* zalozka) const;
     // The edit that a new object's focus goes to (descendants name it).
     void SetPrvniEdit(QWidget* edit) { FPrvniEdit = edit; }
+    // The alignment choice within the nearest monitor (true) or the whole
+    // desktop: stores the user's preference when it changes.
+    void NastavZarovnaniNaMonitor(bool naMonitor);
     // Marks a label print of this viewer as running.
     void SetTiskStitku(bool value) { FTiskStitku = value; }
 
@@ -349,6 +353,8 @@ private:
     bool FPresunSeznamu = false;
     bool FTiskStitku = false;
     bool FStavRadkuVisible = true;
+    // The current object has a default data-box address.
+    bool FMaDatovouSchranku = false;
     int FPosunOkna = 0;
 };
 

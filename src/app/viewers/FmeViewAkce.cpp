@@ -14,6 +14,8 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
@@ -202,6 +204,13 @@ void TFmView::VytvorAkce()
     stav(a.SmazatStav, "ItMenuSmazatStav", QStringLiteral("Smazat stav po zavření"),
          QStringLiteral("Pokud byl stav okna uložen, smaže se po zavření"), k_ruSmazat);
     spust(akce(a.ZavritProhlizec, "ItMnZavritProhlizec", QStringLiteral("Zavřít prohlížeč")), [this] { close(); });
+    akce(a.AlignViewNearMon, "ItMnZobrazitAlignViewNearMon",
+         QStringLiteral("Zarovnávat pozici a rozměry v rámci nejbližšího monitoru"))
+        ->setCheckable(true);
+    akce(a.AlignViewDeskTop, "ItMnZobrazitAlignViewDeskTop", QStringLiteral("Zarovnávat pozici a rozměry v rámci DeskTopu"))
+        ->setCheckable(true);
+    connect(a.AlignViewNearMon, &QAction::triggered, this, [this] { NastavZarovnaniNaMonitor(true); });
+    connect(a.AlignViewDeskTop, &QAction::triggered, this, [this] { NastavZarovnaniNaMonitor(false); });
     // The class's own texts of its new-object commands.
     const TKDatovaTrida* trida = FTridaVieweru;
     const auto napoveda = [](QAction* cil, const QString& text) {
@@ -242,6 +251,15 @@ void TFmView::VytvorMenu()
     zobrazeni->addActions({a.Zamknout, a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ActRefresh});
     QMenu* stav = zobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
     stav->addActions({a.UlozStav, a.PonechStav, a.SmazatStav});
+    QMenu* zarovnani = zobrazeni->addMenu(QStringLiteral("Zarovnávání pozic prohlížečů"));
+    zarovnani->setObjectName(QStringLiteral("ItSubMnZobrazitAlignViewer"));
+    zarovnani->addActions({a.AlignViewNearMon, a.AlignViewDeskTop});
+    zarovnani->menuAction()->setVisible(QGuiApplication::screens().size() > 1);
+    connect(zarovnani, &QMenu::aboutToShow, this, [this] {
+        const bool naMonitor = PrefBool(QStringLiteral("ALIGN_VIEW_ON_NEARMON"), true);
+        FAkce.AlignViewNearMon->setChecked(naMonitor);
+        FAkce.AlignViewDeskTop->setChecked(!naMonitor);
+    });
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
@@ -265,6 +283,16 @@ void TFmView::VytvorMenu()
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
     rozvrh->addWidget(FStatusBar);
+}
+
+void TFmView::NastavZarovnaniNaMonitor(bool naMonitor)
+{
+    FAkce.AlignViewNearMon->setChecked(naMonitor);
+    FAkce.AlignViewDeskTop->setChecked(!naMonitor);
+    if (PrefBool(QStringLiteral("ALIGN_VIEW_ON_NEARMON"), true) == naMonitor)
+        return;
+    if (TKMemIniData* pref = DbZakl().UserLumra().Preference())
+        pref->WriteBool(QStringLiteral("PROB"), QStringLiteral("ALIGN_VIEW_ON_NEARMON"), naMonitor);
 }
 
 // ---- Enabling ------------------------------------------------------------------------
@@ -305,8 +333,7 @@ void TFmView::RefrEnabEdit()
     for (QAction* akce : {a.KActQueInsZprava, a.KActQueInsZpravaAttach, a.KActQueInsDokum, a.KActQueInsHovor,
                           a.KActQueInsPostaBezna, a.ActPrintStd})
         akce->setEnabled(souvisejici);
-    a.KActQueInsDatZprava->setEnabled(
-        souvisejici && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty());
+    a.KActQueInsDatZprava->setEnabled(souvisejici && FMaDatovouSchranku);
     a.KActQueViewSouvisi->setVisible(FVazba->Stabilni());
     ResetEnabVisib();
 }

@@ -147,3 +147,27 @@ TEST_F(FmeViewRozvrhTest, TheRelatedTabAndTheStatusBarFollowThePreferences)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FmeViewRozvrhTest, TheAlignmentChoiceStoresThePreferenceOnlyWhenItChanges)
+{
+    TFmView* prohlizec = Otevri(QStringLiteral("Zarovnávaná firma"));
+    ASSERT_TRUE(prohlizec);
+    TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
+    const auto ulozeno = [&] {
+        return pref->ReadString(QStringLiteral("PROB"), QStringLiteral("ALIGN_VIEW_ON_NEARMON"), QStringLiteral("-"));
+    };
+    // The ticked item (the default) writes nothing.
+    prohlizec->Akce().AlignViewNearMon->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("-"));
+    EXPECT_TRUE(prohlizec->Akce().AlignViewNearMon->isChecked());
+    prohlizec->Akce().AlignViewDeskTop->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("0"));
+    EXPECT_TRUE(prohlizec->Akce().AlignViewDeskTop->isChecked());
+    EXPECT_FALSE(prohlizec->Akce().AlignViewNearMon->isChecked());
+    prohlizec->Akce().AlignViewNearMon->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("1"));
+}
+
+} // namespace
