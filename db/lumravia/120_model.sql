@@ -74,6 +74,11 @@ CREATE TABLE TTRCIN (
     KOD_CINNOSTI_TRCIN varchar(30) NOT NULL,
     NAZEV_TRCIN varchar(255) NOT NULL DEFAULT '',
     PROC_VLASTNOST_TRCIN boolean NOT NULL DEFAULT false,
+    -- How the activity's command shows: its image, its hint, and whether
+    -- it is offered at all.
+    IMG_INDEX_TRCIN integer NOT NULL DEFAULT 0,
+    HINT_TRCIN varchar(255) NOT NULL DEFAULT '',
+    ENABLED_TRCIN boolean NOT NULL DEFAULT true,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_CINNOST_TRCIN ON TTRCIN (KOD_CINNOSTI_TRCIN);

@@ -171,7 +171,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRCIN', 'ID_SUBJ_PRCIN', 'Uživatel nebo skupina'),
     ('TTRCIN', 'ID_TRCIN', 'ID činnosti třídy'), ('TTRCIN', 'KOD_TRIDY_TRCIN', 'Třída'),
     ('TTRCIN', 'KOD_CINNOSTI_TRCIN', 'Kód činnosti'), ('TTRCIN', 'NAZEV_TRCIN', 'Název činnosti'),
-    ('TTRCIN', 'PROC_VLASTNOST_TRCIN', 'Procesní vlastnost'),
+    ('TTRCIN', 'PROC_VLASTNOST_TRCIN', 'Procesní vlastnost'), ('TTRCIN', 'IMG_INDEX_TRCIN', 'Obrázek'),
+    ('TTRCIN', 'HINT_TRCIN', 'Nápověda'), ('TTRCIN', 'ENABLED_TRCIN', 'Povolena'),
 
     ('TSLOZK', 'ID_SLOZK', 'ID složky'), ('TSLOZK', 'VYHLEDAVACI_SLOZK', 'Vyhledávací složka'),
     ('TSLOZK', 'UCTOVAT_SLOZK', 'Účtovat'), ('TSLOZK', 'ORD_TYP_CONT_SLOZK', 'Řazení obsahu'),

@@ -11,6 +11,7 @@
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/viewers/FmeView.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
@@ -20,6 +21,8 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
@@ -31,6 +34,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTextStream>
 
@@ -116,9 +120,34 @@ QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, c
     return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
 }
 
+// A viewer starting a new organisation, pictured in its edit and then
+// cancelled, so that the run leaves nothing in the branch.
+QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt novy;
+    novy.SetKodTridy(QStringLiteral("OBSUOR"));
+    zadost.SetObjekt(&novy);
+    zadost.SetRezim(kzp_Novy);
+    globAkce.OtevriProhlizec(zadost, nullptr);
+    TFmView* prohlizec = nullptr;
+    QDeadlineTimer limit(10000);
+    while (!limit.hasExpired() && !(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsInsert)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TFmView*>(okno); v && v->NovyObjekt() && v->isVisible())
+                prohlizec = v;
+    }
+    if (!prohlizec || prohlizec->QueObjekt()->State() != TDataSetState::dsInsert)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč nového objektu se neotevřel."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-novy-objekt.png"));
+    prohlizec->ActCancelObjektExecute();
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the data-branch form
-// over the logged-in session, the help window on that form's topic and a
-// viewer of the own organisation.
+// over the logged-in session, the help window on that form's topic, a
+// viewer of the own organisation and one of a new organisation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -134,6 +163,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     return soubory;
 }
 

@@ -74,6 +74,9 @@ public:
     // object choice dialog.
     TKOtviracProhlizecu CreateProhlizec;
     std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
+    // The activities' texts from the branch, read once after the login
+    // (set by the viewers folder's registration).
+    std::function<void()> NactiTextyCinnosti;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

@@ -436,6 +436,8 @@ bool TStartAplikace::Inicializuj()
         const TKDatovySlovnik* slovnik = FDbZakl.GlobInfo().DatovySlovnik();
         if (slovnik && slovnik->SeznamCiselniku())
             RegistrujRamceCiselniku(*slovnik->SeznamCiselniku());
+        if (const auto& texty = TRegistryShellu::Current().NactiTextyCinnosti)
+            texty();
         FDbZakl.PripojilSeServer();
         FMainForm.CMInitTree();
         PredejPozadavky();

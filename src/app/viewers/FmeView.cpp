@@ -6,6 +6,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -21,11 +22,16 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KMemo.h"
+#include "visual/dialogs/TCopyMoveDialog.h"
+#include "visual/dialogs/TDeleteDialog.h"
+#include "visual/forms/KStavOken.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -34,15 +40,8 @@
 
 namespace {
 
-TDbZakl& DbZakl()
-{
-    return TDbZakl::Current();
-}
-
-TKSQLConnection& Session()
-{
-    return DbZakl().WDbLumravia();
-}
+// The sound kind of the exclamation.
+constexpr int ZvukVykricnik = 8;
 
 // Overdue amounts above this (currency units) are told.
 const Currency PrahVarovaniZP = 10;
@@ -56,13 +55,23 @@ QString Castka(Currency castka)
     return FormatCurr(QStringLiteral("#,##0.00"), castka);
 }
 
-bool PrefBool(const QString& nazev, bool def)
+} // namespace
+
+TDbZakl& TFmView::DbZakl()
+{
+    return TDbZakl::Current();
+}
+
+TKSQLConnection& TFmView::Session()
+{
+    return DbZakl().WDbLumravia();
+}
+
+bool TFmView::PrefBool(const QString& nazev, bool def)
 {
     const TKMemIniData* pref = DbZakl().UserLumra().Preference();
     return pref ? pref->ReadBool(QStringLiteral("PROB"), nazev, def) : def;
 }
-
-} // namespace
 
 // ---- Receivables ---------------------------------------------------------------------
 
@@ -158,6 +167,16 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     FPgCtrViewObjct->setObjectName(QStringLiteral("PgCtrViewObjct"));
     rozvrh->addWidget(FPgCtrViewObjct);
     VytvorZalozky(zalozkaText);
+    VytvorAkce();
+    VytvorMenu();
+    FDsObjekt->OnStateChange = [this](TDataSource*) {
+        if (FInicializovan && !FZavira)
+            RefrEnabEdit();
+    };
+    connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {
+        if (FInicializovan && !FZavira)
+            RefrEnabEdit();
+    });
 }
 
 void TFmView::VytvorZalozky(bool zalozkaText)
@@ -190,8 +209,19 @@ TFmView::~TFmView()
             globAkce->OdeberProhlizecZMenu(this);
     }
     if (FQueObjekt)
-        FQueObjekt->OnSQLQuovaEvent = nullptr;
+        OdpojUdalostiQuery();
+    FDsObjekt->OnStateChange = nullptr;
     FDsObjekt->SetDataSet(nullptr);
+}
+
+void TFmView::OdpojUdalostiQuery()
+{
+    FQueObjekt->OnSQLQuovaEvent = nullptr;
+    FQueObjekt->OnNewRecord = nullptr;
+    FQueObjekt->BeforePost = nullptr;
+    FQueObjekt->OnPostDependent = nullptr;
+    FQueObjekt->AfterPost = nullptr;
+    FQueObjekt->OnGenerujCislo = nullptr;
 }
 
 void TFmView::SetQueObjekt(TKWQueryTrida* query)
@@ -237,6 +267,11 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
         } else {
             FVlastniZadost = std::make_unique<TKZadostOprohlizec>();
             FVlastniZadost->Assign(&zadost);
+            // A copy drops the caller's wishes for the save; the viewer keeps them.
+            if (zadostOkna) {
+                FVlastniZadost->SetZavritPoUlozeni(zadostOkna->ZavritPoUlozeni());
+                FVlastniZadost->SetFiltrProVolbuSablony(zadostOkna->FiltrProVolbuSablony());
+            }
             FZadost = FVlastniZadost.get();
         }
         const quint8 rezim = FZadost->GetRezim();
@@ -275,6 +310,11 @@ void TFmView::OtevritQuery()
     FQueObjekt->OnSQLQuovaEvent = [this](TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) {
         QueObjektSQLQuovaEvent(dataSet, event);
     };
+    FQueObjekt->OnNewRecord = [this](TDataSet* dataSet) { QueObjektNewRecord(dataSet); };
+    FQueObjekt->BeforePost = [this](TDataSet* dataSet) { QueObjektBeforePost(dataSet); };
+    FQueObjekt->OnPostDependent = [this](TDataSet* dataSet) { QueObjektPostDependent(dataSet); };
+    FQueObjekt->AfterPost = [this](TDataSet* dataSet) { QueObjektAfterPost(dataSet); };
+    FQueObjekt->OnGenerujCislo = [this](TKWQueryTrida* query, TField* field) { QueObjektGenerujCislo(query, field); };
     if (!FNovyObjekt)
         FQueObjekt->Open();
 }
@@ -283,31 +323,32 @@ void TFmView::CMViewerInit()
 {
     if (FZavira || !FZadost)
         return;
-    switch (FZadost->GetRezim()) {
-    case kzp_Editovat:
-        if (FQueObjekt->Active())
-            FQueObjekt->Edit();
-        break;
-    case kzp_Novy:
-    case kzp_Kopie:
-    case kzp_ZeSablony:
-    case kzp_Import: {
-        const TKDatovaTrida* trida = FAktObj->DatovaTrida() ? FAktObj->DatovaTrida() : FTridaVieweru;
-        if (!trida->PravoIns()) {
-            DbZakl().ZpravaInfo(
-                QStringLiteral("Pro zakládání nového objektu tohoto druhu\r\nnemáte dostatečná práva"));
-            done(mrCancel);
-            return;
+    try {
+        switch (FZadost->GetRezim()) {
+        case kzp_Editovat:
+            if (FQueObjekt->Active())
+                KActQueEditObjektExecute();
+            break;
+        case kzp_Novy:
+        case kzp_Kopie:
+        case kzp_ZeSablony:
+        case kzp_Import: {
+            const TKDatovaTrida* trida = FAktObj->DatovaTrida() ? FAktObj->DatovaTrida() : FTridaVieweru;
+            if (!trida->PravoIns()) {
+                DbZakl().ZpravaInfo(
+                    QStringLiteral("Pro zakládání nového objektu tohoto druhu\r\nnemáte dostatečná práva"));
+                done(mrCancel);
+                return;
+            }
+            InsertExecute(this);
+            break;
         }
-        if (!FQueObjekt->Active())
-            FQueObjekt->Open();
-        FQueObjekt->Insert();
-        QString titulek;
-        ObnovTitulek(titulek);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
+        }
+    } catch (const EAbort&) {
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("CMViewerInit"));
     }
 }
 
@@ -317,6 +358,8 @@ void TFmView::SetAktObj(const TKDatObjekt* objekt)
 {
     if (VarujPriZavirani(QStringLiteral("SetAktObj")))
         return;
+    // The viewer may not close while it loads another object.
+    const QScopedValueRollback<bool> nastavuje(FNastavujeAktObj, true);
     LogujZavreni();
     if (!FInicializovan || (FPrispendlen && isVisible())) {
         TKDatObjekt prazdny;
@@ -421,17 +464,77 @@ void TFmView::DoShow()
 void TFmView::Activate()
 {
     TKForm::Activate();
+    ZaznamenejPosledni(true);
+}
+
+// ---- Close query and save --------------------------------------------------------------
+
+bool TFmView::CloseQuery()
+{
+    if (FTiskStitku) {
+        DbZakl().ZpravaVarovani(QStringLiteral("Nejprve ukočete tiskový režim."));
+        return false;
+    }
+    if ((FTiskQuery && !FTiskQuery->KontrolaTiskRezimu(true)) || FNastavujeAktObj || FPresunSeznamu || FInicializuje)
+        return false;
+    if (UkladaSe()) {
+        PrehrajZvukUdalosti(ZvukVykricnik);
+        return false;
+    }
+    // The focused control hands its pending value to the dataset.
+    if (isActiveWindow())
+        setFocus();
+    if (Edituje() && TKStavOken::Current().ZaviraniProbiha()) {
+        // Only the server's forced end drops the edit, and it says which
+        // object lost its changes; any other closing of all windows stops
+        // at this viewer and leaves it open.
+        if (!TKStavOken::Current().Konci())
+            return false;
+        Session().LogWriteLumraKlient(
+            QStringLiteral("Vynucené ukončení programu: neuložené změny objektu \"%1\" (id %2) byly zahozeny")
+                .arg(FAktObj->Nazev(), FAktObj->Id()),
+            Now());
+        ActCancelObjektExecute();
+        return true;
+    }
+    if (Edituje()) {
+        FQueObjekt->ZpravaChyba(
+            QStringLiteral("OBJEKT JE EDITOVÁN !! Nejprve, prosím,\r\n"
+                           "- buďto uložte data (Ctrl+S)\r\n"
+                           "- nebo zrušte editaci (Ctrl+BackSpace), \r\n"
+                           "a teprve potom zavírejte prohlížeč (Alt+F4).\r\n"
+                           "\r\n"
+                           "Dříve bylo možno prohlížeč zavírat a až \"na poslední chvíli\" rozhodnout,\r\n"
+                           "zda data uložit nebo odvolat.  Je to však technicky problematické a těžko\r\n"
+                           "důsledně řešitelné, působilo to problémy a chybová hlášení.\r\n"
+                           "\r\n"
+                           "Změňte, prosím, způsob práce a před zavíráním prohlížeče vždy nejprve\r\n"
+                           "ukončete editaci jednou z možností ULOŽIT nebo ODVOLAT."),
+            0);
+        return false;
+    }
+    return ZkontrolujUlozeni() && TKForm::CloseQuery();
+}
+
+void TFmView::ActSaveObjektExecute(bool zavrit)
+{
+    if (!Edituje())
+        return;
+    UlozObjekt();
+    if (zavrit && !Edituje())
+        close();
 }
 
 void TFmView::DoClose(TCloseAction& action)
 {
     TKForm::DoClose(action);
+    ZaznamenejPosledni(false);
     LogujZavreni();
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         globAkce->OdeberProhlizecZMenu(this);
     FZavira = true;
     if (FQueObjekt) {
-        FQueObjekt->OnSQLQuovaEvent = nullptr;
+        OdpojUdalostiQuery();
         FQueObjekt->Close();
     }
     SetSeznam(nullptr);
@@ -462,6 +565,11 @@ void TFmView::NactiDataPoZmeneObjektu()
     NactiSaldo();
     QString titulek;
     ObnovTitulek(titulek);
+    FAkce.ActPrintStd->setToolTip(NapovedaTisku());
+    // Asked once per object: the command state follows every state change.
+    FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
+                         && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
+    RefrEnabEdit();
 }
 
 void TFmView::NactiSaldo()
@@ -511,6 +619,8 @@ QString TFmView::SestavTitulek() const
         }
         titulek = nazev + cislo + QStringLiteral(" - ") + druh;
     }
+    if (!isWindow())
+        titulek.prepend(QStringLiteral("&Prohlížeč - "));
     TKSQLConnection& session = Session();
     if (DbZakl().UserLumra().GetVyvojarskyRezim() && !session.JeMasterServer())
         titulek += QStringLiteral("  [SQL: %1]").arg(session.ServerName());
@@ -522,9 +632,11 @@ void TFmView::ObnovTitulek(QString& titulek)
     try {
         titulek = SestavTitulek();
         setWindowTitle(titulek);
+        // A new, unsaved object has no id for the "Objekty" menu yet.
+        const bool vklada = FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert;
         if (FPolozkaOkna) {
             FPolozkaOkna->setText(titulek);
-            FPolozkaOkna->SetIdObjektu(FAktObj->Id());
+            FPolozkaOkna->SetIdObjektu(vklada ? QString() : FAktObj->Id());
         }
     } catch (const std::exception& e) {
         TAppContext::Current().UserInteraction().ShowMessage(DejTextVyjimky(e));

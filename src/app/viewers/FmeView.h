@@ -1,25 +1,90 @@
 #pragma once
 
 #include "platform/Currency.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TDataSource.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/TKForm.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenuBar;
+class QStatusBar;
 class QTabWidget;
 class QTimer;
+class TCopyMoveDialog;
+class TDataSet;
+class TDeleteDialog;
+class TField;
+class TDbZakl;
 class TKDatObjekt;
+class TKSQLConnection;
+class TKWQueryTisk;
 class TKDatovaTrida;
 class TKVazba;
 class TKWQueryTrida;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
+
+// The commands of every viewer (FmeViewAkce.cpp builds them; the enabling
+// rules are RefrEnabEdit's and ResetEnabVisib's).
+struct TAkceProhlizece {
+    QAction* KActQueInsert = nullptr;
+    QAction* KActQueInsKopie = nullptr;
+    QAction* KActQueInsSablona = nullptr;
+    QAction* KActQueInsImport = nullptr;
+    QAction* KActQueEditObjekt = nullptr;
+    QAction* ActCancelObjekt = nullptr;
+    QAction* ActSaveObjekt = nullptr;
+    QAction* ActSaveObjektAndNext = nullptr;
+    QAction* ActDeleteDialog = nullptr;
+    QAction* KActQueDeleteObjekt = nullptr;
+    QAction* ActDeletePropojeni = nullptr;
+    QAction* ActRefresh = nullptr;
+    QAction* ActPrintStd = nullptr;
+    QAction* KActQueViewSouvisi = nullptr;
+    QAction* KActQueInsZprava = nullptr;
+    QAction* KActQueInsZpravaAttach = nullptr;
+    QAction* KActQueInsDatZprava = nullptr;
+    QAction* KActQueInsPostaBezna = nullptr;
+    QAction* KActQueInsHovor = nullptr;
+    QAction* KActQueInsDokum = nullptr;
+    QAction* DsSeznamPrior = nullptr;
+    QAction* DsSeznamNext = nullptr;
+    QAction* SpendlikDrziSe = nullptr;
+    QAction* ZobrazitSouvisi = nullptr;
+    QAction* ZobrazitStatusBar = nullptr;
+    QAction* Zamknout = nullptr;
+    QAction* UlozStav = nullptr;
+    QAction* PonechStav = nullptr;
+    QAction* SmazatStav = nullptr;
+    QAction* ZavritProhlizec = nullptr;
+    QAction* AlignViewNearMon = nullptr;
+    QAction* AlignViewDeskTop = nullptr;
+};
+
+// Where a viewer lands on the screen: the stored client size and position
+// (none: -9999) fitted into an area, and a window without a stored place
+// put a third of the free space in with a few pixels of the clock so that
+// viewers opened in a row do not cover each other exactly.
+struct TUmisteniProhlizece {
+    QSize Velikost;         // the frame's size wanted
+    int Vlevo = -9999;      // stored left, -9999 none
+    int Nahore = -9999;     // stored top, -9999 none
+    QRect PracovniPlocha;   // the chosen monitor's work area
+    QRect Oblast;           // the area kept in (work area or whole desktop)
+    int SekundyDne = 0;     // seconds since midnight
+
+    QRect Spocitej() const;
+};
 
 // The receivables and payables of an object's actor and the warning the
 // viewer shows about them: negative totals are netted against the other
@@ -77,6 +142,11 @@ public:
     bool Inicializovan() const { return FInicializovan; }
     bool NovyObjekt() const { return FNovyObjekt; }
     bool Modalni() const { return FModalni; }
+    const TAkceProhlizece& Akce() const { return FAkce; }
+    QMenuBar* MainMenu() const { return FMainMenu; }
+    QStatusBar* StatusBar() const { return FStatusBar; }
+    // The cascade offset of this viewer (10 when it moved off the last one).
+    int PosunOkna() const { return FPosunOkna; }
     TKZadostOprohlizec* Zadost() const { return FZadost; }
     TTBXItemProhlizec* PolozkaOkna() const { return FPolozkaOkna; }
     // The id of the open-log row of the current object; 0 while none.
@@ -118,6 +188,84 @@ public:
     // in modes 4 to 7.
     virtual void CMViewerInit();
 
+    // New objects and editing (FmeViewEditace.cpp).
+    // Starts a new object in this viewer as the request's mode says.
+    virtual void InsertExecute(QObject* sender);
+    // Whether a new object may be made now, else why not.
+    virtual bool LzeZalozitObjekt(QString& duvod);
+    // Pre-fills a new row from the master object.
+    virtual void PredvyplnNovyObjekt();
+    virtual void FokusNaPrvniEdit();
+    // A new object from a file; the base cannot.
+    virtual bool ImportujNovyObjekt(QObject* sender);
+    // True when the viewer may leave the current object: nothing edited,
+    // the edit cancelled (no change) or saved.
+    virtual bool ZkontrolujUlozeni();
+    void KActQueEditObjektExecute();
+    void ActCancelObjektExecute();
+    // The object query's new-record and number events.
+    virtual void QueObjektNewRecord(TDataSet* dataSet);
+    virtual void QueObjektGenerujCislo(TKWQueryTrida* query, TField* field);
+    // Posts the edited row (the close query knows a post is running).
+    void UlozObjekt();
+
+    // Saving and deleting (FmeViewUlozeni.cpp).
+    virtual void QueObjektBeforePost(TDataSet* dataSet);
+    virtual void QueObjektPostDependent(TDataSet* dataSet);
+    // Descendants post their dependent rows here; empty in the base.
+    virtual void DoPostDependent(TDataSet* dataSet);
+    virtual void QueObjektAfterPost(TDataSet* dataSet);
+    // After a new object was saved (descendants start follow-up work).
+    virtual void PoZalozeniObjektu();
+    void ZrusAktObj();
+    void ActDeleteDialogExecute();
+    void KActQueDeleteObjektExecute();
+    void ActDeletePropojeniExecute();
+    // The dialogs of saving and deleting (made on first use).
+    TCopyMoveDialog& CopyMoveDialog();
+    TDeleteDialog& DelDialog();
+    // The shared folders the object is linked with.
+    static int PocetSdilenychSlozek(const QString& idObjektu);
+    // Links the object into folders (the shared-folder filing asks it);
+    // unset, the filing cannot be done here and the user is told where
+    // the object is.
+    std::function<void(TFmView* prohlizec)> OnPropojDoSlozek;
+
+    // Commands and their state (FmeViewAkce.cpp).
+    virtual void RefrEnabEdit();
+    virtual void ResetEnabVisib();
+    // The print definition of the object (the class's, else the template's).
+    virtual QString DejIdDefTisku();
+    virtual void PoTiskuStd(bool vysledek);
+    void ActPrintStdExecute();
+    void KActQueInsZpravaExecute(bool priloha);
+    void KActQueInsDatZpravaExecute();
+    // A new related object of the class in a viewer of its own, linked to
+    // this one by the role.
+    void NovySouvisejici(const QString& kodTridy, int role, quint8 priznak = 0, const QString& tridaOkna = {},
+                         const std::function<void(TKZadostOprohlizec&)>& doplnit = {});
+    void KActQueViewSouvisiExecute();
+    // The viewer's own report query, made on first use.
+    TKWQueryTisk& TiskQuery();
+
+    // Window commands (FmeView.cpp).
+    void ActSaveObjektExecute(bool zavrit);
+    // The tab is one on which the object can be edited.
+    bool EditovatelnaZalozka(QWidget* zalozka) const;
+    // The edit that a new object's focus goes to (descendants name it).
+    void SetPrvniEdit(QWidget* edit) { FPrvniEdit = edit; }
+    // The alignment choice within the nearest monitor (true) or the whole
+    // desktop: stores the user's preference when it changes.
+    void NastavZarovnaniNaMonitor(bool naMonitor);
+    // Marks a label print of this viewer as running.
+    void SetTiskStitku(bool value) { FTiskStitku = value; }
+
+    // Placement (FmeViewRozvrh.cpp).
+    void NactiFormProperty() override;
+    void UlozFormProperty() override;
+    // The clock of the placement (tests give a fixed one).
+    static std::function<int()>& SekundyDne();
+
 protected:
     // The descendant's object query (not owned; usually a child component).
     void SetQueObjekt(TKWQueryTrida* query);
@@ -127,9 +275,19 @@ protected:
     void DoClose(TCloseAction& action) override;
     void DoShow() override;
     void Activate() override;
+    bool CloseQuery() override;
+    bool IsShortCut(QKeyEvent* event) override;
 
 private:
+    static TDbZakl& DbZakl();
+    static TKSQLConnection& Session();
+    // A Boolean of the user's viewer preferences (section PROB).
+    static bool PrefBool(const QString& nazev, bool def);
+    QString NapovedaTisku() const;
     void VytvorZalozky(bool zalozkaText);
+    void OdpojUdalostiQuery();
+    // The record of the last active viewer (class and place) for the cascade.
+    void ZaznamenejPosledni(bool aktivni);
     bool VarujPriZavirani(const QString& operace) const;
     bool NactiObjekt(const TKDatObjekt& objekt);
     void OtevritQuery();
@@ -138,6 +296,15 @@ private:
     void TimerOtevreni();
     qint64 LogujOtevreni();
     void LogujZavreni();
+    void VytvorAkce();
+    void VytvorMenu();
+    bool UkladaSe() const;
+    void VolbaPredlohy();
+    bool Edituje() const;
+    void PoOdstraneni(bool odstranenaVazba, bool objekt, const QString& rutina);
+    void ObnovSeznam(const QString& rutina);
+    void ZaradDoSdileneSlozky();
+    void PrepocitejVazbuPredUlozenim();
 
     TKDatovaTrida* FTridaVieweru = nullptr;
     TKWQueryTrida* FQueObjekt = nullptr;
@@ -168,4 +335,31 @@ private:
     bool FModalni = false;
     bool FPrispendlen = false;
     quint8 FPriznakyZadosti = 0;
+
+    TAkceProhlizece FAkce;
+    QMenuBar* FMainMenu = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    std::unique_ptr<TCopyMoveDialog> FCopyMoveDialog;
+    std::unique_ptr<TDeleteDialog> FDelDialog;
+    std::unique_ptr<TKWQueryTisk> FTiskQuery;
+    TDateTime FCasZalozeni = 0;
+    QPointer<QWidget> FPrvniEdit;
+    bool FPredvyplnitVazbu = false;
+    bool FVytvoritVazbu = false;
+    bool FRezimAviza = false;
+    bool FUkladaSe = false;
+    bool FUkladaNovy = false;
+    bool FNastavujeAktObj = false;
+    bool FPresunSeznamu = false;
+    bool FTiskStitku = false;
+    bool FStavRadkuVisible = true;
+    // The current object has a default data-box address.
+    bool FMaDatovouSchranku = false;
+    int FPosunOkna = 0;
 };
+
+// The captions, hints and images of the registered activities from the
+// branch's TTRCIN, and the user's list of the activities that are enabled
+// there; an activity without its row is told and left out. Run once after
+// the login.
+void NactiTextyCinnosti();

@@ -75,9 +75,11 @@ void TFmViewObjct::VytvorDetail()
     pole(obdobi, obdobi, "DUCOB_OBJCT");
     obdobi->Loaded();
 
+    QWidget* nazev = edit("NAZEV_OBJCT");
+    SetPrvniEdit(nazev);
     auto* rozvrh = new QGridLayout(TabShDetail());
     rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Název"),
-                              {{QString(), edit("NAZEV_OBJCT")}, {QString(), edit("NAZEV_EXT_OBJCT")}}),
+                              {{QString(), nazev}, {QString(), edit("NAZEV_EXT_OBJCT")}}),
                       0, 0, 1, 2);
     rozvrh->addWidget(Skupina(TabShDetail(), QStringLiteral("Základní informace"),
                               {{QStringLiteral("Třída"), text("TRIDA_OBJCT")},

@@ -1,6 +1,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FramRP_OB.h"
@@ -41,6 +42,7 @@ void RegistrujProhlizece()
     TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
         return std::make_unique<TFormDialogObjekt>(vlastnik);
     };
+    TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();

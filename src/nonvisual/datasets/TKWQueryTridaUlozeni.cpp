@@ -94,6 +94,10 @@ TKSQLQuovaStoredProc* TKWQueryTrida::LogovaciProc()
 void TKWQueryTrida::DoBeforeInsert()
 {
     TKWQuery::DoBeforeInsert();
+    // The new row's author is written while the row is initialised; a
+    // query that showed an object before keeps the field read-only.
+    if (FldIdAutorObjct)
+        FldIdAutorObjct->SetReadOnly(false);
     IdOwnGrpNoveho.clear();
     IdOwnUsrNoveho = IdUzivatele();
     ZmenaActora = false;
@@ -284,7 +288,10 @@ void TKWQueryTrida::KopirujPole(TField* cil, const TField* zdroj, const QString&
 {
     const QString jmeno = cil->FieldName();
     const QString kod = GetKodTridy();
-    if (jmeno == QLatin1String("TRIDA_OBJCT") || jmeno == QLatin1String("TYP_OBJCT"))
+    // RF_ACCESSIBLE_OBJCT is the server's own copy of the row's ID (a
+    // generated column): a value of the template's would refuse the insert.
+    if (jmeno == QLatin1String("TRIDA_OBJCT") || jmeno == QLatin1String("TYP_OBJCT")
+        || jmeno == QLatin1String("RF_ACCESSIBLE_OBJCT"))
         return;
     if (jmeno == QLatin1String("CIS_RADA_OBJCT")) {
         if (kodTridySablony == kod)

@@ -1,0 +1,173 @@
+// Where a viewer lands: the placement by the stored size and position
+// within the work area or the desktop (a fixed clock), the cascade of two
+// viewers of one class, and a maximised window whose size is not stored.
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "common/QtPrint.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+TEST(TUmisteniProhlizece, PlacementByStoredSizeAndPositionAndTheClock)
+{
+    const QRect plocha(0, 0, 1920, 1040);
+    const QRect druhyMonitor(1920, 0, 1920, 1040);
+    const QRect desktop(0, 0, 3840, 1080);
+    struct TPripad {
+        const char* Popis;
+        QSize Velikost;
+        int Vlevo, Nahore;
+        QRect Prace, Oblast;
+        int Sekundy;
+        QRect Vysledek;
+    };
+    const std::vector<TPripad> pripady{
+        {"no stored place: a third of the free space and the clock", {600, 476}, -9999, -9999, plocha, plocha, 65,
+         {445, 193, 600, 476}},
+        {"the clock adds at most 19 pixels", {600, 476}, -9999, -9999, plocha, plocha, 39, {459, 207, 600, 476}},
+        {"a stored size larger than the area is cut to it", {3000, 2000}, -9999, -9999, plocha, plocha, 0,
+         {0, 0, 1920, 1040}},
+        {"a place on a monitor no longer there comes back", {600, 476}, 5000, 100, plocha, plocha, 0,
+         {1320, 100, 600, 476}},
+        {"above and left of the area", {600, 476}, -300, -50, QRect(0, 30, 1920, 1010), QRect(0, 30, 1920, 1010), 0,
+         {0, 30, 600, 476}},
+        {"below the area", {600, 476}, 10, 900, plocha, plocha, 0, {10, 564, 600, 476}},
+        // Without a stored place the third is taken of the monitor's own
+        // area, not offset by where the monitor lies on the desktop.
+        {"the whole desktop", {600, 476}, -9999, -9999, druhyMonitor, desktop, 0, {440, 188, 600, 476}},
+        {"the whole desktop keeps a place on the second monitor", {600, 476}, 3000, 400, druhyMonitor, desktop, 0,
+         {3000, 400, 600, 476}},
+    };
+    for (const TPripad& p : pripady) {
+        TUmisteniProhlizece u;
+        u.Velikost = p.Velikost;
+        u.Vlevo = p.Vlevo;
+        u.Nahore = p.Nahore;
+        u.PracovniPlocha = p.Prace;
+        u.Oblast = p.Oblast;
+        u.SekundyDne = p.Sekundy;
+        EXPECT_EQ(u.Spocitej(), p.Vysledek) << p.Popis;
+    }
+}
+
+class FmeViewRozvrhTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        hodiny = TFmView::SekundyDne();
+        TFmView::SekundyDne() = [] { return 0; };
+    }
+    void TearDown() override
+    {
+        TFmView::SekundyDne() = hodiny;
+        NovyObjektTest::TearDown();
+    }
+    TFmView* Otevri(const QString& nazev)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOR"), nazev);
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return Prohlizec(id);
+    }
+    std::function<int()> hodiny;
+};
+
+TEST_F(FmeViewRozvrhTest, TheSecondViewerOfAClassMovesOffTheFirst)
+{
+    TFmView* prvni = Otevri(QStringLiteral("První v kaskádě"));
+    TFmView* druhy = Otevri(QStringLiteral("Druhá v kaskádě"));
+    ASSERT_TRUE(prvni && druhy);
+    EXPECT_EQ(prvni->PosunOkna(), 0);
+    EXPECT_EQ(druhy->PosunOkna(), 10);
+    EXPECT_EQ(druhy->pos() - prvni->pos(), QPoint(10, 10));
+}
+
+TEST_F(FmeViewRozvrhTest, AMaximisedWindowKeepsThePlaceStoredBefore)
+{
+    TFmView* prohlizec = Otevri(QStringLiteral("Maximalizovaná firma"));
+    ASSERT_TRUE(prohlizec);
+    TKIniFile* ini = prohlizec->GetFormProperty();
+    ASSERT_TRUE(ini);
+    const QString sekce = QStringLiteral("TFmViewObjct");
+    prohlizec->UlozFormProperty();
+    const int vyska = ini->ReadInteger(sekce, QStringLiteral("FormClientHeight"), -1);
+    const int nahore = ini->ReadInteger(sekce, QStringLiteral("ViewTopPos"), -1);
+    EXPECT_EQ(vyska, prohlizec->height());
+    EXPECT_EQ(nahore, prohlizec->frameGeometry().top() - prohlizec->PosunOkna());
+    prohlizec->showMaximized();
+    ini->WriteInteger(sekce, QStringLiteral("FormClientHeight"), 123);
+    prohlizec->UlozFormProperty();
+    EXPECT_EQ(ini->ReadInteger(sekce, QStringLiteral("FormClientHeight"), -1), 123);
+    EXPECT_EQ(ini->ReadBool(sekce, QStringLiteral("Zamknout"), true), false);
+}
+
+} // namespace
+
+namespace {
+
+// The preferences "A" (always), "V" (the user's choice per viewer class,
+// shown until chosen otherwise) and anything else (never) for the Souvisí
+// tab and the status bar; only "V" stores the choice.
+TEST_F(FmeViewRozvrhTest, TheRelatedTabAndTheStatusBarFollowThePreferences)
+{
+    struct TPripad {
+        const char* Hodnota;
+        bool Zobrazit;
+        bool Volba; // the menu items may be clicked and the choice is stored
+    };
+    const std::vector<TPripad> pripady{{"A", true, false}, {"V", true, true}, {"N", false, false}};
+    TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
+    ASSERT_TRUE(pref);
+    for (const TPripad& p : pripady) {
+        for (const char* klic : {"ZOBRAZIT_KARTU_SOUVISI", "ZOBRAZIT_STATUSBAR"})
+            pref->WriteString(QStringLiteral("PROB"), QLatin1String(klic), QLatin1String(p.Hodnota));
+        TFmView* prohlizec = Otevri(QStringLiteral("Firma s předvolbou ") + QLatin1String(p.Hodnota));
+        ASSERT_TRUE(prohlizec) << p.Hodnota;
+        const QTabWidget* karty = prohlizec->PgCtrViewObjct();
+        EXPECT_EQ(karty->isTabVisible(karty->indexOf(prohlizec->TabShSouvisi())), p.Zobrazit) << p.Hodnota;
+        EXPECT_EQ(prohlizec->StatusBar()->isVisible(), p.Zobrazit) << p.Hodnota;
+        EXPECT_EQ(prohlizec->Akce().ZobrazitSouvisi->isEnabled(), p.Volba) << p.Hodnota;
+        EXPECT_EQ(prohlizec->Akce().ZobrazitStatusBar->isEnabled(), p.Volba) << p.Hodnota;
+        prohlizec->Akce().ZobrazitSouvisi->setChecked(false);
+        prohlizec->UlozFormProperty();
+        const TKIniFile* ini = prohlizec->GetFormProperty();
+        ASSERT_TRUE(ini);
+        EXPECT_EQ(ini->ReadString(QStringLiteral("TFmViewObjct"), QStringLiteral("ShowSouvisi"), QStringLiteral("-")),
+                  p.Volba ? QStringLiteral("0") : QStringLiteral("-"))
+            << p.Hodnota;
+        delete prohlizec;
+    }
+    pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A"));
+    pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_STATUSBAR"), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FmeViewRozvrhTest, TheAlignmentChoiceStoresThePreferenceOnlyWhenItChanges)
+{
+    TFmView* prohlizec = Otevri(QStringLiteral("Zarovnávaná firma"));
+    ASSERT_TRUE(prohlizec);
+    TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
+    const auto ulozeno = [&] {
+        return pref->ReadString(QStringLiteral("PROB"), QStringLiteral("ALIGN_VIEW_ON_NEARMON"), QStringLiteral("-"));
+    };
+    // The ticked item (the default) writes nothing.
+    prohlizec->Akce().AlignViewNearMon->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("-"));
+    EXPECT_TRUE(prohlizec->Akce().AlignViewNearMon->isChecked());
+    prohlizec->Akce().AlignViewDeskTop->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("0"));
+    EXPECT_TRUE(prohlizec->Akce().AlignViewDeskTop->isChecked());
+    EXPECT_FALSE(prohlizec->Akce().AlignViewNearMon->isChecked());
+    prohlizec->Akce().AlignViewNearMon->trigger();
+    EXPECT_EQ(ulozeno(), QStringLiteral("1"));
+}
+
+} // namespace
