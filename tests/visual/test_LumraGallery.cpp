@@ -121,7 +121,9 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png"),
                                   QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
-                                  QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png")}));
+                                  QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png"),
+                                  QStringLiteral("nastroje-prohlizecu.png"), QStringLiteral("nastroje-prohlizecu-vyber.png"),
+                                  QStringLiteral("nastroje-prohlizecu-info-query.png")}));
 }
 
 } // namespace

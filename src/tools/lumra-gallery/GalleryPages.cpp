@@ -12,6 +12,7 @@
 #include "GalleryTreesPage.h"
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
+#include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -248,6 +249,7 @@ std::vector<TStrankaGalerie> Vytvor()
     // The summary frames of the viewers folder.
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));
+    stranky.push_back(StrankaNastrojuProhlizecu());
     return stranky;
 }
 
