@@ -2,6 +2,7 @@
 
 #include "nonvisual/filters/TDruhFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -49,6 +50,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruObjekt::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruDokum::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruSmlouvy::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruKomun::Druh());
 }
 
 void ZrusDruhyFiltru()

@@ -1,6 +1,10 @@
 #include "nonvisual/filters/TDruhFiltru.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 
 void TKSpojeniFiltru::Pridej(const QString& fragment)
 {
@@ -105,4 +109,39 @@ quint8 StavParametru(const TKFilterParam& param, QStringList* chyby)
         return 2;
     }
     return static_cast<quint8>(stav);
+}
+
+bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id, QStringList* chyby)
+{
+    const TKFilterParam* p = DejAktivniParam(params, jmeno);
+    if (!p || TextHodnoty(p->Value()).trimmed().isEmpty())
+        return false;
+    return CeleCisloParametru(*p, id, chyby) && id > 0;
+}
+
+bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QString& jmeno,
+                const QString& nezaskrtnuto, const QString& zaskrtnuto, QStringList* chyby)
+{
+    const TKFilterParam* p = DejAktivniParam(params, jmeno);
+    if (!p)
+        return false;
+    const quint8 stav = StavParametru(*p, chyby);
+    if (stav < 2)
+        spojeni.Pridej(stav == 0 ? nezaskrtnuto : zaskrtnuto);
+    return true;
+}
+
+QString NazevObjektuFiltru(const QString& id, TKSQLConnection* session)
+{
+    return session ? session->DejNazevObjektu(id) : id;
+}
+
+QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConnection* session)
+{
+    auto* info = session ? dynamic_cast<TKGlobInfo*>(session->GlobInfo()) : nullptr;
+    TKDatovySlovnik* slovnik = info ? info->DatovySlovnik() : nullptr;
+    if (!slovnik || !slovnik->SeznamCiselniku())
+        return klic;
+    const TKStdCiselnik* seznam = slovnik->SeznamCiselniku()->DejCiselnik(ciselnik);
+    return seznam ? seznam->DejTextKlice(klic) : QStringLiteral("?");
 }

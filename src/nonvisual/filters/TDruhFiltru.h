@@ -95,3 +95,17 @@ bool CeleCisloParametru(const TKFilterParam& param, qint64& cislo, QStringList* 
 // A check-box state 0, 1 or 2; anything else is told in chyby and gives 2
 // (no restriction).
 quint8 StavParametru(const TKFilterParam& param, QStringList* chyby);
+// The id of an active parameter after a strict parse; "0", empty and bad
+// values give false (a bad one is told in chyby).
+bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id, QStringList* chyby);
+// Adds the fragment of an active three-state parameter, the first text for
+// unchecked (0), the second for checked (1); grayed or a bad state adds
+// nothing. True when the parameter is active.
+bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QString& jmeno,
+                const QString& nezaskrtnuto, const QString& zaskrtnuto, QStringList* chyby = nullptr);
+
+// What a description names with the session: an object by its ID, a key
+// by its text in a code list of the data dictionary ("?" for a key the
+// list does not have). Without a session the ID or the key stands in.
+QString NazevObjektuFiltru(const QString& id, TKSQLConnection* session);
+QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConnection* session);
