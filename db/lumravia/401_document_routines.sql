@@ -338,3 +338,19 @@ CREATE FUNCTION DEJ_DATUM_ZMENY_PV(IdObjct bigint, Priznak text, Hodnota boolean
 LANGUAGE sql STABLE AS $$
     SELECT DAT_ZMNPV FROM TZMNPV WHERE ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)
 $$;
+
+-- What a contact owes or is owed in the home currency: the open amounts of
+-- the documents whose actor it is. Druh "P" counts receivables (the debit
+-- side of pairing, "M"), anything else payables ("D"); Typ "P" counts only
+-- what is past its due date (to the day K, today without it), anything else
+-- everything open. The arguments between take their defaults.
+CREATE FUNCTION Dej_ZP_Kontaktu(IdKontaktu bigint, K date DEFAULT NULL, Mena text DEFAULT NULL,
+                                IdFirmy bigint DEFAULT NULL, IdDokla bigint DEFAULT NULL,
+                                Druh text DEFAULT 'P', Typ text DEFAULT 'V') RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
+    FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+    WHERE d.ID_ACTOR_DOKLA = IdKontaktu AND NOT o.DELETED_OBJCT AND NOT p.VYROVNAN_PARDO
+      AND d.STRANA_PAROV_DOKLA = CASE WHEN Druh = 'P' THEN 'M' ELSE 'D' END
+      AND (Typ <> 'P' OR p.DAT_SPLAT_PARDO < coalesce(K, current_date))
+$$;

@@ -1,6 +1,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
@@ -180,6 +181,95 @@ TEST(TDruhFiltruSmlouvy, BadStoredValuesLeaveAValidCondition)
     EXPECT_EQ(chyby.size(), 2) << chyby.join(QLatin1Char('|')).toStdString();
 }
 
+TEST(TDruhFiltruKomun, OpportunityPostKindsAndCalls)
+{
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString bp = QStringLiteral("OBKOBP");
+    const QString hv = QStringLiteral("OBKOHV");
+    const QString ko = QStringLiteral("OBKO");
+    const QString planovany =
+        QStringLiteral("(ID_STAGE_OBJCT<>EtpScen_Vyrizeno()) and Exists(SELECT * from TSRPRO JOIN TSERVO ON "
+                       "(ID_SRPRO=ID_SERVO) WHERE OwnerId_Servo=ID_OBJCT AND sclass_servo=\"PRO\")");
+    const QString sPostou = QStringLiteral("NAZEV_OBJCT, DO_POSTA");
+    const QString typ = QStringLiteral("OBCHOD_TYP");
+    const QString smer = QStringLiteral("DO_POSTA");
+    OverPripady(TDruhFiltruKomun::Druh(),
+                {
+                    {"untouched post still wants the direction", bp, {}, QString(), QString(), sPostou},
+                    {"untouched mixed list", ko, {}, QString(), QString(), Nazev},
+                    {"current opportunity of anyone", ko, {{typ, QStringLiteral("RbAktual")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Aktuální obchodní příležitost"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"every opportunity of anyone", hv, {{typ, QStringLiteral("RbVse")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Obchodní příležitost"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"opportunity of one user", QStringLiteral("OBKOEM"),
+                     {{typ, QStringLiteral("RbVse")}, {QStringLiteral("ID_OBCHOD"), QStringLiteral("77")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN = 77"), QStringLiteral("Obchodní příležitost, kterou řeší 77"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"a user without the opportunity choice", ko, {{QStringLiteral("ID_OBCHOD"), QStringLiteral("77")}},
+                     QString(), QString(), Nazev},
+                    {"neither direction", bp, {{smer, 0}, {QStringLiteral("SKUT_PRISLO"), stav(1)}},
+                     QStringLiteral("false"), QStringLiteral("žádná pošta"), QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                    // The sent state cannot apply to received post, so it is
+                    // neither a condition nor described.
+                    {"received only ignores really sent", bp, {{smer, 1}, {QStringLiteral("SKUT_ODESLO"), stav(1)}},
+                     QStringLiteral("DO_POSTA = \"D\""), QStringLiteral("Běžná pošta je přijatá."),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, DAT_VZNIK_OBJCT")},
+                    {"sent and really sent", bp, {{smer, QStringLiteral("2")}, {QStringLiteral("SKUT_ODESLO"), stav(0)}},
+                     QStringLiteral("DO_POSTA = \"O\" and DAT_VZNIK_OBJCT = null"),
+                     QStringLiteral("Běžná pošta je odeslaná") + A + QStringLiteral("Dopis skutečně neodešel"),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, DAT_VZNIK_OBJCT")},
+                    {"post states in their order", bp,
+                     {{QStringLiteral("DOPORUCENE"), stav(1)},
+                      {QStringLiteral("HROMADNA_POSTA"), stav(0)},
+                      {QStringLiteral("UHRAZENO_ZNAMKAMI"), stav(1)},
+                      {QStringLiteral("S_DODEJKOU"), stav(0)},
+                      {QStringLiteral("ID_POSTAKA"), QStringLiteral("1234")}},
+                     QStringLiteral("ID_PROTISTRANA_POSTA = 1234 and DOPORUCENE_POSTA and VICE_STRAN_POSTA = false and "
+                                    "ZNAMKY_POSTA and NOT DODEJKA_POSTA"),
+                     QStringLiteral("Odesílatel / Příjemce je 1234") + A + QStringLiteral("Pošta je doporučená.") + A
+                         + QStringLiteral("Běžná pošta není hromadná") + A + QStringLiteral("Uhrazeno formou známek") + A
+                         + QStringLiteral("Není s dodejkou"),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, ID_PROTISTRANA_POSTA, DOPORUCENE_POSTA")},
+                    {"carrier, packing and a quoted number", bp,
+                     {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")},
+                      {QStringLiteral("BALENI"), QStringLiteral("X\" or \"1\"=\"1")},
+                      {QStringLiteral("CISLO_PROTI"), QStringLiteral("Č.j. 5'a\"")}},
+                     QStringLiteral("PREPRAVCE_POSTA=\"KUR\" and BALENI_POSTA=\"X\"\" or \"\"1\"\"=\"\"1\" and "
+                                    "CISLO_PROTI_POSTA = \"Č.j. 5'a\"\"\""),
+                     QStringLiteral("Přepravce \"KUR\"") + A + QStringLiteral("Balení \"X\" or \"1\"=\"1\"") + A
+                         + QStringLiteral("Číslo protistrany je \"Č.j. 5'a\"\""),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, CISLO_PROTI_POSTA")},
+                    {"two kinds left out", ko,
+                     {{QStringLiteral("UKAZ_ZPRAVA"), false}, {QStringLiteral("UKAZ_HOVOR"), QStringLiteral("false")}},
+                     QStringLiteral("TRIDA_OBJCT <> \"OBKOEM\" and TRIDA_OBJCT <> \"OBKOHV\""),
+                     QStringLiteral("bez zpráv") + A + QStringLiteral("bez hovorů"), Nazev},
+                    {"calls ignore post and kinds", hv,
+                     {{smer, 1}, {QStringLiteral("DOPORUCENE"), stav(1)}, {QStringLiteral("UKAZ_BEZPOS"), false}},
+                     QString(), QString(), Nazev},
+                    {"planned and not done", hv,
+                     {{QStringLiteral("PLANOVANY_HOVOR"), stav(1)}, {QStringLiteral("USKUTECNENY_HOVOR"), stav(0)}},
+                     planovany + QStringLiteral(" and USKUTECNEN_HOVOR = false"),
+                     QStringLiteral("hovor je plánovaný") + A + QStringLiteral("hovor není uskutečněný"), Nazev},
+                    {"not planned, done", hv,
+                     {{QStringLiteral("PLANOVANY_HOVOR"), stav(0)}, {QStringLiteral("USKUTECNENY_HOVOR"), stav(1)}},
+                     QStringLiteral("not (") + planovany + QStringLiteral(") and USKUTECNEN_HOVOR = true"),
+                     QStringLiteral("hovor není plánovaný") + A + QStringLiteral("hovor je uskutečněný"), Nazev},
+                });
+}
+
+TEST(TDruhFiltruKomun, BadStoredIdsAddNothingAndAreTold)
+{
+    auto params = Parametry(TDruhFiltruKomun::Druh(), {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")},
+                                                      {QStringLiteral("ID_OBCHOD"), QStringLiteral("5 or 1=1")},
+                                                      {QStringLiteral("ID_POSTAKA"), QStringLiteral("1;drop")},
+                                                      {QStringLiteral("DO_POSTA"), QStringLiteral("D")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruKomun::Druh().GetFiltVyraz(*params, QStringLiteral("OBKOBP"), &chyby), QStringLiteral("false"));
+    EXPECT_EQ(chyby.size(), 3) << chyby.join(QLatin1Char('|')).toStdString();
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -206,13 +296,18 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
     RegistrujFiltry();
     RegistrujDruhFiltPanelu(&doklady);
     RegistrujDruhFiltPanelu(&doklady);
-    ASSERT_EQ(DruhyFiltru().size(), 4u);
+    const size_t registrovano = DruhyFiltru().size();
+    RegistrujFiltry();
+    RegistrujDruhFiltPanelu(&doklady);
+    ASSERT_EQ(DruhyFiltru().size(), registrovano);
     const struct {
         const char* kod;
         const TDruhFiltru* druh;
     } pripady[] = {
         {"OBDODDPR", &doklady},
-        {"OBKOEM", &TDruhFiltruObjekt::Druh()},
+        {"OBKOEM", &TDruhFiltruKomun::Druh()},
+        {"OBKO", &TDruhFiltruKomun::Druh()},
+        {"OBPC", &TDruhFiltruObjekt::Druh()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
         {"OBDMPO", &TDruhFiltruDokum::Druh()},
         {"OBDMSMPL", &TDruhFiltruSmlouvy::Druh()},
@@ -404,6 +499,67 @@ TEST_F(DruhyFiltruServerTest, ContractConditionsSelectTheirRows)
               QStringList{QStringLiteral("Blízko konce")});
     auto params = Parametry(druh, {{QStringLiteral("SMLUVNI_PARTNER"), partner}});
     EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Smluvním partnerem je \"Partner s.r.o.\""));
+}
+
+TEST_F(DruhyFiltruServerTest, CommunicationConditionsSelectTheirLetters)
+{
+    const auto dopis = [this](const char* nazev, const char* smer, bool doporucene, const QString& cislo) {
+        const QString id = Objekt("OBKOBP", nazev);
+        Hodnota(QStringLiteral("UPDATE TPOSTA SET DO_POSTA = $1, DOPORUCENE_POSTA = $2, CISLO_PROTI_POSTA = $3, "
+                               "PREPRAVCE_POSTA = 'KUR', ID_PROTISTRANA_POSTA = $4 WHERE ID_POSTA = $5 RETURNING ID_POSTA"),
+                {QString::fromLatin1(smer), doporucene, cislo, partner.toLongLong(), id.toLongLong()});
+        return id;
+    };
+    const QString prijaty = dopis("Přijatý", "D", true, QStringLiteral("A'1"));
+    dopis("Odeslaný", "O", false, QStringLiteral("B\"2"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = NULL WHERE TRIDA_OBJCT = 'OBKOBP' AND ID_OBJCT <> %1")
+           .arg(prijaty));
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date WHERE ID_OBJCT = %1").arg(prijaty));
+    Pg(QStringLiteral("UPDATE TKOMUN SET ID_OBCHOD_KOMUN = Dej_Id_Uziv() WHERE ID_KOMUN = %1").arg(prijaty));
+    const QString kod = QStringLiteral("OBKOBP");
+    const auto& druh = TDruhFiltruKomun::Druh();
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QStringList oba{QStringLiteral("Odeslaný"), QStringLiteral("Přijatý")};
+    EXPECT_EQ(Nazvy(kod, druh, {}), oba);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 1}}), QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 2}}), QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_TRUE(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 0}}).isEmpty());
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("SKUT_PRISLO"), stav(0)}}), QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DOPORUCENE"), stav(1)}}), QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("CISLO_PROTI"), QStringLiteral("B\"2")}}),
+              QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("CISLO_PROTI"), QStringLiteral("A'1")}}),
+              QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")}, {QStringLiteral("ID_POSTAKA"), partner}}),
+              oba);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")}}),
+              QStringList{QStringLiteral("Přijatý")});
+    auto params = Parametry(druh, {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")},
+                                   {QStringLiteral("BALENI"), QStringLiteral("ZZZ")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Přepravce \"Kurýrní služba\"") + A + QStringLiteral("Balení \"?\""));
+}
+
+TEST_F(DruhyFiltruServerTest, CallStatesAndKindsOfTheMixedList)
+{
+    const QString hotovy = Objekt("OBKOHV", "Hovor hotový");
+    const QString planovany = Objekt("OBKOHV", "Hovor plánovaný");
+    Objekt("OBKOBP", "Dopis");
+    Pg(QStringLiteral("UPDATE THOVOR SET USKUTECNEN_HOVOR = true WHERE ID_HOVOR = %1").arg(hotovy));
+    Pg(QStringLiteral("INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (%1, %1, 'PRO'); "
+                      "INSERT INTO TSRPRO (ID_SRPRO) VALUES (%1)")
+           .arg(planovany));
+    const auto& druh = TDruhFiltruKomun::Druh();
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString hv = QStringLiteral("OBKOHV");
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("USKUTECNENY_HOVOR"), stav(1)}}),
+              QStringList{QStringLiteral("Hovor hotový")});
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("PLANOVANY_HOVOR"), stav(1)}}),
+              QStringList{QStringLiteral("Hovor plánovaný")});
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("PLANOVANY_HOVOR"), stav(0)}}), QStringList{QStringLiteral("Hovor hotový")});
+    const QStringList bezHovoru = Nazvy(QStringLiteral("OBKO"), druh, {{QStringLiteral("UKAZ_HOVOR"), false}});
+    EXPECT_TRUE(bezHovoru.contains(QStringLiteral("Dopis"))) << bezHovoru.join(',').toStdString();
+    EXPECT_FALSE(bezHovoru.contains(QStringLiteral("Hovor hotový")));
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

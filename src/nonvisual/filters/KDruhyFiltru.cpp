@@ -3,6 +3,7 @@
 #include "nonvisual/filters/TDruhFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -51,6 +52,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruDokum::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruSmlouvy::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruKomun::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruKontakt::Druh());
 }
 
 void ZrusDruhyFiltru()
