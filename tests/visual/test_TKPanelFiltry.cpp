@@ -77,9 +77,9 @@ protected:
 
 TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     ASSERT_NE(Objekt(), nullptr);
-    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBSUOR")));
+    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBPD")));
     EXPECT_EQ(Standardni()->ImageIndex(), 59);
 
     panel->SetKodTridy(QStringLiteral("OBDMSMCN"));
@@ -98,16 +98,16 @@ TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 
 TEST_F(TKPanelFiltryTest, AnUnknownClassRaisesAndChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     EXPECT_THROW(panel->SetKodTridy(QStringLiteral("OBXX")), std::exception);
-    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBPD"));
     EXPECT_NE(Objekt(), nullptr);
 }
 
 TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 {
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry*) -> QWidget* { throw ExceptLumravia(QStringLiteral("x")); };
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().front().Text,
               QStringLiteral("TKPanelFiltry.VytvorFiltry: Nepovedl se vytvorit FrameFiltrObecny"));
@@ -119,7 +119,7 @@ TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 
 TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     QTest::mouseClick(Box("OBKO"), Qt::LeftButton);
     EXPECT_EQ(pocitadlo.Zmeny, 1);
@@ -140,7 +140,7 @@ TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 
 TEST_F(TKPanelFiltryTest, ResetWithNothingSetChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     Objekt()->ItMenzClearClick();
     Objekt()->KGrBoxTridyDblClick();
@@ -155,7 +155,7 @@ TEST_F(TKPanelFiltryTest, TheQuickBarSharesTheParameters)
 {
     TKXDock dock;
     panel->SetDockStandard(&dock);
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     auto* bar = qobject_cast<TKXFilterBarObjekt*>(Objekt()->FilterBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Polozka(QStringLiteral("OBKO")), nullptr);
@@ -187,7 +187,7 @@ TEST_F(TKPanelFiltryTest, TheBaseBarIgnoresChanges)
 
 TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     TKSetFilterParams zadost;
     zadost.NastavParam(kfs_Trida, QStringLiteral("UKAZ_OBSU"), true, true, QStringLiteral("false"));
@@ -201,12 +201,12 @@ TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 
 TEST_F(TKPanelFiltryTest, AnOpenedListCarriesThePanelsFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam.SetKodTridy(QStringLiteral("OBPD"));
     panel->SetQueData(&seznam);
     seznam.Open();
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), panel->DejFiltr(kfsStandardni)->Vyraz());
@@ -249,20 +249,20 @@ TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam.SetKodTridy(QStringLiteral("OBPD"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Filtry"));
     EXPECT_FALSE(okno.BitBtnAplikuj()->isEnabled());
-    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBSUOR"));
+    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBPD"));
     auto* objekt = qobject_cast<TFrameFiltPanelObjekt*>(okno.KPanelFiltry()->FrameFiltrStand());
     ASSERT_NE(objekt, nullptr);
     objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->click();
     EXPECT_TRUE(okno.BitBtnAplikuj()->isEnabled());
 
     runner->Odpovez(mrCancel);
-    EXPECT_FALSE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_FALSE(okno.Execute(QStringLiteral("OBPD"), &seznam));
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
     runner->Odpovez(mrOk);
-    EXPECT_TRUE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_TRUE(okno.Execute(QStringLiteral("OBPD"), &seznam));
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), objekt->DejFiltr()->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
 

@@ -3,10 +3,12 @@
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
+#include "visual/filters/TFrameFiltPanelKontakt.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltryObec.h"
@@ -60,6 +62,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelDokum>(TDruhFiltruDokum::Druh());
     Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
     Registruj<TFrameFiltPanelKomun>(TDruhFiltruKomun::Druh());
+    Registruj<TFrameFiltPanelKontakt>(TDruhFiltruKontakt::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
