@@ -32,8 +32,7 @@ CREATE INDEX IDX_ID_VAZBY_TYP_PORADI_ELADR ON TELADR (ID_VAZBY_ELADR, TYP_ELADR,
 
 -- The default address of a kind: the relation's own when a relation is
 -- given and has one, else the contact's; null when neither has one.
-CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdKontakt bigint DEFAULT NULL, TypAdr text DEFAULT 'E')
-    RETURNS bigint
+CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint, IdKontakt bigint, TypAdr text) RETURNS bigint
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(
         (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby

@@ -2,6 +2,7 @@
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
@@ -49,7 +50,7 @@ void OverPripady(const TDruhFiltru& druh, const std::vector<TPripad>& pripady)
         QStringList chyby;
         EXPECT_EQ(druh.GetFiltVyraz(*params, c.kodTridy, &chyby), c.vyraz);
         EXPECT_EQ(druh.GetFiltPopis(*params, c.kodTridy), c.popis);
-        EXPECT_EQ(druh.GetFiltPole(*params, QStringLiteral("NAZEV_OBJCT")), c.pole);
+        EXPECT_EQ(druh.GetFiltPole(*params, QStringLiteral("NAZEV_OBJCT"), c.kodTridy), c.pole);
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('|')).toStdString();
     }
 }
@@ -270,6 +271,116 @@ TEST(TDruhFiltruKomun, BadStoredIdsAddNothingAndAreTold)
     EXPECT_EQ(chyby.size(), 3) << chyby.join(QLatin1Char('|')).toStdString();
 }
 
+TEST(TDruhFiltruKontakt, RegionOrganisationPersonKindsAndAddresses)
+{
+    const QString su = QStringLiteral("OBSU");
+    const QString org = QStringLiteral("OBSUOR");
+    const QString os = QStringLiteral("OBSUOS");
+    const QString uz = QStringLiteral("OBSUOSUZ");
+    const QString dic = QStringLiteral("VATNO_ORGAN");
+    const QString typ = QStringLiteral("POHLEDAVKA_TYP");
+    const QString castka = QStringLiteral("POHLEDAVKA_FLOAT");
+    const TNastaveni region{{QStringLiteral("REGION_CHECKED"), true},
+                            {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                            {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")},
+                            {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")}};
+    OverPripady(TDruhFiltruKontakt::Druh(),
+                {
+                    {"untouched", su, {}, QString(), QString(), Nazev},
+                    {"picture, no default mail", org, {{QStringLiteral("IMAGE"), 1}, {QStringLiteral("EMAIL"), 0}},
+                     QStringLiteral("IMAGE_SUBJC <> null and Dej_Id_Dflt_El_Adr(null, ID_OBJCT, \"E\") = null"),
+                     QStringLiteral("Obsahuje obrázek") + A + QStringLiteral("Nemá výchozí e-mailovou adresu"), Nazev},
+                    {"region chain", su, region,
+                     QStringLiteral("STAT_1_SUBJC = \"CZ\" and KRAJ_1_SUBJC = \"JHM\" and OKRES_1_SUBJC = \"BM\""),
+                     QStringLiteral("Stát je \"CZ\"") + A + QStringLiteral("Kraj je \"JHM\"") + A
+                         + QStringLiteral("Okres je \"BM\""),
+                     QStringLiteral("NAZEV_OBJCT, STAT_1_SUBJC, KRAJ_1_SUBJC, OKRES_1_SUBJC")},
+                    {"region codes while it is off", su, {region[1], region[2]}, QString(), QString(), Nazev},
+                    {"all receivables", os, {{typ, QStringLiteral("RbPohlVsechny")}, {castka, QStringLiteral("1000")}},
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"V\") >= 1000.00"),
+                     QStringLiteral("Pohledávka je větší nebo rovna 1000"), Nazev},
+                    {"overdue with a decimal comma", org,
+                     {{typ, QStringLiteral("RbPohlPoSplat")}, {castka, QStringLiteral(" 12,5 ")}},
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"P\") >= 12.50"),
+                     QStringLiteral("Pohledávka po splatnosti je větší nebo rovna 12.5"), Nazev},
+                    {"an amount without the choice", org, {{castka, QStringLiteral("50")}}, QString(), QString(), Nazev},
+                    {"any VAT number", org, {{dic, QStringLiteral("*")}}, QStringLiteral("VATNO_ORGAN <> NULL"),
+                     QStringLiteral("Organizace má DIČ (je plátcem DPH)"), QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"no VAT number, blanks around", org, {{dic, QStringLiteral(" - ")}},
+                     QStringLiteral("VATNO_ORGAN = NULL"), QStringLiteral("Organizace nemá DIČ (není plátcem DPH)"),
+                     QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"a VAT number with quotes", org, {{dic, QStringLiteral("CZ1'\"2")}},
+                     QStringLiteral("VATNO_ORGAN = \"CZ1'\"\"2\""), QStringLiteral("Organizace má DIČ CZ1'\"2"),
+                     QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"organisation data on persons", os, {{dic, QStringLiteral("*")}, {QStringLiteral("BANKA_CHECKED"), 1}},
+                     QString(), QString(), Nazev},
+                    {"bank, insurer, employees and legal form", org,
+                     {{QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")},
+                      {QStringLiteral("BANKA_CHECKED"), 1},
+                      {QStringLiteral("ZDRAV_POJ_CHECKED"), QStringLiteral("0")},
+                      {QStringLiteral("POC_ZAM_OD"), QStringLiteral("10")},
+                      {QStringLiteral("POC_ZAM_DO"), QStringLiteral(" 50")}},
+                     QStringLiteral("PRAVNI_FORMA_ORGAN = \"AS\" and BANKA_ORGAN and not ZDRAV_POJ_ORGAN and "
+                                    "POC_ZAMEST_ORGAN >= 10 and POC_ZAMEST_ORGAN <= 50"),
+                     QStringLiteral("Právní forma organizace je \"AS\"") + A + QStringLiteral("Organizace je banka") + A
+                         + QStringLiteral("Organizace není zdravotní pojišťovna") + A
+                         + QStringLiteral("počet zaměstnanců je od 10") + A + QStringLiteral("počet zaměstnanců je do 50"),
+                     QStringLiteral("NAZEV_OBJCT, PRAVNI_FORMA_ORGAN, BANKA_ORGAN, ZDRAV_POJ_ORGAN")},
+                    {"users keep the person rules and their template", uz,
+                     {{QStringLiteral("UZIVATEL"), 1},
+                      {QStringLiteral("ZAMESTNANEC"), 0},
+                      {QStringLiteral("VCETNE_RODINY"), false},
+                      {QStringLiteral("ID_SABLO_UZIV"), QStringLiteral("55")},
+                      {dic, QStringLiteral("*")}},
+                     QStringLiteral("Exists(select ID_UZIVA from TUZIVA where ID_UZIVA = ID_OBJCT) and "
+                                    "not Exists(select ID_ZAMES from TZAMES where ID_ZAMES = ID_OBJCT) and "
+                                    "not Exists(SELECT ID_VAZBY from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
+                                    "ID_B_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=216) and ID_VZOR_UZIVA = 55"),
+                     QStringLiteral("Je uživatelem") + A + QStringLiteral("Není zaměstnancem") + A
+                         + QStringLiteral("Pouze hlavy rodin") + A + QStringLiteral("Šablona práv je 55"),
+                     Nazev},
+                    {"a template outside the users", os, {{QStringLiteral("ID_SABLO_UZIV"), QStringLiteral("55")}},
+                     QString(), QString(), Nazev},
+                    {"kinds of the mixed list", su,
+                     {{QStringLiteral("UKAZ_OSOBA"), false}, {QStringLiteral("UKAZ_ORGANIZACE"), QStringLiteral("false")},
+                      {QStringLiteral("UKAZ_DISTSEZ"), false}},
+                     QStringLiteral("not (TRIDA_OBJCT .= \"OBSUOS\") and TRIDA_OBJCT <> \"OBSUOR\" and "
+                                    "TRIDA_OBJCT <> \"OBSUDL\""),
+                     QStringLiteral("bez osob") + A + QStringLiteral("bez organizací") + A
+                         + QStringLiteral("bez distrbučního seznamu"),
+                     Nazev},
+                    {"kinds on a subclass", org, {{QStringLiteral("UKAZ_ORGANIZACE"), false}}, QString(), QString(), Nazev},
+                    {"electronic addresses", QStringLiteral("OBSUOJ"),
+                     {{QStringLiteral("EXIST_MAIL"), 1}, {QStringLiteral("EXIST_TEL"), 0}},
+                     QStringLiteral("Dej_Id_Dflt_El_Adr(null,ID_OBJCT,\"E\") <> NULL and Dej_Id_Dflt_El_Adr(null,ID_OBJCT,\"T\") = NULL"),
+                     QStringLiteral("Má mailovou adresu") + A + QStringLiteral("Nemá telefonní číslo"), Nazev},
+                    {"class and salesperson", su,
+                     {{QStringLiteral("KLASIF_ZAKAZ"), QStringLiteral("A")}, {QStringLiteral("ID_OBCHODNIK"), QStringLiteral("7")}},
+                     QStringLiteral("KLASIF_ZAKAZ_SUBJC = \"A\" and ID_OBCHODNIK_SUBJC = 7"),
+                     QStringLiteral("Klasifikace zákazníka je \"A\"") + A + QStringLiteral("Obchodník pečující o kontakt je 7"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHODNIK_SUBJC")},
+                });
+}
+
+// Typed amounts and counts reach the SQL only as numbers.
+TEST(TDruhFiltruKontakt, TextThatIsNoNumberAddsNothingAndIsTold)
+{
+    auto params = Parametry(TDruhFiltruKontakt::Druh(),
+                            {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlVsechny")},
+                             {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("0 or 1=1")},
+                             {QStringLiteral("POC_ZAM_OD"), QStringLiteral("10; drop table TSUBJC")},
+                             {QStringLiteral("POC_ZAM_DO"), QStringLiteral("20")},
+                             {QStringLiteral("ID_OBCHODNIK"), QStringLiteral("x")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruKontakt::Druh().GetFiltVyraz(*params, QStringLiteral("OBSUOR"), &chyby),
+              QStringLiteral("POC_ZAMEST_ORGAN <= 20"));
+    EXPECT_EQ(chyby, (QStringList{QStringLiteral("Pohledávka musí být číslo: \"0 or 1=1\"."),
+                                  QStringLiteral("Počet zaměstnanců musí být celé číslo: \"10; drop table TSUBJC\"."),
+                                  QStringLiteral("Parametr ID_OBCHODNIK filtru má neplatnou hodnotu \"x\".")}));
+    EXPECT_EQ(TDruhFiltruKontakt::Druh().GetFiltPopis(*params, QStringLiteral("OBSUOR")),
+              QStringLiteral("počet zaměstnanců je do 20"));
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -421,6 +532,12 @@ protected:
     }
     TKBaseDialog* NovyDialog() override { return nullptr; }
 
+    // Several statements, "; " between them, one by one.
+    void Prikazy(const QString& sql)
+    {
+        for (const QString& prikaz : sql.split(QStringLiteral("; ")))
+            Pg(prikaz);
+    }
     QString Objekt(const char* kod, const char* nazev)
     {
         return Hodnota(QStringLiteral("SELECT CREATE_OBJCT('%1', $1)").arg(QString::fromLatin1(kod)),
@@ -546,7 +663,9 @@ TEST_F(DruhyFiltruServerTest, CallStatesAndKindsOfTheMixedList)
     const QString planovany = Objekt("OBKOHV", "Hovor plánovaný");
     Objekt("OBKOBP", "Dopis");
     Pg(QStringLiteral("UPDATE THOVOR SET USKUTECNEN_HOVOR = true WHERE ID_HOVOR = %1").arg(hotovy));
-    Pg(QStringLiteral("INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (%1, %1, 'PRO'); "
+    // A call in a process stands in an open stage.
+    Prikazy(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = 5 WHERE ID_OBJCT = %1; "
+                           "INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (%1, %1, 'PRO'); "
                       "INSERT INTO TSRPRO (ID_SRPRO) VALUES (%1)")
            .arg(planovany));
     const auto& druh = TDruhFiltruKomun::Druh();
@@ -560,6 +679,88 @@ TEST_F(DruhyFiltruServerTest, CallStatesAndKindsOfTheMixedList)
     const QStringList bezHovoru = Nazvy(QStringLiteral("OBKO"), druh, {{QStringLiteral("UKAZ_HOVOR"), false}});
     EXPECT_TRUE(bezHovoru.contains(QStringLiteral("Dopis"))) << bezHovoru.join(',').toStdString();
     EXPECT_FALSE(bezHovoru.contains(QStringLiteral("Hovor hotový")));
+}
+
+TEST_F(DruhyFiltruServerTest, ContactConditionsSelectTheirContacts)
+{
+    const QString banka = Objekt("OBSUOR", "Banka a.s.");
+    const QString pojistovna = Objekt("OBSUOR", "Pojišťovna");
+    const QString hlava = Objekt("OBSUOS", "Hlava rodiny");
+    const QString clen = Objekt("OBSUOS", "Člen rodiny");
+    Prikazy(QStringLiteral("UPDATE TORGAN SET BANKA_ORGAN = true, VATNO_ORGAN = 'CZ123', PRAVNI_FORMA_ORGAN = 'AS', "
+                      "POC_ZAMEST_ORGAN = 100 WHERE ID_ORGAN = %1; "
+                      "UPDATE TORGAN SET ZDRAV_POJ_ORGAN = true, POC_ZAMEST_ORGAN = 5 WHERE ID_ORGAN = %2; "
+                      "UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ', KRAJ_1_SUBJC = 'JHM', OKRES_1_SUBJC = 'BM', "
+                      "KLASIF_ZAKAZ_SUBJC = 'A', IMAGE_SUBJC = '\\x00'::bytea WHERE ID_SUBJC = %1; "
+                      "UPDATE TSUBJC SET STAT_1_SUBJC = 'SK' WHERE ID_SUBJC = %2; "
+                      "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) "
+                      "VALUES (nextval('SEQ_ID_RADEK'), %1, 'E', 'banka@example.cz'); "
+                      "INSERT INTO TZAMES (ID_ZAMES) VALUES (%4); "
+                      "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "VALUES (nextval('SEQ_ID_RADEK'), 216, %3, %4, 'OBSUOS', 'OBSUOS')")
+           .arg(banka, pojistovna, hlava, clen));
+    // An overdue receivable of the insurer.
+    const QString faktura = Objekt("OBDODDPR", "Faktura pojišťovně");
+    Prikazy(QStringLiteral("UPDATE TDOKLA SET ID_ACTOR_DOKLA = %1, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %2; "
+                      "INSERT INTO TPARDO (ID_PARDO, CASTKA_A_NM_PARDO, DAT_SPLAT_PARDO) VALUES (%2, 500, current_date - 3) "
+                      "ON CONFLICT (ID_PARDO) DO UPDATE SET CASTKA_A_NM_PARDO = 500, DAT_SPLAT_PARDO = current_date - 3")
+           .arg(pojistovna, faktura));
+    const QStringList moje{QStringLiteral("Banka a.s."), QStringLiteral("Pojišťovna"), QStringLiteral("Partner s.r.o."),
+                           QStringLiteral("Hlava rodiny"), QStringLiteral("Člen rodiny")};
+    const auto vybrane = [&](const QString& kod, const TNastaveni& nastaveni) {
+        QStringList nazvy;
+        for (const QString& nazev : Nazvy(kod, TDruhFiltruKontakt::Druh(), nastaveni))
+            if (moje.contains(nazev))
+                nazvy << nazev;
+        return nazvy;
+    };
+    const QString org = QStringLiteral("OBSUOR");
+    const QStringList jenBanka{QStringLiteral("Banka a.s.")};
+    const QStringList jenPojistovna{QStringLiteral("Pojišťovna")};
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral("*")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral(" - ")}}),
+              (QStringList{QStringLiteral("Partner s.r.o."), QStringLiteral("Pojišťovna")}));
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral("CZ123")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("BANKA_CHECKED"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("ZDRAV_POJ_CHECKED"), 1}}), jenPojistovna);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POC_ZAM_OD"), QStringLiteral("10")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POC_ZAM_DO"), QStringLiteral("10")}}), jenPojistovna);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("KLASIF_ZAKAZ"), QStringLiteral("A")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("IMAGE"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("EMAIL"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("EXIST_MAIL"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("REGION_CHECKED"), true},
+                            {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                            {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")}}),
+              jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlPoSplat")},
+                            {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("499,5")}}),
+              jenPojistovna);
+    EXPECT_TRUE(vybrane(org, {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlVsechny")},
+                              {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("501")}})
+                    .isEmpty());
+    const QString os = QStringLiteral("OBSUOS");
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("VCETNE_RODINY"), false}}), QStringList{QStringLiteral("Hlava rodiny")});
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("ZAMESTNANEC"), 1}}), QStringList{QStringLiteral("Člen rodiny")});
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("UZIVATEL"), 1}}), QStringList{});
+    EXPECT_EQ(vybrane(QStringLiteral("OBSU"), {{QStringLiteral("UKAZ_OSOBA"), false}}),
+              (QStringList{QStringLiteral("Banka a.s."), QStringLiteral("Partner s.r.o."), QStringLiteral("Pojišťovna")}));
+
+    const auto popis = [this](const TNastaveni& nastaveni) {
+        auto params = Parametry(TDruhFiltruKontakt::Druh(), nastaveni);
+        return TDruhFiltruKontakt::Druh().GetFiltPopis(*params, QStringLiteral("OBSUOR"), session);
+    };
+    EXPECT_EQ(popis({{QStringLiteral("REGION_CHECKED"), true},
+                     {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                     {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")},
+                     {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")},
+                     {QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")}}),
+              QStringLiteral("Stát je \"Česká republika\"") + A + QStringLiteral("Kraj je \"Jihomoravský kraj\"") + A
+                  + QStringLiteral("Okres je \"Brno-město\"") + A
+                  + QStringLiteral("Právní forma organizace je \"Akciová společnost\""));
+    EXPECT_EQ(popis({{QStringLiteral("REGION_CHECKED"), true}, {QStringLiteral("REGION_STAT"), QStringLiteral("Q'Q")}}),
+              QStringLiteral("Stát je \"\""));
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

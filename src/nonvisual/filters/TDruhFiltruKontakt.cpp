@@ -198,8 +198,8 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     PridejStav(vyraz, params, Image, QStringLiteral("IMAGE_SUBJC = null"), QStringLiteral("IMAGE_SUBJC <> null"), chyby);
-    PridejStav(vyraz, params, Email, QStringLiteral("Dej_Id_Dflt_El_Adr(, ID_OBJCT, \"E\") = null"),
-               QStringLiteral("Dej_Id_Dflt_El_Adr(, ID_OBJCT, \"E\") <> null"), chyby);
+    PridejStav(vyraz, params, Email, QStringLiteral("Dej_Id_Dflt_El_Adr(null, ID_OBJCT, \"E\") = null"),
+               QStringLiteral("Dej_Id_Dflt_El_Adr(null, ID_OBJCT, \"E\") <> null"), chyby);
     const std::array<std::pair<const QString*, QString>, 3> urovne{
         {{&RegionStat, QStringLiteral("STAT_1_SUBJC = ")},
          {&RegionKraj, QStringLiteral("KRAJ_1_SUBJC = ")},
@@ -209,7 +209,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
             vyraz.Pridej(sloupec + QuotedSQLStr(p->Value().toString()));
     if (const QString typ = TypPohledavky(params); !typ.isEmpty()) {
         if (double castka = 0; Castka(params, castka, chyby))
-            vyraz.Pridej(QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,,,,,\"P\",\"%1\") >= %2")
+            vyraz.Pridej(QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"%1\") >= %2")
                              .arg(typ == QLatin1String("RbPohlVsechny") ? QLatin1Char('V') : QLatin1Char('P'))
                              .arg(CisloSql(castka)));
     }
@@ -224,7 +224,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
             if (JeVypnuty(params, druh.Parametr))
                 vyraz.Pridej(druh.Podminka);
     for (const TElAdresa& adresa : ElAdresy()) {
-        const QString volani = QStringLiteral("Dej_Id_Dflt_El_Adr(,ID_OBJCT,\"%1\")").arg(QLatin1Char(adresa.Typ));
+        const QString volani = QStringLiteral("Dej_Id_Dflt_El_Adr(null,ID_OBJCT,\"%1\")").arg(QLatin1Char(adresa.Typ));
         PridejStav(vyraz, params, adresa.Parametr, volani + QStringLiteral(" = NULL"), volani + QStringLiteral(" <> NULL"),
                    chyby);
     }
@@ -236,41 +236,45 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
-// The region names come from the session; without one the codes stand in.
+// The region names come from the session (empty for a code not listed);
+// without one the codes stand in.
 QString NazevRegionu(const QString& sql, const TKSQLArgs& args, const QString& kod, TKSQLConnection* session)
 {
     return session ? session->DejSQLStr(sql, QString(), args) : kod;
 }
 
+QString TextParametru(const TKFilterParams& params, const QString& jmeno)
+{
+    const TKFilterParam* p = params.DejParam(jmeno);
+    return p ? p->Value().toString() : QString();
+}
+
 void PopisRegionu(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
 {
-    const TKFilterParam* stat = Uroven(params, RegionStat);
-    const TKFilterParam* kraj = Uroven(params, RegionKraj);
-    const TKFilterParam* okres = Uroven(params, RegionOkres);
-    const TKFilterParam* p = params.DejParam(RegionStat);
-    const QString zeme = p ? p->Value().toString() : QString();
-    const QString kodKraje = params.DejParam(RegionKraj) ? params.DejParam(RegionKraj)->Value().toString() : QString();
-    const TKSQLArgs args{SQLArgText(QStringLiteral("Zeme"), zeme), SQLArgText(QStringLiteral("Kraj"), kodKraje),
-                         SQLArgText(QStringLiteral("Okres"), okres ? okres->Value().toString() : QString())};
-    if (stat) {
+    const QString zeme = TextParametru(params, RegionStat);
+    const QString kraj = TextParametru(params, RegionKraj);
+    const QString okres = TextParametru(params, RegionOkres);
+    const TKSQLArg argZeme = SQLArgText(QStringLiteral("Zeme"), zeme);
+    const TKSQLArg argKraj = SQLArgText(QStringLiteral("Kraj"), kraj);
+    if (Uroven(params, RegionStat)) {
         // A failing country read is told and the rest is still described.
         try {
             popis.Pridej(QStringLiteral("Stát je \"%1\"").arg(NazevRegionu(
-                QStringLiteral("select NAZEV_STATY into :Result from TSTATY where ZEME_STATY = :<Zeme"), args, zeme,
+                QStringLiteral("SET :Result = (select NAZEV_STATY from TSTATY where ZEME_STATY = :<Zeme)"), {argZeme}, zeme,
                 session)));
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("GetFiltPopis"));
         }
     }
-    if (kraj)
+    if (Uroven(params, RegionKraj))
         popis.Pridej(QStringLiteral("Kraj je \"%1\"").arg(NazevRegionu(
-            QStringLiteral("select NAZEV_KRAJE into :Result from TKRAJE where ZEME_KRAJE = :<Zeme and KRAJ_KRAJE = :<Kraj"),
-            args, kodKraje, session)));
-    if (okres)
+            QStringLiteral("SET :Result = (select NAZEV_KRAJE from TKRAJE where ZEME_KRAJE = :<Zeme and KRAJ_KRAJE = :<Kraj)"),
+            {argZeme, argKraj}, kraj, session)));
+    if (Uroven(params, RegionOkres))
         popis.Pridej(QStringLiteral("Okres je \"%1\"").arg(NazevRegionu(
-            QStringLiteral("select NAZEV_OKRSY into :Result from TOKRSY where ZEME_OKRSY = :<Zeme and KRAJ_OKRSY = :<Kraj "
-                           "and OKRES_OKRSY = :<Okres"),
-            args, okres->Value().toString(), session)));
+            QStringLiteral("SET :Result = (select NAZEV_OKRSY from TOKRSY where ZEME_OKRSY = :<Zeme and "
+                           "KRAJ_OKRSY = :<Kraj and OKRES_OKRSY = :<Okres)"),
+            {argZeme, argKraj, SQLArgText(QStringLiteral("Okres"), okres)}, okres, session)));
 }
 
 void PopisOrganizace(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
