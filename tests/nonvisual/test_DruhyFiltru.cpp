@@ -3,6 +3,7 @@
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TBasicAction.h"
 
 #include "common/QtPrint.h"
@@ -381,6 +383,107 @@ TEST(TDruhFiltruKontakt, TextThatIsNoNumberAddsNothingAndIsTold)
               QStringLiteral("počet zaměstnanců je do 20"));
 }
 
+TEST(TDruhFiltruObjednavky, SupplierAndCustomerOrders)
+{
+    const QDate den(2026, 3, 5);
+    const QDate konec(2026, 4, 30);
+    const QString datum = QStringLiteral("DATE'2026-03-05'");
+    const QString a = QStringLiteral(" a zároveň ");
+    const QString den1 = DateToStr(FromQDate(den));
+    const QString den2 = DateToStr(FromQDate(konec));
+    const TNastaveni stavy{{QStringLiteral("PRIJATA"), 0}, {QStringLiteral("VYKRYTA"), 1}};
+    OverPripady(TDruhFiltruObjednavky::ObjedDod(),
+                {
+                    {"untouched", QStringLiteral("OBDMSMBD"), {}, QString(), QString(), Nazev},
+                    {"not accepted, fully covered", QStringLiteral("OBDMSMBD"), stavy,
+                     QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true"),
+                     QStringLiteral("Objednávka není přijata") + a + QStringLiteral("Objednávka je zcela vykryta"),
+                     QStringLiteral("NAZEV_OBJCT, START_SMLOU, UKONCENA_SMLOU")},
+                    {"lower acceptance date keeps its blank", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("PRIJATA_OD"), den}},
+                     QStringLiteral(" DAT_VZNIK_OBJCT >= ") + datum, QStringLiteral("Datum přijetí od ") + den1,
+                     QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                    // The delivery date is a moment: the last day counts whole.
+                    {"delivery window and purpose", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("UCEL_DODAVKY"), QStringLiteral("PR")},
+                      {QStringLiteral("DODANI_OD"), den},
+                      {QStringLiteral("DODANI_DO"), FromQDate(konec)}},
+                     QStringLiteral("UCEL_DODAV_SMLOU = \"PR\" and  DAT_END_SMLOU >= ") + datum
+                         + QStringLiteral(" and  DAT_END_SMLOU <= TIMESTAMP'2026-04-30 23:59:59'"),
+                     QStringLiteral("Účel dodávky PR") + a + QStringLiteral("Datum pož.dodání od ") + den1 + a
+                         + QStringLiteral("Datum pož.dodání do ") + den2,
+                     QStringLiteral("NAZEV_OBJCT, UCEL_DODAV_SMLOU, DAT_END_SMLOU")},
+                    {"a stored none counts for the column only", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("PRIJATA_DO"), 0}}, QString(), QString(),
+                     QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                });
+    OverPripady(TDruhFiltruObjednavky::ObjedZak(),
+                {
+                    {"untouched", QStringLiteral("OBDMSMBZ"), {}, QString(), QString(), Nazev},
+                    {"description order differs from the supplier's", QStringLiteral("OBDMSMBZ"), stavy,
+                     QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true"),
+                     QStringLiteral("Objednávka není přijata") + a + QStringLiteral("Objednávka je zcela vykrytá"),
+                     QStringLiteral("NAZEV_OBJCT, START_SMLOU, UKONCENA_SMLOU")},
+                    {"an untouched kind combo gives no kind", QStringLiteral("OBDMSMBZ"),
+                     {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("X")}, {QStringLiteral("PRUBEZNA"), 1}},
+                     QStringLiteral("PRUBEZNA_SMLOU = true"), QStringLiteral("Objednávka je průběžná"),
+                     QStringLiteral("NAZEV_OBJCT, DRUH_SMLBZ, PRUBEZNA_SMLOU")},
+                    {"kind chosen", QStringLiteral("OBDMSMBZ"), {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}},
+                     QStringLiteral("DRUH_SMLBZ = \"R\""), QStringLiteral("Druh objednávky R"),
+                     QStringLiteral("NAZEV_OBJCT, DRUH_SMLBZ")},
+                    {"partly or fully coverable", QStringLiteral("OBDMSMBZ"), {{QStringLiteral("VYKRYTI"), QStringLiteral("2")}},
+                     QStringLiteral("\"23\" .=. Lze_Vykryt_Objed_Zakaz(ID_OBJCT)"),
+                     QStringLiteral("Objednávku lze vykrýt částečně nebo zcela"),
+                     QStringLiteral("NAZEV_OBJCT, Lze_Vykryt_Objed_Zakaz(ID_OBJCT) as LZE_VYKRYT_SMLBZ")},
+                    {"not coverable, seller and carrier-out", QStringLiteral("OBDMSMBZ"),
+                     {{QStringLiteral("VYKRYTI"), QStringLiteral("1")},
+                      {QStringLiteral("ID_PRODEJCE"), QStringLiteral("31")},
+                      {QStringLiteral("ID_REALIZATOR"), QStringLiteral("32")}},
+                     QStringLiteral("Lze_Vykryt_Objed_Zakaz(ID_OBJCT) = \"1\" and ID_PRODEJCE_SMLOU = 31 and "
+                                    "ID_REALIZATOR_SMLOU = 32"),
+                     QStringLiteral("Objednávku nelze vykrývat") + a + QStringLiteral("Prodejcem je 31") + a
+                         + QStringLiteral("Realizátorem je 32"),
+                     QStringLiteral("NAZEV_OBJCT, Lze_Vykryt_Objed_Zakaz(ID_OBJCT) as LZE_VYKRYT_SMLBZ, "
+                                    "ID_PRODEJCE_SMLOU, ID_REALIZATOR_SMLOU")},
+                });
+}
+
+TEST(TDruhFiltruObjednavky, ProductionOrders)
+{
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString kod = QStringLiteral("OBDMSMBV");
+    OverPripady(TDruhFiltruObjednavky::ObjVyrob(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"near the end", kod, {{QStringLiteral("PRED_UKONCENIM"), true}},
+                     TDruhFiltruSmlouvy::PodminkaPredUkoncenim(), QStringLiteral("Smlouvy před ukončením"), Nazev},
+                    {"unticked", kod, {{QStringLiteral("PRED_UKONCENIM"), false}}, QString(), QString(), Nazev},
+                    {"partner, states and number", kod,
+                     {{QStringLiteral("SMLUVNI_PARTNER"), QStringLiteral("88")},
+                      {QStringLiteral("ZADANI_KOMPLET"), stav(0)},
+                      {QStringLiteral("SCHVALENI_VYROBY"), stav(1)},
+                      {QStringLiteral("VYPORADANO"), stav(0)},
+                      {QStringLiteral("VASE_CISLO"), QStringLiteral("V\"1")}},
+                     QStringLiteral("ID_SML_PARTNER_SMLOU = 88 and (not ZADANI_KOMPLET_SMLBV) and SCHVALENI_VYROBY_SMLBV "
+                                    "and (not VYPORADANO_SMLBV) and VASE_CISLO_DOKUM=\"V\"\"1\""),
+                     QStringLiteral("Smluvním partnerem je \"88\"") + A + QStringLiteral("Zadání položek není kompletní") + A
+                         + QStringLiteral("Výroba schálena") + A + QStringLiteral("Není vypořádáno") + A
+                         + QStringLiteral("Vaše číslo smlouvy je V\"1"),
+                     QStringLiteral("NAZEV_OBJCT, VASE_CISLO_DOKUM")},
+                });
+}
+
+TEST(TDruhFiltruObjednavky, BadStoredValuesAreTold)
+{
+    auto params = Parametry(TDruhFiltruObjednavky::ObjedZak(), {{QStringLiteral("VYKRYTI"), QStringLiteral("1\" or \"1")},
+                                                                {QStringLiteral("ID_PRODEJCE"), QStringLiteral("7 or 1=1")},
+                                                                {QStringLiteral("UCEL_DODAVKY"), QStringLiteral("P\"R")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruObjednavky::ObjedZak().GetFiltVyraz(*params, QStringLiteral("OBDMSMBZ"), &chyby),
+              QStringLiteral("UCEL_DODAV_SMLOU = \"P\"\"R\""));
+    EXPECT_EQ(chyby.size(), 2) << chyby.join(QLatin1Char('|')).toStdString();
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -423,6 +526,9 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBDMPO", &TDruhFiltruDokum::Druh()},
         {"OBDMSMPL", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSM", &TDruhFiltruSmlouvy::Druh()},
+        {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
+        {"OBDMSMBVXX", &TDruhFiltruObjednavky::ObjVyrob()},
+        {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(GetDruhFiltPanelu(QString::fromLatin1(c.kod)), c.druh) << c.kod;
@@ -761,6 +867,48 @@ TEST_F(DruhyFiltruServerTest, ContactConditionsSelectTheirContacts)
                   + QStringLiteral("Právní forma organizace je \"Akciová společnost\""));
     EXPECT_EQ(popis({{QStringLiteral("REGION_CHECKED"), true}, {QStringLiteral("REGION_STAT"), QStringLiteral("Q'Q")}}),
               QStringLiteral("Stát je \"\""));
+}
+
+TEST_F(DruhyFiltruServerTest, OrderConditionsSelectTheirOrders)
+{
+    const QString prijata = Objekt("OBDMSMBZ", "Přijatá objednávka");
+    const QString nova = Objekt("OBDMSMBZ", "Nová objednávka");
+    const QString vyroba = Objekt("OBDMSMBV", "Schválená výroba");
+    Objekt("OBDMSMBV", "Rozpracovaná výroba");
+    const QString dodavka = Objekt("OBDMSMBD", "Objednávka dodavateli");
+    Prikazy(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp, PRUBEZNA_SMLOU = true, "
+                           "DAT_END_SMLOU = TIMESTAMP '2026-04-30 15:00:00', ID_PRODEJCE_SMLOU = %3 WHERE ID_SMLOU = %1; "
+                           "UPDATE TSMLBZ SET DRUH_SMLBZ = 'R' WHERE ID_SMLBZ = %1; "
+                           "UPDATE TSMLBV SET SCHVALENI_VYROBY_SMLBV = true WHERE ID_SMLBV = %2; "
+                           "UPDATE TSMLOU SET UKONCENA_SMLOU = true WHERE ID_SMLOU = %4")
+                .arg(prijata, vyroba, partner, dodavka));
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString bz = QStringLiteral("OBDMSMBZ");
+    const auto& zak = TDruhFiltruObjednavky::ObjedZak();
+    const QStringList jenPrijata{QStringLiteral("Přijatá objednávka")};
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRIJATA"), 1}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRIJATA"), 0}}), QStringList{QStringLiteral("Nová objednávka")});
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRUBEZNA"), 1}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("ID_PRODEJCE"), partner}}), jenPrijata);
+    // The delivery on the afternoon of the last day is within the window.
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DODANI_DO"), QDate(2026, 4, 30)}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DODANI_OD"), QDate(2026, 5, 1)}}), QStringList{});
+    // Orders without stock items are fully coverable.
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("3")}}),
+              (QStringList{QStringLiteral("Nová objednávka"), QStringLiteral("Přijatá objednávka")}));
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("2")}}),
+              (QStringList{QStringLiteral("Nová objednávka"), QStringLiteral("Přijatá objednávka")}));
+    EXPECT_TRUE(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("1")}}).isEmpty());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBDMSMBD"), TDruhFiltruObjednavky::ObjedDod(), {{QStringLiteral("VYKRYTA"), 1}}),
+              QStringList{QStringLiteral("Objednávka dodavateli")});
+    const auto& vyr = TDruhFiltruObjednavky::ObjVyrob();
+    const QString bv = QStringLiteral("OBDMSMBV");
+    EXPECT_EQ(Nazvy(bv, vyr, {{QStringLiteral("SCHVALENI_VYROBY"), stav(1)}}), QStringList{QStringLiteral("Schválená výroba")});
+    EXPECT_EQ(Nazvy(bv, vyr, {{QStringLiteral("SCHVALENI_VYROBY"), stav(0)}}),
+              QStringList{QStringLiteral("Rozpracovaná výroba")});
+    auto params = Parametry(zak, {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}});
+    EXPECT_EQ(zak.GetFiltPopis(*params, bz, session), QStringLiteral("Druh objednávky Rámcová objednávka"));
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

@@ -4,6 +4,7 @@
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -53,6 +54,9 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruSmlouvy::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruKomun::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruKontakt::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedDod());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedZak());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjVyrob());
 }
 
 void ZrusDruhyFiltru()

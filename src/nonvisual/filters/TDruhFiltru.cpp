@@ -5,6 +5,9 @@
 #include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/FormatUtils.h"
+
+#include <cmath>
 
 void TKSpojeniFiltru::Pridej(const QString& fragment)
 {
@@ -145,3 +148,19 @@ QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConne
     const TKStdCiselnik* seznam = slovnik->SeznamCiselniku()->DejCiselnik(ciselnik);
     return seznam ? seznam->DejTextKlice(klic) : QStringLiteral("?");
 }
+
+TDateTime DatumParametru(const TKFilterParam& param)
+{
+    const QVariant hodnota = param.Value();
+    if (hodnota.typeId() == QMetaType::QDate)
+        return FromQDate(hodnota.toDate());
+    if (hodnota.typeId() == QMetaType::QDateTime)
+        return std::floor(FromQDateTime(hodnota.toDateTime()));
+    bool ok = false;
+    const double cislo = hodnota.toString().trimmed().toDouble(&ok);
+    if (ok)
+        return cislo > 0 ? std::floor(cislo) : 0;
+    const QDate datum = QDate::fromString(hodnota.toString().trimmed(), Qt::ISODate);
+    return datum.isValid() ? FromQDate(datum) : 0;
+}
+

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateUtils.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -103,6 +105,10 @@ bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id,
 // nothing. True when the parameter is active.
 bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QString& jmeno,
                 const QString& nezaskrtnuto, const QString& zaskrtnuto, QStringList* chyby = nullptr);
+
+// A date parameter as the whole day it falls on: a number of days, a
+// date, or the ISO text a stored request brings; 0 for none.
+TDateTime DatumParametru(const TKFilterParam& param);
 
 // What a description names with the session: an object by its ID, a key
 // by its text in a code list of the data dictionary ("?" for a key the

@@ -79,23 +79,6 @@ TKDatovySlovnik* Slovnik(TKSQLConnection* session)
     return info ? info->DatovySlovnik() : nullptr;
 }
 
-// A date as the whole day it falls on: a number of days, a date, or the
-// ISO text a stored request brings; 0 for none.
-TDateTime DatumParametru(const TKFilterParam& param)
-{
-    const QVariant hodnota = param.Value();
-    if (hodnota.typeId() == QMetaType::QDate)
-        return FromQDate(hodnota.toDate());
-    if (hodnota.typeId() == QMetaType::QDateTime)
-        return std::floor(FromQDateTime(hodnota.toDateTime()));
-    bool ok = false;
-    const double cislo = hodnota.toString().trimmed().toDouble(&ok);
-    if (ok)
-        return cislo > 0 ? std::floor(cislo) : 0;
-    const QDate datum = QDate::fromString(hodnota.toString().trimmed(), Qt::ISODate);
-    return datum.isValid() ? FromQDate(datum) : 0;
-}
-
 bool JeVypnuto(const TKFilterParams& params, const QString& jmeno)
 {
     return !DejAktivniParam(params, jmeno);
