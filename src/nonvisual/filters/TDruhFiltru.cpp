@@ -151,7 +151,11 @@ QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConne
 
 TDateTime DatumParametru(const TKFilterParam& param)
 {
-    const QVariant hodnota = param.Value();
+    return DatumHodnoty(param.Value());
+}
+
+TDateTime DatumHodnoty(const QVariant& hodnota)
+{
     if (hodnota.typeId() == QMetaType::QDate)
         return FromQDate(hodnota.toDate());
     if (hodnota.typeId() == QMetaType::QDateTime)

@@ -109,6 +109,7 @@ bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QS
 // A date parameter as the whole day it falls on: a number of days, a
 // date, or the ISO text a stored request brings; 0 for none.
 TDateTime DatumParametru(const TKFilterParam& param);
+TDateTime DatumHodnoty(const QVariant& hodnota);
 
 // What a description names with the session: an object by its ID, a key
 // by its text in a code list of the data dictionary ("?" for a key the

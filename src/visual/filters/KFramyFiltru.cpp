@@ -4,11 +4,15 @@
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelObjVyrob.h"
+#include "visual/filters/TFrameFiltPanelObjedDod.h"
+#include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltryObec.h"
@@ -63,6 +67,9 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
     Registruj<TFrameFiltPanelKomun>(TDruhFiltruKomun::Druh());
     Registruj<TFrameFiltPanelKontakt>(TDruhFiltruKontakt::Druh());
+    Registruj<TFrameFiltPanelObjedDod>(TDruhFiltruObjednavky::ObjedDod());
+    Registruj<TFrameFiltPanelObjedZak>(TDruhFiltruObjednavky::ObjedZak());
+    Registruj<TFrameFiltPanelObjVyrob>(TDruhFiltruObjednavky::ObjVyrob());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };

@@ -6,6 +6,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarKomunikace.h"
 #include "visual/filters/TKXFilterBarSmlouva.h"
 
@@ -18,21 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QCheckBox* Tristavovy(const QString& popisek, QWidget* parent)
-{
-    auto* box = new QCheckBox(popisek, parent);
-    box->setTristate(true);
-    box->setCheckState(Qt::PartiallyChecked);
-    return box;
-}
-
-QCheckBox* Zaskrtnuty(const QString& popisek, QWidget* parent)
-{
-    auto* box = new QCheckBox(popisek, parent);
-    box->setChecked(true);
-    return box;
-}
 
 TKComboCiselnik* Ciselnik(const QString& jmeno, QWidget* parent)
 {
@@ -57,30 +43,27 @@ TFrameFiltPanelKomun::TFrameFiltPanelKomun(QWidget* parent)
       FRbAktual(new QRadioButton(QStringLiteral("Aktuální"), FGrObchod)),
       FRbVse(new QRadioButton(QStringLiteral("Všechny"), FGrObchod)),
       FRbNerozlis(new QRadioButton(QStringLiteral("Bez omezení"), FGrObchod)),
-      FLbResitel(new QLabel(QStringLiteral("Řeší"), FGrObchod)), FResitel(new TKComboUzivatel(FGrObchod)),
+      FLbResitel(new QLabel(QStringLiteral("Řeší"), FGrObchod)), FResitel(ComboUzivatelu(FGrObchod)),
       FGrPosta(new QGroupBox(QStringLiteral("Pošta"), this)),
-      FPrijata(Zaskrtnuty(QStringLiteral("Přijatá"), FGrPosta)),
-      FOdeslana(Zaskrtnuty(QStringLiteral("Odeslaná"), FGrPosta)),
-      FSkutPrijat(Tristavovy(QStringLiteral("Skutečně přišlo"), FGrPosta)),
-      FSkutOdeslan(Tristavovy(QStringLiteral("Skutečně odešlo"), FGrPosta)), FPostak(new TKEditObjekt(FGrPosta)),
-      FDoporucene(Tristavovy(QStringLiteral("Doporučeně"), FGrPosta)),
-      FHromadna(Tristavovy(QStringLiteral("Hromadná"), FGrPosta)),
-      FZnamky(Tristavovy(QStringLiteral("Uhrazeno známkami"), FGrPosta)),
-      FDodejka(Tristavovy(QStringLiteral("S dodejkou"), FGrPosta)),
+      FPrijata(ZaskrtnutyBox(QStringLiteral("Přijatá"), FGrPosta)),
+      FOdeslana(ZaskrtnutyBox(QStringLiteral("Odeslaná"), FGrPosta)),
+      FSkutPrijat(TristavovyBox(QStringLiteral("Skutečně přišlo"), FGrPosta)),
+      FSkutOdeslan(TristavovyBox(QStringLiteral("Skutečně odešlo"), FGrPosta)), FPostak(new TKEditObjekt(FGrPosta)),
+      FDoporucene(TristavovyBox(QStringLiteral("Doporučeně"), FGrPosta)),
+      FHromadna(TristavovyBox(QStringLiteral("Hromadná"), FGrPosta)),
+      FZnamky(TristavovyBox(QStringLiteral("Uhrazeno známkami"), FGrPosta)),
+      FDodejka(TristavovyBox(QStringLiteral("S dodejkou"), FGrPosta)),
       FPrepravce(Ciselnik(QStringLiteral("POSTA_PREPRA"), FGrPosta)),
       FBaleni(Ciselnik(QStringLiteral("POSTA_BALENI"), FGrPosta)), FCisloProti(new QLineEdit(FGrPosta)),
       FGrTridy(new QGroupBox(QStringLiteral("Zobrazit druh"), this)),
-      FDruhy{Zaskrtnuty(QStringLiteral("Zpráva"), FGrTridy), Zaskrtnuty(QStringLiteral("Hovor"), FGrTridy),
-             Zaskrtnuty(QStringLiteral("Dotazník"), FGrTridy), Zaskrtnuty(QStringLiteral("Pošta běžná"), FGrTridy)},
+      FDruhy{ZaskrtnutyBox(QStringLiteral("Zpráva"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Hovor"), FGrTridy),
+             ZaskrtnutyBox(QStringLiteral("Dotazník"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Pošta běžná"), FGrTridy)},
       FGrHovor(new QGroupBox(QStringLiteral("Hovor"), this)),
-      FPlanovany(Tristavovy(QStringLiteral("Plánovaný"), FGrHovor)),
-      FUskutecneny(Tristavovy(QStringLiteral("Uskutečněný"), FGrHovor))
+      FPlanovany(TristavovyBox(QStringLiteral("Plánovaný"), FGrHovor)),
+      FUskutecneny(TristavovyBox(QStringLiteral("Uskutečněný"), FGrHovor))
 {
     FRbNerozlis->setChecked(true);
-    FResitel->SetPovinnyUdaj(false);
     FResitel->SetVcetneLumraSystem(false);
-    FResitel->SetAutoLoginIdOnError(false);
-    FResitel->SetDatabase(DejKSQLConnection());
     FPostak->SetKodTridy(QStringLiteral("OBSU"));
 
     auto* obchod = new QVBoxLayout(FGrObchod);

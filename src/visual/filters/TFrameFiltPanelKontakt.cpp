@@ -6,6 +6,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
 #include "visual/filters/KRegionyFiltru.h"
+#include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarKontakty.h"
 #include "visual/filters/TKXFilterBarSmlouva.h"
 
@@ -19,21 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QCheckBox* Tristavovy(const QString& popisek, QWidget* parent)
-{
-    auto* box = new QCheckBox(popisek, parent);
-    box->setTristate(true);
-    box->setCheckState(Qt::PartiallyChecked);
-    return box;
-}
-
-QCheckBox* Zaskrtnuty(const QString& popisek, QWidget* parent)
-{
-    auto* box = new QCheckBox(popisek, parent);
-    box->setChecked(true);
-    return box;
-}
 
 const QStringList& DruhoveParametry()
 {
@@ -55,21 +41,21 @@ TFrameFiltPanelKontakt::TFrameFiltPanelKontakt(QWidget* parent)
       FPohlNesledovat(new QRadioButton(QStringLiteral("Bez omezení"), FGrPohledavky)),
       FPohledavka(new QLineEdit(QStringLiteral("0"), FGrPohledavky)),
       FGrOrgan(new QGroupBox(QStringLiteral("Organizace"), this)), FPravForma(new TKComboCiselnik(FGrOrgan)),
-      FBanka(Tristavovy(QStringLiteral("Banka"), FGrOrgan)), FZdravPoj(Tristavovy(QStringLiteral("Zdrav. poj."), FGrOrgan)),
+      FBanka(TristavovyBox(QStringLiteral("Banka"), FGrOrgan)), FZdravPoj(TristavovyBox(QStringLiteral("Zdrav. poj."), FGrOrgan)),
       FPocZamOd(new QLineEdit(FGrOrgan)), FPocZamDo(new QLineEdit(FGrOrgan)), FDic(new QLineEdit(FGrOrgan)),
-      FGrOsoby(new QGroupBox(QStringLiteral("Osoby"), this)), FUziv(Tristavovy(QStringLiteral("Uživatelé"), FGrOsoby)),
-      FZames(Tristavovy(QStringLiteral("Zaměstnanci"), FGrOsoby)),
-      FRodina(Zaskrtnuty(QStringLiteral("Včetně členů rodin"), FGrOsoby)),
-      FObrazek(Tristavovy(QStringLiteral("Obrázek"), this)), FMail(Tristavovy(QStringLiteral("Výchozí e-mail"), this)),
+      FGrOsoby(new QGroupBox(QStringLiteral("Osoby"), this)), FUziv(TristavovyBox(QStringLiteral("Uživatelé"), FGrOsoby)),
+      FZames(TristavovyBox(QStringLiteral("Zaměstnanci"), FGrOsoby)),
+      FRodina(ZaskrtnutyBox(QStringLiteral("Včetně členů rodin"), FGrOsoby)),
+      FObrazek(TristavovyBox(QStringLiteral("Obrázek"), this)), FMail(TristavovyBox(QStringLiteral("Výchozí e-mail"), this)),
       FGrTridy(new QGroupBox(QStringLiteral("Zobrazit druh"), this)),
-      FDruhy{Zaskrtnuty(QStringLiteral("Osoba"), FGrTridy), Zaskrtnuty(QStringLiteral("Organizace"), FGrTridy),
-             Zaskrtnuty(QStringLiteral("Organ. jednotka"), FGrTridy), Zaskrtnuty(QStringLiteral("Skupina uživ."), FGrTridy),
-             Zaskrtnuty(QStringLiteral("Distrib. seznam"), FGrTridy)},
+      FDruhy{ZaskrtnutyBox(QStringLiteral("Osoba"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Organizace"), FGrTridy),
+             ZaskrtnutyBox(QStringLiteral("Organ. jednotka"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Skupina uživ."), FGrTridy),
+             ZaskrtnutyBox(QStringLiteral("Distrib. seznam"), FGrTridy)},
       FGrElAdresy(new QGroupBox(QStringLiteral("El. adresy"), this)),
-      FExistMail(Tristavovy(QStringLiteral("Existuje mail. adr."), FGrElAdresy)),
-      FExistFax(Tristavovy(QStringLiteral("Existuje fax. číslo"), FGrElAdresy)),
-      FExistTel(Tristavovy(QStringLiteral("Existuje tel. číslo"), FGrElAdresy)), FKlasif(new TKComboCiselnik(this)),
-      FObchodnik(new TKComboUzivatel(this))
+      FExistMail(TristavovyBox(QStringLiteral("Existuje mail. adr."), FGrElAdresy)),
+      FExistFax(TristavovyBox(QStringLiteral("Existuje fax. číslo"), FGrElAdresy)),
+      FExistTel(TristavovyBox(QStringLiteral("Existuje tel. číslo"), FGrElAdresy)), FKlasif(new TKComboCiselnik(this)),
+      FObchodnik(ComboUzivatelu(this))
 {
     FZeme->setToolTip(QStringLiteral("Země"));
     FKraj->setToolTip(QStringLiteral("Kraj"));
@@ -89,9 +75,6 @@ TFrameFiltPanelKontakt::TFrameFiltPanelKontakt(QWidget* parent)
         combo->SetPovinny(false);
     FPravForma->SetJmenoCiselniku(QStringLiteral("PRAV_FORMA"));
     FKlasif->SetJmenoCiselniku(QStringLiteral("KLASIF_ZAKAZ"));
-    FObchodnik->SetPovinnyUdaj(false);
-    FObchodnik->SetAutoLoginIdOnError(false);
-    FObchodnik->SetDatabase(DejKSQLConnection());
 
     auto* region = new QVBoxLayout(FGrRegion);
     for (QWidget* w : std::initializer_list<QWidget*>{FRegion, FZeme, FKraj, FOkres})

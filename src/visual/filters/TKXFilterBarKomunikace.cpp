@@ -3,6 +3,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "visual/controls/KComboUzivatel.h"
+#include "visual/filters/KPrvkyFiltru.h"
 
 #include <QComboBox>
 
@@ -30,11 +31,8 @@ void TKXFilterBarKomunikace::VytvorPolozky()
     addWidget(FComboObchod);
     PridejPopisek(QString());
     PridejPopisek(QStringLiteral("Řeší"));
-    FComboResitel = new TKComboUzivatel(this);
+    FComboResitel = ComboUzivatelu(this);
     FComboResitel->setObjectName(QStringLiteral("ComboResitel"));
-    FComboResitel->SetPovinnyUdaj(false);
-    FComboResitel->SetAutoLoginIdOnError(false);
-    FComboResitel->SetDatabase(DejKSQLConnection());
     FComboResitel->setMinimumWidth(120);
     connect(FComboResitel, &QComboBox::activated, this, &TKXFilterBarKomunikace::DoVisualToParams);
     addWidget(FComboResitel);
