@@ -9,18 +9,28 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "platform/data/TBasicAction.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/controls/KComboUzivatel.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
+#include "visual/filters/TFrameFiltPanelKomun.h"
+#include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelObjVyrob.h"
+#include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TKFiltrSection.h"
 #include "visual/filters/TKXFilterBarDokumenty.h"
+#include "visual/filters/TKXFilterBarKomunikace.h"
+#include "visual/filters/TKXFilterBarKontakty.h"
+#include "visual/filters/TKXFilterBarSmlouva.h"
 #include "visual/filters/TKXFilterBarObjekt.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,6 +249,131 @@ TEST_F(TKPanelFiltryTest, DocumentFrameAndBar)
     bar->ComboDruh()->setCurrentIndex(2);
     EXPECT_TRUE(dokum->EdtPripona()->isEnabled());
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("FILE_EXT_DOKUM = \"RTF\""));
+}
+
+// The communication frame shows its groups by the exact class; the
+// opportunity chosen on the bar shows in the frame.
+TEST_F(TKPanelFiltryTest, CommunicationFrameAndBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBKOBP"));
+    auto* komun = qobject_cast<TFrameFiltPanelKomun*>(panel->FrameFiltrStand());
+    ASSERT_NE(komun, nullptr);
+    EXPECT_FALSE(komun->GrBoxPosta()->isHidden());
+    EXPECT_TRUE(komun->KGrBoxHovor()->isHidden());
+    EXPECT_TRUE(komun->KGrBoxTridy()->isHidden());
+    EXPECT_EQ(panel->DejFiltPole(kfsStandardni, QStringLiteral("NAZEV_OBJCT")), QStringLiteral("NAZEV_OBJCT, DO_POSTA"));
+    QTest::mouseClick(komun->ChBoxPrijata(), Qt::LeftButton);
+    EXPECT_FALSE(komun->ChBoxSkutPrijat()->isEnabled());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("DO_POSTA = \"O\""));
+    QTest::mouseClick(komun->ChBoxOdeslana(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("false"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Popis(), QStringLiteral("žádná pošta"));
+
+    auto* bar = qobject_cast<TKXFilterBarKomunikace*>(komun->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->ComboResitel()->isEnabled());
+    bar->ComboObchod()->setFocus();
+    QTest::keyClick(bar->ComboObchod(), Qt::Key_Home);
+    EXPECT_TRUE(komun->RbAktual()->isChecked());
+    EXPECT_TRUE(bar->ComboResitel()->isEnabled());
+    EXPECT_FALSE(komun->ComboResitel()->isHidden());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("ID_OBCHOD_KOMUN <> null and false"));
+    QTest::mouseClick(komun->RbNerozlis(), Qt::LeftButton);
+    EXPECT_EQ(bar->ComboObchod()->currentIndex(), 2);
+    EXPECT_TRUE(komun->ComboResitel()->isHidden());
+
+    panel->SetKodTridy(QStringLiteral("OBKO"));
+    EXPECT_TRUE(komun->GrBoxPosta()->isHidden());
+    EXPECT_FALSE(komun->KGrBoxTridy()->isHidden());
+    // The post choices stay set but no longer filter the mixed list.
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+    QTest::mouseClick(komun->DruhoveBoxy()[1], Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("TRIDA_OBJCT <> \"OBKOHV\""));
+}
+
+// Bank and health insurer lift each other's restriction; the region chain
+// reloads level by level, and the bar follows the frame's region.
+TEST_F(TKPanelFiltryTest, ContactFrameAndRegionBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    auto* kontakt = qobject_cast<TFrameFiltPanelKontakt*>(panel->FrameFiltrStand());
+    ASSERT_NE(kontakt, nullptr);
+    EXPECT_FALSE(kontakt->GrBoxOrgan()->isHidden());
+    EXPECT_TRUE(kontakt->GroupBoxOsoby()->isHidden());
+    EXPECT_TRUE(kontakt->KGrBoxTridy()->isHidden());
+    QTest::mouseClick(kontakt->ChBoxBanka(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("BANKA_ORGAN"));
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    EXPECT_EQ(kontakt->ChBoxBanka()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("ZDRAV_POJ_ORGAN"));
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    EXPECT_EQ(kontakt->ChBoxZdravPoj()->checkState(), Qt::PartiallyChecked);
+
+    EXPECT_TRUE(kontakt->LoCoZeme()->isHidden());
+    QTest::mouseClick(kontakt->ChBoxZemeKrajOkres(), Qt::LeftButton);
+    EXPECT_FALSE(kontakt->LoCoZeme()->isHidden());
+    ASSERT_GT(kontakt->LoCoZeme()->findData(QStringLiteral("CZ")), 0);
+    EXPECT_EQ(kontakt->LoCoKraj()->count(), 1);
+    kontakt->LoCoZeme()->setCurrentIndex(kontakt->LoCoZeme()->findData(QStringLiteral("CZ")));
+    kontakt->LoCoZemeChange();
+    EXPECT_EQ(kontakt->LoCoKraj()->count(), 15);
+    kontakt->LoCoKraj()->setCurrentIndex(kontakt->LoCoKraj()->findData(QStringLiteral("JHM")));
+    kontakt->LoCoKrajChange();
+    EXPECT_GT(kontakt->LoCoOkres()->findData(QStringLiteral("BM")), 0);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("STAT_1_SUBJC = \"CZ\" and KRAJ_1_SUBJC = \"JHM\""));
+
+    auto* bar = qobject_cast<TKXFilterBarKontakty*>(kontakt->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->ComboZeme()->currentData().toString(), QStringLiteral("CZ"));
+    EXPECT_EQ(bar->ComboKraj()->currentData().toString(), QStringLiteral("JHM"));
+    EXPECT_GT(bar->ComboOkres()->findData(QStringLiteral("BM")), 0);
+    // "<neurčeno>" on the bar switches the region off.
+    bar->ComboZeme()->setFocus();
+    QTest::keyClick(bar->ComboZeme(), Qt::Key_Home);
+    EXPECT_FALSE(kontakt->ChBoxZemeKrajOkres()->isChecked());
+    EXPECT_EQ(bar->ComboKraj()->count(), 1);
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+}
+
+// Unchecking acceptance empties and locks its dates; the bar and the frame
+// change one parameter; the untouched kind combo gives no kind condition.
+TEST_F(TKPanelFiltryTest, OrderFramesAndBars)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    auto* zak = qobject_cast<TFrameFiltPanelObjedZak*>(panel->FrameFiltrStand());
+    ASSERT_NE(zak, nullptr);
+    zak->DtPickPrijataOd()->setDate(QDate(2026, 3, 5));
+    QTest::mouseClick(zak->ChBoxObjPrijata(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("START_SMLOU <> null and  DAT_VZNIK_OBJCT >= DATE'2026-03-05'"));
+    QTest::mouseClick(zak->ChBoxObjPrijata(), Qt::LeftButton);
+    EXPECT_TRUE(zak->DtPickPrijataOd()->isReadOnly());
+    EXPECT_EQ(zak->DtPickPrijataOd()->date(), zak->DtPickPrijataOd()->minimumDate());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("START_SMLOU = null"));
+    auto* bar = qobject_cast<TKXFilterBarObjZakaz*>(zak->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->CheckBox(QStringLiteral("CheckPrijata"))->checkState(), Qt::Unchecked);
+    QTest::mouseClick(bar->CheckBox(QStringLiteral("CheckVykryta")), Qt::LeftButton);
+    EXPECT_EQ(zak->ChBoxObjVykryta()->checkState(), Qt::Checked);
+    QTest::mouseClick(zak->RBVykryti()[2], Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true and \"23\" .=. Lze_Vykryt_Objed_Zakaz(ID_OBJCT)"));
+
+    panel->SetKodTridy(QStringLiteral("OBDMSMBV"));
+    auto* vyroba = qobject_cast<TFrameFiltPanelObjVyrob*>(panel->FrameFiltrStand());
+    ASSERT_NE(vyroba, nullptr);
+    auto* barVyroby = qobject_cast<TKXFilterBarObjVyrob*>(vyroba->FilterBar());
+    ASSERT_NE(barVyroby, nullptr);
+    QTest::mouseClick(barVyroby->CheckBox(QStringLiteral("CheckSchvaleniVyr")), Qt::LeftButton);
+    EXPECT_EQ(vyroba->KChBoxSchvaleniVyr()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("SCHVALENI_VYROBY_SMLBV"));
 }
 
 // The window "Filtry": the list takes the filters only when applied; the
