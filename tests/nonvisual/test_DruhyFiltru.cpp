@@ -5,6 +5,7 @@
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -299,11 +300,11 @@ TEST(TDruhFiltruKontakt, RegionOrganisationPersonKindsAndAddresses)
                      QStringLiteral("NAZEV_OBJCT, STAT_1_SUBJC, KRAJ_1_SUBJC, OKRES_1_SUBJC")},
                     {"region codes while it is off", su, {region[1], region[2]}, QString(), QString(), Nazev},
                     {"all receivables", os, {{typ, QStringLiteral("RbPohlVsechny")}, {castka, QStringLiteral("1000")}},
-                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"V\") >= 1000.00"),
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"V\") >= 1000"),
                      QStringLiteral("Pohledávka je větší nebo rovna 1000"), Nazev},
                     {"overdue with a decimal comma", org,
                      {{typ, QStringLiteral("RbPohlPoSplat")}, {castka, QStringLiteral(" 12,5 ")}},
-                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"P\") >= 12.50"),
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"P\") >= 12.5"),
                      QStringLiteral("Pohledávka po splatnosti je větší nebo rovna 12.5"), Nazev},
                     {"an amount without the choice", org, {{castka, QStringLiteral("50")}}, QString(), QString(), Nazev},
                     {"any VAT number", org, {{dic, QStringLiteral("*")}}, QStringLiteral("VATNO_ORGAN <> NULL"),
@@ -484,6 +485,91 @@ TEST(TDruhFiltruObjednavky, BadStoredValuesAreTold)
     EXPECT_EQ(chyby.size(), 2) << chyby.join(QLatin1Char('|')).toStdString();
 }
 
+TEST(TDruhFiltruPredmety, ItemsByPricePersonsAndLocation)
+{
+    const QString kod = QStringLiteral("OBPR");
+    const QString soucasne = QStringLiteral("\r\n a současně \r\n");
+    OverPripady(TDruhFiltruPredmety::Predmet(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"zero equals the start", kod, {{QStringLiteral("CENA_OD"), 0.0}}, QString(), QString(), Nazev},
+                    {"lower price", kod, {{QStringLiteral("CENA_OD"), 150.0}}, QStringLiteral("CENA_NM_PREDM >= 150"),
+                     QStringLiteral("Cena je větší nebo rovna 150"), QStringLiteral("NAZEV_OBJCT, CENA_NM_PREDM")},
+                    {"stored decimal comma", kod, {{QStringLiteral("CENA_OD"), QStringLiteral("12,5")}},
+                     QStringLiteral("CENA_NM_PREDM >= 12.5"), QStringLiteral("Cena je větší nebo rovna 12.5"),
+                     QStringLiteral("NAZEV_OBJCT, CENA_NM_PREDM")},
+                    {"an emptied upper edit is no bound", kod, {{QStringLiteral("CENA_DO"), QVariant()}}, QString(),
+                     QString(), Nazev},
+                    {"persons and location", kod,
+                     {{QStringLiteral("ID_VYROBCE"), QStringLiteral("11")},
+                      {QStringLiteral("ID_VZOR_PRODUKT"), QStringLiteral("12")},
+                      {QStringLiteral("ID_VLASTNIK_PREDMET"), QStringLiteral("13")},
+                      {QStringLiteral("ID_UMISTENI"), QStringLiteral("14")},
+                      {QStringLiteral("TYP_UMISTENI"), QStringLiteral("SK")}},
+                     QStringLiteral("ID_VYROBCE_PREDM = 11 and ID_PRODU_PREDM = 12 and ID_VLASTNIK_PREDM = 13 and "
+                                    "ID_UMISTENI_PREDM = 14 and TYP_UMISTENI_PREDM = \"SK\""),
+                     QStringLiteral("Výrobcem je 11") + soucasne + QStringLiteral("Vzorový produkt je 12") + soucasne
+                         + QStringLiteral("Vlastník předmětu je = 13") + soucasne
+                         + QStringLiteral("Umístění předmětu je = 14") + soucasne
+                         + QStringLiteral("Typ umístění předmětu je = \"SK\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_VYROBCE_PREDM, ID_PRODU_PREDM, ID_VLASTNIK_PREDM, "
+                                    "ID_UMISTENI_PREDM, TYP_UMISTENI_PREDM")},
+                });
+}
+
+TEST(TDruhFiltruPredmety, FixedAssets)
+{
+    const QString kod = QStringLiteral("OBPRMJ");
+    const QString soucasne = QStringLiteral("\r\n a současně \r\n");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(TDruhFiltruPredmety::Majetek(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    // After the state the next fragment stays on its line.
+                    {"in use, then an account", kod,
+                     {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}, {QStringLiteral("UCET_EVID"), QStringLiteral("02'2")}},
+                     QStringLiteral("    START_PORIZENI_MAJET AND     START_UZIVANI_MAJET AND NOT VYRAZEN_Z_EVID_MAJET and "
+                                    "UCET_EVID_MAJET = \"02'2\""),
+                     QStringLiteral("Stav majetku: U a současně Evidenční účet je 02'2"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET, "
+                                    "UCET_EVID_MAJET")},
+                    {"side evidence restricts the form", kod, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("E")}},
+                     QStringLiteral("FORMA_EVID_MAJET = \"V\""), QStringLiteral("Stav majetku: E"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                    {"never acquired", kod, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("N")}},
+                     QStringLiteral("NOT START_PORIZENI_MAJET AND NOT START_UZIVANI_MAJET AND NOT VYRAZEN_Z_EVID_MAJET"),
+                     QStringLiteral("Stav majetku: N"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                    {"carer, form, group, centre and flags", kod,
+                     {{QStringLiteral("ID_PECUJE_PREDM"), QStringLiteral("21")},
+                      {QStringLiteral("FORMA_EVID_MAJET"), QStringLiteral("U")},
+                      {QStringLiteral("STREDISKO"), QStringLiteral("S1")},
+                      {QStringLiteral("ODPIS_SKUPINA"), QStringLiteral("02")},
+                      {QStringLiteral("HMOTNY_MAJ"), 0},
+                      {QStringLiteral("START_UZIVANI"), stav(1)},
+                      {QStringLiteral("VYRAZEN_Z_EVID"), stav(0)}},
+                     QStringLiteral("ID_PECUJE_PREDM = 21 and FORMA_EVID_MAJET = \"U\" and STRED_MAJET = \"S1\" and "
+                                    "ODPIS_SKUP_MAJET = \"02\" and NOT HMOTNY_MAJET and START_UZIVANI_MAJET and "
+                                    "NOT VYRAZEN_Z_EVID_MAJET"),
+                     QStringLiteral("O předmět pečuje 21") + soucasne + QStringLiteral("Forma evidence je U") + soucasne
+                         + QStringLiteral("Evidenční středisko S1") + soucasne + QStringLiteral("Odpis. skupina je 02")
+                         + soucasne + QStringLiteral("Majetek není hmotný") + soucasne
+                         + QStringLiteral("Užívání zahájeno = ANO") + soucasne + QStringLiteral("Vyřazen z evidence = NE"),
+                     QStringLiteral("NAZEV_OBJCT, ID_PECUJE_PREDM, FORMA_EVID_MAJET, STRED_MAJET, ODPIS_SKUP_MAJET, "
+                                    "HMOTNY_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                });
+}
+
+TEST(TDruhFiltruPredmety, APriceThatIsNoNumberIsTold)
+{
+    auto params = Parametry(TDruhFiltruPredmety::Predmet(), {{QStringLiteral("CENA_OD"), QStringLiteral("0 or 1=1")},
+                                                            {QStringLiteral("CENA_DO"), QStringLiteral("99")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruPredmety::Predmet().GetFiltVyraz(*params, QStringLiteral("OBPR"), &chyby),
+              QStringLiteral("CENA_NM_PREDM <= 99"));
+    EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -529,6 +615,8 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
         {"OBDMSMBVXX", &TDruhFiltruObjednavky::ObjVyrob()},
         {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
+        {"OBPR", &TDruhFiltruPredmety::Predmet()},
+        {"OBPRMJ", &TDruhFiltruPredmety::Majetek()},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(GetDruhFiltPanelu(QString::fromLatin1(c.kod)), c.druh) << c.kod;
@@ -909,6 +997,37 @@ TEST_F(DruhyFiltruServerTest, OrderConditionsSelectTheirOrders)
               QStringList{QStringLiteral("Rozpracovaná výroba")});
     auto params = Parametry(zak, {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}});
     EXPECT_EQ(zak.GetFiltPopis(*params, bz, session), QStringLiteral("Druh objednávky Rámcová objednávka"));
+}
+
+TEST_F(DruhyFiltruServerTest, ItemAndAssetConditionsSelectTheirAssets)
+{
+    const QString stroj = Objekt("OBPRMJ", "Stroj");
+    const QString auto_ = Objekt("OBPRMJ", "Auto");
+    Prikazy(QStringLiteral("UPDATE TPREDM SET CENA_NM_PREDM = 150000, ID_VYROBCE_PREDM = %1, TYP_UMISTENI_PREDM = 'SK' "
+                           "WHERE ID_PREDM = %2; "
+                           "UPDATE TPREDM SET CENA_NM_PREDM = 12.5 WHERE ID_PREDM = %3; "
+                           "UPDATE TMAJET SET START_PORIZENI_MAJET = true, START_UZIVANI_MAJET = true, "
+                           "UCET_EVID_MAJET = '022''1' WHERE ID_MAJET = %2; "
+                           "UPDATE TMAJET SET FORMA_EVID_MAJET = 'V', HMOTNY_MAJET = false WHERE ID_MAJET = %3")
+                .arg(partner, stroj, auto_));
+    const auto& predmet = TDruhFiltruPredmety::Predmet();
+    const auto& majetek = TDruhFiltruPredmety::Majetek();
+    const QString pr = QStringLiteral("OBPR");
+    const QString mj = QStringLiteral("OBPRMJ");
+    const QStringList jenStroj{QStringLiteral("Stroj")};
+    const QStringList jenAuto{QStringLiteral("Auto")};
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("CENA_OD"), 100.0}}), jenStroj);
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("CENA_DO"), QStringLiteral("12,5")}}), jenAuto);
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("ID_VYROBCE"), partner}, {QStringLiteral("TYP_UMISTENI"), QStringLiteral("SK")}}),
+              jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}}), jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("N")}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("E")}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("UCET_EVID"), QStringLiteral("022'1")}}), jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("HMOTNY_MAJ"), 0}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("START_UZIVANI"), QVariant::fromValue<quint8>(1)}}), jenStroj);
+    auto params = Parametry(majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}});
+    EXPECT_EQ(majetek.GetFiltPopis(*params, mj, session), QStringLiteral("Stav majetku: V užívání"));
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

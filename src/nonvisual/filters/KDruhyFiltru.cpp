@@ -6,6 +6,7 @@
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -57,6 +58,8 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedDod());
     RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedZak());
     RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjVyrob());
+    RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Predmet());
+    RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Majetek());
 }
 
 void ZrusDruhyFiltru()

@@ -12,7 +12,8 @@
 void TKSpojeniFiltru::Pridej(const QString& fragment)
 {
     if (!FPrvni)
-        FText += FOddelovac;
+        FText += FPristi.isNull() ? FOddelovac : FPristi;
+    FPristi = QString();
     FText += fragment;
     FPrvni = false;
 }
@@ -168,3 +169,20 @@ TDateTime DatumHodnoty(const QVariant& hodnota)
     return datum.isValid() ? FromQDate(datum) : 0;
 }
 
+
+QString CisloSql(double cislo)
+{
+    QString text = QString::number(cislo, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+bool CisloZTextu(const QString& text, double& cislo)
+{
+    bool ok = false;
+    cislo = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok;
+}

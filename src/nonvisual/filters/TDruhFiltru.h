@@ -72,6 +72,8 @@ class TKSpojeniFiltru {
 public:
     explicit TKSpojeniFiltru(QString oddelovac) : FOddelovac(std::move(oddelovac)) {}
     void Pridej(const QString& fragment);
+    // The separator before the next fragment only.
+    void PristiOddelovac(const QString& oddelovac) { FPristi = oddelovac; }
     QString Text() const { return FText; }
 
     // " and " of conditions; the line break, " a zároveň " and a line break
@@ -81,6 +83,7 @@ public:
 
 private:
     QString FOddelovac;
+    QString FPristi;
     QString FText;
     bool FPrvni = true;
 };
@@ -110,6 +113,13 @@ bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QS
 // date, or the ISO text a stored request brings; 0 for none.
 TDateTime DatumParametru(const TKFilterParam& param);
 TDateTime DatumHodnoty(const QVariant& hodnota);
+
+// An amount as a numeric literal of SQL: a decimal point, no trailing
+// zeros ("150", "12.5").
+QString CisloSql(double cislo);
+// An amount typed by the user or stored: a decimal comma counts as a
+// point, blanks around go. False for text that is no number.
+bool CisloZTextu(const QString& text, double& cislo);
 
 // What a description names with the session: an object by its ID, a key
 // by its text in a code list of the data dictionary ("?" for a key the

@@ -82,14 +82,6 @@ QString TypPohledavky(const TKFilterParams& params)
     return typ == QLatin1String("RbPohlVsechny") || typ == QLatin1String("RbPohlPoSplat") ? typ : QString();
 }
 
-// A typed number: a decimal comma counts as a point, blanks around go.
-bool CisloZTextu(const QString& text, double& cislo)
-{
-    bool ok = false;
-    cislo = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return ok;
-}
-
 bool Castka(const TKFilterParams& params, double& castka, QStringList* chyby)
 {
     const TKFilterParam* p = params.DejParam(PohledavkaFloat);
@@ -109,11 +101,6 @@ bool PocetZamestnancu(const TKFilterParam& p, qint64& pocet, QStringList* chyby)
     if (!ok && chyby)
         *chyby << QStringLiteral("Počet zaměstnanců musí být celé číslo: \"%1\".").arg(p.Value().toString());
     return ok;
-}
-
-QString CisloSql(double cislo)
-{
-    return QString::number(cislo, 'f', 2);
 }
 
 void Deklaruj(TKFilterParams& params)
