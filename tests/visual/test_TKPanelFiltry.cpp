@@ -9,12 +9,16 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "platform/data/TBasicAction.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelMajetek.h"
+#include "visual/filters/TFrameFiltPanelPredmet.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
@@ -23,6 +27,7 @@
 #include "visual/filters/TKXFilterBarDokumenty.h"
 #include "visual/filters/TKXFilterBarKomunikace.h"
 #include "visual/filters/TKXFilterBarKontakty.h"
+#include "visual/filters/TKXFilterBarPredmety.h"
 #include "visual/filters/TKXFilterBarSmlouva.h"
 #include "visual/filters/TKXFilterBarObjekt.h"
 #include "visual/support/VisualFixture.h"
@@ -374,6 +379,76 @@ TEST_F(TKPanelFiltryTest, OrderFramesAndBars)
     QTest::mouseClick(barVyroby->CheckBox(QStringLiteral("CheckSchvaleniVyr")), Qt::LeftButton);
     EXPECT_EQ(vyroba->KChBoxSchvaleniVyr()->checkState(), Qt::Checked);
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("SCHVALENI_VYROBY_SMLBV"));
+}
+
+// Prices are read as numbers: a text that is none is told and the bound
+// kept, an emptied edit removes its bound. A warehouse location is chosen
+// among warehouses.
+TEST_F(TKPanelFiltryTest, ItemFrameAndBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPR"));
+    auto* predmet = qobject_cast<TFrameFiltPanelPredmet*>(panel->FrameFiltrStand());
+    ASSERT_NE(predmet, nullptr);
+    EXPECT_EQ(predmet->KEditCenaOd()->text(), QStringLiteral("0"));
+    const auto napis = [](QLineEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    napis(predmet->KEditCenaOd(), "12,5");
+    napis(predmet->KEditCenaDo(), "300");
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
+    napis(predmet->KEditCenaOd(), "levně");
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Cena musí být číslo"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
+    napis(predmet->KEditCenaOd(), "1");
+    predmet->KEditCenaDo()->clear();
+    predmet->KEditCenaDo()->setFocus();
+    QTest::keyClick(predmet->KEditCenaDo(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 1"));
+
+    predmet->KEditObjektUmist()->SetIdObjektu(QStringLiteral("77"));
+    TKComboCiselnik* typ = predmet->KCoCisTypUmisteni();
+    ASSERT_GE(typ->findText(QStringLiteral("Sklad")), 0);
+    typ->setCurrentIndex(typ->findText(QStringLiteral("Sklad")));
+    predmet->KCoCisTypUmisteniChange();
+    EXPECT_EQ(predmet->KEditObjektUmist()->KodTridy(), QStringLiteral("OBSLDKSK"));
+    EXPECT_TRUE(predmet->KEditObjektUmist()->IdObjektu().isEmpty());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 1 and TYP_UMISTENI_PREDM = \"SK\""));
+
+    auto* bar = qobject_cast<TKXFilterBarPredmety*>(predmet->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    bar->EditVzor()->SetIdObjektu(QStringLiteral("55"));
+    bar->EditVzor()->OnChangeOnExit(bar->EditVzor());
+    EXPECT_EQ(predmet->KEditObjektVzorMod()->IdObjektu(), QStringLiteral("55"));
+    predmet->KEditObjektVlast()->SetIdObjektu(QStringLiteral("66"));
+    predmet->KEditObjektVlast()->OnChangeOnExit(predmet->KEditObjektVlast());
+    EXPECT_EQ(bar->EditVlastnik()->IdObjektu(), QStringLiteral("66"));
+}
+
+TEST_F(TKPanelFiltryTest, AssetFrameAndBarShareTheUseFlag)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPRMJ"));
+    auto* majetek = qobject_cast<TFrameFiltPanelMajetek*>(panel->FrameFiltrStand());
+    ASSERT_NE(majetek, nullptr);
+    auto* bar = qobject_cast<TKXFilterBarMajetek*>(majetek->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->CheckBox(QStringLiteral("CheckUzivani")), Qt::LeftButton);
+    EXPECT_EQ(majetek->ChBoxUzivani()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("START_UZIVANI_MAJET"));
+    QTest::mouseClick(majetek->ChBoxUzivani(), Qt::LeftButton);
+    EXPECT_EQ(bar->CheckBox(QStringLiteral("CheckUzivani"))->checkState(), Qt::Unchecked);
+    majetek->EdUcetEvid()->setText(QStringLiteral("022'"));
+    majetek->EdUcetEvid()->setFocus();
+    QTest::keyClick(majetek->EdUcetEvid(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("UCET_EVID_MAJET = \"022'\" and NOT START_UZIVANI_MAJET"));
 }
 
 // The window "Filtry": the list takes the filters only when applied; the

@@ -6,10 +6,13 @@
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelMajetek.h"
+#include "visual/filters/TFrameFiltPanelPredmet.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
@@ -70,6 +73,8 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelObjedDod>(TDruhFiltruObjednavky::ObjedDod());
     Registruj<TFrameFiltPanelObjedZak>(TDruhFiltruObjednavky::ObjedZak());
     Registruj<TFrameFiltPanelObjVyrob>(TDruhFiltruObjednavky::ObjVyrob());
+    Registruj<TFrameFiltPanelPredmet>(TDruhFiltruPredmety::Predmet());
+    Registruj<TFrameFiltPanelMajetek>(TDruhFiltruPredmety::Majetek());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
