@@ -401,7 +401,7 @@ TEST_F(TKPanelFiltryTest, ItemFrameAndBar)
     napis(predmet->KEditCenaOd(), "12,5");
     napis(predmet->KEditCenaDo(), "300");
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
-    napis(predmet->KEditCenaOd(), "levně");
+    napis(predmet->KEditCenaOd(), "levne");
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Cena musí být číslo"));
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
