@@ -84,13 +84,11 @@ TFrameFiltPanelKontakt::TFrameFiltPanelKontakt(QWidget* parent)
         pohledavky->addWidget(w);
     auto* organ = new QFormLayout(FGrOrgan);
     organ->addRow(QStringLiteral("Právní forma"), FPravForma);
-    organ->addRow(FBanka, FZdravPoj);
-    auto* zam = new QHBoxLayout;
-    zam->addWidget(new QLabel(QStringLiteral("Od"), FGrOrgan));
-    zam->addWidget(FPocZamOd);
-    zam->addWidget(new QLabel(QStringLiteral("do"), FGrOrgan));
-    zam->addWidget(FPocZamDo);
-    organ->addRow(QStringLiteral("Počet zaměstnanců"), zam);
+    organ->addRow(FBanka);
+    organ->addRow(FZdravPoj);
+    organ->addRow(new QLabel(QStringLiteral("Počet zaměstnanců"), FGrOrgan));
+    organ->addRow(QStringLiteral("Od"), FPocZamOd);
+    organ->addRow(QStringLiteral("do"), FPocZamDo);
     organ->addRow(QStringLiteral("DIČ"), FDic);
     auto* osoby = new QVBoxLayout(FGrOsoby);
     for (QCheckBox* box : {FUziv, FZames, FRodina})

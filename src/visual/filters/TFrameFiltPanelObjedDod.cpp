@@ -9,23 +9,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-
-namespace {
-
-QWidget* DvaPickery(QDateEdit* od, QDateEdit* do_, QWidget* parent)
-{
-    auto* radek = new QWidget(parent);
-    auto* layout = new QHBoxLayout(radek);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(od);
-    layout->addWidget(new QLabel(QStringLiteral("do"), radek));
-    layout->addWidget(do_);
-    return radek;
-}
-
-} // namespace
 
 TFrameFiltPanelObjedDod::TFrameFiltPanelObjedDod(QWidget* parent)
     : TFrameFiltPanelObjedDod(TDruhFiltruObjednavky::ObjedDod(), parent)
@@ -44,9 +27,11 @@ TFrameFiltPanelObjedDod::TFrameFiltPanelObjedDod(const TDruhFiltru& druh, QWidge
     FUcelDod->SetJmenoCiselniku(QStringLiteral("UCEL_DODAV"));
     FRozvrzeni->addRow(QStringLiteral("Účel dodávky"), FUcelDod);
     FRozvrzeni->addRow(FPrijata);
-    FRozvrzeni->addRow(QStringLiteral("Přijata od"), DvaPickery(FPrijataOd, FPrijataDo, this));
+    FRozvrzeni->addRow(QStringLiteral("Přijata od"), FPrijataOd);
+    FRozvrzeni->addRow(QStringLiteral("do"), FPrijataDo);
     FRozvrzeni->addRow(FVykryta);
-    FRozvrzeni->addRow(QStringLiteral("Pož. dodání od"), DvaPickery(FDodaniOd, FDodaniDo, this));
+    FRozvrzeni->addRow(QStringLiteral("Pož. dodání od"), FDodaniOd);
+    FRozvrzeni->addRow(QStringLiteral("do"), FDodaniDo);
     connect(FUcelDod, &QComboBox::activated, this, &TFrameFiltPanelObjedDod::DoVisualToParams);
     connect(FPrijata, &QCheckBox::clicked, this, &TFrameFiltPanelObjedDod::ChBoxObjPrijataChange);
     connect(FVykryta, &QCheckBox::clicked, this, &TFrameFiltPanelObjedDod::DoVisualToParams);
