@@ -72,3 +72,13 @@ CREATE TABLE TOKRSY (
     PRIMARY KEY (ZEME_OKRSY, KRAJ_OKRSY, OKRES_OKRSY),
     FOREIGN KEY (ZEME_OKRSY, KRAJ_OKRSY) REFERENCES TKRAJE ON DELETE CASCADE
 );
+
+-- Whether the first address of a contact lies in the region: each code
+-- given (not empty) must match.
+CREATE FUNCTION Je_Kontakt_V_Regionu(IdKontaktu bigint, Zeme text, Kraj text, Okres text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdKontaktu
+        AND (coalesce(Zeme, '') = '' OR STAT_1_SUBJC = Zeme)
+        AND (coalesce(Kraj, '') = '' OR KRAJ_1_SUBJC = Kraj)
+        AND (coalesce(Okres, '') = '' OR OKRES_1_SUBJC = Okres))
+$$;

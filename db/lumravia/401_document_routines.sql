@@ -354,3 +354,11 @@ LANGUAGE sql STABLE AS $$
       AND d.STRANA_PAROV_DOKLA = CASE WHEN Druh = 'P' THEN 'M' ELSE 'D' END
       AND (Typ <> 'P' OR p.DAT_SPLAT_PARDO < coalesce(K, current_date))
 $$;
+
+-- Whether a delivery note belongs into the Intrastat agenda: its
+-- counterparty lies in another country of the European Union.
+CREATE FUNCTION DL_By_Mel_Byt_zarazen_do_ist(IdDolis bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT Dej_Oblast_Dle_Adresy(ID_PROTISTRANA_DOLIS) = 'E' FROM TDOLIS
+                     WHERE ID_DOLIS = IdDolis AND ID_PROTISTRANA_DOLIS IS NOT NULL), false)
+$$;

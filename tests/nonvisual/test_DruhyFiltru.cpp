@@ -1,5 +1,6 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
+#include "nonvisual/filters/TDruhFiltruDoklady.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 #include "nonvisual/filters/TDruhFiltruKomun.h"
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
@@ -570,6 +571,120 @@ TEST(TDruhFiltruPredmety, APriceThatIsNoNumberIsTold)
     EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
 }
 
+TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
+{
+    const QDate od(2026, 1, 1);
+    const QDate do_(2026, 1, 31);
+    const QString fa = QStringLiteral("OBDODDPR");
+    const QString pokladna = QStringLiteral("OBDOPEPO");
+    const QString sklad = QStringLiteral("OBDOSKVY");
+    const QString dl = QStringLiteral("OBDODLVY");
+    const QString in = QStringLiteral("OBDOIN");
+    const QString a = QStringLiteral(" a zároveň ");
+    const TNastaveni splatnost{{QStringLiteral("TERMIN_INDEX"), 4},
+                               {QStringLiteral("TERMIN_DATE_OD"), od},
+                               {QStringLiteral("TERMIN_DATE_DO"), do_}};
+    OverPripady(TDruhFiltruDoklady::Druh(),
+                {
+                    {"untouched", fa, {}, QString(), QString(), Nazev},
+                    // The due date is a moment: the last day counts whole.
+                    {"due date window", fa, splatnost,
+                     QStringLiteral(" DAT_SPLAT_PARDO  >= DATE'2026-01-01' and  DAT_SPLAT_PARDO  <= "
+                                    "TIMESTAMP'2026-01-31 23:59:59'"),
+                     QStringLiteral(" Datum splatnosti je větší nebo rovno ") + DateToStr(FromQDate(od)) + A
+                         + QStringLiteral(" Datum splatnosti je menší nebo rovno ") + DateToStr(FromQDate(do_)),
+                     QStringLiteral("NAZEV_OBJCT, DAT_SPLAT_PARDO")},
+                    {"issue date, one bound none", fa,
+                     {{QStringLiteral("TERMIN_INDEX"), 1}, {QStringLiteral("TERMIN_DATE_OD"), od},
+                      {QStringLiteral("TERMIN_DATE_DO"), 0}},
+                     QStringLiteral(" DAT_VYSTAV_DOKLA >= DATE'2026-01-01'"),
+                     QStringLiteral(" Datum vystavení je větší nebo rovno ") + DateToStr(FromQDate(od)),
+                     QStringLiteral("NAZEV_OBJCT, DAT_VYSTAV_DOKLA")},
+                    {"no term ignores the dates", fa,
+                     {{QStringLiteral("TERMIN_DATE_OD"), od}, {QStringLiteral("TERMIN_DATE_DO"), do_}}, QString(),
+                     QString(), Nazev},
+                    {"issued by a user", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsVystavil")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("42")}},
+                     QStringLiteral("Exists(SELECT ID_ZMNPV from TZMNPV index IDX_OBJCT_PRIZNAK_ZMNPV where "
+                                    "ID_OBJCT_ZMNPV = ID_OBJCT and PRIZNAK_ZMNPV = \"VYSTAVEN_DOKLA\" and HODNOTA_ZMNPV and "
+                                    "ID_UZIVA_ZMNPV = 42)"),
+                     QStringLiteral(" Vystavil 42"), Nazev},
+                    {"a stored person kind that names no button", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuNekdo")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("42")}},
+                     QString(), QString(), Nazev},
+                    {"responsible person", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuZodpovedOsoba")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("7")}},
+                     QStringLiteral(" ID_OWNUSR_OBJCT = 7"), QStringLiteral(" Zodpovědná osoba je 7"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OWNUSR_OBJCT")},
+                    {"issued, unpaid, VAT agenda without a description", fa,
+                     {{QStringLiteral("VYSTAVEN_CHBSTATE"), 1}, {QStringLiteral("UHRAZEN_CHBSTATE"), 0},
+                      {QStringLiteral("AGENDA_DPH_CHBSTATE"), 1}},
+                     QStringLiteral("PAN_VYSTAVEN_DOKLA = true and UHRAZEN_PARDO = false and DPH_AGENDA_DOKLA = true"),
+                     QStringLiteral("Doklad je vystaven") + A + QStringLiteral("Doklad není uhrazen"),
+                     QStringLiteral("NAZEV_OBJCT, PAN_VYSTAVEN_DOKLA, UHRAZEN_PARDO, DPH_AGENDA_DOKLA")},
+                    {"expense cash documents", pokladna, {{QStringLiteral("DRUH_DOKLADU"), 2}, {QStringLiteral("OTEC_OBJ"), QStringLiteral("5")}},
+                     QStringLiteral("PV_PODOK=\"V\" and  OTEC_OBJCT = 5"),
+                     QStringLiteral("Doklad je výdajový") + A + QStringLiteral("Otec objektu je 5"),
+                     QStringLiteral("NAZEV_OBJCT, OTEC_OBJCT")},
+                    {"neither direction", pokladna, {{QStringLiteral("DRUH_DOKLADU"), 0}}, QStringLiteral("false"),
+                     QStringLiteral("žádný doklad"), Nazev},
+                    {"warehouse receipts", sklad, {{QStringLiteral("DRUH_DOKLADU"), 1}},
+                     QStringLiteral("TRIDA_OBJCT=\"OBDOSKPR\""), QStringLiteral("Doklad je příjmový"), Nazev},
+                    {"invoices ignore the direction", fa, {{QStringLiteral("DRUH_DOKLADU"), 1}}, QString(), QString(), Nazev},
+                    {"quoted currency, VAT number and reference", fa,
+                     {{QStringLiteral("MENA_DOKLA"), QStringLiteral("E\"U")},
+                      {QStringLiteral("VATNO_ACTOR_DOKLA"), QStringLiteral("CZ'1")},
+                      {QStringLiteral("VASE_CISLO"), QStringLiteral("A1")}},
+                     QStringLiteral("VASE_CISLO_DOKLA .= \"A1\" and MENA_DOKLA = \"E\"\"U\" and VATNO_ACTOR_DOKLA = \"CZ'1\""),
+                     QStringLiteral("Vaše číslo začíná na \"A1\"") + a + QStringLiteral("Měna doklad = \"E\"U\"") + A
+                         + QStringLiteral("DIČ aktéra dokladu = \"CZ'1\""),
+                     QStringLiteral("NAZEV_OBJCT, VASE_CISLO_DOKLA, MENA_DOKLA, VATNO_ACTOR_DOKLA")},
+                    {"account prefix", fa, {{QStringLiteral("UCET_CHECKED"), true}, {QStringLiteral("UCET"), QStringLiteral("311")}},
+                     QStringLiteral("(UCET_MD_DOKLA .= \"311\" or UCET_DAL_DOKLA .= \"311\")"),
+                     QStringLiteral("Doklad pracuje s účtem 311"), QStringLiteral("NAZEV_OBJCT, UCET_MD_DOKLA, UCET_DAL_DOKLA")},
+                    {"actor's region", fa,
+                     {{QStringLiteral("REGION_CHECKED"), true}, {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                      {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")}},
+                     QStringLiteral("Je_Kontakt_V_Regionu(ID_ACTOR_DOKLA,\"CZ\",\"\",\"BM\")"),
+                     QStringLiteral("Stát je \"CZ\"") + A + QStringLiteral("Okres je \"BM\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_ACTOR_DOKLA")},
+                    {"Intrastat unchecked adds nothing", dl, {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 0}}, QString(), QString(), Nazev},
+                    {"Intrastat and counterparty", dl,
+                     {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 1}, {QStringLiteral("ID_PROTISTRANA_DL"), QStringLiteral("9")},
+                      {QStringLiteral("VYPORADAN_CHBSTATE"), 0}},
+                     QStringLiteral("VYPORADAN_DOLIS = false and ID_PROTISTRANA_DOLIS = 9 and "
+                                    "DL_By_Mel_Byt_zarazen_do_ist(ID_OBJCT)"),
+                     QStringLiteral("Dodací list není vypořádán") + A + QStringLiteral("Protistrana dod.listu je 9") + a
+                         + QStringLiteral("Mělo by se zařadit do agendy Intrastat"),
+                     QStringLiteral("NAZEV_OBJCT, VYPORADAN_DOLIS, ID_PROTISTRANA_DOLIS")},
+                    {"payroll document without its specialisation", in, {{QStringLiteral("INTDOK_SPECIAL"), QStringLiteral("M")}},
+                     QStringLiteral("SPECIALIZACE_DOKLI = \"M\""), QStringLiteral("Specializace je \"Mzdový doklad\""), Nazev},
+                    {"payroll specialisation", in,
+                     {{QStringLiteral("INTDOK_SPECIAL"), QStringLiteral("M")}, {QStringLiteral("INTDOK_SPECMZD"), QStringLiteral("V")}},
+                     QStringLiteral("SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI = \"V\""),
+                     QStringLiteral("Mzdová specializace je \"V\""), Nazev},
+                    {"advance for an order", QStringLiteral("OBDOZLVY"), {{QStringLiteral("ID_SMLOU_ZALIS"), QStringLiteral("33")},
+                                                                         {QStringLiteral("FORMA_UHRADY"), QStringLiteral("BP")}},
+                     QStringLiteral("ID_SMLOU_ZALIS = 33 and FORMA_UHR_PARDO = \"BP\""),
+                     QStringLiteral("Záloha je určena pro objedn. 33") + a + QStringLiteral("Forma úhrady BP"),
+                     QStringLiteral("NAZEV_OBJCT, FORMA_UHR_PARDO")},
+                });
+}
+
+TEST(TDruhFiltruDoklady, ATermIndexOutsideTheItemsIsToldPerBound)
+{
+    auto params = Parametry(TDruhFiltruDoklady::Druh(), {{QStringLiteral("TERMIN_INDEX"), 7},
+                                                         {QStringLiteral("TERMIN_DATE_OD"), QDate(2026, 1, 1)},
+                                                         {QStringLiteral("TERMIN_DATE_DO"), QDate(2026, 2, 1)},
+                                                         {QStringLiteral("OSOBA_ID"), QStringLiteral("1 or 1=1")},
+                                                         {QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuRefEt")}});
+    QStringList chyby;
+    EXPECT_TRUE(TDruhFiltruDoklady::Druh().GetFiltVyraz(*params, QStringLiteral("OBDODDPR"), &chyby).isEmpty());
+    EXPECT_EQ(chyby, (QStringList{QStringLiteral("Nesoulad hodnot v CoBoxTermin.Items!"),
+                                  QStringLiteral("Nesoulad hodnot v CoBoxTermin.Items!"),
+                                  QStringLiteral("Parametr OSOBA_ID filtru má neplatnou hodnotu \"1 or 1=1\".")}));
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -1028,6 +1143,70 @@ TEST_F(DruhyFiltruServerTest, ItemAndAssetConditionsSelectTheirAssets)
     EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("START_UZIVANI"), QVariant::fromValue<quint8>(1)}}), jenStroj);
     auto params = Parametry(majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}});
     EXPECT_EQ(majetek.GetFiltPopis(*params, mj, session), QStringLiteral("Stav majetku: V užívání"));
+}
+
+TEST_F(DruhyFiltruServerTest, DocumentConditionsSelectTheirInvoices)
+{
+    const QString vystavena = Objekt("OBDODDPR", "Faktura vystavená");
+    const QString nova = Objekt("OBDODDPR", "Faktura nová");
+    Prikazy(QStringLiteral("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true, ID_ACTOR_DOKLA = %1, VASE_CISLO_DOKLA = 'A-1', "
+                           "MENA_DOKLA = 'EUR' WHERE ID_DOKLA = %2; "
+                           "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) VALUES (%2, TIMESTAMP '2026-01-31 15:00:00') "
+                           "ON CONFLICT (ID_PARDO) DO UPDATE SET DAT_SPLAT_PARDO = TIMESTAMP '2026-01-31 15:00:00'; "
+                           "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) VALUES (%3, TIMESTAMP '2026-03-01 00:00:00') "
+                           "ON CONFLICT (ID_PARDO) DO UPDATE SET DAT_SPLAT_PARDO = TIMESTAMP '2026-03-01 00:00:00'; "
+                           "UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ', KRAJ_1_SUBJC = 'JHM' WHERE ID_SUBJC = %1; "
+                           "INSERT INTO TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_UZIVA_ZMNPV) "
+                           "VALUES (%2, 'VYSTAVEN_DOKLA', true, %1)")
+                .arg(partner, vystavena, nova));
+    const QString kod = QStringLiteral("OBDODDPR");
+    const auto& druh = TDruhFiltruDoklady::Druh();
+    const QStringList jenVystavena{QStringLiteral("Faktura vystavená")};
+    const QStringList jenNova{QStringLiteral("Faktura nová")};
+    const auto moje = [&](const TNastaveni& nastaveni) {
+        QStringList nazvy;
+        for (const QString& n : Nazvy(kod, druh, nastaveni))
+            if (n == jenVystavena[0] || n == jenNova[0])
+                nazvy << n;
+        return nazvy;
+    };
+    EXPECT_EQ(moje({{QStringLiteral("VYSTAVEN_CHBSTATE"), 1}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("VYSTAVEN_CHBSTATE"), 0}}), jenNova);
+    // The afternoon of the last day is within the term.
+    const TNastaveni leden{{QStringLiteral("TERMIN_INDEX"), 4},
+                           {QStringLiteral("TERMIN_DATE_OD"), QDate(2026, 1, 1)},
+                           {QStringLiteral("TERMIN_DATE_DO"), QDate(2026, 1, 31)}};
+    EXPECT_EQ(moje(leden), jenVystavena);
+    TNastaveni vse = leden;
+    vse.emplace_back(QStringLiteral("VYSTAVEN_CHBSTATE"), 1);
+    vse.emplace_back(QStringLiteral("REGION_CHECKED"), true);
+    vse.emplace_back(QStringLiteral("REGION_STAT"), QStringLiteral("CZ"));
+    vse.emplace_back(QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM"));
+    EXPECT_EQ(moje(vse), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("VASE_CISLO"), QStringLiteral("A-")}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("MENA_DOKLA"), QStringLiteral("EUR")}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsVystavil")}, {QStringLiteral("OSOBA_ID"), partner}}),
+              jenVystavena);
+    EXPECT_TRUE(moje({{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsZauctoval")}, {QStringLiteral("OSOBA_ID"), partner}})
+                    .isEmpty());
+    auto params = Parametry(druh, {{QStringLiteral("REGION_CHECKED"), true},
+                                   {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                                   {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Stát je \"Česká republika\"") + A + QStringLiteral("Kraj je \"Jihomoravský kraj\""));
+}
+
+TEST_F(DruhyFiltruServerTest, DeliveryNotesForIntrastat)
+{
+    const QString eu = Objekt("OBSUOR", "Lieferant GmbH");
+    const QString doma = Objekt("OBDODLVY", "Dodací list doma");
+    const QString ven = Objekt("OBDODLVY", "Dodací list do Německa");
+    Prikazy(QStringLiteral("UPDATE TORGAN SET VATNO_ORGAN = 'DE123456789' WHERE ID_ORGAN = %1; "
+                           "UPDATE TDOLIS SET ID_PROTISTRANA_DOLIS = %1 WHERE ID_DOLIS = %2; "
+                           "UPDATE TDOLIS SET ID_PROTISTRANA_DOLIS = %3 WHERE ID_DOLIS = %4")
+                .arg(eu, ven, partner, doma));
+    EXPECT_EQ(Nazvy(QStringLiteral("OBDODLVY"), TDruhFiltruDoklady::Druh(), {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 1}}),
+              QStringList{QStringLiteral("Dodací list do Německa")});
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

@@ -37,9 +37,7 @@ std::vector<std::pair<const TDruhFiltru*, TVyrobaFramu>>& Vyroby()
 template <class TFrame>
 void Registruj(const TDruhFiltru& druh)
 {
-    RegistrujDruhFiltPanelu(&druh);
-    if (!DejVyrobuFramu(&druh))
-        Vyroby().emplace_back(&druh, [](QWidget* parent) { return new TFrame(parent); });
+    RegistrujFramFiltru(druh, [](QWidget* parent) { return new TFrame(parent); });
 }
 
 QWidget* StandardniFrame(TKPanelFiltry* panel)
@@ -53,6 +51,13 @@ QWidget* StandardniFrame(TKPanelFiltry* panel)
 }
 
 } // namespace
+
+void RegistrujFramFiltru(const TDruhFiltru& druh, TVyrobaFramu vyroba)
+{
+    RegistrujDruhFiltPanelu(&druh);
+    if (!DejVyrobuFramu(&druh))
+        Vyroby().emplace_back(&druh, std::move(vyroba));
+}
 
 TVyrobaFramu DejVyrobuFramu(const TDruhFiltru* druh)
 {
