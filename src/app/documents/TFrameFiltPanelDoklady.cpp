@@ -282,9 +282,11 @@ void TFrameFiltPanelDoklady::SetKodTridy(const QString& kodTridy)
 
 void TFrameFiltPanelDoklady::NastavTermin()
 {
+    // The dates and their labels show only for a term.
     const bool datumy = !TDruhFiltruDoklady::SloupecTerminu(FTermin->currentIndex()).isEmpty();
-    FTerminOd->setVisible(datumy);
-    FTerminDo->setVisible(datumy);
+    auto* form = static_cast<QFormLayout*>(FTerminOd->parentWidget()->layout());
+    form->setRowVisible(FTerminOd, datumy);
+    form->setRowVisible(FTerminDo, datumy);
 }
 
 void TFrameFiltPanelDoklady::CoBoxTerminClick()

@@ -1,6 +1,7 @@
 #include "GalleryFiltersPage.h"
 
 #include "TGalerie.h"
+#include "app/documents/RegistrujDoklady.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
@@ -23,6 +24,7 @@ namespace {
 QWidget* Stranka(TGalerie& g, quint8 sekce, const QString& kodTridy = QStringLiteral("OBSUOR"))
 {
     RegistrujFramyFiltru();
+    RegistrujDoklady();
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     auto* dock = new TKXDock(stranka);
@@ -96,6 +98,7 @@ std::vector<TStrankaGalerie> StrankyStandardnichFiltru()
         const char* Titulek;
         const char* KodTridy;
     } stranky[] = {
+        {"filtry-doklady", "Filtr faktur vydaných", "OBDODDPR"},
         {"filtry-posta", "Filtr běžné pošty", "OBKOBP"},
         {"filtry-objednavky", "Filtr objednávek od zákazníků", "OBDMSMBZ"},
         {"filtry-vyroba", "Filtr výrobních zakázek", "OBDMSMBV"},
