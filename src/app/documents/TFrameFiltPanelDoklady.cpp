@@ -197,11 +197,11 @@ void TFrameFiltPanelDoklady::VytvorDalsi()
     protistrana->addRow(QStringLiteral("Způsob dopravy"), FDoprava);
 
     FGrSpec = new QGroupBox(QStringLiteral("Specializace interního dokladu"), this);
-    auto* spec = new QVBoxLayout(FGrSpec);
+    auto* specializace = new QVBoxLayout(FGrSpec);
     FSpec = Ciselnik(QStringLiteral("SPC_INT_DOKL"), FGrSpec);
     FSpecMzd = Ciselnik(QStringLiteral("MZD_SPEC_DOK"), FGrSpec);
-    spec->addWidget(FSpec);
-    spec->addWidget(FSpecMzd);
+    specializace->addWidget(FSpec);
+    specializace->addWidget(FSpecMzd);
 
     auto* mena = new QGroupBox(QStringLiteral("Měna"), this);
     (new QVBoxLayout(mena))->addWidget(FMena);

@@ -104,9 +104,9 @@ TEST_F(TFrameFiltPanelDokladyTest, TheGroupsFollowTheClass)
     panel->SetKodTridy(QStringLiteral("OBDOIN"));
     EXPECT_FALSE(frame->KGrBoxIntDoklSpec()->isHidden());
     EXPECT_TRUE(frame->CoCisMzDoklSpec()->isHidden());
-    TKComboCiselnik* spec = frame->CoCisIntDoklSpec();
-    ASSERT_GE(spec->findText(QStringLiteral("Mzdový doklad")), 0);
-    spec->setCurrentIndex(spec->findText(QStringLiteral("Mzdový doklad")));
+    TKComboCiselnik* specializace = frame->CoCisIntDoklSpec();
+    ASSERT_GE(specializace->findText(QStringLiteral("Mzdový doklad")), 0);
+    specializace->setCurrentIndex(specializace->findText(QStringLiteral("Mzdový doklad")));
     frame->CoCisIntDoklSpecChange();
     EXPECT_FALSE(frame->CoCisMzDoklSpec()->isHidden());
     EXPECT_EQ(Vyraz(), QStringLiteral("SPECIALIZACE_DOKLI = \"M\""));
