@@ -10,6 +10,8 @@ CREATE TABLE TUZIVA (
     INTERNI_UZIVA boolean NOT NULL DEFAULT true,
     CLIENT_LANG_UZIVA varchar(3),
     TOP_ADMIN_UZIVA boolean NOT NULL DEFAULT false,
+    -- The user whose rights this one was given as a template.
+    ID_VZOR_UZIVA bigint,
     VYVOJAR_UZIVA boolean NOT NULL DEFAULT false,
     TOP_MANAGER_UZIVA boolean NOT NULL DEFAULT false,
     SABL_ADMIN_UZIVA boolean NOT NULL DEFAULT false,

@@ -8,6 +8,14 @@ CREATE TABLE TSUBJC (
     WWW_ADRESA_SUBJC varchar(255),
     DOMENA_SUBJC varchar(100),
     VAR_SYMBOL_SUBJC varchar(10),
+    IMAGE_SUBJC bytea,
+    -- The country, region and district of the first address.
+    STAT_1_SUBJC varchar(3),
+    KRAJ_1_SUBJC varchar(3),
+    OKRES_1_SUBJC varchar(4),
+    KLASIF_ZAKAZ_SUBJC char(1) DEFAULT 'X',
+    -- The user, a salesperson, who cares for the contact.
+    ID_OBCHODNIK_SUBJC bigint REFERENCES TOBJCT ON DELETE SET NULL,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -15,6 +23,10 @@ CREATE TABLE TORGAN (
     ID_ORGAN bigint PRIMARY KEY REFERENCES TSUBJC ON DELETE CASCADE,
     ICO_ORGAN varchar(12),
     VATNO_ORGAN varchar(20),
+    PRAVNI_FORMA_ORGAN varchar(3) DEFAULT 'XXX',
+    BANKA_ORGAN boolean NOT NULL DEFAULT false,
+    ZDRAV_POJ_ORGAN boolean NOT NULL DEFAULT false,
+    POC_ZAMEST_ORGAN integer,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_ICO_ORGAN ON TORGAN (ICO_ORGAN);
@@ -29,3 +41,44 @@ CREATE TABLE TOSOBY (
     PRAC_ZARAZ_OSOBY varchar(100),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+
+-- The persons employed by the firm.
+CREATE TABLE TZAMES (
+    ID_ZAMES bigint PRIMARY KEY REFERENCES TOSOBY ON DELETE CASCADE,
+    OSOBNI_CISLO_ZAMES varchar(10),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- The code lists of countries, their regions and the regions' districts;
+-- the first address of a contact names one of each.
+CREATE TABLE TSTATY (
+    ZEME_STATY varchar(3) PRIMARY KEY,
+    NAZEV_STATY varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE TABLE TKRAJE (
+    ZEME_KRAJE varchar(3) NOT NULL REFERENCES TSTATY ON DELETE CASCADE,
+    KRAJ_KRAJE varchar(3) NOT NULL,
+    NAZEV_KRAJE varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ZEME_KRAJE, KRAJ_KRAJE)
+);
+CREATE TABLE TOKRSY (
+    ZEME_OKRSY varchar(3) NOT NULL,
+    KRAJ_OKRSY varchar(3) NOT NULL,
+    OKRES_OKRSY varchar(4) NOT NULL,
+    NAZEV_OKRSY varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ZEME_OKRSY, KRAJ_OKRSY, OKRES_OKRSY),
+    FOREIGN KEY (ZEME_OKRSY, KRAJ_OKRSY) REFERENCES TKRAJE ON DELETE CASCADE
+);
+
+-- Whether the first address of a contact lies in the region: each code
+-- given (not empty) must match.
+CREATE FUNCTION Je_Kontakt_V_Regionu(IdKontaktu bigint, Zeme text, Kraj text, Okres text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdKontaktu
+        AND (coalesce(Zeme, '') = '' OR STAT_1_SUBJC = Zeme)
+        AND (coalesce(Kraj, '') = '' OR KRAJ_1_SUBJC = Kraj)
+        AND (coalesce(Okres, '') = '' OR OKRES_1_SUBJC = Okres))
+$$;

@@ -94,7 +94,7 @@ END $$;
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tsubjc', 'id_subjc'), ('torgan', 'id_organ'), ('tosoby', 'id_osoby'), ('tdokla', 'id_dokla'),
     ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'), ('tslpro', 'id_slpro'),
-    ('tcloby', 'id_objct_cloby')) AS x(t, c);
+    ('tcloby', 'id_objct_cloby'), ('tzames', 'id_zames')) AS x(t, c);
 
 -- Relations: seen when both objects are, made and removed by whoever may
 -- read both and write one; their extensions follow their relation. The
@@ -129,7 +129,8 @@ CREATE POLICY sam ON TUZIVA FOR UPDATE USING (ID_UZIVA = Dej_Id_Uziv()) WITH CHE
 
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'), ('tprtri'), ('tprcin')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
-    ('tupgra'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob')) AS x(t);
+    ('tupgra'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob'),
+    ('tstaty'), ('tkraje'), ('tokrsy')) AS x(t);
 
 -- Deleting rows. No ordinary login may delete from a table of the branch
 -- (990_grants.sql): PostgreSQL would let it lock the table in any mode, and

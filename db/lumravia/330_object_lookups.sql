@@ -26,10 +26,39 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
                    AND ID_SMROU_OBPRV = 41145), false)
 $$;
 
--- Items (class OBPR) with their serial numbers.
+-- Items (class OBPR): the serial number, the price in the home currency,
+-- the manufacturer, the model product, the owner, the location (a
+-- warehouse when its type is SK, else a contact; type X none) and the user
+-- who cares for the item.
 CREATE TABLE TPREDM (
     ID_PREDM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
     SERIAL_NO_PREDM varchar(40),
+    CENA_NM_PREDM numeric(18, 2),
+    ID_VYROBCE_PREDM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_PRODU_PREDM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_VLASTNIK_PREDM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_UMISTENI_PREDM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    TYP_UMISTENI_PREDM char(2) NOT NULL DEFAULT 'XX',
+    ID_PECUJE_PREDM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Fixed assets (class OBPRMJ): the form of evidence, the accounts of
+-- evidence, acquisition and accumulated depreciation, the cost centre, the
+-- depreciation group and the life flags.
+CREATE TABLE TMAJET (
+    ID_MAJET bigint PRIMARY KEY REFERENCES TPREDM ON DELETE CASCADE,
+    FORMA_EVID_MAJET char(1) NOT NULL DEFAULT 'X',
+    UCET_EVID_MAJET varchar(10),
+    UCET_PORIZ_MAJET varchar(10),
+    UCET_OPRAV_MAJET varchar(10),
+    STRED_MAJET varchar(10),
+    ODPIS_SKUP_MAJET char(2) NOT NULL DEFAULT 'XX',
+    HMOTNY_MAJET boolean NOT NULL DEFAULT true,
+    START_PORIZENI_MAJET boolean NOT NULL DEFAULT false,
+    PREVZAT_PECUJICIM_MAJET boolean NOT NULL DEFAULT false,
+    START_UZIVANI_MAJET boolean NOT NULL DEFAULT false,
+    VYRAZEN_Z_EVID_MAJET boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_SERIAL_NO_PREDM ON TPREDM (SERIAL_NO_PREDM);
@@ -98,7 +127,7 @@ ALTER TABLE TVAZBY ADD COLUMN ID_VLASTNIK_VAZBY bigint, ADD COLUMN ID_OTEC_VAZBY
     ADD COLUMN POZNAMKA_VAZBY text;
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
-    ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
+    ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tmajet', 'id_majet'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
     ('tsubuc', 'id_subjc_subuc')) AS x(t, c);
 -- A right on an object is given by its owner or the top administrator
 -- only, whoever else may write the object.

@@ -174,6 +174,8 @@ CREATE TABLE TZALPR (
     SCHVALEN_ZALPR boolean NOT NULL DEFAULT false,
     POVOL_PLATBU_ZALPR boolean NOT NULL DEFAULT false,
     ID_DODAVATEL_ZALPR bigint,
+    -- The contract or order the advance is meant for.
+    ID_SMLOU_ZALIS bigint REFERENCES TOBJCT ON DELETE SET NULL,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -338,3 +338,27 @@ CREATE FUNCTION DEJ_DATUM_ZMENY_PV(IdObjct bigint, Priznak text, Hodnota boolean
 LANGUAGE sql STABLE AS $$
     SELECT DAT_ZMNPV FROM TZMNPV WHERE ID_ZMNPV = Posledni_Zmena_PV(IdObjct, Priznak, Hodnota)
 $$;
+
+-- What a contact owes or is owed in the home currency: the open amounts of
+-- the documents whose actor it is. Druh "P" counts receivables (the debit
+-- side of pairing, "M"), anything else payables ("D"); Typ "P" counts only
+-- what is past its due date (to the day K, today without it), anything else
+-- everything open. The arguments between take their defaults.
+CREATE FUNCTION Dej_ZP_Kontaktu(IdKontaktu bigint, K date DEFAULT NULL, Mena text DEFAULT NULL,
+                                IdFirmy bigint DEFAULT NULL, IdDokla bigint DEFAULT NULL,
+                                Druh text DEFAULT 'P', Typ text DEFAULT 'V') RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
+    FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+    WHERE d.ID_ACTOR_DOKLA = IdKontaktu AND NOT o.DELETED_OBJCT AND NOT p.VYROVNAN_PARDO
+      AND d.STRANA_PAROV_DOKLA = CASE WHEN Druh = 'P' THEN 'M' ELSE 'D' END
+      AND (Typ <> 'P' OR p.DAT_SPLAT_PARDO < coalesce(K, current_date))
+$$;
+
+-- Whether a delivery note belongs into the Intrastat agenda: its
+-- counterparty lies in another country of the European Union.
+CREATE FUNCTION DL_By_Mel_Byt_zarazen_do_ist(IdDolis bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT Dej_Oblast_Dle_Adresy(ID_PROTISTRANA_DOLIS) = 'E' FROM TDOLIS
+                     WHERE ID_DOLIS = IdDolis AND ID_PROTISTRANA_DOLIS IS NOT NULL), false)
+$$;

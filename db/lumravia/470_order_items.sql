@@ -61,13 +61,43 @@ ALTER TABLE TPRODU
     ADD COLUMN LIMIT_MIN_PRODU numeric(18, 4),
     ADD COLUMN LIMIT_MAX_PRODU numeric(18, 4);
 
--- The offer side of a customer order: until when the offer holds.
+-- The level of a customer order: until when the offer holds and the kind
+-- of order (code list DRUH_OBJ_ZAK, X none).
 CREATE TABLE TSMLBZ (
     ID_SMLBZ bigint PRIMARY KEY REFERENCES TSMLOU ON DELETE CASCADE,
     PLATNOST_NABIDKY_SMLBZ timestamp,
+    DRUH_SMLBZ char(1) NOT NULL DEFAULT 'X',
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 SELECT Chran_Objektovou_Tabulku('tsmlbz', 'id_smlbz');
+
+-- The level of a production order: its items entered completely, the
+-- production approved, the order settled.
+CREATE TABLE TSMLBV (
+    ID_SMLBV bigint PRIMARY KEY REFERENCES TSMLOU ON DELETE CASCADE,
+    ZADANI_KOMPLET_SMLBV boolean NOT NULL DEFAULT false,
+    SCHVALENI_VYROBY_SMLBV boolean NOT NULL DEFAULT false,
+    VYPORADANO_SMLBV boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tsmlbv', 'id_smlbv');
+
+-- Whether the stock covers a customer order's items, by the quantity of
+-- each item's product over all warehouses: "3" every item fully (also an
+-- order without stock items), "2" some item at least partly, "1" none.
+CREATE FUNCTION Lze_Vykryt_Objed_Zakaz(IdObjed bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    WITH polozky AS (
+        SELECT p.MNOZ_DL_DOKOV AS potreba,
+               coalesce((SELECT sum(k.ZUST_MNOZ_VASKL) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+                         WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = p.ID_PRODU_DOKOV), 0) AS skladem
+        FROM TDOKOV p WHERE p.ID_OBJED_DOKOV = IdObjed AND p.ID_PRODU_DOKOV IS NOT NULL
+            AND coalesce(p.MNOZ_DL_DOKOV, 0) > 0)
+    SELECT CASE WHEN bool_and(skladem >= potreba) IS NOT FALSE THEN '3'
+                WHEN bool_or(skladem > 0) THEN '2'
+                ELSE '1' END
+    FROM polozky
+$$;
 
 -- The item's base unit: the product's, else the item's own.
 CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, MerJed text) RETURNS text

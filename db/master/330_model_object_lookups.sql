@@ -31,3 +31,54 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
 INSERT INTO TLANGS (LANG_LANGS, ALPHA3_LANA3_LANGS, NAZEV_LANGS) VALUES
     ('CSY', 'ces', 'Čeština'), ('SKY', 'slk', 'Slovenština'), ('ENU', 'eng', 'Angličtina'),
     ('DEU', 'deu', 'Němčina');
+
+-- Items and fixed assets: their tables, fields and code lists.
+SELECT Model_Entita('TMAJET', 'Dlouhodobý majetek');
+UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka
+FROM (VALUES ('OBPR', 'TPREDM'), ('OBPRMJ', 'TMAJET')) AS t(kod, tabulka)
+WHERE KOD_TRIDY_SMTRI = t.kod;
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TPREDM', 'CENA_NM_PREDM', 'Cena'), ('TPREDM', 'ID_VYROBCE_PREDM', 'Výrobce'),
+    ('TPREDM', 'ID_PRODU_PREDM', 'Vzorový produkt'), ('TPREDM', 'ID_VLASTNIK_PREDM', 'Vlastník'),
+    ('TPREDM', 'ID_UMISTENI_PREDM', 'Umístění'), ('TPREDM', 'TYP_UMISTENI_PREDM', 'Typ umístění'),
+    ('TPREDM', 'ID_PECUJE_PREDM', 'Kdo pečuje'),
+    ('TMAJET', 'ID_MAJET', 'Majetek'), ('TMAJET', 'FORMA_EVID_MAJET', 'Forma evidence'),
+    ('TMAJET', 'UCET_EVID_MAJET', 'Evidenční účet'), ('TMAJET', 'UCET_PORIZ_MAJET', 'Účet pořízení'),
+    ('TMAJET', 'UCET_OPRAV_MAJET', 'Účet oprávek'), ('TMAJET', 'STRED_MAJET', 'Středisko'),
+    ('TMAJET', 'ODPIS_SKUP_MAJET', 'Odpisová skupina'), ('TMAJET', 'HMOTNY_MAJET', 'Hmotný majetek'),
+    ('TMAJET', 'START_PORIZENI_MAJET', 'Pořizování zahájeno'),
+    ('TMAJET', 'PREVZAT_PECUJICIM_MAJET', 'Převzat pečujícím'),
+    ('TMAJET', 'START_UZIVANI_MAJET', 'Užívání zahájeno'),
+    ('TMAJET', 'VYRAZEN_Z_EVID_MAJET', 'Vyřazen z evidence')) AS x(t, c, l);
+
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('UMIST_PREDM', 'Typ umístění předmětu', 'SK'),
+    ('FRM_EVID_MAJ', 'Forma evidence majetku', 'U'),
+    ('STAV_MAJETKU', 'Stav majetku', 'U'),
+    ('ODPIS_SKUP', 'Odpisová skupina', '01')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('UMIST_PREDM', 'SK', 'Sklad', 1),
+    ('UMIST_PREDM', 'KO', 'Kontakt', 2),
+    ('UMIST_PREDM', 'ZA', 'Zaměstnanec', 3),
+    ('FRM_EVID_MAJ', 'U', 'Účetní evidence', 1),
+    ('FRM_EVID_MAJ', 'V', 'Vedlejší evidence', 2),
+    ('STAV_MAJETKU', 'N', 'Nepořízený', 1),
+    ('STAV_MAJETKU', 'P', 'V pořizování', 2),
+    ('STAV_MAJETKU', 'U', 'V užívání', 3),
+    ('STAV_MAJETKU', 'V', 'Vyřazený', 4),
+    ('STAV_MAJETKU', 'E', 'Ve vedlejší evidenci', 5),
+    ('ODPIS_SKUP', '01', 'Odpisová skupina 1', 1),
+    ('ODPIS_SKUP', '02', 'Odpisová skupina 2', 2),
+    ('ODPIS_SKUP', '03', 'Odpisová skupina 3', 3),
+    ('ODPIS_SKUP', '04', 'Odpisová skupina 4', 4),
+    ('ODPIS_SKUP', '05', 'Odpisová skupina 5', 5),
+    ('ODPIS_SKUP', '06', 'Odpisová skupina 6', 6);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
+FROM (VALUES ('TYP_UMISTENI_PREDM', 'UMIST_PREDM'), ('FORMA_EVID_MAJET', 'FRM_EVID_MAJ'),
+             ('ODPIS_SKUP_MAJET', 'ODPIS_SKUP')) AS x(pole, ciselnik)
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);

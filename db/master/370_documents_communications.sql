@@ -90,3 +90,23 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDISKU', 'ID_OBJCT_DISKU', 'Téma'),
     ('TDISKU', 'ID_SESUB_DISKU', 'Členové'),
     ('TDISKU', 'TYP_DISKU', 'Diskutující')) AS x(tabulka, sloupec, nazev);
+
+-- The carriers and packings of ordinary post; keys of three letters, so
+-- that "XXX" is the undetermined one.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('POSTA_PREPRA', 'Přepravce pošty', 'CPO'),
+    ('POSTA_BALENI', 'Balení pošty', 'OBA')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('POSTA_PREPRA', 'CPO', 'Česká pošta', 1),
+    ('POSTA_PREPRA', 'KUR', 'Kurýrní služba', 2),
+    ('POSTA_PREPRA', 'OSO', 'Osobní doručení', 3),
+    ('POSTA_BALENI', 'OBA', 'Obálka', 1),
+    ('POSTA_BALENI', 'BAL', 'Balík', 2),
+    ('POSTA_BALENI', 'TUB', 'Tubus', 3);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
+FROM (VALUES ('PREPRAVCE_POSTA', 'POSTA_PREPRA'), ('BALENI_POSTA', 'POSTA_BALENI')) AS x(pole, ciselnik)
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);

@@ -262,3 +262,25 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
 
 -- A document's counter-party is the object's actor.
 UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDO';
+
+-- The specialisations of internal documents, the payroll ones of a payroll
+-- document ("M"), and the advance's order.
+SELECT Model_Pole('TZALPR', 'ID_SMLOU_ZALIS', 'Určeno pro objednávku');
+
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('SPC_INT_DOKL', 'Specializace interního dokladu', 'B'),
+    ('MZD_SPEC_DOK', 'Mzdová specializace dokladu', 'V')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('SPC_INT_DOKL', 'B', 'Běžný doklad', 1),
+    ('SPC_INT_DOKL', 'M', 'Mzdový doklad', 2),
+    ('SPC_INT_DOKL', 'O', 'Odpisy majetku', 3),
+    ('MZD_SPEC_DOK', 'V', 'Výplata mezd', 1),
+    ('MZD_SPEC_DOK', 'Z', 'Zálohy na mzdy', 2),
+    ('MZD_SPEC_DOK', 'O', 'Odvody pojistného', 3);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
+FROM (VALUES ('SPECIALIZACE_DOKLI', 'SPC_INT_DOKL'), ('MZD_SPEC_DOKLI', 'MZD_SPEC_DOK')) AS x(pole, ciselnik)
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);

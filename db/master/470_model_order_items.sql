@@ -1,7 +1,11 @@
 -- The system model of what db/lumravia/470 adds for the items of delivery
 -- notes, orders and jobs, and the code list of item recommendations.
 
-SELECT Model_Entita('TSMLBZ', 'Nabídky objednávek');
+SELECT Model_Entita('TSMLBZ', 'Objednávky od zákazníků');
+SELECT Model_Entita('TSMLBV', 'Výrobní zakázky');
+UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka
+FROM (VALUES ('OBDMSMBZ', 'TSMLBZ'), ('OBDMSMBV', 'TSMLBV')) AS t(kod, tabulka)
+WHERE KOD_TRIDY_SMTRI = t.kod;
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDOKOV', 'ID_PREDM_DOKOV', 'Předmět'),
@@ -23,7 +27,24 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRODU', 'LIMIT_MIN_PRODU', 'Minimální zásoba'),
     ('TPRODU', 'LIMIT_MAX_PRODU', 'Maximální zásoba'),
     ('TSMLBZ', 'ID_SMLBZ', 'Objednávka'),
-    ('TSMLBZ', 'PLATNOST_NABIDKY_SMLBZ', 'Platnost nabídky')) AS x(tabulka, sloupec, nazev);
+    ('TSMLBZ', 'PLATNOST_NABIDKY_SMLBZ', 'Platnost nabídky'),
+    ('TSMLBZ', 'DRUH_SMLBZ', 'Druh objednávky'),
+    ('TSMLBV', 'ID_SMLBV', 'Výrobní zakázka'),
+    ('TSMLBV', 'ZADANI_KOMPLET_SMLBV', 'Zadání položek kompletní'),
+    ('TSMLBV', 'SCHVALENI_VYROBY_SMLBV', 'Schválení výroby'),
+    ('TSMLBV', 'VYPORADANO_SMLBV', 'Vypořádáno')) AS x(tabulka, sloupec, nazev);
+
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('DRUH_OBJ_ZAK', 'Druh objednávky od zákazníka', 'B')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('DRUH_OBJ_ZAK', 'B', 'Běžná objednávka', 1),
+    ('DRUH_OBJ_ZAK', 'R', 'Rámcová objednávka', 2),
+    ('DRUH_OBJ_ZAK', 'E', 'Exportní objednávka', 3);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = 'DRUH_OBJ_ZAK'
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'DRUH_SMLBZ');
 
 -- The units and the alternative quantity of an item are computed, no
 -- longer columns.

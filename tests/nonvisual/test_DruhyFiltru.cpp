@@ -1,7 +1,12 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
+#include "nonvisual/filters/TDruhFiltruDoklady.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -10,6 +15,7 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TBasicAction.h"
 
 #include "common/QtPrint.h"
@@ -48,7 +54,7 @@ void OverPripady(const TDruhFiltru& druh, const std::vector<TPripad>& pripady)
         QStringList chyby;
         EXPECT_EQ(druh.GetFiltVyraz(*params, c.kodTridy, &chyby), c.vyraz);
         EXPECT_EQ(druh.GetFiltPopis(*params, c.kodTridy), c.popis);
-        EXPECT_EQ(druh.GetFiltPole(*params, QStringLiteral("NAZEV_OBJCT")), c.pole);
+        EXPECT_EQ(druh.GetFiltPole(*params, QStringLiteral("NAZEV_OBJCT"), c.kodTridy), c.pole);
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('|')).toStdString();
     }
 }
@@ -180,6 +186,505 @@ TEST(TDruhFiltruSmlouvy, BadStoredValuesLeaveAValidCondition)
     EXPECT_EQ(chyby.size(), 2) << chyby.join(QLatin1Char('|')).toStdString();
 }
 
+TEST(TDruhFiltruKomun, OpportunityPostKindsAndCalls)
+{
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString bp = QStringLiteral("OBKOBP");
+    const QString hv = QStringLiteral("OBKOHV");
+    const QString ko = QStringLiteral("OBKO");
+    const QString planovany =
+        QStringLiteral("(ID_STAGE_OBJCT<>EtpScen_Vyrizeno()) and Exists(SELECT * from TSRPRO JOIN TSERVO ON "
+                       "(ID_SRPRO=ID_SERVO) WHERE OwnerId_Servo=ID_OBJCT AND sclass_servo=\"PRO\")");
+    const QString sPostou = QStringLiteral("NAZEV_OBJCT, DO_POSTA");
+    const QString typ = QStringLiteral("OBCHOD_TYP");
+    const QString smer = QStringLiteral("DO_POSTA");
+    OverPripady(TDruhFiltruKomun::Druh(),
+                {
+                    {"untouched post still wants the direction", bp, {}, QString(), QString(), sPostou},
+                    {"untouched mixed list", ko, {}, QString(), QString(), Nazev},
+                    {"current opportunity of anyone", ko, {{typ, QStringLiteral("RbAktual")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Aktuální obchodní příležitost"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"every opportunity of anyone", hv, {{typ, QStringLiteral("RbVse")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Obchodní příležitost"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"opportunity of one user", QStringLiteral("OBKOEM"),
+                     {{typ, QStringLiteral("RbVse")}, {QStringLiteral("ID_OBCHOD"), QStringLiteral("77")}},
+                     QStringLiteral("ID_OBCHOD_KOMUN = 77"), QStringLiteral("Obchodní příležitost, kterou řeší 77"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+                    {"a user without the opportunity choice", ko, {{QStringLiteral("ID_OBCHOD"), QStringLiteral("77")}},
+                     QString(), QString(), Nazev},
+                    {"neither direction", bp, {{smer, 0}, {QStringLiteral("SKUT_PRISLO"), stav(1)}},
+                     QStringLiteral("false"), QStringLiteral("žádná pošta"), QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                    // The sent state cannot apply to received post, so it is
+                    // neither a condition nor described.
+                    {"received only ignores really sent", bp, {{smer, 1}, {QStringLiteral("SKUT_ODESLO"), stav(1)}},
+                     QStringLiteral("DO_POSTA = \"D\""), QStringLiteral("Běžná pošta je přijatá."),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, DAT_VZNIK_OBJCT")},
+                    {"sent and really sent", bp, {{smer, QStringLiteral("2")}, {QStringLiteral("SKUT_ODESLO"), stav(0)}},
+                     QStringLiteral("DO_POSTA = \"O\" and DAT_VZNIK_OBJCT = null"),
+                     QStringLiteral("Běžná pošta je odeslaná") + A + QStringLiteral("Dopis skutečně neodešel"),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, DAT_VZNIK_OBJCT")},
+                    {"post states in their order", bp,
+                     {{QStringLiteral("DOPORUCENE"), stav(1)},
+                      {QStringLiteral("HROMADNA_POSTA"), stav(0)},
+                      {QStringLiteral("UHRAZENO_ZNAMKAMI"), stav(1)},
+                      {QStringLiteral("S_DODEJKOU"), stav(0)},
+                      {QStringLiteral("ID_POSTAKA"), QStringLiteral("1234")}},
+                     QStringLiteral("ID_PROTISTRANA_POSTA = 1234 and DOPORUCENE_POSTA and VICE_STRAN_POSTA = false and "
+                                    "ZNAMKY_POSTA and NOT DODEJKA_POSTA"),
+                     QStringLiteral("Odesílatel / Příjemce je 1234") + A + QStringLiteral("Pošta je doporučená.") + A
+                         + QStringLiteral("Běžná pošta není hromadná") + A + QStringLiteral("Uhrazeno formou známek") + A
+                         + QStringLiteral("Není s dodejkou"),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, ID_PROTISTRANA_POSTA, DOPORUCENE_POSTA")},
+                    {"carrier, packing and a quoted number", bp,
+                     {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")},
+                      {QStringLiteral("BALENI"), QStringLiteral("X\" or \"1\"=\"1")},
+                      {QStringLiteral("CISLO_PROTI"), QStringLiteral("Č.j. 5'a\"")}},
+                     QStringLiteral("PREPRAVCE_POSTA=\"KUR\" and BALENI_POSTA=\"X\"\" or \"\"1\"\"=\"\"1\" and "
+                                    "CISLO_PROTI_POSTA = \"Č.j. 5'a\"\"\""),
+                     QStringLiteral("Přepravce \"KUR\"") + A + QStringLiteral("Balení \"X\" or \"1\"=\"1\"") + A
+                         + QStringLiteral("Číslo protistrany je \"Č.j. 5'a\"\""),
+                     QStringLiteral("NAZEV_OBJCT, DO_POSTA, CISLO_PROTI_POSTA")},
+                    {"two kinds left out", ko,
+                     {{QStringLiteral("UKAZ_ZPRAVA"), false}, {QStringLiteral("UKAZ_HOVOR"), QStringLiteral("false")}},
+                     QStringLiteral("TRIDA_OBJCT <> \"OBKOEM\" and TRIDA_OBJCT <> \"OBKOHV\""),
+                     QStringLiteral("bez zpráv") + A + QStringLiteral("bez hovorů"), Nazev},
+                    {"calls ignore post and kinds", hv,
+                     {{smer, 1}, {QStringLiteral("DOPORUCENE"), stav(1)}, {QStringLiteral("UKAZ_BEZPOS"), false}},
+                     QString(), QString(), Nazev},
+                    {"planned and not done", hv,
+                     {{QStringLiteral("PLANOVANY_HOVOR"), stav(1)}, {QStringLiteral("USKUTECNENY_HOVOR"), stav(0)}},
+                     planovany + QStringLiteral(" and USKUTECNEN_HOVOR = false"),
+                     QStringLiteral("hovor je plánovaný") + A + QStringLiteral("hovor není uskutečněný"), Nazev},
+                    {"not planned, done", hv,
+                     {{QStringLiteral("PLANOVANY_HOVOR"), stav(0)}, {QStringLiteral("USKUTECNENY_HOVOR"), stav(1)}},
+                     QStringLiteral("not (") + planovany + QStringLiteral(") and USKUTECNEN_HOVOR = true"),
+                     QStringLiteral("hovor není plánovaný") + A + QStringLiteral("hovor je uskutečněný"), Nazev},
+                });
+}
+
+TEST(TDruhFiltruKomun, BadStoredIdsAddNothingAndAreTold)
+{
+    auto params = Parametry(TDruhFiltruKomun::Druh(), {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")},
+                                                      {QStringLiteral("ID_OBCHOD"), QStringLiteral("5 or 1=1")},
+                                                      {QStringLiteral("ID_POSTAKA"), QStringLiteral("1;drop")},
+                                                      {QStringLiteral("DO_POSTA"), QStringLiteral("D")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruKomun::Druh().GetFiltVyraz(*params, QStringLiteral("OBKOBP"), &chyby), QStringLiteral("false"));
+    EXPECT_EQ(chyby.size(), 3) << chyby.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TDruhFiltruKontakt, RegionOrganisationPersonKindsAndAddresses)
+{
+    const QString su = QStringLiteral("OBSU");
+    const QString org = QStringLiteral("OBSUOR");
+    const QString os = QStringLiteral("OBSUOS");
+    const QString uz = QStringLiteral("OBSUOSUZ");
+    const QString dic = QStringLiteral("VATNO_ORGAN");
+    const QString typ = QStringLiteral("POHLEDAVKA_TYP");
+    const QString castka = QStringLiteral("POHLEDAVKA_FLOAT");
+    const TNastaveni region{{QStringLiteral("REGION_CHECKED"), true},
+                            {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                            {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")},
+                            {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")}};
+    OverPripady(TDruhFiltruKontakt::Druh(),
+                {
+                    {"untouched", su, {}, QString(), QString(), Nazev},
+                    {"picture, no default mail", org, {{QStringLiteral("IMAGE"), 1}, {QStringLiteral("EMAIL"), 0}},
+                     QStringLiteral("IMAGE_SUBJC <> null and Dej_Id_Dflt_El_Adr(null, ID_OBJCT, \"E\") = null"),
+                     QStringLiteral("Obsahuje obrázek") + A + QStringLiteral("Nemá výchozí e-mailovou adresu"), Nazev},
+                    {"region chain", su, region,
+                     QStringLiteral("STAT_1_SUBJC = \"CZ\" and KRAJ_1_SUBJC = \"JHM\" and OKRES_1_SUBJC = \"BM\""),
+                     QStringLiteral("Stát je \"CZ\"") + A + QStringLiteral("Kraj je \"JHM\"") + A
+                         + QStringLiteral("Okres je \"BM\""),
+                     QStringLiteral("NAZEV_OBJCT, STAT_1_SUBJC, KRAJ_1_SUBJC, OKRES_1_SUBJC")},
+                    {"region codes while it is off", su, {region[1], region[2]}, QString(), QString(), Nazev},
+                    {"all receivables", os, {{typ, QStringLiteral("RbPohlVsechny")}, {castka, QStringLiteral("1000")}},
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"V\") >= 1000"),
+                     QStringLiteral("Pohledávka je větší nebo rovna 1000"), Nazev},
+                    {"overdue with a decimal comma", org,
+                     {{typ, QStringLiteral("RbPohlPoSplat")}, {castka, QStringLiteral(" 12,5 ")}},
+                     QStringLiteral("Dej_ZP_Kontaktu(ID_OBJCT,null,null,null,null,\"P\",\"P\") >= 12.5"),
+                     QStringLiteral("Pohledávka po splatnosti je větší nebo rovna 12.5"), Nazev},
+                    {"an amount without the choice", org, {{castka, QStringLiteral("50")}}, QString(), QString(), Nazev},
+                    {"any VAT number", org, {{dic, QStringLiteral("*")}}, QStringLiteral("VATNO_ORGAN <> NULL"),
+                     QStringLiteral("Organizace má DIČ (je plátcem DPH)"), QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"no VAT number, blanks around", org, {{dic, QStringLiteral(" - ")}},
+                     QStringLiteral("VATNO_ORGAN = NULL"), QStringLiteral("Organizace nemá DIČ (není plátcem DPH)"),
+                     QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"a VAT number with quotes", org, {{dic, QStringLiteral("CZ1'\"2")}},
+                     QStringLiteral("VATNO_ORGAN = \"CZ1'\"\"2\""), QStringLiteral("Organizace má DIČ CZ1'\"2"),
+                     QStringLiteral("NAZEV_OBJCT, VATNO_ORGAN")},
+                    {"organisation data on persons", os, {{dic, QStringLiteral("*")}, {QStringLiteral("BANKA_CHECKED"), 1}},
+                     QString(), QString(), Nazev},
+                    {"bank, insurer, employees and legal form", org,
+                     {{QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")},
+                      {QStringLiteral("BANKA_CHECKED"), 1},
+                      {QStringLiteral("ZDRAV_POJ_CHECKED"), QStringLiteral("0")},
+                      {QStringLiteral("POC_ZAM_OD"), QStringLiteral("10")},
+                      {QStringLiteral("POC_ZAM_DO"), QStringLiteral(" 50")}},
+                     QStringLiteral("PRAVNI_FORMA_ORGAN = \"AS\" and BANKA_ORGAN and not ZDRAV_POJ_ORGAN and "
+                                    "POC_ZAMEST_ORGAN >= 10 and POC_ZAMEST_ORGAN <= 50"),
+                     QStringLiteral("Právní forma organizace je \"AS\"") + A + QStringLiteral("Organizace je banka") + A
+                         + QStringLiteral("Organizace není zdravotní pojišťovna") + A
+                         + QStringLiteral("počet zaměstnanců je od 10") + A + QStringLiteral("počet zaměstnanců je do 50"),
+                     QStringLiteral("NAZEV_OBJCT, PRAVNI_FORMA_ORGAN, BANKA_ORGAN, ZDRAV_POJ_ORGAN")},
+                    {"users keep the person rules and their template", uz,
+                     {{QStringLiteral("UZIVATEL"), 1},
+                      {QStringLiteral("ZAMESTNANEC"), 0},
+                      {QStringLiteral("VCETNE_RODINY"), false},
+                      {QStringLiteral("ID_SABLO_UZIV"), QStringLiteral("55")},
+                      {dic, QStringLiteral("*")}},
+                     QStringLiteral("Exists(select ID_UZIVA from TUZIVA where ID_UZIVA = ID_OBJCT) and "
+                                    "not Exists(select ID_ZAMES from TZAMES where ID_ZAMES = ID_OBJCT) and "
+                                    "not Exists(SELECT ID_VAZBY from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
+                                    "ID_B_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=216) and ID_VZOR_UZIVA = 55"),
+                     QStringLiteral("Je uživatelem") + A + QStringLiteral("Není zaměstnancem") + A
+                         + QStringLiteral("Pouze hlavy rodin") + A + QStringLiteral("Šablona práv je 55"),
+                     Nazev},
+                    {"a template outside the users", os, {{QStringLiteral("ID_SABLO_UZIV"), QStringLiteral("55")}},
+                     QString(), QString(), Nazev},
+                    {"kinds of the mixed list", su,
+                     {{QStringLiteral("UKAZ_OSOBA"), false}, {QStringLiteral("UKAZ_ORGANIZACE"), QStringLiteral("false")},
+                      {QStringLiteral("UKAZ_DISTSEZ"), false}},
+                     QStringLiteral("not (TRIDA_OBJCT .= \"OBSUOS\") and TRIDA_OBJCT <> \"OBSUOR\" and "
+                                    "TRIDA_OBJCT <> \"OBSUDL\""),
+                     QStringLiteral("bez osob") + A + QStringLiteral("bez organizací") + A
+                         + QStringLiteral("bez distrbučního seznamu"),
+                     Nazev},
+                    {"kinds on a subclass", org, {{QStringLiteral("UKAZ_ORGANIZACE"), false}}, QString(), QString(), Nazev},
+                    {"electronic addresses", QStringLiteral("OBSUOJ"),
+                     {{QStringLiteral("EXIST_MAIL"), 1}, {QStringLiteral("EXIST_TEL"), 0}},
+                     QStringLiteral("Dej_Id_Dflt_El_Adr(null,ID_OBJCT,\"E\") <> NULL and Dej_Id_Dflt_El_Adr(null,ID_OBJCT,\"T\") = NULL"),
+                     QStringLiteral("Má mailovou adresu") + A + QStringLiteral("Nemá telefonní číslo"), Nazev},
+                    {"class and salesperson", su,
+                     {{QStringLiteral("KLASIF_ZAKAZ"), QStringLiteral("A")}, {QStringLiteral("ID_OBCHODNIK"), QStringLiteral("7")}},
+                     QStringLiteral("KLASIF_ZAKAZ_SUBJC = \"A\" and ID_OBCHODNIK_SUBJC = 7"),
+                     QStringLiteral("Klasifikace zákazníka je \"A\"") + A + QStringLiteral("Obchodník pečující o kontakt je 7"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OBCHODNIK_SUBJC")},
+                });
+}
+
+// Typed amounts and counts reach the SQL only as numbers.
+TEST(TDruhFiltruKontakt, TextThatIsNoNumberAddsNothingAndIsTold)
+{
+    auto params = Parametry(TDruhFiltruKontakt::Druh(),
+                            {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlVsechny")},
+                             {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("0 or 1=1")},
+                             {QStringLiteral("POC_ZAM_OD"), QStringLiteral("10; drop table TSUBJC")},
+                             {QStringLiteral("POC_ZAM_DO"), QStringLiteral("20")},
+                             {QStringLiteral("ID_OBCHODNIK"), QStringLiteral("x")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruKontakt::Druh().GetFiltVyraz(*params, QStringLiteral("OBSUOR"), &chyby),
+              QStringLiteral("POC_ZAMEST_ORGAN <= 20"));
+    EXPECT_EQ(chyby, (QStringList{QStringLiteral("Pohledávka musí být číslo: \"0 or 1=1\"."),
+                                  QStringLiteral("Počet zaměstnanců musí být celé číslo: \"10; drop table TSUBJC\"."),
+                                  QStringLiteral("Parametr ID_OBCHODNIK filtru má neplatnou hodnotu \"x\".")}));
+    EXPECT_EQ(TDruhFiltruKontakt::Druh().GetFiltPopis(*params, QStringLiteral("OBSUOR")),
+              QStringLiteral("počet zaměstnanců je do 20"));
+}
+
+TEST(TDruhFiltruObjednavky, SupplierAndCustomerOrders)
+{
+    const QDate den(2026, 3, 5);
+    const QDate konec(2026, 4, 30);
+    const QString datum = QStringLiteral("DATE'2026-03-05'");
+    const QString a = QStringLiteral(" a zároveň ");
+    const QString den1 = DateToStr(FromQDate(den));
+    const QString den2 = DateToStr(FromQDate(konec));
+    const TNastaveni stavy{{QStringLiteral("PRIJATA"), 0}, {QStringLiteral("VYKRYTA"), 1}};
+    OverPripady(TDruhFiltruObjednavky::ObjedDod(),
+                {
+                    {"untouched", QStringLiteral("OBDMSMBD"), {}, QString(), QString(), Nazev},
+                    {"not accepted, fully covered", QStringLiteral("OBDMSMBD"), stavy,
+                     QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true"),
+                     QStringLiteral("Objednávka není přijata") + a + QStringLiteral("Objednávka je zcela vykryta"),
+                     QStringLiteral("NAZEV_OBJCT, START_SMLOU, UKONCENA_SMLOU")},
+                    {"lower acceptance date keeps its blank", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("PRIJATA_OD"), den}},
+                     QStringLiteral(" DAT_VZNIK_OBJCT >= ") + datum, QStringLiteral("Datum přijetí od ") + den1,
+                     QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                    // The delivery date is a moment: the last day counts whole.
+                    {"delivery window and purpose", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("UCEL_DODAVKY"), QStringLiteral("PR")},
+                      {QStringLiteral("DODANI_OD"), den},
+                      {QStringLiteral("DODANI_DO"), FromQDate(konec)}},
+                     QStringLiteral("UCEL_DODAV_SMLOU = \"PR\" and  DAT_END_SMLOU >= ") + datum
+                         + QStringLiteral(" and  DAT_END_SMLOU <= TIMESTAMP'2026-04-30 23:59:59'"),
+                     QStringLiteral("Účel dodávky PR") + a + QStringLiteral("Datum pož.dodání od ") + den1 + a
+                         + QStringLiteral("Datum pož.dodání do ") + den2,
+                     QStringLiteral("NAZEV_OBJCT, UCEL_DODAV_SMLOU, DAT_END_SMLOU")},
+                    {"a stored none counts for the column only", QStringLiteral("OBDMSMBD"),
+                     {{QStringLiteral("PRIJATA_DO"), 0}}, QString(), QString(),
+                     QStringLiteral("NAZEV_OBJCT, DAT_VZNIK_OBJCT")},
+                });
+    OverPripady(TDruhFiltruObjednavky::ObjedZak(),
+                {
+                    {"untouched", QStringLiteral("OBDMSMBZ"), {}, QString(), QString(), Nazev},
+                    {"description order differs from the supplier's", QStringLiteral("OBDMSMBZ"), stavy,
+                     QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true"),
+                     QStringLiteral("Objednávka není přijata") + a + QStringLiteral("Objednávka je zcela vykrytá"),
+                     QStringLiteral("NAZEV_OBJCT, START_SMLOU, UKONCENA_SMLOU")},
+                    {"an untouched kind combo gives no kind", QStringLiteral("OBDMSMBZ"),
+                     {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("X")}, {QStringLiteral("PRUBEZNA"), 1}},
+                     QStringLiteral("PRUBEZNA_SMLOU = true"), QStringLiteral("Objednávka je průběžná"),
+                     QStringLiteral("NAZEV_OBJCT, DRUH_SMLBZ, PRUBEZNA_SMLOU")},
+                    {"kind chosen", QStringLiteral("OBDMSMBZ"), {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}},
+                     QStringLiteral("DRUH_SMLBZ = \"R\""), QStringLiteral("Druh objednávky R"),
+                     QStringLiteral("NAZEV_OBJCT, DRUH_SMLBZ")},
+                    {"partly or fully coverable", QStringLiteral("OBDMSMBZ"), {{QStringLiteral("VYKRYTI"), QStringLiteral("2")}},
+                     QStringLiteral("\"23\" .=. Lze_Vykryt_Objed_Zakaz(ID_OBJCT)"),
+                     QStringLiteral("Objednávku lze vykrýt částečně nebo zcela"),
+                     QStringLiteral("NAZEV_OBJCT, Lze_Vykryt_Objed_Zakaz(ID_OBJCT) as LZE_VYKRYT_SMLBZ")},
+                    {"not coverable, seller and carrier-out", QStringLiteral("OBDMSMBZ"),
+                     {{QStringLiteral("VYKRYTI"), QStringLiteral("1")},
+                      {QStringLiteral("ID_PRODEJCE"), QStringLiteral("31")},
+                      {QStringLiteral("ID_REALIZATOR"), QStringLiteral("32")}},
+                     QStringLiteral("Lze_Vykryt_Objed_Zakaz(ID_OBJCT) = \"1\" and ID_PRODEJCE_SMLOU = 31 and "
+                                    "ID_REALIZATOR_SMLOU = 32"),
+                     QStringLiteral("Objednávku nelze vykrývat") + a + QStringLiteral("Prodejcem je 31") + a
+                         + QStringLiteral("Realizátorem je 32"),
+                     QStringLiteral("NAZEV_OBJCT, Lze_Vykryt_Objed_Zakaz(ID_OBJCT) as LZE_VYKRYT_SMLBZ, "
+                                    "ID_PRODEJCE_SMLOU, ID_REALIZATOR_SMLOU")},
+                });
+}
+
+TEST(TDruhFiltruObjednavky, ProductionOrders)
+{
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString kod = QStringLiteral("OBDMSMBV");
+    OverPripady(TDruhFiltruObjednavky::ObjVyrob(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"near the end", kod, {{QStringLiteral("PRED_UKONCENIM"), true}},
+                     TDruhFiltruSmlouvy::PodminkaPredUkoncenim(), QStringLiteral("Smlouvy před ukončením"), Nazev},
+                    {"unticked", kod, {{QStringLiteral("PRED_UKONCENIM"), false}}, QString(), QString(), Nazev},
+                    {"partner, states and number", kod,
+                     {{QStringLiteral("SMLUVNI_PARTNER"), QStringLiteral("88")},
+                      {QStringLiteral("ZADANI_KOMPLET"), stav(0)},
+                      {QStringLiteral("SCHVALENI_VYROBY"), stav(1)},
+                      {QStringLiteral("VYPORADANO"), stav(0)},
+                      {QStringLiteral("VASE_CISLO"), QStringLiteral("V\"1")}},
+                     QStringLiteral("ID_SML_PARTNER_SMLOU = 88 and (not ZADANI_KOMPLET_SMLBV) and SCHVALENI_VYROBY_SMLBV "
+                                    "and (not VYPORADANO_SMLBV) and VASE_CISLO_DOKUM=\"V\"\"1\""),
+                     QStringLiteral("Smluvním partnerem je \"88\"") + A + QStringLiteral("Zadání položek není kompletní") + A
+                         + QStringLiteral("Výroba schálena") + A + QStringLiteral("Není vypořádáno") + A
+                         + QStringLiteral("Vaše číslo smlouvy je V\"1"),
+                     QStringLiteral("NAZEV_OBJCT, VASE_CISLO_DOKUM")},
+                });
+}
+
+TEST(TDruhFiltruObjednavky, BadStoredValuesAreTold)
+{
+    auto params = Parametry(TDruhFiltruObjednavky::ObjedZak(), {{QStringLiteral("VYKRYTI"), QStringLiteral("1\" or \"1")},
+                                                                {QStringLiteral("ID_PRODEJCE"), QStringLiteral("7 or 1=1")},
+                                                                {QStringLiteral("UCEL_DODAVKY"), QStringLiteral("P\"R")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruObjednavky::ObjedZak().GetFiltVyraz(*params, QStringLiteral("OBDMSMBZ"), &chyby),
+              QStringLiteral("UCEL_DODAV_SMLOU = \"P\"\"R\""));
+    EXPECT_EQ(chyby.size(), 2) << chyby.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TDruhFiltruPredmety, ItemsByPricePersonsAndLocation)
+{
+    const QString kod = QStringLiteral("OBPR");
+    const QString soucasne = QStringLiteral("\r\n a současně \r\n");
+    OverPripady(TDruhFiltruPredmety::Predmet(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"zero equals the start", kod, {{QStringLiteral("CENA_OD"), 0.0}}, QString(), QString(), Nazev},
+                    {"lower price", kod, {{QStringLiteral("CENA_OD"), 150.0}}, QStringLiteral("CENA_NM_PREDM >= 150"),
+                     QStringLiteral("Cena je větší nebo rovna 150"), QStringLiteral("NAZEV_OBJCT, CENA_NM_PREDM")},
+                    {"stored decimal comma", kod, {{QStringLiteral("CENA_OD"), QStringLiteral("12,5")}},
+                     QStringLiteral("CENA_NM_PREDM >= 12.5"), QStringLiteral("Cena je větší nebo rovna 12.5"),
+                     QStringLiteral("NAZEV_OBJCT, CENA_NM_PREDM")},
+                    {"an emptied upper edit is no bound", kod, {{QStringLiteral("CENA_DO"), QVariant()}}, QString(),
+                     QString(), Nazev},
+                    {"persons and location", kod,
+                     {{QStringLiteral("ID_VYROBCE"), QStringLiteral("11")},
+                      {QStringLiteral("ID_VZOR_PRODUKT"), QStringLiteral("12")},
+                      {QStringLiteral("ID_VLASTNIK_PREDMET"), QStringLiteral("13")},
+                      {QStringLiteral("ID_UMISTENI"), QStringLiteral("14")},
+                      {QStringLiteral("TYP_UMISTENI"), QStringLiteral("SK")}},
+                     QStringLiteral("ID_VYROBCE_PREDM = 11 and ID_PRODU_PREDM = 12 and ID_VLASTNIK_PREDM = 13 and "
+                                    "ID_UMISTENI_PREDM = 14 and TYP_UMISTENI_PREDM = \"SK\""),
+                     QStringLiteral("Výrobcem je 11") + soucasne + QStringLiteral("Vzorový produkt je 12") + soucasne
+                         + QStringLiteral("Vlastník předmětu je = 13") + soucasne
+                         + QStringLiteral("Umístění předmětu je = 14") + soucasne
+                         + QStringLiteral("Typ umístění předmětu je = \"SK\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_VYROBCE_PREDM, ID_PRODU_PREDM, ID_VLASTNIK_PREDM, "
+                                    "ID_UMISTENI_PREDM, TYP_UMISTENI_PREDM")},
+                });
+}
+
+TEST(TDruhFiltruPredmety, FixedAssets)
+{
+    const QString kod = QStringLiteral("OBPRMJ");
+    const QString soucasne = QStringLiteral("\r\n a současně \r\n");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(TDruhFiltruPredmety::Majetek(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    // After the state the next fragment stays on its line.
+                    {"in use, then an account", kod,
+                     {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}, {QStringLiteral("UCET_EVID"), QStringLiteral("02'2")}},
+                     QStringLiteral("    START_PORIZENI_MAJET AND     START_UZIVANI_MAJET AND NOT VYRAZEN_Z_EVID_MAJET and "
+                                    "UCET_EVID_MAJET = \"02'2\""),
+                     QStringLiteral("Stav majetku: U a současně Evidenční účet je 02'2"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET, "
+                                    "UCET_EVID_MAJET")},
+                    {"side evidence restricts the form", kod, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("E")}},
+                     QStringLiteral("FORMA_EVID_MAJET = \"V\""), QStringLiteral("Stav majetku: E"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                    {"never acquired", kod, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("N")}},
+                     QStringLiteral("NOT START_PORIZENI_MAJET AND NOT START_UZIVANI_MAJET AND NOT VYRAZEN_Z_EVID_MAJET"),
+                     QStringLiteral("Stav majetku: N"),
+                     QStringLiteral("NAZEV_OBJCT, START_PORIZENI_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                    {"carer, form, group, centre and flags", kod,
+                     {{QStringLiteral("ID_PECUJE_PREDM"), QStringLiteral("21")},
+                      {QStringLiteral("FORMA_EVID_MAJET"), QStringLiteral("U")},
+                      {QStringLiteral("STREDISKO"), QStringLiteral("S1")},
+                      {QStringLiteral("ODPIS_SKUPINA"), QStringLiteral("02")},
+                      {QStringLiteral("HMOTNY_MAJ"), 0},
+                      {QStringLiteral("START_UZIVANI"), stav(1)},
+                      {QStringLiteral("VYRAZEN_Z_EVID"), stav(0)}},
+                     QStringLiteral("ID_PECUJE_PREDM = 21 and FORMA_EVID_MAJET = \"U\" and STRED_MAJET = \"S1\" and "
+                                    "ODPIS_SKUP_MAJET = \"02\" and NOT HMOTNY_MAJET and START_UZIVANI_MAJET and "
+                                    "NOT VYRAZEN_Z_EVID_MAJET"),
+                     QStringLiteral("O předmět pečuje 21") + soucasne + QStringLiteral("Forma evidence je U") + soucasne
+                         + QStringLiteral("Evidenční středisko S1") + soucasne + QStringLiteral("Odpis. skupina je 02")
+                         + soucasne + QStringLiteral("Majetek není hmotný") + soucasne
+                         + QStringLiteral("Užívání zahájeno = ANO") + soucasne + QStringLiteral("Vyřazen z evidence = NE"),
+                     QStringLiteral("NAZEV_OBJCT, ID_PECUJE_PREDM, FORMA_EVID_MAJET, STRED_MAJET, ODPIS_SKUP_MAJET, "
+                                    "HMOTNY_MAJET, START_UZIVANI_MAJET, VYRAZEN_Z_EVID_MAJET")},
+                });
+}
+
+TEST(TDruhFiltruPredmety, APriceThatIsNoNumberIsTold)
+{
+    auto params = Parametry(TDruhFiltruPredmety::Predmet(), {{QStringLiteral("CENA_OD"), QStringLiteral("0 or 1=1")},
+                                                            {QStringLiteral("CENA_DO"), QStringLiteral("99")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruPredmety::Predmet().GetFiltVyraz(*params, QStringLiteral("OBPR"), &chyby),
+              QStringLiteral("CENA_NM_PREDM <= 99"));
+    EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
+}
+
+TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
+{
+    const QDate od(2026, 1, 1);
+    const QDate do_(2026, 1, 31);
+    const QString fa = QStringLiteral("OBDODDPR");
+    const QString pokladna = QStringLiteral("OBDOPEPO");
+    const QString sklad = QStringLiteral("OBDOSKVY");
+    const QString dl = QStringLiteral("OBDODLVY");
+    const QString in = QStringLiteral("OBDOIN");
+    const QString a = QStringLiteral(" a zároveň ");
+    const TNastaveni splatnost{{QStringLiteral("TERMIN_INDEX"), 4},
+                               {QStringLiteral("TERMIN_DATE_OD"), od},
+                               {QStringLiteral("TERMIN_DATE_DO"), do_}};
+    OverPripady(TDruhFiltruDoklady::Druh(),
+                {
+                    {"untouched", fa, {}, QString(), QString(), Nazev},
+                    // The due date is a moment: the last day counts whole.
+                    {"due date window", fa, splatnost,
+                     QStringLiteral(" DAT_SPLAT_PARDO  >= DATE'2026-01-01' and  DAT_SPLAT_PARDO  <= "
+                                    "TIMESTAMP'2026-01-31 23:59:59'"),
+                     QStringLiteral(" Datum splatnosti je větší nebo rovno ") + DateToStr(FromQDate(od)) + A
+                         + QStringLiteral(" Datum splatnosti je menší nebo rovno ") + DateToStr(FromQDate(do_)),
+                     QStringLiteral("NAZEV_OBJCT, DAT_SPLAT_PARDO")},
+                    {"issue date, one bound none", fa,
+                     {{QStringLiteral("TERMIN_INDEX"), 1}, {QStringLiteral("TERMIN_DATE_OD"), od},
+                      {QStringLiteral("TERMIN_DATE_DO"), 0}},
+                     QStringLiteral(" DAT_VYSTAV_DOKLA >= DATE'2026-01-01'"),
+                     QStringLiteral(" Datum vystavení je větší nebo rovno ") + DateToStr(FromQDate(od)),
+                     QStringLiteral("NAZEV_OBJCT, DAT_VYSTAV_DOKLA")},
+                    {"no term ignores the dates", fa,
+                     {{QStringLiteral("TERMIN_DATE_OD"), od}, {QStringLiteral("TERMIN_DATE_DO"), do_}}, QString(),
+                     QString(), Nazev},
+                    {"issued by a user", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsVystavil")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("42")}},
+                     QStringLiteral("Exists(SELECT ID_ZMNPV from TZMNPV index IDX_OBJCT_PRIZNAK_ZMNPV where "
+                                    "ID_OBJCT_ZMNPV = ID_OBJCT and PRIZNAK_ZMNPV = \"VYSTAVEN_DOKLA\" and HODNOTA_ZMNPV and "
+                                    "ID_UZIVA_ZMNPV = 42)"),
+                     QStringLiteral(" Vystavil 42"), Nazev},
+                    {"a stored person kind that names no button", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuNekdo")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("42")}},
+                     QString(), QString(), Nazev},
+                    {"responsible person", fa,
+                     {{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuZodpovedOsoba")}, {QStringLiteral("OSOBA_ID"), QStringLiteral("7")}},
+                     QStringLiteral(" ID_OWNUSR_OBJCT = 7"), QStringLiteral(" Zodpovědná osoba je 7"),
+                     QStringLiteral("NAZEV_OBJCT, ID_OWNUSR_OBJCT")},
+                    {"issued, unpaid, VAT agenda without a description", fa,
+                     {{QStringLiteral("VYSTAVEN_CHBSTATE"), 1}, {QStringLiteral("UHRAZEN_CHBSTATE"), 0},
+                      {QStringLiteral("AGENDA_DPH_CHBSTATE"), 1}},
+                     QStringLiteral("PAN_VYSTAVEN_DOKLA = true and UHRAZEN_PARDO = false and DPH_AGENDA_DOKLA = true"),
+                     QStringLiteral("Doklad je vystaven") + A + QStringLiteral("Doklad není uhrazen"),
+                     QStringLiteral("NAZEV_OBJCT, PAN_VYSTAVEN_DOKLA, UHRAZEN_PARDO, DPH_AGENDA_DOKLA")},
+                    {"expense cash documents", pokladna, {{QStringLiteral("DRUH_DOKLADU"), 2}, {QStringLiteral("OTEC_OBJ"), QStringLiteral("5")}},
+                     QStringLiteral("PV_PODOK=\"V\" and  OTEC_OBJCT = 5"),
+                     QStringLiteral("Doklad je výdajový") + A + QStringLiteral("Otec objektu je 5"),
+                     QStringLiteral("NAZEV_OBJCT, OTEC_OBJCT")},
+                    {"neither direction", pokladna, {{QStringLiteral("DRUH_DOKLADU"), 0}}, QStringLiteral("false"),
+                     QStringLiteral("žádný doklad"), Nazev},
+                    {"warehouse receipts", sklad, {{QStringLiteral("DRUH_DOKLADU"), 1}},
+                     QStringLiteral("TRIDA_OBJCT=\"OBDOSKPR\""), QStringLiteral("Doklad je příjmový"), Nazev},
+                    {"invoices ignore the direction", fa, {{QStringLiteral("DRUH_DOKLADU"), 1}}, QString(), QString(), Nazev},
+                    {"quoted currency, VAT number and reference", fa,
+                     {{QStringLiteral("MENA_DOKLA"), QStringLiteral("E\"U")},
+                      {QStringLiteral("VATNO_ACTOR_DOKLA"), QStringLiteral("CZ'1")},
+                      {QStringLiteral("VASE_CISLO"), QStringLiteral("A1")}},
+                     QStringLiteral("VASE_CISLO_DOKLA .= \"A1\" and MENA_DOKLA = \"E\"\"U\" and VATNO_ACTOR_DOKLA = \"CZ'1\""),
+                     QStringLiteral("Vaše číslo začíná na \"A1\"") + a + QStringLiteral("Měna doklad = \"E\"U\"") + A
+                         + QStringLiteral("DIČ aktéra dokladu = \"CZ'1\""),
+                     QStringLiteral("NAZEV_OBJCT, VASE_CISLO_DOKLA, MENA_DOKLA, VATNO_ACTOR_DOKLA")},
+                    {"account prefix", fa, {{QStringLiteral("UCET_CHECKED"), true}, {QStringLiteral("UCET"), QStringLiteral("311")}},
+                     QStringLiteral("(UCET_MD_DOKLA .= \"311\" or UCET_DAL_DOKLA .= \"311\")"),
+                     QStringLiteral("Doklad pracuje s účtem 311"), QStringLiteral("NAZEV_OBJCT, UCET_MD_DOKLA, UCET_DAL_DOKLA")},
+                    {"actor's region", fa,
+                     {{QStringLiteral("REGION_CHECKED"), true}, {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                      {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")}},
+                     QStringLiteral("Je_Kontakt_V_Regionu(ID_ACTOR_DOKLA,\"CZ\",\"\",\"BM\")"),
+                     QStringLiteral("Stát je \"CZ\"") + A + QStringLiteral("Okres je \"BM\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_ACTOR_DOKLA")},
+                    {"Intrastat unchecked adds nothing", dl, {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 0}}, QString(), QString(), Nazev},
+                    {"Intrastat and counterparty", dl,
+                     {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 1}, {QStringLiteral("ID_PROTISTRANA_DL"), QStringLiteral("9")},
+                      {QStringLiteral("VYPORADAN_CHBSTATE"), 0}},
+                     QStringLiteral("VYPORADAN_DOLIS = false and ID_PROTISTRANA_DOLIS = 9 and "
+                                    "DL_By_Mel_Byt_zarazen_do_ist(ID_OBJCT)"),
+                     QStringLiteral("Dodací list není vypořádán") + A + QStringLiteral("Protistrana dod.listu je 9") + a
+                         + QStringLiteral("Mělo by se zařadit do agendy Intrastat"),
+                     QStringLiteral("NAZEV_OBJCT, VYPORADAN_DOLIS, ID_PROTISTRANA_DOLIS")},
+                    {"payroll document without its specialisation", in, {{QStringLiteral("INTDOK_SPECIAL"), QStringLiteral("M")}},
+                     QStringLiteral("SPECIALIZACE_DOKLI = \"M\""), QStringLiteral("Specializace je \"Mzdový doklad\""), Nazev},
+                    {"payroll specialisation", in,
+                     {{QStringLiteral("INTDOK_SPECIAL"), QStringLiteral("M")}, {QStringLiteral("INTDOK_SPECMZD"), QStringLiteral("V")}},
+                     QStringLiteral("SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI = \"V\""),
+                     QStringLiteral("Mzdová specializace je \"V\""), Nazev},
+                    {"advance for an order", QStringLiteral("OBDOZLVY"), {{QStringLiteral("ID_SMLOU_ZALIS"), QStringLiteral("33")},
+                                                                         {QStringLiteral("FORMA_UHRADY"), QStringLiteral("BP")}},
+                     QStringLiteral("ID_SMLOU_ZALIS = 33 and FORMA_UHR_PARDO = \"BP\""),
+                     QStringLiteral("Záloha je určena pro objedn. 33") + a + QStringLiteral("Forma úhrady BP"),
+                     QStringLiteral("NAZEV_OBJCT, FORMA_UHR_PARDO")},
+                });
+}
+
+TEST(TDruhFiltruDoklady, ATermIndexOutsideTheItemsIsToldPerBound)
+{
+    auto params = Parametry(TDruhFiltruDoklady::Druh(), {{QStringLiteral("TERMIN_INDEX"), 7},
+                                                         {QStringLiteral("TERMIN_DATE_OD"), QDate(2026, 1, 1)},
+                                                         {QStringLiteral("TERMIN_DATE_DO"), QDate(2026, 2, 1)},
+                                                         {QStringLiteral("OSOBA_ID"), QStringLiteral("1 or 1=1")},
+                                                         {QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuRefEt")}});
+    QStringList chyby;
+    EXPECT_TRUE(TDruhFiltruDoklady::Druh().GetFiltVyraz(*params, QStringLiteral("OBDODDPR"), &chyby).isEmpty());
+    EXPECT_EQ(chyby, (QStringList{QStringLiteral("Nesoulad hodnot v CoBoxTermin.Items!"),
+                                  QStringLiteral("Nesoulad hodnot v CoBoxTermin.Items!"),
+                                  QStringLiteral("Parametr OSOBA_ID filtru má neplatnou hodnotu \"1 or 1=1\".")}));
+}
+
 // ---- the registry
 
 class KDruhyFiltruTest : public ::testing::Test {
@@ -206,17 +711,27 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
     RegistrujFiltry();
     RegistrujDruhFiltPanelu(&doklady);
     RegistrujDruhFiltPanelu(&doklady);
-    ASSERT_EQ(DruhyFiltru().size(), 4u);
+    const size_t registrovano = DruhyFiltru().size();
+    RegistrujFiltry();
+    RegistrujDruhFiltPanelu(&doklady);
+    ASSERT_EQ(DruhyFiltru().size(), registrovano);
     const struct {
         const char* kod;
         const TDruhFiltru* druh;
     } pripady[] = {
         {"OBDODDPR", &doklady},
-        {"OBKOEM", &TDruhFiltruObjekt::Druh()},
+        {"OBKOEM", &TDruhFiltruKomun::Druh()},
+        {"OBKO", &TDruhFiltruKomun::Druh()},
+        {"OBPC", &TDruhFiltruObjekt::Druh()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
         {"OBDMPO", &TDruhFiltruDokum::Druh()},
         {"OBDMSMPL", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSM", &TDruhFiltruSmlouvy::Druh()},
+        {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
+        {"OBDMSMBVXX", &TDruhFiltruObjednavky::ObjVyrob()},
+        {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
+        {"OBPR", &TDruhFiltruPredmety::Predmet()},
+        {"OBPRMJ", &TDruhFiltruPredmety::Majetek()},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(GetDruhFiltPanelu(QString::fromLatin1(c.kod)), c.druh) << c.kod;
@@ -326,6 +841,12 @@ protected:
     }
     TKBaseDialog* NovyDialog() override { return nullptr; }
 
+    // Several statements, "; " between them, one by one.
+    void Prikazy(const QString& sql)
+    {
+        for (const QString& prikaz : sql.split(QStringLiteral("; ")))
+            Pg(prikaz);
+    }
     QString Objekt(const char* kod, const char* nazev)
     {
         return Hodnota(QStringLiteral("SELECT CREATE_OBJCT('%1', $1)").arg(QString::fromLatin1(kod)),
@@ -404,6 +925,288 @@ TEST_F(DruhyFiltruServerTest, ContractConditionsSelectTheirRows)
               QStringList{QStringLiteral("Blízko konce")});
     auto params = Parametry(druh, {{QStringLiteral("SMLUVNI_PARTNER"), partner}});
     EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Smluvním partnerem je \"Partner s.r.o.\""));
+}
+
+TEST_F(DruhyFiltruServerTest, CommunicationConditionsSelectTheirLetters)
+{
+    const auto dopis = [this](const char* nazev, const char* smer, bool doporucene, const QString& cislo) {
+        const QString id = Objekt("OBKOBP", nazev);
+        Hodnota(QStringLiteral("UPDATE TPOSTA SET DO_POSTA = $1, DOPORUCENE_POSTA = $2, CISLO_PROTI_POSTA = $3, "
+                               "PREPRAVCE_POSTA = 'KUR', ID_PROTISTRANA_POSTA = $4 WHERE ID_POSTA = $5 RETURNING ID_POSTA"),
+                {QString::fromLatin1(smer), doporucene, cislo, partner.toLongLong(), id.toLongLong()});
+        return id;
+    };
+    const QString prijaty = dopis("Přijatý", "D", true, QStringLiteral("A'1"));
+    dopis("Odeslaný", "O", false, QStringLiteral("B\"2"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = NULL WHERE TRIDA_OBJCT = 'OBKOBP' AND ID_OBJCT <> %1")
+           .arg(prijaty));
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date WHERE ID_OBJCT = %1").arg(prijaty));
+    Pg(QStringLiteral("UPDATE TKOMUN SET ID_OBCHOD_KOMUN = Dej_Id_Uziv() WHERE ID_KOMUN = %1").arg(prijaty));
+    const QString kod = QStringLiteral("OBKOBP");
+    const auto& druh = TDruhFiltruKomun::Druh();
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QStringList oba{QStringLiteral("Odeslaný"), QStringLiteral("Přijatý")};
+    EXPECT_EQ(Nazvy(kod, druh, {}), oba);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 1}}), QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 2}}), QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_TRUE(Nazvy(kod, druh, {{QStringLiteral("DO_POSTA"), 0}}).isEmpty());
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("SKUT_PRISLO"), stav(0)}}), QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("DOPORUCENE"), stav(1)}}), QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("CISLO_PROTI"), QStringLiteral("B\"2")}}),
+              QStringList{QStringLiteral("Odeslaný")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("CISLO_PROTI"), QStringLiteral("A'1")}}),
+              QStringList{QStringLiteral("Přijatý")});
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")}, {QStringLiteral("ID_POSTAKA"), partner}}),
+              oba);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")}}),
+              QStringList{QStringLiteral("Přijatý")});
+    auto params = Parametry(druh, {{QStringLiteral("PREPRAVCE"), QStringLiteral("KUR")},
+                                   {QStringLiteral("BALENI"), QStringLiteral("ZZZ")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Přepravce \"Kurýrní služba\"") + A + QStringLiteral("Balení \"?\""));
+}
+
+TEST_F(DruhyFiltruServerTest, CallStatesAndKindsOfTheMixedList)
+{
+    const QString hotovy = Objekt("OBKOHV", "Hovor hotový");
+    const QString planovany = Objekt("OBKOHV", "Hovor plánovaný");
+    Objekt("OBKOBP", "Dopis");
+    Pg(QStringLiteral("UPDATE THOVOR SET USKUTECNEN_HOVOR = true WHERE ID_HOVOR = %1").arg(hotovy));
+    // A call in a process stands in an open stage.
+    Prikazy(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = 5 WHERE ID_OBJCT = %1; "
+                           "INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (%1, %1, 'PRO'); "
+                      "INSERT INTO TSRPRO (ID_SRPRO) VALUES (%1)")
+           .arg(planovany));
+    const auto& druh = TDruhFiltruKomun::Druh();
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString hv = QStringLiteral("OBKOHV");
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("USKUTECNENY_HOVOR"), stav(1)}}),
+              QStringList{QStringLiteral("Hovor hotový")});
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("PLANOVANY_HOVOR"), stav(1)}}),
+              QStringList{QStringLiteral("Hovor plánovaný")});
+    EXPECT_EQ(Nazvy(hv, druh, {{QStringLiteral("PLANOVANY_HOVOR"), stav(0)}}), QStringList{QStringLiteral("Hovor hotový")});
+    const QStringList bezHovoru = Nazvy(QStringLiteral("OBKO"), druh, {{QStringLiteral("UKAZ_HOVOR"), false}});
+    EXPECT_TRUE(bezHovoru.contains(QStringLiteral("Dopis"))) << bezHovoru.join(',').toStdString();
+    EXPECT_FALSE(bezHovoru.contains(QStringLiteral("Hovor hotový")));
+}
+
+TEST_F(DruhyFiltruServerTest, ContactConditionsSelectTheirContacts)
+{
+    const QString banka = Objekt("OBSUOR", "Banka a.s.");
+    const QString pojistovna = Objekt("OBSUOR", "Pojišťovna");
+    const QString hlava = Objekt("OBSUOS", "Hlava rodiny");
+    const QString clen = Objekt("OBSUOS", "Člen rodiny");
+    Prikazy(QStringLiteral("UPDATE TORGAN SET BANKA_ORGAN = true, VATNO_ORGAN = 'CZ123', PRAVNI_FORMA_ORGAN = 'AS', "
+                      "POC_ZAMEST_ORGAN = 100 WHERE ID_ORGAN = %1; "
+                      "UPDATE TORGAN SET ZDRAV_POJ_ORGAN = true, POC_ZAMEST_ORGAN = 5 WHERE ID_ORGAN = %2; "
+                      "UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ', KRAJ_1_SUBJC = 'JHM', OKRES_1_SUBJC = 'BM', "
+                      "KLASIF_ZAKAZ_SUBJC = 'A', IMAGE_SUBJC = '\\x00'::bytea WHERE ID_SUBJC = %1; "
+                      "UPDATE TSUBJC SET STAT_1_SUBJC = 'SK' WHERE ID_SUBJC = %2; "
+                      "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) "
+                      "VALUES (nextval('SEQ_ID_RADEK'), %1, 'E', 'banka@example.cz'); "
+                      "INSERT INTO TZAMES (ID_ZAMES) VALUES (%4); "
+                      "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "VALUES (nextval('SEQ_ID_RADEK'), 216, %3, %4, 'OBSUOS', 'OBSUOS')")
+           .arg(banka, pojistovna, hlava, clen));
+    // An overdue receivable of the insurer.
+    const QString faktura = Objekt("OBDODDPR", "Faktura pojišťovně");
+    Prikazy(QStringLiteral("UPDATE TDOKLA SET ID_ACTOR_DOKLA = %1, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %2; "
+                      "INSERT INTO TPARDO (ID_PARDO, CASTKA_A_NM_PARDO, DAT_SPLAT_PARDO) VALUES (%2, 500, current_date - 3) "
+                      "ON CONFLICT (ID_PARDO) DO UPDATE SET CASTKA_A_NM_PARDO = 500, DAT_SPLAT_PARDO = current_date - 3")
+           .arg(pojistovna, faktura));
+    const QStringList moje{QStringLiteral("Banka a.s."), QStringLiteral("Pojišťovna"), QStringLiteral("Partner s.r.o."),
+                           QStringLiteral("Hlava rodiny"), QStringLiteral("Člen rodiny")};
+    const auto vybrane = [&](const QString& kod, const TNastaveni& nastaveni) {
+        QStringList nazvy;
+        for (const QString& nazev : Nazvy(kod, TDruhFiltruKontakt::Druh(), nastaveni))
+            if (moje.contains(nazev))
+                nazvy << nazev;
+        return nazvy;
+    };
+    const QString org = QStringLiteral("OBSUOR");
+    const QStringList jenBanka{QStringLiteral("Banka a.s.")};
+    const QStringList jenPojistovna{QStringLiteral("Pojišťovna")};
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral("*")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral(" - ")}}),
+              (QStringList{QStringLiteral("Partner s.r.o."), QStringLiteral("Pojišťovna")}));
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("VATNO_ORGAN"), QStringLiteral("CZ123")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("BANKA_CHECKED"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("ZDRAV_POJ_CHECKED"), 1}}), jenPojistovna);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POC_ZAM_OD"), QStringLiteral("10")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POC_ZAM_DO"), QStringLiteral("10")}}), jenPojistovna);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("KLASIF_ZAKAZ"), QStringLiteral("A")}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("IMAGE"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("EMAIL"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("EXIST_MAIL"), 1}}), jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("REGION_CHECKED"), true},
+                            {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                            {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")}}),
+              jenBanka);
+    EXPECT_EQ(vybrane(org, {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlPoSplat")},
+                            {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("499,5")}}),
+              jenPojistovna);
+    EXPECT_TRUE(vybrane(org, {{QStringLiteral("POHLEDAVKA_TYP"), QStringLiteral("RbPohlVsechny")},
+                              {QStringLiteral("POHLEDAVKA_FLOAT"), QStringLiteral("501")}})
+                    .isEmpty());
+    const QString os = QStringLiteral("OBSUOS");
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("VCETNE_RODINY"), false}}), QStringList{QStringLiteral("Hlava rodiny")});
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("ZAMESTNANEC"), 1}}), QStringList{QStringLiteral("Člen rodiny")});
+    EXPECT_EQ(vybrane(os, {{QStringLiteral("UZIVATEL"), 1}}), QStringList{});
+    EXPECT_EQ(vybrane(QStringLiteral("OBSU"), {{QStringLiteral("UKAZ_OSOBA"), false}}),
+              (QStringList{QStringLiteral("Banka a.s."), QStringLiteral("Partner s.r.o."), QStringLiteral("Pojišťovna")}));
+
+    const auto popis = [this](const TNastaveni& nastaveni) {
+        auto params = Parametry(TDruhFiltruKontakt::Druh(), nastaveni);
+        return TDruhFiltruKontakt::Druh().GetFiltPopis(*params, QStringLiteral("OBSUOR"), session);
+    };
+    EXPECT_EQ(popis({{QStringLiteral("REGION_CHECKED"), true},
+                     {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                     {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")},
+                     {QStringLiteral("REGION_OKRES"), QStringLiteral("BM")},
+                     {QStringLiteral("PRAVNI_FORMA"), QStringLiteral("AS")}}),
+              QStringLiteral("Stát je \"Česká republika\"") + A + QStringLiteral("Kraj je \"Jihomoravský kraj\"") + A
+                  + QStringLiteral("Okres je \"Brno-město\"") + A
+                  + QStringLiteral("Právní forma organizace je \"Akciová společnost\""));
+    EXPECT_EQ(popis({{QStringLiteral("REGION_CHECKED"), true}, {QStringLiteral("REGION_STAT"), QStringLiteral("Q'Q")}}),
+              QStringLiteral("Stát je \"\""));
+}
+
+TEST_F(DruhyFiltruServerTest, OrderConditionsSelectTheirOrders)
+{
+    const QString prijata = Objekt("OBDMSMBZ", "Přijatá objednávka");
+    const QString nova = Objekt("OBDMSMBZ", "Nová objednávka");
+    const QString vyroba = Objekt("OBDMSMBV", "Schválená výroba");
+    Objekt("OBDMSMBV", "Rozpracovaná výroba");
+    const QString dodavka = Objekt("OBDMSMBD", "Objednávka dodavateli");
+    Prikazy(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp, PRUBEZNA_SMLOU = true, "
+                           "DAT_END_SMLOU = TIMESTAMP '2026-04-30 15:00:00', ID_PRODEJCE_SMLOU = %3 WHERE ID_SMLOU = %1; "
+                           "UPDATE TSMLBZ SET DRUH_SMLBZ = 'R' WHERE ID_SMLBZ = %1; "
+                           "UPDATE TSMLBV SET SCHVALENI_VYROBY_SMLBV = true WHERE ID_SMLBV = %2; "
+                           "UPDATE TSMLOU SET UKONCENA_SMLOU = true WHERE ID_SMLOU = %4")
+                .arg(prijata, vyroba, partner, dodavka));
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString bz = QStringLiteral("OBDMSMBZ");
+    const auto& zak = TDruhFiltruObjednavky::ObjedZak();
+    const QStringList jenPrijata{QStringLiteral("Přijatá objednávka")};
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRIJATA"), 1}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRIJATA"), 0}}), QStringList{QStringLiteral("Nová objednávka")});
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("PRUBEZNA"), 1}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("ID_PRODEJCE"), partner}}), jenPrijata);
+    // The delivery on the afternoon of the last day is within the window.
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DODANI_DO"), QDate(2026, 4, 30)}}), jenPrijata);
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("DODANI_OD"), QDate(2026, 5, 1)}}), QStringList{});
+    // Orders without stock items are fully coverable.
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("3")}}),
+              (QStringList{QStringLiteral("Nová objednávka"), QStringLiteral("Přijatá objednávka")}));
+    EXPECT_EQ(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("2")}}),
+              (QStringList{QStringLiteral("Nová objednávka"), QStringLiteral("Přijatá objednávka")}));
+    EXPECT_TRUE(Nazvy(bz, zak, {{QStringLiteral("VYKRYTI"), QStringLiteral("1")}}).isEmpty());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBDMSMBD"), TDruhFiltruObjednavky::ObjedDod(), {{QStringLiteral("VYKRYTA"), 1}}),
+              QStringList{QStringLiteral("Objednávka dodavateli")});
+    const auto& vyr = TDruhFiltruObjednavky::ObjVyrob();
+    const QString bv = QStringLiteral("OBDMSMBV");
+    EXPECT_EQ(Nazvy(bv, vyr, {{QStringLiteral("SCHVALENI_VYROBY"), stav(1)}}), QStringList{QStringLiteral("Schválená výroba")});
+    EXPECT_EQ(Nazvy(bv, vyr, {{QStringLiteral("SCHVALENI_VYROBY"), stav(0)}}),
+              QStringList{QStringLiteral("Rozpracovaná výroba")});
+    auto params = Parametry(zak, {{QStringLiteral("DRUH_OBJ_ZAK"), QStringLiteral("R")}});
+    EXPECT_EQ(zak.GetFiltPopis(*params, bz, session), QStringLiteral("Druh objednávky Rámcová objednávka"));
+}
+
+TEST_F(DruhyFiltruServerTest, ItemAndAssetConditionsSelectTheirAssets)
+{
+    const QString stroj = Objekt("OBPRMJ", "Stroj");
+    const QString auto_ = Objekt("OBPRMJ", "Auto");
+    Prikazy(QStringLiteral("UPDATE TPREDM SET CENA_NM_PREDM = 150000, ID_VYROBCE_PREDM = %1, TYP_UMISTENI_PREDM = 'SK' "
+                           "WHERE ID_PREDM = %2; "
+                           "UPDATE TPREDM SET CENA_NM_PREDM = 12.5 WHERE ID_PREDM = %3; "
+                           "UPDATE TMAJET SET START_PORIZENI_MAJET = true, START_UZIVANI_MAJET = true, "
+                           "UCET_EVID_MAJET = '022''1' WHERE ID_MAJET = %2; "
+                           "UPDATE TMAJET SET FORMA_EVID_MAJET = 'V', HMOTNY_MAJET = false WHERE ID_MAJET = %3")
+                .arg(partner, stroj, auto_));
+    const auto& predmet = TDruhFiltruPredmety::Predmet();
+    const auto& majetek = TDruhFiltruPredmety::Majetek();
+    const QString pr = QStringLiteral("OBPR");
+    const QString mj = QStringLiteral("OBPRMJ");
+    const QStringList jenStroj{QStringLiteral("Stroj")};
+    const QStringList jenAuto{QStringLiteral("Auto")};
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("CENA_OD"), 100.0}}), jenStroj);
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("CENA_DO"), QStringLiteral("12,5")}}), jenAuto);
+    EXPECT_EQ(Nazvy(pr, predmet, {{QStringLiteral("ID_VYROBCE"), partner}, {QStringLiteral("TYP_UMISTENI"), QStringLiteral("SK")}}),
+              jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}}), jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("N")}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("E")}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("UCET_EVID"), QStringLiteral("022'1")}}), jenStroj);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("HMOTNY_MAJ"), 0}}), jenAuto);
+    EXPECT_EQ(Nazvy(mj, majetek, {{QStringLiteral("START_UZIVANI"), QVariant::fromValue<quint8>(1)}}), jenStroj);
+    auto params = Parametry(majetek, {{QStringLiteral("STAV_MAJETKU"), QStringLiteral("U")}});
+    EXPECT_EQ(majetek.GetFiltPopis(*params, mj, session), QStringLiteral("Stav majetku: V užívání"));
+}
+
+TEST_F(DruhyFiltruServerTest, DocumentConditionsSelectTheirInvoices)
+{
+    const QString vystavena = Objekt("OBDODDPR", "Faktura vystavená");
+    const QString nova = Objekt("OBDODDPR", "Faktura nová");
+    Prikazy(QStringLiteral("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true, ID_ACTOR_DOKLA = %1, VASE_CISLO_DOKLA = 'A-1', "
+                           "MENA_DOKLA = 'EUR' WHERE ID_DOKLA = %2; "
+                           "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) VALUES (%2, TIMESTAMP '2026-01-31 15:00:00') "
+                           "ON CONFLICT (ID_PARDO) DO UPDATE SET DAT_SPLAT_PARDO = TIMESTAMP '2026-01-31 15:00:00'; "
+                           "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) VALUES (%3, TIMESTAMP '2026-03-01 00:00:00') "
+                           "ON CONFLICT (ID_PARDO) DO UPDATE SET DAT_SPLAT_PARDO = TIMESTAMP '2026-03-01 00:00:00'; "
+                           "UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ', KRAJ_1_SUBJC = 'JHM' WHERE ID_SUBJC = %1; "
+                           "INSERT INTO TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_UZIVA_ZMNPV) "
+                           "VALUES (%2, 'VYSTAVEN_DOKLA', true, %1)")
+                .arg(partner, vystavena, nova));
+    const QString kod = QStringLiteral("OBDODDPR");
+    const auto& druh = TDruhFiltruDoklady::Druh();
+    const QStringList jenVystavena{QStringLiteral("Faktura vystavená")};
+    const QStringList jenNova{QStringLiteral("Faktura nová")};
+    const auto moje = [&](const TNastaveni& nastaveni) {
+        QStringList nazvy;
+        for (const QString& n : Nazvy(kod, druh, nastaveni))
+            if (n == jenVystavena[0] || n == jenNova[0])
+                nazvy << n;
+        return nazvy;
+    };
+    EXPECT_EQ(moje({{QStringLiteral("VYSTAVEN_CHBSTATE"), 1}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("VYSTAVEN_CHBSTATE"), 0}}), jenNova);
+    // The afternoon of the last day is within the term.
+    const TNastaveni leden{{QStringLiteral("TERMIN_INDEX"), 4},
+                           {QStringLiteral("TERMIN_DATE_OD"), QDate(2026, 1, 1)},
+                           {QStringLiteral("TERMIN_DATE_DO"), QDate(2026, 1, 31)}};
+    EXPECT_EQ(moje(leden), jenVystavena);
+    TNastaveni vse = leden;
+    vse.emplace_back(QStringLiteral("VYSTAVEN_CHBSTATE"), 1);
+    vse.emplace_back(QStringLiteral("REGION_CHECKED"), true);
+    vse.emplace_back(QStringLiteral("REGION_STAT"), QStringLiteral("CZ"));
+    vse.emplace_back(QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM"));
+    EXPECT_EQ(moje(vse), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("VASE_CISLO"), QStringLiteral("A-")}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("MENA_DOKLA"), QStringLiteral("EUR")}}), jenVystavena);
+    EXPECT_EQ(moje({{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsVystavil")}, {QStringLiteral("OSOBA_ID"), partner}}),
+              jenVystavena);
+    EXPECT_TRUE(moje({{QStringLiteral("OSOBA_TYP"), QStringLiteral("RaBuOsZauctoval")}, {QStringLiteral("OSOBA_ID"), partner}})
+                    .isEmpty());
+    auto params = Parametry(druh, {{QStringLiteral("REGION_CHECKED"), true},
+                                   {QStringLiteral("REGION_STAT"), QStringLiteral("CZ")},
+                                   {QStringLiteral("REGION_KRAJ"), QStringLiteral("JHM")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Stát je \"Česká republika\"") + A + QStringLiteral("Kraj je \"Jihomoravský kraj\""));
+}
+
+TEST_F(DruhyFiltruServerTest, DeliveryNotesForIntrastat)
+{
+    const QString eu = Objekt("OBSUOR", "Lieferant GmbH");
+    const QString doma = Objekt("OBDODLVY", "Dodací list doma");
+    const QString ven = Objekt("OBDODLVY", "Dodací list do Německa");
+    Prikazy(QStringLiteral("UPDATE TORGAN SET VATNO_ORGAN = 'DE123456789' WHERE ID_ORGAN = %1; "
+                           "UPDATE TDOLIS SET ID_PROTISTRANA_DOLIS = %1 WHERE ID_DOLIS = %2; "
+                           "UPDATE TDOLIS SET ID_PROTISTRANA_DOLIS = %3 WHERE ID_DOLIS = %4")
+                .arg(eu, ven, partner, doma));
+    EXPECT_EQ(Nazvy(QStringLiteral("OBDODLVY"), TDruhFiltruDoklady::Druh(), {{QStringLiteral("ZARADIT_DO_INTRASTAT"), 1}}),
+              QStringList{QStringLiteral("Dodací list do Německa")});
 }
 
 TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)

@@ -222,7 +222,9 @@ TEST_F(TKWQueryRadekDokovTest, ServerStateOfTheOrderDecidesWhichFieldsMayChange)
     } pripady[] = {
         {"nezahájená", QString(), {true, true, true, true}, true},
         {"nabídka platí do budoucna",
-         QStringLiteral("INSERT INTO TSMLBZ VALUES (%1, localtimestamp + interval '10 days')").arg(idHlavicky),
+         QStringLiteral("UPDATE TSMLBZ SET PLATNOST_NABIDKY_SMLBZ = localtimestamp + interval '10 days' "
+                        "WHERE ID_SMLBZ = %1")
+             .arg(idHlavicky),
          {false, false, false, false}, true},
         {"nabídka prošlá",
          QStringLiteral("UPDATE TSMLBZ SET PLATNOST_NABIDKY_SMLBZ = localtimestamp - interval '1 day'"),

@@ -435,8 +435,8 @@ TEST_F(KombaDemoTest, ObjectAndTemplateStatementsFollowTheClassDepth)
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TSUBJC, TOBJCT where ID_OBJCT=ID_SUBJC and TRIDA_OBJCT .= "
          ":<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OBPR", {}, "",
-         "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by "
-         "NAZEV_OBJCT"},
+         "SELECT user NAZEV_OBJCT, ID_OBJCT from TPREDM, TOBJCT where ID_OBJCT=ID_PREDM and "
+         "TRIDA_OBJCT=:<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
     };
     for (const Pripad& p : pripady) {
         const QString sql = PrikazObjektuTridy(*trida(p.Trida), p.Volby, QString::fromUtf8(p.Filtr));

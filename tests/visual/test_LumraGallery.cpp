@@ -119,6 +119,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("tisk-mrizky-export-tabulky.png"),
                                   QStringLiteral("sestava-faktury.png"), QStringLiteral("sestava-faktury-parametry.png"),
                                   QStringLiteral("sestava-faktury-tisk.png"), QStringLiteral("filtry.png"),
+                                  QStringLiteral("filtry-doklady.png"), QStringLiteral("filtry-posta.png"), QStringLiteral("filtry-objednavky.png"),
+                                  QStringLiteral("filtry-vyroba.png"), QStringLiteral("filtry-majetek.png"),
                                   QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
                                   QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png"),

@@ -9,18 +9,33 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "platform/data/TBasicAction.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboUzivatel.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
+#include "visual/filters/TFrameFiltPanelKomun.h"
+#include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelMajetek.h"
+#include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelObjVyrob.h"
+#include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TKFiltrSection.h"
 #include "visual/filters/TKXFilterBarDokumenty.h"
+#include "visual/filters/TKXFilterBarKomunikace.h"
+#include "visual/filters/TKXFilterBarKontakty.h"
+#include "visual/filters/TKXFilterBarPredmety.h"
+#include "visual/filters/TKXFilterBarSmlouva.h"
 #include "visual/filters/TKXFilterBarObjekt.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,9 +92,9 @@ protected:
 
 TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     ASSERT_NE(Objekt(), nullptr);
-    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBSUOR")));
+    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBPD")));
     EXPECT_EQ(Standardni()->ImageIndex(), 59);
 
     panel->SetKodTridy(QStringLiteral("OBDMSMCN"));
@@ -98,16 +113,16 @@ TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 
 TEST_F(TKPanelFiltryTest, AnUnknownClassRaisesAndChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     EXPECT_THROW(panel->SetKodTridy(QStringLiteral("OBXX")), std::exception);
-    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBPD"));
     EXPECT_NE(Objekt(), nullptr);
 }
 
 TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 {
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry*) -> QWidget* { throw ExceptLumravia(QStringLiteral("x")); };
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().front().Text,
               QStringLiteral("TKPanelFiltry.VytvorFiltry: Nepovedl se vytvorit FrameFiltrObecny"));
@@ -119,7 +134,7 @@ TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 
 TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     QTest::mouseClick(Box("OBKO"), Qt::LeftButton);
     EXPECT_EQ(pocitadlo.Zmeny, 1);
@@ -140,7 +155,7 @@ TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 
 TEST_F(TKPanelFiltryTest, ResetWithNothingSetChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     Objekt()->ItMenzClearClick();
     Objekt()->KGrBoxTridyDblClick();
@@ -155,7 +170,7 @@ TEST_F(TKPanelFiltryTest, TheQuickBarSharesTheParameters)
 {
     TKXDock dock;
     panel->SetDockStandard(&dock);
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     auto* bar = qobject_cast<TKXFilterBarObjekt*>(Objekt()->FilterBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Polozka(QStringLiteral("OBKO")), nullptr);
@@ -187,7 +202,7 @@ TEST_F(TKPanelFiltryTest, TheBaseBarIgnoresChanges)
 
 TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     TKSetFilterParams zadost;
     zadost.NastavParam(kfs_Trida, QStringLiteral("UKAZ_OBSU"), true, true, QStringLiteral("false"));
@@ -201,12 +216,12 @@ TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 
 TEST_F(TKPanelFiltryTest, AnOpenedListCarriesThePanelsFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(QStringLiteral("OBPD"));
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam.SetKodTridy(QStringLiteral("OBPD"));
     panel->SetQueData(&seznam);
     seznam.Open();
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), panel->DejFiltr(kfsStandardni)->Vyraz());
@@ -241,6 +256,201 @@ TEST_F(TKPanelFiltryTest, DocumentFrameAndBar)
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("FILE_EXT_DOKUM = \"RTF\""));
 }
 
+// The communication frame shows its groups by the exact class; the
+// opportunity chosen on the bar shows in the frame.
+TEST_F(TKPanelFiltryTest, CommunicationFrameAndBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBKOBP"));
+    auto* komun = qobject_cast<TFrameFiltPanelKomun*>(panel->FrameFiltrStand());
+    ASSERT_NE(komun, nullptr);
+    EXPECT_FALSE(komun->GrBoxPosta()->isHidden());
+    EXPECT_TRUE(komun->KGrBoxHovor()->isHidden());
+    EXPECT_TRUE(komun->KGrBoxTridy()->isHidden());
+    EXPECT_EQ(panel->DejFiltPole(kfsStandardni, QStringLiteral("NAZEV_OBJCT")), QStringLiteral("NAZEV_OBJCT, DO_POSTA"));
+    QTest::mouseClick(komun->ChBoxPrijata(), Qt::LeftButton);
+    EXPECT_FALSE(komun->ChBoxSkutPrijat()->isEnabled());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("DO_POSTA = \"O\""));
+    QTest::mouseClick(komun->ChBoxOdeslana(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("false"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Popis(), QStringLiteral("žádná pošta"));
+
+    auto* bar = qobject_cast<TKXFilterBarKomunikace*>(komun->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->ComboResitel()->isEnabled());
+    bar->ComboObchod()->setFocus();
+    QTest::keyClick(bar->ComboObchod(), Qt::Key_Home);
+    EXPECT_TRUE(komun->RbAktual()->isChecked());
+    EXPECT_TRUE(bar->ComboResitel()->isEnabled());
+    EXPECT_FALSE(komun->ComboResitel()->isHidden());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("ID_OBCHOD_KOMUN <> null and false"));
+    QTest::mouseClick(komun->RbNerozlis(), Qt::LeftButton);
+    EXPECT_EQ(bar->ComboObchod()->currentIndex(), 2);
+    EXPECT_TRUE(komun->ComboResitel()->isHidden());
+
+    panel->SetKodTridy(QStringLiteral("OBKO"));
+    EXPECT_TRUE(komun->GrBoxPosta()->isHidden());
+    EXPECT_FALSE(komun->KGrBoxTridy()->isHidden());
+    // The post choices stay set but no longer filter the mixed list.
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+    QTest::mouseClick(komun->DruhoveBoxy()[1], Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("TRIDA_OBJCT <> \"OBKOHV\""));
+}
+
+// Bank and health insurer lift each other's restriction; the region chain
+// reloads level by level, and the bar follows the frame's region.
+TEST_F(TKPanelFiltryTest, ContactFrameAndRegionBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    auto* kontakt = qobject_cast<TFrameFiltPanelKontakt*>(panel->FrameFiltrStand());
+    ASSERT_NE(kontakt, nullptr);
+    EXPECT_FALSE(kontakt->GrBoxOrgan()->isHidden());
+    EXPECT_TRUE(kontakt->GroupBoxOsoby()->isHidden());
+    EXPECT_TRUE(kontakt->KGrBoxTridy()->isHidden());
+    QTest::mouseClick(kontakt->ChBoxBanka(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("BANKA_ORGAN"));
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    EXPECT_EQ(kontakt->ChBoxBanka()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("ZDRAV_POJ_ORGAN"));
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    QTest::mouseClick(kontakt->ChBoxZdravPoj(), Qt::LeftButton);
+    EXPECT_EQ(kontakt->ChBoxZdravPoj()->checkState(), Qt::PartiallyChecked);
+
+    EXPECT_TRUE(kontakt->LoCoZeme()->isHidden());
+    QTest::mouseClick(kontakt->ChBoxZemeKrajOkres(), Qt::LeftButton);
+    EXPECT_FALSE(kontakt->LoCoZeme()->isHidden());
+    ASSERT_GT(kontakt->LoCoZeme()->findData(QStringLiteral("CZ")), 0);
+    EXPECT_EQ(kontakt->LoCoKraj()->count(), 1);
+    kontakt->LoCoZeme()->setCurrentIndex(kontakt->LoCoZeme()->findData(QStringLiteral("CZ")));
+    kontakt->LoCoZemeChange();
+    EXPECT_EQ(kontakt->LoCoKraj()->count(), 15);
+    kontakt->LoCoKraj()->setCurrentIndex(kontakt->LoCoKraj()->findData(QStringLiteral("JHM")));
+    kontakt->LoCoKrajChange();
+    EXPECT_GT(kontakt->LoCoOkres()->findData(QStringLiteral("BM")), 0);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("STAT_1_SUBJC = \"CZ\" and KRAJ_1_SUBJC = \"JHM\""));
+
+    auto* bar = qobject_cast<TKXFilterBarKontakty*>(kontakt->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->ComboZeme()->currentData().toString(), QStringLiteral("CZ"));
+    EXPECT_EQ(bar->ComboKraj()->currentData().toString(), QStringLiteral("JHM"));
+    EXPECT_GT(bar->ComboOkres()->findData(QStringLiteral("BM")), 0);
+    // "<neurčeno>" on the bar switches the region off.
+    bar->ComboZeme()->setFocus();
+    QTest::keyClick(bar->ComboZeme(), Qt::Key_Home);
+    EXPECT_FALSE(kontakt->ChBoxZemeKrajOkres()->isChecked());
+    EXPECT_EQ(bar->ComboKraj()->count(), 1);
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+}
+
+// Unchecking acceptance empties and locks its dates; the bar and the frame
+// change one parameter; the untouched kind combo gives no kind condition.
+TEST_F(TKPanelFiltryTest, OrderFramesAndBars)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    auto* zak = qobject_cast<TFrameFiltPanelObjedZak*>(panel->FrameFiltrStand());
+    ASSERT_NE(zak, nullptr);
+    zak->DtPickPrijataOd()->setDate(QDate(2026, 3, 5));
+    QTest::mouseClick(zak->ChBoxObjPrijata(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("START_SMLOU <> null and  DAT_VZNIK_OBJCT >= DATE'2026-03-05'"));
+    QTest::mouseClick(zak->ChBoxObjPrijata(), Qt::LeftButton);
+    EXPECT_TRUE(zak->DtPickPrijataOd()->isReadOnly());
+    EXPECT_EQ(zak->DtPickPrijataOd()->date(), zak->DtPickPrijataOd()->minimumDate());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("START_SMLOU = null"));
+    auto* bar = qobject_cast<TKXFilterBarObjZakaz*>(zak->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->CheckBox(QStringLiteral("CheckPrijata"))->checkState(), Qt::Unchecked);
+    QTest::mouseClick(bar->CheckBox(QStringLiteral("CheckVykryta")), Qt::LeftButton);
+    EXPECT_EQ(zak->ChBoxObjVykryta()->checkState(), Qt::Checked);
+    QTest::mouseClick(zak->RBVykryti()[2], Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("START_SMLOU = null and UKONCENA_SMLOU = true and \"23\" .=. Lze_Vykryt_Objed_Zakaz(ID_OBJCT)"));
+
+    panel->SetKodTridy(QStringLiteral("OBDMSMBV"));
+    auto* vyroba = qobject_cast<TFrameFiltPanelObjVyrob*>(panel->FrameFiltrStand());
+    ASSERT_NE(vyroba, nullptr);
+    auto* barVyroby = qobject_cast<TKXFilterBarObjVyrob*>(vyroba->FilterBar());
+    ASSERT_NE(barVyroby, nullptr);
+    QTest::mouseClick(barVyroby->CheckBox(QStringLiteral("CheckSchvaleniVyr")), Qt::LeftButton);
+    EXPECT_EQ(vyroba->KChBoxSchvaleniVyr()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("SCHVALENI_VYROBY_SMLBV"));
+}
+
+// Prices are read as numbers: a text that is none is told and the bound
+// kept, an emptied edit removes its bound. A warehouse location is chosen
+// among warehouses.
+TEST_F(TKPanelFiltryTest, ItemFrameAndBar)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPR"));
+    auto* predmet = qobject_cast<TFrameFiltPanelPredmet*>(panel->FrameFiltrStand());
+    ASSERT_NE(predmet, nullptr);
+    EXPECT_EQ(predmet->KEditCenaOd()->text(), QStringLiteral("0"));
+    const auto napis = [](QLineEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    napis(predmet->KEditCenaOd(), "12,5");
+    napis(predmet->KEditCenaDo(), "300");
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
+    napis(predmet->KEditCenaOd(), "levne");
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Cena musí být číslo"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 12.5 and CENA_NM_PREDM <= 300"));
+    napis(predmet->KEditCenaOd(), "1");
+    predmet->KEditCenaDo()->clear();
+    predmet->KEditCenaDo()->setFocus();
+    QTest::keyClick(predmet->KEditCenaDo(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 1"));
+
+    predmet->KEditObjektUmist()->SetIdObjektu(QStringLiteral("77"));
+    TKComboCiselnik* typ = predmet->KCoCisTypUmisteni();
+    ASSERT_GE(typ->findText(QStringLiteral("Sklad")), 0);
+    typ->setCurrentIndex(typ->findText(QStringLiteral("Sklad")));
+    predmet->KCoCisTypUmisteniChange();
+    EXPECT_EQ(predmet->KEditObjektUmist()->KodTridy(), QStringLiteral("OBSLDKSK"));
+    EXPECT_TRUE(predmet->KEditObjektUmist()->IdObjektu().isEmpty());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("CENA_NM_PREDM >= 1 and TYP_UMISTENI_PREDM = \"SK\""));
+
+    auto* bar = qobject_cast<TKXFilterBarPredmety*>(predmet->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    bar->EditVzor()->SetIdObjektu(QStringLiteral("55"));
+    bar->EditVzor()->OnChangeOnExit(bar->EditVzor());
+    EXPECT_EQ(predmet->KEditObjektVzorMod()->IdObjektu(), QStringLiteral("55"));
+    predmet->KEditObjektVlast()->SetIdObjektu(QStringLiteral("66"));
+    predmet->KEditObjektVlast()->OnChangeOnExit(predmet->KEditObjektVlast());
+    EXPECT_EQ(bar->EditVlastnik()->IdObjektu(), QStringLiteral("66"));
+}
+
+TEST_F(TKPanelFiltryTest, AssetFrameAndBarShareTheUseFlag)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPRMJ"));
+    auto* majetek = qobject_cast<TFrameFiltPanelMajetek*>(panel->FrameFiltrStand());
+    ASSERT_NE(majetek, nullptr);
+    auto* bar = qobject_cast<TKXFilterBarMajetek*>(majetek->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->CheckBox(QStringLiteral("CheckUzivani")), Qt::LeftButton);
+    EXPECT_EQ(majetek->ChBoxUzivani()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("START_UZIVANI_MAJET"));
+    QTest::mouseClick(majetek->ChBoxUzivani(), Qt::LeftButton);
+    EXPECT_EQ(bar->CheckBox(QStringLiteral("CheckUzivani"))->checkState(), Qt::Unchecked);
+    majetek->EdUcetEvid()->setText(QStringLiteral("022'"));
+    majetek->EdUcetEvid()->setFocus();
+    QTest::keyClick(majetek->EdUcetEvid(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("UCET_EVID_MAJET = \"022'\" and NOT START_UZIVANI_MAJET"));
+}
+
 // The window "Filtry": the list takes the filters only when applied; the
 // apply button waits for a change; Vycisti resets the panel and the list.
 TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
@@ -249,20 +459,20 @@ TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam.SetKodTridy(QStringLiteral("OBPD"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Filtry"));
     EXPECT_FALSE(okno.BitBtnAplikuj()->isEnabled());
-    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBSUOR"));
+    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBPD"));
     auto* objekt = qobject_cast<TFrameFiltPanelObjekt*>(okno.KPanelFiltry()->FrameFiltrStand());
     ASSERT_NE(objekt, nullptr);
     objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->click();
     EXPECT_TRUE(okno.BitBtnAplikuj()->isEnabled());
 
     runner->Odpovez(mrCancel);
-    EXPECT_FALSE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_FALSE(okno.Execute(QStringLiteral("OBPD"), &seznam));
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
     runner->Odpovez(mrOk);
-    EXPECT_TRUE(okno.Execute(QStringLiteral("OBSUOR"), &seznam));
+    EXPECT_TRUE(okno.Execute(QStringLiteral("OBPD"), &seznam));
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), objekt->DejFiltr()->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
 

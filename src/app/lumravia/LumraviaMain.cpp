@@ -10,6 +10,7 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
+#include "app/documents/RegistrujDoklady.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/RegistrujProhlizece.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv)
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
     RegistrujProhlizece();
+    RegistrujDoklady();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());

@@ -2,7 +2,11 @@
 
 #include "nonvisual/filters/TDruhFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -49,6 +53,13 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruObjekt::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruDokum::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruSmlouvy::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruKomun::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruKontakt::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedDod());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjedZak());
+    RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjVyrob());
+    RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Predmet());
+    RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Majetek());
 }
 
 void ZrusDruhyFiltru()

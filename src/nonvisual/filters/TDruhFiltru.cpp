@@ -1,11 +1,19 @@
 #include "nonvisual/filters/TDruhFiltru.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/FormatUtils.h"
+
+#include <cmath>
 
 void TKSpojeniFiltru::Pridej(const QString& fragment)
 {
     if (!FPrvni)
-        FText += FOddelovac;
+        FText += FPristi.isNull() ? FOddelovac : FPristi;
+    FPristi = QString();
     FText += fragment;
     FPrvni = false;
 }
@@ -105,4 +113,76 @@ quint8 StavParametru(const TKFilterParam& param, QStringList* chyby)
         return 2;
     }
     return static_cast<quint8>(stav);
+}
+
+bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id, QStringList* chyby)
+{
+    const TKFilterParam* p = DejAktivniParam(params, jmeno);
+    if (!p || TextHodnoty(p->Value()).trimmed().isEmpty())
+        return false;
+    return CeleCisloParametru(*p, id, chyby) && id > 0;
+}
+
+bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QString& jmeno,
+                const QString& nezaskrtnuto, const QString& zaskrtnuto, QStringList* chyby)
+{
+    const TKFilterParam* p = DejAktivniParam(params, jmeno);
+    if (!p)
+        return false;
+    const quint8 stav = StavParametru(*p, chyby);
+    if (stav < 2)
+        spojeni.Pridej(stav == 0 ? nezaskrtnuto : zaskrtnuto);
+    return true;
+}
+
+QString NazevObjektuFiltru(const QString& id, TKSQLConnection* session)
+{
+    return session ? session->DejNazevObjektu(id) : id;
+}
+
+QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConnection* session)
+{
+    auto* info = session ? dynamic_cast<TKGlobInfo*>(session->GlobInfo()) : nullptr;
+    TKDatovySlovnik* slovnik = info ? info->DatovySlovnik() : nullptr;
+    if (!slovnik || !slovnik->SeznamCiselniku())
+        return klic;
+    const TKStdCiselnik* seznam = slovnik->SeznamCiselniku()->DejCiselnik(ciselnik);
+    return seznam ? seznam->DejTextKlice(klic) : QStringLiteral("?");
+}
+
+TDateTime DatumParametru(const TKFilterParam& param)
+{
+    return DatumHodnoty(param.Value());
+}
+
+TDateTime DatumHodnoty(const QVariant& hodnota)
+{
+    if (hodnota.typeId() == QMetaType::QDate)
+        return FromQDate(hodnota.toDate());
+    if (hodnota.typeId() == QMetaType::QDateTime)
+        return std::floor(FromQDateTime(hodnota.toDateTime()));
+    bool ok = false;
+    const double cislo = hodnota.toString().trimmed().toDouble(&ok);
+    if (ok)
+        return cislo > 0 ? std::floor(cislo) : 0;
+    const QDate datum = QDate::fromString(hodnota.toString().trimmed(), Qt::ISODate);
+    return datum.isValid() ? FromQDate(datum) : 0;
+}
+
+
+QString CisloSql(double cislo)
+{
+    QString text = QString::number(cislo, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+bool CisloZTextu(const QString& text, double& cislo)
+{
+    bool ok = false;
+    cislo = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateUtils.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -70,6 +72,8 @@ class TKSpojeniFiltru {
 public:
     explicit TKSpojeniFiltru(QString oddelovac) : FOddelovac(std::move(oddelovac)) {}
     void Pridej(const QString& fragment);
+    // The separator before the next fragment only.
+    void PristiOddelovac(const QString& oddelovac) { FPristi = oddelovac; }
     QString Text() const { return FText; }
 
     // " and " of conditions; the line break, " a zároveň " and a line break
@@ -79,6 +83,7 @@ public:
 
 private:
     QString FOddelovac;
+    QString FPristi;
     QString FText;
     bool FPrvni = true;
 };
@@ -95,3 +100,29 @@ bool CeleCisloParametru(const TKFilterParam& param, qint64& cislo, QStringList* 
 // A check-box state 0, 1 or 2; anything else is told in chyby and gives 2
 // (no restriction).
 quint8 StavParametru(const TKFilterParam& param, QStringList* chyby);
+// The id of an active parameter after a strict parse; "0", empty and bad
+// values give false (a bad one is told in chyby).
+bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id, QStringList* chyby);
+// Adds the fragment of an active three-state parameter, the first text for
+// unchecked (0), the second for checked (1); grayed or a bad state adds
+// nothing. True when the parameter is active.
+bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QString& jmeno,
+                const QString& nezaskrtnuto, const QString& zaskrtnuto, QStringList* chyby = nullptr);
+
+// A date parameter as the whole day it falls on: a number of days, a
+// date, or the ISO text a stored request brings; 0 for none.
+TDateTime DatumParametru(const TKFilterParam& param);
+TDateTime DatumHodnoty(const QVariant& hodnota);
+
+// An amount as a numeric literal of SQL: a decimal point, no trailing
+// zeros ("150", "12.5").
+QString CisloSql(double cislo);
+// An amount typed by the user or stored: a decimal comma counts as a
+// point, blanks around go. False for text that is no number.
+bool CisloZTextu(const QString& text, double& cislo);
+
+// What a description names with the session: an object by its ID, a key
+// by its text in a code list of the data dictionary ("?" for a key the
+// list does not have). Without a session the ID or the key stands in.
+QString NazevObjektuFiltru(const QString& id, TKSQLConnection* session);
+QString TextKliceFiltru(const QString& ciselnik, const QString& klic, TKSQLConnection* session);

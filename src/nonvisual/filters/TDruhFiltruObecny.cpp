@@ -79,39 +79,9 @@ TKDatovySlovnik* Slovnik(TKSQLConnection* session)
     return info ? info->DatovySlovnik() : nullptr;
 }
 
-QString NazevObjektu(const QString& id, TKSQLConnection* session)
-{
-    return session ? session->DejNazevObjektu(id) : id;
-}
-
-// A date as the whole day it falls on: a number of days, a date, or the
-// ISO text a stored request brings; 0 for none.
-TDateTime DatumParametru(const TKFilterParam& param)
-{
-    const QVariant hodnota = param.Value();
-    if (hodnota.typeId() == QMetaType::QDate)
-        return FromQDate(hodnota.toDate());
-    if (hodnota.typeId() == QMetaType::QDateTime)
-        return std::floor(FromQDateTime(hodnota.toDateTime()));
-    bool ok = false;
-    const double cislo = hodnota.toString().trimmed().toDouble(&ok);
-    if (ok)
-        return cislo > 0 ? std::floor(cislo) : 0;
-    const QDate datum = QDate::fromString(hodnota.toString().trimmed(), Qt::ISODate);
-    return datum.isValid() ? FromQDate(datum) : 0;
-}
-
 bool JeVypnuto(const TKFilterParams& params, const QString& jmeno)
 {
     return !DejAktivniParam(params, jmeno);
-}
-
-// The id of an active person, template or actor parameter, after a strict
-// parse; "0" and bad values give nothing.
-bool IdParametru(const TKFilterParams& params, const QString& jmeno, qint64& id, QStringList* chyby)
-{
-    const TKFilterParam* p = DejAktivniParam(params, jmeno);
-    return p && CeleCisloParametru(*p, id, chyby) && id > 0;
 }
 
 struct TSlozka {
@@ -393,7 +363,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
         popis.Pridej(slova);
     const auto jmeno = [&](const QString& parametr, const char* uvod) {
         if (const TKFilterParam* p = DejAktivniParam(params, parametr))
-            popis.Pridej(QString::fromUtf8(uvod) + NazevObjektu(p->Value().toString(), session));
+            popis.Pridej(QString::fromUtf8(uvod) + NazevObjektuFiltru(p->Value().toString(), session));
     };
     if (!JeVypnuto(params, AutOsoby)) {
         jmeno(IdAutor, "Autorem je ");
@@ -419,11 +389,11 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
         const QString pole = trida ? trida->PoleActor() : QString();
         const QString label = slovnik && !pole.isEmpty() ? slovnik->DejLabel(pole) : QString();
         popis.Pridej((label.isEmpty() ? QStringLiteral("Aktér") : label) + QStringLiteral(" je ")
-                     + NazevObjektu(p->Value().toString(), session));
+                     + NazevObjektuFiltru(p->Value().toString(), session));
     }
     if (TSlozka slozka; SlozkaParametru(params, slozka, nullptr))
         popis.Pridej((slozka.Stav == 1 ? QStringLiteral("JE ve složce ") : QStringLiteral("NENÍ ve složce "))
-                     + NazevObjektu(QString::number(slozka.Id), session));
+                     + NazevObjektuFiltru(QString::number(slozka.Id), session));
     if (!JeVypnuto(params, CheckPriorita)) {
         if (const TKFilterParam* p = DejAktivniParam(params, PrioritaOd))
             popis.Pridej(QStringLiteral("Priorita od ") + TextPriority(p->Value().toString(), session));

@@ -88,6 +88,12 @@ bool TDruhFiltruSmlouvy::MaOdeslaniPrikazu(const QString& kodTridy)
     return kodTridy == QStringLiteral("OBDMSMPL");
 }
 
+QString TDruhFiltruSmlouvy::PodminkaPredUkoncenim()
+{
+    return QStringLiteral("(Curr_Lumra_Date() >= (TimeStamp2Date(DAT_END_SMLOU) - POC_DNI_UPOZOR_SMLOU)) and "
+                          "(Curr_Lumra_Date() <= TimeStamp2Date(DAT_END_SMLOU) )");
+}
+
 bool TDruhFiltruSmlouvy::MaZpracovaniOdvolavky(const QString& kodTridy)
 {
     return kodTridy == QStringLiteral("OBDMSMOD");
@@ -114,8 +120,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     if (const TKFilterParam* p = DejAktivniParam(params, SmluvniPartner); p && CeleCisloParametru(*p, partner, chyby))
         vyraz.Pridej(QStringLiteral("ID_SML_PARTNER_SMLOU = %1").arg(partner));
     if (JeZaskrtnuto(DejAktivniParam(params, PredUkoncenim)))
-        vyraz.Pridej(QStringLiteral("(Curr_Lumra_Date() >= (TimeStamp2Date(DAT_END_SMLOU) - POC_DNI_UPOZOR_SMLOU)) and "
-                                    "(Curr_Lumra_Date() <= TimeStamp2Date(DAT_END_SMLOU) )"));
+        vyraz.Pridej(TDruhFiltruSmlouvy::PodminkaPredUkoncenim());
     PridejVolby(vyraz, params, kodTridy, VolbySmlouvy(), true, chyby);
     if (const TKFilterParam* p = DejAktivniParam(params, VaseCislo))
         vyraz.Pridej(QStringLiteral("VASE_CISLO_DOKUM=") + QuotedSQLStr(p->Value().toString()));

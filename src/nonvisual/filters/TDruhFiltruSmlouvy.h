@@ -13,4 +13,6 @@ public:
     // Whole-code comparisons: a longer code has neither choice.
     static bool MaOdeslaniPrikazu(const QString& kodTridy);
     static bool MaZpracovaniOdvolavky(const QString& kodTridy);
+    // Today lies within the warning days before the contract's end.
+    static QString PodminkaPredUkoncenim();
 };

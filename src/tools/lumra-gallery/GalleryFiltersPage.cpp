@@ -1,6 +1,7 @@
 #include "GalleryFiltersPage.h"
 
 #include "TGalerie.h"
+#include "app/documents/RegistrujDoklady.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
@@ -20,9 +21,10 @@
 
 namespace {
 
-QWidget* Stranka(TGalerie& g, quint8 sekce)
+QWidget* Stranka(TGalerie& g, quint8 sekce, const QString& kodTridy = QStringLiteral("OBSUOR"))
 {
     RegistrujFramyFiltru();
+    RegistrujDoklady();
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     auto* dock = new TKXDock(stranka);
@@ -33,7 +35,7 @@ QWidget* Stranka(TGalerie& g, quint8 sekce)
     auto* vlastnik = new TComponent;
     auto* seznam = new TKWQuerySezDO(vlastnik);
     seznam->SetConnection(&g.Session());
-    seznam->SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam->SetKodTridy(kodTridy);
     auto* zdroj = new TDataSource(vlastnik);
     zdroj->SetDataSet(seznam);
     auto* panel = new TKPanelFiltry(stranka);
@@ -43,12 +45,12 @@ QWidget* Stranka(TGalerie& g, quint8 sekce)
     else
         panel->SetDockStandard(dock);
     panel->SetQueData(seznam);
-    panel->SetKodTridy(QStringLiteral("OBSUOR"));
+    panel->SetKodTridy(kodTridy);
     panel->SetAktivniSekce(sekce);
     auto* grid = new TKDBGrid(stranka);
     radek->addWidget(panel);
     radek->addWidget(grid, 1);
-    if (sekce == kfsStandardni) {
+    if (sekce == kfsStandardni && kodTridy == QLatin1String("OBSUOR")) {
         // A document frame lends the dock its bar.
         auto* dokumenty = new TFrameFiltPanelDokum(stranka);
         dokumenty->hide();
@@ -87,6 +89,28 @@ TStrankaGalerie StrankaFiltru()
 {
     return {QStringLiteral("filtry"), QStringLiteral("Filtry seznamu"),
             [](TGalerie& g) { return Stranka(g, kfsStandardni); }, {}};
+}
+
+std::vector<TStrankaGalerie> StrankyStandardnichFiltru()
+{
+    const struct {
+        const char* Id;
+        const char* Titulek;
+        const char* KodTridy;
+    } stranky[] = {
+        {"filtry-doklady", "Filtr faktur vydaných", "OBDODDPR"},
+        {"filtry-posta", "Filtr běžné pošty", "OBKOBP"},
+        {"filtry-objednavky", "Filtr objednávek od zákazníků", "OBDMSMBZ"},
+        {"filtry-vyroba", "Filtr výrobních zakázek", "OBDMSMBV"},
+        {"filtry-majetek", "Filtr dlouhodobého majetku", "OBPRMJ"},
+    };
+    std::vector<TStrankaGalerie> vysledek;
+    for (const auto& s : stranky) {
+        const QString kod = QString::fromLatin1(s.KodTridy);
+        vysledek.push_back({QString::fromLatin1(s.Id), QString::fromUtf8(s.Titulek),
+                            [kod](TGalerie& g) { return Stranka(g, kfsStandardni, kod); }, {}});
+    }
+    return vysledek;
 }
 
 TStrankaGalerie StrankaObecnehoFiltru()

@@ -245,6 +245,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaUlozeneSestavy());
     stranky.push_back(StrankaFiltru());
+    for (TStrankaGalerie& filtr : StrankyStandardnichFiltru())
+        stranky.push_back(std::move(filtr));
     stranky.push_back(StrankaObecnehoFiltru());
     // The summary frames of the viewers folder.
     for (TStrankaGalerie& souhrn : StrankySouhrnu())

@@ -28,6 +28,7 @@ const TTabulkaCiselniku Tabulky[] = {
     {"TCRADY", "Číselné řady",
      "SELECT DISTINCT KOD_CRADY, NAZEV_CRADY FROM TCRADY ORDER BY KOD_CRADY"},
     {"TLANGS", "Jazyky", "SELECT LANG_LANGS, NAZEV_LANGS FROM TLANGS ORDER BY LANG_LANGS"},
+    {"TSTRED", "Střediska", "SELECT DISTINCT IDS_STRED, NAZEV_STRED FROM TSTRED ORDER BY IDS_STRED"},
 };
 
 const TTabulkaCiselniku* Najdi(const QString& tabulka)

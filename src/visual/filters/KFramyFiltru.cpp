@@ -2,9 +2,20 @@
 
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/filters/TDruhFiltruDokum.h"
+#include "nonvisual/filters/TDruhFiltruKomun.h"
+#include "nonvisual/filters/TDruhFiltruKontakt.h"
+#include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
+#include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
+#include "visual/filters/TFrameFiltPanelKomun.h"
+#include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TFrameFiltPanelMajetek.h"
+#include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelObjVyrob.h"
+#include "visual/filters/TFrameFiltPanelObjedDod.h"
+#include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltryObec.h"
@@ -26,9 +37,7 @@ std::vector<std::pair<const TDruhFiltru*, TVyrobaFramu>>& Vyroby()
 template <class TFrame>
 void Registruj(const TDruhFiltru& druh)
 {
-    RegistrujDruhFiltPanelu(&druh);
-    if (!DejVyrobuFramu(&druh))
-        Vyroby().emplace_back(&druh, [](QWidget* parent) { return new TFrame(parent); });
+    RegistrujFramFiltru(druh, [](QWidget* parent) { return new TFrame(parent); });
 }
 
 QWidget* StandardniFrame(TKPanelFiltry* panel)
@@ -42,6 +51,13 @@ QWidget* StandardniFrame(TKPanelFiltry* panel)
 }
 
 } // namespace
+
+void RegistrujFramFiltru(const TDruhFiltru& druh, TVyrobaFramu vyroba)
+{
+    RegistrujDruhFiltPanelu(&druh);
+    if (!DejVyrobuFramu(&druh))
+        Vyroby().emplace_back(&druh, std::move(vyroba));
+}
 
 TVyrobaFramu DejVyrobuFramu(const TDruhFiltru* druh)
 {
@@ -57,6 +73,13 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelObjekt>(TDruhFiltruObjekt::Druh());
     Registruj<TFrameFiltPanelDokum>(TDruhFiltruDokum::Druh());
     Registruj<TFrameFiltPanelSmlouvy>(TDruhFiltruSmlouvy::Druh());
+    Registruj<TFrameFiltPanelKomun>(TDruhFiltruKomun::Druh());
+    Registruj<TFrameFiltPanelKontakt>(TDruhFiltruKontakt::Druh());
+    Registruj<TFrameFiltPanelObjedDod>(TDruhFiltruObjednavky::ObjedDod());
+    Registruj<TFrameFiltPanelObjedZak>(TDruhFiltruObjednavky::ObjedZak());
+    Registruj<TFrameFiltPanelObjVyrob>(TDruhFiltruObjednavky::ObjVyrob());
+    Registruj<TFrameFiltPanelPredmet>(TDruhFiltruPredmety::Predmet());
+    Registruj<TFrameFiltPanelMajetek>(TDruhFiltruPredmety::Majetek());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };

@@ -16,5 +16,8 @@ using TVyrobaFramu = std::function<TFrameFiltPanel*(QWidget* parent)>;
 // has a frame of that kind already. The program and test fixtures call it
 // before the first panel; calling it again changes nothing.
 void RegistrujFramyFiltru();
+// Registers a kind with its frame (once); folders outside the filters'
+// own, such as the accounting documents, register theirs so.
+void RegistrujFramFiltru(const TDruhFiltru& druh, TVyrobaFramu vyroba);
 // The frame maker of a registered kind, empty for a kind without a frame.
 TVyrobaFramu DejVyrobuFramu(const TDruhFiltru* druh);

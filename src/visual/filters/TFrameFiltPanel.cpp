@@ -4,6 +4,8 @@
 #include "nonvisual/filters/TDruhFiltru.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TBasicAction.h"
+#include "nonvisual/model/TKFilterParams.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/filters/TKFiltrSection.h"
 #include "visual/filters/TKXFilterBar.h"
 
@@ -67,7 +69,13 @@ void TFrameFiltPanel::Dokonci()
 
 QString TFrameFiltPanel::GetFilterExpr(TKFilterParams* params) const
 {
-    return FDruh ? FDruh->GetFiltVyraz(*params, FKodTridy) : QString();
+    if (!FDruh)
+        return QString();
+    QStringList chyby;
+    const QString vyraz = FDruh->GetFiltVyraz(*params, FKodTridy, &chyby, KConnection(FDataSet));
+    for (const QString& chyba : chyby)
+        ZobrazZpravu(chyba);
+    return vyraz;
 }
 
 QString TFrameFiltPanel::GetFilterPopis(TKFilterParams* params) const
@@ -126,7 +134,7 @@ TKFilter* TFrameFiltPanel::DejFiltr()
 
 QString TFrameFiltPanel::GetFiltPole(const QString& pole) const
 {
-    return FDruh ? FDruh->GetFiltPole(*GetParams(), pole) : pole;
+    return FDruh ? FDruh->GetFiltPole(*GetParams(), pole, FKodTridy, KConnection(FDataSet)) : pole;
 }
 
 bool TFrameFiltPanel::event(QEvent* event)
@@ -246,4 +254,10 @@ void TFrameFiltPanel::NastavDock(QWidget* dock)
         kxDock->Pridej(FBar, FBar->RadekDoku());
     FBar->SetFilterAL(&FKFilterAL);
     FBar->DoParamsToVisual();
+}
+
+QVariant KlicNeboStart(const TKComboCiselnik& combo, const TKFilterParam& param)
+{
+    const QString klic = combo.Hodnota();
+    return klic.isEmpty() || klic == combo.NeurcenyKlic() ? param.ValueStart() : QVariant(klic);
 }

@@ -13,7 +13,13 @@
 class QMenu;
 class TAction;
 class TDruhFiltru;
+class TKComboCiselnik;
+class TKFilterParam;
 class TKWQuerySezDO;
+
+// The key chosen in a code-list combo, or the parameter's start value when
+// nothing is (a combo without its list gives no key at all).
+QVariant KlicNeboStart(const TKComboCiselnik& combo, const TKFilterParam& param);
 
 // The base of every filter frame: the controls over the parameters of one
 // filter, the filter handed to the list, the filter section it lies on and

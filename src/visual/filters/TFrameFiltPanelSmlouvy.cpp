@@ -2,6 +2,7 @@
 
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarSmlouva.h"
 
 #include <QCheckBox>
@@ -9,25 +10,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QCheckBox* Tristavovy(const QString& popisek, QWidget* parent)
-{
-    auto* box = new QCheckBox(popisek, parent);
-    box->setTristate(true);
-    box->setCheckState(Qt::PartiallyChecked);
-    return box;
-}
-
-} // namespace
-
 TFrameFiltPanelSmlouvy::TFrameFiltPanelSmlouvy(QWidget* parent)
     : TFrameFiltPanel(TDruhFiltruSmlouvy::Druh(), parent), FPartner(new TKEditObjekt(this)),
       FPredUkoncenim(new QCheckBox(QStringLiteral("Před ukončením"), this)),
-      FStart(Tristavovy(QStringLiteral("Vstoupila v platnost"), this)),
-      FKonec(Tristavovy(QStringLiteral("Ukončena smlouva"), this)),
-      FOdeslan(Tristavovy(QStringLiteral("Odeslán příkaz"), this)),
-      FOdvolavka(Tristavovy(QStringLiteral("Odvolávka již byla zpracována"), this)), FVaseCislo(new QLineEdit(this))
+      FStart(TristavovyBox(QStringLiteral("Vstoupila v platnost"), this)),
+      FKonec(TristavovyBox(QStringLiteral("Ukončena smlouva"), this)),
+      FOdeslan(TristavovyBox(QStringLiteral("Odeslán příkaz"), this)),
+      FOdvolavka(TristavovyBox(QStringLiteral("Odvolávka již byla zpracována"), this)), FVaseCislo(new QLineEdit(this))
 {
     FPartner->SetKodTridy(QStringLiteral("OBSU"));
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,7 @@
 #include "visual/controls/KLookupCombo.h"
 #include "visual/dialogs/TFolderChoiceDialog.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
+#include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarObecny.h"
 
 #include <QButtonGroup>
@@ -43,28 +44,6 @@ constexpr int zvukVykricnik = 8;
 
 const QString FulltextVypnut = QStringLiteral("Fulltextový systém je vypnut - požadovanou činnost nelze provést");
 
-// A date picker whose lowest date stands for none.
-QDateEdit* DatumovyPicker(QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setMinimumDate(QDate(1900, 1, 1));
-    picker->setSpecialValueText(QStringLiteral("Neurčeno"));
-    picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    return picker;
-}
-
-TDateTime DatumPickeru(const QDateEdit* picker)
-{
-    return picker->date() == picker->minimumDate() ? 0 : FromQDate(picker->date());
-}
-
-void NastavPicker(QDateEdit* picker, const QVariant& hodnota)
-{
-    const double dny = hodnota.toDouble();
-    picker->setDate(dny > 0 ? ToQDate(dny) : picker->minimumDate());
-}
-
 QLineEdit* KodovyEdit(int delka, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -74,16 +53,6 @@ QLineEdit* KodovyEdit(int delka, QWidget* parent)
             edit->setText(text.toUpper());
     });
     return edit;
-}
-
-TKComboUzivatel* Uzivatele(QWidget* parent)
-{
-    // "<kdokoliv>" is no restriction; a user not found stays none.
-    auto* combo = new TKComboUzivatel(parent);
-    combo->SetPovinnyUdaj(false);
-    combo->SetAutoLoginIdOnError(false);
-    combo->SetDatabase(DejKSQLConnection());
-    return combo;
 }
 
 QString IdNeboNula(const QString& id)
@@ -99,8 +68,8 @@ TFrameFiltryObec::TFrameFiltryObec(QWidget* parent)
       FLbOd(new QLabel(QStringLiteral("od"), FGrDatumy)), FLbDo(new QLabel(QStringLiteral("do"), FGrDatumy)),
       FDucobOd(new TKLookupCombo(FGrDatumy)), FDucobDo(new TKLookupCombo(FGrDatumy)), FUcObd(new TKLookupCombo(FGrDatumy)),
       FKde(new QButtonGroup(this)), FSlovo(new QComboBox(this)), FGrOsoby(new QGroupBox(this)),
-      FAutOsoby(new QCheckBox(QStringLiteral("Autorizované osoby"), FGrOsoby)), FAutor(Uzivatele(FGrOsoby)),
-      FReferent(Uzivatele(FGrOsoby)), FRefEtapy(Uzivatele(FGrOsoby)), FOwnUser(Uzivatele(FGrOsoby)),
+      FAutOsoby(new QCheckBox(QStringLiteral("Autorizované osoby"), FGrOsoby)), FAutor(ComboUzivatelu(FGrOsoby)),
+      FReferent(ComboUzivatelu(FGrOsoby)), FRefEtapy(ComboUzivatelu(FGrOsoby)), FOwnUser(ComboUzivatelu(FGrOsoby)),
       FOwnGroup(new TKLookupCombo(FGrOsoby)), FCisRada(KodovyEdit(4, this)), FBtnCisRada(new QToolButton(this)),
       FJazyk(KodovyEdit(3, this)), FBtnJazyk(new QToolButton(this)),
       FOdezva(new QCheckBox(QStringLiteral("Čekám odezvu"), this)), FSablony(new TKLookupCombo(this)),

@@ -68,3 +68,27 @@ TKXFilterBarSmlouva::TKXFilterBarSmlouva(QWidget* parent)
                              parent)
 {
 }
+
+namespace {
+
+std::vector<TKXFilterBarZaskrtnuti::TRadek> RadkyObjednavky()
+{
+    return {{QStringLiteral("Objednávka byla přijata"), QStringLiteral("CheckPrijata"), QStringLiteral("PRIJATA")},
+            {QStringLiteral("Objednávka zcela vykryta"), QStringLiteral("CheckVykryta"), QStringLiteral("VYKRYTA")}};
+}
+
+} // namespace
+
+TKXFilterBarObjVyrob::TKXFilterBarObjVyrob(QWidget* parent)
+    : TKXFilterBarZaskrtnuti({{QStringLiteral("Zadání položek kompletní"), QStringLiteral("CheckZadaniKomplet"),
+                               QStringLiteral("ZADANI_KOMPLET")},
+                              {QStringLiteral("Schválení výroby"), QStringLiteral("CheckSchvaleniVyr"),
+                               QStringLiteral("SCHVALENI_VYROBY")},
+                              {QStringLiteral("Vypořádáno"), QStringLiteral("CheckVyporadano"), QStringLiteral("VYPORADANO")}},
+                             parent)
+{
+}
+
+TKXFilterBarObjZakaz::TKXFilterBarObjZakaz(QWidget* parent) : TKXFilterBarZaskrtnuti(RadkyObjednavky(), parent) {}
+
+TKXFilterBarObjDodav::TKXFilterBarObjDodav(QWidget* parent) : TKXFilterBarZaskrtnuti(RadkyObjednavky(), parent) {}

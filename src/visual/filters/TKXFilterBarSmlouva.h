@@ -6,8 +6,8 @@
 
 class QCheckBox;
 
-// A quick bar of three-state check boxes, one row per parameter; the
-// contracts' bar is one, the order bars will be others.
+// A quick bar of three-state check boxes, one row per parameter: the bars
+// of contracts and of the three kinds of order.
 class TKXFilterBarZaskrtnuti : public TKXFilterBar {
     Q_OBJECT
 public:
@@ -38,4 +38,24 @@ class TKXFilterBarSmlouva : public TKXFilterBarZaskrtnuti {
     Q_OBJECT
 public:
     explicit TKXFilterBarSmlouva(QWidget* parent = nullptr);
+};
+
+// Production orders: items entered, production approved, settled.
+class TKXFilterBarObjVyrob : public TKXFilterBarZaskrtnuti {
+    Q_OBJECT
+public:
+    explicit TKXFilterBarObjVyrob(QWidget* parent = nullptr);
+};
+
+// Customer orders and supplier orders: accepted, fully covered.
+class TKXFilterBarObjZakaz : public TKXFilterBarZaskrtnuti {
+    Q_OBJECT
+public:
+    explicit TKXFilterBarObjZakaz(QWidget* parent = nullptr);
+};
+
+class TKXFilterBarObjDodav : public TKXFilterBarZaskrtnuti {
+    Q_OBJECT
+public:
+    explicit TKXFilterBarObjDodav(QWidget* parent = nullptr);
 };

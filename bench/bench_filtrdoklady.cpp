@@ -1,0 +1,108 @@
+// The list of issued invoices of a firm's year (200,000 invoices: TOBJCT,
+// TDOKLA, TDADOK, TPRODE with their pairing rows TPARDO) filtered by the
+// document filter by state, term and partner (issued, due in one month, by
+// the actor's VAT number and issued by one user, the test on the log of the
+// issued switch through its index): the first page (64 rows) of the list
+// beside the same SELECT (the dialect's translation of the list's statement
+// and order) through a plain libpq server cursor. Each iteration closes the
+// list and opens it again; the two sides run in turn. Goal: within 1.2x.
+// Starts a private server in a temporary folder and imports the built
+// master branch into it; the rows are written with the triggers off.
+#include "BenchSession.h"
+#include "kernel/sql/TSqlTranslator.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/filters/TDruhFiltruDoklady.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKFilterParams.h"
+
+#include <QDate>
+
+namespace {
+
+using namespace bench;
+
+const char* const application = "bench_filtrdoklady";
+constexpr int Invoices = 200000;
+
+void Setup()
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string n = std::to_string(Invoices);
+    Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
+                 "SELECT 100000000 + g, 'OBDODDPR', 'Faktura ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
+                 "FROM generate_series(1, " + n + ") g").c_str());
+    // Every other invoice is issued; the actors' VAT numbers repeat every
+    // hundred invoices; due dates spread over the year.
+    Exec(admin, "INSERT INTO TDOKLA (ID_DOKLA, PAN_VYSTAVEN_DOKLA, VATNO_ACTOR_DOKLA) "
+                "SELECT ID_OBJCT, ID_OBJCT % 2 = 0, 'CZ' || lpad((ID_OBJCT % 100)::text, 8, '0') "
+                "FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TDADOK (ID_DADOK) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TPRODE (ID_PRODE) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) SELECT ID_OBJCT, TIMESTAMP '2026-01-01' + "
+                "(ID_OBJCT % 365) * interval '1 day' FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_UZIVA_ZMNPV) "
+                "SELECT ID_DOKLA, 'VYSTAVEN_DOKLA', true, Dej_Id_Uziv() FROM TDOKLA "
+                "WHERE ID_DOKLA > 100000000 AND PAN_VYSTAVEN_DOKLA");
+    Exec(admin, "SET session_replication_role = origin");
+    for (const char* tabulka : {"TOBJCT", "TDOKLA", "TDADOK", "TPRODE", "TPARDO", "TZMNPV"})
+        Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
+    PQfinish(admin);
+}
+
+void FirstPage(benchmark::State& state)
+{
+    TSezeni sezeni(application);
+    const QString kod = QStringLiteral("OBDODDPR");
+    const TDruhFiltru& druh = TDruhFiltruDoklady::Druh();
+    TKFilterParams params;
+    druh.DeklarujParametry(params);
+    const QString uzivatel = sezeni.Session->DejSQLStr(QStringLiteral("SET :Result = Dej_Id_Uziv()"));
+    const std::pair<const char*, QVariant> nastaveni[] = {
+        {"VYSTAVEN_CHBSTATE", 1},
+        {"TERMIN_INDEX", 4},
+        {"TERMIN_DATE_OD", QDate(2026, 3, 1)},
+        {"TERMIN_DATE_DO", QDate(2026, 3, 31)},
+        {"VATNO_ACTOR_DOKLA", QStringLiteral("CZ00000042")},
+        {"OSOBA_TYP", QStringLiteral("RaBuOsVystavil")},
+        {"OSOBA_ID", uzivatel},
+    };
+    for (const auto& [jmeno, hodnota] : nastaveni)
+        params.DejParam(QString::fromLatin1(jmeno))->SetValue(hodnota);
+    TKFilter filtr;
+    filtr.SetVyraz(druh.GetFiltVyraz(params, kod));
+    filtr.SetPopis(druh.GetFiltPopis(params, kod));
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(sezeni.Session.get());
+    seznam.SetKodTridy(kod);
+    seznam.SetFilterPanel(&filtr);
+    const QString dialekt = seznam.CommandText() + QStringLiteral("\r\nORDER BY ") + seznam.Order();
+    TSqlTranslator translator;
+    const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
+    std::fprintf(stderr, "libpq twin: %s\n", select.constData());
+    PGconn* conn = BranchConnect(application);
+    int rows = 0;
+    Alternate(
+        state,
+        [&] {
+            seznam.Close();
+            seznam.Open();
+            rows = 0;
+            for (; !seznam.Eof(); seznam.Next())
+                if (++rows == 64)
+                    break;
+            benchmark::DoNotOptimize(seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
+        },
+        [&] { OpenFirstThroughLibpq(conn, select.constData()); });
+    state.counters["rows"] = rows;
+    PQfinish(conn);
+}
+BENCHMARK(FirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::RunWithServer(argc, argv, Setup, false);
+}

@@ -1,0 +1,10 @@
+#include "app/documents/RegistrujDoklady.h"
+
+#include "app/documents/TFrameFiltPanelDoklady.h"
+#include "nonvisual/filters/TDruhFiltruDoklady.h"
+#include "visual/filters/KFramyFiltru.h"
+
+void RegistrujDoklady()
+{
+    RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
+}
