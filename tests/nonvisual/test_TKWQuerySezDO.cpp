@@ -302,6 +302,23 @@ TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)
     EXPECT_EQ(Nazvy(*seznam).size(), 4);
 }
 
+// Each row answers its own relation, not the first one asked for.
+TEST_F(TKWQuerySezDOTest, EachRowGivesItsOwnRelation)
+{
+    VazbaPrimo(alfa, beta);
+    VazbaPrimo(alfa, gama);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterIdObjct(alfa);
+    ASSERT_EQ(Nazvy(*seznam).size(), 2) << Chyby().toStdString();
+    QStringList vazby;
+    for (seznam->First(); !seznam->Eof(); seznam->Next()) {
+        EXPECT_EQ(seznam->DejVazbu()->Id(), seznam->DejIdVazby());
+        vazby << seznam->DejVazbu()->Id();
+    }
+    EXPECT_EQ(vazby.size(), 2);
+    EXPECT_NE(vazby.at(0), vazby.at(1));
+}
+
 TEST_F(TKWQuerySezDOTest, ARelationEventRefreshesTheListOrIsDeferred)
 {
     TSQLQuovaEventAction akce;

@@ -723,12 +723,17 @@ QString TKWQuerySezDO::DejIdVazby()
     return pole ? pole->AsString() : QString();
 }
 
+// The current row's relation, loaded again only when the row's differs.
 TKVazba* TKWQuerySezDO::DejVazbu()
 {
-    if (AktVazba->Id().isEmpty() && !IdMasteruSeznamu.isEmpty()) {
+    if (IdMasteruSeznamu.isEmpty())
+        return AktVazba;
+    const QString id = DejIdVazby();
+    if (AktVazba->Id() != id) {
         AktVazba->SetSpojeni(::KConnection(this));
-        const QString id = DejIdVazby();
-        if (!id.isEmpty())
+        if (id.isEmpty())
+            AktVazba->Vymaz();
+        else
             AktVazba->Stabilizuj(id);
     }
     return AktVazba;
