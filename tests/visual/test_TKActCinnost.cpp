@@ -311,6 +311,30 @@ TEST_F(TKActCinnostServer, TheServerDecidesOncePerObject)
     EXPECT_GT(odeslane.size(), dotazu);
 }
 
+// Without the activity rights only the object's read right counts: a user
+// who reads the document may run it, one who cannot read it may not.
+TEST_F(TKActCinnostServer, WithoutActivityRightsTheReadRightDecides)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TKActCinnost akce;
+    akce.SetKodTridy(QStringLiteral("OBDO"));
+    akce.SetKodCinnosti(QStringLiteral("ODESLAT_DOKLA"));
+    akce.SetAkceptovatPrava(false);
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura k právům')");
+    const auto prava = [&](const char* skupiny) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '%2', "
+                          "ID_OWNGRP_OBJCT = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' "
+                          "AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %3")
+               .arg(IdUzivatele(QStringLiteral("DEMOSPRAVCE")), QLatin1String(skupiny), id));
+    };
+    prava("R");
+    auto doklad = Doklad(id);
+    akce.SetAktObjekt(doklad.get());
+    EXPECT_TRUE(akce.GetEnabledPrava());
+    prava("");
+    EXPECT_FALSE(akce.GetEnabledPrava());
+}
+
 // A global activity is granted with an empty class; the answer holds until
 // the code changes.
 TEST_F(TKActCinnostServer, AGlobalActivityAsksOncePerCode)

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The read right of Pravo_Objct_Uziv's kinds (R, W, D, I).
+constexpr quint8 PristupCteni = 0;
+
+
 const QString KodVystaveni = QStringLiteral("VYSTAVEN_DOKLA");
 const QString KodOdvystaveni = QStringLiteral("ODVYSTAVEN_DOKLA");
 
@@ -168,7 +172,7 @@ bool TKActCinnost::PravaBezCinnosti()
     if (id.isEmpty())
         return true;
     TKSQLConnection* session = DejKSQLConnection();
-    return session && session->PravoObjctUziv(id, 'R', QString());
+    return session && session->PravoObjctUziv(id, PristupCteni, QString());
 }
 
 // False when the question failed (nothing is cached then).
