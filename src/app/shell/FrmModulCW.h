@@ -5,6 +5,7 @@
 #include "visual/actions/TKEveAkce.h"
 #include "visual/forms/IModulLumra.h"
 #include "visual/forms/TKForm.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,7 +22,6 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
 class QWidget;
-class TKDBTreeFolders;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKMemIniData;
