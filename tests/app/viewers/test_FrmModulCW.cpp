@@ -143,6 +143,8 @@ protected:
                             [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
         RegistrujModulCW<TFormModulTest>(QStringLiteral("KON"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        // Closing the module window does not end the program.
+        mainForm->SetSamostatneOkno(true);
         Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"));
     }
     void TearDown() override
@@ -381,8 +383,9 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     TFmSeznamTest* frame = Frame(modul.AktFolderView());
     ASSERT_NE(frame, nullptr);
     const QString slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026"));
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
     const auto pridej = [&](const char* nazev) {
-        const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QString::fromUtf8(nazev));
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMBE', $1, $2)", {QString::fromUtf8(nazev), uzivatel.toLongLong()});
         Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(id, slozka));
         return id;
     };
@@ -398,7 +401,7 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Nájemní smlouva' WHERE ID_OBJCT = %1").arg(druha));
     ASSERT_TRUE(test::WaitUntil([&] {
         return frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == QStringLiteral("Nájemní smlouva");
-    }));
+    })) << frame->Nazvy().join(u',').toStdString();
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(prvni));
     ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().size() == 1; })) << frame->Nazvy().join(u',').toStdString();
     EXPECT_EQ(frame->Seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), druha);
