@@ -20,11 +20,13 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -73,10 +75,11 @@ public:
     QStringList Udalosti;
 };
 
-// A second view class, for the journal.
+// A second view class, for the journal, which the filter panel does not serve.
 class TFmDenikTest : public TFmSeznamTest {
 public:
     using TFmSeznamTest::TFmSeznamTest;
+    bool LzeFiltrovat() override { return false; }
 };
 
 // The fake synchronisation delay: it runs out when the test says so.
@@ -110,14 +113,22 @@ class TFormModulTest : public TFormModulCW {
 public:
     explicit TFormModulTest(QWidget* owner) : TFormModulCW(owner, QStringLiteral("KON"), QStringLiteral("OB"), 19)
     {
-        FStromTestu = new TKDBTreeFolders(NavigacniPanel());
+        Stromy = new QTabWidget(NavigacniPanel());
+        FStromTestu = new TKDBTreeFolders;
         FStromTestu->setObjectName(QStringLiteral("KDBTrViSlozky"));
         TKFolderTypes druhy;
         for (int d : {4, 5, 17, 19, 28})
             druhy.set(d);
         FStromTestu->SetDruhyUzlu(druhy);
-        NavigacniPanel()->layout()->addWidget(FStromTestu);
+        Stromy->addTab(FStromTestu, QStringLiteral("Složky"));
+        Filtry = new QWidget;
+        Stromy->addTab(Filtry, QStringLiteral("Filtry"));
+        SetZalozkaFiltru(Filtry);
+        NavigacniPanel()->layout()->addWidget(Stromy);
     }
+
+    QTabWidget* Stromy;
+    QWidget* Filtry;
 
     void PripojilSeServer() override
     {
@@ -128,6 +139,13 @@ public:
 
 private:
     TKDBTreeFolders* FStromTestu;
+};
+
+// A module of a code the branch's module table does not have.
+class TFormModulMimo : public TFormModulCW {
+    Q_OBJECT
+public:
+    explicit TFormModulMimo(QWidget* owner) : TFormModulCW(owner, QStringLiteral("XYZ"), QStringLiteral("OB")) {}
 };
 
 class FrmModulCWTest : public ProhlizeceTest {
@@ -142,6 +160,7 @@ protected:
         RegistrujFolderView(QStringLiteral("SYS_JOURNAL"), QStringLiteral("TFmDenikTest"),
                             [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
         RegistrujModulCW<TFormModulTest>(QStringLiteral("KON"));
+        RegistrujModulCW<TFormModulMimo>(QStringLiteral("XYZ"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         // Closing the module window does not end the program.
         mainForm->SetSamostatneOkno(true);
@@ -269,7 +288,8 @@ TEST_F(FrmModulCWTest, TheContentFollowsTheTreeOnlyWhenTheSelectionRests)
             EXPECT_FALSE(fake.Bezi());
             EXPECT_EQ(frame->Zobrazeni, predtim + 1);
             // The folder already shown: the delay runs out to nothing.
-            modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+            modul.StromSlozekChange(modul.StromSlozek(),
+                                    dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
             fake.Uplyne();
             EXPECT_EQ(frame->Zobrazeni, predtim + 1);
         } else {
@@ -340,7 +360,8 @@ TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, "
                       "RESP_OBJES, ROUTINE_OBJES, DT_END_OBJES IS NULL) FROM TOBJES WHERE ID_OBJES = $1",
                       {id}),
-              DejPopiskuModulu(QStringLiteral("KON"))->IdObjektu() + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|t"));
+              DejPopiskuModulu(QStringLiteral("KON"))->IdObjektu()
+                  + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|t"));
     // A view that refuses keeps the window open and logs nothing.
     Frame(modul.AktFolderView())->Zavrit = false;
     modul.close();
@@ -349,6 +370,44 @@ TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
     Frame(modul.AktFolderView())->Zavrit = true;
     modul.close();
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
+}
+
+// A module missing from the module table is told once, however often it
+// opens; its window keeps the template's caption, shows each change at
+// once and logs nothing.
+// The filter page serves the current view's list and class, and hides for
+// a view that takes no filters.
+TEST_F(FrmModulCWTest, TheFilterPanelFollowsTheCurrentView)
+{
+    TFormModulTest& modul = Otevri();
+    modul.CasovacSync().SetInterval(0);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy")), nullptr);
+    TFmSeznamTest* seznam = Frame(modul.AktFolderView());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_NE(modul.PanelFiltry(), nullptr);
+    EXPECT_EQ(modul.PanelFiltry()->QueData(), &seznam->Seznam);
+    EXPECT_EQ(modul.PanelFiltry()->KodTridy(), seznam->TridaObsahu()->KodTridy());
+    EXPECT_TRUE(modul.Stromy->isTabVisible(1));
+    modul.ZobrazFolderView(QStringLiteral("SYS_JOURNAL"));
+    seznam = Frame(modul.AktFolderView());
+    seznam->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OB"), 28);
+    EXPECT_FALSE(modul.Stromy->isTabVisible(1));
+    EXPECT_EQ(modul.DejKodTridy(), QStringLiteral("OB"));
+}
+
+TEST_F(FrmModulCWTest, AModuleMissingFromTheModuleTableIsToldOnce)
+{
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(OtevriModul(QStringLiteral("XYZ"), false));
+        auto* mimo = dynamic_cast<TFormModulMimo*>(DejPopiskuModulu(QStringLiteral("XYZ"))->Okno());
+        ASSERT_NE(mimo, nullptr);
+        EXPECT_EQ(mimo->windowTitle(), QStringLiteral("Vzor pro moduly"));
+        EXPECT_EQ(mimo->CasovacSync().Interval(), 0);
+        EXPECT_EQ(mimo->IdLoguOtevreni(), 0);
+        delete mimo;
+    }
+    EXPECT_EQ(Zpravy().count(QStringLiteral("Tento modul (\"XYZ\") není registrován v tabulce MODULY")), 1)
+        << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
@@ -367,7 +426,8 @@ TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("I"));
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("R"));
     auto cteni = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("KON")));
-    EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()), QStringLiteral("R"));
+    EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()),
+              QStringLiteral("R"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'"));
 }
@@ -385,7 +445,8 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     const QString slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026"));
     const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
     const auto pridej = [&](const char* nazev) {
-        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMBE', $1, $2)", {QString::fromUtf8(nazev), uzivatel.toLongLong()});
+        const QString id =
+            Hodnota("SELECT CREATE_OBJCT('OBDMBE', $1, $2)", {QString::fromUtf8(nazev), uzivatel.toLongLong()});
         Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(id, slozka));
         return id;
     };
@@ -400,7 +461,8 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     ASSERT_FALSE(frame->Seznam.Eof());
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Nájemní smlouva' WHERE ID_OBJCT = %1").arg(druha));
     ASSERT_TRUE(test::WaitUntil([&] {
-        return frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == QStringLiteral("Nájemní smlouva");
+        const QString nazev = frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return nazev == QStringLiteral("Nájemní smlouva");
     })) << frame->Nazvy().join(u',').toStdString();
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(prvni));
     ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().size() == 1; })) << frame->Nazvy().join(u',').toStdString();
