@@ -112,12 +112,17 @@ TKTreeFolderNode* UzelStromu(QTreeWidgetItem* item)
     return dynamic_cast<TKTreeFolderNode*>(item);
 }
 
-// The first first-level node of the kind.
+// The first root of the kind: a first-level node, or one right below the
+// start page, which holds the roots when the tree has it.
 TKTreeFolderNode* PrvniKorenDruhu(const TKDBTreeFolders& strom, int druh)
 {
     for (int i = 0; i < strom.TopCount(); ++i)
         if (TKTreeFolderNode* uzel = UzelStromu(strom.TopItem(i)); uzel && uzel->Druh() == druh)
             return uzel;
+    if (const TKTreeFolderNode* start = strom.StartUzel())
+        for (int i = 0; i < start->Count(); ++i)
+            if (TKTreeFolderNode* uzel = UzelStromu(start->Item(i)); uzel && uzel->Druh() == druh)
+                return uzel;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -141,6 +142,32 @@ private:
     TKDBTreeFolders* FStromTestu;
 };
 
+// A documents module over the start page, the document folders and all
+// documents.
+class TFormModulDokladuTest : public TFormModulCW {
+    Q_OBJECT
+public:
+    explicit TFormModulDokladuTest(QWidget* owner)
+        : TFormModulCW(owner, QStringLiteral("DKL"), QStringLiteral("OBDO"))
+    {
+        Strom = new TKDBTreeFolders(NavigacniPanel());
+        Strom->setObjectName(QStringLiteral("KDBTrViSlozky"));
+        TKFolderTypes druhy;
+        for (int d : {4, 23, 24})
+            druhy.set(d);
+        Strom->SetDruhyUzlu(druhy);
+        Strom->SetModulName(QStringLiteral("DKL"));
+        NavigacniPanel()->layout()->addWidget(Strom);
+    }
+    void PripojilSeServer() override
+    {
+        Strom->SetDataBase(&TDbZakl::Current().WDbLumravia());
+        PripojStrom(Strom);
+        TFormModulCW::PripojilSeServer();
+    }
+    TKDBTreeFolders* Strom;
+};
+
 // A module of a code the branch's module table does not have.
 class TFormModulMimo : public TFormModulCW {
     Q_OBJECT
@@ -159,7 +186,12 @@ protected:
                             [](QWidget* o) { return new TFmSeznamTest(o, QStringLiteral("OBSLDO")); });
         RegistrujFolderView(QStringLiteral("SYS_JOURNAL"), QStringLiteral("TFmDenikTest"),
                             [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
+        // The test's windows stand in for whatever the shell registered.
+        std::erase_if(TRegistryShellu::Current().Moduly, [](const auto& popiska) {
+            return popiska->Kod() == QLatin1String("KON") || popiska->Kod() == QLatin1String("DKL");
+        });
         RegistrujModulCW<TFormModulTest>(QStringLiteral("KON"));
+        RegistrujModulCW<TFormModulDokladuTest>(QStringLiteral("DKL"));
         RegistrujModulCW<TFormModulMimo>(QStringLiteral("XYZ"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         // Closing the module window does not end the program.
@@ -168,7 +200,9 @@ protected:
     }
     void TearDown() override
     {
-        delete okno.data();
+        // Every module window goes before the session, the start module's too.
+        for (const auto& popiska : TRegistryShellu::Current().Moduly)
+            delete popiska->Okno();
         ProhlizeceTest::TearDown();
     }
 
@@ -350,6 +384,31 @@ TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScree
     TFormModulTest& znovu = Otevri();
     EXPECT_EQ(znovu.StromSlozek()->GetNodePath(), cesta);
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
+}
+
+// The documents module opens on the document folders when nothing is
+// stored, and when the stored folder is all documents.
+TEST_F(FrmModulCWTest, TheDocumentsModuleOpensOnTheDocumentFoldersRatherThanAllDocuments)
+{
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokladuTest'"));
+    const auto druhVybraneho = [](const TFormModulDokladuTest& modul) {
+        auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.Strom->Selected());
+        return uzel ? int(uzel->Druh()) : -1;
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(OtevriModul(QStringLiteral("DKL"), false));
+        auto* modul = dynamic_cast<TFormModulDokladuTest*>(DejPopiskuModulu(QStringLiteral("DKL"))->Okno());
+        ASSERT_NE(modul, nullptr);
+        EXPECT_EQ(druhVybraneho(*modul), 23);
+        modul->Strom->SelectDruhUzlu(24);
+        ASSERT_EQ(druhVybraneho(*modul), 24);
+        modul->ActUlozitStav()->trigger();
+        modul->close();
+        delete modul;
+    }
+    EXPECT_TRUE(Hodnota("SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokladuTest'")
+                    .contains(QStringLiteral("FOLDER_PATH=4:")));
 }
 
 TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
