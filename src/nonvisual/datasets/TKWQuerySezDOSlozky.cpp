@@ -159,9 +159,17 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 // subquery are found by their values) reads itself again as a whole.
 void TKWQuerySezDO::ObnovAktualniRadek()
 {
-    // The cursor keeps the rows it read: another user's change of the row
-    // shows only when the list is read again.
-    ObnovNaRadku();
+    // A master's list is a union of cursors, which reads a row again as it
+    // first read it: another user's change shows only when it is read anew.
+    if (MaMastera) {
+        ObnovNaRadku();
+        return;
+    }
+    try {
+        RefrRecordExt();
+    } catch (const ESQLQuovaException&) {
+        Refresh();
+    }
 }
 
 void TKWQuerySezDO::ObnovNaRadku()
