@@ -630,6 +630,16 @@ void TFormModulCW::StromSlozFaktChange(TKTreeFolderNode* uzel)
         return;
     FPosledniUzel = uzel;
     FPosledniIdSlozky = uzel->IdObjektu();
+    // Called from the tree's signal: nothing may leave it.
+    try {
+        ZobrazUzel(uzel);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("StromSlozFaktChange"));
+    }
+}
+
+void TFormModulCW::ZobrazUzel(TKTreeFolderNode* uzel)
+{
     TKPresypaciHodiny hodiny;
     QString kod = uzel->DejKodFolderView();
     if (FKodModulu == QLatin1String("MZD") && uzel->KodTridy() == QLatin1String("OBSLSS"))
@@ -1060,8 +1070,14 @@ void TFormModulCW::CMSqlEvent(TSQLQuovaEvent* udalost)
     if (FRusiSe || TKStavOken::Current().Konci())
         return;
     const bool aktivni = QApplication::activeWindow() == this;
-    for (const TKFrame& f : FFrames)
-        f.Frame->ZpracujUdalost(udalost, aktivni, f.Frame == FAktFrame);
+    // One view's failure keeps the others informed.
+    for (const TKFrame& f : FFrames) {
+        try {
+            f.Frame->ZpracujUdalost(udalost, aktivni, f.Frame == FAktFrame);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("CMSqlEvent"));
+        }
+    }
 }
 
 void TFormModulCW::CMRefreshObsah()

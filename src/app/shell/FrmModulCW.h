@@ -225,6 +225,7 @@ private:
     void NastavPanelFiltru();
     void VyberStartovniSlozku();
     bool PotvrzeniKontaktu(TKTreeFolderNode* uzel);
+    void ZobrazUzel(TKTreeFolderNode* uzel);
     void LogujOtevreni();
     void LogujZavreni();
     void PrvniOtevreni();

@@ -12,6 +12,7 @@
 #include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -46,6 +47,8 @@ public:
                       quint8 rezimVyberu) override
     {
         ++Zobrazeni;
+        if (Selhat)
+            throw ExceptLumravia(QStringLiteral("Složku nelze zobrazit."));
         Seznam.SetMasterIdObjct(slozka ? slozka->GetId() : QString());
         TFmFolderView::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
     }
@@ -73,6 +76,7 @@ public:
     int Zobrazeni = 0;
     int Navratu = 0;
     bool Zavrit = true;
+    bool Selhat = false;
     QStringList Udalosti;
 };
 
@@ -332,6 +336,25 @@ TEST_F(FrmModulCWTest, TheContentFollowsTheTreeOnlyWhenTheSelectionRests)
         EXPECT_EQ(modul.AktSlozka()->Nazev(), slozky.last());
         EXPECT_EQ(frame->SlozkaObjekt()->GetId(), IdObjektu(QStringLiteral("OBSLDS"), slozky.last()));
     }
+}
+
+// A view that fails to show a folder is reported; the window goes on with
+// the next folder.
+TEST_F(FrmModulCWTest, AFolderTheViewCannotShowIsReportedAndTheWindowGoesOn)
+{
+    TFormModulTest& modul = Otevri();
+    modul.CasovacSync().SetInterval(0);
+    TFmSeznamTest* frame = Frame(modul.AktFolderView());
+    ASSERT_NE(frame, nullptr);
+    VymazZpravy();
+    frame->Selhat = true;
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy")), nullptr);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Složku nelze zobrazit.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(modul.isVisible());
+    frame->Selhat = false;
+    ASSERT_NE(Slozka(modul, QStringLiteral("Faktury došlé")), nullptr);
+    EXPECT_EQ(frame->SlozkaObjekt()->Nazev(), QStringLiteral("Faktury došlé"));
 }
 
 // The module setting of the start folder picks the root the window opens
