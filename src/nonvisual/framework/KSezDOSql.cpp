@@ -30,7 +30,8 @@ const QString AliasVazeb = QStringLiteral(" TVAZBY");
 
 QString PodminkaNalehavosti(QChar nalehavost)
 {
-    // A relation without an end of validity is valid.
+    // A relation without an end of validity is valid: the server ends a
+    // relation by setting DT_VALID_VAZBY.
     const QString platna = QStringLiteral(" and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY)");
     switch (nalehavost.unicode()) {
     case '0': return platna + QStringLiteral(" and (") + PoTerminu + QStringLiteral(")");
