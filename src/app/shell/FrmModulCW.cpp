@@ -406,6 +406,16 @@ void TFormModulCW::VytvorNastrojoveListy()
     };
     connect(FActHledat, &QAction::triggered, this, hledej);
     connect(FEdtSpeedSearch, &QLineEdit::returnPressed, this, hledej);
+    // One toggle per toolbar; the user's choice is kept with the layout.
+    QMenu* panely = FSubMnZobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
+    for (QToolBar* toolbar : {FTBarSoubor, FTBarSeznam, FTBarZobraz, FTBarSearch}) {
+        QAction* prepinac = panely->addAction(toolbar->windowTitle());
+        prepinac->setObjectName(QStringLiteral("Tgl") + toolbar->objectName());
+        prepinac->setCheckable(true);
+        prepinac->setChecked(true);
+        connect(prepinac, &QAction::toggled, toolbar, &QWidget::setVisible);
+        FPrepinaceListu.push_back(prepinac);
+    }
     auto* fokus = new QAction(QStringLiteral("Rychle hledej"), this);
     fokus->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     connect(fokus, &QAction::triggered, FEdtSpeedSearch, [this] { FEdtSpeedSearch->setFocus(); });
@@ -980,6 +990,8 @@ void TFormModulCW::NactiFormProperty()
     if (ini->ReadInteger(sekce, QStringLiteral("WindowState"), 0) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     FVisTglLevyPanel->setChecked(ini->ReadBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), true));
+    for (QAction* prepinac : FPrepinaceListu)
+        prepinac->setChecked(ini->ReadBool(prepinac->objectName(), QStringLiteral("CHECKED"), prepinac->isChecked()));
     switch (ini->ReadInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), 1)) {
     case 1: FItKlasickyNahled->setChecked(true); break;
     case 2: FItPouzeText->setChecked(true); break;
@@ -1016,6 +1028,8 @@ void TFormModulCW::UlozFormProperty()
     ini->WriteInteger(sekce, QStringLiteral("WindowState"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
     ini->WriteInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FSplitterSvisly->sizes().value(0));
     ini->WriteBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), FVisTglLevyPanel->isChecked());
+    for (const QAction* prepinac : FPrepinaceListu)
+        ini->WriteBool(prepinac->objectName(), QStringLiteral("CHECKED"), prepinac->isChecked());
     if (FAktFrame && FAktFrame->DejPanelNahledu())
         ini->WriteInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), FAktFrame->GetRezimNahledu());
     if (FStrom) {

@@ -118,6 +118,9 @@ public:
     QMenu* SubMnNastroje() const { return FSubMnNastroje; }
     QToolBar* TBarSoubor() const { return FTBarSoubor; }
     QToolBar* TBarSeznam() const { return FTBarSeznam; }
+    QToolBar* TBarSearch() const { return FTBarSearch; }
+    // The toggles of "Panely nástrojů", one per toolbar.
+    const std::vector<QAction*>& PrepinaceListu() const { return FPrepinaceListu; }
     QAction* ItMenuProhlizec() const { return FItMenuProhlizec; }
     QAction* ItMenuOdstranit() const { return FItMenuOdstranit; }
     QAction* ActUlozitStav() const { return FActUlozitStav; }
@@ -262,7 +265,6 @@ private:
     // The navigation panel's width until the window is laid out.
     int FSirkaLevehoPanelu = 200;
     bool FPrvniAktivace = true;
-    bool FListyResetovany = false;
     bool FSledujStrom = true;
     bool FRusiSe = false;
 
@@ -270,7 +272,6 @@ private:
     TKXSubmenuItem* FItSoubor = nullptr;
     QMenu* FSubMnSoubor = nullptr;
     QMenu* FSubMnSeznam = nullptr;
-    QMenu* FSubMnTisk = nullptr;
     QMenu* FSubMnZobrazeni = nullptr;
     QMenu* FSubMnObjekt = nullptr;
     QMenu* FSubMnNastroje = nullptr;
@@ -286,7 +287,6 @@ private:
     QLabel* FImageDatTridaSearch = nullptr;
     QAction* FItMenuProhlizec = nullptr;
     QAction* FItMenuOdstranit = nullptr;
-    QAction* FItMenuExport = nullptr;
     QAction* FActHledat = nullptr;
     QAction* FActUlozitStav = nullptr;
     QAction* FActNeulozitStav = nullptr;
@@ -295,8 +295,8 @@ private:
     QAction* FItKlasickyNahled = nullptr;
     QAction* FItPouzeText = nullptr;
     QAction* FItNezobrazovat = nullptr;
-    QAction* FKXItemZamknout = nullptr;
-    QAction* FItMenuOkna = nullptr;
+    // "Panely nástrojů": the toolbars' toggles.
+    std::vector<QAction*> FPrepinaceListu;
 };
 
 // Registers a module window class under its module code: the window is

@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -389,7 +390,7 @@ TEST_F(FrmModulCWTest, TheStartLetterChoosesTheFirstFolder)
     Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'"));
 }
 
-TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScreen)
+TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsMostOfTheScreen)
 {
     TFormModulTest& modul = Otevri();
     const QRect plocha = QGuiApplication::primaryScreen()->geometry();
@@ -401,12 +402,16 @@ TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScree
     modul.CasovacSync().SetInterval(0);
     modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
     const QString cesta = modul.StromSlozek()->GetNodePath();
+    modul.PrepinaceListu().back()->trigger();
+    ASSERT_TRUE(modul.TBarSearch()->isHidden());
     modul.ActUlozitStav()->trigger();
     modul.close();
     delete okno.data();
     TFormModulTest& znovu = Otevri();
     EXPECT_EQ(znovu.StromSlozek()->GetNodePath(), cesta);
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
+    EXPECT_TRUE(znovu.TBarSearch()->isHidden());
+    EXPECT_FALSE(znovu.TBarSoubor()->isHidden());
 }
 
 // The documents module opens on the document folders when nothing is
