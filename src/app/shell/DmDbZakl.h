@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/IFolderView.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
@@ -13,9 +14,11 @@
 #include <vector>
 
 class IKDialogObjekt;
+class IModulLumra;
 class IViewObjct;
 class TDataSet;
 class TKActCinnost;
+class TKEveActVazba;
 class TKDatovySlovnik;
 class TKGlobInfo;
 class TKSQLConnection;
@@ -97,7 +100,9 @@ void RegistrujProhlizec(const QString& kodTridy, const QString& nazevTridy, cons
 // default one preferred. With volba (Shift held and choice allowed) the
 // user chooses among every candidate; null when cancelled or none.
 TKPopiskaProhlizece* DejPopiskuProhlizece(const QString& kodTridy, const QString& nazevTridy, bool volba);
-void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaOkna& tridaOkna);
+// The class name tells frames apart: a module window reuses a frame of
+// exactly the registered class.
+void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaFolderView& trida);
 // The view registered for the folder code, else the default ("*"); the
 // system folders always get the default.
 TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);
@@ -127,6 +132,9 @@ public:
     // The main window, owner of the log window; null before it exists.
     QWidget* HlavniOkno() const { return FHlavniOkno; }
     void SetHlavniOkno(QWidget* okno) { FHlavniOkno = okno; }
+    // The active module window; null when none is.
+    IModulLumra* AktivniModul() const { return FAktivniModul; }
+    void SetAktivniModul(IModulLumra* value) { FAktivniModul = value; }
     // The client log window, made with the first line the user's switch lets through.
     TFormLogAppl* LogOkno() const { return FLogOkno; }
     // The program's title after login ("Lumravia, SERVER, VĚTEV, LOGIN").
@@ -143,9 +151,10 @@ public:
     int ZpravaVarovani(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
                        kve_Vaznost vaznost = kve_0, int helpContext = 0);
 
-    // After the basic settings are read: the developer flag and, for
-    // every module row, its registered descriptor's name, object id and
-    // enabled flag ("SWM" for developers only).
+    // After the basic settings are read: the developer flag, for every
+    // module row its registered descriptor's name, object id and enabled
+    // flag ("SWM" for developers only), and the relation events, which
+    // reach the lists and every open window that hears them.
     void PripojilSeServer();
     // The end of the login: the title, the user's preferences and the
     // exception hooks.
@@ -166,6 +175,8 @@ public:
     bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
 
 private:
+    void PrihlasUdalostiVazeb();
+
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKDatovySlovnik> FSlovnik;
     std::unique_ptr<TKGlobInfo> FGlobInfo;
@@ -176,6 +187,8 @@ private:
     bool FVyvojar = false;
     QPointer<QWidget> FHlavniOkno;
     QPointer<TFormLogAppl> FLogOkno;
+    IModulLumra* FAktivniModul = nullptr;
+    std::vector<std::unique_ptr<TKEveActVazba>> FUdalostiVazeb;
 };
 
 // The text that the /PWD= warning writes into the client log.

@@ -159,6 +159,12 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 // subquery are found by their values) reads itself again as a whole.
 void TKWQuerySezDO::ObnovAktualniRadek()
 {
+    // A master's list is a union of cursors, which reads a row again as it
+    // first read it: another user's change shows only when it is read anew.
+    if (MaMastera) {
+        ObnovNaRadku();
+        return;
+    }
     try {
         RefrRecordExt();
     } catch (const ESQLQuovaException&) {
@@ -166,12 +172,21 @@ void TKWQuerySezDO::ObnovAktualniRadek()
     }
 }
 
+void TKWQuerySezDO::ObnovNaRadku()
+{
+    const QString id = AktObjekt ? AktObjekt->GetId() : QString();
+    Refresh();
+    // The rows around may have come or gone: the user stays on the object.
+    if (!id.isEmpty() && Active() && AktObjekt && AktObjekt->GetId() != id)
+        Locate(QStringLiteral("ID_OBJCT"), id, {});
+}
+
 void TKWQuerySezDO::RefrOnSqlEvent(const QString& eventName, const QString& eventParam)
 {
     const TDateTime start = Now();
     const bool obnovit = !OnRefrOnEvent || OnRefrOnEvent(this, eventName, eventParam);
     if (obnovit)
-        Refresh();
+        ObnovNaRadku();
     else
         OdlozenyRefresh = true;
     if (TKSQLConnection* session = ::KConnection(this)) {
