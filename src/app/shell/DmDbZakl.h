@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/IFolderView.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
@@ -91,7 +92,9 @@ void RegistrujProhlizec(const QString& kodTridy, const QString& nazevTridy, cons
 // default one preferred. With volba (Shift held and choice allowed) the
 // user chooses among every candidate; null when cancelled or none.
 TKPopiskaProhlizece* DejPopiskuProhlizece(const QString& kodTridy, const QString& nazevTridy, bool volba);
-void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaOkna& tridaOkna);
+// The class name tells frames apart: a module window reuses a frame of
+// exactly the registered class.
+void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaFolderView& trida);
 // The view registered for the folder code, else the default ("*"); the
 // system folders always get the default.
 TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);

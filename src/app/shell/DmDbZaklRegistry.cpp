@@ -169,12 +169,12 @@ TKPopiskaProhlizece* DejPopiskuProhlizece(const QString& kodTridy, const QString
     return nullptr;
 }
 
-void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaOkna& tridaOkna)
+void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TKTridaFolderView& trida)
 {
     auto popiska = std::make_unique<TKPopiskaFolderView>();
     popiska->SetKod(kod);
     popiska->SetNazevTridyOkna(nazevTridy);
-    popiska->SetTridaOkna(tridaOkna);
+    popiska->SetVytvorFrame(trida);
     TRegistryShellu::Current().FolderViews.push_back(std::move(popiska));
 }
 

@@ -365,6 +365,18 @@ void TFmFolderView::RefrEnabAkce()
         OnZmenaAktObjektu();
 }
 
+void TFmFolderView::PripojHostitele(const TKHostitelFolderView& hostitel)
+{
+    OnZmenaAktObjektu = hostitel.OnZmenaAktObjektu;
+    OnZmenaTridy = hostitel.OnZmenaTridy;
+    OnNadrazenaSlozka = hostitel.OnNadrazenaSlozka;
+    OnPodslozka = hostitel.OnPodslozka;
+    OnVyberDruhUzlu = hostitel.OnVyberDruhUzlu;
+    OnDotazHostitele = hostitel.OnDotazHostitele;
+    OnZobrazitTridu = hostitel.OnZobrazitTridu;
+    OnFokusNaStrom = hostitel.OnFokusNaStrom;
+}
+
 void TFmFolderView::OhlasZmeny()
 {
     if (!isVisible())

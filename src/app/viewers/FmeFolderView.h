@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/IFolderView.h"
+
 #include <QChar>
 #include <QFrame>
 #include <QPointer>
@@ -36,8 +38,9 @@ enum : quint8 {
 // quick-view panel and calls RefrEnabAkce after each row change. The base
 // keeps the content class, the folder and its selection mode, the refresh
 // lock and the quick view, and carries out the commands on the current
-// object and on its link to the folder.
-class TFmFolderView : public QFrame {
+// object and on its link to the folder. Module windows drive it through
+// IFolderView, whose operations are the members of the same names.
+class TFmFolderView : public QFrame, public IFolderView {
     Q_OBJECT
 public:
     // An empty folder-view code raises ExceptLumravia: the view could not
@@ -45,7 +48,10 @@ public:
     TFmFolderView(QWidget* owner, const QString& folderCode);
     ~TFmFolderView() override;
 
+    QWidget* Ramec() override { return this; }
     QString FolderCode() const { return FFolderCode; }
+    // The host's handlers into the events below.
+    void PripojHostitele(const TKHostitelFolderView& hostitel) override;
     TDataSource* DsSeznam() const { return FDsSeznam.get(); }
     // The list behind DsSeznam; null without a dataset. A dataset of
     // another type is reported and raises EInvalidCast.
@@ -146,6 +152,8 @@ public:
     std::function<void(const QString& idObjektu)> OnPodslozka;
     std::function<void(int druhUzlu)> OnVyberDruhUzlu;
     std::function<bool(int, int, const QString&)> OnDotazHostitele;
+    std::function<bool(const QString& kodTridy)> OnZobrazitTridu;
+    std::function<void()> OnFokusNaStrom;
     // The builder of the new-object commands of a class (the global
     // actions' "Nový" menu): it fills them for the list and answers the
     // default class code of a new object; empty when none may be created.

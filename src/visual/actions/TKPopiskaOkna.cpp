@@ -121,6 +121,7 @@ void TKPopiskaFolderView::AssignTo(TPersistent* dest) const
     }
     TKPopiskaTridy::AssignTo(dest);
     cil->SetNazevTridyOkna(NazevTridyOkna());
+    cil->SetVytvorFrame(FVytvorFrame);
 }
 
 QString TKPopiskaFolderView::ClassName() const

@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+class IFolderView;
 class TKForm;
 
 // A window class of a registry: makes a window owned by the given widget
@@ -115,12 +116,21 @@ private:
     bool FVychozi = false;
 };
 
-// A folder view's entry: a class code or "*" for the default one.
+// A folder view's entry: a class code or "*" for the default one. Its
+// class makes a frame, not a window: the module windows show it.
 class TKPopiskaFolderView : public TKPopiskaTridy {
 public:
-    // Copies the code, the window class and its name.
+    using TVytvorFrame = std::function<IFolderView*(QWidget* vlastnik)>;
+
+    const TVytvorFrame& VytvorFrame() const { return FVytvorFrame; }
+    void SetVytvorFrame(TVytvorFrame value) { FVytvorFrame = std::move(value); }
+
+    // Copies the code, the frame class and its name.
     void AssignTo(TPersistent* dest) const override;
     QString ClassName() const override;
+
+private:
+    TVytvorFrame FVytvorFrame;
 };
 
 // The request to open a viewer with what a module window or a list adds.

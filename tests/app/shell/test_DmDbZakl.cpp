@@ -148,9 +148,9 @@ TEST_F(RegistryTest, UnknownViewerClassIsToldOnceAndTheCodeTried)
 
 TEST_F(RegistryTest, FolderViewsModulesAndWindows)
 {
-    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), Trida());
-    RegistrujFolderView(QStringLiteral("SYS_14"), QStringLiteral("TFmVlastni"), Trida());
-    RegistrujFolderView(QStringLiteral("OBSLPR"), QStringLiteral("TFmProjekty"), Trida());
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), {});
+    RegistrujFolderView(QStringLiteral("SYS_14"), QStringLiteral("TFmVlastni"), {});
+    RegistrujFolderView(QStringLiteral("OBSLPR"), QStringLiteral("TFmProjekty"), {});
     struct TPripad {
         const char* Kod;
         const char* Trida;

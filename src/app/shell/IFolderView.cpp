@@ -1,0 +1,3 @@
+#include "app/shell/IFolderView.h"
+
+IFolderView::~IFolderView() = default;
