@@ -3,6 +3,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
+#include "report/KWQueryTisk.h"
 
 #include <QHash>
 #include <initializer_list>
@@ -65,7 +66,7 @@ const std::vector<TKPrepinanyKoren>& PrepinaneKoreneModulu(const QString& kodMod
     return it == TabulkaKorenu().constEnd() ? zadne : it->Prepinane;
 }
 
-QString CestaVsechDokladu()
+QString CestaUzluVsechDokladu()
 {
     return QString::number(DruhVsechDokladu) + QStringLiteral(":418");
 }
@@ -73,7 +74,7 @@ QString CestaVsechDokladu()
 QString NahradniCestaDokladu(const QString& vybranaCesta, const TKFolderTypes& koreny,
                              const QString& idTridySlozekDokladu)
 {
-    if (vybranaCesta != CestaVsechDokladu() || koreny.test(DruhVsechDokladu))
+    if (vybranaCesta != CestaUzluVsechDokladu() || koreny.test(DruhVsechDokladu))
         return QString();
     return QString::number(DruhSlozekDokladu) + u':' + idTridySlozekDokladu;
 }
@@ -123,6 +124,14 @@ QStringList ExistujiciSestavy(TKSQLConnection& session, const QStringList& idDef
                               {SQLArgText(QStringLiteral("Id"), id)}) > 0)
             existujici << id;
     return existujici;
+}
+
+quint8 TiskniSestavu(TKWQueryTisk& dotaz, TComponent* vlastnik, const TKTiskModulu& tisk)
+{
+    dotaz.NactiPopisTiskSest(QString::fromLatin1(tisk.IdDefinice), QString(), QString());
+    if (tisk.TextovyParametr)
+        dotaz.SetPrn(QStringLiteral("PrnString1"), QString::fromLatin1(tisk.TextovyParametr));
+    return dotaz.Tiskni(vlastnik, true, QString(), nullptr, true);
 }
 
 QString PrikazUcetnichOdpisu(QChar volba)

@@ -13,7 +13,9 @@
 #include <functional>
 #include <vector>
 
+class TComponent;
 class TKSQLConnection;
+class TKWQueryTisk;
 
 // A module setting read as a Boolean: section, key, default.
 using TKCtiNastaveniModulu = std::function<bool(const QString& sekce, const QString& klic, bool vychozi)>;
@@ -32,7 +34,7 @@ TKFolderTypes KoreneModulu(const QString& kodModulu, const TKCtiNastaveniModulu&
 const std::vector<TKPrepinanyKoren>& PrepinaneKoreneModulu(const QString& kodModulu);
 
 // The path of the all-documents node (kind 24 of the fixed object 418).
-QString CestaVsechDokladu();
+QString CestaUzluVsechDokladu();
 // The documents module after its roots were applied again: the node path to
 // select instead of the selected one, or "" to keep it. The all-documents
 // path gives way to the document folders ("23:" and the id of the class
@@ -58,6 +60,10 @@ struct TKTiskModulu {
 const std::vector<TKTiskModulu>& TiskyModulu(const QString& kodModulu);
 // Of the report ids, those TDEFPR has: an item of a missing one is hidden.
 QStringList ExistujiciSestavy(TKSQLConnection& session, const QStringList& idDefinic);
+// Prints the item's stored report with the report query for the owner,
+// the item's text parameter as the report's first one: 0 when nothing was
+// printed, else the print's outcome plus one.
+quint8 TiskniSestavu(TKWQueryTisk& dotaz, TComponent* vlastnik, const TKTiskModulu& tisk);
 
 // The two depreciation runs of a period: the accounting plan ('R' a new
 // plan continuing from the period before, 'E' recomputing what the plan
