@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/forms/TKUserDialog.h"
 
@@ -87,6 +88,21 @@ void TDbZakl::PripojilSeServer()
             popiska->SetIdObjektu(radek.Id);
             popiska->SetPovolen(radek.Kod != QLatin1String("SWM") || FVyvojar);
         }
+    }
+    PrihlasUdalostiVazeb();
+}
+
+void TDbZakl::PrihlasUdalostiVazeb()
+{
+    if (!FUdalostiVazeb.empty())
+        return;
+    FUdalostiVazeb.push_back(std::make_unique<TKEveActInsVazba>());
+    FUdalostiVazeb.push_back(std::make_unique<TKEveActUpdVazba>());
+    FUdalostiVazeb.push_back(std::make_unique<TKEveActDelVazba>());
+    for (const auto& akce : FUdalostiVazeb) {
+        akce->SetConnection(FSession.get());
+        akce->SetDispatchToForms(true);
+        akce->SetActive(true);
     }
 }
 

@@ -13,9 +13,11 @@
 #include <memory>
 #include <vector>
 
+class IModulLumra;
 class IViewObjct;
 class TDataSet;
 class TKActCinnost;
+class TKEveActVazba;
 class TKDatovySlovnik;
 class TKGlobInfo;
 class TKSQLConnection;
@@ -124,6 +126,9 @@ public:
     // The main window, owner of the log window; null before it exists.
     QWidget* HlavniOkno() const { return FHlavniOkno; }
     void SetHlavniOkno(QWidget* okno) { FHlavniOkno = okno; }
+    // The active module window; null when none is.
+    IModulLumra* AktivniModul() const { return FAktivniModul; }
+    void SetAktivniModul(IModulLumra* value) { FAktivniModul = value; }
     // The client log window, made with the first line the user's switch lets through.
     TFormLogAppl* LogOkno() const { return FLogOkno; }
     // The program's title after login ("Lumravia, SERVER, VĚTEV, LOGIN").
@@ -140,9 +145,10 @@ public:
     int ZpravaVarovani(const QString& text, const QString& idObjct = {}, const QString& nazev = {},
                        kve_Vaznost vaznost = kve_0, int helpContext = 0);
 
-    // After the basic settings are read: the developer flag and, for
-    // every module row, its registered descriptor's name, object id and
-    // enabled flag ("SWM" for developers only).
+    // After the basic settings are read: the developer flag, for every
+    // module row its registered descriptor's name, object id and enabled
+    // flag ("SWM" for developers only), and the relation events, which
+    // reach the lists and every open window that hears them.
     void PripojilSeServer();
     // The end of the login: the title, the user's preferences and the
     // exception hooks.
@@ -163,6 +169,8 @@ public:
     bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
 
 private:
+    void PrihlasUdalostiVazeb();
+
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKDatovySlovnik> FSlovnik;
     std::unique_ptr<TKGlobInfo> FGlobInfo;
@@ -173,6 +181,8 @@ private:
     bool FVyvojar = false;
     QPointer<QWidget> FHlavniOkno;
     QPointer<TFormLogAppl> FLogOkno;
+    IModulLumra* FAktivniModul = nullptr;
+    std::vector<std::unique_ptr<TKEveActVazba>> FUdalostiVazeb;
 };
 
 // The text that the /PWD= warning writes into the client log.

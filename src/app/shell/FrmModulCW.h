@@ -30,6 +30,7 @@ class TKPopiskaModulu;
 class TKSpeedSearchEdit;
 class TKTreeFolderNode;
 class TKVazba;
+class TKXSubmenuItem;
 class TKZadostOprohlizec;
 
 // The delay after which a module window's content follows its tree. A
@@ -167,7 +168,8 @@ public:
     virtual void FokusNaStrom(IFolderView* /*frame*/) {}
     // Binds the menus and toolbars to the current view.
     virtual void PrevezmiAkceFolderView();
-    // "Nový - další druhy ..." after the current view's item.
+    // The new-object commands of "&Soubor": hidden while the current view
+    // takes no new objects (they are built when the menu opens).
     virtual void RefrMenuNovy(bool uklidOddelovace);
     // Selects the first node of the kind and lists the class in it, with
     // the delay off meanwhile; nothing without a tree.
@@ -226,6 +228,7 @@ private:
     void LogujOtevreni();
     void LogujZavreni();
     void PrvniOtevreni();
+    void SouborPopup();
     QString CestaVsechDokladu() const;
     QString CestaSlozekDokladu() const;
     void VyberCestu(const QString& cesta);
@@ -252,6 +255,7 @@ private:
     TKPanelFiltry* FPanelFiltry = nullptr;
     QPointer<QWidget> FZalozkaFiltru;
     QTreeWidgetItem* FPosledniUzel = nullptr;
+    QString FPosledniIdSlozky;
     std::unique_ptr<TKSpeedSearchEdit> FEdtKontakty;
     qint64 FIdLoguOtevreni = 0;
     bool FPrvniAktivace = true;
@@ -260,6 +264,7 @@ private:
     bool FRusiSe = false;
 
     QMenuBar* FMenu = nullptr;
+    TKXSubmenuItem* FItSoubor = nullptr;
     QMenu* FSubMnSoubor = nullptr;
     QMenu* FSubMnSeznam = nullptr;
     QMenu* FSubMnTisk = nullptr;

@@ -1,0 +1,1140 @@
+#include "app/shell/FrmModulCW.h"
+
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/KModulCW.h"
+#include "app/shell/Main.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "platform/AppContext.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/controls/TKSpeedSearchEdit.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/forms/KStavOken.h"
+#include "visual/trees/TKDBTreeFolders.h"
+
+#include <QAbstractItemView>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The delay of the module list when the user set none.
+constexpr int VychoziProdleva = 500;
+
+const QString SekceTree = QStringLiteral("TREE");
+const QString KlicCesty = QStringLiteral("FOLDER_PATH");
+const QString KlicRozbalenych = QStringLiteral("FOLDER_EXP_NODES");
+
+// Node kinds the window selects by.
+constexpr int DruhVse = 1;
+constexpr int DruhStart = 4;
+constexpr int DruhInBox = 5;
+constexpr int DruhKalendar = 17;
+constexpr int DruhSlozkyDokladu = 23;
+constexpr int DruhVsechnyDoklady = 24;
+constexpr int DruhDenik = 28;
+// No root to select first.
+constexpr int DruhZadny = 4;
+
+class TKCasovacSyncQt : public IKCasovacSync {
+public:
+    TKCasovacSyncQt()
+    {
+        FTimer.setSingleShot(true);
+        FTimer.setInterval(0);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (OnUplynul)
+                OnUplynul();
+        });
+    }
+    int Interval() const override { return FTimer.interval(); }
+    void SetInterval(int ms) override { FTimer.setInterval(ms); }
+    void Spust() override { FTimer.start(); }
+    void Zastav() override { FTimer.stop(); }
+    bool Bezi() const override { return FTimer.isActive(); }
+
+private:
+    QTimer FTimer;
+};
+
+// The hourglass while the content changes, also on failure.
+class TKPresypaciHodiny {
+public:
+    TKPresypaciHodiny() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TKPresypaciHodiny() { QGuiApplication::restoreOverrideCursor(); }
+    TKPresypaciHodiny(const TKPresypaciHodiny&) = delete;
+    TKPresypaciHodiny& operator=(const TKPresypaciHodiny&) = delete;
+};
+
+TKSQLConnection* Session()
+{
+    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
+    return zakl ? &zakl->WDbLumravia() : nullptr;
+}
+
+TKUserLumra* Uzivatel()
+{
+    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
+    return zakl ? &zakl->UserLumra() : nullptr;
+}
+
+TKDatovaTrida* TridaKodu(const QString& kod)
+{
+    TKUserLumra* user = Uzivatel();
+    return user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), kod, false) : nullptr;
+}
+
+TKTreeFolderNode* UzelStromu(QTreeWidgetItem* item)
+{
+    return dynamic_cast<TKTreeFolderNode*>(item);
+}
+
+// The first first-level node of the kind.
+TKTreeFolderNode* PrvniKorenDruhu(const TKDBTreeFolders& strom, int druh)
+{
+    for (int i = 0; i < strom.TopCount(); ++i)
+        if (TKTreeFolderNode* uzel = UzelStromu(strom.TopItem(i)); uzel && uzel->Druh() == druh)
+            return uzel;
+    return nullptr;
+}
+
+// A menu item that stands for an action of the current folder view: it
+// takes the action's caption, hint, state and image and runs it.
+class TKAkceFrame : public QAction {
+public:
+    TKAkceFrame(const QString& titulek, QObject* vlastnik) : QAction(titulek, vlastnik), FTitulek(titulek)
+    {
+        connect(this, &QAction::triggered, this, [this] {
+            if (FCil)
+                FCil->trigger();
+        });
+        Pripoj(nullptr);
+    }
+
+    void Pripoj(QAction* cil)
+    {
+        if (FCil)
+            disconnect(FCil, nullptr, this, nullptr);
+        FCil = cil;
+        if (FCil)
+            connect(FCil, &QAction::changed, this, [this] { Prevezmi(); });
+        Prevezmi();
+    }
+
+private:
+    void Prevezmi()
+    {
+        setEnabled(FCil && FCil->isEnabled());
+        setText(FCil && !FCil->text().isEmpty() ? FCil->text() : FTitulek);
+        setToolTip(FCil ? FCil->toolTip() : QString());
+        setIcon(FCil ? FCil->icon() : QIcon());
+    }
+
+    QString FTitulek;
+    QPointer<QAction> FCil;
+};
+
+} // namespace
+
+IKCasovacSync::~IKCasovacSync() = default;
+
+// ---- Construction -------------------------------------------------------------------
+
+TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QString& kodTridyZaklad,
+                           quint8 vychoziDruhKorene)
+    : TKForm(owner, k_mpsHiWiPos)
+    , FKodModulu(kodModulu)
+    , FKodTridyZaklad(kodTridyZaklad)
+    , FVychoziDruhKorene(vychoziDruhKorene)
+    , FAktSlozka(std::make_unique<TKDatObjekt>())
+    , FAktObjekt(std::make_unique<TKDatObjekt>())
+    , FAktVazba(std::make_unique<TKVazba>(Session()))
+    , FZadost(std::make_unique<TKZadostOprohlizec>())
+    , FCasovac(std::make_unique<TKCasovacSyncQt>())
+{
+    setWindowTitle(QStringLiteral("Vzor pro moduly"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    SetCelaPlocha(true);
+    SetSamostatneOkno(true);
+    setMinimumSize(600, 530);
+    FZadost->SetModul(this);
+    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
+    Postav();
+    if (FKodModulu != QLatin1String("KAL"))
+        if (TKSQLConnection* session = Session(); session && Uzivatel())
+            FNastaveniModulu =
+                TKMemIniData::Create(session, PrikazyNastaveniModulu(Uzivatel()->IdUzivatele(), FKodModulu));
+    FAktTrida = TridaKodu(QStringLiteral("OB"));
+}
+
+TFormModulCW::~TFormModulCW()
+{
+    FRusiSe = true;
+    FCasovac->OnUplynul = nullptr;
+    FCasovac->Zastav();
+}
+
+bool TFormModulCW::LzeOtevrit()
+{
+    return ModulLzeOtevrit();
+}
+
+void TFormModulCW::Postav()
+{
+    auto* sloupec = new QVBoxLayout(this);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->setSpacing(0);
+
+    FPanelLevy = new QWidget(this);
+    FPanelLevy->setObjectName(QStringLiteral("PanelLevy"));
+    FPanelLevy->setMinimumWidth(100);
+    new QVBoxLayout(FPanelLevy);
+    FPanelLevy->layout()->setContentsMargins(0, 0, 0, 0);
+    FPanelPravy = new QWidget(this);
+    FPanelPravy->setObjectName(QStringLiteral("PanelPravy"));
+    new QVBoxLayout(FPanelPravy);
+    FPanelPravy->layout()->setContentsMargins(0, 0, 0, 0);
+    FSplitterSvisly = new QSplitter(Qt::Horizontal, this);
+    FSplitterSvisly->setObjectName(QStringLiteral("SplitterSvisly"));
+    FSplitterSvisly->setHandleWidth(4);
+    FSplitterSvisly->setChildrenCollapsible(false);
+    FSplitterSvisly->addWidget(FPanelLevy);
+    FSplitterSvisly->addWidget(FPanelPravy);
+    FSplitterSvisly->setStretchFactor(1, 1);
+
+    VytvorMenu();
+    VytvorNastrojoveListy();
+    sloupec->setMenuBar(FMenu);
+    auto* dok = new QWidget(this);
+    dok->setObjectName(QStringLiteral("TBXDockModul"));
+    auto* listy = new QHBoxLayout(dok);
+    listy->setContentsMargins(0, 0, 0, 0);
+    for (QToolBar* list : {FTBarSoubor, FTBarSeznam, FTBarZobraz, FTBarSearch})
+        listy->addWidget(list);
+    listy->addStretch(1);
+    sloupec->addWidget(dok);
+    sloupec->addWidget(FSplitterSvisly, 1);
+
+    auto* pata = new QWidget(this);
+    pata->setObjectName(QStringLiteral("PanelPata"));
+    pata->setFixedHeight(20);
+    auto* radek = new QHBoxLayout(pata);
+    radek->setContentsMargins(0, 0, 0, 0);
+    auto* pataL = new QWidget(pata);
+    pataL->setObjectName(QStringLiteral("PanelPataL"));
+    auto* sipky = new QHBoxLayout(pataL);
+    sipky->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [jmeno, napoveda, krok] : {std::tuple{"ImgDown", "Posunout složku dolů", 1},
+                                                std::tuple{"ImgTop", "Posunout složku nahoru", -1}}) {
+        auto* sipka = new QToolButton(pataL);
+        sipka->setObjectName(QLatin1String(jmeno));
+        sipka->setArrowType(krok > 0 ? Qt::DownArrow : Qt::UpArrow);
+        sipka->setToolTip(QString::fromUtf8(napoveda));
+        connect(sipka, &QToolButton::clicked, this, [this, krok = krok] {
+            if (FStrom)
+                if (TKTreeFolderNode* uzel = UzelStromu(FStrom->Selected()))
+                    FStrom->PosunUzel(uzel, krok);
+        });
+        sipky->addWidget(sipka);
+    }
+    pataL->hide();
+    FStBarModulu = new QStatusBar(pata);
+    FStBarModulu->setObjectName(QStringLiteral("StBarModulu"));
+    FStBarModulu->setSizeGripEnabled(false);
+    radek->addWidget(pataL);
+    radek->addWidget(FStBarModulu, 1);
+    sloupec->addWidget(pata);
+}
+
+void TFormModulCW::VytvorMenu()
+{
+    FMenu = new QMenuBar(this);
+    FMenu->setObjectName(QStringLiteral("TBXMenuModul"));
+
+    FItSoubor = new TKXSubmenuItem(QStringLiteral("&Soubor"), this);
+    FSubMnSoubor = FItSoubor->Menu();
+    FMenu->addAction(FItSoubor);
+    connect(FSubMnSoubor, &QMenu::aboutToShow, this, &TFormModulCW::SouborPopup);
+    auto* prohlizec = new TKAkceFrame(QStringLiteral("Prohlížeč"), this);
+    prohlizec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    FItMenuProhlizec = prohlizec;
+    FSubMnSoubor->addAction(FItMenuProhlizec);
+    TGlobAkce::PridejOddelovaceInsAkci(FSubMnSoubor);
+    FItMenuOdstranit = new TKAkceFrame(QStringLiteral("Odstranit"), this);
+    FSubMnSoubor->addAction(FItMenuOdstranit);
+    FSubMnSoubor->addSeparator();
+    FSubMnSoubor->addAction(QStringLiteral("Zavření Lumravie"), this, [] {
+        if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>(); zakl && zakl->HlavniOkno())
+            QMetaObject::invokeMethod(zakl->HlavniOkno(), "close", Qt::QueuedConnection);
+    });
+    QAction* zavreni = FSubMnSoubor->addAction(QStringLiteral("Zavření modulu"), this, &QWidget::close);
+    zavreni->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    FSubMnSeznam = FMenu->addMenu(QStringLiteral("Sezn&am"));
+    FSubMnSeznam->addAction(QStringLiteral("Načtení aktuálních dat"), this, [this] {
+        if (FAktFrame)
+            FAktFrame->RefreshData();
+    });
+    const auto filtr = [this](const QString& titulek, const QKeySequence& zkratka, quint8 druh) {
+        QAction* akce = FSubMnSeznam->addAction(titulek, this, [this, druh] {
+            if (!FZalozkaFiltru || !FPanelFiltry)
+                return;
+            if (auto* zalozky = qobject_cast<QTabWidget*>(FZalozkaFiltru->parentWidget()->parentWidget()))
+                zalozky->setCurrentWidget(FZalozkaFiltru);
+            FPanelFiltry->setFocus();
+            FPanelFiltry->SetAktivniSekce(druh);
+        });
+        akce->setShortcut(zkratka);
+    };
+    filtr(QStringLiteral("Obecný filtr ( fulltext )"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F3), 0);
+    filtr(QStringLiteral("Standardní filtr třídy"), QKeySequence(Qt::CTRL | Qt::Key_Q), 2);
+    filtr(QStringLiteral("Uložené filtry"), QKeySequence(), 1);
+    QAction* vypnout = FSubMnSeznam->addAction(QStringLiteral("Vypnutí aktuálního filtru"), this, [this] {
+        if (FZalozkaFiltru && FPanelFiltry)
+            FPanelFiltry->VychoziStavSekci(7);
+    });
+    vypnout->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3));
+
+    FSubMnZobrazeni = FMenu->addMenu(QStringLiteral("&Zobrazení"));
+    FVisTglLevyPanel = FSubMnZobrazeni->addAction(QStringLiteral("Zobrazit navigační panel"));
+    FVisTglLevyPanel->setCheckable(true);
+    FVisTglLevyPanel->setChecked(true);
+    connect(FVisTglLevyPanel, &QAction::toggled, this, [this](bool zobrazit) {
+        FPanelLevy->setVisible(zobrazit);
+        FSplitterSvisly->setHandleWidth(zobrazit ? 3 : 0);
+    });
+    QMenu* nahled = FSubMnZobrazeni->addMenu(QStringLiteral("Režim náhledu"));
+    nahled->setObjectName(QStringLiteral("SubMnNahled"));
+    auto* skupinaNahledu = new QActionGroup(this);
+    const auto rezim = [&](const QString& titulek, quint8 hodnota) {
+        QAction* akce = nahled->addAction(titulek, this, [this, hodnota] {
+            if (FAktFrame)
+                FAktFrame->SetRezimNahledu(hodnota);
+        });
+        akce->setCheckable(true);
+        skupinaNahledu->addAction(akce);
+        return akce;
+    };
+    FItKlasickyNahled = rezim(QStringLiteral("Klasický náhled"), 1);
+    FItPouzeText = rezim(QStringLiteral("Pouze text"), 2);
+    FItNezobrazovat = rezim(QStringLiteral("Nezobrazovat"), 3);
+    FItKlasickyNahled->setChecked(true);
+    QMenu* stav = FSubMnZobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
+    auto* skupinaStavu = new QActionGroup(this);
+    const auto ukladani = [&](const QString& titulek, quint8 hodnota) {
+        QAction* akce = stav->addAction(titulek, this, [this, hodnota] { SetRezimUkladani(hodnota); });
+        akce->setCheckable(true);
+        skupinaStavu->addAction(akce);
+        return akce;
+    };
+    FActUlozitStav = ukladani(QStringLiteral("Uložit stav po zavření"), k_ruUlozit);
+    FActNeulozitStav = ukladani(QStringLiteral("Neuložit stav po zavření"), k_ruPonechat);
+    FActSmazatStav = ukladani(QStringLiteral("Smazat stav po zavření"), k_ruSmazat);
+
+    FSubMnObjekt = FMenu->addMenu(QStringLiteral("O&bjekt"));
+    FSubMnObjekt->addAction(FItMenuProhlizec);
+    FSubMnNastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
+    FSubMnNastroje->menuAction()->setVisible(false);
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        FMenu->addMenu(globAkce->SubMnOkna());
+}
+
+void TFormModulCW::VytvorNastrojoveListy()
+{
+    const auto list = [this](const char* jmeno, const QString& titulek) {
+        auto* toolbar = new QToolBar(titulek, this);
+        toolbar->setObjectName(QLatin1String(jmeno));
+        toolbar->setIconSize(QSize(16, 16));
+        return toolbar;
+    };
+    FTBarSoubor = list("TBarSoubor", QStringLiteral("Soubor"));
+    FTBarSoubor->addAction(FItMenuProhlizec);
+    FTBarSoubor->addAction(FItMenuOdstranit);
+    FTBarSeznam = list("TBarSeznam", QStringLiteral("Seznam"));
+    FTBarSeznam->addActions(FSubMnSeznam->actions());
+    FTBarZobraz = list("TBarZobraz", QStringLiteral("Zobrazení"));
+    FTBarZobraz->addAction(FVisTglLevyPanel);
+    FTBarSearch = list("TBarSearch", QStringLiteral("Rychlé vyhledání objektu"));
+    FActHledat = FTBarSearch->addAction(QStringLiteral("Hledat"));
+    FEdtSpeedSearch = new TKSpeedSearchEdit(FTBarSearch);
+    FEdtSpeedSearch->setObjectName(QStringLiteral("EdtSpeedSearch"));
+    FEdtSpeedSearch->setMinimumWidth(160);
+    FTBarSearch->addWidget(FEdtSpeedSearch);
+    FImageDatTridaSearch = new QLabel(FTBarSearch);
+    FImageDatTridaSearch->setObjectName(QStringLiteral("ImageDatTridaSearch"));
+    FImageDatTridaSearch->hide();
+    FTBarSearch->addWidget(FImageDatTridaSearch);
+    const auto hledej = [this] {
+        if (OnRychleHledani)
+            OnRychleHledani(*FEdtSpeedSearch, FAktTrida ? FAktTrida->KodTridy() : QStringLiteral("OB"), false);
+    };
+    connect(FActHledat, &QAction::triggered, this, hledej);
+    connect(FEdtSpeedSearch, &QLineEdit::returnPressed, this, hledej);
+    auto* fokus = new QAction(QStringLiteral("Rychle hledej"), this);
+    fokus->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
+    connect(fokus, &QAction::triggered, FEdtSpeedSearch, [this] { FEdtSpeedSearch->setFocus(); });
+    addAction(fokus);
+}
+
+void TFormModulCW::DoLoaded()
+{
+    TKForm::DoLoaded();
+    NactiPopisModulu();
+    NastavStromPodlePreferenci(true);
+    switch (RezimUkladani()) {
+    case k_ruUlozit: FActUlozitStav->setChecked(true); break;
+    case k_ruSmazat: FActSmazatStav->setChecked(true); break;
+    default: FActNeulozitStav->setChecked(true); break;
+    }
+    PripojilSeServer();
+}
+
+TKPopiskaModulu* TFormModulCW::Popiska() const
+{
+    return DejPopiskuModulu(FKodModulu);
+}
+
+void TFormModulCW::NactiPopisModulu()
+{
+    TKPopiskaModulu* popiska = Popiska();
+    if (!popiska || popiska->IdObjektu().isEmpty()) {
+        // Told once per run: every window of the module would say the same.
+        static QStringList ohlasene;
+        if (!ohlasene.contains(FKodModulu)) {
+            ohlasene << FKodModulu;
+            ZobrazVarovani(QStringLiteral("Tento modul (\"%1\") není registrován v tabulce MODULY").arg(FKodModulu));
+        }
+        return;
+    }
+    FZakladniTitulek = QStringLiteral("Modul ") + popiska->Nazev();
+    SetPodtitulek(FPodtitulek);
+    const TKMemIniData* pref = Uzivatel() ? Uzivatel()->Preference() : nullptr;
+    FCasovac->SetInterval(pref ? pref->ReadInteger(SekceTree, QStringLiteral("OPEN_INTERVAL"), VychoziProdleva)
+                               : VychoziProdleva);
+}
+
+void TFormModulCW::SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac)
+{
+    casovac->SetInterval(FCasovac->Interval());
+    FCasovac->OnUplynul = nullptr;
+    FCasovac = std::move(casovac);
+    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
+}
+
+TKMemIniData* TFormModulCW::NastaveniModulu() const
+{
+    if (FKodModulu == QLatin1String("KAL"))
+        return Uzivatel() ? Uzivatel()->Preference() : nullptr;
+    return FNastaveniModulu.get();
+}
+
+std::vector<IFolderView*> TFormModulCW::FolderViews() const
+{
+    std::vector<IFolderView*> vysledek;
+    for (const TKFrame& f : FFrames)
+        vysledek.push_back(f.Frame);
+    return vysledek;
+}
+
+// ---- The tree and the start folder -----------------------------------------------
+
+void TFormModulCW::PripojStrom(TKDBTreeFolders* strom)
+{
+    if (FStrom)
+        disconnect(FStrom, nullptr, this, nullptr);
+    FStrom = strom;
+    if (!FStrom)
+        return;
+    connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (FSledujStrom && FStrom->Active())
+            StromSlozekChange(FStrom, UzelStromu(item));
+    });
+}
+
+QString TFormModulCW::SekceStromu() const
+{
+    return FStrom ? FStrom->objectName() : QString();
+}
+
+QChar TFormModulCW::StartAgendy() const
+{
+    if (StartKalendare())
+        return u'K';
+    const TKMemIniData* nastaveni = NastaveniModulu();
+    const QString text =
+        nastaveni ? nastaveni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("P"))
+                  : QStringLiteral("P");
+    return text.isEmpty() ? QChar(u'P') : text.at(0).toUpper();
+}
+
+QString TFormModulCW::CestaVsechDokladu() const
+{
+    const TKTreeFolderNode* uzel = FStrom ? PrvniKorenDruhu(*FStrom, DruhVsechnyDoklady) : nullptr;
+    return uzel ? FStrom->GetNodePath(uzel) : QString();
+}
+
+QString TFormModulCW::CestaSlozekDokladu() const
+{
+    const TKTreeFolderNode* uzel = FStrom ? PrvniKorenDruhu(*FStrom, DruhSlozkyDokladu) : nullptr;
+    return uzel ? FStrom->GetNodePath(uzel) : QString();
+}
+
+QString TFormModulCW::CestaPosledniSlozky() const
+{
+    TKIniFile* ini = const_cast<TFormModulCW*>(this)->GetFormProperty();
+    const QString ulozena = ini && FStrom ? ini->ReadString(SekceStromu(), KlicCesty, QString()) : QString();
+    const QString vsechny = CestaVsechDokladu();
+    if ((ulozena.isEmpty() && FKodModulu == QLatin1String("DKL")) || (!ulozena.isEmpty() && ulozena == vsechny))
+        return CestaSlozekDokladu();
+    return ulozena;
+}
+
+void TFormModulCW::VyberCestu(const QString& cesta)
+{
+    if (!cesta.isEmpty())
+        FStrom->SelectNodePath(cesta);
+}
+
+void TFormModulCW::VyberStartovniSlozku()
+{
+    switch (StartAgendy().unicode()) {
+    case u'I': FStrom->SelectDruhUzlu(DruhInBox); break;
+    case u'K': FStrom->SelectDruhUzlu(DruhKalendar); break;
+    case u'R': FStrom->SelectDruhUzlu(DruhStart); break;
+    case u'P': {
+        const QString cesta = CestaPosledniSlozky();
+        if (!cesta.isEmpty()) {
+            VyberCestu(cesta);
+        } else if (FVychoziDruhKorene != DruhZadny) {
+            FStrom->SelectDruhUzlu(FVychoziDruhKorene);
+            if (TKTreeFolderNode* koren = UzelStromu(FStrom->Selected())) {
+                koren->setExpanded(true);
+                for (int i = 0; i < koren->Count(); ++i)
+                    if (TKTreeFolderNode* dite = UzelStromu(koren->Item(i)); dite && dite->Druh() == DruhVse) {
+                        FStrom->SetSelected(dite);
+                        break;
+                    }
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void TFormModulCW::PripojilSeServer()
+{
+    if (!FStrom)
+        return;
+    try {
+        TKIniFile* ini = GetFormProperty();
+        const QString rozbalene = ini ? ini->ReadString(SekceStromu(), KlicRozbalenych, QString()) : QString();
+        VyberStartovniSlozku();
+        if (FKodModulu == QLatin1String("DKL") && !CestaVsechDokladu().isEmpty()
+            && FStrom->GetNodePath() == CestaVsechDokladu())
+            VyberCestu(CestaSlozekDokladu());
+        FStrom->SetExpandedNodes(rozbalene);
+        // Selecting the node that was already selected raises no change.
+        if (FStrom->Selected() && FStrom->Selected() == FStrom->TopItem(0) && !FPosledniUzel)
+            StromSlozekChange(FStrom, UzelStromu(FStrom->Selected()));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PripojilSeServer"),
+                       QStringLiteral("Neprovedla se řádná inicializace modulu"));
+    }
+}
+
+// ---- Folder change -----------------------------------------------------------------
+
+void TFormModulCW::StromSlozekChange(TKDBTreeFolders* strom, TKTreeFolderNode* uzel)
+{
+    if (FCasovac->Interval() != 0 && FAktFrame) {
+        FCasovac->Zastav();
+        FCasovac->Spust();
+        return;
+    }
+    if (FCasovac->Interval() == 0) {
+        bool povolit = true;
+        StromSlozekChanging(strom, uzel, povolit);
+        if (!povolit) {
+            if (FStrom && !FPosledniIdSlozky.isEmpty())
+                FStrom->JdiNaUzel(FPosledniIdSlozky);
+            return;
+        }
+    }
+    StromSlozFaktChange(uzel);
+}
+
+void TFormModulCW::StromSlozekChanging(TKDBTreeFolders*, TKTreeFolderNode* uzel, bool& povolitZmenu)
+{
+    if (FCasovac->Interval() == 0)
+        povolitZmenu = PotvrzeniKontaktu(uzel);
+}
+
+void TFormModulCW::TimerSyncTimer()
+{
+    FCasovac->Zastav();
+    if (FStrom)
+        StromSlozFaktChange(UzelStromu(FStrom->Selected()));
+}
+
+void TFormModulCW::StromSlozFaktChange(TKTreeFolderNode* uzel)
+{
+    if (FCasovac->Interval() != 0) {
+        if (uzel && uzel == FPosledniUzel)
+            return;
+        if (!PotvrzeniKontaktu(uzel)) {
+            const QString idUzivatele = Uzivatel() ? Uzivatel()->IdUzivatele() : QString();
+            if (FStrom && FPosledniUzel && FPosledniIdSlozky != idUzivatele)
+                FStrom->JdiNaUzel(FPosledniIdSlozky);
+            return;
+        }
+    }
+    if (!uzel || FRusiSe)
+        return;
+    FPosledniUzel = uzel;
+    FPosledniIdSlozky = uzel->IdObjektu();
+    TKPresypaciHodiny hodiny;
+    QString kod = uzel->DejKodFolderView();
+    if (FKodModulu == QLatin1String("MZD") && uzel->KodTridy() == QLatin1String("OBSLSS"))
+        kod = QStringLiteral("SYS_MZDY_OSO");
+    ZobrazFolderView(kod);
+    TKDatObjekt* objekt = uzel->Druh() != DruhVsechnyDoklady && FStrom ? FStrom->DejAktObjekt() : nullptr;
+    if (objekt)
+        FAktSlozka->Assign(objekt);
+    else
+        FAktSlozka->Clear();
+    const QString kodTridy = uzel->Druh() == DruhDenik ? FKodTridyZaklad : DejKodTridyUzlu(uzel);
+    if (FAktFrame)
+        FAktFrame->ZobrazSlozku(FAktSlozka.get(), uzel->RoleVazby(), uzel, kodTridy, quint8(uzel->Druh()));
+    RefrMenuNovy(true);
+    if (QWidget* sipky = findChild<QWidget*>(QStringLiteral("PanelPataL")))
+        sipky->setVisible(FStrom && FStrom->JeRazeniPodlePoradi());
+}
+
+bool TFormModulCW::PotvrzeniKontaktu(TKTreeFolderNode* uzel)
+{
+    if (!uzel || !FAktFrame || !OnPotvrzeniKontaktu || uzel->KodTridy() != QLatin1String("OBSLSS")
+        || uzel->Druh() != DruhVse)
+        return true;
+    QString text;
+    QStringList historie;
+    switch (OnPotvrzeniKontaktu(text, historie)) {
+    case TKPotvrzeniKontaktu::Zobrazit: return true;
+    case TKPotvrzeniKontaktu::Hledat:
+        if (!FEdtKontakty) {
+            FEdtKontakty = std::make_unique<TKSpeedSearchEdit>();
+            FEdtKontakty->hide();
+        }
+        FEdtKontakty->setText(text);
+        FEdtKontakty->Historie() = historie;
+        QMetaObject::invokeMethod(this, &TFormModulCW::CMDelejQuickSearch, Qt::QueuedConnection);
+        return false;
+    case TKPotvrzeniKontaktu::Zrusit: break;
+    }
+    return false;
+}
+
+void TFormModulCW::CMDelejQuickSearch()
+{
+    if (!FEdtKontakty)
+        return;
+    // The edit goes afterwards whatever the search does.
+    const std::unique_ptr<TKSpeedSearchEdit> edit = std::move(FEdtKontakty);
+    try {
+        if (OnRychleHledani)
+            OnRychleHledani(*edit, QStringLiteral("OBSU"), true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("CMDelejQuickSearch"));
+    }
+}
+
+void TFormModulCW::ZobrazDruhUzlu(int druhUzlu, const QString& kodTridy)
+{
+    if (!FStrom)
+        return;
+    const int interval = FCasovac->Interval();
+    FCasovac->SetInterval(0);
+    struct TObnova {
+        IKCasovacSync& Casovac;
+        int Interval;
+        ~TObnova() { Casovac.SetInterval(Interval); }
+    } obnova{*FCasovac, interval};
+    FStrom->SelectDruhUzlu(quint16(druhUzlu));
+    if (FAktFrame)
+        FAktFrame->SetKodTridyObsahAktual(kodTridy);
+}
+
+// ---- Frames ------------------------------------------------------------------------
+
+void TFormModulCW::ZobrazFolderView(const QString& kod)
+{
+    if (FAktFrame && (kod == FAktKod || kod == FPosledniKod))
+        return;
+    TKPopiskaFolderView* popiska = DejPopiskuFolderView(kod);
+    if (!popiska || !popiska->VytvorFrame()) {
+        ZobrazVarovani(QStringLiteral("Pro složky druhu \"%1\" není registrován žádný pohled").arg(kod));
+        return;
+    }
+    const QString trida = popiska->NazevTridyOkna();
+    const auto stejnaTrida = [&](const TKFrame& f) { return f.NazevTridy == trida; };
+    const auto aktualni = std::find_if(FFrames.begin(), FFrames.end(),
+                                       [&](const TKFrame& f) { return f.Frame == FAktFrame; });
+    if (aktualni != FFrames.end() && stejnaTrida(*aktualni)) {
+        FAktKod = FAktFrame->FolderCode();
+        FPosledniKod = kod;
+        return;
+    }
+    if (FAktFrame) {
+        FAktFrame->Ramec()->hide();
+        if (FPanelFiltry) {
+            FPanelFiltry->SetDockObecny(nullptr);
+            FPanelFiltry->SetDockStandard(nullptr);
+        }
+    }
+    const auto cache = std::find_if(FFrames.begin(), FFrames.end(), stejnaTrida);
+    const bool znovu = cache != FFrames.end();
+    if (znovu) {
+        FAktFrame = cache->Frame;
+        FAktFrame->Ramec()->show();
+        FAktFrame->OhlasZmeny();
+    } else {
+        FAktFrame = VytvorFrame(popiska->VytvorFrame(), trida);
+    }
+    PrevezmiAkceFolderView();
+    UmistiDetail();
+    if (znovu) {
+        ZpracujZpravy();
+        FAktFrame->ObnovPoNavratu();
+    }
+    FAktKod = FAktFrame->FolderCode();
+    FPosledniKod = kod;
+}
+
+IFolderView* TFormModulCW::VytvorFrame(const TKTridaFolderView& trida, const QString& nazevTridy)
+{
+    IFolderView* frame = trida(FPanelPravy);
+    if (TKIniFile* ini = GetFormProperty())
+        frame->NactiIni(*ini, FKodTridyZaklad);
+    FPanelPravy->layout()->addWidget(frame->Ramec());
+    frame->Ramec()->show();
+    ZpracujZpravy();
+    PripojFrame(frame);
+    FFrames.push_back({nazevTridy, frame});
+    return frame;
+}
+
+void TFormModulCW::PripojFrame(IFolderView* frame)
+{
+    TKHostitelFolderView hostitel;
+    hostitel.OnZmenaAktObjektu = [this, frame] {
+        if (frame == FAktFrame)
+            ZmenaAktObjektu();
+    };
+    hostitel.OnZmenaTridy = [this, frame] {
+        if (frame == FAktFrame)
+            ZmenaTridy();
+    };
+    hostitel.OnVyberDruhUzlu = [this](int druh) {
+        if (FStrom)
+            FStrom->SelectDruhUzlu(quint16(druh));
+    };
+    hostitel.OnDotazHostitele = [](int, int, const QString&) { return true; };
+    hostitel.OnZobrazitTridu = [this](const QString& kodTridy) { return ZobrazitTridu(kodTridy); };
+    if (FStrom) {
+        hostitel.OnNadrazenaSlozka = [this](const QString&, const QString&) {
+            if (FStrom)
+                FStrom->JdiNaRodice();
+        };
+        hostitel.OnPodslozka = [this](const QString& id) {
+            if (FStrom)
+                FStrom->JdiNaPodUzel(id);
+        };
+        hostitel.OnFokusNaStrom = [this, frame] { FokusNaStrom(frame); };
+    }
+    frame->PripojHostitele(hostitel);
+}
+
+void TFormModulCW::UmistiDetail()
+{
+    QWidget* panel = DejPanelDetailu();
+    QWidget* splitter = DejSplitterDetailu();
+    if (!panel || !splitter)
+        return;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel->layout())
+            panel->layout()->removeWidget(w);
+    QWidget* detail = FAktFrame ? FAktFrame->DejDetail() : nullptr;
+    panel->setVisible(detail);
+    splitter->setVisible(detail);
+    if (!detail)
+        return;
+    panel->setMinimumHeight(std::max(panel->minimumHeight(), detail->minimumHeight()));
+    if (!panel->layout())
+        new QVBoxLayout(panel);
+    panel->layout()->addWidget(detail);
+    ZpracujZpravy();
+}
+
+void TFormModulCW::PrevezmiAkceFolderView()
+{
+    static_cast<TKAkceFrame*>(FItMenuProhlizec)->Pripoj(FAktFrame ? FAktFrame->ActProhlizec() : nullptr);
+    static_cast<TKAkceFrame*>(FItMenuOdstranit)->Pripoj(FAktFrame ? FAktFrame->ActDelDialog() : nullptr);
+    if (FAktFrame) {
+        if (FItKlasickyNahled->isChecked())
+            FAktFrame->SetRezimNahledu(1);
+        else if (FItPouzeText->isChecked())
+            FAktFrame->SetRezimNahledu(2);
+        else
+            FAktFrame->SetRezimNahledu(3);
+    }
+    const bool seznam = FAktFrame && FAktFrame->GetQueSeznam();
+    FSubMnSeznam->menuAction()->setVisible(seznam);
+    FTBarSeznam->setEnabled(seznam);
+}
+
+void TFormModulCW::RefrMenuNovy(bool)
+{
+    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && !(FAktFrame && FAktFrame->LzeVkladat()))
+        globAkce->SkryjInsAkce(FItSoubor);
+}
+
+void TFormModulCW::SouborPopup()
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce)
+        return;
+    if (FAktFrame && FAktFrame->LzeVkladat() && FAktFrame->GetQueSeznam() && FAktTrida) {
+        QString prvni;
+        globAkce->VlozInsActDoMenu(FItSoubor, FAktTrida->KodTridy(), FAktFrame->DsSeznam(), false, prvni);
+    } else {
+        globAkce->SkryjInsAkce(FItSoubor);
+    }
+}
+
+void TFormModulCW::ZmenaAktObjektu()
+{
+    if (TKDatObjekt* objekt = FAktFrame->GetAktObj())
+        FAktObjekt->Assign(objekt);
+    else
+        FAktObjekt->Clear();
+    if (TKVazba* vazba = FAktFrame->GetVazba())
+        FAktVazba->Assign(vazba);
+    else
+        FAktVazba->Vymaz();
+    SetPodtitulek(FAktObjekt->Nazev());
+}
+
+void TFormModulCW::ZmenaTridy()
+{
+    FAktTrida = FAktFrame->TridaObsahu() ? FAktFrame->TridaObsahu() : TridaKodu(QStringLiteral("OB"));
+    const QString kod = FAktTrida ? FAktTrida->KodTridy() : QStringLiteral("OB");
+    try {
+        FEdtSpeedSearch->NastavVychoziTridu(kod);
+    } catch (std::exception&) {
+        // A class the user's registry does not hold: the edit keeps its own.
+    }
+    FActHledat->setToolTip(FEdtSpeedSearch->toolTip());
+    NastavPanelFiltru();
+    RefrMenuNovy(false);
+}
+
+void TFormModulCW::NastavPanelFiltru()
+{
+    if (!FZalozkaFiltru || !FAktFrame)
+        return;
+    if (!FPanelFiltry) {
+        FPanelFiltry = new TKPanelFiltry(FZalozkaFiltru);
+        FPanelFiltry->setObjectName(QStringLiteral("KPanelFiltry"));
+        if (!FZalozkaFiltru->layout())
+            new QVBoxLayout(FZalozkaFiltru);
+        FZalozkaFiltru->layout()->addWidget(FPanelFiltry);
+    }
+    FPanelFiltry->SetDockObecny(FAktFrame->DejDokFiltruObecneho());
+    FPanelFiltry->SetDockStandard(FAktFrame->DejDokFiltruStandardniho());
+    const bool filtrovat = FAktTrida && FAktFrame->LzeFiltrovat() && FAktFrame->GetQueSeznam();
+    if (filtrovat) {
+        FPanelFiltry->SetKodTridy(FAktTrida->KodTridy());
+        FPanelFiltry->SetQueData(FAktFrame->GetQueSeznam());
+    }
+    QWidget* stranka = FZalozkaFiltru;
+    auto* zalozky = stranka->parentWidget() ? qobject_cast<QTabWidget*>(stranka->parentWidget()->parentWidget())
+                                            : nullptr;
+    if (zalozky && zalozky->indexOf(stranka) >= 0)
+        zalozky->setTabVisible(zalozky->indexOf(stranka), filtrovat);
+    else
+        stranka->setVisible(filtrovat);
+}
+
+// ---- New objects -------------------------------------------------------------------
+
+void TFormModulCW::NewObjExec(quint8 rezim, const QString& kodTridy)
+{
+    if (rezim == kzp_Kopie && FAktFrame) {
+        FAktFrame->NaplnZadost(*FZadost, rezim, kodTridy);
+    } else {
+        FZadost->Vycistit();
+        FZadost->SetRezim(rezim);
+        FZadost->Objekt()->SetKodTridy(kodTridy);
+        FZadost->SetMasterObjekt(FAktSlozka.get());
+        FZadost->SetVazba(FAktVazba.get());
+        FZadost->SetDataSource(FAktFrame ? FAktFrame->DsSeznam() : nullptr);
+    }
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->OtevriProhlizec(*FZadost, this);
+}
+
+bool TFormModulCW::IsShortCut(QKeyEvent* event)
+{
+    const int klic = event->key();
+    const Qt::KeyboardModifiers mod = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mod == Qt::AltModifier && klic == Qt::Key_F10) {
+        showMaximized();
+        return true;
+    }
+    if (mod == Qt::AltModifier && klic == Qt::Key_F5) {
+        showNormal();
+        return true;
+    }
+    if (klic == Qt::Key_N && FAktFrame) {
+        if (mod == Qt::ControlModifier) {
+            FAktFrame->NovyObjekt(1);
+            return true;
+        }
+        if (mod == (Qt::ControlModifier | Qt::AltModifier)) {
+            FAktFrame->NovyObjekt(2);
+            return true;
+        }
+        if (mod == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            FAktFrame->NovyObjekt(3);
+            return true;
+        }
+    }
+    return TKForm::IsShortCut(event);
+}
+
+// ---- Layout ------------------------------------------------------------------------
+
+void TFormModulCW::NactiFormProperty()
+{
+    TKIniFile* ini = GetFormProperty();
+    const QString sekce = DejJmenoFormProperty();
+    if (ini && !ini->ValueExists(sekce, QStringLiteral("FormClientHeight")))
+        PrvniOtevreni();
+    TKForm::NactiFormProperty();
+    if (!ini)
+        return;
+    const int sirka = ini->ReadInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FPanelLevy->width());
+    FSplitterSvisly->setSizes({sirka, std::max(1, width() - sirka)});
+    if (ini->ReadInteger(sekce, QStringLiteral("WindowState"), 0) == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    FVisTglLevyPanel->setChecked(ini->ReadBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), true));
+    switch (ini->ReadInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), 1)) {
+    case 1: FItKlasickyNahled->setChecked(true); break;
+    case 2: FItPouzeText->setChecked(true); break;
+    default: FItNezobrazovat->setChecked(true); break;
+    }
+}
+
+void TFormModulCW::PrvniOtevreni()
+{
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    if (!obrazovka)
+        return;
+    const QRect plocha = obrazovka->geometry();
+    QRect ram = frameGeometry();
+    if (ram.width() < plocha.width() * 9 / 10) {
+        ram.setWidth(plocha.width() * 9 / 10);
+        ram.moveLeft(plocha.left() + plocha.width() / 20);
+    }
+    if (ram.height() < plocha.height() * 9 / 10) {
+        ram.setHeight(plocha.height() * 9 / 10);
+        ram.moveTop(plocha.top() + plocha.height() / 20);
+    }
+    SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
+    const int levy = width() * 23 / 100;
+    FSplitterSvisly->setSizes({levy, std::max(1, width() - levy)});
+}
+
+void TFormModulCW::UlozFormProperty()
+{
+    TKForm::UlozFormProperty();
+    TKIniFile* ini = GetFormProperty();
+    if (!ini)
+        return;
+    const QString sekce = DejJmenoFormProperty();
+    ini->WriteInteger(sekce, QStringLiteral("WindowState"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
+    ini->WriteInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FSplitterSvisly->sizes().value(0));
+    ini->WriteBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), FVisTglLevyPanel->isChecked());
+    if (FAktFrame && FAktFrame->DejPanelNahledu())
+        ini->WriteInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), FAktFrame->GetRezimNahledu());
+    if (FStrom) {
+        ini->WriteString(SekceStromu(), KlicCesty, FStrom->GetNodePath());
+        ini->WriteString(SekceStromu(), KlicRozbalenych, FStrom->GetExpandedNodes());
+    }
+    for (const TKFrame& f : FFrames)
+        f.Frame->UlozIni(*ini);
+}
+
+QString TFormModulCW::DejKodTridy() const
+{
+    return FAktTrida ? FAktTrida->KodTridy() : QString();
+}
+
+bool TFormModulCW::ZobrazujeAviza(const QString&) const
+{
+    const TKWQuerySezDO* seznam = FAktFrame ? FAktFrame->GetQueSeznam() : nullptr;
+    return seznam && FAktFrame->Ramec()->isAncestorOf(QApplication::focusWidget()) && seznam->MasterTypVazby() == 171;
+}
+
+void TFormModulCW::ZmenaPreferenci(TKMemIniData* preference, const QString& kodModulu)
+{
+    if (kodModulu == FKodModulu && preference && FNastaveniModulu) {
+        FNastaveniModulu->Assign(*preference);
+        NastavStromPodlePreferenci(false);
+    }
+    if (kodModulu == FKodModulu || kodModulu == QLatin1String("IFC"))
+        for (const TKFrame& f : FFrames)
+            f.Frame->NactiPreference(preference, kodModulu);
+}
+
+// ---- The module-window interface ---------------------------------------------------
+
+void TFormModulCW::SetPodtitulek(const QString& text)
+{
+    FPodtitulek = text;
+    if (FZakladniTitulek.isEmpty())
+        return;
+    setWindowTitle(text.isEmpty() ? FZakladniTitulek : FZakladniTitulek + QStringLiteral(" - ") + text);
+}
+
+void TFormModulCW::Zobraz()
+{
+    show();
+}
+
+// ---- Server events -----------------------------------------------------------------
+
+void TFormModulCW::CMSqlEvent(TSQLQuovaEvent* udalost)
+{
+    if (FRusiSe || TKStavOken::Current().Konci())
+        return;
+    const bool aktivni = QApplication::activeWindow() == this;
+    for (const TKFrame& f : FFrames)
+        f.Frame->ZpracujUdalost(udalost, aktivni, f.Frame == FAktFrame);
+}
+
+void TFormModulCW::CMRefreshObsah()
+{
+    if (FAktFrame)
+        FAktFrame->RefreshData();
+}
+
+// ---- Lifecycle ---------------------------------------------------------------------
+
+void TFormModulCW::DoShow()
+{
+    TKForm::DoShow();
+    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
+        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
+            hlavni->CMOtevrelSeModul(Popiska());
+    LogujOtevreni();
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->ZaznamenejZobrazeniOkna();
+}
+
+void TFormModulCW::Activate()
+{
+    TKForm::Activate();
+    SetPodtitulek(FAktObjekt->Nazev());
+    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
+        zakl->SetAktivniModul(this);
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        globAkce->OznacModulyOken(FKodModulu);
+    if (!std::exchange(FPrvniAktivace, false) && FAktFrame)
+        FAktFrame->ObnovPoNavratu();
+}
+
+bool TFormModulCW::CloseQuery()
+{
+    for (const TKFrame& f : FFrames)
+        if (!f.Frame->LzeZavrit())
+            return false;
+    if (!TKForm::CloseQuery())
+        return false;
+    for (const TKFrame& f : FFrames)
+        f.Frame->ZrusFiltry();
+    return true;
+}
+
+void TFormModulCW::DoClose(TCloseAction& action)
+{
+    PredZavrenim();
+    FCasovac->Zastav();
+    TKPopiskaModulu* popiska = Popiska();
+    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>()) {
+        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
+            hlavni->CMZavrelSeModul(popiska);
+        if (zakl->AktivniModul() == this)
+            zakl->SetAktivniModul(nullptr);
+    }
+    if (FPanelFiltry) {
+        FPanelFiltry->SetQueData(nullptr);
+        FPanelFiltry->SetDockObecny(nullptr);
+        FPanelFiltry->SetDockStandard(nullptr);
+        delete FPanelFiltry;
+        FPanelFiltry = nullptr;
+    }
+    LogujZavreni();
+    TKForm::DoClose(action);
+    action = TCloseAction::caFree;
+}
+
+void TFormModulCW::LogujOtevreni()
+{
+    TKPopiskaModulu* popiska = Popiska();
+    TKSQLConnection* session = Session();
+    if (!popiska || !session || popiska->IdObjektu().isEmpty() || FIdLoguOtevreni > 0)
+        return;
+    try {
+        FIdLoguOtevreni = LogujOtevreniModulu(*session, popiska->IdObjektu(), QString::fromLatin1(metaObject()->className()));
+    } catch (std::exception& e) {
+        FIdLoguOtevreni = 0;
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LogujOtevreni"));
+    }
+}
+
+void TFormModulCW::LogujZavreni()
+{
+    TKSQLConnection* session = Session();
+    if (FIdLoguOtevreni <= 0 || !session)
+        return;
+    const qint64 id = std::exchange(FIdLoguOtevreni, 0);
+    try {
+        LogujZavreniModulu(*session, id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LogujZavreni"));
+    }
+}

@@ -1,0 +1,408 @@
+// The module window template over the demonstration branch: one cached
+// view per view class, the content following the tree after the
+// synchronisation delay, the start folder, the first opening's geometry,
+// the module settings and the log, and the lists following another
+// session's changes.
+#include "app/shell/FrmModulCW.h"
+
+#include "app/shell/KModulCW.h"
+#include "app/viewers/FmeFolderView.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/QtPrint.h"
+#include "common/WaitUntil.h"
+#include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/trees/TKDBTreeFolders.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+
+// A folder view standing in for the default one: the list of the shown
+// folder's content, and what the window asked of it.
+class TFmSeznamTest : public TFmFolderView {
+public:
+    TFmSeznamTest(QWidget* owner, const QString& kod) : TFmFolderView(owner, kod)
+    {
+        Seznam.SetConnection(&TDbZakl::Current().WDbLumravia());
+        DsSeznam()->SetDataSet(&Seznam);
+    }
+    ~TFmSeznamTest() override { DsSeznam()->SetDataSet(nullptr); }
+
+    void ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* uzel, const QString& kodTridy,
+                      quint8 rezimVyberu) override
+    {
+        ++Zobrazeni;
+        Seznam.SetMasterIdObjct(slozka ? slozka->GetId() : QString());
+        TFmFolderView::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
+    }
+    void ZpracujUdalost(TSQLQuovaEvent* udalost, bool, bool zobrazeny) override
+    {
+        Udalosti << udalost->EventName() + (zobrazeny ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+    void ObnovPoNavratu() override { ++Navratu; }
+    bool LzeZavrit() override { return Zavrit; }
+
+    QStringList Nazvy()
+    {
+        QStringList nazvy;
+        if (!Seznam.Active() || Seznam.IsEmpty())
+            return nazvy;
+        // The user's current row stays where it was.
+        const int radek = Seznam.RecNo();
+        for (Seznam.First(); !Seznam.Eof(); Seznam.Next())
+            nazvy << Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        Seznam.SetRecNo(radek);
+        return nazvy;
+    }
+
+    TKWQuerySezDO Seznam;
+    int Zobrazeni = 0;
+    int Navratu = 0;
+    bool Zavrit = true;
+    QStringList Udalosti;
+};
+
+// A second view class, for the journal.
+class TFmDenikTest : public TFmSeznamTest {
+public:
+    using TFmSeznamTest::TFmSeznamTest;
+};
+
+// The fake synchronisation delay: it runs out when the test says so.
+class TFakeCasovac : public IKCasovacSync {
+public:
+    int Interval() const override { return FInterval; }
+    void SetInterval(int ms) override { FInterval = ms; }
+    void Spust() override
+    {
+        FBezi = true;
+        ++Spusteni;
+    }
+    void Zastav() override { FBezi = false; }
+    bool Bezi() const override { return FBezi; }
+    void Uplyne()
+    {
+        if (FBezi && OnUplynul)
+            OnUplynul();
+    }
+    int Spusteni = 0;
+
+private:
+    int FInterval = 0;
+    bool FBezi = false;
+};
+
+// A small module window: the workgroup agenda's code over a tree of the
+// start page, InBox, calendar, documents and journal, the documents first.
+class TFormModulTest : public TFormModulCW {
+public:
+    explicit TFormModulTest(QWidget* owner) : TFormModulCW(owner, QStringLiteral("PRJ"), QStringLiteral("OB"), 19)
+    {
+        FStromTestu = new TKDBTreeFolders(NavigacniPanel());
+        FStromTestu->setObjectName(QStringLiteral("KDBTrViSlozky"));
+        TKFolderTypes druhy;
+        for (int d : {4, 5, 17, 19, 28})
+            druhy.set(d);
+        FStromTestu->SetDruhyUzlu(druhy);
+        NavigacniPanel()->layout()->addWidget(FStromTestu);
+    }
+
+    void PripojilSeServer() override
+    {
+        FStromTestu->SetDataBase(&TDbZakl::Current().WDbLumravia());
+        PripojStrom(FStromTestu);
+        TFormModulCW::PripojilSeServer();
+    }
+
+private:
+    TKDBTreeFolders* FStromTestu;
+};
+
+class FrmModulCWTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmSeznamTest"),
+                            [](QWidget* o) { return new TFmSeznamTest(o, QStringLiteral("*")); });
+        RegistrujFolderView(QStringLiteral("OBSLDO"), QStringLiteral("TFmSeznamTest"),
+                            [](QWidget* o) { return new TFmSeznamTest(o, QStringLiteral("OBSLDO")); });
+        RegistrujFolderView(QStringLiteral("SYS_JOURNAL"), QStringLiteral("TFmDenikTest"),
+                            [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
+        RegistrujModulCW<TFormModulTest>(QStringLiteral("PRJ"));
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"));
+    }
+    void TearDown() override
+    {
+        delete okno.data();
+        ProhlizeceTest::TearDown();
+    }
+
+    // The module opened through its descriptor, as the module tree does.
+    TFormModulTest& Otevri()
+    {
+        EXPECT_TRUE(OtevriModul(QStringLiteral("PRJ"), false)) << Zpravy().join(u'\n').toStdString();
+        okno = dynamic_cast<TFormModulTest*>(DejPopiskuModulu(QStringLiteral("PRJ"))->Okno());
+        EXPECT_NE(okno, nullptr);
+        return *okno;
+    }
+
+    static TFmSeznamTest* Frame(IFolderView* v) { return dynamic_cast<TFmSeznamTest*>(v); }
+
+    // The folder of the name, reached through the tree.
+    TKTreeFolderNode* Slozka(TFormModulCW& modul, const QString& nazev)
+    {
+        modul.StromSlozek()->JdiNaUzel(IdObjektu(QStringLiteral("OBSLDS"), nazev));
+        auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected());
+        EXPECT_TRUE(uzel && uzel->Text() == nazev) << nazev.toStdString();
+        return uzel;
+    }
+
+    QPointer<TFormModulTest> okno;
+};
+
+TEST_F(FrmModulCWTest, TheDescriptorMakesTheWindowOnceAndASecondRequestBringsItBack)
+{
+    TFormModulTest& modul = Otevri();
+    EXPECT_TRUE(modul.isVisible());
+    EXPECT_EQ(modul.windowTitle(), QStringLiteral("Modul Projekty"));
+    ASSERT_NE(modul.AktFolderView(), nullptr);
+    modul.showMinimized();
+    EXPECT_TRUE(OtevriModul(QStringLiteral("PRJ"), false));
+    EXPECT_EQ(DejPopiskuModulu(QStringLiteral("PRJ"))->Okno(), &modul);
+    EXPECT_FALSE(modul.isMinimized());
+    EXPECT_EQ(modul.FolderViews().size(), 1u);
+}
+
+// Which view a folder-view code makes current: a code shown already does
+// nothing, an unknown one the default view, a code of the same class keeps
+// the frame, and a cached frame comes back with its events and hook.
+TEST_F(FrmModulCWTest, TheFrameSwitchKeepsOneFramePerViewClass)
+{
+    TFormModulTest& modul = Otevri();
+    modul.ZobrazFolderView(QStringLiteral("NEZNAMY"));
+    ASSERT_NE(modul.AktFolderView(), nullptr);
+    IFolderView* vychozi = modul.AktFolderView();
+    struct TKrok {
+        const char* Kod;
+        std::size_t Framu;
+        bool Vychozi;
+        const char* KodFramu;
+        int NavratuVychoziho;
+    };
+    const TKrok kroky[] = {
+        {"NEZNAMY", 1, true, "*", 0},
+        {"OBSLDO", 1, true, "*", 0},
+        {"SYS_JOURNAL", 2, false, "SYS_JOURNAL", 0},
+        {"SYS_JOURNAL", 2, false, "SYS_JOURNAL", 0},
+        {"JINY", 2, true, "*", 1},
+        {"SYS_JOURNAL", 2, false, "SYS_JOURNAL", 1},
+    };
+    int zmenObjektu = 0;
+    for (const TKrok& k : kroky) {
+        SCOPED_TRACE(k.Kod);
+        const int predtim = Frame(vychozi)->Navratu;
+        auto* sledovany = Frame(vychozi);
+        sledovany->OnZmenaAktObjektu = [&zmenObjektu, puvodni = sledovany->OnZmenaAktObjektu] {
+            ++zmenObjektu;
+            puvodni();
+        };
+        modul.ZobrazFolderView(QLatin1String(k.Kod));
+        EXPECT_EQ(modul.FolderViews().size(), k.Framu);
+        EXPECT_EQ(modul.AktFolderView() == vychozi, k.Vychozi);
+        EXPECT_EQ(modul.AktFolderCode(), QLatin1String(k.KodFramu));
+        EXPECT_EQ(vychozi->Ramec()->isVisible(), k.Vychozi);
+        EXPECT_EQ(Frame(vychozi)->Navratu, k.NavratuVychoziho);
+        // A frame shown again tells its current object again.
+        if (Frame(vychozi)->Navratu > predtim)
+            EXPECT_GT(zmenObjektu, 0);
+    }
+    // The cached frame still hears the server's events, as not shown.
+    TSQLQuovaEvent udalost;
+    udalost.SetEventName(QStringLiteral("@UK_INS_VAZBA"));
+    modul.CMSqlEvent(&udalost);
+    EXPECT_EQ(Frame(vychozi)->Udalosti, QStringList{QStringLiteral("@UK_INS_VAZBA-")});
+    EXPECT_EQ(Frame(modul.AktFolderView())->Udalosti, QStringList{QStringLiteral("@UK_INS_VAZBA+")});
+}
+
+// Moving through the tree faster than the delay shows only the folder
+// where the selection rests; with no delay each step shows at once.
+TEST_F(FrmModulCWTest, TheContentFollowsTheTreeOnlyWhenTheSelectionRests)
+{
+    TFormModulTest& modul = Otevri();
+    auto casovac = std::make_unique<TFakeCasovac>();
+    TFakeCasovac& fake = *casovac;
+    modul.SetCasovacSync(std::move(casovac));
+    EXPECT_EQ(fake.Interval(), 500);
+    TFmSeznamTest* frame = Frame(modul.AktFolderView());
+    ASSERT_NE(frame, nullptr);
+    const QStringList slozky{QStringLiteral("Smlouvy"), QStringLiteral("Faktury došlé"),
+                             QStringLiteral("Ceníky dodavatelů")};
+    for (const int prodleva : {500, 0}) {
+        SCOPED_TRACE(prodleva);
+        fake.SetInterval(prodleva);
+        const int predtim = frame->Zobrazeni;
+        for (const QString& nazev : slozky) {
+            ASSERT_NE(Slozka(modul, nazev), nullptr);
+            if (prodleva == 0)
+                EXPECT_EQ(modul.AktSlozka()->Nazev(), nazev);
+        }
+        if (prodleva != 0) {
+            EXPECT_TRUE(fake.Bezi());
+            EXPECT_EQ(frame->Zobrazeni, predtim);
+            fake.Uplyne();
+            EXPECT_FALSE(fake.Bezi());
+            EXPECT_EQ(frame->Zobrazeni, predtim + 1);
+            // The folder already shown: the delay runs out to nothing.
+            modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+            fake.Uplyne();
+            EXPECT_EQ(frame->Zobrazeni, predtim + 1);
+        } else {
+            EXPECT_EQ(frame->Zobrazeni, predtim + slozky.size());
+        }
+        EXPECT_EQ(modul.AktSlozka()->Nazev(), slozky.last());
+        EXPECT_EQ(frame->SlozkaObjekt()->GetId(), IdObjektu(QStringLiteral("OBSLDS"), slozky.last()));
+    }
+}
+
+// The module setting of the start folder picks the root the window opens
+// on; without one the last folder, else the module's first root.
+TEST_F(FrmModulCWTest, TheStartLetterChoosesTheFirstFolder)
+{
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce'");
+    const struct {
+        const char* Pismeno;
+        int Druh;
+    } pripady[] = {{"R", 4}, {"I", 5}, {"K", 17}, {"P", 19}, {"X", -1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pismeno);
+        Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'; INSERT INTO TPREUS (ID_UZIVA_PREUS, "
+                          "KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) VALUES (%1, 'PRJ', 'GLOA', "
+                          "'START_AGENDY', '%2')")
+               .arg(uzivatel, QLatin1String(p.Pismeno)));
+        TFormModulTest& modul = Otevri();
+        EXPECT_EQ(modul.StartAgendy(), QChar::fromLatin1(*p.Pismeno));
+        auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected());
+        if (p.Druh < 0) {
+            EXPECT_EQ(modul.AktFolderView(), nullptr);
+        } else {
+            ASSERT_NE(uzel, nullptr);
+            // The documents root lists its class's all-objects node first.
+            EXPECT_EQ(p.Druh == 19 ? dynamic_cast<TKTreeFolderNode*>(uzel->Parent())->Druh() : uzel->Druh(), p.Druh);
+        }
+        modul.SetRezimUkladani(k_ruPonechat);
+        modul.close();
+        delete okno.data();
+    }
+    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'"));
+}
+
+TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScreen)
+{
+    TFormModulTest& modul = Otevri();
+    const QRect plocha = QGuiApplication::primaryScreen()->geometry();
+    const QRect ram = modul.frameGeometry();
+    EXPECT_GE(ram.width(), plocha.width() * 9 / 10 - 1);
+    EXPECT_GE(ram.height(), std::min(plocha.height() * 9 / 10, plocha.height()) - 40);
+    EXPECT_NEAR(modul.PanelLevy()->width(), modul.width() * 23 / 100, 10);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy 2025")), nullptr);
+    modul.CasovacSync().SetInterval(0);
+    modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+    const QString cesta = modul.StromSlozek()->GetNodePath();
+    modul.ActUlozitStav()->trigger();
+    modul.close();
+    delete okno.data();
+    TFormModulTest& znovu = Otevri();
+    EXPECT_EQ(znovu.StromSlozek()->GetNodePath(), cesta);
+    EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
+}
+
+TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
+{
+    TFormModulTest& modul = Otevri();
+    const qint64 id = modul.IdLoguOtevreni();
+    ASSERT_GT(id, 0) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, "
+                      "RESP_OBJES, ROUTINE_OBJES, DT_END_OBJES IS NULL) FROM TOBJES WHERE ID_OBJES = $1",
+                      {id}),
+              DejPopiskuModulu(QStringLiteral("PRJ"))->IdObjektu() + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|true"));
+    // A view that refuses keeps the window open and logs nothing.
+    Frame(modul.AktFolderView())->Zavrit = false;
+    modul.close();
+    EXPECT_TRUE(modul.isVisible());
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("true"));
+    Frame(modul.AktFolderView())->Zavrit = true;
+    modul.close();
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("false"));
+}
+
+TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
+{
+    const TKMemIniData::TPrikazy p = PrikazyNastaveniModulu(QStringLiteral("12"), QStringLiteral("PRJ"));
+    EXPECT_EQ(p.Select, QStringLiteral("SELECT ID_UZIVA_PREUS, KOD_MOD_PREUS, KOD_SKUP_PREUS as SEKCE, KOD_VLAST_PREUS as "
+                                       "VLASTNOST, CAST(USER_PREF_READ_STRING (\"PRJ\", KOD_SKUP_PREUS, KOD_VLAST_PREUS, "
+                                       "\"\") AS VARCHAR(254)) as HODNOTA from TPREUS where ID_UZIVA_PREUS=12 and "
+                                       "KOD_MOD_PREUS=\"PRJ\""));
+    EXPECT_EQ(p.Update, QStringLiteral("update TPREUS set HODNOTA_PREUS = :PARHODNOTA where ID_UZIVA_PREUS=12 and "
+                                       "KOD_MOD_PREUS=\"PRJ\" and KOD_SKUP_PREUS = :PARSEKCE and KOD_VLAST_PREUS = "
+                                       ":PARVLASTNOST"));
+    // Written through the store and read back by a fresh one.
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
+    auto zapis = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("PRJ")));
+    zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("I"));
+    zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("R"));
+    auto cteni = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("PRJ")));
+    EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()), QStringLiteral("R"));
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'"));
+}
+
+// Another session adds an object to the shown folder, renames it and
+// deletes it: the list follows each change without a refresh and keeps
+// its current row while that row exists.
+TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
+{
+    TFormModulTest& modul = Otevri();
+    modul.CasovacSync().SetInterval(0);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy 2026")), nullptr);
+    TFmSeznamTest* frame = Frame(modul.AktFolderView());
+    ASSERT_NE(frame, nullptr);
+    const QString slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026"));
+    const auto pridej = [&](const char* nazev) {
+        const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(slozka, id));
+        return id;
+    };
+    const QString prvni = pridej("Smlouva o dílo");
+    ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().contains(QStringLiteral("Smlouva o dílo")); }))
+        << frame->Nazvy().join(u',').toStdString();
+    const QString druha = pridej("Smlouva o nájmu");
+    ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().size() == 2; })) << frame->Nazvy().join(u',').toStdString();
+    for (frame->Seznam.First();
+         !frame->Seznam.Eof() && frame->Seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString() != druha;)
+        frame->Seznam.Next();
+    ASSERT_FALSE(frame->Seznam.Eof());
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Nájemní smlouva' WHERE ID_OBJCT = %1").arg(druha));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == QStringLiteral("Nájemní smlouva");
+    }));
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(prvni));
+    ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().size() == 1; })) << frame->Nazvy().join(u',').toStdString();
+    EXPECT_EQ(frame->Seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), druha);
+    EXPECT_TRUE(frame->Udalosti.contains(QStringLiteral("@UK_INS_VAZBA+"))) << frame->Udalosti.join(u',').toStdString();
+}
+
+} // namespace
+
