@@ -168,6 +168,7 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
+    RegistrujModulyAgend();
     RegistrujProhlizece();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.

@@ -1,0 +1,199 @@
+// The agenda module windows over the demonstration branch: each window's
+// tree roots, the roots following the module settings with the selection
+// kept, the print items and depreciation runs by the user's rights, and
+// the runs' messages.
+#include "app/shell/FrmModulDoklady.h"
+#include "app/shell/FrmModulGW.h"
+#include "app/shell/FrmModulKontakty.h"
+#include "app/shell/FrmModulMajetek.h"
+#include "app/shell/FrmModulProdukty.h"
+#include "app/shell/KModulCW.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/trees/TKDBTreeFolders.h"
+
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+class FrmModulAgendyTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujModulyAgend();
+    }
+    void TearDown() override
+    {
+        okna.clear();
+        ProhlizeceTest::TearDown();
+    }
+
+    template <class T>
+    T& Otevri()
+    {
+        okna.push_back(std::make_unique<T>(nullptr));
+        okna.back()->Loaded();
+        return static_cast<T&>(*okna.back());
+    }
+
+    // The kinds of the tree's top nodes, and under the start page its children's.
+    static QString DruhyKorenu(TKDBTreeFolders& strom)
+    {
+        QStringList druhy;
+        for (int i = 0; i < strom.TopCount(); ++i) {
+            auto* uzel = dynamic_cast<TKTreeFolderNode*>(strom.TopItem(i));
+            druhy << QString::number(uzel->Druh());
+        }
+        return druhy.join(u',');
+    }
+
+    static std::unique_ptr<TKMemIniData> Nastaveni(const QString& modul, const QHash<QString, bool>& hodnoty)
+    {
+        auto nastaveni = TKMemIniData::Create(&TDbZakl::Current().WDbLumravia(),
+                                              PrikazyNastaveniModulu(TDbZakl::Current().UserLumra().IdUzivatele(), modul));
+        for (auto it = hodnoty.begin(); it != hodnoty.end(); ++it)
+            nastaveni->WriteBool(QStringLiteral("TREE"), it.key(), it.value());
+        return nastaveni;
+    }
+
+    std::vector<std::unique_ptr<TFormModulAgendy>> okna;
+};
+
+TEST_F(FrmModulAgendyTest, EveryModuleIsRegisteredAndBuildsItsRoots)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    struct TPripad {
+        const char* kod;
+        std::function<TFormModulAgendy&()> otevri;
+        const char* koreny;
+    };
+    const TPripad pripady[] = {
+        {"DKL", [&]() -> TFormModulAgendy& { return Otevri<TFormModulDoklady>(); }, "2,5,20,23,24,25,26,27,28"},
+        {"PRJ", [&]() -> TFormModulAgendy& { return Otevri<TFormModulGW>(); }, "4,2,5,6,13,14,17,19,20,22,23,28"},
+        {"KON", [&]() -> TFormModulAgendy& { return Otevri<TFormModulKontakty>(); }, "2,5,13,14,15,20,28"},
+        {"MAJ", [&]() -> TFormModulAgendy& { return Otevri<TFormModulMajetek>(); }, "2,5,16,20,24,28"},
+        {"PRO", [&]() -> TFormModulAgendy& { return Otevri<TFormModulProdukty>(); }, "2,5,20,22,28"},
+    };
+    for (const TPripad& p : pripady) {
+        EXPECT_NE(DejPopiskuModulu(QString::fromLatin1(p.kod)), nullptr) << p.kod;
+        TFormModulAgendy& okno = p.otevri();
+        EXPECT_EQ(okno.KodModulu(), QString::fromLatin1(p.kod));
+        EXPECT_EQ(okno.StromSlozek(), okno.KDBTrViSlozky()) << p.kod;
+        EXPECT_EQ(DruhyKorenu(*okno.KDBTrViSlozky()), QString::fromLatin1(p.koreny)) << p.kod;
+        EXPECT_EQ(okno.ZalozkaFiltru(), okno.TabShStdFiltry()) << p.kod;
+        EXPECT_EQ(okno.DejPanelDetailu()->objectName(), "PnlCtrFolderView");
+        EXPECT_EQ(okno.DejSplitterDetailu()->objectName(), "SplitterTabShSlozky");
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FrmModulAgendyTest, SwitchingTheStoresOffKeepsTheSelection)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFormModulDoklady& okno = Otevri<TFormModulDoklady>();
+    TKDBTreeFolders& strom = *okno.KDBTrViSlozky();
+    strom.SelectDruhUzlu(26);
+    const QString pokladny = strom.GetNodePath();
+    ASSERT_TRUE(pokladny.startsWith("26:")) << pokladny.toStdString();
+    okno.ZmenaPreferenci(Nastaveni("DKL", {{"NODE_SKLADY", false}}).get(), QStringLiteral("DKL"));
+    EXPECT_EQ(DruhyKorenu(strom), "2,5,20,23,24,26,27,28");
+    EXPECT_EQ(strom.GetNodePath(), pokladny);
+
+    // The removed all-documents root gives way to the document folders.
+    strom.SelectDruhUzlu(24);
+    ASSERT_EQ(strom.GetNodePath(), "24:418");
+    okno.ZmenaPreferenci(Nastaveni("DKL", {{"NODE_SKLADY", false}, {"NODE_ALL_DOKL", false}}).get(),
+                         QStringLiteral("DKL"));
+    EXPECT_EQ(DruhyKorenu(strom), "2,5,20,23,26,27,28");
+    EXPECT_TRUE(strom.GetNodePath().startsWith("23:")) << strom.GetNodePath().toStdString();
+    // Another module's settings change nothing.
+    okno.ZmenaPreferenci(Nastaveni("PRJ", {{"NODE_SKLADY", true}}).get(), QStringLiteral("PRJ"));
+    EXPECT_EQ(DruhyKorenu(strom), "2,5,20,23,26,27,28");
+}
+
+TEST_F(FrmModulAgendyTest, TheReportsAndRunsFollowTheAccountingAdministrator)
+{
+    struct TPripad {
+        const char* login;
+        bool spravce;
+    };
+    for (const TPripad& p : {TPripad{"DEMOOBCHODNIK", false}, TPripad{"DEMOUCETNI", true}}) {
+        Prihlas(QString::fromLatin1(p.login));
+        TFormModulKontakty& kontakty = Otevri<TFormModulKontakty>();
+        for (const char* id : {"377776", "X_PK_POH_PASMA_ROZP"}) {
+            ASSERT_NE(kontakty.PolozkaTisku(id), nullptr) << id;
+            EXPECT_TRUE(kontakty.PolozkaTisku(id)->isEnabled()) << p.login << id;
+        }
+        for (const char* id : {"377775", "X_PK_ZAV_POHL_PASMA", "X_PK_ZAV_PASMA_ROZP"})
+            EXPECT_EQ(kontakty.PolozkaTisku(id)->isEnabled(), p.spravce) << p.login << id;
+        TFormModulMajetek& majetek = Otevri<TFormModulMajetek>();
+        EXPECT_EQ(majetek.SubMnGenerovaniOdpisu()->menuAction()->isVisible(), p.spravce) << p.login;
+        EXPECT_TRUE(majetek.PolozkaTisku("S_OBPRMJ_INVENTURA_MAJ")->isVisible());
+        // The shelf labels have no definition in the branch: hidden.
+        TFormModulProdukty& produkty = Otevri<TFormModulProdukty>();
+        ASSERT_NE(produkty.PolozkaTisku("X_SKLAD_REGLETA_MES_ALL"), nullptr);
+        EXPECT_FALSE(produkty.PolozkaTisku("X_SKLAD_REGLETA_MES_ALL")->isVisible());
+        okna.clear();
+        ProhlizeceTest::TearDown();
+    }
+}
+
+TEST_F(FrmModulAgendyTest, TheDepreciationRunsTellTheirOutcome)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Soustruh"));
+    Pg(QStringLiteral("DELETE FROM TMAJOD; INSERT INTO TMAJET (ID_MAJET, DAT_ZARAZENI_MAJET, VSTUPNI_CENA_MAJET, "
+                      "SKUPINA_MAJET, ZPUSOB_DAN_MAJET, DOBA_UCET_MES_MAJET) VALUES (%1, '2026-03-15', 120000, 2, 'R', 60)")
+           .arg(id));
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    TFormModulMajetek& okno = Otevri<TFormModulMajetek>();
+    QStringList dialogy;
+    QString volba = QStringLiteral("R");
+    okno.OnVolbaOdpisu = [&](TKRadioButtonDialog& dialog) {
+        dialogy << dialog.Title() + u'|' + dialog.InfoText() + u'|' + dialog.Items().join(u'|');
+        dialog.SetSelectedItem(volba);
+        return !volba.isEmpty();
+    };
+    okno.ActGenOdpUcetniExecute();
+    volba = QStringLiteral("E");
+    okno.ActGenOdpUcetniExecute();
+    okno.ActGenOdpDanoveExecute();
+    volba.clear();
+    okno.ActGenOdpDanoveExecute();
+    ASSERT_EQ(dialogy.size(), 4);
+    EXPECT_EQ(dialogy[0], "Generování účetních odpisů|Generování účetních odpisů pro období Účetní období 2026|"
+                          "Vygenerovat nový plán v návaznosti na předchozí období, zrušit přitom všechny dosavadní "
+                          "záznamy v odpisovém plánu (pokud existují)|R|Přepočítat existující záznamy s respektováním "
+                          "zaznamenané metody a koeficientu, případně doplnit chybějící|E");
+    EXPECT_TRUE(dialogy[2].startsWith("Generování daňových odpisů|Generování daňových odpisů pro období Účetní období 2026|"));
+    EXPECT_EQ(Zpravy(), (QStringList{"Vygenerováno", "Přepočítáno",
+                                     "Celková částka daňových odpisů za období Účetní období 2026: 13 200,00 CZK"}));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TMAJOD"), "2");
+}
+
+TEST_F(FrmModulAgendyTest, TheNewObjectCommandsFollowTheMailOnTheToolbar)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const auto popisky = [](TFormModulAgendy& okno) {
+        QStringList texty;
+        for (QAction* a : okno.findChild<QToolBar*>(QStringLiteral("TBarZobraz"))->actions())
+            texty << a->text();
+        return texty.mid(0, 3).join(u'|');
+    };
+    EXPECT_EQ(popisky(Otevri<TFormModulMajetek>()), "Nová zásilka (e-mail)|Nový majetek|Nový předmět");
+    EXPECT_TRUE(popisky(Otevri<TFormModulDoklady>()).startsWith("Nová zásilka (e-mail)|Nový interní doklad"));
+    TFormModulGW& gw = Otevri<TFormModulGW>();
+    // Not a developer: no product adjustment on the toolbar.
+    EXPECT_EQ(popisky(gw).section(u'|', 0, 1), "Nová zásilka (e-mail)|Nový kontakt");
+    EXPECT_FALSE(popisky(gw).contains("Nová úprava produktu"));
+    EXPECT_EQ(gw.KActQueInsOsoba()->text(), "Nová osoba");
+    EXPECT_TRUE(gw.KActQueInsOrgan()->isEnabled());
+}
+
+} // namespace
