@@ -6,12 +6,11 @@
 #include "report/KWQueryTisk.h"
 
 #include <QHash>
-#include <initializer_list>
 
 namespace {
 
 struct TKKoreneModulu {
-    std::initializer_list<TKFolderType> Pevne;
+    std::vector<TKFolderType> Pevne;
     std::vector<TKPrepinanyKoren> Prepinane;
 };
 

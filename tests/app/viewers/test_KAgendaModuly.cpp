@@ -219,8 +219,9 @@ TEST_F(AgendyTest, TheServerRefusesTheRunsToOthersAndInAClosedPeriod)
         {"DEMOUCETNI", "true", "je uzavřené, odpisy v něm nelze generovat"},
     };
     for (const TPripad& p : pripady) {
-        Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = %1 WHERE IDI_UCOBD = 2026").arg(p.uzavrit));
+        // Closed after the login, which takes the open period of the day.
         Prihlas(QString::fromLatin1(p.login));
+        Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = %1 WHERE IDI_UCOBD = 2026").arg(p.uzavrit));
         for (const auto& beh : {std::function<void()>([&] { GenerujUcetniOdpisy(Session(), u'R'); }),
                                 std::function<void()>([&] { PocitejDanoveOdpisy(Session(), u'R'); })}) {
             try {
@@ -331,7 +332,7 @@ TEST_F(AgendyTest, ANoticeDroppedOnAnotherUsersTasksAsksTwice)
         const QString ucetni = IdUzivatele("demoucetni");
         const QString objekt = NovyObjekt(QStringLiteral("OBDMSM"), QStringLiteral("Smlouva %1").arg(p.nazev));
         const QString avizo = QString::number(Session().DejSQLInt64(
-            QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, NULL, :<Odezva)"),
+            QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, NULL, CAST(:<Odezva AS INTEGER))"),
             0,
             {SQLArgId(QStringLiteral("Komu"), ja), SQLArgId(QStringLiteral("Objekt"), objekt),
              SQLArgInt(QStringLiteral("Odezva"), p.odezva)}));
@@ -389,7 +390,8 @@ TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
     Prihlas(QStringLiteral("DEMOUCETNI"));
     TFormCfgMajetKoefSkupin okno(nullptr, Session());
     ASSERT_TRUE(okno.LzeMenit());
-    EXPECT_EQ(okno.Mrizka()->item(1, 3)->text(), "22.25");
+    EXPECT_EQ(okno.Mrizka()->item(1, 3)->text(), "22,25");
+    const std::size_t pozadavku = interaction->Requests().size();
     EXPECT_FALSE(okno.Mrizka()->item(1, 0)->flags() & Qt::ItemIsEditable);
     okno.Mrizka()->item(1, 2)->setText(QStringLiteral("12,5"));
     EXPECT_TRUE(okno.Uloz());
@@ -401,5 +403,5 @@ TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
         EXPECT_FALSE(okno.Uloz()) << spatne;
         EXPECT_EQ(Hodnota("SELECT SAZBA_PRVNI_MAJKS FROM TMAJKS WHERE SKUPINA_MAJKS = 2"), "12.50");
     }
-    EXPECT_EQ(interaction->Requests().size(), 2u);
+    EXPECT_EQ(interaction->Requests().size(), pozadavku + 2);
 }
