@@ -96,6 +96,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("kombo.png"),
                                   QStringLiteral("kombo-obdobi.png"),
                                   QStringLiteral("vyber-objektu.png"), QStringLiteral("mrizka.png"),
+                                  QStringLiteral("seznamy-ii.png"), QStringLiteral("seznamy-ii-druh.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
                                   QStringLiteral("nastroje.png"), QStringLiteral("nastroje-hledani.png"),
                                   QStringLiteral("nastroje-cislo.png"), QStringLiteral("nastroje-soucet.png"),

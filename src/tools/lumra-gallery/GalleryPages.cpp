@@ -10,6 +10,7 @@
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryTreesPage.h"
+#include "GallerySeznamyIIPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -230,6 +231,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("zprava"), QStringLiteral("Dotaz uživateli…"), DialogZprava},
         {QStringLiteral("seznam"), QStringLiteral("Volba ze seznamu…"), DialogSeznam},
         {QStringLiteral("volba"), QStringLiteral("Volba postupu…"), DialogVolba}};
+    stranky.push_back(StrankaSeznamyII());
     stranky.push_back(StrankaTextu());
     stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());

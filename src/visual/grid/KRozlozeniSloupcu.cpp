@@ -31,18 +31,20 @@ void PresunSloupec(TKDBGrid& grid, const QString& fieldName, int pozice, int sir
 }
 
 // Applies keys in the stored order: keys of fields no column shows are
-// dropped, columns the keys miss keep their place, keys of no field (such
-// as ORDER) move nothing.
-void PouzijKlice(TKDBGrid& grid, QStringList klice, const std::function<int(const QString&)>& sirka)
+// dropped, columns the keys miss keep their place (or follow the named
+// ones), keys of no field (such as ORDER) move nothing.
+void PouzijKlice(TKDBGrid& grid, QStringList klice, const std::function<int(const QString&)>& sirka,
+                 TKNejmenovaneSloupce nejmenovane = TKNejmenovaneSloupce::NaMiste)
 {
     TDataSet* dataSet = grid.DataSet();
     for (int i = klice.size() - 1; i >= 0; --i)
         if (dataSet->FindField(klice[i]) && grid.ColumnByFieldName(klice[i]) < 0)
             klice.removeAt(i);
     const QStringList sloupce = grid.VsechnySloupce();
-    for (int c = 0; c < sloupce.size(); ++c)
-        if (!klice.contains(sloupce[c]))
-            klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
+    if (nejmenovane == TKNejmenovaneSloupce::NaMiste)
+        for (int c = 0; c < sloupce.size(); ++c)
+            if (!klice.contains(sloupce[c]))
+                klice.insert(std::min<qsizetype>(c, klice.size()), sloupce[c]);
     int pozice = 0;
     for (const QString& klic : klice) {
         if (!dataSet->FindField(klic) || grid.ColumnByFieldName(klic) < 0)
@@ -58,22 +60,21 @@ void NactiText(TKIniFile& ini, const QString& text)
     ini.SetStrings(&radky);
 }
 
-// Every column with a field, hidden ones too, so that a layout saved while
-// a column is hidden keeps its place and width.
+// The grid's layout columns (see SloupceRozlozeni) with their widths.
 void ZapisSirky(const TKDBGrid& grid, TKIniFile& ini, const QString& sekce)
 {
-    for (const QString& pole : grid.VsechnySloupce())
+    for (const QString& pole : grid.SloupceRozlozeni())
         if (!pole.isEmpty())
             ini.WriteInteger(sekce, pole, grid.SirkaSloupce(pole));
 }
 
 } // namespace
 
-void NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky)
+bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSloupce nejmenovane)
 {
     TKSQLConnection* session = grid.Session();
     if (idSlozky.isEmpty() || !session || !grid.DataSet())
-        return;
+        return false;
     try {
         TKIniFile ini;
         NactiText(ini, PoradiSloupcuSlozky(*session, idSlozky));
@@ -81,16 +82,23 @@ void NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky)
         if (!ini.SectionExists(sekce))
             sekce = QStringLiteral("GLOBAL");
         if (!ini.SectionExists(sekce))
-            return;
+            return false;
         TStringList klice;
         ini.ReadSection(sekce, &klice);
-        PouzijKlice(grid, klice.ToStringList(), [&](const QString& klic) {
-            bool ok = false;
-            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
-            return ok ? sirka : VychoziSirka;
-        });
+        PouzijKlice(
+            grid, klice.ToStringList(),
+            [&](const QString& klic) {
+                bool ok = false;
+                const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
+                if (ok)
+                    return sirka;
+                return nejmenovane == TKNejmenovaneSloupce::Potom ? grid.SirkaSloupce(klic) : VychoziSirka;
+            },
+            nejmenovane);
+        return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
+        return false;
     }
 }
 

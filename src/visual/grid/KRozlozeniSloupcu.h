@@ -13,10 +13,18 @@ class TKIniFile;
 // applies the stored order: keys of fields no column shows are dropped,
 // columns the keys miss keep their place.
 
-// Applies the login's section of the folder, else its GLOBAL one.
-void NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky);
+// Where a stored layout leaves the columns it does not name: in their
+// places (a key without a width gives 100), or after the named ones as
+// they were (a key without a width keeps the column's).
+enum class TKNejmenovaneSloupce { NaMiste, Potom };
+
+// Applies the login's section of the folder, else its GLOBAL one; false
+// when the folder has neither.
+bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky,
+                        TKNejmenovaneSloupce nejmenovane = TKNejmenovaneSloupce::NaMiste);
 // Writes the grid's layout into the login's section (or the named one),
 // keeping the other sections; with jenSmazat only removes the section.
+// The columns written are the grid's SloupceRozlozeni.
 void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& sekce = QString(),
                        bool jenSmazat = false);
 // The same in a section of the form settings; a missing ini is an

@@ -298,7 +298,7 @@ QList<TSloupecMrizky> TKDBGrid::SloupceTisku() const
         const int logical = header->logicalIndex(visual);
         TField* field = FModel->FieldOfColumn(logical);
         if (!header->isSectionHidden(logical) && field)
-            sloupce.push_back({field->DisplayLabel(), columnWidth(logical), field});
+            sloupce.push_back({PopisSloupce(logical), columnWidth(logical), field});
     }
     return sloupce;
 }
@@ -346,10 +346,24 @@ int TKDBGrid::StavTrideni(int column) const
     return poradi.contains(vyraz + QStringLiteral(" DESC")) ? 2 : 1;
 }
 
+QString TKDBGrid::PopisSloupce(int column) const
+{
+    const TField* field = FModel->FieldOfColumn(column);
+    if (!field)
+        return QString();
+    return FPopisky.value(field->FieldName(), field->DisplayLabel());
+}
+
+void TKDBGrid::SetPopisSloupce(const QString& fieldName, const QString& popis)
+{
+    FPopisky.insert(fieldName, popis);
+    horizontalHeader()->viewport()->update();
+}
+
 QString TKDBGrid::TitulekSloupce(int column, bool* cerveny) const
 {
     const TField* field = FModel->FieldOfColumn(column);
-    QString titulek = field ? field->DisplayLabel() : QString();
+    QString titulek = PopisSloupce(column);
     const TKWQuery* query = Query();
     const QString text = query ? query->HledanyText : QString();
     const bool hledany = field && query && !FFieldQuickSearch.isEmpty() && field->FieldName() == FFieldQuickSearch;

@@ -95,6 +95,9 @@ public:
     QStringList PoradiSloupcu() const;
     // Field names of every column, hidden ones too, left to right.
     QStringList VsechnySloupce() const;
+    // The columns a stored layout keeps: every column, so that a layout
+    // saved while a column is hidden keeps its place and width.
+    virtual QStringList SloupceRozlozeni() const { return VsechnySloupce(); }
     // A hidden column keeps the width it had, which showing it gives back.
     int SirkaSloupce(const QString& fieldName) const;
     void SetSirkaSloupce(const QString& fieldName, int sirka);
@@ -104,10 +107,14 @@ public:
 
     // Sorting by a column (title click, F7); with pridat the column joins
     // the existing order.
-    void Setrid(int column, bool pridat);
+    virtual void Setrid(int column, bool pridat);
     // 0 not sorted, 1 ascending, 2 descending: the marker of the title.
     int StavTrideni(int column) const;
-    // The title of a column: the field's caption, on the type-ahead column
+    // The caption of a column: the user's own for the grid's life (the
+    // column manager renames), else the field's display label.
+    QString PopisSloupce(int column) const;
+    void SetPopisSloupce(const QString& fieldName, const QString& popis);
+    // The title of a column: its caption, on the type-ahead column
     // with the mode and the typed text (then red).
     QString TitulekSloupce(int column, bool* cerveny = nullptr) const;
     // Where a title's text and sort marker start in a cell sirka wide, for
@@ -197,6 +204,8 @@ private:
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     // Widths of the hidden columns by logical index.
     QHash<int, int> FSirkySkrytych;
+    // The user's captions by field name.
+    QHash<QString, QString> FPopisky;
     bool FDragPending = false;
     QPoint FDragStart;
     Qt::MouseButton FDragTlacitko = Qt::LeftButton;

@@ -88,6 +88,12 @@ TKWTreeNode* TKWTreeView::Selected() const
     return static_cast<TKWTreeNode*>(currentItem());
 }
 
+TKWTreeNode* TKWTreeView::VybranyUzel() const
+{
+    TKWTreeNode* uzel = Selected();
+    return uzel && uzel->isSelected() ? uzel : nullptr;
+}
+
 void TKWTreeView::SetSelected(TKWTreeNode* node)
 {
     setCurrentItem(node);

@@ -64,6 +64,9 @@ public:
     int TopCount() const { return topLevelItemCount(); }
     TKWTreeNode* TopItem(int index) const;
     TKWTreeNode* Selected() const;
+    // The current node only when it is selected: a view that takes the
+    // focus makes its first node current without selecting it.
+    TKWTreeNode* VybranyUzel() const;
     void SetSelected(TKWTreeNode* node);
 
     // The combo box's attach (pripojit) or detach; a detach forgets the

@@ -1,0 +1,457 @@
+#include "visual/grid/TKcxGrid.h"
+
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/DateUtils.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
+#include "platform/widgets/TCustomImageList.h"
+#include "visual/grid/KRozlozeniSloupcu.h"
+#include "visual/grid/TFrmColManager.h"
+#include "visual/grid/TKTazeniMrizky.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QString PoleObrazku = QStringLiteral("IMG_IND_OBJCT");
+constexpr int VelikostObrazku = 16;
+
+bool JeCiselne(TFieldType typ)
+{
+    switch (typ) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftWord:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+    case TFieldType::ftAutoInc:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFMTBcd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool JeDatum(TFieldType typ)
+{
+    return typ == TFieldType::ftDate || typ == TFieldType::ftDateTime || typ == TFieldType::ftTimeStamp;
+}
+
+[[noreturn]] void ChybaFiltru(const QString& text)
+{
+    throw ExceptLumravia(text);
+}
+
+// A number as the server reads it; a decimal comma is taken too.
+QString CiselnyLiteral(const QString& hodnota, const QString& pole)
+{
+    static const QRegularExpression cislo(QStringLiteral("^[+-]?\\d+([.,]\\d+)?$"));
+    const QString text = hodnota.trimmed();
+    if (!cislo.match(text).hasMatch())
+        ChybaFiltru(QStringLiteral("Hodnota \"%1\" sloupce %2 není číslo.").arg(hodnota, pole));
+    QString vysledek = text;
+    return vysledek.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// d.m.yyyy (or yyyy-mm-dd) as a date literal.
+QString DatumovyLiteral(const QString& hodnota, const QString& pole)
+{
+    const QString text = hodnota.trimmed();
+    QDate datum = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+    if (!datum.isValid())
+        datum = QDate::fromString(text, Qt::ISODate);
+    if (!datum.isValid())
+        ChybaFiltru(QStringLiteral("Hodnota \"%1\" sloupce %2 není datum.").arg(hodnota, pole));
+    return SQLDatumCas(0, EncodeDate(datum.year(), datum.month(), datum.day()));
+}
+
+QString Literal(const TField& field, const QString& hodnota)
+{
+    if (JeCiselne(field.DataType()))
+        return CiselnyLiteral(hodnota, field.FieldName());
+    if (JeDatum(field.DataType()))
+        return DatumovyLiteral(hodnota, field.FieldName());
+    return QuotedSQLStr(hodnota);
+}
+
+QString Podminka(const TDataSet& dataSet, const TKcxPodminkaSloupce& p)
+{
+    static const QStringList srovnani = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                         QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">="),
+                                         QStringLiteral("LIKE")};
+    const TField* field = dataSet.FindField(p.Pole);
+    if (!field)
+        ChybaFiltru(QStringLiteral("Seznam nemá sloupec %1.").arg(p.Pole));
+    const QString op = p.Operator.trimmed().toUpper();
+    if (op == QLatin1String("IS NULL") || op == QLatin1String("IS NOT NULL"))
+        return field->FieldName() + QLatin1Char(' ') + op;
+    if (!srovnani.contains(op))
+        ChybaFiltru(QStringLiteral("Porovnání \"%1\" nelze použít.").arg(p.Operator));
+    if (op == QLatin1String("LIKE") && (JeCiselne(field->DataType()) || JeDatum(field->DataType())))
+        ChybaFiltru(QStringLiteral("Sloupec %1 nelze porovnat podle vzoru.").arg(field->FieldName()));
+    return field->FieldName() + QLatin1Char(' ') + op + QLatin1Char(' ') + Literal(*field, p.Hodnota);
+}
+
+// Paints the object images with their overlays, the shortened texts and
+// the current row's shade.
+class TKcxGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TKcxGridDelegate(TKCustomCxGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool vybrana = option.state.testFlag(QStyle::State_Selected);
+        if (!vybrana && FGrid->PodsvititRadek() && index.row() == FGrid->currentIndex().row())
+            painter->fillRect(option.rect, QColor(231, 231, 231));
+        if (!FGrid->JeObrazkovySloupec(index.column())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))
+            painter->fillRect(option.rect, QColor(192, 192, 192));
+        const TCustomImageList* obrazky = FGrid->Images();
+        if (!obrazky)
+            return;
+        for (const TKVrstvaObrazku& vrstva : FGrid->VrstvyObrazku(index.row(), option.rect)) {
+            const QIcon ikona = obrazky->Icon(vrstva.Index);
+            painter->drawPixmap(vrstva.Bod, ikona.pixmap(QSize(VelikostObrazku, VelikostObrazku),
+                                                         vrstva.Zvyraznena ? QIcon::Selected : QIcon::Normal));
+        }
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = FGrid->ZobrazenyText(index.row(), index.column());
+    }
+
+private:
+    TKCustomCxGrid* FGrid;
+};
+
+QStringList Seznam(const QString& text)
+{
+    QStringList polozky;
+    for (const QString& polozka : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        polozky << polozka.trimmed();
+    return polozky;
+}
+
+} // namespace
+
+QString SestavFiltrSloupcu(const TDataSet& dataSet, const QList<TKcxPodminkaSloupce>& podminky)
+{
+    QString text;
+    for (const TKcxPodminkaSloupce& p : podminky) {
+        if (!text.isEmpty())
+            text += p.Nebo ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        text += Podminka(dataSet, p);
+    }
+    return text;
+}
+
+TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
+{
+    setItemDelegate(new TKcxGridDelegate(this));
+    connect(Model(), &QAbstractItemModel::modelReset, this, [this] { ObnovSloupce(); });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+        if (OnBuildColumns)
+            OnBuildColumns(this);
+    });
+    SetOptions(TKcxDBGridOption::dgTitles | TKcxDBGridOption::dgIndicator | TKcxDBGridOption::dgColumnResize
+               | TKcxDBGridOption::dgColLines | TKcxDBGridOption::dgRowLines | TKcxDBGridOption::dgRowSelect
+               | TKcxDBGridOption::dgColumnFiltering | TKcxDBGridOption::dgColumnSorting);
+}
+
+void TKCustomCxGrid::SetOptions(TKcxDBGridOptions value)
+{
+    FOptions = value;
+    horizontalHeader()->setVisible(value.testFlag(TKcxDBGridOption::dgTitles));
+    verticalHeader()->setVisible(value.testFlag(TKcxDBGridOption::dgIndicator));
+    horizontalHeader()->setSectionResizeMode(value.testFlag(TKcxDBGridOption::dgColumnResize)
+                                                 ? QHeaderView::Interactive
+                                                 : QHeaderView::Fixed);
+    setShowGrid(value.testFlag(TKcxDBGridOption::dgColLines) || value.testFlag(TKcxDBGridOption::dgRowLines));
+    setSelectionBehavior(value.testFlag(TKcxDBGridOption::dgRowSelect) ? QAbstractItemView::SelectRows
+                                                                       : QAbstractItemView::SelectItems);
+    setSelectionMode(value.testFlag(TKcxDBGridOption::dgMultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                                     : QAbstractItemView::SingleSelection);
+}
+
+void TKCustomCxGrid::SetImageFieldName(const QString& value)
+{
+    FImageFieldName = value;
+    FObrazkova = Seznam(value);
+    viewport()->update();
+}
+
+void TKCustomCxGrid::SetAutoShortFields(const QString& value)
+{
+    FAutoShortFields = value;
+    FZkracovana = Seznam(value);
+    viewport()->update();
+}
+
+void TKCustomCxGrid::Loaded()
+{
+    SetOptions(FOptions);
+    FPersistentFields = FPersistentFields && Model()->columnCount() > 0;
+    if (FPersistentFields)
+        FNavrzene = PoradiSloupcu();
+}
+
+// A new field list: the columns the overlays read are looked up once, not
+// per painted cell, and designed columns are put back.
+void TKCustomCxGrid::ObnovSloupce()
+{
+    FOtevreno = ColumnByFieldName(QStringLiteral("OTEVRENO_VAAVI"));
+    FPrilohy = ColumnByFieldName(QStringLiteral("PRILOHY_EXIST_OBJCT"));
+    FOdezva = ColumnByFieldName(QStringLiteral("VAR_ODEZVY_EMAIL_OBJCT"));
+    FEnabled = ColumnByFieldName(QStringLiteral("ENABLED_PRODU"));
+    FZanik = ColumnByFieldName(QStringLiteral("DAT_ZANIK_OBJCT"));
+    if (FPersistentFields)
+        PouzijNavrzene();
+    if (OnBuildColumns)
+        OnBuildColumns(this);
+}
+
+// Only the designed columns show, in their order, whatever the list brings.
+void TKCustomCxGrid::PouzijNavrzene()
+{
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < Model()->columnCount(); ++column) {
+        const TField* field = Model()->FieldOfColumn(column);
+        setColumnHidden(column, !field || !FNavrzene.contains(field->FieldName()));
+    }
+    int pozice = 0;
+    for (const QString& pole : std::as_const(FNavrzene)) {
+        const int column = ColumnByFieldName(pole);
+        if (column >= 0)
+            header->moveSection(header->visualIndex(column), pozice++);
+    }
+}
+
+void TKCustomCxGrid::NastavFiltrSloupcu(const QList<TKcxPodminkaSloupce>& podminky)
+{
+    TDataSet* dataSet = DataSet();
+    if (!dataSet || !FOptions.testFlag(TKcxDBGridOption::dgColumnFiltering))
+        return;
+    QString text = SestavFiltrSloupcu(*dataSet, podminky);
+    if (OnFilterChanging)
+        OnFilterChanging(text);
+    dataSet->DisableControls();
+    try {
+        dataSet->SetFilteredValue(false);
+        dataSet->SetFilter(text);
+        if (dataSet->Active() && !text.isEmpty())
+            dataSet->SetFilteredValue(true);
+    } catch (...) {
+        dataSet->EnableControls();
+        throw;
+    }
+    dataSet->EnableControls();
+    FFiltr = podminky;
+}
+
+void TKCustomCxGrid::Setrid(int column, bool pridat)
+{
+    const bool zrusit = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    ZmenTrideniSloupce(column, zrusit ? 0 : StavTrideni(column) == 1 ? 2 : 1, pridat);
+}
+
+void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
+{
+    TField* field = Model()->FieldOfColumn(column);
+    if (!field || field->FieldName() == PoleObrazku || !FOptions.testFlag(TKcxDBGridOption::dgColumnSorting))
+        return;
+    bool nahradit = !pridat;
+    if (smer == 0) {
+        // Removing one column's sort keeps the others'; the last one's
+        // removal clears the order.
+        bool jine = false;
+        for (int c = 0; c < Model()->columnCount(); ++c)
+            jine = jine || (c != column && StavTrideni(c) > 0);
+        nahradit = !jine;
+    }
+    bool handled = false;
+    if (OnSortingChanged)
+        OnSortingChanged(field, smer, nahradit ? 1 : 0, handled);
+    auto* query = qobject_cast<TKWQuery*>(DataSet());
+    if (handled || !query)
+        return;
+    query->DisableControls();
+    try {
+        if (query->Ordered())
+            query->SetOrdered(false);
+        SetridPodleFieldu(query, field->FieldName(), smer, nahradit);
+        query->SetOrdered(true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoSortingChanged"));
+    }
+    query->EnableControls();
+    horizontalHeader()->viewport()->update();
+}
+
+bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
+{
+    const TField* field = Model()->FieldOfColumn(column);
+    return field && FObrazkova.contains(field->FieldName());
+}
+
+QVariant TKCustomCxGrid::Hodnota(int row, int column) const
+{
+    return column < 0 ? QVariant() : Model()->index(row, column).data(Qt::EditRole);
+}
+
+bool TKCustomCxGrid::JePravda(int row, int column) const
+{
+    const QVariant hodnota = Hodnota(row, column);
+    return hodnota.isValid() && !hodnota.isNull() && hodnota.toBool();
+}
+
+QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka) const
+{
+    QList<TKVrstvaObrazku> vrstvy;
+    int column = -1;
+    for (const QString& pole : FObrazkova)
+        if ((column = ColumnByFieldName(pole)) >= 0)
+            break;
+    const QVariant hodnota = Hodnota(row, column);
+    if (column < 0 || !qobject_cast<TKWQuery*>(DataSet()) || !Images() || Images()->Count() == 0
+        || !hodnota.isValid() || hodnota.isNull())
+        return vrstvy;
+    const int obrazek = hodnota.toInt();
+    const int dy = (bunka.height() - VelikostObrazku) / 2;
+    const int left = bunka.left() + dy;
+    const int top = bunka.top() + dy;
+    const auto poPrvnim = [this](int c) { return c >= 0 && horizontalHeader()->visualIndex(c) > 0; };
+    const int g = poPrvnim(FOtevreno) || poPrvnim(FPrilohy) ? 2 : 10;
+    // A row with no opened-mark at all has not been opened.
+    const bool neotevreno = FOtevreno >= 0 && !JePravda(row, FOtevreno);
+    const bool prilohy = FPrilohy >= 0 && JePravda(row, FPrilohy);
+    const bool neaktivni = FEnabled >= 0 && obrazek != 193 && !JePravda(row, FEnabled);
+    const QVariant zanik = Hodnota(row, FZanik);
+    const bool prosly = !neaktivni && FZanik >= 0 && zanik.isValid() && !zanik.isNull()
+                        && zanik.toDateTime() < QDateTime::currentDateTime();
+    if (prilohy)
+        vrstvy.append({38, {left + 18, top}, neotevreno});
+    vrstvy.append({obrazek, {left + g, top}, neaktivni || prosly});
+    if (neotevreno)
+        vrstvy.append({89, {left + 18, top}, false});
+    if (FOdezva >= 0) {
+        const int odezva = Hodnota(row, FOdezva).toInt();
+        if (odezva >= 1 && odezva <= 3)
+            vrstvy.append({233 + odezva, {left + g, top}, false});
+    } else if (neaktivni || prosly) {
+        if (obrazek == 104)
+            vrstvy.append({253, {left + g - 2, top + 1}, false});
+        else
+            vrstvy.append({24, {left + g, top}, false});
+    }
+    return vrstvy;
+}
+
+QString TKCustomCxGrid::ZobrazenyText(int row, int column) const
+{
+    const QString text = Model()->index(row, column).data(Qt::DisplayRole).toString();
+    const TField* field = Model()->FieldOfColumn(column);
+    if (!field || !FZkracovana.contains(field->FieldName()))
+        return text;
+    return ZkratText(text, columnWidth(column), fontMetrics());
+}
+
+QString TKCustomCxGrid::ZkratText(const QString& text, int sirka, const QFontMetrics& metriky)
+{
+    if (metriky.horizontalAdvance(text) < sirka)
+        return text;
+    int delka = 0;
+    while (delka < text.size() && metriky.horizontalAdvance(text.left(delka + 1)) < sirka)
+        ++delka;
+    return text.left(std::max(0, delka - 2)) + QStringLiteral("...");
+}
+
+TKcxGrid::TKcxGrid(QWidget* parent) : TKCustomCxGrid(parent)
+{
+    QHeaderView* header = horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint&) { OtevriSpravceSloupcu(QCursor::pos()); });
+    connect(Model(), &QAbstractItemModel::modelReset, this, [this] { FPoradiFieldu = true; });
+}
+
+void TKcxGrid::ZmenTrideni()
+{
+    const int column = currentIndex().column();
+    if (column < 0)
+        return;
+    ZmenTrideniSloupce(column, StavTrideni(column) == 1 ? 2 : 1, false);
+}
+
+void TKcxGrid::PridejTrideni()
+{
+    const int column = currentIndex().column();
+    if (column < 0)
+        return;
+    ZmenTrideniSloupce(column, StavTrideni(column) == 1 ? 2 : 1, true);
+}
+
+void TKcxGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F7 && SelectedField()) {
+        if (event->modifiers().testFlag(Qt::ShiftModifier))
+            PridejTrideni();
+        else
+            ZmenTrideni();
+        return;
+    }
+    TKCustomCxGrid::keyPressEvent(event);
+}
+
+void TKcxGrid::LoadPoradiSloupcu(const QString& idSlozky)
+{
+    if (NactiPoradiSloupcu(*this, idSlozky, TKNejmenovaneSloupce::Potom)) {
+        FPoradiFieldu = false;
+        if (OnBuildColumns)
+            OnBuildColumns(this);
+    } else if (!FPoradiFieldu) {
+        VratPoradiFieldu();
+    }
+}
+
+void TKcxGrid::SavePoradiSloupcu(const QString& idSlozky, const QString& sekce, bool jenSmazat)
+{
+    UlozPoradiSloupcu(*this, idSlozky, sekce, jenSmazat);
+    FPoradiFieldu = false;
+}
+
+// Every column at the place of its field in the list.
+void TKcxGrid::VratPoradiFieldu()
+{
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < Model()->columnCount(); ++column)
+        header->moveSection(header->visualIndex(column), column);
+    FPoradiFieldu = true;
+}
+
+void TKcxGrid::OtevriSpravceSloupcu(const QPoint& kde)
+{
+    TFrmColManager spravce(this);
+    spravce.move(kde);
+    spravce.Spust();
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "visual/grid/TKDBGrid.h"
+
+#include <QFlags>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+
+class QFontMetrics;
+class TDataSet;
+
+// How the second grid's view behaves, in the system's option names.
+enum class TKcxDBGridOption {
+    dgTitles = 0x0001,
+    dgIndicator = 0x0002,
+    dgColumnResize = 0x0004,
+    dgColLines = 0x0008,
+    dgRowLines = 0x0010,
+    dgRowSelect = 0x0020,
+    dgMultiSelect = 0x0040,
+    dgColumnFiltering = 0x0080,
+    dgColumnSorting = 0x0100,
+};
+Q_DECLARE_FLAGS(TKcxDBGridOptions, TKcxDBGridOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TKcxDBGridOptions)
+
+// One condition of a column filter: the column's field, the comparison
+// and the value the user typed; joined to the conditions before it by
+// AND, or by OR.
+struct TKcxPodminkaSloupce {
+    QString Pole;
+    QString Operator;
+    QString Hodnota;
+    bool Nebo = false;
+};
+
+// The server's condition of column filters over the dataset's fields:
+// every condition is the field's name, the comparison and the value as a
+// literal (a number checked as a number, a date as a date literal, a text
+// quoted), joined by " AND " and " OR ". Raises with a message for the user
+// on a field the dataset lacks, a comparison not offered or a value that is
+// not of the field's type.
+QString SestavFiltrSloupcu(const TDataSet& dataSet, const QList<TKcxPodminkaSloupce>& podminky);
+
+// One image drawn into an object-image cell: the image's number, where,
+// and whether in the highlighted look.
+struct TKVrstvaObrazku {
+    int Index = -1;
+    QPoint Bod;
+    bool Zvyraznena = false;
+    bool operator==(const TKVrstvaObrazku&) const = default;
+};
+
+// The second list grid, on the same view and windowed model as TKDBGrid:
+// the view's options, the object-image column with the status overlays of
+// its row (not opened, attachments, inactive or expired, e-mail
+// responses), texts shortened to their column, column filters and header
+// sorting that go to the server, columns kept as designed.
+class TKCustomCxGrid : public TKDBGrid {
+    Q_OBJECT
+public:
+    explicit TKCustomCxGrid(QWidget* parent = nullptr);
+
+    TKcxDBGridOptions Options() const { return FOptions; }
+    void SetOptions(TKcxDBGridOptions value);
+    // Fields (";"-separated) whose columns are drawn as object images.
+    QString ImageFieldName() const { return FImageFieldName; }
+    void SetImageFieldName(const QString& value);
+    // Fields (";"-separated) whose texts are shortened with "..." to fit.
+    QString AutoShortFields() const { return FAutoShortFields; }
+    void SetAutoShortFields(const QString& value);
+    // With columns at Loaded, the grid keeps those columns (which, in what
+    // order) whatever fields the list brings later.
+    bool PersistentFields() const { return FPersistentFields; }
+    void SetPersistentFields(bool value) { FPersistentFields = value; }
+
+    // What a stored form runs after its properties are read: applies the
+    // options and takes the designed columns.
+    virtual void Loaded();
+
+    // Server-side column filters; an empty list removes the filter.
+    void NastavFiltrSloupcu(const QList<TKcxPodminkaSloupce>& podminky);
+    QList<TKcxPodminkaSloupce> FiltrSloupcu() const { return FFiltr; }
+    // Sorts by the column: 0 removes its sort, 1 ascending, 2 descending;
+    // with pridat it joins the existing order. Removing the last sorted
+    // column's sort clears the order. The object image never sorts.
+    void ZmenTrideniSloupce(int column, int smer, bool pridat);
+    // A header click: ascending, descending the next time; with Ctrl the
+    // column's sort goes.
+    void Setrid(int column, bool pridat) override;
+    // The sort markers from the list's order.
+    int SmerTrideni(int column) const { return StavTrideni(column); }
+
+    // The images of an object-image cell of the row.
+    QList<TKVrstvaObrazku> VrstvyObrazku(int row, const QRect& bunka) const;
+    bool JeObrazkovySloupec(int column) const;
+    // The text as the cell shows it, shortened where asked.
+    QString ZobrazenyText(int row, int column) const;
+    // The longest start of the text narrower than sirka, less two
+    // characters, and "..."; the text itself when it is narrower.
+    static QString ZkratText(const QString& text, int sirka, const QFontMetrics& metriky);
+
+    // Asked before a sort reaches the list: the field, 0/1/2, 1 replace or
+    // 0 add; handled true keeps it from the list.
+    std::function<void(TField* field, int smer, int nahradit, bool& handled)> OnSortingChanged;
+    // May rewrite the server's filter text before it is applied.
+    std::function<void(QString& text)> OnFilterChanging;
+    // The columns were built again (a new field list).
+    std::function<void(TKCustomCxGrid* grid)> OnBuildColumns;
+
+private:
+    void ObnovSloupce();
+    void PouzijNavrzene();
+    QVariant Hodnota(int row, int column) const;
+    bool JePravda(int row, int column) const;
+
+    TKcxDBGridOptions FOptions;
+    QString FImageFieldName;
+    QStringList FObrazkova;
+    QString FAutoShortFields;
+    QStringList FZkracovana;
+    bool FPersistentFields = false;
+    QStringList FNavrzene;
+    QList<TKcxPodminkaSloupce> FFiltr;
+    // The logical columns of the fields the overlays read, -1 when absent.
+    int FOtevreno = -1;
+    int FPrilohy = -1;
+    int FOdezva = -1;
+    int FEnabled = -1;
+    int FZanik = -1;
+};
+
+// The grid of the folder views and list windows: F7 sorts by the selected
+// column alone, Shift+F7 adds it; a right click on a header opens the
+// column manager at the pointer; the stored layout of a folder puts the
+// columns it names first.
+class TKcxGrid : public TKCustomCxGrid {
+    Q_OBJECT
+public:
+    explicit TKcxGrid(QWidget* parent = nullptr);
+
+    // F7 and Shift+F7 on the selected column.
+    void ZmenTrideni();
+    void PridejTrideni();
+    // The folder's stored layout: the columns it names in its order and
+    // widths, the others after them as they were; without a layout the
+    // columns go back to the list's field order.
+    void LoadPoradiSloupcu(const QString& idSlozky);
+    void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
+    // The columns stand in the list's field order (no layout applied since).
+    bool PoradiFieldu() const { return FPoradiFieldu; }
+    // Opens the column manager at the point of the screen.
+    void OtevriSpravceSloupcu(const QPoint& kde);
+    // A stored layout keeps the visible columns only.
+    QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void VratPoradiFieldu();
+
+    bool FPoradiFieldu = true;
+};
