@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmModulDoklady.h"
 #include "app/shell/FrmModulGW.h"
+#include "app/shell/FrmModulKalendar.h"
 #include "app/shell/FrmModulKontakty.h"
 #include "app/shell/FrmModulMajetek.h"
 #include "app/shell/FrmModulProdukty.h"
@@ -16,6 +17,7 @@ void RegistrujModulyAgend()
 {
     RegistrujModulCW<TFormModulDoklady>(QStringLiteral("DKL"));
     RegistrujModulCW<TFormModulGW>(QStringLiteral("PRJ"));
+    RegistrujModulCW<TFormModulKalendar>(QStringLiteral("KAL"));
     RegistrujModulCW<TFormModulKontakty>(QStringLiteral("KON"));
     RegistrujModulCW<TFormModulMajetek>(QStringLiteral("MAJ"));
     RegistrujModulCW<TFormModulProdukty>(QStringLiteral("PRO"));

@@ -4,7 +4,7 @@
 // The program calls it first, before every other folder's.
 void RegistrujShell();
 // The shell's agenda module windows: documents, workgroup agenda,
-// contacts, fixed assets and products, under their module codes. The
+// calendar, contacts, fixed assets and products, under their module codes. The
 // program calls it right after RegistrujShell; a test that registers a
 // window of its own under one of these codes leaves it out.
 void RegistrujModulyAgend();

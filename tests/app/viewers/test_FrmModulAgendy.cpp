@@ -4,12 +4,17 @@
 // the runs' messages.
 #include "app/shell/FrmModulDoklady.h"
 #include "app/shell/FrmModulGW.h"
+#include "app/shell/FrmModulKalendar.h"
 #include "app/shell/FrmModulKontakty.h"
 #include "app/shell/FrmModulMajetek.h"
 #include "app/shell/FrmModulProdukty.h"
 #include "app/shell/KModulCW.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/viewers/FmeFolderView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -21,6 +26,33 @@
 #include <QToolBar>
 
 namespace {
+
+// The calendar's view in these tests: what it was shown and how often its
+// data were read again.
+class TFmKalendarTest : public TFmFolderView {
+public:
+    explicit TFmKalendarTest(QWidget* owner) : TFmFolderView(owner, QStringLiteral("*"))
+    {
+        Seznam.SetConnection(&TDbZakl::Current().WDbLumravia());
+        DsSeznam()->SetDataSet(&Seznam);
+    }
+    ~TFmKalendarTest() override { DsSeznam()->SetDataSet(nullptr); }
+
+    void ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* uzel, const QString& kodTridy,
+                      quint8 druh) override
+    {
+        Zobrazeno << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(slozka ? slozka->GetId() : QString())
+                         .arg(typVazby)
+                         .arg(uzel ? QStringLiteral("uzel") : QStringLiteral("bez uzlu"), kodTridy)
+                         .arg(druh);
+    }
+    void RefreshData() override { ++Obnoveni; }
+
+    TKWQuerySezDO Seznam;
+    QStringList Zobrazeno;
+    int Obnoveni = 0;
+};
 
 class FrmModulAgendyTest : public ProhlizeceTest {
 protected:
@@ -212,6 +244,49 @@ TEST_F(FrmModulAgendyTest, TheNewObjectCommandsFollowTheMailOnTheToolbar)
     EXPECT_FALSE(popisky(gw).contains("Nová úprava produktu"));
     EXPECT_EQ(gw.KActQueInsOsoba()->text(), "Nová osoba");
     EXPECT_TRUE(gw.KActQueInsOrgan()->isEnabled());
+}
+
+TEST_F(FrmModulAgendyTest, UncheckingAClassHidesItAndItsSubclassesFromTheCalendar)
+{
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmKalendarTest"),
+                        [](QWidget* o) { return new TFmKalendarTest(o); });
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    okna.clear();
+    auto kalendar = std::make_unique<TFormModulKalendar>(nullptr);
+    kalendar->Loaded();
+    auto* frame = dynamic_cast<TFmKalendarTest*>(kalendar->AktFolderView());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Zobrazeno, QStringList{TDbZakl::Current().UserLumra().IdUzivatele() + " 182 bez uzlu OB 17"});
+    EXPECT_FALSE(kalendar->TBarSeznam()->isVisible());
+    EXPECT_EQ(kalendar->StromSlozek(), nullptr);
+    TKTreeVsechnyTridy& tridy = *kalendar->KTreeTridyZobraz();
+    ASSERT_GT(tridy.Uzly().size(), 1);
+    for (TKTreeNodePopisTridy* uzel : tridy.Uzly())
+        EXPECT_EQ(uzel->checkState(0), Qt::Checked) << uzel->KodTridy().toStdString();
+    EXPECT_EQ(kalendar->PodminkaTrid(), "");
+    // The first class with subclasses, unchecked by the user.
+    TKTreeNodePopisTridy* rodic = nullptr;
+    for (TKTreeNodePopisTridy* uzel : tridy.Uzly())
+        if (!rodic && uzel->childCount() > 0 && !uzel->KodTridy().isEmpty())
+            rodic = uzel;
+    ASSERT_NE(rodic, nullptr);
+    rodic->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(frame->Obnoveni, 1);
+    QStringList vyloucene;
+    for (TKTreeNodePopisTridy* uzel : tridy.Uzly())
+        if (uzel == rodic || JePredkem(rodic, uzel)) {
+            EXPECT_EQ(uzel->checkState(0), Qt::Unchecked) << uzel->KodTridy().toStdString();
+            EXPECT_FALSE(kalendar->ZobrazitTridu(uzel->KodTridy()));
+            vyloucene << uzel->KodTridy();
+        }
+    ASSERT_GT(vyloucene.size(), 1);
+    EXPECT_EQ(kalendar->PodminkaTrid(), PodminkaVyloucenychTrid(vyloucene));
+    EXPECT_EQ(frame->Seznam.Filter(), kalendar->PodminkaTrid());
+    EXPECT_TRUE(kalendar->ZobrazitTridu(QStringLiteral("NEEXISTUJE")));
+    // Checked again: every class shown, the list read once more.
+    rodic->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(frame->Obnoveni, 2);
+    EXPECT_EQ(kalendar->PodminkaTrid(), "");
 }
 
 } // namespace
