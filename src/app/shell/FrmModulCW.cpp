@@ -552,11 +552,12 @@ void TFormModulCW::PripojilSeServer()
     try {
         TKIniFile* ini = GetFormProperty();
         const QString rozbalene = ini ? ini->ReadString(SekceStromu(), KlicRozbalenych, QString()) : QString();
+        // Expanded first: a stored path then finds the folders below.
+        FStrom->SetExpandedNodes(rozbalene);
         VyberStartovniSlozku();
         if (FKodModulu == QLatin1String("DKL") && !CestaVsechDokladu().isEmpty()
             && FStrom->GetNodePath() == CestaVsechDokladu())
             VyberCestu(CestaSlozekDokladu());
-        FStrom->SetExpandedNodes(rozbalene);
         // Selecting the node that was already selected raises no change.
         if (FStrom->Selected() && FStrom->Selected() == FStrom->TopItem(0) && !FPosledniUzel)
             StromSlozekChange(FStrom, UzelStromu(FStrom->Selected()));
@@ -740,9 +741,12 @@ IFolderView* TFormModulCW::VytvorFrame(const TKTridaFolderView& trida, const QSt
         frame->NactiIni(*ini, FKodTridyZaklad);
     FPanelPravy->layout()->addWidget(frame->Ramec());
     frame->Ramec()->show();
-    ZpracujZpravy();
     PripojFrame(frame);
+    // Known before the pending messages run: a folder change among them
+    // finds this frame instead of making another.
     FFrames.push_back({nazevTridy, frame});
+    FAktFrame = frame;
+    ZpracujZpravy();
     return frame;
 }
 
@@ -946,8 +950,8 @@ void TFormModulCW::NactiFormProperty()
     TKForm::NactiFormProperty();
     if (!ini)
         return;
-    const int sirka = ini->ReadInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FPanelLevy->width());
-    FSplitterSvisly->setSizes({sirka, std::max(1, width() - sirka)});
+    FSirkaLevehoPanelu = ini->ReadInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FSirkaLevehoPanelu);
+    FSplitterSvisly->setSizes({FSirkaLevehoPanelu, std::max(1, frameGeometry().width() - FSirkaLevehoPanelu)});
     if (ini->ReadInteger(sekce, QStringLiteral("WindowState"), 0) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     FVisTglLevyPanel->setChecked(ini->ReadBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), true));
@@ -974,8 +978,7 @@ void TFormModulCW::PrvniOtevreni()
         ram.moveTop(plocha.top() + plocha.height() / 20);
     }
     SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
-    const int levy = width() * 23 / 100;
-    FSplitterSvisly->setSizes({levy, std::max(1, width() - levy)});
+    FSirkaLevehoPanelu = ram.width() * 23 / 100;
 }
 
 void TFormModulCW::UlozFormProperty()

@@ -5,6 +5,7 @@
 #include "visual/actions/TKEveAkce.h"
 #include "visual/forms/IModulLumra.h"
 #include "visual/forms/TKForm.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,7 +22,6 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
 class QWidget;
-class TKDBTreeFolders;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKMemIniData;
@@ -258,6 +258,8 @@ private:
     QString FPosledniIdSlozky;
     std::unique_ptr<TKSpeedSearchEdit> FEdtKontakty;
     qint64 FIdLoguOtevreni = 0;
+    // The navigation panel's width until the window is laid out.
+    int FSirkaLevehoPanelu = 200;
     bool FPrvniAktivace = true;
     bool FListyResetovany = false;
     bool FSledujStrom = true;
@@ -297,14 +299,11 @@ private:
 };
 
 // Registers a module window class under its module code: the window is
-// made (and loaded) on the first request, refused during a backup.
+// made on the first request (the descriptor loads it), refused during a
+// backup.
 template <class T>
 void RegistrujModulCW(const QString& kodModulu)
 {
-    RegistrujModul(kodModulu, {[](QWidget* vlastnik) -> TKForm* {
-                                   auto* okno = new T(vlastnik);
-                                   okno->Loaded();
-                                   return okno;
-                               },
+    RegistrujModul(kodModulu, {[](QWidget* vlastnik) -> TKForm* { return new T(vlastnik); },
                                &TFormModulCW::LzeOtevrit, {}});
 }

@@ -55,6 +55,9 @@ bool TKPopiskaOkna::OtevriOkno(QWidget* vlastnik)
         if (!FOkno)
             return false;
         FOkno->setAttribute(Qt::WA_DeleteOnClose);
+        // Loaded once known: a request that comes while it loads brings
+        // this window up instead of making another.
+        FOkno->Loaded();
     } else if (FOkno->isMinimized()) {
         FOkno->showNormal();
     }

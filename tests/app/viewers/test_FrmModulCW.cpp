@@ -103,11 +103,12 @@ private:
     bool FBezi = false;
 };
 
-// A small module window: the workgroup agenda's code over a tree of the
+// A small module window: the contacts' code (not the start module) over a tree of the
 // start page, InBox, calendar, documents and journal, the documents first.
 class TFormModulTest : public TFormModulCW {
+    Q_OBJECT
 public:
-    explicit TFormModulTest(QWidget* owner) : TFormModulCW(owner, QStringLiteral("PRJ"), QStringLiteral("OB"), 19)
+    explicit TFormModulTest(QWidget* owner) : TFormModulCW(owner, QStringLiteral("KON"), QStringLiteral("OB"), 19)
     {
         FStromTestu = new TKDBTreeFolders(NavigacniPanel());
         FStromTestu->setObjectName(QStringLiteral("KDBTrViSlozky"));
@@ -140,7 +141,7 @@ protected:
                             [](QWidget* o) { return new TFmSeznamTest(o, QStringLiteral("OBSLDO")); });
         RegistrujFolderView(QStringLiteral("SYS_JOURNAL"), QStringLiteral("TFmDenikTest"),
                             [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
-        RegistrujModulCW<TFormModulTest>(QStringLiteral("PRJ"));
+        RegistrujModulCW<TFormModulTest>(QStringLiteral("KON"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"));
     }
@@ -153,8 +154,8 @@ protected:
     // The module opened through its descriptor, as the module tree does.
     TFormModulTest& Otevri()
     {
-        EXPECT_TRUE(OtevriModul(QStringLiteral("PRJ"), false)) << Zpravy().join(u'\n').toStdString();
-        okno = dynamic_cast<TFormModulTest*>(DejPopiskuModulu(QStringLiteral("PRJ"))->Okno());
+        EXPECT_TRUE(OtevriModul(QStringLiteral("KON"), false)) << Zpravy().join(u'\n').toStdString();
+        okno = dynamic_cast<TFormModulTest*>(DejPopiskuModulu(QStringLiteral("KON"))->Okno());
         EXPECT_NE(okno, nullptr);
         return *okno;
     }
@@ -177,11 +178,11 @@ TEST_F(FrmModulCWTest, TheDescriptorMakesTheWindowOnceAndASecondRequestBringsItB
 {
     TFormModulTest& modul = Otevri();
     EXPECT_TRUE(modul.isVisible());
-    EXPECT_EQ(modul.windowTitle(), QStringLiteral("Modul Projekty"));
+    EXPECT_EQ(modul.windowTitle(), QStringLiteral("Modul Kontakty"));
     ASSERT_NE(modul.AktFolderView(), nullptr);
     modul.showMinimized();
-    EXPECT_TRUE(OtevriModul(QStringLiteral("PRJ"), false));
-    EXPECT_EQ(DejPopiskuModulu(QStringLiteral("PRJ"))->Okno(), &modul);
+    EXPECT_TRUE(OtevriModul(QStringLiteral("KON"), false));
+    EXPECT_EQ(DejPopiskuModulu(QStringLiteral("KON"))->Okno(), &modul);
     EXPECT_FALSE(modul.isMinimized());
     EXPECT_EQ(modul.FolderViews().size(), 1u);
 }
@@ -288,25 +289,25 @@ TEST_F(FrmModulCWTest, TheStartLetterChoosesTheFirstFolder)
     } pripady[] = {{"R", 4}, {"I", 5}, {"K", 17}, {"P", 19}, {"X", -1}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Pismeno);
-        Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'; INSERT INTO TPREUS (ID_UZIVA_PREUS, "
-                          "KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) VALUES (%1, 'PRJ', 'GLOA', "
+        Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'; INSERT INTO TPREUS (ID_UZIVA_PREUS, "
+                          "KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) VALUES (%1, 'KON', 'GLOA', "
                           "'START_AGENDY', '%2')")
                .arg(uzivatel, QLatin1String(p.Pismeno)));
         TFormModulTest& modul = Otevri();
         EXPECT_EQ(modul.StartAgendy(), QChar::fromLatin1(*p.Pismeno));
         auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected());
-        if (p.Druh < 0) {
-            EXPECT_EQ(modul.AktFolderView(), nullptr);
-        } else {
-            ASSERT_NE(uzel, nullptr);
-            // The documents root lists its class's all-objects node first.
-            EXPECT_EQ(p.Druh == 19 ? dynamic_cast<TKTreeFolderNode*>(uzel->Parent())->Druh() : uzel->Druh(), p.Druh);
-        }
+        ASSERT_NE(uzel, nullptr);
+        // Another letter leaves the node the tree began with.
+        if (p.Druh < 0)
+            EXPECT_EQ(uzel, modul.StromSlozek()->TopItem(0));
+        else
+            EXPECT_EQ(uzel->Druh(), p.Druh);
+        EXPECT_EQ(modul.AktSlozka()->GetId(), uzel->IdObjektu());
         modul.SetRezimUkladani(k_ruPonechat);
         modul.close();
         delete okno.data();
     }
-    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'"));
+    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'"));
 }
 
 TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScreen)
@@ -337,36 +338,36 @@ TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, "
                       "RESP_OBJES, ROUTINE_OBJES, DT_END_OBJES IS NULL) FROM TOBJES WHERE ID_OBJES = $1",
                       {id}),
-              DejPopiskuModulu(QStringLiteral("PRJ"))->IdObjektu() + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|true"));
+              DejPopiskuModulu(QStringLiteral("KON"))->IdObjektu() + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|t"));
     // A view that refuses keeps the window open and logs nothing.
     Frame(modul.AktFolderView())->Zavrit = false;
     modul.close();
     EXPECT_TRUE(modul.isVisible());
-    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("true"));
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("t"));
     Frame(modul.AktFolderView())->Zavrit = true;
     modul.close();
-    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("false"));
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
 }
 
 TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
 {
-    const TKMemIniData::TPrikazy p = PrikazyNastaveniModulu(QStringLiteral("12"), QStringLiteral("PRJ"));
+    const TKMemIniData::TPrikazy p = PrikazyNastaveniModulu(QStringLiteral("12"), QStringLiteral("KON"));
     EXPECT_EQ(p.Select, QStringLiteral("SELECT ID_UZIVA_PREUS, KOD_MOD_PREUS, KOD_SKUP_PREUS as SEKCE, KOD_VLAST_PREUS as "
-                                       "VLASTNOST, CAST(USER_PREF_READ_STRING (\"PRJ\", KOD_SKUP_PREUS, KOD_VLAST_PREUS, "
+                                       "VLASTNOST, CAST(USER_PREF_READ_STRING (\"KON\", KOD_SKUP_PREUS, KOD_VLAST_PREUS, "
                                        "\"\") AS VARCHAR(254)) as HODNOTA from TPREUS where ID_UZIVA_PREUS=12 and "
-                                       "KOD_MOD_PREUS=\"PRJ\""));
+                                       "KOD_MOD_PREUS=\"KON\""));
     EXPECT_EQ(p.Update, QStringLiteral("update TPREUS set HODNOTA_PREUS = :PARHODNOTA where ID_UZIVA_PREUS=12 and "
-                                       "KOD_MOD_PREUS=\"PRJ\" and KOD_SKUP_PREUS = :PARSEKCE and KOD_VLAST_PREUS = "
+                                       "KOD_MOD_PREUS=\"KON\" and KOD_SKUP_PREUS = :PARSEKCE and KOD_VLAST_PREUS = "
                                        ":PARVLASTNOST"));
     // Written through the store and read back by a fresh one.
     const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
-    auto zapis = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("PRJ")));
+    auto zapis = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("KON")));
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("I"));
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("R"));
-    auto cteni = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("PRJ")));
+    auto cteni = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("KON")));
     EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()), QStringLiteral("R"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'PRJ'"));
+    Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'"));
 }
 
 // Another session adds an object to the shown folder, renames it and
@@ -382,7 +383,7 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     const QString slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026"));
     const auto pridej = [&](const char* nazev) {
         const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QString::fromUtf8(nazev));
-        Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(slozka, id));
+        Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(id, slozka));
         return id;
     };
     const QString prvni = pridej("Smlouva o dílo");
@@ -406,3 +407,4 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
 
 } // namespace
 
+#include "test_FrmModulCW.moc"
