@@ -6,12 +6,15 @@
 // (at_once:1, the count still on its way) and once the count came
 // (at_once:0); and the memory the grid holds beyond an empty one after it
 // has shown the start, the end and the middle. The *_us counters split a
-// step into its phases. Starts a private server in a temporary folder.
+// step into its phases. The second grid shows the first screen and jumps
+// to the end over the same list (SecondGrid/...). Starts a private server
+// in a temporary folder.
 #include "BenchDataset.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKcxGrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -73,14 +76,15 @@ void PaintInto(QWidget& window, QImage& screen)
     benchmark::DoNotOptimize(screen.constBits());
 }
 
-struct TGrid {
+template <class Grid>
+struct TGridOf {
     TSQLQuovaDataSet data;
     TDataSource source;
-    TKDBGrid grid;
+    Grid grid;
     TPhases phases;
     QImage screen{1000, 700, QImage::Format_ARGB32_Premultiplied};
 
-    explicit TGrid(TSQLQuovaConnection* connection)
+    explicit TGridOf(TSQLQuovaConnection* connection)
     {
         data.SetConnection(connection);
         data.SetCommandText(QString::fromLatin1(Select));
@@ -88,7 +92,7 @@ struct TGrid {
         grid.resize(1000, 700);
         grid.show();
     }
-    ~TGrid() { source.SetDataSet(nullptr); }
+    ~TGridOf() { source.SetDataSet(nullptr); }
 
     void Paint() { PaintInto(grid, screen); }
 
@@ -139,6 +143,8 @@ struct TGrid {
         return longest;
     }
 };
+
+using TGrid = TGridOf<TKDBGrid>;
 
 // The twin: a table model that reads the first 64 rows of a plain libpq
 // server cursor, as text.
@@ -193,11 +199,12 @@ private:
     PGresult* FRows = nullptr;
 };
 
+template <class Grid>
 void FirstScreen(benchmark::State& state)
 {
     auto connection = DatasetConnect();
     PGconn* conn = PlainConnect();
-    TGrid grid(connection.get());
+    TGridOf<Grid> grid(connection.get());
     TCursorModel model(conn);
     QTableView view;
     view.setModel(&model);
@@ -238,7 +245,8 @@ void FirstScreen(benchmark::State& state)
     state.counters["rows_read"] = double(grid.grid.Model()->RowsRead());
     PQfinish(conn);
 }
-BENCHMARK(FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreen<TKDBGrid>)->Name("FirstScreen")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreen<TKcxGrid>)->Name("SecondGrid/FirstScreen")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From the first screen until the list's count has come: the longest time
 // the event loop did not answer, and how long the count took.
@@ -277,11 +285,12 @@ BENCHMARK(NoFreeze)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ctrl+End at once after the first screen (the count still on its way) and
 // once the count came; the time is the key's and the last screen's paint.
+template <class Grid>
 void JumpToEnd(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     auto connection = DatasetConnect();
-    TGrid grid(connection.get());
+    TGridOf<Grid> grid(connection.get());
     grid.FirstScreen();
     grid.grid.Model()->KnowAllRows();
     grid.data.Close();
@@ -315,7 +324,20 @@ void JumpToEnd(benchmark::State& state)
     state.counters["rows_read"] = double(read);
     jump.Report(state);
 }
-BENCHMARK(JumpToEnd)->ArgName("at_once")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpToEnd<TKDBGrid>)
+    ->Name("JumpToEnd")
+    ->ArgName("at_once")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpToEnd<TKcxGrid>)
+    ->Name("SecondGrid/JumpToEnd")
+    ->ArgName("at_once")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Memory beyond an empty grid after showing the start, the end and a few
 // places between.

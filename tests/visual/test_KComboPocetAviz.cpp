@@ -48,12 +48,12 @@ protected:
         DemoVisualTest::TearDown();
     }
 
-    // A notice to the user on an object of the class or a subclass, made
-    // by another session; its relation's id.
+    // A notice to the user on a new object of the class, made by another
+    // session; its relation's id.
     QString Avizo(const char* trida)
     {
-        const QString objekt = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE $1 || '%'",
-                                       {QString::fromLatin1(trida)});
+        const QString objekt =
+            Hodnota("SELECT CREATE_OBJCT($1, 'Avizovaný objekt')", {QString::fromLatin1(trida)});
         const QString id = Hodnota("SELECT DEJ_CIS_ID()");
         Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
                           "TRIDA_B_VAZBY) SELECT %1, 171, ID_OBJCT, %3, TRIDA_OBJCT, 'OBSUOSUZ' FROM TOBJCT "
@@ -123,7 +123,7 @@ TEST_F(KComboPocetAvizTest, ARegistryWithoutTheRootClassLeavesTheTotalUnknown)
         combo.SetUserLumra(&bezTrid);
         FAIL() << "no error";
     } catch (const ExceptLumravia& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("Neznámá datová třída")));
+        EXPECT_TRUE(e.MsgStd().endsWith(QStringLiteral("Neznámá datová třída \"OB\""))) << e.MsgStd().toStdString();
     }
     EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz : ?"});
     EXPECT_EQ(combo.UserLumra(), nullptr);

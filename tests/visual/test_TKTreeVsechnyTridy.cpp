@@ -6,6 +6,9 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "visual/support/VisualFixture.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
@@ -76,9 +79,10 @@ TEST_F(TKTreeVsechnyTridyTest, RootClassHoldsItsVisibleSubclassesCollapsed)
     EXPECT_TRUE(Deti(koren).contains(QStringLiteral("OBDOSK")));
     // Only the root is open after loading, and it is selected.
     EXPECT_TRUE(koren->isExpanded());
-    for (const TKTreeNodePopisTridy* uzel : tree.Uzly())
+    for (const TKTreeNodePopisTridy* uzel : tree.Uzly()) {
         if (uzel != koren)
             EXPECT_FALSE(uzel->isExpanded()) << uzel->KodTridy().toStdString();
+    }
     EXPECT_EQ(tree.VybranaTrida(), koren->DatovaTrida());
     EXPECT_EQ(zmeny, QStringList{"OBDO"});
     EXPECT_TRUE(Kody(tree.Uzly()).contains(QStringLiteral("OBDODDPR")));
@@ -143,6 +147,35 @@ TEST_F(TKTreeVsechnyTridyTest, SelectAndDeleteByCode)
     EXPECT_FALSE(kody.contains(QStringLiteral("OBDODDNA")));
     EXPECT_TRUE(Deti(faktury).isEmpty());
     EXPECT_TRUE(kody.contains(QStringLiteral("OBDOSK")));
+}
+
+TEST_F(TKTreeVsechnyTridyTest, TheSelectedClassDrivesTheRelatedListAndTheRelationTypes)
+{
+    TKComboTypyVazeb role;
+    TKWQuerySezDO vazby;
+    vazby.SetConnection(DejKSQLConnection());
+    tree.SetComboRoles(&role);
+    tree.SetQueVazby(&vazby);
+    tree.SetTridaObjektu(QStringLiteral("OBSUOR"));
+    EXPECT_EQ(role.TridaA(), QStringLiteral("OBSUOR"));
+    Sestav(QStringLiteral("OBSU"));
+    // The list follows the class and stays as open as it was.
+    tree.SelectKodTridy(QStringLiteral("OBSUOR"));
+    EXPECT_EQ(role.TridaB(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(vazby.GetKodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_FALSE(vazby.Active());
+    tree.SetIdMasterObjekt(idUzivatele);
+    EXPECT_TRUE(vazby.Active());
+    EXPECT_EQ(vazby.MasterIdObjct(), idUzivatele);
+    tree.SelectKodTridy(QStringLiteral("OBSUGR"));
+    EXPECT_EQ(vazby.GetKodTridy(), QStringLiteral("OBSUGR"));
+    EXPECT_TRUE(vazby.Active());
+    EXPECT_EQ(role.TridaB(), QStringLiteral("OBSUGR"));
+    tree.SetIdMasterObjekt(QString());
+    EXPECT_FALSE(vazby.Active());
+    EXPECT_EQ(vazby.MasterIdObjct(), QString());
+    tree.SetQueVazby(nullptr);
+    tree.SetComboRoles(nullptr);
 }
 
 TEST_F(TKTreeVsechnyTridyTest, UserWithoutClassesIsWarnedAndTheTreeStaysEmpty)

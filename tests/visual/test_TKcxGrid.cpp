@@ -15,6 +15,8 @@
 #include "platform/data/TDataSource.h"
 #include "platform/widgets/TCustomImageList.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
 #include <QListWidget>
@@ -233,7 +235,7 @@ TEST_F(TKcxGridTest, TheColumnManagerHidesAndRenamesForTheGridsLife)
     runner->OnZobrazeno = [&](QDialog& okno) {
         auto& spravce = dynamic_cast<TFrmColManager&>(okno);
         EXPECT_EQ(spravce.windowTitle(), QStringLiteral("Viditelnost sloupců"));
-        kde = spravce.pos();
+        kde = spravce.geometry().topLeft();
         QListWidget* seznamSloupcu = spravce.CheckListBox();
         ASSERT_EQ(seznamSloupcu->count(), hlavicka->count());
         for (int i = 0; i < seznamSloupcu->count(); ++i) {
@@ -241,18 +243,22 @@ TEST_F(TKcxGridTest, TheColumnManagerHidesAndRenamesForTheGridsLife)
             EXPECT_EQ(radek->checkState(), Qt::Checked);
             if (radek->text() == grid->PopisSloupce(Sloupec("DAT_MODIF_OBJCT")))
                 radek->setCheckState(Qt::Unchecked);
-            if (radek->text() == grid->PopisSloupce(Sloupec("NAZEV_OBJCT")))
-                QTest::mouseDClick(seznamSloupcu->viewport(), Qt::LeftButton, {},
-                                   seznamSloupcu->visualItemRect(radek).center());
+            if (radek->text() == grid->PopisSloupce(Sloupec("NAZEV_OBJCT"))) {
+                const QPoint naRadku = seznamSloupcu->visualItemRect(radek).center();
+                QTest::mouseClick(seznamSloupcu->viewport(), Qt::LeftButton, {}, naRadku);
+                QTest::mouseDClick(seznamSloupcu->viewport(), Qt::LeftButton, {}, naRadku);
+            }
         }
         spravce.BtnNastavit()->click();
     };
     const QPoint bod(hlavicka->sectionViewportPosition(Sloupec("NAZEV_OBJCT")) + 5, hlavicka->height() / 2);
-    QTest::mouseClick(hlavicka->viewport(), Qt::RightButton, {}, bod);
+    QContextMenuEvent klik(QContextMenuEvent::Mouse, bod, hlavicka->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(hlavicka->viewport(), &klik);
     runner->OnZobrazeno = nullptr;
     ASSERT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_EQ(kde, QCursor::pos());
     EXPECT_TRUE(grid->isColumnHidden(Sloupec("DAT_MODIF_OBJCT")));
+    ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().back().Caption, QStringLiteral("Zadejte nový popis pro"));
     EXPECT_EQ(grid->TitulekSloupce(Sloupec("NAZEV_OBJCT")), QStringLiteral("Firma"));
     // The list read again keeps the caption; the database does not know it.
@@ -335,7 +341,7 @@ TEST_F(TKcxGridDataTest, ObjectImagesCarryTheOverlaysOfTheirRow)
                               "\"AVIZO_POVOLENO\"")
                    .arg(QString::fromLatin1(p.sloupce)));
         ASSERT_EQ(grid.Model()->rowCount(), 1);
-        EXPECT_EQ(grid.VrstvyObrazku(0, QRect(0, 0, 40, 20)), p.vrstvy);
+        EXPECT_EQ(grid.VrstvyObrazku(0, QRect(0, 0, 40, 20)), p.vrstvy) << grid.VsechnySloupce().join(",").toStdString();
     }
 }
 

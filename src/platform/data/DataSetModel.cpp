@@ -101,6 +101,8 @@ TDataSetModel::Row TDataSetModel::ReadRow() const
         row.values.push_back(field->AsVariant());
         row.texts.push_back(field->DisplayText());
     }
+    for (const TField* field : FDoplnkova)
+        row.extras.push_back(field ? field->AsVariant() : QVariant());
     return row;
 }
 
@@ -122,6 +124,7 @@ void TDataSetModel::Reload()
     FReloadPending = false;
     beginResetModel();
     FColumns.clear();
+    FDoplnkova.clear();
     Forget();
     FRowCount = 0;
     FAllKnown = true;
@@ -131,6 +134,8 @@ void TDataSetModel::Reload()
         for (TField* field : dataSet->Fields())
             if (field->Visible())
                 FColumns.push_back(field);
+        for (const QString& name : std::as_const(FDoplnkovaNazvy))
+            FDoplnkova.push_back(dataSet->FindField(name));
         try {
             const Page* first = ReadPage(0);
             FRowCount = first ? static_cast<int>(first->size()) : 0;
@@ -252,6 +257,19 @@ void TDataSetModel::ReadWindow(int first, const std::function<bool(const TBookma
         throw;
     }
     restore();
+}
+
+TField* TDataSetModel::DoplnkovePole(int index) const
+{
+    return index >= 0 && static_cast<size_t>(index) < FDoplnkova.size() ? FDoplnkova[index] : nullptr;
+}
+
+QVariant TDataSetModel::DoplnkovaHodnota(int row, int index) const
+{
+    if (!DoplnkovePole(index) || row < 0 || row >= FRowCount)
+        return {};
+    const Row* radek = RowAt(row);
+    return radek ? radek->extras[static_cast<size_t>(index)] : QVariant();
 }
 
 const TDataSetModel::Row* TDataSetModel::RowAt(int row) const

@@ -3,6 +3,7 @@
 #include "platform/data/DB.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <list>
@@ -55,6 +56,15 @@ public:
     int RowsKept() const;
     static constexpr int PageSize = 64;
     static constexpr int PagesKept = 16;
+    // Fields whose values every row carries besides its columns, shown or
+    // not (a grid's overlays read them); taken at the next reload.
+    void SetDoplnkovaPole(const QStringList& names) { FDoplnkovaNazvy = names; }
+    // The list's field of a name given there, null when the list has none.
+    TField* DoplnkovePole(int index) const;
+    // Its value in the row; invalid when the row cannot be read or the
+    // list lacks the field.
+    QVariant DoplnkovaHodnota(int row, int index) const;
+
     // The message of the last edit the dataset refused.
     QString LastError() const { return FLastError; }
 
@@ -84,6 +94,7 @@ private:
         TBookmark bookmark;
         std::vector<QVariant> values;
         std::vector<QString> texts;
+        std::vector<QVariant> extras;
     };
 
     using Page = std::vector<Row>;
@@ -103,6 +114,8 @@ private:
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
+    QStringList FDoplnkovaNazvy;
+    std::vector<TField*> FDoplnkova;
     int FRowCount = 0;
     bool FAllKnown = true;
     mutable std::map<int, Page> FPages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "visual/controls/KLookupCombo.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 
 class TKTypVazby;
 class TKWQuerySezDO;
@@ -13,7 +14,7 @@ enum TComboRolesRezim { k_MuzeVsechny, k_MusiJednu };
 // VcetnePotomku also when the given class begins it (a sub-class). The
 // first item stands for every type (k_MuzeVsechny) or for none chosen
 // (k_MusiJednu, which hides system types and chooses a default).
-class TKComboTypyVazeb : public TKLookupCombo {
+class TKComboTypyVazeb : public TKLookupCombo, public IKTridyVazby {
     Q_OBJECT
 public:
     // The person-to-subject type preferred between a person and a subject.
@@ -28,8 +29,8 @@ public:
     QString TridaA() const { return FTridaA; }
     QString TridaB() const { return FTridaB; }
     // A new class refills when the other class is given.
-    void SetTridaA(const QString& value);
-    void SetTridaB(const QString& value);
+    void SetTridaA(const QString& value) override;
+    void SetTridaB(const QString& value) override;
     TComboRolesRezim VyberovyRezim() const { return FRezim; }
     void SetVyberovyRezim(TComboRolesRezim value) { FRezim = value; }
     bool VcetnePotomku() const { return FVcetnePotomku; }

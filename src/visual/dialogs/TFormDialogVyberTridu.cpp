@@ -15,6 +15,9 @@ TFormDialogVyberTridu::TFormDialogVyberTridu(QWidget* owner) : TKForm(owner, k_m
     setWindowTitle(QStringLiteral("Vyberte nový druh"));
     resize(357, 220);
     auto* sloupec = new QVBoxLayout(this);
+    // The window keeps the size it is given: a top-level minimum from the
+    // layout is a size hint the offscreen platform cannot take.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     sloupec->setContentsMargins(10, 10, 10, 10);
     FTree = new TKTreeVsechnyTridy(this);
     FTree->setObjectName(QStringLiteral("TreeTridy"));

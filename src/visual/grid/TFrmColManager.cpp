@@ -31,6 +31,9 @@ TFrmColManager::TFrmColManager(TKDBGrid* grid)
     FNastavit->setDefault(true);
     FZavrit->setObjectName(QStringLiteral("BtnZavrit"));
     auto* sloupec = new QVBoxLayout(this);
+    // The window keeps the size it is given: a top-level minimum from the
+    // layout is a size hint the offscreen platform cannot take.
+    sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     sloupec->addWidget(FSeznam, 1);
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);

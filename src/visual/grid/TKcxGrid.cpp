@@ -29,6 +29,18 @@ namespace {
 const QString PoleObrazku = QStringLiteral("IMG_IND_OBJCT");
 constexpr int VelikostObrazku = 16;
 
+// The fields the overlays read, carried with every row whether a column
+// shows them or not (the opened-mark and attachments never show).
+enum TPoleVrstev { pvOtevreno, pvPrilohy, pvOdezva, pvEnabled, pvZanik };
+const QStringList PoleVrstev = {QStringLiteral("OTEVRENO_VAAVI"), QStringLiteral("PRILOHY_EXIST_OBJCT"),
+                                QStringLiteral("VAR_ODEZVY_EMAIL_OBJCT"), QStringLiteral("ENABLED_PRODU"),
+                                QStringLiteral("DAT_ZANIK_OBJCT")};
+
+bool JePravda(const QVariant& hodnota)
+{
+    return hodnota.isValid() && !hodnota.isNull() && hodnota.toBool();
+}
+
 bool JeCiselne(TFieldType typ)
 {
     switch (typ) {
@@ -138,7 +150,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = FGrid->ZobrazenyText(index.row(), index.column());
+        if (FGrid->JeZkracovanySloupec(index.column()))
+            option->text =
+                TKCustomCxGrid::ZkratText(option->text, FGrid->columnWidth(index.column()), option->fontMetrics);
     }
 
 private:
@@ -169,6 +183,7 @@ QString SestavFiltrSloupcu(const TDataSet& dataSet, const QList<TKcxPodminkaSlou
 TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
 {
     setItemDelegate(new TKcxGridDelegate(this));
+    Model()->SetDoplnkovaPole(PoleVrstev);
     connect(Model(), &QAbstractItemModel::modelReset, this, [this] { ObnovSloupce(); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (OnBuildColumns)
@@ -216,15 +231,9 @@ void TKCustomCxGrid::Loaded()
         FNavrzene = PoradiSloupcu();
 }
 
-// A new field list: the columns the overlays read are looked up once, not
-// per painted cell, and designed columns are put back.
+// A new field list: designed columns are put back.
 void TKCustomCxGrid::ObnovSloupce()
 {
-    FOtevreno = ColumnByFieldName(QStringLiteral("OTEVRENO_VAAVI"));
-    FPrilohy = ColumnByFieldName(QStringLiteral("PRILOHY_EXIST_OBJCT"));
-    FOdezva = ColumnByFieldName(QStringLiteral("VAR_ODEZVY_EMAIL_OBJCT"));
-    FEnabled = ColumnByFieldName(QStringLiteral("ENABLED_PRODU"));
-    FZanik = ColumnByFieldName(QStringLiteral("DAT_ZANIK_OBJCT"));
     if (FPersistentFields)
         PouzijNavrzene();
     if (OnBuildColumns)
@@ -310,19 +319,10 @@ void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
 
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
 {
+    if (FObrazkova.isEmpty())
+        return false;
     const TField* field = Model()->FieldOfColumn(column);
     return field && FObrazkova.contains(field->FieldName());
-}
-
-QVariant TKCustomCxGrid::Hodnota(int row, int column) const
-{
-    return column < 0 ? QVariant() : Model()->index(row, column).data(Qt::EditRole);
-}
-
-bool TKCustomCxGrid::JePravda(int row, int column) const
-{
-    const QVariant hodnota = Hodnota(row, column);
-    return hodnota.isValid() && !hodnota.isNull() && hodnota.toBool();
 }
 
 QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka) const
@@ -332,7 +332,7 @@ QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka
     for (const QString& pole : FObrazkova)
         if ((column = ColumnByFieldName(pole)) >= 0)
             break;
-    const QVariant hodnota = Hodnota(row, column);
+    const QVariant hodnota = column < 0 ? QVariant() : Model()->index(row, column).data(Qt::EditRole);
     if (column < 0 || !qobject_cast<TKWQuery*>(DataSet()) || !Images() || Images()->Count() == 0
         || !hodnota.isValid() || hodnota.isNull())
         return vrstvy;
@@ -340,22 +340,28 @@ QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka
     const int dy = (bunka.height() - VelikostObrazku) / 2;
     const int left = bunka.left() + dy;
     const int top = bunka.top() + dy;
-    const auto poPrvnim = [this](int c) { return c >= 0 && horizontalHeader()->visualIndex(c) > 0; };
-    const int g = poPrvnim(FOtevreno) || poPrvnim(FPrilohy) ? 2 : 10;
+    const TDataSetModel* model = Model();
+    const auto ma = [model](TPoleVrstev pole) { return model->DoplnkovePole(pole) != nullptr; };
+    const auto hodnotaPole = [model, row](TPoleVrstev pole) { return model->DoplnkovaHodnota(row, pole); };
+    const auto poPrvnim = [model](TPoleVrstev pole) {
+        const TField* field = model->DoplnkovePole(pole);
+        return field && field->Index() > 0;
+    };
+    const int g = poPrvnim(pvOtevreno) || poPrvnim(pvPrilohy) ? 2 : 10;
     // A row with no opened-mark at all has not been opened.
-    const bool neotevreno = FOtevreno >= 0 && !JePravda(row, FOtevreno);
-    const bool prilohy = FPrilohy >= 0 && JePravda(row, FPrilohy);
-    const bool neaktivni = FEnabled >= 0 && obrazek != 193 && !JePravda(row, FEnabled);
-    const QVariant zanik = Hodnota(row, FZanik);
-    const bool prosly = !neaktivni && FZanik >= 0 && zanik.isValid() && !zanik.isNull()
-                        && zanik.toDateTime() < QDateTime::currentDateTime();
+    const bool neotevreno = ma(pvOtevreno) && !JePravda(hodnotaPole(pvOtevreno));
+    const bool prilohy = JePravda(hodnotaPole(pvPrilohy));
+    const bool neaktivni = ma(pvEnabled) && obrazek != 193 && !JePravda(hodnotaPole(pvEnabled));
+    const QVariant zanik = hodnotaPole(pvZanik);
+    const bool prosly =
+        !neaktivni && zanik.isValid() && !zanik.isNull() && zanik.toDateTime() < QDateTime::currentDateTime();
     if (prilohy)
         vrstvy.append({38, {left + 18, top}, neotevreno});
     vrstvy.append({obrazek, {left + g, top}, neaktivni || prosly});
     if (neotevreno)
         vrstvy.append({89, {left + 18, top}, false});
-    if (FOdezva >= 0) {
-        const int odezva = Hodnota(row, FOdezva).toInt();
+    if (ma(pvOdezva)) {
+        const int odezva = hodnotaPole(pvOdezva).toInt();
         if (odezva >= 1 && odezva <= 3)
             vrstvy.append({233 + odezva, {left + g, top}, false});
     } else if (neaktivni || prosly) {
@@ -367,13 +373,18 @@ QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka
     return vrstvy;
 }
 
+bool TKCustomCxGrid::JeZkracovanySloupec(int column) const
+{
+    if (FZkracovana.isEmpty())
+        return false;
+    const TField* field = Model()->FieldOfColumn(column);
+    return field && FZkracovana.contains(field->FieldName());
+}
+
 QString TKCustomCxGrid::ZobrazenyText(int row, int column) const
 {
     const QString text = Model()->index(row, column).data(Qt::DisplayRole).toString();
-    const TField* field = Model()->FieldOfColumn(column);
-    if (!field || !FZkracovana.contains(field->FieldName()))
-        return text;
-    return ZkratText(text, columnWidth(column), fontMetrics());
+    return JeZkracovanySloupec(column) ? ZkratText(text, columnWidth(column), fontMetrics()) : text;
 }
 
 QString TKCustomCxGrid::ZkratText(const QString& text, int sirka, const QFontMetrics& metriky)

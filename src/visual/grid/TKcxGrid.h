@@ -96,6 +96,7 @@ public:
     // The images of an object-image cell of the row.
     QList<TKVrstvaObrazku> VrstvyObrazku(int row, const QRect& bunka) const;
     bool JeObrazkovySloupec(int column) const;
+    bool JeZkracovanySloupec(int column) const;
     // The text as the cell shows it, shortened where asked.
     QString ZobrazenyText(int row, int column) const;
     // The longest start of the text narrower than sirka, less two
@@ -113,8 +114,6 @@ public:
 private:
     void ObnovSloupce();
     void PouzijNavrzene();
-    QVariant Hodnota(int row, int column) const;
-    bool JePravda(int row, int column) const;
 
     TKcxDBGridOptions FOptions;
     QString FImageFieldName;
@@ -124,12 +123,6 @@ private:
     bool FPersistentFields = false;
     QStringList FNavrzene;
     QList<TKcxPodminkaSloupce> FFiltr;
-    // The logical columns of the fields the overlays read, -1 when absent.
-    int FOtevreno = -1;
-    int FPrilohy = -1;
-    int FOdezva = -1;
-    int FEnabled = -1;
-    int FZanik = -1;
 };
 
 // The grid of the folder views and list windows: F7 sorts by the selected

@@ -5,7 +5,6 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "visual/controls/KComboTypyVazeb.h"
 
 QString TKTreeNodePopisTridy::KodTridy() const
 {
@@ -56,13 +55,6 @@ void TKTreeVsechnyTridy::SetIdMasterObjekt(const QString& value)
     }
     FQueVazby->SetMasterIdObjct(value);
     FQueVazby->Open();
-}
-
-void TKTreeVsechnyTridy::SetComboRoles(TKComboTypyVazeb* value)
-{
-    FComboRoles = value;
-    if (FComboRoles)
-        FComboRoles->SetTridaA(FTridaObjektu);
 }
 
 bool TKTreeVsechnyTridy::MaSlovnik() const

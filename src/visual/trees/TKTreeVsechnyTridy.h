@@ -5,10 +5,20 @@
 #include <QString>
 #include <functional>
 
-class TKComboTypyVazeb;
 class TKDatovaTrida;
 class TKUserLumra;
 class TKWQuerySezDO;
+
+// What takes the classes of a relation's two sides from a class tree: the
+// relation-type combo.
+class IKTridyVazby {
+public:
+    virtual void SetTridaA(const QString& value) = 0;
+    virtual void SetTridaB(const QString& value) = 0;
+
+protected:
+    ~IKTridyVazby() = default;
+};
 
 // A node standing for one object class; a group node of a branch has none.
 // Callers read the chosen class straight from the node.
@@ -58,8 +68,8 @@ public:
     void SetIdMasterObjekt(const QString& value);
     TKWQuerySezDO* QueVazby() const { return FQueVazby; }
     void SetQueVazby(TKWQuerySezDO* value) { FQueVazby = value; }
-    TKComboTypyVazeb* ComboRoles() const { return FComboRoles; }
-    void SetComboRoles(TKComboTypyVazeb* value);
+    IKTridyVazby* ComboRoles() const { return FComboRoles; }
+    void SetComboRoles(IKTridyVazby* value) { FComboRoles = value; }
     bool BeginSelected = false;
     bool ViceVetvi = false;
 
@@ -103,6 +113,6 @@ private:
     QString FTridaObjektu;
     QString FIdMasterObjekt;
     TKWQuerySezDO* FQueVazby = nullptr;
-    TKComboTypyVazeb* FComboRoles = nullptr;
+    IKTridyVazby* FComboRoles = nullptr;
     bool FBuduje = false;
 };
