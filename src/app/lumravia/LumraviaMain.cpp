@@ -29,6 +29,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,14 +117,27 @@ QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, c
     return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
 }
 
-// The pictures of the shots run: the main window, the data-branch form
-// over the logged-in session, the help window on that form's topic and a
-// viewer of the own organisation.
+// The window of the start module, with its folder tree and the list of
+// its first folder (the start opens it by a queued request); nothing while
+// no module window is registered.
+QStringList UlozObrazekModulu(const QString& slozka)
+{
+    QCoreApplication::processEvents();
+    for (const auto& popiska : TRegistryShellu::Current().Moduly)
+        if (TKForm* okno = popiska->Okno())
+            return {UlozObrazek(*okno, slozka, QStringLiteral("modul.png"))};
+    return {};
+}
+
+// The pictures of the shots run: the main window, the start module's
+// window, the data-branch form over the logged-in session, the help window
+// on that form's topic and a viewer of the own organisation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
     TKSQLConnection& session = dbZakl.WDbLumravia();
     QStringList soubory{UlozObrazek(mainForm, slozka, QStringLiteral("hlavni-okno.png"))};
+    soubory << UlozObrazekModulu(slozka);
     if (!okna.PripravVetve(session, true))
         throw ExceptLumravia(QStringLiteral("Seznam datových větví nelze načíst."));
     soubory << UlozObrazek(*okna.FormVetvi(), slozka, QStringLiteral("prihlaseni-vetve.png"));

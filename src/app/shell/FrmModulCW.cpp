@@ -3,6 +3,7 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KModulCW.h"
 #include "app/shell/Main.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -13,7 +14,6 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/AppContext.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXItem.h"
@@ -112,13 +112,26 @@ TKTreeFolderNode* UzelStromu(QTreeWidgetItem* item)
     return dynamic_cast<TKTreeFolderNode*>(item);
 }
 
-// The first first-level node of the kind.
+// The first root of the kind: a first-level node, or one right below the
+// start page, which holds the roots when the tree has it.
 TKTreeFolderNode* PrvniKorenDruhu(const TKDBTreeFolders& strom, int druh)
 {
     for (int i = 0; i < strom.TopCount(); ++i)
         if (TKTreeFolderNode* uzel = UzelStromu(strom.TopItem(i)); uzel && uzel->Druh() == druh)
             return uzel;
+    if (const TKTreeFolderNode* start = strom.StartUzel())
+        for (int i = 0; i < start->Count(); ++i)
+            if (TKTreeFolderNode* uzel = UzelStromu(start->Item(i)); uzel && uzel->Druh() == druh)
+                return uzel;
     return nullptr;
+}
+
+// The tab widget whose page the widget is (its pages sit in its stack), or null.
+QTabWidget* ZalozkyStranky(QWidget* stranka)
+{
+    QWidget* zasobnik = stranka ? stranka->parentWidget() : nullptr;
+    auto* zalozky = zasobnik ? qobject_cast<QTabWidget*>(zasobnik->parentWidget()) : nullptr;
+    return zalozky && zalozky->indexOf(stranka) >= 0 ? zalozky : nullptr;
 }
 
 // A menu item that stands for an action of the current folder view: it
@@ -302,7 +315,7 @@ void TFormModulCW::VytvorMenu()
         QAction* akce = FSubMnSeznam->addAction(titulek, this, [this, druh] {
             if (!FZalozkaFiltru || !FPanelFiltry)
                 return;
-            if (auto* zalozky = qobject_cast<QTabWidget*>(FZalozkaFiltru->parentWidget()->parentWidget()))
+            if (QTabWidget* zalozky = ZalozkyStranky(FZalozkaFiltru))
                 zalozky->setCurrentWidget(FZalozkaFiltru);
             FPanelFiltry->setFocus();
             FPanelFiltry->SetAktivniSekce(druh);
@@ -696,7 +709,12 @@ void TFormModulCW::ZobrazFolderView(const QString& kod)
         return;
     TKPopiskaFolderView* popiska = DejPopiskuFolderView(kod);
     if (!popiska || !popiska->VytvorFrame()) {
-        ZobrazVarovani(QStringLiteral("Pro složky druhu \"%1\" není registrován žádný pohled").arg(kod));
+        // Told once per run: each folder of the kind would say it again.
+        static QStringList ohlasene;
+        if (!ohlasene.contains(kod)) {
+            ohlasene << kod;
+            ZobrazVarovani(QStringLiteral("Pro složky druhu \"%1\" není registrován žádný pohled").arg(kod));
+        }
         return;
     }
     const QString trida = popiska->NazevTridyOkna();
@@ -883,13 +901,10 @@ void TFormModulCW::NastavPanelFiltru()
         FPanelFiltry->SetKodTridy(FAktTrida->KodTridy());
         FPanelFiltry->SetQueData(FAktFrame->GetQueSeznam());
     }
-    QWidget* stranka = FZalozkaFiltru;
-    auto* zalozky = stranka->parentWidget() ? qobject_cast<QTabWidget*>(stranka->parentWidget()->parentWidget())
-                                            : nullptr;
-    if (zalozky && zalozky->indexOf(stranka) >= 0)
-        zalozky->setTabVisible(zalozky->indexOf(stranka), filtrovat);
+    if (QTabWidget* zalozky = ZalozkyStranky(FZalozkaFiltru))
+        zalozky->setTabVisible(zalozky->indexOf(FZalozkaFiltru), filtrovat);
     else
-        stranka->setVisible(filtrovat);
+        FZalozkaFiltru->setVisible(filtrovat);
 }
 
 // ---- New objects -------------------------------------------------------------------
@@ -1122,7 +1137,8 @@ void TFormModulCW::LogujOtevreni()
     if (!popiska || !session || popiska->IdObjektu().isEmpty() || FIdLoguOtevreni > 0)
         return;
     try {
-        FIdLoguOtevreni = LogujOtevreniModulu(*session, popiska->IdObjektu(), QString::fromLatin1(metaObject()->className()));
+        FIdLoguOtevreni =
+            LogujOtevreniModulu(*session, popiska->IdObjektu(), QString::fromLatin1(metaObject()->className()));
     } catch (std::exception& e) {
         FIdLoguOtevreni = 0;
         ZpracujVyjimku(e, nullptr, QStringLiteral("LogujOtevreni"));

@@ -192,6 +192,8 @@ private:
     bool JeUzivatel(const QString& id) const;
     void UlozVyhlSlozku(const QString& idSlozky);
     void ObnovAktualniRadek();
+    // Reads the list again and stays on the current object while it is listed.
+    void ObnovNaRadku();
     void NastavTitulky();
     int BarvaDleTerminu(TField* termin, const QString& promennaDnu);
     TKDatovaTrida* DejTriduRadku();

@@ -159,11 +159,18 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 // subquery are found by their values) reads itself again as a whole.
 void TKWQuerySezDO::ObnovAktualniRadek()
 {
-    try {
-        RefrRecordExt();
-    } catch (const ESQLQuovaException&) {
-        Refresh();
-    }
+    // The cursor keeps the rows it read: another user's change of the row
+    // shows only when the list is read again.
+    ObnovNaRadku();
+}
+
+void TKWQuerySezDO::ObnovNaRadku()
+{
+    const QString id = AktObjekt ? AktObjekt->GetId() : QString();
+    Refresh();
+    // The rows around may have come or gone: the user stays on the object.
+    if (!id.isEmpty() && Active() && AktObjekt && AktObjekt->GetId() != id)
+        Locate(QStringLiteral("ID_OBJCT"), id, {});
 }
 
 void TKWQuerySezDO::RefrOnSqlEvent(const QString& eventName, const QString& eventParam)
@@ -171,7 +178,7 @@ void TKWQuerySezDO::RefrOnSqlEvent(const QString& eventName, const QString& even
     const TDateTime start = Now();
     const bool obnovit = !OnRefrOnEvent || OnRefrOnEvent(this, eventName, eventParam);
     if (obnovit)
-        Refresh();
+        ObnovNaRadku();
     else
         OdlozenyRefresh = true;
     if (TKSQLConnection* session = ::KConnection(this)) {

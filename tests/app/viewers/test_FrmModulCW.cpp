@@ -14,17 +14,20 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -73,10 +76,11 @@ public:
     QStringList Udalosti;
 };
 
-// A second view class, for the journal.
+// A second view class, for the journal, which the filter panel does not serve.
 class TFmDenikTest : public TFmSeznamTest {
 public:
     using TFmSeznamTest::TFmSeznamTest;
+    bool LzeFiltrovat() override { return false; }
 };
 
 // The fake synchronisation delay: it runs out when the test says so.
@@ -110,14 +114,22 @@ class TFormModulTest : public TFormModulCW {
 public:
     explicit TFormModulTest(QWidget* owner) : TFormModulCW(owner, QStringLiteral("KON"), QStringLiteral("OB"), 19)
     {
-        FStromTestu = new TKDBTreeFolders(NavigacniPanel());
+        Stromy = new QTabWidget(NavigacniPanel());
+        FStromTestu = new TKDBTreeFolders;
         FStromTestu->setObjectName(QStringLiteral("KDBTrViSlozky"));
         TKFolderTypes druhy;
         for (int d : {4, 5, 17, 19, 28})
             druhy.set(d);
         FStromTestu->SetDruhyUzlu(druhy);
-        NavigacniPanel()->layout()->addWidget(FStromTestu);
+        Stromy->addTab(FStromTestu, QStringLiteral("Složky"));
+        Filtry = new QWidget;
+        Stromy->addTab(Filtry, QStringLiteral("Filtry"));
+        SetZalozkaFiltru(Filtry);
+        NavigacniPanel()->layout()->addWidget(Stromy);
     }
+
+    QTabWidget* Stromy;
+    QWidget* Filtry;
 
     void PripojilSeServer() override
     {
@@ -128,6 +140,39 @@ public:
 
 private:
     TKDBTreeFolders* FStromTestu;
+};
+
+// A documents module over the start page, the document folders and all
+// documents.
+class TFormModulDokladuTest : public TFormModulCW {
+    Q_OBJECT
+public:
+    explicit TFormModulDokladuTest(QWidget* owner)
+        : TFormModulCW(owner, QStringLiteral("DKL"), QStringLiteral("OBDO"))
+    {
+        Strom = new TKDBTreeFolders(NavigacniPanel());
+        Strom->setObjectName(QStringLiteral("KDBTrViSlozky"));
+        TKFolderTypes druhy;
+        for (int d : {4, 23, 24})
+            druhy.set(d);
+        Strom->SetDruhyUzlu(druhy);
+        Strom->SetModulName(QStringLiteral("DKL"));
+        NavigacniPanel()->layout()->addWidget(Strom);
+    }
+    void PripojilSeServer() override
+    {
+        Strom->SetDataBase(&TDbZakl::Current().WDbLumravia());
+        PripojStrom(Strom);
+        TFormModulCW::PripojilSeServer();
+    }
+    TKDBTreeFolders* Strom;
+};
+
+// A module of a code the branch's module table does not have.
+class TFormModulMimo : public TFormModulCW {
+    Q_OBJECT
+public:
+    explicit TFormModulMimo(QWidget* owner) : TFormModulCW(owner, QStringLiteral("XYZ"), QStringLiteral("OB")) {}
 };
 
 class FrmModulCWTest : public ProhlizeceTest {
@@ -141,13 +186,23 @@ protected:
                             [](QWidget* o) { return new TFmSeznamTest(o, QStringLiteral("OBSLDO")); });
         RegistrujFolderView(QStringLiteral("SYS_JOURNAL"), QStringLiteral("TFmDenikTest"),
                             [](QWidget* o) { return new TFmDenikTest(o, QStringLiteral("SYS_JOURNAL")); });
+        // The test's windows stand in for whatever the shell registered.
+        std::erase_if(TRegistryShellu::Current().Moduly, [](const auto& popiska) {
+            return popiska->Kod() == QLatin1String("KON") || popiska->Kod() == QLatin1String("DKL");
+        });
         RegistrujModulCW<TFormModulTest>(QStringLiteral("KON"));
+        RegistrujModulCW<TFormModulDokladuTest>(QStringLiteral("DKL"));
+        RegistrujModulCW<TFormModulMimo>(QStringLiteral("XYZ"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        // Closing the module window does not end the program.
+        mainForm->SetSamostatneOkno(true);
         Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"));
     }
     void TearDown() override
     {
-        delete okno.data();
+        // Every module window goes before the session, the start module's too.
+        for (const auto& popiska : TRegistryShellu::Current().Moduly)
+            delete popiska->Okno();
         ProhlizeceTest::TearDown();
     }
 
@@ -267,7 +322,8 @@ TEST_F(FrmModulCWTest, TheContentFollowsTheTreeOnlyWhenTheSelectionRests)
             EXPECT_FALSE(fake.Bezi());
             EXPECT_EQ(frame->Zobrazeni, predtim + 1);
             // The folder already shown: the delay runs out to nothing.
-            modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+            modul.StromSlozekChange(modul.StromSlozek(),
+                                    dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
             fake.Uplyne();
             EXPECT_EQ(frame->Zobrazeni, predtim + 1);
         } else {
@@ -330,6 +386,31 @@ TEST_F(FrmModulCWTest, TheLastFolderComesBackAndAFirstOpeningFillsMostOfTheScree
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
 }
 
+// The documents module opens on the document folders when nothing is
+// stored, and when the stored folder is all documents.
+TEST_F(FrmModulCWTest, TheDocumentsModuleOpensOnTheDocumentFoldersRatherThanAllDocuments)
+{
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokladuTest'"));
+    const auto druhVybraneho = [](const TFormModulDokladuTest& modul) {
+        auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.Strom->Selected());
+        return uzel ? int(uzel->Druh()) : -1;
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(OtevriModul(QStringLiteral("DKL"), false));
+        auto* modul = dynamic_cast<TFormModulDokladuTest*>(DejPopiskuModulu(QStringLiteral("DKL"))->Okno());
+        ASSERT_NE(modul, nullptr);
+        EXPECT_EQ(druhVybraneho(*modul), 23);
+        modul->Strom->SelectDruhUzlu(24);
+        ASSERT_EQ(druhVybraneho(*modul), 24);
+        modul->ActUlozitStav()->trigger();
+        modul->close();
+        delete modul;
+    }
+    EXPECT_TRUE(Hodnota("SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokladuTest'")
+                    .contains(QStringLiteral("FOLDER_PATH=4:")));
+}
+
 TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
 {
     TFormModulTest& modul = Otevri();
@@ -338,7 +419,8 @@ TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, "
                       "RESP_OBJES, ROUTINE_OBJES, DT_END_OBJES IS NULL) FROM TOBJES WHERE ID_OBJES = $1",
                       {id}),
-              DejPopiskuModulu(QStringLiteral("KON"))->IdObjektu() + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|t"));
+              DejPopiskuModulu(QStringLiteral("KON"))->IdObjektu()
+                  + QStringLiteral("|D|VIW|OPEN|M|1|TFormModulTest|t"));
     // A view that refuses keeps the window open and logs nothing.
     Frame(modul.AktFolderView())->Zavrit = false;
     modul.close();
@@ -347,6 +429,44 @@ TEST_F(FrmModulCWTest, OpeningAndClosingAreLogged)
     Frame(modul.AktFolderView())->Zavrit = true;
     modul.close();
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
+}
+
+// A module missing from the module table is told once, however often it
+// opens; its window keeps the template's caption, shows each change at
+// once and logs nothing.
+// The filter page serves the current view's list and class, and hides for
+// a view that takes no filters.
+TEST_F(FrmModulCWTest, TheFilterPanelFollowsTheCurrentView)
+{
+    TFormModulTest& modul = Otevri();
+    modul.CasovacSync().SetInterval(0);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy")), nullptr);
+    TFmSeznamTest* seznam = Frame(modul.AktFolderView());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_NE(modul.PanelFiltry(), nullptr);
+    EXPECT_EQ(modul.PanelFiltry()->QueData(), &seznam->Seznam);
+    EXPECT_EQ(modul.PanelFiltry()->KodTridy(), seznam->TridaObsahu()->KodTridy());
+    EXPECT_TRUE(modul.Stromy->isTabVisible(1));
+    modul.ZobrazFolderView(QStringLiteral("SYS_JOURNAL"));
+    seznam = Frame(modul.AktFolderView());
+    seznam->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OB"), 28);
+    EXPECT_FALSE(modul.Stromy->isTabVisible(1));
+    EXPECT_EQ(modul.DejKodTridy(), QStringLiteral("OB"));
+}
+
+TEST_F(FrmModulCWTest, AModuleMissingFromTheModuleTableIsToldOnce)
+{
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(OtevriModul(QStringLiteral("XYZ"), false));
+        auto* mimo = dynamic_cast<TFormModulMimo*>(DejPopiskuModulu(QStringLiteral("XYZ"))->Okno());
+        ASSERT_NE(mimo, nullptr);
+        EXPECT_EQ(mimo->windowTitle(), QStringLiteral("Vzor pro moduly"));
+        EXPECT_EQ(mimo->CasovacSync().Interval(), 0);
+        EXPECT_EQ(mimo->IdLoguOtevreni(), 0);
+        delete mimo;
+    }
+    EXPECT_EQ(Zpravy().count(QStringLiteral("Tento modul (\"XYZ\") není registrován v tabulce MODULY")), 1)
+        << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
@@ -365,7 +485,8 @@ TEST_F(FrmModulCWTest, TheModuleSettingsStatementsReadTheUsersOwnRows)
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("I"));
     zapis->WriteString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QStringLiteral("R"));
     auto cteni = TKMemIniData::Create(&Session(), PrikazyNastaveniModulu(uzivatel, QStringLiteral("KON")));
-    EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()), QStringLiteral("R"));
+    EXPECT_EQ(cteni->ReadString(QStringLiteral("GLOA"), QStringLiteral("START_AGENDY"), QString()),
+              QStringLiteral("R"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     Pg(QStringLiteral("DELETE FROM TPREUS WHERE KOD_MOD_PREUS = 'KON'"));
 }
@@ -381,8 +502,10 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     TFmSeznamTest* frame = Frame(modul.AktFolderView());
     ASSERT_NE(frame, nullptr);
     const QString slozka = IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026"));
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
     const auto pridej = [&](const char* nazev) {
-        const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QString::fromUtf8(nazev));
+        const QString id =
+            Hodnota("SELECT CREATE_OBJCT('OBDMBE', $1, $2)", {QString::fromUtf8(nazev), uzivatel.toLongLong()});
         Pg(QStringLiteral("CALL Create_Vazba(%1, %2, 101)").arg(id, slozka));
         return id;
     };
@@ -397,8 +520,9 @@ TEST_F(FrmModulCWTest, TheListFollowsAnotherSessionsChangesOfTheShownFolder)
     ASSERT_FALSE(frame->Seznam.Eof());
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Nájemní smlouva' WHERE ID_OBJCT = %1").arg(druha));
     ASSERT_TRUE(test::WaitUntil([&] {
-        return frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == QStringLiteral("Nájemní smlouva");
-    }));
+        const QString nazev = frame->Seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return nazev == QStringLiteral("Nájemní smlouva");
+    })) << frame->Nazvy().join(u',').toStdString();
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(prvni));
     ASSERT_TRUE(test::WaitUntil([&] { return frame->Nazvy().size() == 1; })) << frame->Nazvy().join(u',').toStdString();
     EXPECT_EQ(frame->Seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), druha);
