@@ -15,12 +15,14 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QMenu>
 #include <QToolBar>
@@ -244,6 +246,44 @@ TEST_F(FrmModulAgendyTest, TheNewObjectCommandsFollowTheMailOnTheToolbar)
     EXPECT_FALSE(popisky(gw).contains("Nová úprava produktu"));
     EXPECT_EQ(gw.KActQueInsOsoba()->text(), "Nová osoba");
     EXPECT_TRUE(gw.KActQueInsOrgan()->isEnabled());
+}
+
+// The workgroup agenda's drop on another user's tasks and calendar nodes:
+// both questions for a notice, and the server's refusal reported.
+TEST_F(FrmModulAgendyTest, TheWorkgroupAgendaPutsADroppedObjectIntoAnotherUsersTasks)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFormModulGW& okno = Otevri<TFormModulGW>();
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    const QString ucetni = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demoucetni'");
+    const QString objekt = NovyObjekt(QStringLiteral("OBDMSM"), QStringLiteral("Smlouva z InBoxu"));
+    const QString avizo = QString::number(session.DejSQLInt64(
+        QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt)"), 0,
+        {SQLArgId(QStringLiteral("Komu"), TDbZakl::Current().UserLumra().IdUzivatele()),
+         SQLArgId(QStringLiteral("Objekt"), objekt)}));
+    const auto upust = [&](TKFolderType druh) {
+        TKTreeFolderNode uzel(&session);
+        uzel.SetDruh(druh);
+        uzel.SetIdObjektu(ucetni);
+        TKDragObject tazeni;
+        tazeni.DejPrvniObjekt()->SetIdObjektu(objekt);
+        tazeni.IdVazby = avizo;
+        okno.KDBTrViSlozkyDragDrop(tazeni, &uzel);
+        return tazeni.Zpracovano;
+    };
+    dialog->Odpovedi = {mrYes, mrYes};
+    EXPECT_TRUE(upust(18));
+    const QStringList dotazy = dialog->Texty(test::TRecordingDialog::dDotaz);
+    ASSERT_EQ(dotazy.size(), 2) << dotazy.join(u'\n').toStdString();
+    EXPECT_TRUE(dotazy[0].startsWith(u"Nejste ve vlastních úkolech, toto jsou úkoly uživatele "));
+    EXPECT_EQ(dotazy[1], "Odstranit objekt z InBoxu?");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = $1", {objekt}), "1");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {avizo}), "0");
+    // A contract is no activity: the calendar refuses it and the user is told.
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes};
+    EXPECT_FALSE(upust(17));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(u"Do kalendáře lze vložit jen aktivitu.")) << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FrmModulAgendyTest, UncheckingAClassHidesItAndItsSubclassesFromTheCalendar)
