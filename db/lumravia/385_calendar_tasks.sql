@@ -69,3 +69,40 @@ LANGUAGE sql STABLE AS $$
             ELSE 'P' END
         FROM TVAZBY v WHERE v.ID_VAZBY = IdVazby AND v.ID_ROLES_VAZBY = 172), 'E')
 $$;
+
+-- An object put into a user's calendar from the start time on, for an hour:
+-- the entry relation with its dates and its primary time row. Only an
+-- activity (OBPC...) can be a calendar entry; the caller's rights decide.
+CREATE FUNCTION Vloz_Do_Kalendare(IdUziv bigint, IdObjct bigint, Zacatek timestamp) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    vazba bigint;
+    konec timestamp := Zacatek + interval '1 hour';
+BEGIN
+    IF IdUziv IS NULL OR IdObjct IS NULL OR Zacatek IS NULL THEN
+        RAISE EXCEPTION 'Uživatel, objekt i začátek záznamu kalendáře musí být zadány.' USING ERRCODE = '22023';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct AND starts_with(TRIDA_OBJCT, 'OBPC')) THEN
+        RAISE EXCEPTION 'Do kalendáře lze vložit jen aktivitu.' USING ERRCODE = '22023';
+    END IF;
+    CALL Create_Vazba(IdUziv, IdObjct, 182, vazba, NULL, NULL, Zacatek, konec, konec);
+    INSERT INTO TVCASY (ID_VCASY, ID_VAZBY_VCASY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY)
+        VALUES (DEJ_CIS_ID(), vazba, Zacatek, konec, true);
+    RETURN vazba;
+END $$;
+
+-- An object given to a user as a task due on the day, its topic the
+-- object's name; the fulfilment stays open.
+CREATE FUNCTION Vloz_Do_Ukolu(IdUziv bigint, IdObjct bigint, Termin timestamp) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    vazba bigint;
+BEGIN
+    IF IdUziv IS NULL OR IdObjct IS NULL THEN
+        RAISE EXCEPTION 'Uživatel i objekt úkolu musí být zadány.' USING ERRCODE = '22023';
+    END IF;
+    CALL Create_Vazba(IdUziv, IdObjct, 172, vazba, NULL, NULL, Termin, Termin, TIMESTAMP '2033-01-01 00:00:00');
+    INSERT INTO TVAUKO (ID_VAUKO, NAZEV_VAUKO)
+        VALUES (vazba, left(coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), ''), 100));
+    RETURN vazba;
+END $$;

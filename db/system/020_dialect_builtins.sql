@@ -63,6 +63,13 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT ascii(c) $$;
 CREATE OR REPLACE FUNCTION _lumra_sys.strlength(s text) RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT length(s) $$;
 
+-- Whether bit i of the number is set, bit 1 the lowest (value 1); a null
+-- number, or a bit outside 1 to 63, is not set.
+CREATE OR REPLACE FUNCTION _lumra_sys.getbit(n bigint, i integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT coalesce(i BETWEEN 1 AND 63 AND (n >> (i - 1)) & 1 = 1, false)
+$$;
+
 CREATE OR REPLACE FUNCTION _lumra_sys.bigint2str(n bigint) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT n::text $$;
 

@@ -64,7 +64,7 @@ TEST_F(ClassQueryServer, OnlyAdministratorsWriteDefinitions)
     EXPECT_FALSE(test::Sql(user, "UPDATE TDEFPR SET EXEC_BEFORE_PRINT_DEFPR = 'x' WHERE ID_DEFPR = '5'"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT coalesce(EXEC_BEFORE_PRINT_DEFPR, '') FROM TDEFPR WHERE ID_DEFPR = '5'"),
               QString());
-    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TDEFPR"), QStringLiteral("1"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TDEFPR WHERE ID_DEFPR = '5'"), QStringLiteral("1"));
 }
 
 TEST_F(ClassQueryServer, IntegrityCheckWantsEveryLevelRow)

@@ -214,6 +214,7 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
+    RegistrujModulyAgend();
     RegistrujProhlizece();
     RegistrujDoklady();
     RegistrujFramyFiltru();

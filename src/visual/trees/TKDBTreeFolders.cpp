@@ -641,8 +641,10 @@ void TKDBTreeFolders::Upust(TKDragObject& tazeni, TKTreeFolderNode* cil)
     try {
         if (cil->Druh() == 4)
             PropojDoStartu(tazeni, cil);
-        else if (cil->Druh() == 17 || cil->Druh() == 18)
-            return;
+        else if (cil->Druh() == 17 || cil->Druh() == 18) {
+            if (OnUpustNaKalendar)
+                OnUpustNaKalendar(tazeni, cil);
+        }
         else if (tazeni.Control() == this)
             Presun(Uzel(tazeni.ZdrojovyUzel), cil);
         else

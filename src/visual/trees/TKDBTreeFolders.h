@@ -57,6 +57,10 @@ public:
     // folder; Nic when cancelled. idTypVazby is the link's relation type.
     std::function<TKAkceUpusteni(TKDragObject& tazeni, TKDatObjekt& cil, TKVolbyUpusteni volby, QString& idTypVazby)>
         OnVolbaAkce;
+    // A drop on a calendar (kind 17) or tasks (kind 18) node, which puts the
+    // first dragged object into that user's calendar or tasks; unset, such
+    // a drop does nothing.
+    std::function<void(TKDragObject& tazeni, TKTreeFolderNode* cil)> OnUpustNaKalendar;
     // A copy of the dragged object into the folder (a viewer of the copy).
     std::function<void(TKDragObject& tazeni, TKDatObjekt& cil, int roleVazby)> OnKopiruj;
 

@@ -1,0 +1,43 @@
+-- The rows of the printed books of receivables and liabilities: the
+-- documents not yet settled (pairing side M receivables, D liabilities)
+-- with their partner, due date, amount left and the band of days past due
+-- on the operating date. What the user may read of the documents.
+CREATE VIEW VTISK_SALDO_DOKLADY WITH (security_invoker = true) AS
+SELECT s.*,
+       CASE WHEN s.DNU_PO_SPLATNOSTI <= 0 THEN 1 WHEN s.DNU_PO_SPLATNOSTI <= 30 THEN 2
+            WHEN s.DNU_PO_SPLATNOSTI <= 60 THEN 3 WHEN s.DNU_PO_SPLATNOSTI <= 90 THEN 4
+            WHEN s.DNU_PO_SPLATNOSTI <= 180 THEN 5 ELSE 6 END AS PASMO,
+       CASE WHEN s.DNU_PO_SPLATNOSTI <= 0 THEN 'do splatnosti' WHEN s.DNU_PO_SPLATNOSTI <= 30 THEN '1 - 30 dnů'
+            WHEN s.DNU_PO_SPLATNOSTI <= 60 THEN '31 - 60 dnů' WHEN s.DNU_PO_SPLATNOSTI <= 90 THEN '61 - 90 dnů'
+            WHEN s.DNU_PO_SPLATNOSTI <= 180 THEN '91 - 180 dnů' ELSE 'nad 180 dnů' END AS NAZEV_PASMA
+FROM (SELECT o.ID_OBJCT, d.STRANA_PAROV_DOKLA AS STRANA, o.CISLO_OBJCT, o.NAZEV_OBJCT,
+             coalesce(a.NAZEV_OBJCT, '') AS PARTNER, o.DAT_VZNIK_OBJCT::date AS VYSTAVENO,
+             p.DAT_SPLAT_PARDO::date AS SPLATNO, coalesce(p.CASTKA_POC_PARDO, 0) AS CASTKA,
+             coalesce(p.CASTKA_AKT_PARDO, p.CASTKA_POC_PARDO, 0) AS ZBYVA,
+             coalesce(Curr_Lumra_Date() - p.DAT_SPLAT_PARDO::date, 0) AS DNU_PO_SPLATNOSTI
+      FROM TPARDO p
+      JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO
+      JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PARDO
+      LEFT JOIN TOBJCT a ON a.ID_OBJCT = o.ID_ACTOR_OBJCT
+      WHERE NOT p.VYROVNAN_PARDO AND d.STRANA_PAROV_DOKLA IN ('M', 'D')) s;
+
+CREATE VIEW VTISK_KNIHA_POHLEDAVEK WITH (security_invoker = true) AS
+SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'M' ORDER BY SPLATNO, CISLO_OBJCT;
+CREATE VIEW VTISK_KNIHA_ZAVAZKU WITH (security_invoker = true) AS
+SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'D' ORDER BY SPLATNO, CISLO_OBJCT;
+
+-- The bands summed: one row per band with receivables and liabilities.
+CREATE VIEW VTISK_SALDO_PASMA WITH (security_invoker = true) AS
+SELECT b.PASMO, b.NAZEV_PASMA,
+       coalesce(sum(s.ZBYVA) FILTER (WHERE s.STRANA = 'M'), 0) AS POHLEDAVKY,
+       coalesce(sum(s.ZBYVA) FILTER (WHERE s.STRANA = 'D'), 0) AS ZAVAZKY
+FROM (VALUES (1, 'do splatnosti'), (2, '1 - 30 dnů'), (3, '31 - 60 dnů'), (4, '61 - 90 dnů'), (5, '91 - 180 dnů'),
+             (6, 'nad 180 dnů')) AS b(PASMO, NAZEV_PASMA)
+LEFT JOIN VTISK_SALDO_DOKLADY s ON s.PASMO = b.PASMO
+GROUP BY b.PASMO, b.NAZEV_PASMA;
+
+-- The documents of one side by band and due date, for the itemised prints.
+CREATE VIEW VTISK_POH_PASMA_ROZP WITH (security_invoker = true) AS
+SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'M' ORDER BY PASMO, SPLATNO, CISLO_OBJCT;
+CREATE VIEW VTISK_ZAV_PASMA_ROZP WITH (security_invoker = true) AS
+SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'D' ORDER BY PASMO, SPLATNO, CISLO_OBJCT;
