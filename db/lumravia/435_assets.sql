@@ -18,25 +18,23 @@ CREATE TABLE TMAJKS (
 );
 SELECT Chran_Spravcovskou_Tabulku('tmajks', 'Je_Admin_Uctu()');
 
--- An asset: inventory number, when it was put to use and disposed of, its
--- input price, tax group and method (R straight-line, Z accelerated), its
--- accounting life in months, where it stands and who looks after it.
-CREATE TABLE TMAJET (
-    ID_MAJET bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
-    INV_CISLO_MAJET varchar(20),
-    DAT_ZARAZENI_MAJET date,
-    DAT_VYRAZENI_MAJET date,
-    VSTUPNI_CENA_MAJET numeric(18, 2) NOT NULL DEFAULT 0 CHECK (VSTUPNI_CENA_MAJET >= 0),
-    SKUPINA_MAJET smallint REFERENCES TMAJKS,
-    ZPUSOB_DAN_MAJET char(1) NOT NULL DEFAULT 'R' CHECK (ZPUSOB_DAN_MAJET IN ('R', 'Z')),
-    DOBA_UCET_MES_MAJET smallint CHECK (DOBA_UCET_MES_MAJET > 0),
-    UMISTENI_MAJET varchar(60),
-    ID_PECUJE_MAJET bigint REFERENCES TOBJCT ON DELETE SET NULL,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    CONSTRAINT CHK_DT_MAJET CHECK (DAT_VYRAZENI_MAJET >= DAT_ZARAZENI_MAJET)
-);
+-- What the depreciation of an asset (TMAJET, an item's row in
+-- 330_object_lookups.sql) needs: inventory number, when it was put to use
+-- and disposed of, its input price, tax group and method (R straight-line,
+-- Z accelerated), its accounting life in months, where it stands and who
+-- looks after it.
+ALTER TABLE TMAJET
+    ADD COLUMN INV_CISLO_MAJET varchar(20),
+    ADD COLUMN DAT_ZARAZENI_MAJET date,
+    ADD COLUMN DAT_VYRAZENI_MAJET date,
+    ADD COLUMN VSTUPNI_CENA_MAJET numeric(18, 2) NOT NULL DEFAULT 0 CHECK (VSTUPNI_CENA_MAJET >= 0),
+    ADD COLUMN SKUPINA_MAJET smallint REFERENCES TMAJKS,
+    ADD COLUMN ZPUSOB_DAN_MAJET char(1) NOT NULL DEFAULT 'R' CHECK (ZPUSOB_DAN_MAJET IN ('R', 'Z')),
+    ADD COLUMN DOBA_UCET_MES_MAJET smallint CHECK (DOBA_UCET_MES_MAJET > 0),
+    ADD COLUMN UMISTENI_MAJET varchar(60),
+    ADD COLUMN ID_PECUJE_MAJET bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ADD CONSTRAINT CHK_DT_MAJET CHECK (DAT_VYRAZENI_MAJET >= DAT_ZARAZENI_MAJET);
 CREATE INDEX IDX_PECUJE_MAJET ON TMAJET (ID_PECUJE_MAJET);
-SELECT Chran_Objektovou_Tabulku('tmajet', 'id_majet');
 
 -- The plan: the depreciation of an asset in a period, U accounting or D
 -- tax, with the method and coefficient it was computed by (L monthly

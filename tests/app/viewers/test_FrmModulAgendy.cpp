@@ -200,8 +200,9 @@ TEST_F(FrmModulAgendyTest, TheReportsAndRunsFollowTheAccountingAdministrator)
 TEST_F(FrmModulAgendyTest, TheDepreciationRunsTellTheirOutcome)
 {
     const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Soustruh"));
-    Pg(QStringLiteral("DELETE FROM TMAJOD; INSERT INTO TMAJET (ID_MAJET, DAT_ZARAZENI_MAJET, VSTUPNI_CENA_MAJET, "
-                      "SKUPINA_MAJET, ZPUSOB_DAN_MAJET, DOBA_UCET_MES_MAJET) VALUES (%1, '2026-03-15', 120000, 2, 'R', 60)")
+    Pg(QStringLiteral("DELETE FROM TMAJOD; UPDATE TMAJET SET DAT_ZARAZENI_MAJET = '2026-03-15', "
+                      "VSTUPNI_CENA_MAJET = 120000, SKUPINA_MAJET = 2, ZPUSOB_DAN_MAJET = 'R', DOBA_UCET_MES_MAJET = 60 "
+                      "WHERE ID_MAJET = %1")
            .arg(id));
     Prihlas(QStringLiteral("DEMOUCETNI"));
     TFormModulMajetek& okno = Otevri<TFormModulMajetek>();

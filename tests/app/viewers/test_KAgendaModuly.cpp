@@ -138,9 +138,10 @@ protected:
     static QString Majetek(const QString& nazev, const char* zarazeno, int cena, int skupina, char zpusob, int mesicu)
     {
         const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), nazev);
-        Pg(QStringLiteral("INSERT INTO TMAJET (ID_MAJET, INV_CISLO_MAJET, DAT_ZARAZENI_MAJET, VSTUPNI_CENA_MAJET, "
-                          "SKUPINA_MAJET, ZPUSOB_DAN_MAJET, DOBA_UCET_MES_MAJET) VALUES (%1, 'INV-%1', '%2', %3, %4, "
-                          "'%5', %6)")
+        // The asset's row came with the object; the test fills it.
+        Pg(QStringLiteral("UPDATE TMAJET SET INV_CISLO_MAJET = 'INV-%1', DAT_ZARAZENI_MAJET = '%2', "
+                          "VSTUPNI_CENA_MAJET = %3, SKUPINA_MAJET = %4, ZPUSOB_DAN_MAJET = '%5', DOBA_UCET_MES_MAJET = %6 "
+                          "WHERE ID_MAJET = %1")
                .arg(id, QLatin1String(zarazeno))
                .arg(cena)
                .arg(skupina)
