@@ -4,6 +4,7 @@
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
 // help window into DIR and ends, with no display needed.
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
     RegistrujProhlizece();
+    RegistrujFolderViews();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());
