@@ -67,7 +67,7 @@ TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
     const QString text = SestavPrikazVazeb(v);
     const QString podminky = QStringLiteral(
         "\"OB\"  and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
-        "<> 225  )  and (CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
+        "<> 225  )  and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
     EXPECT_TRUE(text.contains(QStringLiteral("  ( SELECT * from\r\n     (SELECT * from TVAZBY index "
                                              "IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
                                              "TRIDA_B_VAZBY .= ")
@@ -103,9 +103,9 @@ TEST(KSezDOSql, UrgencySelectsByRelationDates)
     const std::pair<char, const char*> pripady[] = {
         {'3', ""},
         {'X', ""},
-        {'2', " and (CURRENT_TIMESTAMP < DT_VALID_VAZBY)"},
+        {'2', " and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY)"},
         {'C', " and (CURRENT_TIMESTAMP >= DT_VALID_VAZBY)"},
-        {'1', " and (CURRENT_TIMESTAMP < DT_VALID_VAZBY) and (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY "
+        {'1', " and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY) and (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY "
               "< CURRENT_TIMESTAMP and (DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP))"},
     };
     for (const auto& [nalehavost, podminka] : pripady)

@@ -46,7 +46,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QStyleOptionViewItem>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -82,6 +82,15 @@ bool JePostovniDruh(quint8 druh)
 bool JeSlozkaObjektu(const TKDatObjekt& slozka)
 {
     return slozka.KodTridy().startsWith(QLatin1String("OBSL"));
+}
+
+// The folder's class name in a grammatical case; the general word when the
+// class has none.
+QString NazevTridyVPadu(const TKDatObjekt& slozka, int pad, const QString& obecny)
+{
+    const TKDatovaTrida* trida = slozka.DatovaTrida();
+    const QString nazev = trida ? trida->DejNazevVPadu(pad) : QString();
+    return nazev.isEmpty() ? obecny : nazev;
 }
 
 // The warning days of a class's deadlines, one day when the class has none set.
@@ -189,17 +198,20 @@ void TFmFolderViewDflt::Rozvrhni()
     FPanelDolni->hide();
     rozvrh->addWidget(FSplitterDolni, 1);
 
-    FLista = new QToolBar(this);
-    FLista->setObjectName(QStringLiteral("TBXToolbarPodGridem"));
+    // The bar under the list, where the module's quick filters dock too.
+    FLista = new QFrame(this);
+    FLista->setObjectName(QStringLiteral("TBXDockPodGridem"));
     FLista->setToolTip(QStringLiteral("Filtrovací lišta - možnost omezení seznamu objektů"));
-    FLista->addWidget(new QLabel(QStringLiteral("Pouze objekty druhu"), FLista));
+    auto* lista = new QHBoxLayout(FLista);
+    lista->setContentsMargins(2, 2, 2, 2);
+    lista->addWidget(new QLabel(QStringLiteral("Pouze objekty druhu"), FLista));
     FComboTridy = new TKComboTridy(FLista);
     FComboTridy->setToolTip(QStringLiteral("Volbou druhu lze omezit množinu objektů,\rzobrazených v seznamu"));
     FComboTridy->OnChangeNode = [this](const QString& kod) { SetKodTridyObsahAktual(kod); };
-    FLista->addWidget(FComboTridy);
+    lista->addWidget(FComboTridy);
     FLabelNalehavost = new QLabel(QStringLiteral("  Aktuálnost propojení "), FLista);
     FLabelNalehavost->setObjectName(QStringLiteral("TBXLblCmbNalehovost"));
-    FLabelNalehavostAkce = FLista->addWidget(FLabelNalehavost);
+    lista->addWidget(FLabelNalehavost);
     FComboNalehavost = new TKComboCiselnik(FLista);
     FComboNalehavost->setObjectName(QStringLiteral("KCoCisNalehavost"));
     FComboNalehavost->setProperty("HelpKeyword", QStringLiteral("K_AktualPropojeni_H"));
@@ -210,7 +222,8 @@ void TFmFolderViewDflt::Rozvrhni()
         if (!hodnota.isEmpty() && FQuerySezObjektu->Active())
             FQuerySezObjektu->SetMasterNalehavost(hodnota.at(0));
     });
-    FNalehavostAkce = FLista->addWidget(FComboNalehavost);
+    lista->addWidget(FComboNalehavost);
+    lista->addStretch(1);
     rozvrh->addWidget(FLista);
 }
 
@@ -336,8 +349,8 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         FPamatovanyKodTridy.clear();
         ZvolTriduVeStromu(pamatovany);
     }
-    FLabelNalehavostAkce->setVisible(!vyhledavaci);
-    FNalehavostAkce->setVisible(!vyhledavaci);
+    FLabelNalehavost->setVisible(!vyhledavaci);
+    FComboNalehavost->setVisible(!vyhledavaci);
 
     if (!NastavKontextBezMastera(druh, uzel)) {
         seznam.SetMasterIdObjct(SlozkaObjekt()->Id());
@@ -715,14 +728,13 @@ void TFmFolderViewDflt::ActDelDialogExecute()
         ActDelObjektExecute();
         return;
     }
-    const TKDatovaTrida* trida = SlozkaObjekt()->DatovaTrida();
     TKRadioButtonDialog dialog;
     dialog.SetTitle(QStringLiteral("Odstranit objekty/propojení"));
     dialog.SetInfoText(QStringLiteral("Počet zvolených objektů: %1").arg(n));
     dialog.SetRadioGroupTitle(QStringLiteral("Odstranit"));
     dialog.SetItems({QStringLiteral("Zvolené objekty|O"),
                      QStringLiteral("Propojení zvolených objektů s %1 %2|V")
-                         .arg(trida ? trida->DejNazevVPadu(7) : QStringLiteral("objektem"), SlozkaObjekt()->Nazev())});
+                         .arg(NazevTridyVPadu(*SlozkaObjekt(), 7, QStringLiteral("objektem")), SlozkaObjekt()->Nazev())});
     dialog.SetSelectedItem(QStringLiteral("V"));
     if (!dialog.Execute())
         return;
@@ -814,11 +826,10 @@ void TFmFolderViewDflt::OdpojVybrane(bool vice)
             VyberVazby(vazby);
         }
         const TKDatObjekt& slozka = *SlozkaObjekt();
-        const TKDatovaTrida* trida = slozka.DatovaTrida();
         const QString dotaz =
             QStringLiteral("Počet vybraných objektů: %1\r\n\r\nChcete opravdu zrušit propojení těchto objektů\r\nk %2 \"%3\"?")
                 .arg(vazby.Count())
-                .arg(trida ? trida->DejNazevVPadu(3) : QStringLiteral("objektu"), slozka.Nazev());
+                .arg(NazevTridyVPadu(slozka, 3, QStringLiteral("objektu")), slozka.Nazev());
         if (DbZakl().DotazAnoNe(dotaz) == 6) {
             const bool lzeZasilky = LzeUkoncitZasilky();
             int zasilkovych = 0;

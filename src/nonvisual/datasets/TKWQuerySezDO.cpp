@@ -725,7 +725,8 @@ QString TKWQuerySezDO::DejIdVazby()
 
 TKVazba* TKWQuerySezDO::DejVazbu()
 {
-    if (AktVazba->Id().isEmpty() && !IdMasteruSeznamu.isEmpty()) {
+    // A row change leaves the previous row's relation unstable: read it again.
+    if ((AktVazba->Id().isEmpty() || !AktVazba->Stabilni()) && !IdMasteruSeznamu.isEmpty()) {
         AktVazba->SetSpojeni(::KConnection(this));
         const QString id = DejIdVazby();
         if (!id.isEmpty())

@@ -30,7 +30,9 @@ const QString AliasVazeb = QStringLiteral(" TVAZBY");
 
 QString PodminkaNalehavosti(QChar nalehavost)
 {
-    const QString platna = QStringLiteral(" and (CURRENT_TIMESTAMP < DT_VALID_VAZBY)");
+    // A relation without an end of validity is valid: the server ends a
+    // relation by setting DT_VALID_VAZBY.
+    const QString platna = QStringLiteral(" and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY)");
     switch (nalehavost.unicode()) {
     case '0': return platna + QStringLiteral(" and (") + PoTerminu + QStringLiteral(")");
     case '1': return platna + QStringLiteral(" and (") + Probiha + QStringLiteral(")");
@@ -40,7 +42,8 @@ QString PodminkaNalehavosti(QChar nalehavost)
                + QStringLiteral(" and (DT_ACTUAL_START_VAZBY<>null and DT_LIMIT_END_VAZBY > CURRENT_TIMESTAMP and "
                                 "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP))");
     case 'B':
-        return QStringLiteral(" and ( CURRENT_TIMESTAMP < DT_VALID_VAZBY ) and ( ( DT_ACTUAL_START_VAZBY = null ) or "
+        return QStringLiteral(" and ( DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY ) and ( ( "
+                              "DT_ACTUAL_START_VAZBY = null ) or "
                               "( DT_ACTUAL_START_VAZBY > CURRENT_TIMESTAMP ) or ( ( DT_ACTUAL_END_VAZBY < "
                               "CURRENT_TIMESTAMP ) and ( DT_ACTUAL_END_VAZBY <> null) ) )");
     case 'C': return QStringLiteral(" and (CURRENT_TIMESTAMP >= DT_VALID_VAZBY)");
