@@ -20,6 +20,7 @@
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKFolderNamePanel.h"
 #include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
@@ -132,6 +133,7 @@ TEST_F(FmeFolderViewDfltTest, EachNodeKindSelectsItsListOnTheServer)
         {7, ja, 4, "OBKOEM", "Zásilky k odeslání", ja, 4, *TFmFolderView::FiltrVyberu(7), ""},
     };
     for (const auto& p : pripady) {
+        VymazZpravy();
         TFmFolderViewDflt pohled(nullptr);
         TKWQuerySezDO& seznam = *pohled.GetQueSeznam();
         QTreeWidgetItem uzel(QStringList{QString::fromUtf8(p.uzel ? p.uzel : "")});
@@ -153,7 +155,19 @@ TEST_F(FmeFolderViewDfltTest, EachNodeKindSelectsItsListOnTheServer)
             continue;
         EXPECT_TRUE(seznam.CommandText().contains(p.kontext)) << int(p.druh) << seznam.CommandText().toStdString();
         EXPECT_TRUE(seznam.Active()) << int(p.druh) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Zpravy().isEmpty()) << int(p.druh) << Zpravy().join(u'\n').toStdString();
     }
+}
+
+// The strip above the list names the folder by its whole path.
+TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
+{
+    const TKDatObjekt slozka = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026")));
+    view->ZobrazSlozku(&slozka, 101, nullptr, QStringLiteral("OBDM"), 3);
+    view->FolderNamePanel()->Obnov();
+    EXPECT_EQ(view->FolderNamePanel()->FolderLabel()->toolTip(), QStringLiteral("Dokumenty\\Smlouvy\\Smlouvy 2026"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 // The year of an Intrastat node goes into the condition only as a number.
@@ -365,10 +379,12 @@ TEST_F(FmeFolderViewDfltTest, RestoringFromTheBinEndsTheBinRelation)
     const QString ja = TDbZakl::Current().UserLumra().IdUzivatele();
     const QString odpad = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Vyhozený dokument"));
     Propoj(odpad, ja, 177);
+    Pg(QStringLiteral("UPDATE TOBJCT SET DELETED_OBJCT = true WHERE ID_OBJCT = %1").arg(odpad));
     const TKDatObjekt uzivatel = Objekt(ja);
     view->ZobrazSlozku(&uzivatel, 177, nullptr, QStringLiteral("OB"), 29);
     ASSERT_TRUE(Seznam().Active()) << Zpravy().join(u'\n').toStdString();
-    ASSERT_TRUE(Seznam().Locate(QStringLiteral("ID_OBJCT"), odpad.toLongLong(), {}));
+    ASSERT_TRUE(Seznam().Locate(QStringLiteral("ID_OBJCT"), odpad.toLongLong(), {}))
+        << Zpravy().join(u'\n').toStdString();
     view->FolderViewPopupMenu()->popup({0, 0});
     EXPECT_TRUE(view->KActQueObnovit()->isVisible());
     view->FolderViewPopupMenu()->hide();
