@@ -721,7 +721,8 @@ void TFmFolderView::ActMarkAsUnreadExecute()
     try {
         Session().ProvedSQL(QStringLiteral("UPDATE TVAAVI SET OTEVRENO_VAAVI = false WHERE ID_VAAVI = :<IdVazby"),
                             {SQLArgId(QStringLiteral("IdVazby"), vazba->Id())});
-        seznam->RefrRecordExt();
+        // The list's cursor keeps what it read: only a refresh shows the change.
+        seznam->Refresh();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActMarkAsUnreadExecute"));
     }

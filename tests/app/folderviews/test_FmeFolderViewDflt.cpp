@@ -5,6 +5,7 @@
 // day, and the column-layout commands.
 #include "app/folderviews/FmeFolderViewDflt.h"
 #include "app/folderviews/KComboTridy.h"
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -17,8 +18,11 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/DataSetModel.h"
+#include "visual/controls/KPanely.h"
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
+#include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKFolderNamePanel.h"
 #include "visual/trees/TKTreeNode.h"
@@ -459,6 +463,94 @@ TEST_F(FmeFolderViewDfltTest, ColumnLayoutsNeedAFolder)
     EXPECT_EQ(Hodnota("SELECT PORADI_SLOUPCU_SLOZK IS NULL FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()}),
               "t")
         << Zpravy().join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The notice command is offered on the InBox's rows only, while the notice
+// is read; it marks the notice unread on the server.
+TEST_F(FmeFolderViewDfltTest, ANoticeIsMarkedUnreadOnlyWhileRead)
+{
+    const QString ja = TDbZakl::Current().UserLumra().IdUzivatele();
+    const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Avizovaný dokument"));
+    Propoj(dokument, ja, 171);
+    const QString vazba = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 171",
+                                  {dokument.toLongLong()});
+    Pg(QStringLiteral("INSERT INTO TVAAVI (ID_VAAVI, OTEVRENO_VAAVI) VALUES (%1, true)").arg(vazba));
+    const TKDatObjekt uzivatel = Objekt(ja);
+    view->ZobrazSlozku(&uzivatel, 171, nullptr, QStringLiteral("OB"), 5);
+    ASSERT_TRUE(Seznam().Locate(QStringLiteral("ID_OBJCT"), dokument.toLongLong(), {}))
+        << Zpravy().join(u'\n').toStdString();
+    auto nabidni = [this] {
+        view->KXSubMnPopUpPopup();
+        return std::pair{view->ActMarkAsUnread()->isVisible(), view->ActMarkAsUnread()->isEnabled()};
+    };
+    EXPECT_EQ(nabidni(), std::pair(true, true));
+    view->ActMarkAsUnread()->trigger();
+    EXPECT_EQ(Hodnota("SELECT OTEVRENO_VAAVI FROM TVAAVI WHERE ID_VAAVI = $1", {vazba.toLongLong()}), "f")
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(nabidni(), std::pair(true, false));
+
+    ZobrazDokumenty(SlozkaSDokumenty(QStringLiteral("Bez avíz"), 1));
+    EXPECT_FALSE(nabidni().first);
+}
+
+// With several marked rows the popup's "Odstranit" offers the commands for
+// all of them, named by the InBox where it is one; the dialog's choice of
+// the objects deletes them all.
+TEST_F(FmeFolderViewDfltTest, SeveralMarkedRowsGetTheirOwnRemoveCommands)
+{
+    QStringList dokumenty;
+    ZobrazDokumenty(SlozkaSDokumenty(QStringLiteral("Více řádků"), 2, &dokumenty));
+    view->KXSubMnPopUpPopup();
+    EXPECT_EQ(view->ItMenuOdstranit()->menu(), view->SubMnOdstranit());
+    OznacRadky(2);
+    view->KXSubMnPopUpPopup();
+    EXPECT_EQ(view->ItMenuOdstranit()->menu(), view->SubMnOdstranVice());
+    EXPECT_EQ(view->ActDelVicePropojeni()->text(), "Odstranit propojení všech označ.objektů s ...");
+    EXPECT_EQ(view->ActDelViceObjektu()->text(), "Odstranit ZCELA všechny označené objekty ...");
+
+    QString titulek;
+    QStringList polozky;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* volba = dynamic_cast<TRadioButtonForm*>(&okno)) {
+            titulek = volba->windowTitle();
+            polozky = volba->RadioGroup()->Items();
+        } else if (auto* davka = dynamic_cast<TFormDialogAkceHromadna*>(&okno)) {
+            davka->BtnDelAllClick();
+        }
+    };
+    runner->PridejOdpoved({mrOk, 0});
+    runner->Odpovez(mrOk);
+    view->ActDelDialogExecute();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(titulek, "Odstranit objekty/propojení");
+    ASSERT_EQ(polozky.size(), 2);
+    EXPECT_EQ(polozky[0], "Zvolené objekty");
+    EXPECT_TRUE(polozky[1].startsWith(QStringLiteral("Propojení zvolených objektů s "))) << polozky[1].toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = ANY($1::bigint[])",
+                      {QStringLiteral("{%1}").arg(dokumenty.join(u','))}),
+              "0")
+        << Zpravy().join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every folder without a view of its own gets the default one.
+TEST_F(FmeFolderViewDfltTest, TheDefaultViewIsRegisteredForEveryCode)
+{
+    RegistrujFolderViews();
+    for (const char* kod : {"*", "OBSLDS", "SYS_5"}) {
+        TKPopiskaFolderView* popiska = DejPopiskuFolderView(QString::fromLatin1(kod));
+        ASSERT_TRUE(popiska) << kod;
+        EXPECT_EQ(popiska->NazevTridyOkna(), "TFMFOLDERVIEWDFLT") << kod;
+        std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(nullptr));
+        EXPECT_TRUE(okno->findChild<TFmFolderViewDflt*>()) << kod;
+    }
 }
 
 } // namespace
