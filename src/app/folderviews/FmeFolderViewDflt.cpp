@@ -18,7 +18,6 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
-#include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
@@ -39,7 +38,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +47,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -134,6 +133,13 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
 
 TFmFolderViewDflt::~TFmFolderViewDflt()
 {
+    // The grid is a child and goes after the members it refers to.
+    FGrid->SetActionDblClick(nullptr);
+    FGrid->SetActionEnter(nullptr);
+    FGrid->SetActionDel(nullptr);
+    FGrid->SetActionDelAlt(nullptr);
+    FGrid->SetActionDelCtrl(nullptr);
+    FGrid->OnCustomDrawCell = nullptr;
     FGrid->SetDataSource(nullptr);
     FNazevSlozky->SetDataSource(nullptr);
     DsSeznam()->SetDataSet(nullptr);
@@ -317,6 +323,8 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
     if (!posta && !PrvniZobrazeni && !zmena && !intrastat && kodTridy == KodTridyObsahZaklad() &&
         (typVazby == seznam.MasterTypVazby() || f.JeVyhledavaciSlozka()))
         return;
+    // Checked before anything changes: a refused node leaves the view as it was.
+    const std::optional<TKFilter> kontext = KontextBezMastera(druh, f, uzel);
     PrvniZobrazeni = 0;
     // The "Uživatelé" node of a mailbox tree lists the system user's mail.
     if (posta && uzel && f.Id() == DbZakl().UserLumra().IdUzivatele() && uzel->text(0) == QLatin1String("Uživatelé"))
@@ -352,7 +360,11 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
     FLabelNalehavost->setVisible(!vyhledavaci);
     FComboNalehavost->setVisible(!vyhledavaci);
 
-    if (!NastavKontextBezMastera(druh, uzel)) {
+    if (kontext) {
+        seznam.SetMasterIdObjct(QString());
+        seznam.SetMasterTypVazby(0);
+        seznam.SetFilterKontext(&*kontext);
+    } else {
         seznam.SetMasterIdObjct(SlozkaObjekt()->Id());
         seznam.SetMasterTypVazby(predchoziTyp);
         NastavVyber(typVazby);
@@ -377,14 +389,14 @@ void TFmFolderViewDflt::ZvolTriduVeStromu(const QString& kod)
         SetKodTridyObsahAktual(kod);
 }
 
-bool TFmFolderViewDflt::NastavKontextBezMastera(quint8 druh, const QTreeWidgetItem* uzel)
+std::optional<TKFilter> TFmFolderViewDflt::KontextBezMastera(quint8 druh, const TKDatObjekt& slozka,
+                                                             const QTreeWidgetItem* uzel)
 {
     QString vyraz;
     QString popis;
-    const QString rok = uzel ? uzel->text(0).trimmed() : QString();
-    if (druh == 32 && !SlozkaObjekt()->Id().isEmpty()) {
-        vyraz = QStringLiteral("ID_SABLO_OBJCT = ") + QString::number(IdNaCislo(SlozkaObjekt()->Id()));
-        popis = SlozkaObjekt()->Nazev();
+    if (druh == 32 && !slozka.Id().isEmpty()) {
+        vyraz = QStringLiteral("ID_SABLO_OBJCT = ") + QString::number(IdNaCislo(slozka.Id()));
+        popis = slozka.Nazev();
     } else if (druh == 41) {
         vyraz = QStringLiteral("IST_SLDOK and IST_UZAVREN_SLDOK");
         popis = QStringLiteral("Intrastat - uzavřené měsíce");
@@ -393,6 +405,7 @@ bool TFmFolderViewDflt::NastavKontextBezMastera(quint8 druh, const QTreeWidgetIt
         popis = QStringLiteral("Intrastat - otevřené měsíce");
     } else if (druh == 43) {
         // The year is the node's caption: only a number goes into the condition.
+        const QString rok = uzel ? uzel->text(0).trimmed() : QString();
         bool ok = false;
         const int cislo = rok.toInt(&ok);
         if (!ok)
@@ -404,16 +417,12 @@ bool TFmFolderViewDflt::NastavKontextBezMastera(quint8 druh, const QTreeWidgetIt
         vyraz = QStringLiteral("IST_SLDOK");
         popis = QStringLiteral("Intrastat");
     } else {
-        return false;
+        return std::nullopt;
     }
-    TKWQuerySezDO& seznam = *FQuerySezObjektu;
-    seznam.SetMasterIdObjct(QString());
-    seznam.SetMasterTypVazby(0);
     TKFilter kontext;
     kontext.SetVyraz(vyraz);
     kontext.SetPopis(popis);
-    seznam.SetFilterKontext(&kontext);
-    return true;
+    return kontext;
 }
 
 bool TFmFolderViewDflt::NacistHned(quint8 druh, const QTreeWidgetItem* uzel) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewers/FmeFolderView.h"
+#include "nonvisual/model/TKFilter.h"
 
 #include <QColor>
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -117,8 +119,10 @@ private:
     void VytvorAkce();
     bool JeVyhledavaci() const;
     void ZvolTriduVeStromu(const QString& kod);
-    // The kinds 32 and 40 to 43 list without a master; false for others.
-    bool NastavKontextBezMastera(quint8 druh, const QTreeWidgetItem* uzel);
+    // The condition of the kinds 32 and 40 to 43, which list without a
+    // master; none for the others. An Intrastat year that is no number raises.
+    static std::optional<TKFilter> KontextBezMastera(quint8 druh, const TKDatObjekt& slozka,
+                                                     const QTreeWidgetItem* uzel);
     bool NacistHned(quint8 druh, const QTreeWidgetItem* uzel) const;
     void PoOtevreni();
     void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;

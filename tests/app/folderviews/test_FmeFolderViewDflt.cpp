@@ -182,6 +182,12 @@ TEST_F(FmeFolderViewDfltTest, AnIntrastatYearThatIsNoNumberIsRefused)
     EXPECT_THROW(view->ZobrazSlozku(&zadna, 100, &uzel, QStringLiteral("OBSLDK"), 43), ExceptLumravia);
     EXPECT_FALSE(Seznam().Active());
     EXPECT_FALSE(Kontext().contains(QStringLiteral("or true")));
+    // The refused node leaves the view able to show the next one.
+    EXPECT_EQ(view->PocetZakazuRefresh(), 0);
+    uzel.setText(0, QStringLiteral("2024"));
+    view->ZakazRefresh();
+    view->ZobrazSlozku(&zadna, 100, &uzel, QStringLiteral("OBSLDK"), 43);
+    EXPECT_EQ(Kontext(), "IST_SLDOK and IST_UZAVREN_SLDOK and IST_ROK_SLDOK = 2024");
 }
 
 // The same folder, class and relation type again reads nothing; mail and
@@ -219,8 +225,9 @@ TEST_F(FmeFolderViewDfltTest, TheSameFolderAgainReadsNothingExceptMailAndIntrast
         Seznam().SetFilterKontext(nullptr);
         view->ZobrazSlozku(p.slozka, p.typVazby, p.uzel, QString::fromLatin1(p.trida), p.druh);
         EXPECT_EQ(Kontext(), kontext) << int(p.druh) << " shown again";
-        if (p.druh != 43)
+        if (p.druh != 43) {
             EXPECT_GT(otevreni, 0) << int(p.druh);
+        }
     }
 }
 
