@@ -31,6 +31,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -558,6 +559,45 @@ TEST_F(FmeFolderViewDfltTest, TheDefaultViewIsRegisteredForEveryCode)
         std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(nullptr));
         EXPECT_TRUE(okno->findChild<TFmFolderViewDflt*>()) << kod;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The list paints each row's cells by its link's urgency: an ended link
+// grey, a valid one black; the current cell keeps its colours.
+TEST_F(FmeFolderViewDfltTest, RowsArePaintedByTheirLinksUrgency)
+{
+    QStringList dokumenty;
+    const QString slozka = SlozkaSDokumenty(QStringLiteral("Barvy"), 2, &dokumenty);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = now() - interval '1 day' WHERE ID_A_VAZBY = %1")
+           .arg(dokumenty[0]));
+    ZobrazDokumenty(slozka);
+    view->SetNalehavost(u'3');
+    view->RefreshData();
+    TKDBGrid& grid = *view->Grid();
+    grid.Model()->KnowAllRows();
+    ASSERT_EQ(grid.Model()->rowCount(), 2) << Zpravy().join(u'\n').toStdString();
+    ASSERT_GE(grid.ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY")), 0);
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    grid.setCurrentIndex(grid.Model()->index(0, grid.ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY"))));
+    QStringList barvy;
+    for (int radek = 0; radek < 2; ++radek) {
+        QStyleOptionViewItem volby;
+        volby.palette.setColor(QPalette::Text, QColor(1, 2, 3));
+        const QModelIndex index = grid.Model()->index(radek, nazev);
+        grid.OnCustomDrawCell(index, volby);
+        barvy << index.data().toString() + u'=' + volby.palette.color(QPalette::Text).name();
+    }
+    barvy.sort();
+    EXPECT_EQ(barvy, QStringList({QStringLiteral("Barvy dokument 0=#808080"), QStringLiteral("Barvy dokument 1=#000000")}));
+
+    QStyleOptionViewItem aktualni;
+    aktualni.palette.setColor(QPalette::Text, QColor(1, 2, 3));
+    grid.OnCustomDrawCell(grid.currentIndex(), aktualni);
+    EXPECT_EQ(aktualni.palette.color(QPalette::Text), QColor(1, 2, 3));
 }
 
 } // namespace
