@@ -384,6 +384,47 @@ TEST_F(FmeFolderViewDfltTest, ConsignmentsOfAnotherUsersMailboxAreCountedAndKept
               "2");
 }
 
+// In a mix, the other links of another user's mailbox go and the
+// consignments' stay, counted and told.
+TEST_F(FmeFolderViewDfltTest, AMixOfLinksLosesAllButTheConsignments)
+{
+    const QString jiny = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demoucetni'");
+    const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka ve směsi"));
+    Pg(QStringLiteral("INSERT INTO TEMAIL (ID_EMAIL) VALUES (%1) ON CONFLICT DO NOTHING").arg(mail));
+    Propoj(mail, jiny, 4);
+    const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Dokument ve směsi"));
+    Propoj(dokument, jiny, 150);
+    const TKDatObjekt uzivatel = Objekt(jiny);
+    view->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
+    ASSERT_TRUE(Seznam().Active()) << Zpravy().join(u'\n').toStdString();
+    TKDBGrid& grid = *view->Grid();
+    view->ItMnZobrMultiselect()->setChecked(true);
+    grid.Model()->KnowAllRows();
+    // The grid follows the list's moves: the rows are marked after they are found.
+    std::vector<int> radky;
+    for (int radek = 0; radek < grid.Model()->rowCount(); ++radek) {
+        grid.Model()->GotoRow(radek);
+        const QString id = Seznam().AktObjekt->Id();
+        if (id == mail || id == dokument)
+            radky.push_back(radek);
+    }
+    grid.clearSelection();
+    for (int radek : radky)
+        grid.selectionModel()->select(grid.Model()->index(radek, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(view->PocetVybranych(), 2);
+    dialog->Odpovedi.push_back(mrYes);
+    view->ActDelVicePropojeniExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Počet propojení, která nelze z důvodu odstranit : 1")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                      {dokument.toLongLong(), jiny.toLongLong()}),
+              "0");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND DT_VALID_VAZBY IS NULL",
+                      {mail.toLongLong()}),
+              "1");
+}
+
 // The bin's rows come back by ending their bin relation; other rows are
 // refused with the relation named.
 TEST_F(FmeFolderViewDfltTest, RestoringFromTheBinEndsTheBinRelation)
