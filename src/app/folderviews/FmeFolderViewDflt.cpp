@@ -370,7 +370,9 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         NastavVyber(typVazby);
     }
     const bool nacist = NacistHned(druh, uzel);
-    if (!nacist && seznam.Active())
+    // Another folder's list opens anew: refreshing an open list has the grid
+    // count every row of it before the first screen.
+    if ((!nacist || zmena) && seznam.Active())
         seznam.Close();
     const bool otevrenPred = seznam.Active();
     if (PovolRefresh() && nacist) {
