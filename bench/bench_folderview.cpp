@@ -4,7 +4,8 @@
 // times the list query. Each iteration of the view shows a folder of one
 // object first, so that the big folder is shown anew (showing the same
 // folder again does nothing); that small step is counted against the view.
-// One start of the main client by its switches serves every iteration.
+// One start of the main client by its switches serves every iteration;
+// an iteration takes seconds, so their number is fixed.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; runs offscreen.
 #include "BenchSession.h"
@@ -115,7 +116,7 @@ void FolderShown(benchmark::State& state)
     c.Remove<TGlobAkce>();
     c.Remove<TDbZakl>();
 }
-BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
