@@ -4,19 +4,20 @@
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
 // help window into DIR and ends, with no display needed.
+#include "app/documents/RegistrujDoklady.h"
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
-#include "app/documents/RegistrujDoklady.h"
 #include "app/shell/RegistrujShell.h"
-#include "app/viewers/FmeView.h"
-#include "app/viewers/RegistrujProhlizece.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
+#include "app/viewers/FmeView.h"
+#include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
     RegistrujShell();
     RegistrujModulyAgend();
     RegistrujProhlizece();
+    RegistrujFolderViews();
     RegistrujDoklady();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.

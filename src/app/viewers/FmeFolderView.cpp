@@ -21,12 +21,14 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 
@@ -68,6 +70,7 @@ TFmFolderView::TFmFolderView(QWidget* owner, const QString& folderCode)
                              {}, kve_Mala, nullptr, QStringLiteral("Create"));
     setObjectName(QStringLiteral("FmFolderView"));
     VytvorAkce();
+    VytvorMenu();
 }
 
 TFmFolderView::~TFmFolderView() = default;
@@ -127,6 +130,63 @@ void TFmFolderView::VytvorAkce()
                                                        "záznam"),
                                         QStringLiteral("OBKOBP"));
     FKActQueInsZprava->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
+    FActDelViceObjektu = Akce("ActDelViceObjektu", QStringLiteral("Odstranit více označených objektů ..."),
+                              QStringLiteral("Zobrazit dialog pro odstranění více označených objektů"),
+                              &TFmFolderView::ActDelViceObjektuExecute);
+    FActDelVicePropojeni = Akce("ActDelVicePropojeni", QStringLiteral("Odstranit více propojení - u označených objektů ..."),
+                                QStringLiteral("Odstranit více propojení - u označených objektů ..."),
+                                &TFmFolderView::ActDelVicePropojeniExecute);
+    FActMarkAsUnread = Akce("ActMarkAsUnread", QStringLiteral("Označit jako nepřečtené"),
+                            QStringLiteral("Označit jako nepřečtené"), &TFmFolderView::ActMarkAsUnreadExecute);
+    FActTiskStdSestav = Akce("ActTiskStdSestav", QStringLiteral("Dávkový tisk standardní sestavy"),
+                             QStringLiteral("Tisk standardní sestavy pro zvolené objekty"),
+                             &TFmFolderView::ActTiskStdSestavExecute);
+}
+
+void TFmFolderView::VytvorMenu()
+{
+    FPopup = new QMenu(QStringLiteral("Pro popup menu"), this);
+    FPopup->setObjectName(QStringLiteral("FolderViewPopupMenu"));
+    FSubMnNovySouvisi = new QMenu(QStringLiteral("Nový související"), this);
+    FSubMnNovySouvisi->setObjectName(QStringLiteral("SubMnNovySouvisi"));
+    FSubMnNovySouvisi->addActions({FKActQueInsZprava, FKActQueInsHovor, FKActQueInsDokum, FKActQueInsPostaBezna});
+    FSubMnOdstranit = new QMenu(FActDelDialog->text(), this);
+    FSubMnOdstranit->setObjectName(QStringLiteral("SubMnOdstranit"));
+    FSubMnOdstranit->addActions({FActDelDialog, FActDelObjekt, FActDelPropojeni});
+    FSubMnOdstranVice = new QMenu(QStringLiteral("Odstranit označené ..."), this);
+    FSubMnOdstranVice->setObjectName(QStringLiteral("SubMnOdstranVice"));
+    FSubMnOdstranVice->addActions({FActDelViceObjektu, FActDelVicePropojeni});
+    FSubMnZobrazeni = new QMenu(QStringLiteral("Zobrazení"), this);
+    FSubMnZobrazeni->setObjectName(QStringLiteral("SubMnZobrazeni"));
+    FSubMnCinnosti = new TKSubMnCinnosti(this);
+    FSubMnCinnosti->setObjectName(QStringLiteral("SubMnCinnosti"));
+    FSubMnCinnosti->setTitle(QStringLiteral("Činnosti"));
+
+    FPopup->addMenu(FSubMnNovySouvisi)->setObjectName(QStringLiteral("ItMenuInsSouvisi"));
+    FItMenuOdstranit = FPopup->addMenu(FSubMnOdstranit);
+    FItMenuOdstranit->setObjectName(QStringLiteral("ItMenuOdstranit"));
+    FPopup->addSeparator();
+    FPopup->addMenu(FSubMnCinnosti)->setObjectName(QStringLiteral("ItMenuCinnosti"));
+    FPopup->addAction(FActProhlizec);
+    FPopup->addSeparator();
+    FPopup->addAction(FActMarkAsUnread);
+    FActMarkAsUnread->setVisible(false);
+    connect(FPopup, &QMenu::aboutToShow, this, [this] { KXSubMnPopUpPopup(); });
+}
+
+void TFmFolderView::KXSubMnPopUpPopup()
+{
+    TKDatObjekt* objekt = GetAktObj();
+    TKVazba* vazba = GetVazba();
+    FSubMnCinnosti->SetKodTridy(objekt ? objekt->KodTridy() : QString());
+    FSubMnCinnosti->SetAktObjekt(objekt);
+    FSubMnCinnosti->SetAktProtiObj(FSlozka.get());
+    FSubMnCinnosti->SetAktVazba(vazba);
+    const TKWQuerySezDO* seznam = GetQueSeznam();
+    const TField* otevreno = seznam ? seznam->FindField(QStringLiteral("OTEVRENO_VAAVI")) : nullptr;
+    const bool avizo = vazba && vazba->IdTypu() == TypVazbyAviza && otevreno;
+    FActMarkAsUnread->setVisible(avizo);
+    FActMarkAsUnread->setEnabled(avizo && !vazba->Id().isEmpty() && otevreno->AsBoolean());
 }
 
 TKWQuerySezDO* TFmFolderView::GetQueSeznam() const
@@ -661,4 +721,21 @@ void TFmFolderView::ActInfoFiltryExecute()
 {
     if (const TKWQuerySezDO* seznam = GetQueSeznam())
         Zprava(seznam->PopisFiltru());
+}
+
+void TFmFolderView::ActMarkAsUnreadExecute()
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    const TKVazba* vazba = GetVazba();
+    const TField* otevreno = seznam ? seznam->FindField(QStringLiteral("OTEVRENO_VAAVI")) : nullptr;
+    if (!vazba || vazba->Id().isEmpty() || !otevreno || !otevreno->AsBoolean())
+        return;
+    try {
+        Session().ProvedSQL(QStringLiteral("UPDATE TVAAVI SET OTEVRENO_VAAVI = false WHERE ID_VAAVI = :<IdVazby"),
+                            {SQLArgId(QStringLiteral("IdVazby"), vazba->Id())});
+        // The list's cursor keeps what it read: only a refresh shows the change.
+        seznam->Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActMarkAsUnreadExecute"));
+    }
 }

@@ -11,15 +11,19 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QTextBrowser;
 class QTreeWidgetItem;
 class TDataSource;
+class TField;
 class TDeleteDialog;
 class TFrameRPcache;
 class TKDatObjekt;
 class TKDatovaTrida;
+class TKMemIniData;
 class TKRichEdit;
+class TKSubMnCinnosti;
 class TKVazba;
 class TKWQuerySezDO;
 class TKZadostOprohlizec;
@@ -132,11 +136,50 @@ public:
     QString KodTridyNovehoObjektu() const { return FKodTridyNoveho; }
     TDeleteDialog* DelDialog() const { return FDelDialog.get(); }
 
+    QAction* ActDelViceObjektu() const { return FActDelViceObjektu; }
+    QAction* ActDelVicePropojeni() const { return FActDelVicePropojeni; }
+    QAction* ActMarkAsUnread() const { return FActMarkAsUnread; }
+    QAction* ActTiskStdSestav() const { return FActTiskStdSestav; }
+
     virtual void ActProhlizecExecute();
     virtual void ActDelObjektExecute();
     virtual void ActDelPropojeniExecute();
     virtual void ActDelDialogExecute();
+    // Several marked rows; nothing in the base, whose list has one row.
+    virtual void ActDelViceObjektuExecute() {}
+    virtual void ActDelVicePropojeniExecute() {}
+    virtual void ActTiskStdSestavExecute() {}
     void ActInfoFiltryExecute();
+    // The current notice shown as not yet read.
+    void ActMarkAsUnreadExecute();
+
+    // The list's popup menu. "Odstranit" (ItMenuOdstranit) opens
+    // SubMnOdstranit; a descendant with marked rows points it to
+    // SubMnOdstranVice. SubMnZobrazeni holds view options the host shows.
+    QMenu* FolderViewPopupMenu() const { return FPopup; }
+    QMenu* SubMnOdstranit() const { return FSubMnOdstranit; }
+    QMenu* SubMnOdstranVice() const { return FSubMnOdstranVice; }
+    QMenu* SubMnZobrazeni() const { return FSubMnZobrazeni; }
+    TKSubMnCinnosti* SubMnCinnosti() const { return FSubMnCinnosti; }
+    QAction* ItMenuOdstranit() const { return FItMenuOdstranit; }
+    // Each time the popup opens: the activities and the notice command
+    // follow the current row.
+    virtual void KXSubMnPopUpPopup();
+
+    // What the host asks of the shown view; nothing in the base.
+    virtual void Aktivuj() {}
+    virtual void NactiPreference(TKMemIniData* /*preference*/, const QString& /*sekce*/) {}
+    virtual QWidget* DejDokFiltruObecneho() { return nullptr; }
+    virtual QWidget* DejDokFiltruStandardniho() { return nullptr; }
+    virtual TField* DejAktualniSloupec() { return nullptr; }
+    virtual void Setrid() {}
+    virtual void SetridDalsi() {}
+    virtual void TiskniSeznam() {}
+    virtual void ExportujSeznam() {}
+    virtual void TiskniStitky() {}
+    // A descendant prints the report for several marked rows and answers
+    // true; false lets the host print its current object.
+    virtual bool TiskniVybrane(const QString& /*idDefpr*/) { return false; }
     // A new object of the class linked to the current object.
     void InsObjctSouvisi(const QString& kodTridy);
     // A new mail about the current object, not modal.
@@ -162,12 +205,14 @@ public:
     std::function<void(TKZadostOprohlizec& zadost, bool modalne)> OnOtevriProhlizec;
 
 protected:
+    void SetRezimVyberu(quint8 rezim) { FRezimVyberu = rezim; }
     quint8 PrvniZobrazeni = 1;
     QString DalsiPodminka;
     QString FiltrText;
 
 private:
     void VytvorAkce();
+    void VytvorMenu();
     QAction* Akce(const char* jmeno, const QString& titulek, const QString& napoveda,
                   void (TFmFolderView::*obsluha)());
     QAction* AkceSouvisi(const char* jmeno, const QString& titulek, const QString& napoveda, const QString& kodTridy);
@@ -205,4 +250,16 @@ private:
     QAction* FKActQueInsHovor = nullptr;
     QAction* FKActQueInsDokum = nullptr;
     QAction* FKActQueInsPostaBezna = nullptr;
+    QAction* FActDelViceObjektu = nullptr;
+    QAction* FActDelVicePropojeni = nullptr;
+    QAction* FActMarkAsUnread = nullptr;
+    QAction* FActTiskStdSestav = nullptr;
+
+    QMenu* FPopup = nullptr;
+    QMenu* FSubMnOdstranit = nullptr;
+    QMenu* FSubMnOdstranVice = nullptr;
+    QMenu* FSubMnZobrazeni = nullptr;
+    QMenu* FSubMnNovySouvisi = nullptr;
+    TKSubMnCinnosti* FSubMnCinnosti = nullptr;
+    QAction* FItMenuOdstranit = nullptr;
 };

@@ -65,7 +65,10 @@ public:
         if (!vybrana && FGrid->PodsvititRadek() && index.row() == FGrid->currentIndex().row())
             painter->fillRect(option.rect, QColor(231, 231, 231));
         if (NazevPole(FGrid->Model()->FieldOfColumn(index.column())) != ImgInd) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem volby(option);
+            if (FGrid->OnCustomDrawCell)
+                FGrid->OnCustomDrawCell(index, volby);
+            QStyledItemDelegate::paint(painter, volby, index);
             return;
         }
         if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))

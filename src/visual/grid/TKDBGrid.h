@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -148,6 +149,10 @@ public:
     QList<TSloupecMrizky> SloupceTisku() const override;
     void VlozVybraneObjekty(TKDatObjList& seznam) const override;
     QWidget* OknoMrizky() override { return this; }
+
+    // Lets the owner change a cell's colours (the option's palette) before
+    // the cell is painted.
+    std::function<void(const QModelIndex& index, QStyleOptionViewItem& volby)> OnCustomDrawCell;
 
     void keyPressEvent(QKeyEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

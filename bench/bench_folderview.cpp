@@ -1,0 +1,129 @@
+// The default folder view selecting a folder of 100,000 linked
+// organisations until its first screen is painted (1000 x 700), beside the
+// first page (64 rows) of the same list query alone. The goal: within 1.3
+// times the list query. Each iteration of the view shows a folder of one
+// object first, so that the big folder is shown anew (showing the same
+// folder again does nothing); that small step is counted against the view.
+// One start of the main client by its switches serves every iteration;
+// an iteration takes seconds, so their number is fixed.
+// Starts a private server in a temporary folder and imports the built
+// master branch into it; runs offscreen.
+#include "BenchSession.h"
+#include "BenchStartOkna.h"
+#include "app/folderviews/FmeFolderViewDflt.h"
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/Main.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/shell/StartAplikace.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/AppContext.h"
+#include "platform/LoggingUserInteraction.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QApplication>
+#include <QImage>
+#include <string>
+
+namespace {
+
+using namespace bench;
+
+const char* const application = "bench_folderview";
+constexpr int Objects = 100000;
+constexpr int TypVazbyObsahu = 101;
+std::string bigFolder;
+std::string smallFolder;
+
+void Setup()
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    bigFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
+    smallFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
+    FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 6, '0')");
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string links = "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                              "TRIDA_B_VAZBY) SELECT 200000000 + ID_OBJCT, 101, ID_OBJCT, CASE WHEN ID_OBJCT = "
+                              "100000001 THEN " + smallFolder + " ELSE " + bigFolder +
+                              " END, 'OBSUOR', 'OBSLDS' FROM TOBJCT WHERE ID_OBJCT > 100000000";
+    Exec(admin, links.c_str());
+    Exec(admin, "SET session_replication_role = origin");
+    Exec(admin, "VACUUM ANALYZE TOBJCT");
+    Exec(admin, "VACUUM ANALYZE TVAZBY");
+    PQfinish(admin);
+}
+
+TKDatObjekt Slozka(const std::string& id)
+{
+    TKDatObjekt slozka;
+    if (!slozka.Stabilizuj(QString::fromStdString(id)))
+        std::fprintf(stderr, "no folder %s\n", id.c_str());
+    return slozka;
+}
+
+void FolderShown(benchmark::State& state)
+{
+    TScopedAppContext kontext;
+    TAppContext& c = kontext.Context();
+    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
+    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
+    RegistrujShell();
+    RegistrujProhlizece();
+    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
+                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
+                                QStringLiteral("/PWD=") + password};
+    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
+    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
+    {
+        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
+        okno.Loaded();
+        c.SetMainWindow(&okno);
+        TBezOken okna;
+        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
+            std::fprintf(stderr, "start failed\n");
+        const TKDatObjekt velka = Slozka(bigFolder);
+        const TKDatObjekt mala = Slozka(smallFolder);
+        TFmFolderViewDflt pohled(nullptr);
+        pohled.resize(1000, 700);
+        QImage screen{1000, 700, QImage::Format_ARGB32_Premultiplied};
+
+        TKWQuerySezDO seznam;
+        seznam.SetConnection(&dbZakl.WDbLumravia());
+        seznam.SetKodTridy(QStringLiteral("OBSU"));
+        seznam.SetMasterIdObjct(velka.Id());
+        seznam.SetMasterTypVazby(TypVazbyObsahu);
+        seznam.SetMasterNalehavost(u'2');
+        Alternate(
+            state,
+            [&] {
+                pohled.ZobrazSlozku(&mala, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
+                pohled.ZobrazSlozku(&velka, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
+                pohled.render(&screen);
+            },
+            [&] {
+                seznam.Close();
+                seznam.Open();
+                // The 64th row is the last one read, as the grid's first page.
+                for (int i = 1; i < 64 && !seznam.Eof(); ++i)
+                    seznam.Next();
+            });
+        c.SetMainWindow(nullptr);
+    }
+    c.Remove<TGlobAkce>();
+    c.Remove<TDbZakl>();
+}
+BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::RunWithServer(argc, argv, Setup, false);
+}

@@ -1,0 +1,9 @@
+#include "app/folderviews/RegistrujFolderViews.h"
+
+#include "app/folderviews/FmeFolderViewDflt.h"
+#include "app/shell/DmDbZakl.h"
+
+void RegistrujFolderViews()
+{
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), TFmFolderViewDflt::TridaOkna());
+}
