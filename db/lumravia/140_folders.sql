@@ -64,23 +64,6 @@ BEGIN
             WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL);
 END $$;
 
--- The path above a folder: the names of the folders from its root down to
--- its parent, joined by "\", and with SLomitkem one more "\" after them, so
--- that the folder's own name can follow. It runs as the caller: a folder
--- above that the caller may not read ends the path there.
-CREATE FUNCTION Dej_celou_cestu(IdSlozky bigint, SLomitkem boolean DEFAULT true) RETURNS text
-LANGUAGE sql STABLE SECURITY INVOKER SET search_path FROM CURRENT AS $$
-    WITH RECURSIVE cesta (ID_OBJCT, OTEC_OBJCT, NAZEV_OBJCT, HLOUBKA) AS (
-        SELECT ID_OBJCT, OTEC_OBJCT, NAZEV_OBJCT, 0 FROM TOBJCT WHERE ID_OBJCT = IdSlozky
-        UNION ALL
-        SELECT o.ID_OBJCT, o.OTEC_OBJCT, o.NAZEV_OBJCT, c.HLOUBKA + 1
-        FROM TOBJCT o JOIN cesta c ON o.ID_OBJCT = c.OTEC_OBJCT
-        WHERE c.HLOUBKA < 100)
-    SELECT coalesce(string_agg(NAZEV_OBJCT, '\' ORDER BY HLOUBKA DESC) FILTER (WHERE HLOUBKA > 0)
-                    || CASE WHEN SLomitkem THEN '\' ELSE '' END, '')
-    FROM cesta
-$$;
-
 -- Renumbers the order of a folder's siblings of the class 1, 2, 3 ... : by
 -- their order so far (PodlePoradi) or by name, and as many levels below
 -- them as Hloubka says. Only folders the user may change are renumbered.

@@ -170,7 +170,7 @@ TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
     const TKDatObjekt slozka = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026")));
     view->ZobrazSlozku(&slozka, 101, nullptr, QStringLiteral("OBDM"), 3);
     view->FolderNamePanel()->Obnov();
-    EXPECT_EQ(view->FolderNamePanel()->FolderLabel()->toolTip(), QStringLiteral("Dokumenty\\Smlouvy\\Smlouvy 2026"))
+    EXPECT_EQ(view->FolderNamePanel()->FolderLabel()->toolTip(), QStringLiteral("Dokumenty\nSmlouvy\nSmlouvy 2026"))
         << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
