@@ -10,6 +10,7 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/shell/StartAplikace.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
     RegistrujProhlizece();
+    RegistrujFolderViews();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());
