@@ -16,6 +16,7 @@
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TNumericFields.h"
@@ -33,6 +34,7 @@
 #include "visual/forms/TKForm.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
+#include "platform/data/DataSetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,6 +177,11 @@ void NastavTitulky(TKDBGrid& grid, TDataSet& data, int sirkaZbyva)
         trida->SetDisplayLabel(QStringLiteral("Druh objektu představujícího úkol"));
 }
 
+bool Potvrzeno(const QString& otazka, const QString& idObjektu)
+{
+    return Uzivatel().MsgConfirm(otazka, idObjektu, mbYes | mbNo, 0, kve_Mala, QString()) == mrYes;
+}
+
 void NastavParametr(TKWQuery& query, const QString& jmeno, const std::function<void(TParam&)>& hodnota)
 {
     if (TParam* parametr = query.Params()->FindParam(jmeno))
@@ -221,6 +228,8 @@ TFmFolderViewUkoly::TFmFolderViewUkoly(QWidget* owner)
       FQueEtapy(std::make_unique<TSeStavem<TKWQuery>>()),
       FDsUkoly(std::make_unique<TDataSource>()),
       FDsEtapy(std::make_unique<TDataSource>()),
+      FActDblClickUkoly(std::make_unique<TBasicAction>()),
+      FActDblClickEtapy(std::make_unique<TBasicAction>()),
       FDatumProvozni(QDate::currentDate())
 {
     setObjectName(QStringLiteral("FmFolderViewUkoly"));
@@ -361,7 +370,8 @@ TKDBGrid* TFmFolderViewUkoly::VytvorList(TKTabSheet* list, TKWQuery& query, TDat
     if (ukoly)
         FSplitterUkoly = splitter;
     const QStringList& sloupce = ukoly ? SloupceUkolu : SloupceEtap;
-    connect(grid->Model(), &QAbstractItemModel::modelReset, grid, [grid, &sloupce] { UsporadejSloupce(*grid, sloupce); });
+    QObject::connect(grid->Model(), &QAbstractItemModel::modelReset, grid,
+                     [grid, &sloupce] { UsporadejSloupce(*grid, sloupce); });
     grid->setItemDelegate(new TDelegatVzhledu(grid, [this, grid, ukoly](const QModelIndex& index, bool lzeObarvit) {
         const TField* pole = grid->Model()->FieldOfColumn(index.column());
         const auto radek = [grid, &index](const QString& jmeno) { return HodnotaRadku(*grid, index.row(), jmeno); };
@@ -399,11 +409,13 @@ void TFmFolderViewUkoly::VytvorListy(QWidget* prava)
     FGridUkoly = VytvorList(FTabUkoly, *FQueUkoly, *FDsUkoly);
     FGridUkoly->setObjectName(QStringLiteral("GridSezUkolu"));
     FGridUkoly->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
-    FGridUkoly->SetFieldQSMode(qsmContains);
+    FGridUkoly->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     FGridEtapy = VytvorList(FTabEtapy, *FQueEtapy, *FDsEtapy);
     FGridEtapy->setObjectName(QStringLiteral("GridSezEtap"));
-    connect(FGridUkoly, &QAbstractItemView::doubleClicked, this, [this] { ActSezUkoluDblClickExecute(); });
-    connect(FGridEtapy, &QAbstractItemView::doubleClicked, this, [this] { GridSezEtapDblClick(); });
+    FActDblClickUkoly->OnExecute = [this](TObject*) { ActSezUkoluDblClickExecute(); };
+    FActDblClickEtapy->OnExecute = [this](TObject*) { GridSezEtapDblClick(); };
+    FGridUkoly->SetActionDblClick(FActDblClickUkoly.get());
+    FGridEtapy->SetActionDblClick(FActDblClickEtapy.get());
     for (TKDBGrid* grid : {FGridUkoly, FGridEtapy}) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
         grid->addActions({ActProhlizec(), ActDelObjekt(), ActDelPropojeni()});
@@ -615,7 +627,7 @@ void TFmFolderViewUkoly::KChBoxVcetneRozpracClick()
         return;
     const QString filtr = FVcetneRozprac->isChecked() ? QString() : QStringLiteral("ID_STAGE_OBJCT <> 1");
     FQueEtapy->SetFilter(filtr);
-    FQueEtapy->SetFiltered(!filtr.isEmpty());
+    FQueEtapy->SetFilteredValue(!filtr.isEmpty());
     FQueEtapy->RefrNeboOtevri();
 }
 
@@ -750,7 +762,7 @@ void TFmFolderViewUkoly::RefrAkcePopup()
 
 void TFmFolderViewUkoly::ActSezUkoluDblClickExecute()
 {
-    if (!FObjekt->Nacten() || FVazba->GetId().isEmpty())
+    if (!FObjekt->Nacten() || FVazba->Id().isEmpty())
         return;
     const TField* pole = FGridUkoly->SelectedField();
     const QString sloupec = pole ? pole->FieldName() : QString();
@@ -766,7 +778,7 @@ void TFmFolderViewUkoly::PrepniSplneni()
     if (!Uzivatel().HlasHlaseni(stav == QLatin1String("P") || stav == QLatin1String("S"),
                                 QStringLiteral("Tento úkol není ve stavu \"Přijato\" ani \"Splněno\".\r\n"
                                                "Nelze tedy nastavovat jeho (ne)splnění."),
-                                FObjekt->GetId() + QLatin1Char(' ') + FObjekt->Nazev(), QString(), kve_Mala, 0))
+                                FObjekt->GetId(), QString(), kve_Mala, 0))
         return;
     const TField* konec = FQueUkoly->FindField(QStringLiteral("DT_ACTUAL_END_VAZBY"));
     const bool nesplneny = !konec || konec->IsNull();
@@ -774,7 +786,7 @@ void TFmFolderViewUkoly::PrepniSplneni()
                                ? QStringLiteral("Opravdu se má úkol označit jako vyřešený?")
                                : QStringLiteral("Opravdu se má úkol, který již byl vyřešen, označit znovu jako "
                                                 "NEvyřešený?");
-    if (TAppContext::Current().UserInteraction().ShowMessage(otazka, QString(), mbYesNo) != mrYes)
+    if (!Potvrzeno(otazka, FObjekt->GetId()))
         return;
     if (UlozSplneni(nesplneny))
         FQueUkoly->RefreshRecord();
@@ -787,7 +799,7 @@ bool TFmFolderViewUkoly::UlozSplneni(bool splneno)
     try {
         const QVariant cas = splneno ? QVariant(QDateTime::currentDateTime()) : QVariant();
         Session().ProvedSQL(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_END_VAZBY = :<Cas WHERE ID_VAZBY = :<Id"),
-                            {TKSQLArg{QStringLiteral("Cas"), cas, KT_TIMESTAMP}, SQLArgId(QStringLiteral("Id"), FVazba->GetId())});
+                            TKSQLArgs{TKSQLArg{QStringLiteral("Cas"), cas, KT_TIMESTAMP}, SQLArgId(QStringLiteral("Id"), FVazba->Id())});
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActSezUkoluDblClickExecute"));
@@ -811,13 +823,13 @@ void TFmFolderViewUkoly::GridSezEtapDblClick()
 
 void TFmFolderViewUkoly::ActDelPropojeniExecute()
 {
-    if (!FObjekt->Nacten() || FVazba->GetId().isEmpty())
+    if (!FObjekt->Nacten() || FVazba->Id().isEmpty())
         return;
     const TKDatovaTrida* trida = FObjekt->DatovaTrida();
-    const QString druh = trida ? trida->NazevTridy2Pad() : FObjekt->KodTridy();
+    const QString druh = trida ? trida->DejNazevVPadu(2) : FObjekt->KodTridy();
     const QString otazka =
         QStringLiteral("Odstranit zařazení ") + druh + QLatin1Char(' ') + FObjekt->Nazev() + QStringLiteral(" do úkolů?");
-    if (TAppContext::Current().UserInteraction().ShowMessage(otazka, QString(), mbYesNo) != mrYes)
+    if (!Potvrzeno(otazka, FObjekt->GetId()))
         return;
     try {
         FVazba->Smazat();
@@ -853,8 +865,7 @@ void TFmFolderViewUkoly::KXItmNovyUkolClick()
 
 void TFmFolderViewUkoly::ActPoradiSloupcuUlozitExecute()
 {
-    if (TAppContext::Current().UserInteraction().ShowMessage(
-            QStringLiteral("Opravdu se má uložit aktuální uspořádíní sloupců v tabulce?"), QString(), mbYesNo) != mrYes)
+    if (!Potvrzeno(QStringLiteral("Opravdu se má uložit aktuální uspořádíní sloupců v tabulce?"), QString()))
         return;
     UlozColumnsCfg(*FGridUkoly, FIni, SekceSloupcu, false);
 }

@@ -14,6 +14,7 @@ class QModelIndex;
 class QRadioButton;
 class QSplitter;
 class QToolBar;
+class TBasicAction;
 class TKComboCiselnik;
 class TKComboUzivatel;
 class TKDBGrid;
@@ -171,6 +172,8 @@ private:
     std::unique_ptr<TKWQuery> FQueEtapy;
     std::unique_ptr<TDataSource> FDsUkoly;
     std::unique_ptr<TDataSource> FDsEtapy;
+    std::unique_ptr<TBasicAction> FActDblClickUkoly;
+    std::unique_ptr<TBasicAction> FActDblClickEtapy;
     QDate FDatumProvozni;
     TKIniFile* FIni = nullptr;
     bool FCekaRefresh = false;
