@@ -52,6 +52,7 @@
 namespace {
 
 constexpr int TypVazbyUkolu = 172;
+constexpr quint8 PristupMazani = 2;
 const QString KodUkolu = QStringLiteral("OBPCTS");
 const QString SekceSloupcu = QStringLiteral("FmFolderViewUkoly.GridSezUkolu");
 const QString SekceIni = QStringLiteral("TFmFolderViewUkoly");
@@ -273,6 +274,7 @@ void TFmFolderViewUkoly::NastavDotaz(TKWQuery& query)
     query.SetConnection(&Session());
     query.SetPripojitFieldy(true);
     query.SetOrder(QStringLiteral("DT_LIMIT_END_VAZBY"));
+    query.SetOrdered(true);
     query.OnOnGetIdProUsrInfo = [](TKWQuery* q) {
         const TField* id = q->Active() ? q->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
         return id ? id->AsString() : QString();
@@ -318,6 +320,8 @@ void TFmFolderViewUkoly::VytvorPanelFiltru(QSplitter* splitter)
     FCasovyRozsah->SetItems({QStringLiteral("V řešení"), QStringLiteral("Včetně budoucích"),
                              QStringLiteral("Pouze budoucí"), QStringLiteral("Pouze promeškané"),
                              QStringLiteral("Splnit do týdne")});
+    // The group places its buttons itself, in the height it is given.
+    FCasovyRozsah->setMinimumHeight((FCasovyRozsah->ButtonCount() + 1) * FCasovyRozsah->fontMetrics().height() * 3 / 2);
     sloupec->addWidget(FCasovyRozsah);
 
     auto* dalsi = new QGroupBox(QStringLiteral("Další "), FPanelFiltry);
@@ -757,7 +761,7 @@ void TFmFolderViewUkoly::RefrAkcePopup()
     ActDelPropojeni()->setEnabled(!ukol && FVazba->JeVlastnik() &&
                                   (FVazba->IdA() == IdPrihlaseneho() || stav == QLatin1String("A") ||
                                    stav == QLatin1String("N")));
-    ActDelObjekt()->setEnabled(ukol && Session().PravoObjctUziv(FObjekt->GetId(), 'D', QString()));
+    ActDelObjekt()->setEnabled(ukol && Session().PravoObjctUziv(FObjekt->GetId(), PristupMazani, QString()));
 }
 
 void TFmFolderViewUkoly::ActSezUkoluDblClickExecute()

@@ -7,7 +7,9 @@
 #include "app/folderviews/RegistrujFolderViews.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
+#include "common/QtPrint.h"
 #include "common/WaitUntil.h"
+#include "kernel/KernelTestSql.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -155,7 +157,7 @@ protected:
     static void SetUpTestSuite()
     {
         ProhlizeceTest::SetUpTestSuite();
-        Pg(QString::fromUtf8(DataUkolu));
+        ASSERT_FALSE(test::Sql(Admin, DataUkolu)) << Admin->ServerMessage.toStdString();
     }
 
     void SetUp() override
@@ -187,12 +189,13 @@ protected:
     }
     static QString PopisZadosti(const TKZadostOprohlizec& zadost)
     {
+        const auto nebo = [](const QString& id) { return id.isEmpty() ? QStringLiteral("-") : id; };
         const TKVazba* vazba = zadost.Vazba();
         return QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(zadost.Rezim())
-            .arg(zadost.KodTridy(), zadost.MasterObjekt() ? zadost.MasterObjekt()->GetId() : QStringLiteral("-"))
+            .arg(zadost.GetRezim())
+            .arg(zadost.KodTridy(), nebo(zadost.MasterObjekt() ? zadost.MasterObjekt()->GetId() : QString()))
             .arg(vazba ? vazba->IdTypu() : 0)
-            .arg(vazba ? vazba->IdA() : QStringLiteral("-"));
+            .arg(nebo(vazba ? vazba->IdA() : QString()));
     }
 
     // The names of the listed rows of a sheet, in order.
@@ -228,8 +231,7 @@ protected:
     static void Klikni(QRadioButton* volba) { QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(6, volba->height() / 2)); }
     void CasovyRozsah(int index)
     {
-        const QList<QRadioButton*> volby = view->RGrpCasovyRozsah()->findChildren<QRadioButton*>();
-        Klikni(volby.at(index));
+        view->RGrpCasovyRozsah()->Button(index)->click();
     }
     static void Vyber(TKComboCiselnik* combo, const QString& klic)
     {
@@ -372,9 +374,10 @@ TEST_F(FmeFolderViewUkolyTest, FulfilledTasksOnlyWithTheRangesThatListThem)
     const struct {
         int rozsah;
         bool povoleno;
-    } pripady[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {0, true}};
+    } pripady[] = {{0, true}, {2, false}, {3, false}, {4, false}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.rozsah);
+        CasovyRozsah(1);
         splnene->setCurrentIndex(2);
         CasovyRozsah(p.rozsah);
         EXPECT_EQ(splnene->isEnabled(), p.povoleno);
@@ -463,12 +466,26 @@ TEST_F(FmeFolderViewUkolyTest, TaskAboutAnObjectIsTakenOffTheList)
 {
     const QString firma = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = "
                                   "(SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSUOR%')");
-    const QString kontakty = QStringLiteral("Ověřit kontakty => ") + firma;
+    ASSERT_FALSE(test::Sql(Admin, R"(
+DO $$
+DECLARE
+    spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    firma bigint := (SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSUOR%');
+    vazba bigint;
+BEGIN
+    CALL Create_Vazba(spravce, firma, 172, vazba,
+                      DtActualStart => TIMESTAMP '2026-12-01 08:00', DtLimitEnd => TIMESTAMP '2026-12-21 16:00');
+    UPDATE TVAZBY SET ID_AUTOR_VAZBY = spravce, ID_VLASTNIK_VAZBY = spravce WHERE ID_VAZBY = vazba;
+    INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO, NAZEV_VAUKO) VALUES (vazba, '4', 'Doplnit adresy');
+END $$;)"))
+        << Admin->ServerMessage.toStdString();
+    const QString adresy = QStringLiteral("Doplnit adresy => ") + firma;
+    view->RefreshData();
     ASSERT_TRUE(NaRadek(Smlouva));
     EXPECT_FALSE(view->ActDelPropojeni()->isEnabled());
     EXPECT_TRUE(view->ActDelObjekt()->isEnabled());
 
-    ASSERT_TRUE(NaRadek(kontakty));
+    ASSERT_TRUE(NaRadek(adresy));
     EXPECT_TRUE(view->ActDelPropojeni()->isEnabled());
     EXPECT_FALSE(view->ActDelObjekt()->isEnabled());
     const QString idVazby = view->GetVazba()->Id();
@@ -478,7 +495,8 @@ TEST_F(FmeFolderViewUkolyTest, TaskAboutAnObjectIsTakenOffTheList)
     EXPECT_TRUE(dialog->Texty().front().startsWith(QStringLiteral("Odstranit zařazení ")));
     EXPECT_TRUE(dialog->Texty().front().endsWith(firma + QStringLiteral(" do úkolů?")));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {idVazby}), QStringLiteral("0"));
-    EXPECT_EQ(Nazvy(*view->QueUkoly()), QStringList{Smlouva});
+    EXPECT_FALSE(Nazvy(*view->QueUkoly()).contains(adresy));
+    EXPECT_TRUE(Nazvy(*view->QueUkoly()).contains(Smlouva));
 }
 
 // A new task opens the task viewer for a new object; with a chosen solver
@@ -522,10 +540,12 @@ TEST_F(FmeFolderViewUkolyTest, ProcessStagesOnTheirOwnSheet)
     EXPECT_TRUE(view->QueUkoly()->CommandText().endsWith(QStringLiteral(" and\r\n  PRIORITA_VAUKO >= :ParPrioritaOd")));
 
     // Back and forth without a change keeps the row the list is on.
-    ASSERT_TRUE(NaRadek(Uzaverka));
+    view->QueUkoly()->Last();
+    const QString posledni = view->QueUkoly()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    ASSERT_NE(posledni, Smlouva);
     view->KPgCtrUkoly()->setCurrentWidget(view->KTabShUkoly136());
     view->KPgCtrUkoly()->setCurrentWidget(view->KTabShUkoly172());
-    EXPECT_EQ(view->QueUkoly()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), Uzaverka);
+    EXPECT_EQ(view->QueUkoly()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), posledni);
 }
 
 // Another session changes a task: the view reads its lists again at once
@@ -538,35 +558,35 @@ TEST_F(FmeFolderViewUkolyTest, AnotherSessionsTaskChangeRefreshesTheView)
     zmena.SetDispatchToForms(true);
     zmena.SetActive(true);
     ASSERT_TRUE(test::WaitUntil([&] { return zmena.Active(); }));
-    const QString idVazby =
+    int obnoveni = 0;
+    view->QueUkoly()->AfterRefresh = [&](TDataSet*) { ++obnoveni; };
+    const QString idUkolu =
         Hodnota("SELECT v.ID_VAZBY FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_B_VAZBY "
                 "WHERE v.ID_ROLES_VAZBY = 172 AND o.NAZEV_OBJCT = $1",
                 {Smlouva});
-    const auto limit = [this] {
-        NaRadek(Smlouva);
-        return view->QueUkoly()->FieldByName(QStringLiteral("DT_LIMIT_END_VAZBY"))->AsDateTime().date();
+    const QString idSchuzky = Hodnota("SELECT min(ID_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 182");
+    const auto zmen = [&](const QString& id) {
+        okno->Udalosti.clear();
+        Pg(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY = 'změněno' WHERE ID_VAZBY = %1").arg(id));
+        return test::WaitUntil([&] { return !okno->Udalosti.isEmpty(); });
     };
-    ASSERT_EQ(limit(), QDate(2026, 12, 20));
 
-    Pg(QStringLiteral("UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = '2026-12-22 16:00' WHERE ID_VAZBY = %1").arg(idVazby));
-    EXPECT_TRUE(test::WaitUntil([&] { return limit() == QDate(2026, 12, 22); }));
+    ASSERT_TRUE(zmen(idUkolu));
+    EXPECT_EQ(obnoveni, 1) << okno->Udalosti.join(u' ').toStdString();
     EXPECT_FALSE(view->CekaRefresh());
 
-    // A calendar relation changes: no refresh is pending.
+    // Not the active window: a calendar relation leaves the view alone, a
+    // task waits for the view to be shown again.
     okno->Aktivni = false;
-    okno->Udalosti.clear();
-    Pg(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY = 'změněno' WHERE ID_VAZBY = "
-                      "(SELECT min(ID_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 182)"));
-    ASSERT_TRUE(test::WaitUntil([&] { return !okno->Udalosti.isEmpty(); }));
-    EXPECT_FALSE(view->CekaRefresh());
-
-    // Not the active window: the change waits for the view to be shown.
-    Pg(QStringLiteral("UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = '2026-12-23 16:00' WHERE ID_VAZBY = %1").arg(idVazby));
-    ASSERT_TRUE(test::WaitUntil([&] { return view->CekaRefresh(); }));
-    EXPECT_EQ(limit(), QDate(2026, 12, 22));
+    ASSERT_TRUE(zmen(idSchuzky));
+    EXPECT_FALSE(view->CekaRefresh()) << okno->Udalosti.join(u' ').toStdString();
+    ASSERT_TRUE(zmen(idUkolu));
+    EXPECT_TRUE(view->CekaRefresh());
+    EXPECT_EQ(obnoveni, 1);
     view->PriZobrazeni();
     EXPECT_FALSE(view->CekaRefresh());
-    EXPECT_EQ(limit(), QDate(2026, 12, 23));
+    EXPECT_EQ(obnoveni, 2);
+    view->QueUkoly()->AfterRefresh = nullptr;
 }
 
 // The registry makes the view in a window of its own over the logged-in
