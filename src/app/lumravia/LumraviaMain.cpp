@@ -30,10 +30,12 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -117,9 +119,20 @@ QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, c
     return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
 }
 
+// The logged-in user's tasks in the window of the registered tasks view.
+QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
+{
+    const TKPopiskaFolderView* popiska = DejPopiskuFolderView(QStringLiteral("SYS_TASKS"));
+    if (!popiska || !popiska->TridaOkna())
+        throw ExceptLumravia(QStringLiteral("Pohled úkolů není zaregistrován."));
+    std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(&vlastnik));
+    okno->resize(1100, 560);
+    return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
+}
+
 // The pictures of the shots run: the main window, the data-branch form
-// over the logged-in session, the help window on that form's topic and a
-// viewer of the own organisation.
+// over the logged-in session, the help window on that form's topic, a
+// viewer of the own organisation and the user's tasks.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -135,6 +148,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekUkolu(mainForm, slozka);
     return soubory;
 }
 
