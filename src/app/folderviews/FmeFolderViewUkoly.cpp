@@ -13,7 +13,6 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TBasicAction.h"

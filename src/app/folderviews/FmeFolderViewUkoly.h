@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDate>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
