@@ -164,6 +164,9 @@ void NastavTitulek(TKDBGrid& grid, TDataSet& data, const QString& pole, const QS
 
 void NastavTitulky(TKDBGrid& grid, TDataSet& data, int sirkaZbyva)
 {
+    grid.SetSirkaSloupce(QStringLiteral("IMG_IND_OBJCT"), 24);
+    grid.SetSirkaSloupce(QStringLiteral("CHECKBOX"), 24);
+    grid.SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 153);
     NastavTitulek(grid, data, QStringLiteral("DT_LIMIT_END_VAZBY"), QStringLiteral("Splnit do"), 62);
     NastavTitulek(grid, data, QStringLiteral("DT_ACTUAL_END_VAZBY"), QStringLiteral("Splněno dne"), 62);
     NastavTitulek(grid, data, QStringLiteral("DT_CREATE_VAZBY"), QStringLiteral("Zadáno dne"), 62);
@@ -254,9 +257,10 @@ TFmFolderViewUkoly::TFmFolderViewUkoly(QWidget* owner)
     FNastavuje = true;
     FPrioritaOd->SetHodnota(QStringLiteral("3"));
     FPrioritaDo->SetHodnota(QStringLiteral("5"));
-    FCmbResitel->SetIdUzivatele(IdPrihlaseneho());
     FResitelJa->setChecked(true);
+    NastavStranu(TKdoUkolu::Ja, true);
     FZadavatelKdokoliv->setChecked(true);
+    NastavStranu(TKdoUkolu::Kdokoliv, false);
     FCasovyRozsah->SetItemIndex(0);
     FNastavuje = false;
     PripojFiltry();

@@ -349,6 +349,24 @@ TEST_F(FmeFolderViewUkolyTest, TasksStatementFollowsTheFilters)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
+// The view starts with the user's own tasks from anybody, in progress, of
+// the priorities 3 to 5; only a chosen side's combo is enabled.
+TEST_F(FmeFolderViewUkolyTest, StartsWithTheOwnTasksFromAnybody)
+{
+    EXPECT_TRUE(view->RBtnResitelJa()->isChecked());
+    EXPECT_EQ(view->KCmbUzivResitel()->IdUzivatele(), IdUzivatele("demospravce"));
+    EXPECT_FALSE(view->KCmbUzivResitel()->isEnabled());
+    EXPECT_TRUE(view->RBtnZadavatelKdokoliv()->isChecked());
+    EXPECT_EQ(view->KCmbUzivZadavatel()->IdUzivatele().toLongLong(), 0);
+    EXPECT_FALSE(view->KCmbUzivZadavatel()->isEnabled());
+    EXPECT_EQ(view->RGrpCasovyRozsah()->ItemIndex(), 0);
+    EXPECT_EQ(view->KCoCisPrioritaOd()->Hodnota(), QStringLiteral("3"));
+    EXPECT_EQ(view->KCoCisPrioritaDo()->Hodnota(), QStringLiteral("5"));
+    Klikni(view->RBtnZadavatelNekdo());
+    EXPECT_TRUE(view->KCmbUzivZadavatel()->isEnabled());
+    EXPECT_FALSE(view->KCmbUzivResitel()->isEnabled());
+}
+
 // The dates go to the server as typed values: the operating day and the
 // day fulfilled tasks are listed from, by "Včetně splněných".
 TEST_F(FmeFolderViewUkolyTest, DatesAreBoundAsTypedValues)
