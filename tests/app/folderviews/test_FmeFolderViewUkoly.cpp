@@ -265,7 +265,7 @@ TEST_F(FmeFolderViewUkolyTest, TasksStatementFollowsTheFilters)
     const QString kontakty = QStringLiteral("Ověřit kontakty => ") + firma;
     const QString vse = QStringLiteral(" and\r\n  PRIORITA_VAUKO >= :ParPrioritaOd");
     const Pripad pripady[] = {
-        {"the view's start: mine in progress, priority 3 to 5", [] {}, Resitel + VReseni + vse, {Smlouva, kontakty}},
+        {"the view's start: mine in progress, priority 3 to 5", [] {}, Resitel + VReseni + vse, {Smlouva, Uzaverka, kontakty}},
         {"anybody's, every priority",
          [&] {
              Klikni(view->RBtnResitelKdokoliv());
@@ -331,13 +331,14 @@ TEST_F(FmeFolderViewUkolyTest, TasksStatementFollowsTheFilters)
              QTest::keyClick(view->EditCisRada(), Qt::Key_Return);
          },
          VReseni + QStringLiteral(" and\r\n  CIS_RADA_OBJCT = :ParCisRada"), {}},
-        {"priority up to 2",
+        {"priority up to 4",
          [&] {
              view->EditCisRada()->clear();
              QTest::keyClick(view->EditCisRada(), Qt::Key_Return);
-             Priority("1", "2");
+             Priority("1", "4");
          },
-         VReseni + QStringLiteral(" and\r\n  PRIORITA_VAUKO <= :ParPrioritaDo"), {Dph, Uzaverka}},
+         VReseni + QStringLiteral(" and\r\n  PRIORITA_VAUKO <= :ParPrioritaDo"), {Smlouva, Obvolat}},
+        {"the most urgent only", [&] { Priority("5", "5"); }, VReseni + vse, {Dph, Uzaverka, kontakty}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
