@@ -266,8 +266,11 @@ TFmFolderViewUkoly::TFmFolderViewUkoly(QWidget* owner)
     PripojFiltry();
 }
 
+// The grids are children, freed after the members they show.
 TFmFolderViewUkoly::~TFmFolderViewUkoly()
 {
+    FGridUkoly->SetDataSource(nullptr);
+    FGridEtapy->SetDataSource(nullptr);
     FDsUkoly->SetDataSet(nullptr);
     FDsEtapy->SetDataSet(nullptr);
 }
@@ -601,31 +604,39 @@ void TFmFolderViewUkoly::ObnovList(TKTabSheet* list)
         const TFiltrUkolu filtr = DejFiltr();
         query.Close();
         query.SetCommandText(DejSql(filtr, procesy));
-        const auto id = [](const QString& text) { return [text](TParam& p) { p.SetAsLargeInt(text.toLongLong()); }; };
-        NastavParametr(query, QStringLiteral("ParMaster"), id(idSlozky));
-        NastavParametr(query, QStringLiteral("ParResitel"), id(filtr.IdResitele));
-        NastavParametr(query, QStringLiteral("ParZadavatel"), id(filtr.IdZadavatele));
-        NastavParametr(query, QStringLiteral("ParAkter"), id(filtr.IdAktera));
-        NastavParametr(query, QStringLiteral("ParCisRada"), [&](TParam& p) { p.SetAsString(filtr.CiselnaRada); });
-        for (const auto& [jmeno, hodnota] : {std::pair{QStringLiteral("ParPrioritaOd"), filtr.PrioritaOd},
-                                             std::pair{QStringLiteral("ParPrioritaDo"), filtr.PrioritaDo}})
-            NastavParametr(query, jmeno, [&, hodnota = hodnota](TParam& p) {
-                if (procesy)
-                    p.SetAsInteger(hodnota.toInt());
-                else
-                    p.SetAsString(hodnota);
-            });
-        const QDateTime den(FDatumProvozni, QTime(0, 0));
-        NastavParametr(query, QStringLiteral("ParDatumProvozni"), [&](TParam& p) { p.SetAsDateTime(den); });
-        NastavParametr(query, QStringLiteral("ParDatumSplneni"), [&](TParam& p) {
-            p.SetAsDateTime(den.addDays(-DnyZpetSplnenych(FVcetneSplnenych->currentIndex())));
-        });
+        NastavParametry(query, filtr, procesy, idSlozky);
         klic = idSlozky;
     }
     if (procesy)
         KChBoxVcetneRozpracClick();
     else
         query.RefrNeboOtevri();
+}
+
+// Every value of the statement is bound: the ids as 64-bit integers, the
+// typed series and the priorities as values, the days as timestamps.
+void TFmFolderViewUkoly::NastavParametry(TKWQuery& query, const TFiltrUkolu& filtr, bool procesy,
+                                         const QString& idSlozky)
+{
+    const auto id = [](const QString& text) { return [text](TParam& p) { p.SetAsLargeInt(text.toLongLong()); }; };
+    NastavParametr(query, QStringLiteral("ParMaster"), id(idSlozky));
+    NastavParametr(query, QStringLiteral("ParResitel"), id(filtr.IdResitele));
+    NastavParametr(query, QStringLiteral("ParZadavatel"), id(filtr.IdZadavatele));
+    NastavParametr(query, QStringLiteral("ParAkter"), id(filtr.IdAktera));
+    NastavParametr(query, QStringLiteral("ParCisRada"), [&](TParam& p) { p.SetAsString(filtr.CiselnaRada); });
+    for (const auto& [jmeno, hodnota] : {std::pair{QStringLiteral("ParPrioritaOd"), filtr.PrioritaOd},
+                                         std::pair{QStringLiteral("ParPrioritaDo"), filtr.PrioritaDo}})
+        NastavParametr(query, jmeno, [&, hodnota = hodnota](TParam& p) {
+            if (procesy)
+                p.SetAsInteger(hodnota.toInt());
+            else
+                p.SetAsString(hodnota);
+        });
+    const QDateTime den(FDatumProvozni, QTime(0, 0));
+    NastavParametr(query, QStringLiteral("ParDatumProvozni"), [&](TParam& p) { p.SetAsDateTime(den); });
+    NastavParametr(query, QStringLiteral("ParDatumSplneni"), [&](TParam& p) {
+        p.SetAsDateTime(den.addDays(-DnyZpetSplnenych(FVcetneSplnenych->currentIndex())));
+    });
 }
 
 void TFmFolderViewUkoly::KChBoxVcetneRozpracClick()

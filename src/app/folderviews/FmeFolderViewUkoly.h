@@ -159,6 +159,7 @@ private:
     void ReagujPoZmene(QObject* sender);
     void EditCisRadaClickButton();
     void ObnovList(TKTabSheet* list);
+    void NastavParametry(TKWQuery& query, const TFiltrUkolu& filtr, bool procesy, const QString& idSlozky);
     void PoOtevreniUkolu();
     void PoOtevreniEtap();
     void PoPosunu(TKWQuery& query);
