@@ -117,11 +117,9 @@ public:
 
     // Commands of the task list.
     void ActSezUkoluDblClickExecute();
-    void PrepniSplneni();
     void GridSezEtapDblClick();
     void KXItmNovyUkolClick();
     void ActPoradiSloupcuUlozitExecute();
-    void RefrAkcePopup();
 
     TKPageControl* KPgCtrUkoly() const { return FPgCtr; }
     TKTabSheet* KTabShUkoly172() const { return FTabUkoly; }
@@ -164,7 +162,11 @@ private:
     void PoOtevreniEtap();
     void PoPosunu(TKWQuery& query);
     void KChBoxVcetneRozpracClick();
+    // The fulfilment toggle of the current task.
+    void PrepniSplneni();
     bool UlozSplneni(bool splneno);
+    // Removal from the list by the owner, deletion of a task object.
+    void RefrAkcePopup();
     QString StavUkolu(QChar vychozi) const;
     QString IdPrihlaseneho() const;
 
