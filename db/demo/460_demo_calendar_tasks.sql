@@ -15,9 +15,9 @@ DECLARE
     resitel bigint;
 BEGIN
     FOR r IN SELECT * FROM (VALUES
-            ('demospravce', 'Připravit uzávěrku roku 2026', '1', TIMESTAMP '2026-12-01 08:00', TIMESTAMP '2027-01-15 16:00', NULL::timestamp, true),
-            ('demoucetni', 'Zaúčtovat bankovní výpisy za listopad', '2', TIMESTAMP '2026-12-01 08:00', TIMESTAMP '2026-12-10 16:00', TIMESTAMP '2026-12-09 14:30', true),
-            ('demoucetni', 'Odeslat přiznání k DPH za listopad', '1', TIMESTAMP '2026-12-10 08:00', TIMESTAMP '2026-12-18 16:00', NULL, true),
+            ('demospravce', 'Připravit uzávěrku roku 2026', '5', TIMESTAMP '2026-12-01 08:00', TIMESTAMP '2027-01-15 16:00', NULL::timestamp, true),
+            ('demoucetni', 'Zaúčtovat bankovní výpisy za listopad', '4', TIMESTAMP '2026-12-01 08:00', TIMESTAMP '2026-12-10 16:00', TIMESTAMP '2026-12-09 14:30', true),
+            ('demoucetni', 'Odeslat přiznání k DPH za listopad', '5', TIMESTAMP '2026-12-10 08:00', TIMESTAMP '2026-12-18 16:00', NULL, true),
             ('demoobchodnik', 'Obvolat zákazníky s neuhrazenými fakturami', '3', TIMESTAMP '2026-12-14 08:00', TIMESTAMP '2026-12-30 16:00', NULL, false),
             ('demoskladnik', 'Inventura hlavního skladu', '3', TIMESTAMP '2026-12-28 07:00', TIMESTAMP '2026-12-31 14:00', NULL, NULL))
             AS x(login, nazev, priorita, od, limit_konce, splneno, prijato) LOOP

@@ -43,7 +43,7 @@ CREATE TABLE TOBJCT (
     DTL_END_STG_OBJCT timestamp,
     IDI_UCOBD_OBJCT integer,
     DUCOB_OBJCT integer,
-    -- The priority of the one responsible (code list PRIORITA5, 1 highest).
+    -- The priority of the one responsible (code list PRIORITA5, 5 the highest).
     PRIORITA_ZODPOVED_OBJCT smallint,
     SIZE_OBJCT bigint,
     OPENED_OBJCT boolean NOT NULL DEFAULT false,

@@ -119,7 +119,8 @@ BEGIN
 END $$;
 
 -- Relations of a system type go only with MazeSystem (the system's own
--- deletions), except the few types users keep by hand.
+-- deletions), except the few types users keep by hand: mail in mailboxes,
+-- notices and the entries of task lists.
 CREATE PROCEDURE Delete_Vazba(IdVazby bigint, MazeSystem boolean DEFAULT false)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -129,7 +130,7 @@ BEGIN
     IF NOT FOUND OR NOT Vidi_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
         PERFORM Odmitni(format('Vazba %s neexistuje.', IdVazby));
     END IF;
-    IF NOT coalesce(MazeSystem, false) AND v.ID_ROLES_VAZBY NOT IN (4, 5, 171)
+    IF NOT coalesce(MazeSystem, false) AND v.ID_ROLES_VAZBY NOT IN (4, 5, 171, 172)
        AND EXISTS (SELECT 1 FROM TROLES WHERE ID_ROLES = v.ID_ROLES_VAZBY AND SYSTEM_ROLES) THEN
         PERFORM Odmitni(format('Systémovou vazbu %s nelze smazat.', IdVazby));
     END IF;

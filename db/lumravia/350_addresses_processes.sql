@@ -31,10 +31,19 @@ LANGUAGE sql STABLE AS $$
                                                                  Dej_Id_Sync_Vazby(IdObjct, Pole, IdSubjc))), 1) END
 $$;
 
+-- The stage of an object's process in the hands of its responsible user: a
+-- relation of type 136, side A the user, side B the object, accepted
+-- (ACTUAL_VAZBY) while the user holds it; this row follows its rights.
+CREATE TABLE TVAODP (
+    ID_VAODP bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Vazebni_Tabulku('tvaodp', 'id_vaodp');
+
 -- Starts the workflow process of an object by a scenario: the process
--- record with its scenario and the first stage as a task of the solver
+-- record with its scenario and the first stage in the hands of the solver
 -- (the referent, else the caller). Whoever may write the object may start
--- its process, once. Gives the task relation.
+-- its process, once. Gives the stage relation.
 CREATE PROCEDURE CREATE_PROC_SERVO(IdObjct bigint, IdReferent bigint, IdScena bigint, StartFirstStg timestamp,
     LimitEndFirstStg timestamp, LimitEndProc timestamp, INOUT IdVazbyStgObjct bigint DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -54,8 +63,10 @@ BEGIN
     proces := DEJ_CIS_ID();
     INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (proces, IdObjct, 'PRO');
     INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO, DT_LIMIT_END_SRPRO) VALUES (proces, IdScena, LimitEndProc);
-    CALL Create_Vazba(IdObjct, resitel, 150, IdVazbyStgObjct, DtActualStart => StartFirstStg,
+    CALL Create_Vazba(resitel, IdObjct, 136, IdVazbyStgObjct, DtActualStart => StartFirstStg,
                       DtLimitEnd => LimitEndFirstStg);
+    UPDATE TVAZBY SET ACTUAL_VAZBY = true WHERE ID_VAZBY = IdVazbyStgObjct;
+    INSERT INTO TVAODP (ID_VAODP) VALUES (IdVazbyStgObjct);
     UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel,
                       DTL_END_STG_OBJCT = LimitEndFirstStg, DTL_END_PROC_OBJCT = LimitEndProc
         WHERE ID_OBJCT = IdObjct;

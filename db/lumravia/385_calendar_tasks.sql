@@ -35,7 +35,7 @@ CREATE TABLE TVCASY (
 );
 CREATE INDEX IDX_VAZBY_VCASY ON TVCASY (ID_VAZBY_VCASY, PRIMARY_VCASY);
 
--- Priorities are the keys of the code list PRIORITA5 ("1" the highest).
+-- Priorities are the keys of the code list PRIORITA5 ("5" the highest, as a mail's X-Priority 1).
 CREATE TABLE TVAUKO (
     ID_VAUKO bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
     PRIORITA_VAUKO varchar(2) NOT NULL DEFAULT '3',

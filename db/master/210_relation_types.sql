@@ -1,12 +1,14 @@
 -- Relation types (roles). Side A and side B name the classes allowed on
 -- each side; system types are kept by the system and not offered to users.
 -- The texts of the system name some of them by constant: TypVaz_ClenSkupiny
--- 140, TypVaz_OrgZamesOsobu 141, TypVaz_Ukol 150, TypVaz_ClenDistList 181,
+-- 140, TypVaz_OrgZamesOsobu 141, TypVaz_Ukol 172, TypVaz_ClenDistList 181,
 -- TypVaz_Calendar 182, TypVaz_PrijemUnkMail 190. A mail is held in a mailbox
 -- by 4 or 5, a deleted object waits in its user's recycle bin by 177, a
--- task is given to its solver by 172 and an activity enters a calendar by
--- 182. Both are made by their own windows, never offered as a link, and
--- their classes are narrow so that no pair of contacts is offered them.
+-- task is given to its solver by 172, an activity enters a calendar by 182
+-- and the stage of an object's process is in the hands of its responsible
+-- user by 136. They are made by their own windows and routines, never
+-- offered as a link, and their classes are narrow so that no pair of
+-- contacts is offered them.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (4, 'SCHR', 'Zásilka ve schránce', 'Zásilka', 'Schránka', 'OBKOEM', 'OBSU', true, false, NULL),
@@ -14,9 +16,9 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (101, 'SLDS', 'Dokument ve složce', 'Dokument', 'Složka', 'OB', 'OBSLDS', false, false, NULL),
     (102, 'SLPS', 'Objekt v účetní složce', 'Objekt', 'Účetní složka', 'OB', 'OBSLPS', false, false, NULL),
     (131, 'TERM', 'Termín', 'Objekt', 'Termín', 'OB', 'OBPCTS', false, false, 'B'),
+    (136, 'ODP', 'Referent etapy procesu', 'Referent', 'Objekt', 'OBSUOSUZ', 'OB', true, false, NULL),
     (140, 'CLSK', 'Člen skupiny', 'Uživatel', 'Skupina', 'OBSUOSUZ', 'OBSUGR', true, false, NULL),
     (141, 'ZAMS', 'Zaměstnanec organizace', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', false, true, NULL),
-    (150, 'UKOL', 'Úkol', 'Objekt', 'Řešitel', 'OB', 'OBSUOSUZ', false, false, 'A'),
     (171, 'AVI', 'Avízo', 'Objekt', 'Adresát', 'OB', 'OBSUOSUZ', true, false, NULL),
     (172, 'UKUZ', 'Úkol řešitele', 'Řešitel', 'Úkol', 'OBSUOSUZ', 'OB', true, false, NULL),
     (174, 'PRIL', 'Příloha zprávy', 'Objekt', 'Zpráva', 'OB', 'OBKOEM', true, false, NULL),

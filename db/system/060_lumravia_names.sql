@@ -20,7 +20,7 @@ ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
 -- Relation types that the texts name by constant (the data branch's TROLES
 -- holds them).
 INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
-    ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 150),
+    ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 172),
     ('typvaz_clendistlist', 181), ('typvaz_calendar', 182), ('typvaz_prijemunkmail', 190)
 ON CONFLICT (name) DO UPDATE SET value = excluded.value;
 

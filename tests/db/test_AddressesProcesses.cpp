@@ -111,7 +111,12 @@ TEST_F(AddressesProcesses, ProcessStartsOnceForWhoMayWriteTheObject)
     EXPECT_EQ(Hodnota(Admin, "SELECT concat_ws(',', v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.ID_B_VAZBY, v.DT_LIMIT_END_VAZBY) "
                              "FROM TVAZBY v WHERE v.ID_VAZBY = $1",
                       {vazba}),
-              QStringLiteral("150,%1,%2,2026-03-05 16:00:00").arg(Zakazka).arg(idUziv));
+              QStringLiteral("136,%1,%2,2026-03-05 16:00:00").arg(idUziv).arg(Zakazka));
+    // The responsible user holds the stage: it is his, accepted, with its row.
+    EXPECT_EQ(Hodnota(Admin, "SELECT concat_ws(',', v.ACTUAL_VAZBY, o.ID_VAODP) FROM TVAZBY v "
+                             "JOIN TVAODP o ON o.ID_VAODP = v.ID_VAZBY WHERE v.ID_VAZBY = $1",
+                      {vazba}),
+              QStringLiteral("t,%1").arg(vazba));
     EXPECT_EQ(Hodnota(Admin, "SELECT concat_ws(',', o.ID_VAZBY_STG_OBJCT, o.ID_REFET_OBJCT, p.ID_SCENA_SRPRO) "
                              "FROM TOBJCT o JOIN TSERVO s ON s.OWNERID_SERVO = o.ID_OBJCT AND s.SCLASS_SERVO = 'PRO' "
                              "JOIN TSRPRO p ON p.ID_SRPRO = s.ID_SERVO WHERE o.ID_OBJCT = $1",

@@ -321,7 +321,8 @@ TEST_F(KombaDemoTest, RelationTypesOfferedAndTheDefaultChosen)
          {nic, "Termín", "Zaměstnanec organizace", "Subjekt a organizace", "Organizace a osoba"}, 131},
         // system types too, the sub-class's type with the descendants
         {"OBSUOS", "OBSUOR", k_MuzeVsechny, true,
-         {vse, "Termín", "Zaměstnanec organizace", "Úkol", "Avízo", "Úkol řešitele", "Příjemce nezařazené pošty",
+         {vse, "Termín", "Zaměstnanec organizace", "Referent etapy procesu", "Avízo", "Úkol řešitele",
+          "Příjemce nezařazené pošty",
           "Kontaktní osoba", "Subjekt a organizace", "Uživatel a organizace", "Organizace a osoba", "Objekt v koši",
           "Objekt v rozcestníku"},
          0},

@@ -1,9 +1,11 @@
 #include "app/folderviews/RegistrujFolderViews.h"
 
 #include "app/folderviews/FmeFolderViewDflt.h"
+#include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/shell/DmDbZakl.h"
 
 void RegistrujFolderViews()
 {
     RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), TFmFolderViewDflt::TridaOkna());
+    TFmFolderViewUkoly::Registruj();
 }

@@ -12,6 +12,7 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
@@ -40,6 +41,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -160,10 +162,21 @@ QStringList UlozObrazekModulu(const QString& slozka)
     return {};
 }
 
+// The logged-in user's tasks in the window of the registered tasks view.
+QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
+{
+    const TKPopiskaFolderView* popiska = DejPopiskuFolderView(QStringLiteral("SYS_TASKS"));
+    if (!popiska || !popiska->TridaOkna())
+        throw ExceptLumravia(QStringLiteral("Pohled úkolů není zaregistrován."));
+    std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(&vlastnik));
+    okno->resize(1100, 560);
+    return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
-// on that form's topic, a viewer of the own organisation and one of a new
-// organisation.
+// on that form's topic, a viewer of the own organisation, one of a new
+// organisation and the user's tasks.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -181,6 +194,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
+    soubory << UlozObrazekUkolu(mainForm, slozka);
     return soubory;
 }
 

@@ -1,0 +1,5 @@
+-- The model of process stages: the row of the relation that puts a stage
+-- in the hands of its responsible user.
+
+SELECT Model_Entita('TVAODP', 'Odpovědnosti za etapy');
+SELECT Model_Pole('TVAODP', 'ID_VAODP', 'Vazba');
