@@ -3,7 +3,8 @@
 // first page (64 rows) of the same list query alone. The goal: within 1.3
 // times the list query. Each iteration of the view shows a folder of one
 // object first, so that the big folder is shown anew (showing the same
-// folder again does nothing); that small step is counted against the view.
+// folder again does nothing); the twin opens the small folder's list first
+// too, as the server's plan of the big folder's list depends on it.
 // One start of the main client by its switches serves every iteration;
 // an iteration takes seconds, so their number is fixed.
 // Starts a private server in a temporary folder and imports the built
@@ -106,6 +107,10 @@ void FolderShown(benchmark::State& state)
             },
             [&] {
                 seznam.Close();
+                seznam.SetMasterIdObjct(mala.Id());
+                seznam.Open();
+                seznam.Close();
+                seznam.SetMasterIdObjct(velka.Id());
                 seznam.Open();
                 // The 64th row is the last one read, as the grid's first page.
                 for (int i = 1; i < 64 && !seznam.Eof(); ++i)

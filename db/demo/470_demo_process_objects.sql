@@ -27,7 +27,7 @@ BEGIN
         INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, FIRST_STG_DURAT_SEC_SCENA)
             VALUES (DEJ_CIS_ID(), r.trida, r.scenar, 30 * 86400, 5 * 86400) RETURNING ID_SCENA INTO idScenare;
         objekt := CREATE_OBJCT(r.trida, r.nazev, spravce, vsichni);
-        UPDATE TOBJCT SET CISLO_OBJCT = r.cislo, PRAVA_GRP_OBJCT = 'RWD', PRIORITA_ZODPOVED_OBJCT = '2',
+        UPDATE TOBJCT SET CISLO_OBJCT = r.cislo, PRAVA_GRP_OBJCT = 'RWD', PRIORITA_ZODPOVED_OBJCT = '4',
             ID_AUTOR_OBJCT = spravce, TEXT_OBJCT = r.popis,
             DAT_VZNIK_OBJCT = TIMESTAMP '2026-12-01 09:00' + r.n * interval '1 day'
         WHERE ID_OBJCT = objekt;
@@ -40,7 +40,7 @@ BEGIN
                 WHERE ID_DOKUM = objekt;
             WHEN 'OBPCPP' THEN
                 UPDATE TPROCS SET VASE_CISLO_PROCS = 'OBJ-88/2026' WHERE ID_PROCS = objekt;
-                UPDATE TPRACE SET ID_ZAKAZNIK_PRACE = truhlar, PRIORITA_ZAKAZNIK_PRACE = '1' WHERE ID_PRACE = objekt;
+                UPDATE TPRACE SET ID_ZAKAZNIK_PRACE = truhlar, PRIORITA_ZAKAZNIK_PRACE = '5' WHERE ID_PRACE = objekt;
             ELSE
                 UPDATE TUPRAV SET ID_VEC_UPRAV = papir, ID_ZADAVATEL_UPRAV = pekarna, INFO_KOMPLET_UPRAV = true
                 WHERE ID_UPRAV = objekt;

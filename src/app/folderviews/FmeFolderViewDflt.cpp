@@ -145,19 +145,9 @@ TFmFolderViewDflt::~TFmFolderViewDflt()
     DsSeznam()->SetDataSet(nullptr);
 }
 
-TKTridaOkna TFmFolderViewDflt::TridaOkna()
+TKTridaFolderView TFmFolderViewDflt::Trida()
 {
-    // The registry still makes forms: the view lives in a form of its own
-    // until module windows take frames.
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* {
-        auto* form = new TKForm(vlastnik);
-        auto* rozvrh = new QVBoxLayout(form);
-        rozvrh->setContentsMargins(0, 0, 0, 0);
-        rozvrh->addWidget(new TFmFolderViewDflt(form));
-        return form;
-    };
-    return trida;
+    return [](QWidget* vlastnik) -> IFolderView* { return new TFmFolderViewDflt(vlastnik); };
 }
 
 void TFmFolderViewDflt::Rozvrhni()

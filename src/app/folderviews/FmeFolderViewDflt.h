@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/IFolderView.h"
 #include "app/viewers/FmeFolderView.h"
 #include "nonvisual/model/TKFilter.h"
 
@@ -27,7 +28,6 @@ class TKDatObjList;
 class TKFolderNamePanel;
 class TKVazbyList;
 class TKWQuerySezDO;
-struct TKTridaOkna;
 
 // The folder view a module window shows for every folder without a view of
 // its own: the objects linked to the folder (or to the user's InBox,
@@ -42,7 +42,8 @@ public:
     ~TFmFolderViewDflt() override;
 
     // The registry's entry of this view (code "*").
-    static TKTridaOkna TridaOkna();
+    // The registry's factory of the view.
+    static TKTridaFolderView Trida();
 
     TKDBGrid* Grid() const { return FGrid; }
     TKFolderNamePanel* FolderNamePanel() const { return FNazevSlozky; }

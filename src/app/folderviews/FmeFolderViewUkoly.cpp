@@ -473,9 +473,8 @@ void TFmFolderViewUkoly::PripojFiltry()
 
 void TFmFolderViewUkoly::Registruj()
 {
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) { return VytvorOkno(vlastnik); };
-    RegistrujFolderView(QStringLiteral("SYS_TASKS"), QStringLiteral("TFmFolderViewUkoly"), trida);
+    RegistrujFolderView(QStringLiteral("SYS_TASKS"), QStringLiteral("TFmFolderViewUkoly"),
+                        [](QWidget* vlastnik) -> IFolderView* { return new TFmFolderViewUkoly(vlastnik); });
 }
 
 TKForm* TFmFolderViewUkoly::VytvorOkno(QWidget* vlastnik)

@@ -6,6 +6,6 @@
 
 void RegistrujFolderViews()
 {
-    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), TFmFolderViewDflt::TridaOkna());
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), TFmFolderViewDflt::Trida());
     TFmFolderViewUkoly::Registruj();
 }

@@ -5,6 +5,7 @@
 // --demo), writes pictures of the main window, the data-branch form and the
 // help window into DIR and ends, with no display needed.
 #include "app/documents/RegistrujDoklady.h"
+#include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
@@ -165,10 +166,7 @@ QStringList UlozObrazekModulu(const QString& slozka)
 // The logged-in user's tasks in the window of the registered tasks view.
 QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
 {
-    const TKPopiskaFolderView* popiska = DejPopiskuFolderView(QStringLiteral("SYS_TASKS"));
-    if (!popiska || !popiska->TridaOkna())
-        throw ExceptLumravia(QStringLiteral("Pohled úkolů není zaregistrován."));
-    std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(&vlastnik));
+    std::unique_ptr<TKForm> okno(TFmFolderViewUkoly::VytvorOkno(&vlastnik));
     okno->resize(1100, 560);
     return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
 }

@@ -597,8 +597,9 @@ TEST_F(FmeFolderViewDfltTest, TheDefaultViewIsRegisteredForEveryCode)
         TKPopiskaFolderView* popiska = DejPopiskuFolderView(QString::fromLatin1(kod));
         ASSERT_TRUE(popiska) << kod;
         EXPECT_EQ(popiska->NazevTridyOkna(), "TFMFOLDERVIEWDFLT") << kod;
-        std::unique_ptr<TKForm> okno(popiska->TridaOkna().Vytvor(nullptr));
-        EXPECT_TRUE(okno->findChild<TFmFolderViewDflt*>()) << kod;
+        IFolderView* pohled = popiska->VytvorFrame()(nullptr);
+        std::unique_ptr<QWidget> ramec(pohled->Ramec());
+        EXPECT_TRUE(qobject_cast<TFmFolderViewDflt*>(ramec.get())) << kod;
     }
 }
 

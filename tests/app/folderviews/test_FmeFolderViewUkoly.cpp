@@ -608,15 +608,17 @@ TEST_F(FmeFolderViewUkolyTest, AnotherSessionsTaskChangeRefreshesTheView)
     view->QueUkoly()->AfterRefresh = nullptr;
 }
 
-// The registry makes the view in a window of its own over the logged-in
-// user's tasks.
+// The registry makes the view for module windows; a window of its own
+// shows the logged-in user's tasks.
 TEST_F(FmeFolderViewUkolyTest, RegisteredUnderTheTasksCode)
 {
     RegistrujFolderViews();
     const TKPopiskaFolderView* popiska = DejPopiskuFolderView(QStringLiteral("SYS_TASKS"));
     ASSERT_NE(popiska, nullptr);
     EXPECT_EQ(popiska->NazevTridyOkna(), QStringLiteral("TFMFOLDERVIEWUKOLY"));
-    std::unique_ptr<TKForm> vlastni(popiska->TridaOkna().Vytvor(nullptr));
+    std::unique_ptr<QWidget> ramec(popiska->VytvorFrame()(nullptr)->Ramec());
+    EXPECT_TRUE(qobject_cast<TFmFolderViewUkoly*>(ramec.get()));
+    std::unique_ptr<TKForm> vlastni(TFmFolderViewUkoly::VytvorOkno(nullptr));
     auto* pohled = vlastni->findChild<TFmFolderViewUkoly*>();
     ASSERT_NE(pohled, nullptr);
     EXPECT_EQ(pohled->SlozkaObjekt()->GetId(), IdUzivatele("demospravce"));
