@@ -171,6 +171,14 @@ QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
     return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
 }
 
+// The module windows the shots opened, closed while the session lives: as
+// the main window's closing does, before the session's datasets go.
+void ZavriModuly()
+{
+    for (const auto& popiska : TRegistryShellu::Current().Moduly)
+        delete popiska->Okno();
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation, one of a new
@@ -264,6 +272,7 @@ int main(int argc, char** argv)
                 QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl, globAkce, volby.Obrazky)
                                            .join(u'\n')
                                     << Qt::endl;
+                ZavriModuly();
             } else {
                 mainForm.show();
                 vysledek = app.exec();

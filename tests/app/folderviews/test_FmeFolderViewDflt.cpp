@@ -393,7 +393,11 @@ TEST_F(FmeFolderViewDfltTest, AMixOfLinksLosesAllButTheConsignments)
     Pg(QStringLiteral("INSERT INTO TEMAIL (ID_EMAIL) VALUES (%1) ON CONFLICT DO NOTHING").arg(mail));
     Propoj(mail, jiny, 4);
     const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Dokument ve směsi"));
-    Propoj(dokument, jiny, 150);
+    // An ordinary link of an object to a user, as an agenda may define one.
+    Pg(QStringLiteral("INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, "
+                      "TRIDA_A_ROLES, TRIDA_B_ROLES, SYSTEM_ROLES, KEEP_ELADR_ROLES) VALUES (9150, 'TSTU', "
+                      "'Objekt uživatele', 'Objekt', 'Uživatel', 'OB', 'OBSUOSUZ', false, false) ON CONFLICT DO NOTHING"));
+    Propoj(dokument, jiny, 9150);
     const TKDatObjekt uzivatel = Objekt(jiny);
     view->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
     ASSERT_TRUE(Seznam().Active()) << Zpravy().join(u'\n').toStdString();

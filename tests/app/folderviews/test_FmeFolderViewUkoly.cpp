@@ -85,8 +85,8 @@ END $$;
 
 const QString ZakladUkolu = QStringLiteral(
     "SELECT USER\r\n  TYP_OBJCT as IMG_IND_OBJCT,\r\n  ID_AUTOR_VAZBY,\r\n  Dej_Nazev_Objct(ID_A_VAZBY) as JMENO_RESITELE,\r\n"
-    "  ID_OBJCT,\r\n  CASE WHEN (TRIDA_OBJCT .= \"OBPCTS\" or NAZEV_VAUKO=\"\") THEN NAZEV_OBJCT ELSE "
-    "NAZEV_VAUKO+\" => \"+NAZEV_OBJCT END as NAZEV_OBJCT,\r\n  TRIDA_OBJCT, CISLO_OBJCT,\r\n  POZNAMKA_VAZBY,\r\n"
+    "  ID_OBJCT,\r\n  CAST(CASE WHEN (TRIDA_OBJCT .= \"OBPCTS\" or NAZEV_VAUKO=\"\") THEN NAZEV_OBJCT ELSE "
+    "NAZEV_VAUKO+\" => \"+NAZEV_OBJCT END as Char(255)) as NAZEV_OBJCT,\r\n  TRIDA_OBJCT, CISLO_OBJCT,\r\n  POZNAMKA_VAZBY,\r\n"
     "  ID_VAZBY_STG_OBJCT, ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, \r\n  PRIORITA_VAUKO, NAZEV_VAUKO, \r\n"
     "  CASE WHEN DT_ACTUAL_END_VAZBY<>null THEN (CAST(DT_LIMIT_END_VAZBY as Date) - CAST(DT_ACTUAL_END_VAZBY as Date)) "
     "ELSE (CAST(DT_LIMIT_END_VAZBY as Date) - Current_Date) END as POC_DNI_DO_TERM_VAUKO, \r\n"
@@ -572,11 +572,7 @@ TEST_F(FmeFolderViewUkolyTest, ProcessStagesOnTheirOwnSheet)
 // relations leave it alone.
 TEST_F(FmeFolderViewUkolyTest, AnotherSessionsTaskChangeRefreshesTheView)
 {
-    TKEveActUpdVazba zmena;
-    zmena.SetConnection(&Session());
-    zmena.SetDispatchToForms(true);
-    zmena.SetActive(true);
-    ASSERT_TRUE(test::WaitUntil([&] { return zmena.Active(); }));
+    // The main data module hands the relation events to the windows.
     int obnoveni = 0;
     view->QueUkoly()->AfterRefresh = [&](TDataSet*) { ++obnoveni; };
     const QString idUkolu =
@@ -587,7 +583,7 @@ TEST_F(FmeFolderViewUkolyTest, AnotherSessionsTaskChangeRefreshesTheView)
     const auto zmen = [&](const QString& id) {
         okno->Udalosti.clear();
         Pg(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY = 'změněno' WHERE ID_VAZBY = %1").arg(id));
-        return test::WaitUntil([&] { return !okno->Udalosti.isEmpty(); });
+        return test::WaitUntil([&] { return okno->Udalosti.join(u' ').contains(u'|' + id + u':'); });
     };
 
     ASSERT_TRUE(zmen(idUkolu));
@@ -623,6 +619,12 @@ TEST_F(FmeFolderViewUkolyTest, RegisteredUnderTheTasksCode)
     ASSERT_NE(pohled, nullptr);
     EXPECT_EQ(pohled->SlozkaObjekt()->GetId(), IdUzivatele("demospravce"));
     EXPECT_EQ(pohled->FolderCode(), QStringLiteral("SYS_TASKS"));
+    // The task's name is a text the list shows, not a memo.
+    ASSERT_TRUE(pohled->QueUkoly()->Active());
+    ASSERT_FALSE(pohled->QueUkoly()->IsEmpty());
+    const TField* nazev = pohled->QueUkoly()->FindField(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_NE(nazev, nullptr);
+    EXPECT_NE(nazev->DataType(), TFieldType::ftMemo);
 }
 
 // The look of a task's cells against the operating day.
