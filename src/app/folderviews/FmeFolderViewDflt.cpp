@@ -1,6 +1,5 @@
 #include "app/folderviews/FmeFolderViewDflt.h"
 
-#include "app/folderviews/KComboTridy.h"
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -29,7 +28,9 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
-#include "visual/grid/TKDBGrid.h"
+#include "visual/controls/KComboTreeView.h"
+#include "visual/grid/TKcxGrid.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/grid/TKFolderNamePanel.h"
 #include "visual/report/FrmDialogTiskDavkovy.h"
 #include "visual/report/TiskMrizky.h"
@@ -172,7 +173,7 @@ void TFmFolderViewDflt::Rozvrhni()
     FSplitterDolni->setObjectName(QStringLiteral("SplitterFolderViewDflt"));
     FSplitterBocni = new QSplitter(Qt::Horizontal, FSplitterDolni);
     FSplitterBocni->setObjectName(QStringLiteral("SplitterGridRightPnl"));
-    FGrid = new TKDBGrid(FSplitterBocni);
+    FGrid = new TKcxGrid(FSplitterBocni);
     FGrid->setObjectName(QStringLiteral("KDBGridFldView"));
     FGrid->SetDataSource(DsSeznam());
     FGrid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
@@ -201,9 +202,20 @@ void TFmFolderViewDflt::Rozvrhni()
     auto* lista = new QHBoxLayout(FLista);
     lista->setContentsMargins(2, 2, 2, 2);
     lista->addWidget(new QLabel(QStringLiteral("Pouze objekty druhu"), FLista));
-    FComboTridy = new TKComboTridy(FLista);
+    // The class choice drops down the class tree, kept hidden on the view.
+    FTreeTridy = new TKTreeVsechnyTridy(this);
+    FTreeTridy->setObjectName(QStringLiteral("KTreeTridy"));
+    FTreeTridy->SetTridaRoot(QStringLiteral("OB"));
+    FTreeTridy->hide();
+    FComboTridy = new TKComboTreeView(FLista);
+    FComboTridy->setObjectName(QStringLiteral("KCmbTreeTridy"));
     FComboTridy->setToolTip(QStringLiteral("Volbou druhu lze omezit množinu objektů,\rzobrazených v seznamu"));
-    FComboTridy->OnChangeNode = [this](const QString& kod) { SetKodTridyObsahAktual(kod); };
+    FComboTridy->SetTreeView(FTreeTridy);
+    FComboTridy->OnChangeNode = [this](TKComboTreeView*, TKWTreeNode*) {
+        const QString kod = KodTridyKomba();
+        if (!kod.isEmpty())
+            SetKodTridyObsahAktual(kod);
+    };
     lista->addWidget(FComboTridy);
     FLabelNalehavost = new QLabel(QStringLiteral("  Aktuálnost propojení "), FLista);
     FLabelNalehavost->setObjectName(QStringLiteral("TBXLblCmbNalehovost"));
@@ -376,7 +388,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
 
 void TFmFolderViewDflt::ZvolTriduVeStromu(const QString& kod)
 {
-    FComboTridy->SelectKodTridy(kod);
+    VyberTriduVKombu(kod);
     if (!kod.isEmpty())
         SetKodTridyObsahAktual(kod);
 }
@@ -443,9 +455,32 @@ void TFmFolderViewDflt::SetKodTridyObsahZaklad(const QString& kod)
 {
     if (kod == KodTridyObsahZaklad())
         return;
-    FComboTridy->NastavKoren(DbZakl().UserLumra().DatoveTridy(), kod);
-    FComboTridy->SelectKodTridy(kod);
+    NastavKorenKomba(kod);
+    VyberTriduVKombu(kod);
     TFmFolderView::SetKodTridyObsahZaklad(kod);
+}
+
+// The class tree of the choice: the subtree of the code, as the user sees it.
+void TFmFolderViewDflt::NastavKorenKomba(const QString& kod)
+{
+    FTreeTridy->SetTridaRoot(kod);
+    TKUserLumra* uzivatel = &DbZakl().UserLumra();
+    if (FTreeTridy->UserLumra() == uzivatel)
+        FTreeTridy->NaplnStrom();
+    else
+        FTreeTridy->SetUserLumra(uzivatel);
+}
+
+void TFmFolderViewDflt::VyberTriduVKombu(const QString& kod)
+{
+    FTreeTridy->SelectKodTridy(kod);
+    FComboTridy->SelectNode(FTreeTridy->Selected());
+}
+
+QString TFmFolderViewDflt::KodTridyKomba() const
+{
+    const TKTreeNodePopisTridy* uzel = FComboTridy->GetSelected();
+    return uzel ? uzel->KodTridy() : QString();
 }
 
 void TFmFolderViewDflt::SetKodTridyObsahAktual(const QString& kod)
@@ -454,8 +489,8 @@ void TFmFolderViewDflt::SetKodTridyObsahAktual(const QString& kod)
     if (const TKDatovaTrida* trida = TridaObsahu()) {
         FDnyEtapy = DnyVarovani(trida->KodTridy(), "DNY_VAROVANI_ETAPY");
         FDnyProcesu = DnyVarovani(trida->KodTridy(), "DNY_VAROVANI_PROCESU");
-        if (!FComboTridy->KodTridy().isEmpty() && FComboTridy->KodTridy() != trida->KodTridy())
-            FComboTridy->SelectKodTridy(trida->KodTridy());
+        if (!KodTridyKomba().isEmpty() && KodTridyKomba() != trida->KodTridy())
+            VyberTriduVKombu(trida->KodTridy());
     }
 }
 

@@ -22,7 +22,8 @@ class QSplitter;
 class QStyleOptionViewItem;
 class TBasicAction;
 class TKComboCiselnik;
-class TKComboTridy;
+class TKComboTreeView;
+class TKTreeVsechnyTridy;
 class TKDBGrid;
 class TKDatObjList;
 class TKFolderNamePanel;
@@ -47,7 +48,7 @@ public:
 
     TKDBGrid* Grid() const { return FGrid; }
     TKFolderNamePanel* FolderNamePanel() const { return FNazevSlozky; }
-    TKComboTridy* ComboTridy() const { return FComboTridy; }
+    TKComboTreeView* ComboTridy() const { return FComboTridy; }
     TKComboCiselnik* ComboNalehavost() const { return FComboNalehavost; }
     QLabel* LabelNalehavost() const { return FLabelNalehavost; }
     QWidget* PanelBocni() const { return FPanelBocni; }
@@ -120,6 +121,9 @@ private:
     void VytvorAkce();
     bool JeVyhledavaci() const;
     void ZvolTriduVeStromu(const QString& kod);
+    void NastavKorenKomba(const QString& kod);
+    void VyberTriduVKombu(const QString& kod);
+    QString KodTridyKomba() const;
     // The condition of the kinds 32 and 40 to 43, which list without a
     // master; none for the others. An Intrastat year that is no number raises.
     static std::optional<TKFilter> KontextBezMastera(quint8 druh, const TKDatObjekt& slozka,
@@ -149,7 +153,8 @@ private:
     QWidget* FPanelBocni = nullptr;
     QWidget* FPanelDolni = nullptr;
     QFrame* FLista = nullptr;
-    TKComboTridy* FComboTridy = nullptr;
+    TKComboTreeView* FComboTridy = nullptr;
+    TKTreeVsechnyTridy* FTreeTridy = nullptr;
     QLabel* FLabelNalehavost = nullptr;
     TKComboCiselnik* FComboNalehavost = nullptr;
     QAction* FActObnovit = nullptr;

@@ -4,7 +4,7 @@
 // restoring from the bin, the deadline and urgency colours against a fixed
 // day, and the column-layout commands.
 #include "app/folderviews/FmeFolderViewDflt.h"
-#include "app/folderviews/KComboTridy.h"
+#include "visual/controls/KComboTreeView.h"
 #include "app/folderviews/RegistrujFolderViews.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
