@@ -195,16 +195,18 @@ TEST_F(StartAplikaceTest, YesToTheServiceQuestionEndsTheStart)
 TEST_F(StartAplikaceTest, ReservedLoginIsRefusedInAnyCase)
 {
     // The reserved name is refused before anything else is asked, even
-    // when it comes in lower case and the login itself succeeds.
-    test::Pg(Admin, QStringLiteral("DROP ROLE IF EXISTS lumramailer"));
-    test::Pg(Admin, QStringLiteral("CREATE ROLE lumramailer LOGIN PASSWORD '%1' IN ROLE everybody").arg(Heslo));
-    test::Pg(Admin, QStringLiteral("SELECT Create_Uzivatel('lumramailer', 'Pošta')"));
+    // when it comes in lower case and the login itself succeeds. The
+    // system user's name: the mail user's role is another test's, and
+    // roles are shared by the test databases.
+    test::Pg(Admin, QStringLiteral("DROP ROLE IF EXISTS lumrasystem"));
+    test::Pg(Admin, QStringLiteral("CREATE ROLE lumrasystem LOGIN PASSWORD '%1' IN ROLE everybody").arg(Heslo));
+    test::Pg(Admin, QStringLiteral("SELECT Create_Uzivatel('lumrasystem', 'Systém')"));
     QStringList prepinace = PrepinaceUzivatele();
-    prepinace[2] = QStringLiteral("/USR=lumramailer");
+    prepinace[2] = QStringLiteral("/USR=lumrasystem");
     EXPECT_FALSE(Start(prepinace));
     test::Pg(Admin, QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = (SELECT ID_UZIVA FROM TUZIVA WHERE "
-                                   "WBLOGNM_UZIVA = 'lumramailer')"));
-    test::Pg(Admin, QStringLiteral("DROP ROLE lumramailer"));
+                                   "WBLOGNM_UZIVA = 'lumrasystem')"));
+    test::Pg(Admin, QStringLiteral("DROP ROLE lumrasystem"));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Na toto jméno se nelze přihlásit do Lumravie, jméno je "
                                                    "vyhrazené pro systémového uživatele")});
 }
