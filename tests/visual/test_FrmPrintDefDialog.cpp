@@ -4,6 +4,7 @@
 // save reads back from the server, and an ordinary user's save is refused
 // by the server, through the window and past it.
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/controls/KPanely.h"
 #include "visual/report/FramDefParams.h"
 #include "visual/report/FrmPrintDefDialog.h"
 #include "visual/support/DemoVisualFixture.h"

@@ -8,6 +8,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/KMultiSlozky.h"
 #include "platform/data/TDataSource.h"
 #include "visual/forms/TKMessageForm.h"

@@ -4,6 +4,8 @@
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQueryTridaDokum.h"
 
+#include <QLabel>
+
 namespace {
 
 class FramRP_OBDMBETest : public SouhrnyTest {
