@@ -9,6 +9,7 @@
 // an iteration takes seconds, so their number is fixed.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; runs offscreen.
+#include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/folderviews/FmeFolderViewDflt.h"
@@ -68,24 +69,7 @@ TKDatObjekt Slozka(const std::string& id)
 
 void FolderShown(benchmark::State& state)
 {
-    TScopedAppContext kontext;
-    TAppContext& c = kontext.Context();
-    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
-    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
-    RegistrujShell();
-    RegistrujProhlizece();
-    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
-                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
-                                QStringLiteral("/PWD=") + password};
-    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
-    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
-    {
-        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
-        okno.Loaded();
-        c.SetMainWindow(&okno);
-        TBezOken okna;
-        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
-            std::fprintf(stderr, "start failed\n");
+    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
         const TKDatObjekt velka = Slozka(bigFolder);
         const TKDatObjekt mala = Slozka(smallFolder);
         TFmFolderViewDflt pohled(nullptr);
@@ -116,10 +100,7 @@ void FolderShown(benchmark::State& state)
                 for (int i = 1; i < 64 && !seznam.Eof(); ++i)
                     seznam.Next();
             });
-        c.SetMainWindow(nullptr);
-    }
-    c.Remove<TGlobAkce>();
-    c.Remove<TDbZakl>();
+    });
 }
 BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 

@@ -6,6 +6,7 @@
 // under 20 ms. One start of the main client by its switches serves every
 // iteration. Starts a private server in a temporary folder and imports the
 // built master branch into it; runs offscreen.
+#include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/shell/DmDbZakl.h"
@@ -78,37 +79,18 @@ void Setup()
 // Runs the body with the main client started as the superuser.
 void SeStartem(const std::function<void(TKPopiskaModulu& popiska)>& telo)
 {
-    TScopedAppContext kontext;
-    TAppContext& c = kontext.Context();
-    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
-    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
-    RegistrujShell();
-    RegistrujProhlizece();
-    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmSeznamBench"),
-                        [](QWidget* o) { return new TFmSeznamBench(o); });
-    RegistrujModulCW<TFormModulBench>(kodModulu);
-    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
-                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
-                                QStringLiteral("/PWD=") + password, QStringLiteral("/MOD=") + kodModulu};
-    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
-    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
-    {
-        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
-        okno.Loaded();
-        c.SetMainWindow(&okno);
-        TBezOken okna;
-        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
-            std::fprintf(stderr, "start failed\n");
+    SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
+        RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmSeznamBench"),
+                            [](QWidget* o) { return new TFmSeznamBench(o); });
+        RegistrujModulCW<TFormModulBench>(kodModulu);
+    }, [&](TDbZakl&, TGlobAkce&) {
         // The start module's own request comes first and goes.
         QCoreApplication::processEvents();
         TKPopiskaModulu* popiska = DejPopiskuModulu(kodModulu);
         delete popiska->Okno();
         telo(*popiska);
         delete popiska->Okno();
-        c.SetMainWindow(nullptr);
-    }
-    c.Remove<TGlobAkce>();
-    c.Remove<TDbZakl>();
+    });
 }
 
 bool UkazujeSeznam(const TKPopiskaModulu& popiska)

@@ -5,6 +5,7 @@
 // switches serves every iteration; each viewer is freed after it was
 // shown. Starts a private server in a temporary folder and imports the
 // built master branch into it; runs offscreen.
+#include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/shell/DmDbZakl.h"
@@ -40,24 +41,7 @@ void Setup()
 
 void ViewerShown(benchmark::State& state)
 {
-    TScopedAppContext kontext;
-    TAppContext& c = kontext.Context();
-    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
-    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
-    RegistrujShell();
-    RegistrujProhlizece();
-    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
-                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
-                                QStringLiteral("/PWD=") + password};
-    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
-    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
-    {
-        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
-        okno.Loaded();
-        c.SetMainWindow(&okno);
-        TBezOken okna;
-        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
-            std::fprintf(stderr, "start failed\n");
+    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce& globAkce) {
         TKWQueryTrida query;
         query.SetConnection(&dbZakl.WDbLumravia());
         query.SetKodTridy(QStringLiteral("OBSUOR"));
@@ -78,10 +62,7 @@ void ViewerShown(benchmark::State& state)
                 query.Open();
                 query.Close();
             });
-        c.SetMainWindow(nullptr);
-    }
-    c.Remove<TGlobAkce>();
-    c.Remove<TDbZakl>();
+    });
 }
 BENCHMARK(ViewerShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -6,6 +6,7 @@
 // are prepared outside. One start of the main client by its switches
 // serves every iteration. Starts a private server in a temporary folder
 // and imports the built master branch into it; runs offscreen.
+#include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/shell/DmDbZakl.h"
@@ -80,24 +81,7 @@ double Median(std::vector<double> casy)
 
 void NewObjectSaved(benchmark::State& state)
 {
-    TScopedAppContext kontext;
-    TAppContext& c = kontext.Context();
-    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
-    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
-    RegistrujShell();
-    RegistrujProhlizece();
-    const QStringList prepinace{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(application),
-                                QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
-                                QStringLiteral("/PWD=") + password};
-    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
-    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
-    {
-        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
-        okno.Loaded();
-        c.SetMainWindow(&okno);
-        TBezOken okna;
-        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
-            std::fprintf(stderr, "start failed\n");
+    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
         TKDatObjekt slozka;
         slozka.Stabilizuj(QString::fromStdString(folderId));
         TKWQueryTrida query;
@@ -133,10 +117,7 @@ void NewObjectSaved(benchmark::State& state)
         state.counters["query_post_us"] = q * 1e6;
         if (q > 0)
             state.counters["ratio"] = p / q;
-        c.SetMainWindow(nullptr);
-    }
-    c.Remove<TGlobAkce>();
-    c.Remove<TDbZakl>();
+    });
 }
 BENCHMARK(NewObjectSaved)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

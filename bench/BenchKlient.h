@@ -1,0 +1,60 @@
+#pragma once
+
+// What the benchmarks of the main client's windows share: the client's
+// session as the program starts it over the bench branch, as the superuser.
+#include "BenchSession.h"
+#include "BenchStartOkna.h"
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/IChyboveDialogy.h"
+#include "app/shell/Main.h"
+#include "app/shell/RegistrujShell.h"
+#include "app/shell/StartAplikace.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "kernel/TLocalServer.h"
+#include "platform/AppContext.h"
+#include "platform/LoggingUserInteraction.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace bench {
+
+// Runs the body in a context of its own: the shell and the viewers
+// registered (and what registruj adds), the main window made and the start
+// run with the switches (and the further ones); everything goes after it.
+inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, const std::function<void()>& registruj,
+                      const std::function<void(TDbZakl& dbZakl, TGlobAkce& globAkce)>& telo)
+{
+    TScopedAppContext kontext;
+    TAppContext& c = kontext.Context();
+    c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
+    c.Set(std::make_unique<TKModalRunner>(TKModalRunner::TRezim::Bezobsluzny));
+    RegistrujShell();
+    RegistrujProhlizece();
+    if (registruj)
+        registruj();
+    const QStringList prepinace = QStringList{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(aplikace),
+                                              QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
+                                              QStringLiteral("/PWD=") + password} +
+                                  dalsiPrepinace;
+    TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
+    TGlobAkce& globAkce = c.Set(std::make_unique<TGlobAkce>(dbZakl));
+    {
+        TMainForm okno(dbZakl, std::make_unique<TChyboveZpravy>());
+        okno.Loaded();
+        c.SetMainWindow(&okno);
+        TBezOken okna;
+        if (!TStartAplikace(dbZakl, okna, okno, globAkce, prepinace).Proved())
+            std::fprintf(stderr, "start failed\n");
+        telo(dbZakl, globAkce);
+        c.SetMainWindow(nullptr);
+    }
+    c.Remove<TGlobAkce>();
+    c.Remove<TDbZakl>();
+}
+
+} // namespace bench
