@@ -288,3 +288,27 @@ BEGIN
         FROM unnest(string_to_array(nullif(Skupiny, ''), ',')) g;
     RETURN id;
 END $$;
+
+-- The language of an object's texts (a code of TLANGS, or none) and its
+-- stored size in kB, set by whoever may write the object; anybody else is
+-- refused rather than left with an update that changed nothing.
+CREATE PROCEDURE Nastav_Jazyk_Objektu(IdObjct bigint, Jazyk text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
+    END IF;
+    IF nullif(Jazyk, '') IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TLANGS WHERE LANG_LANGS = Jazyk) THEN
+        PERFORM Odmitni(format('Jazyk "%s" není v číselníku jazyků.', Jazyk));
+    END IF;
+    UPDATE TOBJCT SET LANG_LANGS_OBJCT = nullif(Jazyk, '') WHERE ID_OBJCT = IdObjct;
+END $$;
+
+CREATE PROCEDURE Nastav_Velikost_Objektu(IdObjct bigint, Velikost bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
+    END IF;
+    UPDATE TOBJCT SET SIZE_OBJCT = Velikost WHERE ID_OBJCT = IdObjct;
+END $$;

@@ -36,6 +36,10 @@ $$;
 -- (ACTUAL_VAZBY) while the user holds it; this row follows its rights.
 CREATE TABLE TVAODP (
     ID_VAODP bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    -- The comments written to the stage (rich text) and the hand-over
+    -- record of the stage before it.
+    TXT_REF_VAODP text,
+    ID_LAST_VAODP bigint,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 SELECT Chran_Vazebni_Tabulku('tvaodp', 'id_vaodp');
@@ -101,6 +105,43 @@ BEGIN
         VALUES (avizo, nullif(IdVazby, 0), upper(coalesce(nullif(btrim(TypAviza), ''), 'INF')), ProcVlastName, false,
                 FeedBack, false, PozadHodn);
     RETURN avizo;
+END $$;
+
+-- The addressee's answer to a notice: it becomes processed and opened; a
+-- shared folder accepted is filed into the addressee's folder given as the
+-- counter-object; the author who asked to be told of this answer (bit
+-- value 2 of an acceptance, 4 of a refusal) gets a response notice ("ODE")
+-- with the comment. Only the addressee answers, once.
+CREATE PROCEDURE User_Act_Avi(IdAviza bigint, Souhlasi boolean, Koment text DEFAULT NULL,
+    IdProtiObj bigint DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+    a record;
+    odezva bigint;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdAviza AND ID_ROLES_VAZBY = 171;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Avízo %s neexistuje.', IdAviza));
+    END IF;
+    IF v.ID_B_VAZBY IS DISTINCT FROM Dej_Id_Uziv() THEN
+        PERFORM Odmitni(format('Avízo %s není určeno vám.', IdAviza));
+    END IF;
+    SELECT * INTO a FROM TVAAVI WHERE ID_VAAVI = IdAviza;
+    IF NOT FOUND OR coalesce(a.ZPRACOVANO_VAAVI, false) THEN
+        PERFORM Odmitni(format('Avízo %s již bylo vyřízeno.', IdAviza));
+    END IF;
+    IF NOT Souhlasi AND a.TYP_AVIZA_VAAVI = 'ODE' THEN
+        PERFORM Odmitni('Odezvu na avízo nelze odmítnout.');
+    END IF;
+    IF Souhlasi AND a.TYP_AVIZA_VAAVI = 'SHF' AND coalesce(IdProtiObj, 0) > 0 THEN
+        CALL Create_Vazba(IdProtiObj, v.ID_A_VAZBY, 195, odezva);
+    END IF;
+    UPDATE TVAAVI SET ZPRACOVANO_VAAVI = true, OTEVRENO_VAAVI = true WHERE ID_VAAVI = IdAviza;
+    IF v.ID_AUTOR_VAZBY IS NOT NULL AND v.ID_AUTOR_VAZBY IS DISTINCT FROM v.ID_B_VAZBY
+       AND coalesce(a.FEED_BACK_VAAVI, 0) & CASE WHEN Souhlasi THEN 2 ELSE 4 END <> 0 THEN
+        odezva := Create_Avizo(v.ID_AUTOR_VAZBY, v.ID_A_VAZBY, IdAviza, 'ODE', TextVazby => Koment);
+    END IF;
 END $$;
 
 -- The postal address of a contact as the address labels show it, one part

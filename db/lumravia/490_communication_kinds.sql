@@ -208,3 +208,69 @@ DROP POLICY smaz ON TVAZBY;
 CREATE POLICY smaz ON TVAZBY FOR DELETE
     USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)
            AND Smi_Menit_Schranku(ID_ROLES_VAZBY, TRIDA_A_VAZBY, ID_A_VAZBY, ID_B_VAZBY));
+
+-- A mail handed over to a contact: the copy in the contact's mailbox (a
+-- relation of type 5) with who handed it over and whether the addressee
+-- is to confirm opening it.
+CREATE TABLE TVAPZA (
+    ID_VAPZA bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    POSTOUPENO_VAPZA boolean NOT NULL DEFAULT false,
+    ID_POSTOUPIL_VAPZA bigint,
+    OPEN_CONFIRM_VAPZA boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Vazebni_Tabulku('tvapza', 'id_vapza');
+
+-- Whether the logged-in user may hand the mail over: a received mail (not
+-- a draft) that a mailbox he may take mail out of holds.
+CREATE PROCEDURE Povol_Email_Akce(IdEmail bigint, INOUT SmiPredat boolean DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    SmiPredat := Pravo_Objct_Uziv(IdEmail, 'R')
+        AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdEmail AND NOT DRAFT_EMAIL)
+        AND EXISTS (SELECT 1 FROM TVAZBY v
+                    WHERE v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdEmail
+                      AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
+                      AND Smi_Odebrat_Ze_Schranky(v.ID_B_VAZBY));
+END $$;
+
+-- Hands the mail over to a contact (a user or a distribution list): its
+-- copy goes into the contact's mailbox (type 5) unless a mailbox of the
+-- contact holds it already, and the contact gets a notice with the note and
+-- the feedback wanted. The relation to delete (the mail among the user's
+-- undeliverable ones) stops holding it. Gives the mailbox relation, 0 when
+-- the contact held the mail already.
+CREATE FUNCTION Email_propojit_prijemce(IdEmail bigint, AviText text, PostupujeSe boolean,
+    IdSubjektu bigint, FeedBack integer DEFAULT NULL, IdVazbySmazat bigint DEFAULT NULL) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    smi boolean;
+    schranka bigint := 0;
+    avizo bigint;
+BEGIN
+    CALL Povol_Email_Akce(IdEmail, smi);
+    IF NOT smi THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete postoupit.', IdEmail));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu
+                   AND (starts_with(TRIDA_OBJCT, 'OBSUOSUZ') OR starts_with(TRIDA_OBJCT, 'OBSUDL'))) THEN
+        PERFORM Odmitni(format('Příjemce %s není uživatel ani distribuční seznam.', IdSubjektu));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY IN (4, 5) AND ID_A_VAZBY = IdEmail
+                   AND ID_B_VAZBY = IdSubjektu AND (DT_VALID_VAZBY IS NULL OR DT_VALID_VAZBY > current_timestamp)) THEN
+        schranka := DEJ_CIS_ID();
+        INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
+                            ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY)
+            SELECT schranka, 5, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv()
+            FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = IdEmail AND b.ID_OBJCT = IdSubjektu;
+        INSERT INTO TVAPZA (ID_VAPZA, POSTOUPENO_VAPZA, ID_POSTOUPIL_VAPZA)
+            VALUES (schranka, coalesce(PostupujeSe, false), Dej_Id_Uziv());
+    END IF;
+    IF starts_with((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdSubjektu), 'OBSUOSUZ') THEN
+        avizo := Create_Avizo(IdSubjektu, IdEmail, NULL, 'INF', TextVazby => AviText, FeedBack => FeedBack);
+    END IF;
+    IF coalesce(IdVazbySmazat, 0) > 0 THEN
+        CALL Ukonci_Drzeni_Emailu(IdVazbySmazat);
+    END IF;
+    RETURN schranka;
+END $$;
