@@ -12,6 +12,7 @@ public:
     int Count() const { return static_cast<int>(FAdresati.size()); }
     const TAdresatZasilky& Item(int index) const { return FAdresati.at(index); }
     void Pridej(const TAdresatZasilky& adresat) { FAdresati.push_back(adresat); }
+    void Smaz(int index) { FAdresati.erase(FAdresati.begin() + index); }
     // The texts joined by "; ", as an address line shows them.
     QString Text() const;
 
