@@ -131,7 +131,9 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
       FDsObjekt(std::make_unique<TDataSource>()),
       FAktObj(std::make_unique<TKDatObjekt>()),
       FMasterObj(std::make_unique<TKDatObjekt>()),
-      FVazba(std::make_unique<TKVazba>(&Session()))
+      FVazba(std::make_unique<TKVazba>(&Session())),
+      FVazbaAvi(std::make_unique<TKVazba>(&Session())),
+      FAvizo(std::make_unique<TKAppVazbaAVI>())
 {
     FTridaVieweru = kodTridyVieweru.isEmpty()
                         ? nullptr
@@ -168,6 +170,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     rozvrh->addWidget(FPgCtrViewObjct);
     VytvorZalozky(zalozkaText);
     VytvorAkce();
+    VytvorAkceAviza();
     VytvorMenu();
     FDsObjekt->OnStateChange = [this](TDataSource*) {
         if (FInicializovan && !FZavira)
@@ -421,6 +424,9 @@ void TFmView::SetAktVazba(const TKVazba* vazba)
         FVazba->Assign(vazba);
     else
         FVazba->Vymaz();
+    // A new object has no notice to take until the viewer stands.
+    if (!(FNovyObjekt && !FInicializovan))
+        RefrActAvi(false);
 }
 
 void TFmView::SetSeznam(TDataSource* seznam)
@@ -666,6 +672,8 @@ void TFmView::TimerOtevreni()
     if (FTimerOtevreni)
         FTimerOtevreni->stop();
     FIdLogOtevreni = LogujOtevreni();
+    if (FOznacitOtevreni)
+        OznacAvizoOtevrene();
 }
 
 qint64 TFmView::LogujOtevreni()

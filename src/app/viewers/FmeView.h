@@ -13,6 +13,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -25,6 +27,8 @@ class TDataSet;
 class TDeleteDialog;
 class TField;
 class TDbZakl;
+class TFrameAviZprac;
+class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKSQLConnection;
 class TKWQueryTisk;
@@ -260,6 +264,32 @@ public:
     // Marks a label print of this viewer as running.
     void SetTiskStitku(bool value) { FTiskStitku = value; }
 
+    // Notices (FmeViewAvizo.cpp).
+    // Whether the viewer's link is an open notice for the user (or a task
+    // or meeting that has one) and the tab "K avízu" with it; with the check
+    // a notice link deleted elsewhere is dropped first.
+    void RefrActAvi(bool kontrolaExistence);
+    // The notice is about a contribution to a discussion.
+    bool JeToAvizoDiskuse();
+    // Whether this viewer offers notice processing at all.
+    virtual bool LzeZpracovatAvizo() { return true; }
+    // Run when the notice tab goes away.
+    virtual void PoVyrizeniAviza() {}
+    // The answers: the note window (modal when the author wants to hear of
+    // the answer), a folder for a shared folder, then the server's answer.
+    void ActAviPrevzitExecute(QAction* akce);
+    void ActAviVratitExecute(QAction* akce);
+    // The open-log timer's step: marks the notice as opened.
+    void OznacAvizoOtevrene();
+    bool RezimAviza() const { return FRezimAviza; }
+    bool OznacitOtevreni() const { return FOznacitOtevreni; }
+    TKVazba* VazbaAvi() const { return FVazbaAvi.get(); }
+    const TKAppVazbaAVI& Avizo() const { return *FAvizo; }
+    QWidget* TabShAvizo() const { return FTabShAvizo; }
+    TFrameAviZprac* FramAviZprac() const { return FFramAviZprac; }
+    // The accept (true) or reject action of a notice type; "" the other types.
+    QAction* AkceAviza(const QString& typ, bool prijmout) const;
+
     // Placement (FmeViewRozvrh.cpp).
     void NactiFormProperty() override;
     void UlozFormProperty() override;
@@ -305,6 +335,11 @@ private:
     void ObnovSeznam(const QString& rutina);
     void ZaradDoSdileneSlozky();
     void PrepocitejVazbuPredUlozenim();
+    void VytvorAkceAviza();
+    bool NajdiAvizo(bool kontrolaExistence);
+    void ZobrazZalozkuAviza();
+    void SkryjZalozkuAviza();
+    void OdpovezNaAvizo(QAction* akce, bool souhlasi);
 
     TKDatovaTrida* FTridaVieweru = nullptr;
     TKWQueryTrida* FQueObjekt = nullptr;
@@ -347,6 +382,13 @@ private:
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;
     bool FRezimAviza = false;
+    bool FOznacitOtevreni = false;
+    std::unique_ptr<TKVazba> FVazbaAvi;
+    std::unique_ptr<TKAppVazbaAVI> FAvizo;
+    QWidget* FTabShAvizo = nullptr;
+    TFrameAviZprac* FFramAviZprac = nullptr;
+    // The answer pairs by notice type ("" the other types).
+    std::vector<std::tuple<QString, QAction*, QAction*>> FAkceAviza;
     bool FUkladaSe = false;
     bool FUkladaNovy = false;
     bool FNastavujeAktObj = false;

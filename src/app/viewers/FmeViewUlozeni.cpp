@@ -377,6 +377,7 @@ void TFmView::PoOdstraneni(bool odstranenaVazba, bool objekt, const QString& rut
     if (objekt)
         ZrusAktObj();
     ObnovSeznam(rutina);
+    RefrActAvi(false);
     if (FPrispendlen && !FAktObj->Id().isEmpty() && FQueObjekt->GetIdObjektu() == FAktObj->Id()) {
         RefrEnabEdit();
         return;
