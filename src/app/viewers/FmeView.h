@@ -336,7 +336,7 @@ private:
     void ZaradDoSdileneSlozky();
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
-    bool NajdiAvizo(bool kontrolaExistence);
+    bool NajdiAvizo();
     void ZobrazZalozkuAviza();
     void SkryjZalozkuAviza();
     void OdpovezNaAvizo(QAction* akce, bool souhlasi);

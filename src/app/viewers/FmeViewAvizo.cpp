@@ -91,7 +91,7 @@ QAction* TFmView::AkceAviza(const QString& typ, bool prijmout) const
 
 // Finds the notice link in FVazbaAvi; true when it is the user's notice
 // about the current object.
-bool TFmView::NajdiAvizo(bool)
+bool TFmView::NajdiAvizo()
 {
     FVazbaAvi->Assign(FVazba.get());
     if (!FVazba->Stabilni() || FVazba->Id().isEmpty())
@@ -129,7 +129,7 @@ bool TFmView::NajdiAvizo(bool)
 void TFmView::RefrActAvi(bool kontrolaExistence)
 {
     bool zpracovano = true;
-    const bool relevantni = NajdiAvizo(kontrolaExistence);
+    const bool relevantni = NajdiAvizo();
     FRezimAviza = false;
     FOznacitOtevreni = false;
     if (relevantni) {
@@ -278,13 +278,15 @@ void TFmView::ActAviVratitExecute(QAction* akce)
     OdpovezNaAvizo(akce, false);
 }
 
+// The notice link, not the task's or meeting's own link that the viewer
+// may have been opened with: that one has no notice row.
 void TFmView::OznacAvizoOtevrene()
 {
-    if (!FVazba->Stabilni() || FVazba->Id().isEmpty())
+    if (FVazbaAvi->Id().isEmpty())
         return;
     try {
         Session().ProvedSQL(QStringLiteral("UPDATE TVAAVI SET OTEVRENO_VAAVI = true WHERE ID_VAAVI = :<Id"),
-                            {SQLArgId(QStringLiteral("Id"), FVazba->Id())});
+                            {SQLArgId(QStringLiteral("Id"), FVazbaAvi->Id())});
         if (auto* seznam = qobject_cast<TSQLQuovaDataSet*>(FSeznam ? FSeznam->DataSet() : nullptr))
             if (seznam->Active() && !seznam->IsEmpty())
                 seznam->RefreshRecord();
