@@ -575,6 +575,7 @@ void TFmView::NactiDataPoZmeneObjektu()
     // Asked once per object: the command state follows every state change.
     FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
+    NastavCinnostiObjektu();
     RefrEnabEdit();
 }
 

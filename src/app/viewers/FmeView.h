@@ -18,6 +18,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTabWidget;
@@ -28,6 +29,7 @@ class TDeleteDialog;
 class TField;
 class TDbZakl;
 class TFrameAviZprac;
+class TKActCinnost;
 class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKSQLConnection;
@@ -289,6 +291,8 @@ public:
     TFrameAviZprac* FramAviZprac() const { return FFramAviZprac; }
     // The accept (true) or reject action of a notice type; "" the other types.
     QAction* AkceAviza(const QString& typ, bool prijmout) const;
+    // The object activities of the "Objekt" menu (history, notice...).
+    const std::vector<TKActCinnost*>& CinnostiObjektu() const { return FCinnostiObjektu; }
 
     // Placement (FmeViewRozvrh.cpp).
     void NactiFormProperty() override;
@@ -336,6 +340,9 @@ private:
     void ZaradDoSdileneSlozky();
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
+    void VytvorCinnostiObjektu(QMenu* menu);
+    // Hands the activities the current object, master, link and state.
+    void NastavCinnostiObjektu();
     bool NajdiAvizo();
     void ZobrazZalozkuAviza();
     void SkryjZalozkuAviza();
@@ -389,6 +396,8 @@ private:
     TFrameAviZprac* FFramAviZprac = nullptr;
     // The answer pairs by notice type ("" the other types).
     std::vector<std::tuple<QString, QAction*, QAction*>> FAkceAviza;
+    // Owned by their menu items.
+    std::vector<TKActCinnost*> FCinnostiObjektu;
     bool FUkladaSe = false;
     bool FUkladaNovy = false;
     bool FNastavujeAktObj = false;

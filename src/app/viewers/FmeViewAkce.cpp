@@ -21,6 +21,8 @@
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
+#include "visual/actions/TKSubMnCinnosti.h"
+#include "app/viewers/TKActCinnostObjct.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -262,6 +264,7 @@ void TFmView::VytvorMenu()
     });
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
+    VytvorCinnostiObjektu(objekt);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMainMenu->addMenu(globAkce->SubMnOkna());
 
@@ -307,6 +310,8 @@ void TFmView::RefrEnabEdit()
 {
     if (VarujPriZavirani(QStringLiteral("RefrEnabEdit")) || !FQueObjekt)
         return;
+    for (TKActCinnost* cinnost : FCinnostiObjektu)
+        cinnost->ZmenaStavuObjektu(FQueObjekt);
     const TDataSetState stav = FQueObjekt->State();
     const bool b = stav == TDataSetState::dsBrowse;
     const bool i = stav == TDataSetState::dsInsert;
@@ -497,6 +502,31 @@ QString TFmView::NapovedaTisku() const
     const bool tisteno = Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
     return QStringLiteral("Tisk standardní sestavy\r\n")
            + (tisteno ? QStringLiteral("Alespoň 1x již bylo vytištěno") : QStringLiteral("Dosud žádný tisk neproběhl"));
+}
+
+// ---- Object activities ---------------------------------------------------------------
+
+void TFmView::VytvorCinnostiObjektu(QMenu* menu)
+{
+    FCinnostiObjektu = {new TKActCinnostHistorieObjct, new TKActCinnostSpravceProcesu, new TKActCinnostCtrIntegrity,
+                        new TKActCinnostAvizovatObjct, new TKActCinnostNastavJazyk, new TKActCinnostPodpisObjct,
+                        new TKActCinnostSouvisiObjct, new TKActCinnostVlastnObjct};
+    for (TKActCinnost* cinnost : FCinnostiObjektu) {
+        auto* polozka = new TKPolozkaCinnosti(menu);
+        polozka->setShortcutContext(Qt::WindowShortcut);
+        polozka->SetAkce(cinnost, true);
+        menu->addAction(polozka);
+        addAction(polozka);
+    }
+}
+
+void TFmView::NastavCinnostiObjektu()
+{
+    for (TKActCinnost* cinnost : FCinnostiObjektu) {
+        cinnost->SetAktObjekt(FAktObj->Id().isEmpty() ? nullptr : FAktObj.get());
+        cinnost->SetAktProtiObj(FMasterObj.get());
+        cinnost->SetAktVazba(FVazba.get());
+    }
 }
 
 // ---- Activities' texts ---------------------------------------------------------------
