@@ -163,8 +163,13 @@ void TKActCinnostCtrIntegrity::Proved(bool volba)
         kontrola = ok && dialog.JeVybrana(0);
         velikost = ok && dialog.JeVybrana(1);
     }
+    Spust(kontrola, velikost, !volba);
+}
+
+void TKActCinnostCtrIntegrity::Spust(bool kontrola, bool velikost, bool dotaz)
+{
     if (kontrola)
-        KontrolaIntegrity(!volba);
+        KontrolaIntegrity(dotaz);
     if (velikost)
         PrepocetVelikosti();
 }

@@ -66,6 +66,8 @@ public:
     bool ExecuteCinnost() override;
     // With volba the operations dialog chooses (no question is asked then).
     void Proved(bool volba);
+    // The chosen operations; the check asks first when dotaz is set.
+    void Spust(bool kontrola, bool velikost, bool dotaz);
 
 protected:
     QString FormatHintu() const override { return QStringLiteral("Provést kontrolu integrity %1 \"%2\""); }

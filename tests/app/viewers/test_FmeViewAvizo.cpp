@@ -1,0 +1,213 @@
+// A viewer opened through a notice over the demonstration branch: which
+// links put it into notice mode, the answer pair of the type, the answer
+// sent to the server (with the response the author asked for), the
+// notice deleted elsewhere and the opened mark.
+#include "app/viewers/FmeView.h"
+#include "app/viewers/FramAviZprac.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class FmeViewAvizoTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        Ja = TDbZakl::Current().UserLumra().IdUzivatele();
+        Jiny = Hodnota("SELECT min(ID_UZIVA) FROM TUZIVA WHERE ID_UZIVA <> $1", {Ja.toLongLong()});
+        ASSERT_FALSE(Jiny.isEmpty());
+    }
+    // A relation of the role between the object and the user, written by
+    // the other user, with the advice row of the type when one is given.
+    QString Vazba(int role, const QString& objekt, const QString& komu, const QString& typ = {}, int feedBack = 0,
+                  bool zpracovano = false, const QString& odkaz = QStringLiteral("NULL"))
+    {
+        const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY, ID_AUTOR_VAZBY, POZNAMKA_VAZBY) SELECT %1, %2, a.ID_OBJCT, b.ID_OBJCT, "
+                          "a.TRIDA_OBJCT, b.TRIDA_OBJCT, %4, 'Podívej se' FROM TOBJCT a, TOBJCT b WHERE "
+                          "a.ID_OBJCT = %3 AND b.ID_OBJCT = %5")
+               .arg(id, QString::number(role), objekt, Jiny, komu));
+        if (!typ.isEmpty())
+            Pg(QStringLiteral("INSERT INTO TVAAVI (ID_VAAVI, TYP_AVIZA_VAAVI, FEED_BACK_VAAVI, ZPRACOVANO_VAAVI, "
+                              "OTEVRENO_VAAVI, ID_VAZBY_VAAVI) VALUES (%1, '%2', %3, %4, false, %5)")
+                   .arg(id, typ, QString::number(feedBack), zpracovano ? QStringLiteral("true") : QStringLiteral("false"),
+                        odkaz));
+        return id;
+    }
+    TFmView* Otevri(const QString& objekt, const QString& idVazby)
+    {
+        TKDatObjekt o;
+        EXPECT_TRUE(o.Stabilizuj(objekt));
+        TKVazba vazba(&Session());
+        EXPECT_TRUE(vazba.Stabilizuj(idVazby));
+        TKZadostOprohlizec zadost;
+        zadost.SetObjekt(&o);
+        zadost.SetVazba(&vazba);
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        TFmView* prohlizec = Prohlizec(objekt);
+        EXPECT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        return prohlizec;
+    }
+    static bool MaZalozku(TFmView* p)
+    {
+        return p->TabShAvizo() && p->PgCtrViewObjct()->indexOf(p->TabShAvizo()) == 0;
+    }
+
+    QString Ja;
+    QString Jiny;
+};
+
+TEST_F(FmeViewAvizoTest, TheNoticeModeAndItsAnswersFollowTheNotice)
+{
+    const struct {
+        const char* Popis;
+        const char* Typ;
+        bool Zpracovano;
+        bool Mne;
+        bool Rezim;
+        bool Prijmout;
+        bool Odmitnout;
+        const char* TextPrijmout;
+    } pripady[] = {
+        {"an open notice", "INF", false, true, true, true, true, "Beru na vědomí"},
+        {"a processed notice", "SPO", true, true, true, false, false, "Schválit"},
+        {"a response cannot be rejected", "ODE", false, true, true, true, false, "Beru na vědomí"},
+        {"a shared folder", "SHF", false, true, true, true, true, "Zařadit"},
+        {"the type without processing", "XXX", false, true, false, false, false, ""},
+        {"another user's notice", "INF", false, false, false, false, false, ""},
+    };
+    for (const auto& p : pripady) {
+        const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QString::fromUtf8(p.Popis));
+        TFmView* prohlizec = Otevri(firma, Vazba(171, firma, p.Mne ? Ja : Jiny, QString::fromLatin1(p.Typ), 0, p.Zpracovano));
+        ASSERT_TRUE(prohlizec) << p.Popis;
+        EXPECT_EQ(prohlizec->RezimAviza(), p.Rezim) << p.Popis;
+        EXPECT_EQ(MaZalozku(prohlizec), p.Rezim) << p.Popis;
+        QString duvod;
+        EXPECT_EQ(prohlizec->LzeZalozitObjekt(duvod), !p.Rezim) << p.Popis;
+        if (!p.Rezim) {
+            prohlizec->done(mrCancel);
+            continue;
+        }
+        EXPECT_EQ(duvod, QStringLiteral("Prohlížeč je v režimu příjmu avíza."));
+        EXPECT_EQ(prohlizec->PgCtrViewObjct()->tabText(0), QStringLiteral("K avízu"));
+        TFrameAviZprac* ram = prohlizec->FramAviZprac();
+        EXPECT_EQ(ram->BtnAviPrijem()->text(), QString::fromUtf8(p.TextPrijmout)) << p.Popis;
+        EXPECT_EQ(ram->BtnAviPrijem()->isEnabled(), p.Prijmout) << p.Popis;
+        EXPECT_EQ(ram->BtnAviOdmitnuti()->isEnabled(), p.Odmitnout) << p.Popis;
+        EXPECT_EQ(ram->LblTextAviObjekt()->text(), QString::fromUtf8(p.Popis));
+        EXPECT_EQ(ram->LblTextOdKoho()->text(), Session().DejNazevObjektu(Jiny));
+        prohlizec->done(mrCancel);
+    }
+}
+
+TEST_F(FmeViewAvizoTest, ATaskFindsItsNoticeOnlyWhenExactlyOneMatches)
+{
+    const QString ukol = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s úkolem"));
+    const QString vazbaUkolu = Vazba(172, ukol, Ja);
+    const QString avizo = Vazba(171, ukol, Ja, QStringLiteral("UKO"), 0, false, vazbaUkolu);
+    TFmView* prohlizec = Otevri(ukol, vazbaUkolu);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_TRUE(prohlizec->RezimAviza());
+    EXPECT_EQ(prohlizec->VazbaAvi()->Id(), avizo);
+    EXPECT_EQ(prohlizec->FramAviZprac()->BtnAviPrijem()->text(), QStringLiteral("Přijmout"));
+    prohlizec->done(mrCancel);
+
+    Vazba(171, ukol, Ja, QStringLiteral("UKO"), 0, false, vazbaUkolu);
+    prohlizec = Otevri(ukol, vazbaUkolu);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->RezimAviza());
+    EXPECT_EQ(prohlizec->VazbaAvi()->Id(), vazbaUkolu);
+}
+
+TEST_F(FmeViewAvizoTest, AnAnswerGoesToTheServerAndTheAuthorWhoAskedHearsOfIt)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma k odpovědi"));
+    const QString avizo = Vazba(171, firma, Ja, QStringLiteral("INF"), 2);
+    TFmView* prohlizec = Otevri(firma, avizo);
+    ASSERT_TRUE(prohlizec && prohlizec->RezimAviza());
+    // The author asked to hear of an acceptance: the note window is shown.
+    runner->PridejOdpoved({mrOk});
+    prohlizec->FramAviZprac()->BtnAviPrijem()->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT ZPRACOVANO_VAAVI FROM TVAAVI WHERE ID_VAAVI = $1", {avizo.toLongLong()}),
+              QStringLiteral("t"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->FramAviZprac()->BtnAviPrijem()->isEnabled());
+    EXPECT_FALSE(prohlizec->FramAviZprac()->BtnAviOdmitnuti()->isEnabled());
+    const QString odezva = Hodnota(
+        "SELECT v.POZNAMKA_VAZBY FROM TVAZBY v JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY WHERE v.ID_B_VAZBY = $1 "
+        "AND a.TYP_AVIZA_VAAVI = 'ODE' AND a.ID_VAZBY_VAAVI = $2",
+        {Jiny.toLongLong(), avizo.toLongLong()});
+    // The response carries the note window's text with its sentence, as RTF.
+    EXPECT_TRUE(odezva.startsWith(QStringLiteral("{\\rtf"))) << odezva.toStdString();
+
+    // A second answer of the same notice is refused by the server.
+    try {
+        Session().ProvedSQL(QStringLiteral("CALL User_Act_Avi(:<Id, false)"), {SQLArgId(QStringLiteral("Id"), avizo)});
+        ADD_FAILURE() << "answered twice";
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("již bylo vyřízeno"))) << e.what();
+    }
+}
+
+TEST_F(FmeViewAvizoTest, AnAnswerWithoutFeedbackAsksNothingAndARefusalIsRefusedForAResponse)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma bez odezvy"));
+    const QString avizo = Vazba(171, firma, Ja, QStringLiteral("INF"), 0);
+    TFmView* prohlizec = Otevri(firma, avizo);
+    ASSERT_TRUE(prohlizec && prohlizec->RezimAviza());
+    prohlizec->FramAviZprac()->BtnAviOdmitnuti()->click();
+    EXPECT_TRUE(runner->Spustena().isEmpty()) << runner->Spustena().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT ZPRACOVANO_VAAVI FROM TVAAVI WHERE ID_VAAVI = $1", {avizo.toLongLong()}), QStringLiteral("t"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_A_VAZBY = $2",
+                      {Jiny.toLongLong(), firma.toLongLong()}),
+              QStringLiteral("0"));
+
+    const QString odezva = Vazba(171, firma, Ja, QStringLiteral("ODE"), 0);
+    try {
+        Session().ProvedSQL(QStringLiteral("CALL User_Act_Avi(:<Id, false)"), {SQLArgId(QStringLiteral("Id"), odezva)});
+        ADD_FAILURE() << "a response was refused";
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Odezvu na avízo nelze odmítnout"))) << e.what();
+    }
+}
+
+TEST_F(FmeViewAvizoTest, ANoticeDeletedElsewhereDropsTheLinkAndTheTab)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma smazaného avíza"));
+    const QString avizo = Vazba(171, firma, Ja, QStringLiteral("INF"));
+    TFmView* prohlizec = Otevri(firma, avizo);
+    ASSERT_TRUE(prohlizec && prohlizec->RezimAviza());
+    prohlizec->SetPrispendlen(true);
+    Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY = %1").arg(avizo));
+    prohlizec->RefrActAvi(true);
+    EXPECT_FALSE(prohlizec->RezimAviza());
+    EXPECT_TRUE(prohlizec->GetVazba()->Id().isEmpty());
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShAvizo()), -1);
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShDetail());
+}
+
+TEST_F(FmeViewAvizoTest, TheOpenLogMarksTheNoticeOpened)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřeného avíza"));
+    const QString avizo = Vazba(171, firma, Ja, QStringLiteral("INF"));
+    TFmView* prohlizec = Otevri(firma, avizo);
+    ASSERT_TRUE(prohlizec);
+    // The viewer marks it at once when it starts, as its open log does.
+    EXPECT_EQ(Hodnota("SELECT OTEVRENO_VAAVI FROM TVAAVI WHERE ID_VAAVI = $1", {avizo.toLongLong()}), QStringLiteral("t"));
+    EXPECT_FALSE(prohlizec->OznacitOtevreni());
+}
+
+} // namespace
