@@ -251,7 +251,7 @@ void TFmView::OdpovezNaAvizo(QAction* akce, bool souhlasi)
         const QString komentar = okno.VlozText();
         QString slozka;
         if (souhlasi && FAvizo->TypAviza() == QLatin1String("SHF")) {
-            TFolderChoiceDialog volba(this);
+            TFolderChoiceDialog volba;
             volba.SetDataBase(&Session());
             volba.SetKodTridy(FAktObj->KodTridy());
             if (!volba.Execute())

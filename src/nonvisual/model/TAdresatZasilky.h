@@ -5,6 +5,9 @@
 
 class TKSQLConnection;
 
+// Which copy of the consignment the addressee gets.
+enum TDruhKopieZasilky { k_dkOrig, k_dkCopy, k_dkSlepa };
+
 // One recipient of a mail or notice: the text shown for it, the person and
 // organisation it stands for and, when it comes from the contacts, the
 // electronic address it was read from.
@@ -18,6 +21,7 @@ struct TAdresatZasilky {
     // "V" for an ordinary address, "U" for a secret one.
     QChar Utajeni = QLatin1Char('V');
     QString Poznamka;
+    TDruhKopieZasilky DruhKopie = k_dkOrig;
 
     // Back to no address at all.
     void Vycisti() { *this = TAdresatZasilky(); }

@@ -1,32 +1,171 @@
 #include "visual/controls/TKEditElAdr.h"
 
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KAvizaObjektu.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/IMainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+namespace {
+
+// More matches than this are no offer: the user types on.
+constexpr int MaxNabidka = 20;
+
+QString Literal(const QString& text)
+{
+    return QuotedSQLStr(text.trimmed());
+}
+
+} // namespace
+
+// ---- The statements of the offer ------------------------------------------------------
+
+QString TKEditElAdr::SqlJmen(TDruhPolozekElAdr druh, const QString& text, bool pocet)
+{
+    const QString sloupce = pocet ? QStringLiteral("Count(*)") : QStringLiteral("ID_OBJCT, NAZEV_OBJCT");
+    const QString zaklad = QStringLiteral(" from TOBJCT where NAZEV_OBJCT .= ") + Literal(text)
+                           + QStringLiteral(" and DELETED_OBJCT = false and SABLONA_OBJCT = false and ");
+    if (druh == dpe_ElAdr)
+        return QStringLiteral("SELECT ") + sloupce + zaklad + QStringLiteral("TRIDA_OBJCT .= \"OBSU\"")
+               + (pocet ? QString()
+                        : QStringLiteral(" ORDER BY CASE WHEN TRIDA_OBJCT .= \"OBSUDL\" or Exists(SELECT ID_UZIVA from "
+                                         "TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA) THEN 0 ELSE 1 END, "
+                                         "NAZEV_OBJCT"));
+    return QStringLiteral("SELECT ") + sloupce + zaklad
+           + QStringLiteral("(TRIDA_OBJCT .= \"OBSUDL\" or (TRIDA_OBJCT .= \"OBSUOSUZ\" and Exists(SELECT ID_UZIVA from "
+                            "TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA)))")
+           + (pocet ? QString() : QStringLiteral(" ORDER BY NAZEV_OBJCT"));
+}
+
+QString TKEditElAdr::SqlAdres(TDruhPolozekElAdr druh, const QString& text, bool pocet)
+{
+    return QStringLiteral("SELECT ") + (pocet ? QStringLiteral("Count(*)") : QStringLiteral("ID_ELADR"))
+           + QStringLiteral(" from TELADR where TYP_ELADR = \"E\" and ADR_ELADR .= ") + Literal(text)
+           + (druh == dpe_ElAdrInter ? QStringLiteral(" and LOCAL_ELADR") : QString())
+           + (pocet ? QString() : QStringLiteral(" ORDER BY CASE WHEN LOCAL_ELADR THEN 0 ELSE 1 END, ADR_ELADR"));
+}
+
+// ---- The edit -------------------------------------------------------------------------
 
 TKEditElAdr::TKEditElAdr(QWidget* parent) : TKEdit(parent)
 {
 }
 
+TKEditElAdr::~TKEditElAdr()
+{
+    if (FSeznam)
+        FSeznam->Odpoj(FKlicSledovani);
+}
+
 void TKEditElAdr::SetSeznamAdresatu(TSeznamAdresatu* seznam)
 {
+    if (FSeznam)
+        FSeznam->Odpoj(FKlicSledovani);
     FSeznam = seznam;
+    if (FSeznam)
+        FKlicSledovani = FSeznam->Pripoj([this] {
+            // The typed text of an edit being written in stays.
+            if (!(hasFocus() && LzeMenit()))
+                ObnovText();
+        });
     ObnovText();
+}
+
+void TKEditElAdr::SetReadOnly(bool value)
+{
+    FVlastniReadOnly = value;
+    setReadOnly(value || !LzeMenit());
+}
+
+void TKEditElAdr::SetPouzeVlastniAdresy(bool value)
+{
+    FPouzeVlastni = value;
+    ObnovText();
+}
+
+bool TKEditElAdr::LzeMenit() const
+{
+    if (!isEnabled() || FVlastniReadOnly)
+        return false;
+    const TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
+    if (!data)
+        return true;
+    if (data->State() != TDataSetState::dsEdit && data->State() != TDataSetState::dsInsert)
+        return false;
+    // A mail that left the drafts keeps its addressees.
+    const TField* koncept = data->FindField(QStringLiteral("DRAFT_EMAIL"));
+    return data->State() != TDataSetState::dsEdit || !koncept || koncept->AsBoolean();
+}
+
+bool TKEditElAdr::JeZobrazen(const TAdresatZasilky& adresat) const
+{
+    if (adresat.DruhKopie != FDruhKopie)
+        return false;
+    return !FPouzeVlastni || (FConnection && adresat.IdOsoby == TKBaseUser::DejIdUzivatele(FConnection->UserLumra()));
+}
+
+QString TKEditElAdr::DejTextAdresata(const TAdresatZasilky& adresat) const
+{
+    const auto nazev = [this](const QString& id) { return FConnection ? FConnection->DejNazevObjektu(id) : QString(); };
+    if (FDruhPolozek == dpe_InterUziva) {
+        // Lines of names keep the name they were given by.
+        if (!adresat.Adresa.isEmpty() && !adresat.Adresa.contains(u'@'))
+            return adresat.Adresa;
+        return nazev(adresat.IdOsoby.isEmpty() ? adresat.IdOrganizace : adresat.IdOsoby);
+    }
+    const auto* glob = FConnection ? dynamic_cast<const TKGlobInfo*>(FConnection->GlobInfo()) : nullptr;
+    QString organizace;
+    if (!adresat.IdOrganizace.isEmpty() && !(glob && adresat.IdOrganizace == glob->IdNoNameOrgan)
+        && !(adresat.Local && FConnection
+             && !FConnection->DejTriduObjektu(adresat.IdOrganizace).startsWith(QLatin1String("OBSUDL"))))
+        organizace = nazev(adresat.IdOrganizace);
+    QString osoba;
+    if (!adresat.IdOsoby.isEmpty() && !(glob && adresat.IdOsoby == glob->IdNoNameOsoba))
+        osoba = nazev(adresat.IdOsoby);
+    QStringList casti;
+    for (const QString& cast : {organizace, osoba})
+        if (!cast.isEmpty())
+            casti << cast;
+    const QString jmeno = casti.join(QStringLiteral(", "));
+    return jmeno.isEmpty() ? adresat.Adresa : jmeno + QStringLiteral(" <") + adresat.Adresa + u'>';
 }
 
 void TKEditElAdr::ObnovText()
 {
-    setText(FSeznam ? FSeznam->Text() : QString());
+    QStringList texty;
+    if (FSeznam)
+        for (int i = 0; i < FSeznam->Count(); ++i)
+            if (JeZobrazen(FSeznam->Item(i)))
+                texty << DejTextAdresata(FSeznam->Item(i));
+    setText(texty.join(QStringLiteral("; ")));
 }
 
 bool TKEditElAdr::Prevezmi()
 {
     if (!FSeznam || !FConnection)
         return false;
-    if (text() == FSeznam->Text())
+    QStringList zobrazene;
+    for (int i = 0; i < FSeznam->Count(); ++i)
+        if (JeZobrazen(FSeznam->Item(i)))
+            zobrazene << DejTextAdresata(FSeznam->Item(i));
+    if (text() == zobrazene.join(QStringLiteral("; ")))
         return true;
     TSeznamAdresatu novy;
+    for (int i = 0; i < FSeznam->Count(); ++i)
+        if (!JeZobrazen(FSeznam->Item(i)))
+            novy.Pridej(FSeznam->Item(i));
     for (const QString& cast : text().split(u';')) {
         const QString jmeno = cast.trimmed();
         if (jmeno.isEmpty())
@@ -39,15 +178,294 @@ bool TKEditElAdr::Prevezmi()
             return false;
         }
         const bool seznam = FConnection->DejTriduObjektu(id).startsWith(QLatin1String("OBSUDL"));
-        novy.Pridej({jmeno, seznam ? QString() : id, seznam ? id : QString()});
+        TAdresatZasilky adresat{jmeno, seznam ? QString() : id, seznam ? id : QString()};
+        adresat.DruhKopie = FDruhKopie;
+        novy.Pridej(adresat);
     }
     *FSeznam = novy;
     ObnovText();
     return true;
 }
 
+// ---- The offer ------------------------------------------------------------------------
+
+void TKEditElAdr::NactiNabidku(const QString& text)
+{
+    FNabidka.clear();
+    FIndex = -1;
+    if (text.trimmed().size() < 2 || !FConnection)
+        return;
+    int pocetJmen = 0;
+    if (!text.contains(u'@') || FDruhPolozek == dpe_InterUziva)
+        NactiJmena(text, pocetJmen);
+    if (pocetJmen <= MaxNabidka && FDruhPolozek != dpe_InterUziva)
+        NactiAdresy(text);
+    FIndex = FNabidka.empty() ? -1 : 0;
+}
+
+void TKEditElAdr::NactiJmena(const QString& text, int& pocet)
+{
+    pocet = FConnection->DejSQLInt(QStringLiteral("SET :Result = (") + SqlJmen(FDruhPolozek, text, true) + u')');
+    if (pocet < 1 || pocet > MaxNabidka)
+        return;
+    TKCteni cteni(*FConnection->QuePomocny(), SqlJmen(FDruhPolozek, text, false));
+    std::vector<std::pair<QString, QString>> objekty;
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        objekty.emplace_back(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
+    for (const auto& [id, nazev] : objekty) {
+        TAdresatZasilky adresat;
+        adresat.NactiDfltElAdr(FConnection, id, QString(), QStringLiteral("E"));
+        if (adresat.IdElAdr == 0) {
+            adresat.Vycisti();
+            adresat.IdOsoby = id;
+        }
+        const bool sAdresou = FDruhPolozek == dpe_ElAdr && adresat.IdElAdr != 0;
+        FNabidka.push_back({sAdresou ? nazev + QStringLiteral(" <") + adresat.Adresa + u'>' : nazev, adresat});
+    }
+}
+
+void TKEditElAdr::NactiAdresy(const QString& text)
+{
+    const int pocet = FConnection->DejSQLInt(QStringLiteral("SET :Result = (") + SqlAdres(FDruhPolozek, text, true) + u')');
+    if (pocet < 1 || pocet > MaxNabidka)
+        return;
+    QStringList idcka;
+    {
+        TKCteni cteni(*FConnection->QuePomocny(), SqlAdres(FDruhPolozek, text, false));
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            idcka << data.Fields()[0]->AsString();
+    }
+    const auto* glob = dynamic_cast<const TKGlobInfo*>(FConnection->GlobInfo());
+    for (const QString& id : idcka) {
+        TAdresatZasilky adresat;
+        adresat.NactiElAdr(FConnection, id);
+        QString popis = adresat.Adresa;
+        if (!adresat.IdOrganizace.isEmpty() && !adresat.Local && !(glob && adresat.IdOrganizace == glob->IdNoNameOrgan))
+            popis += u' ' + FConnection->DejNazevObjektu(adresat.IdOrganizace);
+        if (!adresat.IdOsoby.isEmpty() && !(glob && adresat.IdOsoby == glob->IdNoNameOsoba))
+            popis += u' ' + FConnection->DejNazevObjektu(adresat.IdOsoby);
+        FNabidka.push_back({popis, adresat});
+    }
+}
+
+void TKEditElAdr::NabidniText(const QString& popis)
+{
+    const int pozice = cursorPosition();
+    setText(popis);
+    setSelection(pozice, popis.size() - pozice);
+}
+
+void TKEditElAdr::Informuj(const QString& text) const
+{
+    if (auto* user = FConnection ? dynamic_cast<TKUserLumra*>(FConnection->UserLumra()) : nullptr)
+        user->MsgInfo(text, QString(), 0, 0, kve_0, QString());
+}
+
+bool TKEditElAdr::PridejKandidata(TAdresatZasilky adresat)
+{
+    adresat.DruhKopie = FDruhKopie;
+    adresat.TypEladr = QStringLiteral("E");
+    return FSeznam->AddAdresa(adresat);
+}
+
+bool TKEditElAdr::PridejAdresu()
+{
+    if (!FSeznam || !FConnection)
+        return false;
+    const QString typed = text().trimmed();
+    const TNabidka* nalez = nullptr;
+    for (const TNabidka& n : FNabidka)
+        if (n.Popis.compare(typed, Qt::CaseInsensitive) == 0) {
+            nalez = &n;
+            break;
+        }
+    auto* user = dynamic_cast<TKUserLumra*>(FConnection->UserLumra());
+    if (nalez) {
+        TAdresatZasilky adresat = nalez->Adresat;
+        if (FDruhPolozek == dpe_InterUziva) {
+            if (adresat.Adresa.isEmpty())
+                adresat.Adresa = nalez->Popis;
+            const QString id = adresat.IdOsoby;
+            if (!id.isEmpty() && FConnection->DejTriduObjektu(id).startsWith(QLatin1String("OBSUDL")))
+                std::swap(adresat.IdOsoby, adresat.IdOrganizace);
+            return PridejKandidata(adresat);
+        }
+        if (adresat.IdElAdr == 0 && !adresat.IdOsoby.isEmpty()) {
+            const QString jmeno = FConnection->DejNazevObjektu(adresat.IdOsoby);
+            const QString otazka = QStringLiteral(
+                "Kontakt \"%1\" nemá výchozí mailovou adresu.\r\nTomuto kontaktu nelze email odeslat.\r\n\r\nNyní "
+                "můžete zobrazit prohlížeč kontaktu a adresu ke kontaktu doplnit.\r\n\r\nChcete prohlížeč zobrazit?")
+                                       .arg(jmeno);
+            if (user && user->MsgConfirm(otazka, adresat.IdOsoby, 0, 0, kve_0, QString()) == mrYes) {
+                TKDatObjekt kontakt;
+                if (kontakt.Stabilizuj(adresat.IdOsoby)) {
+                    TKZadostOprohlizec zadost;
+                    zadost.SetObjekt(&kontakt);
+                    zadost.SetPredatZadost(1);
+                    DejHlavniOkno().ProhlZadost(zadost, window());
+                }
+                const QString idOsoby = adresat.IdOsoby;
+                adresat.NactiDfltElAdr(FConnection, idOsoby, QString(), QStringLiteral("E"));
+            }
+            if (adresat.IdElAdr == 0)
+                return false;
+        } else if (adresat.IdElAdr == 0 && adresat.IdOsoby.isEmpty()) {
+            if (user)
+                user->MsgWarning(QStringLiteral("Elektronická adresa <%1> nebyla nalezena.").arg(adresat.Adresa),
+                                 QString(), 0, kve_0, QString());
+            return false;
+        }
+        return PridejKandidata(adresat);
+    }
+    switch (FDruhPolozek) {
+    case dpe_ElAdrInter:
+        Informuj(QStringLiteral("\"%1\" není interní uživatel ani lokální mailová adresa.").arg(typed));
+        return false;
+    case dpe_InterUziva:
+        Informuj(QStringLiteral("\"%1\" není interní uživatel.").arg(typed));
+        return false;
+    case dpe_ElAdr:
+        break;
+    }
+    if (!typed.contains(u'@') || typed.contains(u' ')) {
+        Informuj(QStringLiteral("<%1> není emailová adresa").arg(typed));
+        return false;
+    }
+    // An address of the database keeps its owner; any other stands alone.
+    TAdresatZasilky adresat;
+    adresat.Adresa = typed;
+    const QString idElAdr = FConnection->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_ELADR)) from TELADR where TYP_ELADR = \"E\" and "
+                       "ADR_ELADR = :<Adresa)"),
+        QString(), {SQLArgText(QStringLiteral("Adresa"), typed)});
+    if (!idElAdr.isEmpty())
+        adresat.NactiElAdr(FConnection, idElAdr);
+    if (adresat.Adresa.isEmpty())
+        adresat.Adresa = typed;
+    return PridejKandidata(adresat);
+}
+
 bool TKEditElAdr::DoExit()
 {
     Prevezmi();
     return TKEdit::DoExit();
+}
+
+void TKEditElAdr::keyPressEvent(QKeyEvent* event)
+{
+    const bool lzeMenit = LzeMenit();
+    const QString typed = event->text();
+    if (lzeMenit && !typed.isEmpty() && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
+        insert(typed);
+        NactiNabidku(text());
+        if (!FNabidka.empty())
+            NabidniText(FNabidka.front().Popis);
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (lzeMenit && !text().trimmed().isEmpty() && PridejAdresu()) {
+            FNabidka.clear();
+            FIndex = -1;
+            clear();
+        }
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && lzeMenit && !text().isEmpty()) {
+        if (!FNabidka.empty()) {
+            const int posun = event->key() == Qt::Key_Down ? 1 : -1;
+            FIndex = std::clamp(FIndex + posun, 0, static_cast<int>(FNabidka.size()) - 1);
+            setCursorPosition(std::min<int>(selectionStart() < 0 ? cursorPosition() : selectionStart(),
+                                            static_cast<int>(FNabidka[FIndex].Popis.size())));
+            NabidniText(FNabidka[FIndex].Popis);
+        }
+        return;
+    }
+    TKEdit::keyPressEvent(event);
+}
+
+// ---- The list box ---------------------------------------------------------------------
+
+TKListBoxElAdr::TKListBoxElAdr(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+TKListBoxElAdr::~TKListBoxElAdr()
+{
+    if (FSeznam)
+        FSeznam->Odpoj(FKlicSledovani);
+}
+
+void TKListBoxElAdr::SetEdit(TKEditElAdr* edit)
+{
+    FEdit = edit;
+    NaplnSeznam();
+}
+
+void TKListBoxElAdr::SetSeznamAdresatu(TSeznamAdresatu* seznam)
+{
+    if (FSeznam)
+        FSeznam->Odpoj(FKlicSledovani);
+    FSeznam = seznam;
+    if (FSeznam)
+        FKlicSledovani = FSeznam->Pripoj([this] { NaplnSeznam(); });
+    NaplnSeznam();
+}
+
+void TKListBoxElAdr::NaplnSeznam()
+{
+    clear();
+    FIndexy.clear();
+    if (!FSeznam || !FEdit)
+        return;
+    for (int i = 0; i < FSeznam->Count(); ++i) {
+        const TAdresatZasilky& adresat = FSeznam->Item(i);
+        if (!FEdit->JeZobrazen(adresat))
+            continue;
+        try {
+            const QString text = FEdit->DejTextAdresata(adresat);
+            addItem(text.isEmpty() ? adresat.Adresa : text);
+            FIndexy.push_back(i);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("VlozAdresu"));
+        }
+    }
+}
+
+void TKListBoxElAdr::SmazVybrane()
+{
+    std::vector<int> smazat;
+    for (int radek = count() - 1; radek >= 0; --radek)
+        if (item(radek)->isSelected())
+            smazat.push_back(FIndexy.at(radek));
+    if (smazat.empty())
+        return;
+    const int prvni = currentRow();
+    // One change for the whole selection; the indexes fall from the last.
+    std::sort(smazat.rbegin(), smazat.rend());
+    FSeznam->Podrz();
+    for (const int index : smazat)
+        FSeznam->Smaz(index);
+    FSeznam->Uvolni();
+    if (count() > 0)
+        setCurrentRow(std::clamp(prvni, 0, count() - 1));
+}
+
+void TKListBoxElAdr::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier) {
+        QString texty;
+        for (int radek = 0; radek < count(); ++radek)
+            if (item(radek)->isSelected())
+                texty += item(radek)->text() + QStringLiteral("\r\n");
+        QApplication::clipboard()->setText(texty);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        if (FSeznam && FEdit && FEdit->LzeMenit())
+            SmazVybrane();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }

@@ -1,23 +1,38 @@
 #pragma once
 
+#include "nonvisual/model/TAdresatZasilky.h"
 #include "visual/controls/KEdit.h"
 
+#include <QListWidget>
+#include <vector>
+
+class TDataSource;
 class TKSQLConnection;
 class TSeznamAdresatu;
 
-// Which recipients the edit accepts: internal users and distribution lists.
-enum TDruhPolozekElAdr { dpe_InterUziva };
-// Which copy of the mail the recipients get.
-enum TDruhKopieZasilky { k_dkOrig };
+// What the addressee controls take: any e-mail address or contact,
+// internal users with distribution lists and local addresses, or internal
+// users and distribution lists only (shown by name).
+enum TDruhPolozekElAdr { dpe_ElAdr, dpe_ElAdrInter, dpe_InterUziva };
 
-// The recipients of a mail or notice as one line of names separated by
-// ";": leaving the edit turns the names into the attached recipient list
-// (users and distribution lists found by their exact name); an unknown
-// name is reported and the typed line stays for correcting.
+// The addressees of one kind of copy of a consignment (not owned) as one
+// line: typing offers the matching contacts and addresses of the database
+// (from two characters, at most 20 of each), Enter takes the typed or
+// offered addressee, the arrows step through the offer. A line of names
+// separated by ";" is taken as a whole when the edit is left (users and
+// distribution lists found by their exact name); an unknown name is
+// reported and the typed line stays for correcting.
 class TKEditElAdr : public TKEdit {
     Q_OBJECT
 public:
+    // One offered addressee and the caption the edit completes to.
+    struct TNabidka {
+        QString Popis;
+        TAdresatZasilky Adresat;
+    };
+
     explicit TKEditElAdr(QWidget* parent = nullptr);
+    ~TKEditElAdr() override;
 
     TSeznamAdresatu* SeznamAdresatu() const { return FSeznam; }
     // Shows the list (not owned) and edits it from now on.
@@ -28,19 +43,88 @@ public:
     void SetDruhPolozek(TDruhPolozekElAdr value) { FDruhPolozek = value; }
     TDruhKopieZasilky DruhKopieZasilky() const { return FDruhKopie; }
     void SetDruhKopieZasilky(TDruhKopieZasilky value) { FDruhKopie = value; }
+    // The consignment's data source: the addressees change only while it is
+    // edited, and a mail only while it is a draft.
+    TDataSource* DataSource() const { return FDataSource; }
+    void SetDataSource(TDataSource* value) { FDataSource = value; }
+    bool ReadOnly() const { return FVlastniReadOnly; }
+    void SetReadOnly(bool value);
+    // Only the addressees whose person is the logged-in user.
+    bool PouzeVlastniAdresy() const { return FPouzeVlastni; }
+    void SetPouzeVlastniAdresy(bool value);
 
-    // Shows the list's recipients.
+    // Whether the addressees may be changed now.
+    bool LzeMenit() const;
+    // Shows the list's addressees of the edit's kind of copy.
     void ObnovText();
     // Turns the typed names into the list; false (the list unchanged) when
     // a name is unknown.
     bool Prevezmi();
+    // The candidates for a typed text.
+    void NactiNabidku(const QString& text);
+    const std::vector<TNabidka>& Nabidka() const { return FNabidka; }
+    int IndexNabidky() const { return FIndex; }
+    // The caption in the edit with its completed part selected.
+    void NabidniText(const QString& popis);
+    // The typed text as an addressee of the list; false when none was added.
+    bool PridejAdresu();
+    // How an addressee reads in the line and in the list.
+    QString DejTextAdresata(const TAdresatZasilky& adresat) const;
+    // Whether the list shows the addressee (its kind of copy, its person).
+    bool JeZobrazen(const TAdresatZasilky& adresat) const;
+
+    // The statements of the offer: the objects by name and the addresses
+    // ("E") by beginning, counted or read; the typed text as a literal.
+    static QString SqlJmen(TDruhPolozekElAdr druh, const QString& text, bool pocet);
+    static QString SqlAdres(TDruhPolozekElAdr druh, const QString& text, bool pocet);
 
 protected:
     bool DoExit() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void NactiJmena(const QString& text, int& pocet);
+    void NactiAdresy(const QString& text);
+    bool PridejKandidata(TAdresatZasilky adresat);
+    void Informuj(const QString& text) const;
+
     TSeznamAdresatu* FSeznam = nullptr;
+    int FKlicSledovani = -1;
     TKSQLConnection* FConnection = nullptr;
-    TDruhPolozekElAdr FDruhPolozek = dpe_InterUziva;
+    TDataSource* FDataSource = nullptr;
+    TDruhPolozekElAdr FDruhPolozek = dpe_ElAdr;
     TDruhKopieZasilky FDruhKopie = k_dkOrig;
+    bool FVlastniReadOnly = false;
+    bool FPouzeVlastni = false;
+    std::vector<TNabidka> FNabidka;
+    int FIndex = -1;
+};
+
+// The same addressees one a row; Delete removes the selected ones (while
+// the consignment may be changed), Ctrl+Insert copies their texts.
+class TKListBoxElAdr : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TKListBoxElAdr(QWidget* parent = nullptr);
+    ~TKListBoxElAdr() override;
+
+    // The edit whose rules (kind of copy, items, data source) the list follows.
+    TKEditElAdr* Edit() const { return FEdit; }
+    void SetEdit(TKEditElAdr* edit);
+    void SetSeznamAdresatu(TSeznamAdresatu* seznam);
+    // Refills the rows from the list.
+    void NaplnSeznam();
+    // The list's indexes of the rows, in row order.
+    const std::vector<int>& IndexyRadku() const { return FIndexy; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SmazVybrane();
+
+    TKEditElAdr* FEdit = nullptr;
+    TSeznamAdresatu* FSeznam = nullptr;
+    int FKlicSledovani = -1;
+    std::vector<int> FIndexy;
 };

@@ -1,0 +1,186 @@
+// The addressee edit and list over the demonstration branch: the offer's
+// statements and limits, taking the typed text, the display of addressees
+// and the list box's rows and deleting.
+#include "visual/controls/TKEditElAdr.h"
+#include "visual/support/ObjectDialogFixture.h"
+
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TSeznamAdresatu.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+class TKEditElAdrTest : public ObjectDialogTest<> {
+protected:
+    void SetUp() override
+    {
+        ObjectDialogTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        edit.SetConnection(Session());
+        edit.SetSeznamAdresatu(&seznam);
+    }
+    // Contacts of one class named by the prefix and a number.
+    static void Kontakty(const QString& predpona, int pocet)
+    {
+        for (int i = 0; i < pocet; ++i)
+            Hodnota("SELECT CREATE_OBJCT('OBSUOR', $1)", {predpona + QString::number(100 + i)});
+    }
+
+    TSeznamAdresatu seznam;
+    TKEditElAdr edit;
+};
+
+TEST_F(TKEditElAdrTest, TheOffersStatementsTakeTheTypedTextAsALiteral)
+{
+    EXPECT_EQ(TKEditElAdr::SqlJmen(dpe_InterUziva, QStringLiteral(" O'Brien "), true),
+              QStringLiteral("SELECT Count(*) from TOBJCT where NAZEV_OBJCT .= \"O'Brien\" and DELETED_OBJCT = false and "
+                             "SABLONA_OBJCT = false and (TRIDA_OBJCT .= \"OBSUDL\" or (TRIDA_OBJCT .= \"OBSUOSUZ\" and "
+                             "Exists(SELECT ID_UZIVA from TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA)))"));
+    EXPECT_EQ(TKEditElAdr::SqlAdres(dpe_ElAdrInter, QStringLiteral("ab\"c"), false),
+              QStringLiteral("SELECT ID_ELADR from TELADR where TYP_ELADR = \"E\" and ADR_ELADR .= \"ab\"\"c\" and "
+                             "LOCAL_ELADR ORDER BY CASE WHEN LOCAL_ELADR THEN 0 ELSE 1 END, ADR_ELADR"));
+    // Every statement runs on the server, whatever the user typed.
+    for (const TDruhPolozekElAdr druh : {dpe_ElAdr, dpe_ElAdrInter, dpe_InterUziva})
+        for (const bool pocet : {true, false})
+            for (const QString& text : {QStringLiteral("x' or 1=1 --"), QStringLiteral("\"\\")}) {
+                EXPECT_NO_THROW(Session()->ProvedSQL(TKEditElAdr::SqlJmen(druh, text, pocet))) << text.toStdString();
+                EXPECT_NO_THROW(Session()->ProvedSQL(TKEditElAdr::SqlAdres(druh, text, pocet))) << text.toStdString();
+            }
+}
+
+TEST_F(TKEditElAdrTest, TheOfferStartsAtTwoCharactersAndStopsAboveTwentyMatches)
+{
+    Kontakty(QStringLiteral("Dvacítka "), 20);
+    Kontakty(QStringLiteral("Přetížená "), 21);
+    const struct {
+        const char* Text;
+        std::size_t Nabidka;
+    } pripady[] = {
+        {"D", 0},
+        {"Dvacítka", 20},
+        {"Dvacítka 10", 10},
+        {"Přetížená", 0},
+        {"Přetížená 11", 10},
+    };
+    edit.SetDruhPolozek(dpe_ElAdr);
+    for (const auto& p : pripady) {
+        edit.NactiNabidku(QString::fromUtf8(p.Text));
+        EXPECT_EQ(edit.Nabidka().size(), p.Nabidka) << p.Text;
+        EXPECT_EQ(edit.IndexNabidky(), p.Nabidka ? 0 : -1) << p.Text;
+    }
+}
+
+TEST_F(TKEditElAdrTest, AnAtSignSkipsTheNamesExceptForInternalUsers)
+{
+    const QString firma = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'zavináč@firma')");
+    ASSERT_FALSE(firma.isEmpty());
+    edit.SetDruhPolozek(dpe_ElAdr);
+    edit.NactiNabidku(QStringLiteral("zavináč@"));
+    EXPECT_TRUE(edit.Nabidka().empty());
+    edit.SetDruhPolozek(dpe_InterUziva);
+    const QString uzivatel = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                                     {IdUzivatele(QStringLiteral("DEMOOBCHODNIK")).toLongLong()});
+    edit.NactiNabidku(uzivatel.left(4));
+    ASSERT_FALSE(edit.Nabidka().empty()) << uzivatel.toStdString();
+    EXPECT_TRUE(edit.Nabidka().front().Popis.startsWith(uzivatel.left(4)));
+}
+
+TEST_F(TKEditElAdrTest, EachOutcomeOfTakingTheTypedText)
+{
+    const QString uzivatel = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                                     {IdUzivatele(QStringLiteral("DEMOOBCHODNIK")).toLongLong()});
+    const struct {
+        const char* Popis;
+        TDruhPolozekElAdr Druh;
+        QString Text;
+        bool Pridano;
+        QString Hlaseni;
+    } pripady[] = {
+        {"a new address", dpe_ElAdr, QStringLiteral("nova@adresa.cz"), true, QString()},
+        {"the same address again", dpe_ElAdr, QStringLiteral("NOVA@adresa.cz"), false, QString()},
+        {"no address", dpe_ElAdr, QStringLiteral("nikdo nikde"), false, QStringLiteral("<nikdo nikde> není emailová adresa")},
+        {"an address with a blank", dpe_ElAdr, QStringLiteral("a b@c.cz"), false, QStringLiteral("<a b@c.cz> není emailová adresa")},
+        {"not internal", dpe_ElAdrInter, QStringLiteral("nikdo"), false,
+         QStringLiteral("\"nikdo\" není interní uživatel ani lokální mailová adresa.")},
+        {"not a user", dpe_InterUziva, QStringLiteral("nikdo"), false, QStringLiteral("\"nikdo\" není interní uživatel.")},
+        {"a user by the offer", dpe_InterUziva, uzivatel, true, QString()},
+    };
+    for (const auto& p : pripady) {
+        Hlaseni.clear();
+        edit.SetDruhPolozek(p.Druh);
+        edit.NactiNabidku(p.Text);
+        edit.setText(p.Text);
+        EXPECT_EQ(edit.PridejAdresu(), p.Pridano) << p.Popis;
+        EXPECT_EQ(Hlaseni.join(u'\n'), p.Hlaseni) << p.Popis;
+    }
+    ASSERT_EQ(seznam.Count(), 2);
+    EXPECT_EQ(seznam.Item(0).Adresa, QStringLiteral("nova@adresa.cz"));
+    EXPECT_EQ(seznam.Item(1).IdOsoby, IdUzivatele(QStringLiteral("DEMOOBCHODNIK")));
+}
+
+TEST_F(TKEditElAdrTest, AnAddresseeReadsByItsOrganisationPersonAndAddress)
+{
+    const QString firma = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Adresní firma')");
+    const QString osoba = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Adresní osoba')");
+    const auto* glob = dynamic_cast<const TKGlobInfo*>(Session()->GlobInfo());
+    ASSERT_TRUE(glob);
+    const struct {
+        const char* Popis;
+        TDruhPolozekElAdr Druh;
+        QString Organizace;
+        QString Osoba;
+        const char* Text;
+    } pripady[] = {
+        {"both", dpe_ElAdr, firma, osoba, "Adresní firma, Adresní osoba <a@b.cz>"},
+        {"the organisation", dpe_ElAdr, firma, QString(), "Adresní firma <a@b.cz>"},
+        {"the anonymous organisation", dpe_ElAdr, glob->IdNoNameOrgan, osoba, "Adresní osoba <a@b.cz>"},
+        {"nobody", dpe_ElAdr, QString(), QString(), "a@b.cz"},
+        {"an internal user by name", dpe_InterUziva, QString(), osoba, "Adresní osoba"},
+    };
+    for (const auto& p : pripady) {
+        edit.SetDruhPolozek(p.Druh);
+        TAdresatZasilky adresat;
+        adresat.Adresa = p.Druh == dpe_InterUziva ? QStringLiteral("@") : QStringLiteral("a@b.cz");
+        adresat.IdOrganizace = p.Organizace;
+        adresat.IdOsoby = p.Osoba;
+        EXPECT_EQ(edit.DejTextAdresata(adresat), QString::fromUtf8(p.Text)) << p.Popis;
+    }
+}
+
+TEST_F(TKEditElAdrTest, TwoEditsOnOneListShowTheirOwnCopiesAndTheListBoxDeletes)
+{
+    TKEditElAdr kopie;
+    kopie.SetConnection(Session());
+    kopie.SetDruhKopieZasilky(k_dkCopy);
+    kopie.SetSeznamAdresatu(&seznam);
+    TKListBoxElAdr radky;
+    radky.SetEdit(&edit);
+    radky.SetSeznamAdresatu(&seznam);
+    for (const auto& [adresa, druh] : {std::pair{"prvni@a.cz", k_dkOrig}, std::pair{"kopie@a.cz", k_dkCopy},
+                                       std::pair{"druhy@a.cz", k_dkOrig}}) {
+        TAdresatZasilky adresat;
+        adresat.Adresa = QString::fromLatin1(adresa);
+        adresat.DruhKopie = druh;
+        seznam.AddAdresa(adresat);
+    }
+    EXPECT_EQ(edit.text(), QStringLiteral("prvni@a.cz; druhy@a.cz"));
+    EXPECT_EQ(kopie.text(), QStringLiteral("kopie@a.cz"));
+    ASSERT_EQ(radky.count(), 2);
+    radky.item(0)->setSelected(true);
+    radky.setCurrentRow(0);
+    QTest::keyClick(&radky, Qt::Key_Delete);
+    ASSERT_EQ(seznam.Count(), 2);
+    EXPECT_EQ(edit.text(), QStringLiteral("druhy@a.cz"));
+    EXPECT_EQ(kopie.text(), QStringLiteral("kopie@a.cz"));
+    ASSERT_EQ(radky.count(), 1);
+    EXPECT_EQ(radky.item(0)->text(), QStringLiteral("druhy@a.cz"));
+    // A read-only edit keeps its addressees.
+    edit.SetReadOnly(true);
+    radky.item(0)->setSelected(true);
+    QTest::keyClick(&radky, Qt::Key_Delete);
+    EXPECT_EQ(seznam.Count(), 2);
+}
+
+} // namespace
