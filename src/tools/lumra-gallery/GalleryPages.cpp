@@ -1,5 +1,7 @@
 #include "GalleryPages.h"
 
+#include "GalleryAdresatiPage.h"
+
 #include "GalleryActionsPage.h"
 #include "GalleryBarsPage.h"
 #include "GalleryCombosPage.h"
@@ -252,6 +254,7 @@ std::vector<TStrankaGalerie> Vytvor()
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
+    stranky.push_back(StrankaAdresatu());
     return stranky;
 }
 
