@@ -1,8 +1,7 @@
 #include "GalleryPages.h"
 
-#include "GalleryAdresatiPage.h"
-
 #include "GalleryActionsPage.h"
+#include "GalleryAdresatiPage.h"
 #include "GalleryBarsPage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryEditsPage.h"
