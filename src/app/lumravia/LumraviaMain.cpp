@@ -24,11 +24,14 @@
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
@@ -151,6 +154,40 @@ QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
     return soubor;
 }
 
+// A viewer opened from a notice to the user about the own organisation,
+// with its page "K avízu"; the notice is removed afterwards, so that the
+// run leaves nothing in the branch.
+QString UlozObrazekAviza(TGlobAkce& globAkce, TDbZakl& dbZakl, const QString& slozka)
+{
+    TKSQLConnection& session = dbZakl.WDbLumravia();
+    const QString idAviza = QString::number(session.DejSQLInt64(
+        QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, :<Text)"), 0,
+        {SQLArgId(QStringLiteral("Komu"), dbZakl.UserLumra().IdUzivatele()),
+         SQLArgId(QStringLiteral("Objekt"), dbZakl.GlobInfo().IdUserOrgan),
+         SQLArgText(QStringLiteral("Text"), QStringLiteral("Prosím o kontrolu údajů firmy."))}));
+    TKVazba avizo(&session);
+    if (!avizo.Stabilizuj(idAviza))
+        throw ExceptLumravia(QStringLiteral("Avízo pro obrázek se nevytvořilo."));
+    TKDatObjekt objekt;
+    objekt.Stabilizuj(dbZakl.GlobInfo().IdUserOrgan);
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&objekt);
+    zadost.SetVazba(&avizo);
+    globAkce.OtevriProhlizec(zadost, nullptr);
+    TFmView* prohlizec = nullptr;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<TFmView*>(okno); v && v->RezimAviza() && v->isVisible())
+            prohlizec = v;
+    if (!prohlizec) {
+        avizo.Smazat();
+        throw ExceptLumravia(QStringLiteral("Prohlížeč otevřený z avíza se neotevřel."));
+    }
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-avizo.png"));
+    prohlizec->done(mrCancel);
+    avizo.Smazat();
+    return soubor;
+}
+
 // The window of the start module, with its folder tree and the list of
 // its first folder (the start opens it by a queued request); nothing while
 // no module window is registered.
@@ -182,7 +219,7 @@ void ZavriModuly()
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation, one of a new
-// organisation and the user's tasks.
+// organisation, one opened from a notice and the user's tasks.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -200,6 +237,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
+    soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
     return soubory;
 }
