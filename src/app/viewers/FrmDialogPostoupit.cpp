@@ -152,7 +152,7 @@ void TFormDialogPostoupit::KEditAdresatiExit()
                 }
             }
         } catch (std::exception& e) {
-            ZpracujVyjimku(e, this, QStringLiteral("KEditAdresatiExit"));
+            ZpracujVyjimku(e, nullptr, QStringLiteral("KEditAdresatiExit"));
         }
     }
     NastavOk();

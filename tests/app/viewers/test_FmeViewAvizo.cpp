@@ -112,23 +112,32 @@ TEST_F(FmeViewAvizoTest, TheNoticeModeAndItsAnswersFollowTheNotice)
     }
 }
 
-TEST_F(FmeViewAvizoTest, ATaskFindsItsNoticeOnlyWhenExactlyOneMatches)
+TEST_F(FmeViewAvizoTest, ATaskOrMeetingFindsItsNoticeOnlyWhenExactlyOneMatches)
 {
-    const QString ukol = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s úkolem"));
-    const QString vazbaUkolu = Vazba(172, ukol, Ja);
-    const QString avizo = Vazba(171, ukol, Ja, QStringLiteral("UKO"), 0, false, vazbaUkolu);
-    TFmView* prohlizec = Otevri(ukol, vazbaUkolu);
-    ASSERT_TRUE(prohlizec);
-    EXPECT_TRUE(prohlizec->RezimAviza());
-    EXPECT_EQ(prohlizec->VazbaAvi()->Id(), avizo);
-    EXPECT_EQ(prohlizec->FramAviZprac()->BtnAviPrijem()->text(), QStringLiteral("Přijmout"));
-    prohlizec->done(mrCancel);
+    const struct {
+        int Role;
+        const char* Typ;
+        const char* Prijmout;
+    } pripady[] = {{172, "UKO", "Přijmout"}, {182, "UCA", "Přijmout"}};
+    for (const auto& p : pripady) {
+        const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s vazbou %1").arg(p.Role));
+        const QString vazba = Vazba(p.Role, objekt, Ja);
+        const QString avizo = Vazba(171, objekt, Ja, QString::fromLatin1(p.Typ), 0, false, vazba);
+        TFmView* prohlizec = Otevri(objekt, vazba);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_TRUE(prohlizec->RezimAviza()) << p.Role;
+        EXPECT_EQ(prohlizec->VazbaAvi()->Id(), avizo);
+        EXPECT_EQ(prohlizec->FramAviZprac()->BtnAviPrijem()->text(), QString::fromUtf8(p.Prijmout));
+        prohlizec->done(mrCancel);
 
-    Vazba(171, ukol, Ja, QStringLiteral("UKO"), 0, false, vazbaUkolu);
-    prohlizec = Otevri(ukol, vazbaUkolu);
-    ASSERT_TRUE(prohlizec);
-    EXPECT_FALSE(prohlizec->RezimAviza());
-    EXPECT_EQ(prohlizec->VazbaAvi()->Id(), vazbaUkolu);
+        // A second matching notice: none of them is the one.
+        Vazba(171, objekt, Ja, QString::fromLatin1(p.Typ), 0, false, vazba);
+        prohlizec = Otevri(objekt, vazba);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_FALSE(prohlizec->RezimAviza()) << p.Role;
+        EXPECT_EQ(prohlizec->VazbaAvi()->Id(), vazba);
+        prohlizec->done(mrCancel);
+    }
 }
 
 TEST_F(FmeViewAvizoTest, AnAnswerGoesToTheServerAndTheAuthorWhoAskedHearsOfIt)
