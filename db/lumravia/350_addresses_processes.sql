@@ -119,6 +119,8 @@ DECLARE
     v record;
     a record;
     odezva bigint;
+    -- The feedback bit of this answer.
+    chce integer := CASE WHEN Souhlasi THEN 2 ELSE 4 END;
 BEGIN
     SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdAviza AND ID_ROLES_VAZBY = 171;
     IF NOT FOUND THEN
@@ -139,7 +141,7 @@ BEGIN
     END IF;
     UPDATE TVAAVI SET ZPRACOVANO_VAAVI = true, OTEVRENO_VAAVI = true WHERE ID_VAAVI = IdAviza;
     IF v.ID_AUTOR_VAZBY IS NOT NULL AND v.ID_AUTOR_VAZBY IS DISTINCT FROM v.ID_B_VAZBY
-       AND coalesce(a.FEED_BACK_VAAVI, 0) & CASE WHEN Souhlasi THEN 2 ELSE 4 END <> 0 THEN
+       AND coalesce(a.FEED_BACK_VAAVI, 0) & chce <> 0 THEN
         odezva := Create_Avizo(v.ID_AUTOR_VAZBY, v.ID_A_VAZBY, IdAviza, 'ODE', TextVazby => Koment);
     END IF;
 END $$;
