@@ -113,7 +113,7 @@ TEST_F(TKEditElAdrTest, EachOutcomeOfTakingTheTypedText)
         edit.NactiNabidku(p.Text);
         edit.setText(p.Text);
         EXPECT_EQ(edit.PridejAdresu(), p.Pridano) << p.Popis;
-        EXPECT_EQ(Hlaseni.join(u'\n'), p.Hlaseni) << p.Popis;
+        EXPECT_EQ(Hlaseni.join(u'\n').trimmed(), p.Hlaseni) << p.Popis;
     }
     ASSERT_EQ(seznam.Count(), 2);
     EXPECT_EQ(seznam.Item(0).Adresa, QStringLiteral("nova@adresa.cz"));

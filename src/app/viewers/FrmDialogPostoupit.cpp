@@ -83,7 +83,11 @@ TFormDialogPostoupit::TFormDialogPostoupit(QWidget* owner)
     FChciOdezvu->setChecked(chce("AV_PRIJETI_REFERENTEM") || chce("AV_ODMITNUTI_REFERENTEM"));
 }
 
-TFormDialogPostoupit::~TFormDialogPostoupit() = default;
+TFormDialogPostoupit::~TFormDialogPostoupit()
+{
+    // The list goes before the edit that watches it.
+    FKEditAdresati->SetSeznamAdresatu(nullptr);
+}
 
 void TFormDialogPostoupit::SetObjekt(const TKDatObjekt* objekt)
 {

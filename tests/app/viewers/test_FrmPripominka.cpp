@@ -148,9 +148,10 @@ TEST_F(FrmPripominkaTest, ClosingAnUnsavedNoteAsksWhetherToKeepIt)
         okno.KMemo()->setPlainText(QString::fromUtf8(p.Text));
         okno.SetReadOnly(p.ReadOnly);
         okno.setResult(-1);
-        dialog->Odpovedi.push_back(p.Odpoved);
+        // The three-way question is a warning box: its answer is the default one.
+        dialog->VychoziOdpoved = p.Odpoved;
         okno.done(mrCancel);
-        dialog->Odpovedi.clear();
+        dialog->VychoziOdpoved = mrNo;
         EXPECT_EQ(!dialog->Texty().isEmpty(), p.Dotaz) << p.Popis;
         if (p.Dotaz)
             EXPECT_EQ(dialog->Texty().first(), QStringLiteral("Poznámka je rozpracovaná, chcete ji uložit?"));
