@@ -4,8 +4,10 @@
 #include "visual/controls/TKEditElAdr.h"
 #include "visual/support/ObjectDialogFixture.h"
 
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
+#include "platform/data/TDataSource.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -181,6 +183,43 @@ TEST_F(TKEditElAdrTest, TwoEditsOnOneListShowTheirOwnCopiesAndTheListBoxDeletes)
     radky.item(0)->setSelected(true);
     QTest::keyClick(&radky, Qt::Key_Delete);
     EXPECT_EQ(seznam.Count(), 2);
+}
+
+TEST_F(TKEditElAdrTest, AMailLeftTheDraftsKeepsItsAddressees)
+{
+    const QString mail = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Mail s adresáty')");
+    TKWQueryTrida query;
+    query.SetConnection(Session());
+    query.SetKodTridy(QStringLiteral("OBKOEM"));
+    TDataSource zdroj;
+    zdroj.SetDataSet(&query);
+    edit.SetDataSource(&zdroj);
+    const struct {
+        const char* Popis;
+        bool Koncept;
+        bool Editovat;
+        bool LzeMenit;
+    } pripady[] = {
+        {"a draft being edited", true, true, true},
+        {"a draft only browsed", true, false, false},
+        {"a sent mail being edited", false, true, false},
+    };
+    for (const auto& p : pripady) {
+        Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = %1 WHERE ID_EMAIL = %2")
+               .arg(p.Koncept ? QStringLiteral("true") : QStringLiteral("false"), mail));
+        query.Close();
+        query.SetIdObjektu(mail);
+        query.Open();
+        if (p.Editovat)
+            query.Edit();
+        EXPECT_EQ(edit.LzeMenit(), p.LzeMenit) << p.Popis;
+        edit.setText(QString());
+        QTest::keyClicks(&edit, QStringLiteral("ab"));
+        EXPECT_EQ(edit.text().startsWith(QStringLiteral("ab")), p.LzeMenit) << p.Popis;
+        if (p.Editovat)
+            query.Cancel();
+    }
+    zdroj.SetDataSet(nullptr);
 }
 
 } // namespace
