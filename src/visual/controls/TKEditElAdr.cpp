@@ -355,7 +355,10 @@ void TKEditElAdr::keyPressEvent(QKeyEvent* event)
 {
     const bool lzeMenit = LzeMenit();
     const QString typed = event->text();
-    if (lzeMenit && !typed.isEmpty() && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
+    if (!typed.isEmpty() && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
+        // Addressees that may not change take no typing either.
+        if (!lzeMenit)
+            return;
         insert(typed);
         NactiNabidku(text());
         if (!FNabidka.empty())
