@@ -15,9 +15,14 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TDOKBE', 'Běžné dokumenty'),
     ('TBINFM', 'Formáty souborů'),
     ('TCOTEX', 'Typy obsahu a přípony'),
-    ('TEMADR', 'Adresáti e-mailů')) AS x(tabulka, nazev);
+    ('TEMADR', 'Adresáti e-mailů'),
+    ('TVAPZA', 'Postoupení zásilek')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TVAPZA', 'ID_VAPZA', 'Vazba ve schránce'),
+    ('TVAPZA', 'POSTOUPENO_VAPZA', 'Postoupeno'),
+    ('TVAPZA', 'ID_POSTOUPIL_VAPZA', 'Postoupil'),
+    ('TVAPZA', 'OPEN_CONFIRM_VAPZA', 'Potvrdit otevření'),
     ('TEMAIL', 'ID_EMAIL', 'E-mail'),
     ('TEMAIL', 'ADR_ODES_EMAIL', 'Od'),
     ('TEMAIL', 'ID_ELADR_ODES_EMAIL', 'Adresa odesílatele'),

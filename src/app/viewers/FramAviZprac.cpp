@@ -363,6 +363,7 @@ void TFrameAviZprac::NastavTlacitko(QPushButton* tlacitko, QAction* akce, bool p
         FAkceOdmitnout = akce;
     tlacitko->setIcon(QIcon());
     if (!akce) {
+        disconnect(prijmout ? FStavPrijmout : FStavOdmitnout);
         tlacitko->setText(QString());
         tlacitko->setEnabled(false);
         return;
@@ -376,8 +377,9 @@ void TFrameAviZprac::NastavTlacitko(QPushButton* tlacitko, QAction* akce, bool p
     tlacitko->setText(akce->text());
     tlacitko->setToolTip(akce->toolTip());
     tlacitko->setEnabled(akce->isEnabled());
-    connect(akce, &QAction::changed, tlacitko, [tlacitko, akce] { tlacitko->setEnabled(akce->isEnabled()); },
-            Qt::UniqueConnection);
+    QMetaObject::Connection& stav = prijmout ? FStavPrijmout : FStavOdmitnout;
+    disconnect(stav);
+    stav = connect(akce, &QAction::changed, tlacitko, [tlacitko, akce] { tlacitko->setEnabled(akce->isEnabled()); });
 }
 
 void TFrameAviZprac::SetAkcePrijmout(QAction* akce)

@@ -81,6 +81,8 @@ private:
     std::unique_ptr<TKVazba> FOdkVazba;
     QPointer<QAction> FAkcePrijmout;
     QPointer<QAction> FAkceOdmitnout;
+    QMetaObject::Connection FStavPrijmout;
+    QMetaObject::Connection FStavOdmitnout;
     QString FNazevVlastnosti;
 
     TKStatTextComment* FKomentar;

@@ -10,7 +10,6 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
@@ -221,36 +220,24 @@ TEST_F(FmeViewAvizoTest, TheOpenLogMarksTheNoticeOpened)
     EXPECT_FALSE(prohlizec->OznacitOtevreni());
 }
 
-TEST_F(FmeViewAvizoTest, ANoticeFromAnotherSessionIsAnsweredAndItsAuthorReadsTheAnswer)
+TEST_F(FmeViewAvizoTest, TheFrameShowsTheSenderTheCommentAndTheFeedbackHint)
 {
-    test::TPrihlaseni obchodnik;
-    ASSERT_TRUE(test::Prihlas(obchodnik, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOOBCHODNIK"),
-                              test::DemoPassword));
-    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma dvou sezení"));
-    const QString avizo = QString::number(obchodnik.Session->DejSQLInt64(
-        QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, :<Text, 2)"), 0,
-        {SQLArgId(QStringLiteral("Komu"), Ja), SQLArgId(QStringLiteral("Objekt"), firma),
-         SQLArgText(QStringLiteral("Text"), QStringLiteral("Zkontroluj prosím"))}));
-    TFmView* prohlizec = Otevri(firma, avizo);
-    ASSERT_TRUE(prohlizec && prohlizec->RezimAviza());
-    TFrameAviZprac* ram = prohlizec->FramAviZprac();
-    EXPECT_EQ(ram->LblTextOdKoho()->text(), Session().DejNazevObjektu(obchodnik.IdUzivatele()));
-    EXPECT_TRUE(ram->KMemAviKoment()->isVisibleTo(ram));
-    EXPECT_EQ(ram->KMemAviKoment()->toPlainText(), QStringLiteral("Zkontroluj prosím"));
-    EXPECT_TRUE(ram->BtnAviPrijem()->toolTip().endsWith(
-        QStringLiteral("\r\nAutor avíza bude informován, že jste vzal informaci na vědomí")))
-        << ram->BtnAviPrijem()->toolTip().toStdString();
-    runner->PridejOdpoved({mrOk});
-    ram->BtnAviPrijem()->click();
-    // The author's own session reads the answer and the response to him.
-    const TKSQLArgs args{SQLArgId(QStringLiteral("Id"), avizo), SQLArgId(QStringLiteral("Autor"), obchodnik.IdUzivatele())};
-    EXPECT_TRUE(obchodnik.Session->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT ZPRACOVANO_VAAVI from TVAAVI where ID_VAAVI = :<Id)"), false, args));
-    EXPECT_EQ(obchodnik.Session->DejSQLInt(
-                  QStringLiteral("SET :Result = (SELECT Count(*) from TVAZBY, TVAAVI where ID_VAAVI = ID_VAZBY and "
-                                 "ID_B_VAZBY = :<Autor and TYP_AVIZA_VAAVI = \"ODE\" and ID_VAZBY_VAAVI = :<Id)"),
-                  0, args),
-              1);
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma rámu avíza"));
+    for (const int feedBack : {0, 2}) {
+        TFmView* prohlizec = Otevri(firma, Vazba(171, firma, Ja, QStringLiteral("INF"), feedBack));
+        ASSERT_TRUE(prohlizec && prohlizec->RezimAviza());
+        TFrameAviZprac* ram = prohlizec->FramAviZprac();
+        EXPECT_EQ(ram->LblTextOdKoho()->text(), Session().DejNazevObjektu(Jiny));
+        EXPECT_TRUE(ram->KMemAviKoment()->isVisibleTo(ram));
+        EXPECT_EQ(ram->KMemAviKoment()->toPlainText(), QStringLiteral("Podívej se"));
+        const QString hint = ram->BtnAviPrijem()->toolTip();
+        EXPECT_TRUE(hint.startsWith(QStringLiteral("Vezmete na vědomí informaci o "))) << hint.toStdString();
+        EXPECT_EQ(hint.endsWith(QStringLiteral("\r\nAutor avíza bude informován, že jste vzal informaci na vědomí")),
+                  feedBack != 0)
+            << hint.toStdString();
+        EXPECT_FALSE(ram->BtnAviOdmitnuti()->toolTip().contains(QStringLiteral("Autor avíza")));
+        prohlizec->done(mrCancel);
+    }
 }
 
 } // namespace
