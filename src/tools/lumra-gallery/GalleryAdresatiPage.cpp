@@ -19,7 +19,6 @@ QWidget* Vytvor(TGalerie& g)
     auto* stranka = new QWidget;
     // The list lives as long as the page that shows it.
     auto* seznam = new TSeznamAdresatu;
-    QObject::connect(stranka, &QObject::destroyed, [seznam] { delete seznam; });
     auto* radky = new QFormLayout(stranka);
     auto* komu = new TKEditElAdr(stranka);
     komu->setObjectName(QStringLiteral("KEditKomu"));
@@ -48,6 +47,13 @@ QWidget* Vytvor(TGalerie& g)
     komu->SetSeznamAdresatu(seznam);
     kopie->SetSeznamAdresatu(seznam);
     seznamRadku->SetSeznamAdresatu(seznam);
+    // The page's controls are still there when it announces its end.
+    QObject::connect(stranka, &QObject::destroyed, [komu, kopie, seznamRadku, seznam] {
+        komu->SetSeznamAdresatu(nullptr);
+        kopie->SetSeznamAdresatu(nullptr);
+        seznamRadku->SetSeznamAdresatu(nullptr);
+        delete seznam;
+    });
     radky->addRow(QStringLiteral("Komu:"), komu);
     radky->addRow(QStringLiteral("Kopie:"), kopie);
     radky->addRow(QStringLiteral("Adresáti:"), seznamRadku);
