@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/shell/TKHelp.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KLabely.h"
@@ -133,6 +135,7 @@ TFrameAviZprac::TFrameAviZprac(QWidget* parent)
     sloupec->addLayout(tlacitka);
 
     connect(FHistorie, &QPushButton::clicked, this, [this] { BtnHistorieClick(); });
+    connect(FHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
     connect(FTisk, &QPushButton::clicked, this, [this] { BitBtnAviTiskClick(); });
     connect(FPrijem, &QPushButton::clicked, this, [this] {
         if (FAkcePrijmout)
@@ -150,6 +153,8 @@ void TFrameAviZprac::SetObjekt(const TKDatObjekt* objekt)
 {
     FObjekt = objekt && objekt->Nacten() ? objekt : nullptr;
     FAviObjekt->setText(FObjekt ? FObjekt->Nazev() : QString());
+    // The history window comes with its own folder.
+    FHistorie->setEnabled(FObjekt && TOknaObjektu::Current().Historie);
 }
 
 void TFrameAviZprac::SetVazba(const TKVazba* vazba)
@@ -401,6 +406,14 @@ void TFrameAviZprac::PropojeniClick()
     const QString idObjektu = FObjekt ? FObjekt->GetIdObjektu() : QString();
     TGlobAkce::Current().OtevriProhlizecId(FOdkVazba->IdB() == idObjektu ? FOdkVazba->IdA() : FOdkVazba->IdB(),
                                            window(), true);
+}
+
+void TFrameAviZprac::BitBtnHelpClick()
+{
+    if (!FAvizo || !FAvizo->Nacteno())
+        return;
+    if (TKHelp* napoveda = TAppContext::Current().Find<TKHelp>())
+        napoveda->ZobrazTema(QStringLiteral("FUN_Avizo_") + FAvizo->TypAviza() + QStringLiteral("_H"));
 }
 
 void TFrameAviZprac::BtnHistorieClick()

@@ -42,6 +42,8 @@ public:
                                 bool informovat);
 
     void PropojeniClick();
+    // The help topic of the notice's type.
+    void BitBtnHelpClick();
     void BtnHistorieClick();
     void BitBtnAviTiskClick();
 
