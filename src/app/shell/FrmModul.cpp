@@ -584,6 +584,9 @@ void TFormModul::NactiStavOkna()
         const int rezim = ini->ReadInteger(SekceRezimu, QStringLiteral("REZIM"), rzTabulkaIDetail);
         if (rezim == rzPouzeTabulka || rezim == rzPouzeDetail)
             SetRezimZobrazeni(TRezimZobrazeni(rezim));
+        // The window is not laid out yet: the stored height is the one to come back to.
+        if (vyska > 0)
+            FUlozenaVyska = vyska;
     } catch (std::exception&) {
         // A damaged layout leaves the stored form's.
     }

@@ -18,6 +18,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -86,6 +87,13 @@ protected:
         okno->show();
         return *okno;
     }
+    // Closes the window as the user does and lets it go (its settings are
+    // written when it is freed).
+    static void Zavri(TFormModul& modul)
+    {
+        modul.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void Spust(const char* akce) { okno->Prikazy().Akce(QLatin1String(akce))->trigger(); }
     // Makes the module table's column the grid's current one; its field's name.
     QString VyberSloupec(int sloupec)
@@ -94,6 +102,14 @@ protected:
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, sloupec));
         return grid->SelectedField() ? grid->SelectedField()->FieldName() : QString();
+    }
+    // Makes the column of the field the current one.
+    void VyberPole(const QString& nazev)
+    {
+        for (int sloupec = 0; sloupec < okno->DBGridModulu()->model()->columnCount(); ++sloupec)
+            if (VyberSloupec(sloupec) == nazev)
+                return;
+        ADD_FAILURE() << "no column " << nazev.toStdString();
     }
     QString IdModulu() const { return IdObjektu(QStringLiteral("OBSMMO"), QStringLiteral("Systémový model")); }
 
@@ -145,7 +161,8 @@ TEST(KModulSql, ASavedWindowIsKeptOnTheWorkArea)
         {{10, 500, 500, 900}, podPanelem, {10, 40, 500, 760}}, // taller than the area
     };
     for (const auto& p : pripady)
-        EXPECT_EQ(UmistiUlozeneOkno(p.ulozene, p.oblast), p.ocekavane) << p.ulozene;
+        EXPECT_EQ(UmistiUlozeneOkno(p.ulozene, p.oblast), p.ocekavane)
+            << p.ulozene.y() << " " << p.ulozene.height() << " in " << p.oblast.y();
 }
 
 TEST_F(FrmModulTest, TheModuleRowGivesTheCaptionAndAnUnknownModuleIsTold)
@@ -193,7 +210,7 @@ TEST_F(FrmModulTest, SumsNeedAColumnAndAnUnknownSenderSumsAllRecords)
     Spust("ActZaznSectiVsechno");
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není zvolen žádný sloupec - činnost nelze provést")});
     VymazZpravy();
-    VyberSloupec(0);
+    VyberPole(QStringLiteral("NAZEV_OBJCT"));
     runner->Odpovez(mrOk);
     modul.Prikazy().Secti(QStringLiteral("ActNeznama"));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Chybné jméno akce pro ActZaznSectiExecute :ActNeznama")});
@@ -266,13 +283,13 @@ TEST_F(FrmModulTest, OpeningAndClosingAreLoggedOnlyForAModuleOfTheDictionary)
                       "FROM TOBJES WHERE ID_OBJES = $1",
                       {id}),
               IdModulu() + QStringLiteral("|OPEN|TFormModulTest|t"));
-    modul.close();
+    Zavri(modul);
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
 
     const QString pred = Hodnota("SELECT count(*) FROM TOBJES");
-    TFormModulTest& mimo = Otevri(QStringLiteral("XQZ"));
+    TFormModulTest& mimo = Otevri(QStringLiteral("XQY"));
     EXPECT_EQ(mimo.IdLoguOtevreni(), 0);
-    mimo.close();
+    Zavri(mimo);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES"), pred);
 }
 
@@ -305,13 +322,13 @@ TEST_F(FrmModulTest, TheLayoutIsSavedAndDeletedAtClose)
     TFormModulTest& modul = Otevri();
     modul.ActUlozitStav()->trigger();
     modul.ActTabulka()->trigger();
-    modul.close();
+    Zavri(modul);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"), QStringLiteral("1"));
     TFormModulTest& druhe = Otevri();
     EXPECT_EQ(druhe.RezimZobrazeni(), TFormModul::rzPouzeTabulka);
     EXPECT_TRUE(druhe.ActTabulka()->isChecked());
     druhe.ActSmazatStav()->trigger();
-    druhe.close();
+    Zavri(druhe);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"), QStringLiteral("0"));
     EXPECT_EQ(Otevri().RezimZobrazeni(), TFormModul::rzTabulkaIDetail);
 }
@@ -369,16 +386,16 @@ TEST_F(FrmModulTest, TheModulePreferenceWindowSavesOnlyOnOk)
                                  .arg(idUziv)
                                  .toUtf8();
     for (const auto& [vysledek, ocekavane] :
-         {std::pair{int(mrCancel), "-"}, std::pair{int(mrOk), "OPEN_INTERVAL=900"}}) {
+         {std::pair{int(mrCancel), "-"}, std::pair{int(mrOk), "START_AGENDY=I"}}) {
         TFormUserPref okno(nullptr);
         okno.SetModul(QStringLiteral("KON"));
         QTableWidget* seznam = okno.Seznam();
         int radek = -1;
         for (int r = 0; r < seznam->rowCount(); ++r)
-            if (seznam->item(r, 1)->text() == QLatin1String("OPEN_INTERVAL"))
+            if (seznam->item(r, 1)->text() == QLatin1String("START_AGENDY"))
                 radek = r;
         ASSERT_GE(radek, 0);
-        runner->OnZobrazeno = [seznam, radek](QDialog&) { seznam->item(radek, 3)->setText(QStringLiteral("900")); };
+        runner->OnZobrazeno = [seznam, radek](QDialog&) { seznam->item(radek, 3)->setText(QStringLiteral("I")); };
         runner->Odpovez(vysledek);
         ZobrazFormular(&okno, true);
         runner->OnZobrazeno = nullptr;
