@@ -14,17 +14,21 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -374,6 +378,94 @@ TEST_F(FrmModulTest, EditingAnActiveSheetWithoutAnEditActionIsTold)
     modul.KActCinnDetailEdit().SetEnabled(false);
     modul.KActCinnEditAktualniExecute();
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Editace této karty není povolena")});
+}
+
+// "Detail" edits the detail sheet in the record edit window: "Uložit"
+// keeps the change, Escape and "Odvolat změny" drop it.
+TEST_F(FrmModulTest, TheDetailEditSavesOrCancels)
+{
+    TFormModulTest& modul = Otevri();
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Detail modulu')");
+    TKWQueryTrida detail;
+    detail.SetConnection(&Session());
+    detail.SetKodTridy(QStringLiteral("OBSUOR"));
+    detail.SetIdObjektu(id);
+    detail.Open();
+    ASSERT_TRUE(detail.Active());
+    modul.DsTabDet()->SetDataSet(&detail);
+    const struct {
+        const char* nazev;
+        bool escape;
+        const char* ulozeno;
+    } pripady[] = {{"Uložený detail", false, "Uložený detail"}, {"Zahozený detail", true, "Uložený detail"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        runner->OnZobrazeno = [&](QDialog& dialog) {
+            if (dialog.windowTitle() == QLatin1String("Lumravia"))
+                return;
+            detail.FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QString::fromUtf8(p.nazev));
+            if (p.escape)
+                QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+        };
+        if (p.escape) {
+            runner->Odpovez(mrCancel);
+            runner->PridejOdpoved({.CekatNaZavreni = true, .MaxCekaniMs = 1000});
+        } else {
+            runner->Odpovez(mrOk);
+        }
+        modul.KActCinnDetailEdit().Execute();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+                  QString::fromUtf8(p.ulozeno));
+        EXPECT_EQ(detail.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(modul.PageCtr()->ActivePage(), modul.TabShDetail());
+    }
+    modul.DsTabDet()->SetDataSet(nullptr);
+}
+
+// Without a grouping tree the tree commands say so; the filter commands
+// do nothing without a filter panel.
+TEST_F(FrmModulTest, TreeCommandsWithoutATreeAreToldAndFiltersWithoutAPanelDoNothing)
+{
+    Otevri();
+    for (const char* akce : {"ItMenuTreeCollapse", "ItMenuTreeExpand", "ItMenuTreeRefrPoradi0"}) {
+        VymazZpravy();
+        Spust(akce);
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Není přiřazen StromSeskupeni")))
+            << akce << Zpravy().join(u'\n').toStdString();
+    }
+    VymazZpravy();
+    for (const char* akce : {"ActZaznFiltryObecne", "ActZaznFiltryUlozene", "ActZaznFiltryStandard",
+                             "ActZaznFiltryVypnout"})
+        Spust(akce);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    for (const char* akce : {"ActTiskDoklady", "ActKonfigPristup", "KActCinnSprProces"})
+        EXPECT_FALSE(okno->Prikazy().Akce(QLatin1String(akce))->isEnabled()) << akce;
+}
+
+// The class code makes the filter panel on the descendant's sheet; the
+// filter commands bring that sheet forward.
+TEST_F(FrmModulTest, TheFilterPanelIsMadeOnItsSheetAndTheCommandsShowIt)
+{
+    TFormModulTest& modul = Otevri();
+    modul.SetPanelFiltru(true);
+    modul.NastavKodTridy(QStringLiteral("OBDODDPR"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("POZOR! Není definován ParentForFiltPanel")});
+    EXPECT_EQ(modul.PanelFiltry(), nullptr);
+    VymazZpravy();
+    auto* zalozky = new QTabWidget(modul.PanelLevy());
+    zalozky->addTab(new QWidget, QStringLiteral("Strom"));
+    auto* filtry = new QWidget;
+    zalozky->addTab(filtry, QStringLiteral("Filtry"));
+    modul.SetRodicPanelFiltru(filtry);
+    modul.NastavKodTridy(QStringLiteral("OBDODDPR"));
+    ASSERT_NE(modul.PanelFiltry(), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(modul.PanelFiltry()->KodTridy(), QStringLiteral("OBDODDPR"));
+    EXPECT_EQ(modul.PanelFiltry()->QueData(), &modul.QueTabulkaModulu());
+    EXPECT_EQ(zalozky->currentWidget(), zalozky->widget(0));
+    Spust("ActZaznFiltryStandard");
+    EXPECT_EQ(zalozky->currentWidget(), filtry);
 }
 
 // The preference window writes the changed value on OK and nothing on Storno.
