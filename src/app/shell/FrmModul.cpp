@@ -411,8 +411,15 @@ void TFormModul::PrepisTitulek()
 void TFormModul::SetStromSeskupeni(QTreeWidget* strom)
 {
     FStromSeskupeni = strom;
-    if (strom && !FPanelLevy->isAncestorOf(strom))
+    if (!strom)
+        return;
+    if (!FPanelLevy->isAncestorOf(strom))
         FPanelLevy->layout()->addWidget(strom);
+    // The tree's popup: collapse, expand and the order rewrites.
+    strom->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* jmeno : {"ItMenuTreeRefrPoradi0", "ItMenuTreeRefrPoradi1", "ItMenuTreeRefrPoradi2",
+                              "ItMenuTreeExpand", "ItMenuTreeCollapse"})
+        strom->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
 }
 
 // ---- Data ---------------------------------------------------------------------------

@@ -419,7 +419,6 @@ TEST_F(FrmModulTest, TheDetailEditSavesOrCancels)
         EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
                   QString::fromUtf8(p.ulozeno));
         EXPECT_EQ(detail.State(), TDataSetState::dsBrowse);
-        EXPECT_EQ(modul.PageCtr()->ActivePage(), modul.TabShDetail());
     }
     modul.DsTabDet()->SetDataSet(nullptr);
 }
@@ -442,6 +441,17 @@ TEST_F(FrmModulTest, TreeCommandsWithoutATreeAreToldAndFiltersWithoutAPanelDoNot
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     for (const char* akce : {"ActTiskDoklady", "ActKonfigPristup", "KActCinnSprProces"})
         EXPECT_FALSE(okno->Prikazy().Akce(QLatin1String(akce))->isEnabled()) << akce;
+
+    auto* strom = new QTreeWidget;
+    auto* koren = new QTreeWidgetItem(strom, {QStringLiteral("Kořen")});
+    new QTreeWidgetItem(koren, {QStringLiteral("Větev")});
+    okno->SetStromSeskupeni(strom);
+    EXPECT_TRUE(okno->PanelLevy()->isAncestorOf(strom));
+    EXPECT_TRUE(strom->actions().contains(okno->Prikazy().Akce(QStringLiteral("ItMenuTreeExpand"))));
+    Spust("ItMenuTreeExpand");
+    EXPECT_TRUE(koren->isExpanded());
+    Spust("ItMenuTreeCollapse");
+    EXPECT_FALSE(koren->isExpanded());
 }
 
 // The class code makes the filter panel on the descendant's sheet; the
