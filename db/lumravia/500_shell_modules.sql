@@ -43,3 +43,14 @@ BEGIN
     RETURN id;
 END $$;
 REVOKE EXECUTE ON FUNCTION Model_Modul(text, text, text, boolean, integer) FROM PUBLIC;
+
+-- Whether the branch holds an object of the name in the platform's
+-- category numbering (16 a procedure or function); the module windows ask
+-- before they call a check procedure named after a module or class.
+CREATE FUNCTION EXIST_QV_OBJEKT(Nazev text, Kategorie bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT * FROM _lumra_sys.objtab o
+                   WHERE o.obj_name = Nazev COLLATE _lumra_sys.csistring AND o.category = chr(Kategorie::integer)
+                     AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
+                                       WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring AND a.category = chr(7)))
+$$;

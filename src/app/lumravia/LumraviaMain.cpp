@@ -10,6 +10,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
+#include "app/shell/FrmModul.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPointer>
 #include <QTextStream>
 #include <memory>
 
@@ -208,6 +210,22 @@ QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
     return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
 }
 
+// The older module window template itself over the demo firm's issued
+// invoices, as the agenda modules that derive from it will show them.
+QString UlozObrazekSablonyModulu(const QString& slozka)
+{
+    QPointer<TFormModul> okno = new TFormModul(nullptr, QStringLiteral("SWM"), QStringLiteral("OBDODDPR"));
+    okno->QueTabulkaModulu().SetKodTridy(QStringLiteral("OBDODDPR"));
+    okno->Loaded();
+    okno->resize(900, 600);
+    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("modul-sablona.png"));
+    // Closing ends its log row; the window frees itself.
+    okno->close();
+    QCoreApplication::processEvents();
+    delete okno.data();
+    return soubor;
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -239,6 +257,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
+    soubory << UlozObrazekSablonyModulu(slozka);
     return soubory;
 }
 

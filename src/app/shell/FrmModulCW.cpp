@@ -2,6 +2,7 @@
 
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KModulCW.h"
+#include "app/shell/KPrikazyModulu.h"
 #include "app/shell/Main.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -59,27 +60,6 @@ constexpr int DruhDenik = 28;
 // No root to select first.
 constexpr int DruhZadny = 4;
 
-class TKCasovacSyncQt : public IKCasovacSync {
-public:
-    TKCasovacSyncQt()
-    {
-        FTimer.setSingleShot(true);
-        FTimer.setInterval(0);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            if (OnUplynul)
-                OnUplynul();
-        });
-    }
-    int Interval() const override { return FTimer.interval(); }
-    void SetInterval(int ms) override { FTimer.setInterval(ms); }
-    void Spust() override { FTimer.start(); }
-    void Zastav() override { FTimer.stop(); }
-    bool Bezi() const override { return FTimer.isActive(); }
-
-private:
-    QTimer FTimer;
-};
-
 // The hourglass while the content changes, also on failure.
 class TKPresypaciHodiny {
 public:
@@ -126,14 +106,6 @@ TKTreeFolderNode* PrvniKorenDruhu(const TKDBTreeFolders& strom, int druh)
     return nullptr;
 }
 
-// The tab widget whose page the widget is (its pages sit in its stack), or null.
-QTabWidget* ZalozkyStranky(QWidget* stranka)
-{
-    QWidget* zasobnik = stranka ? stranka->parentWidget() : nullptr;
-    auto* zalozky = zasobnik ? qobject_cast<QTabWidget*>(zasobnik->parentWidget()) : nullptr;
-    return zalozky && zalozky->indexOf(stranka) >= 0 ? zalozky : nullptr;
-}
-
 // A menu item that stands for an action of the current folder view: it
 // takes the action's caption, hint, state and image and runs it.
 class TKAkceFrame : public QAction {
@@ -172,8 +144,6 @@ private:
 
 } // namespace
 
-IKCasovacSync::~IKCasovacSync() = default;
-
 // ---- Construction -------------------------------------------------------------------
 
 TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QString& kodTridyZaklad,
@@ -186,7 +156,7 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     , FAktObjekt(std::make_unique<TKDatObjekt>())
     , FAktVazba(std::make_unique<TKVazba>(Session()))
     , FZadost(std::make_unique<TKZadostOprohlizec>())
-    , FCasovac(std::make_unique<TKCasovacSyncQt>())
+    , FCasovac(VytvorCasovacSync())
 {
     setWindowTitle(QStringLiteral("Vzor pro moduly"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -195,6 +165,15 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     setMinimumSize(600, 530);
     FZadost->SetModul(this);
     FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
+    TKCastiModulu casti;
+    casti.Okno = this;
+    casti.KodModulu = FKodModulu;
+    casti.KodTridy = [this] { return DejKodTridy(); };
+    casti.TabulkaModulu = [this] { return FAktFrame ? FAktFrame->GetQueSeznam() : nullptr; };
+    casti.PanelFiltru = [this] { return FPanelFiltry; };
+    casti.RodicPanelFiltru = [this] { return FZalozkaFiltru.data(); };
+    casti.Zadost = FZadost.get();
+    FPrikazy = new TKPrikazyModulu(std::move(casti));
     Postav();
     if (FKodModulu != QLatin1String("KAL"))
         if (TKSQLConnection* session = Session(); session && Uzivatel())
@@ -299,37 +278,17 @@ void TFormModulCW::VytvorMenu()
     FItMenuOdstranit = new TKAkceFrame(QStringLiteral("Odstranit"), this);
     FSubMnSoubor->addAction(FItMenuOdstranit);
     FSubMnSoubor->addSeparator();
-    FSubMnSoubor->addAction(QStringLiteral("Zavření Lumravie"), this, [] {
-        if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>(); zakl && zakl->HlavniOkno())
-            QMetaObject::invokeMethod(zakl->HlavniOkno(), "close", Qt::QueuedConnection);
-    });
-    QAction* zavreni = FSubMnSoubor->addAction(QStringLiteral("Zavření modulu"), this, &QWidget::close);
-    zavreni->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    FSubMnSoubor->addAction(FPrikazy->Akce(QStringLiteral("ItMenuZavriLumraviu")));
+    FSubMnSoubor->addAction(FPrikazy->Akce(QStringLiteral("ItMenuZavriModul")));
 
     FSubMnSeznam = FMenu->addMenu(QStringLiteral("Sezn&am"));
     FSubMnSeznam->addAction(QStringLiteral("Načtení aktuálních dat"), this, [this] {
         if (FAktFrame)
             FAktFrame->RefreshData();
     });
-    const auto filtr = [this](const QString& titulek, const QKeySequence& zkratka, quint8 druh) {
-        QAction* akce = FSubMnSeznam->addAction(titulek, this, [this, druh] {
-            if (!FZalozkaFiltru || !FPanelFiltry)
-                return;
-            if (QTabWidget* zalozky = ZalozkyStranky(FZalozkaFiltru))
-                zalozky->setCurrentWidget(FZalozkaFiltru);
-            FPanelFiltry->setFocus();
-            FPanelFiltry->SetAktivniSekce(druh);
-        });
-        akce->setShortcut(zkratka);
-    };
-    filtr(QStringLiteral("Obecný filtr ( fulltext )"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F3), 0);
-    filtr(QStringLiteral("Standardní filtr třídy"), QKeySequence(Qt::CTRL | Qt::Key_Q), 2);
-    filtr(QStringLiteral("Uložené filtry"), QKeySequence(), 1);
-    QAction* vypnout = FSubMnSeznam->addAction(QStringLiteral("Vypnutí aktuálního filtru"), this, [this] {
-        if (FZalozkaFiltru && FPanelFiltry)
-            FPanelFiltry->VychoziStavSekci(7);
-    });
-    vypnout->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3));
+    for (const char* jmeno : {"ActZaznFiltryObecne", "ActZaznFiltryStandard", "ActZaznFiltryUlozene",
+                              "ActZaznFiltryVypnout"})
+        FSubMnSeznam->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
 
     FSubMnZobrazeni = FMenu->addMenu(QStringLiteral("&Zobrazení"));
     FVisTglLevyPanel = FSubMnZobrazeni->addAction(QStringLiteral("Zobrazit navigační panel"));
@@ -442,17 +401,9 @@ TKPopiskaModulu* TFormModulCW::Popiska() const
 
 void TFormModulCW::NactiPopisModulu()
 {
-    TKPopiskaModulu* popiska = Popiska();
-    if (!popiska || popiska->IdObjektu().isEmpty()) {
-        // Told once per run: every window of the module would say the same.
-        static QStringList ohlasene;
-        if (!ohlasene.contains(FKodModulu)) {
-            ohlasene << FKodModulu;
-            ZobrazVarovani(QStringLiteral("Tento modul (\"%1\") není registrován v tabulce MODULY").arg(FKodModulu));
-        }
+    if (!FPrikazy->NactiInfoModulu())
         return;
-    }
-    FZakladniTitulek = QStringLiteral("Modul ") + popiska->Nazev();
+    FZakladniTitulek = FPrikazy->ZakladTitulku();
     SetPodtitulek(FPodtitulek);
     const TKMemIniData* pref = Uzivatel() ? Uzivatel()->Preference() : nullptr;
     FCasovac->SetInterval(pref ? pref->ReadInteger(SekceTree, QStringLiteral("OPEN_INTERVAL"), VychoziProdleva)
@@ -949,14 +900,8 @@ bool TFormModulCW::IsShortCut(QKeyEvent* event)
 {
     const int klic = event->key();
     const Qt::KeyboardModifiers mod = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mod == Qt::AltModifier && klic == Qt::Key_F10) {
-        showMaximized();
+    if (FPrikazy->KlavesaOkna(event))
         return true;
-    }
-    if (mod == Qt::AltModifier && klic == Qt::Key_F5) {
-        showNormal();
-        return true;
-    }
     if (klic == Qt::Key_N && FAktFrame) {
         if (mod == Qt::ControlModifier) {
             FAktFrame->NovyObjekt(1);
@@ -1162,28 +1107,11 @@ void TFormModulCW::DoClose(TCloseAction& action)
 
 void TFormModulCW::LogujOtevreni()
 {
-    TKPopiskaModulu* popiska = Popiska();
-    TKSQLConnection* session = Session();
-    if (!popiska || !session || popiska->IdObjektu().isEmpty() || FIdLoguOtevreni > 0)
-        return;
-    try {
-        FIdLoguOtevreni =
-            LogujOtevreniModulu(*session, popiska->IdObjektu(), QString::fromLatin1(metaObject()->className()));
-    } catch (std::exception& e) {
-        FIdLoguOtevreni = 0;
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LogujOtevreni"));
-    }
+    if (FIdLoguOtevreni <= 0)
+        FIdLoguOtevreni = FPrikazy->LogujOtevreni();
 }
 
 void TFormModulCW::LogujZavreni()
 {
-    TKSQLConnection* session = Session();
-    if (FIdLoguOtevreni <= 0 || !session)
-        return;
-    const qint64 id = std::exchange(FIdLoguOtevreni, 0);
-    try {
-        LogujZavreniModulu(*session, id);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LogujZavreni"));
-    }
+    FPrikazy->LogujZavreni(FIdLoguOtevreni);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/KCasovacSync.h"
 #include "app/shell/IFolderView.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/forms/IModulLumra.h"
@@ -26,27 +27,13 @@ class TKDatObjekt;
 class TKDatovaTrida;
 class TKMemIniData;
 class TKPanelFiltry;
+class TKPrikazyModulu;
 class TKPopiskaModulu;
 class TKSpeedSearchEdit;
 class TKTreeFolderNode;
 class TKVazba;
 class TKXSubmenuItem;
 class TKZadostOprohlizec;
-
-// The delay after which a module window's content follows its tree. A
-// test hands in one it fires itself; the window's own is a QTimer.
-class IKCasovacSync {
-public:
-    virtual ~IKCasovacSync();
-    virtual int Interval() const = 0;
-    virtual void SetInterval(int ms) = 0;
-    // Restarts the countdown.
-    virtual void Spust() = 0;
-    virtual void Zastav() = 0;
-    virtual bool Bezi() const = 0;
-    // Called when the delay runs out.
-    std::function<void()> OnUplynul;
-};
 
 // How the user answered the question before all contacts are listed.
 enum class TKPotvrzeniKontaktu {
@@ -127,6 +114,7 @@ public:
     QAction* ActNeulozitStav() const { return FActNeulozitStav; }
     QAction* ActSmazatStav() const { return FActSmazatStav; }
     QAction* VisTglLevyPanel() const { return FVisTglLevyPanel; }
+    TKPrikazyModulu& Prikazy() const { return *FPrikazy; }
 
     // How the contact question is asked; unset, all contacts are listed.
     std::function<TKPotvrzeniKontaktu(QString& hledanyText, QStringList& historie)> OnPotvrzeniKontaktu;
@@ -262,6 +250,7 @@ private:
     QString FPosledniIdSlozky;
     std::unique_ptr<TKSpeedSearchEdit> FEdtKontakty;
     qint64 FIdLoguOtevreni = 0;
+    TKPrikazyModulu* FPrikazy = nullptr;
     // The navigation panel's width until the window is laid out.
     int FSirkaLevehoPanelu = 200;
     bool FPrvniAktivace = true;

@@ -1,7 +1,12 @@
 #include "app/shell/KModulCW.h"
 
+#include "nonvisual/datasets/TKWQueryWbObject.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -41,4 +46,72 @@ qint64 LogujOtevreniModulu(TKSQLConnection& session, const QString& idKomponenty
 void LogujZavreniModulu(TKSQLConnection& session, qint64 idLogu)
 {
     session.ProvedSQL(SqlLogZavreni, {SQLArgId(QStringLiteral("Id"), QString::number(idLogu))});
+}
+
+QString SqlInfoModulu()
+{
+    return QStringLiteral("SELECT o.ID_OBJCT, o.NAZEV_OBJCT, coalesce(m.SYNC_PAUZA_SMMOD, 0) FROM TOBJCT o "
+                          "JOIN TSMKOM k ON k.ID_SMKOM = o.ID_OBJCT JOIN TSMMOD m ON m.ID_SMMOD = o.ID_OBJCT "
+                          "WHERE k.NAZEV_TECH_SMKOM = :<Kod");
+}
+
+TKInfoModulu NactiInfoModulu(TKSQLConnection& session, const QString& kodModulu)
+{
+    TKInfoModulu info;
+    TKCteni cteni(*session.QuePomocny(), SqlInfoModulu(), {SQLArgText(QStringLiteral("Kod"), kodModulu)});
+    TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return info;
+    const auto& pole = data.Fields();
+    info.IdObjektu = pole[0]->AsString();
+    info.Nazev = pole[1]->AsString();
+    info.SyncPauza = pole[2]->AsInteger();
+    return info;
+}
+
+QString SqlVazbyUzivatele()
+{
+    return QStringLiteral("SET :Result = Exists(SELECT * from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = "
+                          "IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+}
+
+bool MaVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role)
+{
+    return session.DejSQLBool(SqlVazbyUzivatele(), false,
+                              {SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)});
+}
+
+void NastavVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role, bool vazat)
+{
+    const TKSQLArgs args{SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)};
+    if (vazat)
+        session.ProvedSQL(QStringLiteral("Call Create_Vazba( :<IdA, IdUserLumra, :<Role )"), args);
+    else
+        session.ProvedSQL(QStringLiteral("DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
+                                         "and ID_ROLES_VAZBY = :<Role"),
+                          args);
+}
+
+bool ProvedProceduruKontroly(TKSQLConnection& session, const QString& nazev)
+{
+    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifikator.match(nazev).hasMatch() || !session.ExistujeWbObjekt(nazev, QV_CATEG_PROC))
+        return false;
+    session.ProvedSQL(QStringLiteral("call ") + nazev);
+    return true;
+}
+
+QRect UmistiUlozeneOkno(const QRect& ulozene, const QRect& plocha)
+{
+    // One axis: the near edge and the size against the area's.
+    const auto osa = [](int zacatek, int velikost, int zacatekPlochy, int velikostPlochy) {
+        if (zacatek < zacatekPlochy)
+            zacatek = zacatekPlochy;
+        if (zacatek + velikost > zacatekPlochy + velikostPlochy)
+            zacatek = velikost > velikostPlochy ? zacatekPlochy : zacatekPlochy + (velikostPlochy - velikost) / 2;
+        return std::pair{zacatek, std::min(velikost, velikostPlochy)};
+    };
+    const auto [top, vyska] = osa(ulozene.top(), ulozene.height(), plocha.top(), plocha.height());
+    const auto [left, sirka] = osa(ulozene.left(), ulozene.width(), plocha.left(), plocha.width());
+    return QRect(left, top, sirka, vyska);
 }

@@ -144,8 +144,9 @@ void TKPageControl::PridejZalozku(TKTabSheet* page, const QString& caption)
 // The pages go after the control: they must not reach back into it.
 TKPageControl::~TKPageControl()
 {
-    for (int i = 0; i < count(); ++i)
-        if (TKTabSheet* page = Page(i))
+    // Also a sheet that a record edit window gave back outside the tabs.
+    for (TKTabSheet* page : findChildren<TKTabSheet*>())
+        if (page->FPageControl == this)
             page->FPageControl = nullptr;
 }
 

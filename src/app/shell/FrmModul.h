@@ -1,0 +1,220 @@
+#pragma once
+
+#include "app/shell/KCasovacSync.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "platform/data/TBasicAction.h"
+#include "platform/data/TDataSource.h"
+#include "visual/forms/IModulLumra.h"
+#include "visual/forms/TKForm.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class TDeleteDialog;
+class TKDBGrid;
+class TKMemIniData;
+class TKPageControl;
+class TKPanelFiltry;
+class TKPrikazyModulu;
+class TKTabSheet;
+class TKWQueryTisk;
+class TKXDock;
+class QStatusBar;
+class TKXToolBar;
+class TKZadostOprohlizec;
+
+// The older template of an agenda module window: the descendant's grouping
+// tree on the left; on the right the detail pages of the current object
+// over the module table and a content list beside it. The detail follows
+// the module table after the module's sync pause, so scrolling quickly
+// reads it once. The window keeps its own layout (position and size kept
+// on the work area, the panels, the list toolbars, the display mode) in
+// its form settings, the module's user preferences in TPREUS, and logs
+// its opening and closing. Its common commands are TKPrikazyModulu's.
+//
+// A descendant passes its module code and class code, places its tree with
+// SetStromSeskupeni, binds DsTabDet, DsObsah and DsObsDet to its queries,
+// and overrides the virtual operations it needs; whoever makes it calls
+// Loaded().
+class TFormModul : public TKForm, public IModulLumra {
+    Q_OBJECT
+public:
+    // The display modes of the right side.
+    enum TRezimZobrazeni { rzTabulkaIDetail = 1, rzPouzeTabulka = 2, rzPouzeDetail = 3 };
+
+    TFormModul(QWidget* owner, const QString& kodModulu, const QString& kodTridy);
+    ~TFormModul() override;
+
+    QString KodModulu() const { return FKodModulu; }
+    QString KodTridy() const { return FKodTridy; }
+    QString DejKodTridy() const override { return FKodTridy; }
+    QString ZakladTitulku() const;
+    QString NazevObjektu() const { return FNazevObjektu; }
+    void NastavNazevObjektu(const QString& nazev);
+    TKPrikazyModulu& Prikazy() const { return *FPrikazy; }
+    // The module's user preferences (for the descendants).
+    TKMemIniData* PreferenceModulu() const { return FPreference.get(); }
+    int SyncPauza() const { return FSyncPauza; }
+    IKCasovacSync& CasovacSync() const { return *FCasovac; }
+    // Takes the timer; the pause becomes its interval.
+    void SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac);
+    qint64 IdLoguOtevreni() const { return FIdLoguOtevreni; }
+    TRezimZobrazeni RezimZobrazeni() const { return FRezim; }
+    void SetRezimZobrazeni(TRezimZobrazeni rezim);
+
+    TKWQuerySezDO& QueTabulkaModulu() { return FQueTabulkaModulu; }
+    TDataSource* DsTabulkaModulu() { return &FDsTabulkaModulu; }
+    TDataSource* DsTabDet() { return &FDsTabDet; }
+    TDataSource* DsObsah() { return &FDsObsah; }
+    TDataSource* DsObsDet() { return &FDsObsDet; }
+    TKDBGrid* DBGridModulu() const { return FDBGridModulu; }
+    TKDBGrid* DBGridObsah() const { return FDBGridObsah; }
+    // The grid last entered and its data source.
+    TKDBGrid* AktivniGrid() const { return FAktivniGrid; }
+    TKPageControl* PageCtr() const { return FPageCtr; }
+    TKTabSheet* TabShDetail() const { return FTabShDetail; }
+    TKTabSheet* TabShSouvisi() const { return FTabShSouvisi; }
+    TKTabSheet* TabShPoznamky() const { return FTabShPoznamky; }
+    QWidget* PanelLevy() const { return FPanelLevy; }
+    QWidget* PanelPravyHorni() const { return FPanelPravyHorni; }
+    QWidget* PanelPravyDolni() const { return FPanelPravyDolni; }
+    QSplitter* SplitterVodorovny() const { return FSplitterVodorovny; }
+    TKXDock* TBXDockModulSeznam() const { return FDockSeznam; }
+    QStatusBar* StBarModulu() const { return FStBarModulu; }
+    QMenuBar* KXMenuModul() const { return FMenu; }
+    QAction* ActTabDet() const { return FActTabDet; }
+    QAction* ActTabulka() const { return FActTabulka; }
+    QAction* ActDetail() const { return FActDetail; }
+    QAction* ActUlozitStav() const { return FActUlozitStav; }
+    QAction* ActSmazatStav() const { return FActSmazatStav; }
+    QAction* ActNeulozitStav() const { return FActNeulozitStav; }
+    TAction& KActCinnDetailEdit() { return FKActCinnDetailEdit; }
+    TAction& KActCinnPoznEdit() { return FKActCinnPoznEdit; }
+
+    QTreeWidget* StromSeskupeni() const { return FStromSeskupeni; }
+    void SetStromSeskupeni(QTreeWidget* strom);
+    // The sheet that hosts the filter panel, and whether the class code
+    // makes the panel.
+    void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
+    void SetPanelFiltru(bool value) { FPanelFiltru = value; }
+    TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
+    bool ZvyraznitAktivniSeznam() const { return FZvyraznitAktivniSeznam; }
+    void SetZvyraznitAktivniSeznam(bool value) { FZvyraznitAktivniSeznam = value; }
+
+    // The module-window interface: the subtitle is the current object's name.
+    QString Podtitulek() const override { return FNazevObjektu; }
+    void SetPodtitulek(const QString& text) override { NastavNazevObjektu(text); }
+    QString TextRozhrani() const override { return FParametr; }
+    void SetTextRozhrani(const QString& text) override { FParametr = text; }
+    void Zobraz() override { show(); }
+    void PredZavrenim() override {}
+    void PripojilSeServer() override {}
+    QWidget* Okno() override { return this; }
+
+    // Commands of this template.
+    void KActCinnEditAktualniExecute();
+    void KActCinnDetailEditExecute();
+    void KActCinnPoznEditExecute();
+    void KActCinnDeleteExecute();
+    void KActCinnObsahDeleteExecute();
+    void KActProvIntegrityExecute();
+    void ActTiskOnePrintExecute();
+    void DBGridModuluEnter();
+    void DBGridObsahEnter();
+    void QueTabulkaModuluAfterScroll();
+    void TimerSyncTimer();
+    void StromSeskupeniChange(int typVazby, const QString& idObjektu);
+
+    virtual void SyncDet();
+    virtual void ObnovDetail();
+    virtual void NactiInfoModulu();
+    virtual void NastavKodTridy(const QString& kodTridy);
+    virtual void UlozStavOkna();
+    virtual void NactiStavOkna();
+    virtual void ZavriData();
+    virtual void OtevriData();
+    virtual void PriVstupuDoSeznamu(const QString& /*hodnota*/) {}
+    virtual void NastavAkciOdstranit(QAction* /*akce*/) {}
+
+    void NactiFormProperty() override { NactiStavOkna(); }
+    void UlozFormProperty() override { UlozStavOkna(); }
+
+protected:
+    void DoLoaded() override;
+    void DoShow() override;
+    void Activate() override;
+    void DoClose(TCloseAction& action) override;
+    bool IsShortCut(QKeyEvent* event) override;
+
+private:
+    void Postav();
+    QWidget* PostavPravyHorni();
+    QWidget* PostavPravyDolni();
+    void VytvorMenu();
+    void VytvorListy();
+    void VstupDoGridu(TKDBGrid* grid);
+    void Edituj(TKTabSheet* list, const QString& titulek);
+    void PrepisTitulek();
+
+    QString FKodModulu;
+    QString FKodTridy;
+    QString FNazevObjektu;
+    QString FParametr;
+    int FSyncPauza = 0;
+    int FUlozenaVyska = 0;
+    TRezimZobrazeni FRezim = rzTabulkaIDetail;
+    qint64 FIdLoguOtevreni = 0;
+    bool FListyVynulovany = false;
+    bool FPanelFiltru = false;
+    bool FZvyraznitAktivniSeznam = false;
+
+    TKWQuerySezDO FQueTabulkaModulu;
+    TDataSource FDsTabulkaModulu;
+    TDataSource FDsTabDet;
+    TDataSource FDsObsah;
+    TDataSource FDsObsDet;
+    TAction FKActCinnDetailEdit;
+    TAction FKActCinnPoznEdit;
+    std::unique_ptr<TKZadostOprohlizec> FZadost;
+    std::unique_ptr<TKMemIniData> FPreference;
+    std::unique_ptr<IKCasovacSync> FCasovac;
+    std::unique_ptr<TKWQueryTisk> FQueTisk;
+    std::unique_ptr<TDeleteDialog> FDelDialog;
+    TKPrikazyModulu* FPrikazy = nullptr;
+
+    QPointer<QTreeWidget> FStromSeskupeni;
+    QPointer<QWidget> FRodicPanelFiltru;
+    TKPanelFiltry* FPanelFiltry = nullptr;
+    QMenuBar* FMenu = nullptr;
+    TKXDock* FDockModul = nullptr;
+    TKXDock* FDockSeznam = nullptr;
+    TKXToolBar* FKXBarSoubor = nullptr;
+    TKXToolBar* FKXBarObjekt = nullptr;
+    TKXToolBar* FKXBarSeznam = nullptr;
+    QWidget* FPanelLevy = nullptr;
+    QSplitter* FSplitterSvisly = nullptr;
+    QWidget* FPanelPravyHorni = nullptr;
+    QWidget* FPanelPravyDolni = nullptr;
+    QSplitter* FSplitterVodorovny = nullptr;
+    TKPageControl* FPageCtr = nullptr;
+    TKTabSheet* FTabShDetail = nullptr;
+    TKTabSheet* FTabShSouvisi = nullptr;
+    TKTabSheet* FTabShPoznamky = nullptr;
+    TKDBGrid* FDBGridModulu = nullptr;
+    TKDBGrid* FDBGridObsah = nullptr;
+    TKDBGrid* FAktivniGrid = nullptr;
+    QStatusBar* FStBarModulu = nullptr;
+    QAction* FActTabDet = nullptr;
+    QAction* FActTabulka = nullptr;
+    QAction* FActDetail = nullptr;
+    QAction* FActUlozitStav = nullptr;
+    QAction* FActNeulozitStav = nullptr;
+    QAction* FActSmazatStav = nullptr;
+    QAction* FKActProvIntegrity = nullptr;
+};
