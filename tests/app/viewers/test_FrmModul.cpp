@@ -11,6 +11,7 @@
 #include "app/shell/KCiselnikTextu.h"
 #include "app/shell/KModulCW.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -32,31 +33,12 @@
 
 namespace {
 
-// The fake sync pause: it runs out when the test says so.
-class TFakeCasovac : public IKCasovacSync {
-public:
-    int Interval() const override { return FInterval; }
-    void SetInterval(int ms) override { FInterval = ms; }
-    void Spust() override { FBezi = true; }
-    void Zastav() override { FBezi = false; }
-    bool Bezi() const override { return FBezi; }
-    void Uplyne()
-    {
-        if (FBezi && OnUplynul)
-            OnUplynul();
-    }
-
-private:
-    int FInterval = 0;
-    bool FBezi = false;
-};
-
 // A small descendant: the system-model module over the issued invoices,
 // counting how often its detail follows the list.
-class TFormModulTest : public TFormModul {
+class TFormModulStarsi : public TFormModul {
     Q_OBJECT
 public:
-    explicit TFormModulTest(QWidget* owner, const QString& kodModulu = QStringLiteral("SWM"))
+    explicit TFormModulStarsi(QWidget* owner, const QString& kodModulu = QStringLiteral("SWM"))
         : TFormModul(owner, kodModulu, QStringLiteral("OBDODDPR"))
     {
         QueTabulkaModulu().SetKodTridy(QStringLiteral("OBDODDPR"));
@@ -76,7 +58,7 @@ protected:
         ProhlizeceTest::SetUp();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         mainForm->SetSamostatneOkno(true);
-        Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"));
+        Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulStarsi'"));
     }
     void TearDown() override
     {
@@ -84,9 +66,9 @@ protected:
         ProhlizeceTest::TearDown();
     }
 
-    TFormModulTest& Otevri(const QString& kodModulu = QStringLiteral("SWM"))
+    TFormModulStarsi& Otevri(const QString& kodModulu = QStringLiteral("SWM"))
     {
-        okno = new TFormModulTest(nullptr, kodModulu);
+        okno = new TFormModulStarsi(nullptr, kodModulu);
         okno->Loaded();
         okno->show();
         return *okno;
@@ -117,7 +99,7 @@ protected:
     }
     QString IdModulu() const { return IdObjektu(QStringLiteral("OBSMMO"), QStringLiteral("Systémový model")); }
 
-    QPointer<TFormModulTest> okno;
+    QPointer<TFormModulStarsi> okno;
 };
 
 } // namespace
@@ -171,7 +153,7 @@ TEST(KModulSql, ASavedWindowIsKeptOnTheWorkArea)
 
 TEST_F(FrmModulTest, TheModuleRowGivesTheCaptionAndAnUnknownModuleIsTold)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     EXPECT_EQ(modul.ZakladTitulku(), QStringLiteral("Modul Systémový model"));
     EXPECT_TRUE(modul.windowTitle().startsWith(QStringLiteral("Modul Systémový model")));
     EXPECT_EQ(modul.Prikazy().Akce(QStringLiteral("ActUserPrefModul"))->text(),
@@ -187,7 +169,7 @@ TEST_F(FrmModulTest, TheModuleRowGivesTheCaptionAndAnUnknownModuleIsTold)
 // added to an unsorted table has no leading comma.
 TEST_F(FrmModulTest, SortingByTheCurrentColumnTogglesAndAddsColumns)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     ASSERT_FALSE(modul.QueTabulkaModulu().IsEmpty());
     const QString prvni = VyberSloupec(0);
     ASSERT_FALSE(prvni.isEmpty());
@@ -209,7 +191,7 @@ TEST_F(FrmModulTest, SortingByTheCurrentColumnTogglesAndAddsColumns)
 
 TEST_F(FrmModulTest, SumsNeedAColumnAndAnUnknownSenderSumsAllRecords)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     modul.DBGridModulu()->setCurrentIndex(QModelIndex());
     Spust("ActZaznSectiVsechno");
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není zvolen žádný sloupec - činnost nelze provést")});
@@ -224,7 +206,7 @@ TEST_F(FrmModulTest, SumsNeedAColumnAndAnUnknownSenderSumsAllRecords)
 // The class and module checks run only a procedure the branch has.
 TEST_F(FrmModulTest, TheIntegrityChecksRunTheProcedureWhenItExists)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     Pg(QStringLiteral("DROP PROCEDURE IF EXISTS ictri_obdoddpr; DROP PROCEDURE IF EXISTS ic_swm"));
     const struct {
         const char* akce;
@@ -261,7 +243,7 @@ TEST_F(FrmModulTest, TheIntegrityChecksRunTheProcedureWhenItExists)
 
 TEST_F(FrmModulTest, TheSignpostFlagToggledTwiceLeavesNoLink)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     QAction* polozka = modul.Prikazy().Akce(QStringLiteral("ItMnZobrVrozcestniku"));
     const QByteArray dotaz = QStringLiteral("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = %1 AND ID_ROLES_VAZBY = 226 "
                                             "AND ID_B_VAZBY = %2")
@@ -280,18 +262,18 @@ TEST_F(FrmModulTest, TheSignpostFlagToggledTwiceLeavesNoLink)
 
 TEST_F(FrmModulTest, OpeningAndClosingAreLoggedOnlyForAModuleOfTheDictionary)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     const qint64 id = modul.IdLoguOtevreni();
     ASSERT_GT(id, 0) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_OBJCT_OBJES, EXCODE_OBJES, ROUTINE_OBJES, DT_END_OBJES IS NULL) "
                       "FROM TOBJES WHERE ID_OBJES = $1",
                       {id}),
-              IdModulu() + QStringLiteral("|OPEN|TFormModulTest|t"));
+              IdModulu() + QStringLiteral("|OPEN|TFormModulStarsi|t"));
     Zavri(modul);
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
 
     const QString pred = Hodnota("SELECT count(*) FROM TOBJES");
-    TFormModulTest& mimo = Otevri(QStringLiteral("XQY"));
+    TFormModulStarsi& mimo = Otevri(QStringLiteral("XQY"));
     EXPECT_EQ(mimo.IdLoguOtevreni(), 0);
     Zavri(mimo);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES"), pred);
@@ -300,7 +282,7 @@ TEST_F(FrmModulTest, OpeningAndClosingAreLoggedOnlyForAModuleOfTheDictionary)
 // Leaving both panels and coming back restores the upper panel's height.
 TEST_F(FrmModulTest, TheDisplayModesKeepTheUpperPanelHeight)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     modul.resize(800, 600);
     modul.SplitterVodorovny()->setSizes({220, 300});
     QCoreApplication::processEvents();
@@ -323,17 +305,17 @@ TEST_F(FrmModulTest, TheDisplayModesKeepTheUpperPanelHeight)
 // zavření" gives the stored form's layout again.
 TEST_F(FrmModulTest, TheLayoutIsSavedAndDeletedAtClose)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     modul.ActUlozitStav()->trigger();
     modul.ActTabulka()->trigger();
     Zavri(modul);
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"), QStringLiteral("1"));
-    TFormModulTest& druhe = Otevri();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulStarsi'"), QStringLiteral("1"));
+    TFormModulStarsi& druhe = Otevri();
     EXPECT_EQ(druhe.RezimZobrazeni(), TFormModul::rzPouzeTabulka);
     EXPECT_TRUE(druhe.ActTabulka()->isChecked());
     druhe.ActSmazatStav()->trigger();
     Zavri(druhe);
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulTest'"), QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulStarsi'"), QStringLiteral("0"));
     EXPECT_EQ(Otevri().RezimZobrazeni(), TFormModul::rzTabulkaIDetail);
 }
 
@@ -342,7 +324,7 @@ TEST_F(FrmModulTest, TheLayoutIsSavedAndDeletedAtClose)
 TEST_F(FrmModulTest, TheSyncPauseRefreshesTheDetailOnceAfterTheLastScroll)
 {
     Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = 300 WHERE ID_SMMOD = ") + IdModulu());
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     EXPECT_EQ(modul.SyncPauza(), 300);
     auto casovac = std::make_unique<TFakeCasovac>();
     TFakeCasovac* hodiny = casovac.get();
@@ -360,7 +342,7 @@ TEST_F(FrmModulTest, TheSyncPauseRefreshesTheDetailOnceAfterTheLastScroll)
     EXPECT_EQ(modul.Obnoveni, 1);
     delete okno;
     Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = NULL WHERE ID_SMMOD = ") + IdModulu());
-    TFormModulTest& hned = Otevri();
+    TFormModulStarsi& hned = Otevri();
     hned.Obnoveni = 0;
     hned.QueTabulkaModulu().First();
     hned.QueTabulkaModulu().Next();
@@ -369,7 +351,7 @@ TEST_F(FrmModulTest, TheSyncPauseRefreshesTheDetailOnceAfterTheLastScroll)
 
 TEST_F(FrmModulTest, EditingAnActiveSheetWithoutAnEditActionIsTold)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     modul.PageCtr()->SetActivePage(modul.TabShSouvisi());
     modul.KActCinnEditAktualniExecute();
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("K listu Souvisí není přiřazena EditAction")});
@@ -384,7 +366,7 @@ TEST_F(FrmModulTest, EditingAnActiveSheetWithoutAnEditActionIsTold)
 // keeps the change, Escape and "Odvolat změny" drop it.
 TEST_F(FrmModulTest, TheDetailEditSavesOrCancels)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     const QString id = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Detail modulu')");
     TKWQueryTrida detail;
     detail.SetConnection(&Session());
@@ -458,7 +440,7 @@ TEST_F(FrmModulTest, TreeCommandsWithoutATreeAreToldAndFiltersWithoutAPanelDoNot
 // filter commands bring that sheet forward.
 TEST_F(FrmModulTest, TheFilterPanelIsMadeOnItsSheetAndTheCommandsShowIt)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     modul.SetPanelFiltru(true);
     modul.NastavKodTridy(QStringLiteral("OBDODDPR"));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("POZOR! Není definován ParentForFiltPanel")});
@@ -508,7 +490,7 @@ TEST_F(FrmModulTest, TheModulePreferenceWindowSavesOnlyOnOk)
 
 TEST_F(FrmModulTest, TheModulePreferenceCommandOpensThePreferenceWindow)
 {
-    TFormModulTest& modul = Otevri();
+    TFormModulStarsi& modul = Otevri();
     runner->Odpovez(mrCancel);
     Spust("ActUserPrefModul");
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);

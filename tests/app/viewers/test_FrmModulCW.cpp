@@ -7,6 +7,7 @@
 
 #include "app/shell/KModulCW.h"
 #include "app/viewers/FmeFolderView.h"
+#include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
@@ -86,30 +87,6 @@ class TFmDenikTest : public TFmSeznamTest {
 public:
     using TFmSeznamTest::TFmSeznamTest;
     bool LzeFiltrovat() override { return false; }
-};
-
-// The fake synchronisation delay: it runs out when the test says so.
-class TFakeCasovac : public IKCasovacSync {
-public:
-    int Interval() const override { return FInterval; }
-    void SetInterval(int ms) override { FInterval = ms; }
-    void Spust() override
-    {
-        FBezi = true;
-        ++Spusteni;
-    }
-    void Zastav() override { FBezi = false; }
-    bool Bezi() const override { return FBezi; }
-    void Uplyne()
-    {
-        if (FBezi && OnUplynul)
-            OnUplynul();
-    }
-    int Spusteni = 0;
-
-private:
-    int FInterval = 0;
-    bool FBezi = false;
 };
 
 // A small module window: the contacts' code (not the start module) over a tree of the
