@@ -187,6 +187,22 @@ BEGIN
     Mena := Vlastni_Mena();
 END $$;
 
+-- The price-list price of a product (its basic selling price list, as for a
+-- customer without lists of his own) valid at a moment, now when none.
+CREATE FUNCTION Cen_Dej_Prod_Cenik_Cenu(IdProduktu bigint, DtUskutecneni timestamp) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    mena text;
+    cenikCena numeric;
+    cena numeric;
+BEGIN
+    IF IdProduktu IS NULL THEN
+        RETURN 0;
+    END IF;
+    CALL Cen_Dej_Prod_Cenu_Ext(IdProduktu, DtUskutecneni, mena, 0, 1, NULL, NULL, cenikCena, cena);
+    RETURN cenikCena;
+END $$;
+
 -- The purchase price list of a supplier that holds the product (the most
 -- recent price first); null when none does.
 CREATE FUNCTION Cen_dej_nak_cenik(IdProduktu bigint, IdDodavatele bigint) RETURNS bigint
