@@ -190,7 +190,7 @@ END $$;
 -- The price-list price of a product (its basic selling price list, as for a
 -- customer without lists of his own) valid at a moment, now when none.
 CREATE FUNCTION Cen_Dej_Prod_Cenik_Cenu(IdProduktu bigint, DtUskutecneni timestamp) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
     mena text;
     cenikCena numeric;

@@ -61,17 +61,19 @@ SELECT Chran_Objektovou_Tabulku('tkarma', 'id_majet_karma');
 
 -- The balance (debit less credit, home currency) of an asset's acquisition
 -- account: the issued documents' rows of the asset's items posted to it.
+-- (plpgsql: the items' column of the rows comes with the order items, later.)
 CREATE FUNCTION Majet_Dej_bilanci_uctu_poriz(IdMajet bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(CASE WHEN p.UCET_MD_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END)
-                  - sum(CASE WHEN p.UCET_DAL_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END), 0)
-    FROM TMAJET m
-    JOIN TDOKOV v ON v.ID_PREDM_DOKOV = m.ID_MAJET
-    JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV
-    JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB AND d.PAN_VYSTAVEN_DOKLA
-    JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB
-    WHERE m.ID_MAJET = IdMajet
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(CASE WHEN p.UCET_MD_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END)
+                          - sum(CASE WHEN p.UCET_DAL_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END), 0)
+            FROM TMAJET m
+            JOIN TDOKOV v ON v.ID_PREDM_DOKOV = m.ID_MAJET
+            JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV
+            JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB AND d.PAN_VYSTAVEN_DOKLA
+            JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB
+            WHERE m.ID_MAJET = IdMajet);
+END $$;
 
 -- The plan: the depreciation of an asset in a period, U accounting or D
 -- tax, with the method and coefficient it was computed by (L monthly

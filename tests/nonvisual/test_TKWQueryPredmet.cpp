@@ -1,5 +1,6 @@
 #include "nonvisual/queries/TKWQueryMajetek.h"
 
+#include "kernel/TLocalServer.h"
 #include "nonvisual/support/ProduktFixture.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
@@ -24,18 +25,21 @@ protected:
 
     QString NovyPredmet(const QString& typUmisteni = QStringLiteral("XX"))
     {
-        const QString id = Hodnota("SELECT CREATE_OBJCT('OBPR', 'Předmět')");
-        Pg(QStringLiteral("INSERT INTO TPREDM (ID_PREDM, TYP_UMISTENI_PREDM) VALUES (%1, '%2')").arg(id, typUmisteni));
+        const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBPR', 'Předmět');"
+                          "INSERT INTO TPREDM (ID_PREDM, TYP_UMISTENI_PREDM) VALUES (%1, '%2')")
+               .arg(id, typUmisteni));
         return id;
     }
 
     QString NovyMajetek(const QString& forma, bool porizeni, bool uzivani, bool vyrazen, int driveOdepsano = 0)
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBPRMJ', 'Soustruh')");
-        Pg(QStringLiteral("INSERT INTO TPREDM (ID_PREDM) VALUES (%1);"
-                          "INSERT INTO TMAJET (ID_MAJET, FORMA_EVID_MAJET, START_PORIZENI_MAJET, START_UZIVANI_MAJET, "
-                          "VYRAZEN_Z_EVID_MAJET, POC_LET_DRIV_ODEPS_MAJET, UCET_PORIZ_MAJET) "
-                          "VALUES (%1, '%2', %3, %4, %5, %6, '042000')")
+        Pg(QStringLiteral("INSERT INTO TPREDM (ID_PREDM) VALUES (%1) ON CONFLICT DO NOTHING;"
+                          "INSERT INTO TMAJET (ID_MAJET) VALUES (%1) ON CONFLICT DO NOTHING;"
+                          "UPDATE TMAJET SET FORMA_EVID_MAJET = '%2', START_PORIZENI_MAJET = %3, START_UZIVANI_MAJET = %4, "
+                          "VYRAZEN_Z_EVID_MAJET = %5, POC_LET_DRIV_ODEPS_MAJET = %6, UCET_PORIZ_MAJET = '042000' "
+                          "WHERE ID_MAJET = %1")
                .arg(id, forma, porizeni ? "true" : "false", uzivani ? "true" : "false", vyrazen ? "true" : "false")
                .arg(driveOdepsano));
         return id;
@@ -207,6 +211,11 @@ TEST_F(TKWQueryPredmetTest, WarrantyItemOfAStockProductKeepsItsPlacementForOther
     const QString produkt = NovyProdukt(QStringLiteral("Monitor"), QStringLiteral("OBPDSK"));
     const QString obycejny = NovyProdukt(QStringLiteral("Kabel"), QStringLiteral("OBPDSK"));
     Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'i' WHERE ID_PRODU = %1").arg(produkt));
+    // The superuser's user becomes the top administrator; a query without
+    // the user object answers like a user without administrator rights.
+    Pg(QStringLiteral("UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE upper(WBLOGNM_UZIVA) = upper('%1')")
+           .arg(QString::fromLatin1(TLocalServer::SuperUser)));
+    uzivatel->NactiPravaAdmin(branch->Application());
     ASSERT_TRUE(uzivatel->GetTopAdmin());
     struct {
         const char* Popis;
@@ -229,7 +238,6 @@ TEST_F(TKWQueryPredmetTest, WarrantyItemOfAStockProductKeepsItsPlacementForOther
                .arg(p.Zarucni ? produkt : obycejny, id));
         globInfo->PodporaEvidPredm = p.Sledovani;
         auto query = Otevri<TKWQueryPredmet>(QStringLiteral("OBPR"), id);
-        // A query without the user object answers like a user without administrator rights.
         if (!p.Spravce)
             query->Uzivatel = nullptr;
         query->Edit();

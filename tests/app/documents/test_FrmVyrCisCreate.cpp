@@ -53,8 +53,9 @@ protected:
     }
     QString Predmet(const QString& cislo, const QString& idProduktu)
     {
-        const QString id = Hodnota(QStringLiteral("SELECT CREATE_OBJCT('OBPR', 'Předmět')"));
-        Pg(QStringLiteral("INSERT INTO TPREDM (ID_PREDM, ID_PRODU_PREDM, SERIAL_NO_PREDM) VALUES (%1, %2, '%3')")
+        const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBPR', 'Předmět');"
+                          "INSERT INTO TPREDM (ID_PREDM, ID_PRODU_PREDM, SERIAL_NO_PREDM) VALUES (%1, %2, $$%3$$)")
                .arg(id, idProduktu, cislo));
         return id;
     }
