@@ -13,6 +13,7 @@
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
+#include "GalleryRadkyDokladuPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -252,6 +253,8 @@ std::vector<TStrankaGalerie> Vytvor()
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
+    // The document rows' dialogs.
+    stranky.push_back(StrankaRadkuDokladu());
     return stranky;
 }
 
