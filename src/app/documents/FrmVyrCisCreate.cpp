@@ -118,7 +118,9 @@ TFormVyrCisCreate::TFormVyrCisCreate(QWidget* owner) : TKForm(owner)
     radekCeny->addStretch();
     hlavni->addWidget(cena);
 
-    hlavni->addWidget(new TKStaticText(QStringLiteral("Výrobní čísla"), this));
+    auto* nadpis = new TKStaticText(this);
+    nadpis->setText(QStringLiteral("Výrobní čísla"));
+    hlavni->addWidget(nadpis);
     FMemo = new TKMemo(this);
     FMemo->installEventFilter(this);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { RefrBtnOK(); });
@@ -252,7 +254,7 @@ void TFormVyrCisCreate::DoShow()
         }
     } catch (std::exception& e) {
         FPripraveno = false;
-        ZpracujVyjimku(e, this, QStringLiteral("FormShow"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("FormShow"));
     }
     NastavPripraveno(FPripraveno);
 }
@@ -272,6 +274,9 @@ void TFormVyrCisCreate::NastavPripraveno(bool pripraveno)
 
 void TFormVyrCisCreate::RefrBtnOK()
 {
+    // The list rewritten by a check or a run is judged when that ends.
+    if (FZaneprazdnen)
+        return;
     FBtnOK->setEnabled(FPripraveno && KontrolaCisel(true));
 }
 
@@ -300,6 +305,7 @@ void TFormVyrCisCreate::SetRadky(const QStringList& radky)
     FZaneprazdnen = true;
     FMemo->setPlainText(radky.join(QLatin1Char('\n')));
     FZaneprazdnen = byl;
+    RefrBtnOK();
 }
 
 bool TFormVyrCisCreate::ExistujeCislo(const QString& cislo)
@@ -356,9 +362,7 @@ bool TFormVyrCisCreate::KontrolaCisel(bool jenPocitat)
                     existuji = true;
                 }
             }
-            FZaneprazdnen = false;
             SetRadky(radky);
-            FZaneprazdnen = true;
             if (opakovani > 0 || existuji) {
                 QString text;
                 if (opakovani > 0)
@@ -377,6 +381,7 @@ bool TFormVyrCisCreate::KontrolaCisel(bool jenPocitat)
     FZaneprazdnen = false;
     if (pocet != FPocetSkutecny)
         UkazPocty(pocet);
+    FBtnOK->setEnabled(FPripraveno && FPocetSkutecny == FPocetCilovy);
     return FPocetSkutecny == FPocetCilovy;
 }
 
@@ -395,7 +400,7 @@ void TFormVyrCisCreate::BtnOKClick()
         if (!KontrolaCisel(false))
             return;
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("BtnOKClick"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnOKClick"));
         return;
     }
     FVseZpracovano = true;
@@ -470,7 +475,7 @@ void TFormVyrCisCreate::VytvorPredmety(const QStringList& volneRadky, bool noveR
         }
     } catch (std::exception& e) {
         FVseZpracovano = false;
-        ZpracujVyjimku(e, this, rutina);
+        ZpracujVyjimku(e, nullptr, rutina);
     }
     SetRadky(radky);
     radek.reset();
@@ -518,7 +523,7 @@ void TFormVyrCisCreate::PripojitNaExistRadky()
             volne << data.Fields()[0]->AsString();
     } catch (std::exception& e) {
         FVseZpracovano = false;
-        ZpracujVyjimku(e, this, QStringLiteral("PripojitNaExistRadky"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PripojitNaExistRadky"));
         return;
     }
     VytvorPredmety(volne, false, QStringLiteral("PripojitNaExistRadky"));

@@ -58,7 +58,7 @@ protected:
                .arg(dodavatel, produkt.GetId(), nakupni, QLatin1String(cena)));
     }
     QColor Barva() const { return frame->LblAktualProdCena()->palette().color(QPalette::WindowText); }
-    QString PocetCen() const
+    QString PocetCen()
     {
         return Hodnota("SELECT count(*) FROM TCNPOC c JOIN TCNPOB o ON o.ID_CNPOB = c.ID_CNPOB_CNPOC "
                        "WHERE o.ID_PRODU_CNPOB = $1",
@@ -74,7 +74,7 @@ TEST_F(FramCenikProdejNovaCenaTest, PriceLabelShowsTheChangeAndTheColourCompares
 {
     // No stock price: the margins are taken against the expected purchase price 50.
     PredpNak("50");
-    const QColor text = QWidget().palette().color(QPalette::WindowText);
+    const QColor text = frame->palette().color(QPalette::WindowText);
     const struct {
         const char* Aktualni;
         int Navrh;
@@ -84,7 +84,8 @@ TEST_F(FramCenikProdejNovaCenaTest, PriceLabelShowsTheChangeAndTheColourCompares
         {"110", 100, "Prodejní cena v ceníku (+10,00%)", Qt::darkGreen},
         {"90", 100, "Prodejní cena v ceníku (-10,00%)", Qt::red},
         {"100", 104, "Prodejní cena v ceníku (-3,85%)", text},
-        {"100", 0, "Prodejní cena v ceníku", text},
+        // No proposal: no change shown, and its margin (-100 %) is far below.
+        {"100", 0, "Prodejní cena v ceníku", Qt::darkGreen},
     };
     int den = 1;
     for (const auto& p : pripady) {
@@ -139,7 +140,7 @@ TEST_F(FramCenikProdejNovaCenaTest, WritingANewPriceOrRefusingAnUnchangedOne)
     EXPECT_EQ(PocetCen(), QStringLiteral("1"));
 
     dialog->Zpravy.clear();
-    Navrhni(Currency(245.5));
+    Navrhni(Currency::FromDouble(245.5));
     frame->BitBtnSaveCenaClick();
     EXPECT_TRUE(dialog->Texty().isEmpty()) << dialog->Texty().join(u'|').toStdString();
     EXPECT_EQ(Hodnota("SELECT c.DT_START_CNPOC::date || ' ' || c.CENA_OPER_BEZ_CNPOC::numeric(18,2) FROM TCNPOC c "
@@ -147,7 +148,7 @@ TEST_F(FramCenikProdejNovaCenaTest, WritingANewPriceOrRefusingAnUnchangedOne)
                       "ORDER BY c.DT_START_CNPOC DESC LIMIT 1",
                       {produkt.GetId()}),
               QStringLiteral("2026-03-01 245.50"));
-    EXPECT_EQ(frame->AktualniCena(), Currency(245.5));
+    EXPECT_EQ(frame->AktualniCena(), Currency::FromDouble(245.5));
     EXPECT_EQ(obnoveno, 2);
 
     // A product not in the list gets no price.
@@ -183,9 +184,9 @@ TEST_F(FramCenikProdejNovaCenaTest, EditableExpectedPurchasePriceIsWrittenWithTh
     EXPECT_EQ(okno.LblCenik()->text(), QStringLiteral("Základní ceník"));
     TFrameCenikProdejNovaCena* f = okno.Frame();
     EXPECT_EQ(f->PredpNakCena(), Currency(80));
+    f->SetFormaNavrhu(TFrameCenikProdejNovaCena::fnMojeKonstanta);
     f->KEdPrNak()->SetUserValue(90.0);
     f->KEditNavrhCeny()->SetUserValue(130.0);
-    f->SetFormaNavrhu(TFrameCenikProdejNovaCena::fnMojeKonstanta);
     f->BitBtnSaveCenaClick();
     EXPECT_EQ(Hodnota("SELECT CENA_PREDP_NAK_PRODU::numeric(18,2) FROM TPRODU WHERE ID_PRODU = $1", {produkt.GetId()}),
               QStringLiteral("90.00"));
@@ -218,7 +219,7 @@ TEST_F(FramCenikProdejNovaCenaTest, RuleProposalFollowsTheValidityDate)
     ASSERT_EQ(dialog->Texty().size(), 1);
     EXPECT_EQ(dialog->Texty().first(),
               QStringLiteral("Test přepočtu ceny pro Produkt\r\nVrtačka\r\n\r\nCílový ceník: Základní ceník\r\n"
-                             "- Platnost bude od: 01.07.2026\r\n- Vypočtená cena: 150,00\r\n\r\nVstupní informace\r\n"
+                             "- Platnost bude od: 1.7.2026\r\n- Vypočtená cena: 150,00\r\n\r\nVstupní informace\r\n"
                              "- Základna: Jiný prodejní ceník 140,00\r\n- Metoda přepočtu: Přičtení částky\r\n"
                              "- Částka: 10"));
 }
@@ -236,8 +237,8 @@ TEST_F(FramCenikProdejNovaCenaTest, FailingRuleFallsBackToTheTypedProposal)
     ASSERT_FALSE(interaction->Requests().empty());
     const TUserRequest& zprava = interaction->Requests().back();
     EXPECT_EQ(zprava.Kind, TUserRequestKind::ShowMessage);
-    EXPECT_TRUE(zprava.Text.startsWith(QStringLiteral("TFrameCenikProdejNovaCena.RefreshData\r\n\r\n"))) << zprava.Text;
-    EXPECT_TRUE(zprava.Text.contains(QStringLiteral("neexistuje"))) << zprava.Text;
+    EXPECT_TRUE(zprava.Text.startsWith(QStringLiteral("TFrameCenikProdejNovaCena.RefreshData\r\n\r\n"))) << zprava.Text.toStdString();
+    EXPECT_TRUE(zprava.Text.contains(QStringLiteral("neexistuje"))) << zprava.Text.toStdString();
 }
 
 TEST_F(FramCenikProdejNovaCenaTest, PageKeysOnTheWriteButtonMoveToTheNeighbours)

@@ -10,6 +10,15 @@
 
 namespace {
 
+// The dialog closes itself (its OK was pressed).
+TKModalniOdpoved ZavreSe()
+{
+    TKModalniOdpoved odpoved;
+    odpoved.CekatNaZavreni = true;
+    odpoved.MaxCekaniMs = 2000;
+    return odpoved;
+}
+
 // A received delivery note with free rows of a product that has a
 // manufacturer, and the dialog set up over it as its row editor sets it up.
 class FrmVyrCisCreateTest : public RadekDokovFixture {
@@ -46,7 +55,7 @@ protected:
             ASSERT_TRUE(form->BtnOK()->isEnabled()) << zpravy->Texty().join(u'|').toStdString();
             QTest::mouseClick(form->BtnOK(), Qt::LeftButton);
         };
-        runner.Odpovez(mrCancel);
+        runner.PridejOdpoved(ZavreSe());
         const int vysledek = runner.Spust(*form);
         runner.OnZobrazeno = nullptr;
         return vysledek;
@@ -126,7 +135,7 @@ TEST_F(FrmVyrCisCreateTest, TypedBlanksNeverEnterTheListAndOkFollowsTheCount)
         QTest::mouseClick(form->BtnOK(), Qt::LeftButton);
         overeno = true;
     };
-    runner.Odpovez(mrCancel);
+    runner.PridejOdpoved(ZavreSe());
     EXPECT_EQ(runner.Spust(*form), mrOk);
     runner.OnZobrazeno = nullptr;
     EXPECT_TRUE(overeno);
@@ -170,6 +179,8 @@ TEST_F(FrmVyrCisCreateTest, FiveNumbersForThreeFreeRowsBindThreeAndKeepTwo)
 
 TEST_F(FrmVyrCisCreateTest, NewRowsGetAnItemEach)
 {
+    // New rows take the document's purpose of supply.
+    Pg(QStringLiteral("UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'NA' WHERE ID_DOKLA = %1").arg(doklad));
     form->SetPocetCilovy(2);
     form->SetRezim(2);
     form->SetCena(Currency(99));
@@ -188,20 +199,19 @@ TEST_F(FrmVyrCisCreateTest, ARowThatCannotBeBoundLeavesNoItem)
 {
     const QString volny = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), doklad);
     // The row's write fails on the server after the item was posted.
-    Pg(QStringLiteral("CREATE FUNCTION test_odmitni_dokov() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                      "RAISE EXCEPTION 'řádek odmítnut'; END $$;"
-                      "CREATE TRIGGER odmitni BEFORE UPDATE ON TDOKOV FOR EACH ROW EXECUTE FUNCTION "
-                      "test_odmitni_dokov()"));
+    Pg(QStringLiteral("ALTER TABLE TDOKOV ADD CONSTRAINT test_odmitnuta_cena CHECK (CENA_OBJED_DOKOV <> 12.34) "
+                      "NOT VALID"));
     form->SetPocetCilovy(1);
     form->SetRezim(1);
+    form->SetCena(Currency::FromDouble(12.34));
     Cisla({"R1"});
     EXPECT_EQ(SpustSOK(), mrOk);
     EXPECT_FALSE(form->VseZpracovano());
-    EXPECT_TRUE(okno.VseDohromady().contains(QStringLiteral("řádek odmítnut"))) << okno.VseDohromady().toStdString();
+    EXPECT_TRUE(okno.VseDohromady().contains(QStringLiteral("test_odmitnuta_cena"))) << okno.VseDohromady().toStdString();
     EXPECT_EQ(Seznam(), QStringList{"R1"});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPREDM WHERE SERIAL_NO_PREDM = 'R1'"), QStringLiteral("0"));
     EXPECT_EQ(Hodnota("SELECT ID_PREDM_DOKOV IS NULL FROM TDOKOV WHERE ID_DOKOV = $1", {volny}), QStringLiteral("t"));
-    Pg(QStringLiteral("DROP TRIGGER odmitni ON TDOKOV"));
+    Pg(QStringLiteral("ALTER TABLE TDOKOV DROP CONSTRAINT test_odmitnuta_cena"));
 }
 
 TEST_F(FrmVyrCisCreateTest, MissingManufacturerIsSetFromTheDialogOrLeavesItNotReady)
