@@ -28,7 +28,8 @@
 namespace {
 
 constexpr double ZakladPocita = 0.0001;
-constexpr quint8 PravoZapisu = 'W';
+// The access kind of Pravo_Objct_Uziv that stands for writing.
+constexpr quint8 PravoZapisu = 1;
 
 TKSQLConnection& Session()
 {

@@ -211,7 +211,6 @@ TEST_F(FrmVyrCisCreateTest, ARowThatCannotBeBoundLeavesNoItem)
     EXPECT_EQ(Seznam(), QStringList{"R1"});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPREDM WHERE SERIAL_NO_PREDM = 'R1'"), QStringLiteral("0"));
     EXPECT_EQ(Hodnota("SELECT ID_PREDM_DOKOV IS NULL FROM TDOKOV WHERE ID_DOKOV = $1", {volny}), QStringLiteral("t"));
-    Pg(QStringLiteral("ALTER TABLE TDOKOV DROP CONSTRAINT test_odmitnuta_cena"));
 }
 
 TEST_F(FrmVyrCisCreateTest, MissingManufacturerIsSetFromTheDialogOrLeavesItNotReady)
