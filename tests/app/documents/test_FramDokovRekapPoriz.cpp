@@ -1,0 +1,96 @@
+#include "app/documents/FramDokovRekapPoriz.h"
+#include "app/documents/FramDokovSouvRadky.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/support/RadekDokovFixture.h"
+#include "visual/controls/KLabely.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A row of a received delivery note with rows of stock receipts and
+// received invoices made from it.
+class FramDokovRekapPorizTest : public RadekDokovFixture {
+protected:
+    void SetUp() override
+    {
+        RadekDokovFixture::SetUp();
+        const QString doklad = OtevriHlavicku(QStringLiteral("OBDODLPR"));
+        idRadku = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), doklad);
+        radek = Radek(idRadku);
+    }
+    // A document of the class with a content row of the amount made from the row.
+    void Radek(const char* trida, const char* castka)
+    {
+        Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, CASTKA_Z_NM_DOKOB) "
+                          "SELECT CREATE_OBJCT('%1', 'Doklad'), %2, %3")
+               .arg(QLatin1String(trida), idRadku, QLatin1String(castka)));
+    }
+    using RadekDokovFixture::Radek;
+
+    QString idRadku;
+};
+
+TEST_F(FramDokovRekapPorizTest, TotalsAndTheSurplusOfTheLargerSide)
+{
+    Radek("OBDOSKPR", "600");
+    Radek("OBDOSKPR", "400");
+    Radek("OBDODDNA", "1000");
+    TFrameDokovRekapPoriz frame;
+    int otevreno = 0;
+    frame.QueSklad()->AfterOpen = [&](TDataSet*) { ++otevreno; };
+    frame.SetQueRadek(radek.get());
+    frame.SetIdDokov(idRadku);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(frame.QueSklad()->RecordCount(), 2);
+    EXPECT_EQ(frame.QueFaktury()->RecordCount(), 1);
+    EXPECT_EQ(frame.KLblCelkemSklad()->text(), QStringLiteral("1 000,00 Kč"));
+    EXPECT_EQ(frame.KLblCelkemFaktury()->text(), QStringLiteral("1 000,00 Kč"));
+    // Equal sides: no surplus.
+    EXPECT_TRUE(frame.LblPrebyvaSklad()->isHidden());
+    EXPECT_TRUE(frame.LblPrebyvaFaktury()->isHidden());
+    EXPECT_EQ(frame.KLblNazevRadku()->text(), QStringLiteral("Šroub"));
+
+    // The same row again: the lists stay, the totals are computed anew.
+    Radek("OBDOSKPR", "250");
+    frame.SetIdDokov(idRadku);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(frame.KLblCelkemSklad()->text(), QStringLiteral("1 250,00 Kč"));
+    EXPECT_FALSE(frame.LblPrebyvaSklad()->isHidden());
+    EXPECT_EQ(frame.KLblPrebyvaSklad()->text(), QStringLiteral("250,00 Kč"));
+    EXPECT_TRUE(frame.LblPrebyvaFaktury()->isHidden());
+
+    Radek("OBDODDNA", "400");
+    frame.VypisZahlavi();
+    EXPECT_TRUE(frame.LblPrebyvaSklad()->isHidden());
+    EXPECT_EQ(frame.KLblPrebyvaFaktury()->text(), QStringLiteral("150,00 Kč"));
+}
+
+TEST_F(FramDokovRekapPorizTest, RelatedRowsOfOtherDocumentsAndTheNavigationButtons)
+{
+    Radek("OBDOSKPR", "600");
+    Radek("OBDODDNA", "700");
+    TFrameDokovSouvRadky frame;
+    int otevreno = 0;
+    frame.QueSouvRadky()->AfterOpen = [&](TDataSet*) { ++otevreno; };
+    frame.SetIdDokov(idRadku);
+    frame.SetIdDokov(idRadku);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(frame.QueSouvRadky()->RecordCount(), 2);
+    frame.SetNazevRadku(QStringLiteral("Šroub M6"));
+    EXPECT_EQ(frame.KLblNazevRadku()->text(), QStringLiteral("Šroub M6"));
+
+    // Without callbacks the buttons do nothing; with them each asks its way.
+    frame.BtnDalsi()->click();
+    QStringList kroky;
+    frame.OnGoPrevRec = [&](TRowSideFrame*) { kroky << QStringLiteral("<"); };
+    frame.OnGoNextRec = [&](TRowSideFrame*) { kroky << QStringLiteral(">"); };
+    frame.BtnPredchozi()->click();
+    frame.BtnDalsi()->click();
+    EXPECT_EQ(kroky, (QStringList{"<", ">"}));
+}
+
+} // namespace
