@@ -1,10 +1,13 @@
 #include "app/documents/FramDokovRekapPoriz.h"
 #include "app/documents/FramDokovSouvRadky.h"
+#include "app/documents/FramKompVyrobku.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/support/RadekDokovFixture.h"
 #include "visual/controls/KLabely.h"
+#include "visual/forms/IMainWindow.h"
+#include "visual/trees/TKDBTreeView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +94,37 @@ TEST_F(FramDokovRekapPorizTest, RelatedRowsOfOtherDocumentsAndTheNavigationButto
     frame.BtnPredchozi()->click();
     frame.BtnDalsi()->click();
     EXPECT_EQ(kroky, (QStringList{"<", ">"}));
+}
+
+TEST_F(FramDokovRekapPorizTest, ComponentTreeOpensTheProductOfAComponentOnly)
+{
+    // Two components under the row: one of the product, one without any.
+    const QString sProduktem = Hodnota(
+        QStringLiteral("INSERT INTO TDOKOV (ID_MASTER_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV) VALUES "
+                       "(%1, %2, 'Matice', 1) RETURNING ID_DOKOV")
+            .arg(idRadku, produkt));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_MASTER_DOKOV, NAZEV_DOKOV, PORADI_DOKOV) VALUES (%1, 'Montáž', 2)")
+           .arg(idRadku));
+    TFrameKompVyrobku frame;
+    frame.SetIdDokov(idRadku);
+    TKDBTreeView* strom = frame.KDBTreeKomponenty();
+    ASSERT_TRUE(strom->Active());
+    QStringList nadpisy;
+    TKTreeNode* bezProduktu = nullptr;
+    TKTreeNode* sProduktemUzel = nullptr;
+    for (TKWTreeNode* n : strom->Items()) {
+        nadpisy << n->Text();
+        auto* uzel = static_cast<TKTreeNode*>(n);
+        (uzel->IdObjektu() == sProduktem ? sProduktemUzel : bezProduktu) = uzel;
+    }
+    EXPECT_EQ(nadpisy, (QStringList{"Matice", "Montáž"})) << okno.VseDohromady().toStdString();
+    auto* hlavni = dynamic_cast<TKNullMainWindow*>(&DejHlavniOkno());
+    ASSERT_NE(hlavni, nullptr);
+    hlavni->VymazVolani();
+    frame.OtevriProdukt(bezProduktu);
+    EXPECT_EQ(hlavni->Volani(), QStringList());
+    frame.OtevriProdukt(sProduktemUzel);
+    EXPECT_EQ(hlavni->Volani(), QStringList{QStringLiteral("ProhlObjct ") + produkt});
 }
 
 } // namespace
