@@ -31,32 +31,16 @@ QString SqlRadku(const QString& trida)
            + trida + QStringLiteral("\"");
 }
 
-QString Text(const TKWQueryRadekDokov* radek, const char* pole)
-{
-    const TField* field = radek ? radek->FindField(QLatin1String(pole)) : nullptr;
-    return field ? field->DisplayText() : QString();
-}
-
 } // namespace
 
 TFrameDokovRekapPoriz::TFrameDokovRekapPoriz(QWidget* parent)
-    : TRowSideFrame(parent), FDsRadek(std::make_unique<TDataSource>()), FQueSklad(std::make_unique<TKWQuery>()),
+    : TRowSideFrame(parent), FQueSklad(std::make_unique<TKWQuery>()),
       FQueFaktury(std::make_unique<TKWQuery>()), FDsSklad(std::make_unique<TDataSource>()),
       FDsFaktury(std::make_unique<TDataSource>())
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* zahlavi = new QGroupBox(this);
-    auto* radekZahlavi = new QHBoxLayout(zahlavi);
-    FNazev = new QLabel(zahlavi);
-    FMnozstvi = new QLabel(zahlavi);
-    FCena = new QLabel(zahlavi);
-    radekZahlavi->addWidget(new QLabel(QStringLiteral("Název"), zahlavi));
-    radekZahlavi->addWidget(FNazev, 1);
-    radekZahlavi->addWidget(new QLabel(QStringLiteral("Množství"), zahlavi));
-    radekZahlavi->addWidget(FMnozstvi);
-    radekZahlavi->addWidget(new QLabel(QStringLiteral("Objednací cena"), zahlavi));
-    radekZahlavi->addWidget(FCena);
-    PridejTlacitka(radekZahlavi);
+    PridejZahlaviRadku(new QHBoxLayout(zahlavi));
     hlavni->addWidget(zahlavi);
 
     auto* rozdelovac = new QSplitter(Qt::Horizontal, this);
@@ -94,24 +78,13 @@ TFrameDokovRekapPoriz::TFrameDokovRekapPoriz(QWidget* parent)
         query->SetConnection(DejKSQLConnection());
         query->AfterRefresh = [this](TDataSet*) { VypisZahlavi(); };
     }
-    FDsRadek->OnDataChange = [this](TDataSource*, TField*) {
-        if (FRadek && FRadek->Active())
-            SetIdDokov(Text(FRadek, "ID_DOKOV"));
-    };
     VypisZahlavi();
 }
 
 TFrameDokovRekapPoriz::~TFrameDokovRekapPoriz()
 {
-    FDsRadek->SetDataSet(nullptr);
     FQueSklad->Close();
     FQueFaktury->Close();
-}
-
-void TFrameDokovRekapPoriz::SetQueRadek(TKWQueryRadekDokov* radek)
-{
-    FRadek = radek;
-    FDsRadek->SetDataSet(radek);
 }
 
 void TFrameDokovRekapPoriz::NactiRadek()
@@ -160,9 +133,7 @@ void TFrameDokovRekapPoriz::VypisZahlavi()
         FCelkemFaktury->SetCastka(faktury);
         UkazPrebytek(FPrebyvaSkladPopis, FPrebyvaSklad, sklad, faktury);
         UkazPrebytek(FPrebyvaFakturyPopis, FPrebyvaFaktury, faktury, sklad);
-        FNazev->setText(FRadek ? FRadek->DejNazevRadku() : QString());
-        FMnozstvi->setText(Text(FRadek, "MNOZ_DL_DOKOV") + QStringLiteral(" ") + Text(FRadek, "MER_JED_DOKOV"));
-        FCena->setText(Text(FRadek, "CENA_OBJED_DOKOV") + QStringLiteral(" ") + Text(FRadek, "MENA_OBJED_DOKOV"));
+        VypisZahlaviRadku();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("VypisZahlavi"));
     }

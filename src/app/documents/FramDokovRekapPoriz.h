@@ -10,7 +10,6 @@ class TDataSource;
 class TKDBGrid;
 class TKLabel;
 class TKWQuery;
-class TKWQueryRadekDokov;
 
 // "Rekapitulace pořízení": what was received into stock for a row against
 // what was invoiced for it, each with its total, and the surplus on the
@@ -21,8 +20,6 @@ public:
     explicit TFrameDokovRekapPoriz(QWidget* parent = nullptr);
     ~TFrameDokovRekapPoriz() override;
 
-    // The editor's row; its data changes bring their row here.
-    void SetQueRadek(TKWQueryRadekDokov* radek);
     void VypisZahlavi();
 
     TKWQuery* QueSklad() const { return FQueSklad.get(); }
@@ -33,9 +30,6 @@ public:
     TKLabel* KLblPrebyvaSklad() const { return FPrebyvaSklad; }
     QLabel* LblPrebyvaFaktury() const { return FPrebyvaFakturyPopis; }
     TKLabel* KLblPrebyvaFaktury() const { return FPrebyvaFaktury; }
-    QLabel* KLblNazevRadku() const { return FNazev; }
-    QLabel* KLblMnozstvi() const { return FMnozstvi; }
-    QLabel* KLblCena() const { return FCena; }
 
 protected:
     void NactiRadek() override;
@@ -46,16 +40,11 @@ private:
     Currency Soucet(const QString& trida);
     static void UkazPrebytek(QLabel* popis, TKLabel* castka, Currency vice, Currency mene);
 
-    TKWQueryRadekDokov* FRadek = nullptr;
-    std::unique_ptr<TDataSource> FDsRadek;
     std::unique_ptr<TKWQuery> FQueSklad;
     std::unique_ptr<TKWQuery> FQueFaktury;
     std::unique_ptr<TDataSource> FDsSklad;
     std::unique_ptr<TDataSource> FDsFaktury;
     QWidget* FLevy;
-    QLabel* FNazev;
-    QLabel* FMnozstvi;
-    QLabel* FCena;
     TKDBGrid* FGridSklad;
     TKDBGrid* FGridFaktury;
     TKLabel* FCelkemSklad;

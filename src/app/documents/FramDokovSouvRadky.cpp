@@ -17,9 +17,7 @@ TFrameDokovSouvRadky::TFrameDokovSouvRadky(QWidget* parent)
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* zahlavi = new QHBoxLayout;
-    FNazev = new QLabel(this);
-    zahlavi->addWidget(new QLabel(QStringLiteral("Název"), this));
-    zahlavi->addWidget(FNazev, 1);
+    PridejNazevRadku(zahlavi);
     PridejTlacitka(zahlavi);
     hlavni->addLayout(zahlavi);
     FGrid = new TKDBGrid(this);
@@ -39,7 +37,7 @@ TFrameDokovSouvRadky::~TFrameDokovSouvRadky()
 
 void TFrameDokovSouvRadky::SetNazevRadku(const QString& nazev)
 {
-    FNazev->setText(nazev);
+    KLblNazevRadku()->setText(nazev);
 }
 
 bool TFrameDokovSouvRadky::PovolitListovani() const

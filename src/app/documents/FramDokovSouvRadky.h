@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QLabel;
 class TDataSource;
 class TKDBGrid;
 class TKWQuery;
@@ -24,7 +23,6 @@ public:
 
     TKWQuery* QueSouvRadky() const { return FQuery.get(); }
     TKDBGrid* Grid() const { return FGrid; }
-    QLabel* KLblNazevRadku() const { return FNazev; }
 
 protected:
     void NactiRadek() override;
@@ -32,6 +30,5 @@ protected:
 private:
     std::unique_ptr<TKWQuery> FQuery;
     std::unique_ptr<TDataSource> FZdroj;
-    QLabel* FNazev;
     TKDBGrid* FGrid;
 };

@@ -1,3 +1,4 @@
+#include "app/documents/FramDokovIntrastat.h"
 #include "app/documents/FramDokovRekapPoriz.h"
 #include "app/documents/FramDokovSouvRadky.h"
 #include "app/documents/FramKompVyrobku.h"
@@ -9,6 +10,7 @@
 #include "visual/forms/IMainWindow.h"
 #include "visual/trees/TKDBTreeView.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -125,6 +127,52 @@ TEST_F(FramDokovRekapPorizTest, ComponentTreeOpensTheProductOfAComponentOnly)
     EXPECT_EQ(hlavni->Volani(), QStringList());
     frame.OtevriProdukt(sProduktemUzel);
     EXPECT_EQ(hlavni->Volani(), QStringList{QStringLiteral("ProhlObjct ") + produkt});
+}
+
+TEST_F(FramDokovRekapPorizTest, IntrastatRecordIsOfferedOnF2AndEditedInPlace)
+{
+    const QString otazka = QStringLiteral("Tento řádek zatím neobsahuj data pro Intrastat.\r\n"
+                                          "Mají se není vytvořit a naplnit výchozími hodnotami?");
+    TFrameDokovIntrastat frame;
+    frame.SetQueRadek(radek.get());
+    frame.SetIdDokov(idRadku);
+    EXPECT_TRUE(frame.BtnResetDat()->isEnabled());
+    EXPECT_TRUE(frame.QueIntrastatData()->IsEmpty());
+
+    // No: nothing is made and the frame is not editing.
+    zpravy->Odpovedi = {mrNo};
+    frame.ActEditExecute();
+    EXPECT_EQ(zpravy->Texty(), QStringList{otazka});
+    EXPECT_EQ(frame.QueIntrastatData()->State(), TDataSetState::dsBrowse);
+    EXPECT_TRUE(frame.QueIntrastatData()->IsEmpty());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOR WHERE ID_DOKOR = $1", {idRadku}), QStringLiteral("0"));
+
+    // Yes: the server's defaults, then editing.
+    zpravy->Zpravy.clear();
+    zpravy->Odpovedi = {mrYes};
+    frame.ActEditExecute();
+    EXPECT_EQ(frame.QueIntrastatData()->State(), TDataSetState::dsEdit);
+    EXPECT_TRUE(frame.ActSave()->isEnabled());
+    EXPECT_FALSE(frame.ActEdit()->isEnabled());
+    EXPECT_EQ(frame.LblStavModifikace()->text(), QStringLiteral("Výchozí hodnoty"));
+    EXPECT_EQ(frame.QueIntrastatData()->FieldByName(QStringLiteral("SMER_DOKOR"))->AsString(), QStringLiteral("P"));
+
+    // A tariff code with a quote is a value: its name and unit are found.
+    Pg(QStringLiteral("INSERT INTO TCELSA (KOD_CELSA, NAZEV_CELSA, MER_JED_CELSA) VALUES "
+                      "($$84'71$$, 'Počítače', 'KS')"));
+    frame.QueIntrastatData()->FieldByName(QStringLiteral("KOD_CS_DOKOR"))->SetAsString(QStringLiteral("84'71"));
+    frame.ActSaveExecute();
+    EXPECT_EQ(frame.QueIntrastatData()->State(), TDataSetState::dsBrowse) << okno.VseDohromady().toStdString();
+    EXPECT_EQ(frame.LblNazevKodCS()->text(), QStringLiteral("Počítače"));
+    EXPECT_EQ(frame.LblMjKodCS()->text(), QStringLiteral("kusy"));
+    frame.QueIntrastatData()->Refresh();
+    frame.RefreshAkce();
+    EXPECT_EQ(frame.LblStavModifikace()->text(), QStringLiteral("Změněno uživatelem"));
+
+    // "Reset dat" fills the defaults again.
+    frame.ResetDat();
+    EXPECT_EQ(frame.LblStavModifikace()->text(), QStringLiteral("Výchozí hodnoty"));
+    EXPECT_EQ(okno.VseDohromady(), QString());
 }
 
 } // namespace
