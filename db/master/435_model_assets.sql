@@ -28,6 +28,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TMAJET', 'DAT_PORIZENI_MAJET', 'Datum pořízení'),
     ('TMAJET', 'DAT_UZIVANI_MAJET', 'Datum zahájení užívání'),
     ('TMAJET', 'POC_LET_DRIV_ODEPS_MAJET', 'Počet let dříve odepsaných'),
+    ('TKARMA', 'ID_KARMA', 'Záznam karty'),
     ('TKARMA', 'ID_MAJET_KARMA', 'Majetek'),
     ('TKARMA', 'TYP_REC_KARMA', 'Typ záznamu'),
     ('TKARMA', 'IDI_DUCOB_KARMA', 'Dílčí účetní období'),

@@ -106,19 +106,17 @@ TFrameCenikProdejNovaCena::TFrameCenikProdejNovaCena(QWidget* parent) : QFrame(p
     mrizka->addWidget(popisek(QStringLiteral("Nákup.ceníková prim.dodav.")), 3, 0);
     mrizka->addWidget(FLbNakupPrim, 3, 1);
 
-    const TKLabel* const nyni[] = {FMarSkl, FMarNak, FMarPrim};
-    const TKLabel* const dale[] = {FMaSkl, FMaNak, FMaPrim};
+    TKLabel* const nyni[] = {FMarSkl, FMarNak, FMarPrim};
+    TKLabel* const dale[] = {FMaSkl, FMaNak, FMaPrim};
     const QString hinty[] = {
         QStringLiteral("Aktuální marže ceníkové ceny vztažená ke skladové ceně "),
         QStringLiteral("Aktuální marže ceníkové ceny vztažená k předpokládané nákupní ceně  evidované u produktu"),
         QStringLiteral("Aktuální marže ceníkové ceny vztažená k předpokládané nákupní ceně v ceníku primárního dodavatele")};
     for (int i = 0; i < 3; ++i) {
-        auto* n = const_cast<TKLabel*>(nyni[i]);
-        auto* d = const_cast<TKLabel*>(dale[i]);
-        n->setToolTip(hinty[i]);
-        d->setToolTip(hinty[i]);
-        mrizka->addWidget(n, i + 1, 2);
-        mrizka->addWidget(d, i + 1, 3);
+        nyni[i]->setToolTip(hinty[i]);
+        dale[i]->setToolTip(hinty[i]);
+        mrizka->addWidget(nyni[i], i + 1, 2);
+        mrizka->addWidget(dale[i], i + 1, 3);
     }
 
     FLblAktualProdCena = popisek(QStringLiteral("Prodejní cena v ceníku"));

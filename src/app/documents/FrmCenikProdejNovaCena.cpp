@@ -19,6 +19,9 @@ TFormCenikProdejNovaCena::TFormCenikProdejNovaCena(QWidget* owner) : TKForm(owne
     hlavni->addLayout(hlavicka);
     FFrame = new TFrameCenikProdejNovaCena(this);
     hlavni->addWidget(FFrame, 1);
+    // Sized here, before the form makes its window: a window made already
+    // would be told of every later size limit its layout sets.
+    hlavni->setSizeConstraint(QLayout::SetNoConstraint);
     resize(620, 300);
 }
 

@@ -138,6 +138,9 @@ TFormVyrCisCreate::TFormVyrCisCreate(QWidget* owner) : TKForm(owner)
     tlacitka->addWidget(FBtnStorno);
     hlavni->addLayout(tlacitka);
     SetRezim(0);
+    // Sized here, before the form makes its window: a window made already
+    // would be told of every later size limit its layout sets.
+    hlavni->setSizeConstraint(QLayout::SetNoConstraint);
     resize(460, 520);
 }
 
