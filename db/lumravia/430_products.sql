@@ -187,6 +187,22 @@ BEGIN
     Mena := Vlastni_Mena();
 END $$;
 
+-- The price-list price of a product (its basic selling price list, as for a
+-- customer without lists of his own) valid at a moment, now when none.
+CREATE FUNCTION Cen_Dej_Prod_Cenik_Cenu(IdProduktu bigint, DtUskutecneni timestamp) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+    mena text;
+    cenikCena numeric;
+    cena numeric;
+BEGIN
+    IF IdProduktu IS NULL THEN
+        RETURN 0;
+    END IF;
+    CALL Cen_Dej_Prod_Cenu_Ext(IdProduktu, DtUskutecneni, mena, 0, 1, NULL, NULL, cenikCena, cena);
+    RETURN cenikCena;
+END $$;
+
 -- The purchase price list of a supplier that holds the product (the most
 -- recent price first); null when none does.
 CREATE FUNCTION Cen_dej_nak_cenik(IdProduktu bigint, IdDodavatele bigint) RETURNS bigint
@@ -231,24 +247,64 @@ BEGIN
         ON CONFLICT (ID_CNPOB_CNPOC, DT_START_CNPOC) DO UPDATE SET CENA_OPER_BEZ_CNPOC = excluded.CENA_OPER_BEZ_CNPOC;
 END $$;
 
--- Recomputes a product's price in a selling price list from its expected
--- purchase price (the list's rules are not kept yet, so the price is that
--- price); without Naostro nothing is written. Existing prices are kept
--- unless ForceWrite.
+-- The rule by which a selling price list proposes its prices: the base
+-- (ZAKLAD_PPPCC: PNC the product's expected purchase price, CNC the
+-- primary supplier's purchase list price, HNC that of a purchase list
+-- chosen for the rule, DPC the price in another selling list, SKC the
+-- stock price) and the method (METODA_PPPCC: ABS adds the parameter, PRO
+-- multiplies by it). A list without a rule of its own takes the expected
+-- purchase price as it is.
+ALTER TABLE TCNPRO
+    ADD COLUMN ZAKLAD_CNPRO varchar(3) NOT NULL DEFAULT 'PNC'
+        CHECK (ZAKLAD_CNPRO IN ('PNC', 'CNC', 'HNC', 'DPC', 'SKC')),
+    ADD COLUMN METODA_CNPRO varchar(3) NOT NULL DEFAULT 'PRO' CHECK (METODA_CNPRO IN ('ABS', 'PRO')),
+    ADD COLUMN PARAMETR_CNPRO numeric(18, 4) NOT NULL DEFAULT 1,
+    ADD COLUMN ID_ZAKL_CENIK_CNPRO bigint REFERENCES TOBJCT ON DELETE SET NULL;
+
+-- Recomputes a product's price in a selling price list by the list's rule
+-- and answers it (CenaVysl) with what it came from: the purchase list
+-- used (IdNakCeniku), the base and its price, the method and its
+-- parameter. With Naostro the price is written as the list's price from
+-- now, unless the list already has one and ForceWrite is off. A product
+-- whose base has no price gets none (CenaVysl null) and nothing written.
 CREATE PROCEDURE Cen_prepocti_CnPro_cenu(IdProduktu bigint, IdProdCeniku bigint, DatumPlatnosti timestamp,
-    Naostro boolean, ForceWrite boolean)
+    Naostro boolean, ForceWrite boolean DEFAULT false, INOUT CenaVysl numeric DEFAULT NULL,
+    INOUT IdNakCeniku bigint DEFAULT NULL, INOUT Zakladna text DEFAULT NULL, INOUT CenaZakl numeric DEFAULT NULL,
+    INOUT Metoda text DEFAULT NULL, INOUT Parametr numeric DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
-    cena numeric := (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu);
+    okamzik timestamp := coalesce(DatumPlatnosti, localtimestamp);
+    zaklCenik bigint;
 BEGIN
-    IF NOT coalesce(Naostro, false) OR cena IS NULL THEN
+    SELECT ZAKLAD_CNPRO, METODA_CNPRO, PARAMETR_CNPRO, ID_ZAKL_CENIK_CNPRO
+        INTO Zakladna, Metoda, Parametr, zaklCenik FROM TCNPRO WHERE ID_CNPRO = IdProdCeniku;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Prodejní ceník % neexistuje.', IdProdCeniku USING ERRCODE = '22023';
+    END IF;
+    IdNakCeniku := NULL;
+    CASE Zakladna
+        WHEN 'CNC', 'HNC' THEN
+            IdNakCeniku := CASE WHEN Zakladna = 'HNC' THEN zaklCenik ELSE
+                Cen_dej_nak_cenik(IdProduktu, (SELECT ID_PRIM_DODAVATEL_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu))
+                END;
+            CenaZakl := nullif(Cen_dej_nak_cenik_cenu(IdProduktu, IdNakCeniku, 'NAK', NULL, okamzik), 0);
+        WHEN 'DPC' THEN
+            CenaZakl := Cen_Dej_Cenu_V_Ceniku(IdProduktu, zaklCenik, okamzik);
+        WHEN 'SKC' THEN
+            CenaZakl := nullif(Dej_Skl_Cenu(-1, IdProduktu), 0);
+        ELSE
+            CenaZakl := (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu);
+    END CASE;
+    CenaVysl := CASE WHEN CenaZakl IS NULL THEN NULL
+                     WHEN Metoda = 'ABS' THEN round(CenaZakl + Parametr, 4)
+                     ELSE round(CenaZakl * Parametr, 4) END;
+    IF NOT coalesce(Naostro, false) OR CenaVysl IS NULL THEN
         RETURN;
     END IF;
-    IF NOT coalesce(ForceWrite, false)
-       AND Cen_Dej_Cenu_V_Ceniku(IdProduktu, IdProdCeniku, coalesce(DatumPlatnosti, localtimestamp)) IS NOT NULL THEN
+    IF NOT coalesce(ForceWrite, false) AND Cen_Dej_Cenu_V_Ceniku(IdProduktu, IdProdCeniku, okamzik) IS NOT NULL THEN
         RETURN;
     END IF;
-    CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, cena);
+    CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, CenaVysl);
 END $$;
 
 -- Delivery purposes are two letters ("PR" sales, "XX" undetermined), as the

@@ -36,6 +36,45 @@ ALTER TABLE TMAJET
     ADD CONSTRAINT CHK_DT_MAJET CHECK (DAT_VYRAZENI_MAJET >= DAT_ZARAZENI_MAJET);
 CREATE INDEX IDX_PECUJE_MAJET ON TMAJET (ID_PECUJE_MAJET);
 
+-- The dates of the asset's life as its card keeps them (acquisition, start
+-- of use) and the years it was depreciated before it came into the
+-- register (an asset taken over keeps its date of use editable).
+ALTER TABLE TMAJET
+    ADD COLUMN DAT_PORIZENI_MAJET date,
+    ADD COLUMN DAT_UZIVANI_MAJET date,
+    ADD COLUMN POC_LET_DRIV_ODEPS_MAJET smallint NOT NULL DEFAULT 0 CHECK (POC_LET_DRIV_ODEPS_MAJET >= 0);
+
+-- The asset card: its records by type ("OU" a depreciation written for a
+-- part period), each with the part period and, once it was accounted, the
+-- accounting row.
+CREATE TABLE TKARMA (
+    ID_KARMA bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_MAJET_KARMA bigint NOT NULL REFERENCES TMAJET ON DELETE CASCADE,
+    TYP_REC_KARMA char(2) NOT NULL,
+    IDI_DUCOB_KARMA integer,
+    ID_DOKOB_KARMA bigint REFERENCES TDOKOB ON DELETE SET NULL,
+    CASTKA_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_MAJET_TYP_KARMA ON TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA);
+SELECT Chran_Objektovou_Tabulku('tkarma', 'id_majet_karma');
+
+-- The balance (debit less credit, home currency) of an asset's acquisition
+-- account: the issued documents' rows of the asset's items posted to it.
+-- (plpgsql: the items' column of the rows comes with the order items, later.)
+CREATE FUNCTION Majet_Dej_bilanci_uctu_poriz(IdMajet bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(CASE WHEN p.UCET_MD_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END)
+                          - sum(CASE WHEN p.UCET_DAL_DOKPU = m.UCET_PORIZ_MAJET THEN b.CASTKA_Z_NM_DOKOB ELSE 0 END), 0)
+            FROM TMAJET m
+            JOIN TDOKOV v ON v.ID_PREDM_DOKOV = m.ID_MAJET
+            JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV
+            JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB AND d.PAN_VYSTAVEN_DOKLA
+            JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB
+            WHERE m.ID_MAJET = IdMajet);
+END $$;
+
 -- The plan: the depreciation of an asset in a period, U accounting or D
 -- tax, with the method and coefficient it was computed by (L monthly
 -- straight-line over KOEF months; R straight-line at KOEF percent; Z

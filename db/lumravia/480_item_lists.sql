@@ -122,3 +122,12 @@ BEGIN
     CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, localtimestamp, mena, 0, 1, IdZakaznika, NULL, cenikCena, cena);
     RETURN coalesce(cena, 0);
 END $$;
+
+-- A component row of a product made from parts hangs under the row of the
+-- product; the tree of a row's components reads them through the view.
+ALTER TABLE TDOKOV ADD COLUMN IF NOT EXISTS ID_MASTER_DOKOV bigint REFERENCES TDOKOV ON DELETE CASCADE;
+CREATE INDEX IF NOT EXISTS IDX_ID_MASTER_DOKOV ON TDOKOV (ID_MASTER_DOKOV);
+CREATE VIEW Q_DOKOV_TREE WITH (security_invoker = true) AS
+SELECT v.ID_DOKOV, v.ID_MASTER_DOKOV, v.NAZEV_DOKOV AS NAZEV, 0 AS TYP,
+       EXISTS (SELECT 1 FROM TDOKOV k WHERE k.ID_MASTER_DOKOV = v.ID_DOKOV) AS JESLOZKA, v.PORADI_DOKOV
+FROM TDOKOV v;

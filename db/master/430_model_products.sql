@@ -67,3 +67,28 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad / pokladna', 'OBPD', 'OB', true, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;
+
+-- The price rule of a selling price list: its base and method.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('ZAKLAD_PPPCC', 'Základna přepočtu prodejní ceny', 'PNC'),
+    ('METODA_PPPCC', 'Metoda přepočtu prodejní ceny', 'PRO')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('ZAKLAD_PPPCC', 'PNC', 'Předpokládaná nákupní cena', 1),
+    ('ZAKLAD_PPPCC', 'CNC', 'Nákupní ceník primárního dodavatele', 2),
+    ('ZAKLAD_PPPCC', 'HNC', 'Zvolený nákupní ceník', 3),
+    ('ZAKLAD_PPPCC', 'DPC', 'Jiný prodejní ceník', 4),
+    ('ZAKLAD_PPPCC', 'SKC', 'Skladová cena', 5),
+    ('METODA_PPPCC', 'ABS', 'Přičtení částky', 1),
+    ('METODA_PPPCC', 'PRO', 'Násobení koeficientem', 2);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TCNPRO', 'ZAKLAD_CNPRO', 'Základna přepočtu'),
+    ('TCNPRO', 'METODA_CNPRO', 'Metoda přepočtu'),
+    ('TCNPRO', 'PARAMETR_CNPRO', 'Parametr přepočtu'),
+    ('TCNPRO', 'ID_ZAKL_CENIK_CNPRO', 'Ceník základny')) AS x(t, c, l);
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
+FROM (VALUES ('ZAKLAD_CNPRO', 'ZAKLAD_PPPCC'), ('METODA_CNPRO', 'METODA_PPPCC')) AS x(pole, ciselnik)
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);

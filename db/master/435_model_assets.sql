@@ -5,7 +5,8 @@
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TMAJKS', 'Koeficienty odpisových skupin'),
     ('TMAJET', 'Dlouhodobý majetek'),
-    ('TMAJOD', 'Odpisový plán')) AS x(tabulka, nazev);
+    ('TMAJOD', 'Odpisový plán'),
+    ('TKARMA', 'Karta majetku')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TMAJKS', 'SKUPINA_MAJKS', 'Odpisová skupina'),
@@ -24,6 +25,15 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TMAJET', 'DOBA_UCET_MES_MAJET', 'Doba účetního odpisování (měsíce)'),
     ('TMAJET', 'UMISTENI_MAJET', 'Umístění'),
     ('TMAJET', 'ID_PECUJE_MAJET', 'Pečuje'),
+    ('TMAJET', 'DAT_PORIZENI_MAJET', 'Datum pořízení'),
+    ('TMAJET', 'DAT_UZIVANI_MAJET', 'Datum zahájení užívání'),
+    ('TMAJET', 'POC_LET_DRIV_ODEPS_MAJET', 'Počet let dříve odepsaných'),
+    ('TKARMA', 'ID_KARMA', 'Záznam karty'),
+    ('TKARMA', 'ID_MAJET_KARMA', 'Majetek'),
+    ('TKARMA', 'TYP_REC_KARMA', 'Typ záznamu'),
+    ('TKARMA', 'IDI_DUCOB_KARMA', 'Dílčí účetní období'),
+    ('TKARMA', 'ID_DOKOB_KARMA', 'Účetní řádek'),
+    ('TKARMA', 'CASTKA_KARMA', 'Částka'),
     ('TMAJOD', 'ID_MAJET_MAJOD', 'Majetek'),
     ('TMAJOD', 'IDI_UCOBD_MAJOD', 'Účetní období'),
     ('TMAJOD', 'DRUH_MAJOD', 'Druh odpisu'),

@@ -28,3 +28,6 @@ UPDATE TSMTRI t SET NAZEV_2P_SMTRI = x.nazev FROM (VALUES
     ('OBDMSMBD', 'objednávky dodavateli'), ('OBDMSMBZ', 'objednávky od zákazníka'),
     ('OBDMSMBV', 'výrobní zakázky'), ('OBPCZA', 'zakázky')) AS x(kod, nazev)
 WHERE t.KOD_TRIDY_SMTRI = x.kod AND t.NAZEV_2P_SMTRI IS NULL;
+
+-- The row a component row hangs under.
+SELECT Model_Pole('TDOKOV', 'ID_MASTER_DOKOV', 'Nadřízený řádek');

@@ -14,6 +14,7 @@
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
+#include "GalleryRadkyDokladuPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -254,6 +255,8 @@ std::vector<TStrankaGalerie> Vytvor()
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
     stranky.push_back(StrankaAdresatu());
+    // The document rows' dialogs.
+    stranky.push_back(StrankaRadkuDokladu());
     return stranky;
 }
 
