@@ -174,8 +174,12 @@ public:
     // of an object table.
     bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
 
+    // How many icons the program-wide image list holds.
+    static constexpr int PocetIkonGlobal = 270;
+
 private:
     void PrihlasUdalostiVazeb();
+    void PublikujImageListGlobal();
 
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKDatovySlovnik> FSlovnik;
