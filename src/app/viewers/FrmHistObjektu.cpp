@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -107,10 +106,6 @@ TFormHistObjektu::TFormHistObjektu(QWidget* owner)
     FQueUdalost->AfterScroll = [this](TDataSet*) { QueUdalostAfterScroll(); };
     FQueUdalost->AfterOpen = [this](TDataSet*) { QueUdalostAfterScroll(); };
     FQueHodnoty->AfterScroll = [this](TDataSet*) { QueHodnotyAfterScroll(); };
-    FQueHodnoty->AfterOpen = [this](TDataSet*) {
-        NaplnComboUdaj();
-        QueHodnotyAfterScroll();
-    };
     const auto textHodnoty = [this](TDataSet* q) {
         if (TField* f = static_cast<TKWQuery*>(q)->FindField(QStringLiteral("NEW_VALUE_OBJEM")))
             f->OnGetText = [this, q](TField* pole, QString& text, bool) {
@@ -606,11 +601,10 @@ void TFormHistObjektu::NaplnComboExCode()
     const QString vybrany = Vybrany(FExCode);
     const QString prvni = FExCode->itemText(0);
     JenNeurceno(FExCode);
-    if (!FQueUdalost->Active())
-        return;
     TKWQuery combo;
     try {
         combo.SetConnection(DejKSQLConnection());
+        combo.SetOptions(combo.Options() | dsoAutoParams);
         combo.SetCommandText(SelectRuznych(QStringLiteral("EXCODE_OBJES"), SelectUdalosti(), FQueUdalost->Filter()));
         combo.ParamByName(QStringLiteral("IDObj"))->SetAsLargeInt(IdNaCislo(FObjekt->Id()));
         combo.Open();
@@ -846,12 +840,10 @@ bool TFormHistObjektu::LzeZavrit()
     }
 }
 
-void TFormHistObjektu::closeEvent(QCloseEvent* event)
+void TFormHistObjektu::done(int result)
 {
     if (LzeZavrit())
-        TKForm::closeEvent(event);
-    else
-        event->ignore();
+        TKForm::done(result);
 }
 
 // ---- The value page -----------------------------------------------------------
@@ -911,6 +903,7 @@ void TFormHistObjektu::NaplnComboUdaj()
     TKWQuery combo;
     try {
         combo.SetConnection(DejKSQLConnection());
+        combo.SetOptions(combo.Options() | dsoAutoParams);
         combo.SetCommandText(SelectRuznych(QStringLiteral("FIELD_NAME_OBJEM"), SelectHodnot(), FQueHodnoty->Filtered() ? FQueHodnoty->Filter() : QString()));
         combo.ParamByName(QStringLiteral("IDObj"))->SetAsLargeInt(IdNaCislo(FObjekt->Id()));
         combo.Open();

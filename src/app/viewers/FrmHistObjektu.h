@@ -110,8 +110,8 @@ public:
     QAction* ActUlozeniTextu() const { return FActUlozeni; }
     QAction* ActZmenitDatum() const { return FActZmenitDatum; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Closing keeps the window open while LzeZavrit says no.
+    void done(int result) override;
 
 private:
     QWidget* VytvorStrankuUdalosti();

@@ -207,6 +207,41 @@ TEST_F(FrmHistObjektuTest, TheStartOfAValueChange)
     EXPECT_ANY_THROW(ZmenZacatekPlatnosti(Session(), zmenaProduktu.toLongLong(), ted.addDays(-1)));
 }
 
+// The value page: every change with its field, narrowed by a field, and
+// the new value as the server reads it.
+TEST_F(FrmHistObjektuTest, TheValueChanges)
+{
+    const QString zmena = Udalost(organizace, "V", "VAL", "R");
+    Pg(QStringLiteral("INSERT INTO TOBJVL (ID_OBJVL, ID_OBJES_OBJVL, ID_OBJCT_OBJVL, FIELD_OBJVL, NEW_OBJVL) VALUES "
+                      "(nextval('seq_id_radek'), %1, %2, 'NAZEV_OBJCT', 'Nový \"název\"'), "
+                      "(nextval('seq_id_radek'), %1, %2, 'NEZNAME_POLE_XY', 'syrová')")
+           .arg(zmena, organizace));
+    const auto okno = Okno(organizace);
+    TFormHistObjektu& o = *okno;
+    o.DateOdHodn()->SetDate(0);
+    o.OsetriFiltrHodnota();
+    EXPECT_EQ(Sloupec(o.QueHodnoty(), QStringLiteral("FIELD_NAME_OBJEM")),
+              (QStringList{"NAZEV_OBJCT", "NEZNAME_POLE_XY"}));
+    QStringList udaje;
+    for (int i = 0; i < o.KLoCoUdaj(0)->count(); ++i)
+        udaje << o.KLoCoUdaj(0)->itemData(i).toString();
+    EXPECT_EQ(udaje, (QStringList{"", "NAZEV_OBJCT", "NEZNAME_POLE_XY"}));
+    o.KLoCoUdaj(1)->setCurrentIndex(2);
+    o.OsetriFiltrHodnota();
+    EXPECT_EQ(Sloupec(o.QueHodnoty(), QStringLiteral("FIELD_NAME_OBJEM")), QStringList{"NEZNAME_POLE_XY"});
+    EXPECT_TRUE(o.BtnFiltrHodnotyClear()->isEnabled());
+    o.BtnFiltrHodnotyClearClick();
+    EXPECT_FALSE(o.BtnFiltrHodnotyClear()->isEnabled());
+    o.QueHodnoty()->First();
+    EXPECT_EQ(o.LbPrekladHodnoty()->text(), QStringLiteral("Nový \"název\""));
+    // The event's own values show with it in the detail.
+    Zaskrtni(o, {o.ChBoxHodnota(), o.ChBoxBezna()});
+    o.QueUdalost()->First();
+    EXPECT_EQ(Sloupec(o.QueHodnotyNahled(), QStringLiteral("NEW_VALUE_OBJEM")).size(), 2);
+    EXPECT_EQ(o.LbUdDatum()->text(), QStringLiteral("Platí od:"));
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
 // The comment of a viewer opening is the opener's to change.
 TEST_F(FrmHistObjektuTest, TheCommentOfAViewerOpening)
 {
