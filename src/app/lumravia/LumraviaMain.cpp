@@ -19,6 +19,7 @@
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
 #include "app/viewers/FmeView.h"
+#include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
@@ -171,6 +172,17 @@ QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
     return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
 }
 
+// The history of the branch's first accounting document.
+QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt doklad;
+    if (!doklad.Stabilizuj(session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA) from TDOKLA))"))))
+        throw ExceptLumravia(QStringLiteral("Doklad pro historii objektu se nenašel."));
+    TFormHistObjektu okno;
+    okno.NastavObjekt(&doklad);
+    return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -182,7 +194,7 @@ void ZavriModuly()
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation, one of a new
-// organisation and the user's tasks.
+// organisation, the user's tasks and a document's history.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -201,6 +213,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
+    soubory << UlozObrazekHistorie(session, slozka);
     return soubory;
 }
 
