@@ -592,8 +592,8 @@ void TFormHistObjektu::NastavPovoleni()
 void TFormHistObjektu::SestavFiltrUdalosti()
 {
     const QString filtr = ::SestavFiltrUdalosti(FiltrUdalosti());
-    FQueUdalost->SetFilterText(filtr);
-    FQueUdalost->SetFiltered(true);
+    FQueUdalost->SetFilter(filtr);
+    FQueUdalost->SetFilteredValue(true);
 }
 
 void TFormHistObjektu::NaplnComboExCode()
@@ -609,7 +609,7 @@ void TFormHistObjektu::NaplnComboExCode()
         combo.ParamByName(QStringLiteral("IDObj"))->SetAsLargeInt(IdNaCislo(FObjekt->Id()));
         combo.Open();
         for (combo.First(); !combo.Eof(); combo.Next())
-            FExCode->addItem(combo.Fields().at(0)->AsString(), combo.Fields().at(0)->AsString());
+            FExCode->addItem(combo.Fields()[0]->AsString(), combo.Fields()[0]->AsString());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnComboExCode"));
     }
@@ -811,11 +811,10 @@ void TFormHistObjektu::ActZmenitDatumExecute()
     TFormDialogDatum dialog(this);
     dialog.SetHelpKeyword(QStringLiteral("FUN_HistorieObjektu_H"));
     dialog.SetSCasem(true);
-    const TDateTime konec = FQueUdalost->FieldByName(QStringLiteral("DT_END_OBJES"))->IsNull()
-                                ? FQueUdalost->FieldByName(QStringLiteral("DATE_OBJES"))->AsDateTime()
-                                : FQueUdalost->FieldByName(QStringLiteral("DT_END_OBJES"))->AsDateTime();
-    dialog.SetMaxDatum(konec);
-    dialog.SetDatum(FQueUdalost->FieldByName(QStringLiteral("DATE_OBJES"))->AsDateTime());
+    const TField* zacatek = FQueUdalost->FieldByName(QStringLiteral("DATE_OBJES"));
+    const TField* konec = FQueUdalost->FieldByName(QStringLiteral("DT_END_OBJES"));
+    dialog.SetMaxDatum(FromQDateTime((konec->IsNull() ? zacatek : konec)->AsDateTime()));
+    dialog.SetDatum(FromQDateTime(zacatek->AsDateTime()));
     if (!dialog.Execute())
         return;
     try {
@@ -871,8 +870,8 @@ void TFormHistObjektu::VycistiFiltrHodnot()
 void TFormHistObjektu::SestavFiltrHodnot()
 {
     const QString filtr = ::SestavFiltrHodnot(FiltrHodnot());
-    FQueHodnoty->SetFilterText(filtr);
-    FQueHodnoty->SetFiltered(!filtr.isEmpty());
+    FQueHodnoty->SetFilter(filtr);
+    FQueHodnoty->SetFilteredValue(!filtr.isEmpty());
     FVycistit->setEnabled(!filtr.isEmpty());
 }
 
@@ -909,7 +908,7 @@ void TFormHistObjektu::NaplnComboUdaj()
         combo.Open();
         TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
         for (combo.First(); !combo.Eof(); combo.Next()) {
-            const QString jmeno = combo.Fields().at(0)->AsString();
+            const QString jmeno = combo.Fields()[0]->AsString();
             const TWbField* wb = slovnik ? slovnik->DejField(jmeno) : nullptr;
             for (QComboBox* udaj : FUdaje)
                 udaj->addItem(wb && !wb->Label.isEmpty() ? wb->Label : jmeno, jmeno);
@@ -950,7 +949,7 @@ void TFormHistObjektu::QueHodnotyAfterScroll()
             pom.SetCommandText(SqlPrekladuHodnoty(wb->TypSloupce, pole, hodnota));
             pom.Open();
             if (!pom.IsEmpty())
-                text = pom.Fields().at(0)->DisplayText();
+                text = pom.Fields()[0]->DisplayText();
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueHodnotyAfterScroll"));
         }
