@@ -116,31 +116,30 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT concat(IdUziv, ' ', to_char(Ts, 'YYYY-MM-DD HH24:MI:SS.MS'))
 $$;
 
--- The notice tree of the object in the session variable PrnID: a node
--- for each sending (its sender and moment) under the object, and under it
--- a node for each addressee's notice (its relation), marked answered when
--- a response to it was logged.
+-- The notice trees of objects (ID_OBJCT_AVIZA; a tree narrows to its
+-- object): a node for each sending (its sender and moment) under the
+-- object, and under it a node for each addressee's notice (its relation),
+-- marked answered when a response to it was logged.
 CREATE VIEW Q_tree_aviza WITH (security_invoker = true) AS
-WITH avizo AS (
-    SELECT e.ID_OBJES, e.ID_OBJCT_OBJES, e.ID_UZIVA_OBJES, e.VALUE_OBJES, a.ID_VAZBY_VLASTNI_OBJEA, a.TS_OBJEA,
-           EXISTS (SELECT 1 FROM TOBJEA o JOIN TOBJES r ON r.ID_OBJES = o.ID_OBJES_OBJEA
-                   WHERE o.ID_VAZBY_PROTI_OBJEA = a.ID_VAZBY_VLASTNI_OBJEA AND r.SUBSYS_OBJES = 'AVR') AS zodpovezeno
-    FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
-    WHERE e.ID_OBJCT_OBJES = Str2BigInt(_lumra_sys.session_variable('prnid'))
-      AND e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS'
-)
-SELECT ID_OBJCT_OBJES::text AS OTEC_AVIZA, Dej_Id_Aviza_Tree(ID_UZIVA_OBJES, TS_OBJEA) AS SYN_AVIZA,
-       concat_ws(', ', Dej_Nazev_Objct(ID_UZIVA_OBJES), to_char(TS_OBJEA, 'DD.MM.YYYY HH24:MI')) AS NAZEV_AVIZA,
-       53 AS TYP_AVIZA, min(ID_OBJES) AS ID_OBJES_AVIZA, true AS SLOZKA_AVIZA,
-       (row_number() OVER (ORDER BY TS_OBJEA, ID_UZIVA_OBJES))::integer AS PORADI_AVIZA
-FROM avizo GROUP BY ID_OBJCT_OBJES, ID_UZIVA_OBJES, TS_OBJEA
+SELECT e.ID_OBJCT_OBJES AS ID_OBJCT_AVIZA, e.ID_OBJCT_OBJES::text AS OTEC_AVIZA,
+       Dej_Id_Aviza_Tree(e.ID_UZIVA_OBJES, a.TS_OBJEA) AS SYN_AVIZA,
+       concat_ws(', ', Dej_Nazev_Objct(e.ID_UZIVA_OBJES), to_char(a.TS_OBJEA, 'DD.MM.YYYY HH24:MI')) AS NAZEV_AVIZA,
+       53 AS TYP_AVIZA, min(e.ID_OBJES) AS ID_OBJES_AVIZA, true AS SLOZKA_AVIZA,
+       (row_number() OVER (PARTITION BY e.ID_OBJCT_OBJES ORDER BY a.TS_OBJEA, e.ID_UZIVA_OBJES))::integer AS PORADI_AVIZA
+FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+WHERE e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS'
+GROUP BY e.ID_OBJCT_OBJES, e.ID_UZIVA_OBJES, a.TS_OBJEA
 UNION ALL
-SELECT Dej_Id_Aviza_Tree(ID_UZIVA_OBJES, TS_OBJEA), ID_VAZBY_VLASTNI_OBJEA::text,
-       coalesce(Dej_Nazev_Objct(Str2BigInt(VALUE_OBJES)), VALUE_OBJES)
-           || CASE WHEN zodpovezeno THEN ' (odpověděl)' ELSE '' END,
-       CASE WHEN zodpovezeno THEN 234 ELSE 89 END, ID_OBJES, false,
-       (row_number() OVER (PARTITION BY ID_UZIVA_OBJES, TS_OBJEA ORDER BY ID_OBJES))::integer
-FROM avizo;
+SELECT e.ID_OBJCT_OBJES, Dej_Id_Aviza_Tree(e.ID_UZIVA_OBJES, a.TS_OBJEA), a.ID_VAZBY_VLASTNI_OBJEA::text,
+       coalesce(Dej_Nazev_Objct(Str2BigInt(e.VALUE_OBJES)), e.VALUE_OBJES)
+           || CASE WHEN o.zodpovezeno THEN ' (odpověděl)' ELSE '' END,
+       CASE WHEN o.zodpovezeno THEN 234 ELSE 89 END, e.ID_OBJES, false,
+       (row_number() OVER (PARTITION BY e.ID_OBJCT_OBJES, e.ID_UZIVA_OBJES, a.TS_OBJEA ORDER BY e.ID_OBJES))::integer
+FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+CROSS JOIN LATERAL (SELECT EXISTS (SELECT 1 FROM TOBJEA p JOIN TOBJES r ON r.ID_OBJES = p.ID_OBJES_OBJEA
+                                   WHERE p.ID_VAZBY_PROTI_OBJEA = a.ID_VAZBY_VLASTNI_OBJEA
+                                     AND r.SUBSYS_OBJES = 'AVR') AS zodpovezeno) o
+WHERE e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS';
 
 -- The text of a node of an object's notice tree: of a sending its
 -- message, of an addressee's notice the newest response to it (empty

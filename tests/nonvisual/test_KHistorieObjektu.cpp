@@ -89,7 +89,10 @@ TEST(KHistorieObjektu, TheTranslationOfAStoredValueByItsType)
         {46, "ID_SABLO_OBJCT", "42", "SELECT Dej_Nazev_Objct(42)"},
         // A template id that is no number is never put into the statement.
         {46, "ID_SABLO_OBJCT", "1); DROP TABLE X; --", "SELECT Cast(\"1); DROP TABLE X; --\" as BigInt)"},
-        {99, "TEXT", "a\"b", "SELECT \"a\"\"b\""},
+        {1, "PRIZNAK", "a\"b",
+         "SELECT CASE WHEN Cast(\"a\"\"b\" as Boolean) = True THEN \"Ano\" WHEN Cast(\"a\"\"b\" as Boolean) = False "
+         "THEN \"Ne\" ELSE \"<neurčeno>\" END"},
+        {99, "TEXT", "a\"b", ""},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(SqlPrekladuHodnoty(p.typ, QString::fromUtf8(p.pole), QString::fromUtf8(p.hodnota)).toStdString(),

@@ -942,14 +942,20 @@ void TFormHistObjektu::QueHodnotyAfterScroll()
     const QString hodnota = FQueHodnoty->FieldByName(QStringLiteral("NEW_VALUE_OBJEM"))->AsString();
     QString text = Preklad(pole, hodnota);
     TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
-    if (const TWbField* wb = slovnik ? slovnik->DejField(pole) : nullptr; wb && text == hodnota) {
+    const TWbField* wb = slovnik ? slovnik->DejField(pole) : nullptr;
+    const QString prikaz = wb && text == hodnota ? SqlPrekladuHodnoty(wb->TypSloupce, pole, hodnota) : QString();
+    if (!prikaz.isEmpty()) {
         TKWQuery pom;
         try {
             pom.SetConnection(DejKSQLConnection());
-            pom.SetCommandText(SqlPrekladuHodnoty(wb->TypSloupce, pole, hodnota));
+            pom.SetCommandText(prikaz);
             pom.Open();
-            if (!pom.IsEmpty())
-                text = pom.Fields()[0]->DisplayText();
+            if (!pom.IsEmpty()) {
+                // A text comes back as a memo, whose display is only its kind.
+                const TField* f = pom.Fields()[0];
+                const bool memo = f->DataType() == TFieldType::ftMemo || f->DataType() == TFieldType::ftWideMemo;
+                text = memo ? f->AsString() : f->DisplayText();
+            }
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueHodnotyAfterScroll"));
         }
@@ -966,7 +972,6 @@ void TFormHistObjektu::TbShAviStromRefreshObsahu()
         return;
     TKSQLConnection* session = DejKSQLConnection();
     try {
-        session->ProvedSQL(QStringLiteral("SET PrnID = :<Id"), {SQLArgId(QStringLiteral("Id"), FObjekt->Id())});
         FStrom->SetDataBase(session);
         FStrom->SetImages(ImageListGlobal());
         FStrom->SetTypStromu(TKTreeNumStr::Retezcovy);
@@ -980,6 +985,9 @@ void TFormHistObjektu::TbShAviStromRefreshObsahu()
         n.NazevPoradi = QStringLiteral("PORADI_AVIZA");
         FStrom->SetNastaveni(n);
         FStrom->SetKorenID(FObjekt->Id());
+        // The tree's rows are read apart from the session, so the object
+        // narrows them by a condition, not a session variable.
+        FStrom->SetFiltr(QStringLiteral("ID_OBJCT_AVIZA = ") + QString::number(IdNaCislo(FObjekt->Id())));
         FStrom->SetTableName(QStringLiteral("Q_tree_aviza"));
         FStrom->SetActive(true);
         FVarovani->setVisible(!session->DejSQLBool(SqlAvizaVeStromu(), true,

@@ -266,7 +266,7 @@ QString SqlPrekladuHodnoty(int typPole, const QString& nazevPole, const QString&
                     ? QStringLiteral("Dej_Nazev_Objct(") + QString::number(IdNaCislo(hodnota)) + u')'
                     : cast("BigInt");
         break;
-    default: vyraz = q; break;
+    default: return QString();
     }
     return QStringLiteral("SELECT ") + vyraz;
 }

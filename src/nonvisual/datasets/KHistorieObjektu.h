@@ -86,9 +86,9 @@ QString NazevTypuUdalosti(const QString& typ);
 // else the value itself.
 QString TextTlacitka(const QString& hodnota);
 
-// The stored text of a changed value read as the field's dictionary type
-// says, as the server reads it (one expression, no table); the stored
-// value itself for a type that needs no reading.
+// The statement that reads the stored text of a changed value as the
+// field's dictionary type says (one expression, no table); empty for a
+// type whose text needs no reading.
 QString SqlPrekladuHodnoty(int typPole, const QString& nazevPole, const QString& hodnota);
 
 // A viewer opening's comment, written by the server for its own user.

@@ -10,6 +10,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QCheckBox>
@@ -110,7 +111,9 @@ TEST_F(FrmHistObjektuTest, TheEventsByTheTickedBoxes)
         EXPECT_EQ(o.EditHodnota()->isReadOnly(), !p.upresneni) << p.popis;
         EXPECT_EQ(o.ChBoxTisk()->isEnabled(), o.ChBoxDialog()->isChecked()) << p.popis;
     }
+    Zaskrtni(o, {});
     EXPECT_EQ(o.QueUdalost()->Filter(), QStringLiteral("(false)"));
+    EXPECT_TRUE(o.QueUdalost()->IsEmpty());
 
     // One type: the subtype list holds its events' subtypes, and choosing one narrows.
     Zaskrtni(o, {o.ChBoxDialog(), o.ChBoxDialogBezny(), o.ChBoxProhl(), o.ChBoxTisk()});
@@ -242,6 +245,27 @@ TEST_F(FrmHistObjektuTest, TheValueChanges)
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+// Each type's reading of a stored value runs on the server.
+TEST_F(FrmHistObjektuTest, TheStoredValuesReadingByTypeRuns)
+{
+    const struct {
+        int typ;
+        const char* hodnota;
+        const char* text;
+    } pripady[] = {{1, "true", "Ano"}, {1, "false", "Ne"}, {3, "12", "12"},
+                   {11, "2026-01-02", "2.1.2026"}, {46, "7", "7"}};
+    for (const auto& p : pripady) {
+        TKWQuery q;
+        q.SetConnection(&Session());
+        q.SetCommandText(SqlPrekladuHodnoty(p.typ, QStringLiteral("POLE"), QString::fromUtf8(p.hodnota)));
+        ASSERT_NO_THROW(q.Open()) << p.typ;
+        ASSERT_FALSE(q.IsEmpty()) << p.typ;
+        // A date shows in the platform's format, a text as it is.
+        const TField* f = q.Fields()[0];
+        EXPECT_EQ(p.typ == 11 ? f->DisplayText() : f->AsString(), QString::fromUtf8(p.text)) << p.typ << ' ' << p.hodnota;
+    }
+}
+
 // The comment of a viewer opening is the opener's to change.
 TEST_F(FrmHistObjektuTest, TheCommentOfAViewerOpening)
 {
@@ -270,10 +294,13 @@ TEST_F(FrmHistObjektuTest, TheNoticeTree)
                        "\"Prosím o kontrolu\"))"),
         QString(), args);
     ASSERT_FALSE(avizo.isEmpty());
-    Session().ProvedSQL(QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Co, :<Vazba, \"ODE\", NULL, NULL, NULL, "
-                                       "\"Zkontrolováno\")"),
-                        {SQLArgId(QStringLiteral("Komu"), uzivatel), SQLArgId(QStringLiteral("Co"), organizace),
-                         SQLArgId(QStringLiteral("Vazba"), avizo)});
+    const QString odezva = Session().DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str(Create_Avizo(:<Komu, :<Co, :<Vazba, \"ODE\", NULL, NULL, NULL, "
+                       "\"Zkontrolováno\"))"),
+        QString(),
+        {SQLArgId(QStringLiteral("Komu"), uzivatel), SQLArgId(QStringLiteral("Co"), organizace),
+         SQLArgId(QStringLiteral("Vazba"), avizo)});
+    ASSERT_FALSE(odezva.isEmpty());
     {
         const auto okno = Okno(organizace, 2);
         TFormHistObjektu& o = *okno;
