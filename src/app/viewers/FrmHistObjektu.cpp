@@ -76,6 +76,14 @@ void JenNeurceno(QComboBox* combo)
     combo->setCurrentIndex(0);
 }
 
+// The captions of the lists' own columns, which the dictionary does not know.
+void Popisky(TKWQuery& q, std::initializer_list<std::pair<const char*, const char*>> popisky)
+{
+    for (const auto& [pole, popisek] : popisky)
+        if (TField* f = q.FindField(QString::fromLatin1(pole)))
+            f->SetDisplayLabel(QString::fromUtf8(popisek));
+}
+
 } // namespace
 
 TFormHistObjektu::TFormHistObjektu(QWidget* owner)
@@ -100,6 +108,19 @@ TFormHistObjektu::TFormHistObjektu(QWidget* owner)
     FQueUdalost->SetPrimaryKey(QStringLiteral("ID_OBJES"));
     priprav(*FQueHodnoty, QStringLiteral("QueHodnoty"), SelectHodnot());
     priprav(*FQueHodnotyNahled, QStringLiteral("QueHodnotyNahled"), SelectHodnotUdalosti());
+    FQueUdalost->OnInitFixFields = [](TKWQuery* q, bool) {
+        Popisky(*q, {{"UDALOST", "Událost"}, {"DATE_OBJES", "Čas"}, {"NAZEV_OBJCT", "Uživatel"},
+                     {"PREKLAD", "Překlad hodnoty"}});
+    };
+    FQueHodnoty->OnInitFixFields = [](TKWQuery* q, bool) {
+        Popisky(*q, {{"DATE_OBJES", "Datum provedení změny"}, {"NAZEV_OBJCT", "Název pole"},
+                     {"NEW_VALUE_OBJEM", "Nová hodnota"}, {"NAZEV_USER", "Uživatel"},
+                     {"FIELD_NAME_OBJEM", "Technický název pole"}});
+    };
+    FQueHodnotyNahled->OnInitFixFields = [](TKWQuery* q, bool) {
+        Popisky(*q, {{"NAZEV_OBJCT", "Název pole"}, {"NEW_VALUE_OBJEM", "Nová hodnota"},
+                     {"FIELD_NAME_OBJEM", "Technický název pole"}});
+    };
     FDsUdalost->SetDataSet(FQueUdalost.get());
     FDsHodnoty->SetDataSet(FQueHodnoty.get());
     FDsNahled->SetDataSet(FQueHodnotyNahled.get());

@@ -4,6 +4,7 @@
 // notice tree with its warning.
 #include "app/viewers/FrmHistObjektu.h"
 
+#include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -13,6 +14,7 @@
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/trees/TKDBTreeView.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -329,6 +331,26 @@ TEST_F(FrmHistObjektuTest, TheShellOpensItThroughTheRegistry)
     TRegistryShellu::Current().ZobrazHistoriiObjektu(organizace, nullptr, 0);
     EXPECT_TRUE(titulek.startsWith(QStringLiteral("Historie objektu|"))) << titulek.toStdString();
     EXPECT_TRUE(titulek.endsWith(QStringLiteral("Historie s.r.o."))) << titulek.toStdString();
+}
+
+// The viewer's print menu shows the history of the object's prints.
+TEST_F(FrmHistObjektuTest, TheViewersPrintHistory)
+{
+    Udalost(organizace, "D", "VIW", "PRINT", QString(), QStringLiteral("PROEX-1"));
+    Udalost(organizace, "E", "KSQ", "CHYBA");
+    GlobAkce().OtevriProhlizecId(organizace, nullptr, false);
+    TFmView* prohlizec = Prohlizec(organizace);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    auto* polozka = prohlizec->findChild<QAction*>(QStringLiteral("ItMnTiskHistorie"));
+    ASSERT_TRUE(polozka);
+    QStringList podtypy;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        podtypy = Sloupec(static_cast<TFormHistObjektu&>(okno).QueUdalost(), QStringLiteral("EXCODE_OBJES"));
+    };
+    runner->Odpovez(mrCancel);
+    polozka->trigger();
+    EXPECT_EQ(podtypy, QStringList{"PRINT"});
+    prohlizec->close();
 }
 
 } // namespace
