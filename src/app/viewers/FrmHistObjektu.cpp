@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/DateUtils.h"
 #include "platform/KKalendar.h"
 #include "platform/data/TDataSource.h"
@@ -438,12 +439,6 @@ QWidget* TFormHistObjektu::VytvorStrankuAviz()
     return stranka;
 }
 
-void TFormHistObjektu::SetAvizo(const QString& idVazby, bool odezva)
-{
-    FAvizoVazba = idVazby;
-    FAvizoOdezva = odezva;
-}
-
 QString TFormHistObjektu::DejNadpis() const
 {
     QString nadpis;
@@ -495,14 +490,15 @@ void TFormHistObjektu::NastavObjekt(const TKDatObjekt* objekt)
 
 void TFormHistObjektu::NastavAviza()
 {
-    if (FAvizoVazba.isEmpty() || !FStrom->Active())
+    if (!FAvizo || FAvizo->IdVazby().isEmpty() || !FStrom->Active())
         return;
-    const QString id = IdentifikatorAviza(*DejKSQLConnection(), FObjekt->Id(), FAvizoVazba, FAvizoOdezva);
+    const bool odezva = FAvizo->TypAviza() == QLatin1String("ODE");
+    const QString id = IdentifikatorAviza(*DejKSQLConnection(), FObjekt->Id(), FAvizo->IdVazby(), odezva);
     if (id.isEmpty())
         return;
     FStrom->SelectNodeById(id);
     auto* uzel = static_cast<TKTreeNode*>(FStrom->Selected());
-    if (!FAvizoOdezva && uzel && uzel->IdObjektu() == id)
+    if (!odezva && uzel && uzel->IdObjektu() == id)
         uzel->setExpanded(true);
 }
 

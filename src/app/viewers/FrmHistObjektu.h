@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TDataSource;
+class TKAppVazbaAVI;
 class TKComboUzivatel;
 class TKDatObjekt;
 class TKDBGrid;
@@ -37,9 +38,10 @@ public:
     // The preset of the event filter (0 to 5), set before NastavObjekt.
     int Typ() const { return FTyp; }
     void SetTyp(int value) { FTyp = value; }
-    // The notice relation to show in the tree (mode 2), and whether it is
-    // a response; set before NastavObjekt.
-    void SetAvizo(const QString& idVazby, bool odezva);
+    // The notice record to show in the tree (mode 2; not owned), set
+    // before NastavObjekt.
+    const TKAppVazbaAVI* Avizo() const { return FAvizo; }
+    void SetAvizo(const TKAppVazbaAVI* value) { FAvizo = value; }
     // Binds the window to a copy of the object and loads everything; null
     // forgets the object.
     void NastavObjekt(const TKDatObjekt* objekt);
@@ -139,8 +141,7 @@ private:
     QString Preklad(const QString& pole, const QString& hodnota) const;
 
     int FTyp = 0;
-    QString FAvizoVazba;
-    bool FAvizoOdezva = false;
+    const TKAppVazbaAVI* FAvizo = nullptr;
     std::unique_ptr<TKDatObjekt> FObjekt;
     bool FFiltrUdalostiZapnut = false;
     bool FFiltrHodnotZapnut = false;

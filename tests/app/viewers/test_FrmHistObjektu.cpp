@@ -10,6 +10,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/trees/TKDBTreeView.h"
@@ -313,6 +314,21 @@ TEST_F(FrmHistObjektuTest, TheNoticeTree)
         o.KDBTrViAvizovani()->SelectNodeById(avizo);
         EXPECT_EQ(o.KRiEdTextOdezvy()->toPlainText(), QStringLiteral("Zkontrolováno"));
         EXPECT_EQ(o.KRiEdTextPrimarni()->toPlainText(), QStringLiteral("Prosím o kontrolu"));
+    }
+    {
+        // The response's record puts the tree on the notice it answers.
+        TKAppVazbaAVI zaznam;
+        zaznam.SetIDVazby(odezva);
+        ASSERT_EQ(zaznam.TypAviza(), QStringLiteral("ODE"));
+        TKDatObjekt objekt;
+        ASSERT_TRUE(objekt.Stabilizuj(organizace));
+        TFormHistObjektu o;
+        o.SetTyp(2);
+        o.SetAvizo(&zaznam);
+        o.NastavObjekt(&objekt);
+        ASSERT_TRUE(o.KDBTrViAvizovani()->Selected());
+        EXPECT_EQ(static_cast<TKTreeNode*>(o.KDBTrViAvizovani()->Selected())->IdObjektu(), avizo);
+        EXPECT_EQ(o.KRiEdTextOdezvy()->toPlainText(), QStringLiteral("Zkontrolováno"));
     }
     Udalost(organizace, "A", "AVS", "INF", obchodnik);
     const auto okno = Okno(organizace, 2);
