@@ -490,10 +490,10 @@ void TFormHistObjektu::NastavObjekt(const TKDatObjekt* objekt)
 
 void TFormHistObjektu::NastavAviza()
 {
-    if (!FAvizo || FAvizo->IdVazby().isEmpty() || !FStrom->Active())
+    if (!FZaznamAviza || FZaznamAviza->IdVazby().isEmpty() || !FStrom->Active())
         return;
-    const bool odezva = FAvizo->TypAviza() == QLatin1String("ODE");
-    const QString id = IdentifikatorAviza(*DejKSQLConnection(), FObjekt->Id(), FAvizo->IdVazby(), odezva);
+    const bool odezva = FZaznamAviza->TypAviza() == QLatin1String("ODE");
+    const QString id = IdentifikatorAviza(*DejKSQLConnection(), FObjekt->Id(), FZaznamAviza->IdVazby(), odezva);
     if (id.isEmpty())
         return;
     FStrom->SelectNodeById(id);

@@ -40,8 +40,8 @@ public:
     void SetTyp(int value) { FTyp = value; }
     // The notice record to show in the tree (mode 2; not owned), set
     // before NastavObjekt.
-    const TKAppVazbaAVI* Avizo() const { return FAvizo; }
-    void SetAvizo(const TKAppVazbaAVI* value) { FAvizo = value; }
+    const TKAppVazbaAVI* Avizo() const { return FZaznamAviza; }
+    void SetAvizo(const TKAppVazbaAVI* value) { FZaznamAviza = value; }
     // Binds the window to a copy of the object and loads everything; null
     // forgets the object.
     void NastavObjekt(const TKDatObjekt* objekt);
@@ -141,7 +141,7 @@ private:
     QString Preklad(const QString& pole, const QString& hodnota) const;
 
     int FTyp = 0;
-    const TKAppVazbaAVI* FAvizo = nullptr;
+    const TKAppVazbaAVI* FZaznamAviza = nullptr;
     std::unique_ptr<TKDatObjekt> FObjekt;
     bool FFiltrUdalostiZapnut = false;
     bool FFiltrHodnotZapnut = false;
