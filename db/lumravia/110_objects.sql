@@ -174,3 +174,17 @@ CREATE TABLE TOBJVL (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_OBJCT_OBJVL ON TOBJVL (ID_OBJCT_OBJVL);
+
+-- The notice events of the log and the relations they made: the notice
+-- itself (its own relation) and, for a response, the notice answered.
+-- TS_OBJEA groups the notices sent together.
+CREATE TABLE TOBJEA (
+    ID_OBJES_OBJEA bigint NOT NULL REFERENCES TOBJES ON DELETE CASCADE,
+    ID_VAZBY_VLASTNI_OBJEA bigint NOT NULL,
+    ID_VAZBY_PROTI_OBJEA bigint,
+    TS_OBJEA timestamp NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_OBJES_OBJEA, ID_VAZBY_VLASTNI_OBJEA)
+);
+CREATE INDEX IDX_VLASTNI_OBJEA ON TOBJEA (ID_VAZBY_VLASTNI_OBJEA);
+CREATE INDEX IDX_PROTI_OBJEA ON TOBJEA (ID_VAZBY_PROTI_OBJEA);

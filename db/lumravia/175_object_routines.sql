@@ -197,10 +197,13 @@ BEGIN
     IF Type IS NULL OR Type = '' THEN
         RAISE EXCEPTION 'Druh záznamu protokolu musí být vyplněn.' USING ERRCODE = '22023';
     END IF;
+    -- A value change keeps the moment of editing as its end: its start
+    -- (from when the value holds) may be moved back later.
     INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES,
-                        ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES)
+                        ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES, DT_END_OBJES)
         VALUES (id, nullif(IdObjct, 0), left(Type, 1), left(SubSys, 10), left(ExCode, 20), Message, Resp,
-                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv());
+                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv(),
+                CASE WHEN left(Type, 1) = 'V' THEN localtimestamp(3) END);
     RETURN id;
 END $$;
 
@@ -231,6 +234,65 @@ BEGIN
     END IF;
     INSERT INTO TOBJVL (ID_OBJVL, ID_OBJES_OBJVL, ID_OBJCT_OBJVL, FIELD_OBJVL, OLD_OBJVL, NEW_OBJVL)
         VALUES (nextval('seq_id_radek'), IdObjes, IdObjct, left(FieldName, 64), OldValue, NewValue);
+END $$;
+
+-- The short name of a logged event, as the history lists show it (at most
+-- 31 characters): its kind and what it was about.
+CREATE FUNCTION Get_MsgShort_Objes(Typ text, SubSys text, ExCode text, Message text, Value text, Routine text,
+    IdObjct bigint) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT left(CASE upper(coalesce(Typ, ''))
+        WHEN 'E' THEN concat_ws(': ', 'Výjimka ' || coalesce(SubSys, ''), nullif(split_part(Message, E'\n', 1), ''))
+        WHEN 'D' THEN CASE
+            WHEN SubSys = 'VIW' AND ExCode = 'OPEN' THEN 'Otevření prohlížeče'
+            WHEN SubSys = 'VIW' AND ExCode = 'PRINT' THEN 'Tisk standardní sestavy'
+            WHEN SubSys = 'VIW' THEN concat_ws(' ', 'Prohlížeč', ExCode)
+            ELSE concat_ws(': ', 'Dialog', nullif(coalesce(nullif(split_part(Message, E'\n', 1), ''), Routine), ''))
+            END
+        WHEN 'V' THEN CASE
+            WHEN SubSys = 'PVL' THEN concat_ws(' ', 'Procesní vlastnost',
+                CASE WHEN starts_with(coalesce(Routine, ''), 'PAN_') THEN substr(Routine, 5) ELSE Routine END)
+            ELSE 'Změna hodnot'
+            END
+        WHEN 'A' THEN CASE
+            WHEN SubSys = 'AVR' THEN 'Odezva na avízo'
+            ELSE concat_ws(' ', 'Avízo', ExCode)
+            END
+        ELSE coalesce(split_part(Message, E'\n', 1), '')
+        END, 31)
+$$;
+
+-- The comment of a logged viewer opening: by the user who opened the
+-- viewer, or the top administrator.
+CREATE PROCEDURE Objct_Log_Komentar(IdObjes bigint, Komentar text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    UPDATE TOBJES SET MESSAGE_OBJES = Komentar
+    WHERE ID_OBJES = IdObjes AND TYPE_OBJES = 'D' AND SUBSYS_OBJES = 'VIW'
+      AND (LOGIN_OBJES = session_user OR Je_Top_Admin());
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Komentář události %s nemůžete změnit.', IdObjes));
+    END IF;
+END $$;
+
+-- From when a logged value change of a person or an organisation holds:
+-- never after it was edited, and only by whoever may change the object.
+CREATE PROCEDURE Objct_Log_Platnost(IdObjes bigint, Zacatek timestamp)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    r record;
+BEGIN
+    SELECT e.ID_OBJCT_OBJES, coalesce(e.DT_END_OBJES, e.DAT_OBJES) AS editovano, o.TRIDA_OBJCT INTO r
+    FROM TOBJES e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_OBJCT_OBJES
+    WHERE e.ID_OBJES = IdObjes AND e.TYPE_OBJES = 'V' AND e.SUBSYS_OBJES = 'VAL';
+    IF NOT FOUND OR NOT (r.TRIDA_OBJCT = 'OBSUOR' OR starts_with(r.TRIDA_OBJCT, 'OBSUOS'))
+       OR NOT Pravo_Objct_Uziv(r.ID_OBJCT_OBJES, 'W') THEN
+        PERFORM Odmitni(format('Začátek platnosti změny %s nemůžete změnit.', IdObjes));
+    END IF;
+    IF Zacatek IS NULL OR Zacatek > r.editovano THEN
+        PERFORM Odmitni('Změna nemůže platit až po svém zadání.');
+    END IF;
+    UPDATE TOBJES SET DAT_OBJES = Zacatek WHERE ID_OBJES = IdObjes;
 END $$;
 
 -- Words of a text: lower case, letters and digits, two characters or more.

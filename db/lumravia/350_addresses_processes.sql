@@ -87,6 +87,8 @@ CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     avizo bigint;
+    typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
+    udalost integer;
 BEGIN
     IF NOT Pravo_Objct_Uziv(IdObjektu, 'R') THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
@@ -102,8 +104,12 @@ BEGIN
         FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = IdObjektu AND b.ID_OBJCT = IdSubjektu;
     INSERT INTO TVAAVI (ID_VAAVI, ID_VAZBY_VAAVI, TYP_AVIZA_VAAVI, PROC_VLAST_VAAVI, OTEVRENO_VAAVI, FEED_BACK_VAAVI,
                         ZPRACOVANO_VAAVI, POZAD_HODN_VAAVI)
-        VALUES (avizo, nullif(IdVazby, 0), upper(coalesce(nullif(btrim(TypAviza), ''), 'INF')), ProcVlastName, false,
-                FeedBack, false, PozadHodn);
+        VALUES (avizo, nullif(IdVazby, 0), typ, ProcVlastName, false, FeedBack, false, PozadHodn);
+    -- The object's history: a response (ODE) answers the notice of IdVazby.
+    udalost := OBJCT_LOG_EVENT(IdObjektu, 'A', CASE WHEN typ = 'ODE' THEN 'AVR' ELSE 'AVS' END, typ, TextVazby, 1,
+                               NULL, IdSubjektu::text);
+    INSERT INTO TOBJEA (ID_OBJES_OBJEA, ID_VAZBY_VLASTNI_OBJEA, ID_VAZBY_PROTI_OBJEA, TS_OBJEA)
+        VALUES (udalost, avizo, nullif(IdVazby, 0), coalesce(TsAviGrp, localtimestamp(3)));
     RETURN avizo;
 END $$;
 
@@ -145,6 +151,55 @@ BEGIN
         odezva := Create_Avizo(v.ID_AUTOR_VAZBY, v.ID_A_VAZBY, IdAviza, 'ODE', TextVazby => Koment);
     END IF;
 END $$;
+-- The identifier of the notices a user sent together, as the notice tree
+-- of an object names them.
+CREATE FUNCTION Dej_Id_Aviza_Tree(IdUziv bigint, Ts timestamp) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT concat(IdUziv, ' ', to_char(Ts, 'YYYY-MM-DD HH24:MI:SS.MS'))
+$$;
+
+-- The notice trees of objects (ID_OBJCT_AVIZA; a tree narrows to its
+-- object): a node for each sending (its sender and moment) under the
+-- object, and under it a node for each addressee's notice (its relation),
+-- marked answered when a response to it was logged.
+CREATE VIEW Q_tree_aviza WITH (security_invoker = true) AS
+SELECT e.ID_OBJCT_OBJES AS ID_OBJCT_AVIZA, e.ID_OBJCT_OBJES::text AS OTEC_AVIZA,
+       Dej_Id_Aviza_Tree(e.ID_UZIVA_OBJES, a.TS_OBJEA) AS SYN_AVIZA,
+       concat_ws(', ', Dej_Nazev_Objct(e.ID_UZIVA_OBJES), to_char(a.TS_OBJEA, 'DD.MM.YYYY HH24:MI')) AS NAZEV_AVIZA,
+       53 AS TYP_AVIZA, min(e.ID_OBJES) AS ID_OBJES_AVIZA, true AS SLOZKA_AVIZA,
+       (row_number() OVER (PARTITION BY e.ID_OBJCT_OBJES ORDER BY a.TS_OBJEA, e.ID_UZIVA_OBJES))::integer AS PORADI_AVIZA
+FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+WHERE e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS'
+GROUP BY e.ID_OBJCT_OBJES, e.ID_UZIVA_OBJES, a.TS_OBJEA
+UNION ALL
+SELECT e.ID_OBJCT_OBJES, Dej_Id_Aviza_Tree(e.ID_UZIVA_OBJES, a.TS_OBJEA), a.ID_VAZBY_VLASTNI_OBJEA::text,
+       coalesce(Dej_Nazev_Objct(Str2BigInt(e.VALUE_OBJES)), e.VALUE_OBJES)
+           || CASE WHEN o.zodpovezeno THEN ' (odpověděl)' ELSE '' END,
+       CASE WHEN o.zodpovezeno THEN 234 ELSE 89 END, e.ID_OBJES, false,
+       (row_number() OVER (PARTITION BY e.ID_OBJCT_OBJES, e.ID_UZIVA_OBJES, a.TS_OBJEA ORDER BY e.ID_OBJES))::integer
+FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+CROSS JOIN LATERAL (SELECT EXISTS (SELECT 1 FROM TOBJEA p JOIN TOBJES r ON r.ID_OBJES = p.ID_OBJES_OBJEA
+                                   WHERE p.ID_VAZBY_PROTI_OBJEA = a.ID_VAZBY_VLASTNI_OBJEA
+                                     AND r.SUBSYS_OBJES = 'AVR') AS zodpovezeno) o
+WHERE e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS';
+
+-- The text of a node of an object's notice tree: of a sending its
+-- message, of an addressee's notice the newest response to it (empty
+-- without one).
+CREATE FUNCTION Dej_Avi_Tree_Koment(IdObjct bigint, Identifikator text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(CASE WHEN position(' ' IN Identifikator) > 0 THEN (
+        SELECT e.MESSAGE_OBJES FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+        WHERE e.ID_OBJCT_OBJES = IdObjct AND e.TYPE_OBJES = 'A' AND e.SUBSYS_OBJES = 'AVS'
+          AND Dej_Id_Aviza_Tree(e.ID_UZIVA_OBJES, a.TS_OBJEA) = Identifikator
+        ORDER BY e.ID_OBJES LIMIT 1)
+    ELSE (
+        SELECT e.MESSAGE_OBJES FROM TOBJES e JOIN TOBJEA a ON a.ID_OBJES_OBJEA = e.ID_OBJES
+        WHERE e.ID_OBJCT_OBJES = IdObjct AND e.SUBSYS_OBJES = 'AVR'
+          AND a.ID_VAZBY_PROTI_OBJEA = Str2BigInt(Identifikator)
+        ORDER BY e.ID_OBJES DESC LIMIT 1)
+    END, '')
+$$;
 
 -- The postal address of a contact as the address labels show it, one part
 -- a line: the name (VcetneNazvu), the street and the place, and the

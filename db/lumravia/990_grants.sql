@@ -30,7 +30,7 @@ BEGIN
         EXECUTE format('REVOKE ALL ON %I FROM everybody, PUBLIC', t.relname);
         EXECUTE format('GRANT SELECT ON %I TO everybody', t.relname);
     END LOOP;
-    FOR t IN SELECT c.oid, c.relname, c.relname IN ('twords', 'tobjes', 'tobjvl') AS jen_server
+    FOR t IN SELECT c.oid, c.relname, c.relname IN ('twords', 'tobjes', 'tobjvl', 'tobjea') AS jen_server
              FROM pg_catalog.pg_class c
              WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' LOOP
         EXECUTE format('REVOKE UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER ON %I FROM everybody, PUBLIC', t.relname);

@@ -20,6 +20,7 @@
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
 #include "app/viewers/FmeView.h"
+#include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
@@ -226,6 +227,17 @@ QString UlozObrazekSablonyModulu(const QString& slozka)
     return soubor;
 }
 
+// The history of the branch's first accounting document.
+QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt doklad;
+    if (!doklad.Stabilizuj(session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA) from TDOKLA))"))))
+        throw ExceptLumravia(QStringLiteral("Doklad pro historii objektu se nenašel."));
+    TFormHistObjektu okno;
+    okno.NastavObjekt(&doklad);
+    return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -237,7 +249,8 @@ void ZavriModuly()
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation, one of a new
-// organisation, one opened from a notice and the user's tasks.
+// organisation, one opened from a notice, the user's tasks, the older
+// module template and a document's history.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -258,6 +271,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
+    soubory << UlozObrazekHistorie(session, slozka);
     return soubory;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKFormBaseSearch.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/forms/TKUserDialog.h"
 
 
@@ -33,18 +34,31 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FUserLumra->SetDialog(new TKUserDialog());
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
+    PublikujImageListGlobal();
 }
 
 TDbZakl::~TDbZakl()
 {
     delete FLogOkno;
     TAppContext::Current().Remove<TKHakyVyjimek>();
+    TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
         FUserLumra->Finalizace();
     FUserLumra.reset();
     FGlobInfo.reset();
     FSlovnik.reset();
     FSession.reset();
+}
+
+// The system's icons for every window of the run, loaded once from the
+// icon library beside the program.
+void TDbZakl::PublikujImageListGlobal()
+{
+    auto ikony = std::make_unique<TKTBImageList>();
+    ikony->SetIconDllName(CestaKnihovnyIkon());
+    ikony->SetIconCount(PocetIkonGlobal);
+    ikony->SetAktivni(true);
+    TAppContext::Current().Set(std::move(ikony));
 }
 
 TDbZakl& TDbZakl::Current()

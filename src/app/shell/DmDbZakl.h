@@ -73,10 +73,12 @@ public:
     std::vector<std::unique_ptr<TKPopiskaFolderView>> FolderViews;
     // Not owned: an activity belongs to the agenda that registers it.
     std::vector<TKActCinnost*> Cinnosti;
-    // Set by the viewers folder's registration: the viewer opener and the
-    // object choice dialog.
+    // Set by the viewers folder's registration: the viewer opener, the
+    // object choice dialog and the object history.
     TKOtviracProhlizecu CreateProhlizec;
     std::function<std::unique_ptr<IKDialogObjekt>(QWidget* vlastnik)> VytvorDialogObjekt;
+    // The object's history window, modal (typ: its event filter's preset, 0 to 5).
+    std::function<void(const QString& idObjektu, QWidget* rodic, int typ)> ZobrazHistoriiObjektu;
     // The activities' texts from the branch, read once after the login
     // (set by the viewers folder's registration).
     std::function<void()> NactiTextyCinnosti;
@@ -174,8 +176,12 @@ public:
     // of an object table.
     bool NajdiDuplicitniObjekt(ELumraSQLException& e, QString& klic, QString& idObjct);
 
+    // How many icons the program-wide image list holds.
+    static constexpr int PocetIkonGlobal = 270;
+
 private:
     void PrihlasUdalostiVazeb();
+    void PublikujImageListGlobal();
 
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKDatovySlovnik> FSlovnik;

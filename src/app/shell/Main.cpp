@@ -10,6 +10,7 @@
 #include "platform/TRegistry.h"
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/dialogs/FrmExportOpisem.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int RolePopiska = Qt::UserRole;
 constexpr int RoleObrazek = Qt::UserRole + 1;
+constexpr int ObrazekZavreniModulu = 79;
+constexpr int ObrazekKonfiguraceModulu = 74;
 const QString FrazeCisla = QStringLiteral("is not a valid floating point value for field");
 
 // The makers' own production server and branch, settings of the
@@ -48,6 +51,14 @@ bool JeOstraVetev(const TKSQLConnection& session)
     const QString vetev = reg.ReadString(QStringLiteral("ProductionBranch")).toUpper();
     return !server.isEmpty() && !vetev.isEmpty() && server == session.ServerName().toUpper()
            && vetev == session.Application().toUpper();
+}
+
+// A node's image number, and its picture from the program's image list.
+void NastavObrazek(QTreeWidgetItem* uzel, int obrazek)
+{
+    uzel->setData(0, RoleObrazek, obrazek);
+    if (const TKTBImageList* ikony = ImageListGlobal())
+        uzel->setIcon(0, ikony->Icon(obrazek));
 }
 
 } // namespace
@@ -141,17 +152,20 @@ TMainForm::~TMainForm()
 
 void TMainForm::VytvorAkce()
 {
-    const auto akce = [this](const QString& text, const QString& jmeno) {
+    const TKTBImageList* ikony = ImageListGlobal();
+    const auto akce = [this, ikony](const QString& text, const QString& jmeno, int obrazek) {
         auto* a = new QAction(text, this);
         a->setObjectName(jmeno);
+        if (ikony)
+            a->setIcon(ikony->Icon(obrazek));
         return a;
     };
-    FActTreeVisible = akce(QStringLiteral("Nabídka (strom) modulů"), QStringLiteral("ActTreeVisible"));
+    FActTreeVisible = akce(QStringLiteral("Nabídka (strom) modulů"), QStringLiteral("ActTreeVisible"), k_uzSkupina);
     FActTreeVisible->setCheckable(true);
     FActTreeVisible->setChecked(true);
-    FActTreeOpenModul = akce(QStringLiteral("Otevření modulu"), QStringLiteral("ActTreeOpenModul"));
-    FActTreeCloseModul = akce(QStringLiteral("Zavření modulu"), QStringLiteral("ActTreeCloseModul"));
-    FActTreeCfgModul = akce(QStringLiteral("Konfigurace modulu"), QStringLiteral("ActTreeCfgModul"));
+    FActTreeOpenModul = akce(QStringLiteral("Otevření modulu"), QStringLiteral("ActTreeOpenModul"), k_uzModul);
+    FActTreeCloseModul = akce(QStringLiteral("Zavření modulu"), QStringLiteral("ActTreeCloseModul"), ObrazekZavreniModulu);
+    FActTreeCfgModul = akce(QStringLiteral("Konfigurace modulu"), QStringLiteral("ActTreeCfgModul"), ObrazekKonfiguraceModulu);
     connect(FActTreeVisible, &QAction::toggled, this, [this](bool zobrazit) { FPanelLevy->setVisible(zobrazit); });
     connect(FActTreeOpenModul, &QAction::triggered, this, &TMainForm::ActTreeOpenModulExecute);
     connect(FActTreeCloseModul, &QAction::triggered, this, &TMainForm::ActTreeCloseModulExecute);
@@ -199,8 +213,8 @@ void TMainForm::CMInitTree()
             auto* uzel = rodic ? new QTreeWidgetItem(rodic) : new QTreeWidgetItem(FTreeModuly);
             uzel->setText(0, radek.Nazev);
             uzel->setData(0, RolePopiska, QVariant::fromValue(reinterpret_cast<quintptr>(popiska)));
-            uzel->setData(0, RoleObrazek, radek.Skupina ? k_uzSkupina
-                                                        : (popiska && popiska->Okno() ? k_uzOtevreny : k_uzModul));
+            NastavObrazek(uzel, radek.Skupina ? k_uzSkupina
+                                              : (popiska && popiska->Okno() ? k_uzOtevreny : k_uzModul));
             if (JeNeregistrovany(uzel))
                 uzel->setForeground(0, QColor(192, 192, 192));
             napln(radek.Id, uzel);
@@ -264,7 +278,7 @@ QTreeWidgetItem* TMainForm::UzelPopisky(const TKPopiskaModulu* popiska) const
 void TMainForm::CMOtevrelSeModul(TKPopiskaModulu* popiska)
 {
     if (QTreeWidgetItem* uzel = UzelPopisky(popiska))
-        uzel->setData(0, RoleObrazek, k_uzOtevreny);
+        NastavObrazek(uzel, k_uzOtevreny);
     TreeModulyChange();
     if (TGlobAkce* globAkce = TGlobAkce::Find()) {
         globAkce->OznacModulyOken(popiska ? popiska->Kod() : QString());
@@ -276,7 +290,7 @@ void TMainForm::CMOtevrelSeModul(TKPopiskaModulu* popiska)
 void TMainForm::CMZavrelSeModul(TKPopiskaModulu* popiska)
 {
     if (QTreeWidgetItem* uzel = UzelPopisky(popiska))
-        uzel->setData(0, RoleObrazek, k_uzModul);
+        NastavObrazek(uzel, k_uzModul);
     TreeModulyChange();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -245,6 +246,10 @@ void TFmView::VytvorMenu()
     QMenu* tisk = soubor->addMenu(QStringLiteral("Tisk"));
     tisk->setObjectName(QStringLiteral("SubMnTisk"));
     tisk->addAction(a.ActPrintStd);
+    QAction* historieTisku = tisk->addAction(QStringLiteral("Historie std. tisku"));
+    historieTisku->setObjectName(QStringLiteral("ItMnTiskHistorie"));
+    // The print events of the shown object.
+    connect(historieTisku, &QAction::triggered, this, [this] { ZobrazHistoriiObjektu(FAktObj->Id(), this, 1); });
     soubor->addAction(QStringLiteral("Uložit jako ..."))->setEnabled(false);
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();

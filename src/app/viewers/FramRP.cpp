@@ -16,7 +16,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "platform/widgets/TCustomImageList.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/forms/IMainWindow.h"
@@ -35,8 +35,6 @@ std::vector<const TFrameRPClass*>& Registr()
     static std::vector<const TFrameRPClass*> registr;
     return registr;
 }
-
-const TCustomImageList* GIkony = nullptr;
 
 const QString TypPropojeni = QStringLiteral("Typ propojení");
 
@@ -134,11 +132,6 @@ std::unique_ptr<TFrameRP> TFrameRP::Dokonci(std::unique_ptr<TFrameRP> frame, con
     return frame;
 }
 
-void TFrameRP::SetIkony(const TCustomImageList* ikony)
-{
-    GIkony = ikony;
-}
-
 void TFrameRP::NastavDotaz(TKWQueryTrida* dotaz)
 {
     FDotaz = dotaz;
@@ -223,9 +216,9 @@ void TFrameRP::NastavIkonu(int index)
     FIndexIkony = index;
     QPixmap obrazek(FFileIcon->size());
     obrazek.fill(palette().color(backgroundRole()));
-    if (GIkony) {
+    if (const TKTBImageList* ikony = ImageListGlobal()) {
         QPainter kresba(&obrazek);
-        kresba.drawPixmap(obrazek.rect(), GIkony->Icon(index).pixmap(GIkony->Size()));
+        kresba.drawPixmap(obrazek.rect(), ikony->Icon(index).pixmap(ikony->Size()));
     }
     FFileIcon->setScaledContents(true);
     FFileIcon->setPixmap(obrazek);

@@ -12,7 +12,6 @@
 
 class QFrame;
 class QLabel;
-class TCustomImageList;
 class TField;
 class TKDatObjekt;
 class TKLabel;
@@ -70,8 +69,6 @@ public:
     void SetVynutitNacteni(bool value) { FVynutitNacteni = value; }
     QString VychoziKodTridy() const { return FVychoziKodTridy; }
     void SetVychoziKodTridy(const QString& value) { FVychoziKodTridy = value; }
-    // The images of object types the icons come from (the main window's).
-    static void SetIkony(const TCustomImageList* ikony);
     // The member's query (the data set of DsObjekt).
     TKWQueryTrida* Dotaz() const { return FDotaz; }
 

@@ -4,6 +4,7 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FrmDialogObjekt.h"
+#include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -34,7 +35,7 @@
 #include "app/viewers/FramRP_OBSUDL.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 
-// The opener, the object choice and the generic viewer, then the summary
+// The opener, the object choice, the history and the generic viewer, then the summary
 // frames, the fallback "OB" first.
 void RegistrujProhlizece()
 {
@@ -42,6 +43,7 @@ void RegistrujProhlizece()
     TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
         return std::make_unique<TFormDialogObjekt>(vlastnik);
     };
+    TRegistryShellu::Current().ZobrazHistoriiObjektu = &ZobrazHistoriiObjektu;
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();

@@ -4,6 +4,9 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektoveOperace.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/data/TParams.h"
 
 namespace {
@@ -19,6 +22,13 @@ const char* const SelectHistorieVlastnosti =
     "left join (select NAZEV_OBJCT, ID_OBJCT from TOBJCT) on (ID_OBJCT = ID_UZIVA_OBJES)\r\n"
     "where ID_OBJCT_OBJES = :IdObjct and\r\n           TYPE_OBJES = 'V' and SUBSYS_OBJES = 'PVL' and\r\n"
     "           ROUTINE_OBJES = :NazevPrVl\r\nORDER BY DAT_OBJES, ID_OBJES";
+
+// Fields whose stored value is an object shown by its number; the other
+// references are typed by these type fields and shown by name.
+const QStringList PoleCislem = {QStringLiteral("ID_DOLIS_DOKOV"), QStringLiteral("ID_PARDO_DOKOB"),
+                                QStringLiteral("ID_PARDO_PLAKA"), QStringLiteral("ID_PLAPR_PLAKA")};
+const QStringList TypyNazvem = {QStringLiteral("_ID_KONTAKT"), QStringLiteral("_ID_UZIVA"),
+                                QStringLiteral("_ID_OBJCT")};
 
 void Priprav(TKWQuery& query, const char* prikaz, const QString& idObjektu, const QString& druhy,
              const QString& hodnota)
@@ -49,6 +59,32 @@ int PocetZmenFieldu(TKSQLConnection& session, const QString& idObjektu, const QS
         QStringLiteral("SET :Result = (SELECT USER Count(*)\r\n from \r\n   TOBJVL \r\n where \r\n   "
                        "ID_OBJCT_OBJVL = :<IdObjct and \r\n   FIELD_OBJVL = :<NazevFieldu );"),
         0, {SQLArgId(QStringLiteral("IdObjct"), idObjektu), SQLArgText(QStringLiteral("NazevFieldu"), nazevFieldu)});
+}
+
+QString TextZmenyHodnoty(TKSQLConnection& session, const QString& nazevFieldu, const QVariant& ulozena)
+{
+    const QString text = ulozena.toString();
+    TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
+    const TWbField* wb = slovnik ? slovnik->DejField(nazevFieldu) : nullptr;
+    if (!wb)
+        return text;
+    const bool nic = ulozena.isNull() || !ulozena.isValid();
+    const auto odkaz = [&](bool cislem) {
+        return nic ? QString()
+                   : OdkazNaObjekt(session, text, cislem).value_or(text + QStringLiteral(" [Objekt již neexistuje]"));
+    };
+    if (wb->CiselnikObj && wb->CiselnikObj->Maly) {
+        if (nic)
+            return QString();
+        const QVariant preklad = wb->CiselnikObj->DejHodnotuKlice(text);
+        return preklad.isValid() && !preklad.isNull() ? preklad.toString()
+                                                      : text + QStringLiteral(" [Hodnota nemá překlad]");
+    }
+    if (PoleCislem.contains(nazevFieldu, Qt::CaseInsensitive))
+        return odkaz(true);
+    if (TypyNazvem.contains(wb->NazevTechTypu, Qt::CaseInsensitive))
+        return odkaz(false);
+    return text;
 }
 
 std::optional<QString> OdkazNaObjekt(TKSQLConnection& session, const QString& id, bool cislem)

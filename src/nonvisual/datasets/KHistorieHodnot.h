@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class TKSQLConnection;
@@ -20,6 +21,13 @@ void PripravHistoriiFieldu(TKWQuery& query, const QString& idObjektu, const QStr
 void PripravHistoriiVlastnosti(TKWQuery& query, const QString& idObjektu, const QString& rutina);
 // How many changes of the field the log holds.
 int PocetZmenFieldu(TKSQLConnection& session, const QString& idObjektu, const QString& nazevFieldu);
+
+// A logged value of the field as a user reads it: a code list's text (the
+// value and " [Hodnota nemá překlad]" when the list lacks it), a
+// referenced object's number or name (the id and " [Objekt již
+// neexistuje]" when it is gone), else the stored text; a field the
+// dictionary does not know keeps it.
+QString TextZmenyHodnoty(TKSQLConnection& session, const QString& nazevFieldu, const QVariant& ulozena);
 
 // The referenced object's number (cislem) or name; nothing when the text
 // is no ID or no such object exists.

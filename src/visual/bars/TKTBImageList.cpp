@@ -1,6 +1,7 @@
 #include "visual/bars/TKTBImageList.h"
 
 #include "iconlib/LumraIcon.h"
+#include "platform/AppContext.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
@@ -152,4 +153,9 @@ QString CestaKnihovnyIkon(bool vlastniVzhled)
 {
     return QCoreApplication::applicationDirPath()
            + (vlastniVzhled ? QStringLiteral("/liblumraicon.so") : QStringLiteral("/liblumraicon_old.so"));
+}
+
+TKTBImageList* ImageListGlobal()
+{
+    return TAppContext::Current().Find<TKTBImageList>();
 }

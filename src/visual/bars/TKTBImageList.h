@@ -51,3 +51,8 @@ private:
 // The icon library in the program's folder: the system's own look, or the
 // old one.
 QString CestaKnihovnyIkon(bool vlastniVzhled = true);
+
+// The program-wide image list of trees, menus, bars and summaries, which
+// the main client's data module publishes in the process context; null in
+// a program without one.
+TKTBImageList* ImageListGlobal();

@@ -29,13 +29,6 @@ namespace {
 
 const QString NeniVeSlovniku = QStringLiteral("!! nenalezen !!");
 
-// Fields whose stored value is an object shown by its number; the other
-// references are typed by these type fields and shown by name.
-const QStringList PoleCislem = {QStringLiteral("ID_DOLIS_DOKOV"), QStringLiteral("ID_PARDO_DOKOB"),
-                                QStringLiteral("ID_PARDO_PLAKA"), QStringLiteral("ID_PLAPR_PLAKA")};
-const QStringList TypyNazvem = {QStringLiteral("_ID_KONTAKT"), QStringLiteral("_ID_UZIVA"),
-                                QStringLiteral("_ID_OBJCT")};
-
 QLabel* Popis(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
@@ -204,25 +197,8 @@ void TFormHistFielduObjektu::QueHistorieAfterOpen()
 
 QString TFormHistFielduObjektu::TextHodnoty(const QVariant& ulozena)
 {
-    const QString text = ulozena.toString();
     try {
-        TKDatovySlovnik* slovnik = DejDatovySlovnik(DejKSQLConnection());
-        const TWbField* wb = slovnik ? slovnik->DejField(FNazevFieldu) : nullptr;
-        if (!wb)
-            return text;
-        const bool nic = ulozena.isNull() || !ulozena.isValid();
-        if (wb->CiselnikObj && wb->CiselnikObj->Maly) {
-            if (nic)
-                return QString();
-            const QVariant preklad = wb->CiselnikObj->DejHodnotuKlice(text);
-            return preklad.isValid() && !preklad.isNull()
-                ? preklad.toString()
-                : text + QStringLiteral(" [Hodnota nemá překlad]");
-        }
-        if (PoleCislem.contains(FNazevFieldu, Qt::CaseInsensitive))
-            return nic ? QString() : TextOdkazu(text, true);
-        if (TypyNazvem.contains(wb->NazevTechTypu, Qt::CaseInsensitive))
-            return nic ? QString() : TextOdkazu(text, false);
+        return TextZmenyHodnoty(*DejKSQLConnection(), FNazevFieldu, ulozena);
     } catch (std::exception& e) {
         // Reported once per showing: a grid asks for every visible cell.
         if (!FChybaOhlasena) {
@@ -230,13 +206,7 @@ QString TFormHistFielduObjektu::TextHodnoty(const QVariant& ulozena)
             ZpracujVyjimku(e, nullptr, QStringLiteral("FldNewValueGetText"));
         }
     }
-    return text;
-}
-
-// The referenced object's column, or the stored id marked as gone.
-QString TFormHistFielduObjektu::TextOdkazu(const QString& id, bool cislem)
-{
-    return OdkazNaObjekt(*DejKSQLConnection(), id, cislem).value_or(id + QStringLiteral(" [Objekt již neexistuje]"));
+    return ulozena.toString();
 }
 
 // ---- TFormHistProcVlDialog

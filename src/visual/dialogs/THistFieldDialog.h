@@ -71,7 +71,6 @@ protected:
     void QueHistorieAfterOpen() override;
 
 private:
-    QString TextOdkazu(const QString& id, bool cislem);
 
     QString FNazevFieldu;
     QString FIdObjct;
