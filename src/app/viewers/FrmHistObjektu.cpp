@@ -1044,13 +1044,18 @@ void TFormHistObjektu::KDBTrViAvizovaniChange()
     }
 }
 
+void ZobrazHistoriiObjektu(QWidget* rodic, const TKDatObjekt& objekt, int typ, const TKAppVazbaAVI* avizo)
+{
+    TFormHistObjektu okno(rodic);
+    okno.SetTyp(typ);
+    okno.SetAvizo(avizo);
+    okno.NastavObjekt(&objekt);
+    TKModalRunner::Current().Spust(okno);
+}
+
 void ZobrazHistoriiObjektu(const QString& idObjektu, QWidget* rodic, int typ)
 {
     TKDatObjekt objekt;
-    if (!objekt.Stabilizuj(idObjektu))
-        return;
-    TFormHistObjektu okno(rodic);
-    okno.SetTyp(typ);
-    okno.NastavObjekt(&objekt);
-    TKModalRunner::Current().Spust(okno);
+    if (objekt.Stabilizuj(idObjektu))
+        ZobrazHistoriiObjektu(rodic, objekt, typ, nullptr);
 }

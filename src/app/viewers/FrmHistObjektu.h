@@ -206,3 +206,5 @@ private:
 // Shows the history of the object modally (typ: the event filter's
 // preset, 0 to 5). The entry of the viewers, modules and activities.
 void ZobrazHistoriiObjektu(const QString& idObjektu, QWidget* rodic, int typ = 0);
+// The same for a loaded object; with a notice (preset 2) the window starts at it.
+void ZobrazHistoriiObjektu(QWidget* rodic, const TKDatObjekt& objekt, int typ, const TKAppVazbaAVI* avizo);

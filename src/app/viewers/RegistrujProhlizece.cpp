@@ -33,6 +33,7 @@
 #include "app/viewers/FramRP_OBSMFL.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/FramRP_OBSUDL.h"
+#include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 
 // The opener, the object choice, the history and the generic viewer, then the summary
@@ -43,7 +44,13 @@ void RegistrujProhlizece()
     TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
         return std::make_unique<TFormDialogObjekt>(vlastnik);
     };
-    TRegistryShellu::Current().ZobrazHistoriiObjektu = &ZobrazHistoriiObjektu;
+    TRegistryShellu::Current().ZobrazHistoriiObjektu = [](const QString& id, QWidget* rodic, int typ) {
+        ZobrazHistoriiObjektu(id, rodic, typ);
+    };
+    TOknaObjektu::Current().Historie = [](QWidget* vlastnik, const TKDatObjekt& objekt, int predvolba,
+                                          const TKAppVazbaAVI* avizo) {
+        ZobrazHistoriiObjektu(vlastnik, objekt, predvolba, avizo);
+    };
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
