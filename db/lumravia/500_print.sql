@@ -55,7 +55,7 @@ CREATE TABLE TDEFPD (
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Tisku()') FROM (VALUES ('tdefpf'), ('tdefps'), ('tdefpd')) AS x(t);
 
 -- A stored report query (category 27) or print view (3) of the branch,
--- made empty when missing and given its text. The text goes to whoever
+-- made when missing and given its text (a null text keeps the one there). The text goes to whoever
 -- prints, so only those who configure reports write it; the routine runs
 -- as the branch's owner, whom the object table lets add and rewrite the
 -- branch's report texts. A print view never replaces a text that is no
@@ -80,6 +80,8 @@ BEGIN
     IF NOT FOUND THEN
         INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
             VALUES (Kategorie, Nazev, aplikace, coalesce(Definice, ''));
+        RETURN;
+    ELSIF Definice IS NULL THEN
         RETURN;
     END IF;
     IF Kategorie = 3 AND stavajici <> '' AND stavajici !~* 'CURSORVIEW' THEN
