@@ -371,8 +371,8 @@ void TFormPrintDefDialog::UlozRadek()
     // The server shows the row to everybody and lets only those who
     // configure reports change it: for anyone else no row changes.
     if (DejKSQLConnection()->ProvedSQL(SqlUlozeniRadku, hodnoty) == 0)
-        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen hlavní správce nebo "
-                                            "vývojář.").arg(FIdDefPr));
+        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen správce tisku, hlavní "
+                                            "správce nebo vývojář.").arg(FIdDefPr));
     FMaParametry = !FMemoParametry->toPlainText().trimmed().isEmpty();
     NastavEditaci(false);
     FDefiniceZmenena = true;
