@@ -600,7 +600,9 @@ void TFormTiskManazer::ZobrazDefinici(const QString& id)
     if (typ == tdp_Dotaz)
         FStranky->setTabVisible(FStranky->indexOf(FStrankaPodsestavy), true);
     NastavAkceDefinice();
-    FQuePrint->SetIdDefPrint(FDefinice.Typ >= tdp_Dotaz ? FDefinice.Id : QString());
+    // A folder prints nothing: the print query keeps the last report.
+    if (FDefinice.Typ >= tdp_Dotaz)
+        FQuePrint->SetIdDefPrint(FDefinice.Id);
     FMemoDefin->setPlainText(FDefinice.Dotaz.isEmpty() ? QString()
                                                        : TextObjektuSestavy(Session(), FDefinice.Dotaz, KategorieDotazu));
     if (FQueDefPr->Active())
@@ -1121,6 +1123,10 @@ void TFormTiskManazer::VlozDefinici()
         nova.Pohled = NazevPohleduDefinice(nova.Id);
         VytvorPohled(nova.Dotaz, nova.Pohled, QStringLiteral("fce Create_View: \r\n\r\n"));
     }
+    // The parent's children are read before the row is there, so that the
+    // new node is the row's only one.
+    if (TKTreeNode* uzel = VybranyUzel())
+        FStrom->expandItem(uzel);
     VlozDefiniciTisku(session, nova);
     FDefinice = nova;
     FStavDefinice = TStav::Prohlizeni;
