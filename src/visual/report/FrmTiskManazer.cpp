@@ -24,6 +24,7 @@
 #include "visual/trees/TKDBTreeView.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -215,6 +217,17 @@ QWidget* TFormTiskManazer::VytvorLevouCast()
         rezim = TKNodeInsRezim::Prepojit;
     };
     connect(FStrom, &QTreeWidget::itemSelectionChanged, this, [this] { ZmenaUzlu(); });
+    // The tree's menu: the definition's commands and the whole tree opened or closed.
+    FStrom->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* jmeno : {"KActTisk", "KActNovaDefiniceStd", "KActEditZaznam", "KActDelete"})
+        FStrom->addAction(findChild<TKXItemAkce*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly));
+    auto* rozbalit = new QAction(QStringLiteral("Rozbalení všech větví"), FStrom);
+    rozbalit->setObjectName(QStringLiteral("ItMenuExpand"));
+    connect(rozbalit, &QAction::triggered, this, [this] { RozbalVse(); });
+    auto* zabalit = new QAction(QStringLiteral("Zabalení všech větví"), FStrom);
+    zabalit->setObjectName(QStringLiteral("ItMenuCollapse"));
+    connect(zabalit, &QAction::triggered, FStrom, &QTreeWidget::collapseAll);
+    FStrom->addActions({rozbalit, zabalit});
     FGridSeznam = Mrizka(FNabidka, QStringLiteral("KDBGridSeznam"), FDsDefPr.get());
     connect(FGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { KActTiskExecute(); });
     FTridy = new TKTreeVsechnyTridy(FNabidka);
@@ -539,7 +552,7 @@ void TFormTiskManazer::showEvent(QShowEvent* event)
     if (strom) {
         FStrom->setFocus();
         if (FQueDefPr->RecordCount() < RozbalitPod)
-            FStrom->expandAll();
+            RozbalVse();
     } else {
         FGridSeznam->setFocus();
     }
@@ -547,6 +560,21 @@ void TFormTiskManazer::showEvent(QShowEvent* event)
     if (FKodTridy.isEmpty())
         FNabidka->setCurrentIndex(2);
     NastavAkceDefinice();
+}
+
+// Nodes read their children as they open: open until no new node comes.
+void TFormTiskManazer::RozbalVse()
+{
+    for (int pocet = -1;;) {
+        QList<QTreeWidgetItem*> uzly;
+        for (QTreeWidgetItemIterator it(FStrom); *it; ++it)
+            uzly << *it;
+        if (uzly.size() == pocet)
+            return;
+        pocet = int(uzly.size());
+        for (QTreeWidgetItem* uzel : uzly)
+            uzel->setExpanded(true);
+    }
 }
 
 TKTreeNode* TFormTiskManazer::VybranyUzel() const

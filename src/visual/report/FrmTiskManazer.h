@@ -152,6 +152,7 @@ private:
     void NastavViditelnostRadii();
     int VybranyTyp() const;
     TKTreeNode* VybranyUzel() const;
+    void RozbalVse();
     QString Text(TKWQuery& data, const char* pole) const;
     // The new definition's query and view made, then the row and its node.
     void VlozDefinici();
