@@ -6,13 +6,14 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
+// An empty name part travels as null: it takes every row.
 const QString SqlDefiniceDetail = QStringLiteral("SELECT * from TDEFPR\r\nwhere ID_DEFPR = :ID\r\n");
 const QString SqlFiltryDotazu =
-    QStringLiteral("SELECT * from TDEFPF\r\nwhere WBNM_DOTAZ_DEFPF = :NM and NAZEV_DEFPF .=. :ParNazev\r\n\r\n");
+    QStringLiteral("SELECT * from TDEFPF\r\nwhere WBNM_DOTAZ_DEFPF = :NM and (CAST(:ParNazev AS Char(50)) = null or NAZEV_DEFPF .=. :ParNazev)\r\n\r\n");
 const QString SqlSortyDotazu =
-    QStringLiteral("SELECT * FROM TDEFPS\r\nWHERE WBNM_DOTAZ_DEFPS = :NM and NAZEV_DEFPS .=. :ParNazev\r\n\r\n\r\n");
+    QStringLiteral("SELECT * FROM TDEFPS\r\nWHERE WBNM_DOTAZ_DEFPS = :NM and (CAST(:ParNazev AS Char(50)) = null or NAZEV_DEFPS .=. :ParNazev)\r\n\r\n\r\n");
 const QString SqlPodsestavy =
-    QStringLiteral("SELECT * FROM TDEFPD\r\nWHERE SID_DEFPD = :ID and NAZEV_DEFPD .=. :ParNazev\r\n");
+    QStringLiteral("SELECT * FROM TDEFPD\r\nWHERE SID_DEFPD = :ID and (CAST(:ParNazev AS Char(50)) = null or NAZEV_DEFPD .=. :ParNazev)\r\n");
 
 namespace {
 
@@ -51,9 +52,10 @@ const QString SqlSmazaniPodsestavy =
     QStringLiteral("DELETE FROM TDEFPD WHERE SID_DEFPD = :<Id and WBNM_DOTAZ_DEFPD = :<Dotaz");
 const QString SqlVychoziSestavy = QStringLiteral("CALL Nastav_Vychozi_Sestavu(:<KodTridy, :<IdDefpr)");
 const QString SqlUlozeniObjektu = QStringLiteral("CALL Uloz_Objekt_Sestavy(:<Nazev, :<Kategorie, :<Definice)");
+// The category is a number of this program, written into the text; the
+// text is read as a row, whatever its length.
 const QString SqlTextuObjektu = QStringLiteral(
-    "SET :Result = (SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = :<Nazev AND CATEGORY = Chr(:<Kategorie) "
-    "AND APL_UUID = SCHEMA_UUID(''))");
+    "SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = :<Nazev AND CATEGORY = Chr(%1) AND APL_UUID = SCHEMA_UUID('')");
 
 // The policies of the tables show their rows to everybody and change them
 // only for those who configure reports: for anyone else nothing changes.
@@ -260,8 +262,8 @@ void UlozObjektSestavy(TKSQLConnection& session, const QString& nazev, int kateg
 
 QString TextObjektuSestavy(TKSQLConnection& session, const QString& nazev, int kategorie)
 {
-    return session.DejSQLStr(SqlTextuObjektu, QString(),
-                             {SQLArgText(QStringLiteral("Nazev"), nazev), SQLArgInt(QStringLiteral("Kategorie"), kategorie)});
+    TKCteni cteni(&session, SqlTextuObjektu.arg(kategorie), {SQLArgText(QStringLiteral("Nazev"), nazev)});
+    return cteni.Data().Eof() ? QString() : cteni.Data().Fields()[0]->AsString();
 }
 
 QString ZdrojDotazuSestavy(TKSQLConnection& session, const QString& nazev)

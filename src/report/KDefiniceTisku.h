@@ -18,7 +18,8 @@ enum TTypDefinice : int { tdp_Slozka = 1, tdp_Dotaz = 2, tdp_Prehled = 3, tdp_Do
 // when a class code is given.
 QString SestavSelect(int itemTyp, const QString& kodTridy);
 
-// The statements of the manager's datasets, with their parameters.
+// The statements of the manager's datasets, with their parameters (an
+// empty ParNazev takes every row).
 extern const QString SqlDefiniceDetail; // :ID
 extern const QString SqlFiltryDotazu;   // :NM, :ParNazev
 extern const QString SqlSortyDotazu;    // :NM, :ParNazev

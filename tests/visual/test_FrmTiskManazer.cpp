@@ -16,6 +16,7 @@
 #include "visual/trees/TKDBTreeView.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const char* const DotazManazeru = "SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDODD\"";
+const char* const DotazManazeru = "SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT";
 
 QString PdfManazeru(const QString& soubor)
 {
@@ -84,7 +85,7 @@ protected:
 
     static QString PrvniFaktura()
     {
-        return Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODD' ORDER BY ID_OBJCT LIMIT 1");
+        return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBDODD%' AND NOT SABLONA_OBJCT");
     }
 };
 
@@ -162,6 +163,7 @@ TEST_F(FrmTiskManazerTest, TheEnablingTableOfADefinition)
     EXPECT_EQ(interaction->Requests().back().Text, "Nová definice - kopie - zatím nefunguje");
 
     // Who does not configure reports only prints.
+    f.reset();
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     auto g = Okno(QStringLiteral("OBDODD"));
     g->ZobrazDefinici("T-DOTAZ");
@@ -252,15 +254,17 @@ TEST_F(FrmTiskManazerTest, AnEditedQueryTheTranslatorRefusesIsKept)
 TEST_F(FrmTiskManazerTest, AFilterWithQuestionMarksAsksBeforeThePrint)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
-    const QString faktura = PrvniFaktura();
+    const QString idFaktury = PrvniFaktura();
+    const QString faktura = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {idFaktury});
     auto f = Okno(QStringLiteral("OBDODD"));
     f->ZobrazDefinici("T-DOTAZ");
-    UlozFiltrDotazu(*Session(), "T_DK", QString(), "Podle názvu", "( NAZEV_OBJCT = ? )");
+    // A text column's value asked for is a quoted question mark.
+    UlozFiltrDotazu(*Session(), "T_DK", QString(), "Podle názvu", "( NAZEV_OBJCT = \"?\" )");
     f->ZobrazDefinici("T-DOKLAD");
     ASSERT_FALSE(f->QueFiltry()->IsEmpty());
     f->ActFiltrovatExecute();
     EXPECT_EQ(f->LbFiltr()->text(), "Podle názvu");
-    f->KEditIdObj()->setText(IdObjektu("OBDODD", faktura));
+    f->KEditIdObj()->setText(idFaktury);
     Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
     // The value is typed into the one editable row. A value that would
     // widen the condition stays a value: it matches nothing.
@@ -294,7 +298,9 @@ TEST_F(FrmTiskManazerTest, AFilterWithQuestionMarksAsksBeforeThePrint)
         EXPECT_EQ(nazevFiltru, "Podle názvu");
         // A print without rows may write nothing.
         const QString soubor = TPresentation::Current().LastFile();
-        EXPECT_EQ(soubor != predtim && PdfManazeru(soubor).contains(faktura), c.vytiskne) << c.hodnota.toStdString();
+        EXPECT_EQ(soubor != predtim && PdfManazeru(soubor).contains(faktura), c.vytiskne)
+            << c.hodnota.toStdString() << okno->Volani().join(u'\n').toStdString()
+            << (interaction->Requests().empty() ? std::string() : interaction->Requests().back().Text.toStdString());
     }
 }
 
@@ -311,9 +317,10 @@ TEST_F(FrmTiskManazerTest, AnOriginalDefinitionIsNotDeleted)
     // Another one goes, after the question.
     f->KDBTreeView()->SelectNodeById("T-DOKLAD");
     ASSERT_EQ(f->Definice().Id, "T-DOKLAD");
-    interaction->AnswerMessage(mrYes);
+    runner->Odpovez(mrYes); // "Opravdu chcete smazat uzel ...?"
     f->KActDeleteExecute();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDEFPR WHERE ID_DEFPR = 'T-DOKLAD'"), "0");
+    EXPECT_EQ(runner->Spustena().back(), "Potvrzení");
 }
 
 TEST_F(FrmTiskManazerTest, TheDefaultReportOfTheClass)

@@ -6,6 +6,7 @@
 // stored query printed as a derived table.
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "report/KDefiniceTisku.h"
 #include "report/KWQueryTisk.h"
@@ -258,10 +259,32 @@ TEST_F(KDefiniceTiskuTest, AStoredQueryPrintsAsADerivedTable)
         EXPECT_EQ(ZdrojDotazuSestavy(s, c.nazev), c.zdroj);
     TKWQueryTisk tisk;
     tisk.SetIdDefPrint("T-DOKLAD");
-    tisk.SetPrnID(IdObjektu("OBDODD", Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODD' "
-                                              "ORDER BY ID_OBJCT LIMIT 1")));
+    tisk.SetPrnID(Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBDODD%' AND NOT SABLONA_OBJCT"));
     const QString sql = tisk.DejCommandText();
     EXPECT_TRUE(sql.startsWith("SELECT * from (SELECT ID_OBJCT")) << sql.toStdString();
     TKCteni cteni(&s, sql);
     EXPECT_FALSE(cteni.Data().Eof());
+}
+
+TEST_F(KDefiniceTiskuTest, TheDatasetsOfAQueryFindTheirRowsByNamePart)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKSQLConnection& s = *Session();
+    for (const char* nazev : {"Velké faktury", "Malé faktury", "Dobropisy"})
+        UlozFiltrDotazu(s, "T_DK", QString(), QString::fromUtf8(nazev), "( CASTKA > 0 )");
+    struct Case {
+        const char* cast;
+        int radku;
+    };
+    const Case cases[] = {{"", 3}, {"faktury", 2}, {"FAKT", 2}, {"pis", 1}, {"nic", 0}};
+    TKWQuery filtry;
+    filtry.SetConnection(&s);
+    filtry.SetCommandText(SqlFiltryDotazu);
+    for (const Case& c : cases) {
+        filtry.Close();
+        filtry.ParamByName("NM")->SetAsString("T_DK");
+        filtry.ParamByName("ParNazev")->SetAsString(QString::fromUtf8(c.cast));
+        filtry.Open();
+        EXPECT_EQ(filtry.RecordCount(), c.radku) << c.cast;
+    }
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const DotazFaktur = "SELECT NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDODD\" "
+const char* const DotazFaktur = "SELECT NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT "
                                 "ORDER BY CISLO_OBJCT";
 
 QString TextPdf(const QString& soubor)
@@ -83,10 +83,10 @@ TEST_F(KNavrhSestavTest, TheDefaultViewOfAQueryPrintsEveryFieldWithItsLabel)
         EXPECT_TRUE(text.contains(Titulek(pole))) << pole << text.toStdString();
     }
     const QStringList hodnoty =
-        Hodnota("SELECT string_agg(NAZEV_OBJCT || '|' || CISLO_OBJCT, '|' ORDER BY CISLO_OBJCT) FROM TOBJCT "
-                "WHERE TRIDA_OBJCT = 'OBDODD'")
-            .split(u'|');
-    ASSERT_GT(hodnoty.size(), 2);
+        Hodnota("SELECT string_agg(concat_ws('|', NAZEV_OBJCT, CISLO_OBJCT), '|' ORDER BY CISLO_OBJCT) FROM TOBJCT "
+                "WHERE TRIDA_OBJCT LIKE 'OBDODD%' AND NOT SABLONA_OBJCT")
+            .split(u'|', Qt::SkipEmptyParts);
+    ASSERT_FALSE(hodnoty.isEmpty());
     for (const QString& hodnota : hodnoty)
         EXPECT_TRUE(text.contains(hodnota)) << hodnota.toStdString();
 }

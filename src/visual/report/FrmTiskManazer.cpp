@@ -706,8 +706,8 @@ void TFormTiskManazer::NastavViditelnostRadii()
     FTypy->setVisible(vklada);
     if (!vklada)
         return;
-    const TKTreeNode* uzel = VybranyUzel();
-    const int typOtce = uzel ? int(uzel->TypUzlu()) : 0;
+    // The new one goes under the current definition, the selected node.
+    const int typOtce = FDefinice.Typ;
     // Under a folder go folders and queries, under a query its reports.
     const bool podDotazem = typOtce == tdp_Dotaz;
     FRadia[0]->setEnabled(!podDotazem);
@@ -804,6 +804,13 @@ bool TFormTiskManazer::OtevriTiskovyDotaz()
     return true;
 }
 
+// The print builds its own statement again, with the object and the filter.
+void TFormTiskManazer::ZavriTiskovyDotaz()
+{
+    FQuePrint->Close();
+    FQuePrint->SetCommandText(QString());
+}
+
 void TFormTiskManazer::KActTiskExecute()
 {
     try {
@@ -824,7 +831,7 @@ void TFormTiskManazer::KActTiskExecute()
             const TKUserFilterText text([this](const QString& n) { return TKUserFilter::TypPole(FQuePrint.get(), n); });
             const QString podminka = potvrzeno ? text.BezpecnaPodminka(editor.MemoDefinice()->toPlainText(), &chyby)
                                                : QString();
-            FQuePrint->Close();
+            ZavriTiskovyDotaz();
             if (!potvrzeno)
                 return;
             if (!chyby.isEmpty()) {
@@ -871,7 +878,7 @@ void TFormTiskManazer::UpravFiltr(const QString& nazev, const QString& definice)
         editor.SetQueryData(FQuePrint.get());
         editor.MemoDefinice()->setPlainText(definice);
         const bool potvrzeno = TKModalRunner::Current().Spust(editor) == mrOk;
-        FQuePrint->Close();
+        ZavriTiskovyDotaz();
         const QString novyNazev = editor.EditNazev()->text().trimmed();
         const QString novaDefinice = editor.MemoDefinice()->toPlainText();
         if (!potvrzeno || novyNazev.isEmpty() || (novyNazev == nazev && novaDefinice == definice))

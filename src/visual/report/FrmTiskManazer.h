@@ -161,6 +161,7 @@ private:
     void UpravFiltr(const QString& nazev, const QString& definice);
     // Opens the print query over its query's rows for the filter editor.
     bool OtevriTiskovyDotaz();
+    void ZavriTiskovyDotaz();
     bool UlozNeboZahod(TStav& stav, const QString& dataset, const std::function<void()>& uloz,
                        const std::function<void()>& zahod);
 
