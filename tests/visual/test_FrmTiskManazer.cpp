@@ -13,27 +13,19 @@
 #include "visual/report/FrmEditorTextu.h"
 #include "visual/report/FrmTiskManazer.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "visual/support/MrizkaTisku.h"
 #include "visual/trees/TKDBTreeView.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
 
 const char* const DotazManazeru = "SELECT ID_OBJCT, NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT";
-
-QString PdfManazeru(const QString& soubor)
-{
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    proces.waitForFinished(60000);
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
 
 QStringList ViditelneZalozky(const QTabWidget& zalozky)
 {
@@ -298,7 +290,7 @@ TEST_F(FrmTiskManazerTest, AFilterWithQuestionMarksAsksBeforeThePrint)
         EXPECT_EQ(nazevFiltru, "Podle názvu");
         // A print without rows may write nothing.
         const QString soubor = TPresentation::Current().LastFile();
-        EXPECT_EQ(soubor != predtim && PdfManazeru(soubor).contains(faktura), c.vytiskne)
+        EXPECT_EQ(soubor != predtim && TextPdf(soubor).contains(faktura), c.vytiskne)
             << c.hodnota.toStdString() << okno->Volani().join(u'\n').toStdString()
             << (interaction->Requests().empty() ? std::string() : interaction->Requests().back().Text.toStdString());
     }

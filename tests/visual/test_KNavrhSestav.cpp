@@ -13,22 +13,14 @@
 #include "visual/report/FrmEditorTextu.h"
 #include "visual/report/KNavrhSestav.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "visual/support/MrizkaTisku.h"
 
 #include <QPlainTextEdit>
-#include <QProcess>
 
 namespace {
 
 const char* const DotazFaktur = "SELECT NAZEV_OBJCT, CISLO_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT .= \"OBDODD\" AND NOT SABLONA_OBJCT "
                                 "ORDER BY CISLO_OBJCT";
-
-QString TextPdf(const QString& soubor)
-{
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    proces.waitForFinished(60000);
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
 
 QString Titulek(const char* pole)
 {

@@ -21,6 +21,7 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/report/KNavrhSestav.h"
+#include "visual/report/KPoleDefinice.h"
 #include "visual/trees/TKDBTreeView.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
@@ -71,18 +72,9 @@ void OhlasChybuPohledu(const QString& uvod, std::exception& e)
     TAppContext::Current().UserInteraction().MessageDlg(uvod + QString::fromUtf8(e.what()), TMsgDlgType::mtError, mbOK);
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& jmeno, int delka)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(jmeno);
-    edit->setMaxLength(delka);
-    return edit;
-}
-
 QPlainTextEdit* Memo(QWidget* parent, const QString& jmeno)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(jmeno);
+    auto* memo = MemoDefinice(parent, jmeno);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     return memo;
@@ -152,7 +144,7 @@ TFormTiskManazer::TFormTiskManazer(QWidget* owner)
     FLbFiltr->setObjectName(QStringLiteral("LbFiltr"));
     FLbSort = new QLabel(prava);
     FLbSort->setObjectName(QStringLiteral("LbSort"));
-    FEditIdObj = Edit(prava, QStringLiteral("KEditIdObj"), 19);
+    FEditIdObj = EditDefinice(prava, QStringLiteral("KEditIdObj"), 19);
     auto* hlavicka = new QFormLayout;
     hlavicka->addRow(QStringLiteral("Název"), FLbNazev);
     hlavicka->addRow(QStringLiteral("Filtr"), FLbFiltr);
@@ -245,12 +237,12 @@ QWidget* TFormTiskManazer::VytvorLevouCast()
 QWidget* TFormTiskManazer::VytvorDefinici()
 {
     FStrankaDefinice = new QWidget(this);
-    FId = Edit(FStrankaDefinice, QStringLiteral("KDBEditId"), 34);
+    FId = EditDefinice(FStrankaDefinice, QStringLiteral("KDBEditId"), 34);
     FId->setReadOnly(true);
-    FNazev = Edit(FStrankaDefinice, QStringLiteral("KDBEditNazev"), 100);
-    FDotaz = Edit(FStrankaDefinice, QStringLiteral("KDBEditDotaz"), 31);
+    FNazev = EditDefinice(FStrankaDefinice, QStringLiteral("KDBEditNazev"), 100);
+    FDotaz = EditDefinice(FStrankaDefinice, QStringLiteral("KDBEditDotaz"), 31);
     FDotaz->setReadOnly(true);
-    FPohled = Edit(FStrankaDefinice, QStringLiteral("KDBEditPohled"), 31);
+    FPohled = EditDefinice(FStrankaDefinice, QStringLiteral("KDBEditPohled"), 31);
     FPohled->setReadOnly(true);
     FPopis = Memo(FStrankaDefinice, QStringLiteral("KDBMemoPopis"));
     FPopis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -310,8 +302,8 @@ QWidget* TFormTiskManazer::VytvorSetrideni()
     FStrankaSetrideni = new QWidget(this);
     FGridSorty = Mrizka(FStrankaSetrideni, QStringLiteral("KDBGridSorty"), FDsSorty.get());
     connect(FGridSorty, &QAbstractItemView::doubleClicked, this, [this] { KActEditSortExecute(); });
-    FNazevSortu = Edit(FStrankaSetrideni, QStringLiteral("KDBEditNazevSortu"), 50);
-    FDefiniceSortu = Edit(FStrankaSetrideni, QStringLiteral("KDBEditDefiniceSortu"), 1000);
+    FNazevSortu = EditDefinice(FStrankaSetrideni, QStringLiteral("KDBEditNazevSortu"), 50);
+    FDefiniceSortu = EditDefinice(FStrankaSetrideni, QStringLiteral("KDBEditDefiniceSortu"), 1000);
     auto* lista = new QToolBar(FStrankaSetrideni);
     for (const char* jmeno : {"KActNovySort", "KActEditSort", "KActDeleteSort", "ActSortyCancel", "ActSortySave",
                               "ActSortovat", "ActNeSortovat"})
@@ -331,7 +323,7 @@ QWidget* TFormTiskManazer::VytvorPodsestavy()
     FStrankaPodsestavy = new QWidget(this);
     FGridPodsestavy = Mrizka(FStrankaPodsestavy, QStringLiteral("KDBGridPodsestavy"), FDsPodsestavy.get());
     connect(FGridPodsestavy, &QAbstractItemView::doubleClicked, this, [this] { KActPodsestavaEditExecute(); });
-    FNazevPodsestavy = Edit(FStrankaPodsestavy, QStringLiteral("KDBEditNazevPodsestavy"), 50);
+    FNazevPodsestavy = EditDefinice(FStrankaPodsestavy, QStringLiteral("KDBEditNazevPodsestavy"), 50);
     FMemoPodsestavaDotaz = Memo(FStrankaPodsestavy, QStringLiteral("MemoDefinPodsestavaDotaz"));
     FMemoPodsestavaPohled = Memo(FStrankaPodsestavy, QStringLiteral("MemoDefinPodsestavaPohled"));
     auto* lista = new QToolBar(FStrankaPodsestavy);
