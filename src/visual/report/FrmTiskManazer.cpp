@@ -248,6 +248,10 @@ QWidget* TFormTiskManazer::VytvorDefinici()
     FPopis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     FTypy = new QWidget(FStrankaDefinice);
     FTypy->setObjectName(QStringLiteral("RadioGroupTyp"));
+    // Shown only while a new definition is made; its place stays, so the window keeps its size.
+    QSizePolicy misto = FTypy->sizePolicy();
+    misto.setRetainSizeWhenHidden(true);
+    FTypy->setSizePolicy(misto);
     auto* typy = new QHBoxLayout(FTypy);
     typy->setContentsMargins(0, 0, 0, 0);
     typy->addWidget(new QLabel(QStringLiteral("Typ sestavy"), FTypy));
@@ -531,11 +535,17 @@ void TFormTiskManazer::ObnovDatasetyDefinice()
 
 // ---- showing ---------------------------------------------------------------------------
 
-void TFormTiskManazer::showEvent(QShowEvent* event)
+void TFormTiskManazer::setVisible(bool visible)
 {
-    TKForm::showEvent(event);
-    if (FQueDefPr->Active())
-        return;
+    // The tabs and the data are settled before the window shows, so that
+    // its size settles once.
+    if (visible && !isVisible() && !FQueDefPr->Active())
+        Zobrazeni();
+    TKForm::setVisible(visible);
+}
+
+void TFormTiskManazer::Zobrazeni()
+{
     FTypy->setVisible(false);
     const bool strom = FItemTyp == 0;
     FNabidka->setTabVisible(0, strom);
@@ -552,6 +562,7 @@ void TFormTiskManazer::showEvent(QShowEvent* event)
     if (FKodTridy.isEmpty())
         FNabidka->setCurrentIndex(2);
     NastavAkceDefinice();
+    layout()->activate();
 }
 
 // Nodes read their children as they open: open until no new node comes.

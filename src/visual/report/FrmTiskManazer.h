@@ -117,13 +117,16 @@ public:
     void ActDefaultExecute();
     void ActMonitorExecute();
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
 
 private:
     enum class TStav { Prohlizeni, Editace, Vkladani };
 
+    // What the window does as it first shows.
+    void Zobrazeni();
     QWidget* VytvorLevouCast();
     QWidget* VytvorDefinici();
     QWidget* VytvorSqlDotaz();
