@@ -56,6 +56,15 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     SELECT Je_Top_Admin() OR coalesce((SELECT GRPUSR_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv()), false)
 $$;
 
+-- Configures print definitions (the report manager, stored report queries
+-- and views, a class's default report): top administrators, developers and
+-- print administrators.
+CREATE FUNCTION Je_Admin_Tisku() RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Top_Admin() OR Je_Vyvojar()
+        OR coalesce((SELECT PRINT_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv()), false)
+$$;
+
 -- The user itself, its home group and the groups it is a member of.
 CREATE FUNCTION Dej_Subjekty_Uziv(IdUziv bigint) RETURNS SETOF bigint
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$

@@ -9,9 +9,9 @@
 -- kind ("P" PDF, "D" XML by the server, "S" a file of its own extension,
 -- anything else data by GET_DATA_PROEX) and a command to run first.
 -- EXEC_BEFORE_PRINT_DEFPR and PRAVO_EXPR_DEFPR run on the client's own
--- login (the user's own rights); only top administrators and developers
--- (who configure reports) write the table, so no user can plant a statement
--- that another user runs.
+-- login (the user's own rights); only those who configure reports write the
+-- table, and only top administrators and developers those two columns, so
+-- no user can plant a statement that another user runs.
 CREATE TABLE TDEFPR (
     ID_DEFPR varchar(34) NOT NULL,
     KOD_TRIDY_DEFPR varchar(20) NOT NULL DEFAULT 'OB',
@@ -39,10 +39,49 @@ CREATE TABLE TDEFPR (
     FILT_PARS_DEF_DEFPR text,
     PRAVO_EXPR_DEFPR text,
     POPIS_DEFPR text,
+    -- The report manager's tree: the parent (the class code at the top
+    -- level), whether the node holds children, its order among its
+    -- siblings, the node it was made under and the number of sub-reports
+    -- made so far (their names count on).
+    OTEC_DEFPR varchar(34),
+    SLOZKA_DEFPR boolean NOT NULL DEFAULT false,
+    PORADI_DEFPR integer NOT NULL DEFAULT 0,
+    ID_VLASTNIK_DEFPR varchar(34),
+    DET_COUNT_DEFPR integer NOT NULL DEFAULT 0,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_DEFPR PRIMARY KEY (ID_DEFPR)
 );
-SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Top_Admin() OR Je_Vyvojar()');
+SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Admin_Tisku()');
+-- Ids of the definitions the report manager makes.
+CREATE SEQUENCE SEQ_ID_DEFPR START WITH 1;
+
+-- A definition without a parent hangs at its class's top level. The
+-- statement run before a print and the rights expression run on the login
+-- of whoever prints, so only top administrators and developers set them
+-- (a print administrator configures everything else). Original
+-- definitions are the system's own: nobody deletes them but the server's
+-- administrator (an upgrade).
+CREATE FUNCTION TDEFPR_Kontrola() RETURNS trigger
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        IF OLD.ORIG_DEFPR AND NOT Je_Superuser() THEN
+            PERFORM Odmitni(format('Původní definici sestavy %s nelze smazat.', OLD.NAZEV_DEFPR));
+        END IF;
+        RETURN OLD;
+    END IF;
+    NEW.OTEC_DEFPR := coalesce(NEW.OTEC_DEFPR, NEW.KOD_TRIDY_DEFPR);
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar())
+       AND (CASE WHEN TG_OP = 'INSERT'
+                 THEN NEW.EXEC_BEFORE_PRINT_DEFPR IS NOT NULL OR NEW.PRAVO_EXPR_DEFPR IS NOT NULL
+                 ELSE NEW.EXEC_BEFORE_PRINT_DEFPR IS DISTINCT FROM OLD.EXEC_BEFORE_PRINT_DEFPR
+                      OR NEW.PRAVO_EXPR_DEFPR IS DISTINCT FROM OLD.PRAVO_EXPR_DEFPR END) THEN
+        PERFORM Odmitni('Příkaz před tiskem a výraz práva sestavy smí měnit jen hlavní správce nebo vývojář.');
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TDEFPR_Kontrola BEFORE INSERT OR UPDATE OR DELETE ON TDEFPR
+    FOR EACH ROW EXECUTE FUNCTION TDEFPR_Kontrola();
 
 -- The text of a stored query (the object table's category 27) that a
 -- stored report reads. Its rows go to whoever prints the report, so it is
@@ -51,8 +90,8 @@ SELECT Chran_Spravcovskou_Tabulku('tdefpr', 'Je_Top_Admin() OR Je_Vyvojar()');
 CREATE PROCEDURE Uloz_Dotaz_Sestavy(Nazev text, Definice text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
-        PERFORM Odmitni('Dotaz tiskové sestavy smí měnit jen hlavní správce nebo vývojář.');
+    IF NOT Je_Admin_Tisku() THEN
+        PERFORM Odmitni('Dotaz tiskové sestavy smí měnit jen správce tisku, hlavní správce nebo vývojář.');
     END IF;
     UPDATE _lumra_sys.objects SET definition = coalesce(Definice, ''), modified = now()
     WHERE category = 27 AND lower(obj_name) = lower(Nazev)

@@ -235,20 +235,27 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.objects (
 );
 REVOKE ALL ON _lumra_sys.objects FROM PUBLIC;
 GRANT SELECT ON _lumra_sys.objects TO PUBLIC;
--- The definition of an application's stored query (category 27) may also be
--- rewritten by a role that may create in the application's schema: the
--- branch's own routine, running as the branch's owner, that checks the
--- branch's right to configure reports for whoever calls it. Everything
--- else changes through the catalogue's routines, which own the table.
+-- An application's stored queries (category 27) and print views (3) may
+-- also be added and rewritten by a role that may create in the
+-- application's schema: the branch's own routines, running as the branch's
+-- owner, that check the branch's right to configure reports for whoever
+-- calls them. Everything else changes through the catalogue's routines,
+-- which own the table.
 ALTER TABLE _lumra_sys.objects ENABLE ROW LEVEL SECURITY;
 DROP POLICY IF EXISTS everybody_reads ON _lumra_sys.objects;
 CREATE POLICY everybody_reads ON _lumra_sys.objects FOR SELECT USING (true);
 DROP POLICY IF EXISTS schema_owner_rewrites_queries ON _lumra_sys.objects;
 CREATE POLICY schema_owner_rewrites_queries ON _lumra_sys.objects FOR UPDATE
-    USING (category = 27 AND has_schema_privilege(
+    USING (category IN (3, 27) AND has_schema_privilege(
         (SELECT a.schema_name FROM _lumra_sys.applications a WHERE a.uuid = apl_uuid), 'CREATE'))
-    WITH CHECK (category = 27);
+    WITH CHECK (category IN (3, 27));
 GRANT UPDATE (definition, modified) ON _lumra_sys.objects TO PUBLIC;
+DROP POLICY IF EXISTS schema_owner_adds_report_texts ON _lumra_sys.objects;
+CREATE POLICY schema_owner_adds_report_texts ON _lumra_sys.objects FOR INSERT
+    WITH CHECK (category IN (3, 27) AND has_schema_privilege(
+        (SELECT a.schema_name FROM _lumra_sys.applications a WHERE a.uuid = apl_uuid), 'CREATE'));
+GRANT INSERT (category, obj_name, apl_uuid, definition) ON _lumra_sys.objects TO PUBLIC;
+GRANT USAGE ON SEQUENCE _lumra_sys.objects_objnum_seq TO PUBLIC;
 
 -- What the catalogue keeps of an application's routine beside the server's
 -- own text: the dialect text it was last compiled from through OBJTAB (valid

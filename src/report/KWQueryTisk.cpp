@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 #include "report/EnvelopePrint.h"
+#include "report/KDefiniceTisku.h"
 #include "report/Presentation.h"
 
 #include <QDateTime>
@@ -282,7 +283,9 @@ QString TKWQueryTisk::DejCommandText()
         Chyba(QStringLiteral("TKWQueryTisk.DejCommandText:\r\nNelze sestavit CommandText, není zadán NazevDotazu."));
         return QString();
     }
-    QString text = QStringLiteral("SELECT * from ") + QuotedSQLIdent(FPopis.NazevDotazu);
+    TKSQLConnection* session = Spojeni();
+    QString text = QStringLiteral("SELECT * from ")
+        + (session ? ZdrojDotazuSestavy(*session, FPopis.NazevDotazu) : QuotedSQLIdent(FPopis.NazevDotazu));
     bool kdePridano = false;
     if (FPopis.Typ == tts_Objekt) {
         const QString id = Prn(QStringLiteral("PrnID")).toString();

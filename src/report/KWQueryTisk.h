@@ -75,6 +75,9 @@ public:
     QString PdfSoubor;
 
     bool KontrolaTiskRezimu(bool ukazat);
+    // The rows' statement: the query (a stored query of the object table
+    // read as a derived table under its name, else the server's table or
+    // view), the printed object and the filter.
     QString DejCommandText();
     // The statement that sends every print variable, and its values.
     QString TextNastaveni() const;

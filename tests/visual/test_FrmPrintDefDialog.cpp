@@ -173,7 +173,7 @@ TEST_F(FrmPrintDefDialogTest, AnOrdinaryUsersSaveIsRefusedByTheServer)
     f.KDBEditNazev()->setText("Přepsáno");
     f.ActSaveDefExecute();
     ASSERT_EQ(okno->Volani().size(), 1);
-    EXPECT_TRUE(okno->Volani()[0].contains("měnit ji smí jen hlavní správce nebo vývojář")) << okno->Volani()[0].toStdString();
+    EXPECT_TRUE(okno->Volani()[0].contains("měnit ji smí jen správce tisku, hlavní správce nebo vývojář")) << okno->Volani()[0].toStdString();
     EXPECT_TRUE(f.Editace()); // what was typed stays
     EXPECT_FALSE(f.DefiniceZmenena());
     EXPECT_EQ(Hodnota("SELECT NAZEV_DEFPR FROM TDEFPR WHERE ID_DEFPR = 'T-DEF'"), "Faktury nad nulou");
@@ -182,7 +182,7 @@ TEST_F(FrmPrintDefDialogTest, AnOrdinaryUsersSaveIsRefusedByTheServer)
     f.MemoDotaz()->setPlainText("SELECT * FROM TOBJCT");
     f.ActSaveDefExecute();
     ASSERT_EQ(okno->Volani().size(), 1);
-    EXPECT_TRUE(okno->Volani()[0].contains("Dotaz tiskové sestavy smí měnit jen hlavní správce nebo vývojář."))
+    EXPECT_TRUE(okno->Volani()[0].contains("Dotaz tiskové sestavy smí měnit jen správce tisku, hlavní správce nebo vývojář."))
         << okno->Volani()[0].toStdString();
     EXPECT_EQ(UlozenyDotaz(), DotazSestavy);
 

@@ -5,6 +5,7 @@
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -35,6 +36,9 @@
 #include "app/viewers/FramRP_OBSUDL.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "platform/AppContext.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/report/FrmTiskManazer.h"
 
 // The opener, the object choice, the history and the generic viewer, then the summary
 // frames, the fallback "OB" first.
@@ -52,6 +56,13 @@ void RegistrujProhlizece()
         ZobrazHistoriiObjektu(vlastnik, objekt, predvolba, avizo);
     };
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
+    // The report manager's monitor of its print dataset.
+    TAppContext::Current().Set(std::make_unique<TMonitorTiskovehoDatasetu>(
+        TMonitorTiskovehoDatasetu{[](TSQLQuovaDataSet& data, QWidget* vlastnik) {
+            TFormInfoQuery okno(vlastnik);
+            okno.SetQueInfo(&data);
+            TKModalRunner::Current().Spust(okno);
+        }}));
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();

@@ -22,6 +22,7 @@
 #include "GalleryPrintPage.h"
 #include "GallerySouhrnyPage.h"
 #include "GalleryStoredReportPage.h"
+#include "GalleryReportManagerPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -246,6 +247,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaUlozeneSestavy());
+    stranky.push_back(StrankaTiskovehoManazeru());
     stranky.push_back(StrankaFiltru());
     for (TStrankaGalerie& filtr : StrankyStandardnichFiltru())
         stranky.push_back(std::move(filtr));

@@ -14,6 +14,7 @@
 #include "visual/dialogs/KObjektoveDialogy.h"
 #include "visual/report/FramDefParams.h"
 #include "visual/report/FrmExportDefDialog.h"
+#include "visual/report/KPoleDefinice.h"
 #include "visual/style/KBarvy.h"
 
 #include <QAction>
@@ -63,21 +64,6 @@ QComboBox* Vyber(QWidget* parent, const QString& jmeno, const std::vector<std::p
     return combo;
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& jmeno, int delka)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(jmeno);
-    edit->setMaxLength(delka);
-    return edit;
-}
-
-QPlainTextEdit* Memo(QWidget* parent, const QString& jmeno)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(jmeno);
-    return memo;
-}
-
 void NastavIndex(QComboBox* combo, const QVariant& hodnota)
 {
     combo->setCurrentIndex(std::max(0, combo->findData(hodnota)));
@@ -125,8 +111,8 @@ QWidget* TFormPrintDefDialog::VytvorDefParam()
 {
     FStrankaDefParam = new QWidget(this);
     auto* rozdeleni = new QSplitter(Qt::Vertical, FStrankaDefParam);
-    FMemoParametry = Memo(rozdeleni, QStringLiteral("KDBMemoFiltrParams"));
-    FMemoPravo = Memo(rozdeleni, QStringLiteral("KDBMemoPravo"));
+    FMemoParametry = MemoDefinice(rozdeleni, QStringLiteral("KDBMemoFiltrParams"));
+    FMemoPravo = MemoDefinice(rozdeleni, QStringLiteral("KDBMemoPravo"));
     rozdeleni->addWidget(FMemoParametry);
     rozdeleni->addWidget(FMemoPravo);
     auto* sloupec = new QVBoxLayout(FStrankaDefParam);
@@ -142,12 +128,12 @@ QWidget* TFormPrintDefDialog::VytvorDefiniciSestavy()
 {
     FStrankaDefinice = new QWidget(this);
     QWidget* p = FStrankaDefinice;
-    FNazev = Edit(p, QStringLiteral("KDBEditNazev"), 100);
-    FDotaz = Edit(p, QStringLiteral("KDBEditDotaz"), 31);
-    FPohled = Edit(p, QStringLiteral("KDBEditPohled"), 31);
-    FId = Edit(p, QStringLiteral("KDBEditId"), 34);
+    FNazev = EditDefinice(p, QStringLiteral("KDBEditNazev"), 100);
+    FDotaz = EditDefinice(p, QStringLiteral("KDBEditDotaz"), 31);
+    FPohled = EditDefinice(p, QStringLiteral("KDBEditPohled"), 31);
+    FId = EditDefinice(p, QStringLiteral("KDBEditId"), 34);
     FId->setReadOnly(true);
-    FKlasifikace = Edit(p, QStringLiteral("KDBEditKlasifikace"), 7);
+    FKlasifikace = EditDefinice(p, QStringLiteral("KDBEditKlasifikace"), 7);
     FOrientace = Vyber(p, QStringLiteral("KDBComboOrientace"),
                        {{QStringLiteral("S"), QStringLiteral("Na výšku")}, {QStringLiteral("V"), QStringLiteral("Na šířku")}});
     FTyp = Vyber(p, QStringLiteral("KDBComboTyp"),
@@ -159,7 +145,7 @@ QWidget* TFormPrintDefDialog::VytvorDefiniciSestavy()
     FOriginal->setObjectName(QStringLiteral("KDBCheckOriginal"));
     FDostupna = new QCheckBox(QStringLiteral("Dostupná"), p);
     FDostupna->setObjectName(QStringLiteral("KDBCheckDostupna"));
-    FPopis = Memo(p, QStringLiteral("KDBRichPopis"));
+    FPopis = MemoDefinice(p, QStringLiteral("KDBRichPopis"));
 
     auto* dotaz = new QHBoxLayout;
     dotaz->addWidget(FDotaz, 1);
@@ -193,7 +179,7 @@ QWidget* TFormPrintDefDialog::VytvorDefiniciSestavy()
 QWidget* TFormPrintDefDialog::VytvorDotaz()
 {
     FStrankaDotaz = new QWidget(this);
-    FMemoDotaz = Memo(FStrankaDotaz, QStringLiteral("MemoDotaz"));
+    FMemoDotaz = MemoDefinice(FStrankaDotaz, QStringLiteral("MemoDotaz"));
     FMemoDotaz->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FMemoDotaz->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* sloupec = new QVBoxLayout(FStrankaDotaz);
@@ -371,8 +357,8 @@ void TFormPrintDefDialog::UlozRadek()
     // The server shows the row to everybody and lets only those who
     // configure reports change it: for anyone else no row changes.
     if (DejKSQLConnection()->ProvedSQL(SqlUlozeniRadku, hodnoty) == 0)
-        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen hlavní správce nebo "
-                                            "vývojář.").arg(FIdDefPr));
+        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen správce tisku, hlavní "
+                                            "správce nebo vývojář.").arg(FIdDefPr));
     FMaParametry = !FMemoParametry->toPlainText().trimmed().isEmpty();
     NastavEditaci(false);
     FDefiniceZmenena = true;
