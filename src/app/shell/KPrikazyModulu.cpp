@@ -14,6 +14,7 @@
 #include "platform/AppContext.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "report/KDefiniceTisku.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXCfgDialog.h"
 #include "visual/bars/TKXToolBar.h"
@@ -23,6 +24,7 @@
 #include "visual/forms/IMainWindow.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/report/FrmTiskManazer.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeMultiSlozky.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
@@ -141,10 +143,9 @@ void TKPrikazyModulu::Vytvor()
     }
     Akce(QStringLiteral("ActZaznSectiOznacene"))->setVisible(false);
 
-    // The report manager window is not in the client yet.
-    Pridej("ActTiskDoklady", QStringLiteral("Doklady dle volby"), nullptr);
-    Pridej("ActTiskPrehledy", QStringLiteral("Přehledy dle volby"), nullptr);
-    Pridej("ActTiskVsechnySestavy", QStringLiteral("Všechny dostupné sestavy"), nullptr);
+    Pridej("ActTiskDoklady", QStringLiteral("Doklady dle volby"), [this] { TiskovyManazer(tdp_Doklad); });
+    Pridej("ActTiskPrehledy", QStringLiteral("Přehledy dle volby"), [this] { TiskovyManazer(tdp_Prehled); });
+    Pridej("ActTiskVsechnySestavy", QStringLiteral("Všechny dostupné sestavy"), [this] { TiskovyManazer(0); });
     for (const auto& [jmeno, titulek, zprava] :
          {std::tuple{"ActTiskDokladStd", "Doklad - standard", "Tisk DOKLAD výchozí"},
           std::tuple{"ActTiskOneEdit", "Editace předlohy", "Editace definice - zvolená sestava"},
@@ -463,6 +464,16 @@ void TKPrikazyModulu::NastavitListy()
 }
 
 // ---- Viewers ------------------------------------------------------------------------
+
+void TKPrikazyModulu::TiskovyManazer(int itemTyp)
+{
+    TKWQuerySezDO* tabulka = FCasti.TabulkaModulu ? FCasti.TabulkaModulu() : nullptr;
+    const bool nactena = tabulka && tabulka->Active();
+    const QString idObjektu = nactena ? tabulka->AktObjekt->GetId() : QString();
+    // An overview lists the module table; a document report prints the current object.
+    TDataSet* seznam = nactena && itemTyp != tdp_Doklad ? tabulka : nullptr;
+    OtevriTiskovyManazer(FCasti.Okno, FCasti.KodTridy ? FCasti.KodTridy() : QString(), idObjektu, itemTyp, seznam);
+}
 
 void TKPrikazyModulu::ProhlizecRadku()
 {

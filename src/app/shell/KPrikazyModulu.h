@@ -62,9 +62,8 @@ struct TKCastiModulu {
 // (QAction, named as the windows name them, see Akce) with their captions
 // and shortcuts; a template places them in its menus and bars.
 //
-// Commands whose windows the client does not have yet (the report
-// manager, the module configuration, the process manager) are made
-// disabled.
+// Commands whose windows the client does not have yet (the module
+// configuration, the process manager) are made disabled.
 class TKPrikazyModulu : public QObject {
     Q_OBJECT
 public:
@@ -110,6 +109,9 @@ public:
     void TextoveOkno();
     void VychoziListy();
     void NastavitListy();
+    // The report manager over the module's class: itemTyp 4 the document
+    // reports of the current object, 3 the overviews of the module table, 0 all.
+    void TiskovyManazer(int itemTyp);
     void ProhlizecRadku();
     void NovySouvisejici(const QString& kodTridy, int role);
     void StromSbalit(bool rozbalit);

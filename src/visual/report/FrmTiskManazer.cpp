@@ -487,11 +487,6 @@ void TFormTiskManazer::SetIdObjektu(const QString& value)
     FEditIdObj->setText(value);
 }
 
-void TFormTiskManazer::SetSeznamDataSet(TDataSet* data)
-{
-    FSeznam = data;
-}
-
 QString TFormTiskManazer::Text(TKWQuery& data, const char* pole) const
 {
     return data.Active() && !data.IsEmpty() ? data.FieldByName(QLatin1String(pole))->AsString() : QString();

@@ -52,7 +52,8 @@ public:
     QString IdObjektu() const { return FIdObjektu; }
     void SetIdObjektu(const QString& value);
     // The list an overview prints.
-    void SetSeznamDataSet(TDataSet* data);
+    TDataSet* SeznamDataSet() const { return FSeznam; }
+    void SetSeznamDataSet(TDataSet* data) { FSeznam = data; }
 
     const TDefiniceTisku& Definice() const { return FDefinice; }
     TKWQueryTisk* QuePrint() const { return FQuePrint.get(); }

@@ -24,6 +24,7 @@
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/report/FrmTiskManazer.h"
 
 #include <QAction>
 #include <QSplitter>
@@ -421,7 +422,7 @@ TEST_F(FrmModulTest, TreeCommandsWithoutATreeAreToldAndFiltersWithoutAPanelDoNot
                              "ActZaznFiltryVypnout"})
         Spust(akce);
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    for (const char* akce : {"ActTiskDoklady", "ActKonfigPristup", "KActCinnSprProces"})
+    for (const char* akce : {"ActKonfigPristup", "KActCinnSprProces"})
         EXPECT_FALSE(okno->Prikazy().Akce(QLatin1String(akce))->isEnabled()) << akce;
 
     auto* strom = new QTreeWidget;
@@ -434,6 +435,37 @@ TEST_F(FrmModulTest, TreeCommandsWithoutATreeAreToldAndFiltersWithoutAPanelDoNot
     EXPECT_TRUE(koren->isExpanded());
     Spust("ItMenuTreeCollapse");
     EXPECT_FALSE(koren->isExpanded());
+}
+
+// The print commands open the report manager over the module's class:
+// documents for the current object, overviews and all reports with the
+// module table listed.
+TEST_F(FrmModulTest, ThePrintCommandsOpenTheReportManagerByKind)
+{
+    Otevri();
+    const struct {
+        const char* akce;
+        int itemTyp;
+        bool seznam;
+    } pripady[] = {{"ActTiskDoklady", 4, false}, {"ActTiskPrehledy", 3, true}, {"ActTiskVsechnySestavy", 0, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.akce);
+        bool zobrazeno = false;
+        runner->OnZobrazeno = [&](QDialog& dialog) {
+            auto* manazer = qobject_cast<TFormTiskManazer*>(&dialog);
+            ASSERT_NE(manazer, nullptr) << dialog.metaObject()->className();
+            zobrazeno = true;
+            EXPECT_EQ(manazer->ItemTyp(), p.itemTyp);
+            EXPECT_EQ(manazer->KodTridy(), QStringLiteral("OBDODDPR"));
+            EXPECT_EQ(manazer->IdObjektu(), okno->QueTabulkaModulu().AktObjekt->GetId());
+            EXPECT_EQ(manazer->SeznamDataSet() != nullptr, p.seznam);
+        };
+        runner->Odpovez(mrCancel);
+        Spust(p.akce);
+        runner->OnZobrazeno = nullptr;
+        EXPECT_TRUE(zobrazeno);
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    }
 }
 
 // The class code makes the filter panel on the descendant's sheet; the
