@@ -67,3 +67,42 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad / pokladna', 'OBPD', 'OB', true, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;
+
+SELECT Model_Entita('TPROSK', 'Cenové skupiny produktů');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPROSK', 'KOD_PROSK', 'Cenová skupina'),
+    ('TPROSK', 'NAZEV_PROSK', 'Název cenové skupiny'),
+    ('TPRODU', 'KOD_PROSK_PRODU', 'Cenová skupina'),
+    ('TPRODU', 'KOD_CS_PRODU', 'Kód celního sazebníku')) AS x(tabulka, sloupec, nazev);
+
+-- The code lists that products and their filter name: what the product is
+-- for VAT, its warranty, to whom it sells, and which states of order items
+-- count towards a reorder (a range of two state letters).
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('DPH_SPECPROD', 'Specifikace produktu pro DPH', 'Z'),
+    ('TYP_ZARUK', 'Typ záruky', 'Z'),
+    ('PRODEJNOST', 'Prodejnost', 'N'),
+    ('RSPOBJ_DOKOV', 'Rozsah stavů položek objednávek', 'NP')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('DPH_SPECPROD', 'Z', 'Zboží', 1),
+    ('DPH_SPECPROD', 'S', 'Služba', 2),
+    ('DPH_SPECPROD', 'N', 'Nemovitost', 3),
+    ('DPH_SPECPROD', 'P', 'Poukaz', 4),
+    ('TYP_ZARUK', 'Z', 'Zákonná záruka', 1),
+    ('TYP_ZARUK', 'S', 'Smluvní záruka', 2),
+    ('TYP_ZARUK', 'B', 'Bez záruky', 3),
+    ('PRODEJNOST', 'N', 'prodejný všem odběratelům', 1),
+    ('PRODEJNOST', 'B', 'blokovaný pro prodej', 2),
+    ('PRODEJNOST', 'E', 'prodejný exkluzivnímu odběrateli', 3),
+    ('RSPOBJ_DOKOV', 'NN', 'Nové', 1),
+    ('RSPOBJ_DOKOV', 'NO', 'Nové a potvrzené', 2),
+    ('RSPOBJ_DOKOV', 'NP', 'Otevřené', 3),
+    ('RSPOBJ_DOKOV', 'OP', 'Potvrzené a částečně vykryté', 4),
+    ('RSPOBJ_DOKOV', 'NV', 'Otevřené a vykryté', 5);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
+    ('SPEC_PROD_PRODU', 'DPH_SPECPROD'), ('TYP_ZARUKY_PRODU', 'TYP_ZARUK')) AS x(sloupec, ciselnik)
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TPRODU') AND k.NAZEV_TECH_SMKOM = x.sloupec;

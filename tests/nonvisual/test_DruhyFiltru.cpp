@@ -7,6 +7,7 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -571,6 +572,122 @@ TEST(TDruhFiltruPredmety, APriceThatIsNoNumberIsTold)
     EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
 }
 
+TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
+{
+    const QString vse = QStringLiteral("OBPD");
+    const QString sklad = QStringLiteral("OBPDSK");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString vazba = QStringLiteral("from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY");
+    OverPripady(
+        TDruhFiltruProdukty::Druh(),
+        {
+            {"untouched", vse, {}, QString(), QString(), Nazev},
+            // Without a session the ranges are the parameters' starts.
+            {"reorder to 80 % of the minimum, no date", vse,
+             {{QStringLiteral("DOOBJEDNAVAT"), true},
+              {QStringLiteral("DOOBJ_LIMIT"), 1},
+              {QStringLiteral("DOOBJ_PROC"), 80}},
+             QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 1, null, \"XX\", \"XX\", 80) > 0"),
+             QStringLiteral("Doobjednávat do 80% minimálního množství"), Nazev},
+            {"reorder to zero up to a day, another supplier range", vse,
+             {{QStringLiteral("DOOBJEDNAVAT"), true},
+              {QStringLiteral("DOOBJ_ROZSAH_DODAV"), QStringLiteral("OP")},
+              {QStringLiteral("DOOBJ_DATUM"), QDate(2026, 5, 31)}},
+             QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 0, TIMESTAMP'2026-05-31 23:59:59', \"OP\", \"XX\", "
+                            "100) > 0"),
+             QStringLiteral("Doobjednávat do nulového množství") + A
+                 + QStringLiteral("Stav položek objed. u dodavatele: OP") + A
+                 + QStringLiteral("Započítat doklady do 31.05.2026"),
+             Nazev},
+            {"reorder settings without the switch", vse, {{QStringLiteral("DOOBJ_LIMIT"), 2}}, QString(), QString(), Nazev},
+            {"money left out of all products", vse, {{QStringLiteral("UKAZ_PENIZE"), false}},
+             QStringLiteral("TRIDA_OBJCT <> \"OBPDSKPE\""), QStringLiteral("bez peněz"), Nazev},
+            {"kinds count on the list of all products only", sklad, {{QStringLiteral("UKAZ_PENIZE"), false}}, QString(),
+             QString(), Nazev},
+            {"a warehouse with a quantity", sklad,
+             {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}, {QStringLiteral("SKL_MNOZS"), true}},
+             QStringLiteral("(SELECT USER Abs(ZUST_MNOZ_VASKL) ") + vazba
+                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem and ID_VASKL=ID_VAZBY) >= 0.0001"),
+             QStringLiteral("Množství produktu na skladě \"77\" je větší než 0"), Nazev},
+            {"a warehouse only", sklad, {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}},
+             QStringLiteral("Exists ( SELECT ID_A_VAZBY ") + vazba
+                 + QStringLiteral("         where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem)"),
+             QStringLiteral("Produkt je evidován na skladě \"77\""), Nazev},
+            {"a quantity in any warehouse", sklad, {{QStringLiteral("SKL_MNOZS"), true}},
+             QStringLiteral("(SELECT USER Sum(Abs(ZUST_MNOZ_VASKL)) ") + vazba
+                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=TypVaz_ProduktSkladem and "
+                                  "ID_VASKL=ID_VAZBY) >= 0.0001"),
+             QStringLiteral("Množství produktu celkem na všech skladech je větší než 0"), Nazev},
+            {"exclusive without a customer", vse, {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}},
+             QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> IdNoNameOrgan"),
+             QStringLiteral("Produkt je E"), QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"exclusive to a customer", vse,
+             {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}, {QStringLiteral("EXCL_ODBERATEL"), QStringLiteral("55")}},
+             QStringLiteral("ID_EXCL_ODBERATEL_PRODU = 55"),
+             QStringLiteral("Produkt je E") + A + QStringLiteral("Exkluzivním odběratelem je 55"),
+             QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"blocked for sale, unavailable, in customer orders", vse,
+             {{QStringLiteral("PRODEJNOST"), QStringLiteral("B")},
+              {QStringLiteral("DOSTUPNY"), stav(0)},
+              {QStringLiteral("EXIST_ZAKAZ_OBJ"), stav(1)}},
+             QStringLiteral("(Dej_Predpoklad_PV ( ID_PRODU, 'V', null, \"XX\") <> 0) and "
+                            "ID_EXCL_ODBERATEL_PRODU = IdNoNameOrgan and NOT ENABLED_PRODU"),
+             QStringLiteral("Existuje v zákaznických objednávkách") + A + QStringLiteral("Produkt je B") + A
+                 + QStringLiteral("Není dostupný"),
+             QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"decimal comma, quoted prefixes, keys", vse,
+             {{QStringLiteral("CENA_OD"), QStringLiteral("12,5")},
+              {QStringLiteral("CENA_DO"), QStringLiteral("99")},
+              {QStringLiteral("KOD_PROSK"), QStringLiteral("A'B")},
+              {QStringLiteral("ZPUS_ZDAN"), QStringLiteral("S")},
+              {QStringLiteral("KOD_ZACINA"), QStringLiteral("A\"B'")},
+              {QStringLiteral("KOD_CEL_SAZ"), QStringLiteral("84")},
+              {QStringLiteral("SPEC_PROD"), QStringLiteral("Z")},
+              {QStringLiteral("TYP_ZARUKY"), QStringLiteral("S")}},
+             QStringLiteral("SPEC_PROD_PRODU = \"Z\" and TYP_ZARUKY_PRODU = \"S\" and "
+                            "Cen_Dej_Prod_Cenu(Null,ID_OBJCT) > 12.5 and Cen_Dej_Prod_Cenu(Null,ID_OBJCT) < 99 and "
+                            "KOD_PROSK_PRODU = \"A'B\" and ZPUS_ZDAN_PRODU = \"S\" and KOD_PRODU .= \"A\"\"B'\" and "
+                            "KOD_CS_PRODU .= \"84\""),
+             QStringLiteral("Specifikace je \"Z\"") + A + QStringLiteral("Typ záruky je \"S\"") + A
+                 + QStringLiteral("Cena je větší než 12,5") + A + QStringLiteral("Cena je menší než 99") + A
+                 + QStringLiteral("Cenová skupina je \"A'B\"") + A + QStringLiteral("Způsob zdanění je \"S\"") + A
+                 + QStringLiteral("kód produktu začíná na \"A\"B'\"") + A
+                 + QStringLiteral("kód cel.saz. začíná na \"84\""),
+             QStringLiteral("NAZEV_OBJCT, SPEC_PROD_PRODU, ZPUS_ZDAN_PRODU, KOD_PROSK_PRODU, TYP_ZARUKY_PRODU")},
+            {"primary supplier and manufacturer", vse,
+             {{QStringLiteral("DODAVATEL"), QStringLiteral("44")}, {QStringLiteral("VYROBCE"), QStringLiteral("45")}},
+             QStringLiteral("ID_PRIM_DODAVATEL_PRODU = 44 and ID_VYROBCE_PRODU = 45"),
+             QStringLiteral("primárním dodavatelem je \"44\"") + A + QStringLiteral("výrobcem je \"45\""), Nazev},
+            {"any supplier of a purchase price list", vse,
+             {{QStringLiteral("DODAVATEL"), QStringLiteral("44")}, {QStringLiteral("PRIM_DOD"), false}},
+             QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = 44 or Exists(SELECT USER * from TCNNAC, TCNNAK where "
+                            "ID_PRODU_CNNAC=ID_OBJCT and ID_CNNAK=ID_CNNAK_CNNAC and ID_DODAV_CNNAK=44))"),
+             QStringLiteral("dodavatelem je \"44\""), Nazev},
+            {"not in supplier orders, above the maximum", sklad,
+             {{QStringLiteral("EXIST_DODAV_OBJ"), stav(0)}, {QStringLiteral("MIMO_LIMITY_IDX"), 3}},
+             QStringLiteral("(Dej_Predpoklad_PV ( ID_PRODU, 'P', null, \"XX\") = 0) and (LIMIT_MAX_PRODU <> NULL) AND "
+                            "(Dej_zust_produ_oper_sum(ID_PRODU) > LIMIT_MAX_PRODU)"),
+             QStringLiteral("Neexistuje v dodavatelských objednávkách") + A
+                 + QStringLiteral("Produkt mimo limity, nad maximem"),
+             Nazev},
+        });
+}
+
+TEST(TDruhFiltruProdukty, APriceThatIsNoNumberIsToldAndAddsNothing)
+{
+    const auto& druh = TDruhFiltruProdukty::Druh();
+    for (const char* text : {"0 or 1=1", "12.5.3", "1e"}) {
+        SCOPED_TRACE(text);
+        auto params = Parametry(druh, {{QStringLiteral("CENA_OD"), QString::fromLatin1(text)}});
+        QStringList chyby;
+        EXPECT_EQ(druh.GetFiltVyraz(*params, QStringLiteral("OBPD"), &chyby), QString());
+        EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
+        EXPECT_EQ(druh.GetFiltPopis(*params, QStringLiteral("OBPD")), QString());
+    }
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -732,6 +849,7 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
         {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBPRMJ", &TDruhFiltruPredmety::Majetek()},
+        {"OBPDSKHM", &TDruhFiltruProdukty::Druh()},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(GetDruhFiltPanelu(QString::fromLatin1(c.kod)), c.druh) << c.kod;

@@ -7,6 +7,7 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -60,6 +61,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjVyrob());
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Predmet());
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Majetek());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProdukty::Druh());
 }
 
 void ZrusDruhyFiltru()

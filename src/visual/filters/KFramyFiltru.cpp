@@ -7,12 +7,14 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
 #include "visual/filters/TFrameFiltPanelMajetek.h"
 #include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelProdukty.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
@@ -80,6 +82,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelObjVyrob>(TDruhFiltruObjednavky::ObjVyrob());
     Registruj<TFrameFiltPanelPredmet>(TDruhFiltruPredmety::Predmet());
     Registruj<TFrameFiltPanelMajetek>(TDruhFiltruPredmety::Majetek());
+    Registruj<TFrameFiltPanelProdukty>(TDruhFiltruProdukty::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
