@@ -7,6 +7,7 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
@@ -22,6 +23,7 @@
 #include "common/QtPrint.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -688,6 +690,110 @@ TEST(TDruhFiltruProdukty, APriceThatIsNoNumberIsToldAndAddsNothing)
     }
 }
 
+TEST(TDruhFiltruProcesy, RequestsByScenarioStagePersonsObjectAndPriority)
+{
+    const QString kod = QStringLiteral("OBDMPO");
+    OverPripady(
+        TDruhFiltruProcesy::Pozadavek(),
+        {
+            {"untouched", kod, {}, QString(), QString(), Nazev},
+            {"the whole priority range is no restriction", kod,
+             {{QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("1")}, {QStringLiteral("PRIORITA_ZADAV_DO"), 5}},
+             QString(), QString(), Nazev},
+            {"only unsettled", kod, {{QStringLiteral("STAGE_END"), false}},
+             QStringLiteral("ID_STAGE_OBJCT <> EtpScen_Vyrizeno()"), QStringLiteral("Pouze nevyřízené"),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT")},
+            {"a stage replaces the unsettled ones", kod,
+             {{QStringLiteral("STAGE_END"), false}, {QStringLiteral("ID_STAGE"), QStringLiteral("12")}},
+             QStringLiteral("ID_STAGE_OBJCT = 12"), QStringLiteral("Proces je v etapě \"12\""),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT")},
+            {"scenario, persons, object, priorities", kod,
+             {{QStringLiteral("ID_SERVO"), QStringLiteral("7")},
+              {QStringLiteral("ID_VLASTNIK"), QStringLiteral("3")},
+              {QStringLiteral("ID_REFET"), QStringLiteral("4")},
+              {QStringLiteral("ID_VEC"), QStringLiteral("9")},
+              {QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("2")},
+              {QStringLiteral("PRIORITA_ZADAV_DO"), QStringLiteral("4")}},
+             QStringLiteral("Exists(SELECT * from TSERVO join TSRPRO on ID_SERVO=ID_SRPRO where OWNERID_SERVO = ID_OBJCT "
+                            "and ID_SCENA_SRPRO = 7 ) and ID_OWNUSR_OBJCT = 3 and ID_REFET_OBJCT = 4 and "
+                            "ID_VEC_POZAD = 9 and PRIORITA_ZADAV_POZAD >= \"2\" and PRIORITA_ZADAV_POZAD <= \"4\""),
+             QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Odpovědná osoba je \"3\"") + A
+                 + QStringLiteral("Referentem aktuální etapy je  \"4\"") + A + QStringLiteral("Propojení s objektem 9")
+                 + A + QStringLiteral("Priorita zadavatele od 2") + A + QStringLiteral("Priorita zadavatele do 4"),
+             QStringLiteral("NAZEV_OBJCT, ID_OWNUSR_OBJCT, ID_REFET_OBJCT, ID_VEC_POZAD, PRIORITA_ZADAV_POZAD")},
+        });
+}
+
+TEST(TDruhFiltruProcesy, WorkProcessAndModification)
+{
+    const QString scenar = QStringLiteral(
+        "SELECT ID_SCENA_SRPRO from TSERVO join TSRPRO on ID_SERVO=ID_SRPRO where OWNERID_SERVO = ID_OBJCT and "
+        "ACTIVE_SERVO ) = 7");
+    OverPripady(TDruhFiltruProcesy::Prace(),
+                {
+                    {"untouched work", QStringLiteral("OBPCPP"), {}, QString(), QString(), Nazev},
+                    {"active scenario and our upper priority", QStringLiteral("OBPCPP"),
+                     {{QStringLiteral("ID_SERVO"), QStringLiteral("7")},
+                      {QStringLiteral("PRIORITA_NASE_DO"), QStringLiteral("3")},
+                      {QStringLiteral("STAGE_VYRIZENE"), false}},
+                     QStringLiteral("(") + scenar
+                         + QStringLiteral(" and ID_STAGE_OBJCT <> EtpScen_Vyrizeno() and PRIORITA_ZODPOVED_OBJCT <= \"3\""),
+                     QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Pouze nevyřízené") + A
+                         + QStringLiteral("Naše priorita do 3"),
+                     QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT, PRIORITA_ZODPOVED_OBJCT")},
+                });
+    // A process list always reads the referent's column.
+    OverPripady(TDruhFiltruProcesy::Proces(),
+                {
+                    {"untouched process", QStringLiteral("OBPC"), {}, QString(), QString(),
+                     QStringLiteral("NAZEV_OBJCT, ID_REFET_OBJCT")},
+                    {"scenario as a number", QStringLiteral("OBPC"), {{QStringLiteral("ID_SERVO"), 7}},
+                     QStringLiteral("( ") + scenar, QStringLiteral("Proces běží podle scénáře \"7\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_REFET_OBJCT")},
+                });
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(
+        TDruhFiltruProcesy::Uprava(),
+        {
+            {"untouched modification", QStringLiteral("OBPCUP"), {}, QString(), QString(), Nazev},
+            {"unsettled, a class, properties", QStringLiteral("OBPCUP"),
+             {{QStringLiteral("ID_STAGE_CHECKED"), false},
+              {QStringLiteral("KOD_TRIDY"), QStringLiteral("OB\"DM")},
+              {QStringLiteral("CHECK_VYRESEN"), stav(1)},
+              {QStringLiteral("CHECK_PROVEREN"), stav(2)},
+              {QStringLiteral("CHECK_FINAL_CTR"), stav(0)}},
+             QStringLiteral("ID_STAGE_OBJCT <> EtpScen_Vyrizeno() and KOD_SMTRI_UPRAV .= \"OB\"\"DM\" and VYRESEN_UPRAV and "
+                            "NOT FINAL_CTR_UPRAV"),
+             QStringLiteral("Pouze nevyřízené") + A + QStringLiteral("Propojení s třídou \"OB\"DM\" (a potomky)") + A
+                 + QStringLiteral("Úprava je vyřešena") + A + QStringLiteral("Finální kontrola = NE"),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT, KOD_SMTRI_UPRAV, VYRESEN_UPRAV, FINAL_CTR_UPRAV")},
+            {"scenario, object and the lower priority", QStringLiteral("OBPCUP"),
+             {{QStringLiteral("ID_SCENA"), QStringLiteral("7")},
+              {QStringLiteral("ID_VEC"), QStringLiteral("9")},
+              {QStringLiteral("PRIORITA_OD"), QStringLiteral("3")},
+              {QStringLiteral("CHECK_INFO_KOMPLET"), stav(0)}},
+             QStringLiteral("(") + scenar
+                 + QStringLiteral(" and ID_VEC_UPRAV = 9 and PRIORITA_UPRAV >= \"3\" and NOT INFO_KOMPLET_UPRAV"),
+             QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Propojení s objektem 9") + A
+                 + QStringLiteral("Priorita zadavatele od 3") + A + QStringLiteral("Kompletní info = NE"),
+             QStringLiteral("NAZEV_OBJCT, ID_VEC_UPRAV, PRIORITA_UPRAV, INFO_KOMPLET_UPRAV")},
+        });
+}
+
+TEST(TDruhFiltruProcesy, APriorityBoundMovesTheOtherOneWithinOneToFive)
+{
+    const struct {
+        const char *od, *do_, *horni, *dolni;
+    } pripady[] = {
+        {"4", "2", "5", "1"}, {"3", "1", "4", "1"}, {"5", "5", "5", "5"}, {"2", "4", "4", "2"}, {"5", "1", "5", "1"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.od) + "-" + c.do_);
+        EXPECT_EQ(TDruhFiltruProcesy::HorniPoZmeneDolni(QLatin1String(c.od), QLatin1String(c.do_)), QLatin1String(c.horni));
+        EXPECT_EQ(TDruhFiltruProcesy::DolniPoZmeneHorni(QLatin1String(c.od), QLatin1String(c.do_)), QLatin1String(c.dolni));
+    }
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -839,9 +945,14 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBDODDPR", &doklady},
         {"OBKOEM", &TDruhFiltruKomun::Druh()},
         {"OBKO", &TDruhFiltruKomun::Druh()},
-        {"OBPC", &TDruhFiltruObjekt::Druh()},
+        {"OBPC", &TDruhFiltruProcesy::Proces()},
+        {"OBPCZA", &TDruhFiltruProcesy::Proces()},
+        {"OBPCUP", &TDruhFiltruProcesy::Uprava()},
+        {"OBPCPP", &TDruhFiltruProcesy::Prace()},
+        {"OBSL", &TDruhFiltruObjekt::Druh()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
-        {"OBDMPO", &TDruhFiltruDokum::Druh()},
+        {"OBDMPO", &TDruhFiltruProcesy::Pozadavek()},
+        {"OBDMDO", &TDruhFiltruDokum::Druh()},
         {"OBDMSMPL", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSM", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
@@ -1345,6 +1456,119 @@ TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)
 
 // A search request's stored standard parameters filter a subclass's list
 // without any frame.
+TEST_F(DruhyFiltruServerTest, ProductConditionsSelectTheirProducts)
+{
+    const QString sklad = Objekt("OBSLDKSK", "Sklad Brno");
+    const QString jiny = Objekt("OBSLDKSK", "Sklad Praha");
+    const QString papir = Objekt("OBPDSK", "Papír");
+    const QString toner = Objekt("OBPDSK", "Toner");
+    const QString kniha = Objekt("OBPDSK", "Kniha");
+    // Papír: 5 in Brno below its minimum of 10; Toner: an empty card in
+    // Brno; Kniha: 3 in Praha, exclusive to the partner, code "K'1".
+    for (const auto& [produkt, kde, mnozstvi] :
+         {std::tuple{papir, sklad, 5}, std::tuple{toner, sklad, 0}, std::tuple{kniha, jiny, 3}})
+        Pg(QStringLiteral("DO $$ DECLARE v bigint; BEGIN CALL Create_Vazba(%1, %2, 178, v); "
+                          "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (v, %3); END $$")
+               .arg(produkt, kde)
+               .arg(mnozstvi));
+    Prikazy(QStringLiteral("UPDATE TPRODU SET LIMIT_MIN_PRODU = 10, LIMIT_OPT_PRODU = 20, KOD_PRODU = 'P-1' "
+                           "WHERE ID_PRODU = %1; "
+                           "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %2, KOD_PRODU = 'K''1', ENABLED_PRODU = false "
+                           "WHERE ID_PRODU = %3")
+                .arg(papir, partner, kniha));
+    const auto& druh = TDruhFiltruProdukty::Druh();
+    const QString kod = QStringLiteral("OBPDSK");
+    const QStringList jenPapir{QStringLiteral("Papír")};
+    const QStringList jenKniha{QStringLiteral("Kniha")};
+    const QStringList vsechny{QStringLiteral("Kniha"), QStringLiteral("Papír"), QStringLiteral("Toner")};
+    const struct {
+        const char* nazev;
+        TNastaveni nastaveni;
+        QStringList nazvy;
+    } pripady[] = {
+        {"quantity in the chosen warehouse", {{QStringLiteral("JE_NA_SKLADE"), sklad}, {QStringLiteral("SKL_MNOZS"), true}},
+         jenPapir},
+        {"cards in the chosen warehouse", {{QStringLiteral("JE_NA_SKLADE"), sklad}},
+         {QStringLiteral("Papír"), QStringLiteral("Toner")}},
+        {"quantity anywhere", {{QStringLiteral("SKL_MNOZS"), true}}, {QStringLiteral("Kniha"), QStringLiteral("Papír")}},
+        {"reorder up to the minimum", {{QStringLiteral("DOOBJEDNAVAT"), true}, {QStringLiteral("DOOBJ_LIMIT"), 1}},
+         jenPapir},
+        {"reorder up to half the minimum by a day", {{QStringLiteral("DOOBJEDNAVAT"), true},
+                                                     {QStringLiteral("DOOBJ_LIMIT"), 1},
+                                                     {QStringLiteral("DOOBJ_PROC"), 40},
+                                                     {QStringLiteral("DOOBJ_DATUM"), QDate(2026, 6, 30)}},
+         QStringList()},
+        {"below the optimum", {{QStringLiteral("MIMO_LIMITY_IDX"), 2}}, jenPapir},
+        {"exclusive to anybody", {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}}, jenKniha},
+        {"exclusive to the partner",
+         {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}, {QStringLiteral("EXCL_ODBERATEL"), partner}}, jenKniha},
+        {"sold to everybody", {{QStringLiteral("PRODEJNOST"), QStringLiteral("N")}},
+         {QStringLiteral("Papír"), QStringLiteral("Toner")}},
+        {"blocked for sale", {{QStringLiteral("PRODEJNOST"), QStringLiteral("B")}}, QStringList()},
+        {"unavailable", {{QStringLiteral("DOSTUPNY"), QVariant::fromValue<quint8>(0)}}, jenKniha},
+        {"code with an apostrophe", {{QStringLiteral("KOD_ZACINA"), QStringLiteral("K'")}}, jenKniha},
+        {"no order expects them", {{QStringLiteral("EXIST_ZAKAZ_OBJ"), QVariant::fromValue<quint8>(0)}}, vsechny},
+        {"priced below one crown", {{QStringLiteral("CENA_DO"), QStringLiteral("0,5")}}, vsechny},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        EXPECT_EQ(Nazvy(kod, druh, c.nastaveni), c.nazvy);
+    }
+    auto params = Parametry(druh, {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")},
+                                   {QStringLiteral("EXCL_ODBERATEL"), partner},
+                                   {QStringLiteral("JE_NA_SKLADE"), sklad}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Produkt je prodejný exkluzivnímu odběrateli") + A
+                  + QStringLiteral("Exkluzivním odběratelem je Partner s.r.o.") + A
+                  + QStringLiteral("Produkt je evidován na skladě \"Sklad Brno\""));
+    // With a session the order ranges are the global defaults of products.
+    auto doobj = Parametry(druh, {{QStringLiteral("DOOBJEDNAVAT"), true}});
+    EXPECT_EQ(druh.GetFiltVyraz(*doobj, kod, nullptr, session),
+              QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 0, null, \"NP\", \"NP\", 100) > 0"));
+}
+
+TEST_F(DruhyFiltruServerTest, ModificationAndRequestConditionsSelectTheirObjects)
+{
+    const QString hotova = Objekt("OBPCUP", "Hotová úprava");
+    const QString rozprac = Objekt("OBPCUP", "Rozpracovaná úprava");
+    Prikazy(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = EtpScen_Vyrizeno() WHERE ID_OBJCT = %1; "
+                           "UPDATE TUPRAV SET VYRESEN_UPRAV = true, FINAL_CTR_UPRAV = true, KOD_SMTRI_UPRAV = 'OBDMSM', "
+                           "PRIORITA_UPRAV = '4' WHERE ID_UPRAV = %1; "
+                           "UPDATE TUPRAV SET ID_VEC_UPRAV = %3, KOD_SMTRI_UPRAV = 'OBSU', PRIORITA_UPRAV = '2' "
+                           "WHERE ID_UPRAV = %2")
+                .arg(hotova, rozprac, partner));
+    const auto& uprava = TDruhFiltruProcesy::Uprava();
+    const QString up = QStringLiteral("OBPCUP");
+    const QStringList jenHotova{QStringLiteral("Hotová úprava")};
+    const QStringList jenRozprac{QStringLiteral("Rozpracovaná úprava")};
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_STAGE_CHECKED"), false}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("CHECK_VYRESEN"), stav(1)}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("CHECK_FINAL_CTR"), stav(0)}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("KOD_TRIDY"), QStringLiteral("OBDM")}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_VEC"), partner}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("PRIORITA_OD"), QStringLiteral("3")}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_SCENA"), QStringLiteral("1")}}), QStringList());
+    auto params = Parametry(uprava, {{QStringLiteral("KOD_TRIDY"), QStringLiteral("OBDM")},
+                                     {QStringLiteral("PRIORITA_DO"), QStringLiteral("4")}});
+    EXPECT_EQ(uprava.GetFiltPopis(*params, up, session),
+              QStringLiteral("Propojení s třídou \"Dokument\" (a potomky)") + A
+                  + QStringLiteral("Priorita zadavatele do Vysoká"));
+
+    const QString pozadavek = Objekt("OBDMPO", "Požadavek zákazníka");
+    Objekt("OBDMPO", "Jiný požadavek");
+    Pg(QStringLiteral("UPDATE TPOZAD SET ID_VEC_POZAD = %1, PRIORITA_ZADAV_POZAD = '5' WHERE ID_POZAD = %2")
+           .arg(partner, pozadavek));
+    const auto& poz = TDruhFiltruProcesy::Pozadavek();
+    const QString po = QStringLiteral("OBDMPO");
+    const QStringList jenPozadavek{QStringLiteral("Požadavek zákazníka")};
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("ID_VEC"), partner}}), jenPozadavek);
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("4")}}), jenPozadavek);
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("ID_SERVO"), QStringLiteral("1")}}), QStringList());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBPC"), TDruhFiltruProcesy::Proces(), {{QStringLiteral("VCETNE_VYRIZENE"), false}}),
+              jenRozprac);
+}
+
 TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)
 {
     Dokument("OBDMSMCN", "Nabídka X", 1, "PDF", "N-1");

@@ -7,6 +7,7 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -62,6 +63,10 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Predmet());
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Majetek());
     RegistrujDruhFiltPanelu(&TDruhFiltruProdukty::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Proces());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Pozadavek());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Prace());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Uprava());
 }
 
 void ZrusDruhyFiltru()
