@@ -1531,7 +1531,9 @@ TEST_F(DruhyFiltruServerTest, ModificationAndRequestConditionsSelectTheirObjects
 {
     const QString hotova = Objekt("OBPCUP", "Hotová úprava");
     const QString rozprac = Objekt("OBPCUP", "Rozpracovaná úprava");
+    // One modification is settled (the end stage), the other in a stage.
     Prikazy(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = EtpScen_Vyrizeno() WHERE ID_OBJCT = %1; "
+                           "UPDATE TOBJCT SET ID_STAGE_OBJCT = 500 WHERE ID_OBJCT = %2; "
                            "UPDATE TUPRAV SET VYRESEN_UPRAV = true, FINAL_CTR_UPRAV = true, KOD_SMTRI_UPRAV = 'OBDMSM', "
                            "PRIORITA_UPRAV = '4' WHERE ID_UPRAV = %1; "
                            "UPDATE TUPRAV SET ID_VEC_UPRAV = %3, KOD_SMTRI_UPRAV = 'OBSU', PRIORITA_UPRAV = '2' "
