@@ -7,6 +7,7 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
@@ -14,6 +15,7 @@
 #include "visual/filters/TFrameFiltPanelKontakt.h"
 #include "visual/filters/TFrameFiltPanelMajetek.h"
 #include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelProces.h"
 #include "visual/filters/TFrameFiltPanelProdukty.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
@@ -83,6 +85,10 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelPredmet>(TDruhFiltruPredmety::Predmet());
     Registruj<TFrameFiltPanelMajetek>(TDruhFiltruPredmety::Majetek());
     Registruj<TFrameFiltPanelProdukty>(TDruhFiltruProdukty::Druh());
+    Registruj<TFrameFiltPanelProces>(TDruhFiltruProcesy::Proces());
+    Registruj<TFrameFiltPanelPozad>(TDruhFiltruProcesy::Pozadavek());
+    Registruj<TFrameFiltPanelPrace>(TDruhFiltruProcesy::Prace());
+    Registruj<TFrameFiltPanelUprava>(TDruhFiltruProcesy::Uprava());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
