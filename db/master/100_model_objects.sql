@@ -182,6 +182,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSLPRO', 'VASE_CISLO_SLPRO', 'Č.spisu aktéra'), ('TSLPRO', 'VICE_DLUZNIKU_SLPRO', 'Více dlužníků'),
     ('TSLPRO', 'VICE_VERITELU_SLPRO', 'Více věřitelů'),
     ('TSLVYH', 'ID_SLVYH', 'ID vyhledávací složky'), ('TSLVYH', 'ID_TRIDY_OBSAHU_SLVYH', 'Třída obsahu'),
+    ('TSLVYH', 'MA_BYT_PRAZDNA_SLVYH', 'Má být prázdná'),
     ('TSLVYH', 'ID_MASTER_SLVYH', 'Nadřízený objekt seznamu'), ('TSLVYH', 'DRUH_MASTER_SLVYH', 'Druh vztahu k nadřízenému'),
     ('TSLVYH', 'ID_TYPVAZ_SLVYH', 'Typ vazby'), ('TSLVYH', 'NALEHAVOST_SLVYH', 'Naléhavost'),
     ('TSLVYH', 'FIRST_SUBSELECT_SLVYH', 'První dotaz'), ('TSLVYH', 'FILTER_FULLTXT_SLVYH', 'Filtr plného textu'),

@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -794,6 +795,53 @@ TEST(TDruhFiltruProcesy, APriorityBoundMovesTheOtherOneWithinOneToFive)
     }
 }
 
+TEST(TDruhFiltruSlozky, FlagsOrdersFileNumberAndParent)
+{
+    const QString ps = QStringLiteral("OBSLPS");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString a = QStringLiteral(" a zároveň ");
+    OverPripady(
+        TDruhFiltruSlozky::Druh(),
+        {
+            {"untouched", ps, {}, QString(), QString(), Nazev},
+            {"alphabetical sub-folders", ps, {{QStringLiteral("ORD_TYP_NODE"), 1}}, QStringLiteral("ORD_TYP_NODE_SLOZK = 0"),
+             QStringLiteral("Abecední pořadí poduzlů"), QStringLiteral("NAZEV_OBJCT, ORD_TYP_NODE_SLOZK")},
+            {"own sub-folder order", ps, {{QStringLiteral("ORD_TYP_NODE"), 2}}, QStringLiteral("ORD_TYP_NODE_SLOZK = 1"),
+             QStringLiteral("Vlastní pořadí poduzlů"), QStringLiteral("NAZEV_OBJCT, ORD_TYP_NODE_SLOZK")},
+            {"an unknown content order", ps, {{QStringLiteral("ORD_TYP_CONT"), QStringLiteral("Q'")}},
+             QStringLiteral("ORD_TYP_CONT_SLOZK = \"Q'\""), QStringLiteral("??????????"),
+             QStringLiteral("NAZEV_OBJCT, ORD_TYP_CONT_SLOZK")},
+            {"own content order", ps, {{QStringLiteral("ORD_TYP_CONT"), QStringLiteral("U")}},
+             QStringLiteral("ORD_TYP_CONT_SLOZK = \"U\""), QStringLiteral("Vlastní pořadí položek v obsahu"),
+             QStringLiteral("NAZEV_OBJCT, ORD_TYP_CONT_SLOZK")},
+            {"an emptied specialisation adds nothing", ps, {{QStringLiteral("SPEC_SLPRO"), QString()}}, QString(),
+             QString(), QStringLiteral("NAZEV_OBJCT, SPECIALIZACE_SLPRO")},
+            {"flags, file number, specialisation, parent", ps,
+             {{QStringLiteral("MA_BYT_PRAZDNA"), stav(1)},
+              {QStringLiteral("VYHLEDAVACI"), stav(0)},
+              {QStringLiteral("UCTOVAT"), stav(1)},
+              {QStringLiteral("CISLO_SPISU"), QStringLiteral("S'1")},
+              {QStringLiteral("SPEC_SLPRO"), QStringLiteral("S")},
+              {QStringLiteral("ID_OTEC"), QStringLiteral("31")}},
+             QStringLiteral("MA_BYT_PRAZDNA_SLVYH and NOT VYHLEDAVACI_SLOZK and UCTOVAT_SLOZK and "
+                            "VASE_CISLO_SLPRO .= \"S'1\" and SPECIALIZACE_SLPRO = \"S\" and OTEC_OBJCT = 31"),
+             QStringLiteral("Má být prázdná = ANO") + a + QStringLiteral("Není vyhledávací") + a
+                 + QStringLiteral("Je cílem účtování") + a + QStringLiteral("Číslo spisu začíná na \"S'1\"") + a
+                 + QStringLiteral("Specializace je \"S\"") + a + QStringLiteral("Nadřazená složka je \"31\""),
+             QStringLiteral("NAZEV_OBJCT, MA_BYT_PRAZDNA_SLVYH, VYHLEDAVACI_SLOZK, UCTOVAT_SLOZK, VASE_CISLO_SLPRO, "
+                            "SPECIALIZACE_SLPRO, OTEC_OBJCT")},
+            {"the databox columns only on databoxes", QStringLiteral("OBSL"),
+             {{QStringLiteral("CISLO_SPISU"), QStringLiteral("S1")}}, QStringLiteral("VASE_CISLO_SLPRO .= \"S1\""),
+             QStringLiteral("Číslo spisu začíná na \"S1\""), Nazev},
+        });
+    const struct {
+        const char* kod;
+        QList<int> druhy;
+    } druhy[] = {{"OBSLPS", {2, 20}}, {"OBSLDS", {2, 20, 19}}, {"OBSL", {2, 6, 13, 16, 19, 20, 21, 22, 23}}};
+    for (const auto& d : druhy)
+        EXPECT_EQ(TDruhFiltruSlozky::DruhySlozek(QString::fromLatin1(d.kod)), d.druhy) << d.kod;
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -949,7 +997,8 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBPCZA", &TDruhFiltruProcesy::Proces()},
         {"OBPCUP", &TDruhFiltruProcesy::Uprava()},
         {"OBPCPP", &TDruhFiltruProcesy::Prace()},
-        {"OBSL", &TDruhFiltruObjekt::Druh()},
+        {"OBSLPS", &TDruhFiltruSlozky::Druh()},
+        {"OBSM", &TDruhFiltruObjekt::Druh()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
         {"OBDMPO", &TDruhFiltruProcesy::Pozadavek()},
         {"OBDMDO", &TDruhFiltruDokum::Druh()},

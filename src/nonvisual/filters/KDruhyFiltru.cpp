@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -67,6 +68,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Pozadavek());
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Prace());
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Uprava());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSlozky::Druh());
 }
 
 void ZrusDruhyFiltru()
