@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
@@ -21,6 +22,7 @@
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
+#include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltryObec.h"
 #include "visual/filters/TFrameFiltryUlozene.h"
@@ -89,6 +91,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelPozad>(TDruhFiltruProcesy::Pozadavek());
     Registruj<TFrameFiltPanelPrace>(TDruhFiltruProcesy::Prace());
     Registruj<TFrameFiltPanelUprava>(TDruhFiltruProcesy::Uprava());
+    Registruj<TFrameFiltPanelSlozky>(TDruhFiltruSlozky::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
