@@ -11,6 +11,7 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -69,6 +70,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Prace());
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Uprava());
     RegistrujDruhFiltPanelu(&TDruhFiltruSlozky::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruZpravy::Druh());
 }
 
 void ZrusDruhyFiltru()
