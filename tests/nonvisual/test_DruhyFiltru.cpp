@@ -11,6 +11,7 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -842,6 +843,70 @@ TEST(TDruhFiltruSlozky, FlagsOrdersFileNumberAndParent)
         EXPECT_EQ(TDruhFiltruSlozky::DruhySlozek(QString::fromLatin1(d.kod)), d.druhy) << d.kod;
 }
 
+TEST(TDruhFiltruZpravy, OpportunitySizesStatesFormatAndType)
+{
+    const QString kod = QStringLiteral("OBKOEM");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString smazani = QStringLiteral(
+        "not Exists (SELECT * from TVAZBY where ID_A_VAZBY = ID_EMAIL and DT_VALID_VAZBY > Current_Timestamp+(10*86400) ) "
+        "and not Exists (SELECT * from TVAZBY where ID_B_VAZBY = ID_EMAIL and DT_VALID_VAZBY > Current_Timestamp+(10*86400) )");
+    OverPripady(
+        TDruhFiltruZpravy::Druh(),
+        {
+            {"untouched", kod, {}, QString(), QString(), Nazev},
+            {"current opportunity of anybody", kod, {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")}},
+             QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Aktuální obchodní příležitost"),
+             QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+            {"every opportunity of a user", kod,
+             {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbVse")}, {QStringLiteral("ID_OBCHOD"), QStringLiteral("8")}},
+             QStringLiteral("ID_OBCHOD_KOMUN = 8"), QStringLiteral("Obchodní příležitost, kterou řeší 8"),
+             QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+            {"the handler alone is no condition", kod, {{QStringLiteral("ID_OBCHOD"), QStringLiteral("8")}}, QString(),
+             QString(), Nazev},
+            {"sizes", kod,
+             {{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("10")}, {QStringLiteral("VELIKOST_ZAS_DO"), QStringLiteral("200")}},
+             QStringLiteral("SIZE_OBJCT >= 10 and SIZE_OBJCT <= 200"),
+             QStringLiteral("velikost zásilky je od 10 kBytes") + A + QStringLiteral("velikost zásilky je do 200 kBytes"),
+             Nazev},
+            {"a size that is no whole number", kod, {{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("1 or 1=1")}},
+             QString(), QString(), Nazev},
+            {"to be deleted", kod, {{QStringLiteral("KE_SMAZANI"), stav(1)}}, smazani,
+             QStringLiteral("Zásilka určena na smazání do 10 dní"), Nazev},
+            {"not to be deleted", kod, {{QStringLiteral("KE_SMAZANI"), stav(0)}},
+             QStringLiteral("not(") + smazani + QStringLiteral(" )"),
+             QStringLiteral("Zásilka není určena na smazání do 10 dní"), Nazev},
+            {"states", kod,
+             {{QStringLiteral("UPRESNIT_ODES"), stav(1)},
+              {QStringLiteral("POUZE_VNITRNI"), stav(0)},
+              {QStringLiteral("MA_PRILOHU"), stav(1)}},
+             QStringLiteral("POC_ADR_ODES_EMAIL <> \"1\" and (SOURCE_EMAIL = \"I\" or not POUZE_INT_EMAIL) and "
+                            "STRUKT_EMAIL <> NULL"),
+             QStringLiteral("Je potřeba upřesnit odesílatele") + A + QStringLiteral("Zásilka má i vnější adresáty") + A
+                 + QStringLiteral("Zásilka má přílohy"),
+             QStringLiteral("NAZEV_OBJCT, STRUKT_EMAIL")},
+            {"HTML body and a type", kod,
+             {{QStringLiteral("FORMAT_TELA"), 3}, {QStringLiteral("TYP_MAILU"), QStringLiteral("2")}},
+             QStringLiteral("TEXT_FORM_OBJCT = \"H\"  and TYP_EMAIL = \"2\""),
+             QStringLiteral("Formát textu je \"HTML\"") + A + QStringLiteral("Typ zásilky je 2"), Nazev},
+            {"any format and type X", kod, {{QStringLiteral("FORMAT_TELA"), 0}, {QStringLiteral("TYP_MAILU"), QStringLiteral("X")}},
+             QString(), QString(), Nazev},
+            // Without a session no address is found: the sender is compared
+            // as text, the recipient gives nothing.
+            {"addresses not found", kod,
+             {{QStringLiteral("ODESILATEL"), QStringLiteral("a'b@firma.cz")},
+              {QStringLiteral("PRIJEMCE"), QStringLiteral("x@firma.cz")}},
+             QStringLiteral("ADR_ODES_EMAIL .=. \"a'b@firma.cz\""), QStringLiteral("Odesílatel je a'b@firma.cz"),
+             QStringLiteral("NAZEV_OBJCT, ADR_ODES_EMAIL")},
+        });
+    auto params = Parametry(TDruhFiltruZpravy::Druh(), {{QStringLiteral("TYP_MAILU"), QStringLiteral("E")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruZpravy::Druh().GetFiltVyraz(*params, kod, &chyby), QString());
+    EXPECT_EQ(chyby.size(), 1);
+    EXPECT_EQ(TDruhFiltruZpravy::DotazIdEladr(QStringLiteral("a\"b@c.cz")),
+              QStringLiteral("SET :Result=(SELECT ID_ELADR from TELADR index IDX_ADR_TYP_SUBJC_VAZBA_ELADR where "
+                             "ADR_ELADR=\"a\"\"b@c.cz\" and TYP_ELADR=\"E\" ORDER BY ID_ELADR LIMIT 1)"));
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -991,7 +1056,8 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         const TDruhFiltru* druh;
     } pripady[] = {
         {"OBDODDPR", &doklady},
-        {"OBKOEM", &TDruhFiltruKomun::Druh()},
+        {"OBKOEM", &TDruhFiltruZpravy::Druh()},
+        {"OBKOHV", &TDruhFiltruKomun::Druh()},
         {"OBKO", &TDruhFiltruKomun::Druh()},
         {"OBPC", &TDruhFiltruProcesy::Proces()},
         {"OBPCZA", &TDruhFiltruProcesy::Proces()},
