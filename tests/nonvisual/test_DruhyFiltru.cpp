@@ -1686,6 +1686,52 @@ TEST_F(DruhyFiltruServerTest, ModificationAndRequestConditionsSelectTheirObjects
               jenRozprac);
 }
 
+TEST_F(DruhyFiltruServerTest, MessageConditionsFindAddressesByTheirRows)
+{
+    const QString zprava = Objekt("OBKOEM", "Nabídka");
+    const QString jina = Objekt("OBKOEM", "Jiná zpráva");
+    Prikazy(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES "
+                           "(DEJ_CIS_ID(), %1, 'E', 'obchod@partner.cz'); "
+                           "UPDATE TEMAIL SET ID_ELADR_ODES_EMAIL = (SELECT ID_ELADR FROM TELADR WHERE "
+                           "ADR_ELADR = 'obchod@partner.cz') WHERE ID_EMAIL = %2")
+                .arg(partner, zprava));
+    Prikazy(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = 'neznamy@jinde.cz' WHERE ID_EMAIL = %1; "
+                           "INSERT INTO TEMADR (ID_EMAIL_EMADR, ADRESA_EMADR) VALUES (%2, 'obchod@partner.cz'); "
+                           "UPDATE TOBJCT SET SIZE_OBJCT = 150 WHERE ID_OBJCT = %2")
+                .arg(jina, zprava));
+    const auto& druh = TDruhFiltruZpravy::Druh();
+    const QString kod = QStringLiteral("OBKOEM");
+    const QStringList jenNabidka{QStringLiteral("Nabídka")};
+    const QStringList jenJina{QStringLiteral("Jiná zpráva")};
+    const auto nazvy = [&](const TNastaveni& nastaveni) {
+        auto params = Parametry(druh, nastaveni);
+        TKFilter filtr;
+        filtr.SetVyraz(druh.GetFiltVyraz(*params, kod, nullptr, session));
+        TKWQuerySezDO seznam;
+        seznam.SetName(QStringLiteral("Seznam"));
+        seznam.SetConnection(session);
+        seznam.SetKodTridy(kod);
+        seznam.SetFilterPanel(&filtr);
+        seznam.Open();
+        QStringList vysledek;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            vysledek << seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return vysledek;
+    };
+    // A known sender by its row, an unknown one by the text.
+    EXPECT_EQ(nazvy({{QStringLiteral("ODESILATEL"), QStringLiteral("obchod@partner.cz")}}), jenNabidka);
+    EXPECT_EQ(nazvy({{QStringLiteral("ODESILATEL"), QStringLiteral("neznamy@")}}), jenJina);
+    EXPECT_EQ(nazvy({{QStringLiteral("PRIJEMCE"), QStringLiteral("obchod@partner.cz")}}), jenNabidka);
+    EXPECT_EQ(nazvy({{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("100")}}), jenNabidka);
+    auto params = Parametry(druh, {{QStringLiteral("PRIJEMCE"), QStringLiteral("nikdo@nikde.cz")}});
+    EXPECT_EQ(druh.GetFiltVyraz(*params, kod, nullptr, session), QString());
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QString());
+    params = Parametry(druh, {{QStringLiteral("PRIJEMCE"), QStringLiteral("obchod@partner.cz")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Příjemce je obchod@partner.cz"));
+    EXPECT_GT(TDruhFiltruZpravy::DejIdEladr(QStringLiteral("obchod@partner.cz"), session), 0);
+    EXPECT_EQ(TDruhFiltruZpravy::DejIdEladr(QString(), session), 0);
+}
+
 TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)
 {
     Dokument("OBDMSMCN", "Nabídka X", 1, "PDF", "N-1");
