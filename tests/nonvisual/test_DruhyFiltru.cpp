@@ -11,6 +11,7 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
 #include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -907,6 +908,37 @@ TEST(TDruhFiltruZpravy, OpportunitySizesStatesFormatAndType)
                              "ADR_ELADR=\"a\"\"b@c.cz\" and TYP_ELADR=\"E\" ORDER BY ID_ELADR LIMIT 1)"));
 }
 
+TEST(TDruhFiltruUzivatele, GroupTemplateAndProperties)
+{
+    const QString kod = QStringLiteral("OBSUOSUZ");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(TDruhFiltruUzivatele::Druh(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"no home group is the start", kod, {{QStringLiteral("HOME_GRP"), QStringLiteral("0")}}, QString(),
+                     QString(), Nazev},
+                    {"not internal, a top admin", kod,
+                     {{QStringLiteral("INTERNI"), stav(0)}, {QStringLiteral("TOP_ADMIN"), stav(1)}},
+                     QStringLiteral("NOT INTERNI_UZIVA and TOP_ADMIN_UZIVA"),
+                     QStringLiteral("Uživatel není interní") + A + QStringLiteral("Uživatel je vrcholový admin"),
+                     QStringLiteral("NAZEV_OBJCT, INTERNI_UZIVA, TOP_ADMIN_UZIVA")},
+                    {"limits", kod,
+                     {{QStringLiteral("LIMIT_EMAIL_SEND"), stav(1)}, {QStringLiteral("LIMIT_POVOL_PLAT"), stav(0)}},
+                     QStringLiteral("LIMIT_POVOL_PLAT_UZIVA = NULL and LIMIT_EMAIL_SEND_UZIVA <> NULL"),
+                     QStringLiteral("Uživatel nemá nastaven limit pro výši úhrad") + A
+                         + QStringLiteral("Uživatel má nastaven limit pro velikost zásilek"),
+                     QStringLiteral("NAZEV_OBJCT, LIMIT_POVOL_PLAT_UZIVA, LIMIT_EMAIL_SEND_UZIVA")},
+                    {"group, template, private mail", kod,
+                     {{QStringLiteral("HOME_GRP"), QStringLiteral("41")},
+                      {QStringLiteral("ID_VZOR"), QStringLiteral("42")},
+                      {QStringLiteral("MAIL_PRIVATE"), stav(1)}},
+                     QStringLiteral("HOME_GRP_UZIVA = 41 and ID_VZOR_UZIVA = 42 and MAIL_PRIVATE_UZIVA"),
+                     QStringLiteral("Domovská skupina je \"41\"") + A + QStringLiteral("Šablonou práv je \"42\"") + A
+                         + QStringLiteral("Uživatel smí přijímat/odesílat nesdílené e-maily"),
+                     QStringLiteral("NAZEV_OBJCT, HOME_GRP_UZIVA, ID_VZOR_UZIVA, MAIL_PRIVATE_UZIVA")},
+                });
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -1072,7 +1104,8 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBDMSM", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
         {"OBDMSMBVXX", &TDruhFiltruObjednavky::ObjVyrob()},
-        {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
+        {"OBSUOSUZ", &TDruhFiltruUzivatele::Druh()},
+        {"OBSUOS", &TDruhFiltruKontakt::Druh()},
         {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBPRMJ", &TDruhFiltruPredmety::Majetek()},
         {"OBPDSKHM", &TDruhFiltruProdukty::Druh()},
@@ -1730,6 +1763,27 @@ TEST_F(DruhyFiltruServerTest, MessageConditionsFindAddressesByTheirRows)
     EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Příjemce je obchod@partner.cz"));
     EXPECT_GT(TDruhFiltruZpravy::DejIdEladr(QStringLiteral("obchod@partner.cz"), session), 0);
     EXPECT_EQ(TDruhFiltruZpravy::DejIdEladr(QString(), session), 0);
+}
+
+TEST_F(DruhyFiltruServerTest, UserConditionsRunAndAnUnreadableTemplateHasNoName)
+{
+    const auto& druh = TDruhFiltruUzivatele::Druh();
+    const QString kod = QStringLiteral("OBSUOSUZ");
+    const QStringList vsichni = Nazvy(kod, druh, {});
+    ASSERT_FALSE(vsichni.isEmpty());
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    // Every user either is or is not a top admin.
+    QStringList obe = Nazvy(kod, druh, {{QStringLiteral("TOP_ADMIN"), stav(1)}})
+                      + Nazvy(kod, druh, {{QStringLiteral("TOP_ADMIN"), stav(0)}});
+    obe.sort();
+    EXPECT_EQ(obe, vsichni);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("LIMIT_EMAIL_SEND"), stav(1)}, {QStringLiteral("LIMIT_EMAIL_SEND"), stav(0)}}),
+              vsichni);
+    auto params = Parametry(druh, {{QStringLiteral("ID_VZOR"), QStringLiteral("987654321")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Šablonou práv je \"\""));
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("ID_VZOR"), QStringLiteral("987654321")}}), QStringList());
+    EXPECT_NO_THROW(session->DejSQLStr(QStringLiteral("SET :Result = (SELECT Count(*) FROM (%1))")
+                                           .arg(TDruhFiltruUzivatele::DotazSablon())));
 }
 
 TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)

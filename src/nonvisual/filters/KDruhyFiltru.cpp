@@ -11,6 +11,7 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
 #include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -71,6 +72,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Uprava());
     RegistrujDruhFiltPanelu(&TDruhFiltruSlozky::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruZpravy::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruUzivatele::Druh());
 }
 
 void ZrusDruhyFiltru()

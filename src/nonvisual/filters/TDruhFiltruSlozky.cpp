@@ -1,6 +1,7 @@
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 
 #include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
 
 #include <array>
