@@ -11,6 +11,7 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
@@ -24,6 +25,7 @@
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
+#include "visual/filters/TFrameFiltPanelUziva.h"
 #include "visual/filters/TFrameFiltryObec.h"
 #include "visual/filters/TFrameFiltryUlozene.h"
 #include "visual/filters/TKPanelFiltry.h"
@@ -92,6 +94,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelPrace>(TDruhFiltruProcesy::Prace());
     Registruj<TFrameFiltPanelUprava>(TDruhFiltruProcesy::Uprava());
     Registruj<TFrameFiltPanelSlozky>(TDruhFiltruSlozky::Druh());
+    Registruj<TFrameFiltPanelUziva>(TDruhFiltruUzivatele::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
