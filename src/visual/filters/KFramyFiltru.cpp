@@ -12,6 +12,7 @@
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TDruhFiltruUzivatele.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
@@ -26,6 +27,7 @@
 #include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelUziva.h"
+#include "visual/filters/TFrameFiltPanelZpravy.h"
 #include "visual/filters/TFrameFiltryObec.h"
 #include "visual/filters/TFrameFiltryUlozene.h"
 #include "visual/filters/TKPanelFiltry.h"
@@ -95,6 +97,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelUprava>(TDruhFiltruProcesy::Uprava());
     Registruj<TFrameFiltPanelSlozky>(TDruhFiltruSlozky::Druh());
     Registruj<TFrameFiltPanelUziva>(TDruhFiltruUzivatele::Druh());
+    Registruj<TFrameFiltPanelZpravy>(TDruhFiltruZpravy::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
