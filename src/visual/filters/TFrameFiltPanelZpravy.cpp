@@ -1,7 +1,6 @@
 #include "visual/filters/TFrameFiltPanelZpravy.h"
 
 #include "nonvisual/filters/TDruhFiltruZpravy.h"
-#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -168,14 +167,6 @@ void TFrameFiltPanelZpravy::EdPrijemceChangeOnExit()
         return;
     }
     DoVisualToParams();
-}
-
-QString TFrameFiltPanelZpravy::GetFiltPole(const QString& pole) const
-{
-    QString sloupce = TFrameFiltPanel::GetFiltPole(pole);
-    if (FRbAktual->isChecked() || FRbVse->isChecked())
-        PridejDoSeznamu(sloupce, QStringLiteral("ID_OBCHOD_KOMUN"), false);
-    return sloupce;
 }
 
 void TFrameFiltPanelZpravy::ParamsToVisual()

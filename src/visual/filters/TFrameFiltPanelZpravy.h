@@ -37,8 +37,6 @@ public:
     // The search window's question before a recipient filter.
     static QString OtazkaPrijemce();
 
-    // The opportunity's column while the frame asks for an opportunity.
-    QString GetFiltPole(const QString& pole) const override;
 
 protected:
     void ParamsToVisual() override;
