@@ -277,3 +277,8 @@ ALTER TABLE TPRODU
     ADD COLUMN KOD_CS_PRODU varchar(20);
 CREATE INDEX IDX_KOD_PROSK_PRODU ON TPRODU (KOD_PROSK_PRODU);
 SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
+
+-- The stock card's relation type, for texts that cannot name the constant
+-- bare (the lists' filters).
+CREATE FUNCTION TypVaz_ProduktSkladem() RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$ SELECT 178 $$;

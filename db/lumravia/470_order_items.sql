@@ -197,11 +197,14 @@ LANGUAGE sql STABLE AS $$
     WITH limit_ AS (
         SELECT CASE IndexHranice WHEN 0 THEN 0 WHEN 1 THEN LIMIT_MIN_PRODU WHEN 2 THEN LIMIT_OPT_PRODU
                                  WHEN 3 THEN LIMIT_MAX_PRODU END * coalesce(Procento, 100) / 100 AS hodnota
-        FROM TPRODU WHERE ID_PRODU = IdProdu)
-    SELECT coalesce(greatest(l.hodnota - Dej_Zust_Produ_Oper_Sum(IdProdu)
+        FROM TPRODU WHERE ID_PRODU = IdProdu),
+    sklad AS (
+        SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) AS mnoz FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu)
+    SELECT coalesce(greatest(l.hodnota - s.mnoz
                              - Dej_Predpoklad_PV(IdProdu, 'P', TsEnd, RozsahStavuPolDodav)
                              + Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, RozsahStavuPolZakaz), 0), 0)
-    FROM limit_ l
+    FROM limit_ l, sklad s
 $$;
 
 -- The same up to the whole minimum (TypHranice 0) or maximum (1), as the

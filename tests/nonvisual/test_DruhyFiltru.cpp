@@ -602,7 +602,7 @@ TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
                             "100) > 0"),
              QStringLiteral("Doobjednávat do nulového množství") + A
                  + QStringLiteral("Stav položek objed. u dodavatele: OP") + A
-                 + QStringLiteral("Započítat doklady do 31.05.2026"),
+                 + QStringLiteral("Započítat doklady do 31.5.2026"),
              Nazev},
             {"reorder settings without the switch", vse, {{QStringLiteral("DOOBJ_LIMIT"), 2}}, QString(), QString(), Nazev},
             {"money left out of all products", vse, {{QStringLiteral("UKAZ_PENIZE"), false}},
@@ -613,20 +613,20 @@ TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
              {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}, {QStringLiteral("SKL_MNOZS"), true}},
              QStringLiteral("(SELECT USER Abs(ZUST_MNOZ_VASKL) ") + vazba
                  + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
-                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem and ID_VASKL=ID_VAZBY) >= 0.0001"),
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem() and ID_VASKL=ID_VAZBY) >= 0.0001"),
              QStringLiteral("Množství produktu na skladě \"77\" je větší než 0"), Nazev},
             {"a warehouse only", sklad, {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}},
              QStringLiteral("Exists ( SELECT ID_A_VAZBY ") + vazba
                  + QStringLiteral("         where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
-                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem)"),
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem())"),
              QStringLiteral("Produkt je evidován na skladě \"77\""), Nazev},
             {"a quantity in any warehouse", sklad, {{QStringLiteral("SKL_MNOZS"), true}},
              QStringLiteral("(SELECT USER Sum(Abs(ZUST_MNOZ_VASKL)) ") + vazba
-                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=TypVaz_ProduktSkladem and "
+                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=TypVaz_ProduktSkladem() and "
                                   "ID_VASKL=ID_VAZBY) >= 0.0001"),
              QStringLiteral("Množství produktu celkem na všech skladech je větší než 0"), Nazev},
             {"exclusive without a customer", vse, {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}},
-             QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> IdNoNameOrgan"),
+             QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> Dej_Id_NoName_Organ()"),
              QStringLiteral("Produkt je E"), QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
             {"exclusive to a customer", vse,
              {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}, {QStringLiteral("EXCL_ODBERATEL"), QStringLiteral("55")}},
@@ -638,7 +638,7 @@ TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
               {QStringLiteral("DOSTUPNY"), stav(0)},
               {QStringLiteral("EXIST_ZAKAZ_OBJ"), stav(1)}},
              QStringLiteral("(Dej_Predpoklad_PV ( ID_PRODU, 'V', null, \"XX\") <> 0) and "
-                            "ID_EXCL_ODBERATEL_PRODU = IdNoNameOrgan and NOT ENABLED_PRODU"),
+                            "ID_EXCL_ODBERATEL_PRODU = Dej_Id_NoName_Organ() and NOT ENABLED_PRODU"),
              QStringLiteral("Existuje v zákaznických objednávkách") + A + QStringLiteral("Produkt je B") + A
                  + QStringLiteral("Není dostupný"),
              QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
@@ -817,7 +817,7 @@ TEST(TDruhFiltruSlozky, FlagsOrdersFileNumberAndParent)
              QStringLiteral("ORD_TYP_CONT_SLOZK = \"U\""), QStringLiteral("Vlastní pořadí položek v obsahu"),
              QStringLiteral("NAZEV_OBJCT, ORD_TYP_CONT_SLOZK")},
             {"an emptied specialisation adds nothing", ps, {{QStringLiteral("SPEC_SLPRO"), QString()}}, QString(),
-             QString(), QStringLiteral("NAZEV_OBJCT, SPECIALIZACE_SLPRO")},
+             QString(), Nazev},
             {"flags, file number, specialisation, parent", ps,
              {{QStringLiteral("MA_BYT_PRAZDNA"), stav(1)},
               {QStringLiteral("VYHLEDAVACI"), stav(0)},

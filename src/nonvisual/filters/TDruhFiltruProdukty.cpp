@@ -171,7 +171,7 @@ bool SkladAktivni(const TKFilterParams& params)
 
 QString PodminkaSkladu(qint64 sklad, bool mnozstvi)
 {
-    const QString vazba = QStringLiteral(" and ID_ROLES_VAZBY=TypVaz_ProduktSkladem");
+    const QString vazba = QStringLiteral(" and ID_ROLES_VAZBY=TypVaz_ProduktSkladem()");
     if (sklad && mnozstvi)
         return QStringLiteral("(SELECT USER Abs(ZUST_MNOZ_VASKL) %1, TVASKL where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=%2%3 "
                               "and ID_VASKL=ID_VAZBY) >= 0.0001")
@@ -185,10 +185,10 @@ QString PodminkaSkladu(qint64 sklad, bool mnozstvi)
             .arg(vazba);
     if (mnozstvi)
         return QStringLiteral("(SELECT USER Sum(Abs(ZUST_MNOZ_VASKL)) %1, TVASKL where ID_A_VAZBY=ID_OBJCT "
-                              "and ID_ROLES_VAZBY=TypVaz_ProduktSkladem and ID_VASKL=ID_VAZBY) >= 0.0001")
+                              "and ID_ROLES_VAZBY=TypVaz_ProduktSkladem() and ID_VASKL=ID_VAZBY) >= 0.0001")
             .arg(VazbaSkladu);
     return QStringLiteral("Exists ( SELECT ID_A_VAZBY  %1         where ID_A_VAZBY=ID_OBJCT and "
-                          "ID_ROLES_VAZBY=TypVaz_ProduktSkladem)")
+                          "ID_ROLES_VAZBY=TypVaz_ProduktSkladem())")
         .arg(VazbaSkladu);
 }
 
@@ -209,12 +209,12 @@ QString PodminkaProdejnosti(const TKFilterParams& params, QStringList* chyby)
     if (klic == QLatin1String("N"))
         return QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NULL");
     if (klic == QLatin1String("B"))
-        return QStringLiteral("ID_EXCL_ODBERATEL_PRODU = IdNoNameOrgan");
+        return QStringLiteral("ID_EXCL_ODBERATEL_PRODU = Dej_Id_NoName_Organ()");
     if (klic != QLatin1String("E"))
         return QString();
     if (qint64 id = 0; IdParametru(params, ExclOdberatel, id, chyby))
         return QStringLiteral("ID_EXCL_ODBERATEL_PRODU = %1").arg(id);
-    return QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> IdNoNameOrgan");
+    return QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> Dej_Id_NoName_Organ()");
 }
 
 // The day's last second as a timestamp literal.

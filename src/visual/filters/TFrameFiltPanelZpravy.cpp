@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
@@ -35,7 +36,7 @@ QLineEdit* EditAdresy(const QString& titulek, const QString& napoveda, QWidget* 
     return edit;
 }
 
-QCheckBox* Box(const QString& popisek, const QString& napoveda, QWidget* parent)
+QCheckBox* BoxZpravy(const QString& popisek, const QString& napoveda, QWidget* parent)
 {
     QCheckBox* box = TristavovyBox(popisek, parent);
     box->setToolTip(napoveda);
@@ -48,12 +49,12 @@ TFrameFiltPanelZpravy::TFrameFiltPanelZpravy(QWidget* parent)
     : TFrameFiltPanel(TDruhFiltruZpravy::Druh(), parent), FOdesilatel(nullptr), FPrijemce(nullptr),
       FRbAktual(nullptr), FRbVse(nullptr), FRbNerozlis(nullptr), FLbResitel(nullptr), FResitel(ComboUzivatelu(this)),
       FVelikostOd(new QLineEdit(this)), FVelikostDo(new QLineEdit(this)),
-      FPrilohy(Box(QStringLiteral("Zásilka má přílohy"), QStringLiteral("Zásilka má alespoň jednu přílohu"), this)),
-      FUpresOdes(Box(QStringLiteral("Upřesnit odesílatele"),
+      FPrilohy(BoxZpravy(QStringLiteral("Zásilka má přílohy"), QStringLiteral("Zásilka má alespoň jednu přílohu"), this)),
+      FUpresOdes(BoxZpravy(QStringLiteral("Upřesnit odesílatele"),
                      QStringLiteral("Zásilka má neznámého odesílatele, je potřeba upřesnit"), this)),
-      FPouzeVnitrni(Box(QStringLiteral("Pouze vnitřní"),
+      FPouzeVnitrni(BoxZpravy(QStringLiteral("Pouze vnitřní"),
                         QStringLiteral("Zásilka je vnitřní - nemá žádné vnější adresáty"), this)),
-      FNaSmazani(Box(QStringLiteral("Určené ke smazání do 10 dnů"),
+      FNaSmazani(BoxZpravy(QStringLiteral("Určené ke smazání do 10 dnů"),
                      QStringLiteral("Do 10 dní vyprší (nebo již vypršely) expirační časy a zásilka bude odstraněna "
                                     "při nočním úklidu"),
                      this)),
