@@ -42,9 +42,10 @@ void Setup()
     Exec(admin, ("INSERT INTO TPRODU (ID_PRODU, KOD_PRODU, LIMIT_MIN_PRODU) SELECT ID_OBJCT, 'P' || ID_OBJCT, 10 "
                  "FROM TOBJCT WHERE ID_OBJCT > " + first).c_str());
     // Odd products lie in Brno, even ones in Praha.
-    Exec(admin, ("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY) "
+    Exec(admin, ("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
                  "SELECT ID_OBJCT + " + n + ", 178, ID_OBJCT, CASE WHEN ID_OBJCT % 2 = 1 THEN " + std::to_string(Brno) +
-                 " ELSE " + std::to_string(Praha) + " END FROM TOBJCT WHERE ID_OBJCT > " + first).c_str());
+                 " ELSE " + std::to_string(Praha) + " END, 'OBPDSK', 'OBSLDKSK' FROM TOBJCT WHERE ID_OBJCT > " + first)
+                    .c_str());
     Exec(admin, ("INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) SELECT ID_VAZBY, "
                  "CASE WHEN ID_A_VAZBY % 10 = 1 THEN 4 ELSE 50 END FROM TVAZBY WHERE ID_A_VAZBY > " + first).c_str());
     Exec(admin, "SET session_replication_role = origin");
@@ -53,11 +54,14 @@ void Setup()
     PQfinish(admin);
 }
 
-// The same products by hand: a quantity on the card in Brno and something
-// to reorder up to the minimum.
+// The same products by hand: the list's columns, live objects the user
+// may read, a quantity on the card in Brno and something to reorder up to
+// the minimum.
 const char* const HandWritten =
-    "SELECT o.ID_OBJCT, o.NAZEV_OBJCT, o.TRIDA_OBJCT, p.KOD_PRODU FROM TOBJCT o JOIN TPRODU p ON p.ID_PRODU = o.ID_OBJCT "
-    "WHERE o.TRIDA_OBJCT LIKE 'OBPDSK%' "
+    "SELECT o.TYP_OBJCT, o.NAZEV_OBJCT, o.DAT_MODIF_OBJCT, o.DAT_ZANIK_OBJCT, o.TRIDA_OBJCT, o.SIZE_OBJCT, o.ID_OBJCT, "
+    "o.ID_OWNUSR_OBJCT, o.ID_OWNGRP_OBJCT, p.ENABLED_PRODU FROM TOBJCT o JOIN TPRODU p ON p.ID_PRODU = o.ID_OBJCT "
+    "WHERE o.TRIDA_OBJCT LIKE 'OBPDSK%' AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT "
+    "AND Has_update_privil(o.RF_ACCESSIBLE_OBJCT, 2) "
     "AND (SELECT abs(k.ZUST_MNOZ_VASKL) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY "
     "WHERE v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_B_VAZBY = 90000001 AND v.ID_ROLES_VAZBY = 178) >= 0.0001 "
     "AND Dej_Mnoz_produ_do_limitu(p.ID_PRODU, 1, NULL, 'NP', 'NP', 100) > 0 "
