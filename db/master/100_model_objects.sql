@@ -121,6 +121,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRTRI', 'ID_SUBJ_PRTRI', 'Uživatel nebo skupina'), ('TPRTRI', 'DOSTUP_PRTRI', 'Třída přístupná'),
     ('TPRTRI', 'PRAVO_INS_PRTRI', 'Smí vytvářet'),
     ('TSMKOM', 'ID_SMKOM', 'ID komponenty'), ('TSMKOM', 'NAZEV_TECH_SMKOM', 'Technický název'),
+    ('TSMKOM', 'JE_TO_POJEM_SMKOM', 'Pojem'), ('TSMKOM', 'JE_TO_HELP_SMKOM', 'Help'),
+    ('TSMKOM', 'UROVEN_ZPRAC_SMKOM', 'Úroveň zpracování'), ('TSMKOM', 'SCHVALEN_SMKOM', 'Schváleno'),
+    ('TSMENT', 'TYP_SMENT', 'Typ entity'),
     ('TSMENT', 'ID_SMENT', 'ID entity'), ('TSMENT', 'REVIZE_INDEXU_PRIOR_SMENT', 'Přednostně při revizi indexů'),
 
     ('TSMTFL', 'ID_SMTFL', 'ID typu pole'), ('TSMTFL', 'TYP_SMTFL', 'Datový typ'), ('TSMTFL', 'LABEL_SMTFL', 'Popisek'),

@@ -84,3 +84,13 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('ORD_TYP_CONT', 'U', 'Vlastní pořadí', 2),
     ('SPEC_SLPRO', 'S', 'Spis', 1),
     ('SPEC_SLPRO', 'P', 'Pohledávka ve vymáhání', 2);
+
+-- The types of the system model's entities.
+WITH komponenta AS (SELECT Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', 'Typ entity', 'ENTITA_TYP') AS id)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, 'ENTITA_TYP', true, 'DT'
+FROM komponenta;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('ENTITA_TYP', 'DT', 'Datová tabulka', 1),
+    ('ENTITA_TYP', 'CI', 'Číselník', 2),
+    ('ENTITA_TYP', 'VZ', 'Vazební tabulka', 3),
+    ('ENTITA_TYP', 'SY', 'Systémová tabulka', 4);

@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TDruhFiltruUzivatele.h"
@@ -939,6 +940,55 @@ TEST(TDruhFiltruUzivatele, GroupTemplateAndProperties)
                 });
 }
 
+TEST(TDruhFiltruSM, NameFlagsPersonsLevelsAndClassParts)
+{
+    const QString sm = QStringLiteral("OBSM");
+    const QString ci = QStringLiteral("OBSMCI");
+    const QString en = QStringLiteral("OBSMEN");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(
+        TDruhFiltruSM::Druh(),
+        {
+            {"untouched", sm, {}, QString(), QString(), Nazev},
+            {"levels 0 and 100 are no restriction", sm,
+             {{QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("0")}, {QStringLiteral("UROVEN_ZPRAC_DO"), 100}}, QString(),
+             QString(), Nazev},
+            {"a trimmed name with a quote, flags, persons, levels", sm,
+             {{QStringLiteral("NAZEV_TECH"), QStringLiteral(" T\"PR  ")},
+              {QStringLiteral("JE_TO_POJEM"), stav(0)},
+              {QStringLiteral("JE_TO_HELP"), stav(1)},
+              {QStringLiteral("ID_VLASTNIK"), QStringLiteral("5")},
+              {QStringLiteral("ID_REFET"), QStringLiteral("6")},
+              {QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("20")},
+              {QStringLiteral("UROVEN_ZPRAC_DO"), 80}},
+             QStringLiteral("NAZEV_TECH_SMKOM .= \"T\"\"PR\" and not JE_TO_POJEM_SMKOM and JE_TO_HELP_SMKOM and "
+                            "ID_OWNUSR_OBJCT = 5 and ID_REFET_OBJCT = 6 and UROVEN_ZPRAC_SMKOM >= 20 and "
+                            "UROVEN_ZPRAC_SMKOM <= 80"),
+             QStringLiteral("Technický název začíná na \"T\"PR\"") + A + QStringLiteral("není to pojem") + A
+                 + QStringLiteral("je to help") + A + QStringLiteral("Odpovědná osoba je \"5\"") + A
+                 + QStringLiteral("Referentem aktuální etapy je  \"6\"") + A
+                 + QStringLiteral("úroveň zpracování je od 20") + A + QStringLiteral("úroveň zpracování je do 80"),
+             QStringLiteral("NAZEV_OBJCT, NAZEV_TECH_SMKOM, JE_TO_POJEM_SMKOM, JE_TO_HELP_SMKOM, ID_OWNUSR_OBJCT, "
+                            "ID_REFET_OBJCT, UROVEN_ZPRAC_SMKOM")},
+            {"large code lists", ci, {{QStringLiteral("MALY_CISHL_INDEX"), 2}}, QStringLiteral("not MALY_CISHL_SMCIS"),
+             QStringLiteral("Velký číselník"), Nazev},
+            {"the size counts on code lists only", sm, {{QStringLiteral("MALY_CISHL_INDEX"), 2}}, QString(), QString(),
+             Nazev},
+            {"type and approval of entities", en,
+             {{QStringLiteral("TYP_SMENT"), QStringLiteral("CI")}, {QStringLiteral("SCHVALENA_ENTITA"), stav(1)}},
+             QStringLiteral("TYP_SMENT = \"CI\" and SCHVALEN_SMKOM = true"),
+             QStringLiteral("Typ entity \"CI\"") + A + QStringLiteral("Entita je schválena"), Nazev},
+            {"entity parts count on entities only", ci,
+             {{QStringLiteral("TYP_SMENT"), QStringLiteral("CI")}, {QStringLiteral("SCHVALENA_ENTITA"), stav(0)}},
+             QString(), QString(), Nazev},
+        });
+    auto params = Parametry(TDruhFiltruSM::Druh(), {{QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("1,5")},
+                                                    {QStringLiteral("UROVEN_ZPRAC_DO"), QStringLiteral("90")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruSM::Druh().GetFiltVyraz(*params, sm, &chyby), QStringLiteral("UROVEN_ZPRAC_SMKOM <= 90"));
+    EXPECT_EQ(chyby, QStringList{QStringLiteral("Úroveň zpracování musí být celé číslo")});
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -1096,7 +1146,8 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBPCUP", &TDruhFiltruProcesy::Uprava()},
         {"OBPCPP", &TDruhFiltruProcesy::Prace()},
         {"OBSLPS", &TDruhFiltruSlozky::Druh()},
-        {"OBSM", &TDruhFiltruObjekt::Druh()},
+        {"OBSMEN", &TDruhFiltruSM::Druh()},
+        {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
         {"OBDMPO", &TDruhFiltruProcesy::Pozadavek()},
         {"OBDMDO", &TDruhFiltruDokum::Druh()},
@@ -1784,6 +1835,23 @@ TEST_F(DruhyFiltruServerTest, UserConditionsRunAndAnUnreadableTemplateHasNoName)
     EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("ID_VZOR"), QStringLiteral("987654321")}}), QStringList());
     EXPECT_NO_THROW(session->DejSQLStr(QStringLiteral("SET :Result = (SELECT Count(*) FROM (%1))")
                                            .arg(TDruhFiltruUzivatele::DotazSablon())));
+}
+
+TEST_F(DruhyFiltruServerTest, SystemModelConditionsSelectTheirCodeLists)
+{
+    const auto& druh = TDruhFiltruSM::Druh();
+    const QString ci = QStringLiteral("OBSMCI");
+    Pg(QStringLiteral("UPDATE TSMKOM SET UROVEN_ZPRAC_SMKOM = 90, JE_TO_POJEM_SMKOM = true WHERE NAZEV_TECH_SMKOM = "
+                      "'PRIORITA5'"));
+    const QStringList priorita{QStringLiteral("Priorita")};
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("PRIORITA5 ")}}), priorita);
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("UROVEN_ZPRAC_OD"), 50}, {QStringLiteral("JE_TO_POJEM"), 1}}), priorita);
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("PRIORITA5")},
+                               {QStringLiteral("MALY_CISHL_INDEX"), 2}}),
+              QStringList());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBSMEN"), druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("TPRODU")},
+                                                     {QStringLiteral("SCHVALENA_ENTITA"), 0}}),
+              QStringList{QStringLiteral("Produkty")});
 }
 
 TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)

@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TDruhFiltruUzivatele.h"
@@ -73,6 +74,7 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruSlozky::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruZpravy::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruUzivatele::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSM::Druh());
 }
 
 void ZrusDruhyFiltru()
