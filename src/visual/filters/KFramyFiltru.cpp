@@ -9,6 +9,7 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
 #include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/filters/TDruhFiltruUzivatele.h"
@@ -24,6 +25,7 @@
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
+#include "visual/filters/TFrameFiltPanelSM.h"
 #include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelUziva.h"
@@ -98,6 +100,7 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelSlozky>(TDruhFiltruSlozky::Druh());
     Registruj<TFrameFiltPanelUziva>(TDruhFiltruUzivatele::Druh());
     Registruj<TFrameFiltPanelZpravy>(TDruhFiltruZpravy::Druh());
+    Registruj<TFrameFiltPanelSM>(TDruhFiltruSM::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };
