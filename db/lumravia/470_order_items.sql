@@ -185,18 +185,22 @@ LANGUAGE sql STABLE AS $$
       AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd)
 $$;
 
--- How much of a product to order to reach a percentage of one of its
--- stock limits (IndexHranice 0 zero, 1 minimum, 2 optimum, 3 maximum): the
--- limit less the stock, less what open supplier and production orders
--- bring and plus what open customer orders take (items in the state
--- ranges, due before TsEnd when it is given); never below 0, 0 without
--- the limit.
-CREATE FUNCTION Dej_Mnoz_produ_do_limitu(IdProdu bigint, IndexHranice integer, TsEnd timestamp,
-    RozsahStavuPolDodav text, RozsahStavuPolZakaz text, Procento numeric) RETURNS numeric
+-- How much of a product to order to reach its stock limit: the limit less
+-- the stock, less what open supplier and production orders bring and plus
+-- what open customer orders take (items in the state ranges, due before
+-- TsEnd when it is given); never below 0, 0 without the limit. With a
+-- percentage (the product filter) TypHranice is the index of the limit (0
+-- zero, 1 minimum, 2 optimum, 3 maximum) and the percentage of it counts;
+-- without one (the item list, a new purchase item) 0 is the whole minimum
+-- and 1 the whole maximum.
+CREATE FUNCTION Dej_Mnoz_produ_do_limitu(IdProdu bigint, TypHranice integer, TsEnd timestamp,
+    RozsahStavuPolDodav text, RozsahStavuPolZakaz text, Procento numeric DEFAULT NULL) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     WITH limit_ AS (
-        SELECT CASE IndexHranice WHEN 0 THEN 0 WHEN 1 THEN LIMIT_MIN_PRODU WHEN 2 THEN LIMIT_OPT_PRODU
-                                 WHEN 3 THEN LIMIT_MAX_PRODU END * coalesce(Procento, 100) / 100 AS hodnota
+        SELECT CASE WHEN Procento IS NULL THEN
+                        CASE WHEN TypHranice = 1 THEN LIMIT_MAX_PRODU ELSE LIMIT_MIN_PRODU END
+                    ELSE CASE TypHranice WHEN 0 THEN 0 WHEN 1 THEN LIMIT_MIN_PRODU WHEN 2 THEN LIMIT_OPT_PRODU
+                                         WHEN 3 THEN LIMIT_MAX_PRODU END * Procento / 100 END AS hodnota
         FROM TPRODU WHERE ID_PRODU = IdProdu),
     sklad AS (
         SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) AS mnoz FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
@@ -205,15 +209,6 @@ LANGUAGE sql STABLE AS $$
                              - Dej_Predpoklad_PV(IdProdu, 'P', TsEnd, RozsahStavuPolDodav)
                              + Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, RozsahStavuPolZakaz), 0), 0)
     FROM limit_ l, sklad s
-$$;
-
--- The same up to the whole minimum (TypHranice 0) or maximum (1), as the
--- item list and a new purchase item ask.
-CREATE FUNCTION Dej_Mnoz_produ_do_limitu(IdProdu bigint, TypHranice integer, TsEnd timestamp,
-    RozsahStavuPolDodav text, RozsahStavuPolZakaz text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT Dej_Mnoz_produ_do_limitu(IdProdu, CASE WHEN TypHranice = 1 THEN 3 ELSE 1 END, TsEnd,
-                                    RozsahStavuPolDodav, RozsahStavuPolZakaz, 100)
 $$;
 
 -- The recommendation for an item of a stock product: "SKL" when the stock

@@ -92,9 +92,9 @@ protected:
 
 TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     ASSERT_NE(Objekt(), nullptr);
-    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBPD")));
+    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OB")));
     EXPECT_EQ(Standardni()->ImageIndex(), 59);
 
     panel->SetKodTridy(QStringLiteral("OBDMSMCN"));
@@ -113,16 +113,16 @@ TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 
 TEST_F(TKPanelFiltryTest, AnUnknownClassRaisesAndChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     EXPECT_THROW(panel->SetKodTridy(QStringLiteral("OBXX")), std::exception);
-    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBPD"));
+    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OB"));
     EXPECT_NE(Objekt(), nullptr);
 }
 
 TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 {
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry*) -> QWidget* { throw ExceptLumravia(QStringLiteral("x")); };
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().front().Text,
               QStringLiteral("TKPanelFiltry.VytvorFiltry: Nepovedl se vytvorit FrameFiltrObecny"));
@@ -134,7 +134,7 @@ TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 
 TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     QTest::mouseClick(Box("OBKO"), Qt::LeftButton);
     EXPECT_EQ(pocitadlo.Zmeny, 1);
@@ -155,7 +155,7 @@ TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 
 TEST_F(TKPanelFiltryTest, ResetWithNothingSetChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     Objekt()->ItMenzClearClick();
     Objekt()->KGrBoxTridyDblClick();
@@ -170,7 +170,7 @@ TEST_F(TKPanelFiltryTest, TheQuickBarSharesTheParameters)
 {
     TKXDock dock;
     panel->SetDockStandard(&dock);
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     auto* bar = qobject_cast<TKXFilterBarObjekt*>(Objekt()->FilterBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Polozka(QStringLiteral("OBKO")), nullptr);
@@ -202,7 +202,7 @@ TEST_F(TKPanelFiltryTest, TheBaseBarIgnoresChanges)
 
 TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     TKSetFilterParams zadost;
     zadost.NastavParam(kfs_Trida, QStringLiteral("UKAZ_OBSU"), true, true, QStringLiteral("false"));
@@ -216,17 +216,20 @@ TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 
 TEST_F(TKPanelFiltryTest, AnOpenedListCarriesThePanelsFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBPD"));
+    seznam.SetKodTridy(QStringLiteral("OB"));
     panel->SetQueData(&seznam);
     seznam.Open();
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), panel->DejFiltr(kfsStandardni)->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
-    EXPECT_TRUE(seznam.Eof());
+    // No contact among the first rows of all objects.
+    int radky = 0;
+    for (seznam.First(); !seznam.Eof() && radky < 50; seznam.Next(), ++radky)
+        EXPECT_FALSE(seznam.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString().startsWith(QLatin1String("OBSU")));
     // A change while open refilters the list at once.
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
@@ -459,20 +462,20 @@ TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBPD"));
+    seznam.SetKodTridy(QStringLiteral("OB"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Filtry"));
     EXPECT_FALSE(okno.BitBtnAplikuj()->isEnabled());
-    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBPD"));
+    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OB"));
     auto* objekt = qobject_cast<TFrameFiltPanelObjekt*>(okno.KPanelFiltry()->FrameFiltrStand());
     ASSERT_NE(objekt, nullptr);
     objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->click();
     EXPECT_TRUE(okno.BitBtnAplikuj()->isEnabled());
 
     runner->Odpovez(mrCancel);
-    EXPECT_FALSE(okno.Execute(QStringLiteral("OBPD"), &seznam));
+    EXPECT_FALSE(okno.Execute(QStringLiteral("OB"), &seznam));
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
     runner->Odpovez(mrOk);
-    EXPECT_TRUE(okno.Execute(QStringLiteral("OBPD"), &seznam));
+    EXPECT_TRUE(okno.Execute(QStringLiteral("OB"), &seznam));
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), objekt->DejFiltr()->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
 
