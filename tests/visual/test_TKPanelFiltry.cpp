@@ -586,6 +586,12 @@ TEST_F(TKPanelFiltryTest, MailFrameRefusesAnUnknownRecipient)
     TKXDock dock;
     panel->SetDockStandard(&dock);
     panel->SetKodTridy(QStringLiteral("OBKOEM"));
+    // The list's session finds the addresses.
+    TKWQuerySezDO seznam;
+    seznam.SetName(QStringLiteral("Seznam"));
+    seznam.SetConnection(prihlaseni->Session.get());
+    seznam.SetKodTridy(QStringLiteral("OBKOEM"));
+    panel->SetQueData(&seznam);
     auto* zpravy = qobject_cast<TFrameFiltPanelZpravy*>(panel->FrameFiltrStand());
     ASSERT_NE(zpravy, nullptr);
     ASSERT_NE(qobject_cast<TKXFilterBarKomunikace*>(zpravy->FilterBar()), nullptr);
@@ -604,6 +610,7 @@ TEST_F(TKPanelFiltryTest, MailFrameRefusesAnUnknownRecipient)
     EXPECT_TRUE(zpravy->ComboResitel()->isEnabled());
     QTest::mouseClick(zpravy->RbNerozlis(), Qt::LeftButton);
     EXPECT_FALSE(zpravy->ComboResitel()->isEnabled());
+    panel->SetQueData(nullptr);
 }
 
 } // namespace
