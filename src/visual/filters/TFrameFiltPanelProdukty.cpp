@@ -70,9 +70,9 @@ TFrameFiltPanelProdukty::TFrameFiltPanelProdukty(QWidget* parent)
     auto* cena = new QGroupBox(QStringLiteral("Cena"), this);
     auto* ceny = new QGridLayout(cena);
     ceny->addWidget(new QLabel(QStringLiteral("Od"), cena), 0, 0);
-    ceny->addWidget(FCenaOd, 0, 1);
-    ceny->addWidget(new QLabel(QStringLiteral("do"), cena), 0, 2);
-    ceny->addWidget(FCenaDo, 0, 3);
+    ceny->addWidget(FCenaOd, 0, 1, 1, 2);
+    ceny->addWidget(new QLabel(QStringLiteral("do"), cena), 1, 0);
+    ceny->addWidget(FCenaDo, 1, 1, 1, 2);
     for (QLineEdit* edit : {FCenaOd, FCenaDo})
         connect(edit, &QLineEdit::editingFinished, this, &TFrameFiltPanelProdukty::DoVisualToParams);
     FCenSkup->setMaxLength(4);
@@ -84,9 +84,9 @@ TFrameFiltPanelProdukty::TFrameFiltPanelProdukty(QWidget* parent)
     auto* tlacitko = new QToolButton(cena);
     tlacitko->setText(QStringLiteral("··"));
     connect(tlacitko, &QToolButton::clicked, this, &TFrameFiltPanelProdukty::KEditCenSkupClickButton);
-    ceny->addWidget(new QLabel(QStringLiteral("Cen. skupina"), cena), 1, 0);
-    ceny->addWidget(FCenSkup, 1, 1, 1, 2);
-    ceny->addWidget(tlacitko, 1, 3);
+    ceny->addWidget(new QLabel(QStringLiteral("Cen. skupina"), cena), 2, 0);
+    ceny->addWidget(FCenSkup, 2, 1);
+    ceny->addWidget(tlacitko, 2, 2);
 
     // Kinds of product.
     auto* tridy = new QVBoxLayout(FGrTridy);
