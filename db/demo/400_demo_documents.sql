@@ -38,6 +38,18 @@ BEGIN
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567899', CRADA_BANVY_SLBUC = 'BV'
     WHERE ID_SLBUC = ucet;
 
+    -- The stock products lie in the main warehouse, each with its stock
+    -- card and limits; the toner is below its minimum.
+    FOR r IN SELECT p.ID_PRODU AS produkt, x.* FROM (VALUES
+            ('PAP-A4', 40, 20, 50, 100), ('TON-01', 12, 15, 20, 30), ('KNI-UC', 25, 5, 10, 40))
+            AS x(kod, mnozstvi, minimum, optimum, maximum) JOIN TPRODU p ON p.KOD_PRODU = x.kod LOOP
+        vazba := NULL;
+        CALL Create_Vazba(r.produkt, sklad, 178, vazba);
+        INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (vazba, r.mnozstvi);
+        UPDATE TPRODU SET LIMIT_MIN_PRODU = r.minimum, LIMIT_OPT_PRODU = r.optimum, LIMIT_MAX_PRODU = r.maximum
+        WHERE ID_PRODU = r.produkt;
+    END LOOP;
+
     UPDATE TVLORG SET ID_DFLT_STOCK_VLORG = sklad, ID_DFLT_CASH_VLORG = pokladna, ID_DFLT_BANK_ACC_VLORG = ucet
     WHERE ID_ORGAN_VLORG = firma;
 

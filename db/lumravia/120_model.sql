@@ -83,16 +83,24 @@ CREATE TABLE TTRCIN (
 );
 CREATE INDEX IDX_CINNOST_TRCIN ON TTRCIN (KOD_CINNOSTI_TRCIN);
 
--- Components of the model by technical name (entities, fields, roles...).
+-- Components of the model by technical name (entities, fields, roles...):
+-- whether one is a term or a help item, how far its processing got (per
+-- cent) and whether it was approved.
 CREATE TABLE TSMKOM (
     ID_SMKOM bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
     NAZEV_TECH_SMKOM varchar(64) NOT NULL,
+    JE_TO_POJEM_SMKOM boolean NOT NULL DEFAULT false,
+    JE_TO_HELP_SMKOM boolean NOT NULL DEFAULT false,
+    UROVEN_ZPRAC_SMKOM integer NOT NULL DEFAULT 0 CHECK (UROVEN_ZPRAC_SMKOM BETWEEN 0 AND 100),
+    SCHVALEN_SMKOM boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
 
 CREATE TABLE TSMENT (
     ID_SMENT bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    -- The entity's type (code list ENTITA_TYP).
+    TYP_SMENT char(2),
     -- The table is among the few that the index revision goes through
     -- when asked for the most important tables only.
     REVIZE_INDEXU_PRIOR_SMENT boolean NOT NULL DEFAULT false,

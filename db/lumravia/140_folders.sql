@@ -30,6 +30,8 @@ CREATE TABLE TSLVYH (
     FPOPIS_FULLTXT_SLVYH text,
     FPOPIS_PANEL_SLVYH text,
     FPOPIS_UZIV_SLVYH text,
+    -- The folder is to stay empty (its content is looked for, not kept).
+    MA_BYT_PRAZDNA_SLVYH boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -107,4 +109,22 @@ LANGUAGE sql STABLE AS $$
         WHERE o.OTEC_OBJCT IS NOT NULL AND p.uroven < 100)
     SELECT coalesce(string_agg(o.NAZEV_OBJCT || CASE WHEN PoRadcich THEN E'\n' ELSE '\' END, '' ORDER BY p.uroven DESC), '')
     FROM predci p JOIN TOBJCT o ON o.ID_OBJCT = p.id
+$$;
+
+-- A folder's place in the folder tree as the tree stores a node path: the
+-- "kind:ID" of each folder from the root down to it, joined by "/"; the
+-- kind is the tree's node kind of the folder's class (2 an ordinary folder).
+CREATE FUNCTION Dej_Celou_Cestu_Pro_TreeFolders(IdSlozky bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    WITH RECURSIVE cesta (id, trida, uroven) AS (
+        SELECT ID_OBJCT, TRIDA_OBJCT, 0 FROM TOBJCT WHERE ID_OBJCT = IdSlozky
+        UNION ALL
+        SELECT o.ID_OBJCT, o.TRIDA_OBJCT, c.uroven + 1 FROM cesta c
+        JOIN TOBJCT s ON s.ID_OBJCT = c.id JOIN TOBJCT o ON o.ID_OBJCT = s.OTEC_OBJCT
+        WHERE c.uroven < 100)
+    SELECT coalesce(string_agg(CASE left(trida, 6) WHEN 'OBSLPS' THEN '20' WHEN 'OBSLSS' THEN '13'
+                                   WHEN 'OBSLSK' THEN '6' WHEN 'OBSLDO' THEN '23' WHEN 'OBSLDS' THEN '19'
+                                   WHEN 'OBSLPO' THEN '21' WHEN 'OBSLOP' THEN '16' WHEN 'OBSLPR' THEN '22'
+                                   ELSE '2' END || ':' || id, '/' ORDER BY uroven DESC), '')
+    FROM cesta
 $$;

@@ -61,6 +61,14 @@ BEGIN
     END IF;
 END $$;
 
+-- The anonymous organisation of the branch, for texts that cannot name
+-- the session variable bare (the lists' filters).
+CREATE FUNCTION Dej_Id_NoName_Organ() RETURNS bigint
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_ORGAN'));
+END $$;
+
 -- The user leaves the data branch: the variables of the user go, so that
 -- nothing done later on this login acts as that user.
 CREATE PROCEDURE Before_LogOut_Lumra()

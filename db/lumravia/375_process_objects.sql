@@ -20,22 +20,30 @@ CREATE TABLE TPRACE (
 );
 
 -- Product modifications (OBPCUP): a change of the thing (a product) that
--- someone asked for, with its yes/no properties.
+-- someone asked for, the class it concerns, the requester's priority (code
+-- list PRIORITA5) and its yes/no properties.
 CREATE TABLE TUPRAV (
     ID_UPRAV bigint PRIMARY KEY REFERENCES TPROCS ON DELETE CASCADE,
     ID_VEC_UPRAV bigint REFERENCES TOBJCT ON DELETE SET NULL,
     ID_ZADAVATEL_UPRAV bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    KOD_SMTRI_UPRAV varchar(16),
+    PRIORITA_UPRAV char(1),
     INFO_KOMPLET_UPRAV boolean NOT NULL DEFAULT false,
     VYRESEN_UPRAV boolean NOT NULL DEFAULT false,
+    ZDOKUMENTOVAN_UPRAV boolean NOT NULL DEFAULT false,
+    PROVEREN_UPRAV boolean NOT NULL DEFAULT false,
+    FINAL_CTR_UPRAV boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
 -- Requests (OBDMPO): a document asking for something about a thing, with
--- its requester and difficulty (code list OBTIZNOST5).
+-- its requester, the requester's priority (code list PRIORITA5) and the
+-- difficulty (code list OBTIZNOST5).
 CREATE TABLE TPOZAD (
     ID_POZAD bigint PRIMARY KEY REFERENCES TDOKUM ON DELETE CASCADE,
     ID_VEC_POZAD bigint REFERENCES TOBJCT ON DELETE SET NULL,
     ID_ZADAVATEL_POZAD bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    PRIORITA_ZADAV_POZAD char(1),
     OBTIZNOST_POZAD char(1),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );

@@ -318,3 +318,23 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT UCEL_DODAV_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = IdDokla),
                     (SELECT UCEL_DODAV_SMLOU::text FROM TSMLOU WHERE ID_SMLOU = IdDokla))
 $$;
+
+-- Price groups of products; a product names its group by KOD_PROSK_PRODU
+-- (upper case, four characters at most) and its customs tariff by
+-- KOD_CS_PRODU.
+CREATE TABLE TPROSK (
+    KOD_PROSK varchar(4) NOT NULL CHECK (KOD_PROSK = upper(KOD_PROSK)),
+    NAZEV_PROSK varchar(60) NOT NULL DEFAULT '',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_KOD_PROSK PRIMARY KEY (KOD_PROSK)
+);
+ALTER TABLE TPRODU
+    ADD COLUMN KOD_PROSK_PRODU varchar(4) REFERENCES TPROSK ON UPDATE CASCADE,
+    ADD COLUMN KOD_CS_PRODU varchar(20);
+CREATE INDEX IDX_KOD_PROSK_PRODU ON TPRODU (KOD_PROSK_PRODU);
+SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
+
+-- The stock card's relation type, for texts that cannot name the constant
+-- bare (the lists' filters).
+CREATE FUNCTION TypVaz_ProduktSkladem() RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$ SELECT 178 $$;

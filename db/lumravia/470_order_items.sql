@@ -54,11 +54,12 @@ ALTER TABLE TDOKOW
     ADD COLUMN CAST_PROVIZ_PRODE_NM_DOKOW numeric(18, 4) NOT NULL DEFAULT 0;
 
 -- A product's commission rates (percent of the price) and its stock
--- limits (0 minimum, 1 maximum).
+-- limits (minimum, optimum, maximum).
 ALTER TABLE TPRODU
     ADD COLUMN SAZ_PROVIZ_REAL_PRODU double precision NOT NULL DEFAULT 0,
     ADD COLUMN SAZ_PROVIZ_PROD_PRODU double precision NOT NULL DEFAULT 0,
     ADD COLUMN LIMIT_MIN_PRODU numeric(18, 4),
+    ADD COLUMN LIMIT_OPT_PRODU numeric(18, 4),
     ADD COLUMN LIMIT_MAX_PRODU numeric(18, 4);
 
 -- The level of a customer order: until when the offer holds and the kind
@@ -170,32 +171,44 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT coalesce(nullif(Stav, ''), 'N') BETWEEN substr(Rozsah, 1, 1) AND substr(Rozsah, 2, 1)
 $$;
 
--- How much of a product to order to reach its stock limit (TypHranice 0
--- the minimum, 1 the maximum): the limit less the stock, less what open
--- supplier and production orders bring and plus what open customer orders
--- take (items in the state ranges, due before TsEnd when it is given);
--- never below 0, 0 without a limit.
+-- The quantity of a product that open orders expect to move: "P" what
+-- supplier and production orders bring, "V" what customer orders take;
+-- their items in the state range, due before TsEnd when it is given.
+CREATE FUNCTION Dej_Predpoklad_PV(IdProdu bigint, Druh text, TsEnd timestamp, RozsahStavu text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(d.MNOZ_DL_DOKOV), 0)
+    FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
+    WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
+      AND CASE upper(Druh) WHEN 'P' THEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
+                           WHEN 'V' THEN o.TRIDA_OBJCT = 'OBDMSMBZ' ELSE false END
+      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavu)
+      AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd)
+$$;
+
+-- How much of a product to order to reach its stock limit: the limit less
+-- the stock, less what open supplier and production orders bring and plus
+-- what open customer orders take (items in the state ranges, due before
+-- TsEnd when it is given); never below 0, 0 without the limit. With a
+-- percentage (the product filter) TypHranice is the index of the limit (0
+-- zero, 1 minimum, 2 optimum, 3 maximum) and the percentage of it counts;
+-- without one (the item list, a new purchase item) 0 is the whole minimum
+-- and 1 the whole maximum.
 CREATE FUNCTION Dej_Mnoz_produ_do_limitu(IdProdu bigint, TypHranice integer, TsEnd timestamp,
-    RozsahStavuPolDodav text, RozsahStavuPolZakaz text) RETURNS numeric
+    RozsahStavuPolDodav text, RozsahStavuPolZakaz text, Procento numeric DEFAULT NULL) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     WITH limit_ AS (
-        SELECT CASE WHEN TypHranice = 1 THEN LIMIT_MAX_PRODU ELSE LIMIT_MIN_PRODU END AS hodnota
+        SELECT CASE WHEN Procento IS NULL THEN
+                        CASE WHEN TypHranice = 1 THEN LIMIT_MAX_PRODU ELSE LIMIT_MIN_PRODU END
+                    ELSE CASE TypHranice WHEN 0 THEN 0 WHEN 1 THEN LIMIT_MIN_PRODU WHEN 2 THEN LIMIT_OPT_PRODU
+                                         WHEN 3 THEN LIMIT_MAX_PRODU END * Procento / 100 END AS hodnota
         FROM TPRODU WHERE ID_PRODU = IdProdu),
     sklad AS (
         SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) AS mnoz FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
-        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu),
-    objednavky AS (
-        SELECT coalesce(sum(CASE WHEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
-                                      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavuPolDodav)
-                                 THEN d.MNOZ_DL_DOKOV END), 0) AS prijde,
-               coalesce(sum(CASE WHEN o.TRIDA_OBJCT = 'OBDMSMBZ'
-                                      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavuPolZakaz)
-                                 THEN d.MNOZ_DL_DOKOV END), 0) AS odejde
-        FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
-        WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
-          AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd))
-    SELECT coalesce(greatest(l.hodnota - s.mnoz - o.prijde + o.odejde, 0), 0)
-    FROM limit_ l, sklad s, objednavky o
+        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu)
+    SELECT coalesce(greatest(l.hodnota - s.mnoz
+                             - Dej_Predpoklad_PV(IdProdu, 'P', TsEnd, RozsahStavuPolDodav)
+                             + Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, RozsahStavuPolZakaz), 0), 0)
+    FROM limit_ l, sklad s
 $$;
 
 -- The recommendation for an item of a stock product: "SKL" when the stock

@@ -54,6 +54,12 @@ CREATE TABLE TEMADR (
 );
 CREATE INDEX IDX_EMAIL_EMADR ON TEMADR (ID_EMAIL_EMADR, PORADI_EMADR);
 
+-- The e-mail address rows a mail was addressed to: its addressees whose
+-- address an e-mail address row holds, read with the reader's rights.
+CREATE VIEW TVAOZX WITH (security_invoker = true) AS
+    SELECT e.ID_ELADR AS ID_ELADR_VAOZX, a.ID_EMAIL_EMADR AS ID_EMAIL_VAOZX
+    FROM TEMADR a JOIN TELADR e ON e.ADR_ELADR = a.ADRESA_EMADR AND e.TYP_ELADR = 'E';
+
 -- The addresses of one kind of copy of a mail, a line each, in their order.
 CREATE FUNCTION Dej_Adresaty_Zasilky(IdEmail bigint, DruhKopie text) RETURNS text
 LANGUAGE sql STABLE AS $$

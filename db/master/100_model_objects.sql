@@ -123,6 +123,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRTRI', 'ID_SUBJ_PRTRI', 'Uživatel nebo skupina'), ('TPRTRI', 'DOSTUP_PRTRI', 'Třída přístupná'),
     ('TPRTRI', 'PRAVO_INS_PRTRI', 'Smí vytvářet'),
     ('TSMKOM', 'ID_SMKOM', 'ID komponenty'), ('TSMKOM', 'NAZEV_TECH_SMKOM', 'Technický název'),
+    ('TSMKOM', 'JE_TO_POJEM_SMKOM', 'Pojem'), ('TSMKOM', 'JE_TO_HELP_SMKOM', 'Help'),
+    ('TSMKOM', 'UROVEN_ZPRAC_SMKOM', 'Úroveň zpracování'), ('TSMKOM', 'SCHVALEN_SMKOM', 'Schváleno'),
+    ('TSMENT', 'TYP_SMENT', 'Typ entity'),
     ('TSMENT', 'ID_SMENT', 'ID entity'), ('TSMENT', 'REVIZE_INDEXU_PRIOR_SMENT', 'Přednostně při revizi indexů'),
 
     ('TSMTFL', 'ID_SMTFL', 'ID typu pole'), ('TSMTFL', 'TYP_SMTFL', 'Datový typ'), ('TSMTFL', 'LABEL_SMTFL', 'Popisek'),
@@ -184,6 +187,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSLPRO', 'VASE_CISLO_SLPRO', 'Č.spisu aktéra'), ('TSLPRO', 'VICE_DLUZNIKU_SLPRO', 'Více dlužníků'),
     ('TSLPRO', 'VICE_VERITELU_SLPRO', 'Více věřitelů'),
     ('TSLVYH', 'ID_SLVYH', 'ID vyhledávací složky'), ('TSLVYH', 'ID_TRIDY_OBSAHU_SLVYH', 'Třída obsahu'),
+    ('TSLVYH', 'MA_BYT_PRAZDNA_SLVYH', 'Má být prázdná'),
     ('TSLVYH', 'ID_MASTER_SLVYH', 'Nadřízený objekt seznamu'), ('TSLVYH', 'DRUH_MASTER_SLVYH', 'Druh vztahu k nadřízenému'),
     ('TSLVYH', 'ID_TYPVAZ_SLVYH', 'Typ vazby'), ('TSLVYH', 'NALEHAVOST_SLVYH', 'Naléhavost'),
     ('TSLVYH', 'FIRST_SUBSELECT_SLVYH', 'První dotaz'), ('TSLVYH', 'FILTER_FULLTXT_SLVYH', 'Filtr plného textu'),

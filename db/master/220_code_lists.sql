@@ -72,3 +72,25 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 -- A product's way of taxation shows as its name, not its letter.
 UPDATE TSMFLD f SET CISELNIK_SMFLD = 'DPH_ZPUSZDAN' FROM TSMKOM k
 WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TPRODU') AND k.NAZEV_TECH_SMKOM = 'ZPUS_ZDAN_PRODU';
+
+-- The content order of a folder and the specialisation of a databox folder.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('ORD_TYP_CONT', 'Způsob třídění obsahu složky', 'D'),
+    ('SPEC_SLPRO', 'Specializace databoxu', 'S')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('ORD_TYP_CONT', 'D', 'Standardní pořadí', 1),
+    ('ORD_TYP_CONT', 'U', 'Vlastní pořadí', 2),
+    ('SPEC_SLPRO', 'S', 'Spis', 1),
+    ('SPEC_SLPRO', 'P', 'Pohledávka ve vymáhání', 2);
+
+-- The types of the system model's entities.
+WITH komponenta AS (SELECT Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', 'Typ entity', 'ENTITA_TYP') AS id)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, 'ENTITA_TYP', true, 'DT'
+FROM komponenta;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('ENTITA_TYP', 'DT', 'Datová tabulka', 1),
+    ('ENTITA_TYP', 'CI', 'Číselník', 2),
+    ('ENTITA_TYP', 'VZ', 'Vazební tabulka', 3),
+    ('ENTITA_TYP', 'SY', 'Systémová tabulka', 4);

@@ -37,6 +37,10 @@ INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES
     ('OBDO', 'UCT_SLOZK_REZIM', 'X'),
     ('OBPD', 'RESET_CEN_NOVY_DOKL', 'V'),
     ('OBPD', 'ZPUSOB_BLOKACI', 'N'),
+    -- The states of order items that count towards a reorder (code list
+    -- RSPOBJ_DOKOV), of supplier and of customer orders.
+    ('OBPD', 'DFLT_RSP_OBJ_DODAV', 'NP'),
+    ('OBPD', 'DFLT_RSP_OBJ_ZAKAZ', 'NP'),
     ('OBMZ', 'NRM_MZ_OBD_OTEVRENE', '0');
 
 -- Data types of preferences: 1 yes/no, 2 text, 3 whole number.

@@ -68,14 +68,47 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (178, 'SKLK', 'Skladová karta', 'Produkt', 'Sklad / pokladna', 'OBPD', 'OB', true, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;
 
--- The price rule of a selling price list: its base and method.
+SELECT Model_Entita('TPROSK', 'Cenové skupiny produktů');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPROSK', 'KOD_PROSK', 'Cenová skupina'),
+    ('TPROSK', 'NAZEV_PROSK', 'Název cenové skupiny'),
+    ('TPRODU', 'KOD_PROSK_PRODU', 'Cenová skupina'),
+    ('TPRODU', 'KOD_CS_PRODU', 'Kód celního sazebníku'),
+    ('TCNPRO', 'ZAKLAD_CNPRO', 'Základna přepočtu'),
+    ('TCNPRO', 'METODA_CNPRO', 'Metoda přepočtu'),
+    ('TCNPRO', 'PARAMETR_CNPRO', 'Parametr přepočtu'),
+    ('TCNPRO', 'ID_ZAKL_CENIK_CNPRO', 'Ceník základny')) AS x(tabulka, sloupec, nazev);
+
+-- The code lists of products and their filter: what the product is for
+-- VAT, its warranty, to whom it sells, which states of order items count
+-- towards a reorder (a range of two state letters), and the price rule of
+-- a selling price list (its base and method).
 WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('DPH_SPECPROD', 'Specifikace produktu pro DPH', 'Z'),
+    ('TYP_ZARUK', 'Typ záruky', 'Z'),
+    ('PRODEJNOST', 'Prodejnost', 'N'),
+    ('RSPOBJ_DOKOV', 'Rozsah stavů položek objednávek', 'NP'),
     ('ZAKLAD_PPPCC', 'Základna přepočtu prodejní ceny', 'PNC'),
     ('METODA_PPPCC', 'Metoda přepočtu prodejní ceny', 'PRO')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
 INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
 
 INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('DPH_SPECPROD', 'Z', 'Zboží', 1),
+    ('DPH_SPECPROD', 'S', 'Služba', 2),
+    ('DPH_SPECPROD', 'N', 'Nemovitost', 3),
+    ('DPH_SPECPROD', 'P', 'Poukaz', 4),
+    ('TYP_ZARUK', 'Z', 'Zákonná záruka', 1),
+    ('TYP_ZARUK', 'S', 'Smluvní záruka', 2),
+    ('TYP_ZARUK', 'B', 'Bez záruky', 3),
+    ('PRODEJNOST', 'N', 'prodejný všem odběratelům', 1),
+    ('PRODEJNOST', 'B', 'blokovaný pro prodej', 2),
+    ('PRODEJNOST', 'E', 'prodejný exkluzivnímu odběrateli', 3),
+    ('RSPOBJ_DOKOV', 'NN', 'Nové', 1),
+    ('RSPOBJ_DOKOV', 'NO', 'Nové a potvrzené', 2),
+    ('RSPOBJ_DOKOV', 'NP', 'Otevřené', 3),
+    ('RSPOBJ_DOKOV', 'OP', 'Potvrzené a částečně vykryté', 4),
+    ('RSPOBJ_DOKOV', 'NV', 'Otevřené a vykryté', 5),
     ('ZAKLAD_PPPCC', 'PNC', 'Předpokládaná nákupní cena', 1),
     ('ZAKLAD_PPPCC', 'CNC', 'Nákupní ceník primárního dodavatele', 2),
     ('ZAKLAD_PPPCC', 'HNC', 'Zvolený nákupní ceník', 3),
@@ -84,11 +117,7 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('METODA_PPPCC', 'ABS', 'Přičtení částky', 1),
     ('METODA_PPPCC', 'PRO', 'Násobení koeficientem', 2);
 
-SELECT Model_Pole(t, c, l) FROM (VALUES
-    ('TCNPRO', 'ZAKLAD_CNPRO', 'Základna přepočtu'),
-    ('TCNPRO', 'METODA_CNPRO', 'Metoda přepočtu'),
-    ('TCNPRO', 'PARAMETR_CNPRO', 'Parametr přepočtu'),
-    ('TCNPRO', 'ID_ZAKL_CENIK_CNPRO', 'Ceník základny')) AS x(t, c, l);
-UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
-FROM (VALUES ('ZAKLAD_CNPRO', 'ZAKLAD_PPPCC'), ('METODA_CNPRO', 'METODA_PPPCC')) AS x(pole, ciselnik)
-WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
+    ('TPRODU', 'SPEC_PROD_PRODU', 'DPH_SPECPROD'), ('TPRODU', 'TYP_ZARUKY_PRODU', 'TYP_ZARUK'),
+    ('TCNPRO', 'ZAKLAD_CNPRO', 'ZAKLAD_PPPCC'), ('TCNPRO', 'METODA_CNPRO', 'METODA_PPPCC')) AS x(tabulka, sloupec, ciselnik)
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity(x.tabulka) AND k.NAZEV_TECH_SMKOM = x.sloupec;

@@ -25,6 +25,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRODU', 'SAZ_PROVIZ_REAL_PRODU', 'Sazba provize realizátora (%)'),
     ('TPRODU', 'SAZ_PROVIZ_PROD_PRODU', 'Sazba provize prodejce (%)'),
     ('TPRODU', 'LIMIT_MIN_PRODU', 'Minimální zásoba'),
+    ('TPRODU', 'LIMIT_OPT_PRODU', 'Optimální zásoba'),
     ('TPRODU', 'LIMIT_MAX_PRODU', 'Maximální zásoba'),
     ('TSMLBZ', 'ID_SMLBZ', 'Objednávka'),
     ('TSMLBZ', 'PLATNOST_NABIDKY_SMLBZ', 'Platnost nabídky'),

@@ -102,3 +102,12 @@ INSERT INTO TCOTEX (IDI_COTEX, CONTENT_TYPE_COTEX, EXTENSION_COTEX, PRIORITY_COT
     (18, 'text/xml', 'xml', 0, 13),
     (19, 'application/xml', 'xml', 1, 13),
     (20, 'text/csv', 'csv', 0, 14);
+
+-- The types of a mail (TYP_EMAIL).
+WITH komponenta AS (SELECT Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', 'Typ zásilky', 'TYP_ZASILKY') AS id)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, 'TYP_ZASILKY', true, '0'
+FROM komponenta;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('TYP_ZASILKY', '0', 'Běžná zásilka', 1),
+    ('TYP_ZASILKY', '1', 'Oběžník', 2),
+    ('TYP_ZASILKY', '2', 'Zpráva datové schránky', 3);

@@ -21,7 +21,8 @@ ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
 -- holds them).
 INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
     ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 172),
-    ('typvaz_clendistlist', 181), ('typvaz_calendar', 182), ('typvaz_prijemunkmail', 190)
+    ('typvaz_clendistlist', 181), ('typvaz_produktskladem', 178), ('typvaz_calendar', 182),
+    ('typvaz_prijemunkmail', 190)
 ON CONFLICT (name) DO UPDATE SET value = excluded.value;
 
 -- Parameterless functions written without parentheses; the translator calls
@@ -30,7 +31,7 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.bare_functions (
     name text PRIMARY KEY
 );
 GRANT SELECT ON _lumra_sys.bare_functions TO PUBLIC;
-INSERT INTO _lumra_sys.bare_functions (name) VALUES ('curr_lumra_date'), ('curr_lumra_timestamp')
+INSERT INTO _lumra_sys.bare_functions (name) VALUES ('curr_lumra_date'), ('curr_lumra_timestamp'), ('etpscen_vyrizeno')
 ON CONFLICT (name) DO NOTHING;
 
 -- The print variables: what a stored report prints (the object, its actor

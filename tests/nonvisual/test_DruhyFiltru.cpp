@@ -7,7 +7,13 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -21,6 +27,7 @@
 #include "common/QtPrint.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -571,6 +578,417 @@ TEST(TDruhFiltruPredmety, APriceThatIsNoNumberIsTold)
     EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
 }
 
+TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
+{
+    const QString vse = QStringLiteral("OBPD");
+    const QString sklad = QStringLiteral("OBPDSK");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString vazba = QStringLiteral("from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY");
+    OverPripady(
+        TDruhFiltruProdukty::Druh(),
+        {
+            {"untouched", vse, {}, QString(), QString(), Nazev},
+            // Without a session the ranges are the parameters' starts.
+            {"reorder to 80 % of the minimum, no date", vse,
+             {{QStringLiteral("DOOBJEDNAVAT"), true},
+              {QStringLiteral("DOOBJ_LIMIT"), 1},
+              {QStringLiteral("DOOBJ_PROC"), 80}},
+             QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 1, null, \"XX\", \"XX\", 80) > 0"),
+             QStringLiteral("Doobjednávat do 80% minimálního množství"), Nazev},
+            {"reorder to zero up to a day, another supplier range", vse,
+             {{QStringLiteral("DOOBJEDNAVAT"), true},
+              {QStringLiteral("DOOBJ_ROZSAH_DODAV"), QStringLiteral("OP")},
+              {QStringLiteral("DOOBJ_DATUM"), QDate(2026, 5, 31)}},
+             QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 0, TIMESTAMP'2026-05-31 23:59:59', \"OP\", \"XX\", "
+                            "100) > 0"),
+             QStringLiteral("Doobjednávat do nulového množství") + A
+                 + QStringLiteral("Stav položek objed. u dodavatele: OP") + A
+                 + QStringLiteral("Započítat doklady do 31.5.2026"),
+             Nazev},
+            {"reorder settings without the switch", vse, {{QStringLiteral("DOOBJ_LIMIT"), 2}}, QString(), QString(), Nazev},
+            {"money left out of all products", vse, {{QStringLiteral("UKAZ_PENIZE"), false}},
+             QStringLiteral("TRIDA_OBJCT <> \"OBPDSKPE\""), QStringLiteral("bez peněz"), Nazev},
+            {"kinds count on the list of all products only", sklad, {{QStringLiteral("UKAZ_PENIZE"), false}}, QString(),
+             QString(), Nazev},
+            {"a warehouse with a quantity", sklad,
+             {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}, {QStringLiteral("SKL_MNOZS"), true}},
+             QStringLiteral("(SELECT USER Abs(ZUST_MNOZ_VASKL) ") + vazba
+                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem() and ID_VASKL=ID_VAZBY) >= 0.0001"),
+             QStringLiteral("Množství produktu na skladě \"77\" je větší než 0"), Nazev},
+            {"a warehouse only", sklad, {{QStringLiteral("JE_NA_SKLADE"), QStringLiteral("77")}},
+             QStringLiteral("Exists ( SELECT ID_A_VAZBY ") + vazba
+                 + QStringLiteral("         where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=77 and "
+                                  "ID_ROLES_VAZBY=TypVaz_ProduktSkladem())"),
+             QStringLiteral("Produkt je evidován na skladě \"77\""), Nazev},
+            {"a quantity in any warehouse", sklad, {{QStringLiteral("SKL_MNOZS"), true}},
+             QStringLiteral("(SELECT USER Sum(Abs(ZUST_MNOZ_VASKL)) ") + vazba
+                 + QStringLiteral(", TVASKL where ID_A_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=TypVaz_ProduktSkladem() and "
+                                  "ID_VASKL=ID_VAZBY) >= 0.0001"),
+             QStringLiteral("Množství produktu celkem na všech skladech je větší než 0"), Nazev},
+            {"exclusive without a customer", vse, {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}},
+             QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NOT NULL AND ID_EXCL_ODBERATEL_PRODU <> Dej_Id_NoName_Organ()"),
+             QStringLiteral("Produkt je E"), QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"exclusive to a customer", vse,
+             {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}, {QStringLiteral("EXCL_ODBERATEL"), QStringLiteral("55")}},
+             QStringLiteral("ID_EXCL_ODBERATEL_PRODU = 55"),
+             QStringLiteral("Produkt je E") + A + QStringLiteral("Exkluzivním odběratelem je 55"),
+             QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"blocked for sale, unavailable, in customer orders", vse,
+             {{QStringLiteral("PRODEJNOST"), QStringLiteral("B")},
+              {QStringLiteral("DOSTUPNY"), stav(0)},
+              {QStringLiteral("EXIST_ZAKAZ_OBJ"), stav(1)}},
+             QStringLiteral("(Dej_Predpoklad_PV ( ID_PRODU, 'V', null, \"XX\") <> 0) and "
+                            "ID_EXCL_ODBERATEL_PRODU = Dej_Id_NoName_Organ() and NOT ENABLED_PRODU"),
+             QStringLiteral("Existuje v zákaznických objednávkách") + A + QStringLiteral("Produkt je B") + A
+                 + QStringLiteral("Není dostupný"),
+             QStringLiteral("NAZEV_OBJCT, ID_EXCL_ODBERATEL_PRODU")},
+            {"decimal comma, quoted prefixes, keys", vse,
+             {{QStringLiteral("CENA_OD"), QStringLiteral("12,5")},
+              {QStringLiteral("CENA_DO"), QStringLiteral("99")},
+              {QStringLiteral("KOD_PROSK"), QStringLiteral("A'B")},
+              {QStringLiteral("ZPUS_ZDAN"), QStringLiteral("S")},
+              {QStringLiteral("KOD_ZACINA"), QStringLiteral("A\"B'")},
+              {QStringLiteral("KOD_CEL_SAZ"), QStringLiteral("84")},
+              {QStringLiteral("SPEC_PROD"), QStringLiteral("Z")},
+              {QStringLiteral("TYP_ZARUKY"), QStringLiteral("S")}},
+             QStringLiteral("SPEC_PROD_PRODU = \"Z\" and TYP_ZARUKY_PRODU = \"S\" and "
+                            "Cen_Dej_Prod_Cenu(Null,ID_OBJCT) > 12.5 and Cen_Dej_Prod_Cenu(Null,ID_OBJCT) < 99 and "
+                            "KOD_PROSK_PRODU = \"A'B\" and ZPUS_ZDAN_PRODU = \"S\" and KOD_PRODU .= \"A\"\"B'\" and "
+                            "KOD_CS_PRODU .= \"84\""),
+             QStringLiteral("Specifikace je \"Z\"") + A + QStringLiteral("Typ záruky je \"S\"") + A
+                 + QStringLiteral("Cena je větší než 12,5") + A + QStringLiteral("Cena je menší než 99") + A
+                 + QStringLiteral("Cenová skupina je \"A'B\"") + A + QStringLiteral("Způsob zdanění je \"S\"") + A
+                 + QStringLiteral("kód produktu začíná na \"A\"B'\"") + A
+                 + QStringLiteral("kód cel.saz. začíná na \"84\""),
+             QStringLiteral("NAZEV_OBJCT, SPEC_PROD_PRODU, ZPUS_ZDAN_PRODU, KOD_PROSK_PRODU, TYP_ZARUKY_PRODU")},
+            {"primary supplier and manufacturer", vse,
+             {{QStringLiteral("DODAVATEL"), QStringLiteral("44")}, {QStringLiteral("VYROBCE"), QStringLiteral("45")}},
+             QStringLiteral("ID_PRIM_DODAVATEL_PRODU = 44 and ID_VYROBCE_PRODU = 45"),
+             QStringLiteral("primárním dodavatelem je \"44\"") + A + QStringLiteral("výrobcem je \"45\""), Nazev},
+            {"any supplier of a purchase price list", vse,
+             {{QStringLiteral("DODAVATEL"), QStringLiteral("44")}, {QStringLiteral("PRIM_DOD"), false}},
+             QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = 44 or Exists(SELECT USER * from TCNNAC, TCNNAK where "
+                            "ID_PRODU_CNNAC=ID_OBJCT and ID_CNNAK=ID_CNNAK_CNNAC and ID_DODAV_CNNAK=44))"),
+             QStringLiteral("dodavatelem je \"44\""), Nazev},
+            {"not in supplier orders, above the maximum", sklad,
+             {{QStringLiteral("EXIST_DODAV_OBJ"), stav(0)}, {QStringLiteral("MIMO_LIMITY_IDX"), 3}},
+             QStringLiteral("(Dej_Predpoklad_PV ( ID_PRODU, 'P', null, \"XX\") = 0) and (LIMIT_MAX_PRODU <> NULL) AND "
+                            "(Dej_zust_produ_oper_sum(ID_PRODU) > LIMIT_MAX_PRODU)"),
+             QStringLiteral("Neexistuje v dodavatelských objednávkách") + A
+                 + QStringLiteral("Produkt mimo limity, nad maximem"),
+             Nazev},
+        });
+}
+
+TEST(TDruhFiltruProdukty, APriceThatIsNoNumberIsToldAndAddsNothing)
+{
+    const auto& druh = TDruhFiltruProdukty::Druh();
+    for (const char* text : {"0 or 1=1", "12.5.3", "1e"}) {
+        SCOPED_TRACE(text);
+        auto params = Parametry(druh, {{QStringLiteral("CENA_OD"), QString::fromLatin1(text)}});
+        QStringList chyby;
+        EXPECT_EQ(druh.GetFiltVyraz(*params, QStringLiteral("OBPD"), &chyby), QString());
+        EXPECT_EQ(chyby, QStringList{QStringLiteral("Cena musí být číslo")});
+        EXPECT_EQ(druh.GetFiltPopis(*params, QStringLiteral("OBPD")), QString());
+    }
+}
+
+TEST(TDruhFiltruProcesy, RequestsByScenarioStagePersonsObjectAndPriority)
+{
+    const QString kod = QStringLiteral("OBDMPO");
+    OverPripady(
+        TDruhFiltruProcesy::Pozadavek(),
+        {
+            {"untouched", kod, {}, QString(), QString(), Nazev},
+            {"the whole priority range is no restriction", kod,
+             {{QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("1")}, {QStringLiteral("PRIORITA_ZADAV_DO"), 5}},
+             QString(), QString(), Nazev},
+            {"only unsettled", kod, {{QStringLiteral("STAGE_END"), false}},
+             QStringLiteral("ID_STAGE_OBJCT <> EtpScen_Vyrizeno()"), QStringLiteral("Pouze nevyřízené"),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT")},
+            {"a stage replaces the unsettled ones", kod,
+             {{QStringLiteral("STAGE_END"), false}, {QStringLiteral("ID_STAGE"), QStringLiteral("12")}},
+             QStringLiteral("ID_STAGE_OBJCT = 12"), QStringLiteral("Proces je v etapě \"12\""),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT")},
+            {"scenario, persons, object, priorities", kod,
+             {{QStringLiteral("ID_SERVO"), QStringLiteral("7")},
+              {QStringLiteral("ID_VLASTNIK"), QStringLiteral("3")},
+              {QStringLiteral("ID_REFET"), QStringLiteral("4")},
+              {QStringLiteral("ID_VEC"), QStringLiteral("9")},
+              {QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("2")},
+              {QStringLiteral("PRIORITA_ZADAV_DO"), QStringLiteral("4")}},
+             QStringLiteral("Exists(SELECT * from TSERVO join TSRPRO on ID_SERVO=ID_SRPRO where OWNERID_SERVO = ID_OBJCT "
+                            "and ID_SCENA_SRPRO = 7 ) and ID_OWNUSR_OBJCT = 3 and ID_REFET_OBJCT = 4 and "
+                            "ID_VEC_POZAD = 9 and PRIORITA_ZADAV_POZAD >= \"2\" and PRIORITA_ZADAV_POZAD <= \"4\""),
+             QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Odpovědná osoba je \"3\"") + A
+                 + QStringLiteral("Referentem aktuální etapy je  \"4\"") + A + QStringLiteral("Propojení s objektem 9")
+                 + A + QStringLiteral("Priorita zadavatele od 2") + A + QStringLiteral("Priorita zadavatele do 4"),
+             QStringLiteral("NAZEV_OBJCT, ID_OWNUSR_OBJCT, ID_REFET_OBJCT, ID_VEC_POZAD, PRIORITA_ZADAV_POZAD")},
+        });
+}
+
+TEST(TDruhFiltruProcesy, WorkProcessAndModification)
+{
+    const QString scenar = QStringLiteral(
+        "SELECT ID_SCENA_SRPRO from TSERVO join TSRPRO on ID_SERVO=ID_SRPRO where OWNERID_SERVO = ID_OBJCT and "
+        "ACTIVE_SERVO ) = 7");
+    OverPripady(TDruhFiltruProcesy::Prace(),
+                {
+                    {"untouched work", QStringLiteral("OBPCPP"), {}, QString(), QString(), Nazev},
+                    {"active scenario and our upper priority", QStringLiteral("OBPCPP"),
+                     {{QStringLiteral("ID_SERVO"), QStringLiteral("7")},
+                      {QStringLiteral("PRIORITA_NASE_DO"), QStringLiteral("3")},
+                      {QStringLiteral("STAGE_VYRIZENE"), false}},
+                     QStringLiteral("(") + scenar
+                         + QStringLiteral(" and ID_STAGE_OBJCT <> EtpScen_Vyrizeno() and PRIORITA_ZODPOVED_OBJCT <= \"3\""),
+                     QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Pouze nevyřízené") + A
+                         + QStringLiteral("Naše priorita do 3"),
+                     QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT, PRIORITA_ZODPOVED_OBJCT")},
+                });
+    // A process list always reads the referent's column.
+    OverPripady(TDruhFiltruProcesy::Proces(),
+                {
+                    {"untouched process", QStringLiteral("OBPC"), {}, QString(), QString(),
+                     QStringLiteral("NAZEV_OBJCT, ID_REFET_OBJCT")},
+                    {"scenario as a number", QStringLiteral("OBPC"), {{QStringLiteral("ID_SERVO"), 7}},
+                     QStringLiteral("( ") + scenar, QStringLiteral("Proces běží podle scénáře \"7\""),
+                     QStringLiteral("NAZEV_OBJCT, ID_REFET_OBJCT")},
+                });
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(
+        TDruhFiltruProcesy::Uprava(),
+        {
+            {"untouched modification", QStringLiteral("OBPCUP"), {}, QString(), QString(), Nazev},
+            {"unsettled, a class, properties", QStringLiteral("OBPCUP"),
+             {{QStringLiteral("ID_STAGE_CHECKED"), false},
+              {QStringLiteral("KOD_TRIDY"), QStringLiteral("OB\"DM")},
+              {QStringLiteral("CHECK_VYRESEN"), stav(1)},
+              {QStringLiteral("CHECK_PROVEREN"), stav(2)},
+              {QStringLiteral("CHECK_FINAL_CTR"), stav(0)}},
+             QStringLiteral("ID_STAGE_OBJCT <> EtpScen_Vyrizeno() and KOD_SMTRI_UPRAV .= \"OB\"\"DM\" and VYRESEN_UPRAV and "
+                            "NOT FINAL_CTR_UPRAV"),
+             QStringLiteral("Pouze nevyřízené") + A + QStringLiteral("Propojení s třídou \"OB\"DM\" (a potomky)") + A
+                 + QStringLiteral("Úprava je vyřešena") + A + QStringLiteral("Finální kontrola = NE"),
+             QStringLiteral("NAZEV_OBJCT, ID_STAGE_OBJCT, KOD_SMTRI_UPRAV, VYRESEN_UPRAV, FINAL_CTR_UPRAV")},
+            {"scenario, object and the lower priority", QStringLiteral("OBPCUP"),
+             {{QStringLiteral("ID_SCENA"), QStringLiteral("7")},
+              {QStringLiteral("ID_VEC"), QStringLiteral("9")},
+              {QStringLiteral("PRIORITA_OD"), QStringLiteral("3")},
+              {QStringLiteral("CHECK_INFO_KOMPLET"), stav(0)}},
+             QStringLiteral("(") + scenar
+                 + QStringLiteral(" and ID_VEC_UPRAV = 9 and PRIORITA_UPRAV >= \"3\" and NOT INFO_KOMPLET_UPRAV"),
+             QStringLiteral("Proces běží podle scénáře \"7\"") + A + QStringLiteral("Propojení s objektem 9") + A
+                 + QStringLiteral("Priorita zadavatele od 3") + A + QStringLiteral("Kompletní info = NE"),
+             QStringLiteral("NAZEV_OBJCT, ID_VEC_UPRAV, PRIORITA_UPRAV, INFO_KOMPLET_UPRAV")},
+        });
+}
+
+TEST(TDruhFiltruProcesy, APriorityBoundMovesTheOtherOneWithinOneToFive)
+{
+    const struct {
+        const char *od, *do_, *horni, *dolni;
+    } pripady[] = {
+        {"4", "2", "5", "1"}, {"3", "1", "4", "1"}, {"5", "5", "5", "5"}, {"2", "4", "4", "2"}, {"5", "1", "5", "1"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.od) + "-" + c.do_);
+        EXPECT_EQ(TDruhFiltruProcesy::HorniPoZmeneDolni(QLatin1String(c.od), QLatin1String(c.do_)), QLatin1String(c.horni));
+        EXPECT_EQ(TDruhFiltruProcesy::DolniPoZmeneHorni(QLatin1String(c.od), QLatin1String(c.do_)), QLatin1String(c.dolni));
+    }
+}
+
+TEST(TDruhFiltruSlozky, FlagsOrdersFileNumberAndParent)
+{
+    const QString ps = QStringLiteral("OBSLPS");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString a = QStringLiteral(" a zároveň ");
+    OverPripady(
+        TDruhFiltruSlozky::Druh(),
+        {
+            {"untouched", ps, {}, QString(), QString(), Nazev},
+            {"alphabetical sub-folders", ps, {{QStringLiteral("ORD_TYP_NODE"), 1}}, QStringLiteral("ORD_TYP_NODE_SLOZK = 0"),
+             QStringLiteral("Abecední pořadí poduzlů"), QStringLiteral("NAZEV_OBJCT, ORD_TYP_NODE_SLOZK")},
+            {"own sub-folder order", ps, {{QStringLiteral("ORD_TYP_NODE"), 2}}, QStringLiteral("ORD_TYP_NODE_SLOZK = 1"),
+             QStringLiteral("Vlastní pořadí poduzlů"), QStringLiteral("NAZEV_OBJCT, ORD_TYP_NODE_SLOZK")},
+            {"an unknown content order", ps, {{QStringLiteral("ORD_TYP_CONT"), QStringLiteral("Q'")}},
+             QStringLiteral("ORD_TYP_CONT_SLOZK = \"Q'\""), QStringLiteral("??????????"),
+             QStringLiteral("NAZEV_OBJCT, ORD_TYP_CONT_SLOZK")},
+            {"own content order", ps, {{QStringLiteral("ORD_TYP_CONT"), QStringLiteral("U")}},
+             QStringLiteral("ORD_TYP_CONT_SLOZK = \"U\""), QStringLiteral("Vlastní pořadí položek v obsahu"),
+             QStringLiteral("NAZEV_OBJCT, ORD_TYP_CONT_SLOZK")},
+            {"an emptied specialisation adds nothing", ps, {{QStringLiteral("SPEC_SLPRO"), QString()}}, QString(),
+             QString(), Nazev},
+            {"flags, file number, specialisation, parent", ps,
+             {{QStringLiteral("MA_BYT_PRAZDNA"), stav(1)},
+              {QStringLiteral("VYHLEDAVACI"), stav(0)},
+              {QStringLiteral("UCTOVAT"), stav(1)},
+              {QStringLiteral("CISLO_SPISU"), QStringLiteral("S'1")},
+              {QStringLiteral("SPEC_SLPRO"), QStringLiteral("S")},
+              {QStringLiteral("ID_OTEC"), QStringLiteral("31")}},
+             QStringLiteral("MA_BYT_PRAZDNA_SLVYH and NOT VYHLEDAVACI_SLOZK and UCTOVAT_SLOZK and "
+                            "VASE_CISLO_SLPRO .= \"S'1\" and SPECIALIZACE_SLPRO = \"S\" and OTEC_OBJCT = 31"),
+             QStringLiteral("Má být prázdná = ANO") + a + QStringLiteral("Není vyhledávací") + a
+                 + QStringLiteral("Je cílem účtování") + a + QStringLiteral("Číslo spisu začíná na \"S'1\"") + a
+                 + QStringLiteral("Specializace je \"S\"") + a + QStringLiteral("Nadřazená složka je \"31\""),
+             QStringLiteral("NAZEV_OBJCT, MA_BYT_PRAZDNA_SLVYH, VYHLEDAVACI_SLOZK, UCTOVAT_SLOZK, VASE_CISLO_SLPRO, "
+                            "SPECIALIZACE_SLPRO, OTEC_OBJCT")},
+            {"the databox columns only on databoxes", QStringLiteral("OBSL"),
+             {{QStringLiteral("CISLO_SPISU"), QStringLiteral("S1")}}, QStringLiteral("VASE_CISLO_SLPRO .= \"S1\""),
+             QStringLiteral("Číslo spisu začíná na \"S1\""), Nazev},
+        });
+    const struct {
+        const char* kod;
+        QList<int> druhy;
+    } druhy[] = {{"OBSLPS", {2, 20}}, {"OBSLDS", {2, 20, 19}}, {"OBSL", {2, 6, 13, 16, 19, 20, 21, 22, 23}}};
+    for (const auto& d : druhy)
+        EXPECT_EQ(TDruhFiltruSlozky::DruhySlozek(QString::fromLatin1(d.kod)), d.druhy) << d.kod;
+}
+
+TEST(TDruhFiltruZpravy, OpportunitySizesStatesFormatAndType)
+{
+    const QString kod = QStringLiteral("OBKOEM");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const QString smazani = QStringLiteral(
+        "not Exists (SELECT * from TVAZBY where ID_A_VAZBY = ID_EMAIL and DT_VALID_VAZBY > Current_Timestamp+(10*86400) ) "
+        "and not Exists (SELECT * from TVAZBY where ID_B_VAZBY = ID_EMAIL and DT_VALID_VAZBY > Current_Timestamp+(10*86400) )");
+    OverPripady(
+        TDruhFiltruZpravy::Druh(),
+        {
+            {"untouched", kod, {}, QString(), QString(), Nazev},
+            {"current opportunity of anybody", kod, {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbAktual")}},
+             QStringLiteral("ID_OBCHOD_KOMUN <> null"), QStringLiteral("Aktuální obchodní příležitost"),
+             QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+            {"every opportunity of a user", kod,
+             {{QStringLiteral("OBCHOD_TYP"), QStringLiteral("RbVse")}, {QStringLiteral("ID_OBCHOD"), QStringLiteral("8")}},
+             QStringLiteral("ID_OBCHOD_KOMUN = 8"), QStringLiteral("Obchodní příležitost, kterou řeší 8"),
+             QStringLiteral("NAZEV_OBJCT, ID_OBCHOD_KOMUN")},
+            {"the handler alone is no condition", kod, {{QStringLiteral("ID_OBCHOD"), QStringLiteral("8")}}, QString(),
+             QString(), Nazev},
+            {"sizes", kod,
+             {{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("10")}, {QStringLiteral("VELIKOST_ZAS_DO"), QStringLiteral("200")}},
+             QStringLiteral("SIZE_OBJCT >= 10 and SIZE_OBJCT <= 200"),
+             QStringLiteral("velikost zásilky je od 10 kBytes") + A + QStringLiteral("velikost zásilky je do 200 kBytes"),
+             Nazev},
+            {"a size that is no whole number", kod, {{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("1 or 1=1")}},
+             QString(), QString(), Nazev},
+            {"to be deleted", kod, {{QStringLiteral("KE_SMAZANI"), stav(1)}}, smazani,
+             QStringLiteral("Zásilka určena na smazání do 10 dní"), Nazev},
+            {"not to be deleted", kod, {{QStringLiteral("KE_SMAZANI"), stav(0)}},
+             QStringLiteral("not(") + smazani + QStringLiteral(" )"),
+             QStringLiteral("Zásilka není určena na smazání do 10 dní"), Nazev},
+            {"states", kod,
+             {{QStringLiteral("UPRESNIT_ODES"), stav(1)},
+              {QStringLiteral("POUZE_VNITRNI"), stav(0)},
+              {QStringLiteral("MA_PRILOHU"), stav(1)}},
+             QStringLiteral("POC_ADR_ODES_EMAIL <> \"1\" and (SOURCE_EMAIL = \"I\" or not POUZE_INT_EMAIL) and "
+                            "STRUKT_EMAIL <> NULL"),
+             QStringLiteral("Je potřeba upřesnit odesílatele") + A + QStringLiteral("Zásilka má i vnější adresáty") + A
+                 + QStringLiteral("Zásilka má přílohy"),
+             QStringLiteral("NAZEV_OBJCT, STRUKT_EMAIL")},
+            {"HTML body and a type", kod,
+             {{QStringLiteral("FORMAT_TELA"), 3}, {QStringLiteral("TYP_MAILU"), QStringLiteral("2")}},
+             QStringLiteral("TEXT_FORM_OBJCT = \"H\"  and TYP_EMAIL = \"2\""),
+             QStringLiteral("Formát textu je \"HTML\"") + A + QStringLiteral("Typ zásilky je 2"), Nazev},
+            {"any format and type X", kod, {{QStringLiteral("FORMAT_TELA"), 0}, {QStringLiteral("TYP_MAILU"), QStringLiteral("X")}},
+             QString(), QString(), Nazev},
+            // Without a session no address is found: the sender is compared
+            // as text, the recipient gives nothing.
+            {"addresses not found", kod,
+             {{QStringLiteral("ODESILATEL"), QStringLiteral("a'b@firma.cz")},
+              {QStringLiteral("PRIJEMCE"), QStringLiteral("x@firma.cz")}},
+             QStringLiteral("ADR_ODES_EMAIL .=. \"a'b@firma.cz\""), QStringLiteral("Odesílatel je a'b@firma.cz"),
+             QStringLiteral("NAZEV_OBJCT, ADR_ODES_EMAIL")},
+        });
+    auto params = Parametry(TDruhFiltruZpravy::Druh(), {{QStringLiteral("TYP_MAILU"), QStringLiteral("E")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruZpravy::Druh().GetFiltVyraz(*params, kod, &chyby), QString());
+    EXPECT_EQ(chyby.size(), 1);
+    EXPECT_EQ(TDruhFiltruZpravy::DotazIdEladr(QStringLiteral("a\"b@c.cz")),
+              QStringLiteral("SET :Result=(SELECT ID_ELADR from TELADR index IDX_ADR_TYP_SUBJC_VAZBA_ELADR where "
+                             "ADR_ELADR=\"a\"\"b@c.cz\" and TYP_ELADR=\"E\" ORDER BY ID_ELADR LIMIT 1)"));
+}
+
+TEST(TDruhFiltruUzivatele, GroupTemplateAndProperties)
+{
+    const QString kod = QStringLiteral("OBSUOSUZ");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(TDruhFiltruUzivatele::Druh(),
+                {
+                    {"untouched", kod, {}, QString(), QString(), Nazev},
+                    {"no home group is the start", kod, {{QStringLiteral("HOME_GRP"), QStringLiteral("0")}}, QString(),
+                     QString(), Nazev},
+                    {"not internal, a top admin", kod,
+                     {{QStringLiteral("INTERNI"), stav(0)}, {QStringLiteral("TOP_ADMIN"), stav(1)}},
+                     QStringLiteral("NOT INTERNI_UZIVA and TOP_ADMIN_UZIVA"),
+                     QStringLiteral("Uživatel není interní") + A + QStringLiteral("Uživatel je vrcholový admin"),
+                     QStringLiteral("NAZEV_OBJCT, INTERNI_UZIVA, TOP_ADMIN_UZIVA")},
+                    {"limits", kod,
+                     {{QStringLiteral("LIMIT_EMAIL_SEND"), stav(1)}, {QStringLiteral("LIMIT_POVOL_PLAT"), stav(0)}},
+                     QStringLiteral("LIMIT_POVOL_PLAT_UZIVA = NULL and LIMIT_EMAIL_SEND_UZIVA <> NULL"),
+                     QStringLiteral("Uživatel nemá nastaven limit pro výši úhrad") + A
+                         + QStringLiteral("Uživatel má nastaven limit pro velikost zásilek"),
+                     QStringLiteral("NAZEV_OBJCT, LIMIT_POVOL_PLAT_UZIVA, LIMIT_EMAIL_SEND_UZIVA")},
+                    {"group, template, private mail", kod,
+                     {{QStringLiteral("HOME_GRP"), QStringLiteral("41")},
+                      {QStringLiteral("ID_VZOR"), QStringLiteral("42")},
+                      {QStringLiteral("MAIL_PRIVATE"), stav(1)}},
+                     QStringLiteral("HOME_GRP_UZIVA = 41 and ID_VZOR_UZIVA = 42 and MAIL_PRIVATE_UZIVA"),
+                     QStringLiteral("Domovská skupina je \"41\"") + A + QStringLiteral("Šablonou práv je \"42\"") + A
+                         + QStringLiteral("Uživatel smí přijímat/odesílat nesdílené e-maily"),
+                     QStringLiteral("NAZEV_OBJCT, HOME_GRP_UZIVA, ID_VZOR_UZIVA, MAIL_PRIVATE_UZIVA")},
+                });
+}
+
+TEST(TDruhFiltruSM, NameFlagsPersonsLevelsAndClassParts)
+{
+    const QString sm = QStringLiteral("OBSM");
+    const QString ci = QStringLiteral("OBSMCI");
+    const QString en = QStringLiteral("OBSMEN");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(
+        TDruhFiltruSM::Druh(),
+        {
+            {"untouched", sm, {}, QString(), QString(), Nazev},
+            {"levels 0 and 100 are no restriction", sm,
+             {{QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("0")}, {QStringLiteral("UROVEN_ZPRAC_DO"), 100}}, QString(),
+             QString(), Nazev},
+            {"a trimmed name with a quote, flags, persons, levels", sm,
+             {{QStringLiteral("NAZEV_TECH"), QStringLiteral(" T\"PR  ")},
+              {QStringLiteral("JE_TO_POJEM"), stav(0)},
+              {QStringLiteral("JE_TO_HELP"), stav(1)},
+              {QStringLiteral("ID_VLASTNIK"), QStringLiteral("5")},
+              {QStringLiteral("ID_REFET"), QStringLiteral("6")},
+              {QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("20")},
+              {QStringLiteral("UROVEN_ZPRAC_DO"), 80}},
+             QStringLiteral("NAZEV_TECH_SMKOM .= \"T\"\"PR\" and not JE_TO_POJEM_SMKOM and JE_TO_HELP_SMKOM and "
+                            "ID_OWNUSR_OBJCT = 5 and ID_REFET_OBJCT = 6 and UROVEN_ZPRAC_SMKOM >= 20 and "
+                            "UROVEN_ZPRAC_SMKOM <= 80"),
+             QStringLiteral("Technický název začíná na \"T\"PR\"") + A + QStringLiteral("není to pojem") + A
+                 + QStringLiteral("je to help") + A + QStringLiteral("Odpovědná osoba je \"5\"") + A
+                 + QStringLiteral("Referentem aktuální etapy je  \"6\"") + A
+                 + QStringLiteral("úroveň zpracování je od 20") + A + QStringLiteral("úroveň zpracování je do 80"),
+             QStringLiteral("NAZEV_OBJCT, NAZEV_TECH_SMKOM, JE_TO_POJEM_SMKOM, JE_TO_HELP_SMKOM, ID_OWNUSR_OBJCT, "
+                            "ID_REFET_OBJCT, UROVEN_ZPRAC_SMKOM")},
+            {"large code lists", ci, {{QStringLiteral("MALY_CISHL_INDEX"), 2}}, QStringLiteral("not MALY_CISHL_SMCIS"),
+             QStringLiteral("Velký číselník"), Nazev},
+            {"the size counts on code lists only", sm, {{QStringLiteral("MALY_CISHL_INDEX"), 2}}, QString(), QString(),
+             Nazev},
+            {"type and approval of entities", en,
+             {{QStringLiteral("TYP_SMENT"), QStringLiteral("CI")}, {QStringLiteral("SCHVALENA_ENTITA"), stav(1)}},
+             QStringLiteral("TYP_SMENT = \"CI\" and SCHVALEN_SMKOM = true"),
+             QStringLiteral("Typ entity \"CI\"") + A + QStringLiteral("Entita je schválena"), Nazev},
+            {"entity parts count on entities only", ci,
+             {{QStringLiteral("TYP_SMENT"), QStringLiteral("CI")}, {QStringLiteral("SCHVALENA_ENTITA"), stav(0)}},
+             QString(), QString(), Nazev},
+        });
+    auto params = Parametry(TDruhFiltruSM::Druh(), {{QStringLiteral("UROVEN_ZPRAC_OD"), QStringLiteral("1,5")},
+                                                    {QStringLiteral("UROVEN_ZPRAC_DO"), QStringLiteral("90")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruSM::Druh().GetFiltVyraz(*params, sm, &chyby), QStringLiteral("UROVEN_ZPRAC_SMKOM <= 90"));
+    EXPECT_EQ(chyby, QStringList{QStringLiteral("Úroveň zpracování musí být celé číslo")});
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -720,18 +1138,28 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         const TDruhFiltru* druh;
     } pripady[] = {
         {"OBDODDPR", &doklady},
-        {"OBKOEM", &TDruhFiltruKomun::Druh()},
+        {"OBKOEM", &TDruhFiltruZpravy::Druh()},
+        {"OBKOHV", &TDruhFiltruKomun::Druh()},
         {"OBKO", &TDruhFiltruKomun::Druh()},
-        {"OBPC", &TDruhFiltruObjekt::Druh()},
+        {"OBPC", &TDruhFiltruProcesy::Proces()},
+        {"OBPCZA", &TDruhFiltruProcesy::Proces()},
+        {"OBPCUP", &TDruhFiltruProcesy::Uprava()},
+        {"OBPCPP", &TDruhFiltruProcesy::Prace()},
+        {"OBSLPS", &TDruhFiltruSlozky::Druh()},
+        {"OBSMEN", &TDruhFiltruSM::Druh()},
+        {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
-        {"OBDMPO", &TDruhFiltruDokum::Druh()},
+        {"OBDMPO", &TDruhFiltruProcesy::Pozadavek()},
+        {"OBDMDO", &TDruhFiltruDokum::Druh()},
         {"OBDMSMPL", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSM", &TDruhFiltruSmlouvy::Druh()},
         {"OBDMSMBZ", &TDruhFiltruObjednavky::ObjedZak()},
         {"OBDMSMBVXX", &TDruhFiltruObjednavky::ObjVyrob()},
-        {"OBSUOSUZ", &TDruhFiltruKontakt::Druh()},
+        {"OBSUOSUZ", &TDruhFiltruUzivatele::Druh()},
+        {"OBSUOS", &TDruhFiltruKontakt::Druh()},
         {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBPRMJ", &TDruhFiltruPredmety::Majetek()},
+        {"OBPDSKHM", &TDruhFiltruProdukty::Druh()},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(GetDruhFiltPanelu(QString::fromLatin1(c.kod)), c.druh) << c.kod;
@@ -1227,6 +1655,205 @@ TEST_F(DruhyFiltruServerTest, ObjectKindsNarrowAMixedList)
 
 // A search request's stored standard parameters filter a subclass's list
 // without any frame.
+TEST_F(DruhyFiltruServerTest, ProductConditionsSelectTheirProducts)
+{
+    const QString sklad = Objekt("OBSLDKSK", "Sklad Brno");
+    const QString jiny = Objekt("OBSLDKSK", "Sklad Praha");
+    const QString papir = Objekt("OBPDSK", "Papír");
+    const QString toner = Objekt("OBPDSK", "Toner");
+    const QString kniha = Objekt("OBPDSK", "Kniha");
+    // Papír: 5 in Brno below its minimum of 10; Toner: an empty card in
+    // Brno; Kniha: 3 in Praha, exclusive to the partner, code "K'1".
+    for (const auto& [produkt, kde, mnozstvi] :
+         {std::tuple{papir, sklad, 5}, std::tuple{toner, sklad, 0}, std::tuple{kniha, jiny, 3}})
+        Pg(QStringLiteral("DO $$ DECLARE v bigint; BEGIN CALL Create_Vazba(%1, %2, 178, v); "
+                          "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (v, %3); END $$")
+               .arg(produkt, kde)
+               .arg(mnozstvi));
+    Prikazy(QStringLiteral("UPDATE TPRODU SET LIMIT_MIN_PRODU = 10, LIMIT_OPT_PRODU = 20, KOD_PRODU = 'P-1' "
+                           "WHERE ID_PRODU = %1; "
+                           "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %2, KOD_PRODU = 'K''1', ENABLED_PRODU = false "
+                           "WHERE ID_PRODU = %3")
+                .arg(papir, partner, kniha));
+    const auto& druh = TDruhFiltruProdukty::Druh();
+    const QString kod = QStringLiteral("OBPDSK");
+    const QStringList jenPapir{QStringLiteral("Papír")};
+    const QStringList jenKniha{QStringLiteral("Kniha")};
+    const QStringList vsechny{QStringLiteral("Kniha"), QStringLiteral("Papír"), QStringLiteral("Toner")};
+    const struct {
+        const char* nazev;
+        TNastaveni nastaveni;
+        QStringList nazvy;
+    } pripady[] = {
+        {"quantity in the chosen warehouse", {{QStringLiteral("JE_NA_SKLADE"), sklad}, {QStringLiteral("SKL_MNOZS"), true}},
+         jenPapir},
+        {"cards in the chosen warehouse", {{QStringLiteral("JE_NA_SKLADE"), sklad}},
+         {QStringLiteral("Papír"), QStringLiteral("Toner")}},
+        {"quantity anywhere", {{QStringLiteral("SKL_MNOZS"), true}}, {QStringLiteral("Kniha"), QStringLiteral("Papír")}},
+        {"reorder up to the minimum", {{QStringLiteral("DOOBJEDNAVAT"), true}, {QStringLiteral("DOOBJ_LIMIT"), 1}},
+         jenPapir},
+        {"reorder up to half the minimum by a day", {{QStringLiteral("DOOBJEDNAVAT"), true},
+                                                     {QStringLiteral("DOOBJ_LIMIT"), 1},
+                                                     {QStringLiteral("DOOBJ_PROC"), 40},
+                                                     {QStringLiteral("DOOBJ_DATUM"), QDate(2026, 6, 30)}},
+         QStringList()},
+        {"below the optimum", {{QStringLiteral("MIMO_LIMITY_IDX"), 2}}, jenPapir},
+        {"exclusive to anybody", {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}}, jenKniha},
+        {"exclusive to the partner",
+         {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")}, {QStringLiteral("EXCL_ODBERATEL"), partner}}, jenKniha},
+        {"sold to everybody", {{QStringLiteral("PRODEJNOST"), QStringLiteral("N")}},
+         {QStringLiteral("Papír"), QStringLiteral("Toner")}},
+        {"blocked for sale", {{QStringLiteral("PRODEJNOST"), QStringLiteral("B")}}, QStringList()},
+        {"unavailable", {{QStringLiteral("DOSTUPNY"), QVariant::fromValue<quint8>(0)}}, jenKniha},
+        {"code with an apostrophe", {{QStringLiteral("KOD_ZACINA"), QStringLiteral("K'")}}, jenKniha},
+        {"no order expects them", {{QStringLiteral("EXIST_ZAKAZ_OBJ"), QVariant::fromValue<quint8>(0)}}, vsechny},
+        {"priced below one crown", {{QStringLiteral("CENA_DO"), QStringLiteral("0,5")}}, vsechny},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        EXPECT_EQ(Nazvy(kod, druh, c.nastaveni), c.nazvy);
+    }
+    auto params = Parametry(druh, {{QStringLiteral("PRODEJNOST"), QStringLiteral("E")},
+                                   {QStringLiteral("EXCL_ODBERATEL"), partner},
+                                   {QStringLiteral("JE_NA_SKLADE"), sklad}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session),
+              QStringLiteral("Produkt je prodejný exkluzivnímu odběrateli") + A
+                  + QStringLiteral("Exkluzivním odběratelem je Partner s.r.o.") + A
+                  + QStringLiteral("Produkt je evidován na skladě \"Sklad Brno\""));
+    // With a session the order ranges are the global defaults of products.
+    auto doobj = Parametry(druh, {{QStringLiteral("DOOBJEDNAVAT"), true}});
+    EXPECT_EQ(druh.GetFiltVyraz(*doobj, kod, nullptr, session),
+              QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 0, null, \"NP\", \"NP\", 100) > 0"));
+}
+
+TEST_F(DruhyFiltruServerTest, ModificationAndRequestConditionsSelectTheirObjects)
+{
+    const QString hotova = Objekt("OBPCUP", "Hotová úprava");
+    const QString rozprac = Objekt("OBPCUP", "Rozpracovaná úprava");
+    // One modification is settled (the end stage), the other in a stage.
+    Prikazy(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = EtpScen_Vyrizeno() WHERE ID_OBJCT = %1; "
+                           "UPDATE TOBJCT SET ID_STAGE_OBJCT = 500 WHERE ID_OBJCT = %2; "
+                           "UPDATE TUPRAV SET VYRESEN_UPRAV = true, FINAL_CTR_UPRAV = true, KOD_SMTRI_UPRAV = 'OBDMSM', "
+                           "PRIORITA_UPRAV = '4' WHERE ID_UPRAV = %1; "
+                           "UPDATE TUPRAV SET ID_VEC_UPRAV = %3, KOD_SMTRI_UPRAV = 'OBSU', PRIORITA_UPRAV = '2' "
+                           "WHERE ID_UPRAV = %2")
+                .arg(hotova, rozprac, partner));
+    const auto& uprava = TDruhFiltruProcesy::Uprava();
+    const QString up = QStringLiteral("OBPCUP");
+    const QStringList jenHotova{QStringLiteral("Hotová úprava")};
+    const QStringList jenRozprac{QStringLiteral("Rozpracovaná úprava")};
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_STAGE_CHECKED"), false}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("CHECK_VYRESEN"), stav(1)}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("CHECK_FINAL_CTR"), stav(0)}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("KOD_TRIDY"), QStringLiteral("OBDM")}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_VEC"), partner}}), jenRozprac);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("PRIORITA_OD"), QStringLiteral("3")}}), jenHotova);
+    EXPECT_EQ(Nazvy(up, uprava, {{QStringLiteral("ID_SCENA"), QStringLiteral("1")}}), QStringList());
+    auto params = Parametry(uprava, {{QStringLiteral("KOD_TRIDY"), QStringLiteral("OBDM")},
+                                     {QStringLiteral("PRIORITA_DO"), QStringLiteral("4")}});
+    EXPECT_EQ(uprava.GetFiltPopis(*params, up, session),
+              QStringLiteral("Propojení s třídou \"Dokument\" (a potomky)") + A
+                  + QStringLiteral("Priorita zadavatele do Vysoká"));
+
+    const QString pozadavek = Objekt("OBDMPO", "Požadavek zákazníka");
+    Objekt("OBDMPO", "Jiný požadavek");
+    Pg(QStringLiteral("UPDATE TPOZAD SET ID_VEC_POZAD = %1, PRIORITA_ZADAV_POZAD = '5' WHERE ID_POZAD = %2")
+           .arg(partner, pozadavek));
+    const auto& poz = TDruhFiltruProcesy::Pozadavek();
+    const QString po = QStringLiteral("OBDMPO");
+    const QStringList jenPozadavek{QStringLiteral("Požadavek zákazníka")};
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("ID_VEC"), partner}}), jenPozadavek);
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("PRIORITA_ZADAV_OD"), QStringLiteral("4")}}), jenPozadavek);
+    EXPECT_EQ(Nazvy(po, poz, {{QStringLiteral("ID_SERVO"), QStringLiteral("1")}}), QStringList());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBPC"), TDruhFiltruProcesy::Proces(), {{QStringLiteral("VCETNE_VYRIZENE"), false}}),
+              jenRozprac);
+}
+
+TEST_F(DruhyFiltruServerTest, MessageConditionsFindAddressesByTheirRows)
+{
+    const QString zprava = Objekt("OBKOEM", "Nabídka");
+    const QString jina = Objekt("OBKOEM", "Jiná zpráva");
+    Prikazy(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES "
+                           "(DEJ_CIS_ID(), %1, 'E', 'obchod@partner.cz'); "
+                           "UPDATE TEMAIL SET ID_ELADR_ODES_EMAIL = (SELECT ID_ELADR FROM TELADR WHERE "
+                           "ADR_ELADR = 'obchod@partner.cz') WHERE ID_EMAIL = %2")
+                .arg(partner, zprava));
+    Prikazy(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = 'neznamy@jinde.cz' WHERE ID_EMAIL = %1; "
+                           "INSERT INTO TEMADR (ID_EMAIL_EMADR, ADRESA_EMADR) VALUES (%2, 'obchod@partner.cz'); "
+                           "UPDATE TOBJCT SET SIZE_OBJCT = 150 WHERE ID_OBJCT = %2")
+                .arg(jina, zprava));
+    const auto& druh = TDruhFiltruZpravy::Druh();
+    const QString kod = QStringLiteral("OBKOEM");
+    const QStringList jenNabidka{QStringLiteral("Nabídka")};
+    const QStringList jenJina{QStringLiteral("Jiná zpráva")};
+    const auto nazvy = [&](const TNastaveni& nastaveni) {
+        auto params = Parametry(druh, nastaveni);
+        TKFilter filtr;
+        filtr.SetVyraz(druh.GetFiltVyraz(*params, kod, nullptr, session));
+        TKWQuerySezDO seznam;
+        seznam.SetName(QStringLiteral("Seznam"));
+        seznam.SetConnection(session);
+        seznam.SetKodTridy(kod);
+        seznam.SetFilterPanel(&filtr);
+        seznam.Open();
+        QStringList vysledek;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            vysledek << seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return vysledek;
+    };
+    // A known sender by its row, an unknown one by the text.
+    EXPECT_EQ(nazvy({{QStringLiteral("ODESILATEL"), QStringLiteral("obchod@partner.cz")}}), jenNabidka);
+    EXPECT_EQ(nazvy({{QStringLiteral("ODESILATEL"), QStringLiteral("neznamy@")}}), jenJina);
+    EXPECT_EQ(nazvy({{QStringLiteral("PRIJEMCE"), QStringLiteral("obchod@partner.cz")}}), jenNabidka);
+    EXPECT_EQ(nazvy({{QStringLiteral("VELIKOST_ZAS_OD"), QStringLiteral("100")}}), jenNabidka);
+    auto params = Parametry(druh, {{QStringLiteral("PRIJEMCE"), QStringLiteral("nikdo@nikde.cz")}});
+    EXPECT_EQ(druh.GetFiltVyraz(*params, kod, nullptr, session), QString());
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QString());
+    params = Parametry(druh, {{QStringLiteral("PRIJEMCE"), QStringLiteral("obchod@partner.cz")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Příjemce je obchod@partner.cz"));
+    EXPECT_GT(TDruhFiltruZpravy::DejIdEladr(QStringLiteral("obchod@partner.cz"), session), 0);
+    EXPECT_EQ(TDruhFiltruZpravy::DejIdEladr(QString(), session), 0);
+}
+
+TEST_F(DruhyFiltruServerTest, UserConditionsRunAndAnUnreadableTemplateHasNoName)
+{
+    const auto& druh = TDruhFiltruUzivatele::Druh();
+    const QString kod = QStringLiteral("OBSUOSUZ");
+    const QStringList vsichni = Nazvy(kod, druh, {});
+    ASSERT_FALSE(vsichni.isEmpty());
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    // Every user either is or is not a top admin.
+    QStringList obe = Nazvy(kod, druh, {{QStringLiteral("TOP_ADMIN"), stav(1)}})
+                      + Nazvy(kod, druh, {{QStringLiteral("TOP_ADMIN"), stav(0)}});
+    obe.sort();
+    EXPECT_EQ(obe, vsichni);
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("LIMIT_EMAIL_SEND"), stav(1)}, {QStringLiteral("LIMIT_EMAIL_SEND"), stav(0)}}),
+              vsichni);
+    auto params = Parametry(druh, {{QStringLiteral("ID_VZOR"), QStringLiteral("987654321")}});
+    EXPECT_EQ(druh.GetFiltPopis(*params, kod, session), QStringLiteral("Šablonou práv je \"\""));
+    EXPECT_EQ(Nazvy(kod, druh, {{QStringLiteral("ID_VZOR"), QStringLiteral("987654321")}}), QStringList());
+    EXPECT_NO_THROW(session->DejSQLStr(QStringLiteral("SET :Result = (SELECT Count(*) FROM (%1))")
+                                           .arg(TDruhFiltruUzivatele::DotazSablon())));
+}
+
+TEST_F(DruhyFiltruServerTest, SystemModelConditionsSelectTheirCodeLists)
+{
+    const auto& druh = TDruhFiltruSM::Druh();
+    const QString ci = QStringLiteral("OBSMCI");
+    Pg(QStringLiteral("UPDATE TSMKOM SET UROVEN_ZPRAC_SMKOM = 90, JE_TO_POJEM_SMKOM = true WHERE NAZEV_TECH_SMKOM = "
+                      "'PRIORITA5'"));
+    const QStringList priorita{QStringLiteral("Priorita")};
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("PRIORITA5 ")}}), priorita);
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("UROVEN_ZPRAC_OD"), 50}, {QStringLiteral("JE_TO_POJEM"), 1}}), priorita);
+    EXPECT_EQ(Nazvy(ci, druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("PRIORITA5")},
+                               {QStringLiteral("MALY_CISHL_INDEX"), 2}}),
+              QStringList());
+    EXPECT_EQ(Nazvy(QStringLiteral("OBSMEN"), druh, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("TPRODU")},
+                                                     {QStringLiteral("SCHVALENA_ENTITA"), 0}}),
+              QStringList{QStringLiteral("Produkty")});
+}
+
 TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)
 {
     Dokument("OBDMSMCN", "Nabídka X", 1, "PDF", "N-1");

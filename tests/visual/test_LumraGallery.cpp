@@ -122,6 +122,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("tiskovy-manazer-manazer.png"), QStringLiteral("filtry.png"),
                                   QStringLiteral("filtry-doklady.png"), QStringLiteral("filtry-posta.png"), QStringLiteral("filtry-objednavky.png"),
                                   QStringLiteral("filtry-vyroba.png"), QStringLiteral("filtry-majetek.png"),
+                                  QStringLiteral("filtry-produkty.png"), QStringLiteral("filtry-zpravy.png"),
                                   QStringLiteral("filtry-obecny.png"), QStringLiteral("filtry-obecny-editor.png"),
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
                                   QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png"),

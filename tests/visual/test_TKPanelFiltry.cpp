@@ -19,6 +19,13 @@
 #include "visual/filters/TFrameFiltPanelKontakt.h"
 #include "visual/filters/TFrameFiltPanelMajetek.h"
 #include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelProces.h"
+#include "visual/filters/TFrameFiltPanelProdukty.h"
+#include "visual/filters/TFrameFiltPanelZpravy.h"
+#include "visual/filters/TKXFilterBarProdukty.h"
+#include "visual/filters/TKXFilterBarUprava.h"
+#include "visual/controls/KComboEtapyTridy.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
@@ -31,6 +38,9 @@
 #include "visual/filters/TKXFilterBarSmlouva.h"
 #include "visual/filters/TKXFilterBarObjekt.h"
 #include "visual/support/VisualFixture.h"
+
+#include "common/TestBranch.h"
+#include "kernel/KernelTestSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,9 +102,9 @@ protected:
 
 TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     ASSERT_NE(Objekt(), nullptr);
-    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OBPD")));
+    EXPECT_EQ(Standardni()->Caption(), QStringLiteral("Standardní filtr (%1)").arg(Mnozne("OB")));
     EXPECT_EQ(Standardni()->ImageIndex(), 59);
 
     panel->SetKodTridy(QStringLiteral("OBDMSMCN"));
@@ -113,16 +123,16 @@ TEST_F(TKPanelFiltryTest, TheStandardFrameFollowsTheClassCode)
 
 TEST_F(TKPanelFiltryTest, AnUnknownClassRaisesAndChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     EXPECT_THROW(panel->SetKodTridy(QStringLiteral("OBXX")), std::exception);
-    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBPD"));
+    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OB"));
     EXPECT_NE(Objekt(), nullptr);
 }
 
 TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 {
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry*) -> QWidget* { throw ExceptLumravia(QStringLiteral("x")); };
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().front().Text,
               QStringLiteral("TKPanelFiltry.VytvorFiltry: Nepovedl se vytvorit FrameFiltrObecny"));
@@ -134,7 +144,7 @@ TEST_F(TKPanelFiltryTest, AFailingFactoryIsToldAndTheNextStepRuns)
 
 TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     QTest::mouseClick(Box("OBKO"), Qt::LeftButton);
     EXPECT_EQ(pocitadlo.Zmeny, 1);
@@ -155,7 +165,7 @@ TEST_F(TKPanelFiltryTest, AUserClickNotifiesOnceAndTheIconSwitchesTheFilter)
 
 TEST_F(TKPanelFiltryTest, ResetWithNothingSetChangesNothing)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     Objekt()->ItMenzClearClick();
     Objekt()->KGrBoxTridyDblClick();
@@ -170,7 +180,7 @@ TEST_F(TKPanelFiltryTest, TheQuickBarSharesTheParameters)
 {
     TKXDock dock;
     panel->SetDockStandard(&dock);
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     auto* bar = qobject_cast<TKXFilterBarObjekt*>(Objekt()->FilterBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Polozka(QStringLiteral("OBKO")), nullptr);
@@ -202,7 +212,7 @@ TEST_F(TKPanelFiltryTest, TheBaseBarIgnoresChanges)
 
 TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     TPocitadloZmen pocitadlo(Objekt()->KFilterAL());
     TKSetFilterParams zadost;
     zadost.NastavParam(kfs_Trida, QStringLiteral("UKAZ_OBSU"), true, true, QStringLiteral("false"));
@@ -216,17 +226,20 @@ TEST_F(TKPanelFiltryTest, StoredParametersReachTheirSectionOnce)
 
 TEST_F(TKPanelFiltryTest, AnOpenedListCarriesThePanelsFilter)
 {
-    panel->SetKodTridy(QStringLiteral("OBPD"));
+    panel->SetKodTridy(QStringLiteral("OB"));
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBPD"));
+    seznam.SetKodTridy(QStringLiteral("OB"));
     panel->SetQueData(&seznam);
     seznam.Open();
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), panel->DejFiltr(kfsStandardni)->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
-    EXPECT_TRUE(seznam.Eof());
+    // No contact among the first rows of all objects.
+    int radky = 0;
+    for (seznam.First(); !seznam.Eof() && radky < 50; seznam.Next(), ++radky)
+        EXPECT_FALSE(seznam.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString().startsWith(QLatin1String("OBSU")));
     // A change while open refilters the list at once.
     QTest::mouseClick(Box("OBSU"), Qt::LeftButton);
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
@@ -459,20 +472,20 @@ TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
     TKWQuerySezDO seznam;
     seznam.SetName(QStringLiteral("Seznam"));
     seznam.SetConnection(prihlaseni->Session.get());
-    seznam.SetKodTridy(QStringLiteral("OBPD"));
+    seznam.SetKodTridy(QStringLiteral("OB"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Filtry"));
     EXPECT_FALSE(okno.BitBtnAplikuj()->isEnabled());
-    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OBPD"));
+    okno.KPanelFiltry()->SetKodTridy(QStringLiteral("OB"));
     auto* objekt = qobject_cast<TFrameFiltPanelObjekt*>(okno.KPanelFiltry()->FrameFiltrStand());
     ASSERT_NE(objekt, nullptr);
     objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->click();
     EXPECT_TRUE(okno.BitBtnAplikuj()->isEnabled());
 
     runner->Odpovez(mrCancel);
-    EXPECT_FALSE(okno.Execute(QStringLiteral("OBPD"), &seznam));
+    EXPECT_FALSE(okno.Execute(QStringLiteral("OB"), &seznam));
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
     runner->Odpovez(mrOk);
-    EXPECT_TRUE(okno.Execute(QStringLiteral("OBPD"), &seznam));
+    EXPECT_TRUE(okno.Execute(QStringLiteral("OB"), &seznam));
     EXPECT_EQ(seznam.FilterPanel->Vyraz(), objekt->DejFiltr()->Vyraz());
     EXPECT_FALSE(seznam.FilterPanel->Vyraz().isEmpty());
 
@@ -481,6 +494,123 @@ TEST_F(TKPanelFiltryTest, TheFilterWindowAppliesOnConfirmation)
     EXPECT_TRUE(objekt->GetParams()->DejParam(QStringLiteral("UKAZ_OBSU"))->Value().toBool());
     EXPECT_TRUE(seznam.FilterPanel->Vyraz().isEmpty());
     EXPECT_TRUE(objekt->findChild<QCheckBox*>(QStringLiteral("ChBoxOBSU"))->isChecked());
+}
+
+// The product frame: the kinds of product show on the list of all
+// products only, the stock limits on stock products only, and a warehouse
+// chosen in the bar shows in the frame and the reverse.
+TEST_F(TKPanelFiltryTest, ProductFrameAndBarShareTheWarehouse)
+{
+    const QString sklad =
+        test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBSLDKSK', 'Sklad panelu', $1::bigint)", {idUzivatele});
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPD"));
+    auto* produkty = qobject_cast<TFrameFiltPanelProdukty*>(panel->FrameFiltrStand());
+    ASSERT_NE(produkty, nullptr);
+    EXPECT_FALSE(produkty->KGrBoxTridy()->isHidden());
+    EXPECT_TRUE(produkty->KGrBoxMimoLimity()->isHidden());
+    QTest::mouseClick(produkty->ChBoxPenize(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("TRIDA_OBJCT <> \"OBPDSKPE\""));
+
+    panel->SetKodTridy(QStringLiteral("OBPDSK"));
+    EXPECT_TRUE(produkty->KGrBoxTridy()->isHidden());
+    EXPECT_FALSE(produkty->KGrBoxMimoLimity()->isHidden());
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+
+    auto* bar = qobject_cast<TKXFilterBarProdukty*>(produkty->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    bar->ComboSklad()->SetIDObjektu(sklad);
+    EXPECT_EQ(produkty->ComboObjSklady()->IDObjektu(), sklad);
+    QTest::mouseClick(produkty->KChBoxNaSkl(), Qt::LeftButton);
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().contains(QStringLiteral("ID_B_VAZBY=") + sklad))
+        << panel->DejFiltr(kfsStandardni)->Vyraz().toStdString();
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().startsWith(QStringLiteral("(SELECT USER Abs(ZUST_MNOZ_VASKL)")));
+    produkty->ComboObjSklady()->SetIDObjektu(QString());
+    EXPECT_TRUE(bar->ComboSklad()->IDObjektu().isEmpty());
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().startsWith(QStringLiteral("(SELECT USER Sum(")));
+
+    // A price that is no number is told and changes nothing.
+    produkty->KEditCenaVetsi()->setText(QStringLiteral("levně"));
+    produkty->KEditCenaVetsi()->setFocus();
+    QTest::keyClick(produkty->KEditCenaVetsi(), Qt::Key_Return);
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Cena musí být číslo"));
+    EXPECT_FALSE(panel->DejFiltr(kfsStandardni)->Vyraz().contains(QStringLiteral("Cen_Dej_Prod_Cenu")));
+
+    // The reorder settings show only while "Doobjednávat" is checked.
+    EXPECT_TRUE(produkty->ComboDoobjLimit()->isHidden());
+    QTest::mouseClick(produkty->ChBoxDoobjednavat(), Qt::LeftButton);
+    EXPECT_FALSE(produkty->ComboDoobjLimit()->isHidden());
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().contains(QStringLiteral("Dej_Mnoz_produ_do_limitu (ID_PRODU, 0, null")));
+}
+
+// The stage combos of a process frame list the scenarios and stages of the
+// list's class, and follow a new class.
+TEST_F(TKPanelFiltryTest, ProcessFrameReloadsItsStagesForTheClass)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBPCUP"));
+    auto* uprava = qobject_cast<TFrameFiltPanelUprava*>(panel->FrameFiltrStand());
+    ASSERT_NE(uprava, nullptr);
+    EXPECT_EQ(uprava->ComboScenar()->KodTridy(), QStringLiteral("OBPCUP"));
+    EXPECT_EQ(uprava->ComboAktualEtapa()->KodTridy(), QStringLiteral("OBPCUP"));
+    ASSERT_NE(qobject_cast<TKXFilterBarUprava*>(uprava->FilterBar()), nullptr);
+    QTest::mouseClick(uprava->ChBoxVcetVyriz(), Qt::LeftButton);
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().startsWith(QStringLiteral("ID_STAGE_OBJCT <> ")));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Popis(), QStringLiteral("Pouze nevyřízené"));
+    // The lower priority above the upper one lifts the upper one.
+    uprava->CoCisPriorDo()->SetHodnota(QStringLiteral("2"));
+    uprava->CoCisPriorOd()->SetHodnota(QStringLiteral("4"));
+    uprava->CoCisPriorOdChange();
+    EXPECT_EQ(uprava->CoCisPriorDo()->Hodnota(), QStringLiteral("5"));
+
+    panel->SetKodTridy(QStringLiteral("OBPC"));
+    auto* proces = qobject_cast<TFrameFiltPanelProces*>(panel->FrameFiltrStand());
+    ASSERT_NE(proces, nullptr);
+    EXPECT_EQ(proces->ComboScenar()->KodTridy(), QStringLiteral("OBPC"));
+    panel->SetKodTridy(QStringLiteral("OBPCZA"));
+    EXPECT_EQ(proces, panel->FrameFiltrStand());
+    EXPECT_EQ(proces->ComboAktualEtapa()->KodTridy(), QStringLiteral("OBPCZA"));
+}
+
+// A recipient address no row holds is refused at the edit with a warning
+// and never becomes a parameter; a known one filters.
+TEST_F(TKPanelFiltryTest, MailFrameRefusesAnUnknownRecipient)
+{
+    const QString osoba = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBSUOR', 'Adresát panelu', $1::bigint)", {idUzivatele});
+    test::Pg(Admin, QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES "
+                                   "(DEJ_CIS_ID(), %1, 'E', 'panel@adresat.cz')")
+                        .arg(osoba));
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBKOEM"));
+    // The list's session finds the addresses.
+    TKWQuerySezDO seznam;
+    seznam.SetName(QStringLiteral("Seznam"));
+    seznam.SetConnection(prihlaseni->Session.get());
+    seznam.SetKodTridy(QStringLiteral("OBKOEM"));
+    panel->SetQueData(&seznam);
+    auto* zpravy = qobject_cast<TFrameFiltPanelZpravy*>(panel->FrameFiltrStand());
+    ASSERT_NE(zpravy, nullptr);
+    ASSERT_NE(qobject_cast<TKXFilterBarKomunikace*>(zpravy->FilterBar()), nullptr);
+    zpravy->EdPrijemce()->setText(QStringLiteral(" nikdo@nikde.cz "));
+    zpravy->EdPrijemceChangeOnExit();
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("El.adresa \"nikdo@nikde.cz\" není existující adresa!"));
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+    zpravy->EdPrijemce()->setText(QStringLiteral("panel@adresat.cz"));
+    zpravy->EdPrijemceChangeOnExit();
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().startsWith(QStringLiteral("EXISTS (SELECT * FROM TVAOZX")))
+        << panel->DejFiltr(kfsStandardni)->Vyraz().toStdString();
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Popis(), QStringLiteral("Příjemce je panel@adresat.cz"));
+    // "Bez omezení" disables the handler's combo.
+    QTest::mouseClick(zpravy->RbAktual(), Qt::LeftButton);
+    EXPECT_TRUE(zpravy->ComboResitel()->isEnabled());
+    QTest::mouseClick(zpravy->RbNerozlis(), Qt::LeftButton);
+    EXPECT_FALSE(zpravy->ComboResitel()->isEnabled());
+    panel->SetQueData(nullptr);
 }
 
 } // namespace

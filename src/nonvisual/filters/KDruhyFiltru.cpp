@@ -7,7 +7,13 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -60,6 +66,15 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruObjednavky::ObjVyrob());
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Predmet());
     RegistrujDruhFiltPanelu(&TDruhFiltruPredmety::Majetek());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProdukty::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Proces());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Pozadavek());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Prace());
+    RegistrujDruhFiltPanelu(&TDruhFiltruProcesy::Uprava());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSlozky::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruZpravy::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruUzivatele::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSM::Druh());
 }
 
 void ZrusDruhyFiltru()

@@ -103,6 +103,8 @@ std::vector<TStrankaGalerie> StrankyStandardnichFiltru()
         {"filtry-objednavky", "Filtr objednávek od zákazníků", "OBDMSMBZ"},
         {"filtry-vyroba", "Filtr výrobních zakázek", "OBDMSMBV"},
         {"filtry-majetek", "Filtr dlouhodobého majetku", "OBPRMJ"},
+        {"filtry-produkty", "Filtr produktů", "OBPD"},
+        {"filtry-zpravy", "Filtr e-mailových zpráv", "OBKOEM"},
     };
     std::vector<TStrankaGalerie> vysledek;
     for (const auto& s : stranky) {

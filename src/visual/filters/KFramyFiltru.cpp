@@ -7,17 +7,29 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 #include "nonvisual/filters/TDruhFiltruObjekt.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
+#include "nonvisual/filters/TDruhFiltruProcesy.h"
+#include "nonvisual/filters/TDruhFiltruProdukty.h"
+#include "nonvisual/filters/TDruhFiltruSM.h"
+#include "nonvisual/filters/TDruhFiltruSlozky.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
+#include "nonvisual/filters/TDruhFiltruUzivatele.h"
+#include "nonvisual/filters/TDruhFiltruZpravy.h"
 #include "visual/filters/TFrameFiltPanelDokum.h"
 #include "visual/filters/TFrameFiltPanelKomun.h"
 #include "visual/filters/TFrameFiltPanelKontakt.h"
 #include "visual/filters/TFrameFiltPanelMajetek.h"
 #include "visual/filters/TFrameFiltPanelPredmet.h"
+#include "visual/filters/TFrameFiltPanelProces.h"
+#include "visual/filters/TFrameFiltPanelProdukty.h"
 #include "visual/filters/TFrameFiltPanelObjVyrob.h"
 #include "visual/filters/TFrameFiltPanelObjedDod.h"
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
+#include "visual/filters/TFrameFiltPanelSM.h"
+#include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
+#include "visual/filters/TFrameFiltPanelUziva.h"
+#include "visual/filters/TFrameFiltPanelZpravy.h"
 #include "visual/filters/TFrameFiltryObec.h"
 #include "visual/filters/TFrameFiltryUlozene.h"
 #include "visual/filters/TKPanelFiltry.h"
@@ -80,6 +92,15 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelObjVyrob>(TDruhFiltruObjednavky::ObjVyrob());
     Registruj<TFrameFiltPanelPredmet>(TDruhFiltruPredmety::Predmet());
     Registruj<TFrameFiltPanelMajetek>(TDruhFiltruPredmety::Majetek());
+    Registruj<TFrameFiltPanelProdukty>(TDruhFiltruProdukty::Druh());
+    Registruj<TFrameFiltPanelProces>(TDruhFiltruProcesy::Proces());
+    Registruj<TFrameFiltPanelPozad>(TDruhFiltruProcesy::Pozadavek());
+    Registruj<TFrameFiltPanelPrace>(TDruhFiltruProcesy::Prace());
+    Registruj<TFrameFiltPanelUprava>(TDruhFiltruProcesy::Uprava());
+    Registruj<TFrameFiltPanelSlozky>(TDruhFiltruSlozky::Druh());
+    Registruj<TFrameFiltPanelUziva>(TDruhFiltruUzivatele::Druh());
+    Registruj<TFrameFiltPanelZpravy>(TDruhFiltruZpravy::Druh());
+    Registruj<TFrameFiltPanelSM>(TDruhFiltruSM::Druh());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };

@@ -2,6 +2,7 @@
 
 #include "nonvisual/filters/TDruhFiltru.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
 
 #include <QCheckBox>
@@ -49,5 +50,13 @@ TKComboUzivatel* ComboUzivatelu(QWidget* parent)
     combo->SetPovinnyUdaj(false);
     combo->SetAutoLoginIdOnError(false);
     combo->SetDatabase(DejKSQLConnection());
+    return combo;
+}
+
+TKComboCiselnik* CiselnikFiltru(const QString& jmeno, QWidget* parent)
+{
+    auto* combo = new TKComboCiselnik(parent);
+    combo->SetPovinny(false);
+    combo->SetJmenoCiselniku(jmeno);
     return combo;
 }

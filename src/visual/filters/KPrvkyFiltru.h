@@ -8,6 +8,7 @@ class QCheckBox;
 class QDateEdit;
 class QString;
 class QWidget;
+class TKComboCiselnik;
 class TKComboUzivatel;
 
 // The controls that the filter frames share.
@@ -25,3 +26,6 @@ void NastavPicker(QDateEdit* picker, const QVariant& hodnota);
 // A user combo of the session that is not mandatory: "<kdokoliv>" (ID
 // "0") is no restriction, and a user not found stays none.
 TKComboUzivatel* ComboUzivatelu(QWidget* parent);
+// A code-list combo that is not mandatory: its nothing-chosen key is no
+// restriction.
+TKComboCiselnik* CiselnikFiltru(const QString& jmeno, QWidget* parent);

@@ -20,14 +20,6 @@
 
 namespace {
 
-TKComboCiselnik* Ciselnik(const QString& jmeno, QWidget* parent)
-{
-    auto* combo = new TKComboCiselnik(parent);
-    combo->SetPovinny(false);
-    combo->SetJmenoCiselniku(jmeno);
-    return combo;
-}
-
 const QStringList& DruhoveParametry()
 {
     static const QStringList jmena{QStringLiteral("UKAZ_ZPRAVA"), QStringLiteral("UKAZ_HOVOR"),
@@ -53,8 +45,8 @@ TFrameFiltPanelKomun::TFrameFiltPanelKomun(QWidget* parent)
       FHromadna(TristavovyBox(QStringLiteral("Hromadná"), FGrPosta)),
       FZnamky(TristavovyBox(QStringLiteral("Uhrazeno známkami"), FGrPosta)),
       FDodejka(TristavovyBox(QStringLiteral("S dodejkou"), FGrPosta)),
-      FPrepravce(Ciselnik(QStringLiteral("POSTA_PREPRA"), FGrPosta)),
-      FBaleni(Ciselnik(QStringLiteral("POSTA_BALENI"), FGrPosta)), FCisloProti(new QLineEdit(FGrPosta)),
+      FPrepravce(CiselnikFiltru(QStringLiteral("POSTA_PREPRA"), FGrPosta)),
+      FBaleni(CiselnikFiltru(QStringLiteral("POSTA_BALENI"), FGrPosta)), FCisloProti(new QLineEdit(FGrPosta)),
       FGrTridy(new QGroupBox(QStringLiteral("Zobrazit druh"), this)),
       FDruhy{ZaskrtnutyBox(QStringLiteral("Zpráva"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Hovor"), FGrTridy),
              ZaskrtnutyBox(QStringLiteral("Dotazník"), FGrTridy), ZaskrtnutyBox(QStringLiteral("Pošta běžná"), FGrTridy)},

@@ -17,23 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-TKComboCiselnik* Ciselnik(const QString& jmeno, QWidget* parent)
-{
-    auto* combo = new TKComboCiselnik(parent);
-    combo->SetPovinny(false);
-    combo->SetJmenoCiselniku(jmeno);
-    return combo;
-}
-
-} // namespace
-
 TFrameFiltPanelMajetek::TFrameFiltPanelMajetek(QWidget* parent)
     : TFrameFiltPanelPredmetZaklad(TDruhFiltruPredmety::Majetek(), parent), FPecuje(ComboUzivatelu(this)),
-      FStav(Ciselnik(QStringLiteral("STAV_MAJETKU"), this)), FUcetEvid(new QLineEdit(this)), FUcetPoriz(new QLineEdit(this)),
-      FUcetOprav(new QLineEdit(this)), FOdpisSkup(Ciselnik(QStringLiteral("ODPIS_SKUP"), this)),
-      FStredisko(new QLineEdit(this)), FFormaEvid(Ciselnik(QStringLiteral("FRM_EVID_MAJ"), this)),
+      FStav(CiselnikFiltru(QStringLiteral("STAV_MAJETKU"), this)), FUcetEvid(new QLineEdit(this)), FUcetPoriz(new QLineEdit(this)),
+      FUcetOprav(new QLineEdit(this)), FOdpisSkup(CiselnikFiltru(QStringLiteral("ODPIS_SKUP"), this)),
+      FStredisko(new QLineEdit(this)), FFormaEvid(CiselnikFiltru(QStringLiteral("FRM_EVID_MAJ"), this)),
       FHmotny(TristavovyBox(QStringLiteral("Hmotný majetek"), this))
 {
     FPecuje->SetPouzeInterni(true);
