@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -14,7 +15,6 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/DataSetModel.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -23,7 +23,6 @@
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
-#include "visual/controls/KPageControl.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
 #include "visual/filters/TFormPanelFiltry.h"
@@ -45,33 +44,11 @@
 
 namespace {
 
-// The grid's colour while the frame has no master.
-constexpr int BarvaBezMastera = 14671839;
 constexpr int TypVazbyAviza = 171;
-
-QColor BarvaDelphi(int barva)
-{
-    return QColor(barva & 0xFF, (barva >> 8) & 0xFF, (barva >> 16) & 0xFF);
-}
 
 void Zprava(const QString& text)
 {
     TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-// The font colour of a row by the state of its link.
-QColor BarvaStavuVazby(int stav)
-{
-    switch (stav) {
-    case 0:
-        return Qt::red;
-    case 1:
-        return Qt::blue;
-    case 3:
-        return Qt::gray;
-    default:
-        return Qt::black;
-    }
 }
 
 } // namespace
@@ -391,7 +368,13 @@ void TFmManyView::SetTypVazby(int typ)
     if (typ == FTypVazby)
         return;
     FTypVazby = typ;
+    // The stored type holds even before the combo offers it (no master yet).
+    FPlniKombo = true;
     FComboTypyVazeb->SetIdTypuVazby(typ);
+    FPlniKombo = false;
+    if (FSeznam)
+        FSeznam->SetMasterTypVazby(typ);
+    RefrEnabAkce();
 }
 
 void TFmManyView::SetTypVazbyMenitelny(bool menitelny)
@@ -490,9 +473,12 @@ void TFmManyView::AktualizujKomboTypu()
     const QString kodObsahu = FTridaObsahu ? FTridaObsahu->KodTridy() : QString();
     if (FComboTypyVazeb->TridaA() == kodMastera && FComboTypyVazeb->TridaB() == kodObsahu)
         return;
+    // Refilling the combo selects its first item: the stored type stays.
+    FPlniKombo = true;
     FComboTypyVazeb->SetTridaA(kodMastera);
     FComboTypyVazeb->SetTridaB(kodObsahu);
     FComboTypyVazeb->SetIdTypuVazby(FTypVazby);
+    FPlniKombo = false;
 }
 
 void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
@@ -504,9 +490,7 @@ void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
             FSeznam->Close();
             FSeznam->SetMasterIdObjct(QString());
         }
-        QPalette paleta = FGrid->palette();
-        paleta.setColor(QPalette::Base, BarvaDelphi(BarvaBezMastera));
-        FGrid->setPalette(paleta);
+        NastavSedouMrizku(*FGrid, true);
         FMaster->Clear();
         RefrEnabAkce();
         return;
@@ -515,7 +499,7 @@ void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
         return;
     TWaitCursor kurzor(TAppContext::Current().UserInteraction(), crHourGlass);
     FMaster->Assign(objekt);
-    FGrid->setPalette(QPalette());
+    NastavSedouMrizku(*FGrid, false);
     if (FSeznam && FSeznam->MasterIdObjct() != objekt->Id()) {
         FSeznam->SetMasterIdObjct(objekt->Id());
         if (!FSeznam->GetKodTridy().isEmpty()) {
@@ -641,25 +625,15 @@ void TFmManyView::RefreshSeznam()
 
 void TFmManyView::BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const
 {
-    if (index == FGrid->currentIndex() || !FSeznam)
-        return;
-    const TField* pole = FGrid->Model()->FieldOfColumn(index.column());
-    if (!pole || pole->DataType() == TFieldType::ftBoolean || pole->FieldName() == QLatin1String("IMG_IND_OBJCT"))
-        return;
-    int stav = 2;
-    if (!FMaster->Id().isEmpty()) {
-        const int sloupec = FGrid->ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY"));
-        const QVariant hodnota = sloupec < 0 ? QVariant() : index.sibling(index.row(), sloupec).data(Qt::EditRole);
-        if (!hodnota.isNull())
-            stav = hodnota.toInt();
-    }
-    volby.palette.setColor(QPalette::Text, BarvaStavuVazby(stav));
+    ObarviBunkuDleVazby(*FGrid, index, volby, !FMaster->Id().isEmpty());
 }
 
 // ---- Narrowing and settings -------------------------------------------------------------
 
 void TFmManyView::ComboTypyVazebChange()
 {
+    if (FPlniKombo)
+        return;
     FTypVazby = FComboTypyVazeb->IdTypuVazby();
     if (FSeznam)
         FSeznam->SetMasterTypVazby(FTypVazby);
@@ -735,21 +709,10 @@ bool TFmManyView::eventFilter(QObject* watched, QEvent* event)
 
 void TFmManyView::FormKeyDownEscape(QWidget* sender, QKeyEvent* event)
 {
-    if (!sender || event->key() != Qt::Key_Escape)
-        return;
-    try {
-        if (QWidget* okno = sender->window())
-            okno->close();
-    } catch (std::exception&) {
-        // A host's Escape must never fail the key.
-    }
+    ZavriOknoEsc(sender, event);
 }
 
 void TFmManyView::OznacRefreshZalozky()
 {
-    for (QWidget* rodic = parentWidget(); rodic; rodic = rodic->parentWidget())
-        if (auto* list = qobject_cast<TKTabSheet*>(rodic)) {
-            list->SetRefreshObsahu(true);
-            return;
-        }
+    ::OznacRefreshZalozky(this);
 }

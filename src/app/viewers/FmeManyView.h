@@ -30,6 +30,7 @@ class TKDBGrid;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKIniFile;
+class TKTypVazby;
 class TKVazba;
 class TKWQuery;
 class TKWQuerySezDO;
@@ -190,6 +191,8 @@ private:
     // A link type chosen and, while the type is changeable, not a system
     // one; false stops (the user was told).
     bool ZkontrolujTypVazby();
+    // The stored link type from the dictionary; null for none or unknown.
+    const TKTypVazby* DejTypVazby() const;
     // A new link of the combo's type between the master and the object,
     // the sides by the type's classes or by the user.
     void Propoj(const TKDatObjekt& objekt);
@@ -207,6 +210,8 @@ private:
     bool FPovolitOdstraneni = true;
     bool FPovolitNove = true;
     bool FNacteno = false;
+    // The combo is being filled or set by the frame: its changes are not the user's.
+    bool FPlniKombo = false;
     std::unique_ptr<TKWQuerySezDO> FSeznam;
     std::unique_ptr<TKWQuery> FObjekt;
     std::unique_ptr<TDataSource> FDsSeznamDO;

@@ -119,21 +119,28 @@ void TFmManyView::KActQueInsLSchrankaExecute()
             RamecVazeb<IFormLumraBasket>(TKRamceVazeb::Current().LumraBasket, window(), "LumraBasket");
         okno->SetMaster(*FMaster);
         if (okno->PrijmeTridu(FTridaObsahu->KodTridy()) &&
-            (FTypVazbyMenitelny || okno->PrijmeTypVazby(FComboTypyVazeb->IdTypuVazby())))
+            (FTypVazbyMenitelny || okno->PrijmeTypVazby(FTypVazby)))
             okno->ZobrazModalne();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueInsLSchrankaExecute"));
     }
 }
 
+const TKTypVazby* TFmManyView::DejTypVazby() const
+{
+    TKVazba vazba(&Session());
+    vazba.SetIdTypu(FTypVazby);
+    return FTypVazby > 0 ? vazba.DejTypVazby() : nullptr;
+}
+
 bool TFmManyView::ZkontrolujTypVazby()
 {
-    if (FComboTypyVazeb->IdTypuVazby() <= 0) {
+    if (FTypVazby <= 0) {
         ZobrazZpravu(QStringLiteral("Není zvolen druh propojení"));
         FComboTypyVazeb->setFocus();
         return false;
     }
-    const TKTypVazby* typ = FComboTypyVazeb->DejTypVazby();
+    const TKTypVazby* typ = DejTypVazby();
     if (typ && typ->Systemova && FTypVazbyMenitelny) {
         ZobrazVarovani(QStringLiteral("Typ propojení \"%1\" je systémový, nelze takto propojovat").arg(typ->Nazev));
         return false;
@@ -143,7 +150,7 @@ bool TFmManyView::ZkontrolujTypVazby()
 
 void TFmManyView::Propoj(const TKDatObjekt& objekt)
 {
-    const TKTypVazby* typ = FComboTypyVazeb->DejTypVazby();
+    const TKTypVazby* typ = DejTypVazby();
     if (!typ)
         return;
     bool masterNaA = MasterNaStraneA(typ->TridaA, typ->TridaB, FMaster->KodTridy(), objekt.KodTridy());
@@ -329,7 +336,7 @@ void TFmManyView::NewObjExec(quint8 rezim, const QString& kodTridy)
     if (rezim != kzp_Kopie)
         FZadost->SetKodTridy(kodTridy);
     TKVazba vazba;
-    vazba.SetIdTypu(FComboTypyVazeb->IdTypuVazby());
+    vazba.SetIdTypu(FTypVazby);
     vazba.SetStabilni(true);
     FZadost->SetVazba(&vazba);
     FZadost->SetDataSource(FDsSeznamDO.get());

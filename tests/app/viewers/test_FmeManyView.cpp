@@ -73,17 +73,23 @@ protected:
         TKWQuerySezDO* seznam = frame->GetQueSeznamDO();
         if (!seznam->Active())
             return nazvy;
-        for (seznam->First(); !seznam->Eof(); seznam->Next())
+        // By record numbers: stepping past the end would leave the list there.
+        for (int radek = 1; radek <= seznam->RecordCount(); ++radek) {
+            seznam->SetRecNo(radek);
             nazvy << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
-        seznam->First();
+        }
+        if (!nazvy.isEmpty())
+            seznam->SetRecNo(1);
         return nazvy;
     }
     void NaRadek(const QString& nazev)
     {
         TKWQuerySezDO* seznam = frame->GetQueSeznamDO();
-        for (seznam->First(); !seznam->Eof(); seznam->Next())
+        for (int radek = 1; radek <= seznam->RecordCount(); ++radek) {
+            seznam->SetRecNo(radek);
             if (seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == nazev)
                 return;
+        }
         FAIL() << "not listed: " << nazev.toStdString();
     }
 
@@ -175,7 +181,7 @@ TEST_F(FmeManyViewTest, AnUrgencyMissingFromTheSettingsIsTwo)
         const char* Ulozena;
         QChar Nalehavost;
     };
-    const TPripad pripady[] = {{nullptr, u'2'}, {"0", u'0'}};
+    const TPripad pripady[] = {{nullptr, u'2'}, {"3", u'3'}};
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Ulozena ? p.Ulozena : "none");
         TKIniFile ini;
@@ -272,13 +278,18 @@ TEST_F(FmeManyViewTest, ANewLinkNeedsAChosenTypeAndAChangeableTypeRefusesSystemO
 struct TVyhledavacPropojeni {
     QString IdObjektu;
     int Typ = 0;
-    TKZadostOVyhledavac* Zadost = nullptr;
+    // What the request asked for.
+    int Rezim = -1;
+    int TypZadosti = 0;
+    int PevnyTyp = 0;
 
     TKTridaVyhledavace Trida()
     {
         return {QStringLiteral("TEST"), [](const TKZadostOVyhledavac&) { return true; },
                 [this](QWidget* owner, TKZadostOVyhledavac& z) {
-                    Zadost = &z;
+                    Rezim = z.Rezim();
+                    TypZadosti = z.DejIdTypuVazby();
+                    PevnyTyp = z.PevnyTypVazby();
                     TKVazba* vazba = z.DejVazbu();
                     vazba->SetSpojeni(&TDbZakl::Current().WDbLumravia());
                     vazba->SetIdTypu(Typ);
@@ -303,10 +314,9 @@ TEST_F(FmeManyViewTest, TheFinderLinksInTheListsTypeAndTheListShowsTheNewLink)
     UkazMastera(firma);
     runner->Odpovez(mrOk);
     frame->KActQueInsSouvisiExecute();
-    ASSERT_NE(vyhledavac.Zadost, nullptr);
-    EXPECT_EQ(vyhledavac.Zadost->Rezim(), kzv_VyberProVazbu);
-    EXPECT_EQ(vyhledavac.Zadost->DejIdTypuVazby(), TypZamestnanec);
-    EXPECT_EQ(vyhledavac.Zadost->PevnyTypVazby(), 1);
+    EXPECT_EQ(vyhledavac.Rezim, kzv_VyberProVazbu);
+    EXPECT_EQ(vyhledavac.TypZadosti, TypZamestnanec);
+    EXPECT_EQ(vyhledavac.PevnyTyp, 1);
     EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Adam První"), QStringLiteral("Zdeněk Nalezený")}));
     // The list stands on the new link.
     frame->GetQueSeznamDO()->Locate(QStringLiteral("NAZEV_OBJCT"), QStringLiteral("Zdeněk Nalezený"), {});
@@ -328,7 +338,7 @@ TEST_F(FmeManyViewTest, TheLinkDetailsOpenTheLinkWindowAndStepThroughTheList)
     frame->KActQueEdtSouvisiExecute();
     ASSERT_NE(ramce.Vazba, nullptr);
     // At the last row the next link is not asked for any more.
-    EXPECT_EQ(ramce.Vazba->Volani.filter(QStringLiteral("ZobrazVazbu")),
+    EXPECT_EQ(ramce.VolaniVazby.filter(QStringLiteral("ZobrazVazbu")),
               (QStringList{QStringLiteral("ZobrazVazbu ") + prvni, QStringLiteral("ZobrazVazbu ") + druha}));
 }
 
@@ -449,4 +459,3 @@ TEST_F(FmeManyViewTest, CtrlUpAndDownMoveARowInAFolderWithTheUsersOrder)
 }
 
 } // namespace
-

@@ -50,7 +50,7 @@ TEST_F(FrmVazbaTest, TheLinkWindowShowsItsFrameAndClosesOnlyWhenTheFrameAgrees)
     ramce.Vazba->Zavrit = true;
     form.done(mrOk);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(ramce.Vazba->Volani,
+    EXPECT_EQ(ramce.VolaniVazby,
               (QStringList{QStringLiteral("ZobrazVazbu 42"), QStringLiteral("PriZobrazeni"),
                            QStringLiteral("ActDataObjektu"), QStringLiteral("LzeZavrit"), QStringLiteral("LzeZavrit"),
                            QStringLiteral("ZavriVazbu")}));

@@ -28,16 +28,21 @@ protected:
     static QStringList Nazvy(TKWQuery& query)
     {
         QStringList nazvy;
-        for (query.First(); !query.Eof(); query.Next())
+        for (int radek = 1; radek <= query.RecordCount(); ++radek) {
+            query.SetRecNo(radek);
             nazvy << query.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
-        query.First();
+        }
+        if (!nazvy.isEmpty())
+            query.SetRecNo(1);
         return nazvy;
     }
     static void NaRadek(TKWQuery& query, const QString& nazev)
     {
-        for (query.First(); !query.Eof(); query.Next())
+        for (int radek = 1; radek <= query.RecordCount(); ++radek) {
+            query.SetRecNo(radek);
             if (query.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString() == nazev)
                 return;
+        }
         FAIL() << "not listed: " << nazev.toStdString();
     }
     static int Vazeb(const QString& a, const QString& b)
@@ -182,6 +187,7 @@ TEST_F(FrmVazbyTridyTest, TheAllButtonsTellEachRowThatFailed)
     for (int radek : {0, 2})
         vyber->select(frame.GrdDostupne()->model()->index(radek, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(osoby[0]));
+    ASSERT_EQ(frame.GrdDostupne()->selectionModel()->selectedRows().size(), 2);
     VymazZpravy();
     frame.IncAllBtnClick();
     EXPECT_EQ(Vazeb(osoby[2], firma), 1);

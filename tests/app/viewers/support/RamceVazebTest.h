@@ -10,8 +10,10 @@
 
 namespace test {
 
+// Its calls go to a list that outlives the frame (the window frees it).
 class TFrameVazbaTest : public IFrameVazba {
 public:
+    explicit TFrameVazbaTest(QStringList& volani) : Volani(volani) {}
     QWidget* Ramec() override { return &Frame; }
     void ZobrazVazbu(const QString& idVazby) override { Volani << QStringLiteral("ZobrazVazbu ") + idVazby; }
     void PriZobrazeni() override { Volani << QStringLiteral("PriZobrazeni"); }
@@ -24,7 +26,7 @@ public:
     void ActDataObjektu() override { Volani << QStringLiteral("ActDataObjektu"); }
 
     QFrame Frame;
-    QStringList Volani;
+    QStringList& Volani;
     bool Zavrit = true;
 };
 
@@ -74,7 +76,7 @@ struct TRamceVazebTest {
     {
         TKRamceVazeb& ramce = TKRamceVazeb::Current();
         ramce.FrameVazba = [this](QWidget*) {
-            auto ramec = std::make_unique<TFrameVazbaTest>();
+            auto ramec = std::make_unique<TFrameVazbaTest>(VolaniVazby);
             Vazba = ramec.get();
             ramec->Zavrit = Zavrit;
             return ramec;
@@ -87,7 +89,9 @@ struct TRamceVazebTest {
         };
     }
 
+    // Valid while its window lives.
     TFrameVazbaTest* Vazba = nullptr;
+    QStringList VolaniVazby;
     TFrameVazbaUkolTest* Ukol = nullptr;
     bool Zavrit = true;
     bool MuzeEditovat = true;
