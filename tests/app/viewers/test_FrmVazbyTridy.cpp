@@ -169,7 +169,7 @@ TEST_F(FrmVazbyTridyTest, TheAllButtonsTellEachRowThatFailed)
     const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Hromadná s.r.o."));
     QStringList osoby;
     for (const char* nazev : {"Hromadný Adam", "Hromadná Běla", "Hromadný Cyril"})
-        osoby << NovyObjekt(QStringLiteral("OBSUOS"), QLatin1String(nazev));
+        osoby << NovyObjekt(QStringLiteral("OBSUOS"), QString::fromUtf8(nazev));
     TFrameVazbyTridy frame;
     frame.SetStranaZaklad(u'B');
     frame.SetTabulkaProti(QStringLiteral("TOSOBY"));
@@ -182,11 +182,12 @@ TEST_F(FrmVazbyTridyTest, TheAllButtonsTellEachRowThatFailed)
     frame.GrdDostupne()->clearSelection();
     frame.IncAllBtnClick();
     EXPECT_EQ(Nazvy(*frame.QueVybrane()).size(), 0);
-    // One of the marked persons is gone before the button is pressed.
+    // One of the marked persons cannot be an employee any more.
     QItemSelectionModel* vyber = frame.GrdDostupne()->selectionModel();
-    for (int radek : {0, 2})
+    // Sorted by name: Běla, Adam, Cyril.
+    for (int radek : {1, 2})
         vyber->select(frame.GrdDostupne()->model()->index(radek, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(osoby[0]));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TRIDA_OBJCT = 'OBSUGR' WHERE ID_OBJCT = %1").arg(osoby[0]));
     ASSERT_EQ(frame.GrdDostupne()->selectionModel()->selectedRows().size(), 2);
     VymazZpravy();
     frame.IncAllBtnClick();
