@@ -131,8 +131,11 @@ void TFmManyViewObjct::UvolniNahledy(quint8 krome)
 
 void TFmManyViewObjct::ZobrazNahled()
 {
-    const TKDatObjekt* objekt = GetAktObj();
-    const QString id = objekt && objekt->Nacten() ? objekt->Id() : QString();
+    // A closed or empty list still has its (empty) current object: it
+    // gets no preview, so no summary frame is made for nothing.
+    const TKDatObjekt* aktualni = GetAktObj();
+    const TKDatObjekt* objekt = aktualni && aktualni->Nacten() ? aktualni : nullptr;
+    const QString id = objekt ? objekt->Id() : QString();
     switch (FRezimNahledu) {
     case krnvXML:
         try {

@@ -53,6 +53,12 @@ void TFmViewObjct::VytvorPropojene()
     PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
 }
 
+void TFmViewObjct::DoClose(TCloseAction& action)
+{
+    FManyView->SetMasterObjekt(nullptr);
+    TFmView::DoClose(action);
+}
+
 void TFmViewObjct::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();

@@ -23,6 +23,11 @@ public:
     // The linked objects follow the shown one.
     void NactiDataPoZmeneObjektu() override;
 
+protected:
+    // The list of the linked objects closes with the window: the session
+    // may end before the window is freed.
+    void DoClose(TCloseAction& action) override;
+
 private:
     void VytvorDetail();
     void VytvorPropojene();
