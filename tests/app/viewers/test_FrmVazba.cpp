@@ -2,11 +2,13 @@
 // its frame, the task-link window's commands, navigation and close test,
 // and the link detail frame's row of TVAZBY.
 #include "app/viewers/FramVazbaDetail.h"
+#include "app/viewers/FrmSouvisi.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/FrmVazbaUkol.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/viewers/support/RamceVazebTest.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/data/TField.h"
 
@@ -155,4 +157,32 @@ TEST_F(FrmVazbaTest, TheDetailFrameReadsTheWholeLinkRow)
     EXPECT_FALSE(detail.QueVazba()->Active());
 }
 
+// The related-objects frame as the test answers it.
+class TFrameSouvisiTest : public IFrameSouvisi {
+public:
+    explicit TFrameSouvisiTest(QStringList& volani) : Volani(volani) {}
+    QWidget* Ramec() override { return &Frame; }
+    void ZobrazSouvisejici(TKWQueryTrida* query, int rezim) override
+    {
+        Volani << QStringLiteral("%1 %2").arg(query ? QStringLiteral("query") : QStringLiteral("none")).arg(rezim);
+    }
+    QFrame Frame;
+    QStringList& Volani;
+};
+
+TEST_F(FrmVazbaTest, TheRelatedObjectsWindowHandsItsFrameTheObjectsQueryWhenShown)
+{
+    EXPECT_THROW(TFormSouvisi(nullptr), ExceptLumravia);
+    QStringList volani;
+    TKRamceVazeb::Current().FrameSouvisi = [&volani](QWidget*) { return std::make_unique<TFrameSouvisiTest>(volani); };
+    TFormSouvisi form(nullptr);
+    TKWQueryTrida query(nullptr);
+    form.SetQueObjekt(&query);
+    EXPECT_TRUE(volani.isEmpty());
+    ZobrazFormular(&form, false);
+    EXPECT_EQ(volani, QStringList{QStringLiteral("query 0")});
+    form.done(mrOk);
+}
+
 } // namespace
+
