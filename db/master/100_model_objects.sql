@@ -30,6 +30,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TUPGRA', 'Kroky upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
     ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TCLOBY', 'Texty objektů'),
     ('TWORDS', 'Slova objektů'), ('TOBJES', 'Protokol událostí objektů'), ('TOBJVL', 'Protokol změn hodnot'), ('TOBJEA', 'Protokol avíz'),
+    ('TOBJDE', 'Smazané objekty'),
     ('TSMTRI', 'Třídy objektů'), ('TPRTRI', 'Práva ke třídám'), ('TTRCIN', 'Činnosti tříd'), ('TSMKOM', 'Komponenty modelu'),
     ('TSMENT', 'Entity'), ('TSMTFL', 'Typy polí'), ('TSMFLD', 'Pole'), ('TSMCIS', 'Číselníky'),
     ('TCISOB', 'Položky číselníků'), ('TUZIVA', 'Uživatelé'), ('TUROGR', 'Členství uživatelů ve skupinách a rolích'),
@@ -94,6 +95,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TOBJVL', 'FIELD_OBJVL', 'Pole'), ('TOBJVL', 'OLD_OBJVL', 'Původní hodnota'), ('TOBJVL', 'NEW_OBJVL', 'Nová hodnota'),
     ('TOBJEA', 'ID_OBJES_OBJEA', 'Událost'), ('TOBJEA', 'ID_VAZBY_VLASTNI_OBJEA', 'Avízo'),
     ('TOBJEA', 'ID_VAZBY_PROTI_OBJEA', 'Avízo, na které odpovídá'), ('TOBJEA', 'TS_OBJEA', 'Odesláno'),
+    ('TOBJDE', 'ID_OBJCT_OBJDE', 'Objekt'), ('TOBJDE', 'NAZEV_OBJDE', 'Název'), ('TOBJDE', 'CISLO_OBJDE', 'Číslo'),
+    ('TOBJDE', 'TRIDA_OBJDE', 'Třída objektu'), ('TOBJDE', 'DAT_VZNIK_OBJDE', 'Datum vzniku'),
+    ('TOBJDE', 'DAT_DEL_OBJDE', 'Smazáno'), ('TOBJDE', 'ID_DELETER_OBJDE', 'Smazal'),
 
     ('TSMTRI', 'ID_SMTRI', 'ID třídy'), ('TSMTRI', 'KOD_TRIDY_SMTRI', 'Kód třídy'),
     ('TSMTRI', 'KOD_OTEC_SMTRI', 'Kód nadřízené třídy'), ('TSMTRI', 'NAZEV_MNOZ_SMTRI', 'Název v množném čísle'),

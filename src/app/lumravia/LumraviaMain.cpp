@@ -21,6 +21,7 @@
 #include "app/shell/TKHelp.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
@@ -47,6 +48,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTextStream>
 #include <memory>
 
@@ -130,6 +132,19 @@ QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, c
     if (prohlizece.isEmpty() || !prohlizece.first()->Okno())
         throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace se neotevřel."));
     return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
+}
+
+// The same viewer on its tab of the linked objects.
+QString UlozObrazekPropojenych(TGlobAkce& globAkce, const QString& slozka)
+{
+    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
+    auto* prohlizec = prohlizece.isEmpty() ? nullptr : dynamic_cast<TFmViewObjct*>(prohlizece.first()->Okno());
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace nemá záložku propojených objektů."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPropojene());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-propojene.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    return soubor;
 }
 
 // A viewer starting a new organisation, pictured in its edit and then
@@ -248,9 +263,10 @@ void ZavriModuly()
 
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
-// on that form's topic, a viewer of the own organisation, one of a new
-// organisation, one opened from a notice, the user's tasks, the older
-// module template and a document's history.
+// on that form's topic, a viewer of the own organisation (also on its tab
+// of the linked objects), one of a new organisation, one opened from a
+// notice, the user's tasks, the older module template and a document's
+// history.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -267,6 +283,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekPropojenych(globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);

@@ -1,6 +1,7 @@
 #include "app/viewers/FmeViewObjct.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +39,30 @@ TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB")
     query->SetKodTridy(QStringLiteral("OB"));
     SetQueObjekt(query);
     VytvorDetail();
+    VytvorPropojene();
+}
+
+void TFmViewObjct::VytvorPropojene()
+{
+    FTabShPropojene = new QWidget(PgCtrViewObjct());
+    FTabShPropojene->setObjectName(QStringLiteral("TabShPropojene"));
+    auto* rozvrh = new QVBoxLayout(FTabShPropojene);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    FManyView = new TFmManyViewObjct(FTabShPropojene);
+    rozvrh->addWidget(FManyView);
+    PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
+}
+
+void TFmViewObjct::DoClose(TCloseAction& action)
+{
+    FManyView->SetMasterObjekt(nullptr);
+    TFmView::DoClose(action);
+}
+
+void TFmViewObjct::NactiDataPoZmeneObjektu()
+{
+    TFmView::NactiDataPoZmeneObjektu();
+    FManyView->SetMasterObjekt(GetAktObj());
 }
 
 void TFmViewObjct::VytvorDetail()

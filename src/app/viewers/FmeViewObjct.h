@@ -2,10 +2,13 @@
 
 #include "app/viewers/FmeView.h"
 
+class TFmManyViewObjct;
+
 // The generic viewer of any object ("Obecný prohlížeč libovolného
 // objektu"), registered for the root class "OB": every class without a
 // viewer of its own opens in it. Its detail tab shows the object's names,
-// class, period, id, author and owner, its stage, its dates and its text.
+// class, period, id, author and owner, its stage, its dates and its text;
+// the tab "Propojené objekty" lists every object linked with it.
 class TFmViewObjct : public TFmView {
     Q_OBJECT
 public:
@@ -14,6 +17,21 @@ public:
     // Registers the viewer for "OB".
     static void Registruj();
 
+    QWidget* TabShPropojene() const { return FTabShPropojene; }
+    TFmManyViewObjct* FmManyView() const { return FManyView; }
+
+    // The linked objects follow the shown one.
+    void NactiDataPoZmeneObjektu() override;
+
+protected:
+    // The list of the linked objects closes with the window: the session
+    // may end before the window is freed.
+    void DoClose(TCloseAction& action) override;
+
 private:
     void VytvorDetail();
+    void VytvorPropojene();
+
+    QWidget* FTabShPropojene = nullptr;
+    TFmManyViewObjct* FManyView = nullptr;
 };

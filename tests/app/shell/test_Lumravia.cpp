@@ -69,8 +69,8 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     // LUMRA_SHOTS_KEEP names a folder that keeps the pictures for a look.
     const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP");
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
-                             "prohlizec-novy-objekt.png", "prohlizec-avizo.png", "modul-sablona.png",
-                             "historie.png"}) {
+                             "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png",
+                             "modul-sablona.png", "historie.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TKDatObjekt;
+class TKVazba;
+class TKWQueryTrida;
+
+// The link frame of the related-objects piece: one link of TVAZBY with its
+// kind-specific detail, shown and edited inside "Informace o propojení".
+class IFrameVazba {
+public:
+    virtual ~IFrameVazba();
+    virtual QWidget* Ramec() = 0;
+    // Shows the link; a link that no longer exists is told by the frame.
+    virtual void ZobrazVazbu(const QString& idVazby) = 0;
+    // What the frame finishes once its window is shown.
+    virtual void PriZobrazeni() = 0;
+    // Saves or cancels a pending edit; false keeps the window open.
+    virtual bool LzeZavrit() = 0;
+    // Frees the detail and closes the link.
+    virtual void ZavriVazbu() = 0;
+    // The detailed data of the link.
+    virtual void ActDataObjektu() = 0;
+
+    // The next and the previous link of the list the window was opened from.
+    std::function<void()> OnDalsi;
+    std::function<void()> OnPredchozi;
+};
+
+// The frame of one task-list or calendar link (types 172 and 182).
+class IFrameVazbaUkol {
+public:
+    virtual ~IFrameVazbaUkol();
+    virtual QWidget* Ramec() = 0;
+    virtual void SetVazba(const TKVazba& vazba) = 0;
+    virtual void NovaVazba() = 0;
+    virtual void NovaVazbaKalendar(const QString& idA, const QString& idB, const QDateTime& start) = 0;
+    virtual void NovaVazbaUkol(const QString& idA, const QString& idB, const QDate& datum) = 0;
+    // The time the user clicked in a calendar: the default start of a new link.
+    virtual void SetCasKliknuti(const QDateTime& cas) = 0;
+    // Edit or new mode.
+    virtual bool JeEditace() const = 0;
+    // The logged-in user is side B of the link or its author.
+    virtual bool LzeEditovat() const = 0;
+    virtual void Edituj() = 0;
+    virtual void Zrus() = 0;
+    // Saves the link; a failure is told by the frame and leaves it in its mode.
+    virtual void Uloz() = 0;
+    // Reads the shown link again (after a save, in view mode).
+    virtual void NactiVazbu() = 0;
+    virtual void Tiskni() = 0;
+    // Deletes the link; false when it failed (told by the frame).
+    virtual bool Smaz() = 0;
+    // Empty for a new link not yet saved.
+    virtual QString IdVazby() const = 0;
+};
+
+// The related-objects frame: every object linked with one object.
+class IFrameSouvisi {
+public:
+    virtual ~IFrameSouvisi();
+    virtual QWidget* Ramec() = 0;
+    virtual void ZobrazSouvisejici(TKWQueryTrida* queObjekt, int rezim) = 0;
+};
+
+// The basket window that links the objects in the user's basket with a master.
+class IFormLumraBasket {
+public:
+    virtual ~IFormLumraBasket();
+    virtual void SetMaster(const TKDatObjekt& master) = 0;
+    // Whether the basket holds objects fit for the class, and for the type.
+    virtual bool PrijmeTridu(const QString& kodTridy) = 0;
+    virtual bool PrijmeTypVazby(int idTypVazby) = 0;
+    virtual void ZobrazModalne() = 0;
+};
+
+// The XML preview of one object (an empty id shows a blank page).
+class IFrameNahledXML {
+public:
+    virtual ~IFrameNahledXML();
+    virtual QWidget* Ramec() = 0;
+    virtual void ZobrazObjekt(const QString& idObjektu) = 0;
+};
+
+// Where the link windows and the list frames get the frames of other
+// pieces: their makers register here (tests give their own). A window
+// whose frame has no maker cannot be opened (RamecVazeb raises).
+struct TKRamceVazeb {
+    static TKRamceVazeb& Current();
+
+    std::function<std::unique_ptr<IFrameVazba>(QWidget* rodic)> FrameVazba;
+    std::function<std::unique_ptr<IFrameVazbaUkol>(QWidget* rodic)> FrameVazbaUkol;
+    std::function<std::unique_ptr<IFrameSouvisi>(QWidget* rodic)> FrameSouvisi;
+    std::function<std::unique_ptr<IFormLumraBasket>(QWidget* vlastnik)> LumraBasket;
+    std::function<std::unique_ptr<IFrameNahledXML>(QWidget* rodic)> NahledXML;
+};
+
+[[noreturn]] void NeniRamecVazeb(const char* nazev);
+
+// The frame the maker gives; without a maker an ExceptLumravia naming the frame.
+template <class T, class Tvurce>
+std::unique_ptr<T> RamecVazeb(const Tvurce& tvurce, QWidget* rodic, const char* nazev)
+{
+    if (!tvurce)
+        NeniRamecVazeb(nazev);
+    std::unique_ptr<T> ramec = tvurce(rodic);
+    if (!ramec)
+        NeniRamecVazeb(nazev);
+    return ramec;
+}
