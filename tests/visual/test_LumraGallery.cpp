@@ -125,7 +125,9 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("souhrn-kontakty.png"), QStringLiteral("souhrn-doklady.png"),
                                   QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png"),
                                   QStringLiteral("nastroje-prohlizecu.png"), QStringLiteral("nastroje-prohlizecu-vyber.png"),
-                                  QStringLiteral("nastroje-prohlizecu-info-query.png")}));
+                                  QStringLiteral("nastroje-prohlizecu-info-query.png"),
+                                  QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
+                                  QStringLiteral("chybove-dialogy-sql-vyjimka.png")}));
 }
 
 } // namespace

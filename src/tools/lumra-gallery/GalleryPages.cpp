@@ -12,6 +12,7 @@
 #include "GalleryTreesPage.h"
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
+#include "GalleryChybovePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
@@ -252,6 +253,7 @@ std::vector<TStrankaGalerie> Vytvor()
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
+    stranky.push_back(StrankaChybovychDialogu());
     return stranky;
 }
 
