@@ -1,5 +1,6 @@
 #include "app/shell/ChyboveDialogy.h"
 
+#include "app/shell/FrmInterniChyba.h"
 #include "app/shell/FrmLumraException.h"
 #include "app/shell/FrmSQLException.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -23,5 +24,19 @@ void TChyboveDialogy::VyjimkaSQL(const ELumraSQLException& e, QWidget* vlastnik)
     }
     TFormSQLException dialog(vlastnik, *session);
     dialog.NastavVyjimku(&e);
+    dialog.Spust();
+}
+
+void TChyboveDialogy::InterniChyba(const std::exception& e, QWidget* vlastnik)
+{
+    TFormInterniChyba dialog(vlastnik, DejKSQLConnection());
+    dialog.SetPropException(e);
+    dialog.Spust();
+}
+
+void TChyboveDialogy::InterniZprava(const TKEObj_MsgInternalError& zprava, QWidget* vlastnik)
+{
+    TFormInterniChyba dialog(vlastnik, DejKSQLConnection());
+    dialog.NastavInterniChybu(zprava);
     dialog.Spust();
 }

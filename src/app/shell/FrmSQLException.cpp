@@ -5,6 +5,7 @@
 #include "app/shell/FrmTiskError.h"
 #include "app/shell/KHakyChybovychOken.h"
 #include "app/shell/TKHelp.h"
+#include "kernel/KernelErrors.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -31,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -215,15 +217,23 @@ void TFormSQLException::NastavVyjimku(const ELumraSQLException* vyjimka)
     FAktualizace = true;
     FEdConLevel->setValue(std::max(0, FVyjimka->ContextLevel()));
     FAktualizace = false;
-    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&FSession);
-    if (slovnik && slovnik->Naplneno()) {
-        FOdkazObjektu = UrciOdkaz(FSession, FVyjimka->Objekt().Id());
-        FOdkazHodnoty = UrciOdkaz(FSession, FVyjimka->Value());
-        FOdkazSouvisejici = FOdkazObjektu.Druh != TKOdkazObjektu::Zadny ? FOdkazObjektu : FOdkazHodnoty;
-        if (FVyjimka->SubSys() == QLatin1String("QV8") && FVyjimka->ExCode() == QLatin1String("175"))
-            FAnalyza = AnalyzaRI(FSession, *FVyjimka);
+    {
+        // The look-ups below are statements of their own: their success must
+        // not clear the server context that the pages still read.
+        std::optional<TKeptLastError> kontext;
+        if (FSession.Handle())
+            kontext.emplace(FSession.Handle());
+        const TKDatovySlovnik* slovnik = DejDatovySlovnik(&FSession);
+        if (slovnik && slovnik->Naplneno()) {
+            // The analysis reads the key from the context before its own statements.
+            if (FVyjimka->SubSys() == QLatin1String("QV8") && FVyjimka->ExCode() == QLatin1String("175"))
+                FAnalyza = AnalyzaRI(FSession, *FVyjimka);
+            FOdkazObjektu = UrciOdkaz(FSession, FVyjimka->Objekt().Id());
+            FOdkazHodnoty = UrciOdkaz(FSession, FVyjimka->Value());
+            FOdkazSouvisejici = FOdkazObjektu.Druh != TKOdkazObjektu::Zadny ? FOdkazObjektu : FOdkazHodnoty;
+        }
+        NastavSouvisejici();
     }
-    NastavSouvisejici();
     ZobrazUdaje();
     FStranky->setCurrentIndex(0);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/KKontrolaTabulek.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"

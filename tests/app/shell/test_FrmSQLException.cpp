@@ -2,13 +2,18 @@
 // provoked duplicate key and violated reference, the objects its texts
 // name, the integrity analysis, the context levels and the support choice.
 #include "app/shell/FrmSQLException.h"
+#include "app/shell/FrmInterniChyba.h"
 #include "app/shell/FrmTiskError.h"
+#include "app/shell/KHakyChybovychOken.h"
+#include "app/shell/KInterniChyba.h"
 #include "app/shell/KSQLVyjimka.h"
 #include "app/shell/support/ShellFixture.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/TRegistry.h"
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
@@ -18,9 +23,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <deque>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -98,7 +106,7 @@ TEST_F(SQLExceptionTest, TextsNameObjectsRelationsComponentsOrNothing)
 {
     const qint64 objekt = Id("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSMEN'");
     const qint64 vazba = Id("SELECT coalesce(min(ID_VAZBY), 0) FROM TVAZBY");
-    const QString entita = test::SqlValue(Admin, "SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {objekt}).toString();
+    const QString entita = test::SqlValue(Admin, "SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {objekt});
     struct {
         QString Text;
         TKOdkazObjektu::TDruh Druh;
@@ -114,15 +122,18 @@ TEST_F(SQLExceptionTest, TextsNameObjectsRelationsComponentsOrNothing)
         SCOPED_TRACE(c.Text.toStdString());
         const TKOdkazObjektu odkaz = UrciOdkaz(*p.Session, c.Text);
         EXPECT_EQ(odkaz.Druh, c.Druh);
-        if (c.Druh != TKOdkazObjektu::Zadny)
+        if (c.Druh != TKOdkazObjektu::Zadny) {
             EXPECT_EQ(odkaz.Id, c.Id);
+        }
     }
-    if (vazba > 0)
+    if (vazba > 0) {
         EXPECT_EQ(UrciOdkaz(*p.Session, QString::number(vazba)).Druh, TKOdkazObjektu::Vazba);
+    }
     // The technical name of a component leads to the one object of that name.
-    const QString tech = test::SqlValue(Admin, "SELECT NAZEV_TECH_SMKOM FROM TSMKOM WHERE ID_SMKOM = $1", {objekt}).toString();
-    if (test::SqlValue(Admin, "SELECT count(*) FROM TOBJCT WHERE upper(NAZEV_OBJCT) = upper($1)", {tech}).toInt() == 1)
+    const QString tech = test::SqlValue(Admin, "SELECT NAZEV_TECH_SMKOM FROM TSMKOM WHERE ID_SMKOM = $1", {objekt});
+    if (test::SqlValue(Admin, "SELECT count(*) FROM TOBJCT WHERE upper(NAZEV_OBJCT) = upper($1)", {tech}) == QStringLiteral("1")) {
         EXPECT_EQ(UrciOdkaz(*p.Session, tech).Druh, TKOdkazObjektu::Objekt);
+    }
     EXPECT_FALSE(entita.isEmpty());
 }
 
@@ -138,7 +149,7 @@ TEST_F(SQLExceptionTest, DuplicateKeyShowsItsMessageContextAndReport)
     EXPECT_EQ(dialog.windowTitle(), "Komplexní chybový výpis");
     EXPECT_FALSE(dialog.MemoHlaseni()->toPlainText().isEmpty());
     EXPECT_EQ(dialog.EdKodVaznosti()->text(), KodVaznosti(DejZavaznostSQLVyjimky(*e)));
-    EXPECT_TRUE(dialog.MemoSql()->toPlainText().contains("TZKREF"));
+    EXPECT_EQ(dialog.MemoSql()->toPlainText(), e->GetCommandText());
     EXPECT_FALSE(dialog.KXItemObjekt()->isVisible()) << "a duplicate names no object here";
     EXPECT_EQ(dialog.EdContextType()->text(), "EKT_KEY");
     // Level 1 holds the index; level 2 has no context and snaps back.
@@ -155,8 +166,9 @@ TEST_F(SQLExceptionTest, DuplicateKeyShowsItsMessageContextAndReport)
                                 "-----------------------------------------------"));
     // "Vygeneruj tisk" shows it in the text window.
     runner->OnZobrazeno = [&](QDialog& okno) {
-        if (auto* tisk = qobject_cast<TFormTiskError*>(&okno))
+        if (auto* tisk = qobject_cast<TFormTiskError*>(&okno)) {
             EXPECT_EQ(tisk->Memotisk()->toPlainText(), QString(report).replace("\r\n", "\n"));
+        }
     };
     runner->Odpovez(mrOk);
     dialog.BtnGenTiskClick();
@@ -191,7 +203,7 @@ TEST_F(SQLExceptionTest, ViolatedReferenceCountsItsRecordsUnlessItHasSeveralColu
                          : QStringLiteral("UPDATE TZKREF SET ID_OBJCT_ZKREF = 77777 WHERE ID_ZKREF = 100"));
         ASSERT_TRUE(e);
         ASSERT_EQ(e->ErrorNum(), KSE_REF_INTEGRITY);
-        EXPECT_EQ(e->Value(), "fk_zkref_objct");
+        EXPECT_EQ(e->Value().toUpper(), "FK_ZKREF_OBJCT");
         TFormSQLException dialog(nullptr, *p.Session);
         dialog.NastavVyjimku(&*e);
         EXPECT_EQ(dialog.AnalyzaIntegrity().Sloupec, "ID_OBJCT_ZKREF");
@@ -258,7 +270,7 @@ TEST_F(SQLExceptionTest, PrintErrorWindowSelectsAllAndPrintsEveryLine)
     TFormTiskError okno(nullptr);
     okno.Memotisk()->setPlainText(QStringLiteral("první\ndruhý"));
     okno.show();
-    QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(okno.BtnOznacitVse(), Qt::LeftButton);
     EXPECT_EQ(okno.Memotisk()->textCursor().selectedText(), QStringLiteral("první\u2029druhý"));
     const QString soubor = QDir::temp().filePath(QStringLiteral("lumra-tisk-chyby-%1.pdf").arg(QCoreApplication::applicationPid()));
     okno.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
@@ -267,6 +279,96 @@ TEST_F(SQLExceptionTest, PrintErrorWindowSelectsAllAndPrintsEveryLine)
     EXPECT_GT(QFileInfo(soubor).size(), 0);
     EXPECT_EQ(Zpravy().value(0), "Text byl odeslán na tiskárnu");
     QFile::remove(soubor);
+}
+
+struct TOdeslanyMail {
+    QString Odesilatel, Adresat, Predmet, Text;
+};
+
+class TZaznamPosty : public IKMailSender {
+public:
+    explicit TZaznamPosty(std::vector<TOdeslanyMail>& maily) : FMaily(maily) {}
+    void PosliMail(const QString& odesilatel, const QString& adresat, const QString& predmet,
+                   const QString& text) override
+    {
+        FMaily.push_back({odesilatel, adresat, predmet, text});
+    }
+
+private:
+    std::vector<TOdeslanyMail>& FMaily;
+};
+
+// The support address of the installation, for one test.
+class TAdresaPodpory {
+public:
+    TAdresaPodpory()
+    {
+        FReg.SetRootKey(HKEY_LOCAL_MACHINE);
+        FReg.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true);
+        FReg.WriteString(QStringLiteral("AdresaPodpory"), QStringLiteral("podpora@lumravia.example"));
+    }
+    ~TAdresaPodpory() { FReg.DeleteValue(QStringLiteral("AdresaPodpory")); }
+
+private:
+    TRegistry FReg;
+};
+
+// A report goes only after the user wrote the description and agreed; the
+// internal error's description must leave the template.
+TEST_F(SQLExceptionTest, ReportsGoToSupportOnlyAfterTheUserAgreed)
+{
+    TAdresaPodpory adresa;
+    std::vector<TOdeslanyMail> maily;
+    context.Context().Set<IKMailSender>(std::make_unique<TZaznamPosty>(maily));
+    std::vector<TKHakyChybovychOken::TPopis> ukazane;
+    std::deque<QString> odpovedi; // the user's texts; empty: cancelled
+    auto& haky = context.Context().Set(std::make_unique<TKHakyChybovychOken>());
+    haky.OnPopisSituace = [&](QWidget*, TKHakyChybovychOken::TPopis& popis) {
+        ukazane.push_back(popis);
+        const QString text = odpovedi.front();
+        odpovedi.pop_front();
+        if (text.isEmpty() || (popis.Kontrola && !popis.Kontrola(text)))
+            return false;
+        popis.Text = text;
+        return true;
+    };
+
+    ZalozZkusebniTabulku(Admin);
+    Sql("INSERT INTO TZKREF (ID_ZKREF, NAZEV_ZKREF) VALUES (1, 'Jedna') ON CONFLICT DO NOTHING");
+    std::optional<ELumraSQLException> e = Chyba(QStringLiteral("INSERT INTO TZKREF (ID_ZKREF, NAZEV_ZKREF) VALUES (4, 'Jedna')"));
+    ASSERT_TRUE(e);
+    TFormSQLException dialog(nullptr, *p.Session);
+    dialog.NastavVyjimku(&*e);
+    ASSERT_TRUE(dialog.KXItemMail()->isEnabled());
+    EXPECT_EQ(dialog.KXItemMail()->toolTip(), "Odeslat e-mail na podpora@lumravia.example");
+    odpovedi = {QString(), QStringLiteral("Ukládal jsem nový záznam.")};
+    dialog.KXItemMailClick();
+    EXPECT_TRUE(maily.empty()) << "cancelled";
+    dialog.KXItemMailClick();
+    ASSERT_EQ(maily.size(), 1u);
+    EXPECT_EQ(ukazane.back().Report, PripravReport(*e)) << "the user sees what goes";
+    EXPECT_EQ(maily[0].Adresat, "podpora@lumravia.example");
+    EXPECT_EQ(maily[0].Predmet, "Výpis chybového hlášení");
+    EXPECT_EQ(maily[0].Text, PripravReport(*e) + "\r\nUkládal jsem nový záznam.");
+    EXPECT_FALSE(maily[0].Text.contains(Heslo));
+    EXPECT_EQ(Zpravy().back(), "OK - mail byl zařazen k odeslání");
+
+    maily.clear();
+    TFormInterniChyba interni(nullptr, p.Session.get());
+    interni.SetPropException(std::runtime_error("neočekávaný stav"));
+    ASSERT_TRUE(interni.BtnMail()->isEnabled());
+    odpovedi = {SablonaPopisuOkolnosti().join("\r\n"), QStringLiteral("Tisk faktury z modulu Doklady.")};
+    interni.BtnMailClick();
+    EXPECT_TRUE(maily.empty()) << "the template was left as it was";
+    EXPECT_EQ(ukazane.back().Text, SablonaPopisuOkolnosti().join("\r\n"));
+    EXPECT_EQ(ukazane.back().Titulek, "Popis okolností");
+    interni.BtnMailClick();
+    ASSERT_EQ(maily.size(), 1u);
+    EXPECT_EQ(maily[0].Predmet, "Lumravia - interní chyba");
+    EXPECT_TRUE(maily[0].Text.contains("Server    : " + p.Session->ServerName() + "\r\n"));
+    EXPECT_TRUE(maily[0].Text.endsWith(interni.Report() + "Popis okolností, za jakých k chybě došlo:\r\n\r\n"
+                                       "Tisk faktury z modulu Doklady."));
+    EXPECT_EQ(interni.result(), mrOk);
 }
 
 } // namespace

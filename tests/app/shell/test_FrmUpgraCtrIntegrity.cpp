@@ -31,7 +31,7 @@ protected:
                           "VALUES (Dej_Id_Entity('TZKINT'), 'ZK_ZKINT_OBJCT', '`ID_OBJCT_ZKINT`', 'TOBJCT', '`ID_OBJCT`');"
                           "INSERT INTO TZKINT (ID_ZKINT, ID_OBJCT_ZKINT) VALUES (1, 1), (2, 880001), (3, 880002), (4, NULL)"));
     }
-    static QString Hodnota(const char* dotaz) { return test::SqlValue(Admin, dotaz).toString(); }
+    static QString Hodnota(const char* dotaz) { return test::SqlValue(Admin, dotaz); }
     // The technical names the list shows, in order.
     static QStringList Tabulky(TSQLQuovaDataSet& data)
     {
