@@ -152,13 +152,17 @@ TEST_F(SQLExceptionTest, DuplicateKeyShowsItsMessageContextAndReport)
     EXPECT_EQ(dialog.MemoSql()->toPlainText(), e->GetCommandText());
     EXPECT_FALSE(dialog.KXItemObjekt()->isVisible()) << "a duplicate names no object here";
     EXPECT_EQ(dialog.EdContextType()->text(), "EKT_KEY");
-    // Level 1 holds the index; level 2 has no context and snaps back.
+    // Level 1 holds the index.
     dialog.EdConLevel()->setValue(1);
     EXPECT_EQ(dialog.EdContextType()->text(), "EKT_INDEX");
     EXPECT_EQ(dialog.RadkyOstatnich().value(0).section(u'|', 0, 1).toLower(), "index|idx_nazev_zkref");
+    // The levels after the index (the statement) end before level 10: it
+    // snaps back to the level shown.
     dialog.EdConLevel()->setValue(2);
-    EXPECT_EQ(dialog.EdConLevel()->value(), 1);
-    EXPECT_EQ(dialog.EdContextType()->text(), "EKT_INDEX");
+    const QString druhy = dialog.EdContextType()->text();
+    dialog.EdConLevel()->setValue(10);
+    EXPECT_EQ(dialog.EdConLevel()->value(), 2);
+    EXPECT_EQ(dialog.EdContextType()->text(), druhy);
 
     const QString report = PripravReport(*e);
     EXPECT_TRUE(report.startsWith(DejVypisChyby(*e)));
@@ -230,6 +234,32 @@ TEST_F(SQLExceptionTest, ViolatedReferenceCountsItsRecordsUnlessItHasSeveralColu
         a.Klic = QString::number(objekt);
         EXPECT_EQ(p.Session->DejSQLInt(a.SqlPoctu(), -1, a.Argumenty()), c.Radku);
     }
+    // Deleting an object that records still refer to: the item counts them.
+    Sql("UPDATE TSMREI SET SQL_SELECT_SMREI = 'SELECT * FROM TZKREF WHERE ID_OBJCT_ZKREF = #Value' "
+        "WHERE NAZEV_SMREI = 'FK_ZKREF_OBJCT'");
+    for (const auto& c : pripady) {
+        if (c.Radku == 0)
+            continue;
+        SCOPED_TRACE(c.Pripad);
+        Sql("DELETE FROM TZKREF");
+        Sql("DELETE FROM TOBJCT WHERE ID_OBJCT = 990001");
+        Sql("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) VALUES (990001, 'OBSUOR', "
+            "'Odkazovaná', $1)",
+            {p.IdUzivatele().toLongLong()});
+        for (int i = 0; i < c.Radku; ++i)
+            Sql("INSERT INTO TZKREF (ID_ZKREF, ID_OBJCT_ZKREF) VALUES ($1, 990001)", {200 + i});
+        std::optional<ELumraSQLException> e = Chyba(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = 990001"));
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->ErrorNum(), KSE_REF_INTEGRITY) << e->Message().toStdString();
+        TFormSQLException dialog(nullptr, *p.Session);
+        dialog.NastavVyjimku(&*e);
+        EXPECT_EQ(dialog.AnalyzaIntegrity().Klic, "990001");
+        EXPECT_EQ(dialog.AnalyzaIntegrity().Pocet, c.Radku);
+        EXPECT_TRUE(dialog.KXItemObjekt()->isVisible());
+        EXPECT_EQ(dialog.KXItemObjekt()->text(), QString::fromUtf8(c.Polozka));
+    }
+    Sql("DELETE FROM TZKREF");
+    Sql("DELETE FROM TOBJCT WHERE ID_OBJCT = 990001");
     // A constraint of two columns gives no analysis.
     Sql("UPDATE TSMREI SET MISTNI_SMREI = '`A_ZKREF`,`B_ZKREF`' WHERE NAZEV_SMREI = 'FK_ZKREF_OBJCT'");
     std::optional<ELumraSQLException> e = Chyba(QStringLiteral("INSERT INTO TZKREF (ID_ZKREF, ID_OBJCT_ZKREF) VALUES (8, 77778)"));
