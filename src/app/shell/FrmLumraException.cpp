@@ -74,6 +74,9 @@ TFormLumraException::TFormLumraException(QWidget* owner)
     dole->addStretch(1);
     dole->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: filling the pages must not
+    // change the window's own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(parametry);
     layout->addWidget(new QLabel(QStringLiteral("Chybové hlášení")));
     layout->addWidget(FMemoHlaseni, 1);

@@ -83,6 +83,9 @@ void TFormSQLException::Vytvor()
     // stays empty until then.
     FStranky->addTab(new QWidget, QStringLiteral("Log serveru"));
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: filling the pages must not
+    // change the window's own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(FStranky);
     resize(620, 480);
 }

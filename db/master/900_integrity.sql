@@ -3,6 +3,18 @@
 -- violated reference know them by the server's constraint name. A table
 -- of a class is a data-class table.
 
+SELECT Model_Entita('TSMREI', 'Referenční integrity');
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TSMENT', 'TYP_SMENT', 'Typ entity'), ('TSMENT', 'RECCOUNT_SMENT', 'Počet záznamů před'),
+    ('TSMENT', 'RECCOUNT_END_SMENT', 'Počet záznamů po'), ('TSMENT', 'VC_COUNT_SMENT', 'Porušené integrity'),
+    ('TSMREI', 'ID_SMREI', 'ID integrity'), ('TSMREI', 'ID_ENT_SMREI', 'Entita'), ('TSMREI', 'NAZEV_SMREI', 'Název'),
+    ('TSMREI', 'MISTNI_SMREI', 'Místní sloupce'), ('TSMREI', 'DOTABULKY_SMREI', 'Vzdálená tabulka'),
+    ('TSMREI', 'VZDALENY_SMREI', 'Vzdálené sloupce'), ('TSMREI', 'AKCE_ZMENA_SMREI', 'Při změně'),
+    ('TSMREI', 'AKCE_RUSENI_SMREI', 'Při zrušení'), ('TSMREI', 'SQL_SELECT_SMREI', 'Identifikační select'),
+    ('TSMREI', 'EXCODE_EXCPT_SMREI', 'Kód hlášení')
+) AS x(t, c, l);
+
 UPDATE TSMENT e SET TYP_SMENT = 'DT'
 FROM TSMKOM k
 WHERE k.ID_SMKOM = e.ID_SMENT AND k.NAZEV_TECH_SMKOM IN (SELECT upper(TABULKA_SMTRI) FROM TSMTRI WHERE TABULKA_SMTRI IS NOT NULL);
