@@ -179,6 +179,7 @@ ESQLQuovaException::ESQLQuovaException(const TSQLQuovaError& error)
         FClientHandle = client->ClientHandle();
         FKernel = client->KernelErrors();
     }
+    ZachytKontext();
     const QString component = ComponentPart(error.Component);
     QString message;
     switch (error.Kind) {
@@ -255,11 +256,30 @@ QString ESQLQuovaException::KernelText(int number)
     return FKernel->ErrorNumText(FClientHandle, number, text) ? text : QString();
 }
 
+void ESQLQuovaException::ZachytKontext()
+{
+    if (!HasHandle())
+        return;
+    // The kernel keeps a few levels; the bound only guards against a kernel
+    // that answers every level.
+    for (int level = 0; level < 64; ++level) {
+        TUrovenKontextu uroven;
+        if (FKernel->ServerErrorContext(FClientHandle, level, uroven.Context) || uroven.Context.Type == EKT_NO)
+            break;
+        if (FKernel->ServerErrorContextText(FClientHandle, level, uroven.Text))
+            uroven.Text.clear();
+        FKontexty.push_back(uroven);
+    }
+    FMaErrorSuppl = !FKernel->ServerErrorSuppl(FClientHandle, FErrorSuppl);
+}
+
 void ESQLQuovaException::SetContextLevel(int level)
 {
     FContextLevel = level;
     FContext = {};
-    if (!HasHandle() || FKernel->ServerErrorContext(FClientHandle, level, FContext))
+    if (level >= 0 && level < int(FKontexty.size()))
+        FContext = FKontexty[size_t(level)].Context;
+    else
         FContext.Type = EKT_NO;
 }
 
@@ -449,10 +469,8 @@ QString ESQLQuovaException::GetSchemaName(int number, int category)
 
 QString ESQLQuovaException::GetContextText()
 {
-    QString text;
-    if (!HasHandle() || FKernel->ServerErrorContextText(FClientHandle, FContextLevel, text))
-        return {};
-    return text;
+    return FContextLevel >= 0 && FContextLevel < int(FKontexty.size()) ? FKontexty[size_t(FContextLevel)].Text
+                                                                       : QString();
 }
 
 QString ESQLQuovaException::ContextTextAfter(const QString& prefix)
@@ -523,10 +541,7 @@ QString ESQLQuovaException::GetContextDescription()
 
 QString ESQLQuovaException::GetErrorSuppl()
 {
-    QString text;
-    if (!HasHandle() || FKernel->ServerErrorSuppl(FClientHandle, text))
-        return {};
-    return FKernel->DisplayName(text);
+    return HasHandle() && FMaErrorSuppl ? FKernel->DisplayName(FErrorSuppl) : QString();
 }
 
 QString ESQLQuovaException::GetCommandText() const

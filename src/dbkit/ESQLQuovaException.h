@@ -156,7 +156,18 @@ private:
     // The name without its schema, as the index catalogue holds it.
     QString BareObjectName(int number, int category);
     QString ContextTextAfter(const QString& prefix);
+    // The server's context and supplementary text belong to the kernel's
+    // last error, which the next statement on the handle replaces: they are
+    // kept with the exception when it is made.
+    void ZachytKontext();
 
+    struct TUrovenKontextu {
+        TSQLQuovaErrorContext Context;
+        QString Text;
+    };
+    std::vector<TUrovenKontextu> FKontexty;
+    QString FErrorSuppl;
+    bool FMaErrorSuppl = false;
     int FErrorNum = 0;
     const TPersistent* FFailedObject = nullptr;
     QPointer<TComponent> FFailedComponent;

@@ -27,11 +27,16 @@ TErrorContextLevel Numbered(int type, std::initializer_list<int> pars)
     return level;
 }
 
-// "Key (code)=(A1) already exists." gives "A1".
+// "Key (code)=(A1) already exists." gives "A1", and so do the reports of
+// a missing or still referenced key ("... is not present in table ...",
+// "... is still referenced from table ...").
 QString KeyValue(const QString& detail)
 {
     const qsizetype start = detail.indexOf(QLatin1String(")=("));
-    const qsizetype end = detail.lastIndexOf(QLatin1String(") already exists"));
+    qsizetype end = -1;
+    for (const char* konec : {") already exists", ") is not present", ") is still referenced"})
+        if (end < 0)
+            end = detail.lastIndexOf(QLatin1String(konec));
     if (start < 0 || end < start)
         return QString();
     return detail.mid(start + 3, end - start - 3);
@@ -105,6 +110,11 @@ void FillErrorContext(cdp_t cdp, const PGresult* result, const QByteArray& sqlSt
         cdp->ErrorContext.push_back(Described(
             EKT_KEY, QStringLiteral(" [Key %1]").arg(KeyValue(ErrorField(result, PG_DIAG_MESSAGE_DETAIL)))));
         cdp->ErrorContext.push_back(IndexLevel(reported, numbered, numbers));
+    } else if (sqlState == "23503") {
+        // A violated reference: the referring table, then the key value.
+        cdp->ErrorContext.push_back(TableLevel(reported, numbered, numbers));
+        cdp->ErrorContext.push_back(Described(
+            EKT_KEY, QStringLiteral(" [Key %1]").arg(KeyValue(ErrorField(result, PG_DIAG_MESSAGE_DETAIL)))));
     } else if (!reported.Table.isEmpty()) {
         cdp->ErrorContext.push_back(TableLevel(reported, numbered, numbers));
     }

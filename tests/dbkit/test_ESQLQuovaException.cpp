@@ -199,7 +199,10 @@ TEST_F(SQLQuovaExceptionTest, ContextNumbersDependOnTheType)
     ESQLQuovaException unread(TSQLQuovaError::CreateCall(nullptr, "x", &client));
     EXPECT_EQ(unread.GetTableNum(), -1);
     kernel.contexts.clear();
-    EXPECT_EQ(unread.GetContextType(), EKT_NO);
+    EXPECT_EQ(ESQLQuovaException(TSQLQuovaError::CreateCall(nullptr, "x", &client)).GetContextType(), EKT_NO);
+    // The context is the one of the failure: what the kernel reports later
+    // belongs to another statement.
+    EXPECT_EQ(unread.GetContextType(), EKT_KEY);
     EXPECT_EQ(ESQLQuovaException(TSQLQuovaError::CreateCall(nullptr, "x", nullptr)).GetContextDescription(), "");
 }
 

@@ -471,12 +471,17 @@ TEST_F(SQLQuovaConnection, ExceptionsReadTheServersErrorContext)
     EXPECT_TRUE(e->GetContextDescription().startsWith(QStringLiteral("Procedura: "))) << e->GetContextDescription().toStdString();
     EXPECT_FALSE(e->GetErrorSuppl().isEmpty());
 
-    // Once the login is gone the exception reads nothing more.
+    // The context belongs to the failure: later statements and even the
+    // end of the login leave it as it was.
+    const QString suppl = e->GetErrorSuppl();
+    connection->WhoAmI();
     connection->SetConnected(false);
     ESQLQuovaException late = *e;
     late.SetContextLevel(0);
+    EXPECT_EQ(late.GetContextType(), EKT_PROCEDURE);
+    EXPECT_EQ(late.GetErrorSuppl(), suppl);
+    late.SetContextLevel(5);
     EXPECT_EQ(late.GetContextType(), EKT_NO);
-    EXPECT_EQ(late.GetErrorSuppl(), QString());
 }
 
 TEST_F(SQLQuovaConnection, OperationsWithoutALoginRaise801)

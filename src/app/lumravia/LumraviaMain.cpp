@@ -10,8 +10,8 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
+#include "app/shell/ChyboveDialogy.h"
 #include "app/shell/FrmModul.h"
-#include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -341,7 +341,7 @@ int main(int argc, char** argv)
             QTextStream(stderr) << varovani << "\n";
         TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
         TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
-        TMainForm mainForm(dbZakl, std::make_unique<TChyboveZpravy>());
+        TMainForm mainForm(dbZakl, std::make_unique<TChyboveDialogy>());
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
         TStartOkna okna(&mainForm, prepinace.Upgra);

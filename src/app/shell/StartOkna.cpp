@@ -5,6 +5,7 @@
 #include "app/shell/FrmLoginHeslo.h"
 #include "app/shell/FrmLoginInit.h"
 #include "app/shell/FrmLoginServerReg.h"
+#include "app/shell/FrmUpgraCtrIntegrity.h"
 #include "app/shell/FrmUserRights.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
@@ -22,6 +23,11 @@ bool TStartOkna::PripravVetve(TKSQLConnection& session, bool filtrovat)
     form.SetUpgra(FUpgra);
     form.OnRevizeIndexu = [&form](TKSQLConnection& spojeni) {
         TFormDialogReIndex okno(&form, spojeni);
+        okno.Spust();
+    };
+    form.OnKontrolaIntegrity = [&form](TKSQLConnection& spojeni) {
+        TFormUpgraCtrIntegrity okno(&form);
+        okno.SetSpojeni(&spojeni);
         okno.Spust();
     };
     form.OnPrehledPrav = [&form](const QString& vetev) {

@@ -315,6 +315,9 @@ private:
     {
         E.FSubSys = QStringLiteral("QV8");
         E.FExCode = QString::number(KSE_REF_INTEGRITY);
+        // The violated constraint's name: the standard text and the
+        // analysis of the rows behind it look it up.
+        E.FValue = E.GetErrorSuppl();
         const TKHakyVyjimek* haky = TAppContext::Current().Find<TKHakyVyjimek>();
         QString idObjct;
         if (haky && haky->OnRIAnalyza && haky->OnRIAnalyza(E, idObjct))

@@ -317,6 +317,30 @@ QString DejVypisChyby(ELumraSQLException& e)
     return VypisChyby(e, session ? session->UserName() : QString());
 }
 
+QString DejHlaseniSQLVyjimky(ELumraSQLException& e, QString& vaznost,
+                             const std::function<QString(const QString&)>& popisek)
+{
+    const auto popis = [&](const QString& nazev) {
+        const QString text = popisek ? popisek(nazev.toUpper()) : QString();
+        return text.isEmpty() ? nazev : text;
+    };
+    const bool qv8 = e.SubSys() == QLatin1String("QV8");
+    if (qv8 && e.ErrorNum() == KSE_CONNECTION_LOST) {
+        vaznost = DejTextVaznosti(kve_Kriticka);
+        return QStringLiteral("Ztráta spojení s SQL serverem, ukončete Lumraviu a zavolejte správce sítě");
+    }
+    if (qv8 && e.ErrorNum() == KSE_NOT_NULL) {
+        vaznost.clear();
+        if (e.ContextLevel() < 0)
+            e.SetContextLevel(0);
+        return QStringLiteral("V tabulce \"") + popis(e.GetTableName()) + QStringLiteral("\"") + CrLf
+            + QStringLiteral("ve sloupci \"") + popis(e.Value()) + QStringLiteral("\"") + CrLf
+            + QStringLiteral("nesmí být prázdná (nezadaná) hodnota.");
+    }
+    vaznost = DejTextVaznosti(DejZavaznostSQLVyjimky(e));
+    return !e.MsgStd().isEmpty() ? e.MsgStd() : QStringLiteral("Došlo k neošetřené chybě: ") + CrLf + e.ErrorText();
+}
+
 namespace {
 
 QString RadkyKontextu(ELumraSQLException& e)
@@ -354,22 +378,8 @@ QString RadkyKontextu(ELumraSQLException& e)
 
 QString VypisChyby(ELumraSQLException& e, const QString& uzivatel)
 {
-    QString hlaseni, vaznost;
-    const bool qv8 = e.SubSys() == QLatin1String("QV8");
-    if (qv8 && e.ErrorNum() == KSE_CONNECTION_LOST) {
-        hlaseni = QStringLiteral("Ztráta spojení s SQL serverem, ukončete Lumraviu a zavolejte správce sítě");
-        vaznost = DejTextVaznosti(kve_Kriticka);
-    } else if (qv8 && e.ErrorNum() == KSE_NOT_NULL) {
-        if (e.ContextLevel() < 0)
-            e.SetContextLevel(0);
-        hlaseni = QStringLiteral("V tabulce \"") + e.GetTableName() + QStringLiteral("\"") + CrLf
-            + QStringLiteral("ve sloupci \"") + e.Value() + QStringLiteral("\"") + CrLf
-            + QStringLiteral("nesmí být prázdná (nezadaná) hodnota.");
-    } else {
-        vaznost = DejTextVaznosti(DejZavaznostSQLVyjimky(e));
-        hlaseni = !e.MsgStd().isEmpty() ? e.MsgStd()
-                                         : QStringLiteral("Došlo k neošetřené chybě: ") + CrLf + e.ErrorText();
-    }
+    QString vaznost;
+    const QString hlaseni = DejHlaseniSQLVyjimky(e, vaznost);
     const QString odsazeni(19, QLatin1Char(' '));
     const QStringList radky = {
         odsazeni + QStringLiteral("VÝPIS CHYBOVÉHO HLÁŠENÍ"),

@@ -63,5 +63,10 @@ void ZobrazVarovani(const QString& text);
 
 // The plain-text error report of a database exception.
 QString DejVypisChyby(ELumraSQLException& e);
+// The message a user reads for a database exception, and its severity name
+// (empty for a missing value); popisek gives the label of a table or
+// column by its name (the name stands where it gives none).
+QString DejHlaseniSQLVyjimky(ELumraSQLException& e, QString& vaznost,
+                             const std::function<QString(const QString&)>& popisek = {});
 // The text of an internal message as its dialog and the console show it.
 QString DejTextInterniChyby(const TKEObj_MsgInternalError& zprava);

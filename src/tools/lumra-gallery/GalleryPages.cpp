@@ -13,6 +13,7 @@
 #include "GalleryTreesPage.h"
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
+#include "GalleryChybovePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryObjectDialogsPage.h"
@@ -259,6 +260,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());
+    stranky.push_back(StrankaChybovychDialogu());
     return stranky;
 }
 

@@ -563,18 +563,20 @@ TEST_F(StartOknaTest, BranchFormHooksReachTheirWindows)
     TFormLoginAppl& form = *startOkna.FormVetvi();
     EXPECT_TRUE(form.ActReIndex()->isEnabled());
     EXPECT_TRUE(form.MnItPrehledPrav()->isEnabled());
-    // Their windows do not exist yet.
-    EXPECT_FALSE(form.MnItKontrolaIntegrity()->isEnabled());
+    EXPECT_TRUE(form.MnItKontrolaIntegrity()->isEnabled());
+    // Its window does not exist yet.
     EXPECT_FALSE(form.ActNovaInstalace()->isEnabled());
 
-    runner->Odpovez(mrCancel);
-    runner->Odpovez(mrCancel);
+    for (int i = 0; i < 3; ++i)
+        runner->Odpovez(mrCancel);
     session.SetApplication(Aplikace());
     form.OnRevizeIndexu(session);
     form.OnPrehledPrav(Aplikace());
-    ASSERT_EQ(runner->Spustena().size(), 2);
+    form.OnKontrolaIntegrity(session);
+    ASSERT_EQ(runner->Spustena().size(), 3);
     EXPECT_TRUE(runner->Spustena().at(0).startsWith(QStringLiteral("Revize indexů tabulek")));
     EXPECT_TRUE(runner->Spustena().at(1).startsWith(QStringLiteral("Přehled práv uživatelů SQL")));
+    EXPECT_EQ(runner->Spustena().at(2), QStringLiteral("Tabulky, ve kterých je porušena referenční integrita"));
 }
 
 const char* const AdresatZprav = "LUMRA_SHELL_MESSAGE_TARGET";
