@@ -99,12 +99,11 @@ CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
 
 CREATE TABLE TSMENT (
     ID_SMENT bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
-    -- The entity's type (code list ENTITA_TYP).
-    TYP_SMENT char(2),
     -- The table is among the few that the index revision goes through
     -- when asked for the most important tables only.
     REVIZE_INDEXU_PRIOR_SMENT boolean NOT NULL DEFAULT false,
-    -- "DT" a data-class table, "CI" a code-list table, "PT" a semi-class one.
+    -- The entity's type (code list ENTITA_TYP): "DT" a data-class table,
+    -- "CI" a code-list table, "PT" a semi-class one; "XX" not yet known.
     TYP_SMENT varchar(2) NOT NULL DEFAULT 'XX',
     -- The row counts before and after an upgrade or maintenance step, and
     -- the rows that break a declared reference at the last check.

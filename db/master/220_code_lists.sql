@@ -93,4 +93,5 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('ENTITA_TYP', 'DT', 'Datová tabulka', 1),
     ('ENTITA_TYP', 'CI', 'Číselník', 2),
     ('ENTITA_TYP', 'VZ', 'Vazební tabulka', 3),
-    ('ENTITA_TYP', 'SY', 'Systémová tabulka', 4);
+    ('ENTITA_TYP', 'SY', 'Systémová tabulka', 4),
+    ('ENTITA_TYP', 'PT', 'Polotřídní tabulka', 5);

@@ -6,7 +6,7 @@
 SELECT Model_Entita('TSMREI', 'Referenční integrity');
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
-    ('TSMENT', 'TYP_SMENT', 'Typ entity'), ('TSMENT', 'RECCOUNT_SMENT', 'Počet záznamů před'),
+    ('TSMENT', 'RECCOUNT_SMENT', 'Počet záznamů před'),
     ('TSMENT', 'RECCOUNT_END_SMENT', 'Počet záznamů po'), ('TSMENT', 'VC_COUNT_SMENT', 'Porušené integrity'),
     ('TSMREI', 'ID_SMREI', 'ID integrity'), ('TSMREI', 'ID_ENT_SMREI', 'Entita'), ('TSMREI', 'NAZEV_SMREI', 'Název'),
     ('TSMREI', 'MISTNI_SMREI', 'Místní sloupce'), ('TSMREI', 'DOTABULKY_SMREI', 'Vzdálená tabulka'),

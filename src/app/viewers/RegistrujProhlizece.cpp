@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
+#include "app/viewers/FrmDeletedObjInfo.h"
 #include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmInfoQuery.h"
@@ -54,6 +55,9 @@ void RegistrujProhlizece()
     TOknaObjektu::Current().Historie = [](QWidget* vlastnik, const TKDatObjekt& objekt, int predvolba,
                                           const TKAppVazbaAVI* avizo) {
         ZobrazHistoriiObjektu(vlastnik, objekt, predvolba, avizo);
+    };
+    TFormDeletedObjInfo::OknoHistorie() = [](QWidget* vlastnik, const TKDatObjekt& objekt) {
+        ZobrazHistoriiObjektu(vlastnik, objekt, 0, nullptr);
     };
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
     // The report manager's monitor of its print dataset.

@@ -4,6 +4,7 @@
 #include "app/viewers/FrmSimpleQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QLabel>
