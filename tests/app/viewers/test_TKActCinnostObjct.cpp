@@ -12,7 +12,10 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 
+#include <QScopeGuard>
+
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -235,11 +238,16 @@ TEST_F(CinnostiObjektuTest, TheSignatureStaysHiddenAndWindowsWithoutTheirSlotSta
     EXPECT_FALSE(podpis.Enabled());
     EXPECT_FALSE(podpis.ExecuteCinnost());
 
+    // The viewers' registration fills the slot; the test empties it and
+    // gives the registered window back, not a lambda over its locals.
+    auto& slot = TOknaObjektu::Current().Historie;
+    const auto registrovana = std::exchange(slot, nullptr);
+    const auto vrat = qScopeGuard([&] { slot = registrovana; });
     TKActCinnostHistorieObjct historie;
     historie.SetAktObjekt(objekt.get());
     EXPECT_FALSE(historie.Enabled());
     int predvolba = -1;
-    TOknaObjektu::Current().Historie = [&](QWidget*, const TKDatObjekt& o, int p, const TKAppVazbaAVI*) {
+    slot = [&](QWidget*, const TKDatObjekt& o, int p, const TKAppVazbaAVI*) {
         EXPECT_EQ(o.Id(), objekt->Id());
         predvolba = p;
     };
