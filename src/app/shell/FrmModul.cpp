@@ -319,6 +319,10 @@ void TFormModul::VytvorMenu()
     QMenu* objekt = FMenu->addMenu(QStringLiteral("O&bjekt"));
     pridej(objekt, {"ActProhlizec", nullptr, "KActQueInsZprava", "KActQueInsHovor", "KActQueInsDokum", nullptr,
                     "KActCinnSprProces"});
+    FKActHistObjct = objekt->addAction(QStringLiteral("Historie objektu"), this, [this] { KActHistObjctExecute(); });
+    FKActHistObjct->setObjectName(QStringLiteral("KActHistObjct"));
+    // Without the viewers' history window there is nothing to show.
+    FKActHistObjct->setEnabled(static_cast<bool>(TRegistryShellu::Current().ZobrazHistoriiObjektu));
     QMenu* nastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
     FKActProvIntegrity = nastroje->addAction(QStringLiteral("Prověření integrity"), this,
                                              [this] { KActProvIntegrityExecute(); });
@@ -684,6 +688,14 @@ void TFormModul::KActCinnObsahDeleteExecute()
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("KActCinnObsahDeleteExecute"));
         }
+}
+
+void TFormModul::KActHistObjctExecute()
+{
+    const auto& zobraz = TRegistryShellu::Current().ZobrazHistoriiObjektu;
+    TKWQuerySezDO& tabulka = QueTabulkaModulu();
+    if (zobraz && tabulka.Active() && !tabulka.AktObjekt->GetId().isEmpty())
+        zobraz(tabulka.AktObjekt->GetId(), this, 0);
 }
 
 void TFormModul::KActProvIntegrityExecute()

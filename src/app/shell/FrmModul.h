@@ -124,6 +124,8 @@ public:
     void KActCinnDeleteExecute();
     void KActCinnObsahDeleteExecute();
     void KActProvIntegrityExecute();
+    // The history of the module table's current object, modal.
+    void KActHistObjctExecute();
     void ActTiskOnePrintExecute();
     void DBGridModuluEnter();
     void DBGridObsahEnter();
@@ -217,4 +219,5 @@ private:
     QAction* FActNeulozitStav = nullptr;
     QAction* FActSmazatStav = nullptr;
     QAction* FKActProvIntegrity = nullptr;
+    QAction* FKActHistObjct = nullptr;
 };

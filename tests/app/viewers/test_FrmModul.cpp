@@ -4,6 +4,7 @@
 // the signpost flag, the log, the layout on the work area, the display
 // modes and the sync pause; and the module's preference window, the
 // code-list choice and the message-text frame.
+#include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmModul.h"
 
 #include "app/shell/FrameCiselnikTextu.h"
@@ -27,6 +28,7 @@
 #include "visual/report/FrmTiskManazer.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -466,6 +468,26 @@ TEST_F(FrmModulTest, ThePrintCommandsOpenTheReportManagerByKind)
         EXPECT_TRUE(zobrazeno);
         EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     }
+}
+
+// "Historie objektu" shows the history of the module table's current row.
+TEST_F(FrmModulTest, TheHistoryCommandShowsTheCurrentObjectsHistory)
+{
+    auto& slot = TRegistryShellu::Current().ZobrazHistoriiObjektu;
+    const auto registrovana = slot;
+    const auto vrat = qScopeGuard([&] { slot = registrovana; });
+    QString zobrazeny;
+    slot = [&](const QString& id, QWidget*, int typ) {
+        zobrazeny = id;
+        EXPECT_EQ(typ, 0);
+    };
+    Otevri();
+    QAction* historie = okno->findChild<QAction*>(QStringLiteral("KActHistObjct"));
+    ASSERT_NE(historie, nullptr);
+    EXPECT_TRUE(historie->isEnabled());
+    historie->trigger();
+    EXPECT_FALSE(zobrazeny.isEmpty());
+    EXPECT_EQ(zobrazeny, okno->QueTabulkaModulu().AktObjekt->GetId());
 }
 
 // The class code makes the filter panel on the descendant's sheet; the
