@@ -179,6 +179,10 @@ TEST_F(PanelFiltruTest, TheCodeListWindowLocatesClearsAndCancels)
     runner->Odpovez(mrCancel);
     EXPECT_THROW(DejCiselnikProHodnotu(QStringLiteral("TLANGS"), hodnota), EAbort);
     EXPECT_EQ(hodnota, QStringLiteral("ZZA"));
+    // The products' price groups are a known code list: their window opens.
+    runner->Odpovez(mrCancel);
+    EXPECT_THROW(DejCiselnikProHodnotu(QStringLiteral("TPROSK"), hodnota), EAbort);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_FALSE(DejCiselnikProHodnotu(QStringLiteral("TNEZNAMA"), hodnota));
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("DejCiselnik - asi není definován LookUp číselník")));
     test::Pg(Admin, QStringLiteral("DELETE FROM TLANGS WHERE LANG_LANGS LIKE 'ZZ_'"));
