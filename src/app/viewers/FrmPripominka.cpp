@@ -11,10 +11,12 @@
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKRichEdit.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -273,4 +275,27 @@ void TFormPripominka::showEvent(QShowEvent* event)
 {
     FDuvodZavreni = 0;
     TKForm::showEvent(event);
+}
+
+bool PopisSituace(QWidget* vlastnik, TKHakyChybovychOken::TPopis& popis)
+{
+    TFormPripominka okno(vlastnik);
+    okno.SetProstyText(true);
+    okno.setWindowTitle(popis.Titulek);
+    okno.BitBtnOk()->setText(popis.TlacitkoOk);
+    okno.LbPripominka()->setText(popis.Popisek);
+    okno.BtnTisk()->setVisible(false);
+    okno.KMemo()->setPlainText(popis.Text);
+    okno.OnKontrolaTextu = popis.Kontrola;
+    if (!popis.Varovani.isEmpty())
+        okno.HlaskaKontroly = popis.Varovani;
+    auto* report = new QPlainTextEdit(popis.Report, &okno);
+    report->setObjectName(QStringLiteral("MemoReport"));
+    report->setReadOnly(true);
+    if (auto* sloupec = qobject_cast<QBoxLayout*>(okno.layout()))
+        sloupec->insertWidget(0, report, 1);
+    if (TKModalRunner::Current().Spust(okno) != mrOk)
+        return false;
+    popis.Text = okno.DejText();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/KHakyChybovychOken.h"
+
 #include "visual/forms/TKForm.h"
 
 #include <QString>
@@ -85,3 +87,8 @@ private:
     TKBitBtn* FOk;
     TKBitBtn* FStorno;
 };
+
+// The description of a situation for a support report: the note window in
+// plain text with the report read-only above the user's text, so the user
+// sees what goes out. True after OK, with the text written back.
+bool PopisSituace(QWidget* vlastnik, TKHakyChybovychOken::TPopis& popis);

@@ -7,6 +7,7 @@
 #include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmInfoQuery.h"
+#include "app/viewers/FrmPripominka.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -60,6 +61,9 @@ void RegistrujProhlizece()
         ZobrazHistoriiObjektu(vlastnik, objekt, 0, nullptr);
     };
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
+    // The error dialogs have the situation for a support report described
+    // in the note window.
+    TAppContext::Current().Set(std::make_unique<TKHakyChybovychOken>()).OnPopisSituace = &PopisSituace;
     // The report manager's monitor of its print dataset.
     TAppContext::Current().Set(std::make_unique<TMonitorTiskovehoDatasetu>(
         TMonitorTiskovehoDatasetu{[](TSQLQuovaDataSet& data, QWidget* vlastnik) {

@@ -9,7 +9,11 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KPanely.h"
 #include "visual/controls/TKRichEdit.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -122,6 +126,40 @@ TEST_F(FrmPripominkaTest, OkWantsTheMandatoryTextAndTheCallersConsent)
         okno.BitBtnOkClick();
         EXPECT_EQ(okno.DuvodZavreni() == 1, p.Zavreno) << p.Popis;
         EXPECT_EQ(dialog->Texty().join(QString()), QString::fromUtf8(p.Varovani)) << p.Popis;
+    }
+}
+
+// The support report's description: the report shown read-only above the
+// user's text, the caller's captions, the text written back only after OK.
+TEST_F(FrmPripominkaTest, TheSituationForSupportIsDescribedBesideTheReport)
+{
+    for (const bool potvrzeno : {true, false}) {
+        SCOPED_TRACE(potvrzeno);
+        TKHakyChybovychOken::TPopis popis;
+        popis.Report = QStringLiteral("E: ESQLQuovaException - duplicitní klíč");
+        popis.Titulek = QStringLiteral("Popis okolností");
+        popis.TlacitkoOk = QStringLiteral("Odeslat");
+        popis.Popisek = QStringLiteral("Popis okolností, za jakých k chybě došlo");
+        popis.Text = QStringLiteral("Co jsem dělal:");
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            EXPECT_EQ(okno.windowTitle(), popis.Titulek);
+            auto* report = okno.findChild<QPlainTextEdit*>(QStringLiteral("MemoReport"));
+            ASSERT_NE(report, nullptr);
+            EXPECT_TRUE(report->isReadOnly());
+            EXPECT_EQ(report->toPlainText(), popis.Report);
+            auto& pripominka = static_cast<TFormPripominka&>(okno);
+            EXPECT_EQ(pripominka.BitBtnOk()->text(), QStringLiteral("Odeslat"));
+            EXPECT_EQ(pripominka.LbPripominka()->text(), popis.Popisek);
+            pripominka.KMemo()->setPlainText(QStringLiteral("Co jsem dělal: uložil doklad"));
+            (potvrzeno ? pripominka.BitBtnOk() : pripominka.BitBtnStorno())->click();
+        };
+        TKModalniOdpoved samo;
+        samo.CekatNaZavreni = true;
+        samo.MaxCekaniMs = 2000;
+        runner->PridejOdpoved(samo);
+        EXPECT_EQ(PopisSituace(nullptr, popis), potvrzeno);
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(popis.Text, potvrzeno ? QStringLiteral("Co jsem dělal: uložil doklad") : QStringLiteral("Co jsem dělal:"));
     }
 }
 
