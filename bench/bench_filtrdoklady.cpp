@@ -8,8 +8,8 @@
 // list and opens it again; the two sides run in turn. Goal: within 1.2x.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
+#include "BenchSeznam.h"
 #include "BenchSession.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
 #include "nonvisual/model/TKFilter.h"
@@ -77,25 +77,9 @@ void FirstPage(benchmark::State& state)
     seznam.SetConnection(sezeni.Session.get());
     seznam.SetKodTridy(kod);
     seznam.SetFilterPanel(&filtr);
-    const QString dialekt = seznam.CommandText() + QStringLiteral("\r\nORDER BY ") + seznam.Order();
-    TSqlTranslator translator;
-    const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
-    std::fprintf(stderr, "libpq twin: %s\n", select.constData());
+    const QByteArray select = PrelozenyDotazSeznamu(seznam);
     PGconn* conn = BranchConnect(application);
-    int rows = 0;
-    Alternate(
-        state,
-        [&] {
-            seznam.Close();
-            seznam.Open();
-            rows = 0;
-            for (; !seznam.Eof(); seznam.Next())
-                if (++rows == 64)
-                    break;
-            benchmark::DoNotOptimize(seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
-        },
-        [&] { OpenFirstThroughLibpq(conn, select.constData()); });
-    state.counters["rows"] = rows;
+    PrvniStrankaProtiLibpq(state, seznam, conn, select.constData());
     PQfinish(conn);
 }
 BENCHMARK(FirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -8,6 +8,7 @@
 // again; the two sides run in turn. Goal: within 1.5x.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
+#include "BenchSeznam.h"
 #include "BenchSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
@@ -91,20 +92,7 @@ void FirstPage(benchmark::State& state)
     seznam.SetKodTridy(kod);
     seznam.SetFilterPanel(&filtr);
     PGconn* conn = BranchConnect(application);
-    int rows = 0;
-    Alternate(
-        state,
-        [&] {
-            seznam.Close();
-            seznam.Open();
-            rows = 0;
-            for (; !seznam.Eof(); seznam.Next())
-                if (++rows == 64)
-                    break;
-            benchmark::DoNotOptimize(seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
-        },
-        [&] { OpenFirstThroughLibpq(conn, HandWritten); });
-    state.counters["rows"] = rows;
+    PrvniStrankaProtiLibpq(state, seznam, conn, HandWritten);
     PQfinish(conn);
 }
 BENCHMARK(FirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -8,8 +8,8 @@
 // ordinary user, whose rows pass the rights rules one by one.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
+#include "BenchSeznam.h"
 #include "BenchSession.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKFilter.h"
 
@@ -43,27 +43,9 @@ void FirstPage(benchmark::State& state, const char* login)
     filtr.SetVyraz(QStringLiteral("NAZEV_OBJCT >= \"Firma 0500000\""));
     filtr.SetPopis(QStringLiteral("druhá polovina"));
     seznam.SetFilterUziv(&filtr);
-    const QString dialekt = seznam.CommandText() + QStringLiteral("\r\nORDER BY ") + seznam.Order();
-    TSqlTranslator translator;
-    const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
-    std::fprintf(stderr, "libpq twin: %s\n", select.constData());
+    const QByteArray select = PrelozenyDotazSeznamu(seznam);
     PGconn* conn = BranchConnect(application, login);
-    int rows = 0;
-    Alternate(
-        state,
-        [&] {
-            seznam.Close();
-            seznam.Open();
-            // The 64th row is the last one read: a Next() past it would
-            // read the cursor's second window, which the twin never reads.
-            rows = 0;
-            for (; !seznam.Eof(); seznam.Next())
-                if (++rows == 64)
-                    break;
-            benchmark::DoNotOptimize(seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
-        },
-        [&] { OpenFirstThroughLibpq(conn, select.constData()); });
-    state.counters["rows"] = rows;
+    PrvniStrankaProtiLibpq(state, seznam, conn, select.constData());
     PQfinish(conn);
 }
 BENCHMARK_CAPTURE(FirstPage, Administrator, TLocalServer::SuperUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
