@@ -1,0 +1,146 @@
+// Items from serial numbers: the serial-number dialog turning 100 numbers
+// into 100 items, each bound to a new row of a received delivery note,
+// beside plain libpq SQL doing the same work: the check that the product
+// has no item of the number yet, then the item object, the item and the
+// row written in one transaction a number. Each iteration runs both sides
+// in turn (which goes first alternates) with numbers of its own; the
+// counters give each side's mean and their ratio. Starts a private server
+// in a temporary folder and imports the built master branch into it.
+#include "BenchSession.h"
+#include "app/documents/FrmVyrCisCreate.h"
+#include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "platform/data/TDataSource.h"
+#include "visual/controls/KMemo.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace bench;
+
+const char* const application = "bench_vyrcis";
+constexpr int Cisel = 100;
+std::string productId;
+std::string noteId;
+
+// A product with its manufacturer and one received delivery note.
+void Setup()
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    const std::string maker = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Výrobce a.s.')");
+    productId = Value(admin, "SELECT nextval('seq_id_objct')");
+    const std::string product =
+        "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (" + productId + ", 'OBPD', 'Čerpadlo');"
+        "INSERT INTO TPRODU (ID_PRODU, MER_JED_PRODU, ID_VYROBCE_PRODU) VALUES (" + productId + ", 'ks', " + maker + ")";
+    Exec(admin, product.c_str());
+    noteId = Value(admin, "SELECT CREATE_OBJCT('OBDODLPR', 'Dodací list')");
+    // New rows take the note's purpose of supply.
+    Exec(admin, ("UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'NA' WHERE ID_DOKLA = " + noteId).c_str());
+    PQfinish(admin);
+}
+
+// The numbers of one side's round: its own, so that none exists yet.
+QStringList Numbers(const char* side, int round)
+{
+    QStringList numbers;
+    for (int i = 0; i < Cisel; ++i)
+        numbers << QStringLiteral("%1-%2-%3").arg(QLatin1String(side)).arg(round).arg(i);
+    return numbers;
+}
+
+// The plain twin of one number: the existence check and the product's
+// name and maker, then the item object with its rights, the item and its
+// new row under the document's lock, in one transaction.
+void PlainItem(PGconn* conn, const std::string& user, const std::string& number)
+{
+    const std::string lock = "7164" + noteId;
+    const char* check[] = {productId.c_str(), number.c_str()};
+    PGresult* found = PQexecParams(conn, "SELECT 1 FROM TPREDM WHERE ID_PRODU_PREDM = $1::bigint AND SERIAL_NO_PREDM = $2",
+                                   2, nullptr, check, nullptr, nullptr, 0);
+    PQclear(found);
+    const char* product = productId.c_str();
+    PGresult* read = PQexecParams(conn, "SELECT NAZEV_OBJCT, ID_VYROBCE_PRODU FROM TPRODU, TOBJCT "
+                                        "WHERE ID_PRODU = ID_OBJCT AND ID_PRODU = $1::bigint",
+                                  1, nullptr, &product, nullptr, nullptr, 0);
+    const std::string name = PQgetvalue(read, 0, 0);
+    const std::string maker = PQgetvalue(read, 0, 1);
+    PQclear(read);
+    Exec(conn, "BEGIN");
+    const std::string item = Value(conn, "SELECT nextval('seq_id_objct')");
+    const std::string row = Value(conn, "SELECT nextval('seq_id_radek')");
+    const char* params[] = {item.c_str(), productId.c_str(), number.c_str(), noteId.c_str(), name.c_str(),
+                            maker.c_str(), user.c_str(), row.c_str(), lock.c_str()};
+    const std::pair<const char*, int> statements[] = {
+        {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, ID_AUTOR_OBJCT, "
+         "DAT_MODIF_OBJCT, SIZE_OBJCT) VALUES ($1::bigint, 'OBPR', 0, $5, $7::bigint, $7::bigint, now(), 2)", 7},
+        {"INSERT INTO TPREDM (ID_PREDM, SERIAL_NO_PREDM, CENA_NM_PREDM, ID_VYROBCE_PREDM, ID_PRODU_PREDM) "
+         "VALUES ($1::bigint, $3, 0, $6::bigint, $2::bigint)", 6},
+        {"CALL rights_init_object($1::bigint, $7::bigint, NULL)", 7},
+        {"SELECT pg_try_advisory_lock($9::bigint)", 9},
+        {"INSERT INTO TDOKOV (ID_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, "
+         "CENA_OBJED_DOKOV, KALK_NAKLAD_DOKOV, UCEL_DODAVKY_DOKOV, ID_PREDM_DOKOV, MENA_OBJED_DOKOV, VLASTNI_PRACE_DOKOV) "
+         "VALUES ($8::bigint, $2::bigint, $4::bigint, $5, 'ks', 1, 0, 0, 'NA', $1::bigint, 'CZK', false)", 8},
+        {"SELECT pg_advisory_unlock($9::bigint)", 9}};
+    for (const auto& [sql, count] : statements) {
+        PGresult* result = PQexecParams(conn, sql, count, nullptr, params, nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+            std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+        PQclear(result);
+    }
+    Exec(conn, "COMMIT");
+}
+
+void Items100(benchmark::State& state)
+{
+    TSezeni sezeni(application);
+    TKSessionContext::Current().SetSession(sezeni.Session.get());
+    TKWQueryTrida hlavicka;
+    hlavicka.SetConnection(sezeni.Session.get());
+    hlavicka.SetKodTridy(QStringLiteral("OBDODLPR"));
+    hlavicka.SetIdObjektu(QString::fromStdString(noteId));
+    hlavicka.Open();
+    TDataSource zdroj;
+    zdroj.SetDataSet(&hlavicka);
+    PGconn* conn = BranchConnect(application);
+    const std::string user = Value(conn, "SELECT Dej_Id_Uziv()");
+    int dialogRound = 0;
+    int plainRound = 0;
+    int left = 0;
+    Alternate(
+        state,
+        [&] {
+            TFormVyrCisCreate form;
+            form.Loaded();
+            form.SetProdukt(QString::fromStdString(productId));
+            form.SetDoklad(&zdroj);
+            form.SetRezim(2);
+            form.SetPocetCilovy(Cisel);
+            form.MemoVyrCisla()->setPlainText(Numbers("D", dialogRound++).join(u'\n'));
+            form.BtnOKClick();
+            if (!form.VseZpracovano())
+                { std::fprintf(stderr, "LEFT: %s\n", qPrintable(form.MemoVyrCisla()->toPlainText().left(300))); state.SkipWithError("the dialog did not process every number"); }
+            left = form.PocetSkutecny();
+        },
+        [&] {
+            for (const QString& number : Numbers("P", plainRound++))
+                PlainItem(conn, user, number.toStdString());
+        });
+    state.counters["numbers_left"] = left;
+    PQfinish(conn);
+    TKSessionContext::Current().SetSession(nullptr);
+}
+BENCHMARK(Items100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::RunWithServer(argc, argv, Setup, false);
+}
