@@ -1,5 +1,6 @@
 #include "app/shell/FrmInterniChyba.h"
 
+#include "app/shell/KExceptionDebug.h"
 #include "app/shell/KHakyChybovychOken.h"
 #include "app/shell/KInterniChyba.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -50,11 +51,38 @@ TFormInterniChyba::TFormInterniChyba(QWidget* owner, TKSQLConnection* session)
     Loaded();
 }
 
+namespace {
+
+// The focused control and its parents up to its window: "name - class".
+QStringList AktivniKomponenty()
+{
+    QStringList komponenty;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        komponenty << w->objectName() + QStringLiteral(" - ") + QString::fromLatin1(w->metaObject()->className());
+    return komponenty;
+}
+
+} // namespace
+
 void TFormInterniChyba::SetPropException(const std::exception& e)
 {
     try {
-        const QString text = TextInterniChyby(e);
-        FReport = text + OddelovacReportu();
+        FReport.clear();
+        QString text = TextInterniChyby(e);
+        const QString zasobnik = JeChybaProgramu(e) ? ZasobnikVyjimky(e) : QString();
+        TKDebug& debug = TKDebug::Current();
+        QString chyba;
+        if (!zasobnik.isEmpty() && !debug.NactiMapu(chyba))
+            FReport = QStringLiteral("Inicializace MAP fajlu selhala!\r\n") + chyba + QStringLiteral("\r\n")
+                      + OddelovacReportu();
+        if (!zasobnik.isEmpty() && debug.Nacteno()) {
+            // The first address kept is the throw itself.
+            const QString misto = debug.DejPopisAdresy(quintptr(zasobnik.section(u'\r', 0, 0).toULongLong(nullptr, 16)));
+            text += misto + QStringLiteral("\r\n");
+            FReport += ReportChybyProgramu(e, misto, debug.PrelozZasobnik(zasobnik), AktivniKomponenty());
+        } else {
+            FReport += text + OddelovacReportu();
+        }
         FXlbl->setText(text);
     } catch (std::exception& chyba) {
         ZobrazZpravu(QStringLiteral("TFormInterniChyba.SetPropException - chyba!\r\n\r\n")

@@ -49,6 +49,23 @@ QString OddelovacReportu()
     return QString(40, QLatin1Char('-')) + CrLf + CrLf;
 }
 
+bool JeChybaProgramu(const std::exception& e)
+{
+    return !dynamic_cast<const Exception*>(&e);
+}
+
+QString ReportChybyProgramu(const std::exception& e, const QString& misto, const QString& zasobnik,
+                            const QStringList& komponenty)
+{
+    QString report = QStringLiteral("Error info: ") + CrLf + CrLf + QStringLiteral("E.ClassName: ") + JmenoTridy(e) + CrLf
+        + QStringLiteral("E.Message: ") + QString::fromUtf8(e.what()) + CrLf + QStringLiteral("Address: ") + CrLf + misto
+        + CrLf + QStringLiteral("Stack: ") + CrLf + zasobnik + OddelovacReportu()
+        + QStringLiteral("ActiveComponent, parents:") + CrLf + CrLf;
+    for (const QString& komponenta : komponenty)
+        report += komponenta + CrLf;
+    return report + OddelovacReportu();
+}
+
 QStringList SablonaPopisuOkolnosti()
 {
     return {

@@ -16,6 +16,14 @@ class TKSQLConnection;
 QString TextInterniChyby(const std::exception& e);
 // Ends each part of the report: 40 "-", an empty line.
 QString OddelovacReportu();
+// Whether the exception is a fault of the program itself (a standard
+// library error, a failed cast, a lack of memory), none of the system's own
+// exceptions: its text names the place of its throw.
+bool JeChybaProgramu(const std::exception& e);
+// The report of such a fault: its class and message, the place, the
+// described stack and the active control with its parents, a line each.
+QString ReportChybyProgramu(const std::exception& e, const QString& misto, const QString& zasobnik,
+                            const QStringList& komponenty);
 
 // The template of the description, a line per element.
 QStringList SablonaPopisuOkolnosti();

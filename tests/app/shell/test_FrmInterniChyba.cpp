@@ -106,6 +106,41 @@ TEST(FrmInterniChyba, CopyKeysTakeCaptionAndTextWithCtrlAlone)
     }
 }
 
+[[gnu::noinline]] void VyhodChybuProgramu()
+{
+    throw std::length_error("příliš dlouhé");
+}
+
+TEST(FrmInterniChyba, AFaultOfTheProgramNamesItsPlaceAndTheReportCarriesTheStack)
+{
+    TScopedAppContext kontext;
+    TFormInterniChyba dialog(nullptr, nullptr);
+    try {
+        VyhodChybuProgramu();
+    } catch (const std::exception& e) {
+        dialog.SetPropException(e);
+    }
+    const QString text = dialog.Xlbl()->text();
+    EXPECT_TRUE(text.startsWith("E: std::length_error\r\n\r\npříliš dlouhé\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" - test_FrmInterniChyba.cpp - (anonymous namespace)::VyhodChybuProgramu() - řádek "))
+        << text.toStdString();
+    const QString report = dialog.Report();
+    EXPECT_TRUE(report.startsWith("Error info: \r\n\r\nE.ClassName: std::length_error\r\nE.Message: příliš dlouhé\r\n"
+                                  "Address: \r\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("\r\nStack: \r\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("AFaultOfTheProgramNamesItsPlace")) << "the caller's frame";
+    EXPECT_TRUE(report.endsWith("ActiveComponent, parents:\r\n\r\n" + OddelovacReportu())) << "nothing focused";
+
+    // The system's own exceptions say what they carry, without a place.
+    try {
+        throw EConvertError(QStringLiteral("„x“ není číslo"));
+    } catch (const std::exception& e) {
+        dialog.SetPropException(e);
+    }
+    EXPECT_EQ(dialog.Report(), TextInterniChyby(EConvertError(QStringLiteral("„x“ není číslo"))) + OddelovacReportu());
+}
+
 TEST(FrmInterniChyba, InternalMessageIsShownAndNotMailed)
 {
     TScopedAppContext kontext;
