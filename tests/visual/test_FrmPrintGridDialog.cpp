@@ -50,7 +50,7 @@ protected:
                           "QVNM_POHLED_DEFPR, DIRECTION_DEFPR) VALUES ('T-OPIS', 'Kniha faktur', 3, 'OBDO', 'TOBJCT', 'Pkvs_zahl_interni', 2)"));
     }
     const TKDatovySlovnik* Slovnik() const { return dynamic_cast<TKGlobInfo&>(*DejGlobInfo()).DatovySlovnik(); }
-    QString Pdf() const { return TextPdf(dir.filePath(QStringLiteral("tisk.pdf"))); }
+    QString Pdf() const { return test::PdfText(dir.filePath(QStringLiteral("tisk.pdf"))); }
 
     TKWQuerySezDO seznam;
     QTemporaryDir dir;

@@ -290,7 +290,7 @@ TEST_F(FrmTiskManazerTest, AFilterWithQuestionMarksAsksBeforeThePrint)
         EXPECT_EQ(nazevFiltru, "Podle názvu");
         // A print without rows may write nothing.
         const QString soubor = TPresentation::Current().LastFile();
-        EXPECT_EQ(soubor != predtim && TextPdf(soubor).contains(faktura), c.vytiskne)
+        EXPECT_EQ(soubor != predtim && test::PdfText(soubor).contains(faktura), c.vytiskne)
             << c.hodnota.toStdString() << okno->Volani().join(u'\n').toStdString()
             << (interaction->Requests().empty() ? std::string() : interaction->Requests().back().Text.toStdString());
     }

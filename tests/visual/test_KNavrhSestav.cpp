@@ -69,7 +69,7 @@ TEST_F(KNavrhSestavTest, TheDefaultViewOfAQueryPrintsEveryFieldWithItsLabel)
     tisk.SetIdDefPrint("T-VYCHOZI");
     tisk.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
     ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), nullptr, false), 1);
-    const QString text = TextPdf(TPresentation::Current().LastFile());
+    const QString text = test::PdfText(TPresentation::Current().LastFile());
     for (const char* pole : {"NAZEV_OBJCT", "CISLO_OBJCT"}) {
         ASSERT_FALSE(Titulek(pole).isEmpty()) << pole;
         EXPECT_TRUE(text.contains(Titulek(pole))) << pole << text.toStdString();

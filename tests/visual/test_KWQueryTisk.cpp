@@ -2,6 +2,7 @@
 // guards of a print, the rights expression, the pre-print command, the
 // print language, the print variables sent (the exact statement, run) and
 // reset on every road, a PDF written and read back, the print log.
+#include "common/PdfText.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/support/TMemDataSet.h"
 #include "report/KWQueryTisk.h"
@@ -18,14 +19,6 @@ namespace {
 const QString Pohled = QStringLiteral(
     "`sestava` CURSORVIEW 0 0 677 100\nCAPTION \"Sestava\"\nBEGIN\n"
     " LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV _\nEND");
-
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -263,7 +256,7 @@ TEST_F(KWQueryTiskTest, APdfExportIsWrittenAndTheSettingsComeBack)
     query.OnDialogDefinice = [&](TKWQueryTisk&, bool, bool&) { return true; };
     EXPECT_EQ(query.Tiskni(nullptr, true, Pohled, &data, false), 1);
     EXPECT_EQ(query.PdfSoubor, dir.filePath("faktura.pdf"));
-    EXPECT_TRUE(PdfText(query.PdfSoubor).contains("Faktura Modrásek"));
+    EXPECT_TRUE(test::PdfText(query.PdfSoubor).contains("Faktura Modrásek"));
     EXPECT_EQ(presentation.Settings().Paper, 11);
     EXPECT_EQ(presentation.Direction(), TPrintDirection::Screen);
 
@@ -287,7 +280,7 @@ TEST_F(KWQueryTiskTest, AnObjectsPrintIsLogged)
     const QString objektovyPohled = QStringLiteral(
         "`o` CURSORVIEW 0 0 677 100\nBEGIN\n LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV_OBJCT _\nEND");
     ASSERT_EQ(query.Tiskni(nullptr, false, objektovyPohled, nullptr, false), 1);
-    EXPECT_TRUE(PdfText(TPresentation::Current().LastFile()).contains("Tištěný objekt"));
+    EXPECT_TRUE(test::PdfText(TPresentation::Current().LastFile()).contains("Tištěný objekt"));
     EXPECT_EQ(Server("(SELECT MESSAGE_OBJES || '|' || ROUTINE_OBJES || '|' || EXCODE_OBJES FROM TOBJES "
                      "WHERE ID_OBJCT_OBJES = 990010 ORDER BY ID_OBJES DESC LIMIT 1)"),
               "Sestava T-LOG|T-LOG|PRINT");

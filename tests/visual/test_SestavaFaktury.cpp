@@ -34,7 +34,7 @@ TEST_F(SestavaFakturyTest, AsksItsParametersAndPrintsOneInvoice)
     EXPECT_EQ(runner->Spustena(), QStringList({"Parametry tiskové sestavy"}));
     EXPECT_TRUE(interaction->Requests().empty());
     EXPECT_TRUE(okno->Volani().isEmpty()) << okno->Volani().join(u'\n').toStdString();
-    const QString text = TextPdf(dir.filePath(QStringLiteral("faktura.pdf")));
+    const QString text = test::PdfText(dir.filePath(QStringLiteral("faktura.pdf")));
     for (const QString& cast : {QStringLiteral("Faktura"), cislo, predmet})
         EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(jine)) << text.toStdString();

@@ -224,7 +224,7 @@ protected:
         TPresentation::Current().SetPdfFile(soubor);
         TPrintViewResult vysledek;
         EXPECT_TRUE(Print_view(pohled, &data, -1, -1, vysledek)) << TPresentation::Current().LastError().toStdString();
-        return TextPdf(soubor);
+        return test::PdfText(soubor);
     }
     double Soucet(const QString& podminka)
     {

@@ -48,7 +48,7 @@ protected:
         TPresentation::Current().SetPdfFile(soubor);
         TiskStitku(mrizka);
         EXPECT_TRUE(okno->Volani().isEmpty()) << okno->Volani().join(u'\n').toStdString();
-        return TextPdf(soubor);
+        return test::PdfText(soubor);
     }
 
     TSQLQuovaDataSet data;

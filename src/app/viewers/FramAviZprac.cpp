@@ -429,13 +429,18 @@ void TFrameAviZprac::BitBtnAviTiskClick()
     try {
         TKWQueryTisk tisk;
         tisk.SetConnection(&TDbZakl::Current().WDbLumravia());
-        tisk.NactiPopisTiskSest(QStringLiteral("X_AVIZO"), QStringLiteral("Pk_avizo"), QStringLiteral("Dk_avizo"));
-        tisk.SetPrn(QStringLiteral("PrnIDVazby"), FVazba->Id());
-        tisk.SetPrnID(FObjekt->GetIdObjektu());
+        PripravTisk(tisk);
         tisk.Tiskni(nullptr, true, QString(), nullptr, true);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BitBtnAviTiskClick"));
     }
+}
+
+void TFrameAviZprac::PripravTisk(TKWQueryTisk& tisk) const
+{
+    tisk.NactiPopisTiskSest(QStringLiteral("X_AVIZO"), QStringLiteral("Pk_avizo"), QStringLiteral("Dk_avizo"));
+    tisk.SetPrn(QStringLiteral("PrnIDVazby"), FVazba->Id());
+    tisk.SetPrnID(FObjekt->GetIdObjektu());
 }
 
 void TFrameAviZprac::resizeEvent(QResizeEvent* event)

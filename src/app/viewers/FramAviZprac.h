@@ -15,6 +15,7 @@ class TKMemo;
 class TKRichEdit;
 class TKStatTextComment;
 class TKVazba;
+class TKWQueryTisk;
 
 // The "K avízu" page of a viewer opened from a notice of the user: who sent
 // it and when, what it is about, its type, its comment and the earlier one
@@ -46,6 +47,8 @@ public:
     void BitBtnHelpClick();
     void BtnHistorieClick();
     void BitBtnAviTiskClick();
+    // Loads the notice's stored report and names the notice and its object.
+    void PripravTisk(TKWQueryTisk& tisk) const;
 
     QLabel* LblTextOdKoho() const { return FOdKoho; }
     QLabel* LblTextAviObjekt() const { return FAviObjekt; }

@@ -225,15 +225,20 @@ void TFormPripominka::BtnTiskClick()
     try {
         TKWQueryTisk tisk;
         tisk.SetConnection(&TDbZakl::Current().WDbLumravia());
-        tisk.NactiPopisTiskSest(QStringLiteral("X_PRIPOMINKA"), QStringLiteral("PK_Pripominka"),
-                                QStringLiteral("DK_Pripominka"));
-        tisk.SetPrn(QStringLiteral("PrnClob"),
-                    FProstyText ? FMemo->toPlainText() : QString::fromUtf8(FRichEdit->SaveToStream()));
-        tisk.SetPrn(QStringLiteral("PrnString1"), FProstyText ? QStringLiteral("T") : QStringLiteral("R"));
+        PripravTisk(tisk);
         tisk.Tiskni(nullptr, true, QString(), nullptr, true);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BtnTiskClick"));
     }
+}
+
+void TFormPripominka::PripravTisk(TKWQueryTisk& tisk) const
+{
+    tisk.NactiPopisTiskSest(QStringLiteral("X_PRIPOMINKA"), QStringLiteral("PK_Pripominka"), QStringLiteral("DK_Pripominka"));
+    // The report prints text: a rich note goes as its text, the marker
+    // still says which editor wrote it.
+    tisk.SetPrn(QStringLiteral("PrnClob"), FProstyText ? FMemo->toPlainText() : FRichEdit->toPlainText());
+    tisk.SetPrn(QStringLiteral("PrnString1"), FProstyText ? QStringLiteral("T") : QStringLiteral("R"));
 }
 
 void TFormPripominka::done(int vysledek)

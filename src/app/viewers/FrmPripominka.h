@@ -14,6 +14,7 @@ class TKBitBtn;
 class TKDatObjekt;
 class TKMemo;
 class TKRichEdit;
+class TKWQueryTisk;
 
 // The system's dialog for writing or showing a piece of text: a remark, a
 // reply to a notice, a comment. Rich or plain text; the caller may make the
@@ -55,6 +56,8 @@ public:
     void BitBtnOkClick();
     void BitBtnStornoClick();
     void BtnTiskClick();
+    // Loads the note's stored report and hands it the text to print.
+    void PripravTisk(TKWQueryTisk& tisk) const;
 
     QLabel* LbPripominka() const { return FLbPripominka; }
     TKRichEdit* KRichEdit() const { return FRichEdit; }

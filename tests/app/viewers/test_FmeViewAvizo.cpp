@@ -5,17 +5,20 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FramAviZprac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -111,6 +114,25 @@ TEST_F(FmeViewAvizoTest, TheNoticeModeAndItsAnswersFollowTheNotice)
         EXPECT_EQ(ram->LblTextOdKoho()->text(), Session().DejNazevObjektu(Jiny));
         prohlizec->done(mrCancel);
     }
+}
+
+TEST_F(FmeViewAvizoTest, TheNoticeIsPrintedByItsStoredReport)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Tiskárny Brno"));
+    TFmView* prohlizec = Otevri(firma, Vazba(171, firma, Ja, QStringLiteral("INF")));
+    ASSERT_TRUE(prohlizec);
+    QTemporaryDir slozka;
+    TKWQueryTisk tisk;
+    tisk.SetConnection(&Session());
+    prohlizec->FramAviZprac()->PripravTisk(tisk);
+    tisk.SetExportPDF(true);
+    tisk.PdfSoubor = slozka.filePath(QStringLiteral("avizo.pdf"));
+    ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), nullptr, false), 1) << Zpravy().join(u'\n').toStdString();
+    const QString text = test::PdfText(tisk.PdfSoubor);
+    for (const QString& cast : {QStringLiteral("Avízo"), QStringLiteral("Tiskárny Brno"), QStringLiteral("Podívej se"),
+                                Session().DejNazevObjektu(Ja), Session().DejNazevObjektu(Jiny)})
+        EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
+    prohlizec->done(mrCancel);
 }
 
 TEST_F(FmeViewAvizoTest, ATaskOrMeetingFindsItsNoticeOnlyWhenExactlyOneMatches)

@@ -3,17 +3,20 @@
 // unsaved note when the window is closed otherwise.
 #include "app/viewers/FrmPripominka.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -126,6 +129,31 @@ TEST_F(FrmPripominkaTest, OkWantsTheMandatoryTextAndTheCallersConsent)
         okno.BitBtnOkClick();
         EXPECT_EQ(okno.DuvodZavreni() == 1, p.Zavreno) << p.Popis;
         EXPECT_EQ(dialog->Texty().join(QString()), QString::fromUtf8(p.Varovani)) << p.Popis;
+    }
+}
+
+// The note's stored report prints its text; a rich note prints as text,
+// never as its markup.
+TEST_F(FrmPripominkaTest, TheNoteIsPrintedByItsStoredReportAsText)
+{
+    QTemporaryDir slozka;
+    for (const bool prosty : {true, false}) {
+        TFormPripominka okno;
+        okno.SetProstyText(prosty);
+        if (prosty)
+            okno.KMemo()->setPlainText(QStringLiteral("Zavolat panu Novákovi\nve středu v 10:00"));
+        else
+            okno.KRichEdit()->setHtml(QStringLiteral("<p><b>Zavolat</b> panu Novákovi</p><p>ve středu v 10:00</p>"));
+        TKWQueryTisk tisk;
+        tisk.SetConnection(&Session());
+        okno.PripravTisk(tisk);
+        tisk.SetExportPDF(true);
+        tisk.PdfSoubor = slozka.filePath(prosty ? QStringLiteral("prosta.pdf") : QStringLiteral("formatovana.pdf"));
+        ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), nullptr, false), 1) << Zpravy().join(u'\n').toStdString();
+        const QString text = test::PdfText(tisk.PdfSoubor);
+        for (const char* cast : {"Poznámka", "Zavolat panu Novákovi", "ve středu v 10:00"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(cast))) << prosty << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("rtf"))) << text.toStdString();
     }
 }
 

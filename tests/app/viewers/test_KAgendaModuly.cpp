@@ -7,6 +7,7 @@
 #include "app/shell/KAgendaModuly.h"
 #include "app/shell/KKalendarUkoly.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -30,14 +31,6 @@ QString Druhy(const TKFolderTypes& koreny)
         if (koreny.test(i))
             druhy << QString::number(i);
     return druhy.join(u',');
-}
-
-QString PdfText(const QString& soubor)
-{
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    proces.waitForFinished(60000);
-    return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
 } // namespace
@@ -289,7 +282,7 @@ TEST_F(AgendyTest, EveryReportOfTheWindowsPrintsByItsDefinitionOrIsMissing)
         dotaz.SetExportPDF(true);
         dotaz.PdfSoubor = slozka.filePath(QString::fromLatin1(p.id) + QStringLiteral(".pdf"));
         EXPECT_EQ(TiskniSestavu(dotaz, nullptr, *tisk), 1) << p.id << Zpravy().join(u'\n').toStdString();
-        const QString text = PdfText(dotaz.PdfSoubor);
+        const QString text = test::PdfText(dotaz.PdfSoubor);
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.text))) << p.id << "\n" << text.toStdString();
         if (QLatin1String(p.id) == QLatin1String("377776") || QLatin1String(p.id) == QLatin1String("X_PK_POH_PASMA_ROZP"))
             EXPECT_TRUE(text.contains(vystaveno)) << p.id << "\n" << text.toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PdfText.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "visual/grid/IMrizkaTisku.h"
 
@@ -25,13 +26,3 @@ public:
     QWidget Okno;
 };
 
-// The text of a PDF as pdftotext lays it out, with the thin and hard
-// blanks of grouped numbers as plain ones.
-inline QString TextPdf(const QString& soubor)
-{
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    if (!proces.waitForFinished(60000) || proces.exitCode() != 0)
-        return QStringLiteral("!! pdftotext: ") + QString::fromUtf8(proces.readAllStandardError());
-    return QString::fromUtf8(proces.readAllStandardOutput()).replace(QChar(0xA0), u' ').replace(u'\u202F', u' ');
-}
