@@ -8,7 +8,9 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
 #include "platform/data/TDataSource.h"
+#include "visual/style/KBarvy.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -185,6 +187,69 @@ TEST_F(TKEditElAdrTest, TwoEditsOnOneListShowTheirOwnCopiesAndTheListBoxDeletes)
     EXPECT_EQ(seznam.Count(), 2);
 }
 
+// The drop-down list shows the addressees under the focused edit; Enter in
+// it gives a row back to the edit for correcting, and deleting its last
+// row hides it with the focus back in the edit. The window gives the edit
+// the focus first, so the addressees are added while it has it.
+TEST_F(TKEditElAdrTest, TheDropDownListFollowsTheFocusAndGivesRowsBack)
+{
+    QWidget okno;
+    okno.resize(600, 400);
+    auto* adresati = new TKEditElAdr(&okno);
+    adresati->SetConnection(Session());
+    adresati->SetSeznamAdresatu(&seznam);
+    adresati->setGeometry(10, 10, 300, 24);
+    QLineEdit jinde(&okno);
+    jinde.setGeometry(10, 300, 100, 24);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    for (const char* adresa : {"prvni@a.cz", "druhy@a.cz"}) {
+        TAdresatZasilky adresat;
+        adresat.Adresa = QString::fromLatin1(adresa);
+        seznam.AddAdresa(adresat);
+    }
+    // Added while the edit had the focus, the addressees outlive leaving it.
+    jinde.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(seznam.Count(), 2);
+    EXPECT_EQ(adresati->text(), QStringLiteral("prvni@a.cz; druhy@a.cz"));
+    TKListBoxElAdr* radky = adresati->RozbalovaciSeznam();
+    EXPECT_FALSE(radky->isVisible());
+    adresati->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(radky->isVisible());
+    EXPECT_EQ(radky->parentWidget(), &okno);
+    EXPECT_EQ(radky->geometry().topLeft(), QPoint(10, 34));
+    EXPECT_GE(radky->width(), adresati->width());
+    ASSERT_EQ(radky->count(), 2);
+
+    radky->setFocus();
+    radky->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(adresati->MaFokus()) << "its own list counts as the edit's focus";
+    EXPECT_TRUE(radky->isVisible());
+    QTest::keyClick(radky, Qt::Key_Return);
+    EXPECT_EQ(adresati->text(), QStringLiteral("prvni@a.cz"));
+    EXPECT_TRUE(adresati->hasFocus());
+    EXPECT_EQ(seznam.Count(), 1);
+    ASSERT_EQ(radky->count(), 1);
+
+    radky->setFocus();
+    radky->setCurrentRow(0);
+    radky->item(0)->setSelected(true);
+    QTest::keyClick(radky, Qt::Key_Delete);
+    EXPECT_EQ(seznam.Count(), 0);
+    EXPECT_FALSE(radky->isVisible()) << "an emptied list goes away";
+    EXPECT_TRUE(adresati->hasFocus());
+
+    seznam.AddAdresa(TAdresatZasilky{QStringLiteral("treti@a.cz"), QString(), QString()});
+    EXPECT_TRUE(radky->isVisible());
+    jinde.setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(radky->isVisible());
+}
+
 TEST_F(TKEditElAdrTest, AMailLeftTheDraftsKeepsItsAddressees)
 {
     const QString mail = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Mail s adresáty')");
@@ -213,6 +278,10 @@ TEST_F(TKEditElAdrTest, AMailLeftTheDraftsKeepsItsAddressees)
         if (p.Editovat)
             query.Edit();
         EXPECT_EQ(edit.LzeMenit(), p.LzeMenit) << p.Popis;
+        EXPECT_EQ(edit.isReadOnly(), !p.LzeMenit) << p.Popis;
+        EXPECT_EQ(edit.palette().color(QPalette::Base), DejBarvuPole({p.LzeMenit, false, false})) << p.Popis;
+        EXPECT_EQ(edit.RozbalovaciSeznam()->palette().color(QPalette::Base), DejBarvuPole({true, false, false}))
+            << "the drop-down list is drawn as editable";
         edit.setText(QString());
         QTest::keyClicks(&edit, QStringLiteral("ab"));
         EXPECT_EQ(edit.text().startsWith(QStringLiteral("ab")), p.LzeMenit) << p.Popis;

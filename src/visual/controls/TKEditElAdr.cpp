@@ -13,6 +13,7 @@
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/style/KBarvy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,34 +60,127 @@ QString TKEditElAdr::SqlAdres(TDruhPolozekElAdr druh, const QString& text, bool 
 
 // ---- The edit -------------------------------------------------------------------------
 
-TKEditElAdr::TKEditElAdr(QWidget* parent) : TKEdit(parent)
+TKEditElAdr::TKEditElAdr(QWidget* parent) : TKEdit(parent), FRozbalovaci(new TKListBoxElAdr(this))
 {
+    FRozbalovaci->hide();
+    FRozbalovaci->setFrameShape(QFrame::Box);
+    FRozbalovaci->setFocusPolicy(Qt::ClickFocus);
+    FRozbalovaci->SetEdit(this);
 }
 
 TKEditElAdr::~TKEditElAdr()
 {
     if (FSeznam)
         FSeznam->Odpoj(FKlicSledovani);
+    // Shown, the list is a child of the edit's window, which may be going first.
+    delete FRozbalovaci.data();
 }
 
 void TKEditElAdr::SetSeznamAdresatu(TSeznamAdresatu* seznam)
 {
     if (FSeznam)
         FSeznam->Odpoj(FKlicSledovani);
+    // The drop-down list refills first, so that the edit places it by its new rows.
+    FRozbalovaci->SetSeznamAdresatu(seznam);
     FSeznam = seznam;
     if (FSeznam)
         FKlicSledovani = FSeznam->Pripoj([this] {
-            // The typed text of an edit being written in stays.
-            if (!(hasFocus() && LzeMenit()))
+            // The text being typed stays; an untouched line shows the list
+            // as it is now, so that leaving the edit takes nothing away.
+            if (MaFokus() && LzeMenit() && isModified())
+                UkazSeznam();
+            else
                 ObnovText();
         });
     ObnovText();
 }
 
+void TKEditElAdr::SetDataSource(TDataSource* value)
+{
+    TKEdit::SetDataSource(value);
+    NastavStav();
+}
+
 void TKEditElAdr::SetReadOnly(bool value)
 {
     FVlastniReadOnly = value;
-    setReadOnly(value || !LzeMenit());
+    NastavStav();
+}
+
+void TKEditElAdr::EditingChange()
+{
+    TKEdit::EditingChange();
+    NastavStav();
+}
+
+void TKEditElAdr::NastavStav()
+{
+    setReadOnly(FVlastniReadOnly || !LzeMenit());
+    if (!(MaFokus() && LzeMenit()))
+        ObnovText();
+    NastavBarvu();
+    FRozbalovaci->NastavBarvu();
+}
+
+bool TKEditElAdr::MaFokus() const
+{
+    return hasFocus() || (FRozbalovaci && FRozbalovaci->hasFocus());
+}
+
+void TKEditElAdr::UkazSeznam()
+{
+    if (FRozbalovaci->count() == 0) {
+        SkryjSeznam();
+        return;
+    }
+    QWidget* okno = window();
+    if (FRozbalovaci->parentWidget() != okno)
+        FRozbalovaci->setParent(okno);
+    const int radky = std::min(FRozbalovaci->count(), 8);
+    int sirka = 0;
+    for (int i = 0; i < FRozbalovaci->count(); ++i)
+        sirka = std::max(sirka, FRozbalovaci->fontMetrics().horizontalAdvance(FRozbalovaci->item(i)->text()) + 8);
+    sirka = std::clamp(sirka, width(), width() * 3 / 2);
+    const int ramec = 2 * FRozbalovaci->frameWidth();
+    sirka = std::min(sirka + ramec, okno->width());
+    const int vyska = FRozbalovaci->sizeHintForRow(0) * radky + ramec;
+    QPoint misto = mapTo(okno, QPoint(0, height()));
+    // Past the window's right edge the list aligns with the edit's.
+    if (misto.x() + sirka > okno->width())
+        misto.setX(std::max(0, mapTo(okno, QPoint(width(), 0)).x() - sirka));
+    FRozbalovaci->setGeometry(misto.x(), misto.y(), sirka, vyska);
+    FRozbalovaci->raise();
+    FRozbalovaci->show();
+}
+
+void TKEditElAdr::SkryjSeznam()
+{
+    if (FRozbalovaci)
+        FRozbalovaci->hide();
+}
+
+void TKEditElAdr::focusInEvent(QFocusEvent* event)
+{
+    TKEdit::focusInEvent(event);
+    UkazSeznam();
+}
+
+void TKEditElAdr::focusOutEvent(QFocusEvent* event)
+{
+    // Into its own list the edit keeps counting as focused.
+    if (FRozbalovaci && QApplication::focusWidget() == FRozbalovaci.data()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    TKEdit::focusOutEvent(event);
+    SkryjSeznam();
+}
+
+void TKEditElAdr::resizeEvent(QResizeEvent* event)
+{
+    TKEdit::resizeEvent(event);
+    if (MaFokus())
+        UkazSeznam();
 }
 
 void TKEditElAdr::SetPouzeVlastniAdresy(bool value)
@@ -99,7 +193,7 @@ bool TKEditElAdr::LzeMenit() const
 {
     if (!isEnabled() || FVlastniReadOnly)
         return false;
-    const TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
+    const TDataSet* data = DataSource() ? DataSource()->DataSet() : nullptr;
     if (!data)
         return true;
     if (data->State() != TDataSetState::dsEdit && data->State() != TDataSetState::dsInsert)
@@ -150,6 +244,10 @@ void TKEditElAdr::ObnovText()
             if (JeZobrazen(FSeznam->Item(i)))
                 texty << DejTextAdresata(FSeznam->Item(i));
     setText(texty.join(QStringLiteral("; ")));
+    if (MaFokus())
+        UkazSeznam();
+    else
+        SkryjSeznam();
 }
 
 bool TKEditElAdr::Prevezmi()
@@ -365,12 +463,15 @@ void TKEditElAdr::keyPressEvent(QKeyEvent* event)
             NabidniText(FNabidka.front().Popis);
         return;
     }
+    if (PredejSeznamu(event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
         if (lzeMenit && !text().trimmed().isEmpty() && PridejAdresu()) {
             FNabidka.clear();
             FIndex = -1;
             clear();
+            UkazSeznam();
         }
         return;
     }
@@ -387,11 +488,69 @@ void TKEditElAdr::keyPressEvent(QKeyEvent* event)
     TKEdit::keyPressEvent(event);
 }
 
+// With nothing typed, the list's keys go to the drop-down list.
+bool TKEditElAdr::PredejSeznamu(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier || !text().isEmpty() || FRozbalovaci->count() == 0)
+        return false;
+    const int klavesa = event->key();
+    const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+    const bool listovani = klavesa == Qt::Key_PageUp || klavesa == Qt::Key_PageDown || klavesa == Qt::Key_Up
+                           || klavesa == Qt::Key_Down;
+    const bool smazani = klavesa == Qt::Key_Delete && FRozbalovaci->currentRow() >= 0;
+    if (!(listovani || smazani || (enter && LzeMenit())))
+        return false;
+    QKeyEvent kopie(event->type(), klavesa, event->modifiers(), event->text());
+    QApplication::sendEvent(FRozbalovaci.data(), &kopie);
+    return true;
+}
+
 // ---- The list box ---------------------------------------------------------------------
 
 TKListBoxElAdr::TKListBoxElAdr(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    NastavBarvu();
+}
+
+void TKListBoxElAdr::NastavBarvu()
+{
+    // The drop-down list is always drawn as editable.
+    NastavBarvuPole(this, {JeRozbalovaci() || (FEdit && FEdit->LzeMenit()), hasFocus(), false});
+}
+
+void TKListBoxElAdr::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    NastavBarvu();
+}
+
+void TKListBoxElAdr::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    NastavBarvu();
+    if (JeRozbalovaci() && QApplication::focusWidget() != FEdit)
+        hide();
+}
+
+void TKListBoxElAdr::VezmiPolozku()
+{
+    const int radek = currentRow();
+    if (!FSeznam || !FEdit || radek < 0 || radek >= static_cast<int>(FIndexy.size()))
+        return;
+    const QString adresa = FSeznam->Item(FIndexy[size_t(radek)]).Adresa;
+    FSeznam->Smaz(FIndexy[size_t(radek)]);
+    FEdit->setText(adresa);
+    FEdit->setFocus();
+    FEdit->UkazSeznam();
+}
+
+void TKListBoxElAdr::PoSmazani()
+{
+    if (!JeRozbalovaci() || count() > 0)
+        return;
+    hide();
+    FEdit->setFocus();
 }
 
 TKListBoxElAdr::~TKListBoxElAdr()
@@ -422,6 +581,7 @@ void TKListBoxElAdr::NaplnSeznam()
     FIndexy.clear();
     if (!FSeznam || !FEdit)
         return;
+    NastavBarvu();
     for (int i = 0; i < FSeznam->Count(); ++i) {
         const TAdresatZasilky& adresat = FSeznam->Item(i);
         if (!FEdit->JeZobrazen(adresat))
@@ -468,6 +628,12 @@ void TKListBoxElAdr::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         if (FSeznam && FEdit && FEdit->LzeMenit())
             SmazVybrane();
+        PoSmazani();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && JeRozbalovaci() && FEdit->LzeMenit() && FEdit->DruhPolozek() != dpe_InterUziva) {
+        VezmiPolozku();
         return;
     }
     QListWidget::keyPressEvent(event);

@@ -4,9 +4,11 @@
 #include "visual/controls/KEdit.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <vector>
 
 class TDataSource;
+class TKListBoxElAdr;
 class TKSQLConnection;
 class TSeznamAdresatu;
 
@@ -21,7 +23,11 @@ enum TDruhPolozekElAdr { dpe_ElAdr, dpe_ElAdrInter, dpe_InterUziva };
 // offered addressee, the arrows step through the offer. A line of names
 // separated by ";" is taken as a whole when the edit is left (users and
 // distribution lists found by their exact name); an unknown name is
-// reported and the typed line stays for correcting.
+// reported and the typed line stays for correcting. While it has the focus
+// its own drop-down list under it shows the same addressees a row each:
+// Enter there takes a row back into the edit for correcting, Delete
+// removes rows. The edit and its list colour themselves by whether the
+// addressees may change, and follow the consignment's dataset.
 class TKEditElAdr : public TKEdit {
     Q_OBJECT
 public:
@@ -45,8 +51,7 @@ public:
     void SetDruhKopieZasilky(TDruhKopieZasilky value) { FDruhKopie = value; }
     // The consignment's data source: the addressees change only while it is
     // edited, and a mail only while it is a draft.
-    TDataSource* DataSource() const { return FDataSource; }
-    void SetDataSource(TDataSource* value) { FDataSource = value; }
+    void SetDataSource(TDataSource* value);
     bool ReadOnly() const { return FVlastniReadOnly; }
     void SetReadOnly(bool value);
     // Only the addressees whose person is the logged-in user.
@@ -55,6 +60,18 @@ public:
 
     // Whether the addressees may be changed now.
     bool LzeMenit() const;
+    bool JeEditovatelny() const override { return LzeMenit(); }
+    // Follows the dataset: the read-only state, the text (empty for typing
+    // while focused and editable) and the colour.
+    void NastavStav();
+    void EditingChange() override;
+    TKListBoxElAdr* RozbalovaciSeznam() const { return FRozbalovaci; }
+    // The drop-down list under the edit, sized to its rows (at most 8), or
+    // hidden when it has none.
+    void UkazSeznam();
+    void SkryjSeznam();
+    // Whether the edit or its own drop-down list has the focus.
+    bool MaFokus() const;
     // Shows the list's addressees of the edit's kind of copy.
     void ObnovText();
     // Turns the typed names into the list; false (the list unchanged) when
@@ -81,8 +98,12 @@ public:
 protected:
     bool DoExit() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool PredejSeznamu(QKeyEvent* event);
     void NactiJmena(const QString& text, int& pocet);
     void NactiAdresy(const QString& text);
     bool PridejKandidata(TAdresatZasilky adresat);
@@ -91,7 +112,7 @@ private:
     TSeznamAdresatu* FSeznam = nullptr;
     int FKlicSledovani = -1;
     TKSQLConnection* FConnection = nullptr;
-    TDataSource* FDataSource = nullptr;
+    QPointer<TKListBoxElAdr> FRozbalovaci;
     TDruhPolozekElAdr FDruhPolozek = dpe_ElAdr;
     TDruhKopieZasilky FDruhKopie = k_dkOrig;
     bool FVlastniReadOnly = false;
@@ -101,7 +122,8 @@ private:
 };
 
 // The same addressees one a row; Delete removes the selected ones (while
-// the consignment may be changed), Ctrl+Insert copies their texts.
+// the consignment may be changed), Ctrl+Insert copies their texts. The
+// drop-down list of an edit also gives a row back to its edit with Enter.
 class TKListBoxElAdr : public QListWidget {
     Q_OBJECT
 public:
@@ -116,12 +138,22 @@ public:
     void NaplnSeznam();
     // The list's indexes of the rows, in row order.
     const std::vector<int>& IndexyRadku() const { return FIndexy; }
+    // Whether this is its edit's own drop-down list.
+    bool JeRozbalovaci() const { return FEdit && FEdit->RozbalovaciSeznam() == this; }
+    // The selected addressee out of the list and its address into the edit.
+    void VezmiPolozku();
+    // Its colour by whether the addressees may change and by the focus.
+    void NastavBarvu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void SmazVybrane();
+    // An emptied drop-down list goes away and its edit takes the focus.
+    void PoSmazani();
 
     TKEditElAdr* FEdit = nullptr;
     TSeznamAdresatu* FSeznam = nullptr;
