@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class TKWQuerySezDO;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -71,6 +72,10 @@ public:
     void OtevriProhlizecObjektu(const TKDatObjekt& objekt, QWidget* vlastnik);
     void OtevriProhlizecId(const QString& id, QWidget* vlastnik, bool modalne);
     void OtevriProhlizecTridy(const QString& kodTridy, quint8 priznaky);
+    // A search folder from the list's current conditions, placed by the
+    // user in the folder tree (DmGlobAkceSluzby.cpp); an unfiltered list
+    // asks first. The folder's viewer opens when the user asked for it.
+    void VytvorVyhledavaciSlozku(TKWQuerySezDO* seznam, QWidget* vlastnik);
     // Opens the object of a notice for its addressee, the logged-in user.
     void UkazAvizo(const QString& idAviza);
     // The registered window of the code, modal, with the object as its

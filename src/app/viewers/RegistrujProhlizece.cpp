@@ -8,6 +8,7 @@
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FrmPripominka.h"
+#include "app/viewers/FrmSearch.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -72,6 +73,7 @@ void RegistrujProhlizece()
             TKModalRunner::Current().Spust(okno);
         }}));
     TFmViewObjct::Registruj();
+    TFormSearch::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();
     RegistrujFrameRP<TFrameRP_OBDMBE>();
