@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class TKSpeedSearchEdit;
 class TKWQuerySezDO;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -76,6 +77,10 @@ public:
     // user in the folder tree (DmGlobAkceSluzby.cpp); an unfiltered list
     // asks first. The folder's viewer opens when the user asked for it.
     void VytvorVyhledavaciSlozku(TKWQuerySezDO* seznam, QWidget* vlastnik);
+    // The quick search of the edit's text within the context class
+    // (DmGlobAkceHledani.cpp): opens the object it names, or the finder;
+    // the edit keeps the text in its history and is cleared.
+    void RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontextu, bool explicitniTrida);
     // Opens the object of a notice for its addressee, the logged-in user.
     void UkazAvizo(const QString& idAviza);
     // The registered window of the code, modal, with the object as its
