@@ -30,7 +30,7 @@ void ZapisDoHistorie(TKSpeedSearchEdit& edit, const QString& text)
 }
 
 // The finder in a new window, its words or one filter parameter preset.
-void OtevriVyhledavac(const QString& kodTridy, const QString& slova, const QString& param, const QString& hodnota)
+void OtevriNovyVyhledavac(const QString& kodTridy, const QString& slova, const QString& param, const QString& hodnota)
 {
     auto* zadost = new TKZadostOVyhledavac(0, 1, kodTridy, 0, kzv_Prohlizeni);
     if (!slova.isEmpty())
@@ -94,7 +94,7 @@ void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontext
         }
     } uklid{edit};
     if (text.isEmpty()) {
-        OtevriVyhledavac(kodKontextu.isEmpty() ? QStringLiteral("OB") : kodKontextu, QString(), QString(), QString());
+        OtevriNovyVyhledavac(kodKontextu.isEmpty() ? QStringLiteral("OB") : kodKontextu, QString(), QString(), QString());
         return;
     }
     ZapisDoHistorie(edit, text);
@@ -109,7 +109,7 @@ void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontext
         if (const auto& zobraz = TRegistryShellu::Current().ZobrazVazbu)
             zobraz(id, QApplication::activeWindow());
     };
-    hledani.OnVyhledavac = &OtevriVyhledavac;
+    hledani.OnVyhledavac = &OtevriNovyVyhledavac;
     hledani.OnVolbaObjektu = &Volba;
     hledani.OnVolbaTridy = &VolbaTridy;
     hledani.OnZprava = [&interakce](const QString& zprava) { interakce.ShowMessage(zprava); };

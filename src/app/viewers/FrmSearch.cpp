@@ -45,6 +45,8 @@
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -590,7 +592,7 @@ void TFormSearch::InitVyhledavac()
         else if (FSekceTridy->Zobrazena() && FStromTrid->isVisible())
             FStromTrid->setFocus();
     } catch (ExceptLumravia& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("InitVyhledavac"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("InitVyhledavac"));
     }
 }
 
@@ -632,7 +634,7 @@ void TFormSearch::ActSearchProvedExecute()
         Akce(QStringLiteral("ActSearchProved"))->setEnabled(false);
         PoHledani();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ActSearchProvedExecute"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActSearchProvedExecute"));
     }
 }
 
@@ -691,7 +693,7 @@ void TFormSearch::StromTridChange(TKTreeNodePopisTridy* uzel)
     try {
         FPanelFiltry->SetKodTridy(FZvolenaTrida);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("StromTridChange"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("StromTridChange"));
     }
     ZmenaPodminek();
 }
@@ -742,7 +744,7 @@ void TFormSearch::QueSeznamSearchAfterScroll()
         }
         RefrEnab();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("QueSeznamSearchAfterScroll"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("QueSeznamSearchAfterScroll"));
     }
 }
 
@@ -793,7 +795,7 @@ void TFormSearch::ZobrazText()
     FRichEdit->Clear();
     FMemo->clear();
     FHtml->clear();
-    if (!FObjekt->Active() || FSeznam->State() != dsBrowse)
+    if (!FObjekt->Active() || FSeznam->State() != TDataSetState::dsBrowse)
         return;
     const TField* text = FObjekt->FindField(QStringLiteral("TEXT_OBJCT"));
     const TField* forma = FObjekt->FindField(QStringLiteral("TEXT_FORM_OBJCT"));
@@ -857,7 +859,7 @@ void TFormSearch::ActVazbaOdejdiExecute()
         if (dokonceno)
             SetModalResult(mrOk);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ActVazbaOdejdiExecute"), QStringLiteral("Záznam vazby se neuložil"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActVazbaOdejdiExecute"), QStringLiteral("Záznam vazby se neuložil"));
     }
 }
 
@@ -891,7 +893,7 @@ bool TFormSearch::Propoj(bool naStraneA)
     TWaitCursor kurzor(Interakce());
     for (int i = nalezene->Count() - 1; i >= 0; --i) {
         const TKBaseDatObjekt* objekt = nalezene->Objekt(i);
-        const QString id = objekt->GetIdObjektu();
+        const QString id = objekt->Id();
         TKVazba vazba(&Session());
         vazba.SetIdTypu(zadost.DejIdTypuVazby());
         vazba.SetIdA(naStraneA ? id : idProti);
@@ -901,7 +903,7 @@ bool TFormSearch::Propoj(bool naStraneA)
         try {
             vazba.Vytvorit();
         } catch (std::exception& e) {
-            const int odpoved = OdpovedNaChybu(static_cast<const TKDatObjekt&>(*objekt), QString::fromUtf8(e.what()));
+            const int odpoved = OdpovedNaChybu(*objekt, QString::fromUtf8(e.what()));
             if (odpoved < 0)
                 return false;
             if (odpoved == 1)
@@ -916,7 +918,7 @@ bool TFormSearch::Propoj(bool naStraneA)
     return true;
 }
 
-int TFormSearch::OdpovedNaChybu(const TKDatObjekt& objekt, const QString& chyba)
+int TFormSearch::OdpovedNaChybu(const TKBaseDatObjekt& objekt, const QString& chyba)
 {
     if (FZapamatovanaOdpoved >= 0)
         return FZapamatovanaOdpoved;
@@ -991,7 +993,7 @@ void TFormSearch::ActDelObjExecute()
         if (dialog.Execute())
             FSeznam->Refresh();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ActDelObjExecute"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActDelObjExecute"));
     }
 }
 
@@ -1010,9 +1012,9 @@ void TFormSearch::OdstranVybrane()
         try {
             for (int i = 0; i < vybrane.Count(); ++i)
                 Session().ProvedSQL(QStringLiteral("CALL Delete_objct(:<IdObjct)"),
-                                    {SQLArgId(QStringLiteral("IdObjct"), vybrane.Objekt(i)->GetIdObjektu())});
+                                    TKSQLArgs{SQLArgId(QStringLiteral("IdObjct"), vybrane.Objekt(i)->Id())});
         } catch (std::exception& e) {
-            ZpracujVyjimku(e, this, QStringLiteral("DelPropojeni"));
+            ZpracujVyjimku(e, nullptr, QStringLiteral("DelPropojeni"));
         }
     }
     FSeznam->Refresh();
@@ -1109,7 +1111,7 @@ void TFormSearch::NactiFormProperty()
         const int vyska = ini->ReadInteger(SekceNahledu, QStringLiteral("HEIGHT"), FPanelNahled->height());
         FSplitterText->setSizes({qMax(FSplitterText->height() - vyska, 1), vyska});
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("NactiFormProperty"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiFormProperty"));
     }
 }
 

@@ -19,6 +19,7 @@ class TDataSource;
 class TFormSearchStranaVazby;
 class TFrameRPcache;
 class TKComboTypyVazeb;
+class TKBaseDatObjekt;
 class TKDatObjekt;
 class TKPanelFiltry;
 class TKRadioButtonDialog;
@@ -122,7 +123,6 @@ private:
     void RefrEnab();
     void ZobrazNahled();
     void ZobrazText();
-    void Odstran(const QString& id);
     void OdstranVybrane();
     // The sides of the links: true when the found objects go on side A.
     bool NalezeneNaStraneA(bool& zruseno);
@@ -131,7 +131,7 @@ private:
     bool Propoj(bool naStraneA);
     // The link error dialog's answer: 1 stop, 0 go on without the link,
     // -1 cancelled.
-    int OdpovedNaChybu(const TKDatObjekt& objekt, const QString& chyba);
+    int OdpovedNaChybu(const TKBaseDatObjekt& objekt, const QString& chyba);
     QString KodZvoleneTridy() const;
     TDataSource* DsSeznamSearch() const { return FDsSeznam.get(); }
 

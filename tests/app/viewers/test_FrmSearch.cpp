@@ -11,16 +11,18 @@
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/data/TField.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKcxGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-constexpr int TypZamestnanec = 141; // person - organisation
+constexpr int TypVazbyVyhledavace = 141; // person - organisation
 
 class FrmSearchTest : public ProhlizeceTest {
 protected:
@@ -39,7 +41,7 @@ protected:
             TKDatObjekt objekt;
             EXPECT_TRUE(objekt.Stabilizuj(proti));
             zadost->SetObjekt(&objekt);
-            zadost->SetTypVazby(TypZamestnanec);
+            zadost->SetTypVazby(TypVazbyVyhledavace);
             zadost->SetPevnyTypVazby(1);
         }
         return std::unique_ptr<TFormSearch>(TFormSearch::CreateByRequest(nullptr, zadost.get()));
