@@ -90,7 +90,9 @@ struct TStavVyhledavacu {
 
 [[noreturn]] void Odmitni(const QString& text)
 {
-    throw ExceptLumravia(QStringLiteral("%s"), {text}, kve_Stredni, nullptr, QStringLiteral("CreateByRequest"));
+    ExceptLumravia chyba(text);
+    chyba.SetRoutine(QStringLiteral("CreateByRequest"));
+    throw chyba;
 }
 
 } // namespace
@@ -700,7 +702,7 @@ void TFormSearch::StromTridChange(TKTreeNodePopisTridy* uzel)
 
 void TFormSearch::KXItemFiltrPanelClick()
 {
-    const bool zobrazit = !FPanelFiltry->isVisible();
+    const bool zobrazit = !FItemFiltrPanel->isChecked();
     FItemFiltrPanel->setChecked(zobrazit);
     FPanelFiltry->setVisible(zobrazit);
     FiltrPanelZobrazen() = zobrazit;

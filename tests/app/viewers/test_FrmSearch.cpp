@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int TypVazbyVyhledavace = 141; // person - organisation
+constexpr int TypZasilkyVeSchrance = 4; // mail - contact
 
 class FrmSearchTest : public ProhlizeceTest {
 protected:
@@ -34,17 +35,19 @@ protected:
 
     // A finder of the mode over the class; link mode links to proti.
     std::unique_ptr<TFormSearch> Vyhledavac(quint8 rezim, const QString& kodTridy, const QString& proti = QString(),
-                                            quint8 vice = 0)
+                                            quint8 vice = 0, int typ = TypVazbyVyhledavace)
     {
-        zadost = std::make_unique<TKZadostOVyhledavac>(1, 0, kodTridy, vice, rezim);
+        // Each window keeps its request: a test may hold several windows.
+        zadosti.push_back(std::make_unique<TKZadostOVyhledavac>(1, 0, kodTridy, vice, rezim));
+        zadost = zadosti.back().get();
         if (!proti.isEmpty()) {
             TKDatObjekt objekt;
             EXPECT_TRUE(objekt.Stabilizuj(proti));
             zadost->SetObjekt(&objekt);
-            zadost->SetTypVazby(TypVazbyVyhledavace);
+            zadost->SetTypVazby(typ);
             zadost->SetPevnyTypVazby(1);
         }
-        return std::unique_ptr<TFormSearch>(TFormSearch::CreateByRequest(nullptr, zadost.get()));
+        return std::unique_ptr<TFormSearch>(TFormSearch::CreateByRequest(nullptr, zadost));
     }
     // Searches by the typed word with the filter panel hidden.
     static void HledejSlovo(TFormSearch& okno, const QString& slovo)
@@ -72,7 +75,8 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<TKZadostOVyhledavac> zadost;
+    std::vector<std::unique_ptr<TKZadostOVyhledavac>> zadosti;
+    TKZadostOVyhledavac* zadost = nullptr;
 };
 
 TEST_F(FrmSearchTest, WithoutARequestOrTheObjectToLinkToNoWindowIsMade)
@@ -81,14 +85,14 @@ TEST_F(FrmSearchTest, WithoutARequestOrTheObjectToLinkToNoWindowIsMade)
         TFormSearch::CreateByRequest(nullptr, nullptr);
         FAIL() << "no exception";
     } catch (ExceptLumravia& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("TFormSearch.CreateByRequest - Zadost=nil")));
+        EXPECT_EQ(e.Message(), QStringLiteral("TFormSearch.CreateByRequest - Zadost=nil"));
     }
     TKZadostOVyhledavac bezObjektu(1, 0, QStringLiteral("OBSUOS"), 0, kzv_VyberProVazbu);
     try {
         TFormSearch::CreateByRequest(nullptr, &bezObjektu);
         FAIL() << "no exception";
     } catch (ExceptLumravia& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ProtiObjekt není určen")));
+        EXPECT_EQ(e.Message(), QStringLiteral("TFormSearch.CreateByRequest - ProtiObjekt není určen"));
     }
 }
 
@@ -223,22 +227,23 @@ TEST_F(FrmSearchTest, TheLinkErrorDialogAsksAgainOnlyWhileItsBoxIsChecked)
     const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Chybová s.r.o."));
     for (const bool znovu : {false, true}) {
         SCOPED_TRACE(znovu);
-        const QString a = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Qchyb Prvni"));
-        const QString b = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Qchyb Druhy"));
-        auto okno = Vyhledavac(kzv_VyberProVazbu, QStringLiteral("OBSUOS"), firma, 1);
+        const QString slovo = znovu ? QStringLiteral("Qchybb") : QStringLiteral("Qchyba");
+        NovyObjekt(QStringLiteral("OBSUOS"), slovo + QStringLiteral(" Prvni"));
+        NovyObjekt(QStringLiteral("OBSUOS"), slovo + QStringLiteral(" Druhy"));
+        // A mail's type: persons cannot be its mails, every link fails.
+        auto okno = Vyhledavac(kzv_VyberProVazbu, QStringLiteral("OBSUOS"), firma, 1, TypZasilkyVeSchrance);
         okno->InitVyhledavac();
-        HledejSlovo(*okno, QStringLiteral("qchyb"));
+        HledejSlovo(*okno, slovo);
         ASSERT_EQ(okno->QueSeznamSearch()->RecordCount(), 2) << Zpravy().join(u'\n').toStdString();
         okno->KDBGridSearch()->selectAll();
-        // Gone before they are linked: every link fails on the server.
-        Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2)").arg(a, b));
         const int spusteno = int(runner->Spustena().size());
         // "Pokračovat dál bez tohoto propojení", the box as the case says.
         runner->PridejOdpoved({mrOk, 1, std::nullopt, znovu ? Qt::Checked : Qt::Unchecked});
         if (znovu)
             runner->PridejOdpoved({mrOk, 1, std::nullopt, Qt::Checked});
         okno->Akce(QStringLiteral("ActVazbaOdejdi"))->trigger();
-        EXPECT_EQ(int(runner->Spustena().size()) - spusteno, znovu ? 2 : 1);
+        EXPECT_EQ(int(runner->Spustena().size()) - spusteno, znovu ? 2 : 1)
+            << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
         EXPECT_EQ(zadost->Vysledek(), 0);
         EXPECT_EQ(zadost->DejPocet(), 0);

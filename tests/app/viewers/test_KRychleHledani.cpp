@@ -184,7 +184,8 @@ TEST_F(KRychleHledaniTest, AnIdOpensTheObjectTheDeletedObjectOrTheRelation)
         {u'#' + firma, QStringLiteral("otevri ") + firma},
         {u'#' + smazany, QStringLiteral("smazany ") + smazany},
         {u'#' + vazba, QStringLiteral("vazba ") + vazba},
-        {QStringLiteral("#1"), QStringLiteral("zprava Hodnota 1 nepředstavuje žádné ID existujícího objektu ani vazby")},
+        {QStringLiteral("#987654321987"),
+         QStringLiteral("zprava Hodnota 987654321987 nepředstavuje žádné ID existujícího objektu ani vazby")},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Text.toStdString());
@@ -199,9 +200,16 @@ TEST_F(KRychleHledaniTest, ANumberOpensItsObjectUnlessShiftSkipsToTheName)
     Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = 'QR-77' WHERE ID_OBJCT = %1").arg(osoba));
     Hledej(QStringLiteral("qr-77"), QStringLiteral("OBSUOS"));
     EXPECT_EQ(vysledky, QStringList{QStringLiteral("otevri ") + osoba});
-    // With Shift the number is a name, which nothing bears: the finder opens.
-    Hledej(QStringLiteral("qr-77"), QStringLiteral("OBSUOS"), true);
-    EXPECT_EQ(vysledky, QStringList{QStringLiteral("vyhledavac OBSUOS qr-77")});
+    // A deleted object is found by its number, unless Shift skips the
+    // number searches: the name search finds nothing and the finder opens.
+    const QString smazany = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Qrych Zmizelý"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = 'QR-88' WHERE ID_OBJCT = %1; DELETE FROM TOBJCT WHERE "
+                      "ID_OBJCT = %1")
+           .arg(smazany));
+    Hledej(QStringLiteral("qr-88"), QStringLiteral("OBSUOS"));
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("smazany ") + smazany});
+    Hledej(QStringLiteral("qr-88"), QStringLiteral("OBSUOS"), true);
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("vyhledavac OBSUOS qr-88")});
     // Without a class the user is asked for one; going back ends the search.
     Hledej(QStringLiteral("Qrych Neexistující"), QStringLiteral("OB"), true);
     EXPECT_EQ(vysledky, QStringList{QStringLiteral("volba tridy")});
