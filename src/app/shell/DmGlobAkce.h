@@ -77,6 +77,9 @@ public:
     // user in the folder tree (DmGlobAkceSluzby.cpp); an unfiltered list
     // asks first. The folder's viewer opens when the user asked for it.
     void VytvorVyhledavaciSlozku(TKWQuerySezDO* seznam, QWidget* vlastnik);
+    // A mail through the session's mail sending, under the hourglass.
+    bool PosliMail(const QString& odesilatel, const QString& prijemce, const QString& predmet, const QString& text,
+                   qint16 typMailu, const QString& idObjct);
     // The quick search of the edit's text within the context class
     // (DmGlobAkceHledani.cpp): opens the object it names, or the finder;
     // the edit keeps the text in its history and is cleared.

@@ -1,8 +1,11 @@
 // The global actions' services for agenda windows: a search folder from a
-// list's conditions.
+// list's conditions, a mail through the session.
 #include "app/shell/DmGlobAkce.h"
 
+#include "app/shell/DmDbZakl.h"
+
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -67,4 +70,11 @@ void TGlobAkce::VytvorVyhledavaciSlozku(TKWQuerySezDO* seznam, QWidget* vlastnik
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("VytvorVyhledavaciSlozku"));
     }
+}
+
+bool TGlobAkce::PosliMail(const QString& odesilatel, const QString& prijemce, const QString& predmet,
+                          const QString& text, qint16 typMailu, const QString& idObjct)
+{
+    TWaitCursor kurzor;
+    return TDbZakl::Current().WDbLumravia().SendMail(odesilatel, prijemce, predmet, text, typMailu, idObjct);
 }

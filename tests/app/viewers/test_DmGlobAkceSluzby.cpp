@@ -2,6 +2,7 @@
 // folder is made only from a list, and an unfiltered list asks first.
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilter.h"
 
 namespace {
@@ -53,6 +54,32 @@ TEST_F(DmGlobAkceSluzbyTest, AnUnfilteredListAsksAndNoMakesNothing)
     EXPECT_EQ(interaction->Requests().size(), otazek);
     EXPECT_EQ(runner->Spustena().size(), dialogu + 1);
     EXPECT_EQ(PocetSlozek(), slozek);
+}
+
+// The mail goes unchanged to the process's mail sender, under the hourglass.
+TEST_F(DmGlobAkceSluzbyTest, AMailGoesToTheSenderUnderTheHourglass)
+{
+    struct TOdeslane : IKMailSender {
+        QStringList* Maily;
+        TScriptedUserInteraction* Interakce;
+        bool SKurzorem = false;
+        void PosliMail(const QString& od, const QString& komu, const QString& predmet, const QString& text) override
+        {
+            *Maily << QStringList{od, komu, predmet, text}.join(u'|');
+            SKurzorem = Interakce->Cursor() == crHourGlass;
+        }
+    };
+    QStringList maily;
+    auto odesilatel = std::make_unique<TOdeslane>();
+    odesilatel->Maily = &maily;
+    odesilatel->Interakce = interaction;
+    TOdeslane* posta = odesilatel.get();
+    context.Context().Set<IKMailSender>(std::move(odesilatel));
+    EXPECT_TRUE(GlobAkce().PosliMail(QStringLiteral("a@b.cz"), QStringLiteral("c@d.cz"), QStringLiteral("Předmět"),
+                                     QStringLiteral("Text"), 0, QString()));
+    EXPECT_EQ(maily, QStringList{QStringLiteral("a@b.cz|c@d.cz|Předmět|Text")});
+    EXPECT_TRUE(posta->SKurzorem);
+    EXPECT_EQ(interaction->Cursor(), crDefault);
 }
 
 } // namespace
