@@ -82,6 +82,10 @@ public:
     // The activities' texts from the branch, read once after the login
     // (set by the viewers folder's registration).
     std::function<void()> NactiTextyCinnosti;
+    // The deleted object's and the relation's information windows, modal
+    // (set by the viewers folder's registration).
+    std::function<void(const QString& idObjektu, QWidget* rodic)> ZobrazSmazanyObjekt;
+    std::function<void(const QString& idVazby, QWidget* rodic)> ZobrazVazbu;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

@@ -13,6 +13,8 @@
 
 class QAction;
 class QMenu;
+class TKSpeedSearchEdit;
+class TKWQuerySezDO;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -71,6 +73,17 @@ public:
     void OtevriProhlizecObjektu(const TKDatObjekt& objekt, QWidget* vlastnik);
     void OtevriProhlizecId(const QString& id, QWidget* vlastnik, bool modalne);
     void OtevriProhlizecTridy(const QString& kodTridy, quint8 priznaky);
+    // A search folder from the list's current conditions, placed by the
+    // user in the folder tree (DmGlobAkceSluzby.cpp); an unfiltered list
+    // asks first. The folder's viewer opens when the user asked for it.
+    void VytvorVyhledavaciSlozku(TKWQuerySezDO* seznam, QWidget* vlastnik);
+    // A mail through the session's mail sending, under the hourglass.
+    bool PosliMail(const QString& odesilatel, const QString& prijemce, const QString& predmet, const QString& text,
+                   qint16 typMailu, const QString& idObjct);
+    // The quick search of the edit's text within the context class
+    // (DmGlobAkceHledani.cpp): opens the object it names, or the finder;
+    // the edit keeps the text in its history and is cleared.
+    void RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontextu, bool explicitniTrida);
     // Opens the object of a notice for its addressee, the logged-in user.
     void UkazAvizo(const QString& idAviza);
     // The registered window of the code, modal, with the object as its

@@ -159,6 +159,10 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     , FCasovac(VytvorCasovacSync())
 {
     setWindowTitle(QStringLiteral("Vzor pro moduly"));
+    OnRychleHledani = [](TKSpeedSearchEdit& edit, const QString& kodTridy, bool odlozene) {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->RychleHledani(edit, kodTridy, odlozene);
+    };
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     SetCelaPlocha(true);
     SetSamostatneOkno(true);

@@ -8,6 +8,9 @@
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FrmPripominka.h"
+#include "app/viewers/FrmSearch.h"
+#include "app/viewers/FrmVazba.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
@@ -61,6 +64,16 @@ void RegistrujProhlizece()
         ZobrazHistoriiObjektu(vlastnik, objekt, 0, nullptr);
     };
     TRegistryShellu::Current().NactiTextyCinnosti = &NactiTextyCinnosti;
+    TRegistryShellu::Current().ZobrazSmazanyObjekt = [](const QString& id, QWidget* rodic) {
+        TFormDeletedObjInfo okno(rodic);
+        okno.NastavIdObjektu(id);
+        ZobrazFormular(&okno, true);
+    };
+    TRegistryShellu::Current().ZobrazVazbu = [](const QString& id, QWidget* rodic) {
+        TFormVazba okno(rodic);
+        okno.FrameVazba()->ZobrazVazbu(id);
+        ZobrazFormular(&okno, true);
+    };
     // The error dialogs have the situation for a support report described
     // in the note window.
     TAppContext::Current().Set(std::make_unique<TKHakyChybovychOken>()).OnPopisSituace = &PopisSituace;
@@ -72,6 +85,7 @@ void RegistrujProhlizece()
             TKModalRunner::Current().Spust(okno);
         }}));
     TFmViewObjct::Registruj();
+    TFormSearch::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();
     RegistrujFrameRP<TFrameRP_OBDMBE>();

@@ -174,6 +174,15 @@ void DejSQLHledaniObsahu(const QString& kodTridy, const QString& vzorek, quint8 
           + QStringLiteral(" )");
 }
 
+QString PodminkaSlovaVyhledavace(const QString& slovo)
+{
+    const QString obsah = QStringLiteral("Fulltext(\"\", ID_OBJCT, ") + QuotedSQLStr(slovo) + u')';
+    if (slovo.contains(QLatin1Char(' ')))
+        return obsah;
+    return QStringLiteral("(EXISTS (SELECT * FROM TWORDS WHERE ID_WORDS = ID_OBJCT AND TEXT_WORDS = ")
+           + QuotedSQLStr(slovo.toLower()) + QStringLiteral(") OR ") + obsah + u')';
+}
+
 QString PodminkaHledaniVeSloupci(const TPodminkaSloupce& p)
 {
     const QString hodnota = QStringLiteral(":Hodnota");

@@ -18,6 +18,12 @@ void DejSQLHledaniSlov(const QString& kodTridy, const QString& vzorek, quint8 re
 void DejSQLHledaniObsahu(const QString& kodTridy, const QString& vzorek, quint8 rezim, const QString& alias,
     QString& sql);
 
+// The object finder's condition on ID_OBJCT for a typed word: a word with
+// a space by the server's full-text function only; a single word also by a
+// whole entry of TWORDS (which holds words in lower case). The word is a
+// quoted literal of the dialect, so it cannot change the condition.
+QString PodminkaSlovaVyhledavace(const QString& slovo);
+
 // The condition of the column search on a list's column: the column (a
 // quoted name) against the bound value ":Hodnota" with the operator
 // (" = ", " .= " begins, " .=. " contains). By the dictionary's display
