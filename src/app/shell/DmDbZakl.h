@@ -82,6 +82,10 @@ public:
     // The activities' texts from the branch, read once after the login
     // (set by the viewers folder's registration).
     std::function<void()> NactiTextyCinnosti;
+    // The object actions of a module window's "Objekt" menu (set by the
+    // viewers folder's registration): history, process manager, integrity,
+    // notice, language, signature, related objects, properties.
+    std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);
