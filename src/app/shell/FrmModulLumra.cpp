@@ -11,6 +11,7 @@
 #include "app/shell/Main.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
