@@ -182,8 +182,13 @@ void TFormModulLumra::Postav()
     FTabShSeznam = seznam;
     (new QVBoxLayout(FTabShSeznam))->setContentsMargins(0, 0, 0, 0);
     FTabShSeznam->layout()->addWidget(PostavSeznam());
-    connect(FPgCtrModul, &QTabWidget::currentChanged, this,
-            [this] { FTBarSeznam->setEnabled(FPgCtrModul->currentWidget() == FTabShSeznam); });
+    connect(FPgCtrModul, &QTabWidget::currentChanged, this, [this] {
+        FTBarSeznam->setEnabled(FPgCtrModul->currentWidget() == FTabShSeznam);
+        // A hidden viewer does not follow the list; shown, it catches up.
+        if (FProhlizecModulu && FPgCtrModul->currentWidget() == FProhlizecModulu->GetForm()
+            && FQueTabulkaModulu.Active() && !FQueTabulkaModulu.IsEmpty())
+            FProhlizecModulu->SetAktObj(FQueTabulkaModulu.AktObjekt);
+    });
     FSplitterSvisly = new QSplitter(Qt::Horizontal, this);
     FSplitterSvisly->setObjectName(QStringLiteral("SplitterSvisly"));
     FSplitterSvisly->setChildrenCollapsible(false);

@@ -37,7 +37,6 @@ namespace {
 
 // The notice role: no new objects in a list of notices.
 constexpr int RoleAvizo = 171;
-constexpr int mrYes = 6;
 
 TDbZakl& Zakl()
 {

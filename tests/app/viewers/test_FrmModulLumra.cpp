@@ -6,7 +6,6 @@
 #include "app/shell/FrmModulLumra.h"
 
 #include "app/shell/FramQuickViewXML.h"
-#include "app/viewers/FmeView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -22,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,23 +174,40 @@ TEST_F(FrmModulLumraTest, AttachingAnotherClassReusesTheParkedViewer)
     EXPECT_EQ(modul.PgCtrModul()->indexOf(prohlizec->GetForm()), 1);
 }
 
-// The docked viewer follows the list after the sync pause, not on each row.
+// The docked viewer follows the list after the sync pause, not on each
+// row; while its page is hidden it waits until the page is shown.
 TEST_F(FrmModulLumraTest, TheDockedViewerFollowsTheListAfterThePause)
 {
+    const QString idModulu = IdObjektu(QStringLiteral("OBSMMO"), QStringLiteral("Systémový model"));
+    Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = 300 WHERE ID_SMMOD = ") + idModulu);
+    const auto zpet = qScopeGuard(
+        [&] { Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = NULL WHERE ID_SMMOD = ") + idModulu); });
     TFormModulDokumentu& modul = Otevri();
-    auto* prohlizec = dynamic_cast<TFmView*>(modul.ProhlizecModulu());
+    IViewObjct* prohlizec = modul.ProhlizecModulu();
     ASSERT_NE(prohlizec, nullptr);
     QCoreApplication::processEvents();
+    modul.PgCtrModul()->setCurrentWidget(prohlizec->GetForm());
     TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
     const QString prvni = tabulka.AktObjekt->Id();
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), prvni);
+    const int spusteni = pauza->Spusteni;
     tabulka.Next();
-    const QString druhy = tabulka.AktObjekt->Id();
-    ASSERT_NE(prvni, druhy);
+    tabulka.Next();
+    const QString treti = tabulka.AktObjekt->Id();
+    ASSERT_NE(prvni, treti);
     EXPECT_TRUE(pauza->Bezi());
+    EXPECT_EQ(pauza->Spusteni - spusteni, 2);
     EXPECT_EQ(prohlizec->GetAktObj()->Id(), prvni);
     pauza->Uplyne();
-    EXPECT_EQ(prohlizec->GetAktObj()->Id(), druhy);
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), treti);
     EXPECT_EQ(modul.windowTitle(), QStringLiteral("Modul Systémový model - ") + tabulka.AktObjekt->Nazev());
+
+    modul.PgCtrModul()->setCurrentWidget(modul.TabShSeznam());
+    tabulka.Next();
+    pauza->Uplyne();
+    const QString ctvrty = tabulka.AktObjekt->Id();
+    modul.PgCtrModul()->setCurrentWidget(prohlizec->GetForm());
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), ctvrty);
 }
 
 TEST_F(FrmModulLumraTest, WithoutPagesNoViewerIsDockedAndPrintingIsRefused)
@@ -223,7 +240,8 @@ TEST_F(FrmModulLumraTest, ACopyOfAnEmptyListIsRefused)
     modul.OdpojitData();
     modul.QueTabulkaModulu().SetMasterTypVazby(171);
     modul.QueTabulkaModulu().SetMasterIdObjct(QStringLiteral("-1"));
-    modul.PripojitData(QStringLiteral("OBDM"), false, QString());
+    // Contracts may be made by this user: the popup has their command.
+    modul.PripojitData(QStringLiteral("OBDMSM"), false, QString());
     ASSERT_TRUE(modul.QueTabulkaModulu().Active());
     ASSERT_TRUE(modul.QueTabulkaModulu().IsEmpty());
     VymazZpravy();
