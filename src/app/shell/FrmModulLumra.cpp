@@ -357,6 +357,10 @@ void TFormModulLumra::VytvorMenu()
     FItMenuInsertExt = soubor->addAction(QStringLiteral("Nový - další druhy ..."));
     FItMenuInsertExt->setObjectName(QStringLiteral("ItMenuInsertExt"));
     FItMenuInsertExt->setMenu(FKXSubMnPodTridy->Items()->Menu());
+    QMenu* souvisejici = soubor->addMenu(QStringLiteral("Nový související"));
+    souvisejici->setObjectName(QStringLiteral("ItMenuInsSouvisi"));
+    for (const char* jmeno : {"KActQueInsZprava", "KActQueInsHovor", "KActQueInsDokum"})
+        souvisejici->addAction(prikaz(jmeno));
     QMenu* odstranit = soubor->addMenu(QStringLiteral("Odstranit ..."));
     odstranit->addAction(vlastni("ActDelObjekt"));
     odstranit->addAction(vlastni("ActDelPropojeni"));

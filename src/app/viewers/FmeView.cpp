@@ -656,7 +656,7 @@ void TFmView::ObnovTitulek(QString& titulek)
         titulek = SestavTitulek();
         setWindowTitle(titulek);
         if (QTabWidget* zalozky = ZalozkyStranky(this))
-            zalozky->setTabText(zalozky->indexOf(this), QStringLiteral("&Prohlížeč - ") + titulek);
+            zalozky->setTabText(zalozky->indexOf(this), titulek);
         // A new, unsaved object has no id for the "Objekty" menu yet.
         const bool vklada = FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert;
         if (FPolozkaOkna) {

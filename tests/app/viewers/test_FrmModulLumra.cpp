@@ -296,6 +296,22 @@ TEST_F(FrmModulLumraTest, TheQuickViewTransformsTheObjectsSliceAndNeedsTheStyleS
     }
 }
 
+// The slice definition and style sheet the build puts into its install
+// folder show the object's name and class.
+TEST_F(FrmModulLumraTest, TheShippedQuickViewShowsTheObject)
+{
+    const QDir strom(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    ASSERT_TRUE(strom.exists(QStringLiteral("StyleSheets/QuickViewOB.xsl")));
+    TDbZakl::Current().GlobInfo().InstalacniAdresar = strom.absolutePath();
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    pauza->Uplyne();
+    modul.ObnovDetail();
+    ASSERT_NE(modul.FrameQuickViewXML(), nullptr);
+    const QString html = modul.FrameQuickViewXML()->Html();
+    EXPECT_TRUE(html.contains(modul.QueTabulkaModulu().AktObjekt->Nazev().toHtmlEscaped())) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>Druh</b>"))) << html.toStdString();
+}
+
 // "Všecha okna do výchozího stavu" deletes the user's settings, and the
 // window does not write its own back when it closes.
 TEST_F(FrmModulLumraTest, ResettingAllWindowsLeavesNoSettingsRow)
