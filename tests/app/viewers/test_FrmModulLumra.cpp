@@ -247,8 +247,8 @@ TEST_F(FrmModulLumraTest, ACopyOfAnEmptyListIsRefused)
     VymazZpravy();
     QTest::keyClick(&modul, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
     const QString zpravy = Zpravy().join(u'\n');
-    EXPECT_TRUE(zpravy.contains(QStringLiteral("TGlobAkce.ActQueInsExecute: QueSez.IsEmpty, nelze nový kopií"))
-                || zpravy.contains(QStringLiteral("Akce \"Nový ... \" není za současného stavu povolena")))
+    // The copy command is disabled on an empty list, so it never runs.
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Akce \"Nový ... \" není za současného stavu povolena")))
         << zpravy.toStdString();
     EXPECT_EQ(PocetProhlizecu(), 0);
 }
