@@ -11,3 +11,11 @@ INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE,
     STD1_PREDE, STD2_PREDE, STD3_PREDE, STD4_PREDE)
 SELECT m, 'GLOA', 'START_AGENDY', 'Složka po otevření modulu', 2, 'P', 'P', 'I', 'K', 'R'
 FROM (VALUES ('PRJ'), ('DKL'), ('KON'), ('MAJ'), ('PRO'), ('MZD')) AS x(m);
+
+-- The module a user's client opens first ("Tento modul je výchozím"), and
+-- whether the quick view under a module's list shows the object's plain
+-- text instead of the style sheet's page.
+INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE, DATTYP_PREDE, DFLT_HODNOTA_PREDE,
+    STD1_PREDE, STD2_PREDE, MINHODN_PREDE, MAXHODN_PREDE) VALUES
+    ('IFC', 'UNIV', 'VYCHOZI_MODUL', 'Výchozí modul po startu', 2, '', NULL, NULL, NULL, NULL),
+    ('IFC', 'VIRE', 'QV_DELPHI', 'Náhled objektu jako prostý text', 1, '0', '0', '1', NULL, NULL);

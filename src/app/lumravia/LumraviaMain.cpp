@@ -12,6 +12,7 @@
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/ChyboveDialogy.h"
 #include "app/shell/FrmModul.h"
+#include "app/shell/FrmModulLumra.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -242,6 +243,25 @@ QString UlozObrazekSablonyModulu(const QString& slozka)
     return soubor;
 }
 
+// The newer module window template over the demo documents, with the
+// viewer of the first one docked beside the list and its quick view.
+QString UlozObrazekSablonyModuluLumra(const QString& slozka)
+{
+    TKVolbyModuluLumra volby;
+    volby.KodModulu = QStringLiteral("SWM");
+    volby.KodTridyModulu = QStringLiteral("OBDM");
+    QPointer<TFormModulLumra> okno = new TFormModulLumra(nullptr, volby);
+    okno->Loaded();
+    okno->resize(1000, 650);
+    okno->show();
+    okno->ObnovDetail();
+    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("modul-lumra.png"));
+    okno->close();
+    QCoreApplication::processEvents();
+    delete okno.data();
+    return soubor;
+}
+
 // The history of the branch's first accounting document.
 QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
 {
@@ -265,8 +285,8 @@ void ZavriModuly()
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), one of a new organisation, one opened from a
-// notice, the user's tasks, the older module template and a document's
-// history.
+// notice, the user's tasks, the older and the newer module template and a
+// document's history.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -288,6 +308,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
+    soubory << UlozObrazekSablonyModuluLumra(slozka);
     soubory << UlozObrazekHistorie(session, slozka);
     return soubory;
 }

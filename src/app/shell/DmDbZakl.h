@@ -86,6 +86,10 @@ public:
     // (set by the viewers folder's registration).
     std::function<void(const QString& idObjektu, QWidget* rodic)> ZobrazSmazanyObjekt;
     std::function<void(const QString& idVazby, QWidget* rodic)> ZobrazVazbu;
+    // The object actions of a module window's "Objekt" menu (set by the
+    // viewers folder's registration): history, process manager, integrity,
+    // notice, language, signature, related objects, properties.
+    std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

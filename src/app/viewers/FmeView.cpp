@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/shell/KPrikazyModulu.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -448,6 +449,15 @@ bool TFmView::JeObjektEditovan(const QString& id)
 
 int TFmView::ShowProhlizec(bool modalne)
 {
+    if (JeZadokovan()) {
+        // A docked viewer shows its window and its page.
+        show();
+        if (QTabWidget* zalozky = ZalozkyStranky(this))
+            zalozky->setCurrentWidget(this);
+        if (!window()->isVisible())
+            window()->show();
+        return 1;
+    }
     FLblModalWarning->setVisible(modalne || FModalni);
     return ZobrazFormular(this, modalne || FModalni);
 }
@@ -538,6 +548,12 @@ void TFmView::DoClose(TCloseAction& action)
     LogujZavreni();
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         globAkce->OdeberProhlizecZMenu(this);
+    if (FDockHost) {
+        // A docked viewer goes back to its host and lives on.
+        Zadokuj();
+        action = TCloseAction::caNone;
+        return;
+    }
     FZavira = true;
     if (FQueObjekt) {
         OdpojUdalostiQuery();
@@ -639,6 +655,8 @@ void TFmView::ObnovTitulek(QString& titulek)
     try {
         titulek = SestavTitulek();
         setWindowTitle(titulek);
+        if (QTabWidget* zalozky = ZalozkyStranky(this))
+            zalozky->setTabText(zalozky->indexOf(this), titulek);
         // A new, unsaved object has no id for the "Objekty" menu yet.
         const bool vklada = FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert;
         if (FPolozkaOkna) {

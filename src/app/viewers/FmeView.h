@@ -174,6 +174,13 @@ public:
     void Pripojit(TKBaseZadostOprohlizec& zadost) override;
     int ShowProhlizec(bool modalne) override;
     bool JeObjektEditovan(const QString& id) override;
+    QWidget* GetDockHost() override { return FDockHost; }
+    void SetDockHost(QWidget* host) override { FDockHost = host; }
+    // Docks the viewer into its dock host: a page of a tab widget (captioned
+    // "&Prohlížeč - " and the viewer's caption), else a child of the host's
+    // layout; while docked its menu bar and status bar are hidden.
+    void Zadokuj();
+    bool JeZadokovan() const { return FDockHost && parentWidget() && FDockHost->isAncestorOf(this); }
 
     // The current object's class code (the window's class code for the help).
     QString DejKodTridy() const override;
@@ -374,6 +381,7 @@ private:
     bool FInicializovan = false;
     bool FInicializuje = false;
     bool FZavira = false;
+    QPointer<QWidget> FDockHost;
     bool FModalni = false;
     bool FPrispendlen = false;
     quint8 FPriznakyZadosti = 0;

@@ -1,7 +1,8 @@
 // Where a viewer sits on the screen and what it remembers per user and
 // viewer class: its size and position fitted into the nearest monitor's
 // work area (or the whole desktop), the cascade against the last viewer of
-// its class, the related-objects tab, the status bar and the toolbar lock.
+// its class, the related-objects tab, the status bar and the toolbar lock;
+// and docking into a module window's page control.
 #include "app/viewers/FmeView.h"
 
 #include "nonvisual/model/TKIniFile.h"
@@ -13,8 +14,11 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -173,4 +177,22 @@ void TFmView::ZaznamenejPosledni(bool aktivni)
         posledni = {QString::fromLatin1(metaObject()->className()), frameGeometry().top(), frameGeometry().left()};
     else if (posledni.Trida == QLatin1String(metaObject()->className()))
         posledni.Trida.clear();
+}
+
+// ---- Docking -------------------------------------------------------------------------
+
+void TFmView::Zadokuj()
+{
+    if (!FDockHost || JeZadokovan())
+        return;
+    hide();
+    setWindowFlags(Qt::Widget);
+    if (auto* zalozky = qobject_cast<QTabWidget*>(FDockHost.data()))
+        zalozky->addTab(this, QStringLiteral("&Prohlížeč - ") + windowTitle());
+    else if (QLayout* rozvrh = FDockHost->layout())
+        rozvrh->addWidget(this);
+    else
+        setParent(FDockHost);
+    FMainMenu->setVisible(false);
+    ResetEnabVisib();
 }

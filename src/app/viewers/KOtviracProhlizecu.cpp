@@ -152,6 +152,10 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
                              QStringLiteral("CreateProhlizec"));
     }
     prohlizec->Loaded();
+    if (zadost.DockHost()) {
+        prohlizec->SetDockHost(zadost.DockHost());
+        prohlizec->Zadokuj();
+    }
     prohlizec->Pripojit(zadost);
     QMetaObject::invokeMethod(prohlizec, &TFmView::CMViewerInit, Qt::QueuedConnection);
     return prohlizec;

@@ -12,6 +12,7 @@
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/FramRP_OB.h"
+#include "app/viewers/TKActCinnostObjct.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
 #include "app/viewers/FramRP_OBDMPO.h"
@@ -73,6 +74,18 @@ void RegistrujProhlizece()
         TFormVazba okno(rodic);
         okno.FrameVazba()->ZobrazVazbu(id);
         ZobrazFormular(&okno, true);
+    };
+    TRegistryShellu::Current().VytvorAkceObjektu = [] {
+        std::vector<std::unique_ptr<TKActCinnost>> akce;
+        akce.push_back(std::make_unique<TKActCinnostHistorieObjct>());
+        akce.push_back(std::make_unique<TKActCinnostSpravceProcesu>());
+        akce.push_back(std::make_unique<TKActCinnostCtrIntegrity>());
+        akce.push_back(std::make_unique<TKActCinnostAvizovatObjct>());
+        akce.push_back(std::make_unique<TKActCinnostNastavJazyk>());
+        akce.push_back(std::make_unique<TKActCinnostPodpisObjct>());
+        akce.push_back(std::make_unique<TKActCinnostSouvisiObjct>());
+        akce.push_back(std::make_unique<TKActCinnostVlastnObjct>());
+        return akce;
     };
     // The error dialogs have the situation for a support report described
     // in the note window.

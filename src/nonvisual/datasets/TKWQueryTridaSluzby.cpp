@@ -7,6 +7,7 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KTransformaceXslt.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -24,10 +25,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <libxml/parser.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 #include <utility>
 
 namespace {
@@ -57,32 +54,14 @@ QByteArray NactiSoubor(const QString& soubor)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The data transformed by the style sheet; raises with the processor's
-// failure in Czech.
+// The data transformed by the export definition's style sheet.
 QString Transformuj(const QByteArray& styl, const QByteArray& data)
 {
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> stylDoc(
-        xmlReadMemory(styl.constData(), int(styl.size()), "styl.xsl", nullptr, XML_PARSE_NONET), xmlFreeDoc);
-    if (!stylDoc)
-        throw ExceptLumravia(QStringLiteral("Styl XSLT definice exportu není platné XML."));
-    xsltStylesheetPtr sablona = xsltParseStylesheetDoc(stylDoc.get());
-    if (!sablona)
-        throw ExceptLumravia(QStringLiteral("Styl XSLT definice exportu nelze použít."));
-    stylDoc.release(); // the style sheet owns its document now
-    std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> styly(sablona, xsltFreeStylesheet);
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> dataDoc(
-        xmlReadMemory(data.constData(), int(data.size()), "data.xml", nullptr, XML_PARSE_NONET), xmlFreeDoc);
-    if (!dataDoc)
-        throw ExceptLumravia(QStringLiteral("Data exportu nejsou platné XML."));
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> vystup(xsltApplyStylesheet(sablona, dataDoc.get(), nullptr),
-                                                        xmlFreeDoc);
-    xmlChar* text = nullptr;
-    int delka = 0;
-    if (!vystup || xsltSaveResultToString(&text, &delka, vystup.get(), sablona) != 0)
-        throw ExceptLumravia(QStringLiteral("Transformace dat exportu stylem XSLT se nezdařila."));
-    const QString vysledek = QString::fromUtf8(reinterpret_cast<const char*>(text), delka);
-    xmlFree(text);
-    return vysledek;
+    return TransformujXslt(styl, data,
+                           {QStringLiteral("Styl XSLT definice exportu není platné XML."),
+                            QStringLiteral("Styl XSLT definice exportu nelze použít."),
+                            QStringLiteral("Data exportu nejsou platné XML."),
+                            QStringLiteral("Transformace dat exportu stylem XSLT se nezdařila.")});
 }
 
 } // namespace

@@ -34,6 +34,11 @@ public:
     // Shows the viewer (modally when asked or when a modal window is
     // active); the modal result, 0 shown modelessly, 1 shown docked.
     virtual int ShowProhlizec(bool modalne) = 0;
+    // The control the viewer is docked in (a module window's page control);
+    // closing a docked viewer puts it back there instead of freeing it.
+    // Null for a floating viewer; setting it does not move the viewer.
+    virtual QWidget* GetDockHost() = 0;
+    virtual void SetDockHost(QWidget* host) = 0;
     // The current object has the id and its data are being edited or
     // inserted (unsaved changes are in this viewer).
     virtual bool JeObjektEditovan(const QString& id) = 0;

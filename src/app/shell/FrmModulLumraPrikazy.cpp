@@ -1,0 +1,400 @@
+// The newer module window template: its print, new-object, delete and
+// tree commands, the notice combo, the quick search, the default module
+// and the reset of all window settings.
+#include "app/shell/FrmModulLumra.h"
+
+#include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
+#include "app/shell/KPrikazyModulu.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "visual/actions/TKActQue.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXSubMenuVsechnyTridy.h"
+#include "visual/controls/KComboPocetAviz.h"
+#include "visual/controls/TKSpeedSearchEdit.h"
+#include "visual/dialogs/TDeleteDialog.h"
+#include "visual/forms/IViewObjct.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKDBTreeMultiSlozky.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
+#include "visual/trees/TKTreeNode.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace {
+
+// The notice role: no new objects in a list of notices.
+constexpr int RoleAvizo = 171;
+
+TDbZakl& Zakl()
+{
+    return TDbZakl::Current();
+}
+
+void Zprava(const QString& text)
+{
+    TAppContext::Current().UserInteraction().ShowMessage(text);
+}
+
+// Opens the viewer of the request (owner: the application); null when
+// nothing opened.
+IViewObjct* OtevriZadost(TKZadostOprohlizec& zadost, bool modalne)
+{
+    const TKOtviracProhlizecu& otvirac = TRegistryShellu::Current().CreateProhlizec;
+    if (!otvirac)
+        throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
+    IViewObjct* prohlizec = otvirac(nullptr, zadost);
+    if (prohlizec)
+        prohlizec->ShowProhlizec(modalne);
+    return prohlizec;
+}
+
+} // namespace
+
+// ---- Print and edit -----------------------------------------------------------------
+
+void TFormModulLumra::ActTiskOnePrintExecute()
+{
+    QAction* tisk = FProhlizecModulu ? FProhlizecModulu->GetForm()->findChild<QAction*>(QStringLiteral("ActPrintStd"))
+                                     : nullptr;
+    if (!tisk) {
+        Zprava(QStringLiteral("Není otevřen prohlížeč - nelze tisknout"));
+        return;
+    }
+    tisk->trigger();
+}
+
+void TFormModulLumra::ActEditObjektExecute()
+{
+    if (!FQueTabulkaModulu.Active() || FQueTabulkaModulu.IsEmpty())
+        return;
+    try {
+        TKZadostOprohlizec zadost;
+        FQueTabulkaModulu.NaplnZadostOprohlizec(&zadost, kzp_Editovat);
+        zadost.SetDataSource(&FDsTabulkaModulu);
+        OtevriZadost(zadost, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActEditObjektExecute"));
+    }
+}
+
+// ---- New objects --------------------------------------------------------------------
+
+void TFormModulLumra::NaplnMenuNovy()
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || !FAktTrida)
+        return;
+    try {
+        if (FKXSubMnPodTridy->TridaRoot() != FAktTrida->KodTridy()) {
+            FKXSubMnPodTridy->SetTridaRoot(FAktTrida->KodTridy());
+            FKXSubMnPodTridy->Sestav();
+        }
+        QString prvni;
+        globAkce->VlozInsActDoMenu(FItSoubor, FAktTrida->KodTridy(), &FDsTabulkaModulu, false, prvni);
+        globAkce->VlozInsActDoMenu(FKXSubMnPopUp, FAktTrida->KodTridy(), &FDsTabulkaModulu, false, prvni);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnMenuNovy"));
+    }
+    const bool podtridy = !FKXSubMnPodTridy->Items()->Menu()->isEmpty();
+    const TKDatObjekt* master = FQueTabulkaModulu.MasterObjekt;
+    const bool povoleno = !(master && master->JeVyhledavaciSlozka()) && FQueTabulkaModulu.MasterTypVazby() != RoleAvizo;
+    for (QAction* polozka : {FItMenuInsertExt, FItPopupInsertExt}) {
+        polozka->setVisible(podtridy);
+        polozka->setEnabled(povoleno);
+    }
+}
+
+void TFormModulLumra::NovyObjekt(int rezim, bool primo)
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce)
+        return;
+    NaplnMenuNovy();
+    const QString kodTridy = globAkce->DejPrvniInsTriduMenu(FKXSubMnPopUp);
+    if (kodTridy.isEmpty())
+        return;
+    if (!FKActQueInsUniversal) {
+        FKActQueInsUniversal = std::make_unique<TKActQueInsert>();
+        FKActQueInsUniversal->SetName(QStringLiteral("KActQueInsUniversal"));
+        FKActQueInsUniversal->SetAutoCaption(false);
+        FKActQueInsUniversal->SetCaption(QStringLiteral("Nový objekt"));
+        FKActQueInsUniversal->SetUserLumra(&Zakl().UserLumra());
+        FKActQueInsUniversal->OnExecute = [](TObject* sender) { TGlobAkce::Current().ActQueInsExecute(sender); };
+    }
+    TKActQueInsert& akce = *FKActQueInsUniversal;
+    akce.SetInsertRezim(TInsertRezim(rezim));
+    akce.SetDataSource(&FDsTabulkaModulu);
+    SetKodTridyAkce(akce, kodTridy);
+    akce.PriznakSpusteni = primo;
+    akce.SetAutoEnabQueCont(true);
+    akce.PrepocitejEnabled();
+    if (akce.Enabled())
+        akce.Execute();
+    else
+        Zprava(QStringLiteral("Akce \"Nový ... \" není za současného stavu povolena"));
+}
+
+void TFormModulLumra::NewObjSubMnPrimo(const QString& kodTridy)
+{
+    try {
+        TKZadostOprohlizec zadost;
+        if (FQueTabulkaModulu.Active())
+            FQueTabulkaModulu.NaplnZadostOprohlizec(&zadost, kzp_Novy);
+        else
+            zadost.SetRezim(kzp_Novy);
+        zadost.SetKodTridy(kodTridy);
+        zadost.SetDataSource(&FDsTabulkaModulu);
+        OtevriZadost(zadost, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NewObjSubMnPrimo"));
+    }
+}
+
+// ---- Deleting -----------------------------------------------------------------------
+
+// A refused or failed delete reaches the user: the row stays, and so must
+// the reason.
+void TFormModulLumra::Odstran(int volby, bool objektRadku)
+{
+    if (!FQueTabulkaModulu.Active() || FQueTabulkaModulu.IsEmpty())
+        return;
+    try {
+        FDelDialog->SetOptions(TDeleteOptions(volby));
+        bool smazano = false;
+        if (objektRadku) {
+            FDelDialog->SetObjekt(FQueTabulkaModulu.AktObjekt);
+            FDelDialog->SetProtiObjekt(nullptr);
+            FDelDialog->SetVazba(nullptr);
+            smazano = FDelDialog->Execute();
+        } else {
+            smazano = FDelDialog->ExecQueSezDO(&FQueTabulkaModulu);
+        }
+        if (smazano)
+            FQueTabulkaModulu.Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Odstran"));
+    }
+}
+
+void TFormModulLumra::ActDelDialogExecute()
+{
+    const bool vazba = FQueTabulkaModulu.Active() && !FQueTabulkaModulu.IsEmpty() && FQueTabulkaModulu.DejVazbu();
+    Odstran(dePovolDelObjekt | deVzdyDotaz | (vazba ? dePovolDelPropojeni : 0), false);
+}
+
+void TFormModulLumra::ActDelObjektExecute()
+{
+    Odstran(dePovolDelObjekt | deVzdyDotaz, true);
+}
+
+void TFormModulLumra::ActDelPropojeniExecute()
+{
+    Odstran(dePovolDelPropojeni | deVzdyDotaz, false);
+}
+
+// ---- Grouping tree commands ---------------------------------------------------------
+
+void TFormModulLumra::ActNewSlozkaExecute()
+{
+    if (!FStromSeskupeni) {
+        Zprava(QStringLiteral("Není přiřazen StromSeskupeni"));
+        return;
+    }
+    try {
+        if (auto* multi = dynamic_cast<TKDBTreeMultiSlozky*>(FStromSeskupeni.data()))
+            multi->CreateSlozka();
+        else if (auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data()))
+            slozky->CreateSlozka();
+        else
+            Zprava(QStringLiteral("Pro tento typ stromu není operace proveditelná"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNewSlozkaExecute"));
+    }
+}
+
+void TFormModulLumra::ActDelSlozkaExecute()
+{
+    auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+    TKDatObjekt* slozka = slozky && slozky->currentItem() ? slozky->DejAktObjekt() : nullptr;
+    if (!slozka)
+        return;
+    try {
+        FDelDialog->SetOptions(dePovolDelObjekt | deVzdyDotaz);
+        FDelDialog->SetObjekt(slozka);
+        FDelDialog->SetProtiObjekt(nullptr);
+        FDelDialog->SetVazba(nullptr);
+        FDelDialog->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActDelSlozkaExecute"));
+    }
+}
+
+void TFormModulLumra::ActRefrSlozkaNodeExecute()
+{
+    auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+    auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
+    if (!uzel)
+        return;
+    if (uzel == slozky->StartUzel()) {
+        Zprava(QStringLiteral("Pro uzel Start není funkce občerstvení podporována."));
+        return;
+    }
+    try {
+        slozky->RefreshUzel(uzel);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActRefrSlozkaNodeExecute"));
+    }
+}
+
+void TFormModulLumra::PosunSlozku(int smer)
+{
+    auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+    auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
+    if (!uzel)
+        return;
+    try {
+        slozky->PosunUzel(uzel, smer);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PosunSlozku"));
+    }
+}
+
+void TFormModulLumra::OtevriProhlizecSlozky(bool sdileni)
+{
+    if (!FStromSeskupeni) {
+        Zprava(QStringLiteral("Není přiřazen StromSeskupeni"));
+        return;
+    }
+    auto* uzel = dynamic_cast<TKTreeNode*>(FStromSeskupeni->currentItem());
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!uzel || uzel->IdObjektu().isEmpty() || !globAkce)
+        return;
+    TKDatObjekt objekt;
+    try {
+        objekt.Stabilizuj(uzel->IdObjektu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuTreeViewSlozkaClick"));
+        return;
+    }
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&objekt);
+    zadost.SetZalozka(sdileni ? QStringLiteral("TabShSdileni") : QString());
+    globAkce->OtevriProhlizec(zadost, nullptr);
+}
+
+void TFormModulLumra::PopMnTreePopup()
+{
+    auto* uzel = FStromSeskupeni ? dynamic_cast<TKTreeNode*>(FStromSeskupeni->currentItem()) : nullptr;
+    auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+    const bool jinyStrom = dynamic_cast<TKDBTreeMultiSlozky*>(FStromSeskupeni.data())
+                           || dynamic_cast<TKDBTreeViewTrida*>(FStromSeskupeni.data());
+    bool a = false;
+    bool b = false;
+    if (uzel) {
+        if (jinyStrom)
+            a = uzel->Druh() >= 3 && uzel->Druh() <= 5;
+        else if (auto* uzelSlozky = dynamic_cast<TKTreeFolderNode*>(uzel); slozky && uzelSlozky)
+            a = slozky->JeUzelEditovatelny(uzelSlozky);
+        b = slozky && uzel->TypUzlu() == 3 && !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
+    }
+    QAction* nova = Akce(QStringLiteral("ActNewSlozka"));
+    const TKDatovaTrida* trida = uzel && !uzel->KodTridy().isEmpty() ? uzel->Trida(uzel->KodTridy()) : nullptr;
+    nova->setEnabled(a);
+    nova->setText(a && trida ? QStringLiteral("Nová složka \"%1\"").arg(trida->Nazev()) : QStringLiteral("Nová složka"));
+    Akce(QStringLiteral("ItMenuTreeViewSlozka"))->setEnabled(a);
+    Akce(QStringLiteral("ActSdileni"))->setEnabled(a);
+    FPopMnTree->findChild<QMenu*>(QStringLiteral("ItMenuPrepisPoradi"))->setEnabled(a);
+    Akce(QStringLiteral("ActDelSlozka"))->setEnabled(b);
+    Akce(QStringLiteral("ActRefrSlozkaNode"))->setVisible(slozky != nullptr);
+    for (const char* jmeno : {"ItMenuNodeExpand", "ItMenuNodeCollapse"})
+        if (QAction* polozka = FPopMnTree->findChild<QAction*>(QLatin1String(jmeno)))
+            polozka->setEnabled(uzel != nullptr);
+}
+
+// ---- Notices, quick search ----------------------------------------------------------
+
+void TFormModulLumra::KCmbPocAvizChange()
+{
+    const TKDatovaTrida* trida = FKCmbPocAviz->DejAktTridu();
+    const QString kodTridy = trida ? trida->KodTridy() : QStringLiteral("OB");
+    auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+    if (FVolby.KodTridyModulu.startsWith(kodTridy) && slozky) {
+        // The tree's notice node lists them; the list shows the whole class.
+        constexpr TKFolderType UzelAviz = 5;
+        slozky->SelectDruhUzlu(UzelAviz);
+        PrepojitData(kodTridy, true);
+    } else if (OnZobrazAvizaTridy) {
+        OnZobrazAvizaTridy(kodTridy);
+    }
+}
+
+void TFormModulLumra::TBXItemVyhledavacClick()
+{
+    if (OnRychleHledani)
+        OnRychleHledani(*FEdtSpeedSearch, DejKodTridy());
+}
+
+// ---- Configuration ------------------------------------------------------------------
+
+void TFormModulLumra::ItMenuUserPrefPopup()
+{
+    const TKMemIniData* preference = Zakl().UserLumra().Preference();
+    const QString vychozi =
+        preference ? preference->ReadString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString()) : QString();
+    FItMenuVychoziModul->setChecked(vychozi == FVolby.KodModulu);
+}
+
+void TFormModulLumra::ItMenuUserPrefVychoziModulClick()
+{
+    ItMenuUserPrefPopup();
+    // The click has toggled the tick: what was shown is its opposite.
+    if (FItMenuVychoziModul->isChecked()) {
+        Zakl().ZpravaInfo(QStringLiteral("Výchozí modul nelze vypnout.\r\n\r\n"
+                                         "Pokud chcete nastavit jiný modul jako výchozí, otevřete jej\r\n"
+                                         "a v něm použijte tuto volbu"));
+        return;
+    }
+    if (Zakl().DotazAnoNe(QStringLiteral("Opravdu ma tento modul být příště otevřen jako první (výchozí)\r\n"
+                                         "při startu Lumravie?"))
+        != mrYes)
+        return;
+    try {
+        if (TKMemIniData* preference = Zakl().UserLumra().Preference())
+            preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), FVolby.KodModulu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuUserPrefVychoziModulClick"));
+    }
+    ItMenuUserPrefPopup();
+}
+
+void TFormModulLumra::ItMenuResetPozicVsechModuluClick()
+{
+    if (Zakl().DotazAnoNe(QStringLiteral("Odstraní se uložené údaje o posledních pozicích oken a příští otevření\r\n"
+                                         "oken bude provedeno na výchozí pozice a do výchozího stavu.\r\n\r\n"
+                                         "Týká se to pouze Vaší práce a neovlivní to jiné uživatele.\r\n\r\n"
+                                         "Má se tato akce provést?"))
+        != mrYes)
+        return;
+    try {
+        Zakl().WDbLumravia().ProvedSQL(QStringLiteral("DELETE from TGLIFK  where ID_UZIVA_GLIFK = IdUserLumra"));
+        Zprava(QStringLiteral("OK"));
+        // This window must not write its settings back when it closes.
+        FItMenuPonechPozici->setChecked(true);
+        SetRezimUkladani(k_ruPonechat);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuClearPropertyModuluClick"));
+    }
+}

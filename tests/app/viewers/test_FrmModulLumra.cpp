@@ -1,0 +1,383 @@
+// The newer module window template over the demonstration branch: a
+// small descendant over the demo documents with a folder tree; the docked
+// viewer and its cache, the window without pages, the new-object refusal,
+// the notice combo, the quick view through a style sheet, the reset of all
+// window settings, the default-module toggle and the layout.
+#include "app/shell/FrmModulLumra.h"
+
+#include "app/shell/FramQuickViewXML.h"
+#include "app/viewers/support/FakeCasovac.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KComboPocetAviz.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/forms/IViewObjct.h"
+#include "visual/trees/TKDBTreeFolders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The documents of the demo firm, grouped by a tree of all objects and
+// the user's InBox.
+class TFormModulDokumentu : public TFormModulLumra {
+    Q_OBJECT
+public:
+    explicit TFormModulDokumentu(const TKVolbyModuluLumra& volby) : TFormModulLumra(nullptr, volby)
+    {
+        FStrom = new TKDBTreeFolders(PanelLevy());
+        FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
+        TKFolderTypes koreny;
+        koreny.set(1);
+        koreny.set(5);
+        FStrom->SetDruhyUzlu(koreny);
+        FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
+    }
+    void OtevriData() override
+    {
+        NastavStromSeskupeni(FStrom);
+        FStrom->SetActive(true);
+        TFormModulLumra::OtevriData();
+    }
+    TKDBTreeFolders* Strom() const { return FStrom; }
+
+private:
+    TKDBTreeFolders* FStrom;
+};
+
+TKVolbyModuluLumra VolbyDokumentu(bool bezZalozek = false)
+{
+    TKVolbyModuluLumra volby;
+    volby.KodModulu = QStringLiteral("SWM");
+    volby.KodTridyModulu = QStringLiteral("OBDM");
+    volby.BezZalozek = bezZalozek;
+    return volby;
+}
+
+// A style sheet that shows the object's name as a heading.
+const char* const StylNahledu =
+    "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+    "<xsl:output method=\"html\" encoding=\"UTF-8\"/>"
+    "<xsl:template match=\"/\"><html><body><h1 id=\"nazev\"><xsl:value-of select=\"//record/nazev_objct\"/></h1>"
+    "</body></html></xsl:template></xsl:stylesheet>";
+const char* const RezNahledu =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data_slice name=\"OB\">\n"
+    " <sql>SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :PAR_ID</sql>\n</data_slice>\n";
+
+class FrmModulLumraTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        mainForm->SetSamostatneOkno(true);
+        Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokumentu'"));
+    }
+    void TearDown() override
+    {
+        delete okno;
+        ProhlizeceTest::TearDown();
+    }
+
+    TFormModulDokumentu& Otevri(const TKVolbyModuluLumra& volby = VolbyDokumentu())
+    {
+        okno = new TFormModulDokumentu(volby);
+        auto casovac = std::make_unique<TFakeCasovac>();
+        pauza = casovac.get();
+        okno->SetCasovacSync(std::move(casovac));
+        okno->Loaded();
+        okno->show();
+        QCoreApplication::processEvents();
+        return *okno;
+    }
+    // Closes the window as the user does and lets it go (its settings are
+    // written when it is freed).
+    void Zavri()
+    {
+        okno->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString RadkuNastaveni() const
+    {
+        return Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokumentu'");
+    }
+    // An install folder with the quick view's slice definition and, when
+    // asked, its style sheet.
+    void PripravInstalaci(bool styl)
+    {
+        QDir koren(instalace.path());
+        ASSERT_TRUE(koren.mkpath(QStringLiteral("DataSlices")) && koren.mkpath(QStringLiteral("StyleSheets")));
+        QFile rez(koren.filePath(QStringLiteral("DataSlices/OB.xml")));
+        ASSERT_TRUE(rez.open(QIODevice::WriteOnly));
+        rez.write(RezNahledu);
+        rez.close();
+        if (styl) {
+            QFile xsl(koren.filePath(QStringLiteral("StyleSheets/QuickViewOB.xsl")));
+            ASSERT_TRUE(xsl.open(QIODevice::WriteOnly));
+            xsl.write(StylNahledu);
+        }
+        TDbZakl::Current().GlobInfo().InstalacniAdresar = instalace.path();
+    }
+
+    QPointer<TFormModulDokumentu> okno;
+    TFakeCasovac* pauza = nullptr;
+    QTemporaryDir instalace;
+};
+
+} // namespace
+
+// The docked viewer is a page beside the list; re-attaching to a class of
+// the same viewer class takes the parked viewer back instead of a new one.
+TEST_F(FrmModulLumraTest, AttachingAnotherClassReusesTheParkedViewer)
+{
+    TFormModulDokumentu& modul = Otevri();
+    ASSERT_TRUE(modul.QueTabulkaModulu().Active());
+    ASSERT_FALSE(modul.QueTabulkaModulu().IsEmpty());
+    IViewObjct* prohlizec = modul.ProhlizecModulu();
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_EQ(modul.PgCtrModul()->count(), 2);
+    EXPECT_EQ(modul.PgCtrModul()->indexOf(prohlizec->GetForm()), 1);
+    EXPECT_TRUE(modul.PgCtrModul()->tabText(1).startsWith(QStringLiteral("&Prohlížeč - ")));
+    EXPECT_EQ(modul.DejKodTridy(), QStringLiteral("OBDM"));
+
+    modul.PrepojitData(QStringLiteral("OBDMSM"), true);
+    EXPECT_EQ(modul.DejKodTridy(), QStringLiteral("OBDMSM"));
+    EXPECT_EQ(modul.ProhlizecModulu(), prohlizec);
+    EXPECT_TRUE(modul.CacheProhlizecu().empty());
+
+    modul.OdpojitData();
+    EXPECT_EQ(modul.ProhlizecModulu(), nullptr);
+    ASSERT_EQ(modul.CacheProhlizecu().size(), 1u);
+    EXPECT_EQ(modul.PgCtrModul()->count(), 1);
+    EXPECT_FALSE(modul.QueTabulkaModulu().Active());
+
+    modul.PripojitData(QStringLiteral("OBDM"), true, QString());
+    EXPECT_EQ(modul.ProhlizecModulu(), prohlizec);
+    EXPECT_TRUE(modul.CacheProhlizecu().empty());
+    EXPECT_EQ(modul.PgCtrModul()->count(), 2);
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("Chyba"))) << Zpravy().join(u'\n').toStdString();
+
+    // Closing the docked viewer puts it back on its page.
+    prohlizec->GetForm()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(modul.ProhlizecModulu(), prohlizec);
+    EXPECT_EQ(modul.PgCtrModul()->indexOf(prohlizec->GetForm()), 1);
+}
+
+// The docked viewer follows the list after the sync pause, not on each
+// row; while its page is hidden it waits until the page is shown.
+TEST_F(FrmModulLumraTest, TheDockedViewerFollowsTheListAfterThePause)
+{
+    const QString idModulu = IdObjektu(QStringLiteral("OBSMMO"), QStringLiteral("Systémový model"));
+    Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = 300 WHERE ID_SMMOD = ") + idModulu);
+    const auto zpet = qScopeGuard(
+        [&] { Pg(QStringLiteral("UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = NULL WHERE ID_SMMOD = ") + idModulu); });
+    TFormModulDokumentu& modul = Otevri();
+    IViewObjct* prohlizec = modul.ProhlizecModulu();
+    ASSERT_NE(prohlizec, nullptr);
+    QCoreApplication::processEvents();
+    modul.PgCtrModul()->setCurrentWidget(prohlizec->GetForm());
+    TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
+    const QString prvni = tabulka.AktObjekt->Id();
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), prvni);
+    const int spusteni = pauza->Spusteni;
+    tabulka.Next();
+    tabulka.Next();
+    const QString treti = tabulka.AktObjekt->Id();
+    ASSERT_NE(prvni, treti);
+    EXPECT_TRUE(pauza->Bezi());
+    EXPECT_EQ(pauza->Spusteni - spusteni, 2);
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), prvni);
+    pauza->Uplyne();
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), treti);
+    EXPECT_EQ(modul.windowTitle(), QStringLiteral("Modul Systémový model - ") + tabulka.AktObjekt->Nazev());
+
+    modul.PgCtrModul()->setCurrentWidget(modul.TabShSeznam());
+    tabulka.Next();
+    pauza->Uplyne();
+    const QString ctvrty = tabulka.AktObjekt->Id();
+    modul.PgCtrModul()->setCurrentWidget(prohlizec->GetForm());
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), ctvrty);
+}
+
+TEST_F(FrmModulLumraTest, WithoutPagesNoViewerIsDockedAndPrintingIsRefused)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    EXPECT_EQ(modul.PgCtrModul(), nullptr);
+    EXPECT_EQ(modul.ProhlizecModulu(), nullptr);
+    EXPECT_TRUE(modul.QueTabulkaModulu().Active());
+    EXPECT_TRUE(modul.isAncestorOf(modul.DBGridModulu()));
+    modul.Akce(QStringLiteral("ActTiskOnePrint"))->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není otevřen prohlížeč - nelze tisknout")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FrmModulLumraTest, AnUnknownClassLeavesTheWindowWithoutData)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    modul.OdpojitData();
+    VymazZpravy();
+    modul.PripojitData(QStringLiteral("OBQQQ"), true, QString());
+    EXPECT_FALSE(modul.QueTabulkaModulu().Active());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Neznámá datová třída \"OBQQQ\"")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+// A copy needs a row to copy: on an empty list it is refused.
+TEST_F(FrmModulLumraTest, ACopyOfAnEmptyListIsRefused)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    modul.OdpojitData();
+    modul.QueTabulkaModulu().SetMasterTypVazby(171);
+    modul.QueTabulkaModulu().SetMasterIdObjct(QStringLiteral("-1"));
+    // Contracts may be made by this user: the popup has their command.
+    modul.PripojitData(QStringLiteral("OBDMSM"), false, QString());
+    ASSERT_TRUE(modul.QueTabulkaModulu().Active());
+    ASSERT_TRUE(modul.QueTabulkaModulu().IsEmpty());
+    VymazZpravy();
+    QTest::keyClick(&modul, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    const QString zpravy = Zpravy().join(u'\n');
+    // The copy command is disabled on an empty list, so it never runs.
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Akce \"Nový ... \" není za současného stavu povolena")))
+        << zpravy.toStdString();
+    EXPECT_EQ(PocetProhlizecu(), 0);
+}
+
+// The total item of the notice combo selects the tree's InBox and lists
+// every class.
+TEST_F(FrmModulLumraTest, TheNoticeTotalSelectsTheInBoxAndListsAllClasses)
+{
+    TFormModulDokumentu& modul = Otevri();
+    ASSERT_GT(modul.KCmbPocAviz()->count(), 0);
+    modul.KCmbPocAviz()->setCurrentIndex(0);
+    EXPECT_EQ(modul.KCmbPocAviz()->DejAktTridu() ? modul.KCmbPocAviz()->DejAktTridu()->KodTridy()
+                                                 : QStringLiteral("OB"),
+              QStringLiteral("OB"));
+    modul.KCmbPocAviz()->activated(0);
+    auto* uzel = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->Selected());
+    ASSERT_NE(uzel, nullptr);
+    EXPECT_EQ(uzel->Druh(), 5);
+    EXPECT_EQ(modul.DejKodTridy(), QStringLiteral("OB"));
+    EXPECT_EQ(modul.QueTabulkaModulu().MasterTypVazby(), 171);
+    EXPECT_TRUE(modul.QueTabulkaModulu().Active());
+}
+
+// The quick view is the style sheet's HTML of the object's data slice; a
+// missing style sheet leaves it out.
+TEST_F(FrmModulLumraTest, TheQuickViewTransformsTheObjectsSliceAndNeedsTheStyleSheet)
+{
+    for (const bool styl : {false, true}) {
+        SCOPED_TRACE(styl);
+        PripravInstalaci(styl);
+        TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+        TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
+        ASSERT_FALSE(tabulka.IsEmpty());
+        tabulka.Next();
+        pauza->Uplyne();
+        if (!styl) {
+            EXPECT_EQ(modul.FrameQuickViewXML(), nullptr);
+        } else {
+            ASSERT_NE(modul.FrameQuickViewXML(), nullptr);
+            const QString html = modul.FrameQuickViewXML()->Html();
+            EXPECT_TRUE(html.contains(QStringLiteral("<h1 id=\"nazev\">") + tabulka.AktObjekt->Nazev().toHtmlEscaped()))
+                << html.toStdString();
+        }
+        delete okno;
+    }
+}
+
+// The slice definition and style sheet the build puts into its install
+// folder show the object's name and class.
+TEST_F(FrmModulLumraTest, TheShippedQuickViewShowsTheObject)
+{
+    const QDir strom(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    ASSERT_TRUE(strom.exists(QStringLiteral("StyleSheets/QuickViewOB.xsl")));
+    TDbZakl::Current().GlobInfo().InstalacniAdresar = strom.absolutePath();
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    pauza->Uplyne();
+    modul.ObnovDetail();
+    ASSERT_NE(modul.FrameQuickViewXML(), nullptr);
+    const QString html = modul.FrameQuickViewXML()->Html();
+    EXPECT_TRUE(html.contains(modul.QueTabulkaModulu().AktObjekt->Nazev().toHtmlEscaped())) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>Druh</b>"))) << html.toStdString();
+}
+
+// "Všecha okna do výchozího stavu" deletes the user's settings, and the
+// window does not write its own back when it closes.
+TEST_F(FrmModulLumraTest, ResettingAllWindowsLeavesNoSettingsRow)
+{
+    Otevri().SetRezimUkladani(k_ruUlozit);
+    Zavri();
+    ASSERT_EQ(RadkuNastaveni(), QStringLiteral("1"));
+    TFormModulDokumentu& modul = Otevri();
+    modul.SetRezimUkladani(k_ruUlozit);
+    dialog->VychoziOdpoved = mrYes;
+    modul.Akce(QStringLiteral("ItMenuResetPozicVsechModulu"))->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("OK"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(RadkuNastaveni(), QStringLiteral("0"));
+    EXPECT_TRUE(modul.findChild<QAction*>(QStringLiteral("ItMenuPonechPozici"))->isChecked());
+    Zavri();
+    EXPECT_EQ(RadkuNastaveni(), QStringLiteral("0"));
+}
+
+TEST_F(FrmModulLumraTest, TheDefaultModuleToggleAsksOnceAndCannotBeSwitchedOff)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    QAction* vychozi = modul.findChild<QAction*>(QStringLiteral("ItMenuUserPrefVychoziModul"));
+    ASSERT_NE(vychozi, nullptr);
+    TKMemIniData* preference = TDbZakl::Current().UserLumra().Preference();
+    ASSERT_NE(preference, nullptr);
+    preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QStringLiteral("PRJ"));
+    modul.ItMenuUserPrefPopup();
+    EXPECT_FALSE(vychozi->isChecked());
+
+    dialog->VychoziOdpoved = mrYes;
+    VymazZpravy();
+    vychozi->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("Opravdu ma tento modul být příště otevřen jako první (výchozí)\r\npři startu Lumravie?")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(vychozi->isChecked());
+    EXPECT_EQ(preference->ReadString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString()),
+              QStringLiteral("SWM"));
+
+    VymazZpravy();
+    vychozi->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Výchozí modul nelze vypnout.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(vychozi->isChecked());
+    preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString());
+}
+
+// The layout written at closing comes back at the next opening.
+TEST_F(FrmModulLumraTest, TheLayoutIsSavedAndRestored)
+{
+    TFormModulDokumentu& modul = Otevri();
+    modul.SetRezimUkladani(k_ruUlozit);
+    modul.findChild<QAction*>(QStringLiteral("VisTglPanelQuickView"))->setChecked(false);
+    modul.findChild<QAction*>(QStringLiteral("TglTBarTisk"))->setChecked(false);
+    modul.findChild<QSplitter*>(QStringLiteral("SplitterSvisly"))->setSizes({222, 500});
+    modul.PrepojitData(QStringLiteral("OBDMSM"), true);
+    Zavri();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulDokumentu' "
+                      "AND position('KOD_ACTUAL_TRIDY=OBDMSM' in COMP_PROP_GLIFK) > 0"),
+              QStringLiteral("1"));
+
+    TFormModulDokumentu& znovu = Otevri();
+    EXPECT_FALSE(znovu.findChild<QAction*>(QStringLiteral("VisTglPanelQuickView"))->isChecked());
+    EXPECT_TRUE(znovu.PanelQuickView()->isHidden());
+    EXPECT_FALSE(znovu.findChild<QAction*>(QStringLiteral("TglTBarTisk"))->isChecked());
+    EXPECT_EQ(znovu.findChild<QSplitter*>(QStringLiteral("SplitterSvisly"))->sizes().value(0), 222);
+}
+
+#include "test_FrmModulLumra.moc"
