@@ -9,12 +9,15 @@
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KComboPocetAviz.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/forms/IViewObjct.h"
+#include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
