@@ -1,6 +1,8 @@
 #include "app/shell/DmDbZakl.h"
 
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/KDocInfoCache.h"
+#include "app/shell/KOleDataObject.h"
 #include "app/shell/KModuly.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -35,11 +37,19 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
     PublikujImageListGlobal();
+    RegistrujFormatySchranky();
+    FOleDataObject = std::make_unique<TKOleDataObject>();
+    FDocInfoCache = static_cast<TDocInfoCache*>(
+        &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>()));
 }
 
 TDbZakl::~TDbZakl()
 {
     delete FLogOkno;
+    // Text the user copied stays on the clipboard after the program ends.
+    FOleDataObject->UvolniSchranku();
+    FOleDataObject.reset();
+    TAppContext::Current().Remove<TDocCacheBase>();
     TAppContext::Current().Remove<TKHakyVyjimek>();
     TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
@@ -130,6 +140,7 @@ void TDbZakl::InitKomplet()
         return NajdiDuplicitniObjekt(e, klic, id);
     };
     TAppContext::Current().Set(std::move(haky));
+    FDocInfoCache->NastavSeznamIkon(ImageListGlobal());
 }
 
 void TDbZakl::InitFromUserPref()
