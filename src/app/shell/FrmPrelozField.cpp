@@ -267,21 +267,26 @@ TPrelozFieldDialog::TPrelozFieldDialog() = default;
 
 TPrelozFieldDialog::~TPrelozFieldDialog() = default;
 
+void TPrelozFieldDialog::Priprav(TKSQLConnection& session, bool editovatHned)
+{
+    if (!FForm)
+        FForm = std::make_unique<TFormPrelozFieldDialog>();
+    FForm->Nastav(&session, FNazevFieldu, FIdObjektu, editovatHned);
+    FForm->SetImages(FImageList);
+    TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
+    if (!slovnik)
+        throw ExceptLumravia(QStringLiteral("Datový slovník není načten."));
+    const QString puvodni = DejPuvodniText(session, *slovnik, FNazevFieldu, FIdObjektu);
+    FForm->LblNazevObjektu()->setText(session.DejNazevObjektu(FIdObjektu));
+    FForm->LblNazevUdaje()->setText(slovnik->DejLabel(FNazevFieldu.toUpper()));
+    FForm->LblPuvodniText()->setText(puvodni);
+    FForm->FormShow();
+}
+
 bool TPrelozFieldDialog::Execute(TKSQLConnection& session, bool editovatHned)
 {
     try {
-        if (!FForm)
-            FForm = std::make_unique<TFormPrelozFieldDialog>();
-        FForm->Nastav(&session, FNazevFieldu, FIdObjektu, editovatHned);
-        FForm->SetImages(FImageList);
-        TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
-        if (!slovnik)
-            throw ExceptLumravia(QStringLiteral("Datový slovník není načten."));
-        const QString puvodni = DejPuvodniText(session, *slovnik, FNazevFieldu, FIdObjektu);
-        FForm->LblNazevObjektu()->setText(session.DejNazevObjektu(FIdObjektu));
-        FForm->LblNazevUdaje()->setText(slovnik->DejLabel(FNazevFieldu.toUpper()));
-        FForm->LblPuvodniText()->setText(puvodni);
-        FForm->FormShow();
+        Priprav(session, editovatHned);
         TKModalRunner::Current().Spust(*FForm);
         return true;
     } catch (std::exception& e) {

@@ -100,6 +100,9 @@ public:
     // Fills the labels and shows the form modally; false (the error
     // reported) when anything failed.
     bool Execute(TKSQLConnection& session, bool editovatHned);
+    // Makes the form ready to be shown: the labels filled, the list open.
+    // Raises what fails.
+    void Priprav(TKSQLConnection& session, bool editovatHned);
 
 private:
     QString FNazevFieldu;
