@@ -1,6 +1,7 @@
 #include "app/shell/FrmCfgTiskKompatib.h"
 
 #include "platform/TIniFile.h"
+#include "platform/UserInteraction.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "app/shell/FrmInfoParents.h"
 
+#include "platform/UserInteraction.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -203,7 +203,7 @@ int TDocInfoCache::DejDruhEditoru(int index) const
     if (!z)
         return deVychozi;
     constexpr quint8 PerceivedText = 2;
-    return z->Druh == deVychozi && z->PerceivedType == PerceivedText ? deProstyText : z->Druh;
+    return z->Druh == deVychozi && z->PerceivedType == PerceivedText ? int(deProstyText) : int(z->Druh);
 }
 
 int TDocInfoCache::DruhPodlePripony(const QString& pripona) const

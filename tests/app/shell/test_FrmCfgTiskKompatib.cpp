@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "platform/UserInteraction.h"
+
 #include <gtest/gtest.h>
 
 namespace {

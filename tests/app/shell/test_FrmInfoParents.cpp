@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include "platform/UserInteraction.h"
+
 #include <gtest/gtest.h>
 
 namespace {

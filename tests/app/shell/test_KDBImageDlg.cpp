@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray Zakoduj(const QImage& obrazek, const char* format)
+QByteArray ZakodujObrazek(const QImage& obrazek, const char* format)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -27,7 +27,7 @@ QByteArray Zakoduj(const QImage& obrazek, const char* format)
     return data;
 }
 
-QImage Obrazek(int w, int h)
+QImage ModryObrazek(int w, int h)
 {
     QImage obrazek(w, h, QImage::Format_RGB32);
     obrazek.fill(QColor(30, 120, 200));
@@ -79,9 +79,9 @@ TEST(KDBImageVelikost, FittedToTheTarget)
 
 TEST_F(KDBImageDlgTest, StoredPicturesByTheirFirstBytes)
 {
-    const QByteArray jpeg = Zakoduj(Obrazek(40, 30), "JPEG");
-    const QByteArray bmp = Zakoduj(Obrazek(20, 10), "BMP");
-    const QByteArray ikona = Zakoduj(Obrazek(16, 16), "ICO");
+    const QByteArray jpeg = ZakodujObrazek(ModryObrazek(40, 30), "JPEG");
+    const QByteArray bmp = ZakodujObrazek(ModryObrazek(20, 10), "BMP");
+    const QByteArray ikona = ZakodujObrazek(ModryObrazek(16, 16), "ICO");
     const struct {
         const char* Pripad;
         QByteArray Data;
@@ -103,7 +103,7 @@ TEST_F(KDBImageDlgTest, StoredPicturesByTheirFirstBytes)
 
 TEST_F(KDBImageDlgTest, ConfirmedPictureStoredAsJpegShrunkOrCleared)
 {
-    Pole().SetAsBytes(Zakoduj(Obrazek(400, 200), "BMP"));
+    Pole().SetAsBytes(ZakodujObrazek(ModryObrazek(400, 200), "BMP"));
     runner->OnZobrazeno = [](QDialog& d) {
         auto& okno = static_cast<TFrmKDBImageDlg&>(d);
         EXPECT_EQ(okno.NactenaVelikost(), QSize(400, 200));
@@ -143,8 +143,8 @@ TEST_F(KDBImageDlgTest, NoDialogWhileTheSourceNeitherEditsNorMayEdit)
 
 TEST_F(KDBImageDlgTest, FilesLoadedSavedAndRefused)
 {
-    const QString jpg = Soubor(QStringLiteral("foto.JPG"), Zakoduj(Obrazek(60, 90), "JPEG"));
-    const QString ico = Soubor(QStringLiteral("ikona.ico"), Zakoduj(Obrazek(16, 16), "ICO"));
+    const QString jpg = Soubor(QStringLiteral("foto.JPG"), ZakodujObrazek(ModryObrazek(60, 90), "JPEG"));
+    const QString ico = Soubor(QStringLiteral("ikona.ico"), ZakodujObrazek(ModryObrazek(16, 16), "ICO"));
     EXPECT_TRUE(TKDBImageSetDlg::JeNacitelnySoubor(jpg));
     EXPECT_FALSE(TKDBImageSetDlg::JeNacitelnySoubor(ico));
     EXPECT_FALSE(TKDBImageSetDlg::JeNacitelnySoubor(slozka.filePath(QStringLiteral("chybi.jpg"))));
