@@ -2,8 +2,7 @@
 // text from the field's own table, editing at once in the preferred
 // language, posting on close.
 #include "app/shell/FrmPrelozField.h"
-#include "app/shell/support/ShellFixture.h"
-#include "common/RecordingMainWindow.h"
+#include "app/shell/support/PrihlasenyShellFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/queries/KPrekladyUdaju.h"
@@ -18,13 +17,13 @@ namespace {
 
 constexpr qint64 IdVyrobku = 990101;
 
-class PrelozFieldTest : public ShellTest {
+class PrelozFieldTest : public PrihlasenyShellTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        ASSERT_TRUE(test::Prihlas(p, Db->ServerName(), Branch->Application(), Login, Heslo));
-        context.Context().SetMainWindow(&okno);
+        PrihlasenyShellTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(IdVyrobku));
         Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT) "
                           "VALUES (%1, 'OBPD', 'Stolní lampa', %2)")
@@ -36,10 +35,8 @@ protected:
     void TearDown() override
     {
         Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(IdVyrobku));
-        context.Context().SetMainWindow(nullptr);
-        ShellTest::TearDown();
+        PrihlasenyShellTest::TearDown();
     }
-    void Pg(const QString& sql) { test::Pg(Admin, sql); }
     QString Preklad(const QString& pole, const QString& jazyk)
     {
         return p.Session->DejSQLStr(QStringLiteral("SET :RESULT = (SELECT PREKLAD_OBLTX FROM TOBLTX WHERE ID_OBJCT_OBLTX = "
@@ -61,8 +58,6 @@ protected:
         return dialog.Execute(*p.Session, editovatHned);
     }
 
-    test::TPrihlaseni p;
-    test::TRecordingMainWindow okno;
     TDataSetState stav = TDataSetState::dsInactive;
 };
 
@@ -87,7 +82,7 @@ TEST_F(PrelozFieldTest, EditAtOnceInsertsThePreferredLanguageAndClosingPosts)
     TPrelozFieldDialog dialog;
     dialog.SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
     dialog.SetIdObjektu(QString::number(IdVyrobku));
-    ASSERT_TRUE(Spust(dialog, QStringLiteral("Desk lamp"))) << okno.VseDohromady().toStdString();
+    ASSERT_TRUE(Spust(dialog, QStringLiteral("Desk lamp"))) << hlavni.VseDohromady().toStdString();
     EXPECT_EQ(stav, TDataSetState::dsInsert);
     TFormPrelozFieldDialog& f = *dialog.Form();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Překlad údaje"));
@@ -100,7 +95,7 @@ TEST_F(PrelozFieldTest, EditAtOnceInsertsThePreferredLanguageAndClosingPosts)
     ASSERT_TRUE(Spust(dialog, QStringLiteral("Table lamp")));
     EXPECT_EQ(stav, TDataSetState::dsEdit);
     EXPECT_EQ(Preklad(QStringLiteral("NAZEV_OBJCT"), QStringLiteral("ENU")), QStringLiteral("Table lamp"));
-    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.VseDohromady().toStdString();
+    EXPECT_TRUE(hlavni.Vyjimky.isEmpty()) << hlavni.VseDohromady().toStdString();
 }
 
 TEST_F(PrelozFieldTest, FieldOfAnotherTableAndOneTheDictionaryDoesNotKnow)
@@ -117,8 +112,8 @@ TEST_F(PrelozFieldTest, FieldOfAnotherTableAndOneTheDictionaryDoesNotKnow)
     neznamy.SetNazevFieldu(QStringLiteral("NAZEV_ZKUSE"));
     neznamy.SetIdObjektu(QString::number(IdVyrobku));
     EXPECT_FALSE(neznamy.Execute(*p.Session, true));
-    ASSERT_EQ(okno.Vyjimky.size(), 1);
-    EXPECT_TRUE(okno.Vyjimky[0].contains(QStringLiteral("NAZEV_ZKUSE"))) << okno.Vyjimky[0].toStdString();
+    ASSERT_EQ(hlavni.Vyjimky.size(), 1);
+    EXPECT_TRUE(hlavni.Vyjimky[0].contains(QStringLiteral("NAZEV_ZKUSE"))) << hlavni.Vyjimky[0].toStdString();
 }
 
 TEST_F(PrelozFieldTest, ButtonsFollowTheEditAndAFailedPostKeepsTheWindow)
@@ -148,7 +143,7 @@ TEST_F(PrelozFieldTest, ButtonsFollowTheEditAndAFailedPostKeepsTheWindow)
     f.done(mrOk);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.Preklady().State(), TDataSetState::dsInsert);
-    EXPECT_FALSE(okno.Vyjimky.isEmpty());
+    EXPECT_FALSE(hlavni.Vyjimky.isEmpty());
 
     f.ActPrekladCancel()->trigger();
     f.ActPrekladInsert()->trigger();
