@@ -50,8 +50,6 @@ TFormPrelozFieldDialog::TFormPrelozFieldDialog(QWidget* owner)
     : TKForm(owner), FQuery(std::make_unique<TKWQuery>()), FDs(std::make_unique<TDataSource>())
 {
     FQuery->SetCommandText(QString::fromLatin1(SqlPrekladyUdaje));
-    FQuery->ParamByName(QStringLiteral("PAR_FIELDNAME"))->SetDataType(TFieldType::ftString);
-    FQuery->ParamByName(QStringLiteral("PAR_IDOBJCT"))->SetDataType(TFieldType::ftLargeint);
     FQuery->OnNewRecord = [this](TDataSet* ds) {
         ds->FieldByName(PoleObjekt)->SetAsString(FIdObjektu);
         ds->FieldByName(PoleUdaj)->SetAsString(FNazevFieldu);
@@ -221,7 +219,7 @@ void TFormPrelozFieldDialog::Zrus()
 
 void TFormPrelozFieldDialog::Uloz()
 {
-    FQuery->Post();
+    FQuery->PostWithoutAsking();
 }
 
 void TFormPrelozFieldDialog::Smaz()
@@ -232,7 +230,8 @@ void TFormPrelozFieldDialog::Smaz()
 void TFormPrelozFieldDialog::RefreshPrekladButtons()
 {
     const bool edituje = FQuery->Active() && Edituje();
-    const bool prazdny = !FQuery->Active() || FQuery->RecordCount() == 0;
+    // Counting the rows of a list being edited would ask about its changes.
+    const bool prazdny = !FQuery->Active() || (!edituje && FQuery->RecordCount() == 0);
     FActInsert->setEnabled(FQuery->Active() && !edituje);
     FActEdit->setEnabled(!edituje && !prazdny);
     FActDelete->setEnabled(!edituje && !prazdny);
@@ -245,7 +244,7 @@ bool TFormPrelozFieldDialog::CloseQuery()
 {
     if (FQuery->Active() && Edituje()) {
         try {
-            FQuery->Post();
+            FQuery->PostWithoutAsking();
         } catch (std::exception& e) {
             // A refused save keeps the window and what was typed.
             ZpracujVyjimku(e, nullptr, QStringLiteral("FormCloseQuery"));

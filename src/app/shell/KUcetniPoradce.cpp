@@ -23,5 +23,5 @@ void SpustUcetnihoPoradce(const QString& text, const QString& program)
 {
     if (program.isEmpty() || !QProcess::startDetached(program, {text}))
         throw ExceptLumravia(QStringLiteral("Účetní poradce není nainstalován."), {}, kve_Stredni, nullptr,
-                             QStringLiteral("SpustUcetnihoPoradce"));
+                             QStringLiteral("SpustUcetnihoPoradce"), QStringLiteral("*DLG*"));
 }

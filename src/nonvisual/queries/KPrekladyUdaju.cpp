@@ -12,7 +12,7 @@ constexpr int DelkaPriponyTabulky = 5;
 void Neznamy(const QString& nazev)
 {
     throw ExceptLumravia(QStringLiteral("Údaj %s datový slovník nezná, jeho překlad nelze upravit."), {nazev},
-                         kve_Stredni, nullptr, QStringLiteral("Execute"));
+                         kve_Stredni, nullptr, QStringLiteral("Execute"), QStringLiteral("*DLG*"));
 }
 
 } // namespace

@@ -24,7 +24,6 @@ void TKWQueryVzoroveSestavy::SetAplikaceMastera(const QString& value)
     FAplikaceMastera = value;
     FNacteno = false;
     SetCommandText(Sql(value));
-    ParamByName(QStringLiteral("Typ"))->SetDataType(TFieldType::ftString);
 }
 
 void TKWQueryVzoroveSestavy::NastavTyp(const QString& typ)

@@ -82,7 +82,9 @@ TEST_F(PrelozFieldTest, EditAtOnceInsertsThePreferredLanguageAndClosingPosts)
     TPrelozFieldDialog dialog;
     dialog.SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
     dialog.SetIdObjektu(QString::number(IdVyrobku));
-    ASSERT_TRUE(Spust(dialog, QStringLiteral("Desk lamp"))) << hlavni.VseDohromady().toStdString();
+    ASSERT_TRUE(Spust(dialog, QStringLiteral("Desk lamp"))) << hlavni.VseDohromady().toStdString() << "|"
+                                                            << Zpravy().join(u'|').toStdString() << "|"
+                                                            << (p.Dialog ? p.Dialog->Texty().join(u'|').toStdString() : "");
     EXPECT_EQ(stav, TDataSetState::dsInsert);
     TFormPrelozFieldDialog& f = *dialog.Form();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Překlad údaje"));

@@ -103,7 +103,9 @@ TEST_F(KDBImageDlgTest, StoredPicturesByTheirFirstBytes)
 
 TEST_F(KDBImageDlgTest, ConfirmedPictureStoredAsJpegShrunkOrCleared)
 {
+    radek.Edit();
     Pole().SetAsBytes(ZakodujObrazek(ModryObrazek(400, 200), "BMP"));
+    radek.Post();
     runner->OnZobrazeno = [](QDialog& d) {
         auto& okno = static_cast<TFrmKDBImageDlg&>(d);
         EXPECT_EQ(okno.NactenaVelikost(), QSize(400, 200));

@@ -20,7 +20,7 @@ TEST(UcetniPoradce, StartedWithTheTextAsOneArgument)
             SpustUcetnihoPoradce(QStringLiteral("311"), QString::fromLatin1(program));
             ADD_FAILURE() << program;
         } catch (const ExceptLumravia& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Účetní poradce není nainstalován.")) << program;
+            EXPECT_TRUE(e.MsgStd().contains(QStringLiteral("Účetní poradce není nainstalován."))) << program;
         }
     }
 }

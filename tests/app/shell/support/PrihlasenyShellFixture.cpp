@@ -1,5 +1,7 @@
 #include "app/shell/support/PrihlasenyShellFixture.h"
 
+#include "nonvisual/framework/ExceptLumravia.h"
+
 void PrihlasenyShellTest::SetUp()
 {
     ShellTest::SetUp();
@@ -11,4 +13,10 @@ void PrihlasenyShellTest::TearDown()
 {
     context.Context().SetMainWindow(nullptr);
     ShellTest::TearDown();
+}
+
+QString PrihlasenyShellTest::TextVyjimky(const std::exception& e)
+{
+    const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e);
+    return lumra ? lumra->MsgStd() + u' ' + lumra->Message() : QString::fromUtf8(e.what());
 }

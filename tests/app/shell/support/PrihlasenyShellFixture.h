@@ -14,5 +14,9 @@ protected:
     static void Pg(const QString& sql) { test::Pg(Admin, sql); }
 
     test::TPrihlaseni p;
-    test::TRecordingMainWindow hlavni;
+    // A system exception as the user reads it, with its context.
+    test::TRecordingMainWindow hlavni{TextVyjimky};
+
+private:
+    static QString TextVyjimky(const std::exception& e);
 };
