@@ -9,9 +9,11 @@ class TKSQLConnection;
 // row per object, field and language) and the untranslated text they
 // start from.
 
-// The rows of one field of one object.
+// The rows of one field of one object, the columns in the order a list
+// shows them.
 inline constexpr char SqlPrekladyUdaje[] =
-    "select * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = :PAR_FIELDNAME AND ID_OBJCT_OBLTX = :PAR_IDOBJCT";
+    "select LANG_LANGS_OBLTX, PREKLAD_OBLTX, NAZEV_TECH_SMKOM_OBLTX, ID_OBJCT_OBLTX from TOBLTX "
+    "WHERE NAZEV_TECH_SMKOM_OBLTX = :PAR_FIELDNAME AND ID_OBJCT_OBLTX = :PAR_IDOBJCT";
 
 // The statement that reads the field's value of one object from the
 // field's own table ("T" and the field name's last five characters, keyed
