@@ -39,8 +39,7 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     PublikujImageListGlobal();
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
-    FDocInfoCache = static_cast<TDocInfoCache*>(
-        &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>()));
+    FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
 }
 
 TDbZakl::~TDbZakl()
@@ -49,7 +48,8 @@ TDbZakl::~TDbZakl()
     // Text the user copied stays on the clipboard after the program ends.
     FOleDataObject->UvolniSchranku();
     FOleDataObject.reset();
-    TAppContext::Current().Remove<TDocCacheBase>();
+    if (TAppContext::Current().Find<TDocCacheBase>() == FVlastniCache)
+        TAppContext::Current().Remove<TDocCacheBase>();
     TAppContext::Current().Remove<TKHakyVyjimek>();
     TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
@@ -69,6 +69,14 @@ void TDbZakl::PublikujImageListGlobal()
     ikony->SetIconCount(PocetIkonGlobal);
     ikony->SetAktivni(true);
     TAppContext::Current().Set(std::move(ikony));
+}
+
+TDocInfoCache& TDbZakl::DocInfoCache() const
+{
+    auto* cache = dynamic_cast<TDocInfoCache*>(&TAppContext::Current().Get<TDocCacheBase>());
+    if (!cache)
+        throw EAppContext(QStringLiteral("Kontext nemá informace o dokumentech hlavního klienta."));
+    return *cache;
 }
 
 TDbZakl& TDbZakl::Current()
@@ -140,7 +148,7 @@ void TDbZakl::InitKomplet()
         return NajdiDuplicitniObjekt(e, klic, id);
     };
     TAppContext::Current().Set(std::move(haky));
-    FDocInfoCache->NastavSeznamIkon(ImageListGlobal());
+    DocInfoCache().NastavSeznamIkon(ImageListGlobal());
 }
 
 void TDbZakl::InitFromUserPref()

@@ -17,6 +17,7 @@ class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
 class TDataSet;
+class TDocCacheBase;
 class TDocInfoCache;
 class TKActCinnost;
 class TKEveActVazba;
@@ -131,8 +132,9 @@ public:
     TKUserLumra& UserLumra() const { return *FUserLumra; }
     // The clipboard data object of the run, flushed when the module ends.
     TKOleDataObject& OleDataObject() const { return *FOleDataObject; }
-    // The document information cache, the context's document cache.
-    TDocInfoCache& DocInfoCache() const { return *FDocInfoCache; }
+    // The document information cache: the context's document cache, which
+    // the module puts there at its start.
+    TDocInfoCache& DocInfoCache() const;
     const TPrepinace& Prepinace() const { return FPrepinace; }
     // The branch asked for by "/APPL=", forgotten when it proves wrong.
     QString PozadovanaVetev() const { return FPozadovanaVetev; }
@@ -194,7 +196,9 @@ private:
     std::unique_ptr<TKGlobInfo> FGlobInfo;
     std::unique_ptr<TKUserLumra> FUserLumra;
     std::unique_ptr<TKOleDataObject> FOleDataObject;
-    TDocInfoCache* FDocInfoCache = nullptr;
+    // Only to tell whether the context's cache is still the module's own
+    // (a later module replaces it); never dereferenced.
+    const TDocCacheBase* FVlastniCache = nullptr;
     TPrepinace FPrepinace;
     QString FPozadovanaVetev;
     QString FTitulek;
