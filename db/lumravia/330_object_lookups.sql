@@ -108,6 +108,19 @@ CREATE TABLE TLANGS (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- Translations of an object's texts: one row per object, field (its
+-- technical name in the dictionary) and language; as readable and
+-- changeable as the object.
+CREATE TABLE TOBLTX (
+    ID_OBJCT_OBLTX bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    NAZEV_TECH_SMKOM_OBLTX varchar(31) NOT NULL,
+    LANG_LANGS_OBLTX varchar(3) NOT NULL REFERENCES TLANGS CHECK (LANG_LANGS_OBLTX = upper(LANG_LANGS_OBLTX)),
+    PREKLAD_OBLTX varchar(254),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_OBJCT_OBLTX, NAZEV_TECH_SMKOM_OBLTX, LANG_LANGS_OBLTX)
+);
+SELECT Chran_Objektovou_Tabulku('tobltx', 'id_objct_obltx');
+
 -- The advice (notice) extension of a relation, keyed by the relation.
 CREATE TABLE TVAAVI (
     ID_VAAVI bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,

@@ -37,6 +37,8 @@ INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES
     ('OBDO', 'UCT_SLOZK_REZIM', 'X'),
     ('OBPD', 'RESET_CEN_NOVY_DOKL', 'V'),
     ('OBPD', 'ZPUSOB_BLOKACI', 'N'),
+    -- The product label export of the workstations: an ini text in BLOB_GLINF.
+    ('OBPD', 'LBL_EXP_DFLT_TYP', NULL),
     -- The states of order items that count towards a reorder (code list
     -- RSPOBJ_DOKOV), of supplier and of customer orders.
     ('OBPD', 'DFLT_RSP_OBJ_DODAV', 'NP'),

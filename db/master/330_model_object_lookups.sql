@@ -4,7 +4,7 @@
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TOBPRV', 'Práva k objektům'), ('TPREDM', 'Předměty'), ('TPARDO', 'Platební údaje dokladů'),
     ('TPROCI', 'Identifikátory produktů'), ('TBANUC', 'Bankovní účty'), ('TSUBUC', 'Bankovní účty kontaktů'),
-    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb')
+    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů')
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
@@ -19,6 +19,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBUC', 'CISLO_BANUC_SUBUC', 'Číslo účtu'),
     ('TLANGS', 'LANG_LANGS', 'Jazyk'), ('TLANGS', 'ALPHA3_LANA3_LANGS', 'Kód ISO 639-2'),
     ('TLANGS', 'NAZEV_LANGS', 'Název jazyka'),
+    ('TOBLTX', 'ID_OBJCT_OBLTX', 'Objekt'), ('TOBLTX', 'NAZEV_TECH_SMKOM_OBLTX', 'Údaj'),
+    ('TOBLTX', 'LANG_LANGS_OBLTX', 'Jazyk'), ('TOBLTX', 'PREKLAD_OBLTX', 'Překlad'),
     ('TVAAVI', 'ID_VAAVI', 'Vazba'), ('TVAAVI', 'ID_VAZBY_VAAVI', 'Odkazovaná vazba'),
     ('TVAAVI', 'TYP_AVIZA_VAAVI', 'Typ avíza'), ('TVAAVI', 'PROC_VLAST_VAAVI', 'Vlastnost'),
     ('TVAAVI', 'OTEVRENO_VAAVI', 'Otevřeno'), ('TVAAVI', 'FEED_BACK_VAAVI', 'Odezva'),

@@ -11,8 +11,10 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/ChyboveDialogy.h"
+#include "app/shell/FrmKDBImageDlg.h"
 #include "app/shell/FrmModul.h"
 #include "app/shell/FrmModulLumra.h"
+#include "app/shell/FrmPrelozField.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -29,6 +31,9 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/TField.h"
+#include "visual/bars/TKTBImageList.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -45,9 +50,12 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextStream>
@@ -273,6 +281,59 @@ QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
 }
 
+// The branch's first product: the one whose field translations and
+// picture the shots show.
+QString IdPrvnihoProduktu(TKSQLConnection& session)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_PRODU) from TPRODU))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Produkt pro překlad a obrázek se nenašel."));
+    return id;
+}
+
+// The translations of the product's name, one in the preferred language
+// being written.
+QString UlozObrazekPrekladu(TKSQLConnection& session, const QString& slozka)
+{
+    TPrelozFieldDialog dialog;
+    dialog.SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
+    dialog.SetIdObjektu(IdPrvnihoProduktu(session));
+    dialog.SetImageList(ImageListGlobal());
+    dialog.Priprav(session, false);
+    dialog.Form()->ActPrekladInsert()->trigger();
+    auto& preklady = dialog.Form()->Preklady();
+    preklady.FieldByName(QStringLiteral("LANG_LANGS_OBLTX"))->SetAsString(QStringLiteral("ENU"));
+    preklady.FieldByName(QStringLiteral("PREKLAD_OBLTX"))->SetAsString(QStringLiteral("A4 office paper, 500 sheets"));
+    const QString soubor = UlozObrazek(*dialog.Form(), slozka, QStringLiteral("preklad-udaje.png"));
+    preklady.Cancel();
+    dialog.Form()->hide();
+    return soubor;
+}
+
+// The image dialog of the product with a picture shrunk to the target size.
+QString UlozObrazekObrazku(TKSQLConnection& session, const QString& slozka)
+{
+    const QString nazev = session.DejNazevObjektu(IdPrvnihoProduktu(session));
+    QImage obrazek(400, 260, QImage::Format_RGB32);
+    obrazek.fill(QColor(236, 242, 250));
+    {
+        QPainter p(&obrazek);
+        p.setPen(QColor(40, 70, 120));
+        p.setFont(QFont(QStringLiteral("Sans"), 18));
+        p.drawText(obrazek.rect(), Qt::AlignCenter | Qt::TextWordWrap, nazev);
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    obrazek.save(&buffer, "JPEG");
+    TFrmKDBImageDlg dialog;
+    dialog.setWindowTitle(QStringLiteral("Obrázek produktu"));
+    dialog.NactiData(jpeg);
+    dialog.SetCilovaVelikost(QSize(256, 256));
+    dialog.Prizpusob();
+    return UlozObrazek(dialog, slozka, QStringLiteral("obrazek-produktu.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -285,8 +346,8 @@ void ZavriModuly()
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), one of a new organisation, one opened from a
-// notice, the user's tasks, the older and the newer module template and a
-// document's history.
+// notice, the user's tasks, the older and the newer module template, a
+// document's history, and a product's field translations and image dialog.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -310,6 +371,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSablonyModulu(slozka);
     soubory << UlozObrazekSablonyModuluLumra(slozka);
     soubory << UlozObrazekHistorie(session, slozka);
+    soubory << UlozObrazekPrekladu(session, slozka);
+    soubory << UlozObrazekObrazku(session, slozka);
     return soubory;
 }
 

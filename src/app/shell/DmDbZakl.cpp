@@ -1,6 +1,8 @@
 #include "app/shell/DmDbZakl.h"
 
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/KDocInfoCache.h"
+#include "app/shell/KOleDataObject.h"
 #include "app/shell/KModuly.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -35,11 +37,19 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
     PublikujImageListGlobal();
+    RegistrujFormatySchranky();
+    FOleDataObject = std::make_unique<TKOleDataObject>();
+    FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
 }
 
 TDbZakl::~TDbZakl()
 {
     delete FLogOkno;
+    // Text the user copied stays on the clipboard after the program ends.
+    FOleDataObject->UvolniSchranku();
+    FOleDataObject.reset();
+    if (TAppContext::Current().Find<TDocCacheBase>() == FVlastniCache)
+        TAppContext::Current().Remove<TDocCacheBase>();
     TAppContext::Current().Remove<TKHakyVyjimek>();
     TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
@@ -59,6 +69,14 @@ void TDbZakl::PublikujImageListGlobal()
     ikony->SetIconCount(PocetIkonGlobal);
     ikony->SetAktivni(true);
     TAppContext::Current().Set(std::move(ikony));
+}
+
+TDocInfoCache& TDbZakl::DocInfoCache() const
+{
+    auto* cache = dynamic_cast<TDocInfoCache*>(&TAppContext::Current().Get<TDocCacheBase>());
+    if (!cache)
+        throw EAppContext(QStringLiteral("Kontext nemá informace o dokumentech hlavního klienta."));
+    return *cache;
 }
 
 TDbZakl& TDbZakl::Current()
@@ -130,6 +148,7 @@ void TDbZakl::InitKomplet()
         return NajdiDuplicitniObjekt(e, klic, id);
     };
     TAppContext::Current().Set(std::move(haky));
+    DocInfoCache().NastavSeznamIkon(ImageListGlobal());
 }
 
 void TDbZakl::InitFromUserPref()

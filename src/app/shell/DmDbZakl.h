@@ -17,10 +17,13 @@ class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
 class TDataSet;
+class TDocCacheBase;
+class TDocInfoCache;
 class TKActCinnost;
 class TKEveActVazba;
 class TKDatovySlovnik;
 class TKGlobInfo;
+class TKOleDataObject;
 class TKSQLConnection;
 class TKUserDialog;
 class TKUserLumra;
@@ -135,6 +138,11 @@ public:
     TKSQLConnection& WDbLumravia() const { return *FSession; }
     TKGlobInfo& GlobInfo() const { return *FGlobInfo; }
     TKUserLumra& UserLumra() const { return *FUserLumra; }
+    // The clipboard data object of the run, flushed when the module ends.
+    TKOleDataObject& OleDataObject() const { return *FOleDataObject; }
+    // The document information cache: the context's document cache, which
+    // the module puts there at its start.
+    TDocInfoCache& DocInfoCache() const;
     const TPrepinace& Prepinace() const { return FPrepinace; }
     // The branch asked for by "/APPL=", forgotten when it proves wrong.
     QString PozadovanaVetev() const { return FPozadovanaVetev; }
@@ -166,8 +174,8 @@ public:
     // flag ("SWM" for developers only), and the relation events, which
     // reach the lists and every open window that hears them.
     void PripojilSeServer();
-    // The end of the login: the title, the user's preferences and the
-    // exception hooks.
+    // The end of the login: the title, the user's preferences, the
+    // exception hooks and the global image list handed to the document cache.
     void InitKomplet();
     // What the user's preferences set program-wide (at the end of the
     // login and after the user changes them): the system's own search
@@ -195,6 +203,10 @@ private:
     std::unique_ptr<TKDatovySlovnik> FSlovnik;
     std::unique_ptr<TKGlobInfo> FGlobInfo;
     std::unique_ptr<TKUserLumra> FUserLumra;
+    std::unique_ptr<TKOleDataObject> FOleDataObject;
+    // Only to tell whether the context's cache is still the module's own
+    // (a later module replaces it); never dereferenced.
+    const TDocCacheBase* FVlastniCache = nullptr;
     TPrepinace FPrepinace;
     QString FPozadovanaVetev;
     QString FTitulek;

@@ -47,6 +47,15 @@ void PredejDvojklikVys(QWidget* control, TKPravidloDvojkliku pravidlo);
 
 enum TypLumraPanelLook { kplDsgnTime, kplDialogButtons };
 
+// The plain panel that holds a field-choice row on several forms, named
+// so that forms and their stored layouts can tell it apart; it adds no
+// behaviour.
+class TKPanelVyberPole : public QFrame {
+    Q_OBJECT
+public:
+    explicit TKPanelVyberPole(QWidget* parent = nullptr) : QFrame(parent) {}
+};
+
 // A panel of the system's forms: raised by default, flat for rows of
 // dialog buttons; a double click on its empty space runs its edit action,
 // or its handler, or travels up.

@@ -4,11 +4,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
-namespace {
-
-// The stored format by its first two bytes: the JPEG start-of-image marker
-// or the "BM" of a Windows bitmap; null for anything else.
-const char* Format(const QByteArray& data)
+const char* FormatObrazku(const QByteArray& data)
 {
     if (data.size() >= 2 && quint8(data[0]) == 0xFF && quint8(data[1]) == 0xD8)
         return "JPEG";
@@ -16,8 +12,6 @@ const char* Format(const QByteArray& data)
         return "BMP";
     return nullptr;
 }
-
-} // namespace
 
 TKDBImage::TKDBImage(QWidget* parent) : QLabel(parent), TKDataControl(this)
 {
@@ -45,7 +39,7 @@ void TKDBImage::NactiObrazek()
     if (!field)
         return;
     const QByteArray data = field->IsNull() ? QByteArray() : field->AsBytes();
-    const char* format = Format(data);
+    const char* format = FormatObrazku(data);
     if (!format) {
         NastavObrazek(QImage(), false);
         return;

@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QLabel>
 
+// The format of a stored picture by its first two bytes: "JPEG" for the
+// JPEG start-of-image marker, "BMP" for the "BM" of a Windows bitmap, null
+// for anything else.
+const char* FormatObrazku(const QByteArray& data);
+
 // Shows the picture stored in a blob field of the current row, stored as
 // JPEG or as a Windows bitmap and told apart by its first two bytes;
 // anything else shows no picture. It only shows: writing a picture into

@@ -1,12 +1,17 @@
 // The main data module: its switches, the registries' look-up rules, the
 // module descriptors filled after login and the client log's feed.
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/KDocInfoCache.h"
+#include "app/shell/KOleDataObject.h"
+#include "visual/bars/TKTBImageList.h"
 #include "app/shell/support/ShellFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -208,6 +213,29 @@ TEST_F(DmDbZaklTest, ClientLogLinesReachTheWindowOnlyWhileSwitchedOn)
     EXPECT_TRUE(dbZakl.LogOkno()->MemoLog()->toPlainText().endsWith(QStringLiteral(": první")));
     dbZakl.UserLumra().SetLogKliEnab(false);
     EXPECT_FALSE(dbZakl.LogOkno()->isVisible());
+}
+
+TEST_F(DmDbZaklTest, ClipboardObjectAndDocumentCacheOfTheRun)
+{
+    TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
+    ASSERT_EQ(TAppContext::Current().Find<TDocCacheBase>(), &dbZakl.DocInfoCache());
+    // Until the login ends the object model hears "unknown".
+    EXPECT_EQ(TAppContext::Current().Get<TDocCacheBase>().DejIndexIkony(QStringLiteral("pdf")), -1);
+    dbZakl.WDbLumravia().SetApplication(Branch->Application());
+    dbZakl.WDbLumravia().SetConnected(true);
+    const int ikon = ImageListGlobal()->Count();
+    dbZakl.InitKomplet();
+    EXPECT_EQ(dbZakl.DocInfoCache().PrvniIkonaDokumentu(), ikon);
+    EXPECT_EQ(TAppContext::Current().Get<TDocCacheBase>().DejIndexIkony(QStringLiteral("pdf")), ikon + 1);
+    EXPECT_EQ(ImageListGlobal()->Count(), ikon + 2);
+
+    // Text put on the clipboard stays there when the module ends.
+    dbZakl.OleDataObject().SetText(QStringLiteral("Modrásek s.r.o."));
+    dbZakl.OleDataObject().DoSchranky();
+    context.Context().Remove<TDbZakl>();
+    EXPECT_EQ(TAppContext::Current().Find<TDocCacheBase>(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Modrásek s.r.o."));
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
