@@ -23,6 +23,10 @@ CREATE TABLE TDEFPR (
     CONV_CHARSET_DEFPR char(2) NOT NULL DEFAULT 'XX',
     EXEC_BEFORE_PRINT_DEFPR text,
     XSLT_DEFPR text,
+    -- The application started after an export: an ini text with a section
+    -- per station (or ALL_STATIONS) of EXP_APPL_NAME, EXP_APPL_PARAMS and
+    -- EXP_ASK_RUN; NULL for none.
+    EXPORT_PARAMS_DEFPR text,
     -- The print of a stored report: its view, its kind (3 overview of a
     -- list, 4 one object, 5 special), output (0 printer, 1 screen, 2 file;
     -- negative: by the kind), orientation ("S" portrait, "V" landscape), the

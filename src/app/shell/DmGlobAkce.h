@@ -4,6 +4,7 @@
 #include "platform/KMessage.h"
 #include "platform/TObject.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -176,6 +177,20 @@ public:
     // The SQL of the stores, cash desks or bank accounts still valid.
     static QString SqlZasobniku();
     static QString SqlInventury();
+
+    // Export and print aids (DmGlobAkceExport.cpp).
+    // The after-export settings window of the definition for this station
+    // (a top administrator may choose every station's); its "continue" box.
+    bool NastavApplPoExportu(const QString& idDefinice);
+    // Starts the definition's application after an export of the file, as
+    // its settings say (asking first unless they say to start); true when
+    // started. A missing or not executable program is refused and told.
+    bool ExecApplAfterExport(const QString& idDefinice, const QString& soubor);
+    // The print margins the system recommends, in mm from the paper's edge.
+    static constexpr QMargins DoporuceneOkraje{18, 15, 10, 10};
+    // Once a day: offers to set the print margins to the recommended ones,
+    // unless the user asked not to be asked again.
+    void KontrolaOkrajuTisku();
 
 private:
     void ProvedPrvniPrihlaseni();

@@ -56,6 +56,8 @@ struct TAkceProhlizece {
     QAction* ActDeletePropojeni = nullptr;
     QAction* ActRefresh = nullptr;
     QAction* ActPrintStd = nullptr;
+    QAction* ActPrintObalkaAkter = nullptr;
+    QAction* ActPrintStitekAkter = nullptr;
     QAction* KActQueViewSouvisi = nullptr;
     QAction* KActQueInsZprava = nullptr;
     QAction* KActQueInsZpravaAttach = nullptr;
@@ -266,6 +268,12 @@ public:
     // Marks a label print of this viewer as running.
     void SetTiskStitku(bool value) { FTiskStitku = value; }
 
+    // Address prints (FmeViewTisk.cpp).
+    // The actor's address on an envelope.
+    virtual void TiskObalky(const QString& idActor);
+    // The actor's address on the next free label of a sheet.
+    virtual void ActPrintStitekAkterExecute();
+
     // Notices (FmeViewAvizo.cpp).
     // Whether the viewer's link is an open notice for the user (or a task
     // or meeting that has one) and the tab "K avízu" with it; with the check
@@ -340,6 +348,10 @@ private:
     void ZaradDoSdileneSlozky();
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
+    void VytvorAkceTiskuAdres(QMenu* tisk);
+    // False (the user told) for an object without an actor.
+    bool AkterZnam(const QString& idActor);
+    void TiskStitkuAktera(qint64 idActor);
     void VytvorCinnostiObjektu(QMenu* menu);
     // Hands the activities the current object, master, link and state.
     void NastavCinnostiObjektu();
@@ -408,6 +420,11 @@ private:
     bool FMaDatovouSchranku = false;
     int FPosunOkna = 0;
 };
+
+// The statement of the address prints' one row: the actor's postal address
+// (as adresa_protistrany and adresa), the firm's own (adresa_odesilatele)
+// and its logo (compsmalllogo).
+QString SelectAdresAktera(qint64 idActor);
 
 // The captions, hints and images of the registered activities from the
 // branch's TTRCIN, and the user's list of the activities that are enabled

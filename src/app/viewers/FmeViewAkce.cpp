@@ -250,6 +250,7 @@ void TFmView::VytvorMenu()
     historieTisku->setObjectName(QStringLiteral("ItMnTiskHistorie"));
     // The print events of the shown object.
     connect(historieTisku, &QAction::triggered, this, [this] { ZobrazHistoriiObjektu(FAktObj->Id(), this, 1); });
+    VytvorAkceTiskuAdres(tisk);
     soubor->addAction(QStringLiteral("Uložit jako ..."))->setEnabled(false);
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();
