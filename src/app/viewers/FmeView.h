@@ -58,6 +58,9 @@ struct TAkceProhlizece {
     QAction* ActPrintStd = nullptr;
     QAction* ActPrintObalkaAkter = nullptr;
     QAction* ActPrintStitekAkter = nullptr;
+    QAction* ActSeznamDiskusi = nullptr;
+    QAction* ActPravoCteniVsem = nullptr;
+    QAction* ActConfigTrida = nullptr;
     QAction* KActQueViewSouvisi = nullptr;
     QAction* KActQueInsZprava = nullptr;
     QAction* KActQueInsZpravaAttach = nullptr;
@@ -274,6 +277,12 @@ public:
     // The actor's address on the next free label of a sheet.
     virtual void ActPrintStitekAkterExecute();
 
+    // Service commands (FmeViewServis.cpp).
+    void ActSeznamDiskusiExecute();
+    // The read right on the object for the default group of the settings.
+    void ActPravoCteniVsemExecute();
+    void ActConfigTridaExecute();
+
     // Notices (FmeViewAvizo.cpp).
     // Whether the viewer's link is an open notice for the user (or a task
     // or meeting that has one) and the tab "K avízu" with it; with the check
@@ -349,6 +358,7 @@ private:
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
     void VytvorAkceTiskuAdres(QMenu* tisk);
+    void VytvorAkceServisu(QMenu* objekt);
     // False (the user told) for an object without an actor.
     bool AkterZnam(const QString& idActor);
     void TiskStitkuAktera(qint64 idActor);

@@ -271,6 +271,7 @@ void TFmView::VytvorMenu()
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
     VytvorCinnostiObjektu(objekt);
+    VytvorAkceServisu(objekt);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMainMenu->addMenu(globAkce->SubMnOkna());
 
