@@ -18,6 +18,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDEFPR', 'PROC_NAME_DEFPR', 'Procedura exportu'),
     ('TDEFPR', 'XSLT_DEFPR', 'Styl XSLT'),
     ('TDEFPR', 'EXPORT_PARAMS_DEFPR', 'Aplikace po exportu'),
+    ('TDEFPR', 'ENAB_EXPR_DEFPR', 'Podmínka nabídky'),
     ('TDEFPR', 'QVNM_POHLED_DEFPR', 'Pohled'),
     ('TDEFPR', 'TYP_DEFPR', 'Typ'),
     ('TDEFPR', 'ORIG_DEFPR', 'Originál'),

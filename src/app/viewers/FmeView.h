@@ -32,6 +32,7 @@ class TFrameAviZprac;
 class TKActCinnost;
 class TKAppVazbaAVI;
 class TKDatObjekt;
+class TKDefExportProc;
 class TKSQLConnection;
 class TKWQueryTisk;
 class TKDatovaTrida;
@@ -61,6 +62,8 @@ struct TAkceProhlizece {
     QAction* ActSeznamDiskusi = nullptr;
     QAction* ActPravoCteniVsem = nullptr;
     QAction* ActConfigTrida = nullptr;
+    QAction* ActObjExport = nullptr;
+    QAction* ActObjImport = nullptr;
     QAction* KActQueViewSouvisi = nullptr;
     QAction* KActQueInsZprava = nullptr;
     QAction* KActQueInsZpravaAttach = nullptr;
@@ -277,6 +280,17 @@ public:
     // The actor's address on the next free label of a sheet.
     virtual void ActPrintStitekAkterExecute();
 
+    // Print by a chosen definition, export and import (FmeViewExport.cpp).
+    // Builds the submenu of the definitions once per current object.
+    void KXSubMnTiskVolbaPopup();
+    QMenu* SubMnTiskVolba() const { return FSubMnTiskVolba; }
+    void TiskniDleVolby(const QString& idDefinice);
+    // The object to a file by a chosen export definition, then the
+    // definition's application after export.
+    virtual void ActObjExportExecute();
+    // Content from a file into the object by the class's one import definition.
+    virtual void ActObjImportExecute();
+
     // Service commands (FmeViewServis.cpp).
     void ActSeznamDiskusiExecute();
     // The read right on the object for the default group of the settings.
@@ -359,6 +373,8 @@ private:
     void VytvorAkceAviza();
     void VytvorAkceTiskuAdres(QMenu* tisk);
     void VytvorAkceServisu(QMenu* objekt);
+    void VytvorAkceTiskuDleVolby(QMenu* tisk, QMenu* soubor);
+    bool ExportujObjekt(const TKDefExportProc& def, const QString& soubor);
     // False (the user told) for an object without an actor.
     bool AkterZnam(const QString& idActor);
     void TiskStitkuAktera(qint64 idActor);
@@ -425,6 +441,8 @@ private:
     bool FNastavujeAktObj = false;
     bool FPresunSeznamu = false;
     bool FTiskStitku = false;
+    QMenu* FSubMnTiskVolba = nullptr;
+    QString FTiskVolbaObjekt; // the object the print-by-choice submenu was built for
     bool FStavRadkuVisible = true;
     // The current object has a default data-box address.
     bool FMaDatovouSchranku = false;
@@ -435,6 +453,13 @@ private:
 // (as adresa_protistrany and adresa), the firm's own (adresa_odesilatele)
 // and its logo (compsmalllogo).
 QString SelectAdresAktera(qint64 idActor);
+// The definitions of the print-by-choice submenu for the class :<KodTridy.
+QString SelectTiskuDleVolby();
+// The export definitions for the class :<KodTridy of the kinds :<Druhy;
+// with a PDF printer, HTML exports only from the general "OB" ones.
+QString SelectExportu(bool pdfTiskarna);
+// The file with the extension, unless it already ends with it (any case).
+QString SouborSPriponou(const QString& soubor, const QString& pripona);
 
 // The captions, hints and images of the registered activities from the
 // branch's TTRCIN, and the user's list of the activities that are enabled

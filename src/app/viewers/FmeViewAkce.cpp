@@ -251,6 +251,7 @@ void TFmView::VytvorMenu()
     // The print events of the shown object.
     connect(historieTisku, &QAction::triggered, this, [this] { ZobrazHistoriiObjektu(FAktObj->Id(), this, 1); });
     VytvorAkceTiskuAdres(tisk);
+    VytvorAkceTiskuDleVolby(tisk, soubor);
     soubor->addAction(QStringLiteral("Uložit jako ..."))->setEnabled(false);
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();
