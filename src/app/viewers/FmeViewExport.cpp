@@ -138,7 +138,7 @@ void TFmView::ActObjExportExecute()
             }
         }
         if (definice.empty()) {
-            FQueObjekt->ZpravaInfo(QStringLiteral("Pro tento druh objektu není určen žádný druh exportu"), mbOK);
+            FQueObjekt->ZpravaInfo(QStringLiteral("Pro tento druh objektu není určen žádný druh exportu"), 0);
             return;
         }
         QFileDialog dialog(this, QStringLiteral("Export"));
@@ -190,7 +190,7 @@ void TFmView::ActObjImportExecute()
 {
     const TKSQLArgs trida{SQLArgText(QStringLiteral("KodTridy"), FAktObj->KodTridy())};
     if (Session().DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) ") + PodminkaImportu() + u')', 0, trida) != 1) {
-        FQueObjekt->ZpravaChyba(QStringLiteral("Je zde více druhů importů, to zatím není podporováno."), mbOK);
+        FQueObjekt->ZpravaChyba(QStringLiteral("Je zde více druhů importů, to zatím není podporováno."), 0);
         return;
     }
     QString maska, klic;

@@ -65,7 +65,7 @@ bool TFmView::AkterZnam(const QString& idActor)
 {
     if (idActor.toLongLong() > 0)
         return true;
-    FQueObjekt->ZpravaInfo(QStringLiteral("Aktér pro tento objekt není znám.\r\nNelze provést tisk"), mbOK);
+    FQueObjekt->ZpravaInfo(QStringLiteral("Aktér pro tento objekt není znám.\r\nNelze provést tisk"), 0);
     return false;
 }
 
