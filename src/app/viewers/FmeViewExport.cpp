@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
+#include <stdexcept>
 
 QString SelectTiskuDleVolby()
 {

@@ -14,6 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -189,6 +192,7 @@ TEST_F(DmGlobAkceExportTest, TheSettingsWindowWritesTheChosenSection)
             nastaveni->EditAplikace()->setText(program);
             nastaveni->ComboRezim()->setCurrentIndex(2);
             nastaveni->KChBoxPokracovat()->setChecked(false);
+            nastaveni->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
         runner->Odpovez(mrOk);
         EXPECT_FALSE(GlobAkce().NastavApplPoExportu(QStringLiteral("TEST-EXP2")));

@@ -8,7 +8,8 @@
 #include "common/PdfWords.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "report/Presentation.h"
-#include "visual/edits/TKEdit.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KPanely.h"
 #include "visual/report/FrmDialogPoziceAdresy.h"
 
 #include <QAction>
@@ -158,14 +159,18 @@ TEST_F(TiskAdresyTest, AnEnvelopeOfEachSizeGetsTheAddressAtItsPlace)
     ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
     const struct {
         int Papir;
+        int Orientace;
         QPoint Ocekavano;
         bool Editovatelna;
-    } obalky[] = {{27, {115, 63}, false}, {28, {124, 115}, false}, {31, {44, 115}, false}, {37, {85, 51}, false},
-        {9, {297 - 105, 210 - 55}, true}};
+    } obalky[] = {{27, 2, {115, 63}, false}, {28, 2, {124, 115}, false}, {31, 1, {44, 115}, false},
+        {37, 2, {85, 51}, false}, {9, 2, {297 - 105, 210 - 55}, true}};
     for (const auto& o : obalky) {
         TPresentation::Current().Settings().Paper = o.Papir;
-        TPresentation::Current().Settings().Orientation = 2;
+        TPresentation::Current().Settings().Orientation = o.Orientace;
+        if (o.Orientace == 1)
+            interaction->AnswerMessage(mrNo); // C6 stays upright: its place is on the upright paper
         PotvrdPozici(QString::number(o.Ocekavano.x()), QString::number(o.Ocekavano.y()));
+        Set_printer(0, 9999999, 1, 9999, 0, 0, 999); // to the PDF printer, not the preview
         prohlizec->Akce().ActPrintObalkaAkter->trigger();
         EXPECT_EQ(poziceEditovatelna, o.Editovatelna) << o.Papir;
         const test::TPdfWord slovo = test::PdfWord(Slova(), QStringLiteral("Obálkovaná"));
