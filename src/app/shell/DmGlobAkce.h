@@ -186,6 +186,11 @@ public:
     // its settings say (asking first unless they say to start); true when
     // started. A missing or not executable program is refused and told.
     bool ExecApplAfterExport(const QString& idDefinice, const QString& soubor);
+    // The object to a file through the definition's SQL routine (the
+    // command before export first, the file chosen in the definition's
+    // last folder); true when anything was exported. A definition without
+    // a routine, or one the branch does not have, raises ExceptLumravia.
+    bool SqlExportObjctExec(const QString& idDefinice, const QString& idObjektu, const QString& soubor);
     // The print margins the system recommends, in mm from the paper's edge.
     static constexpr QMargins DoporuceneOkraje{18, 15, 10, 10};
     // Once a day: offers to set the print margins to the recommended ones,
@@ -208,6 +213,11 @@ private:
     // program has no viewers.
     void ZobrazNovyProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik, bool modalne);
     void UlozVlozeneTridy(TKIniFile& nastaveni);
+    // The definition's command before export, :IdObjct bound; false (told
+    // under the routine's name) when it fails.
+    bool ProvedPrikazPredExportem(const QString& idDefinice, const QString& idObjektu, const QString& rutina);
+    // The save dialog in the folder remembered under the key; empty when cancelled.
+    QString ZvolSouborExportu(const QString& klic, const QString& navrh);
 
     TDbZakl& FDbZakl;
     std::unique_ptr<TKIniFile> FNastaveni;

@@ -5,18 +5,27 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmCfgApplAfterExport.h"
 #include "app/shell/KAplikacePoExportu.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDefExportProc.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/TLumraRegistry.h"
 #include "platform/UserInteraction.h"
 #include "report/Presentation.h"
 #include "report/PrinterGeometry.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QSaveFile>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,6 +66,93 @@ QString SpustitelnyProgram(const QString& program)
 }
 
 } // namespace
+
+bool TGlobAkce::ProvedPrikazPredExportem(const QString& idDefinice, const QString& idObjektu, const QString& rutina)
+{
+    TKSQLConnection& session = FDbZakl.WDbLumravia();
+    const QString prikaz = session
+                               .DejSQLStr(QStringLiteral("SET :Result = (SELECT EXEC_BEFORE_PRINT_DEFPR FROM TDEFPR "
+                                                         "WHERE ID_DEFPR = :<Id)"),
+                                   QString(), {SQLArgText(QStringLiteral("Id"), idDefinice)})
+                               .trimmed();
+    if (prikaz.isEmpty())
+        return true;
+    try {
+        // The command runs on the user's own login, written only by top administrators and developers.
+        TKSQLArgs args;
+        if (prikaz.contains(QLatin1String(":IdObjct"), Qt::CaseInsensitive))
+            args.push_back(SQLArgIdNebNull(QStringLiteral("IdObjct"), idObjektu));
+        session.ProvedSQL(QString(prikaz).replace(QLatin1String(":IdObjct"), QLatin1String(":<IdObjct"),
+                              Qt::CaseInsensitive),
+            args);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, rutina);
+        return false;
+    }
+}
+
+QString TGlobAkce::ZvolSouborExportu(const QString& klic, const QString& navrh)
+{
+    TKIniFile* nastaveni = GetFormProperty();
+    const QString slozka = nastaveni ? nastaveni->ReadString(QStringLiteral("TGlobAkce"), klic, QString()) : QString();
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!slozka.isEmpty())
+        dialog.setDirectory(slozka);
+    dialog.selectFile(navrh);
+    if (TKModalRunner::Current().Spust(dialog) != mrOk || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool TGlobAkce::SqlExportObjctExec(const QString& idDefinice, const QString& idObjektu, const QString& soubor)
+{
+    TKSQLConnection& session = FDbZakl.WDbLumravia();
+    TKDefExportProc definice(idObjektu, &session);
+    definice.SetIdDefinice(idDefinice);
+    const QString rutina = definice.NazevRutiny().trimmed();
+    if (rutina.isEmpty())
+        throw ExceptLumravia(QStringLiteral("V exportní definici %1 není určena SQL rutina").arg(idDefinice), {}, kve_Velka,
+            nullptr, QStringLiteral("Xxxxxx"));
+    if (!session.DejSQLBool(QStringLiteral("SET :Result = EXIST_QV_OBJEKT(:<Nazev, 16)"), false,
+            {SQLArgText(QStringLiteral("Nazev"), rutina)}))
+        throw ExceptLumravia(QStringLiteral("V exportní definici %1 je chybné jméno SQL rutiny.\r\n%2 - taková neexistuje !!")
+                                 .arg(idDefinice, rutina),
+            {}, kve_Velka, nullptr, QStringLiteral("Xxxxxx"));
+    if (!ProvedPrikazPredExportem(idDefinice, idObjektu, QStringLiteral("SqlExportExec")))
+        return false;
+    const QString pripona = definice.DejPriponu();
+    QString navrh = soubor.isEmpty() ? rutina + u'.' + pripona : soubor;
+    if (QFileInfo(navrh).suffix().isEmpty())
+        navrh += u'.' + pripona;
+    const QString klic = QStringLiteral("SQL-EXPORT-") + idDefinice;
+    QString cil = ZvolSouborExportu(klic, navrh);
+    if (cil.isEmpty())
+        return false;
+    if (QFileInfo(cil).suffix().isEmpty())
+        cil += u'.' + pripona;
+    try {
+        QBuffer data;
+        data.open(QIODevice::ReadWrite);
+        ExportObjToStream(idObjektu, idDefinice, &data);
+        if (data.data().isEmpty()) {
+            Interakce().MessageDlg(QStringLiteral("Nevyexportovala se žádná data"), TMsgDlgType::mtInformation, mbOK);
+            return false;
+        }
+        QSaveFile vystup(cil);
+        if (!vystup.open(QIODevice::WriteOnly) || vystup.write(data.data()) != data.data().size() || !vystup.commit())
+            throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, vystup.errorString()));
+        ExecApplAfterExport(idDefinice, cil);
+        if (TKIniFile* nastaveni = GetFormProperty())
+            nastaveni->WriteString(QStringLiteral("TGlobAkce"), klic, QFileInfo(cil).absolutePath());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SqlExportObjctExec"));
+        return false;
+    }
+}
 
 bool TGlobAkce::NastavApplPoExportu(const QString& idDefinice)
 {

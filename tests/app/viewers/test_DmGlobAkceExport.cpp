@@ -5,6 +5,7 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmCfgApplAfterExport.h"
 #include "app/shell/KAplikacePoExportu.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -246,4 +247,31 @@ TEST_F(DmGlobAkceExportTest, TheMarginCheckAsksUntilToldNotTo)
     EXPECT_EQ(std::tie(vlevo, vpravo, nahore, dole), std::make_tuple(18, 10, 15, 10));
     runner->OnZobrazeno = nullptr;
     TPresentation::Current().Settings() = TPrintSettings();
+}
+
+TEST_F(DmGlobAkceExportTest, AnSqlExportRefusesABadDefinitionAndStopsOnAFailingCommand)
+{
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, FNM_EXT_DEFPR, PROC_NAME_DEFPR, "
+                      "EXEC_BEFORE_PRINT_DEFPR) VALUES ('TEST-EXPS0', 'S', 'TXT', NULL, NULL), "
+                      "('TEST-EXPS1', 'S', 'TXT', 'Neni_Takova_Rutina', NULL), "
+                      "('TEST-EXPS2', 'S', 'TXT', 'EXIST_QV_OBJEKT', 'SELECT 1/0 FROM TOBJCT WHERE ID_OBJCT = :IdObjct')"));
+    const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Exportovaná rutinou"));
+    const struct {
+        const char* Id;
+        const char* Zprava;
+    } chybne[] = {{"TEST-EXPS0", "V exportní definici TEST-EXPS0 není určena SQL rutina"},
+        {"TEST-EXPS1", "V exportní definici TEST-EXPS1 je chybné jméno SQL rutiny.\r\nNeni_Takova_Rutina - taková neexistuje !!"}};
+    for (const auto& c : chybne) {
+        try {
+            GlobAkce().SqlExportObjctExec(QString::fromLatin1(c.Id), objekt, QString());
+            ADD_FAILURE() << c.Id;
+        } catch (const ExceptLumravia& e) {
+            EXPECT_TRUE(e.MsgStd().contains(QString::fromUtf8(c.Zprava))) << e.MsgStd().toStdString();
+        }
+    }
+    // The failing command before export is told and nothing is asked or written.
+    VymazZpravy();
+    EXPECT_FALSE(GlobAkce().SqlExportObjctExec(QStringLiteral("TEST-EXPS2"), objekt, dir.filePath(QStringLiteral("x"))));
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.TXT"))));
 }
