@@ -33,6 +33,7 @@ class TKActCinnost;
 class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKDefExportProc;
+class TKXMediaPlayerBar;
 class TKSQLConnection;
 class TKWQueryTisk;
 class TKDatovaTrida;
@@ -62,6 +63,8 @@ struct TAkceProhlizece {
     QAction* ActSeznamDiskusi = nullptr;
     QAction* ActPravoCteniVsem = nullptr;
     QAction* ActConfigTrida = nullptr;
+    QAction* ActMediaPlayer = nullptr;
+    QAction* ActMediaPlayerPlayStop = nullptr;
     QAction* ActObjExport = nullptr;
     QAction* ActObjImport = nullptr;
     QAction* KActQueViewSouvisi = nullptr;
@@ -296,6 +299,11 @@ public:
     // The read right on the object for the default group of the settings.
     void ActPravoCteniVsemExecute();
     void ActConfigTridaExecute();
+    // The viewer's sound player bar, made once, asking for a file.
+    void ActMediaPlayerExecute();
+    // Pauses a playing bar; without a bar makes one.
+    void ActMediaPlayerPlayStopExecute();
+    TKXMediaPlayerBar* MediaPlayer() const { return FMediaPlayer; }
 
     // Notices (FmeViewAvizo.cpp).
     // Whether the viewer's link is an open notice for the user (or a task
@@ -442,6 +450,7 @@ private:
     bool FPresunSeznamu = false;
     bool FTiskStitku = false;
     QMenu* FSubMnTiskVolba = nullptr;
+    TKXMediaPlayerBar* FMediaPlayer = nullptr; // a child of the viewer, made on first use
     QString FTiskVolbaObjekt; // the object the print-by-choice submenu was built for
     bool FStavRadkuVisible = true;
     // The current object has a default data-box address.

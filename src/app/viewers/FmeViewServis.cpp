@@ -1,6 +1,6 @@
 // The viewer's service commands over its object: the open discussions
 // about it, the read right for the default group and the configuration
-// of its class.
+// of its class, and a sound player bar.
 #include "app/viewers/FmeView.h"
 
 #include "app/shell/DmDbZakl.h"
@@ -12,9 +12,12 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXMediaPlayerBar.h"
 #include "visual/grid/FrmDialogDiskuse.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QMenu>
 
 void TFmView::VytvorAkceServisu(QMenu* objekt)
@@ -33,6 +36,34 @@ void TFmView::VytvorAkceServisu(QMenu* objekt)
         [this] { ActPravoCteniVsemExecute(); });
     akce(FAkce.ActConfigTrida, "ActConfigTrida", QStringLiteral("Možnosti (konfigurace)"),
         QStringLiteral("Otevřít okno pro konfiguraci druhu"), [this] { ActConfigTridaExecute(); });
+    akce(FAkce.ActMediaPlayer, "ActMediaPlayer", QStringLiteral("Přehrávání zvuku"),
+        QStringLiteral("Vytvořit ovladač pro přehrávání zvuku a umístit na panel nástrojů"),
+        [this] { ActMediaPlayerExecute(); });
+    FAkce.ActMediaPlayerPlayStop = new QAction(QStringLiteral("Přehrát / zastavit"), this);
+    FAkce.ActMediaPlayerPlayStop->setObjectName(QStringLiteral("ActMediaPlayerPlayStop"));
+    addAction(FAkce.ActMediaPlayerPlayStop);
+    connect(FAkce.ActMediaPlayerPlayStop, &QAction::triggered, this, [this] { ActMediaPlayerPlayStopExecute(); });
+}
+
+void TFmView::ActMediaPlayerExecute()
+{
+    if (FMediaPlayer)
+        return;
+    FMediaPlayer = new TKXMediaPlayerBar(this);
+    FMediaPlayer->setObjectName(QStringLiteral("KXMediaPlayerBar"));
+    // The second row of the toolbars, under the viewer's own.
+    static_cast<QBoxLayout*>(layout())->insertWidget(1, FMediaPlayer);
+    FMediaPlayer->VyberSoubor();
+}
+
+void TFmView::ActMediaPlayerPlayStopExecute()
+{
+    if (!FMediaPlayer) {
+        ActMediaPlayerExecute();
+        return;
+    }
+    if (FMediaPlayer->PolozkaPauza()->isEnabled())
+        FMediaPlayer->PolozkaPauza()->trigger();
 }
 
 void TFmView::ActSeznamDiskusiExecute()

@@ -4,6 +4,7 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/bars/TKXMediaPlayerBar.h"
 
 #include <QAction>
 
@@ -41,4 +42,20 @@ TEST_F(FmeViewServisTest, TheReadRightForTheDefaultGroupIsGivenOnce)
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TOBPRV WHERE ID_OBJCT_OBPRV = %1 AND ID_SUBJC_OBPRV = %2 "
                                      "AND ID_SMROU_OBPRV = 41144").arg(id, skupina).toUtf8().constData()),
         QStringLiteral("1"));
+}
+
+TEST_F(FmeViewServisTest, PlayStopBeforeThePlayerExistsMakesTheBarOnce)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Ozvučená firma"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    TFmView* prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->MediaPlayer());
+    runner->Odpovez(mrCancel); // the file choice, when the bar asks
+    prohlizec->Akce().ActMediaPlayerPlayStop->trigger();
+    ASSERT_TRUE(prohlizec->MediaPlayer());
+    TKXMediaPlayerBar* lista = prohlizec->MediaPlayer();
+    prohlizec->Akce().ActMediaPlayer->trigger();
+    EXPECT_EQ(prohlizec->MediaPlayer(), lista);
+    EXPECT_EQ(prohlizec->findChildren<TKXMediaPlayerBar*>().size(), 1);
 }
