@@ -6,11 +6,14 @@
 // - the listing print of a grid's 1,000 invoices (its view built from the
 //   grid's columns, with the branch's stored page footer and header) to a
 //   PDF file, beside the same plain loop over the same columns;
+// - a sheet of 1,000 address labels (3 x 6 a sheet, the viewers' label view)
+//   to a PDF file, beside the engine's listing of the same rows;
 // - 100,000 rows exported to CSV and to dBase IV, dataset opened and closed,
 //   beside a plain loop over a libpq cursor writing the same file.
 // Prints the ratios and the peak memory. Starts a private server in a
 // temporary folder and imports the built master branch.
 #include "BenchDataset.h"
+#include "app/viewers/TiskAdresy.h"
 #include "BenchSession.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/AppContext.h"
@@ -151,6 +154,33 @@ void Listing1000ToPdf(benchmark::State& state)
     Alternate(state, report, [&] { PlainLoop(data, dir.filePath(QStringLiteral("plain.pdf"))); });
 }
 BENCHMARK(Listing1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The label print of the viewers over 1,000 rows: each row fills the next
+// label of a 3 x 6 sheet, beside the listing of the same rows.
+void Labels1000ToPdf(benchmark::State& state)
+{
+    TScopedAppContext context;
+    auto connection = DatasetConnect();
+    TSQLQuovaDataSet data;
+    data.SetConnection(connection.get());
+    data.SetCommandText(QStringLiteral("SELECT *, nazev AS adresa FROM vypis ORDER BY id"));
+    data.Open();
+    QTemporaryDir dir;
+    const TDruhStitku& druh = *NajdiDruhStitku(QStringLiteral("3X06"));
+    const QString labels = NavrhStitku(druh, SpocitejPoleStitku(druh, {}));
+    const QString listing = ViewText();
+    TPresentation& presentation = TPresentation::Current();
+    presentation.SetConnection(connection.get());
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    const auto print = [&](const QString& view, const char* file) {
+        presentation.SetPdfFile(dir.filePath(QString::fromLatin1(file)));
+        TPrintViewResult result;
+        if (!Print_view(view, &data, -1, -1, result))
+            state.SkipWithError(presentation.LastError().toUtf8().constData());
+    };
+    Alternate(state, [&] { print(labels, "labels.pdf"); }, [&] { print(listing, "listing.pdf"); });
+}
+BENCHMARK(Labels1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The invoice list's columns as its grid shows them.
 const TColumn Invoices[] = {{"CISLO_FAKT", "Číslo faktury", 0, 90}, {"ODBERATEL_FAKT", "Odběratel", 90, 250},

@@ -23,6 +23,13 @@ CREATE TABLE TDEFPR (
     CONV_CHARSET_DEFPR char(2) NOT NULL DEFAULT 'XX',
     EXEC_BEFORE_PRINT_DEFPR text,
     XSLT_DEFPR text,
+    -- The application started after an export: an ini text with a section
+    -- per station (or ALL_STATIONS) of EXP_APPL_NAME, EXP_APPL_PARAMS and
+    -- EXP_ASK_RUN; NULL for none.
+    EXPORT_PARAMS_DEFPR text,
+    -- A condition on the object (its id as :ID_OBJCT) under which a kind-4
+    -- definition is offered; empty: always.
+    ENAB_EXPR_DEFPR text,
     -- The print of a stored report: its view, its kind (3 overview of a
     -- list, 4 one object, 5 special), output (0 printer, 1 screen, 2 file;
     -- negative: by the kind), orientation ("S" portrait, "V" landscape), the
@@ -57,7 +64,9 @@ CREATE SEQUENCE SEQ_ID_DEFPR START WITH 1;
 
 -- A definition without a parent hangs at its class's top level. The
 -- statement run before a print and the rights expression run on the login
--- of whoever prints, so only top administrators and developers set them
+-- of whoever prints, and so do the condition that offers a definition and
+-- the application started after an export, so only top administrators and
+-- developers set them
 -- (a print administrator configures everything else). Original
 -- definitions are the system's own: nobody deletes them but the server's
 -- administrator (an upgrade).
@@ -74,9 +83,13 @@ BEGIN
     IF NOT (Je_Top_Admin() OR Je_Vyvojar())
        AND (CASE WHEN TG_OP = 'INSERT'
                  THEN NEW.EXEC_BEFORE_PRINT_DEFPR IS NOT NULL OR NEW.PRAVO_EXPR_DEFPR IS NOT NULL
+                      OR NEW.ENAB_EXPR_DEFPR IS NOT NULL OR NEW.EXPORT_PARAMS_DEFPR IS NOT NULL
                  ELSE NEW.EXEC_BEFORE_PRINT_DEFPR IS DISTINCT FROM OLD.EXEC_BEFORE_PRINT_DEFPR
-                      OR NEW.PRAVO_EXPR_DEFPR IS DISTINCT FROM OLD.PRAVO_EXPR_DEFPR END) THEN
-        PERFORM Odmitni('Příkaz před tiskem a výraz práva sestavy smí měnit jen hlavní správce nebo vývojář.');
+                      OR NEW.PRAVO_EXPR_DEFPR IS DISTINCT FROM OLD.PRAVO_EXPR_DEFPR
+                      OR NEW.ENAB_EXPR_DEFPR IS DISTINCT FROM OLD.ENAB_EXPR_DEFPR
+                      OR NEW.EXPORT_PARAMS_DEFPR IS DISTINCT FROM OLD.EXPORT_PARAMS_DEFPR END) THEN
+        PERFORM Odmitni('Příkaz před tiskem, výraz práva, podmínku nabídky a aplikaci po exportu sestavy smí '
+                        'měnit jen hlavní správce nebo vývojář.');
     END IF;
     RETURN NEW;
 END $$;

@@ -17,6 +17,8 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDEFPR', 'EXEC_BEFORE_PRINT_DEFPR', 'Příkaz před tiskem'),
     ('TDEFPR', 'PROC_NAME_DEFPR', 'Procedura exportu'),
     ('TDEFPR', 'XSLT_DEFPR', 'Styl XSLT'),
+    ('TDEFPR', 'EXPORT_PARAMS_DEFPR', 'Aplikace po exportu'),
+    ('TDEFPR', 'ENAB_EXPR_DEFPR', 'Podmínka nabídky'),
     ('TDEFPR', 'QVNM_POHLED_DEFPR', 'Pohled'),
     ('TDEFPR', 'TYP_DEFPR', 'Typ'),
     ('TDEFPR', 'ORIG_DEFPR', 'Originál'),

@@ -45,4 +45,5 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDFIMP', 'MATRICNI_DFIMP', 'Matriční kód'),
     ('TDFIMP', 'KOD_DFIMP', 'Kód importu'),
     ('TDFIMP', 'CONV_CHARSET_DFIMP', 'Převod znakové sady'),
-    ('TDFIMP', 'ID_SUBJC_AVI_DFIMP', 'Avizovaný subjekt')) AS x(tabulka, sloupec, nazev);
+    ('TDFIMP', 'ID_SUBJC_AVI_DFIMP', 'Avizovaný subjekt'),
+    ('TDFIMP', 'FILE_NAME_MASK_DFIMP', 'Maska souboru')) AS x(tabulka, sloupec, nazev);

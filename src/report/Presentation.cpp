@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cmath>
 
 TPresentation& TPresentation::Current()
 {
@@ -102,8 +103,11 @@ bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewRes
 {
     TPresentation& presentation = TPresentation::Current();
     result = TPrintViewResult();
+    const QPoint firstLabel = presentation.FirstLabel();
+    presentation.SetFirstLabel(QPoint());
     try {
         TPrintDocument document(view, data, presentation.Connection());
+        document.SetFirstLabel(firstLabel);
         switch (presentation.Direction()) {
         case TPrintDirection::File:
             result.Pages = PrintToFile(document, presentation);
@@ -186,6 +190,29 @@ bool Printer_select(const QString& name, const QString&, int orientation, int pa
 void Set_preview_type(int type, QObject* window)
 {
     TPresentation::Current().SetPreview(type, window);
+}
+
+void Set_first_label(int column, int row)
+{
+    TPresentation::Current().SetFirstLabel(QPoint(std::max(0, column), std::max(0, row)));
+}
+
+void Get_print_margins(int* left, int* right, int* top, int* bottom)
+{
+    const TPrintSettings& settings = TPresentation::Current().Settings();
+    for (auto [target, value] : {std::pair{left, settings.MarginLeft}, {right, settings.MarginRight},
+             {top, settings.MarginTop}, {bottom, settings.MarginBottom}})
+        if (target)
+            *target = int(std::lround(value));
+}
+
+void Print_margins(int left, int right, int top, int bottom)
+{
+    TPrintSettings& settings = TPresentation::Current().Settings();
+    settings.MarginLeft = std::max(0, left);
+    settings.MarginRight = std::max(0, right);
+    settings.MarginTop = std::max(0, top);
+    settings.MarginBottom = std::max(0, bottom);
 }
 
 bool Select_language(cdp_t, int language)

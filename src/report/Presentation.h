@@ -3,6 +3,7 @@
 #include "kernel/KernelTypes.h"
 #include "report/PrintSettings.h"
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,10 @@ public:
     int PreviewType() const { return FPreviewType; }
     QObject* PreviewWindow() const { return FPreviewWindow; }
     void SetPreview(int type, QObject* window);
+    // The label of a sheet the next label print starts at (0-based column
+    // and row); the print takes it and it is the first label again afterwards.
+    QPoint FirstLabel() const { return FFirstLabel; }
+    void SetFirstLabel(QPoint value) { FFirstLabel = value; }
     // 0 Czech, 1 English, 2 German: the language of the print's own words.
     int Language() const { return FLanguage; }
     void SetLanguage(int value) { FLanguage = value; }
@@ -87,6 +92,7 @@ private:
     TPrintSettings FSettings;
     TPrintDirection FDirection = TPrintDirection::Screen;
     int FPreviewType = 2;
+    QPoint FFirstLabel;
     QObject* FPreviewWindow = nullptr;
     int FLanguage = 0;
     TSQLQuovaConnection* FConnection = nullptr;
@@ -114,6 +120,14 @@ bool Printer_select(const QString& name, const QString& port, int orientation, i
     int quality, int duplex, int colour, int trueTypeOption);
 // The kind of preview (2: a window over the given one) of the next prints.
 void Set_preview_type(int type, QObject* window);
+// The next label print starts at this label of the sheet (0-based column
+// and row).
+void Set_first_label(int column, int row);
+// The margins of the prints in millimetres from the printer's printable
+// area; a null pointer skips its margin.
+void Get_print_margins(int* left, int* right, int* top, int* bottom);
+// Sets the margins of the prints (millimetres from the printable area).
+void Print_margins(int left, int right, int top, int bottom);
 // The language of the print engine: 0 Czech, 1 English, 2 German.
 bool Select_language(cdp_t cdp, int language);
 // The platform's beep.

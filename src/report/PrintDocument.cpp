@@ -64,5 +64,5 @@ bool TPrintDocument::ClientVariable(const QString& name, QString& value) const
 int TPrintDocument::Render(QPagedPaintDevice& device, int language)
 {
     TPrintCanvas canvas(device);
-    return FLayout->Render(canvas, *FRows, language);
+    return FLayout->Render(canvas, *FRows, language, FFirstLabel);
 }

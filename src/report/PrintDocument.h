@@ -2,6 +2,7 @@
 
 #include "report/PrintView.h"
 
+#include <QPoint>
 #include <QString>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     // Draws every page in the print language (0 Czech, 1 English, 2
     // German); answers the number of pages.
     int Render(QPagedPaintDevice& device, int language = 0);
+    // The label a label sheet starts at (0-based column and row).
+    void SetFirstLabel(QPoint value) { FFirstLabel = value; }
 
 private:
     void ReadParts(const TPrintView& view);
@@ -38,4 +41,5 @@ private:
     std::map<QString, TPrintView> FParts;
     std::unique_ptr<TPrintRows> FRows;
     std::unique_ptr<TPrintLayout> FLayout;
+    QPoint FFirstLabel;
 };

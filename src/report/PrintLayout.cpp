@@ -172,7 +172,7 @@ void TPrintLayout::BindValue(TBoundItem& bound, TPrintPane pane, QChar group, co
 // One pass over the rows onto the canvas.
 class TPrintLayout::TRun {
 public:
-    TRun(const TPrintLayout& layout, TPrintCanvas& canvas, const TPrintRows& rows, int language)
+    TRun(const TPrintLayout& layout, TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel)
         : L(layout)
         , C(canvas)
         , FSums(layout.FSums.size())
@@ -190,6 +190,9 @@ public:
             }
         FRow.resize(layout.FSlots.size());
         FPageBottom = C.PageSize().height() - Height(L.FPageFooter);
+        if (const auto& labels = layout.FView.Labels)
+            FLabel = std::clamp(firstLabel.y(), 0, labels->Rows - 1) * labels->Columns
+                + std::clamp(firstLabel.x(), 0, labels->Columns - 1);
     }
 
     void Run(const TPrintRows& rows)
@@ -345,8 +348,31 @@ private:
         Draw(band, height);
     }
 
+    // A label sheet: each row fills the next label, a full sheet starts a
+    // new page; the first sheet begins at the label the caller chose.
+    void PlaceLabel(const TPrintLabels& labels)
+    {
+        if (FLabel >= labels.PerSheet()) {
+            FinishPage();
+            StartPage();
+            FLabel = 0;
+        }
+        Add();
+        const double top = FY;
+        FX = (FLabel % labels.Columns) * (labels.Width + labels.GapX);
+        FY = FPageTop + (FLabel / labels.Columns) * (labels.Height + labels.GapY);
+        Draw(L.FDetail, 0);
+        FX = 0;
+        FY = top;
+        ++FLabel;
+    }
+
     void PlaceDetail()
     {
+        if (L.FView.Labels) {
+            PlaceLabel(*L.FView.Labels);
+            return;
+        }
         const int columns = L.FView.DetailColumns;
         const double height = Height(L.FDetail);
         if (FColumn == 0)
@@ -455,11 +481,12 @@ private:
     double FPageTop = 0, FPageBottom = 0;
     int FColumn = 0;
     double FColumnHeight = 0;
+    int FLabel = 0;
 };
 
-int TPrintLayout::Render(TPrintCanvas& canvas, const TPrintRows& rows, int language)
+int TPrintLayout::Render(TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel)
 {
-    TRun run(*this, canvas, rows, language);
+    TRun run(*this, canvas, rows, language, firstLabel);
     run.Run(rows);
     return canvas.Pages();
 }

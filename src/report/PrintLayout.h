@@ -4,6 +4,7 @@
 #include "report/PrintExpression.h"
 #include "report/PrintView.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,9 @@ public:
     const QStringList& ServerExpressions() const { return FServer; }
 
     // Draws every page; answers the number of pages. The language (0 Czech,
-    // 1 English, 2 German) gives the print date its form.
-    int Render(TPrintCanvas& canvas, const TPrintRows& rows, int language);
+    // 1 English, 2 German) gives the print date its form; a label sheet
+    // starts at the label of the column and row (0-based).
+    int Render(TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel = QPoint());
 
 private:
     struct TCell {

@@ -8,8 +8,14 @@
 
 void TPrintSettings::Apply(QPagedPaintDevice& device) const
 {
+    ApplyLayout(device, QMarginsF());
+}
+
+void TPrintSettings::ApplyLayout(QPagedPaintDevice& device, const QMarginsF& unprintable) const
+{
+    const QMarginsF margins(MarginLeft, MarginTop, MarginRight, MarginBottom);
     device.setPageLayout(QPageLayout(PageSizeOfPaper(Paper),
-        Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+        Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, margins + unprintable,
         QPageLayout::Millimeter));
 }
 
@@ -22,6 +28,7 @@ void TPrintSettings::Apply(QPrinter& printer) const
         printer.setPrinterName(PrinterName);
     }
     Apply(static_cast<QPagedPaintDevice&>(printer));
+    ApplyLayout(printer, printer.pageLayout().minimumMargins());
     printer.setCopyCount(Copies);
     printer.setDuplex(Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
     printer.setColorMode(Colour ? QPrinter::Color : QPrinter::GrayScale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -19,9 +20,20 @@ struct TPrintSettings {
     int Copies = 1;
     bool Duplex = false;
     bool Colour = true;
+    // The margins of the prints in millimetres, measured from the printable
+    // area of the printer (a PDF's is the whole paper).
+    double MarginLeft = 15;
+    double MarginTop = 15;
+    double MarginRight = 15;
+    double MarginBottom = 15;
 
-    // Paper, orientation and 15 mm margins onto a device.
+    // Paper, orientation and the margins onto a device whose printable area
+    // starts at the whole paper.
     void Apply(QPagedPaintDevice& device) const;
-    // The same, and the printer, copies, duplex and colour onto a printer.
+    // The same, and the printer, copies, duplex and colour onto a printer;
+    // the margins start at the printer's printable area.
     void Apply(QPrinter& printer) const;
+
+private:
+    void ApplyLayout(QPagedPaintDevice& device, const QMarginsF& unprintable) const;
 };

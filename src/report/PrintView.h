@@ -74,6 +74,23 @@ struct TPrintGroup {
     QString Field;
 };
 
+// A sheet of labels (the header's LABEL line): the size of one label in
+// view units, the gaps between rows and between columns, the columns and
+// rows of a sheet, and where the first label lies on the paper (kept; the
+// items' own positions already count it). One row of data fills one label.
+struct TPrintLabels {
+    int Width = 0;
+    int Height = 0;
+    int GapY = 0;
+    int GapX = 0;
+    int Columns = 1;
+    int Rows = 1;
+    int Left = 0;
+    int Top = 0;
+
+    int PerSheet() const { return Columns * Rows; }
+};
+
 // A print view read from its text: header settings, groups from the outer
 // one in (by letter: D holds E), and the items in the order of the text.
 struct TPrintView {
@@ -86,6 +103,7 @@ struct TPrintView {
     TPrintFont Font;
     QString Caption;
     int DetailColumns = 1; // labels: the detail band repeats across
+    std::optional<TPrintLabels> Labels; // a label sheet: a detail band per label
     std::vector<TPrintGroup> Groups;
     std::vector<TPrintItem> Items;
 

@@ -205,7 +205,7 @@ void ReadItemProperty(const TViewLine& line, TPrintItem& item, const TPrintView&
 {
     if (line.Word == u"PANE")
         ReadPane(line, item, view);
-    else if (line.Word == u"VALUE")
+    else if (line.Word == u"VALUE" || line.Word == u"ACCESS")
         item.Value = Underscored(line);
     else if (line.Word == u"DEFAULT")
         item.Default = Quoted(line, Underscored(line));
@@ -219,6 +219,22 @@ void ReadItemProperty(const TViewLine& line, TPrintItem& item, const TPrintView&
         item.Background = ReadColor(line);
     else
         Fail(line.Number, QStringLiteral("neznámý řádek „%1“").arg(line.Word));
+}
+
+// LABEL width height row-gap column-gap columns rows left top.
+TPrintLabels ReadLabels(const TViewLine& line)
+{
+    const QStringList parts = line.Rest.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 8)
+        Fail(line.Number, QStringLiteral("štítky mají tvar LABEL šířka výška mezera_řádků mezera_sloupců sloupce řádky x y"));
+    TPrintLabels labels{Integer(line, parts[0]), Integer(line, parts[1]), Integer(line, parts[2]),
+        Integer(line, parts[3]), Integer(line, parts[4]), Integer(line, parts[5]), Integer(line, parts[6]),
+        Integer(line, parts[7])};
+    if (labels.Width <= 0 || labels.Height <= 0 || labels.GapY < 0 || labels.GapX < 0)
+        Fail(line.Number, QStringLiteral("štítek musí mít kladnou šířku a výšku a nezáporné mezery"));
+    if (labels.Columns < 1 || labels.Columns > 20 || labels.Rows < 1 || labels.Rows > 100)
+        Fail(line.Number, QStringLiteral("arch štítků má 1 až 20 sloupců a 1 až 100 řádků"));
+    return labels;
 }
 
 void ReadHeader(const TViewLine& line, TPrintView& view)
@@ -241,6 +257,8 @@ void ReadHeader(const TViewLine& line, TPrintView& view)
         view.DetailColumns = Integer(line, line.Rest);
         if (view.DetailColumns < 1 || view.DetailColumns > 20)
             Fail(line.Number, QStringLiteral("počet sloupců musí být 1 až 20"));
+    } else if (line.Word == u"LABEL") {
+        view.Labels = ReadLabels(line);
     } else if (line.Word == u"GROUP") {
         const QStringList parts = line.Rest.split(u' ', Qt::SkipEmptyParts);
         if (parts.size() != 2 || parts[0].size() != 1 || !parts[0][0].isLetter())
@@ -296,7 +314,8 @@ TPrintView ReadPrintView(const QString& text)
                 ReadHeader(line, view);
         } else if (line.Word == u"END") {
             part = Done;
-        } else if (line.Word == u"LTEXT" || line.Word == u"RTEXT" || line.Word == u"CTEXT" || line.Word == u"SUBVIEW") {
+        } else if (line.Word == u"LTEXT" || line.Word == u"RTEXT" || line.Word == u"CTEXT" || line.Word == u"EDITTEXT"
+            || line.Word == u"SUBVIEW") {
             view.Items.push_back(ReadItem(line));
         } else if (view.Items.empty()) {
             Fail(line.Number, QStringLiteral("řádek „%1“ nepatří k žádné položce").arg(line.Word));

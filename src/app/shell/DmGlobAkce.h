@@ -4,6 +4,7 @@
 #include "platform/KMessage.h"
 #include "platform/TObject.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -190,6 +191,25 @@ public:
     static QString SqlZasobniku();
     static QString SqlInventury();
 
+    // Export and print aids (DmGlobAkceExport.cpp).
+    // The after-export settings window of the definition for this station
+    // (a top administrator may choose every station's); its "continue" box.
+    bool NastavApplPoExportu(const QString& idDefinice);
+    // Starts the definition's application after an export of the file, as
+    // its settings say (asking first unless they say to start); true when
+    // started. A missing or not executable program is refused and told.
+    bool ExecApplAfterExport(const QString& idDefinice, const QString& soubor);
+    // The object to a file through the definition's SQL routine (the
+    // command before export first, the file chosen in the definition's
+    // last folder); true when anything was exported. A definition without
+    // a routine, or one the branch does not have, raises ExceptLumravia.
+    bool SqlExportObjctExec(const QString& idDefinice, const QString& idObjektu, const QString& soubor);
+    // The print margins the system recommends, in mm from the paper's edge.
+    static constexpr QMargins DoporuceneOkraje{18, 15, 10, 10};
+    // Once a day: offers to set the print margins to the recommended ones,
+    // unless the user asked not to be asked again.
+    void KontrolaOkrajuTisku();
+
 private:
     void ProvedPrvniPrihlaseni();
     void NabidniNovinky();
@@ -206,6 +226,11 @@ private:
     // program has no viewers.
     void ZobrazNovyProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik, bool modalne);
     void UlozVlozeneTridy(TKIniFile& nastaveni);
+    // The definition's command before export, :IdObjct bound; false (told
+    // under the routine's name) when it fails.
+    bool ProvedPrikazPredExportem(const QString& idDefinice, const QString& idObjektu, const QString& rutina);
+    // The save dialog in the folder remembered under the key; empty when cancelled.
+    QString ZvolSouborExportu(const QString& klic, const QString& navrh);
 
     TDbZakl& FDbZakl;
     std::unique_ptr<TKIniFile> FNastaveni;

@@ -32,6 +32,8 @@ class TFrameAviZprac;
 class TKActCinnost;
 class TKAppVazbaAVI;
 class TKDatObjekt;
+class TKDefExportProc;
+class TKXMediaPlayerBar;
 class TKSQLConnection;
 class TKWQueryTisk;
 class TKDatovaTrida;
@@ -56,6 +58,15 @@ struct TAkceProhlizece {
     QAction* ActDeletePropojeni = nullptr;
     QAction* ActRefresh = nullptr;
     QAction* ActPrintStd = nullptr;
+    QAction* ActPrintObalkaAkter = nullptr;
+    QAction* ActPrintStitekAkter = nullptr;
+    QAction* ActSeznamDiskusi = nullptr;
+    QAction* ActPravoCteniVsem = nullptr;
+    QAction* ActConfigTrida = nullptr;
+    QAction* ActMediaPlayer = nullptr;
+    QAction* ActMediaPlayerPlayStop = nullptr;
+    QAction* ActObjExport = nullptr;
+    QAction* ActObjImport = nullptr;
     QAction* KActQueViewSouvisi = nullptr;
     QAction* KActQueInsZprava = nullptr;
     QAction* KActQueInsZpravaAttach = nullptr;
@@ -273,6 +284,34 @@ public:
     // Marks a label print of this viewer as running.
     void SetTiskStitku(bool value) { FTiskStitku = value; }
 
+    // Address prints (FmeViewTisk.cpp).
+    // The actor's address on an envelope.
+    virtual void TiskObalky(const QString& idActor);
+    // The actor's address on the next free label of a sheet.
+    virtual void ActPrintStitekAkterExecute();
+
+    // Print by a chosen definition, export and import (FmeViewExport.cpp).
+    // Builds the submenu of the definitions once per current object.
+    void KXSubMnTiskVolbaPopup();
+    QMenu* SubMnTiskVolba() const { return FSubMnTiskVolba; }
+    void TiskniDleVolby(const QString& idDefinice);
+    // The object to a file by a chosen export definition, then the
+    // definition's application after export.
+    virtual void ActObjExportExecute();
+    // Content from a file into the object by the class's one import definition.
+    virtual void ActObjImportExecute();
+
+    // Service commands (FmeViewServis.cpp).
+    void ActSeznamDiskusiExecute();
+    // The read right on the object for the default group of the settings.
+    void ActPravoCteniVsemExecute();
+    void ActConfigTridaExecute();
+    // The viewer's sound player bar, made once, asking for a file.
+    void ActMediaPlayerExecute();
+    // Pauses a playing bar; without a bar makes one.
+    void ActMediaPlayerPlayStopExecute();
+    TKXMediaPlayerBar* MediaPlayer() const { return FMediaPlayer; }
+
     // Notices (FmeViewAvizo.cpp).
     // Whether the viewer's link is an open notice for the user (or a task
     // or meeting that has one) and the tab "K avízu" with it; with the check
@@ -347,6 +386,13 @@ private:
     void ZaradDoSdileneSlozky();
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
+    void VytvorAkceTiskuAdres(QMenu* tisk);
+    void VytvorAkceServisu(QMenu* objekt);
+    void VytvorAkceTiskuDleVolby(QMenu* tisk, QMenu* soubor);
+    bool ExportujObjekt(const TKDefExportProc& def, const QString& soubor);
+    // False (the user told) for an object without an actor.
+    bool AkterZnam(const QString& idActor);
+    void TiskStitkuAktera(qint64 idActor);
     void VytvorCinnostiObjektu(QMenu* menu);
     // Hands the activities the current object, master, link and state.
     void NastavCinnostiObjektu();
@@ -411,11 +457,26 @@ private:
     bool FNastavujeAktObj = false;
     bool FPresunSeznamu = false;
     bool FTiskStitku = false;
+    QMenu* FSubMnTiskVolba = nullptr;
+    TKXMediaPlayerBar* FMediaPlayer = nullptr; // a child of the viewer, made on first use
+    QString FTiskVolbaObjekt; // the object the print-by-choice submenu was built for
     bool FStavRadkuVisible = true;
     // The current object has a default data-box address.
     bool FMaDatovouSchranku = false;
     int FPosunOkna = 0;
 };
+
+// The statement of the address prints' one row: the actor's postal address
+// (as adresa_protistrany and adresa), the firm's own (adresa_odesilatele)
+// and its logo (compsmalllogo).
+QString SelectAdresAktera(qint64 idActor);
+// The definitions of the print-by-choice submenu for the class :<KodTridy.
+QString SelectTiskuDleVolby();
+// The export definitions for the class :<KodTridy of the kinds :<Druhy;
+// with a PDF printer, HTML exports only from the general "OB" ones.
+QString SelectExportu(bool pdfTiskarna);
+// The file with the extension, unless it already ends with it (any case).
+QString SouborSPriponou(const QString& soubor, const QString& pripona);
 
 // The captions, hints and images of the registered activities from the
 // branch's TTRCIN, and the user's list of the activities that are enabled

@@ -250,6 +250,8 @@ void TFmView::VytvorMenu()
     historieTisku->setObjectName(QStringLiteral("ItMnTiskHistorie"));
     // The print events of the shown object.
     connect(historieTisku, &QAction::triggered, this, [this] { ZobrazHistoriiObjektu(FAktObj->Id(), this, 1); });
+    VytvorAkceTiskuAdres(tisk);
+    VytvorAkceTiskuDleVolby(tisk, soubor);
     soubor->addAction(QStringLiteral("Uložit jako ..."))->setEnabled(false);
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();
@@ -270,6 +272,7 @@ void TFmView::VytvorMenu()
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
     VytvorCinnostiObjektu(objekt);
+    VytvorAkceServisu(objekt);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMainMenu->addMenu(globAkce->SubMnOkna());
 

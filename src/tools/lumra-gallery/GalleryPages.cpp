@@ -23,6 +23,7 @@
 #include "GalleryPrintPage.h"
 #include "GallerySouhrnyPage.h"
 #include "GalleryStoredReportPage.h"
+#include "GalleryAddressPrintPage.h"
 #include "GalleryReportManagerPage.h"
 #include "GalleryTextyPage.h"
 #include "TGalerie.h"
@@ -248,6 +249,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaTisku());
     stranky.push_back(StrankaTiskuMrizky());
     stranky.push_back(StrankaUlozeneSestavy());
+    stranky.push_back(StrankaTiskuAdres());
     stranky.push_back(StrankaTiskovehoManazeru());
     stranky.push_back(StrankaFiltru());
     for (TStrankaGalerie& filtr : StrankyStandardnichFiltru())
