@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -140,6 +141,8 @@ void TFmView::VytvorAkce()
     spust(akce(a.ActDeletePropojeni, "ActDeletePropojeni", QStringLiteral("Odstranit propojení")),
           [this] { ActDeletePropojeniExecute(); });
     spust(akce(a.ActRefresh, "ActRefresh", QStringLiteral("Refresh"), {QKeySequence(Qt::Key_F5)}), [this] {
+        Session().SetUzivatelskyRefresh(true);
+        const auto konec = qScopeGuard([this] { Session().SetUzivatelskyRefresh(false); });
         if (FQueObjekt->Active())
             FQueObjekt->Refresh();
         NactiDataPoZmeneObjektu();
