@@ -1,5 +1,6 @@
 #include "app/viewers/KBoxAdresa.h"
 
+#include "dbkit/SQLQuovaValues.h"
 #include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -46,6 +47,17 @@ const TTextovaPromenna TextovePromenne[] = {
     {"Ulice", 100, &TAdresaBoxu::Ulice}, {"Misto", 100, &TAdresaBoxu::Misto}, {"ICO", 20, &TAdresaBoxu::Ico},
     {"DIC", 100, &TAdresaBoxu::Dic},
 };
+
+// A host variable that the statement reads (an input or in-out one) or
+// that starts with a value.
+void PridejPromennou(TKHostVars& promenne, const QString& jmeno, int32_t smer, int32_t typ, int znaku,
+                     const QVariant& hodnota)
+{
+    promenne.AddOutput(jmeno, typ, znaku);
+    THostVariable& promenna = promenne.Data()[promenne.Count() - 1];
+    promenna.Direction = smer;
+    ParamToQuova(promenna.Type, promenna.Specif, hodnota, static_cast<uchar*>(promenna.Value), promenna.Size);
+}
 
 } // namespace
 
@@ -352,13 +364,13 @@ bool TKBoxAdresa::NactiAdresu(const QString& idSubjc, TDateTime datum, TAdresaBo
     if (!session || !session->Handle() || !JePlatneId(idSubjc))
         return false;
     TKHostVars promenne(TKSQLArgs{});
-    promenne.AddVariable(QStringLiteral("Datum"), HV_INPUT, KT_TIMESTAMP, 0,
-                         datum > 0 ? QVariant(ToQDateTime(datum)) : QVariant());
-    promenne.AddVariable(QStringLiteral("IdObjct"), HV_INPUT, KT_INT64, 0, IdNaCislo(idSubjc));
-    promenne.AddVariable(QStringLiteral("DruhAdresy"), HV_INOUT, KT_INTEGER, 0, FAktDruh);
+    PridejPromennou(promenne, QStringLiteral("Datum"), HV_INPUT, KT_TIMESTAMP, 0,
+                    datum > 0 ? QVariant(ToQDateTime(datum)) : QVariant());
+    PridejPromennou(promenne, QStringLiteral("IdObjct"), HV_INPUT, KT_INT64, 0, IdNaCislo(idSubjc));
+    PridejPromennou(promenne, QStringLiteral("DruhAdresy"), HV_INOUT, KT_INTEGER, 0, FAktDruh);
     for (const TTextovaPromenna& p : TextovePromenne)
-        promenne.AddVariable(QLatin1String(p.Jmeno), HV_OUTPUT, KT_STRING, p.Znaku, QVariant());
-    promenne.AddVariable(QStringLiteral("DrAdrSkut"), HV_OUTPUT, KT_INTEGER, 0, FAktDruh);
+        promenne.AddOutput(QLatin1String(p.Jmeno), KT_STRING, p.Znaku);
+    PridejPromennou(promenne, QStringLiteral("DrAdrSkut"), HV_OUTPUT, KT_INTEGER, 0, FAktDruh);
     uint32_t vysledky[SQL_RESULT_COUNT] = {};
     if (cd_SQL_host_execute(session->Handle(), PrikazAdresy(), vysledky, promenne.Data(), promenne.Count()))
         return false;
@@ -378,7 +390,7 @@ void TKBoxAdresa::DataSubjcChange()
         FSledovanaSession = session;
     }
     const TDateTime ted = TedKalendare();
-    if (dataSet && session && session->UzivatelskyRefresh())
+    if (dataSet && TKUzivatelskyRefresh::Bezi())
         FOpakovani = ted - FCasZmeny <= OknoOpakovani ? FOpakovani + 1 : 0;
     else
         FOpakovani = 0;

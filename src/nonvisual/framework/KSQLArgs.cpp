@@ -104,15 +104,6 @@ void TKHostVars::AddOutput(const QString& name, int32_t type, int chars)
         Add(name, HV_OUTPUT, type, 0, KernelValueSize(type, 0));
 }
 
-void TKHostVars::AddVariable(const QString& name, int32_t direction, int32_t type, int chars, const QVariant& value)
-{
-    AddOutput(name, type, chars);
-    THostVariable& var = FVars.back();
-    var.Direction = direction;
-    if (direction & HV_INPUT)
-        ParamToQuova(var.Type, var.Specif, value, FStorage.back().data(), var.Size);
-}
-
 QVariant TKHostVars::Value(int index) const
 {
     const THostVariable& var = FVars.at(static_cast<size_t>(index));

@@ -53,10 +53,6 @@ public:
     // A further output variable, for a SELECT ... INTO of several values;
     // a text holds up to chars characters.
     void AddOutput(const QString& name, int32_t type, int chars = 0);
-    // A variable of any direction (HV_INPUT, HV_OUTPUT, HV_INOUT); a text
-    // holds up to chars characters; one read by the statement starts with
-    // value (null: SQL null).
-    void AddVariable(const QString& name, int32_t direction, int32_t type, int chars, const QVariant& value);
     // The variable's value after the call; null for SQL null. Timestamps
     // come as TDateTime numbers.
     QVariant Value(int index) const;

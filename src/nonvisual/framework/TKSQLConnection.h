@@ -74,10 +74,6 @@ public:
     bool QueBufferedRead() const { return FQueBufferedRead; }
     bool PripravaServeru() const { return FPripravaServeru; }
     void SetPripravaServeru(bool value) { FPripravaServeru = value; }
-    // Set while a refresh that the user asked for runs (a viewer's F5): the
-    // address boxes then read again what they read a moment ago.
-    bool UzivatelskyRefresh() const { return FUzivatelskyRefresh; }
-    void SetUzivatelskyRefresh(bool value) { FUzivatelskyRefresh = value; }
     QString KodTridyZdroje() const { return FKodTridyZdroje; }
     void SetKodTridyZdroje(const QString& value) { FKodTridyZdroje = value; }
     // Seconds; 0 reports no slow statements.
@@ -316,7 +312,6 @@ private:
     TKBaseUser* FUserLumra = nullptr;
     TKBaseGlobInfo* FGlobInfo = nullptr;
     bool FUdalostiPovoleny = true;
-    bool FUzivatelskyRefresh = false;
     bool FUdalostiPoStartu = false;
     bool FUdalostiOdlozeny = false;
     QString FKlientskyProgram;

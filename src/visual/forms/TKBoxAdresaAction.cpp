@@ -27,3 +27,35 @@ void ObnovBoxyAdres(TComponent* query)
     akce.Execute();
     akce.DataSet = nullptr;
 }
+
+namespace {
+
+// How many user refreshes are running (they may nest).
+struct TPocetRefreshu {
+    int Pocet = 0;
+};
+
+TPocetRefreshu& PocetRefreshu()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* pocet = context.Find<TPocetRefreshu>())
+        return *pocet;
+    return context.Set(std::make_unique<TPocetRefreshu>());
+}
+
+} // namespace
+
+TKUzivatelskyRefresh::TKUzivatelskyRefresh()
+{
+    ++PocetRefreshu().Pocet;
+}
+
+TKUzivatelskyRefresh::~TKUzivatelskyRefresh()
+{
+    --PocetRefreshu().Pocet;
+}
+
+bool TKUzivatelskyRefresh::Bezi()
+{
+    return PocetRefreshu().Pocet > 0;
+}

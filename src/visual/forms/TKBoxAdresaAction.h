@@ -23,3 +23,16 @@ TKBoxAdresaAction& DejBoxAdresaAkci();
 // What the main window does on CMRefrBoxAdresa: the query is a dataset
 // whose chosen addresses changed.
 void ObnovBoxyAdres(TComponent* query);
+
+// Marks, for as long as it lives, that a refresh the user asked for runs
+// (a viewer's F5): the address boxes then read again what they read a
+// moment ago. Kept in the application context.
+class TKUzivatelskyRefresh {
+public:
+    TKUzivatelskyRefresh();
+    ~TKUzivatelskyRefresh();
+    TKUzivatelskyRefresh(const TKUzivatelskyRefresh&) = delete;
+    TKUzivatelskyRefresh& operator=(const TKUzivatelskyRefresh&) = delete;
+
+    static bool Bezi();
+};

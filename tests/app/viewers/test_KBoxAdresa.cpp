@@ -135,7 +135,7 @@ TEST_F(KBoxAdresaTest, ReloadsOnChangeForceFlagsTheActionAndTheRepeatRule)
     // seconds reads again; the third does not, nor one after a pause.
     const TDateTime sekunda = 1.0 / 86400;
     const TDateTime start = EncodeDate(2026, 3, 2) + 0.5 + 10 * sekunda;
-    Session().SetUzivatelskyRefresh(true);
+    auto refresh = std::make_unique<TKUzivatelskyRefresh>();
     const struct {
         TDateTime Cas;
         int Nacteni;
@@ -146,7 +146,7 @@ TEST_F(KBoxAdresaTest, ReloadsOnChangeForceFlagsTheActionAndTheRepeatRule)
         box->DataSubjcChange();
         EXPECT_EQ(nacteni, k.Nacteni) << (k.Cas - start) * 86400;
     }
-    Session().SetUzivatelskyRefresh(false);
+    refresh.reset();
     NastavCas(start + 23 * sekunda);
     box->DataSubjcChange();
     EXPECT_EQ(nacteni, 4);
