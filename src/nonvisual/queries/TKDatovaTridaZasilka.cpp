@@ -5,15 +5,23 @@
 
 namespace {
 
-const struct TRegistrace {
-    TRegistrace()
-    {
-        RegistrujDatovouTridu(QStringLiteral("OBKOEM"),
-                              [](TKSQLConnection* session) { return new TKDatovaTridaZasilka(session); });
-    }
-} Registrace;
+const QString KodZasilky = QStringLiteral("OBKOEM");
+
+TKDatovaTrida* VytvorZasilku(TKSQLConnection* session)
+{
+    return new TKDatovaTridaZasilka(session);
+}
 
 } // namespace
+
+void RegistrujDatovouTriduZasilky()
+{
+    using TVytvor = TKDatovaTrida* (*)(TKSQLConnection*);
+    const TKTypDatoveTridy typ = DejTypDatoveTridy(KodZasilky);
+    const TVytvor* registrovany = typ.target<TVytvor>();
+    if (!registrovany || *registrovany != &VytvorZasilku)
+        RegistrujDatovouTridu(KodZasilky, &VytvorZasilku);
+}
 
 int TKDatovaTridaZasilka::DejCisloIkony(const QString& idObjct, int) const
 {

@@ -12,3 +12,7 @@ public:
     // own icon when the server has none for the mail.
     int DejCisloIkony(const QString& idObjct, int ikona) const override;
 };
+
+// Enters the class in the table of data-class types under "OBKOEM" (once;
+// the program's registration calls it before the login builds the classes).
+void RegistrujDatovouTriduZasilky();

@@ -76,7 +76,7 @@ TEST_F(KBoxDokladInfoTest, TheServerChoosesAMailsIconElseTheClassKeepsItsOwn)
 {
     TKDatovaTrida* trida =
         TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), QStringLiteral("OBKOEM"), true);
-    ASSERT_NE(dynamic_cast<TKDatovaTridaZasilka*>(trida), nullptr);
+    ASSERT_NE(dynamic_cast<TKDatovaTridaZasilka*>(trida), nullptr); // registered by the viewers
     const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Ikona mailu"));
     Pg(QStringLiteral("INSERT INTO TKOMUN (ID_KOMUN) VALUES (%1) ON CONFLICT DO NOTHING;"
                       "INSERT INTO TEMAIL (ID_EMAIL) VALUES (%1) ON CONFLICT DO NOTHING")
