@@ -213,8 +213,9 @@ void TKBoxAdresa::SetDataSource(TDataSource* value)
 {
     FDataSource = value;
     FEdit->SetDataSource(value);
-    FLinkSubjc->SetDataSource(value);
+    // The date first: the contact link reads the address at once.
     FLinkDatum->SetDataSource(value);
+    FLinkSubjc->SetDataSource(value);
 }
 
 QString TKBoxAdresa::KodTridy() const
@@ -493,10 +494,10 @@ void TKBoxAdresa::PrepniDruhAdresy()
 QString TKBoxAdresa::IdVazby() const
 {
     auto* query = dynamic_cast<TKWQueryTrida*>(DataSet());
-    if (!query || !Session())
+    const QString idObjct = query ? query->GetIdObjektu() : QString();
+    if (!Session() || !JePlatneId(idObjct) || !JePlatneId(FEdit->IdObjektu()))
         return {};
-    const QString id = Session()->DejIdSyncVazby(query->GetIdObjektu(), FDataFieldSubjc, FEdit->IdObjektu());
-    return id == QLatin1String("0") ? QString() : id;
+    return Session()->DejIdSyncVazby(idObjct, FDataFieldSubjc, FEdit->IdObjektu());
 }
 
 void TKBoxAdresa::UkazKontakt()
