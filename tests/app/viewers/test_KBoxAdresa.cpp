@@ -13,6 +13,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/forms/TKBoxAdresaAction.h"
+#include "visual/forms/TKForm.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -42,13 +43,15 @@ protected:
         query->Open();
         ASSERT_FALSE(query->IsEmpty());
         zdroj.SetDataSet(query.get());
-        box = std::make_unique<TKBoxAdresa>();
+        // In a form, as viewers hold it: the address-box action reaches the forms' controls.
+        okno = std::make_unique<TKForm>(nullptr, k_mpsNone);
+        box = new TKBoxAdresa(okno.get());
         box->OnIdChange = [this](TKBoxAdresa*) { ++nacteni; };
         box->SetDataFieldSubjc(QStringLiteral("ID_ACTOR_OBJCT"));
     }
     void TearDown() override
     {
-        box.reset();
+        okno.reset();
         zdroj.SetDataSet(nullptr);
         query.reset();
         ProhlizeceTest::TearDown();
@@ -65,7 +68,8 @@ protected:
     QString Zakazka;
     std::unique_ptr<TKWQueryTrida> query;
     TDataSource zdroj;
-    std::unique_ptr<TKBoxAdresa> box;
+    std::unique_ptr<TKForm> okno;
+    TKBoxAdresa* box = nullptr;
     int nacteni = 0;
 };
 
@@ -90,7 +94,7 @@ TEST_F(KBoxAdresaTest, ShowsTheServersAddressWithTheRegistrationRowOnRequest)
     EXPECT_EQ(box->height(), box->VyskaKompletIco());
     box->PrepniRezim();
     EXPECT_EQ(box->height(), box->VyskaNazev());
-    EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("LblIcoHodnota"))->isVisibleTo(box.get()));
+    EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("LblIcoHodnota"))->isVisibleTo(box));
     EXPECT_TRUE(box->toolTip().contains(QStringLiteral("Zobrazení: Pouze název")));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
 }
