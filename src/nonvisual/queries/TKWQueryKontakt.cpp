@@ -215,12 +215,12 @@ void TKWQueryKontakt::TopAdminChange(TField* field)
             if (TField* flag = FindField(QLatin1String(*jmeno)))
                 flag->SetAsBoolean(true);
     }
-    NastavReadOnly(FlagyTopSpravce, top);
+    NastavPoleReadOnly(FlagyTopSpravce, top);
     if (TField* sablony = FindField(QStringLiteral("SABL_ADMIN_UZIVA")))
         sablony->SetAsBoolean(top || sablony->AsBoolean());
 }
 
-void TKWQueryKontakt::NastavReadOnly(const char* const* jmena, bool readOnly)
+void TKWQueryKontakt::NastavPoleReadOnly(const char* const* jmena, bool readOnly)
 {
     for (; *jmena; ++jmena)
         if (TField* field = FindField(QLatin1String(*jmena)))
@@ -239,7 +239,7 @@ void TKWQueryKontakt::NastavReadOnlyFieldu(quint8 stav)
         if (FldTopAdmin)
             FldTopAdmin->SetReadOnly(!jsemTop);
         const bool upravovanyTop = FldTopAdmin && FldTopAdmin->AsBoolean();
-        NastavReadOnly(FlagySpravce, upravovanyTop || !jsemTop);
+        NastavPoleReadOnly(FlagySpravce, upravovanyTop || !jsemTop);
     }
     if (kod.startsWith(QLatin1String("OBSUOR"))) {
         if (TField* domena = FindField(QStringLiteral("DOMENA_SUBJC")))

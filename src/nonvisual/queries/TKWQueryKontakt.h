@@ -54,7 +54,7 @@ private:
     void TopAdminChange(TField* field);
     bool Edituje() const;
     QString IdKontaktu() const;
-    void NastavReadOnly(const char* const* jmena, bool readOnly);
+    void NastavPoleReadOnly(const char* const* jmena, bool readOnly);
 
     bool FZamestnanec = false;
     bool FLzeMenitDfltPostAdr = false;
