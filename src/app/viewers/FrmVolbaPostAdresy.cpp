@@ -3,6 +3,7 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPanely.h"
 

@@ -368,10 +368,10 @@ bool TKBoxAdresa::NactiAdresu(const QString& idSubjc, TDateTime datum, TAdresaBo
     PridejPromennou(promenne, QStringLiteral("Datum"), HV_INPUT, KT_TIMESTAMP, 0,
                     datum > 0 ? QVariant(ToQDateTime(datum)) : QVariant());
     PridejPromennou(promenne, QStringLiteral("IdObjct"), HV_INPUT, KT_INT64, 0, IdNaCislo(idSubjc));
-    PridejPromennou(promenne, QStringLiteral("DruhAdresy"), HV_INOUT, KT_INTEGER, 0, FAktDruh);
+    PridejPromennou(promenne, QStringLiteral("DruhAdresy"), HV_INOUT, KT_INT32, 0, FAktDruh);
     for (const TTextovaPromenna& p : TextovePromenne)
         promenne.AddOutput(QLatin1String(p.Jmeno), KT_STRING, p.Znaku);
-    PridejPromennou(promenne, QStringLiteral("DrAdrSkut"), HV_OUTPUT, KT_INTEGER, 0, FAktDruh);
+    PridejPromennou(promenne, QStringLiteral("DrAdrSkut"), HV_OUTPUT, KT_INT32, 0, FAktDruh);
     uint32_t vysledky[SQL_RESULT_COUNT] = {};
     if (cd_SQL_host_execute(session->Handle(), PrikazAdresy(), vysledky, promenne.Data(), promenne.Count()))
         return false;

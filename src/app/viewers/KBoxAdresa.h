@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DateUtils.h"
+#include "visual/controls/KLabely.h"
 #include "visual/controls/KPanely.h"
 #include "visual/forms/TKActionBus.h"
 
@@ -20,8 +21,8 @@ class TKSQLConnection;
 class TKUdalostiObjektu;
 class TKZadostOprohlizec;
 
-// The address kind asked of the server; the numbers travel to and from it.
-enum k_DruhAdresy { k_Implicitni = 0, k_daHlavni = 1, k_daVedlejsi = 2 };
+// The address kind (k_DruhAdresy, 0 automatic, 1 main, 2 secondary) travels
+// to and from the server as its number.
 enum k_RezimAdresy { k_raKomplet, k_raNazev };
 
 // What the server's Dej_Adresu gives for one contact.

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/FormatUtils.h"
@@ -80,7 +81,7 @@ void TKBoxDokladInfo::resizeEvent(QResizeEvent* event)
 void TKBoxDokladInfo::SetObjekt(const TKDatObjekt* objekt)
 {
     if (objekt)
-        objekt->AssignTo(FObjekt.get());
+        FObjekt->Assign(objekt);
     else
         FObjekt = std::make_unique<TKDatObjekt>();
     NaplnKomponenty();

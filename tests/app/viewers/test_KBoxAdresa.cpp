@@ -16,6 +16,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
