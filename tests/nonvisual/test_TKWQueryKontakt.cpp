@@ -100,12 +100,18 @@ TEST_F(TKWQueryKontaktTest, EmployeeTableIsJoinedOnce)
 
 TEST_F(TKWQueryKontaktTest, TopAdministratorCascadeAndReadOnlyFlags)
 {
+    // A top administrator logs in and edits a new user.
+    const QString heslo = QStringLiteral("Heslo-zkousky-1");
+    qint64 idTop = 0;
+    const QString loginTop = branch->CreateUser(QStringLiteral("kontakttop"), heslo, QString(), &idTop);
+    Pg(QStringLiteral("UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = %1").arg(idTop));
+    auto spravce = Prihlas(loginTop, heslo);
+    ASSERT_TRUE(spravce->Uzivatel->GetTopAdmin());
     qint64 idUziv = 0;
     auto obycejny = PrihlasNovehoUzivatele(QStringLiteral("kontakt"), &idUziv);
     const char* const flagy[] = {"GRPUSR_ADMIN_UZIVA", "MAIL_ADMIN_UZIVA", "ACCOUNT_ADMIN_UZIVA", "PRINT_ADMIN_UZIVA",
                                  "SABL_ADMIN_UZIVA"};
-    // The superuser (a top administrator) edits the new user.
-    auto q = Otevri<TKWQueryKontakt>(QStringLiteral("OBSUOSUZ"), QString::number(idUziv));
+    auto q = Otevri<TKWQueryKontakt>(QStringLiteral("OBSUOSUZ"), QString::number(idUziv), spravce->Session.get());
     ASSERT_FALSE(q->IsEmpty());
     q->Edit();
     TField* top = Pole(*q, "TOP_ADMIN_UZIVA");
@@ -125,7 +131,7 @@ TEST_F(TKWQueryKontaktTest, TopAdministratorCascadeAndReadOnlyFlags)
     }
     q->Cancel();
 
-    // A plain user may change none of them, nor the mail group of a contact.
+    // A plain user may change none of them.
     auto cizi = Otevri<TKWQueryKontakt>(QStringLiteral("OBSUOSUZ"), QString::number(idUziv), obycejny->Session.get());
     ASSERT_FALSE(cizi->IsEmpty());
     cizi->NastavReadOnly(2);
@@ -136,8 +142,9 @@ TEST_F(TKWQueryKontaktTest, TopAdministratorCascadeAndReadOnlyFlags)
 
 TEST_F(TKWQueryKontaktTest, OwnOrganisationsDomainIsReadOnly)
 {
-    const QString vlastni = prihlaseni->GlobInfo->IdUserOrgan;
-    ASSERT_FALSE(vlastni.isEmpty());
+    // The organisation of the system's own users is a global setting.
+    const QString vlastni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Vlastní firma"));
+    prihlaseni->GlobInfo->IdUserOrgan = vlastni;
     const QString cizi = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Cizí firma"));
     for (const QString& id : {vlastni, cizi}) {
         auto q = Otevri<TKWQueryKontakt>(QStringLiteral("OBSUOR"), id);
