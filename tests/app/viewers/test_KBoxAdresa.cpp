@@ -6,6 +6,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
@@ -233,6 +234,22 @@ TEST_F(KBoxAdresaTest, TheLinkDetailsTellWhyTheyCannotOpen)
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Při vytváření nového objektu nelze tuto funkci použít.\r\n"
                                                    "Uložte data a potom funkci zavolejte znovu.")});
     query->Cancel();
+}
+
+TEST_F(KBoxAdresaTest, APlainDatasetShowsTheAddressButNotTheLinkDetails)
+{
+    TSQLQuovaDataSet radek;
+    radek.SetConnection(&Session());
+    radek.SetCommandText(QStringLiteral("SELECT ID_OBJCT, ID_ACTOR_OBJCT from TOBJCT where ID_OBJCT = ") + Zakazka);
+    radek.Open();
+    TDataSource zdrojRadku;
+    zdrojRadku.SetDataSet(&radek);
+    box->SetDataSource(&zdrojRadku);
+    EXPECT_EQ(Hodnota("LblUliceHodnota"), QStringLiteral("Hlavní 1"));
+    box->UkazAdresyMista();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Dataset není TKWQueryTrida a tedy nelze otevřít prohlížeč propojení")});
+    box->SetDataSource(nullptr);
+    zdrojRadku.SetDataSet(nullptr);
 }
 
 TEST_F(KBoxAdresaTest, AnotherSessionsAddressChangeShowsWithoutARefresh)
