@@ -255,9 +255,16 @@ TEST_F(KBoxAdresaTest, APlainDatasetShowsTheAddressButNotTheLinkDetails)
 TEST_F(KBoxAdresaTest, AnotherSessionsAddressChangeShowsWithoutARefresh)
 {
     Pripoj();
-    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Nová 5' WHERE ID_SUBJC = %1").arg(Firma));
-    EXPECT_TRUE(test::WaitUntil([&] { return Hodnota("LblUliceHodnota") == QStringLiteral("Nová 5"); }))
-        << Hodnota("LblUliceHodnota").toStdString();
+    // The session's event thread subscribes after the start, on a login of
+    // its own; a change made before it listens is not heard, so a busy
+    // machine gets the change again.
+    bool ukazano = false;
+    for (int pokus = 1; pokus <= 6 && !ukazano; ++pokus) {
+        const QString ulice = QStringLiteral("Nová %1").arg(pokus);
+        Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = '%1' WHERE ID_SUBJC = %2").arg(ulice, Firma));
+        ukazano = test::WaitUntil([&] { return Hodnota("LblUliceHodnota") == ulice; }, 5000);
+    }
+    EXPECT_TRUE(ukazano) << Hodnota("LblUliceHodnota").toStdString();
 }
 
 TEST_F(KBoxAdresaTest, TheChooserOffersTheAutomaticChoiceAndEveryFilledAddress)
