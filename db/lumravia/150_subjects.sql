@@ -9,13 +9,25 @@ CREATE TABLE TSUBJC (
     DOMENA_SUBJC varchar(100),
     VAR_SYMBOL_SUBJC varchar(10),
     IMAGE_SUBJC bytea,
-    -- The country, region and district of the first address.
+    -- The postcode, country, region and district of the first address.
+    PSC_1_SUBJC varchar(20),
     STAT_1_SUBJC varchar(3),
     KRAJ_1_SUBJC varchar(3),
     OKRES_1_SUBJC varchar(4),
     KLASIF_ZAKAZ_SUBJC char(1) DEFAULT 'X',
     -- The user, a salesperson, who cares for the contact.
     ID_OBCHODNIK_SUBJC bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    -- The second (secondary) postal address and the extended street lines
+    -- of the first one.
+    ULICE_2_SUBJC varchar(100),
+    MISTO_2_SUBJC varchar(100),
+    PSC_2_SUBJC varchar(20),
+    STAT_2_SUBJC varchar(3),
+    ULICE_EXT_1_SUBJC varchar(64),
+    ULICE_EXT_2_SUBJC varchar(64),
+    -- The address letters go to: '0' as the application chooses, '1' the
+    -- first, '2' the second.
+    DFLT_POST_ADR_SUBJC char(1) DEFAULT '0' CHECK (DFLT_POST_ADR_SUBJC IN ('0', '1', '2')),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -37,6 +49,8 @@ CREATE TABLE TOSOBY (
     PRIJMENI_OSOBY varchar(60),
     ZKRATKA_OSOBY varchar(10),
     RODNE_CISLO_OSOBY varchar(11),
+    -- 'M' or 'Z'.
+    POHL_OSOBY char(1),
     PRACOVISTE_OSOBY varchar(100),
     PRAC_ZARAZ_OSOBY varchar(100),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE

@@ -20,7 +20,8 @@ $$;
 -- The postal address (its number at the contact: 1 the main one, 2 the
 -- second, others the further addresses) that a contact is written to: the
 -- one chosen for the relation (given, or the one binding the object's field
--- to the contact) when a number was chosen, else the main address; 0 for a
+-- to the contact) when a number was chosen, else the one the contact's
+-- letters go to (DFLT_POST_ADR_SUBJC), else the main address; 0 for a
 -- contact the caller cannot see.
 CREATE FUNCTION Subjc_vychozi_post_adr(IdSubjc bigint, IdVazby bigint DEFAULT NULL, IdObjct bigint DEFAULT NULL,
     Pole text DEFAULT NULL) RETURNS integer
@@ -28,7 +29,34 @@ LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc) THEN 0
                 ELSE coalesce((SELECT nullif(a.IDI_POST_VVADR, 0) FROM TVVADR a
                                WHERE a.ID_VAZBY_VVADR = coalesce(nullif(IdVazby, 0),
-                                                                 Dej_Id_Sync_Vazby(IdObjct, Pole, IdSubjc))), 1) END
+                                                                 Dej_Id_Sync_Vazby(IdObjct, Pole, IdSubjc))),
+                              (SELECT nullif(DFLT_POST_ADR_SUBJC, '0')::integer FROM TSUBJC WHERE ID_SUBJC = IdSubjc),
+                              1) END
+$$;
+
+-- The further postal addresses of a contact beside its first and second
+-- one, numbered from 3 (PORADI_POADR) as links choose them.
+CREATE TABLE TPOADR (
+    ID_SUBJC_POADR bigint NOT NULL REFERENCES TSUBJC ON DELETE CASCADE,
+    PORADI_POADR integer NOT NULL CHECK (PORADI_POADR > 2),
+    ULICE_POADR varchar(100),
+    ULICE_EXT_POADR varchar(64),
+    MISTO_POADR varchar(100),
+    PSC_POADR varchar(20),
+    STAT_POADR varchar(3),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_SUBJC_PORADI_POADR PRIMARY KEY (ID_SUBJC_POADR, PORADI_POADR)
+);
+SELECT Chran_Objektovou_Tabulku('tpoadr', 'id_subjc_poadr');
+
+-- Whether the caller may choose which address a contact's letters go to:
+-- one who may write the contact, when it has more than its first address.
+CREATE FUNCTION Subjc_muze_menit_dflt_post_adr(IdSubjc bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(Pravo_Objct_Uziv(IdSubjc, 'W') AND (
+               EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc
+                       AND (nullif(btrim(ULICE_2_SUBJC), '') IS NOT NULL OR nullif(btrim(MISTO_2_SUBJC), '') IS NOT NULL))
+               OR EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdSubjc)), false)
 $$;
 
 -- The stage of an object's process in the hands of its responsible user: a
@@ -222,3 +250,54 @@ LANGUAGE sql STABLE AS $$
     WHERE o.ID_OBJCT = IdObjct
 $$;
 
+
+-- The postal address of a contact by its parts, as address boxes show it:
+-- the kind asked for (0 the contact's own default, 1 the first, 2 the
+-- second, 3 and more a further address) gives the address; a kind the
+-- contact has not filled falls back to the first address, and DrAdrSkut
+-- tells the kind actually given. The name is the contact's name (the
+-- branch keeps no history of names, so Datum changes nothing yet); the
+-- registration and VAT numbers are an organisation's. All empty for a
+-- contact the caller cannot see.
+CREATE PROCEDURE Dej_Adresu(Datum timestamp, IdObjct bigint, INOUT DruhAdresy integer, INOUT Nazev text,
+    INOUT Stat text, INOUT PSC text, INOUT Ulice text, INOUT Misto text, INOUT Ico text, INOUT Dic text,
+    INOUT UliceExt1 text DEFAULT NULL, INOUT UliceExt2 text DEFAULT NULL, INOUT UliceExt text DEFAULT NULL,
+    INOUT DrAdrSkut integer DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    s record;
+    druh integer;
+BEGIN
+    Nazev := ''; Stat := ''; PSC := ''; Ulice := ''; Misto := ''; Ico := ''; Dic := '';
+    UliceExt1 := ''; UliceExt2 := ''; UliceExt := ''; DrAdrSkut := 0;
+    SELECT o.NAZEV_OBJCT, t.*, g.ICO_ORGAN, g.VATNO_ORGAN INTO s
+        FROM TOBJCT o JOIN TSUBJC t ON t.ID_SUBJC = o.ID_OBJCT LEFT JOIN TORGAN g ON g.ID_ORGAN = t.ID_SUBJC
+        WHERE o.ID_OBJCT = IdObjct;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    Nazev := coalesce(s.NAZEV_OBJCT, '');
+    Ico := coalesce(s.ICO_ORGAN, '');
+    Dic := coalesce(s.VATNO_ORGAN, '');
+    druh := coalesce(nullif(DruhAdresy, 0), nullif(s.DFLT_POST_ADR_SUBJC, '0')::integer, 1);
+    IF druh = 2 AND (nullif(btrim(s.ULICE_2_SUBJC), '') IS NOT NULL OR nullif(btrim(s.MISTO_2_SUBJC), '') IS NOT NULL) THEN
+        Ulice := coalesce(s.ULICE_2_SUBJC, ''); Misto := coalesce(s.MISTO_2_SUBJC, '');
+        PSC := coalesce(s.PSC_2_SUBJC, ''); Stat := coalesce(s.STAT_2_SUBJC, '');
+        DrAdrSkut := 2;
+        RETURN;
+    END IF;
+    IF druh > 2 THEN
+        SELECT coalesce(a.ULICE_POADR, ''), coalesce(a.MISTO_POADR, ''), coalesce(a.PSC_POADR, ''),
+               coalesce(a.STAT_POADR, ''), coalesce(a.ULICE_EXT_POADR, '')
+            INTO Ulice, Misto, PSC, Stat, UliceExt
+            FROM TPOADR a WHERE a.ID_SUBJC_POADR = IdObjct AND a.PORADI_POADR = druh;
+        IF FOUND THEN
+            DrAdrSkut := druh;
+            RETURN;
+        END IF;
+    END IF;
+    Ulice := coalesce(s.DFLT_ULICE_SUBJC, ''); Misto := coalesce(s.DFLT_MISTO_SUBJC, '');
+    PSC := coalesce(s.PSC_1_SUBJC, ''); Stat := coalesce(s.STAT_1_SUBJC, '');
+    UliceExt1 := coalesce(s.ULICE_EXT_1_SUBJC, ''); UliceExt2 := coalesce(s.ULICE_EXT_2_SUBJC, '');
+    DrAdrSkut := 1;
+END $$;

@@ -280,3 +280,17 @@ BEGIN
     END IF;
     RETURN schranka;
 END $$;
+
+-- The icon of a mail in lists: spam 142, a draft 139, one waiting to be
+-- sent 140, one written here and sent 141, a received one not opened yet
+-- 89; null (the class's own icon) for any other and for a mail the caller
+-- cannot see.
+CREATE FUNCTION GET_IMG_IND_OBKOEM(IdEmail bigint) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN e.SPAM_EMAIL THEN 142
+                WHEN e.DRAFT_EMAIL THEN 139
+                WHEN e.STAV_EMAIL BETWEEN 1 AND 99 THEN 140
+                WHEN e.STAV_EMAIL = 0 AND e.SOURCE_EMAIL = 'K' THEN 141
+                WHEN e.SOURCE_EMAIL <> 'K' AND e.INFO_OPEN_EMAIL = 0 THEN 89 END
+    FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail
+$$;

@@ -36,7 +36,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TCISOB', 'Položky číselníků'), ('TUZIVA', 'Uživatelé'), ('TUROGR', 'Členství uživatelů ve skupinách a rolích'),
     ('TPRCIN', 'Práva k činnostem'), ('TSLOZK', 'Složky'), ('TSLVYH', 'Vyhledávací složky'), ('TSLPRO', 'Databoxy'), ('TSUBJC', 'Subjekty'),
     ('TORGAN', 'Organizace'), ('TOSOBY', 'Osoby'), ('TDOKLA', 'Doklady'), ('TPRODU', 'Produkty'),
-    ('TDOKOV', 'Řádky dokladů')
+    ('TDOKOV', 'Řádky dokladů'), ('TPOADR', 'Další poštovní adresy')
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
@@ -203,10 +203,18 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'ID_SUBJC', 'ID subjektu'), ('TSUBJC', 'DFLT_ULICE_SUBJC', 'Ulice'), ('TSUBJC', 'DFLT_MISTO_SUBJC', 'Místo'),
     ('TSUBJC', 'EMAILDFLT_SUBJC', 'E-mail'), ('TSUBJC', 'WWW_ADRESA_SUBJC', 'WWW adresa'),
     ('TSUBJC', 'DOMENA_SUBJC', 'Doména'), ('TSUBJC', 'VAR_SYMBOL_SUBJC', 'Variabilní symbol'),
+    ('TSUBJC', 'PSC_1_SUBJC', 'PSČ'), ('TSUBJC', 'ULICE_2_SUBJC', 'Ulice 2'), ('TSUBJC', 'MISTO_2_SUBJC', 'Místo 2'),
+    ('TSUBJC', 'PSC_2_SUBJC', 'PSČ 2'), ('TSUBJC', 'STAT_2_SUBJC', 'Stát 2'),
+    ('TSUBJC', 'ULICE_EXT_1_SUBJC', 'Ulice (rozšíření 1)'), ('TSUBJC', 'ULICE_EXT_2_SUBJC', 'Ulice (rozšíření 2)'),
+    ('TSUBJC', 'DFLT_POST_ADR_SUBJC', 'Výchozí poštovní adresa'),
+    ('TPOADR', 'ID_SUBJC_POADR', 'Kontakt'), ('TPOADR', 'PORADI_POADR', 'Číslo adresy'),
+    ('TPOADR', 'ULICE_POADR', 'Ulice'), ('TPOADR', 'ULICE_EXT_POADR', 'Ulice (rozšíření)'),
+    ('TPOADR', 'MISTO_POADR', 'Místo'), ('TPOADR', 'PSC_POADR', 'PSČ'), ('TPOADR', 'STAT_POADR', 'Stát'),
     ('TORGAN', 'ID_ORGAN', 'ID organizace'), ('TORGAN', 'ICO_ORGAN', 'IČO'), ('TORGAN', 'VATNO_ORGAN', 'DIČ'),
     ('TOSOBY', 'ID_OSOBY', 'ID osoby'), ('TOSOBY', 'JMENO_OSOBY', 'Jméno'), ('TOSOBY', 'PRIJMENI_OSOBY', 'Příjmení'),
     ('TOSOBY', 'ZKRATKA_OSOBY', 'Zkratka'), ('TOSOBY', 'RODNE_CISLO_OSOBY', 'Rodné číslo'),
     ('TOSOBY', 'PRACOVISTE_OSOBY', 'Pracoviště'), ('TOSOBY', 'PRAC_ZARAZ_OSOBY', 'Pracovní zařazení'),
+    ('TOSOBY', 'POHL_OSOBY', 'Pohlaví'),
 
     ('TDOKLA', 'ID_DOKLA', 'ID dokladu'), ('TDOKLA', 'DPH_AGENDA_DOKLA', 'Agenda DPH'),
     ('TDOKLA', 'IDI_DPHDR_DFLT_DOKLA', 'Výchozí druh DPH'), ('TDOKLA', 'IDI_DPHOB_DOKLA', 'Období DPH'),

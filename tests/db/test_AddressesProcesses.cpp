@@ -93,6 +93,55 @@ TEST_F(AddressesProcesses, DefaultPostalAddressIsTheRelationsChoiceElseTheMainOn
     EXPECT_EQ(Hodnota(cizi, "SELECT Subjc_vychozi_post_adr($1)", {Firma}), QStringLiteral("0"));
 }
 
+// What Dej_Adresu gives for the kind asked, as "kind|name|street|place|postcode|state|given kind".
+QString AdresaDruhu(cdp_t cdp, const QString& kontakt, int druh)
+{
+    const QString blok = QStringLiteral(
+        "DO $$ DECLARE d integer := %2; n text; s text; p text; u text; m text; i text; v text; e1 text; e2 text; "
+        "e text; k integer; BEGIN CALL Dej_Adresu(NULL, %1, d, n, s, p, u, m, i, v, e1, e2, e, k); "
+        "PERFORM set_config('lumra.adresa', concat_ws('|', d, n, u, m, p, s, k), false); END $$")
+                             .arg(kontakt)
+                             .arg(druh);
+    if (test::Sql(cdp, blok.toUtf8().constData()))
+        return test::ServerMessage(cdp);
+    return test::SqlValue(cdp, "SELECT current_setting('lumra.adresa')");
+}
+
+TEST_F(AddressesProcesses, AddressByKindFallsBackToTheFirstOne)
+{
+    Pg("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Hlavní 1', DFLT_MISTO_SUBJC = 'Praha', PSC_1_SUBJC = '110 00', "
+       "STAT_1_SUBJC = 'CZ' WHERE ID_SUBJC = $1",
+       {Firma});
+    EXPECT_EQ(AdresaDruhu(Admin, Firma, 2), QStringLiteral("2|Adresovaná s.r.o.|Hlavní 1|Praha|110 00|CZ|1"));
+    EXPECT_EQ(Hodnota(Admin, "SELECT Subjc_muze_menit_dflt_post_adr($1)", {Firma}), QStringLiteral("f"));
+    Pg("UPDATE TSUBJC SET ULICE_2_SUBJC = 'Boční 2', MISTO_2_SUBJC = 'Brno', DFLT_POST_ADR_SUBJC = '2' "
+       "WHERE ID_SUBJC = $1",
+       {Firma});
+    Pg("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR) VALUES ($1, 3, 'Třetí 3', 'Zlín')",
+       {Firma});
+    const struct {
+        int Druh;
+        const char* Vysledek;
+    } pripady[] = {
+        {0, "0|Adresovaná s.r.o.|Boční 2|Brno|||2"}, // the contact's own choice
+        {1, "1|Adresovaná s.r.o.|Hlavní 1|Praha|110 00|CZ|1"},
+        {2, "2|Adresovaná s.r.o.|Boční 2|Brno|||2"},
+        {3, "3|Adresovaná s.r.o.|Třetí 3|Zlín|||3"},
+        {7, "7|Adresovaná s.r.o.|Hlavní 1|Praha|110 00|CZ|1"}, // no such further address
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(AdresaDruhu(Admin, Firma, p.Druh), QString::fromUtf8(p.Vysledek)) << p.Druh;
+    // The contact's choice is the default of its relations without one.
+    EXPECT_EQ(Hodnota(Admin, "SELECT Subjc_vychozi_post_adr($1)", {Firma}), QStringLiteral("2"));
+    EXPECT_EQ(Hodnota(Admin, "SELECT Subjc_muze_menit_dflt_post_adr($1)", {Firma}), QStringLiteral("t"));
+    // Nothing of a contact the caller cannot see.
+    qint64 idUziv = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("nevidi"), QStringLiteral("heslo"), QString(), &idUziv);
+    cdp_t cizi = Branch.Login(login, QStringLiteral("heslo"));
+    EXPECT_EQ(AdresaDruhu(cizi, Firma, 1), QStringLiteral("1||||||0"));
+    EXPECT_EQ(Hodnota(cizi, "SELECT Subjc_muze_menit_dflt_post_adr($1)", {Firma}), QStringLiteral("f"));
+}
+
 TEST_F(AddressesProcesses, ProcessStartsOnceForWhoMayWriteTheObject)
 {
     qint64 idUziv = 0;

@@ -23,6 +23,7 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/forms/TKBoxAdresaAction.h"
 #include "app/viewers/TKActCinnostObjct.h"
 
 #include <QAction>
@@ -140,6 +141,7 @@ void TFmView::VytvorAkce()
     spust(akce(a.ActDeletePropojeni, "ActDeletePropojeni", QStringLiteral("Odstranit propojení")),
           [this] { ActDeletePropojeniExecute(); });
     spust(akce(a.ActRefresh, "ActRefresh", QStringLiteral("Refresh"), {QKeySequence(Qt::Key_F5)}), [this] {
+        const TKUzivatelskyRefresh refresh;
         if (FQueObjekt->Active())
             FQueObjekt->Refresh();
         NactiDataPoZmeneObjektu();

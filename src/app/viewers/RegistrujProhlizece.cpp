@@ -42,6 +42,9 @@
 #include "app/viewers/FramRP_OBSUDL.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "nonvisual/framework/KWQueryExt.h"
+#include "nonvisual/queries/TKDatovaTridaZasilka.h"
+#include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmTiskManazer.h"
@@ -50,6 +53,10 @@
 // frames, the fallback "OB" first.
 void RegistrujProhlizece()
 {
+    // The contact query registers itself when its unit is linked in; the
+    // viewers are where the program needs it.
+    RegisterClassQueTridy(&TKWQueryKontakt::Trida_);
+    RegistrujDatovouTriduZasilky();
     TRegistryShellu::Current().CreateProhlizec = &CreateProhlizec;
     TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
         return std::make_unique<TFormDialogObjekt>(vlastnik);

@@ -3,6 +3,7 @@
 #include "GalleryActionsPage.h"
 #include "GalleryAdresatiPage.h"
 #include "GalleryBarsPage.h"
+#include "GalleryBoxyProhlizecePage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryEditsPage.h"
 #include "GalleryFiltersPage.h"
@@ -259,6 +260,7 @@ std::vector<TStrankaGalerie> Vytvor()
     for (TStrankaGalerie& souhrn : StrankySouhrnu())
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
+    stranky.push_back(StrankaBoxuProhlizece());
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());

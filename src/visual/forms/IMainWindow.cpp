@@ -6,6 +6,7 @@
 #include "platform/AppContext.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "visual/forms/TKBoxAdresaAction.h"
 #include "visual/forms/TKOnNewRecQueTridaAction.h"
 
 #include <QWidget>
@@ -64,9 +65,10 @@ void TKNullMainWindow::CMOnNewRecObjct(TComponent* query)
     OznamNovyZaznam(query);
 }
 
-void TKNullMainWindow::CMRefrBoxAdresa(TComponent*)
+void TKNullMainWindow::CMRefrBoxAdresa(TComponent* query)
 {
     Zapis(QStringLiteral("CMRefrBoxAdresa"));
+    ObnovBoxyAdres(query);
 }
 
 void TKNullMainWindow::CloseLumra()

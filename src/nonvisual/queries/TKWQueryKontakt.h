@@ -1,0 +1,67 @@
+#pragma once
+
+#include "nonvisual/datasets/TKWQueryTrida.h"
+
+#include <QString>
+
+// The class query of contacts (class codes "OBSU...": organisations,
+// persons, users). Beside what every class query does it keeps the
+// contact's default postal and e-mail address, fills a person's sex and
+// date of birth from the birth number and the surname, cuts the extended
+// street lines to their length, cascades a user's top-administrator flag
+// and decides which administrator flags and organisation fields the
+// logged-in user may change.
+class TKWQueryKontakt : public TKWQueryTrida {
+    Q_OBJECT
+public:
+    explicit TKWQueryKontakt(TComponent* owner = nullptr);
+    ~TKWQueryKontakt() override;
+
+    static const TKWQueTridaClass Trida_;
+    static QString KodObsluhovaneTridy() { return QStringLiteral("OBSU"); }
+
+    // The query reads the employee row of a person too.
+    bool Zamestnanec() const { return FZamestnanec; }
+    void SetZamestnanec(bool value) { FZamestnanec = value; }
+
+    // Read from the server for the current contact.
+    bool LzeMenitDfltPostAdr() const { return FLzeMenitDfltPostAdr; }
+    int VychoziPostAdr() const { return FVychoziPostAdr; }
+
+    // The kind of the default postal address (DFLT_POST_ADR_SUBJC): 0, 1 or 2.
+    int DejDfltPostAdr() const;
+    // Writes the kind 0, 1 or 2; other values change nothing.
+    void SetDfltPostAdr(int druh);
+    // The contact's default e-mail address (its ID; 0 when none).
+    qint64 DejIdDfltElAdr();
+    bool JeInterniUzivatel();
+    // Whether the contact has a further postal address in TPOADR.
+    bool MaDalsiAdresy();
+
+    void SetKodTridy(const QString& value) override;
+    void PripojFieldy(bool init) override;
+    void RefrAktObj() override;
+    void NastavReadOnlyFieldu(quint8 stav) override;
+
+protected:
+    void DoBeforeInsert() override;
+    void DoBeforePost() override;
+
+private:
+    void InitPrivateProperty();
+    void PrijmeniChange(TField* field);
+    void RodneCisloChange(TField* field);
+    void TopAdminChange(TField* field);
+    bool Edituje() const;
+    QString IdKontaktu() const;
+    void NastavPoleReadOnly(const char* const* jmena, bool readOnly);
+
+    bool FZamestnanec = false;
+    bool FLzeMenitDfltPostAdr = false;
+    int FVychoziPostAdr = 1;
+    TField* FldRodneCislo = nullptr;
+    TField* FldPohlavi = nullptr;
+    TField* FldPrijmeni = nullptr;
+    TField* FldDfltPostAdr = nullptr;
+    TField* FldTopAdmin = nullptr;
+};
