@@ -9,6 +9,7 @@
 #include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FrmPripominka.h"
 #include "app/viewers/FramRP_OB.h"
+#include "app/viewers/FramVazba.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
 #include "app/viewers/FramRP_OBDMPO.h"
@@ -38,6 +39,7 @@
 #include "app/viewers/FramRP_OBSUDL.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmTiskManazer.h"
@@ -71,6 +73,9 @@ void RegistrujProhlizece()
             okno.SetQueInfo(&data);
             TKModalRunner::Current().Spust(okno);
         }}));
+    TKRamceVazeb::Current().FrameVazba = [](QWidget* rodic) -> std::unique_ptr<IFrameVazba> {
+        return std::make_unique<TFrameVazba>(rodic);
+    };
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
     RegistrujFrameRP<TFrameRP_OBDM>();
