@@ -402,3 +402,15 @@ BEGIN
     END IF;
     UPDATE TOBJCT SET SIZE_OBJCT = Velikost WHERE ID_OBJCT = IdObjct;
 END $$;
+
+-- The developers' own procedure over the objects of the basket; what it
+-- does is theirs to write on a development branch. As shipped it names the
+-- object it was given. Only developers run it.
+CREATE PROCEDURE U_Temp_Proc_Develop(IdObjct bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Je_Vyvojar() THEN
+        PERFORM Odmitni('Proceduru U_Temp_Proc_Develop smí spouštět jen vývojář.');
+    END IF;
+    RAISE NOTICE 'U_Temp_Proc_Develop: %', IdObjct;
+END $$;

@@ -10,6 +10,7 @@
 #include "app/viewers/FrmPripominka.h"
 #include "app/viewers/FramRP_OB.h"
 #include "app/viewers/FramVazba.h"
+#include "app/viewers/FrmLumraBasket.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
 #include "app/viewers/FramRP_OBDMPO.h"
@@ -75,6 +76,9 @@ void RegistrujProhlizece()
         }}));
     TKRamceVazeb::Current().FrameVazba = [](QWidget* rodic) -> std::unique_ptr<IFrameVazba> {
         return std::make_unique<TFrameVazba>(rodic);
+    };
+    TKRamceVazeb::Current().LumraBasket = [](QWidget* vlastnik) -> std::unique_ptr<IFormLumraBasket> {
+        return std::make_unique<TFormLumraBasket>(vlastnik);
     };
     TFmViewObjct::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
