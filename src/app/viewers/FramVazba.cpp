@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 TKSQLConnection& Session()
@@ -143,7 +145,7 @@ TFrameVazba::TFrameVazba(QWidget* parent)
         QStringLiteral("SELECT TYP_ELADR, ADR_ELADR, POZNAMKA_ELADR, UTAJENI_ELADR, LOCAL_ELADR, ID_AUTOR_ELADR "
                        "FROM TELADR WHERE ID_VAZBY_ELADR = :IdVazby ORDER BY PORADI_ELADR"));
     FDsEladr->SetDataSet(FQueEladr.get());
-    FAvizo->setText(QString());
+    FAvizo->SetCaption(QString());
 
     VytvorAkce();
     auto* rozvrh = new QVBoxLayout(this);
@@ -365,6 +367,7 @@ bool TFrameVazba::Edituje() const
 
 void TFrameVazba::ZobrazVazbu(const QString& idVazby)
 {
+    UvolniDetail();
     FIdVazby = idVazby;
     FBtnNext->setVisible(bool(OnDalsi));
     FBtnPrev->setVisible(bool(OnPredchozi));
@@ -526,7 +529,7 @@ void TFrameVazba::RefreshActions()
     FBtnEdit->setText(edit->text());
     FBtnEdit->setToolTip(edit->toolTip());
     FBtnEdit->setEnabled(edit->isEnabled());
-    FMemoDoplnekAdr->SetReadOnly(!edituje);
+    FMemoDoplnekAdr->setReadOnly(!edituje);
     for (QWidget* w : {static_cast<QWidget*>(FBtnPrev), static_cast<QWidget*>(FBtnNext),
                        static_cast<QWidget*>(FBtnPrava), static_cast<QWidget*>(FBtnAvi),
                        static_cast<QWidget*>(FBtnClose)})
@@ -705,13 +708,18 @@ bool TFrameVazba::LzeZavrit()
     }
 }
 
+void TFrameVazba::UvolniDetail()
+{
+    if (!FDetail)
+        return;
+    FDetail->ZavriDetail();
+    delete FDetail;
+    FDetail = nullptr;
+}
+
 void TFrameVazba::ZavriVazbu()
 {
-    if (FDetail) {
-        FDetail->ZavriDetail();
-        delete FDetail;
-        FDetail = nullptr;
-    }
+    UvolniDetail();
     FQueVazba->Close();
     FQueEladr->Close();
 }

@@ -75,6 +75,8 @@ private:
     QWidget* VytvorTlacitka();
     bool Edituje() const;
     void VytvorDetail(TDruhDetailuVazby druh);
+    // A new detail frame for each shown link.
+    void UvolniDetail();
     void ZobrazDoplnujici(int idRoles);
     void NastavStranky(const QString& tridaA, const QString& tridaB);
     void NastavAktualnost(int stav);
