@@ -185,7 +185,7 @@ CREATE TABLE TPEOBR (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 SELECT Chran_Spravcovskou_Tabulku('ttppsc',
-    'Pravo_Objct_Uziv(coalesce(GLINF_GetString(''LUMRAVIA'', ''ID_OBJ_PRAVA_TTPPSC''), ''20338'')::bigint, ''W'')');
+    'Pravo_Objct_Uziv(coalesce(nullif(GLINF_GetString(''LUMRAVIA'', ''ID_OBJ_PRAVA_TTPPSC''), ''''), ''20338'')::bigint, ''W'')');
 SELECT Chran_Vazebni_Tabulku('tppspc', 'id_vazby_ppspc');
 SELECT Chran_Spravcovskou_Tabulku('tpeobr', 'Je_Admin_Uziv()');
 ALTER TABLE TDOKOW ENABLE ROW LEVEL SECURITY;
