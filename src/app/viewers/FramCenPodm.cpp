@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/Exception.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"

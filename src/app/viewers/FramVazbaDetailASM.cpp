@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilter.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
 #include "visual/grid/TKDBGrid.h"
 

@@ -8,6 +8,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KMemo.h"
 
 #include <QAction>
 #include <QPushButton>
