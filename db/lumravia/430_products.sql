@@ -155,7 +155,8 @@ ALTER TABLE TTPPSC ALTER COLUMN ID_TPPSC SET DEFAULT nextval('seq_id_tppsc');
 -- and 179), ordered within the relation; an empty end is no end.
 CREATE TABLE TPPSPC (
     ID_VAZBY_PPSPC bigint NOT NULL REFERENCES TVAZBY ON DELETE CASCADE,
-    PORADI_PPSPC integer NOT NULL,
+    -- 0 (the default) takes the next order value of the relation.
+    PORADI_PPSPC integer NOT NULL DEFAULT 0,
     ID_TPPSC_PPSPC integer REFERENCES TTPPSC,
     PARAM_PPSPC numeric(18, 4),
     PARAM_MIN_PPSPC numeric(18, 4),
@@ -169,7 +170,7 @@ CREATE TABLE TPPSPC (
 CREATE FUNCTION Trg_Ppspc_Poradi() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NEW.PORADI_PPSPC IS NULL THEN
+    IF coalesce(NEW.PORADI_PPSPC, 0) = 0 THEN
         NEW.PORADI_PPSPC := coalesce((SELECT max(abs(PORADI_PPSPC)) FROM TPPSPC
                                       WHERE ID_VAZBY_PPSPC = NEW.ID_VAZBY_PPSPC), 0) + 1;
     END IF;

@@ -34,6 +34,9 @@
 
 namespace {
 
+// The write access of the rights query.
+constexpr quint8 PristupZapis = 1;
+
 TKSQLConnection& Session()
 {
     return TDbZakl::Current().WDbLumravia();
@@ -215,7 +218,7 @@ void TFrameCenPodm::VytvorAkce()
     connect(FActEdit, &QAction::triggered, this, [this] { Proved("ActEditExecute", [this] { FQueCenPodm->Edit(); }); });
     connect(FActCancel, &QAction::triggered, this,
             [this] { Proved("ActCancelExecute", [this] { FQueCenPodm->Cancel(); }); });
-    connect(FActUlozit, &QAction::triggered, this, [this] { Proved("ActUlozitExecute", [this] { FQueCenPodm->Post(); }); });
+    connect(FActUlozit, &QAction::triggered, this, [this] { Proved("ActUlozitExecute", [this] { FQueCenPodm->PostWithoutAsking(); }); });
     connect(FActDelete, &QAction::triggered, this, [this] {
         Proved("ActDeleteExecute", [this] {
             if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu chcete tento předpis smazat?")) == 6)
@@ -270,7 +273,7 @@ void TFrameCenPodm::NactiDetail(qint64 idVazby)
             FPravoEditace = false;
             FIdStranyB.clear();
         } else if (FVazba->IdB() != FIdStranyB) {
-            FPravoEditace = Session().PravoObjctUziv(FVazba->IdB(), 'W', QString());
+            FPravoEditace = Session().PravoObjctUziv(FVazba->IdB(), PristupZapis, QString());
             FIdStranyB = FVazba->IdB();
         }
         FQueCenPodm->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
@@ -279,7 +282,7 @@ void TFrameCenPodm::NactiDetail(qint64 idVazby)
     for (TKWQuery* query : {FQueLookTypPredp.get(), FQueCenPodm.get()})
         if (!query->Active() && (query == FQueLookTypPredp.get() || !FVazba->Id().isEmpty()))
             query->Open();
-    FLzeEditovatCiselnik = Session().PravoObjctUziv(IdObjektuCiselniku(), 'W', QString());
+    FLzeEditovatCiselnik = Session().PravoObjctUziv(IdObjektuCiselniku(), PristupZapis, QString());
     QFont pismo = FLbTypovyPredpis->font();
     pismo.setUnderline(FLzeEditovatCiselnik);
     FLbTypovyPredpis->setFont(pismo);
@@ -335,7 +338,7 @@ void TFrameCenPodm::Posun(bool nahoru)
         const auto nastav = [&](int hodnota) {
             FQueCenPodm->Edit();
             poradi->SetAsInteger(hodnota);
-            FQueCenPodm->Post();
+            FQueCenPodm->PostWithoutAsking();
         };
         int a = poradi->AsInteger();
         nastav(-a);

@@ -41,6 +41,9 @@
 
 namespace {
 
+// The write access of the rights query.
+constexpr quint8 PristupZapis = 1;
+
 TKSQLConnection& Session()
 {
     return TDbZakl::Current().WDbLumravia();
@@ -53,20 +56,30 @@ bool JeTopAdmin()
 
 // The link row with both objects, their classes and the link's actuality
 // (0 overdue, 1 current, 2 valid, 3 invalid).
+// The link row with both objects, their classes and the link's actuality
+// (0 overdue, 1 current, 2 valid, 3 invalid); the other tables' columns are
+// sub-selects, so the row of TVAZBY stays editable.
 const char* const SqlVazba =
-    "SELECT ta.NAZEV_TRIDY AS NAZEV_A_TRIDY, tb.NAZEV_TRIDY AS NAZEV_B_TRIDY, "
-    "oa.NAZEV_OBJCT AS NAZEV_A_OBJCT, ob.NAZEV_OBJCT AS NAZEV_B_OBJCT, oa.TYP_OBJCT AS TYP_A, ob.TYP_OBJCT AS TYP_B, "
-    "oa.CISLO_OBJCT AS CISLO_A, ob.CISLO_OBJCT AS CISLO_B, "
-    "CASE WHEN CURRENT_TIMESTAMP < v.DT_VALID_VAZBY AND v.DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
-    "AND v.DT_ACTUAL_END_VAZBY IS NULL AND v.DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP THEN 0 "
-    "WHEN CURRENT_TIMESTAMP < v.DT_VALID_VAZBY AND v.DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
-    "AND (v.DT_ACTUAL_END_VAZBY IS NULL OR v.DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP) THEN 1 "
-    "WHEN CURRENT_TIMESTAMP < v.DT_VALID_VAZBY THEN 2 ELSE 3 END AS STAT_AKT_VAZBY, "
-    "v.*, r.NAZEV_ROLES, r.NAZEV_A_ROLES, r.NAZEV_B_ROLES, r.DT_CONTROL_SIDE_ROLES, r.HELP_ROLES, r.POPIS_ROLES "
-    "FROM TVAZBY v JOIN TROLES r ON r.ID_ROLES = v.ID_ROLES_VAZBY "
-    "JOIN TOBJCT oa ON oa.ID_OBJCT = v.ID_A_VAZBY JOIN TOBJCT ob ON ob.ID_OBJCT = v.ID_B_VAZBY "
-    "LEFT JOIN TTRIDY ta ON ta.KOD_TRIDY = v.TRIDA_A_VAZBY LEFT JOIN TTRIDY tb ON tb.KOD_TRIDY = v.TRIDA_B_VAZBY "
-    "WHERE v.ID_VAZBY = :PAR_ID_VAZBY";
+    "SELECT (SELECT NAZEV_TRIDY FROM TTRIDY WHERE KOD_TRIDY = TRIDA_A_VAZBY) AS NAZEV_A_TRIDY, "
+    "(SELECT NAZEV_TRIDY FROM TTRIDY WHERE KOD_TRIDY = TRIDA_B_VAZBY) AS NAZEV_B_TRIDY, "
+    "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AS NAZEV_A_OBJCT, "
+    "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) AS NAZEV_B_OBJCT, "
+    "(SELECT TYP_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AS TYP_A, "
+    "(SELECT TYP_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) AS TYP_B, "
+    "(SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AS CISLO_A, "
+    "(SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) AS CISLO_B, "
+    "CASE WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
+    "AND DT_ACTUAL_END_VAZBY IS NULL AND DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP THEN 0 "
+    "WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
+    "AND (DT_ACTUAL_END_VAZBY IS NULL OR DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP) THEN 1 "
+    "WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY THEN 2 ELSE 3 END AS STAT_AKT_VAZBY, "
+    "(SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_ROLES, "
+    "(SELECT NAZEV_A_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_A_ROLES, "
+    "(SELECT NAZEV_B_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_B_ROLES, "
+    "(SELECT DT_CONTROL_SIDE_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS DT_CONTROL_SIDE_ROLES, "
+    "(SELECT HELP_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS HELP_ROLES, "
+    "(SELECT POPIS_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS POPIS_ROLES, TVAZBY.* "
+    "FROM TVAZBY WHERE ID_VAZBY = :PAR_ID_VAZBY";
 
 const char* const NeexistujiciVazba = "Pokus o zobrazení informací o neexistujícím propojení.\n"
                                       "Nejspíš bylo toto propojení před okamžikem někým smazáno.";
@@ -375,7 +388,7 @@ void TFrameVazba::ZobrazVazbu(const QString& idVazby)
     FQueVazba->ParamByName(QStringLiteral("PAR_ID_VAZBY"))->SetAsLargeInt(idVazby.toLongLong());
     FQueVazba->Open();
     if (FQueVazba->IsEmpty()) {
-        TDbZakl::Current().ZpravaVarovani(QLatin1String(NeexistujiciVazba));
+        TDbZakl::Current().ZpravaVarovani(QString::fromUtf8(NeexistujiciVazba));
         FIdRoles = 0;
         RefreshActions();
         return;
@@ -504,7 +517,7 @@ bool TFrameVazba::SmiEditovatPodleTypu(int idRoles, const QString& tridaA, const
         return Session().DejTypPravaVadlu(partner) == QLatin1String("W");
     if (tridaPartnera.compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0 && partner == Session().LoginId())
         return true;
-    return Session().PravoObjctUziv(partner, 'W', QString());
+    return Session().PravoObjctUziv(partner, PristupZapis, QString());
 }
 
 void TFrameVazba::RefreshActions()
@@ -626,7 +639,7 @@ void TFrameVazba::ActionSaveExecute()
             session.StartTransaction();
             try {
                 if (Edituje())
-                    FQueVazba->Post();
+                    FQueVazba->PostWithoutAsking();
                 session.ProvedSQL(QStringLiteral("INSERT INTO TVAOAP (ID_VAOAP, DOPL_ADR_VAOAP) VALUES (:<Id, :<DoplAdr) "
                                                  "ON CONFLICT (ID_VAOAP) DO UPDATE SET DOPL_ADR_VAOAP = :<DoplAdr"),
                                   {SQLArgId(QStringLiteral("Id"), FIdVazby),
@@ -638,7 +651,7 @@ void TFrameVazba::ActionSaveExecute()
             }
             FDoplnekZmenen = false;
         } else if (Edituje()) {
-            FQueVazba->Post();
+            FQueVazba->PostWithoutAsking();
         }
     } catch (EAbort&) {
     } catch (std::exception& e) {
@@ -670,7 +683,16 @@ bool TFrameVazba::UkonciEditaci()
     if (!Edituje() && !FDoplnekZmenen)
         return true;
     if (FQueVazba->Modified() || FDoplnekZmenen) {
-        ActionSaveExecute();
+        if (FIdRoles == 200) {
+            ActionSaveExecute();
+            return !Edituje();
+        }
+        // The question decides: saved, discarded (cancelled) or staying.
+        try {
+            FQueVazba->Post();
+        } catch (EAbort&) {
+        }
+        RefreshActions();
         return !Edituje();
     }
     FQueVazba->Cancel();

@@ -55,5 +55,5 @@ void TFrameVazbaDetailASM::NactiDetail(qint64 idVazby)
 
 bool TFrameVazbaDetailASM::UlozDetail()
 {
-    return UlozEditaci();
+    return UlozEditaci(true);
 }

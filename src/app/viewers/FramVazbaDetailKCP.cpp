@@ -66,7 +66,7 @@ TFrameVazbaDetailKCP::TFrameVazbaDetailKCP(QWidget* parent)
     connect(FActCancel, &QAction::triggered, this,
             [this] { Proved("ActPredpisCancelExecute", [this] { FQuePredpis->Cancel(); }); });
     connect(FActSave, &QAction::triggered, this,
-            [this] { Proved("ActPredpisSaveExecute", [this] { FQuePredpis->Post(); }); });
+            [this] { Proved("ActPredpisSaveExecute", [this] { FQuePredpis->PostWithoutAsking(); }); });
     connect(FActDelete, &QAction::triggered, this, [this] {
         Proved("ActPredpisDeleteExecute", [this] {
             if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu smazat aktuální záznam?")) == 6)

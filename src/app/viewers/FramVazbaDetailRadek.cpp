@@ -45,7 +45,7 @@ TFrameVazbaDetailRadek::TFrameVazbaDetailRadek(QWidget* parent, const QString& t
         RefrAkce();
     });
     connect(FActPost, &QAction::triggered, this, [this] {
-        UlozEditaci();
+        UlozEditaci(false);
         RefrAkce();
     });
     FToolBar = new QToolBar(this);
@@ -103,12 +103,15 @@ void TFrameVazbaDetailRadek::Edituj()
     RefrAkce();
 }
 
-bool TFrameVazbaDetailRadek::UlozEditaci()
+bool TFrameVazbaDetailRadek::UlozEditaci(bool ptatSe)
 {
     if (!Edituje())
         return true;
     try {
-        FQueDetail->Post();
+        if (ptatSe)
+            FQueDetail->Post();
+        else
+            FQueDetail->PostWithoutAsking();
     } catch (EAbort&) {
         return false;
     } catch (std::exception& e) {

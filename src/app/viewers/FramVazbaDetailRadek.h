@@ -40,8 +40,9 @@ public:
 
 protected:
     QFormLayout* Formular() const { return FFormular; }
-    // Saves a pending edit; false when the save was aborted or failed.
-    bool UlozEditaci();
+    // Saves a pending edit, asking first when ptatSe (the dataset's
+    // unsaved-change question); false when aborted or failed.
+    bool UlozEditaci(bool ptatSe);
 
 private:
     void Edituj();

@@ -56,7 +56,7 @@ TFrameVelCisTypPredpis::TFrameVelCisTypPredpis(QWidget* parent)
         proved("ActUlozitExecute", [this] {
             if (FQue->State() == TDataSetState::dsBrowse)
                 return;
-            FQue->Post();
+            FQue->PostWithoutAsking();
         });
     });
     connect(FActSmazat, &QAction::triggered, this, [this, proved] {

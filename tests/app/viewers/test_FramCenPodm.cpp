@@ -90,7 +90,7 @@ TEST_F(FramCenPodmTest, ANewConditionGoesToTheEndOfTheList)
     ASSERT_EQ(ramec.QueCenPodm()->State(), TDataSetState::dsInsert);
     ramec.QueCenPodm()->FieldByName(QStringLiteral("PARAM_PPSPC"))->SetAsInteger(7);
     ramec.ActUlozit()->trigger();
-    EXPECT_EQ(ramec.QueCenPodm()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(ramec.QueCenPodm()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Poradi(id), QStringLiteral("1:1 7:2"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(FramCenPodmTest, TheCodeListFrameRemembersTheLastNewPrescription)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     // The object whose right is the right to the code list.
-    const QString objekt = NovyObjekt(QStringLiteral("OB"), QStringLiteral("Typové cenové podmínky"));
+    const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Typové cenové podmínky"));
     Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_OBJ_PRAVA_TTPPSC', '%1')").arg(objekt));
     TFrameVelCisTypPredpis ramec;
     ramec.Pripojit(0);

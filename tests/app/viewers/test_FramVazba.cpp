@@ -82,7 +82,7 @@ TEST_F(FramVazbaTest, ARemovedLinkIsToldAndLeavesTheFrameEmpty)
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TFrameVazba ramec;
     ramec.ZobrazVazbu(QStringLiteral("999999999"));
-    EXPECT_EQ(dialog->Varovani(),
+    EXPECT_EQ(Zpravy(),
               QStringList{QStringLiteral("Pokus o zobrazení informací o neexistujícím propojení.\n"
                                          "Nejspíš bylo toto propojení před okamžikem někým smazáno.")});
     EXPECT_FALSE(ramec.ActionEdit()->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(FramVazbaTest, TheRightsMessageHasThreeLines)
     TFrameVazba ramec;
     ramec.ZobrazVazbu(Vazba(141, Osoba(), Organizace()));
     ramec.ActionPrava()->trigger();
-    EXPECT_EQ(dialog->Informace(),
+    EXPECT_EQ(Zpravy(),
               QStringList{QStringLiteral("Právo číst: Ano\nPrávo editovat: Ano\nPrávo mazat: Ano")});
 }
 
@@ -109,7 +109,7 @@ TEST_F(FramVazbaTest, TheServerDeniesEditingALinkOfObjectsTheUserMayNotWrite)
     TFrameVazba ramec;
     ramec.ZobrazVazbu(id);
     ramec.ActionEdit()->trigger();
-    EXPECT_EQ(dialog->Varovani(), QStringList{QStringLiteral("Nemáte právo editovat toto propojení")});
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nemáte právo editovat toto propojení")});
     EXPECT_EQ(ramec.QueVazba()->State(), TDataSetState::dsBrowse);
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RW', PRAVA_GRP_OBJCT = 'RW' WHERE ID_OBJCT IN (%1, %2)")
            .arg(Osoba(), Organizace()));
@@ -130,7 +130,7 @@ TEST_F(FramVazbaTest, TheControllingSideLocksTheDatesExceptOfTypes165And202)
         TFrameVazba ramec;
         ramec.ZobrazVazbu(id);
         ramec.ActionEdit()->trigger();
-        ASSERT_EQ(ramec.QueVazba()->State(), TDataSetState::dsEdit);
+        ASSERT_EQ(ramec.QueVazba()->State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
         for (const char* pole : {"DT_ACTUAL_START_VAZBY", "DT_VALID_VAZBY", "DT_LIMIT_END_VAZBY", "DT_ACTUAL_END_VAZBY",
                                  "ACTUAL_VAZBY"})
             EXPECT_EQ(Pole(ramec, pole)->ReadOnly(), p.Zamceno) << pole;
@@ -172,7 +172,9 @@ TEST_F(FramVazbaTest, AMailLinkIsEditableByItsPartnersRule)
     const QString uzivatel =
         Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
     const QString cizi = Hodnota("SELECT min(ID_UZIVA) FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOSPRAVCE'");
-    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(cizi));
+    const QString prava =
+        Hodnota("SELECT PRAVA_GRP_OBJCT || '/' || PRAVA_OTH_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {cizi.toLongLong()});
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(cizi));
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     struct TPripad {
         const char* Nazev;
@@ -192,6 +194,8 @@ TEST_F(FramVazbaTest, AMailLinkIsEditableByItsPartnersRule)
         EXPECT_EQ(ramec.EditacePovolena(), p.Editace);
         EXPECT_EQ(ramec.ActionEdit()->isEnabled(), p.Editace);
     }
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = '%1', PRAVA_OTH_OBJCT = '%2' WHERE ID_OBJCT = %3")
+           .arg(prava.section(u'/', 0, 0), prava.section(u'/', 1, 1), cizi));
 }
 
 TEST_F(FramVazbaTest, TheButtonsFollowTheCallbacksAndTheEdit)

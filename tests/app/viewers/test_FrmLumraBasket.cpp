@@ -116,7 +116,7 @@ TEST_F(FrmLumraBasketTest, ALinkRunAsksPerFailureAndRemembersTheAnswer)
     EXPECT_TRUE(okno.LbMaster()->text().startsWith(QStringLiteral("Propojit s")));
     EXPECT_TRUE(okno.LbMaster()->text().endsWith(u'"' + master.Nazev() + u'"'));
     EXPECT_FALSE(okno.BtnPropojit()->isEnabled());
-    okno.ComboTypyVazeb()->SetTridaA(QStringLiteral("OB"));
+    okno.ComboTypyVazeb()->SetTridaA(QStringLiteral("OBSUOS"));
     okno.ComboTypyVazeb()->NaplnTypy();
     okno.ComboTypyVazeb()->SetIdTypuVazby(141);
     EXPECT_TRUE(okno.BtnPropojit()->isEnabled());
