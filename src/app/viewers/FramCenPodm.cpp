@@ -97,11 +97,8 @@ TFrameCenPodm::TFrameCenPodm(QWidget* parent)
     FQueCenPodm->OnNewRecord = [this](TDataSet*) {
         FQueCenPodm->FieldByName(QStringLiteral("ID_VAZBY_PPSPC"))->SetAsLargeInt(FVazba->Id().toLongLong());
     };
-    // The name is the lookup's; a new row only needs something there.
-    FQueCenPodm->BeforePost = [this](TDataSet*) {
-        if (FQueCenPodm->State() == TDataSetState::dsInsert)
-            FQueCenPodm->FieldByName(QStringLiteral("NAZEV_TPPSC"))->SetAsString(QStringLiteral("x"));
-    };
+    // The prescription's name is a read-only sub-select the server fills:
+    // a new row posts without one.
     FQueCenPodm->AfterScroll = [this](TDataSet*) { RefrEnabAkce(); };
     FQueCenPodm->AfterRefresh = [this](TDataSet*) { RefrEnabAkce(); };
     FDsCenPodm->SetDataSet(FQueCenPodm.get());
