@@ -65,6 +65,14 @@ QString PredlozkaS(const QString& slovo)
     return prvni == u'S' || prvni == u'Z' ? QStringLiteral("se ") : QStringLiteral("s ");
 }
 
+bool MasterNaStraneA(const QString& tridaA, const QString& tridaB, const QString& tridaMastera,
+                     const QString& tridaSchranky)
+{
+    if (tridaB.size() >= tridaA.size())
+        return false;
+    return ZacinaNa(tridaMastera, tridaA) || ZacinaNa(tridaSchranky, tridaB);
+}
+
 std::optional<int> CeleCislo(const QString& text)
 {
     bool ok = false;
@@ -488,9 +496,7 @@ void TFormLumraBasket::ActPropojitExecute()
     const int typ = FCombo->IdTypuVazby();
     const QString a = FCombo->TridaA();
     const QString b = FCombo->TridaB();
-    bool masterA = false;
-    if (b.size() < a.size())
-        masterA = ZacinaNa(FMaster->KodTridy(), a) || ZacinaNa(FKodTridy, b);
+    bool masterA = MasterNaStraneA(a, b, FMaster->KodTridy(), FKodTridy);
     if (typ != 1 && a.compare(b, Qt::CaseInsensitive) == 0) {
         TFormSearchStranaVazby strana(this);
         strana.SetIdTypVazby(typ);

@@ -22,6 +22,11 @@ class TKRadioButtonDialog;
 
 // "se " before a class name in the 7th case that begins with S or Z, else "s ".
 QString PredlozkaS(const QString& slovo);
+// Whether the master takes side A of the new links: by default the basket's
+// objects take A; with class B shorter than A the sides swap when the
+// master fits A, else when the basket's common class fits B.
+bool MasterNaStraneA(const QString& tridaA, const QString& tridaB, const QString& tridaMastera,
+                     const QString& tridaSchranky);
 // A limit's parameter as the user types it: an integer, or a number with
 // "." or "," as its decimal mark; empty when it is neither.
 std::optional<int> CeleCislo(const QString& text);

@@ -54,6 +54,26 @@ TEST_F(FrmLumraBasketTest, SeGoesBeforeSAndZ)
         EXPECT_EQ(PredlozkaS(QString::fromUtf8(p.Slovo)), QLatin1String(p.Predlozka)) << p.Slovo;
 }
 
+TEST_F(FrmLumraBasketTest, TheSidesFollowTheTypesClasses)
+{
+    struct TPripad {
+        const char *A, *B, *Master, *Schranka;
+        bool MasterA;
+    };
+    const TPripad pripady[] = {
+        {"OBSUOS", "OBSUOR", "OBSUOR", "OBSUOS", false},  // the master fits B: the default
+        {"OBSUOS", "OBSU", "OBSUOSUZ", "OBDO", true},     // B shorter, the master fits A
+        {"OBDODD", "OBSU", "OBSUOR", "OBSUOS", true},     // B shorter, the basket fits B
+        {"OBDODD", "OBSU", "OBSUOR", "OBDODDPR", false},  // B shorter, neither fits
+        {"OB", "OBSLDS", "OBSLDS", "OB", false},          // B longer: the default
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(MasterNaStraneA(QLatin1String(p.A), QLatin1String(p.B), QLatin1String(p.Master),
+                                  QLatin1String(p.Schranka)),
+                  p.MasterA)
+            << p.A << " " << p.B << " " << p.Master << " " << p.Schranka;
+}
+
 TEST_F(FrmLumraBasketTest, LimitsAreTypedAsCzechNumbers)
 {
     EXPECT_EQ(CeleCislo(QStringLiteral(" 30 ")), 30);
