@@ -123,7 +123,7 @@ UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
 WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity(x.tabulka) AND k.NAZEV_TECH_SMKOM = x.sloupec;
 
 -- Price conditions of a customer's price-list relation, their type
--- prescriptions (a large code list with its own editor) and the turnovers.
+-- prescriptions (a code list with its own editor) and the turnovers.
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TTPPSC', 'Typové cenové podmínky'), ('TPPSPC', 'Cenové podmínky vazeb'),
     ('TPEOBR', 'Obraty v dílčích obdobích')) AS x(tabulka, nazev);
@@ -135,8 +135,5 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPPSPC', 'DT_START_PPSPC', 'Platnost od'), ('TPPSPC', 'DT_END_PPSPC', 'Platnost do'),
     ('TPEOBR', 'ID_PEOBR', 'ID'), ('TPEOBR', 'OD_PEOBR', 'Od'), ('TPEOBR', 'DO_PEOBR', 'Do'),
     ('TPEOBR', 'OBRAT_PEOBR', 'Obrat')) AS x(tabulka, sloupec, nazev);
-INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, FLD_KLIC_SMCIS, FLD_NAZEV_SMCIS, FLD_ORDER_SMCIS)
-    VALUES (Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', 'Typové cenové podmínky', 'TTPPSC'), 'TTPPSC', false, 'ID_TPPSC',
-            'NAZEV_TPPSC', 'NAZEV_TPPSC');
 INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
     (1, 'Sleva z ceníkové ceny v %'), (2, 'Přirážka k nákupní ceně v %'), (3, 'Pevná cena');

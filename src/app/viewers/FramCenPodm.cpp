@@ -360,14 +360,15 @@ void TFrameCenPodm::Posun(bool nahoru)
 void TFrameCenPodm::OtevriCiselnik()
 {
     try {
+        // The type prescriptions are a table of their own: the dictionary's
+        // entry, when there is one, only names them.
         const TKDatovySlovnik* slovnik = DejDatovySlovnik(&Session());
         const TKStdCiselnik* ciselnik =
             slovnik && slovnik->SeznamCiselniku() ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("TTPPSC"))
                                                   : nullptr;
-        if (!ciselnik)
-            return;
         TKForm okno(window());
-        okno.setWindowTitle(QStringLiteral("Editace číselníku ") + ciselnik->Nazev);
+        okno.setWindowTitle(QStringLiteral("Editace číselníku ") +
+                            (ciselnik ? ciselnik->Nazev : QStringLiteral("Typové cenové podmínky")));
         okno.SetPosition(TPosition::poOwnerFormCenter);
         auto* ramec = new TFrameVelCisTypPredpis(&okno);
         (new QVBoxLayout(&okno))->addWidget(ramec);
