@@ -38,10 +38,11 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
 -- The relations that carry kind-specific details in the link window:
 -- business terms of a contact (contact persons, or the price conditions
 -- towards a sale price list), price prescriptions, turnovers in
--- sub-periods and the address supplement of a sender or addressee.
+-- sub-periods and the address supplement of a letter's sender or
+-- addressee. Their own windows make them; they are not offered as links.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
-    (165, 'OBCH', 'Obchodní podmínky', 'Kontakt', 'Podmínky', 'OBSU', 'OB', false, false, NULL),
-    (179, 'PPSC', 'Cenový předpis', 'Kontakt', 'Ceník', 'OBSU', 'OBDM', false, false, NULL),
-    (186, 'OBRA', 'Obraty v dílčích obdobích', 'Objekt', 'Obraty', 'OB', 'OB', false, false, NULL),
-    (200, 'DOPA', 'Doplněk adresy', 'Zásilka', 'Odesílatel / adresát', 'OBKO', 'OBSU', false, false, NULL);
+    (165, 'OBCH', 'Obchodní podmínky', 'Kontakt', 'Podmínky', 'OBSU', 'OBDM', true, false, NULL),
+    (179, 'PPSC', 'Cenový předpis', 'Kontakt', 'Ceník', 'OBSU', 'OBDM', true, false, NULL),
+    (186, 'OBRA', 'Obraty v dílčích obdobích', 'Kontakt', 'Obraty', 'OBSU', 'OBDM', true, false, NULL),
+    (200, 'DOPA', 'Doplněk adresy', 'Dopis', 'Odesílatel / adresát', 'OBKOBP', 'OBSU', true, false, NULL);
