@@ -57,8 +57,9 @@ bool JeTopAdmin()
 // The link row with both objects, their classes and the link's actuality
 // (0 overdue, 1 current, 2 valid, 3 invalid).
 // The link row with both objects, their classes and the link's actuality
-// (0 overdue, 1 current, 2 valid, 3 invalid); the other tables' columns are
-// sub-selects, so the row of TVAZBY stays editable.
+// (0 overdue, 1 current, 2 valid, 3 invalid; no validity end is valid for
+// ever); the other tables' columns are sub-selects, so the row of TVAZBY
+// stays editable.
 const char* const SqlVazba =
     "SELECT (SELECT NAZEV_TRIDY FROM TTRIDY WHERE KOD_TRIDY = TRIDA_A_VAZBY) AS NAZEV_A_TRIDY, "
     "(SELECT NAZEV_TRIDY FROM TTRIDY WHERE KOD_TRIDY = TRIDA_B_VAZBY) AS NAZEV_B_TRIDY, "
@@ -68,11 +69,11 @@ const char* const SqlVazba =
     "(SELECT TYP_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) AS TYP_B, "
     "(SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AS CISLO_A, "
     "(SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) AS CISLO_B, "
-    "CASE WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
+    "CASE WHEN CURRENT_TIMESTAMP < coalesce(DT_VALID_VAZBY, 'infinity') AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
     "AND DT_ACTUAL_END_VAZBY IS NULL AND DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP THEN 0 "
-    "WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
+    "WHEN CURRENT_TIMESTAMP < coalesce(DT_VALID_VAZBY, 'infinity') AND DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP "
     "AND (DT_ACTUAL_END_VAZBY IS NULL OR DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP) THEN 1 "
-    "WHEN CURRENT_TIMESTAMP < DT_VALID_VAZBY THEN 2 ELSE 3 END AS STAT_AKT_VAZBY, "
+    "WHEN CURRENT_TIMESTAMP < coalesce(DT_VALID_VAZBY, 'infinity') THEN 2 ELSE 3 END AS STAT_AKT_VAZBY, "
     "(SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_ROLES, "
     "(SELECT NAZEV_A_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_A_ROLES, "
     "(SELECT NAZEV_B_ROLES FROM TROLES WHERE ID_ROLES = ID_ROLES_VAZBY) AS NAZEV_B_ROLES, "

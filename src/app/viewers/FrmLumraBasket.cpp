@@ -94,7 +94,7 @@ TFormLumraBasket::TFormLumraBasket(QWidget* owner) : TKForm(owner)
     setObjectName(QStringLiteral("FormLumraBasket"));
     setWindowTitle(QStringLiteral("Obsah L-schránky"));
     SetPosition(TPosition::poOwnerFormCenter);
-    resize(600, 420);
+    resize(900, 460);
     VytvorAkce();
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(FBar);

@@ -11,6 +11,7 @@
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -77,9 +78,21 @@ TEST_F(FramVazbaTest, ALinkShowsItsDetailOrItsOwnPanels)
     EXPECT_TRUE(ramec.KPgCtr()->isTabVisible(3));
 }
 
-TEST_F(FramVazbaTest, ARemovedLinkIsToldAndLeavesTheFrameEmpty)
+TEST_F(FramVazbaTest, TheActualityIsShownAndARemovedLinkIsTold)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    {
+        // Without a validity end a link is valid; an overdue one is urgent.
+        const QString id = Vazba(141, Osoba(), Organizace());
+        TFrameVazba ramec;
+        ramec.ZobrazVazbu(id);
+        EXPECT_EQ(ramec.LblAktualnost()->text(), QStringLiteral("Aktuálnost propojení: Platné"));
+        Pg(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = localtimestamp - interval '2 days', "
+                          "DT_LIMIT_END_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1")
+               .arg(id));
+        ramec.ZobrazVazbu(id);
+        EXPECT_EQ(ramec.LblAktualnost()->text(), QStringLiteral("Aktuálnost propojení: Naléhavé"));
+    }
     TFrameVazba ramec;
     ramec.ZobrazVazbu(QStringLiteral("999999999"));
     EXPECT_EQ(Zpravy(),
