@@ -73,6 +73,9 @@ CREATE TABLE TROLES (
     SYSTEM_ROLES boolean NOT NULL DEFAULT false,
     KEEP_ELADR_ROLES boolean NOT NULL DEFAULT false,
     DT_CONTROL_SIDE_ROLES char(1),
+    -- The type's help (shown from the link window) and its description.
+    HELP_ROLES text,
+    POPIS_ROLES text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -140,6 +140,34 @@ BEGIN
     DELETE FROM TVAZBY WHERE ID_VAZBY = IdVazby;
 END $$;
 
+-- The logged-in user's right to a relation: reading ("R") by the relation's
+-- read rule, editing ("W") by its change rule, deleting ("D") as editing,
+-- except system relations that only the system deletes (MazeSystem). IdUziv
+-- is kept for the callers' argument list; rights are always the caller's.
+CREATE FUNCTION Pravo_Vazba(IdVazby bigint, Typ text, IdUziv text DEFAULT NULL, MazeSystem boolean DEFAULT false)
+RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+    IF NOT FOUND OR NOT Vidi_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY) THEN
+        RETURN false;
+    END IF;
+    CASE upper(Typ)
+    WHEN 'R' THEN
+        RETURN true;
+    WHEN 'W' THEN
+        RETURN Smi_Menit_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY);
+    WHEN 'D' THEN
+        RETURN Smi_Menit_Vazbu(v.ID_A_VAZBY, v.ID_B_VAZBY)
+            AND (coalesce(MazeSystem, false) OR v.ID_ROLES_VAZBY IN (4, 5, 171, 172)
+                 OR NOT EXISTS (SELECT 1 FROM TROLES WHERE ID_ROLES = v.ID_ROLES_VAZBY AND SYSTEM_ROLES));
+    ELSE
+        RETURN false;
+    END CASE;
+END $$;
+
 -- Moves a relation from its old other side to a new one: the side that is
 -- not IdObjct becomes IdNovy. The user must be allowed to change the
 -- relation and to relate the object with the new side; system relations
@@ -373,4 +401,16 @@ BEGIN
         PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
     END IF;
     UPDATE TOBJCT SET SIZE_OBJCT = Velikost WHERE ID_OBJCT = IdObjct;
+END $$;
+
+-- The developers' own procedure over the objects of the basket; what it
+-- does is theirs to write on a development branch. As shipped it names the
+-- object it was given. Only developers run it.
+CREATE PROCEDURE U_Temp_Proc_Develop(IdObjct bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Je_Vyvojar() THEN
+        PERFORM Odmitni('Proceduru U_Temp_Proc_Develop smí spouštět jen vývojář.');
+    END IF;
+    RAISE NOTICE 'U_Temp_Proc_Develop: %', IdObjct;
 END $$;

@@ -72,6 +72,30 @@ CREATE TABLE TVAODP (
 );
 SELECT Chran_Vazebni_Tabulku('tvaodp', 'id_vaodp');
 
+-- The address supplement of a sender's or addressee's relation (type 200).
+CREATE TABLE TVAOAP (
+    ID_VAOAP bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    DOPL_ADR_VAOAP varchar(2000),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+-- The statutory representative and the contact person of a business
+-- relation of an organisation (type 165 to anything but a sale price list).
+CREATE TABLE TVAASM (
+    ID_VAASM bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    ID_STAT_ZAST_VAASM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_STYC_DUST_VAASM bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+-- A person's membership of an organisation (type 131): its kind and place.
+CREATE TABLE TVAOPO (
+    ID_VAOPO bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    PRAC_POMER_VAOPO varchar(100),
+    PRACOVISTE_VAOPO varchar(100),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvaoap', 'id_vaoap'), ('tvaasm', 'id_vaasm'), ('tvaopo', 'id_vaopo'))
+    AS x(t, c);
+
 -- Starts the workflow process of an object by a scenario: the process
 -- record with its scenario and the first stage in the hands of the solver
 -- (the referent, else the caller). Whoever may write the object may start

@@ -90,6 +90,14 @@ CREATE TABLE TDISKU (
 );
 CREATE INDEX IDX_OBJCT_DISKU ON TDISKU (ID_OBJCT_DISKU);
 
+-- The reference number under which an object is kept in a file (type 102).
+CREATE TABLE TVAOBX (
+    ID_VAOBX bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    CISLO_JEDNACI_VAOBX varchar(50),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Vazebni_Tabulku('tvaobx', 'id_vaobx');
+
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tdokum', 'id_dokum'), ('tkomun', 'id_komun'), ('tposta', 'id_posta'), ('tslkom', 'id_slkom'),
     ('tdisku', 'id_disku')) AS x(t, c);

@@ -316,6 +316,23 @@ END $$;
 CREATE TRIGGER TRG_DOKLA_PRIZNAKY AFTER INSERT OR UPDATE OF PAN_VYSTAVEN_DOKLA, PAN_VYTISTEN_DOKLA,
     PAN_ZAUCTOVAN_DOKLA ON TDOKLA FOR EACH ROW EXECUTE FUNCTION Trg_Dokla_Priznaky();
 
+-- Posts (Zauctovat) or un-posts a document: its posted flag and date. Only
+-- who may write the document; Hromadne tells a bulk run (kept in the
+-- flags' history like any change).
+CREATE PROCEDURE PAN_ZAUCTOVAN_DOKLA(IdDokla bigint, Zauctovat boolean, Hromadne boolean DEFAULT false)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdDokla) OR NOT Pravo_Objct_Uziv(IdDokla, 'R') THEN
+        PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo zaúčtovat doklad %s.', IdDokla));
+    END IF;
+    UPDATE TDOKLA SET PAN_ZAUCTOVAN_DOKLA = Zauctovat,
+                      DAT_ZAUCT_DOKLA = CASE WHEN Zauctovat THEN localtimestamp(0) END
+        WHERE ID_DOKLA = IdDokla;
+END $$;
+
 -- The last switch of a flag to the value (true: switched on), its row's
 -- id; the flag named with or without its "PAN_" prefix.
 CREATE FUNCTION Posledni_Zmena_PV(IdObjct bigint, Priznak text, Hodnota boolean) RETURNS bigint

@@ -140,6 +140,55 @@ ALTER TABLE TCNPOC ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cenik ON TCNPOC FOR ALL USING (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC))
     WITH CHECK (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC));
 SELECT Chran_Vazebni_Tabulku('tvaskl', 'id_vaskl');
+
+-- Type prescriptions: the methods by which a price condition computes the
+-- default selling price. Kept by whoever may write the branch's object of
+-- the code list (setting ID_OBJ_PRAVA_TTPPSC, 20338 by default).
+CREATE TABLE TTPPSC (
+    ID_TPPSC integer PRIMARY KEY,
+    NAZEV_TPPSC varchar(100) NOT NULL DEFAULT '',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE SEQUENCE SEQ_ID_TPPSC START 100 OWNED BY TTPPSC.ID_TPPSC;
+ALTER TABLE TTPPSC ALTER COLUMN ID_TPPSC SET DEFAULT nextval('seq_id_tppsc');
+-- The price conditions of a customer's relation to a price list (types 165
+-- and 179), ordered within the relation; an empty end is no end.
+CREATE TABLE TPPSPC (
+    ID_VAZBY_PPSPC bigint NOT NULL REFERENCES TVAZBY ON DELETE CASCADE,
+    -- 0 (the default) takes the next order value of the relation.
+    PORADI_PPSPC integer NOT NULL DEFAULT 0,
+    ID_TPPSC_PPSPC integer REFERENCES TTPPSC,
+    PARAM_PPSPC numeric(18, 4),
+    PARAM_MIN_PPSPC numeric(18, 4),
+    PARAM_MAX_PPSPC numeric(18, 4),
+    DT_START_PPSPC timestamp,
+    DT_END_PPSPC timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_VAZBY_PPSPC, PORADI_PPSPC)
+);
+-- A new condition goes to the end of its relation's list.
+CREATE FUNCTION Trg_Ppspc_Poradi() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF coalesce(NEW.PORADI_PPSPC, 0) = 0 THEN
+        NEW.PORADI_PPSPC := coalesce((SELECT max(abs(PORADI_PPSPC)) FROM TPPSPC
+                                      WHERE ID_VAZBY_PPSPC = NEW.ID_VAZBY_PPSPC), 0) + 1;
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_PPSPC_PORADI BEFORE INSERT ON TPPSPC FOR EACH ROW EXECUTE FUNCTION Trg_Ppspc_Poradi();
+-- Turnovers in sub-periods, the table the turnover relations (type 186) show.
+CREATE TABLE TPEOBR (
+    ID_PEOBR bigint PRIMARY KEY,
+    OD_PEOBR date NOT NULL,
+    DO_PEOBR date NOT NULL,
+    OBRAT_PEOBR numeric(18, 2) NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Spravcovskou_Tabulku('ttppsc',
+    'Pravo_Objct_Uziv(coalesce(nullif(GLINF_GetString(''LUMRAVIA'', ''ID_OBJ_PRAVA_TTPPSC''), ''''), ''20338'')::bigint, ''W'')');
+SELECT Chran_Vazebni_Tabulku('tppspc', 'id_vazby_ppspc');
+SELECT Chran_Spravcovskou_Tabulku('tpeobr', 'Je_Admin_Uziv()');
 ALTER TABLE TDOKOW ENABLE ROW LEVEL SECURITY;
 CREATE POLICY radek ON TDOKOW FOR ALL USING (EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = ID_DOKOW))
     WITH CHECK (EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = ID_DOKOW));

@@ -243,3 +243,25 @@ BEGIN
     END IF;
 END $$;
 
+
+-- Sets a product's stock limits from its turnover: the quantity delivered
+-- on document items of the last PocetDni days, times Koeficient, is the
+-- optimum; the minimum is half of it, the maximum twice. Only who may
+-- write the product.
+CREATE PROCEDURE U_Reset_Produkt_Limity(IdProdu bigint, PocetDni integer, Koeficient numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    obrat numeric;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = IdProdu) OR NOT Pravo_Objct_Uziv(IdProdu, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit limity produktu %s.', IdProdu));
+    END IF;
+    IF coalesce(PocetDni, 0) <= 0 OR coalesce(Koeficient, 0) < 0 THEN
+        PERFORM Odmitni('Počet dní musí být kladný a koeficient nezáporný.');
+    END IF;
+    SELECT coalesce(sum(i.MNOZ_DL_DOKOV), 0) INTO obrat FROM TDOKOV i JOIN TOBJCT d ON d.ID_OBJCT = i.ID_DOKLA_DOKOV
+        WHERE i.ID_PRODU_DOKOV = IdProdu AND d.DAT_VZNIK_OBJCT >= localtimestamp - make_interval(days => PocetDni);
+    UPDATE TPRODU SET LIMIT_OPT_PRODU = round(obrat * Koeficient, 4), LIMIT_MIN_PRODU = round(obrat * Koeficient / 2, 4),
+                      LIMIT_MAX_PRODU = round(obrat * Koeficient * 2, 4)
+        WHERE ID_PRODU = IdProdu;
+END $$;

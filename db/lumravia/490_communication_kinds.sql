@@ -223,6 +223,7 @@ CREATE TABLE TVAPZA (
     POSTOUPENO_VAPZA boolean NOT NULL DEFAULT false,
     ID_POSTOUPIL_VAPZA bigint,
     OPEN_CONFIRM_VAPZA boolean NOT NULL DEFAULT false,
+    ADR_PRIJ_VAPZA varchar(255),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 SELECT Chran_Vazebni_Tabulku('tvapza', 'id_vapza');

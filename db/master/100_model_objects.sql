@@ -70,6 +70,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TROLES', 'NAZEV_B_ROLES', 'Název strany B'), ('TROLES', 'TRIDA_A_ROLES', 'Třída strany A'),
     ('TROLES', 'TRIDA_B_ROLES', 'Třída strany B'), ('TROLES', 'SYSTEM_ROLES', 'Systémový typ'),
     ('TROLES', 'KEEP_ELADR_ROLES', 'Držet elektronickou adresu'), ('TROLES', 'DT_CONTROL_SIDE_ROLES', 'Strana řídící termíny'),
+    ('TROLES', 'HELP_ROLES', 'Nápověda k typu vazby'), ('TROLES', 'POPIS_ROLES', 'Popis typu vazby'),
 
     ('TVAZBY', 'ID_VAZBY', 'ID vazby'), ('TVAZBY', 'ID_ROLES_VAZBY', 'Typ vazby'), ('TVAZBY', 'ID_A_VAZBY', 'Objekt A'),
     ('TVAZBY', 'ID_B_VAZBY', 'Objekt B'), ('TVAZBY', 'TRIDA_A_VAZBY', 'Třída objektu A'),

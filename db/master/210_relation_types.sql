@@ -34,3 +34,15 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (226, 'ROZC', 'Objekt v rozcestníku', 'Objekt', 'Rozcestník uživatele', 'OB', 'OBSUOSUZ', true, false, NULL),
     (227, 'PREH', 'Složka v přehledech', 'Složka', 'Přehledy uživatele', 'OBSL', 'OBSUOSUZ', true, false, NULL),
     (246, 'UCSL', 'Doklad v účetní složce', 'Doklad', 'Účetní složka', 'OBDO', 'OBSLPS', true, false, NULL);
+
+-- The relations that carry kind-specific details in the link window:
+-- business terms of a contact (contact persons, or the price conditions
+-- towards a sale price list), price prescriptions, turnovers in
+-- sub-periods and the address supplement of a letter's sender or
+-- addressee. Their own windows make them; they are not offered as links.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (165, 'OBCH', 'Obchodní podmínky', 'Kontakt', 'Podmínky', 'OBSU', 'OBDM', true, false, NULL),
+    (179, 'PPSC', 'Cenový předpis', 'Kontakt', 'Ceník', 'OBSU', 'OBDM', true, false, NULL),
+    (186, 'OBRA', 'Obraty v dílčích obdobích', 'Kontakt', 'Obraty', 'OBSU', 'OBDM', true, false, NULL),
+    (200, 'DOPA', 'Doplněk adresy', 'Dopis', 'Odesílatel / adresát', 'OBKOBP', 'OBSU', true, false, NULL);

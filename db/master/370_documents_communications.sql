@@ -110,3 +110,7 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
 FROM (VALUES ('PREPRAVCE_POSTA', 'POSTA_PREPRA'), ('BALENI_POSTA', 'POSTA_BALENI')) AS x(pole, ciselnik)
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
+
+SELECT Model_Entita('TVAOBX', 'Čísla jednací vazeb');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TVAOBX', 'ID_VAOBX', 'Vazba'), ('TVAOBX', 'CISLO_JEDNACI_VAOBX', 'Číslo jednací')) AS x(tabulka, sloupec, nazev);

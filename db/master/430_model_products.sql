@@ -121,3 +121,19 @@ UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
     ('TPRODU', 'SPEC_PROD_PRODU', 'DPH_SPECPROD'), ('TPRODU', 'TYP_ZARUKY_PRODU', 'TYP_ZARUK'),
     ('TCNPRO', 'ZAKLAD_CNPRO', 'ZAKLAD_PPPCC'), ('TCNPRO', 'METODA_CNPRO', 'METODA_PPPCC')) AS x(tabulka, sloupec, ciselnik)
 WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity(x.tabulka) AND k.NAZEV_TECH_SMKOM = x.sloupec;
+
+-- Price conditions of a customer's price-list relation, their type
+-- prescriptions (a code list with its own editor) and the turnovers.
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TTPPSC', 'Typové cenové podmínky'), ('TPPSPC', 'Cenové podmínky vazeb'),
+    ('TPEOBR', 'Obraty v dílčích obdobích')) AS x(tabulka, nazev);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TTPPSC', 'ID_TPPSC', 'Typový předpis'), ('TTPPSC', 'NAZEV_TPPSC', 'Název typového předpisu'),
+    ('TPPSPC', 'ID_VAZBY_PPSPC', 'Vazba'), ('TPPSPC', 'PORADI_PPSPC', 'Pořadí'),
+    ('TPPSPC', 'ID_TPPSC_PPSPC', 'Typový předpis'), ('TPPSPC', 'PARAM_PPSPC', 'Parametr'),
+    ('TPPSPC', 'PARAM_MIN_PPSPC', 'Minimum'), ('TPPSPC', 'PARAM_MAX_PPSPC', 'Maximum'),
+    ('TPPSPC', 'DT_START_PPSPC', 'Platnost od'), ('TPPSPC', 'DT_END_PPSPC', 'Platnost do'),
+    ('TPEOBR', 'ID_PEOBR', 'ID'), ('TPEOBR', 'OD_PEOBR', 'Od'), ('TPEOBR', 'DO_PEOBR', 'Do'),
+    ('TPEOBR', 'OBRAT_PEOBR', 'Obrat')) AS x(tabulka, sloupec, nazev);
+INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
+    (1, 'Sleva z ceníkové ceny v %'), (2, 'Přirážka k nákupní ceně v %'), (3, 'Pevná cena');

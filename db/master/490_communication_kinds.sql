@@ -23,6 +23,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAPZA', 'POSTOUPENO_VAPZA', 'Postoupeno'),
     ('TVAPZA', 'ID_POSTOUPIL_VAPZA', 'Postoupil'),
     ('TVAPZA', 'OPEN_CONFIRM_VAPZA', 'Potvrdit otevření'),
+    ('TVAPZA', 'ADR_PRIJ_VAPZA', 'Adresa příjemce'),
     ('TEMAIL', 'ID_EMAIL', 'E-mail'),
     ('TEMAIL', 'ADR_ODES_EMAIL', 'Od'),
     ('TEMAIL', 'ID_ELADR_ODES_EMAIL', 'Adresa odesílatele'),

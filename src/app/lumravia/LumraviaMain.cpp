@@ -24,6 +24,9 @@
 #include "app/shell/TKHelp.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmLumraBasket.h"
+#include "app/viewers/FrmVazba.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
@@ -36,12 +39,15 @@
 #include "visual/bars/TKTBImageList.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "platform/data/TField.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
@@ -334,6 +340,40 @@ QString UlozObrazekObrazku(TKSQLConnection& session, const QString& slozka)
     return UlozObrazek(dialog, slozka, QStringLiteral("obrazek-produktu.png"));
 }
 
+// The basket over the demo firm's issued invoices; the basket is emptied
+// again afterwards.
+QString UlozObrazekSchranky(TKSQLConnection& session, TKDatObjList& schranka, const QString& slozka)
+{
+    TKWQuery doklady;
+    doklady.SetConnection(&session);
+    doklady.SetCommandText(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR' ORDER BY ID_OBJCT"));
+    doklady.Open();
+    for (; !doklady.Eof(); doklady.Next()) {
+        TKDatObjekt doklad;
+        if (doklad.Stabilizuj(doklady.FieldByName(QStringLiteral("ID_OBJCT"))->AsString()))
+            schranka.PridejObjekt(doklad, false);
+    }
+    TFormLumraBasket okno;
+    okno.NaplnSeznam(&schranka);
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("schranka.png"));
+    schranka.Vymaz();
+    return soubor;
+}
+
+// The link window of a demo contact person with its organisation.
+QString UlozObrazekVazby(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 141))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Vazba kontaktní osoby se nenašla."));
+    TFormVazba okno(nullptr);
+    okno.FrameVazba()->ZobrazVazbu(id);
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("vazba.png"));
+    okno.FrameVazba()->ZavriVazbu();
+    return soubor;
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -347,7 +387,8 @@ void ZavriModuly()
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), one of a new organisation, one opened from a
 // notice, the user's tasks, the older and the newer module template, a
-// document's history, and a product's field translations and image dialog.
+// document's history, a product's field translations and image dialog, the
+// object basket and a link window.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -373,6 +414,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);
     soubory << UlozObrazekObrazku(session, slozka);
+    soubory << UlozObrazekSchranky(session, *dbZakl.GlobInfo().DejObjBasket(), slozka);
+    soubory << UlozObrazekVazby(session, slozka);
     return soubory;
 }
 

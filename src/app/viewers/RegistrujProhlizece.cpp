@@ -3,16 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
-#include "app/viewers/FrmDeletedObjInfo.h"
-#include "app/viewers/FrmDialogObjekt.h"
-#include "app/viewers/FrmHistObjektu.h"
-#include "app/viewers/FrmInfoQuery.h"
-#include "app/viewers/FrmPripominka.h"
-#include "app/viewers/FrmSearch.h"
-#include "app/viewers/FrmVazba.h"
-#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/FramRP_OB.h"
-#include "app/viewers/TKActCinnostObjct.h"
 #include "app/viewers/FramRP_OBDM.h"
 #include "app/viewers/FramRP_OBDMBE.h"
 #include "app/viewers/FramRP_OBDMPO.h"
@@ -40,8 +31,19 @@
 #include "app/viewers/FramRP_OBSMFL.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/FramRP_OBSUDL.h"
+#include "app/viewers/FramVazba.h"
+#include "app/viewers/FrmDeletedObjInfo.h"
+#include "app/viewers/FrmDialogObjekt.h"
+#include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmInfoQuery.h"
+#include "app/viewers/FrmLumraBasket.h"
+#include "app/viewers/FrmPripominka.h"
+#include "app/viewers/FrmSearch.h"
+#include "app/viewers/FrmVazba.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/KRamceVazeb.h"
+#include "app/viewers/TKActCinnostObjct.h"
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKDatovaTridaZasilka.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
@@ -104,6 +106,12 @@ void RegistrujProhlizece()
             okno.SetQueInfo(&data);
             TKModalRunner::Current().Spust(okno);
         }}));
+    TKRamceVazeb::Current().FrameVazba = [](QWidget* rodic) -> std::unique_ptr<IFrameVazba> {
+        return std::make_unique<TFrameVazba>(rodic);
+    };
+    TKRamceVazeb::Current().LumraBasket = [](QWidget* vlastnik) -> std::unique_ptr<IFormLumraBasket> {
+        return std::make_unique<TFormLumraBasket>(vlastnik);
+    };
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();

@@ -5,6 +5,7 @@
 #include "app/viewers/FrmSouvisi.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/FrmVazbaUkol.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/viewers/support/RamceVazebTest.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(FrmVazbaTest, ALinkWindowNeedsItsFrame)
 {
+    TKRamceVazeb::Current().FrameVazba = nullptr;
     EXPECT_THROW(TFormVazba(nullptr), ExceptLumravia);
     EXPECT_THROW(TFormVazbaUkol(nullptr), ExceptLumravia);
 }
