@@ -40,7 +40,11 @@ SELECT Model_Entita(t, n) FROM (VALUES
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
-    ('TUPGRA', 'ID_UPGRA', 'Číslo kroku'), ('TUPGRA', 'POPIS_UPGRA', 'Popis kroku'),
+    ('TUPGRA', 'ID_UPGRA', 'Příkaz'), ('TUPGRA', 'ENABLED_UPGRA', 'Provádět'),
+    ('TUPGRA', 'DT_CRE_UPGRA', 'Datum vzniku příkazu'), ('TUPGRA', 'OBJ_NAME_UPGRA', 'Jméno objektu'),
+    ('TUPGRA', 'OBJ_CATEG_UPGRA', 'Kategorie'), ('TUPGRA', 'ID_UZIVA_UPGRA', 'Autor'),
+    ('TUPGRA', 'EXEC_SOURCE_UPGRA', 'Prov.zdroj'), ('TUPGRA', 'EXEC_TARGET_UPGRA', 'Prov.na cíli'),
+    ('TUPGRA', 'COMMAND_UPGRA', 'Příkaz SQL'), ('TUPGRA', 'POZN_UPGRA', 'Poznámka'),
 
     ('TOBJCT', 'ID_OBJCT', 'ID objektu'), ('TOBJCT', 'TRIDA_OBJCT', 'Třída'), ('TOBJCT', 'TYP_OBJCT', 'Typ objektu'),
     ('TOBJCT', 'NAZEV_OBJCT', 'Název'), ('TOBJCT', 'NAZEV_EXT_OBJCT', 'Rozšíření názvu'),
