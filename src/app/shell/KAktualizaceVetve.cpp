@@ -273,3 +273,29 @@ void DokonciAktualizaci(TKSQLConnection& session, const QString& vetev)
         // The record of the upgrade is a courtesy; the upgrade itself is done.
     }
 }
+
+int ZaznamenejZmenyObjektu(TKSQLConnection& session)
+{
+    TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Fix_modif_objects"));
+    proc.Execute();
+    return proc.ParamByName(QStringLiteral("NewObjCount"))->AsInteger();
+}
+
+QString ChybaSyntaxePrikazu(TKSQLConnection& session, const QString& prikaz)
+{
+    tstmt prikazy = 0;
+    if (cd_SQL_prepare(session.Handle(), prikaz, prikazy)) {
+        try {
+            session.RaiseLastError(&session);
+        } catch (const std::exception& e) {
+            return DejTextVyjimky(e);
+        }
+    }
+    cd_SQL_drop(session.Handle(), prikazy);
+    return {};
+}
+
+int DejCisloNovehoKroku(TKSQLConnection& session)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Coalesce(MAX(ID_UPGRA), 0) + 1 FROM TUPGRA)"), 1);
+}

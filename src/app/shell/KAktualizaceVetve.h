@@ -94,3 +94,11 @@ bool JeAktualizaceHotova(TKSQLConnection& session);
 // exists; its failure is not the upgrade's).
 void DokonciAktualizaci(TKSQLConnection& session, const QString& vetev);
 QString SqlZpravyAktualizace();
+
+// Records the routines changed since the last call as new steps
+// (Fix_modif_objects); their number.
+int ZaznamenejZmenyObjektu(TKSQLConnection& session);
+// The dialect translator's error of a step's command; empty when it parses.
+QString ChybaSyntaxePrikazu(TKSQLConnection& session, const QString& prikaz);
+// The number of a new step: one above the list's highest.
+int DejCisloNovehoKroku(TKSQLConnection& session);
