@@ -10,6 +10,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
+#include "app/shell/FrmOaplikaci.h"
 #include "app/shell/ChyboveDialogy.h"
 #include "app/shell/FrmModul.h"
 #include "app/shell/KZpravyKlienta.h"
@@ -253,6 +254,13 @@ QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
 }
 
+// The about box over the logged-in session.
+QString UlozObrazekOAplikaci(TKSQLConnection& session, const TKGlobInfo& globInfo, const QString& slozka)
+{
+    TFormOaplikaci okno(nullptr, session, globInfo);
+    return UlozObrazek(okno, slozka, QStringLiteral("o-aplikaci.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -265,8 +273,8 @@ void ZavriModuly()
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), one of a new organisation, one opened from a
-// notice, the user's tasks, the older module template and a document's
-// history.
+// notice, the user's tasks, the older module template, a document's
+// history and the about box.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -289,6 +297,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekUkolu(mainForm, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
     soubory << UlozObrazekHistorie(session, slozka);
+    soubory << UlozObrazekOAplikaci(session, dbZakl.GlobInfo(), slozka);
     return soubory;
 }
 
