@@ -7,11 +7,9 @@
 #include "app/shell/FrmDialogReIndex.h"
 #include "app/shell/FrmUserRights.h"
 #include "app/shell/KAktualizaceVetve.h"
-#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TField.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -37,13 +35,10 @@ const QString CrLf = QStringLiteral("\r\n");
 } // namespace
 
 TFormUpgraWizard::TFormUpgraWizard(QWidget* owner)
-    : TKForm(owner), FHorniPanel(new QWidget), FMemoLog(new QPlainTextEdit), FQueLog(std::make_unique<TSQLQuovaDataSet>())
+    : TKForm(owner), FHorniPanel(new QWidget), FMemoLog(new QPlainTextEdit)
 {
     setWindowTitle(QStringLiteral("Aktualizace datové větve"));
     SetHelpKeyword(QStringLiteral("FormUpgraWizard_H"));
-    FQueLog->SetName(QStringLiteral("QueLog"));
-    FQueLog->SetCommandText(
-        QStringLiteral("SELECT LOG_MESSAGE FROM _IV_RECENT_LOG WHERE LOG_NAME IS NULL ORDER BY SEQ_NUM"));
     FMemoLog->setObjectName(QStringLiteral("MemoLog"));
     FMemoLog->setReadOnly(true);
     FMemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -59,10 +54,7 @@ TFormUpgraWizard::TFormUpgraWizard(QWidget* owner)
     resize(760, 620);
 }
 
-TFormUpgraWizard::~TFormUpgraWizard()
-{
-    FQueLog->Close();
-}
+TFormUpgraWizard::~TFormUpgraWizard() = default;
 
 int TFormUpgraWizard::Spust()
 {
@@ -72,8 +64,6 @@ int TFormUpgraWizard::Spust()
 void TFormUpgraWizard::SetConnection(TKSQLConnection* spojeni)
 {
     FSpojeni = spojeni;
-    FQueLog->Close();
-    FQueLog->SetConnection(spojeni);
     if (spojeni)
         NastavKrok(KrokZdrojCil);
     RefreshSqlLog();
@@ -81,19 +71,7 @@ void TFormUpgraWizard::SetConnection(TKSQLConnection* spojeni)
 
 void TFormUpgraWizard::RefreshSqlLog()
 {
-    FMemoLog->clear();
-    if (!FSpojeni)
-        return;
-    QStringList radky;
-    try {
-        FQueLog->Open();
-        for (FQueLog->First(); !FQueLog->Eof(); FQueLog->Next())
-            radky << FQueLog->Fields()[0]->AsString();
-    } catch (const std::exception&) {
-        // The log is a help to read along; the upgrade goes on without it.
-    }
-    FQueLog->Close();
-    FMemoLog->setPlainText(radky.join(QLatin1Char('\n')));
+    FMemoLog->setPlainText(FSpojeni ? DejNedavnyLog(*FSpojeni).join(QLatin1Char('\n')) : QString());
 }
 
 TFrameUpgra* TFormUpgraWizard::VytvorFrame(int krok)

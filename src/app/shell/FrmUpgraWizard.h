@@ -2,13 +2,11 @@
 
 #include "visual/forms/TKForm.h"
 
-#include <memory>
 
 class QPlainTextEdit;
 class QWidget;
 class TFrameUpgra;
 class TKSQLConnection;
-class TSQLQuovaDataSet;
 
 // "Aktualizace datové větve": leads the administrator through the upgrade
 // of the session's branch in five steps, each a frame of its own: source
@@ -52,7 +50,6 @@ private:
     TFrameUpgra* FFrame = nullptr;
     QWidget* FHorniPanel;
     QPlainTextEdit* FMemoLog;
-    std::unique_ptr<TSQLQuovaDataSet> FQueLog;
 };
 
 // Upgrades the session's branch: refused (false, after saying why) while

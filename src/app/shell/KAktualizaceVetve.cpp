@@ -1,14 +1,20 @@
 #include "app/shell/KAktualizaceVetve.h"
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+
+#include <QDir>
 
 namespace {
 
@@ -298,4 +304,55 @@ QString ChybaSyntaxePrikazu(TKSQLConnection& session, const QString& prikaz)
 int DejCisloNovehoKroku(TKSQLConnection& session)
 {
     return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Coalesce(MAX(ID_UPGRA), 0) + 1 FROM TUPGRA)"), 1);
+}
+
+bool JeAutorMastera(TKSQLConnection& session)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Get_membership(:<Login, CATEG_USER, "
+                                             "\"_lumra_master.AUTHOR\", CATEG_ROLE, true)"),
+        false, {SQLArgText(QStringLiteral("Login"), session.UserName())});
+}
+
+bool JsouPrihlaseniOstatni(TKSQLConnection& session)
+{
+    return session.DejSQLBool(QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM _IV_LOGGED_USERS WHERE "
+                                             "LOGIN_NAME <> :<Login AND NOT DETACHED)"),
+        true, {SQLArgText(QStringLiteral("Login"), session.UserName())});
+}
+
+bool JeNekdoDalsiPripojeny(TKSQLConnection& session)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM _IV_LOGGED_USERS WHERE NOT OWN_CONNECTION)"), true);
+}
+
+QString DejCestuMaster()
+{
+    return QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraMaster/_LUMRA_MASTER.apl"));
+}
+
+void ZkusImportMastera(TKSQLConnection& session, const QString& soubor)
+{
+    const QString zkouska = QStringLiteral("_LUMRA_MASTER_IMPORT");
+    session.SmazVetev(zkouska);
+    session.ImportApplEx(soubor, zkouska, 20);
+    session.SmazVetev(zkouska);
+}
+
+QString SqlNedavnehoLogu()
+{
+    return QStringLiteral("SELECT LOG_MESSAGE FROM _IV_RECENT_LOG WHERE LOG_NAME IS NULL ORDER BY SEQ_NUM");
+}
+
+QStringList DejNedavnyLog(TKSQLConnection& session)
+{
+    QStringList radky;
+    try {
+        TKCteni cteni(&session, SqlNedavnehoLogu());
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            radky << data.Fields()[0]->AsString();
+    } catch (const std::exception&) {
+        radky.clear();
+    }
+    return radky;
 }

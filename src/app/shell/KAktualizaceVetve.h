@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TKSQLConnection;
 
@@ -102,3 +103,21 @@ int ZaznamenejZmenyObjektu(TKSQLConnection& session);
 QString ChybaSyntaxePrikazu(TKSQLConnection& session, const QString& prikaz);
 // The number of a new step: one above the list's highest.
 int DejCisloNovehoKroku(TKSQLConnection& session);
+
+// The import of the shipped service branch _lumra_master.
+// Whether the login is the author of the service branch on the server.
+bool JeAutorMastera(TKSQLConnection& session);
+// Whether other logins than the session's own are attached to the server.
+bool JsouPrihlaseniOstatni(TKSQLConnection& session);
+// Whether any connection but this one is still on the server.
+bool JeNekdoDalsiPripojeny(TKSQLConnection& session);
+// The shipped export of the service branch in the install folder.
+QString DejCestuMaster();
+// Imports the shipped export under a name of its own and drops it again:
+// the old branch is replaced only by an export that imports.
+void ZkusImportMastera(TKSQLConnection& session, const QString& soubor);
+
+// The server's recent log lines that the upgrade windows show, oldest
+// first; none when the log cannot be read (it is a help to read along).
+QString SqlNedavnehoLogu();
+QStringList DejNedavnyLog(TKSQLConnection& session);
