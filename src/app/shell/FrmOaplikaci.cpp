@@ -2,6 +2,7 @@
 
 #include "app/shell/KOaplikaci.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
@@ -129,6 +130,7 @@ void TFormOaplikaci::LbPrihlasenoClick()
     const QString nadpis = QStringLiteral("Přehled aktuálně přihlášených uživatelů (celkem %1)").arg(FPrihlaseno);
     seznam.setWindowTitle(nadpis);
     seznam.SetNadpis(nadpis);
+    seznam.QueData()->SetConnection(&FSpojeni);
     seznam.SetSQL(SqlPrihlasenychUzivatelu());
     TKModalRunner::Current().Spust(seznam);
 }
