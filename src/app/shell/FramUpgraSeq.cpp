@@ -107,7 +107,8 @@ void TFrameUpgraSeq::VytvorDetail()
 {
     auto* detail = new QWidget;
     auto* mrizka = new QGridLayout(detail);
-    FPovoleno = new TKDBCheckBox(QStringLiteral("Povoleno"));
+    FPovoleno = new TKDBCheckBox;
+    FPovoleno->setText(QStringLiteral("Povoleno"));
     FPovoleno->SetDataSource(FZdroj.get());
     FPovoleno->SetDataField(QStringLiteral("ENABLED_UPGRA"));
     FMemoPrikaz = new TKDBMemo;
