@@ -6,7 +6,6 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "platform/AppContext.h"
-#include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -16,11 +15,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -464,7 +465,7 @@ void TFrameUpgraSeq::ActInsertExecute()
     FQueUpgra->Append();
     FQueUpgra->FieldByName(Id)->SetAsInteger(DejCisloNovehoKroku(*Spojeni()));
     FQueUpgra->FieldByName(QStringLiteral("ENABLED_UPGRA"))->SetAsBoolean(true);
-    FQueUpgra->FieldByName(QStringLiteral("DT_CRE_UPGRA"))->SetAsDateTime(Now());
+    FQueUpgra->FieldByName(QStringLiteral("DT_CRE_UPGRA"))->SetAsDateTime(QDateTime::currentDateTime());
     if (const TKBaseUser* uzivatel = Spojeni()->UserLumra())
         FQueUpgra->FieldByName(QStringLiteral("ID_UZIVA_UPGRA"))->SetAsString(uzivatel->IdUzivatele());
     FMemoPrikaz->setFocus();
@@ -537,7 +538,7 @@ void TFrameUpgraSeq::ObarviRadek(const QModelIndex& index, QStyleOptionViewItem&
 {
     const auto hodnota = [&](const QString& pole) {
         const int sloupec = FGrid->ColumnByFieldName(pole);
-        return sloupec < 0 ? QVariant() : index.sibling(index.row(), sloupec).data(Qt::EditRole);
+        return sloupec < 0 ? QVariant() : index.sibling(index.row(), sloupec).data();
     };
     if (Pruvodce()) {
         if (!FOpakovani && hodnota(Id).toInt() <= FPosledniKrok)

@@ -6,8 +6,10 @@
 
 class QAction;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
+class QStyleOptionViewItem;
 class QTabWidget;
 class QToolBar;
 class TDataSource;

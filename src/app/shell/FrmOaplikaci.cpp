@@ -42,7 +42,7 @@ TFormOaplikaci::TFormOaplikaci(QWidget* owner, TKSQLConnection& spojeni, const T
     const TKVerze klient = VerzeZeSlova(TSQLQuovaConnection::ClientVersion());
     const TKVerze server = {spojeni.GetServerInfo(10), spojeni.GetServerInfo(11), spojeni.GetServerInfo(12),
         spojeni.GetServerInfo(13)};
-    FLbVerze->setText(TextVerzeProgramu(QCoreApplication::applicationVersion()));
+    FLbVerze->setText(TextVerzeOAplikaci(QCoreApplication::applicationVersion()));
     FLbKlient->setText(Text(klient));
     FLbServer->setText(Text(server));
     NastavStavVerze(FLbKlientStav, JeVerzeNizsi(klient, globInfo.PozadovanaVerzeKlienta));

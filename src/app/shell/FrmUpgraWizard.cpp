@@ -108,6 +108,7 @@ void TFormUpgraWizard::NastavKrok(int krok)
     FFrame->OnRefreshLog = [this] { RefreshSqlLog(); };
     FHorniPanel->setMinimumHeight(FFrame->sizeHint().height());
     FHorniPanel->layout()->addWidget(FFrame);
+    FFrame->show();
     // The finish page writes "0" only when the branch is really done.
     static const char* const Stavy[] = {nullptr, nullptr, "1", "2", "3"};
     if (krok >= KrokSekvence && krok <= KrokOpakovani)

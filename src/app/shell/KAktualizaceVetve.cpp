@@ -93,9 +93,11 @@ bool JsouPripojeniJini(TKSQLConnection& session)
     return session.DejSQLBool(SqlJinychPripojeni(), true, {SQLArgText(QStringLiteral("Login"), session.UserName())});
 }
 
+// The server's superuser, who may do all of it anyway, counts as the author.
 bool MaPravaAktualizace(TKSQLConnection& session)
 {
-    return session.JeAutor() && session.AmIDbAdmin() && session.AmIConfigAdmin() && session.AmISecurityAdmin();
+    return (session.JeAutor() || session.DejSQLBool(QStringLiteral("SET :Result = Je_Superuser()")))
+           && session.AmIDbAdmin() && session.AmIConfigAdmin() && session.AmISecurityAdmin();
 }
 
 QString SqlStavuAktualizace()
@@ -140,7 +142,7 @@ bool NahrajSeznamKroku(TKSQLConnection& session, const QString& zdroj, const QSt
     TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_prepare"));
     proc.ParamByName(QStringLiteral("ApplTarget"))->SetAsString(cil);
     proc.Execute();
-    return proc.ParamByName(QStringLiteral("Result"))->AsBoolean();
+    return proc.ResultParam()->AsBoolean();
 }
 
 void PrenesMatricniData(TKSQLConnection& session, const QString& zdroj, const QString& cil)
@@ -195,7 +197,7 @@ bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
         proc.ParamByName(QStringLiteral("IDUPGRA"))->SetAsInteger(id);
         proc.ParamByName(QStringLiteral("APPLSOURCE"))->Clear();
         proc.Execute();
-        return proc.ParamByName(QStringLiteral("Result"))->AsBoolean();
+        return proc.ResultParam()->AsBoolean();
     } catch (const std::exception& e) {
         chyba = DejTextVyjimky(e);
         const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
@@ -226,7 +228,7 @@ QString ZpravaChybyKroku(TKSQLConnection& session, const TKKrokUpgrade& krok, co
         radky << QStringLiteral("Show_except - Chybový text    : ")
                      + session.DejSQLStr(QStringLiteral(
                          "SET :RESULT = (SELECT TEXT_MSGTX from TMSGTX where SUBSYS_EXCPT_MSGTX = Excpt_Subsystem and "
-                         "EXCODE_EXCPT_MSGTX = Excpt_Code and LANG_LANGS_MSGTX = ClientLang)"))
+                         "EXCODE_EXCPT_MSGTX = Int2Str(Excpt_Code) and LANG_LANGS_MSGTX = ClientLang)"))
               << QString() << QStringLiteral("Výjimka: ") << chyba;
         return radky.join(Crlf);
     } catch (const std::exception&) {

@@ -27,8 +27,9 @@ private:
 // server's worker threads aside).
 QString SqlJinychPripojeni();
 bool JsouPripojeniJini(TKSQLConnection& session);
-// Whether the login may upgrade the session's branch: its author and the
-// server's database, configuration and security administrator.
+// Whether the login may upgrade the session's branch: its author (or the
+// server's superuser) and the server's database, configuration and
+// security administrator.
 bool MaPravaAktualizace(TKSQLConnection& session);
 
 // The wizard's progress (LUMRAVIA/UPGRADE_STATE): "1" sequence, "2" master

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-QString TextVerzeProgramu(const QString& verzeAplikace)
+QString TextVerzeOAplikaci(const QString& verzeAplikace)
 {
     const QStringList cisla = verzeAplikace.split(QLatin1Char('.'));
     return QStringLiteral("Verze: %1.%2, release %3 (build %4)")

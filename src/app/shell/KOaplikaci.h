@@ -10,7 +10,7 @@
 
 // The program's version from its version resource: "Verze: 1.2, release 3
 // (build 4)".
-QString TextVerzeProgramu(const QString& verzeAplikace);
+QString TextVerzeOAplikaci(const QString& verzeAplikace);
 // The installed version is below the minimum.
 bool JeVerzeNizsi(const TKVerze& nainstalovana, const TKVerze& minimum);
 // The packed client version (major in bits 24 to 31, build in 0 to 7).

@@ -6,6 +6,7 @@
 #include "kernel/KernelObjects.h"
 #include "nonvisual/framework/KCteni.h"
 #include "platform/data/TField.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 
 #include <QLabel>
@@ -31,8 +32,8 @@ TEST(KOaplikaci, VersionTextsAndChecks)
         EXPECT_EQ(JeVerzeNizsi(p.Verze, minimum), p.NizsiNezMinimum) << p.Text;
     }
     EXPECT_EQ(VerzeZeSlova(0x08010407u), minimum);
-    EXPECT_EQ(TextVerzeProgramu(QStringLiteral("1.2.3.4")), "Verze: 1.2, release 3 (build 4)");
-    EXPECT_EQ(TextVerzeProgramu(QStringLiteral("1.2")), "Verze: 1.2, release 0 (build 0)");
+    EXPECT_EQ(TextVerzeOAplikaci(QStringLiteral("1.2.3.4")), "Verze: 1.2, release 3 (build 4)");
+    EXPECT_EQ(TextVerzeOAplikaci(QStringLiteral("1.2")), "Verze: 1.2, release 0 (build 0)");
     QLabel stav;
     TFormOaplikaci::NastavStavVerze(&stav, true);
     EXPECT_EQ(stav.text(), "!!!");
@@ -50,15 +51,16 @@ protected:
         SpravaVetveTest::SetUpTestSuite();
         tobjnum cislo = NOOBJECT;
         ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("_sysext"), CATEG_APPL, cislo));
+        test::Pg(Admin, QStringLiteral("GRANT USAGE ON SCHEMA _sysext TO everybody"));
     }
 
     std::unique_ptr<TKSQLConnection> Klient(const QString& login)
     {
         std::unique_ptr<TKSQLConnection> s = test::NoveSpojeni(Db->ServerName(), login, Heslo);
-        s->SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
-        s->SetApplication(Branch->Application());
         s->SetConnected(true);
         EXPECT_TRUE(s->Connected());
+        s->SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
+        s->SetApplication(Branch->Application());
         return s;
     }
 

@@ -15,6 +15,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/support/RecordingUser.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "platform/data/TField.h"
 
@@ -31,6 +32,8 @@ protected:
     static void SetUpTestSuite()
     {
         SpravaVetveTest::SetUpTestSuite();
+        // The administrator who upgrades is a user of the branch.
+        test::PripravSuperuzivatele(Admin);
         ASSERT_TRUE(Import_appl_ex(Admin, test::MasterBranchFile(), 20, QStringLiteral("_LUMRA_MASTER")))
             << cd_Sz_error(Admin);
     }
@@ -38,6 +41,14 @@ protected:
     void SetUp() override
     {
         SpravaVetveTest::SetUp();
+        // As at the start's upgrade road: the object events wait for the
+        // end of the start, so the session is the server's only client.
+        session = test::NoveSpojeni(Db->ServerName());
+        session->SetUserLumra(new TRecordingUser(session.get()));
+        session->SetUdalostiPoStartu(true);
+        session->SetApplication(Branch->Application());
+        session->SetConnected(true);
+        ASSERT_TRUE(session->Connected());
         cil = Branch->Application().toLower();
         // The target is an older branch: at 17230, without the shipped step.
         for (const QString& vetev : {QStringLiteral("_lumra_master"), cil}) {
@@ -50,14 +61,24 @@ protected:
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'UPGRADE_STATE'").arg(cil));
         test::Pg(Admin, QStringLiteral("INSERT INTO %1.TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
                                        "('LUMRAVIA', 'UPGRADE_STATE', '9')").arg(cil));
-        test::Pg(Admin, QStringLiteral("UPDATE %1.TGLINF SET HODNOTA_GLINF = '2.0' WHERE PROMENNA_GLINF = "
-                                       "'LUMRA_VER_REQUIRED'").arg(cil));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'LUMRA_VER_REQUIRED'").arg(cil));
+        test::Pg(Admin, QStringLiteral("INSERT INTO %1.TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                                       "('LUMRAVIA', 'LUMRA_VER_REQUIRED', '2.0')").arg(cil));
         Krok(17231, "CREATE OR REPLACE FUNCTION Zk_Krok_Jedna() RETURNS integer LANGUAGE sql AS 'SELECT 1'");
         Krok(17232, "SELECT 1 / (SELECT count(*) FROM TGLINF WHERE PROMENNA_GLINF = 'ZK_OPAKOVANI')::integer");
         Krok(17233, "CREATE OR REPLACE FUNCTION Zk_Krok_Tri() RETURNS integer LANGUAGE sql AS 'SELECT 3'");
         // What the master data bring: a variable the target lacks.
         test::Pg(Admin, QStringLiteral("INSERT INTO _lumra_master.TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) "
                                        "VALUES ('LUMRAVIA', 'ZK_OPAKOVANI', '1')"));
+        // The suite's own handle is a client too: it gives back its share of
+        // the server lock, so that the maintenance window can be had.
+        test::Pg(Admin, QStringLiteral("SELECT pg_advisory_unlock_shared(1280066900, 0)"));
+    }
+
+    void TearDown() override
+    {
+        test::Pg(Admin, QStringLiteral("SELECT pg_advisory_lock_shared(1280066900, 0)"));
+        SpravaVetveTest::TearDown();
     }
 
     static void Krok(int id, const char* prikaz)
@@ -83,7 +104,7 @@ protected:
     static QString UdrzbaDrzena()
     {
         return test::SqlValue(Admin, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = "
-                                     "1280066900 AND objid = 0 AND granted");
+                                     "1280066900 AND objid = 0 AND mode = 'ExclusiveLock' AND granted");
     }
     QStringList Zpravy() const
     {
@@ -95,6 +116,11 @@ protected:
 
     QString cil;
 };
+
+// The tests that log in other users: their handles stay until the suite's
+// database goes and hold their share of the server lock, so they have a
+// database of their own.
+class AktualizaceVetvePravaTest : public AktualizaceVetveTest {};
 
 TEST(KAktualizaceVetve, StatementsAsTheServerGetsThem)
 {
@@ -142,8 +168,8 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
     EXPECT_EQ(session->Application().toLower(), cil) << "back in the target";
     EXPECT_TRUE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER")).Mozna, "17235");
-    EXPECT_EQ(Provedeni(1), "0") << "steps the branch went through count as done";
     EXPECT_EQ(Provedeni(17231), "-");
+    EXPECT_EQ(Provedeni(17235), "-");
     EXPECT_EQ(session->DejPrvniKrokSekvence(), 17231);
 
     QString chyba;
@@ -174,7 +200,7 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
     EXPECT_TRUE(DejNedavnyLog(*session).contains(QStringLiteral("Upgra_exec_one 17232: OK")));
 }
 
-TEST_F(AktualizaceVetveTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps)
+TEST_F(AktualizaceVetvePravaTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps)
 {
     const QString login = Branch->CreateUser(QStringLiteral("zkupg"), QStringLiteral("Heslo-zkousky-1"));
     cdp_t uzivatel = Branch->Login(login, QStringLiteral("Heslo-zkousky-1"));
@@ -183,7 +209,7 @@ TEST_F(AktualizaceVetveTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps)
     cd_Logout(uzivatel);
 }
 
-TEST_F(AktualizaceVetveTest, RefusedWhileAnotherUserIsConnectedOrWithoutTheRights)
+TEST_F(AktualizaceVetvePravaTest, RefusedWhileAnotherUserIsConnectedOrWithoutTheRights)
 {
     const QString login = Branch->CreateUser(QStringLiteral("zkupg"), QStringLiteral("Heslo-zkousky-1"));
     cdp_t jiny = Branch->Login(login, QStringLiteral("Heslo-zkousky-1"));
@@ -198,7 +224,7 @@ TEST_F(AktualizaceVetveTest, RefusedWhileAnotherUserIsConnectedOrWithoutTheRight
     bezPrav->SetConnected(true);
     ASSERT_TRUE(bezPrav->Connected());
     EXPECT_FALSE(MaPravaAktualizace(*bezPrav));
-    EXPECT_TRUE(MaPravaAktualizace(*session));
+    EXPECT_TRUE(MaPravaAktualizace(*session)) << "the server's superuser";
     EXPECT_EQ(Promenna("UPGRADE_STATE"), "9") << "nothing was written";
 }
 
@@ -297,6 +323,7 @@ TEST_F(AktualizaceVetveTest, BreakingOffOrNoBackupLeavesTheBranchAsItWas)
 
 TEST_F(AktualizaceVetveTest, TheServiceWindowsModesAndTheRefusedClose)
 {
+    ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     TFormUpgraServis okno(nullptr);
     okno.SetConnection(session.get());
     TFrameUpgraSeq& seznam = *okno.FrameUpgraSeq();
