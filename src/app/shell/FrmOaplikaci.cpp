@@ -117,9 +117,15 @@ void TFormOaplikaci::NastavStavVerze(QLabel* label, bool nizsi)
     label->setPalette(barvy);
 }
 
+// A server without the client table (no _SysExt application yet) has
+// nobody counted.
 void TFormOaplikaci::NastavPocetPrihlasenych()
 {
-    FPrihlaseno = FSpojeni.GetPocClntsPrg();
+    try {
+        FPrihlaseno = FSpojeni.GetPocClntsPrg();
+    } catch (const std::exception&) {
+        FPrihlaseno = 0;
+    }
     FLbPrihlaseno->setText(QStringLiteral("Aktuálně přihlášeno: %1").arg(FPrihlaseno));
 }
 
