@@ -24,10 +24,33 @@ BEGIN
     END IF;
 END $$;
 
--- Upgrade steps of the master branch; a branch records the last step it
--- went through in TGLINF (LUMRAVIA/LAST_UPGRA).
+-- Upgrade steps, one row per step: the master branch ships them (the files
+-- of db/upgrades/, numbered by the data version they lead to) and
+-- Upgra_prepare copies them into a branch, where Upgra_exec_one runs them
+-- (530_upgrades.sql). A branch records the last step it went through in
+-- TGLINF (LUMRAVIA/LAST_UPGRA). EXEC_SOURCE_UPGRA and EXEC_TARGET_UPGRA are
+-- the error codes of the execution in the source branch and in this one:
+-- empty not executed, 0 done, above 0 failed.
 CREATE TABLE TUPGRA (
     ID_UPGRA integer PRIMARY KEY,
-    POPIS_UPGRA varchar(255) NOT NULL DEFAULT '',
+    ENABLED_UPGRA boolean NOT NULL DEFAULT true,
+    DT_CRE_UPGRA timestamp(0) NOT NULL DEFAULT localtimestamp(0),
+    OBJ_NAME_UPGRA varchar(128),
+    OBJ_CATEG_UPGRA integer,
+    OBJ_FOLDER_UPGRA varchar(128),
+    OBJ_FLAGS_UPGRA integer,
+    ID_UZIVA_UPGRA bigint,
+    EXEC_SOURCE_UPGRA integer,
+    EXEC_TARGET_UPGRA integer,
+    COMMAND_UPGRA text NOT NULL DEFAULT '',
+    POZN_UPGRA text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- The definitions of the branch's routines as Fix_modif_objects last saw
+-- them (a hash each), so that it records only what changed since.
+CREATE TABLE TUPGRO (
+    OBJ_NAME_UPGRO varchar(128) PRIMARY KEY,
+    HASH_UPGRO varchar(32) NOT NULL,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );

@@ -27,7 +27,7 @@ UPDATE TSMTRI SET PRAVA_OTH_SMTRI = 'R' WHERE KOD_TRIDY_SMTRI IN ('OBSUOSUZ', 'O
 UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI IN ('OB', 'OBSM');
 
 SELECT Model_Entita(t, n) FROM (VALUES
-    ('TUPGRA', 'Kroky upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
+    ('TUPGRA', 'Kroky upgrade'), ('TUPGRO', 'Otisky rutin pro upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
     ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TCLOBY', 'Texty objektů'),
     ('TWORDS', 'Slova objektů'), ('TOBJES', 'Protokol událostí objektů'), ('TOBJVL', 'Protokol změn hodnot'), ('TOBJEA', 'Protokol avíz'),
     ('TOBJDE', 'Smazané objekty'),
@@ -40,7 +40,13 @@ SELECT Model_Entita(t, n) FROM (VALUES
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
-    ('TUPGRA', 'ID_UPGRA', 'Číslo kroku'), ('TUPGRA', 'POPIS_UPGRA', 'Popis kroku'),
+    ('TUPGRA', 'ID_UPGRA', 'Příkaz'), ('TUPGRA', 'ENABLED_UPGRA', 'Provádět'),
+    ('TUPGRA', 'DT_CRE_UPGRA', 'Datum vzniku příkazu'), ('TUPGRA', 'OBJ_NAME_UPGRA', 'Jméno objektu'),
+    ('TUPGRA', 'OBJ_CATEG_UPGRA', 'Kategorie'), ('TUPGRA', 'ID_UZIVA_UPGRA', 'Autor'),
+    ('TUPGRA', 'EXEC_SOURCE_UPGRA', 'Prov.zdroj'), ('TUPGRA', 'EXEC_TARGET_UPGRA', 'Prov.na cíli'),
+    ('TUPGRA', 'COMMAND_UPGRA', 'Příkaz SQL'), ('TUPGRA', 'POZN_UPGRA', 'Poznámka'),
+    ('TUPGRA', 'OBJ_FOLDER_UPGRA', 'Složka objektu'), ('TUPGRA', 'OBJ_FLAGS_UPGRA', 'Příznaky objektu'),
+    ('TUPGRO', 'OBJ_NAME_UPGRO', 'Jméno rutiny'), ('TUPGRO', 'HASH_UPGRO', 'Otisk definice'),
 
     ('TOBJCT', 'ID_OBJCT', 'ID objektu'), ('TOBJCT', 'TRIDA_OBJCT', 'Třída'), ('TOBJCT', 'TYP_OBJCT', 'Typ objektu'),
     ('TOBJCT', 'NAZEV_OBJCT', 'Název'), ('TOBJCT', 'NAZEV_EXT_OBJCT', 'Rozšíření názvu'),

@@ -242,12 +242,32 @@ LANGUAGE sql AS $$
     SELECT _lumra_sys.set_session_variable('trace_' || situation, level::text);
 $$;
 
--- Log_Write(text): a line in the server's log.
+-- The recent lines of the server's log that the clients show (the upgrade
+-- windows' log): the last thousand, each with the login that wrote it.
+CREATE TABLE IF NOT EXISTS _lumra_sys.recent_log (
+    seq_num bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    log_name text,
+    log_message text NOT NULL,
+    login_name text NOT NULL DEFAULT session_user,
+    logged_at timestamptz NOT NULL DEFAULT clock_timestamp()
+);
+REVOKE ALL ON _lumra_sys.recent_log FROM PUBLIC;
+
+-- Log_Write(text): a line in the server's log and among its recent lines.
 CREATE OR REPLACE PROCEDURE _lumra_sys.log_write(message text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     RAISE LOG 'Lumravia: %', message;
+    INSERT INTO _lumra_sys.recent_log (log_message) VALUES (message);
+    DELETE FROM _lumra_sys.recent_log WHERE seq_num <= (SELECT max(seq_num) - 1000 FROM _lumra_sys.recent_log);
 END $$;
+
+-- A login reads its own recent lines; a database administrator all.
+CREATE OR REPLACE VIEW _lumra_sys._iv_recent_log AS
+    SELECT seq_num, log_name, log_message, login_name COLLATE _lumra_sys.csistring AS login_name, logged_at
+    FROM _lumra_sys.recent_log
+    WHERE login_name = session_user OR _lumra_sys.is_admin('db_admin');
+GRANT SELECT ON _lumra_sys._iv_recent_log TO PUBLIC;
 
 -- Truncate_table(name): empties a table with the caller's rights; the name
 -- is resolved as a table name, never run as text.

@@ -26,7 +26,13 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
     test::TTestDatabase db;
     test::TLumraBranch branch(db);
     cdp_t admin = branch.Admin();
-    EXPECT_EQ(test::SqlValue(admin, "SELECT max(ID_UPGRA) FROM TUPGRA"), QStringLiteral("1"));
+    // The branch has gone through every step it ships: its data version is the highest.
+    EXPECT_EQ(test::SqlValue(admin, "SELECT max(ID_UPGRA) FROM TUPGRA"),
+        test::SqlValue(admin, "SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND "
+                              "PROMENNA_GLINF = 'LAST_UPGRA'"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TUPGRA WHERE EXEC_TARGET_UPGRA IS DISTINCT FROM 0 "
+                                    "OR btrim(POZN_UPGRA) = ''"),
+        QStringLiteral("0"));
     // The kernel reads records by the hidden record number: every table has it.
     EXPECT_EQ(test::SqlValue(admin,
                   "SELECT coalesce(string_agg(c.relname, ', ' ORDER BY c.relname), '') FROM pg_class c "

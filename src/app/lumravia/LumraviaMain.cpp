@@ -10,6 +10,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
+#include "app/shell/FrmOaplikaci.h"
 #include "app/shell/ChyboveDialogy.h"
 #include "app/shell/FrmKDBImageDlg.h"
 #include "app/shell/FrmModul.h"
@@ -374,6 +375,13 @@ QString UlozObrazekVazby(TKSQLConnection& session, const QString& slozka)
     return soubor;
 }
 
+// The about box over the logged-in session.
+QString UlozObrazekOAplikaci(TKSQLConnection& session, const TKGlobInfo& globInfo, const QString& slozka)
+{
+    TFormOaplikaci okno(nullptr, session, globInfo);
+    return UlozObrazek(okno, slozka, QStringLiteral("o-aplikaci.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -388,7 +396,7 @@ void ZavriModuly()
 // of the linked objects), one of a new organisation, one opened from a
 // notice, the user's tasks, the older and the newer module template, a
 // document's history, a product's field translations and image dialog, the
-// object basket and a link window.
+// object basket, a link window and the about box.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -416,6 +424,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekObrazku(session, slozka);
     soubory << UlozObrazekSchranky(session, *dbZakl.GlobInfo().DejObjBasket(), slozka);
     soubory << UlozObrazekVazby(session, slozka);
+    soubory << UlozObrazekOAplikaci(session, dbZakl.GlobInfo(), slozka);
     return soubory;
 }
 

@@ -20,7 +20,8 @@ public:
     // Shows it: 1 OK (the branch is open on the session, idObdobi the
     // chosen accounting period), 2 cancel, 4 back, 999 upgrade.
     virtual int ZobrazVetve(TKSQLConnection& session, QString& idObdobi) = 0;
-    // The upgrade wizard over the session; true when the upgrade went through.
+    // The upgrade wizard over the session; true only when the branch was
+    // marked upgraded (an interrupted or failed upgrade answers false).
     virtual bool Upgrade(TKSQLConnection& session) = 0;
 
     // The splash: shown, told the progress (20, 60, 100), released.

@@ -1,5 +1,6 @@
 #include "app/shell/KVyberVetve.h"
 
+#include "app/shell/KAktualizaceVetve.h"
 #include "app/shell/TKRevizeIndexu.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/KCteni.h"
@@ -30,23 +31,6 @@ QString Tabulka(const QString& vetev, const char* tabulka)
 {
     return QuotedSQLIdent(vetev) + QLatin1Char('.') + QLatin1String(tabulka);
 }
-
-// The server's maintenance window around a change of the branches: given
-// back on every path, also when the change fails.
-class TUdrzbaServeru {
-public:
-    explicit TUdrzbaServeru(TKSQLConnection& spojeni) : FSpojeni(spojeni)
-    {
-        if (cd_Operation_limits(FSpojeni.Handle(), 1))
-            FSpojeni.RaiseLastError(&FSpojeni);
-    }
-    ~TUdrzbaServeru() { cd_Operation_limits(FSpojeni.Handle(), 2); }
-    TUdrzbaServeru(const TUdrzbaServeru&) = delete;
-    TUdrzbaServeru& operator=(const TUdrzbaServeru&) = delete;
-
-private:
-    TKSQLConnection& FSpojeni;
-};
 
 } // namespace
 
@@ -181,7 +165,7 @@ bool JeDemoVetev(TKSQLConnection& spojeni, const QString& vetev)
 
 void OdstranVetev(TKSQLConnection& spojeni, const QString& vetev)
 {
-    TUdrzbaServeru udrzba(spojeni);
+    TKUdrzbaServeru udrzba(spojeni);
     spojeni.ProvedSQL(QStringLiteral("DROP SCHEMA ") + QuotedSQLIdent(vetev));
 }
 

@@ -6,6 +6,7 @@
 #include "app/shell/FrmLoginInit.h"
 #include "app/shell/FrmLoginServerReg.h"
 #include "app/shell/FrmUpgraCtrIntegrity.h"
+#include "app/shell/FrmUpgraWizard.h"
 #include "app/shell/FrmUserRights.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
@@ -47,9 +48,9 @@ int TStartOkna::ZobrazVetve(TKSQLConnection&, QString& idObdobi)
     return vysledek;
 }
 
-bool TStartOkna::Upgrade(TKSQLConnection&)
+bool TStartOkna::Upgrade(TKSQLConnection& session)
 {
-    return false;
+    return SpustAktualizaciVetve(session, FOwner);
 }
 
 void TStartOkna::ZobrazSplash()

@@ -1,0 +1,1 @@
+-- Výchozí stav datové větve
