@@ -106,3 +106,26 @@ BEGIN
     GET DIAGNOSTICS pocet = ROW_COUNT;
     RETURN pocet;
 END $$;
+
+-- How far the login works with the system now: 0 in the main client, 1 in
+-- another program of the system, 2 logged in to the server without one,
+-- 3 not at all. The programs note themselves in _SysExt.TCLNTS by their
+-- client number, which only counts while that session lives.
+CREATE FUNCTION User_Prihlasen(Login text) RETURNS integer
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    stav integer;
+BEGIN
+    IF to_regclass('_sysext.tclnts') IS NOT NULL THEN
+        EXECUTE 'SELECT min(CASE WHEN upper(rtrim(c.client_program_clnts)) = ''LUMRAVIA'' THEN 0 ELSE 1 END)'
+                ' FROM _sysext.tclnts c JOIN _lumra_sys._iv_logged_users u ON u.client_number = c.client_number_clnts'
+                ' WHERE lower(rtrim(c.user_logname_clnts)) = lower($1) AND lower(u.login_name) = lower($1)'
+                ' AND coalesce(rtrim(c.client_program_clnts), '''') <> '''''
+            INTO stav USING Login;
+    END IF;
+    IF stav IS NULL THEN
+        stav := CASE WHEN EXISTS (SELECT 1 FROM _lumra_sys._iv_logged_users u WHERE lower(u.login_name) = lower(Login))
+                     THEN 2 ELSE 3 END;
+    END IF;
+    RETURN stav;
+END $$;

@@ -1,6 +1,7 @@
 #include "app/shell/FrmLogViewer.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DataSetModel.h"
@@ -58,7 +59,14 @@ void TFormLogViewer::Vytvor()
     setObjectName(QStringLiteral("FormLogViewer"));
     setWindowTitle(QStringLiteral("LogViewer"));
     auto* lista = new QToolBar(this);
-    FActNacistNovy = lista->addAction(QStringLiteral("Načíst nový log"), this, &TFormLogViewer::KXItemNacistNovyClick);
+    // A refused or failed import is shown; the window stays.
+    FActNacistNovy = lista->addAction(QStringLiteral("Načíst nový log"), this, [this] {
+        try {
+            KXItemNacistNovyClick();
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TFormLogViewer.KXItemNacistNovyClick"));
+        }
+    });
     QAction* filtrPanel = lista->addAction(QStringLiteral("Filtr"));
     filtrPanel->setToolTip(QStringLiteral("Zobrazit / skrýt filtrovací panel"));
     filtrPanel->setCheckable(true);
