@@ -11,7 +11,9 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmLoginAppl.h"
 #include "app/shell/ChyboveDialogy.h"
+#include "app/shell/FrmKdoPrihlasen.h"
 #include "app/shell/FrmModul.h"
+#include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -253,6 +255,22 @@ QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
 }
 
+// "Kdo je přihlášen" over the session, filled as its activation fills it.
+QString UlozObrazekKdoPrihlasen(TKSQLConnection& session, const QString& slozka)
+{
+    TFormKdoPrihlasen okno(nullptr, session);
+    okno.FormActivate();
+    return UlozObrazek(okno, slozka, QStringLiteral("kdo-je-prihlasen.png"));
+}
+
+// The profiling window over the session, as its opener initialises it.
+QString UlozObrazekProfilu(TKSQLConnection& session, const QString& slozka)
+{
+    TFormProfileQuovaSQL okno(nullptr, session);
+    okno.Inicializuj();
+    return UlozObrazek(okno, slozka, QStringLiteral("profilovani.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -265,8 +283,8 @@ void ZavriModuly()
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), one of a new organisation, one opened from a
-// notice, the user's tasks, the older module template and a document's
-// history.
+// notice, the user's tasks, the older module template, a document's
+// history, "Kdo je přihlášen" and the profiling window.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -289,6 +307,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekUkolu(mainForm, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
     soubory << UlozObrazekHistorie(session, slozka);
+    soubory << UlozObrazekKdoPrihlasen(session, slozka);
+    soubory << UlozObrazekProfilu(session, slozka);
     return soubory;
 }
 

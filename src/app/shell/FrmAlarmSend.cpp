@@ -1,7 +1,6 @@
 #include "app/shell/FrmAlarmSend.h"
 
 #include "app/shell/FrameCiselnikTextu.h"
-#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -17,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -310,8 +310,7 @@ void TFormAlarmSend::ObnovOdeslat()
 
 void TFormAlarmSend::CreateAlarm()
 {
-    const TKBaseUser* uzivatel = DejUzivatele();
-    const QString odesilatel = uzivatel ? uzivatel->IdUzivatele() : QString();
+    const QString odesilatel = FSpojeni.LoginId();
     const QString priorita = FComPriorita->Hodnota();
     const QString klic = FComTyp->currentData().toString();
     const QString text = FMemoText->toPlainText();

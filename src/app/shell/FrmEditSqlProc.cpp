@@ -9,6 +9,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>

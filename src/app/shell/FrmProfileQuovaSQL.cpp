@@ -279,6 +279,12 @@ void TFormProfileQuovaSQL::Inicializuj()
     // Every session is profiled: there is nothing to switch per client.
     FQueClients->FieldByName(QStringLiteral("PROFILED_THREAD"))->SetVisible(!FChBoxProfileAll->isChecked());
     FModelClients->SetDataSource(FDsClients.get());
+    // The statistics show every user's statement texts: the server gives
+    // them to database administrators only.
+    if (!FSpojeni.AmIDbAdmin()) {
+        FLblPostgres->setText(QStringLiteral("Profil serveru vidí jen správce databáze (DB_ADMIN)."));
+        return;
+    }
     NastavDotazy();
 }
 
@@ -345,7 +351,7 @@ void TFormProfileQuovaSQL::NastavSloupce(TSQLQuovaDataSet& data, bool procedura)
     for (int i = 0; i < data.FieldCount(); ++i)
         data.Fields()[i]->SetVisible(false);
     for (const TKSloupecProfilu& sloupec : SloupceProfilu(Tabulka(), Model(), procedura)) {
-        if (TField* pole = data.FieldByName(sloupec.Pole)) {
+        if (TField* pole = data.FindField(sloupec.Pole)) {
             pole->SetVisible(true);
             pole->SetDisplayLabel(sloupec.Popis);
         }

@@ -1,7 +1,6 @@
 #include "app/shell/KKdoPrihlasen.h"
 
 #include "dbkit/TSQLQuovaConnection.h"
-#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
@@ -20,10 +19,9 @@ TKInfoPrihlaseni NactiInfoPrihlaseni(TKSQLConnection& spojeni)
     TKInfoPrihlaseni info;
     info.DatovaVetev = spojeni.Application() + QStringLiteral(", ")
         + spojeni.DejPromennouStr(QStringLiteral("LUMRAVIA"), QStringLiteral("START_KOMENT"));
-    const TKBaseUser* uzivatel = DejUzivatele();
-    const QString idUzivatele = uzivatel ? uzivatel->IdUzivatele() : QString();
+    const QString idUzivatele = spojeni.LoginId();
     const QString idLumra = spojeni.DejSQLStr(QStringLiteral("SET :Result = IdUserLumra"));
-    info.CeleJmeno = uzivatel ? uzivatel->CeleJmeno() : spojeni.LoginFullName();
+    info.CeleJmeno = spojeni.LoginFullName();
     info.PrihlasovaciJmeno = spojeni.LoginName() + QStringLiteral(" [") + idLumra + QLatin1Char(']');
     info.NapovedaJmena = QStringLiteral("ID:") + idUzivatele + QStringLiteral(", IdUserLumra:") + idLumra;
     const TDateTime provozniDatum = spojeni.DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_Date"));

@@ -1,6 +1,7 @@
 #include "app/shell/FrmLogViewer.h"
 #include "app/shell/KLogServeru.h"
 #include "app/shell/support/SpravaVetveFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/support/RecordingUser.h"

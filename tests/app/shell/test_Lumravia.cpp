@@ -70,7 +70,7 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP");
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
                              "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png",
-                             "modul-sablona.png", "historie.png"}) {
+                             "modul-sablona.png", "historie.png", "kdo-je-prihlasen.png", "profilovani.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
