@@ -72,7 +72,7 @@ END $$;
 
 -- The server's CSV log files, newest first: only what the server itself
 -- wrote into its log folder.
-CREATE OR REPLACE FUNCTION _lumra_sys.server_log_files()
+CREATE OR REPLACE FUNCTION _lumra_sys.list_server_log_files()
 RETURNS TABLE (name text, size bigint, modification timestamptz, current_file boolean)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -90,7 +90,7 @@ BEGIN
 END $$;
 
 -- The lines of one CSV log file of the server (null: the current one), as
--- PostgreSQL 15 writes them. The name must be one of server_log_files():
+-- PostgreSQL 15 writes them. The name must be one of server_log_files:
 -- no other file of the machine is ever read.
 CREATE OR REPLACE FUNCTION _lumra_sys.server_log(file_name text DEFAULT NULL)
 RETURNS TABLE (log_time timestamptz, user_name text, database_name text, process_id integer, connection_from text,
@@ -104,7 +104,7 @@ DECLARE
     chosen text := coalesce(file_name, regexp_replace(pg_catalog.pg_current_logfile('csvlog'), '^.*/', ''));
     folder text := current_setting('log_directory');
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM _lumra_sys.server_log_files() f WHERE f.name = chosen) THEN
+    IF NOT EXISTS (SELECT 1 FROM _lumra_sys.list_server_log_files() f WHERE f.name = chosen) THEN
         RAISE EXCEPTION 'Soubor "%" není log serveru.', coalesce(file_name, '') USING ERRCODE = '58P01';
     END IF;
     IF left(folder, 1) <> '/' THEN
@@ -123,5 +123,7 @@ BEGIN
     DROP TABLE pg_temp.server_log_lines;
 END $$;
 
+CREATE OR REPLACE VIEW _lumra_sys.server_log_files AS SELECT * FROM _lumra_sys.list_server_log_files();
+
 -- Everybody may call them: each refuses whoever is not a database administrator.
-GRANT SELECT ON _lumra_sys._iv_profile TO PUBLIC;
+GRANT SELECT ON _lumra_sys._iv_profile, _lumra_sys.server_log_files TO PUBLIC;

@@ -311,14 +311,15 @@ void TFormAlarmSend::ObnovOdeslat()
 void TFormAlarmSend::CreateAlarm()
 {
     const QString odesilatel = FSpojeni.LoginId();
-    const QString priorita = FComPriorita->Hodnota();
+    // Without its code list the combo has no value: the default priority.
+    const QString priorita = FComPriorita->Hodnota().isEmpty() ? QStringLiteral("3") : FComPriorita->Hodnota();
     const QString klic = FComTyp->currentData().toString();
     const QString text = FMemoText->toPlainText();
     const bool kod = !klic.isEmpty() && klic != QLatin1String("SEP") && klic != QLatin1String("CFG");
     for (const QString& prijemce : OznaceneId()) {
         if (!kod && text.isEmpty())
             throw ExceptLumravia(QStringLiteral("Prázdný alarm nemá smysl..."), {}, kve_Mala, nullptr,
-                                 QStringLiteral("CreateAlarm"));
+                                 QStringLiteral("CreateAlarm"), QStringLiteral("*DLG*"));
         // A failed call ends the sending; the typed text stays to be sent again.
         VytvorAlarm(FSpojeni, prijemce, odesilatel, kod ? klic : QString(), text, priorita);
     }

@@ -68,7 +68,7 @@ void TFormEditSqlProc::SetProcName(const QString& jmeno)
     if (!FNacteno) {
         Memo()->setReadOnly(true);
         throw ExceptLumravia(QStringLiteral(">%1< není platné jméno SQL procedury").arg(jmeno.toUpper()), {}, kve_Mala,
-                             nullptr, QStringLiteral("SetProcName"));
+                             nullptr, QStringLiteral("SetProcName"), QStringLiteral("*DLG*"));
     }
     SetText(text);
     setWindowTitle(QStringLiteral("Kód ") + jmeno);

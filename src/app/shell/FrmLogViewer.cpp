@@ -1,6 +1,7 @@
 #include "app/shell/FrmLogViewer.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/UserInteraction.h"

@@ -97,6 +97,8 @@ TFormProfileQuovaSQL::TFormProfileQuovaSQL(QWidget* owner, TKSQLConnection& spoj
         "SELECT PROFILED_THREAD, LOGIN_NAME, CLIENT_NUMBER, SEL_SCHEMA_NAME, STATE, CONNECTION, NET_ADDRESS, DETACHED, "
         "WORKER_THREAD, OWN_CONNECTION, TRANSACTION_OPEN, ISOLATION_LEVEL, SQL_OPTIONS, LOCK_WAITING_TIMEOUT, "
         "COMM_ENCRYPTION, SESSION_NUMBER, THREAD_NAME FROM _IV_LOGGED_USERS"));
+    // The line list's object name is its parameter.
+    FQueProc->SetOptions(FQueProc->Options() | dsoAutoParams);
     FQueProfile->AfterScroll = [this](TDataSet*) { QueProfileAfterScroll(); };
     OnOtevriProceduru = [this](const QString& jmeno, int radek) { OtevriProceduru(this, FSpojeni, jmeno, radek); };
     Vytvor();

@@ -73,6 +73,6 @@ qint64 VytvorAlarm(TKSQLConnection& spojeni, const QString& idPrijemce, const QS
         throw ExceptLumravia(QStringLiteral("Alarm nebyl vytvořen kvůli špatným vstupním parametrům...\n")
                                  + QString::fromUtf8(e.what()),
                              {}, kve_Velka, nullptr,
-                             QStringLiteral("CreateAlarmForPersons"));
+                             QStringLiteral("CreateAlarmForPersons"), QStringLiteral("*DLG*"));
     }
 }

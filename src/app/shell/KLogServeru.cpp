@@ -105,7 +105,7 @@ QStringList HodnotyLogu(TKSQLConnection& spojeni, const QString& sloupec)
 
 QStringList SouboryLogu(TKSQLConnection& spojeni)
 {
-    return Sloupec(spojeni, QStringLiteral("SELECT NAME FROM _lumra_sys.server_log_files()"));
+    return Sloupec(spojeni, QStringLiteral("SELECT NAME FROM SERVER_LOG_FILES ORDER BY MODIFICATION DESC, NAME DESC"));
 }
 
 int NactiLog(TKSQLConnection& spojeni, const QString& soubor, TKNacteniLogu volba)

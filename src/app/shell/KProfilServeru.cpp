@@ -14,8 +14,9 @@ TKDotazyProfilu DotazyProfilu(TKTabulkaProfilu tabulka, TKModelProfilu model, co
     TKDotazyProfilu dotazy;
     dotazy.Profil = QStringLiteral("SELECT %1.*, SUBSTRING(SQL%2 FROM 1 FOR 128) as SQL_STR%2 FROM %1").arg(zdroj, p);
     if (model == k_mpProcedury)
-        dotazy.Profil += QStringLiteral(" WHERE CATEGORY_NAME%1=\"Routine\" AND LINE_NUMBER%1 IS NULL GROUP BY OBJECT_NAME%1")
-                             .arg(p);
+        // One row a routine already: PostgreSQL would refuse grouping the
+        // table's other columns by the name.
+        dotazy.Profil += QStringLiteral(" WHERE CATEGORY_NAME%1=\"Routine\" AND LINE_NUMBER%1 IS NULL").arg(p);
     dotazy.Procedura = QStringLiteral("SELECT * FROM %1 WHERE CATEGORY_NAME%2=\"Source line\" AND OBJECT_NAME%2=:Objekt "
                                       "AND LINE_NUMBER%2 IS NOT NULL")
                            .arg(zdroj, p);

@@ -2,7 +2,9 @@
 #include "app/shell/KAlarmy.h"
 #include "app/shell/support/SpravaVetveFixture.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/data/TField.h"
 #include "nonvisual/support/RecordingUser.h"
 
 #include <QButtonGroup>
@@ -78,11 +80,16 @@ protected:
     // The receivers of the alarms the sender made, in the order made.
     QStringList Prijemci()
     {
-        TKSQLConnection& s = *SpojeniOdesilatele;
-        return s.DejSQLStr(QStringLiteral("SET :Result = (SELECT string_agg(ID_RECEIVER_ALARM::text, ',' ORDER BY "
-                                          "ID_ALARM) FROM TALARM WHERE ID_SENDER_ALARM = :<Id)"),
-                           QString(), {SQLArgId(QStringLiteral("Id"), Odesilatel.Id)})
-            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TSQLQuovaDataSet data;
+        data.SetConnection(SpojeniOdesilatele.get());
+        data.SetCommandText(QStringLiteral("SELECT ID_RECEIVER_ALARM FROM TALARM WHERE ID_SENDER_ALARM = %1 "
+                                           "ORDER BY ID_ALARM")
+                                .arg(Odesilatel.Id.toLongLong()));
+        data.Open();
+        QStringList prijemci;
+        for (data.First(); !data.Eof(); data.Next())
+            prijemci << data.Fields()[0]->AsString();
+        return prijemci;
     }
 
     TUzivatel Odesilatel, VKlientovi, VJinem, Nikde;

@@ -99,7 +99,7 @@ TEST_F(LogViewerTest, AnErrorOfTheTestImportedAndFiltered)
     okno.ComSituace()->setCurrentIndex(okno.ComSituace()->findData(QStringLiteral("E")));
     okno.EdObsahuje()->setText(znacka);
     ASSERT_EQ(okno.QueLog()->RecordCount(), 1);
-    EXPECT_EQ(okno.QueLog()->FieldByName(QStringLiteral("USER_LGTBL"))->AsString(), session->LoginName().toLower());
+    EXPECT_EQ(okno.QueLog()->FieldByName(QStringLiteral("USER_LGTBL"))->AsString(), session->UserName().toLower());
     EXPECT_TRUE(okno.QueLog()->FieldByName(QStringLiteral("CONTEXT_LGTBL"))->AsString().contains(QStringLiteral("Příkaz: ")));
     EXPECT_FALSE(okno.QueLog()->FieldByName(QStringLiteral("TS_LGTBL"))->IsNull());
     okno.EdNeobsahuje()->setText(znacka);

@@ -54,15 +54,22 @@ TEST(KPrehledVyjimek, TheStatementAndTheFilterAsTheServerGetsThem)
 
 TEST_F(PrehledVyjimekTest, FiltersReloadTheOccurrences)
 {
+    // Two subsystems of the message catalogue, as the subsystem list offers them.
+    const QStringList subsystemy = session->DejSQLStr(QStringLiteral(
+        "SET :Result = (SELECT min(SUBSYS_EXCPT) || ',' || max(SUBSYS_EXCPT) FROM TEXCPT)")).split(QLatin1Char(','));
+    ASSERT_EQ(subsystemy.size(), 2);
+    ASSERT_NE(subsystemy[0], subsystemy[1]);
+    const QString prvni = subsystemy[0];
+    const QString druhy = subsystemy[1];
     const QString dnes = QDate::currentDate().toString(Qt::ISODate);
     Pg(QStringLiteral(
            "INSERT INTO TOBJES (ID_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES, "
            "ROUTINE_OBJES, VALUE_OBJES, DAT_OBJES) VALUES "
-           "(9100001, 'E', 'OBJ', '00001', 'Chyba první', 5, 'Uloz\"Objekt', 'v1', '%1 23:30'), "
-           "(9100002, 'E', 'VIW', '00002', 'Chyba druhá', 2, 'Otevri', 'v2', '%1 08:00'), "
-           "(9100003, 'D', 'VIW', 'OPEN', 'Dialog', 1, 'Dialog', 'v3', '%1 09:00'), "
-           "(9100004, 'E', 'OBJ', '00003', 'Stará', 3, 'Stara', 'v4', DATE '%1' - 30)")
-           .arg(dnes));
+           "(9100001, 'E', '%2', '00001', 'Chyba první', 5, 'Uloz\"Objekt', 'v1', '%1 23:30'), "
+           "(9100002, 'E', '%3', '00002', 'Chyba druhá', 2, 'Otevri', 'v2', '%1 08:00'), "
+           "(9100003, 'D', '%3', 'OPEN', 'Dialog', 1, 'Dialog', 'v3', '%1 09:00'), "
+           "(9100004, 'E', '%2', '00003', 'Stará', 3, 'Stara', 'v4', DATE '%1' - 30)")
+           .arg(dnes, prvni, druhy));
     TFormPrehledVyjimek okno(nullptr, *session);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Přehled výskytů výjimek"));
     EXPECT_EQ(okno.DatOd()->date(), QDate::currentDate().addDays(-10));
@@ -71,13 +78,14 @@ TEST_F(PrehledVyjimekTest, FiltersReloadTheOccurrences)
 
     okno.EdRutina()->setText(QStringLiteral("Uloz\""));
     EXPECT_EQ(Rutiny(okno), QStringList{QStringLiteral("Uloz\"Objekt")});
-    EXPECT_EQ(okno.LblUdalost()->text(), QStringLiteral("Výjimka OBJ: Chyba první"));
+    EXPECT_EQ(okno.LblUdalost()->text(), QStringLiteral("Výjimka %1: Chyba první").arg(prvni));
     EXPECT_EQ(okno.LblUdalost()->toolTip(), okno.LblUdalost()->text());
     EXPECT_EQ(okno.LblZavaznost()->styleSheet(), QStringLiteral("color: red;"));
     EXPECT_EQ(okno.Zprava()->toPlainText(), QStringLiteral("Chyba první"));
     okno.EdRutina()->clear();
 
-    okno.ComSubsystem()->setCurrentIndex(okno.ComSubsystem()->findData(QStringLiteral("VIW")));
+    ASSERT_GT(okno.ComSubsystem()->findData(druhy), 0);
+    okno.ComSubsystem()->setCurrentIndex(okno.ComSubsystem()->findData(druhy));
     EXPECT_EQ(Rutiny(okno), QStringList{QStringLiteral("Otevri")});
     EXPECT_TRUE(okno.LblZavaznost()->styleSheet().isEmpty());
     okno.ComSubsystem()->setCurrentIndex(0);

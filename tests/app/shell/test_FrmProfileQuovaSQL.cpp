@@ -2,6 +2,7 @@
 #include "app/shell/KProfilServeru.h"
 #include "app/shell/support/SpravaVetveFixture.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/support/RecordingUser.h"
 #include "platform/ScriptedUserInteraction.h"
@@ -56,8 +57,7 @@ TEST(KProfilServeru, TheListsStatementsByTableAndView)
 
     const TKDotazyProfilu kopie = DotazyProfilu(k_tpTkprof, k_mpProcedury, QStringLiteral("Routine"));
     EXPECT_EQ(kopie.Profil, QStringLiteral("SELECT TKPROF.*, SUBSTRING(SQL_KPROF FROM 1 FOR 128) as SQL_STR_KPROF FROM "
-                                           "TKPROF WHERE CATEGORY_NAME_KPROF=\"Routine\" AND LINE_NUMBER_KPROF IS NULL "
-                                           "GROUP BY OBJECT_NAME_KPROF"));
+                                           "TKPROF WHERE CATEGORY_NAME_KPROF=\"Routine\" AND LINE_NUMBER_KPROF IS NULL"));
     EXPECT_EQ(kopie.Filtr, QStringLiteral("CATEGORY_NAME_KPROF=\"Routine\""));
     EXPECT_EQ(kopie.RazeniProcedury, QStringLiteral("LINE_NUMBER_KPROF"));
 }
@@ -84,11 +84,15 @@ TEST_F(ProfileTest, StatementsAppearWithTheirCountsResetEmptiesTheCopyAverages)
     Spust(znacka, 3);
     EXPECT_EQ(Zasahy(znacka), 3);
     // A routine the statements called counts its calls with its times.
+    // The session hands its routine counts to the server when it goes idle.
+    session->DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Uziv()"));
     session->ProvedSQL(QStringLiteral("SELECT pg_stat_force_next_flush()"));
-    EXPECT_GT(session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM _IV_PROFILE WHERE "
-                                                "CATEGORY_NAME = \"Routine\" AND HIT_COUNT > 0 AND "
-                                                "BRUTTO_TIME >= NETTO_TIME)")),
-              0);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM _IV_PROFILE WHERE "
+                                                 "CATEGORY_NAME = \"Routine\" AND OBJECT_NAME = \"DEJ_ID_UZIV\" AND "
+                                                 "HIT_COUNT > 0 AND BRUTTO_TIME >= NETTO_TIME)"))
+            > 0;
+    }));
 
     EXPECT_GT(KopirujProfil(*session), 0);
     EXPECT_EQ(Zasahy(znacka, QStringLiteral("TKPROF"), QStringLiteral("_KPROF")), 3);
