@@ -14,6 +14,14 @@ BEGIN
     END IF;
 END $$;
 
+-- Whether the server loads the statement statistics; the setting is the
+-- server's, which ordinary logins may not read.
+CREATE OR REPLACE FUNCTION _lumra_sys.statements_preloaded() RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT position('pg_stat_statements' IN current_setting('shared_preload_libraries')) > 0
+        AND EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_stat_statements')
+$$;
+
 -- The schema of pg_stat_statements, after checking that the server loads it
 -- (without the preload the extension's views only raise).
 CREATE OR REPLACE FUNCTION _lumra_sys.statements_schema() RETURNS name
@@ -23,7 +31,7 @@ DECLARE
 BEGIN
     SELECT n.nspname INTO schema_name FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
         WHERE e.extname = 'pg_stat_statements';
-    IF schema_name IS NULL OR position('pg_stat_statements' IN current_setting('shared_preload_libraries')) = 0 THEN
+    IF schema_name IS NULL OR NOT _lumra_sys.statements_preloaded() THEN
         RAISE EXCEPTION 'Server nesbírá statistiku příkazů: chybí shared_preload_libraries = ''pg_stat_statements''.'
             USING ERRCODE = '55000';
     END IF;

@@ -375,8 +375,7 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
     if (item == 42) {
         // Profiling of every session: the statement statistics are loaded
         // with the server and always count every session.
-        TPgResult result = Exec(cdp,
-            "SELECT (position('pg_stat_statements' IN current_setting('shared_preload_libraries')) > 0)::integer");
+        TPgResult result = Exec(cdp, "SELECT _lumra_sys.statements_preloaded()::integer");
         if (!result)
             return true;
         value = Int(result.get(), 0, 0);

@@ -1,5 +1,6 @@
 #include "app/shell/FrmLogViewer.h"
 
+#include "app/shell/KTextyMrizky.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -238,6 +239,7 @@ void TFormLogViewer::NastavSloupce()
         {"TS_LGTBL", "Čas"}, {"USER_LGTBL", "Uživatel"}, {"MSG_SHORT_LGTBL", "Zpráva"},
         {"CLNUM_LGTBL", "Číslo klienta"}, {"APL_LGTBL", "Aplikace"}, {"SITUATION_LGTBL", "Situace"},
         {"SESSION_LGTBL", "Relace"}, {"ID_LGTBL", "ID"}};
+    ZobrazTextyMemo(*FQueLog);
     for (int i = 0; i < FQueLog->FieldCount(); ++i)
         FQueLog->Fields()[i]->SetVisible(false);
     for (const TSloupec& sloupec : sloupce) {

@@ -1,5 +1,6 @@
 #include "app/shell/FrmPrehledVyjimek.h"
 
+#include "app/shell/KTextyMrizky.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/RtfNaHtml.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -187,6 +188,7 @@ void TFormPrehledVyjimek::OsetriZmenuFiltru()
     FQueUdalosti->SetFilter(filtr);
     FQueUdalosti->SetFilteredValue(!filtr.isEmpty());
     FQueUdalosti->Open();
+    ZobrazTextyMemo(*FQueUdalosti);
     FModel->SetDataSource(FZdroj.get());
     UkazRadek();
 }

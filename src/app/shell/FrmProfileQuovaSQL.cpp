@@ -1,6 +1,7 @@
 #include "app/shell/FrmProfileQuovaSQL.h"
 
 #include "app/shell/FrmEditSqlProc.h"
+#include "app/shell/KTextyMrizky.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -180,6 +181,7 @@ void TFormProfileQuovaSQL::Vytvor()
     FSplitProc = new QSplitter(Qt::Horizontal);
     FSplitProc->addWidget(FMrizkaProfilu);
     FSplitProc->addWidget(FPnlProc);
+    FPnlProc->hide();
     FSplitHorni = new QSplitter(Qt::Vertical);
     auto* dolni = new QWidget;
     auto* dolniSloupec = new QVBoxLayout(dolni);
@@ -276,8 +278,11 @@ void TFormProfileQuovaSQL::Inicializuj()
     ObnovStavProfilovani();
     FModelClients->SetDataSource(nullptr);
     FQueClients->Open();
-    for (const TKlient& sloupec : SloupceKlientu)
-        FQueClients->FieldByName(QString::fromLatin1(sloupec.Pole))->SetDisplayLabel(QString::fromUtf8(sloupec.Popis));
+    for (const TKlient& sloupec : SloupceKlientu) {
+        TField* pole = FQueClients->FieldByName(QString::fromLatin1(sloupec.Pole));
+        pole->SetDisplayLabel(QString::fromUtf8(sloupec.Popis));
+    }
+    ZobrazTextyMemo(*FQueClients);
     // Every session is profiled: there is nothing to switch per client.
     FQueClients->FieldByName(QStringLiteral("PROFILED_THREAD"))->SetVisible(!FChBoxProfileAll->isChecked());
     FModelClients->SetDataSource(FDsClients.get());
@@ -350,6 +355,7 @@ void TFormProfileQuovaSQL::NastavDotazy()
 
 void TFormProfileQuovaSQL::NastavSloupce(TSQLQuovaDataSet& data, bool procedura)
 {
+    ZobrazTextyMemo(data);
     for (int i = 0; i < data.FieldCount(); ++i)
         data.Fields()[i]->SetVisible(false);
     for (const TKSloupecProfilu& sloupec : SloupceProfilu(Tabulka(), Model(), procedura)) {

@@ -1,6 +1,7 @@
 #include "app/shell/KKdoPrihlasen.h"
 
 #include "dbkit/TSQLQuovaConnection.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
@@ -25,7 +26,11 @@ TKInfoPrihlaseni NactiInfoPrihlaseni(TKSQLConnection& spojeni)
     info.PrihlasovaciJmeno = spojeni.LoginName() + QStringLiteral(" [") + idLumra + QLatin1Char(']');
     info.NapovedaJmena = QStringLiteral("ID:") + idUzivatele + QStringLiteral(", IdUserLumra:") + idLumra;
     const TDateTime provozniDatum = spojeni.DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_Date"));
-    info.ObdobiADatum = spojeni.DejNazevObjektu(spojeni.DejIdAktUcObd()) + QStringLiteral(", ")
+    const QString obdobi = spojeni.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_UCOBD FROM TUCOBD WHERE "
+                                                            "IDI_UCOBD = :<Obdobi)"),
+                                             QString(),
+                                             {SQLArgInt(QStringLiteral("Obdobi"), spojeni.DejIdAktUcObd().toInt())});
+    info.ObdobiADatum = obdobi + QStringLiteral(", ")
         + FormatDateTime(QStringLiteral("d.m.yyyy"), provozniDatum);
     info.Server = spojeni.ServerName();
     info.Pocitac = GetComputerName();
