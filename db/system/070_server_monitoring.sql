@@ -118,17 +118,19 @@ BEGIN
     IF left(folder, 1) <> '/' THEN
         folder := current_setting('data_directory') || '/' || folder;
     END IF;
-    CREATE TEMPORARY TABLE IF NOT EXISTS server_log_lines (
-        log_time timestamptz, user_name text, database_name text, process_id integer, connection_from text,
-        session_id text, session_line_num bigint, command_tag text, session_start_time timestamptz,
-        virtual_transaction_id text, transaction_id bigint, error_severity text, sql_state_code text, message text,
-        detail text, hint text, internal_query text, internal_query_pos integer, context text, query text,
-        query_pos integer, location text, application_name text, backend_type text, leader_pid integer,
-        query_id bigint) ON COMMIT DROP;
-    TRUNCATE pg_temp.server_log_lines;
+    -- The session keeps the table; every statement on it is dynamic, so no
+    -- plan outlives a table that a failed import rolled back.
+    EXECUTE 'CREATE TEMPORARY TABLE IF NOT EXISTS server_log_lines ('
+        'log_time timestamptz, user_name text, database_name text, process_id integer, connection_from text,'
+        ' session_id text, session_line_num bigint, command_tag text, session_start_time timestamptz,'
+        ' virtual_transaction_id text, transaction_id bigint, error_severity text, sql_state_code text, message text,'
+        ' detail text, hint text, internal_query text, internal_query_pos integer, context text, query text,'
+        ' query_pos integer, location text, application_name text, backend_type text, leader_pid integer,'
+        ' query_id bigint) ON COMMIT DELETE ROWS';
+    EXECUTE 'TRUNCATE pg_temp.server_log_lines';
     EXECUTE format('COPY pg_temp.server_log_lines FROM %L WITH (FORMAT csv)', folder || '/' || chosen);
-    RETURN QUERY SELECT * FROM pg_temp.server_log_lines;
-    DROP TABLE pg_temp.server_log_lines;
+    RETURN QUERY EXECUTE 'SELECT * FROM pg_temp.server_log_lines';
+    EXECUTE 'TRUNCATE pg_temp.server_log_lines';
 END $$;
 
 CREATE OR REPLACE VIEW _lumra_sys.server_log_files AS SELECT * FROM _lumra_sys.list_server_log_files();

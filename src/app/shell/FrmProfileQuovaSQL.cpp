@@ -350,6 +350,13 @@ void TFormProfileQuovaSQL::NastavDotazy()
     FQueProfile->Open();
     NastavSloupce(*FQueProfile, false);
     FModelProfile->SetDataSource(FDsProfile.get());
+    for (const TKSloupecProfilu& sloupec : SloupceProfilu(Tabulka(), Model(), false)) {
+        for (int i = 0; sloupec.Sirka > 0 && i < FModelProfile->columnCount(); ++i) {
+            const TField* pole = FModelProfile->FieldOfColumn(i);
+            if (pole && pole->FieldName().compare(sloupec.Pole, Qt::CaseInsensitive) == 0)
+                FMrizkaProfilu->setColumnWidth(i, sloupec.Sirka);
+        }
+    }
     QueProfileAfterScroll();
 }
 
