@@ -128,7 +128,13 @@ BEGIN
         ' query_pos integer, location text, application_name text, backend_type text, leader_pid integer,'
         ' query_id bigint) ON COMMIT DELETE ROWS';
     EXECUTE 'TRUNCATE pg_temp.server_log_lines';
-    EXECUTE format('COPY pg_temp.server_log_lines FROM %L WITH (FORMAT csv)', folder || '/' || chosen);
+    -- A line the server could not finish (a full disk, a crash) leaves the
+    -- file unreadable as CSV: said so, in the system's words.
+    BEGIN
+        EXECUTE format('COPY pg_temp.server_log_lines FROM %L WITH (FORMAT csv)', folder || '/' || chosen);
+    EXCEPTION WHEN data_exception THEN
+        RAISE EXCEPTION 'Log serveru "%" nelze načíst: %', chosen, SQLERRM USING ERRCODE = '22P04';
+    END;
     RETURN QUERY EXECUTE 'SELECT * FROM pg_temp.server_log_lines';
     EXECUTE 'TRUNCATE pg_temp.server_log_lines';
 END $$;
