@@ -135,8 +135,10 @@ BEGIN
     EXCEPTION WHEN data_exception THEN
         RAISE EXCEPTION 'Log serveru "%" nelze načíst: %', chosen, SQLERRM USING ERRCODE = '22P04';
     END;
+    -- The rows handed back may still point at the table's long values: it
+    -- is emptied by the next read or at commit, never before the caller
+    -- has them.
     RETURN QUERY EXECUTE 'SELECT * FROM pg_temp.server_log_lines';
-    EXECUTE 'TRUNCATE pg_temp.server_log_lines';
 END $$;
 
 CREATE OR REPLACE VIEW _lumra_sys.server_log_files AS SELECT * FROM _lumra_sys.list_server_log_files();
