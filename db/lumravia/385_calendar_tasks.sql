@@ -106,3 +106,72 @@ BEGIN
         VALUES (vazba, left(coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), ''), 100));
     RETURN vazba;
 END $$;
+
+-- Alarms: short messages to a user, calendar reminders (type "C", the
+-- target a time row) or what other users send (type "0", the target an
+-- object or none). The receiver's client learns of a new one by the event
+-- "@UK_ALARM" (the receiver's ID); reading it registers an event
+-- (ID_EVREG_ALARM), until then it is pending.
+CREATE TABLE TALARM (
+    ID_ALARM bigint PRIMARY KEY,
+    ID_SENDER_ALARM bigint,
+    ID_RECEIVER_ALARM bigint NOT NULL REFERENCES TUZIVA ON DELETE CASCADE,
+    ID_TARGET_ALARM bigint,
+    TS_ALARM timestamp NOT NULL DEFAULT localtimestamp(0),
+    EXCODE_ALARM varchar(5),
+    TEXT_ALARM text,
+    PRIORITY_ALARM char(1),
+    TYPE_ALARM char(1) NOT NULL DEFAULT '0',
+    TIMETOALARM_ALARM timestamp,
+    VIEWTIME_ALARM timestamp,
+    ID_EVREG_ALARM bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_RECEIVER_ALARM ON TALARM (ID_RECEIVER_ALARM, ID_EVREG_ALARM);
+
+-- Only the sender and the receiver see an alarm; it is made by Create_alarm.
+ALTER TABLE TALARM ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TALARM FOR SELECT USING (Dej_Id_Uziv() IN (ID_RECEIVER_ALARM, ID_SENDER_ALARM));
+CREATE POLICY zmen ON TALARM FOR UPDATE USING (ID_RECEIVER_ALARM = Dej_Id_Uziv())
+    WITH CHECK (ID_RECEIVER_ALARM = Dej_Id_Uziv());
+CREATE POLICY smaz ON TALARM FOR DELETE USING (ID_RECEIVER_ALARM = Dej_Id_Uziv());
+
+-- One alarm for the receiver from the logged-in user; its ID comes back,
+-- null when only logged-in receivers were asked for and he is not. A code
+-- of the alarm texts (subsystem "TXA") without a text of its own takes the
+-- code's text. The sender is always the logged-in user: another ID given
+-- is refused, so nobody sends in another's name.
+CREATE FUNCTION Create_alarm(OnlyLogged boolean, IdReceiver bigint, IdSender bigint, IdTarget bigint, ExCode text,
+    Text text, Priority text, Type text, TimeToAlarm timestamp, ViewTime timestamp) RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    odesilatel bigint := Dej_Id_Uziv();
+    prijemce text;
+    text_alarmu text := nullif(Text, '');
+    id bigint;
+BEGIN
+    IF odesilatel IS NULL OR (IdSender IS NOT NULL AND IdSender <> odesilatel) THEN
+        PERFORM Odmitni('Alarm lze poslat jen za sebe.');
+    END IF;
+    SELECT WBLOGNM_UZIVA INTO prijemce FROM TUZIVA WHERE ID_UZIVA = IdReceiver;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Příjemce alarmu %s není uživatel.', IdReceiver));
+    END IF;
+    IF coalesce(OnlyLogged, false) AND User_Prihlasen(prijemce) >= 3 THEN
+        RETURN NULL;
+    END IF;
+    IF text_alarmu IS NULL AND nullif(ExCode, '') IS NOT NULL THEN
+        SELECT TEXT_MSGTX INTO text_alarmu FROM TMSGTX
+            WHERE SUBSYS_EXCPT_MSGTX = 'TXA' AND EXCODE_EXCPT_MSGTX = ExCode ORDER BY LANG_LANGS_MSGTX LIMIT 1;
+    END IF;
+    IF text_alarmu IS NULL THEN
+        PERFORM Odmitni('Prázdný alarm nemá smysl...');
+    END IF;
+    id := DEJ_CIS_ID();
+    INSERT INTO TALARM (ID_ALARM, ID_SENDER_ALARM, ID_RECEIVER_ALARM, ID_TARGET_ALARM, EXCODE_ALARM, TEXT_ALARM,
+                        PRIORITY_ALARM, TYPE_ALARM, TIMETOALARM_ALARM, VIEWTIME_ALARM)
+        VALUES (id, odesilatel, IdReceiver, IdTarget, nullif(ExCode, ''), text_alarmu, left(Priority, 1),
+                coalesce(nullif(left(Type, 1), ''), '0'), TimeToAlarm, ViewTime);
+    PERFORM _lumra_sys.invoke_event('@UK_ALARM', IdReceiver::text);
+    RETURN id;
+END $$;

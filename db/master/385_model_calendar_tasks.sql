@@ -20,3 +20,18 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TVCASY', 'ID_ALARM_END_VCASY', 'Upomínka konce'),
     ('TVAUKO', 'ID_VAUKO', 'Vazba'), ('TVAUKO', 'PRIORITA_VAUKO', 'Priorita'), ('TVAUKO', 'NAZEV_VAUKO', 'Téma')
 ) AS x(t, c, l);
+
+SELECT Model_Entita('TALARM', 'Alarmy');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TALARM', 'ID_ALARM', 'ID alarmu'),
+    ('TALARM', 'ID_SENDER_ALARM', 'Odesílatel'),
+    ('TALARM', 'ID_RECEIVER_ALARM', 'Příjemce'),
+    ('TALARM', 'ID_TARGET_ALARM', 'Cíl'),
+    ('TALARM', 'TS_ALARM', 'Datum a čas'),
+    ('TALARM', 'EXCODE_ALARM', 'Kód textu'),
+    ('TALARM', 'TEXT_ALARM', 'Text'),
+    ('TALARM', 'PRIORITY_ALARM', 'Priorita'),
+    ('TALARM', 'TYPE_ALARM', 'Druh'),
+    ('TALARM', 'TIMETOALARM_ALARM', 'Čas alarmu'),
+    ('TALARM', 'VIEWTIME_ALARM', 'Čas zobrazení'),
+    ('TALARM', 'ID_EVREG_ALARM', 'Registrace události')) AS x(tabulka, sloupec, nazev);

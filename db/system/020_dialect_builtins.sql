@@ -88,6 +88,10 @@ $$;
 CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2date(t timestamp) RETURNS date
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT t::date $$;
 
+-- A date and a time of day as one time stamp (null when either is null).
+CREATE OR REPLACE FUNCTION _lumra_sys.datetime2timestamp(d date, t time) RETURNS timestamp
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT d + t $$;
+
 CREATE OR REPLACE FUNCTION _lumra_sys.timestamp2str(t timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT to_char(t, 'FMDD.FMMM.YYYY HH24:MI:SS') $$;
 

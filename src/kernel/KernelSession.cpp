@@ -350,8 +350,9 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
 {
     if (RequireLogin(cdp))
         return true;
-    // PostgreSQL fixes no pages for its clients: item 20 is always 0.
-    if (item == 19 || item == 20 || item == 42 || item == 43) {
+    // PostgreSQL fixes no pages for its clients: item 20 is always 0. Nor
+    // does it profile source lines (item 43).
+    if (item == 19 || item == 20 || item == 43) {
         value = item == 19 ? cdp->OpenCursors : 0;
         return Ok(cdp);
     }
@@ -366,6 +367,15 @@ bool cd_Get_server_info(cdp_t cdp, int item, int& value)
             " + (SELECT count(*) FROM pg_catalog.pg_stat_get_activity(NULL) a"
             " WHERE a.datid = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database())"
             " AND a.application_name IN ('pg_dump', 'pg_dumpall'))::integer");
+        if (!result)
+            return true;
+        value = Int(result.get(), 0, 0);
+        return false;
+    }
+    if (item == 42) {
+        // Profiling of every session: the statement statistics are loaded
+        // with the server and always count every session.
+        TPgResult result = Exec(cdp, "SELECT _lumra_sys.statements_preloaded()::integer");
         if (!result)
             return true;
         value = Int(result.get(), 0, 0);

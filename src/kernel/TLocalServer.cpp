@@ -330,12 +330,31 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
 }
 
+void TLocalServer::AddMonitoringSettings() const
+{
+    // The server log as CSV files the log viewer imports, and the statement
+    // and routine statistics of the profiling window. A cluster made before
+    // these settings existed gets them at its next start.
+    static const QByteArray marker = "# Lumravia: server log and statistics";
+    QFile config(DataDir() + QStringLiteral("/postgresql.conf"));
+    if (!config.open(QIODevice::ReadWrite))
+        throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
+    if (config.readAll().contains(marker))
+        return;
+    config.write("\n" + marker + "\nlogging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\n"
+                 "log_file_mode = 0600\nshared_preload_libraries = 'pg_stat_statements'\n"
+                 "pg_stat_statements.track = all\ntrack_functions = pl\n");
+    if (!config.flush())
+        throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
+}
+
 void TLocalServer::Start(bool ephemeral)
 {
     TStateLock lock(FStateDir);
     if (!Exists())
         Create(ephemeral);
     if (!Running()) {
+        AddMonitoringSettings();
         QString log;
         if (Run(PgBinDir() + QStringLiteral("/pg_ctl"),
                 {QStringLiteral("start"), QStringLiteral("-w"), QStringLiteral("-D"), DataDir(), QStringLiteral("-l"),

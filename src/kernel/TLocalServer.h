@@ -59,6 +59,7 @@ private:
     // and that Drop() and the next Create() remove.
     void Create(bool ephemeral);
     void MakeCluster(const QString& cluster, bool ephemeral);
+    void AddMonitoringSettings() const;
     QString NewClusterDir() const;
     bool IsOwnCluster(const QString& cluster) const;
     void RefuseForeignCluster() const;

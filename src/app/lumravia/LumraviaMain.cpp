@@ -7,52 +7,51 @@
 #include "app/documents/RegistrujDoklady.h"
 #include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/folderviews/RegistrujFolderViews.h"
+#include "app/shell/ChyboveDialogy.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
-#include "app/shell/FrmLoginAppl.h"
-#include "app/shell/FrmOaplikaci.h"
-#include "app/shell/ChyboveDialogy.h"
 #include "app/shell/FrmKDBImageDlg.h"
+#include "app/shell/FrmKdoPrihlasen.h"
+#include "app/shell/FrmLoginAppl.h"
 #include "app/shell/FrmModul.h"
 #include "app/shell/FrmModulLumra.h"
+#include "app/shell/FrmOaplikaci.h"
 #include "app/shell/FrmPrelozField.h"
+#include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
-#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
 #include "app/viewers/FmeView.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmLumraBasket.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/KRamceVazeb.h"
-#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TServerRegistry.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/datasets/TKWQuery.h"
-#include "platform/data/TField.h"
-#include "visual/bars/TKTBImageList.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
-#include "platform/data/TField.h"
 #include "platform/LoggingUserInteraction.h"
+#include "platform/data/TField.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
@@ -382,6 +381,22 @@ QString UlozObrazekOAplikaci(TKSQLConnection& session, const TKGlobInfo& globInf
     return UlozObrazek(okno, slozka, QStringLiteral("o-aplikaci.png"));
 }
 
+// "Kdo je přihlášen" over the session, filled as its activation fills it.
+QString UlozObrazekKdoPrihlasen(TKSQLConnection& session, const QString& slozka)
+{
+    TFormKdoPrihlasen okno(nullptr, session);
+    okno.FormActivate();
+    return UlozObrazek(okno, slozka, QStringLiteral("kdo-je-prihlasen.png"));
+}
+
+// The profiling window over the session, as its opener initialises it.
+QString UlozObrazekProfilu(TKSQLConnection& session, const QString& slozka)
+{
+    TFormProfileQuovaSQL okno(nullptr, session);
+    okno.Inicializuj();
+    return UlozObrazek(okno, slozka, QStringLiteral("profilovani.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -396,7 +411,8 @@ void ZavriModuly()
 // of the linked objects), one of a new organisation, one opened from a
 // notice, the user's tasks, the older and the newer module template, a
 // document's history, a product's field translations and image dialog, the
-// object basket, a link window and the about box.
+// object basket, a link window, the about box, "Kdo je přihlášen" and the
+// profiling window.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -425,6 +441,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSchranky(session, *dbZakl.GlobInfo().DejObjBasket(), slozka);
     soubory << UlozObrazekVazby(session, slozka);
     soubory << UlozObrazekOAplikaci(session, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekKdoPrihlasen(session, slozka);
+    soubory << UlozObrazekProfilu(session, slozka);
     return soubory;
 }
 
