@@ -360,7 +360,7 @@ QWidget* TFrameVazba::VytvorTlacitka()
     });
     FBtnPrava = Tlacitko("KBitBtnPrava", FActionPrava->text(), FActionPrava->toolTip(), panel);
     connect(FBtnPrava, &QPushButton::clicked, FActionPrava, &QAction::trigger);
-    FBtnAvi = Tlacitko("KBitBtnAvi", QString(), QStringLiteral("Avízovat propojení"), panel);
+    FBtnAvi = Tlacitko("KBitBtnAvi", QStringLiteral("Avízo"), QStringLiteral("Avízovat propojení"), panel);
     connect(FBtnAvi, &QPushButton::clicked, this, [this] { FAvizo->Execute(); });
     FBtnClose = Tlacitko("BtnClose", QStringLiteral("Zavřít"), QStringLiteral("Zavřít prohlížeč propojení"), panel);
     connect(FBtnClose, &QPushButton::clicked, this, [this] { window()->close(); });
