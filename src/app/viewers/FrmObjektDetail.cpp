@@ -110,7 +110,6 @@ TFrmObjektDetail::TFrmObjektDetail(QWidget* owner)
     new QVBoxLayout(FStrPrava);
     FStranky->addTab(FStrPrava, QStringLiteral("Práva"));
     VytvorRejstrik();
-    connect(FStranky, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     rozvrh->addWidget(FStranky, 1);
 
     auto* tlacitka = new QHBoxLayout;
@@ -134,6 +133,7 @@ TFrmObjektDetail::TFrmObjektDetail(QWidget* owner)
     tlacitka->addWidget(FBtnStorno);
     rozvrh->addLayout(tlacitka);
     FStranky->setCurrentWidget(FStrSouhrn);
+    connect(FStranky, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     resize(395, 419);
 }
 
@@ -378,13 +378,20 @@ void TFrmObjektDetail::NastavRezimVlastnika(int rezim)
 
 void TFrmObjektDetail::RefrTlacitka()
 {
+    const bool maTridu = Trida(FObjekt->KodTridy());
+    FActZmenitVlast->setEnabled(maTridu && FRezimVlastnika == 1);
+    FActUlozitVlastnika->setEnabled(maTridu && FRezimVlastnika == 2);
     QWidget* strana = FStranky->currentWidget();
     QAction* akce = nullptr;
     if (strana == FStrObecne)
         akce = FRezimVlastnika == 2 ? FActUlozitVlastnika : FActZmenitVlast;
     else if (strana == FStrPrava && FFramePrava)
         akce = FFramePrava->ActUlozit();
+    // The button follows one action at a time.
     FBtnPomocne->disconnect();
+    for (QAction* a : {FActZmenitVlast, FActUlozitVlastnika, FFramePrava ? FFramePrava->ActUlozit() : nullptr})
+        if (a)
+            disconnect(a, nullptr, FBtnPomocne, nullptr);
     FBtnPomocne->setVisible(akce);
     if (akce) {
         FBtnPomocne->setText(akce->text());
@@ -392,11 +399,6 @@ void TFrmObjektDetail::RefrTlacitka()
         connect(FBtnPomocne, &QPushButton::clicked, akce, &QAction::trigger);
         connect(akce, &QAction::changed, FBtnPomocne, [this, akce] { FBtnPomocne->setEnabled(akce->isEnabled()); });
     }
-    const bool maTridu = Trida(FObjekt->KodTridy());
-    FActZmenitVlast->setEnabled(maTridu && FRezimVlastnika == 1);
-    FActUlozitVlastnika->setEnabled(maTridu && FRezimVlastnika == 2);
-    if (strana == FStrObecne)
-        FBtnPomocne->setEnabled(maTridu);
 }
 
 void TFrmObjektDetail::NastavNapovedu()
@@ -486,26 +488,24 @@ void TFrmObjektDetail::ActZmenitVlastExecute()
 
 // The server refuses the change unless the user owns the object or is the
 // top administrator; the dialog only asks first.
-bool TFrmObjektDetail::UlozSkupinu(const QString& id)
+void TFrmObjektDetail::UlozSkupinu(const QString& id)
 {
     if (id == FIdOwnGrp)
-        return true;
+        return;
     Session().ProvedSQL(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = :<Grp WHERE ID_OBJCT = :<Id"),
                         {SQLArgIdNebNull(QStringLiteral("Grp"), id), SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
     Session().ZalogujHodnotu(FObjekt->GetIdObjektu(), QStringLiteral("ID_OWNGRP_OBJCT"), FIdOwnGrp, id, objectName());
     FIdOwnGrp = id;
-    return true;
 }
 
-bool TFrmObjektDetail::UlozVlastnika(const QString& id)
+void TFrmObjektDetail::UlozVlastnika(const QString& id)
 {
     if (id == FIdOwnUsr)
-        return true;
+        return;
     Session().ProvedSQL(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = :<Usr WHERE ID_OBJCT = :<Id"),
                         {SQLArgId(QStringLiteral("Usr"), id), SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
     Session().ZalogujHodnotu(FObjekt->GetIdObjektu(), QStringLiteral("ID_OWNUSR_OBJCT"), FIdOwnUsr, id, objectName());
     FIdOwnUsr = id;
-    return true;
 }
 
 void TFrmObjektDetail::ActUlozitVlastnikaExecute()

@@ -86,8 +86,8 @@ private:
     void KLbDalsiPravaClick();
     void ObnovPrava();
     void ObnovRejstrik();
-    bool UlozSkupinu(const QString& id);
-    bool UlozVlastnika(const QString& id);
+    void UlozSkupinu(const QString& id);
+    void UlozVlastnika(const QString& id);
     quint8 RezimSkupiny() const;
     bool JeSablona() const;
 

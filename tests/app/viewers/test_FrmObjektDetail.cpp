@@ -67,6 +67,7 @@ TEST_F(ObjektDetailTest, AnotherUserIsRefusedTheOwnerByTheDialogAndTheOwnerAndTe
     const QString id = Organizace(QStringLiteral("Firma cizího vlastníka"), "DEMOSPRAVCE");
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     auto okno = Dialog(id);
+    okno->show();
     okno->ActZmenitVlastExecute();
     EXPECT_EQ(okno->DejRezimVlastnika(), 1);
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nelze měnit vlastníka objektu.\r\nToto právo má pouze aktuální "
@@ -82,6 +83,7 @@ TEST_F(ObjektDetailTest, AnotherUserIsRefusedTheOwnerByTheDialogAndTheOwnerAndTe
             << zmena;
     }
     EXPECT_EQ(Vlastnik(id), IdUzivatele("DEMOSPRAVCE"));
+    okno->hide();
 }
 
 TEST_F(ObjektDetailTest, TheTopAdministratorChangesAnyObjectsOwner)
