@@ -358,7 +358,7 @@ void TFrmObjektDetail::NactiZaznam()
                                                 0, {SQLArgId(QStringLiteral("Id"), id)})
                             > 0);
     FJazyk->setText(Session().DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT l.CZE_NAME_LANGS FROM TOBJCT o JOIN TLANGS l ON l.LANG_LANGS = "
+        QStringLiteral("SET :Result = (SELECT l.NAZEV_LANGS FROM TOBJCT o JOIN TLANGS l ON l.LANG_LANGS = "
                        "o.LANG_LANGS_OBJCT WHERE o.ID_OBJCT = :<Id)"),
         {}, {SQLArgId(QStringLiteral("Id"), id)}));
     query.Close();

@@ -107,6 +107,7 @@ TEST_F(ObjektDetailTest, TheOwnerHandsTheObjectOverButNeverToNobody)
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     auto okno = Dialog(id);
     okno->show();
+    okno->PgCtrl()->setCurrentWidget(okno->TabShObecne());
     okno->ActZmenitVlastExecute();
     ASSERT_EQ(okno->DejRezimVlastnika(), 2) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(okno->BtnPomocne()->text(), QStringLiteral("Uložit vla&stníka"));
@@ -133,16 +134,16 @@ TEST_F(ObjektDetailTest, APendingOwnerChangeIsAskedAboutOnClosingAndPagingWithou
     okno->ActZmenitVlastExecute();
     okno->Listuj(1);
     EXPECT_EQ(okno->Objekt().GetIdObjektu(), id);
-    EXPECT_EQ(Zpravy(), QStringList());
+    EXPECT_EQ(Zpravy(), QStringList()) << Zpravy().join(u'\n').toStdString();
 
     const QString otazka = QStringLiteral("Máte rozpracované vlastnictví k objektu. Chcete změny uložit?");
-    dialog->Odpovedi.push_back(mrCancel);
+    dialog->VychoziOdpoved = mrCancel;
     EXPECT_FALSE(okno->MuzeZavrit());
     EXPECT_EQ(okno->DejRezimVlastnika(), 2);
-    dialog->Odpovedi.push_back(mrNo);
+    dialog->VychoziOdpoved = mrNo;
     EXPECT_TRUE(okno->MuzeZavrit());
     EXPECT_EQ(okno->DejRezimVlastnika(), 1);
-    EXPECT_EQ(Zpravy(), (QStringList{otazka, otazka}));
+    EXPECT_EQ(Zpravy(), (QStringList{otazka, otazka})) << Zpravy().join(u'\n').toStdString();
     okno->hide();
 }
 
@@ -163,7 +164,7 @@ TEST_F(ObjektDetailTest, TheSizeIsBoldAboveOneKilobyte)
 TEST_F(ObjektDetailTest, TheEffectiveRightsWindowSaysWhatTheServerAllows)
 {
     const QString id = Organizace(QStringLiteral("Firma práv"), "DEMOSPRAVCE");
-    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     TKDatObjekt objekt;
     ASSERT_TRUE(objekt.Stabilizuj(id));
