@@ -1,14 +1,16 @@
 // The object properties dialog over the demonstration branch: the summary
 // page by class, the owner change for another user, the owner and the top
 // administrator (and the server's own refusal), the size in bold above a
-// kilobyte, the pending owner change asked about on closing, and the
-// effective-rights window.
+// kilobyte, the pending owner change asked about on closing, the
+// effective-rights window and taking a word out of the index.
 #include "app/viewers/FrmObjektDetail.h"
 #include "app/viewers/FrmZobrazPrava.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLabely.h"
 
@@ -38,6 +40,12 @@ protected:
         auto okno = std::make_unique<TFrmObjektDetail>();
         okno->NastavObjekt(objekt);
         return okno;
+    }
+    // The object's index words in order, one blank between.
+    static QString Slova(const QString& id)
+    {
+        return Hodnota("SELECT string_agg(TEXT_WORDS, ' ' ORDER BY TEXT_WORDS) FROM TWORDS WHERE ID_WORDS = $1",
+                       {id.toLongLong()});
     }
     static QString Vlastnik(const QString& id)
     {
@@ -175,6 +183,37 @@ TEST_F(ObjektDetailTest, TheEffectiveRightsWindowSaysWhatTheServerAllows)
     EXPECT_TRUE(okno.Vypis(2).startsWith(QStringLiteral("Zakázáno: ")));
     okno.SetAktObjekt(nullptr);
     EXPECT_EQ(okno.Vypis(0), QString());
+}
+
+TEST_F(ObjektDetailTest, AWordLeavesTheIndexAfterTheQuestionOnlyForWhoMayWriteTheObject)
+{
+    const QString id = Organizace(QStringLiteral("Rejstříková firma"), "DEMOSPRAVCE");
+    ASSERT_EQ(Slova(id), QStringLiteral("firma rejstříková"));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto okno = Dialog(id);
+    okno->show();
+    okno->PgCtrl()->setCurrentWidget(okno->TabShIndexNazvu());
+    ASSERT_TRUE(okno->QueWords()->Active());
+    EXPECT_EQ(okno->QueWords()->FieldByName(QStringLiteral("TEXT_WORDS"))->AsString(), QStringLiteral("firma"));
+    dialog->VychoziOdpoved = mrNo;
+    okno->ActDelTwordsExecute();
+    EXPECT_EQ(Slova(id), QStringLiteral("firma rejstříková"));
+    dialog->VychoziOdpoved = mrYes;
+    okno->ActDelTwordsExecute();
+    EXPECT_EQ(Slova(id), QStringLiteral("rejstříková")) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Zpravy(), (QStringList(2, QStringLiteral("Opravdu smazat toto slovo z vyhledávacího indexu?"))));
+    okno->hide();
+}
+
+TEST_F(ObjektDetailTest, ReadingAnObjectIsNotEnoughToTakeAWordOutOfItsIndex)
+{
+    const QString id = Organizace(QStringLiteral("Cizí rejstříková"), "DEMOSPRAVCE");
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Smaz_Slovo_Objektu(:<Id, :<Slovo)"),
+                                         {SQLArgId(QStringLiteral("Id"), id),
+                                          SQLArgText(QStringLiteral("Slovo"), QStringLiteral("rejstříková"))}));
+    EXPECT_EQ(Slova(id), QStringLiteral("cizí rejstříková"));
 }
 
 } // namespace
