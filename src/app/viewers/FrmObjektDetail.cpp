@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/viewers/FramObjPrava.h"
+#include "app/viewers/FormVolbaSablony.h"
 #include "app/viewers/FramRP.h"
 #include "app/viewers/FrmZobrazPrava.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -21,6 +22,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLabely.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
@@ -188,7 +190,13 @@ void TFrmObjektDetail::VytvorObecne()
     FPredloha->setObjectName(QStringLiteral("LblPredloha"));
     FPredloha->setTextFormat(Qt::PlainText);
     FPredloha->installEventFilter(this);
-    auto* sablona = new QLabel(QStringLiteral("Šablona:"), FStrObecne);
+    auto* sablona = new TKLabel(QStringLiteral("Šablona:"), FStrObecne);
+    sablona->setObjectName(QStringLiteral("LbPredloha"));
+    if (Uzivatel().GetTopAdmin()) {
+        sablona->setToolTip(QStringLiteral("Jako TopAdmin máte právo změnit šablonu"));
+        sablona->SetColorLabelTyp(cltObjectLink);
+        sablona->OnClick = [this](QWidget*) { LbPredlohaClick(); };
+    }
     mrizka->addWidget(sablona, radek, 0);
     mrizka->addWidget(FPredloha, radek++, 1, 1, 2);
     FVlastnik = Odkaz("LbVlastnik", FStrObecne);
@@ -464,6 +472,31 @@ bool TFrmObjektDetail::eventFilter(QObject* watched, QEvent* event)
     if (watched == FPredloha && event->type() == QEvent::MouseButtonRelease)
         LblPredlohaClick();
     return TKForm::eventFilter(watched, event);
+}
+
+// The server lets only a top administrator change the template.
+void TFrmObjektDetail::LbPredlohaClick()
+{
+    try {
+        TKZadostOprohlizec zadost;
+        zadost.SetKodTridy(FObjekt->KodTridy());
+        TFormVolbaSablony volba(this);
+        if (!volba.Priprav(zadost) || !volba.Zobraz(zadost) || zadost.GetRezim() != kzp_ZeSablony)
+            return;
+        const QString nova = zadost.Sablona()->Id();
+        const QString stara = Session().DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT ID_SABLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"), {},
+            {SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
+        if (nova == stara)
+            return;
+        Session().ProvedSQL(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = :<Sablona WHERE ID_OBJCT = :<Id"),
+                            {SQLArgId(QStringLiteral("Sablona"), nova), SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
+        Session().ZalogujHodnotu(FObjekt->GetIdObjektu(), QStringLiteral("ID_SABLO_OBJCT"), stara, nova,
+                                 QStringLiteral("Změna šablony"));
+        NactiZaznam();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LbPredlohaClick"));
+    }
 }
 
 void TFrmObjektDetail::ActZmenitVlastExecute()

@@ -48,6 +48,8 @@ public:
     void ActZmenitVlastExecute();
     void ActUlozitVlastnikaExecute();
     void LbJazykClick();
+    // The top administrator's choice of another template of the class.
+    void LbPredlohaClick();
     void BtnZobrPravaClick();
     void ActDelTwordsExecute();
 

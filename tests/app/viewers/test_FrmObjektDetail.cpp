@@ -216,4 +216,29 @@ TEST_F(ObjektDetailTest, ReadingAnObjectIsNotEnoughToTakeAWordOutOfItsIndex)
     EXPECT_EQ(Slova(id), QStringLiteral("cizí rejstříková"));
 }
 
+TEST_F(ObjektDetailTest, TheTopAdministratorChoosesAnotherTemplate)
+{
+    QStringList sablony;
+    for (const char* nazev : {"Šablona první volby", "Šablona původní"}) {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(id));
+        Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO, PORADI_SABLO) VALUES (%1, '%2', %3)")
+               .arg(id, QString::fromUtf8(nazev))
+               .arg(-1000 + sablony.size()));
+        sablony << id;
+    }
+    const QString id = Organizace(QStringLiteral("Firma ze šablony"), "DEMOSPRAVCE");
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(sablony[1], id));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto okno = Dialog(id);
+    okno->show();
+    runner->PridejOdpoved({mrOk});
+    okno->LbPredlohaClick();
+    EXPECT_EQ(Hodnota("SELECT ID_SABLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), sablony[0])
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(okno->LbPredloha()->text().contains(QStringLiteral("Šablona první volby")))
+        << okno->LbPredloha()->text().toStdString();
+    okno->hide();
+}
+
 } // namespace
