@@ -340,6 +340,17 @@ LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
         ON CONFLICT DO NOTHING;
 $$;
 
+-- A word taken out of an object's index by whoever may write the object;
+-- the next change of its name, number or text indexes them anew.
+CREATE PROCEDURE Smaz_Slovo_Objektu(IdObjct bigint, Slovo text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
+    END IF;
+    DELETE FROM TWORDS WHERE ID_WORDS = IdObjct AND TEXT_WORDS = Slovo;
+END $$;
+
 -- Whether the object's content (name, number, text) holds the pattern,
 -- ignoring case; only for objects the user may read. The first argument
 -- (where to search) is accepted for the callers and not used.

@@ -35,6 +35,12 @@ BEGIN
        AND NOT (Je_Top_Admin() OR coalesce(OLD.ID_OWNUSR_OBJCT = Dej_Id_Uziv(), false)) THEN
         PERFORM Odmitni(format('Vlastníka a práva objektu %s smí měnit jen jeho vlastník.', OLD.ID_OBJCT));
     END IF;
+    -- Which template an object came from is the top administrator's to
+    -- change; objects are made from templates by the branch's routines.
+    IF NOT Bezi_Za_Vlastnika_Vetve(TG_RELID) AND NEW.ID_SABLO_OBJCT IS DISTINCT FROM OLD.ID_SABLO_OBJCT
+       AND NOT Je_Top_Admin() THEN
+        PERFORM Odmitni(format('Šablonu objektu %s smí změnit jen TOP administrátor.', OLD.ID_OBJCT));
+    END IF;
     NEW.DAT_MODIF_OBJCT := localtimestamp(0);
     RETURN NEW;
 END $$;

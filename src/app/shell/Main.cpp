@@ -4,6 +4,7 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KModuly.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
@@ -181,6 +182,7 @@ void TMainForm::VytvorMenu()
     menu->addMenu(QStringLiteral("&Zobrazení"))->addAction(FActTreeVisible);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         menu->addMenu(globAkce->SubMnOkna());
+    menu->addMenu(VytvorMenuNapovedy(this));
     layout()->setMenuBar(menu);
     auto* strom = new QToolBar(QStringLiteral("Strom"), this);
     strom->setObjectName(QStringLiteral("TBStrom"));

@@ -37,6 +37,7 @@
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FrmLumraBasket.h"
+#include "app/viewers/FrmObjektDetail.h"
 #include "app/viewers/FrmPripominka.h"
 #include "app/viewers/FrmSearch.h"
 #include "app/viewers/FrmVazba.h"
@@ -98,7 +99,14 @@ void RegistrujProhlizece()
     };
     // The error dialogs have the situation for a support report described
     // in the note window.
-    TAppContext::Current().Set(std::make_unique<TKHakyChybovychOken>()).OnPopisSituace = &PopisSituace;
+    auto& haky = TAppContext::Current().Set(std::make_unique<TKHakyChybovychOken>());
+    haky.OnPopisSituace = &PopisSituace;
+    haky.OnVlastnostiObjektu = [](QWidget* vlastnik, qint64 idObjct) {
+        ZobrazVlastnostiObjektu(vlastnik, QString::number(idObjct));
+    };
+    TOknaObjektu::Current().Vlastnosti = [](const TKDatObjekt& objekt, TKWQuerySezDO* seznam) {
+        ZobrazVlastnostiObjektu(nullptr, objekt, seznam);
+    };
     // The report manager's monitor of its print dataset.
     TAppContext::Current().Set(std::make_unique<TMonitorTiskovehoDatasetu>(
         TMonitorTiskovehoDatasetu{[](TSQLQuovaDataSet& data, QWidget* vlastnik) {

@@ -1,12 +1,14 @@
 #include "app/shell/FrmDialogReIndex.h"
 #include "app/shell/FrmNapoveda.h"
 #include "app/shell/FrmUserRights.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/TKCHMParser.h"
 #include "app/shell/TKHelp.h"
 #include "common/QtPrint.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/TRegistry.h"
 #include "platform/TTempFiles.h"
+#include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,6 +17,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -152,6 +155,42 @@ TEST_F(KHelpTest, TopicsByNameAndAnchor)
     // The title of a topic, for the help menus.
     help.PripravObsah();
     EXPECT_EQ(help.DejTitulekTematu(QStringLiteral("FormLoginServer_H.htm")), QStringLiteral("FormLoginServer_H"));
+}
+
+// "Nápověda k tomuto oknu": the window's topic first, then those of the
+// controls down to the focused one, each by its page's title; a keyword
+// without a page keeps the keyword as its caption.
+TEST_F(KHelpTest, TheWindowsHelpListsTheTopicsFromTheWindowDownToTheFocus)
+{
+    TKForm okno;
+    okno.SetHelpKeyword(QStringLiteral("FormLoginServer_H"));
+    QWidget panel(&okno);
+    panel.setProperty("HelpKeyword", QStringLiteral("X_pokus_H#KOTVA"));
+    QWidget bezKlice(&panel);
+    QLineEdit pole(&bezKlice);
+    pole.setProperty("HelpKeyword", QStringLiteral("Chybi_H"));
+    QMenu menu;
+    NaplnNapoveduKOknu(&menu, &pole, help);
+    const QList<QAction*> polozky = menu.actions();
+    ASSERT_EQ(polozky.size(), 3);
+    const struct {
+        const char* Titulek;
+        const char* Klic;
+    } ocekavane[] = {{"FormLoginServer_H", "FormLoginServer_H"}, {"X_pokus_H", "X_pokus_H#KOTVA"}, {"Chybi_H", "Chybi_H"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(polozky[i]->text(), QString::fromLatin1(ocekavane[i].Titulek)) << i;
+        EXPECT_EQ(polozky[i]->toolTip(), QString::fromLatin1(ocekavane[i].Klic)) << i;
+    }
+    polozky[1]->trigger();
+    ASSERT_TRUE(OknoViditelne());
+    EXPECT_EQ(help.Okno()->Zdroj(), Tema(QStringLiteral("X_pokus_H.htm"), QStringLiteral("KOTVA")));
+    Skryj();
+
+    // A window without any keyword offers nothing to open.
+    QWidget holy;
+    NaplnNapoveduKOknu(&menu, &holy, help);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_FALSE(menu.actions()[0]->isEnabled());
 }
 
 TEST_F(KHelpTest, TheShellSwitchHandsTopicsToTheDesktop)

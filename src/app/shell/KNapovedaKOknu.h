@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QMenu;
+class QWidget;
+class TKHelp;
+
+// One topic of "Nápověda k tomuto oknu": the title of its page (the
+// keyword itself when the page has none) and the keyword that opens it.
+struct TTemaOkna {
+    QString Titulek;
+    QString Klic;
+};
+
+// The topics of the focused control and of every parent with a help
+// keyword, the outermost (the window's) first; a keyword's page is the
+// part before its first "#".
+QList<TTemaOkna> TemataKOknu(QWidget* fokus, TKHelp& napoveda);
+
+// Rebuilds the submenu from the topics; an item opens its topic. Without a
+// topic the submenu holds one disabled item.
+void NaplnNapoveduKOknu(QMenu* menu, QWidget* fokus, TKHelp& napoveda);
+
+// The menu "Nápově&da" of the main windows: the submenu "Nápověda k tomuto
+// oknu" (filled each time it opens), the help of the focused place and the
+// contents. Its items find the help of the run when they are used.
+QMenu* VytvorMenuNapovedy(QWidget* rodic);
