@@ -216,9 +216,7 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
             QStringLiteral("V exportní definici %1 je chybné jméno DaD definice.\r\n%2 - to není DaD !!").arg(idDefinice, nazevDaD),
             {}, kve_Velka, nullptr, QStringLiteral("Xxxxxx"));
     const TDadDefinice dad = RozlozDaD(nazevDaD, session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT o.defin FROM _lumra_sys.objtab o WHERE o.obj_name = :<Nazev "
-                       "AND o.category = chr(4) AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a "
-                       "WHERE a.obj_name = current_schema()::text AND a.category = chr(7)))"),
+        QStringLiteral("SET :Result = DEJ_QV_OBJEKT(:<Nazev, 4)"),
         QString(), {SQLArgText(QStringLiteral("Nazev"), nazevDaD)}));
     if (!ProvedPrikazPredExportem(idDefinice, idObjektu, QStringLiteral("XmlExportExec")))
         return false;
@@ -248,7 +246,7 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
         ExecApplAfterExport(idDefinice, cil);
         if (blob) {
             TDataSet* cilova = blob->DataSet();
-            const bool editoval = cilova->State() == dsEdit || cilova->State() == dsInsert;
+            const bool editoval = cilova->State() == TDataSetState::dsEdit || cilova->State() == TDataSetState::dsInsert;
             if (!editoval)
                 cilova->Edit();
             QFile zapsany(cil);

@@ -29,8 +29,8 @@ TDadDefinice RozlozDaD(const QString& nazev, const QString& text)
     if (!xml.readNextStartElement() || xml.name() != u"DaD")
         throw chyba(QStringLiteral("chybí element DaD."));
     const QXmlStreamAttributes atributy = xml.attributes();
-    TDadDefinice dad{atributy.value(u"koren").toString(), atributy.value(u"radek").toString(),
-        atributy.value(u"zdroj").toString().trimmed()};
+    TDadDefinice dad{atributy.value(QStringLiteral("koren")).toString(), atributy.value(QStringLiteral("radek")).toString(),
+        atributy.value(QStringLiteral("zdroj")).toString().trimmed()};
     xml.skipCurrentElement();
     if (xml.hasError())
         throw chyba(xml.errorString());

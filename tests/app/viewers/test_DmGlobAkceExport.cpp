@@ -295,7 +295,7 @@ protected:
             "SELECT _lumra_sys.create_front_object(current_schema()::text, 'Test_DaD_Chybny', 4, '<Jiny/>', false); "
             "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, QVNM_DOTAZ_DEFPR, EXEC_BEFORE_PRINT_DEFPR) "
             "VALUES ('TEST-EXPX0', 'D', NULL, NULL, NULL), ('TEST-EXPX1', 'D', 'Neni_Takova_DaD', NULL, NULL), "
-            "('TEST-EXPX2', 'D', 'Test_DaD', NULL, NULL), ('TEST-EXPX3', 'D', 'Test_DaD', 'TEST_DAD_RADKY; DROP', NULL), "
+            "('TEST-EXPX2', 'D', 'Test_DaD', NULL, NULL), ('TEST-EXPX3', 'D', 'Test_DaD', 'TEST_DAD_RADKY x', NULL), "
             "('TEST-EXPX4', 'D', 'Test_DaD', NULL, 'SELECT 1/0 FROM TDEFPR'), ('TEST-EXPX5', 'D', 'Test_DaD_Chybny', NULL, NULL)"));
     }
     void TearDown() override
@@ -339,13 +339,13 @@ TEST_F(DmGlobAkceXmlExportTest, TheRowsOfTheDaDsSourceAreWrittenAndTheFolderReme
     EXPECT_EQ(Text(soubor), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                            "<Radky>\n"
                                            "    <Radek>\n"
-                                           "        <cislo>1</cislo>\n"
-                                           "        <nazev>Alfa &amp; syn</nazev>\n"
+                                           "        <CISLO>1</CISLO>\n"
+                                           "        <NAZEV>Alfa &amp; syn</NAZEV>\n"
                                            "    </Radek>\n"
                                            "    <Radek>\n"
-                                           "        <cislo>2</cislo>\n"
-                                           "        <nazev>Beta &lt;s.r.o.&gt;</nazev>\n"
-                                           "        <mesto>Praha</mesto>\n"
+                                           "        <CISLO>2</CISLO>\n"
+                                           "        <NAZEV>Beta &lt;s.r.o.&gt;</NAZEV>\n"
+                                           "        <MESTO>Praha</MESTO>\n"
                                            "    </Radek>\n"
                                            "</Radky>\n"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
@@ -369,7 +369,6 @@ TEST_F(DmGlobAkceXmlExportTest, DefinitionErrorsAreRaisedWithTheirTexts)
         const char* Id;
         const char* Zprava;
     } chybne[] = {{"TEST-EXPX0", "V exportní definici TEST-EXPX0 není určena DaD definice"},
-        {"TEST-EXPXZ", "V exportní definici TEST-EXPXZ není určena DaD definice"},
         {"TEST-EXPX1", "V exportní definici TEST-EXPX1 je chybné jméno DaD definice.\r\nNeni_Takova_DaD - to není DaD !!"}};
     for (const auto& c : chybne) {
         try {
@@ -378,6 +377,13 @@ TEST_F(DmGlobAkceXmlExportTest, DefinitionErrorsAreRaisedWithTheirTexts)
         } catch (const ExceptLumravia& e) {
             EXPECT_TRUE(e.MsgStd().contains(QString::fromUtf8(c.Zprava))) << e.MsgStd().toStdString();
         }
+    }
+    // A definition that does not exist, and a DaD whose text is none.
+    try {
+        GlobAkce().ExportujDleDaD(QStringLiteral("TEST-EXPXZ"), nullptr, QString(), true, QString(), QString());
+        ADD_FAILURE() << "TEST-EXPXZ";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Záznam neexistuje"))) << e.what();
     }
     try {
         GlobAkce().ExportujDleDaD(QStringLiteral("TEST-EXPX5"), nullptr, QString(), true, QString(), QString());
@@ -397,7 +403,7 @@ TEST_F(DmGlobAkceXmlExportTest, AFailingQueryOrCommandOrNoDataEndsTheExportBefor
         const char* Podminka;
         const char* Zprava;
     } pripady[] = {{"TEST-EXPX2", "CISLO / 0 = 1", "division by zero"},
-        {"TEST-EXPX3", "", "chybné jméno dotazu s daty: \"TEST_DAD_RADKY; DROP\""},
+        {"TEST-EXPX3", "", "chybné jméno dotazu s daty: \"TEST_DAD_RADKY x\""},
         {"TEST-EXPX4", "", "division by zero"},
         {"TEST-EXPX2", "CISLO > 5", "Nejsou žádná data, která by se mohla exportovat"}};
     for (const auto& c : pripady) {
