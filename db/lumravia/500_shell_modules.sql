@@ -54,3 +54,13 @@ LANGUAGE sql STABLE AS $$
                      AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
                                        WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring AND a.category = chr(7)))
 $$;
+
+-- The text of the branch's object of the name and category (the XML
+-- export's DaD definitions, category 4); null when there is none.
+CREATE FUNCTION DEJ_QV_OBJEKT(Nazev text, Kategorie bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT o.defin FROM _lumra_sys.objtab o
+    WHERE o.obj_name = Nazev COLLATE _lumra_sys.csistring AND o.category = chr(Kategorie::integer)
+      AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
+                        WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring AND a.category = chr(7))
+$$;

@@ -20,7 +20,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class IViewObjct;
+class TDataSet;
 class TDataSource;
+class TField;
+struct TDadDefinice;
 class TDbZakl;
 class TKActQueInsert;
 class TKXSubmenuItem;
@@ -204,6 +207,16 @@ public:
     // last folder); true when anything was exported. A definition without
     // a routine, or one the branch does not have, raises ExceptLumravia.
     bool SqlExportObjctExec(const QString& idDefinice, const QString& idObjektu, const QString& soubor);
+    // Rows to an XML file through the definition's DaD: the caller's
+    // dataset, else the rows of the definition's query (with the condition,
+    // on the user's own login), else the DaD's own source. The command
+    // before export runs first, the file is chosen in the definition's last
+    // folder and read back before the application after export starts;
+    // with a blob field the file also goes into it. True when written. A
+    // definition without a DaD, or with one the branch does not have,
+    // raises ExceptLumravia.
+    bool ExportujDleDaD(const QString& idDefinice, TDataSet* data, const QString& podminka, bool jenSDaty,
+        const QString& idObjektu, const QString& soubor, TField* blob = nullptr);
     // The print margins the system recommends, in mm from the paper's edge.
     static constexpr QMargins DoporuceneOkraje{18, 15, 10, 10};
     // Once a day: offers to set the print margins to the recommended ones,
@@ -231,6 +244,11 @@ private:
     bool ProvedPrikazPredExportem(const QString& idDefinice, const QString& idObjektu, const QString& rutina);
     // The save dialog in the folder remembered under the key; empty when cancelled.
     QString ZvolSouborExportu(const QString& klic, const QString& navrh);
+    // The rows of the definition's query or the DaD's source, opened on the
+    // user's login; raises when the name is no identifier.
+    std::unique_ptr<TDataSet> OtevriDataDaD(const QString& idDefinice, const QString& zdroj, const QString& podminka);
+    // The DaD's document into the file, read back; false (told) when it does not read back.
+    bool ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD, TDataSet& data, const QString& soubor);
 
     TDbZakl& FDbZakl;
     std::unique_ptr<TKIniFile> FNastaveni;

@@ -5,6 +5,8 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmCfgApplAfterExport.h"
 #include "app/shell/KAplikacePoExportu.h"
+#include "app/shell/KXmlExportDaD.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -17,6 +19,7 @@
 #include "platform/Exception.h"
 #include "platform/TLumraRegistry.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TField.h"
 #include "report/Presentation.h"
 #include "report/PrinterGeometry.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -29,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -150,6 +154,113 @@ bool TGlobAkce::SqlExportObjctExec(const QString& idDefinice, const QString& idO
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SqlExportObjctExec"));
+        return false;
+    }
+}
+
+std::unique_ptr<TDataSet> TGlobAkce::OtevriDataDaD(const QString& idDefinice, const QString& zdroj,
+    const QString& podminka)
+{
+    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifikator.match(zdroj).hasMatch())
+        throw ExceptLumravia(QStringLiteral("V exportní definici %1 je chybné jméno dotazu s daty: \"%2\"")
+                                 .arg(idDefinice, zdroj),
+            {}, kve_Velka, nullptr, QStringLiteral("XmlExportExec"));
+    auto dotaz = std::make_unique<TKWQuery>();
+    dotaz->SetConnection(&FDbZakl.WDbLumravia());
+    // The condition is the calling program's own text, never the user's.
+    dotaz->SetCommandText(QStringLiteral("SELECT * from ") + zdroj
+        + (podminka.trimmed().isEmpty() ? QString() : QStringLiteral(" where ") + podminka));
+    dotaz->Open();
+    return dotaz;
+}
+
+bool TGlobAkce::ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD, TDataSet& data, const QString& soubor)
+{
+    QSaveFile vystup(soubor);
+    if (!vystup.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(soubor, vystup.errorString()));
+    const TBookmark pozice = data.Bookmark();
+    data.DisableControls();
+    try {
+        ZapisXmlDaD(dad, data, vystup);
+    } catch (...) {
+        data.GotoBookmark(pozice);
+        data.EnableControls();
+        throw;
+    }
+    data.GotoBookmark(pozice);
+    data.EnableControls();
+    if (vystup.commit() && OverXmlDaD(dad, soubor))
+        return true;
+    Interakce().MessageDlg(QStringLiteral("Export skončil chybou.\r\nResult=False,  DadName=") + Uvozovky(u'*' + nazevDaD)
+            + QStringLiteral(",   DestFileName=") + Uvozovky(soubor),
+        TMsgDlgType::mtError, mbOK);
+    return false;
+}
+
+bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const QString& podminka, bool jenSDaty,
+    const QString& idObjektu, const QString& soubor, TField* blob)
+{
+    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && !NastavApplPoExportu(idDefinice))
+        return false;
+    TKSQLConnection& session = FDbZakl.WDbLumravia();
+    TKDefExportProc definice(idObjektu, &session);
+    definice.SetIdDefinice(idDefinice);
+    const QString nazevDaD = definice.NazevRutiny().trimmed();
+    if (nazevDaD.isEmpty())
+        throw ExceptLumravia(QStringLiteral("V exportní definici %1 není určena DaD definice").arg(idDefinice), {},
+            kve_Velka, nullptr, QStringLiteral("Xxxxxx"));
+    if (!session.ExistujeWbObjekt(nazevDaD, 4))
+        throw ExceptLumravia(
+            QStringLiteral("V exportní definici %1 je chybné jméno DaD definice.\r\n%2 - to není DaD !!").arg(idDefinice, nazevDaD),
+            {}, kve_Velka, nullptr, QStringLiteral("Xxxxxx"));
+    const TDadDefinice dad = RozlozDaD(nazevDaD, session.DejSQLStr(
+        QStringLiteral("SET :Result = DEJ_QV_OBJEKT(:<Nazev, 4)"),
+        QString(), {SQLArgText(QStringLiteral("Nazev"), nazevDaD)}));
+    if (!ProvedPrikazPredExportem(idDefinice, idObjektu, QStringLiteral("XmlExportExec")))
+        return false;
+    std::unique_ptr<TDataSet> vlastni;
+    if (!data) {
+        const QString dotaz = definice.NazevDotazu().trimmed();
+        try {
+            vlastni = OtevriDataDaD(idDefinice, dotaz.isEmpty() ? dad.Zdroj : dotaz, podminka);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("XmlExportExec"));
+            return false;
+        }
+        data = vlastni.get();
+    }
+    if (jenSDaty && data->IsEmpty()) {
+        Interakce().MessageDlg(QStringLiteral("Nejsou žádná data, která by se mohla exportovat"),
+            TMsgDlgType::mtInformation, mbOK);
+        return false;
+    }
+    const QString klic = QStringLiteral("XML-EXPORT-") + idDefinice;
+    const QString cil = ZvolSouborExportu(klic, soubor.isEmpty() ? nazevDaD + QStringLiteral(".xml") : soubor);
+    if (cil.isEmpty())
+        return false;
+    try {
+        if (!ZapisSouborDaD(dad, nazevDaD, *data, cil))
+            return false;
+        ExecApplAfterExport(idDefinice, cil);
+        if (blob) {
+            TDataSet* cilova = blob->DataSet();
+            const bool editoval = cilova->State() == TDataSetState::dsEdit || cilova->State() == TDataSetState::dsInsert;
+            if (!editoval)
+                cilova->Edit();
+            QFile zapsany(cil);
+            if (!zapsany.open(QIODevice::ReadOnly))
+                throw Exception(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(cil, zapsany.errorString()));
+            blob->SetAsBytes(zapsany.readAll());
+            if (!editoval)
+                cilova->Post();
+        }
+        if (TKIniFile* nastaveni = GetFormProperty())
+            nastaveni->WriteString(QStringLiteral("TGlobAkce"), klic, QFileInfo(cil).absolutePath());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("XmlExportExec"));
         return false;
     }
 }

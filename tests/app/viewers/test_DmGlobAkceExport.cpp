@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -274,4 +276,142 @@ TEST_F(DmGlobAkceExportTest, AnSqlExportRefusesABadDefinitionAndStopsOnAFailingC
     EXPECT_FALSE(GlobAkce().SqlExportObjctExec(QStringLiteral("TEST-EXPS2"), objekt, dir.filePath(QStringLiteral("x"))));
     EXPECT_FALSE(Zpravy().isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.TXT"))));
+}
+
+namespace {
+
+// A small DaD over a view of two rows, and export definitions of it.
+class DmGlobAkceXmlExportTest : public DmGlobAkceExportTest {
+protected:
+    void SetUp() override
+    {
+        DmGlobAkceExportTest::SetUp();
+        Pg(QStringLiteral(
+            "CREATE OR REPLACE VIEW TEST_DAD_RADKY AS SELECT * FROM (VALUES (1, 'Alfa & syn', NULL::text), "
+            "(2, 'Beta <s.r.o.>', 'Praha')) v(CISLO, NAZEV, MESTO); GRANT SELECT ON TEST_DAD_RADKY TO PUBLIC; "
+            "DELETE FROM _lumra_sys.objects WHERE category = 4 AND obj_name LIKE 'Test_DaD%'; "
+            "SELECT _lumra_sys.create_front_object(current_schema()::text, 'Test_DaD', 4, "
+            "'<DaD koren=\"Radky\" radek=\"Radek\" zdroj=\"TEST_DAD_RADKY\"/>', false); "
+            "SELECT _lumra_sys.create_front_object(current_schema()::text, 'Test_DaD_Chybny', 4, '<Jiny/>', false); "
+            "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, QVNM_DOTAZ_DEFPR, EXEC_BEFORE_PRINT_DEFPR) "
+            "VALUES ('TEST-EXPX0', 'D', NULL, NULL, NULL), ('TEST-EXPX1', 'D', 'Neni_Takova_DaD', NULL, NULL), "
+            "('TEST-EXPX2', 'D', 'Test_DaD', NULL, NULL), ('TEST-EXPX3', 'D', 'Test_DaD', 'TEST_DAD_RADKY x', NULL), "
+            "('TEST-EXPX4', 'D', 'Test_DaD', NULL, 'SELECT 1/0 FROM TDEFPR'), ('TEST-EXPX5', 'D', 'Test_DaD_Chybny', NULL, NULL)"));
+    }
+    void TearDown() override
+    {
+        Pg(QStringLiteral("DELETE FROM _lumra_sys.objects WHERE category = 4 AND obj_name LIKE 'Test_DaD%'; "
+                          "DROP VIEW IF EXISTS TEST_DAD_RADKY"));
+        DmGlobAkceExportTest::TearDown();
+    }
+
+    // Exports with the save dialog answered by the file (empty: cancelled);
+    // the folder the dialog started in goes to slozka.
+    bool Exportuj(const QString& id, const QString& soubor, const QString& podminka = QString(),
+        QString* slozka = nullptr)
+    {
+        runner->OnZobrazeno = [&](QDialog& d) {
+            auto* dialog = qobject_cast<QFileDialog*>(&d);
+            ASSERT_TRUE(dialog);
+            if (slozka)
+                *slozka = dialog->directory().absolutePath();
+            if (!soubor.isEmpty())
+                dialog->selectFile(soubor);
+        };
+        runner->Odpovez(soubor.isEmpty() ? mrCancel : mrOk);
+        const bool vysledek = GlobAkce().ExportujDleDaD(id, nullptr, podminka, true, QString(), QString());
+        runner->OnZobrazeno = nullptr;
+        return vysledek;
+    }
+    static QString Text(const QString& soubor)
+    {
+        QFile file(soubor);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(DmGlobAkceXmlExportTest, TheRowsOfTheDaDsSourceAreWrittenAndTheFolderRemembered)
+{
+    const QString soubor = dir.filePath(QStringLiteral("radky.xml"));
+    ASSERT_TRUE(Exportuj(QStringLiteral("TEST-EXPX2"), soubor)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Text(soubor), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<Radky>\n"
+                                           "    <Radek>\n"
+                                           "        <CISLO>1</CISLO>\n"
+                                           "        <NAZEV>Alfa &amp; syn</NAZEV>\n"
+                                           "    </Radek>\n"
+                                           "    <Radek>\n"
+                                           "        <CISLO>2</CISLO>\n"
+                                           "        <NAZEV>Beta &lt;s.r.o.&gt;</NAZEV>\n"
+                                           "        <MESTO>Praha</MESTO>\n"
+                                           "    </Radek>\n"
+                                           "</Radky>\n"));
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+
+    // The next export starts in that folder and takes the condition.
+    QTemporaryDir jina;
+    QString slozka;
+    const QString druhy = jina.filePath(QStringLiteral("druhy.xml"));
+    ASSERT_TRUE(Exportuj(QStringLiteral("TEST-EXPX2"), druhy, QStringLiteral("CISLO = 2"), &slozka));
+    EXPECT_EQ(slozka, QFileInfo(soubor).absolutePath());
+    EXPECT_TRUE(Text(druhy).contains(QStringLiteral("Praha")));
+    EXPECT_FALSE(Text(druhy).contains(QStringLiteral("Alfa")));
+
+    // Cancelled: nothing written.
+    EXPECT_FALSE(Exportuj(QStringLiteral("TEST-EXPX2"), QString()));
+}
+
+TEST_F(DmGlobAkceXmlExportTest, DefinitionErrorsAreRaisedWithTheirTexts)
+{
+    const struct {
+        const char* Id;
+        const char* Zprava;
+    } chybne[] = {{"TEST-EXPX0", "V exportní definici TEST-EXPX0 není určena DaD definice"},
+        {"TEST-EXPX1", "V exportní definici TEST-EXPX1 je chybné jméno DaD definice.\r\nNeni_Takova_DaD - to není DaD !!"}};
+    for (const auto& c : chybne) {
+        try {
+            GlobAkce().ExportujDleDaD(QString::fromLatin1(c.Id), nullptr, QString(), true, QString(), QString());
+            ADD_FAILURE() << c.Id;
+        } catch (const ExceptLumravia& e) {
+            EXPECT_TRUE(e.MsgStd().contains(QString::fromUtf8(c.Zprava))) << e.MsgStd().toStdString();
+        }
+    }
+    // A definition that does not exist, and a DaD whose text is none.
+    try {
+        GlobAkce().ExportujDleDaD(QStringLiteral("TEST-EXPXZ"), nullptr, QString(), true, QString(), QString());
+        ADD_FAILURE() << "TEST-EXPXZ";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Záznam neexistuje"))) << e.what();
+    }
+    try {
+        GlobAkce().ExportujDleDaD(QStringLiteral("TEST-EXPX5"), nullptr, QString(), true, QString(), QString());
+        ADD_FAILURE() << "TEST-EXPX5";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("DaD definice Test_DaD_Chybny je chybná")))
+            << e.what();
+    }
+    EXPECT_TRUE(runner->Spustena().isEmpty());
+}
+
+TEST_F(DmGlobAkceXmlExportTest, AFailingQueryOrCommandOrNoDataEndsTheExportBeforeTheDialog)
+{
+    const QString soubor = dir.filePath(QStringLiteral("x.xml"));
+    const struct {
+        const char* Id;
+        const char* Podminka;
+        const char* Zprava;
+    } pripady[] = {{"TEST-EXPX2", "CISLO / 0 = 1", "division by zero"},
+        {"TEST-EXPX3", "", "chybné jméno dotazu s daty: \"TEST_DAD_RADKY x\""},
+        {"TEST-EXPX4", "", "division by zero"},
+        {"TEST-EXPX2", "CISLO > 5", "Nejsou žádná data, která by se mohla exportovat"}};
+    for (const auto& c : pripady) {
+        VymazZpravy();
+        EXPECT_FALSE(GlobAkce().ExportujDleDaD(QString::fromLatin1(c.Id), nullptr, QString::fromLatin1(c.Podminka),
+            true, QString(), soubor));
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(c.Zprava))) << Zpravy().join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(runner->Spustena().isEmpty());
+    EXPECT_FALSE(QFile::exists(soubor));
 }
