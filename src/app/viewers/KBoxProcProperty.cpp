@@ -1,0 +1,360 @@
+#include "app/viewers/KBoxProcProperty.h"
+
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/KPriznakyObjektu.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/actions/KProvedNastav.h"
+#include "visual/actions/TKActCinnost.h"
+#include "visual/controls/TFieldDataLink.h"
+#include "visual/dialogs/THistFieldDialog.h"
+#include "app/shell/DmDbZakl.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <cmath>
+
+namespace {
+
+const QString HintLze = QStringLiteral("Lze nastavovat hodnoty vlastností");
+const QString HintNelze = QStringLiteral("Nelze nastavovat hodnoty vlastností.\r\nObjekt je editován");
+constexpr int LevyOkraj = 4;
+
+const QString SqlVlastnosti = QStringLiteral(
+    "SELECT KOD_CINNOSTI_TRCIN, LZE_MENIT_V_SABLO_TRCIN from TTRCIN where starts_with(:<KodTridy, KOD_TRIDY_TRCIN) "
+    "and PROC_VLASTNOST_TRCIN and ENABLED_TRCIN order by PORADI_TRCIN, KOD_CINNOSTI_TRCIN");
+
+// The routine of a dry run exists only when the class registers the code as
+// a process property and the server knows a routine of that name.
+const QString SqlZnamaRutina = QStringLiteral(
+    "SET :Result = exists(SELECT 1 from TTRCIN where starts_with(:<KodTridy, KOD_TRIDY_TRCIN) and "
+    "KOD_CINNOSTI_TRCIN = :<Kod and PROC_VLASTNOST_TRCIN) and exists(SELECT 1 from pg_proc where "
+    "lower(proname) = lower(:<Rutina))");
+
+const QString SqlZadosti = QStringLiteral(
+    "SELECT a.PROC_VLAST_VAAVI from TVAZBY v, TVAAVI a where v.ID_A_VAZBY = :<IdObjct and a.ID_VAAVI = v.ID_VAZBY "
+    "and a.TYP_AVIZA_VAAVI = \"NPV\" and not coalesce(a.ZPRACOVANO_VAAVI, false)");
+
+bool Zobrazitelna(TDataSet* data)
+{
+    return data && (data->State() == dsBrowse || data->State() == dsEdit || data->State() == dsInsert);
+}
+
+QString Text(const TDataSet* data, const char* pole)
+{
+    const TField* field = data->FindField(QLatin1String(pole));
+    return field ? field->AsString() : QString();
+}
+
+} // namespace
+
+TKBoxProcProperty::TKBoxProcProperty(QWidget* parent)
+    : TKGroupBox(QStringLiteral("Vlastnosti"), parent), FLink(std::make_unique<TFieldDataLink>(this))
+{
+    FLink->SetFieldName(QStringLiteral("ID_OBJCT"));
+    FLink->OnDataChange = [this] { ObnovStav(); };
+    FLink->OnEditingChange = [this] { NastavPristupnost(); };
+}
+
+TKBoxProcProperty::~TKBoxProcProperty()
+{
+    FLink->SetDataSource(nullptr);
+}
+
+void TKBoxProcProperty::SetDataSource(TDataSource* value)
+{
+    if (value && value->DataSet() && !dynamic_cast<TKWQueryTrida*>(value->DataSet())) {
+        FLink->SetDataSource(nullptr);
+        FDataSource = nullptr;
+        throw ExceptLumravia(QStringLiteral("Dataset není typu TKWQueryTrida"), {value->DataSet()->objectName()}, 0,
+                             nullptr, QStringLiteral("SetDataSource"));
+    }
+    FDataSource = value;
+    FLink->SetDataSource(value);
+    ObnovStav();
+}
+
+TKWQueryTrida* TKBoxProcProperty::Query() const
+{
+    return FDataSource ? dynamic_cast<TKWQueryTrida*>(FDataSource->DataSet()) : nullptr;
+}
+
+void TKBoxProcProperty::SetKodTridy(const QString& value)
+{
+    FKodTridy = value;
+    NactiVlastnosti();
+}
+
+void TKBoxProcProperty::SetVerticalStep(int value)
+{
+    FVerticalStep = value;
+    FTopMargin = static_cast<int>(std::lround(value * 0.75));
+    SeradPolozky();
+}
+
+void TKBoxProcProperty::NactiVlastnosti()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session)
+        return;
+    QStringList kody;
+    FSablonove.clear();
+    TKCteni cteni(session, SqlVlastnosti, {SQLArgText(QStringLiteral("KodTridy"), FKodTridy)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        kody << data.Fields()[0]->AsString();
+        if (data.Fields()[1]->AsBoolean())
+            FSablonove << kody.last();
+    }
+    VytvorPolozky(kody);
+    FIdPosledni.clear();
+    ObnovStav();
+    NastavPristupnost();
+}
+
+void TKBoxProcProperty::VytvorPolozky(const QStringList& kody)
+{
+    qDeleteAll(FPolozky);
+    FPolozky.clear();
+    FItems = kody;
+    for (int i = 0; i < kody.size(); ++i) {
+        auto* polozka = new TKProcPropItem(this, kody[i]);
+        polozka->setGeometry(LevyOkraj, i * FVerticalStep + FTopMargin, width() - 2 * LevyOkraj, FVerticalStep);
+        polozka->show();
+        FPolozky.push_back(polozka);
+    }
+    setToolTip(HintLze);
+}
+
+TKProcPropItem* TKBoxProcProperty::Polozka(const QString& kod) const
+{
+    for (TKProcPropItem* polozka : FPolozky)
+        if (polozka->Kod() == kod)
+            return polozka;
+    return nullptr;
+}
+
+void TKBoxProcProperty::SeradPolozky()
+{
+    int top = FTopMargin;
+    for (TKProcPropItem* polozka : FPolozky) {
+        if (polozka->isHidden())
+            continue;
+        polozka->setGeometry(LevyOkraj, top, width() - 2 * LevyOkraj, FVerticalStep);
+        top += FVerticalStep;
+    }
+}
+
+void TKBoxProcProperty::CtiZadosti(const QString& idObjct)
+{
+    QStringList kody;
+    if (TKSQLConnection* session = DejKSQLConnection(); session && !idObjct.isEmpty()) {
+        TKCteni cteni(session, SqlZadosti, {SQLArgId(QStringLiteral("IdObjct"), idObjct)});
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            kody << data.Fields()[0]->AsString();
+    }
+    FMaZadost = !kody.isEmpty();
+    for (TKProcPropItem* polozka : FPolozky)
+        polozka->FMaZadost = kody.contains(polozka->Kod());
+}
+
+void TKBoxProcProperty::ObnovStav()
+{
+    TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
+    if (!Zobrazitelna(data))
+        return;
+    const QString trida = Text(data, "TRIDA_OBJCT");
+    const bool doklad = trida.startsWith(QLatin1String("OBDO"));
+    const bool sPlatbou = doklad && !Text(data, "ID_PARDO").isEmpty();
+    const bool dodaciList = trida.startsWith(QLatin1String("OBDODL"));
+    const QString id = Text(data, "ID_OBJCT");
+    if (id != FIdPosledni)
+        CtiZadosti(id);
+    bool zmenaViditelnosti = false;
+    for (TKProcPropItem* polozka : FPolozky) {
+        if (const TField* field = polozka->Sloupec().isEmpty() ? nullptr : data->FindField(polozka->Sloupec()))
+            polozka->setChecked(field->AsBoolean());
+        bool viditelna = true;
+        if (polozka->Kod() == QLatin1String("VYROVNAN_PARDO") || polozka->Kod() == QLatin1String("UHRAZEN_PARDO"))
+            viditelna = !doklad || sPlatbou;
+        else if (polozka->Kod() == QLatin1String("ZAUCTOVAN_DOKLA"))
+            viditelna = !dodaciList;
+        if (polozka->isHidden() == viditelna) {
+            polozka->setVisible(viditelna);
+            zmenaViditelnosti = true;
+        }
+    }
+    if (zmenaViditelnosti)
+        SeradPolozky();
+    if (id != FIdPosledni) {
+        FIdPosledni = id;
+        NastavPristupnost();
+    }
+}
+
+bool TKBoxProcProperty::JeSablona() const
+{
+    TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
+    const TField* field = data ? data->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
+    return field && field->AsBoolean();
+}
+
+void TKBoxProcProperty::NastavPristupnost()
+{
+    TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
+    const bool prohlizeni = data && data->State() == dsBrowse;
+    const bool sablona = prohlizeni && JeSablona();
+    for (TKProcPropItem* polozka : FPolozky) {
+        polozka->FZakazana = !prohlizeni || (sablona && !FSablonove.contains(polozka->Kod()));
+        polozka->Obarvi();
+    }
+    setToolTip(prohlizeni ? HintLze : HintNelze);
+}
+
+TKProcPropItem::TKProcPropItem(TKBoxProcProperty* box, const QString& kod)
+    : QCheckBox(box), FBox(box), FKod(kod), FMenu(new QMenu(this))
+{
+    setObjectName(kod);
+    TKPriznakObjektu priznak;
+    FMaPopis = NajdiPriznak(kod, priznak);
+    TKDatovySlovnik* slovnik = FMaPopis ? DejDatovySlovnik(DejKSQLConnection()) : nullptr;
+    const TWbField* field = slovnik ? slovnik->DejField(priznak.Sloupec) : nullptr;
+    FMaPopis = field != nullptr;
+    if (FMaPopis)
+        FSloupec = priznak.Sloupec;
+    setText(FMaPopis ? field->Label : QStringLiteral("? ") + kod);
+    setToolTip(text());
+    FMenu->addAction(QStringLiteral("Změnit hodnotu vlastnosti"), this, [this] { Nastavit(1); });
+    FMenu->addAction(QStringLiteral("Test změny hodnoty"), this, [this] { Nastavit(2); });
+    FMenu->addAction(QStringLiteral("Historie změn hodnoty"), this, [this] { Nastavit(3); });
+    connect(FMenu, &QMenu::aboutToShow, this,
+            [this] { FMenu->actions()[0]->setEnabled(!FZakazana && MaPravo()); });
+}
+
+bool TKProcPropItem::MaPravo() const
+{
+    TKWQueryTrida* query = FBox->Query();
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!query || !session)
+        return false;
+    // Clearing an issued document or a locked content is its own activity.
+    const bool opacna = isChecked() && (FKod == QLatin1String("LOCK_PODOK") || FKod == QLatin1String("VYSTAVEN_DOKLA"));
+    try {
+        return session->PravoUzivCinnost(query->GetIdObjektu(), opacna ? QStringLiteral("ODVYSTAVEN_DOKLA") : FKod,
+                                         QString());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TKProcPropItem::nextCheckState()
+{
+    if (FZakazana)
+        return;
+    const QString otazka = QStringLiteral("Opravdu změnit vlastnost \"%1\"?\r\nNebude to už možno odvolat").arg(text());
+    TKWQueryTrida* query = FBox->Query();
+    if (TDbZakl::Current().DotazAnoNe(otazka, query ? query->GetIdObjektu() : QString()) != mrYes)
+        return;
+    // The tick follows the change only when the server applied it.
+    if (Zmenit())
+        QCheckBox::nextCheckState();
+}
+
+void TKProcPropItem::contextMenuEvent(QContextMenuEvent* event)
+{
+    setFocus();
+    FMenu->popup(event->globalPos());
+}
+
+void TKProcPropItem::Nastavit(int prikaz)
+{
+    switch (prikaz) {
+    case 1:
+        Zmenit();
+        break;
+    case 2:
+        Otestovat();
+        break;
+    case 3:
+        Historie();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TKProcPropItem::Zmenit()
+{
+    if (FZakazana)
+        return false;
+    TKWQueryTrida* query = FBox->Query();
+    if (!query) {
+        ZobrazZpravu(QStringLiteral("TKBoxProcProperty.Nastavit - DataSource není editovatelný"));
+        return false;
+    }
+    const bool nova = !isChecked();
+    if (!ProvedNastav(DejSeznamCinnosti(), FBox->KodTridy(), FKod, query->GetIdObjektu()))
+        return false;
+    if (FBox->OnChangeProcProp)
+        FBox->OnChangeProcProp(FBox, FKod, nova);
+    return true;
+}
+
+void TKProcPropItem::Otestovat()
+{
+    TKWQueryTrida* query = FBox->Query();
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!query || !session) {
+        ZobrazZpravu(QStringLiteral("TKBoxProcProperty.Nastavit - DataSource není ready"));
+        return;
+    }
+    const QString rutina = QStringLiteral("PAN_") + FKod;
+    if (!session->DejSQLBool(SqlZnamaRutina, false,
+                             {SQLArgText(QStringLiteral("KodTridy"), FBox->KodTridy()), SQLArgText(QStringLiteral("Kod"), FKod),
+                              SQLArgText(QStringLiteral("Rutina"), rutina)})) {
+        ZobrazZpravu(QStringLiteral("Vlastnost \"%1\" nemá proceduru %2, test nelze provést.").arg(FKod, rutina));
+        return;
+    }
+    try {
+        session->StProcPomocny()->SpustPaNastav(FKod, query->GetIdObjektu(), !isChecked(), false);
+        ZobrazZpravu(QStringLiteral("OK - šlo by to"));
+    } catch (const std::exception&) {
+        ZobrazZpravu(QStringLiteral("NE - nešlo by to"));
+    }
+}
+
+void TKProcPropItem::Historie()
+{
+    TKWQueryTrida* query = FBox->Query();
+    if (!FMaPopis || !query)
+        return;
+    THistProcVlDialog dialog;
+    dialog.SetIdObjct(query->GetIdObjektu());
+    dialog.SetKodVlastnosti(FKod);
+    dialog.Execute();
+}
+
+void TKProcPropItem::Obarvi()
+{
+    QPalette paleta = palette();
+    const QColor barva = FZakazana ? paleta.color(QPalette::Disabled, QPalette::WindowText)
+                         : FMaZadost ? QColor(Qt::blue)
+                                     : paleta.color(QPalette::Active, QPalette::WindowText);
+    paleta.setColor(QPalette::WindowText, barva);
+    paleta.setColor(QPalette::ButtonText, barva);
+    setPalette(paleta);
+}
+
+void TKBoxProcProperty::resizeEvent(QResizeEvent* event)
+{
+    TKGroupBox::resizeEvent(event);
+    SeradPolozky();
+}
