@@ -10,12 +10,17 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/KPriznakyObjektu.h"
+#include "nonvisual/model/TAdresatZasilky.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/KProvedNastav.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/controls/TFieldDataLink.h"
+#include "visual/dialogs/TAviDialog.h"
 #include "visual/dialogs/THistFieldDialog.h"
 #include "app/shell/DmDbZakl.h"
 
@@ -40,9 +45,21 @@ const QString SqlZnamaRutina = QStringLiteral(
     "KOD_CINNOSTI_TRCIN = :<Kod and PROC_VLASTNOST_TRCIN) and exists(SELECT 1 from pg_proc where "
     "lower(proname) = lower(:<Rutina))");
 
+// Unprocessed requests of the object: notice relations (role 171) whose
+// side A is the object.
 const QString SqlZadosti = QStringLiteral(
-    "SELECT a.PROC_VLAST_VAAVI from TVAZBY v, TVAAVI a where v.ID_A_VAZBY = :<IdObjct and a.ID_VAAVI = v.ID_VAZBY "
-    "and a.TYP_AVIZA_VAAVI = \"NPV\" and not coalesce(a.ZPRACOVANO_VAAVI, false)");
+    "SELECT a.PROC_VLAST_VAAVI from TVAZBY v, TVAAVI a where v.ID_A_VAZBY = :<IdObjct and v.ID_ROLES_VAZBY = 171 "
+    "and a.ID_VAAVI = v.ID_VAZBY and a.TYP_AVIZA_VAAVI = \"NPV\" and not coalesce(a.ZPRACOVANO_VAAVI, false)");
+
+const QString SqlZadostiVlastnosti = QStringLiteral(
+    "SELECT o.NAZEV_OBJCT, v.DT_CREATE_VAZBY from TVAZBY v, TVAAVI a, TOBJCT o where v.ID_A_VAZBY = :<IdObjct and "
+    "v.ID_ROLES_VAZBY = 171 and a.ID_VAAVI = v.ID_VAZBY and a.TYP_AVIZA_VAAVI = \"NPV\" and "
+    "not coalesce(a.ZPRACOVANO_VAAVI, false) and a.PROC_VLAST_VAAVI = :<Kod and o.ID_OBJCT = v.ID_B_VAZBY order by v.DT_CREATE_VAZBY");
+
+const QString SqlUzivatele = QStringLiteral(
+    "SELECT o.ID_OBJCT, o.NAZEV_OBJCT from TUZIVA u, TOBJCT o where o.ID_OBJCT = u.ID_UZIVA and u.INTERNI_UZIVA and "
+    "not o.SABLONA_OBJCT and upper(coalesce(u.WBLOGNM_UZIVA, \"\")) not in (\"LUMRAADMIN\", \"LUMRAMAILER\", "
+    "\"LUMRASYSTEM\") order by o.NAZEV_OBJCT");
 
 bool Zobrazitelna(TDataSet* data)
 {
@@ -115,6 +132,7 @@ void TKBoxProcProperty::NactiVlastnosti()
             FSablonove << kody.last();
     }
     VytvorPolozky(kody);
+    NactiUzivatele();
     FIdPosledni.clear();
     ObnovStav();
     NastavPristupnost();
@@ -153,6 +171,16 @@ void TKBoxProcProperty::SeradPolozky()
     }
 }
 
+void TKBoxProcProperty::NactiUzivatele()
+{
+    FUzivatele.clear();
+    TKCteni cteni(DejKSQLConnection(), SqlUzivatele);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        FUzivatele.emplace_back(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
+    for (TKProcPropItem* polozka : FPolozky)
+        polozka->FiltrujUzivatele();
+}
+
 void TKBoxProcProperty::CtiZadosti(const QString& idObjct)
 {
     QStringList kody;
@@ -180,8 +208,10 @@ void TKBoxProcProperty::ObnovStav()
         CtiZadosti(id);
     bool zmenaViditelnosti = false;
     for (TKProcPropItem* polozka : FPolozky) {
-        if (const TField* field = polozka->Sloupec().isEmpty() ? nullptr : data->FindField(polozka->Sloupec()))
+        if (const TField* field = polozka->Sloupec().isEmpty() ? nullptr : data->FindField(polozka->Sloupec())) {
             polozka->setChecked(field->AsBoolean());
+            polozka->FHintOK = false;
+        }
         bool viditelna = true;
         if (polozka->Kod() == QLatin1String("VYROVNAN_PARDO") || polozka->Kod() == QLatin1String("UHRAZEN_PARDO"))
             viditelna = !doklad || sPlatbou;
@@ -220,7 +250,8 @@ void TKBoxProcProperty::NastavPristupnost()
 }
 
 TKProcPropItem::TKProcPropItem(TKBoxProcProperty* box, const QString& kod)
-    : QCheckBox(box), FBox(box), FKod(kod), FMenu(new QMenu(this))
+    : QCheckBox(box), FBox(box), FKod(kod), FMenu(new QMenu(this)),
+      FMenuUzivatele(new QMenu(QStringLiteral("Žádost o změnu hodnoty"), FMenu))
 {
     setObjectName(kod);
     TKPriznakObjektu priznak;
@@ -235,8 +266,10 @@ TKProcPropItem::TKProcPropItem(TKBoxProcProperty* box, const QString& kod)
     FMenu->addAction(QStringLiteral("Změnit hodnotu vlastnosti"), this, [this] { Nastavit(1); });
     FMenu->addAction(QStringLiteral("Test změny hodnoty"), this, [this] { Nastavit(2); });
     FMenu->addAction(QStringLiteral("Historie změn hodnoty"), this, [this] { Nastavit(3); });
+    FMenu->addMenu(FMenuUzivatele);
     connect(FMenu, &QMenu::aboutToShow, this,
             [this] { FMenu->actions()[0]->setEnabled(!FZakazana && MaPravo()); });
+    connect(FMenuUzivatele, &QMenu::aboutToShow, this, [this] { FiltrujUzivatele(); });
 }
 
 bool TKProcPropItem::MaPravo() const
@@ -245,13 +278,38 @@ bool TKProcPropItem::MaPravo() const
     TKSQLConnection* session = DejKSQLConnection();
     if (!query || !session)
         return false;
-    // Clearing an issued document or a locked content is its own activity.
-    const bool opacna = isChecked() && (FKod == QLatin1String("LOCK_PODOK") || FKod == QLatin1String("VYSTAVEN_DOKLA"));
     try {
-        return session->PravoUzivCinnost(query->GetIdObjektu(), opacna ? QStringLiteral("ODVYSTAVEN_DOKLA") : FKod,
-                                         QString());
+        return session->PravoUzivCinnost(query->GetIdObjektu(), KodPrava(false), QString());
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+QString TKProcPropItem::KodPrava(bool vcetneZauctovani) const
+{
+    // Clearing an issued document or a locked content is its own activity.
+    if (isChecked() && (FKod == QLatin1String("LOCK_PODOK") || FKod == QLatin1String("VYSTAVEN_DOKLA")))
+        return QStringLiteral("ODVYSTAVEN_DOKLA");
+    if (vcetneZauctovani && isChecked() && FKod == QLatin1String("ZAUCTOVAN_DOKLA"))
+        return QStringLiteral("ODZAUCTOVAN_DOKLA");
+    return FKod;
+}
+
+void TKProcPropItem::FiltrujUzivatele()
+{
+    FMenuUzivatele->clear();
+    TKWQueryTrida* query = FBox->Query();
+    const QString id = query ? query->GetIdObjektu() : QString();
+    TKSQLConnection* session = DejKSQLConnection();
+    for (const auto& [idUziv, jmeno] : FBox->FUzivatele) {
+        bool smi = true;
+        try {
+            smi = id.isEmpty() || !session || session->PravoUzivCinnost(id, KodPrava(true), idUziv);
+        } catch (const std::exception&) {
+            smi = false;
+        }
+        if (smi)
+            FMenuUzivatele->addAction(jmeno, this, [this, idUziv] { Nastavit(4, idUziv); });
     }
 }
 
@@ -274,7 +332,7 @@ void TKProcPropItem::contextMenuEvent(QContextMenuEvent* event)
     FMenu->popup(event->globalPos());
 }
 
-void TKProcPropItem::Nastavit(int prikaz)
+void TKProcPropItem::Nastavit(int prikaz, const QString& idUziv)
 {
     switch (prikaz) {
     case 1:
@@ -285,6 +343,9 @@ void TKProcPropItem::Nastavit(int prikaz)
         break;
     case 3:
         Historie();
+        break;
+    case 4:
+        Pozadat(idUziv);
         break;
     default:
         break;
@@ -340,6 +401,86 @@ void TKProcPropItem::Historie()
     dialog.SetIdObjct(query->GetIdObjektu());
     dialog.SetKodVlastnosti(FKod);
     dialog.Execute();
+}
+
+void TKProcPropItem::Pozadat(const QString& idUziv)
+{
+    TKWQueryTrida* query = FBox->Query();
+    if (!query || idUziv.isEmpty())
+        return;
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(query->GetIdObjektu()))
+        return;
+    TAviDialog dialog;
+    dialog.SetUserLumra(&TDbZakl::Current().UserLumra());
+    dialog.Priprav();
+    dialog.Objekt = &objekt;
+    TAdresatZasilky adresat;
+    adresat.IdOsoby = idUziv;
+    adresat.Adresa = idUziv;
+    dialog.Adresati().Pridej(adresat);
+    dialog.ProcVlastnost = FKod;
+    dialog.SetTypAviza(QStringLiteral("NPV"));
+    dialog.SetPovolZmeny(pzmAdresat | pzmObjekt | pzmVazba | pzmTypAviza);
+    if (!dialog.Execute())
+        return;
+    FMaZadost = true;
+    FBox->FMaZadost = true;
+    FBox->NastavPristupnost();
+}
+
+void TKProcPropItem::enterEvent(QEnterEvent* event)
+{
+    QCheckBox::enterEvent(event);
+    if (!FHintOK)
+        SetHintOK();
+}
+
+void TKProcPropItem::SetHintOK()
+{
+    TKWQueryTrida* query = FBox->Query();
+    if (!query || !query->Active() || query->IsEmpty())
+        return;
+    if (FMaZadost) {
+        try {
+            setToolTip(DejHintZadosti());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("SetHintOK"));
+            return;
+        }
+    } else {
+        try {
+            setToolTip(DejHintZmeny());
+        } catch (const std::exception&) {
+            return; // the hint stays as it was
+        }
+    }
+    FHintOK = true;
+}
+
+QString TKProcPropItem::DejHintZadosti() const
+{
+    QString hint = QStringLiteral("Existuje avízo(a) s žádostí o nastavení této vlastnosti směrované na uživatele : ");
+    TKCteni cteni(DejKSQLConnection(), SqlZadostiVlastnosti,
+                  {SQLArgId(QStringLiteral("IdObjct"), FBox->Query()->GetIdObjektu()), SQLArgText(QStringLiteral("Kod"), FKod)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        hint += QStringLiteral("\r\n") + data.Fields()[0]->AsString() + QStringLiteral(",   ") + data.Fields()[1]->AsString();
+    return hint;
+}
+
+QString TKProcPropItem::DejHintZmeny() const
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    const TKSQLArgs args{SQLArgId(QStringLiteral("IdObjct"), FBox->Query()->GetIdObjektu()),
+                         SQLArgText(QStringLiteral("PVL"), QStringLiteral("PAN_") + FKod),
+                         SQLArgBool(QStringLiteral("Value"), isChecked())};
+    const QString uzivatel =
+        session->DejSQLStr(QStringLiteral("SET :Result = Dej_UsrName_Zmeny_PV( :<IdObjct, :<PVL, :<Value )"), QString(), args);
+    if (uzivatel.isEmpty())
+        return QStringLiteral("Hodnota ještě nebyla měněna");
+    const QString dne =
+        session->DejSQLStr(QStringLiteral("SET :Result = DEJ_DATUM_ZMENY_PV( :<IdObjct, :<PVL, :<Value )"), QString(), args);
+    return QStringLiteral("Poslední změna hodnoty \"%1\"\r\n Uživatel: %2\r\n Dne: %3").arg(text(), uzivatel, dne);
 }
 
 void TKProcPropItem::Obarvi()

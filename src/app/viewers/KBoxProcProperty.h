@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QMenu;
 class TDataSource;
@@ -51,6 +53,7 @@ private:
     void VytvorPolozky(const QStringList& kody);
     void SeradPolozky();
     void CtiZadosti(const QString& idObjct);
+    void NactiUzivatele();
     bool JeSablona() const;
 
     QStringList FItems;
@@ -63,6 +66,8 @@ private:
     int FTopMargin = 12;
     QString FIdPosledni;
     bool FMaZadost = false;
+    // The internal users a request may go to: id and name.
+    std::vector<std::pair<QString, QString>> FUzivatele;
 };
 
 // One process property of the box.
@@ -79,8 +84,10 @@ public:
     bool Zakazana() const { return FZakazana; }
     bool MaZadost() const { return FMaZadost; }
 
-    // 1 change, 2 dry-run test, 3 history.
-    void Nastavit(int prikaz);
+    // 1 change, 2 dry-run test, 3 history, 4 a request to the user.
+    void Nastavit(int prikaz, const QString& idUziv = QString());
+    // Loads the hint: who asked for the property or who changed it last.
+    void SetHintOK();
     // The right to change the property, as the server answers it for the
     // logged-in user (errors: none).
     bool MaPravo() const;
@@ -89,13 +96,20 @@ public:
 protected:
     void nextCheckState() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     friend class TKBoxProcProperty;
     bool Zmenit();
     void Otestovat();
     void Historie();
+    void Pozadat(const QString& idUziv);
     void Obarvi();
+    QString DejHintZadosti() const;
+    QString DejHintZmeny() const;
+    // The activity whose right decides: a ticked row's reverse one.
+    QString KodPrava(bool vcetneZauctovani) const;
+    void FiltrujUzivatele();
 
     TKBoxProcProperty* FBox;
     QString FKod;
@@ -103,5 +117,7 @@ private:
     bool FMaPopis = false;
     bool FZakazana = false;
     bool FMaZadost = false;
+    bool FHintOK = false;
     QMenu* FMenu;
+    QMenu* FMenuUzivatele;
 };
