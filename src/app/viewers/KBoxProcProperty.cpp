@@ -63,7 +63,7 @@ const QString SqlUzivatele = QStringLiteral(
 
 bool Zobrazitelna(TDataSet* data)
 {
-    return data && (data->State() == dsBrowse || data->State() == dsEdit || data->State() == dsInsert);
+    return data && (data->State() == TDataSetState::dsBrowse || data->State() == TDataSetState::dsEdit || data->State() == TDataSetState::dsInsert);
 }
 
 QString Text(const TDataSet* data, const char* pole)
@@ -92,8 +92,8 @@ void TKBoxProcProperty::SetDataSource(TDataSource* value)
     if (value && value->DataSet() && !dynamic_cast<TKWQueryTrida*>(value->DataSet())) {
         FLink->SetDataSource(nullptr);
         FDataSource = nullptr;
-        throw ExceptLumravia(QStringLiteral("Dataset není typu TKWQueryTrida"), {value->DataSet()->objectName()}, 0,
-                             nullptr, QStringLiteral("SetDataSource"));
+        throw ExceptLumravia(QStringLiteral("Dataset není typu TKWQueryTrida (%s)"), {value->DataSet()->objectName()},
+                             kve_Mala, nullptr, QStringLiteral("SetDataSource"));
     }
     FDataSource = value;
     FLink->SetDataSource(value);
@@ -240,7 +240,7 @@ bool TKBoxProcProperty::JeSablona() const
 void TKBoxProcProperty::NastavPristupnost()
 {
     TDataSet* data = FDataSource ? FDataSource->DataSet() : nullptr;
-    const bool prohlizeni = data && data->State() == dsBrowse;
+    const bool prohlizeni = data && data->State() == TDataSetState::dsBrowse;
     const bool sablona = prohlizeni && JeSablona();
     for (TKProcPropItem* polozka : FPolozky) {
         polozka->FZakazana = !prohlizeni || (sablona && !FSablonove.contains(polozka->Kod()));

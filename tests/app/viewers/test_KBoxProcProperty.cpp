@@ -109,22 +109,22 @@ TEST_F(KBoxProcPropertyTest, TheTickTurnsOnlyWhenTheChangeWasApplied)
     EXPECT_EQ(neznama->text(), QStringLiteral("? NEZNAMA_VLAST"));
 
     // Declined: nothing changes.
-    interaction->AnswerMessage(mrNo);
+    dialog->Odpovedi.push_back(mrNo);
     box->Polozka(Vytisten)->click();
     EXPECT_FALSE(box->Polozka(Vytisten)->isChecked());
     EXPECT_EQ(Priznak("PAN_VYTISTEN_DOKLA"), QStringLiteral("f"));
 
-    interaction->AnswerMessage(mrYes);
+    dialog->Odpovedi.push_back(mrYes);
     box->Polozka(Vytisten)->click();
     EXPECT_TRUE(box->Polozka(Vytisten)->isChecked());
     EXPECT_EQ(Priznak("PAN_VYTISTEN_DOKLA"), QStringLiteral("t"));
 
     // Refused before the server: no column of that name, the tick stays.
     VymazZpravy();
-    interaction->AnswerMessage(mrYes);
+    dialog->Odpovedi.push_back(mrYes);
     neznama->click();
     EXPECT_FALSE(neznama->isChecked());
-    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není v datovém slovníku"))) << Zpravy();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není v datovém slovníku"))) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(zmeny, QStringList{QStringLiteral("VYTISTEN_DOKLA=1")});
 }
 
@@ -159,10 +159,10 @@ TEST_F(KBoxProcPropertyTest, TheChangeCommandNeedsTheRight)
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Změnit hodnotu vlastnosti"));
     EXPECT_TRUE(box->Polozka(Vytisten)->MaPravo());
     query->Edit();
-    emit menu->aboutToShow();
+    Q_EMIT menu->aboutToShow();
     EXPECT_FALSE(menu->actions()[0]->isEnabled()); // an edited object
     query->Cancel();
-    emit menu->aboutToShow();
+    Q_EMIT menu->aboutToShow();
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
 }
 
@@ -193,15 +193,15 @@ TEST_F(KBoxProcPropertyTest, APendingRequestIsBlueAndNamesItsAddresseeInTheHint)
     EXPECT_TRUE(polozka->toolTip().startsWith(
         QStringLiteral("Existuje avízo(a) s žádostí o nastavení této vlastnosti směrované na uživatele : \r\n") + jmeno
         + QStringLiteral(",   ")))
-        << polozka->toolTip();
+        << polozka->toolTip().toStdString();
 
     // The change is logged: the hint then names who made it.
-    interaction->AnswerMessage(mrYes);
+    dialog->Odpovedi.push_back(mrYes);
     box->Polozka(Zauctovan)->click();
     ASSERT_TRUE(box->Polozka(Zauctovan)->isChecked());
     box->Polozka(Zauctovan)->SetHintOK();
     EXPECT_TRUE(box->Polozka(Zauctovan)->toolTip().startsWith(QStringLiteral("Poslední změna hodnoty \"Zaúčtován\"\r\n Uživatel: ")))
-        << box->Polozka(Zauctovan)->toolTip();
+        << box->Polozka(Zauctovan)->toolTip().toStdString();
 }
 
 TEST_F(KBoxProcPropertyTest, TheRequestMenuListsTheInternalUsersWithTheRight)
@@ -212,17 +212,17 @@ TEST_F(KBoxProcPropertyTest, TheRequestMenuListsTheInternalUsersWithTheRight)
     QMenu* uzivatele = menu->actions()[3]->menu();
     ASSERT_NE(uzivatele, nullptr);
     EXPECT_EQ(uzivatele->title(), QStringLiteral("Žádost o změnu hodnoty"));
-    emit uzivatele->aboutToShow();
+    Q_EMIT uzivatele->aboutToShow();
     QStringList jmena;
     for (QAction* akce : uzivatele->actions())
         jmena << akce->text();
     const QString spravce = Hodnota("SELECT o.NAZEV_OBJCT FROM TUZIVA u JOIN TOBJCT o ON o.ID_OBJCT = u.ID_UZIVA "
                                     "WHERE upper(u.WBLOGNM_UZIVA) = 'DEMOSPRAVCE'");
-    EXPECT_TRUE(jmena.contains(spravce)) << jmena;
+    EXPECT_TRUE(jmena.contains(spravce)) << jmena.join(u',').toStdString();
     const QString systemovy = Hodnota("SELECT o.NAZEV_OBJCT FROM TUZIVA u JOIN TOBJCT o ON o.ID_OBJCT = u.ID_UZIVA "
                                       "WHERE upper(u.WBLOGNM_UZIVA) = 'LUMRASYSTEM'");
     if (!systemovy.isEmpty())
-        EXPECT_FALSE(jmena.contains(systemovy)) << jmena;
+        EXPECT_FALSE(jmena.contains(systemovy)) << jmena.join(u',').toStdString();
 }
 
 TEST_F(KBoxProcPropertyTest, ADeliveryNoteHidesThePostedRow)
