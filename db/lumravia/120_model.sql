@@ -79,6 +79,10 @@ CREATE TABLE TTRCIN (
     IMG_INDEX_TRCIN integer NOT NULL DEFAULT 0,
     HINT_TRCIN varchar(255) NOT NULL DEFAULT '',
     ENABLED_TRCIN boolean NOT NULL DEFAULT true,
+    -- The order of the class's process properties in a viewer's box, and
+    -- whether the activity may change a template object.
+    PORADI_TRCIN integer NOT NULL DEFAULT 0,
+    LZE_MENIT_V_SABLO_TRCIN boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_CINNOST_TRCIN ON TTRCIN (KOD_CINNOSTI_TRCIN);

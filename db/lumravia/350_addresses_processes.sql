@@ -128,6 +128,25 @@ BEGIN
         WHERE ID_OBJCT = IdObjct;
 END $$;
 
+-- Where an object stands in the workflow: a process runs (IsProc), the
+-- object ran through one before (LastTimeProc), or a scenario of its class
+-- would let a process start (CanBeProc). An object the user may not read
+-- answers false everywhere.
+CREATE PROCEDURE GET_PROC_INFO(OBJID bigint, INOUT IsProc boolean DEFAULT NULL,
+    INOUT LastTimeProc boolean DEFAULT NULL, INOUT CanBeProc boolean DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    citelny boolean := coalesce(Pravo_Objct_Uziv(OBJID, 'R'), false);
+BEGIN
+    IsProc := citelny AND EXISTS (SELECT 1 FROM TSERVO WHERE OWNERID_SERVO = OBJID AND SCLASS_SERVO = 'PRO'
+                                                   AND ACTIVE_SERVO);
+    LastTimeProc := citelny AND EXISTS (SELECT 1 FROM TSERVO WHERE OWNERID_SERVO = OBJID AND SCLASS_SERVO = 'PRO'
+                                                         AND NOT ACTIVE_SERVO);
+    CanBeProc := citelny AND NOT IsProc AND EXISTS (
+        SELECT 1 FROM TOBJCT o, TSCENA s WHERE o.ID_OBJCT = OBJID AND NOT o.SABLONA_OBJCT
+                                         AND starts_with(o.TRIDA_OBJCT, s.CLASS_SCENA));
+END $$;
+
 -- A notice about an object to a user: a relation of the notice type (171)
 -- between the object and the recipient with its extension. Whoever may
 -- read the object may send one; the recipient must be a user. Gives the

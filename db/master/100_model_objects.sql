@@ -189,6 +189,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TTRCIN', 'KOD_CINNOSTI_TRCIN', 'Kód činnosti'), ('TTRCIN', 'NAZEV_TRCIN', 'Název činnosti'),
     ('TTRCIN', 'PROC_VLASTNOST_TRCIN', 'Procesní vlastnost'), ('TTRCIN', 'IMG_INDEX_TRCIN', 'Obrázek'),
     ('TTRCIN', 'HINT_TRCIN', 'Nápověda'), ('TTRCIN', 'ENABLED_TRCIN', 'Povolena'),
+    ('TTRCIN', 'PORADI_TRCIN', 'Pořadí'), ('TTRCIN', 'LZE_MENIT_V_SABLO_TRCIN', 'Lze měnit v šabloně'),
 
     ('TSLOZK', 'ID_SLOZK', 'ID složky'), ('TSLOZK', 'VYHLEDAVACI_SLOZK', 'Vyhledávací složka'),
     ('TSLOZK', 'UCTOVAT_SLOZK', 'Účtovat'), ('TSLOZK', 'ORD_TYP_CONT_SLOZK', 'Řazení obsahu'),

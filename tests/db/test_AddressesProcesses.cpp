@@ -176,6 +176,34 @@ TEST_F(AddressesProcesses, ProcessStartsOnceForWhoMayWriteTheObject)
     EXPECT_EQ(Hodnota(Admin, "SELECT count(*) FROM TSERVO WHERE OWNERID_SERVO = $1", {Zakazka}), QStringLiteral("1"));
 }
 
+// The three answers of GET_PROC_INFO on the handle, as "IsProc,LastTimeProc,CanBeProc".
+QString ProcInfo(cdp_t cdp, const QString& id)
+{
+    EXPECT_FALSE(test::Sql(cdp, "CREATE OR REPLACE FUNCTION pg_temp.proc_info(bigint) RETURNS text LANGUAGE plpgsql AS $$ "
+                                "DECLARE a boolean; b boolean; c boolean; "
+                                "BEGIN CALL GET_PROC_INFO($1, a, b, c); RETURN concat_ws(',', a, b, c); END $$"))
+        << test::ServerMessage(cdp).toStdString();
+    return test::SqlValue(cdp, "SELECT pg_temp.proc_info($1)", {id});
+}
+
+TEST_F(AddressesProcesses, ProcessInfoTellsRunningFinishedAndPossible)
+{
+    EXPECT_EQ(ProcInfo(Admin, Zakazka), QStringLiteral("f,f,f")); // no scenario for the class
+    Pg("INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA) VALUES (DEJ_CIS_ID(), 'OBPC', 'Schválení')");
+    EXPECT_EQ(ProcInfo(Admin, Zakazka), QStringLiteral("f,f,t"));
+    qint64 idUziv = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("etapy"), QStringLiteral("heslo"), QString(), &idUziv);
+    ASSERT_FALSE(Hodnota(Admin, "CALL CREATE_PROC_SERVO($1, $2, 7, '2026-03-01 08:00', NULL, NULL, NULL)",
+                         {Zakazka, idUziv})
+                     .isEmpty());
+    EXPECT_EQ(ProcInfo(Admin, Zakazka), QStringLiteral("t,f,f"));
+    Pg("UPDATE TSERVO SET ACTIVE_SERVO = false WHERE OWNERID_SERVO = $1", {Zakazka});
+    EXPECT_EQ(ProcInfo(Admin, Zakazka), QStringLiteral("f,t,t"));
+    // Nothing of an object the caller cannot read.
+    cdp_t cizi = Branch.Login(login, QStringLiteral("heslo"));
+    EXPECT_EQ(ProcInfo(cizi, Zakazka), QStringLiteral("f,f,f"));
+}
+
 TEST_F(AddressesProcesses, NoticeGoesToAUserAboutAReadableObject)
 {
     qint64 idUziv = 0;

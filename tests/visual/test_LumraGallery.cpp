@@ -130,7 +130,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("souhrn-procesy.png"), QStringLiteral("souhrn-slozky.png"),
                                   QStringLiteral("nastroje-prohlizecu.png"), QStringLiteral("nastroje-prohlizecu-vyber.png"),
                                   QStringLiteral("nastroje-prohlizecu-info-query.png"),
-                                  QStringLiteral("boxy-prohlizece.png"), QStringLiteral("adresati.png"),
+                                  QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
                                   QStringLiteral("chybove-dialogy-sql-vyjimka.png")}));

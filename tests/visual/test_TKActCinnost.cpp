@@ -458,9 +458,9 @@ TEST_F(TKActCinnostServer, RunByCodeReportsAMissingProcedure)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     okno->VymazVolani();
-    EXPECT_FALSE(ProvedNastav(TKActListCinnosti(), QStringLiteral("OBDODDPR"), QStringLiteral("ZAUCTOVAN_DOKLA"),
+    EXPECT_FALSE(ProvedNastav(TKActListCinnosti(), QStringLiteral("OBDODDPR"), QStringLiteral("VYSTAVEN_DOKLA"),
                               faktura));
-    EXPECT_TRUE(okno->Volani().join(u'\n').contains(QStringLiteral("PAN_ZAUCTOVAN_DOKLA")))
+    EXPECT_TRUE(okno->Volani().join(u'\n').contains(QStringLiteral("PAN_VYSTAVEN_DOKLA")))
         << okno->Volani().join(u'\n').toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "GalleryActionsPage.h"
 #include "GalleryAdresatiPage.h"
 #include "GalleryBarsPage.h"
+#include "GalleryBoxVlastnostiPage.h"
 #include "GalleryBoxyProhlizecePage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryEditsPage.h"
@@ -261,6 +262,7 @@ std::vector<TStrankaGalerie> Vytvor()
         stranky.push_back(std::move(souhrn));
     stranky.push_back(StrankaNastrojuProhlizecu());
     stranky.push_back(StrankaBoxuProhlizece());
+    stranky.push_back(StrankaBoxuVlastnosti());
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());
