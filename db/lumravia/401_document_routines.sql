@@ -142,8 +142,8 @@ BEGIN
     END IF;
 END $$;
 
--- The posted switch of a document; Naostro false only checks. A template
--- is never posted.
+-- The posted switch of a document with its posting date; Naostro false
+-- only checks. Only who may write the document; a template is never posted.
 CREATE PROCEDURE PAN_ZAUCTOVAN_DOKLA(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -154,7 +154,9 @@ BEGIN
         PERFORM Odmitni('Šablonu dokladu nelze zaúčtovat.');
     END IF;
     IF Naostro THEN
-        UPDATE TDOKLA SET PAN_ZAUCTOVAN_DOKLA = coalesce(Hodnota, false) WHERE ID_DOKLA = IdObjct;
+        UPDATE TDOKLA SET PAN_ZAUCTOVAN_DOKLA = coalesce(Hodnota, false),
+                          DAT_ZAUCT_DOKLA = CASE WHEN coalesce(Hodnota, false) THEN localtimestamp(0) END
+            WHERE ID_DOKLA = IdObjct;
     END IF;
 END $$;
 
@@ -331,23 +333,6 @@ BEGIN
 END $$;
 CREATE TRIGGER TRG_DOKLA_PRIZNAKY AFTER INSERT OR UPDATE OF PAN_VYSTAVEN_DOKLA, PAN_VYTISTEN_DOKLA,
     PAN_ZAUCTOVAN_DOKLA ON TDOKLA FOR EACH ROW EXECUTE FUNCTION Trg_Dokla_Priznaky();
-
--- Posts (Zauctovat) or un-posts a document: its posted flag and date. Only
--- who may write the document; Hromadne tells a bulk run (kept in the
--- flags' history like any change).
-CREATE PROCEDURE PAN_ZAUCTOVAN_DOKLA(IdDokla bigint, Zauctovat boolean, Hromadne boolean DEFAULT false)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdDokla) OR NOT Pravo_Objct_Uziv(IdDokla, 'R') THEN
-        PERFORM Odmitni(format('Doklad %s neexistuje.', IdDokla));
-    END IF;
-    IF NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo zaúčtovat doklad %s.', IdDokla));
-    END IF;
-    UPDATE TDOKLA SET PAN_ZAUCTOVAN_DOKLA = Zauctovat,
-                      DAT_ZAUCT_DOKLA = CASE WHEN Zauctovat THEN localtimestamp(0) END
-        WHERE ID_DOKLA = IdDokla;
-END $$;
 
 -- The last switch of a flag to the value (true: switched on), its row's
 -- id; the flag named with or without its "PAN_" prefix.
