@@ -52,6 +52,18 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmTiskManazer.h"
 
+namespace {
+
+// "Informace o propojení" of a relation, modal.
+void ZobrazInformaceOPropojeni(const QString& idVazby, QWidget* rodic)
+{
+    TFormVazba okno(rodic);
+    okno.FrameVazba()->ZobrazVazbu(idVazby);
+    ZobrazFormular(&okno, true);
+}
+
+} // namespace
+
 // The opener, the object choice, the history and the generic viewer, then the summary
 // frames, the fallback "OB" first.
 void RegistrujProhlizece()
@@ -80,11 +92,7 @@ void RegistrujProhlizece()
         okno.NastavIdObjektu(id);
         ZobrazFormular(&okno, true);
     };
-    TRegistryShellu::Current().ZobrazVazbu = [](const QString& id, QWidget* rodic) {
-        TFormVazba okno(rodic);
-        okno.FrameVazba()->ZobrazVazbu(id);
-        ZobrazFormular(&okno, true);
-    };
+    TRegistryShellu::Current().ZobrazVazbu = &ZobrazInformaceOPropojeni;
     TRegistryShellu::Current().VytvorAkceObjektu = [] {
         std::vector<std::unique_ptr<TKActCinnost>> akce;
         akce.push_back(std::make_unique<TKActCinnostHistorieObjct>());
@@ -103,6 +111,9 @@ void RegistrujProhlizece()
     haky.OnPopisSituace = &PopisSituace;
     haky.OnVlastnostiObjektu = [](QWidget* vlastnik, qint64 idObjct) {
         ZobrazVlastnostiObjektu(vlastnik, QString::number(idObjct));
+    };
+    haky.OnUkazVazbu = [](QWidget* vlastnik, qint64 idVazby) {
+        ZobrazInformaceOPropojeni(QString::number(idVazby), vlastnik);
     };
     TOknaObjektu::Current().Vlastnosti = [](const TKDatObjekt& objekt, TKWQuerySezDO* seznam) {
         ZobrazVlastnostiObjektu(nullptr, objekt, seznam);

@@ -1,6 +1,7 @@
 // The link windows over the demonstration branch: the link window around
 // its frame, the task-link window's commands, navigation and close test,
 // and the link detail frame's row of TVAZBY.
+#include "app/shell/KHakyChybovychOken.h"
 #include "app/viewers/FramVazbaDetail.h"
 #include "app/viewers/FrmSouvisi.h"
 #include "app/viewers/FrmVazba.h"
@@ -12,8 +13,10 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/data/TField.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,6 +61,26 @@ TEST_F(FrmVazbaTest, TheLinkWindowShowsItsFrameAndClosesOnlyWhenTheFrameAgrees)
               (QStringList{QStringLiteral("ZobrazVazbu 42"), QStringLiteral("PriZobrazeni"),
                            QStringLiteral("ActDataObjektu"), QStringLiteral("LzeZavrit"), QStringLiteral("LzeZavrit"),
                            QStringLiteral("ZavriVazbu")}));
+}
+
+// The error dialogs reach a relation's information window through their hook.
+TEST_F(FrmVazbaTest, TheErrorDialogsOpenARelationsInformationWindow)
+{
+    test::TRamceVazebTest ramce;
+    const TKHakyChybovychOken* haky = TKHakyChybovychOken::Najdi();
+    ASSERT_TRUE(haky && haky->OnUkazVazbu);
+    TKModalRunner& runner = TKModalRunner::Current();
+    runner.SetRezim(TKModalRunner::TRezim::Skriptovany);
+    QString titulek;
+    runner.OnZobrazeno = [&](QDialog& okno) { titulek = okno.windowTitle(); };
+    TKModalniOdpoved zavrit;
+    zavrit.Vysledek = mrOk;
+    runner.PridejOdpoved(zavrit);
+    haky->OnUkazVazbu(nullptr, 42);
+    runner.OnZobrazeno = nullptr;
+    EXPECT_EQ(titulek, QStringLiteral("Informace o propojení"));
+    ASSERT_FALSE(ramce.VolaniVazby.isEmpty());
+    EXPECT_EQ(ramce.VolaniVazby.front(), QStringLiteral("ZobrazVazbu 42"));
 }
 
 TEST_F(FrmVazbaTest, TheTaskLinkCommandsFollowTheEditAndTheUsersRight)
