@@ -2,12 +2,13 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TBasicAction.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -74,10 +75,11 @@ void TFormSimpleQuery::SetKomentar(const QString& text)
     FKomentar->setText(text);
 }
 
-void TFormSimpleQuery::SetSQL(const QString& text)
+void TFormSimpleQuery::SetSQL(const QString& text, const TKSQLArgs& args)
 {
     FQuery->Close();
     FQuery->SetCommandText(text);
+    NastavParametry(*FQuery, args);
     FQuery->Open();
 }
 

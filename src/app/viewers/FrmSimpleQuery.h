@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "visual/forms/TKForm.h"
 
 #include <memory>
@@ -28,8 +29,9 @@ public:
     QAction* ActViewKontaktAB() const { return FActView; }
 
     void SetKomentar(const QString& text);
-    // Reads the statement's rows (the query is reopened).
-    void SetSQL(const QString& text);
+    // Reads the statement's rows with its input host variables bound (the
+    // query is reopened).
+    void SetSQL(const QString& text, const TKSQLArgs& args = {});
     void ActViewKontaktABExecute();
 
     // Where the viewer opens; by default the global actions' opener.

@@ -40,6 +40,7 @@
 #include "app/viewers/FrmObjektDetail.h"
 #include "app/viewers/FrmPripominka.h"
 #include "app/viewers/FrmSearch.h"
+#include "app/viewers/FrmSimpleQuery.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
@@ -114,6 +115,14 @@ void RegistrujProhlizece()
     };
     haky.OnUkazVazbu = [](QWidget* vlastnik, qint64 idVazby) {
         ZobrazInformaceOPropojeni(QString::number(idVazby), vlastnik);
+    };
+    haky.OnUkazZaznamy = [](QWidget* vlastnik, const QString& titulek, const QString& komentar, const QString& sql,
+                            const TKSQLArgs& args) {
+        TFormSimpleQuery okno(vlastnik);
+        okno.setWindowTitle(titulek);
+        okno.SetKomentar(komentar);
+        okno.SetSQL(sql, args);
+        ZobrazFormular(&okno, true);
     };
     TOknaObjektu::Current().Vlastnosti = [](const TKDatObjekt& objekt, TKWQuerySezDO* seznam) {
         ZobrazVlastnostiObjektu(nullptr, objekt, seznam);

@@ -21,13 +21,11 @@ TKCteni::~TKCteni()
     FData->Close();
 }
 
-void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
+void NastavParametry(TSQLQuovaDataSet& data, const TKSQLArgs& args)
 {
-    FData->Close();
-    FData->SetCommandText(sql);
-    FData->Params()->Clear();
+    data.Params()->Clear();
     for (const TKSQLArg& arg : args) {
-        TParam* param = FData->Params()->CreateParam(TFieldType::ftUnknown, arg.Name, TParamType::ptInput);
+        TParam* param = data.Params()->CreateParam(TFieldType::ftUnknown, arg.Name, TParamType::ptInput);
         if (arg.Value.isNull())
             param->Clear();
         else if (arg.KernelType == KT_INT64)
@@ -39,5 +37,12 @@ void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
         else
             param->SetAsString(arg.Value.toString());
     }
+}
+
+void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
+{
+    FData->Close();
+    FData->SetCommandText(sql);
+    NastavParametry(*FData, args);
     FData->Open();
 }

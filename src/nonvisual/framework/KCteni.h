@@ -8,6 +8,9 @@
 
 class TKSQLConnection;
 
+// The statement's input host variables as the dataset's parameters.
+void NastavParametry(TSQLQuovaDataSet& data, const TKSQLArgs& args);
+
 // One statement read row by row: a dataset of the session (its own, or the
 // session's scratch dataset when given), open on the statement with its
 // input host variables bound, closed whatever happens while it is read.

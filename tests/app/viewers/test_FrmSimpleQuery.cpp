@@ -1,12 +1,16 @@
 // The simple query window and the deleted-object information over the
 // demonstration branch.
+#include "app/shell/KHakyChybovychOken.h"
 #include "app/viewers/FrmDeletedObjInfo.h"
 #include "app/viewers/FrmSimpleQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -55,6 +59,37 @@ TEST_F(FrmSimpleQueryTest, TheViewerOpensTheSecondColumnsObjectOnlyFromThatColum
     form.Query()->Close();
     QTest::keyClick(&form, Qt::Key_F5);
     EXPECT_FALSE(form.Query()->Active());
+}
+
+// The error dialogs show the records of a problem through their hook: the
+// statement's values bound, a quote in one only a value.
+TEST_F(FrmSimpleQueryTest, TheErrorDialogsShowARecordsStatementWithItsBoundValues)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("O'Brien s.r.o."));
+    const TKHakyChybovychOken* haky = TKHakyChybovychOken::Najdi();
+    ASSERT_TRUE(haky && haky->OnUkazZaznamy);
+    TKModalRunner& runner = TKModalRunner::Current();
+    runner.SetRezim(TKModalRunner::TRezim::Skriptovany);
+    const auto ukaz = [&](const TKSQLArgs& args) {
+        QStringList radky;
+        QString titulek;
+        runner.OnZobrazeno = [&](QDialog& okno) {
+            titulek = okno.windowTitle();
+            auto& form = static_cast<TFormSimpleQuery&>(okno);
+            for (TKWQuery* q = form.Query(); !q->Eof(); q->Next())
+                radky << q->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        };
+        TKModalniOdpoved zavrit;
+        zavrit.Vysledek = mrOk;
+        runner.PridejOdpoved(zavrit);
+        haky->OnUkazZaznamy(nullptr, QStringLiteral("Záznamy související s problémem"), QStringLiteral("Komentář"),
+                            QStringLiteral("SELECT ID_OBJCT from TOBJCT where NAZEV_OBJCT = :<Nazev"), args);
+        runner.OnZobrazeno = nullptr;
+        EXPECT_EQ(titulek, QStringLiteral("Záznamy související s problémem"));
+        return radky;
+    };
+    EXPECT_EQ(ukaz({SQLArgText(QStringLiteral("Nazev"), QStringLiteral("O'Brien s.r.o."))}), QStringList{firma});
+    EXPECT_EQ(ukaz({SQLArgText(QStringLiteral("Nazev"), QStringLiteral("x' or '1'='1"))}), QStringList());
 }
 
 TEST_F(FrmSimpleQueryTest, TheDeletedObjectWindowTellsALivingADeletedAndAnUnknownId)
