@@ -15,6 +15,7 @@ DECLARE
     objekt bigint;
     idScenare bigint;
     etapa bigint;
+    idEtapy bigint;
 BEGIN
     FOR r IN SELECT * FROM (VALUES
             (1, 'OBDMPO', 'Vyřízení požadavku', 'Reklamace toneru', 'PO-2026/0007',
@@ -48,5 +49,13 @@ BEGIN
         etapa := NULL;
         CALL CREATE_PROC_SERVO(objekt, spravce, idScenare, TIMESTAMP '2026-12-02 08:00', TIMESTAMP '2026-12-07 16:00',
                                TIMESTAMP '2027-01-15 16:00' + r.n * interval '7 days', etapa);
+        -- The first stage of each process, the request's with a comment.
+        INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, DURAT_SEC_STAGE)
+            VALUES (DEJ_CIS_ID(), (ARRAY['Posouzení reklamace', 'Příprava montáže', 'Ověření ceny'])[r.n], 5 * 86400)
+            RETURNING ID_STAGE INTO idEtapy;
+        UPDATE TVAZBY SET ID_STAGE_VAZBY = idEtapy, DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = etapa;
+        IF r.n = 1 THEN
+            UPDATE TVAODP SET TXT_REF_VAODP = E'{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs18\\b 15.12.2026 10:20 Demo Spr\\u225?vce\\b0\\par Z\\u225?kazn\\u237?k poslal fotografie v\\u253?tisk\\u367?; \\u353?mouhy jsou na v\\u353?ech stran\\u225?ch.\\par}' WHERE ID_VAODP = etapa;
+        END IF;
     END LOOP;
 END $$;

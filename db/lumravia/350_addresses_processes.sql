@@ -62,6 +62,9 @@ $$;
 -- The stage of an object's process in the hands of its responsible user: a
 -- relation of type 136, side A the user, side B the object, accepted
 -- (ACTUAL_VAZBY) while the user holds it; this row follows its rights.
+-- The relation names its stage and its place among the object's stages.
+ALTER TABLE TVAZBY ADD COLUMN ID_STAGE_VAZBY bigint REFERENCES TSTAGE ON DELETE SET NULL,
+    ADD COLUMN COUNT_STAGE_VAZBY integer;
 CREATE TABLE TVAODP (
     ID_VAODP bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
     -- The comments written to the stage (rich text) and the hand-over
@@ -121,7 +124,7 @@ BEGIN
     INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO, DT_LIMIT_END_SRPRO) VALUES (proces, IdScena, LimitEndProc);
     CALL Create_Vazba(resitel, IdObjct, 136, IdVazbyStgObjct, DtActualStart => StartFirstStg,
                       DtLimitEnd => LimitEndFirstStg);
-    UPDATE TVAZBY SET ACTUAL_VAZBY = true WHERE ID_VAZBY = IdVazbyStgObjct;
+    UPDATE TVAZBY SET ACTUAL_VAZBY = true, COUNT_STAGE_VAZBY = 1 WHERE ID_VAZBY = IdVazbyStgObjct;
     INSERT INTO TVAODP (ID_VAODP) VALUES (IdVazbyStgObjct);
     UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel,
                       DTL_END_STG_OBJCT = LimitEndFirstStg, DTL_END_PROC_OBJCT = LimitEndProc

@@ -5,6 +5,8 @@ SELECT Model_Entita('TVAODP', 'Odpovědnosti za etapy');
 SELECT Model_Pole('TVAODP', 'ID_VAODP', 'Vazba');
 SELECT Model_Pole('TVAODP', 'TXT_REF_VAODP', 'Komentáře k etapě');
 SELECT Model_Pole('TVAODP', 'ID_LAST_VAODP', 'Předchozí etapa');
+SELECT Model_Pole('TVAZBY', 'ID_STAGE_VAZBY', 'Etapa');
+SELECT Model_Pole('TVAZBY', 'COUNT_STAGE_VAZBY', 'Pořadí etapy');
 
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TVAOAP', 'Doplňky adres vazeb'), ('TVAASM', 'Kontakty obchodních vazeb'),

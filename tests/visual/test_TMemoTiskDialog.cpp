@@ -173,4 +173,28 @@ TEST(TKRichEditTest, RichTextRoundTrip)
     EXPECT_EQ(zpet.toPlainText(), QStringLiteral("<b>není</b> RTF"));
 }
 
+TEST(TKRichEditTest, AttributesSetBeforeTheFontKeepShowing)
+{
+    // The colour and bold are set before the font, as the stage headers of
+    // processes and older notes write them.
+    TKRichEdit edit;
+    edit.LoadFromStream("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;"
+                        "\\red0\\green0\\blue100;}\\cf1\\b\\f0\\fs24 Etapa\\par\\cf2\\b0\\fs16 Referent "
+                        "\\b Jan\\b0\\par}");
+    const QTextBlock etapa = edit.document()->begin();
+    ASSERT_EQ(etapa.text(), QStringLiteral("Etapa"));
+    const QTextCharFormat nadpis = etapa.begin().fragment().charFormat();
+    EXPECT_EQ(nadpis.foreground().color(), QColor(255, 0, 0));
+    EXPECT_GE(nadpis.fontWeight(), QFont::Bold);
+    EXPECT_EQ(nadpis.fontPointSize(), 12);
+    EXPECT_EQ(nadpis.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+    const QTextBlock referent = etapa.next();
+    ASSERT_EQ(referent.text(), QStringLiteral("Referent Jan"));
+    for (auto it = referent.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        EXPECT_EQ(f.charFormat().foreground().color(), QColor(0, 0, 100)) << f.text().toStdString();
+        EXPECT_EQ(f.charFormat().fontWeight() >= QFont::Bold, f.text() == QStringLiteral("Jan")) << f.text().toStdString();
+    }
+}
+
 } // namespace

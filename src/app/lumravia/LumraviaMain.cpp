@@ -162,6 +162,26 @@ QString UlozObrazekPropojenych(TGlobAkce& globAkce, const QString& slozka)
     return soubor;
 }
 
+// The demo firm's toner complaint on its text tab, with the stages of its
+// process under the text.
+QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
+                       "NAZEV_OBJCT = \"Reklamace toneru\")"));
+    globAkce.OtevriProhlizecId(id, nullptr, false);
+    TFmView* prohlizec = nullptr;
+    for (TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
+        if (auto* v = qobject_cast<TFmView*>(polozka->Okno()); v && v->GetAktObj()->Id() == id)
+            prohlizec = v;
+    if (!prohlizec || !prohlizec->TabShText())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // A viewer starting a new organisation, pictured in its edit and then
 // cancelled, so that the run leaves nothing in the branch.
 QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
@@ -408,7 +428,8 @@ void ZavriModuly()
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
-// of the linked objects), one of a new organisation, one opened from a
+// of the linked objects), the toner complaint with its process stages, one
+// of a new organisation, one opened from a
 // notice, the user's tasks, the older and the newer module template, a
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen" and the
@@ -430,6 +451,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekPropojenych(globAkce, slozka);
+    soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);

@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/viewers/FmeViewProces.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -127,7 +128,7 @@ std::function<bool(const QString& idActor, TKSaldoKontaktu& saldo)>& TFmView::Na
 
 // ---- Construction --------------------------------------------------------------------
 
-TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText)
+TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu)
     : TKForm(owner, k_mpsNone),
       FDsObjekt(std::make_unique<TDataSource>()),
       FAktObj(std::make_unique<TKDatObjekt>()),
@@ -169,7 +170,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     FPgCtrViewObjct = new QTabWidget(this);
     FPgCtrViewObjct->setObjectName(QStringLiteral("PgCtrViewObjct"));
     rozvrh->addWidget(FPgCtrViewObjct);
-    VytvorZalozky(zalozkaText);
+    VytvorZalozky(zalozkaText, panelProcesu);
     VytvorAkce();
     VytvorAkceAviza();
     VytvorMenu();
@@ -178,12 +179,14 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
             RefrEnabEdit();
     };
     connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {
-        if (FInicializovan && !FZavira)
+        if (FInicializovan && !FZavira) {
+            ObnovZalozkuText();
             RefrEnabEdit();
+        }
     });
 }
 
-void TFmView::VytvorZalozky(bool zalozkaText)
+void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu)
 {
     FTabShDetail = new QWidget(FPgCtrViewObjct);
     FTabShDetail->setObjectName(QStringLiteral("TabShDetail"));
@@ -199,6 +202,8 @@ void TFmView::VytvorZalozky(bool zalozkaText)
         rozvrh->setContentsMargins(0, 0, 0, 0);
         rozvrh->addWidget(text);
         FPgCtrViewObjct->addTab(FTabShText, QStringLiteral("T&ext"));
+        if (panelProcesu)
+            FPanelProcesu = new TPanelProcesu(*this, text);
     }
     FTabShSouvisi = new QWidget(FPgCtrViewObjct);
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
@@ -592,7 +597,16 @@ void TFmView::NactiDataPoZmeneObjektu()
     FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
     NastavCinnostiObjektu();
+    if (FPanelProcesu)
+        FPanelProcesu->OznacRefresh();
+    ObnovZalozkuText();
     RefrEnabEdit();
+}
+
+void TFmView::ObnovZalozkuText()
+{
+    if (FPanelProcesu && FPgCtrViewObjct->currentWidget() == FTabShText)
+        FPanelProcesu->TabShTextRefreshObsahu();
 }
 
 void TFmView::NactiSaldo()

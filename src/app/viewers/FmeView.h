@@ -34,6 +34,7 @@ class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKDefExportProc;
 class TKXMediaPlayerBar;
+class TPanelProcesu;
 class TKSQLConnection;
 class TKWQueryTisk;
 class TKDatovaTrida;
@@ -136,9 +137,10 @@ class TFmView : public TKForm, public IViewObjct {
     Q_OBJECT
 public:
     // The descendant gives the data class it serves (raises ExceptLumravia
-    // for an empty or unknown one) and whether it wants the text tab; it
-    // makes its object query and hands it over by SetQueObjekt.
-    TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText);
+    // for an empty or unknown one), whether it wants the text tab and on it
+    // the stages of the object's workflow process; it makes its object
+    // query and hands it over by SetQueObjekt.
+    TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu = false);
     ~TFmView() override;
 
     // The class-level check of a request, before any viewer exists: false
@@ -153,6 +155,8 @@ public:
     QTabWidget* PgCtrViewObjct() const { return FPgCtrViewObjct; }
     QWidget* TabShDetail() const { return FTabShDetail; }
     QWidget* TabShText() const { return FTabShText; }
+    // Null unless the descendant asked for it.
+    TPanelProcesu* PanelProcesu() const { return FPanelProcesu; }
     QWidget* TabShSouvisi() const { return FTabShSouvisi; }
     QLabel* LblZPwarning() const { return FLblZPwarning; }
     QLabel* LblModalWarning() const { return FLblModalWarning; }
@@ -364,7 +368,9 @@ private:
     // A Boolean of the user's viewer preferences (section PROB).
     static bool PrefBool(const QString& nazev, bool def);
     QString NapovedaTisku() const;
-    void VytvorZalozky(bool zalozkaText);
+    void VytvorZalozky(bool zalozkaText, bool panelProcesu);
+    // The text tab's content follows the object while the tab is shown.
+    void ObnovZalozkuText();
     void OdpojUdalostiQuery();
     // The record of the last active viewer (class and place) for the cascade.
     void ZaznamenejPosledni(bool aktivni);
@@ -407,6 +413,7 @@ private:
     QTabWidget* FPgCtrViewObjct = nullptr;
     QWidget* FTabShDetail = nullptr;
     QWidget* FTabShText = nullptr;
+    TPanelProcesu* FPanelProcesu = nullptr;
     QWidget* FTabShSouvisi = nullptr;
     QLabel* FLblZPwarning = nullptr;
     QLabel* FLblModalWarning = nullptr;

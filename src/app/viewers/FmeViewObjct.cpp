@@ -29,7 +29,9 @@ QGroupBox* Skupina(QWidget* rodic, const QString& titulek, const std::vector<std
 
 } // namespace
 
-TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB"), true)
+// Until the agendas bring viewers of their own, the generic viewer shows the
+// stages of any object that runs or ran through a process.
+TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB"), true, true)
 {
     setObjectName(QStringLiteral("FmViewObjct"));
     auto* query = new TKWQueryTrida(nullptr);

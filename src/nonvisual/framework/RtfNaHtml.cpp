@@ -1,8 +1,6 @@
 #include "nonvisual/framework/RtfNaHtml.h"
 
-#include "nonvisual/framework/KKodoveStranky.h"
-#include "platform/CodePage.h"
-#include "platform/Exception.h"
+#include "nonvisual/framework/RtfCteni.h"
 
 #include <QList>
 #include <QMap>
@@ -11,280 +9,7 @@
 
 namespace {
 
-// A colour as 0xRRGGBB.
-using TBarva = quint32;
-
-constexpr TBarva Rgb(int r, int g, int b)
-{
-    return (quint32(r & 0xFF) << 16) | (quint32(g & 0xFF) << 8) | quint32(b & 0xFF);
-}
-constexpr int Cervena(TBarva c) { return int((c >> 16) & 0xFF); }
-constexpr int Zelena(TBarva c) { return int((c >> 8) & 0xFF); }
-constexpr int Modra(TBarva c) { return int(c & 0xFF); }
-
 const QString CrLf = QStringLiteral("\r\n");
-
-enum TZarovnani { zaLeft, zaRight, zaCenter, zaJustify };
-
-struct TVlastnostiZnaku {
-    bool Tucne = false;
-    bool Kurziva = false;
-    bool Podtrzeni = false;
-    int Barva = 0; // index into the colour table; 0 is the automatic colour
-    int Velikost = 24; // half-points, as the format counts
-    int Font = 0;
-};
-
-struct TZnak {
-    QChar Znak;
-    bool Tucne, Kurziva, Podtrzeni;
-    TBarva Barva;
-    int Velikost; // points
-    QString Font;
-};
-
-struct TRadek {
-    QList<TZnak> Znaky;
-    TZarovnani Zarovnani = zaLeft;
-    bool Odrazka = false;
-};
-
-struct TFont {
-    QString Nazev;
-    QByteArray KodovaStranka;
-};
-
-// The state that a group of the format keeps and restores at its end.
-struct TStavSkupiny {
-    TVlastnostiZnaku Znak;
-    int PreskocitZaUnicode = 1;
-    bool Preskocit = false;
-    enum { Text, TabulkaFontu, TabulkaBarev } Cil = Text;
-};
-
-// Reads the format into lines of characters with their attributes, as a
-// rich-edit control without word wrap shows them.
-class TRtfCteni {
-public:
-    explicit TRtfCteni(const QByteArray& rtf) : FRtf(rtf) { FRadky.append(TRadek()); }
-
-    QList<TRadek> Cti()
-    {
-        while (FPos < FRtf.size()) {
-            const char c = FRtf.at(FPos++);
-            if (c == '{') {
-                FZasobnik.append(FStav);
-                continue;
-            }
-            if (c == '}') {
-                KonecSkupiny();
-            } else if (c == '\\') {
-                RidiciSlovo();
-            } else if (c != '\r' && c != '\n') {
-                Text(QByteArray(1, c));
-            }
-        }
-        UzavriRadek(false);
-        return FRadky;
-    }
-
-private:
-    void KonecSkupiny()
-    {
-        if (FStav.Cil == TStavSkupiny::TabulkaFontu && !FNazevFontu.isEmpty())
-            UlozFont();
-        if (!FZasobnik.isEmpty())
-            FStav = FZasobnik.takeLast();
-    }
-
-    void RidiciSlovo()
-    {
-        if (FPos >= FRtf.size())
-            return;
-        const char c = FRtf.at(FPos);
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
-            ++FPos;
-            RidiciSymbol(c);
-            return;
-        }
-        QByteArray slovo;
-        while (FPos < FRtf.size() && std::isalpha(static_cast<unsigned char>(FRtf.at(FPos))))
-            slovo.append(FRtf.at(FPos++));
-        QByteArray cislo;
-        if (FPos < FRtf.size() && FRtf.at(FPos) == '-')
-            cislo.append(FRtf.at(FPos++));
-        while (FPos < FRtf.size() && std::isdigit(static_cast<unsigned char>(FRtf.at(FPos))))
-            cislo.append(FRtf.at(FPos++));
-        if (FPos < FRtf.size() && FRtf.at(FPos) == ' ')
-            ++FPos;
-        const bool maCislo = !cislo.isEmpty() && cislo != "-";
-        Slovo(slovo, maCislo ? cislo.toInt() : -1, maCislo);
-    }
-
-    void RidiciSymbol(char c)
-    {
-        switch (c) {
-        case '\'': {
-            const QByteArray hex = FRtf.mid(FPos, 2);
-            FPos += 2;
-            Text(QByteArray(1, char(hex.toInt(nullptr, 16))));
-            return;
-        }
-        case '*': FStav.Preskocit = true; return;
-        case '~': Znak(QChar(0xA0)); return;
-        case '_': Znak(QChar(0x2011)); return;
-        case '\r': case '\n': UzavriRadek(true); return;
-        case '\\': case '{': case '}': Text(QByteArray(1, c)); return;
-        default: return; // optional hyphen and the like
-        }
-    }
-
-    void Slovo(const QByteArray& s, int n, bool maCislo)
-    {
-        TVlastnostiZnaku& z = FStav.Znak;
-        const bool zapnout = !maCislo || n != 0;
-        if (s == "fonttbl") FStav.Cil = TStavSkupiny::TabulkaFontu;
-        else if (s == "colortbl") { FStav.Cil = TStavSkupiny::TabulkaBarev; FBarvy.clear(); FBarva = {}; }
-        else if (s == "stylesheet" || s == "info" || s == "pict" || s == "header" || s == "footer"
-                 || s == "pntext" || s == "listtext" || s == "object" || s == "fldinst" || s == "themedata")
-            FStav.Preskocit = true;
-        else if (s == "pnlvlblt" || (s == "ls" && maCislo)) FOdrazka = true;
-        else if (s == "pard") { FZarovnani = zaLeft; FOdrazka = false; }
-        else if (s == "par") UzavriRadek(true);
-        else if (s == "line") UzavriRadek(true);
-        else if (s == "tab") Znak(QLatin1Char('\t'));
-        else if (s == "ql") FZarovnani = zaLeft;
-        else if (s == "qr") FZarovnani = zaRight;
-        else if (s == "qc") FZarovnani = zaCenter;
-        else if (s == "qj") FZarovnani = zaJustify;
-        else if (s == "b") z.Tucne = zapnout;
-        else if (s == "i") z.Kurziva = zapnout;
-        else if (s == "ul") z.Podtrzeni = zapnout;
-        else if (s == "ulnone") z.Podtrzeni = false;
-        else if (s == "plain") z = TVlastnostiZnaku{false, false, false, 0, 24, FVychoziFont};
-        else if (s == "cf" && maCislo) z.Barva = n;
-        else if (s == "fs" && maCislo) z.Velikost = n;
-        else if (s == "deff" && maCislo) { FVychoziFont = n; z.Font = n; }
-        else if (s == "ansicpg" && maCislo) FKodovaStranka = "CP" + QByteArray::number(n);
-        else if (s == "uc" && maCislo) FStav.PreskocitZaUnicode = n;
-        else if (s == "u" && maCislo) { Znak(QChar(char16_t(n < 0 ? n + 65536 : n))); FPreskocitZnaku = FStav.PreskocitZaUnicode; }
-        else if (s == "f" && maCislo) {
-            if (FStav.Cil == TStavSkupiny::TabulkaFontu) { FCisloFontu = n; FNazevFontu.clear(); FStrankaFontu.clear(); }
-            else z.Font = n;
-        }
-        else if (s == "fcharset" && maCislo && FStav.Cil == TStavSkupiny::TabulkaFontu) FStrankaFontu = StrankaZnakoveSady(n);
-        else if (FStav.Cil == TStavSkupiny::TabulkaBarev && maCislo) Slozka(s, n);
-    }
-
-    static QByteArray StrankaZnakoveSady(int sada)
-    {
-        for (int stranka = 1250; stranka <= 1258; ++stranka)
-            if (DejCharsetKodoveStranky(QString::number(stranka)) == sada)
-                return "CP" + QByteArray::number(stranka);
-        return {};
-    }
-
-    void Slozka(const QByteArray& s, int n)
-    {
-        if (s == "red") FBarva[0] = n;
-        else if (s == "green") FBarva[1] = n;
-        else if (s == "blue") FBarva[2] = n;
-    }
-
-    // One byte of text; the bytes standing in for a Unicode character are dropped.
-    void Text(const QByteArray& bajty)
-    {
-        if (FPreskocitZnaku > 0) {
-            --FPreskocitZnaku;
-            return;
-        }
-        if (FStav.Preskocit)
-            return;
-        if (FStav.Cil == TStavSkupiny::TabulkaFontu) {
-            FNazevFontu += bajty;
-            if (FNazevFontu.endsWith(';'))
-                UlozFont();
-            return;
-        }
-        if (FStav.Cil == TStavSkupiny::TabulkaBarev) {
-            if (bajty == ";") {
-                FBarvy.append(Rgb(FBarva[0], FBarva[1], FBarva[2]));
-                FBarva = {};
-            }
-            return;
-        }
-        const QString text = quint8(bajty.at(0)) < 0x80 ? QString::fromLatin1(bajty) : Dekoduj(bajty);
-        for (QChar c : text)
-            Znak(c);
-    }
-
-    // A code page the system does not know reads as the document default,
-    // so no text is lost to a damaged or foreign header.
-    QString Dekoduj(const QByteArray& bajty) const
-    {
-        try {
-            return DecodeCharset(bajty, StrankaTextu());
-        } catch (const EConvertError&) {
-            return DecodeCharset(bajty, VychoziStranka);
-        }
-    }
-
-    QByteArray StrankaTextu() const
-    {
-        const auto font = FFonty.constFind(FStav.Znak.Font);
-        if (font != FFonty.constEnd() && !font->KodovaStranka.isEmpty())
-            return font->KodovaStranka;
-        return FKodovaStranka;
-    }
-
-    void UlozFont()
-    {
-        QByteArray nazev = FNazevFontu;
-        if (nazev.endsWith(';'))
-            nazev.chop(1);
-        FFonty[FCisloFontu] = TFont{QString::fromLatin1(nazev.trimmed()), FStrankaFontu};
-        FNazevFontu.clear();
-    }
-
-    void Znak(QChar c)
-    {
-        if (FStav.Preskocit || FStav.Cil != TStavSkupiny::Text)
-            return;
-        const TVlastnostiZnaku& z = FStav.Znak;
-        const TBarva barva = z.Barva > 0 && z.Barva < FBarvy.size() ? FBarvy.at(z.Barva) : Rgb(0, 0, 0);
-        FRadky.last().Znaky.append(TZnak{c, z.Tucne, z.Kurziva, z.Podtrzeni, barva, z.Velikost / 2,
-                                         FFonty.value(z.Font).Nazev});
-    }
-
-    // Ends the current line with the paragraph's present attributes.
-    void UzavriRadek(bool dalsi)
-    {
-        if (FStav.Preskocit || FStav.Cil != TStavSkupiny::Text)
-            return;
-        FRadky.last().Zarovnani = FZarovnani;
-        FRadky.last().Odrazka = FOdrazka;
-        if (dalsi)
-            FRadky.append(TRadek());
-    }
-
-    QByteArray FRtf;
-    qsizetype FPos = 0;
-    TStavSkupiny FStav;
-    QList<TStavSkupiny> FZasobnik;
-    int FPreskocitZnaku = 0;
-    static constexpr const char* VychoziStranka = "CP1252";
-    QByteArray FKodovaStranka = VychoziStranka;
-    QMap<int, TFont> FFonty;
-    int FCisloFontu = 0;
-    QByteArray FNazevFontu;
-    QByteArray FStrankaFontu;
-    int FVychoziFont = 0;
-    QList<TBarva> FBarvy;
-    std::array<int, 3> FBarva{};
-    TZarovnani FZarovnani = zaLeft;
-    bool FOdrazka = false;
-    QList<TRadek> FRadky;
-};
 
 // The attribute kinds in the order in which open tags are closed.
 enum TDruh { dTucne, dKurziva, dPodtrzeni, dBarva, dVelikost, dFont, dOdrazka };
@@ -293,12 +18,12 @@ enum TDruh { dTucne, dKurziva, dPodtrzeni, dBarva, dVelikost, dFont, dOdrazka };
 // and close in the reverse order of opening.
 class THtmlZapis {
 public:
-    explicit THtmlZapis(const QList<TRadek>& radky) : FRadky(radky) {}
+    explicit THtmlZapis(const QList<TRtfRadek>& radky) : FRadky(radky) {}
 
     QString Zapis()
     {
-        const TZnak* prvni = PrvniZnak();
-        FBarva = prvni ? prvni->Barva : Rgb(0, 0, 0);
+        const TRtfZnak* prvni = PrvniZnak();
+        FBarva = prvni ? prvni->Barva : RtfRgb(0, 0, 0);
         FVelikost = prvni ? prvni->Velikost : 12;
         FZarovnani = FRadky.first().Zarovnani;
         for (int r = 0; r < FRadky.size(); ++r)
@@ -309,7 +34,7 @@ public:
         FHtml = PlnyFont() + ZnackaOdstavce(FZarovnani) + CrLf;
         int predchozi = -1;
         for (int r = 0; r < FRadky.size(); ++r) {
-            for (const TZnak& z : FRadky.at(r).Znaky) {
+            for (const TRtfZnak& z : FRadky.at(r).Znaky) {
                 if (predchozi >= 0 && r != predchozi)
                     NovyRadek(r);
                 predchozi = r;
@@ -325,20 +50,20 @@ public:
     }
 
 private:
-    const TZnak* PrvniZnak() const
+    const TRtfZnak* PrvniZnak() const
     {
-        for (const TRadek& r : FRadky)
+        for (const TRtfRadek& r : FRadky)
             if (!r.Znaky.isEmpty())
                 return &r.Znaky.first();
         return nullptr;
     }
 
-    static QString ZnackaOdstavce(TZarovnani zarovnani)
+    static QString ZnackaOdstavce(TRtfZarovnani zarovnani)
     {
         switch (zarovnani) {
-        case zaLeft: return QStringLiteral("<p align=\"left\">");
-        case zaRight: return QStringLiteral("<p align=\"right\">");
-        case zaCenter: return QStringLiteral("<p align=\"center\">");
+        case rzLeft: return QStringLiteral("<p align=\"left\">");
+        case rzRight: return QStringLiteral("<p align=\"right\">");
+        case rzCenter: return QStringLiteral("<p align=\"center\">");
         default: return {};
         }
     }
@@ -348,8 +73,8 @@ private:
     QString PlnyFont() const
     {
         return QStringLiteral("<font face=\"") + FFont + QStringLiteral("\" style=\"font-size: ")
-            + QString::number(FVelikost) + QStringLiteral("pt\" color=\"#") + Hex(Cervena(FBarva))
-            + Hex(Zelena(FBarva)) + Hex(Modra(FBarva)) + QStringLiteral("\">");
+            + QString::number(FVelikost) + QStringLiteral("pt\" color=\"#") + Hex(RtfCervena(FBarva))
+            + Hex(RtfZelena(FBarva)) + Hex(RtfModra(FBarva)) + QStringLiteral("\">");
     }
 
     void Dopredu(TDruh druh)
@@ -391,7 +116,7 @@ private:
 
     void NovyRadek(int r)
     {
-        const TRadek& radek = FRadky.at(r);
+        const TRtfRadek& radek = FRadky.at(r);
         if (radek.Zarovnani != FZarovnani) {
             FZarovnani = radek.Zarovnani;
             FHtml += QStringLiteral("</p>") + CrLf + ZnackaOdstavce(FZarovnani);
@@ -412,7 +137,7 @@ private:
         }
     }
 
-    void Vlastnosti(const TZnak& z, bool odrazka)
+    void Vlastnosti(const TRtfZnak& z, bool odrazka)
     {
         const std::vector<TDruh> poradi = FPoradi;
         for (TDruh druh : poradi) {
@@ -502,16 +227,16 @@ private:
         return vysledek;
     }
 
-    const QList<TRadek>& FRadky;
+    const QList<TRtfRadek>& FRadky;
     QString FHtml;
     std::vector<TDruh> FPoradi{dTucne, dKurziva, dPodtrzeni, dBarva, dVelikost, dFont, dOdrazka};
     bool FTucne = false;
     bool FKurziva = false;
     bool FPodtrzeni = false;
-    TBarva FBarva = 0;
+    TRtfBarva FBarva = 0;
     int FVelikost = 12;
     QString FFont;
-    TZarovnani FZarovnani = zaLeft;
+    TRtfZarovnani FZarovnani = rzLeft;
     bool FOdrazkaOtevrena = false;
 };
 
@@ -519,7 +244,7 @@ private:
 
 QString RtfNaHtml(const QByteArray& rtf, bool celyDokument)
 {
-    const QList<TRadek> radky = TRtfCteni(rtf).Cti();
+    const QList<TRtfRadek> radky = CtiRtf(rtf);
     QString html = THtmlZapis(radky).Zapis();
     if (!celyDokument)
         return html;

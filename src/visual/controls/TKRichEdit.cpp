@@ -1,10 +1,12 @@
 #include "visual/controls/TKRichEdit.h"
 
-#include "nonvisual/framework/RtfNaHtml.h"
+#include "nonvisual/framework/RtfCteni.h"
 
 #include <QLocale>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 
 namespace {
@@ -21,7 +23,44 @@ int Index(QList<T>& tabulka, const T& hodnota)
     return int(i);
 }
 
-QByteArray Text(const QString& text)
+QByteArray Zarovnani(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter)
+        return "\\qc";
+    if (a & Qt::AlignRight)
+        return "\\qr";
+    if (a & Qt::AlignJustify)
+        return "\\qj";
+    return "\\ql";
+}
+
+Qt::Alignment ZarovnaniBloku(TRtfZarovnani zarovnani)
+{
+    switch (zarovnani) {
+    case rzRight: return Qt::AlignRight;
+    case rzCenter: return Qt::AlignHCenter;
+    case rzJustify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QTextCharFormat FormatZnaku(const TRtfZnak& z)
+{
+    QTextCharFormat format;
+    format.setFontWeight(z.Tucne ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(z.Kurziva);
+    format.setFontUnderline(z.Podtrzeni);
+    format.setForeground(QColor(RtfCervena(z.Barva), RtfZelena(z.Barva), RtfModra(z.Barva)));
+    if (z.Velikost > 0)
+        format.setFontPointSize(z.Velikost);
+    if (!z.Font.isEmpty())
+        format.setFontFamilies({z.Font});
+    return format;
+}
+
+} // namespace
+
+QByteArray TextNaRtf(const QString& text)
 {
     QByteArray rtf;
     for (const QChar c : text) {
@@ -39,19 +78,6 @@ QByteArray Text(const QString& text)
     }
     return rtf;
 }
-
-QByteArray Zarovnani(Qt::Alignment a)
-{
-    if (a & Qt::AlignHCenter)
-        return "\\qc";
-    if (a & Qt::AlignRight)
-        return "\\qr";
-    if (a & Qt::AlignJustify)
-        return "\\qj";
-    return "\\ql";
-}
-
-} // namespace
 
 QByteArray DokumentNaRtf(const QTextDocument& dokument)
 {
@@ -76,20 +102,39 @@ QByteArray DokumentNaRtf(const QTextDocument& dokument)
                 telo += "\\ul";
             if (f.hasProperty(QTextFormat::ForegroundBrush))
                 telo += "\\cf" + QByteArray::number(Index(barvy, f.foreground().color()) + 1);
-            telo += ' ' + Text(fragment.text()) + '}';
+            telo += ' ' + TextNaRtf(fragment.text()) + '}';
         }
         if (blok.next().isValid())
             telo += "\\par\n";
     }
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl";
     for (int i = 0; i < fonty.size(); ++i)
-        rtf += "{\\f" + QByteArray::number(i) + "\\fnil " + Text(fonty.at(i)) + ";}";
+        rtf += "{\\f" + QByteArray::number(i) + "\\fnil " + TextNaRtf(fonty.at(i)) + ";}";
     rtf += "}{\\colortbl ;";
     for (const QColor& barva : barvy)
         rtf += "\\red" + QByteArray::number(barva.red()) + "\\green" + QByteArray::number(barva.green()) + "\\blue"
                + QByteArray::number(barva.blue()) + ';';
     rtf += "}\\lang1029\n" + telo + "}";
     return rtf;
+}
+
+void VlozRtf(QTextCursor& kurzor, const QByteArray& rtf)
+{
+    const QList<TRtfRadek> radky = CtiRtf(rtf);
+    for (qsizetype r = 0; r < radky.size(); ++r) {
+        const TRtfRadek& radek = radky.at(r);
+        if (r > 0)
+            kurzor.insertBlock();
+        QTextBlockFormat blok = kurzor.blockFormat();
+        blok.setAlignment(ZarovnaniBloku(radek.Zarovnani));
+        kurzor.setBlockFormat(blok);
+        if (radek.Odrazka && !kurzor.currentList())
+            kurzor.createList(QTextListFormat::ListDisc);
+        else if (!radek.Odrazka && kurzor.currentList())
+            kurzor.currentList()->remove(kurzor.block());
+        for (const TRtfZnak& z : radek.Znaky)
+            kurzor.insertText(QString(z.Znak), FormatZnaku(z));
+    }
 }
 
 TKRichEdit::TKRichEdit(QWidget* parent) : QTextEdit(parent)
@@ -101,10 +146,13 @@ TKRichEdit::TKRichEdit(QWidget* parent) : QTextEdit(parent)
 
 void TKRichEdit::LoadFromStream(const QByteArray& data)
 {
-    if (data.startsWith("{\\rtf"))
-        setHtml(RtfNaHtml(data, true));
-    else
+    if (data.startsWith("{\\rtf")) {
+        clear();
+        QTextCursor kurzor(document());
+        VlozRtf(kurzor, data);
+    } else {
         setPlainText(QString::fromUtf8(data));
+    }
 }
 
 QByteArray TKRichEdit::SaveToStream() const
