@@ -387,4 +387,25 @@ TEST_F(TKWQueryTridaTest, QualifiersAreTheCurrentObjectsAndGoWithItsPost)
         << ulozene.toStdString();
 }
 
+// An object made from a template, and one made from an object made from it,
+// both remember the template they come from.
+TEST_F(TKWQueryTridaTest, ObjectsMadeFromATemplateRecordIt)
+{
+    const QString sablona = NovaOrganizace(QStringLiteral("Vzor firmy"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Vzor firmy')").arg(sablona));
+    QString zdroj = sablona;
+    for (const char* nazev : {"Podle vzoru", "Podle kopie"}) {
+        auto query = Dotaz(QStringLiteral("OBSUOR"));
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->IdSablony = zdroj;
+        query->Insert();
+        query->FldNazevObjct->SetAsString(QString::fromUtf8(nazev));
+        query->PostWithoutAsking();
+        zdroj = query->GetIdObjektu();
+        EXPECT_EQ(Hodnota("SELECT ID_SABLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {zdroj}), sablona) << nazev;
+    }
+}
+
 } // namespace

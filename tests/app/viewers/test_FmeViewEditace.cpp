@@ -90,6 +90,8 @@ TEST_F(FmeViewEditaceTest, TheSourceOfTheNewRowByModeAndTheTemplateChoice)
         prohlizec->Akce().ActCancelObjekt->trigger();
         EXPECT_TRUE(test::WaitUntil([&] { return !prohlizec || !prohlizec->isVisible(); })) << p.Popis;
     }
+    // The next cases count the class's templates.
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(sablona));
 }
 
 TEST_F(FmeViewEditaceTest, ANewObjectFromTheClassesOnlyTemplateIsSaved)
@@ -101,6 +103,7 @@ TEST_F(FmeViewEditaceTest, ANewObjectFromTheClassesOnlyTemplateIsSaved)
     ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
     // The server's own copy of the id is the new row's, not the template's.
     EXPECT_EQ(Hodnota("SELECT RF_ACCESSIBLE_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), id);
+    EXPECT_EQ(Hodnota("SELECT ID_SABLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), sablona);
     delete prohlizec;
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(sablona));
 }
