@@ -149,6 +149,25 @@ void TDbZakl::InitKomplet()
     };
     TAppContext::Current().Set(std::move(haky));
     DocInfoCache().NastavSeznamIkon(ImageListGlobal());
+    PrihlasUdalostAviz();
+}
+
+void TDbZakl::PrihlasUdalostAviz()
+{
+    const QString uzivatel = FUserLumra->IdUzivatele();
+    if (uzivatel.isEmpty())
+        return;
+    if (!FEveActChangeAvizo) {
+        FEveActChangeAvizo = std::make_unique<TKEveActChangeAvizo>();
+        FEveActChangeAvizo->SetConnection(FSession.get());
+        FEveActChangeAvizo->Event()->SetEventName(QStringLiteral("@UK_AVIZO"));
+    }
+    // The server tells every session of every notice; the user's own begin
+    // with the user's id.
+    FEveActChangeAvizo->Event()->SetParamMask(uzivatel + u':');
+    FEveActChangeAvizo->Event()->SetParamExact(false);
+    FEveActChangeAvizo->SetActive(true);
+    FUserLumra->SetAkceAviz(FEveActChangeAvizo.get());
 }
 
 void TDbZakl::InitFromUserPref()

@@ -20,6 +20,7 @@ class TDataSet;
 class TDocCacheBase;
 class TDocInfoCache;
 class TKActCinnost;
+class TKEveActChangeAvizo;
 class TKEveActVazba;
 class TKDatovySlovnik;
 class TKGlobInfo;
@@ -197,6 +198,7 @@ public:
 
 private:
     void PrihlasUdalostiVazeb();
+    void PrihlasUdalostAviz();
     void PublikujImageListGlobal();
 
     std::unique_ptr<TKSQLConnection> FSession;
@@ -215,6 +217,7 @@ private:
     QPointer<TFormLogAppl> FLogOkno;
     IModulLumra* FAktivniModul = nullptr;
     std::vector<std::unique_ptr<TKEveActVazba>> FUdalostiVazeb;
+    std::unique_ptr<TKEveActChangeAvizo> FEveActChangeAvizo;
 };
 
 // The text that the /PWD= warning writes into the client log.

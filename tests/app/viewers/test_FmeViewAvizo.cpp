@@ -6,12 +6,16 @@
 #include "app/viewers/FramAviZprac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/PdfText.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "report/KWQueryTisk.h"
+#include "visual/actions/TKEveAkce.h"
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
@@ -260,6 +264,26 @@ TEST_F(FmeViewAvizoTest, TheFrameShowsTheSenderTheCommentAndTheFeedbackHint)
         EXPECT_FALSE(ram->BtnAviOdmitnuti()->toolTip().contains(QStringLiteral("Autor avíza")));
         prohlizec->done(mrCancel);
     }
+}
+
+// The login hears of its own user's notices only: the server raises the
+// notice event for every session.
+TEST_F(FmeViewAvizoTest, TheLoginCountsOnlyItsOwnUsersNotices)
+{
+    auto* akce = dynamic_cast<TKEveActChangeAvizo*>(TDbZakl::Current().UserLumra().AkceAviz());
+    ASSERT_TRUE(akce);
+    ASSERT_TRUE(test::WaitUntil([&] { return akce->Active(); }));
+    TKDatovaTrida* organizace = TDbZakl::Current().UserLumra().DatoveTridy()->DejTriduPodleKodu(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(organizace);
+    const int pred = organizace->PocetAviz();
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s avízy"));
+    Vazba(171, firma, Jiny, QStringLiteral("INF"));
+    // Events come in their order: once the user's own notice is counted,
+    // the other user's would have been too.
+    Vazba(171, firma, Ja, QStringLiteral("INF"));
+    ASSERT_TRUE(test::WaitUntil([&] { return akce->ZmenaAviz(); }));
+    EXPECT_EQ(organizace->PocetAviz(), pred + 1);
+    EXPECT_TRUE(organizace->NoveAvizo());
 }
 
 } // namespace
