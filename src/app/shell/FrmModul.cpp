@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KModulCW.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/shell/Main.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -335,6 +336,7 @@ void TFormModul::VytvorMenu()
                          "ActUserPrefModul", "ItMnZobrVrozcestniku"});
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMenu->addMenu(globAkce->SubMnOkna());
+    FMenu->addMenu(VytvorMenuNapovedy(this));
 }
 
 void TFormModul::VytvorListy()

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KModulCW.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/shell/Main.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -336,6 +337,7 @@ void TFormModulCW::VytvorMenu()
     FSubMnNastroje->menuAction()->setVisible(false);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMenu->addMenu(globAkce->SubMnOkna());
+    FMenu->addMenu(VytvorMenuNapovedy(this));
 }
 
 void TFormModulCW::VytvorNastrojoveListy()

@@ -7,6 +7,7 @@
 #include "app/shell/FramQuickViewDelphi.h"
 #include "app/shell/FramQuickViewXML.h"
 #include "app/shell/KModulCW.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/shell/Main.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -454,6 +455,7 @@ void TFormModulLumra::VytvorMenu()
         konfigurace->addAction(prikaz(jmeno));
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMenu->addMenu(globAkce->SubMnOkna());
+    FMenu->addMenu(VytvorMenuNapovedy(this));
 
     // The grid's popup: the new-object commands, the delete dialog, the
     // viewer and the object items.

@@ -6,6 +6,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/shell/KNapovedaKOknu.h"
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -277,6 +278,7 @@ void TFmView::VytvorMenu()
     VytvorAkceServisu(objekt);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMainMenu->addMenu(globAkce->SubMnOkna());
+    FMainMenu->addMenu(VytvorMenuNapovedy(this));
 
     auto* listaSoubor = new QToolBar(QStringLiteral("Soubor"), this);
     listaSoubor->setObjectName(QStringLiteral("TBXToolbarSoubor"));

@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -195,6 +196,21 @@ TEST(TKSaldoKontaktu, NettingThresholdAndHint)
     TKSaldoKontaktu oba{Currency::FromDouble(100), Currency::FromDouble(200), Currency::FromDouble(10.01),
                         Currency::FromDouble(50)};
     EXPECT_EQ(oba.Napoveda(false, false, true), QStringLiteral("Závazky\r\n* celkem 200,00\r\n* po splatnosti 50,00"));
+}
+
+// The viewer's menu bar ends with the windows and the help menus; the help
+// lists the topics of the viewer when it opens.
+TEST_F(FmeViewTest, TheMenuBarOffersTheHelpOfTheViewer)
+{
+    TFmView* prohlizec = Otevri(NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s nápovědou")));
+    ASSERT_TRUE(prohlizec);
+    const QList<QAction*> menu = prohlizec->MainMenu()->actions();
+    ASSERT_GE(menu.size(), 2);
+    EXPECT_EQ(menu.at(menu.size() - 2)->text(), QStringLiteral("Okna"));
+    QMenu* napoveda = menu.last()->menu();
+    ASSERT_TRUE(napoveda);
+    EXPECT_EQ(napoveda->title(), QStringLiteral("Nápově&da"));
+    EXPECT_TRUE(napoveda->findChild<QMenu*>(QStringLiteral("ItHelpForThisWin")));
 }
 
 } // namespace
