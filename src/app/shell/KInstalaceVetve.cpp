@@ -58,16 +58,28 @@ void ZapisKdyzSeLisi(TKSQLConnection& session, const QString& jmeno, int hodnota
 
 // The session's installation flag while the object lives: the new branch
 // is entered before it has its users, and this client is not recorded in
-// the table of running clients.
+// the table of running clients. The session goes back to its application.
 class TInstalace {
 public:
-    explicit TInstalace(TKSQLConnection& session) : FSession(session) { FSession.SetPripravaServeru(true); }
-    ~TInstalace() { FSession.SetPripravaServeru(false); }
+    explicit TInstalace(TKSQLConnection& session) : FSession(session), FPuvodni(session.Application())
+    {
+        FSession.SetPripravaServeru(true);
+    }
+    ~TInstalace()
+    {
+        try {
+            FSession.ChangeApplication(FPuvodni);
+        } catch (const std::exception&) {
+            // The branch's failure or success is what the user is told.
+        }
+        FSession.SetPripravaServeru(false);
+    }
     TInstalace(const TInstalace&) = delete;
     TInstalace& operator=(const TInstalace&) = delete;
 
 private:
     TKSQLConnection& FSession;
+    QString FPuvodni;
 };
 
 [[noreturn]] void Selhani(const QString& uvod, const std::exception& e)
@@ -123,6 +135,16 @@ void ZapisNastaveniVetve(TKSQLConnection& session, const TNovaVetev& v)
         ZapisPosledniPrihlaseni(session.ServerName(), v.Login, QString());
     } catch (const std::exception& e) {
         Selhani(QStringLiteral("Nepodařilo se zapsat properties do TGLINF!"), e);
+    }
+}
+
+void OdstranNedokoncenou(TKSQLConnection& session, const QString& nazev)
+{
+    try {
+        session.ChangeApplication(QString());
+        session.SmazVetev(nazev);
+    } catch (const std::exception&) {
+        // The creation's own failure is the message; the branch stays.
     }
 }
 
@@ -309,8 +331,14 @@ void ZalozVetev(TKSQLConnection& session, const TNovaVetev& vetev)
 {
     const TInstalace instalace(session);
     ImportujMaster(session, vetev.Nazev);
-    SpustCistouInstalaci(session, vetev);
-    ZapisNastaveniVetve(session, vetev);
+    try {
+        SpustCistouInstalaci(session, vetev);
+        ZapisNastaveniVetve(session, vetev);
+    } catch (const std::exception&) {
+        // A half-made branch would only block the next try of the same name.
+        OdstranNedokoncenou(session, vetev.Nazev);
+        throw;
+    }
 }
 
 // ---- the first entry into a server

@@ -112,7 +112,8 @@ bool ExistujeLogin(TKSQLConnection& session, const QString& login);
 void ZalozLogin(TKSQLConnection& session, const TNovaVetev& vetev, const QString& heslo);
 // The master imported under the branch's name, Upgra_Cisty_Install run in
 // it, the branch's settings written, the administrator its author and the
-// last login of this computer. The session ends in the new branch.
+// last login of this computer. A failure after the import drops the branch
+// again. The session stays in its application.
 void ZalozVetev(TKSQLConnection& session, const TNovaVetev& vetev);
 
 // ---- the first entry into a server
