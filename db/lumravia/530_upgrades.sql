@@ -227,8 +227,8 @@ END $$;
 
 -- A clean installation: the master just imported as a new branch gets its
 -- top administrator (the login's user, a person), the default group of new
--- users with him in it, the own organisation with its default bank account,
--- and the preference set new users start from. Run once, by a security
+-- users with him in it, the own organisation with its default bank account
+-- and its default cost centre, and the preference set new users start from. Run once, by a security
 -- administrator of the server. The rights checks of the object routines
 -- answer for the logged-in user, so the administrator is either the one
 -- who runs it or the server's administrator runs it.
@@ -295,6 +295,9 @@ BEGIN
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = Swift, CISLO_BANUC_SLBUC = CisloUctu, CRADA_BANVY_SLBUC = 'BV'
     WHERE ID_SLBUC = ucet;
     INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_BANK_ACC_VLORG) VALUES (DEJ_CIS_ID(), organizace, ucet);
+    -- The start-up needs a cost centre to propose.
+    INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED, IMPLICIT_STRED) VALUES ('HL', 'Hlavní středisko', true)
+    ON CONFLICT DO NOTHING;
 
     CALL GLINF_SetString('LUMRAVIA', 'SADA_PREF_ZDROJ', SadaZdrojova);
 END $$;

@@ -10,6 +10,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -76,6 +77,16 @@ void Napln(TKLookupCombo& seznam, const TPolozkySeznamu& polozky, const QString&
     seznam.SetHodnota(vychozi);
     if (seznam.currentIndex() < 0 && seznam.count() > 0)
         seznam.setCurrentIndex(0);
+}
+
+// The installation's own messages carry the failure's full text already.
+void HlaseniSelhani(const std::exception& e)
+{
+    const auto* vlastni = dynamic_cast<const ExceptLumravia*>(&e);
+    if (vlastni && vlastni->MsgStd().isEmpty())
+        TAppContext::Current().UserInteraction().MessageDlg(vlastni->Message(), TMsgDlgType::mtError, mbOK);
+    else
+        HlaseniChyby(e);
 }
 
 bool PovolenaKlavesaLoginu(const QString& text)
@@ -295,7 +306,7 @@ void TFormUpgraSettings::SetRezim(int rezim)
             PripravVetev();
         } catch (const std::exception& e) {
             FZrusitelny = true;
-            HlaseniChyby(e);
+            HlaseniSelhani(e);
         }
     }
     if (isVisible())
@@ -316,9 +327,11 @@ void TFormUpgraSettings::NactiServer()
 {
     FKLoCoPeriod->SetHodnota(
         QString(KlicZmenyObdobi(FConnection->GetPropertyValueEx(Lumravia, QStringLiteral("EnableChangePeriod"), 0))));
-    FEdHesloMinDelka->setValue(ZobrazenaMinDelkaHesla(FConnection->GetPropertyValue(SqlServer, QStringLiteral("MinPasswordLen"))));
+    // A server met for the first time has no password policy yet.
+    FEdHesloMinDelka->setValue(
+        ZobrazenaMinDelkaHesla(FConnection->GetPropertyValueEx(SqlServer, QStringLiteral("MinPasswordLen"), 0)));
     FEdHesloExpir->setValue(
-        ZobrazenaExpiraceHesla(FConnection->GetPropertyValue(SqlServer, QStringLiteral("PasswordExpiration"))));
+        ZobrazenaExpiraceHesla(FConnection->GetPropertyValueEx(SqlServer, QStringLiteral("PasswordExpiration"), 0)));
 }
 
 void TFormUpgraSettings::PripravVetev()
@@ -418,7 +431,7 @@ void TFormUpgraSettings::BtnServerClick()
     TNastaveniServeru nastaveni;
     nastaveni.Vlastnosti = FChBoxPropTabProperties->isChecked();
     nastaveni.IdentifikacniCislo = FEdOffset->text();
-    nastaveni.ZmenaObdobi = FKLoCoPeriod->Hodnota().value(0, QLatin1Char('D'));
+    nastaveni.ZmenaObdobi = KlicZmenyObdobi(FKLoCoPeriod->Hodnota());
     nastaveni.MinDelkaHesla = FEdHesloMinDelka->value();
     nastaveni.ExpiraceHesla = FEdHesloExpir->value();
     nastaveni.JenTentoPocitac = FChBDefaultComp->isChecked();
@@ -427,7 +440,7 @@ void TFormUpgraSettings::BtnServerClick()
         InicializujServer(*FConnection, nastaveni);
     } catch (const std::exception& e) {
         FZrusitelny = true;
-        HlaseniChyby(e);
+        HlaseniSelhani(e);
         return;
     }
     // The session has told why an import failed.
@@ -514,7 +527,7 @@ void TFormUpgraSettings::BtnApplClick()
         VyberNazev();
         return;
     }
-    if (!vetev.Nazev.isEmpty() && ExistujeVetev(*FConnection, vetev.Nazev)) {
+    if (!vetev.Nazev.isEmpty() && JeNazevVetveObsazeny(*FConnection, vetev.Nazev)) {
         HlaseniVarovani(QStringLiteral("Datová větev s názvem \"%1\" již existuje!").arg(vetev.Nazev) + CrLf
                         + QStringLiteral("Zadejte jiný název datové větve"));
         VyberNazev();
@@ -550,7 +563,7 @@ bool TFormUpgraSettings::PripravLogin(const TNovaVetev& vetev)
         return true;
     } catch (const std::exception& e) {
         FZrusitelny = true;
-        HlaseniChyby(e);
+        HlaseniSelhani(e);
         return false;
     }
 }
@@ -562,7 +575,7 @@ bool TFormUpgraSettings::ZalozVetev(const TNovaVetev& vetev)
         return true;
     } catch (const std::exception& e) {
         FZrusitelny = true;
-        HlaseniChyby(e);
+        HlaseniSelhani(e);
         return false;
     }
 }

@@ -41,12 +41,13 @@ QChar BezDiakritiky(QChar c)
     return i < 0 ? c : bez.at(i);
 }
 
-// A stored whole number within 0..max, or the proposal.
+// A stored rule (a whole number within 1..max), else the proposal: 0 is
+// the server's "no rule".
 int UlozeneCislo(const QString& ulozene, int max, int navrh)
 {
     bool ok = false;
     const int cislo = ulozene.trimmed().toInt(&ok);
-    return ok && cislo >= 0 && cislo <= max ? cislo : navrh;
+    return ok && cislo >= 1 && cislo <= max ? cislo : navrh;
 }
 
 void ZapisKdyzSeLisi(TKSQLConnection& session, const QString& jmeno, int hodnota)
@@ -183,7 +184,7 @@ QString SqlExistenceVetve()
                           "Upper(OBJ_NAME) = :<Jmeno)");
 }
 
-bool ExistujeVetev(TKSQLConnection& session, const QString& nazev)
+bool JeNazevVetveObsazeny(TKSQLConnection& session, const QString& nazev)
 {
     return session.DejSQLBool(SqlExistenceVetve(), false, {SQLArgText(QStringLiteral("Jmeno"), nazev.toUpper())});
 }
@@ -273,7 +274,7 @@ QString SqlBankZeme()
 
 QString SqlLoginu()
 {
-    return QStringLiteral("SELECT LOGNAME, LOGNAME FROM USERTAB WHERE CATEGORY = Chr(CATEG_USER) ORDER BY LOGNAME");
+    return QStringLiteral("SELECT LOGNAME FROM USERTAB WHERE CATEGORY = Chr(CATEG_USER) ORDER BY LOGNAME");
 }
 
 TPolozkySeznamu NactiSeznam(TKSQLConnection& session, const QString& sql, const QString& zeme)
@@ -303,8 +304,9 @@ QStringList NabizeneLoginy(const QStringList& loginy)
 QStringList NactiLoginy(TKSQLConnection& session)
 {
     QStringList loginy;
-    for (const auto& [login, text] : NactiSeznam(session, SqlLoginu()))
-        loginy.append(login);
+    TKCteni cteni(&session, SqlLoginu());
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        loginy.append(data.Fields()[0]->AsString());
     return NabizeneLoginy(loginy);
 }
 

@@ -28,8 +28,9 @@ bool MaNepovoleneZnaky(const QString& nazev);
 // disallowed character "_".
 QString OpravNazevVetve(const QString& nazev);
 bool JeRezervovanyNazev(const QString& nazev);
-// Whether the server has an application of the name in any letter case.
-bool ExistujeVetev(TKSQLConnection& session, const QString& nazev);
+// Whether the server has an application of the name in any letter case
+// (the server tells applications apart by their exact name).
+bool JeNazevVetveObsazeny(TKSQLConnection& session, const QString& nazev);
 QString SqlExistenceVetve();
 
 // ---- the server section
@@ -42,8 +43,9 @@ QString IdentifikacniCislo(const QString& idOffset);
 // "Id_Offset" of a typed identification number; raises unless it is a
 // positive whole number of at most six digits.
 QString IdOffset(const QString& identifikacniCislo);
-// The stored password policy as the form shows it: the stored number when
-// it is one within the field's range, else the proposal (6 characters, 30 days).
+// The stored password policy as the form shows it: the stored rule when
+// there is one within the field's range, else (none, or 0) the proposal
+// of 6 characters and 30 days.
 int ZobrazenaMinDelkaHesla(const QString& ulozena);
 int ZobrazenaExpiraceHesla(const QString& ulozena);
 

@@ -115,9 +115,9 @@ TEST(InstalaceVetve, StoredServerSettingsAsTheFormShowsThem)
              {"P", 'P'}, {"n", 'N'}, {"D", 'D'}, {"", 'D'}, {"X", 'D'}, {"PN", 'D'}})
         EXPECT_EQ(KlicZmenyObdobi(ulozeny), QLatin1Char(klic)) << ulozeny.toStdString();
 
-    // Shown as stored; what was never stored shows the proposal.
+    // A stored rule is shown as stored; none (or the server's 0) shows the proposal.
     for (const auto& [ulozena, delka, expirace] : std::vector<std::tuple<QString, int, int>>{
-             {"", 6, 30}, {"4", 4, 4}, {"8", 8, 8}, {"0", 0, 0}, {"60", 6, 60}, {"400", 6, 30}, {"x", 6, 30}}) {
+             {"", 6, 30}, {"4", 4, 4}, {"8", 8, 8}, {"0", 6, 30}, {"60", 6, 60}, {"400", 6, 30}, {"x", 6, 30}}) {
         EXPECT_EQ(ZobrazenaMinDelkaHesla(ulozena), delka) << ulozena.toStdString();
         EXPECT_EQ(ZobrazenaExpiraceHesla(ulozena), expirace) << ulozena.toStdString();
     }
@@ -376,7 +376,7 @@ TEST_F(UpgraSettings, EachFailedStepIsNamedAndLeavesNoBranch)
         try {
             ZalozVetev(*session, vetev);
         } catch (const ExceptLumravia& e) {
-            return DejTextVyjimky(e);
+            return e.Message();
         }
         return QString();
     };
@@ -387,7 +387,7 @@ TEST_F(UpgraSettings, EachFailedStepIsNamedAndLeavesNoBranch)
     const QString procedura = chyba();
     EXPECT_TRUE(procedura.startsWith("V SQL proceduře UPGRA_CISTY_INSTALL nastala chyba!\r\n")) << procedura.toStdString();
     EXPECT_TRUE(procedura.contains("Přihlašovací jméno \"NEEXISTUJICI_LOGIN\" na serveru neexistuje."));
-    EXPECT_FALSE(ExistujeVetev(*session, vetev.Nazev)) << "the half-made branch was dropped";
+    EXPECT_FALSE(JeNazevVetveObsazeny(*session, vetev.Nazev)) << "the half-made branch was dropped";
     EXPECT_EQ(session->Application(), "") << "the session is back";
 }
 
@@ -415,8 +415,9 @@ TEST_F(PrazdnyServer, TheFirstEntryInitialisesTheServerAndMakesABranchToLogInto)
     const QString heslo = QStringLiteral("Nove-heslo-2026");
     const QString vetev = QStringLiteral("Pokusna_firma");
     QStringList okna;
-    runner->PridejOdpoved({.Vysledek = mrOk, .CekatNaZavreni = true}); // the settings close themselves
+    // A window takes its answer once what it shows has run: the password's first.
     runner->PridejOdpoved({.Vysledek = mrOk});                         // the new login's password
+    runner->PridejOdpoved({.Vysledek = mrOk, .CekatNaZavreni = true}); // the settings close themselves
     interaction->AnswerMessage(mrYes);                                 // start the installation
     runner->OnZobrazeno = [&](QDialog& okno) {
         okna << okno.windowTitle();
@@ -442,7 +443,7 @@ TEST_F(PrazdnyServer, TheFirstEntryInitialisesTheServerAndMakesABranchToLogInto)
     session->OnLumraInitNeeded = [](TKSQLConnection* s) { SpustInicializaciServeru(*s, nullptr); };
     session->SetConnected(true);
     EXPECT_FALSE(session->Connected()) << "the first entry ends after the initialisation";
-    EXPECT_EQ(okna, QStringList({"Tvorba nové datové větve", "Zadání nového hesla"}));
+    EXPECT_EQ(okna, QStringList({"Inicializace serveru", "Zadání nového hesla"}));
     EXPECT_EQ(interaction->Requests().back().Text,
         QStringLiteral("Instalační program bude ukončen, vy můžete provést přihlášení\r\nna jméno %1 a pracovat s "
                        "datovou větví %2")
@@ -484,5 +485,9 @@ TEST_F(PrazdnyServer, TheFirstEntryInitialisesTheServerAndMakesABranchToLogInto)
     EXPECT_EQ(s.DejPromennouInt(QStringLiteral("LUMRAVIA"), QStringLiteral("POCET_MIST_MNOZ")), 3);
     EXPECT_EQ(s.DejPromennouInt(QStringLiteral("LUMRAVIA"), QStringLiteral("STRED_DELKA_ID")), 4);
     EXPECT_EQ(s.DejPromennouInt(QStringLiteral("LUMRAVIA"), QStringLiteral("USEK_DELKA_ID")), 1);
-    EXPECT_TRUE(s.JeAutor());
+    bool autor = false;
+    ASSERT_FALSE(Get_membership(db.LoginSuperuser(), login, CATEG_USER, vetev + QStringLiteral(".Author"), CATEG_ROLE,
+        autor));
+    EXPECT_TRUE(autor) << "the administrator is the branch's author";
+    EXPECT_EQ(s.DejSQLStr(QStringLiteral("SET :Result = (SELECT IDS_STRED FROM TSTRED WHERE IMPLICIT_STRED)")), "HL");
 }
