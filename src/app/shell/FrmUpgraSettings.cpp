@@ -123,8 +123,8 @@ TFormUpgraSettings::TFormUpgraSettings(QWidget* owner)
     , FEdOrganizace(Pole())
     , FEdDic(Pole(QString(), QStringLiteral("Tento údaj vyplňte pouze v případě, že jste PLÁTCI DPH - vyplnění ovlivní "
                                             "režim účtování v Lumravii")))
-    , FEdDomena(Pole(QStringLiteral("firma.cz"), QStringLiteral("Doménu použije program k automatickému vytváření "
-                                                                "mailových adres interních uživatelů")))
+    , FEdDomena(Pole(QString(), QStringLiteral("Doménu použije program k automatickému vytváření mailových adres "
+                                               "interních uživatelů")))
     , FKLoCoStat(Seznam())
     , FEdSkupina(Pole(QStringLiteral("Celá firma"), QStringLiteral("Takto bude pojmenována výchozí skupina, do které "
                                                                    "budou automaticky zařazeni nově vytváření uživatelé")))
@@ -155,6 +155,8 @@ TFormUpgraSettings::TFormUpgraSettings(QWidget* owner)
     FTlacitka->addStretch();
     FTlacitka->addWidget(FBtnZavrit);
     auto* okno = new QVBoxLayout(this);
+    // The window is sized by its mode, not held by its layout.
+    okno->setSizeConstraint(QLayout::SetNoConstraint);
     okno->addWidget(FPnlServer);
     okno->addWidget(FPnlVetev);
     okno->addLayout(FTlacitka);
@@ -179,6 +181,7 @@ void TFormUpgraSettings::VytvorServer()
     FKLoCoPeriod->PridejPolozku(QStringLiteral("D"), QStringLiteral("Lze měnit období i provozní datum"));
     FKLoCoPeriod->PridejPolozku(QStringLiteral("P"), QStringLiteral("Lze měnit období, ale ne provozní datum"));
     FKLoCoPeriod->PridejPolozku(QStringLiteral("N"), QStringLiteral("Nelze měnit období ani provozní datum"));
+    FEdHesloExpir->setSuffix(QStringLiteral(" dní"));
     FChBoxLumraDemo->setChecked(true);
     FChBoxPropTabProperties->setChecked(true);
     FChBoxTraceOptions->setChecked(true);
@@ -206,6 +209,8 @@ void TFormUpgraSettings::VytvorVetev()
 {
     FKComboUsers->setEditable(true);
     FComboICO->setEditable(true);
+    // A placeholder only: the firm's own domain must be typed.
+    FEdDomena->setPlaceholderText(QStringLiteral("firma.cz"));
     FKLoCoDatVyst->PridejPolozku(QStringLiteral("K"), QStringLiteral("Provozní datum"));
     FKLoCoDatVyst->PridejPolozku(QStringLiteral("U"), QStringLiteral("Datum uskutečnění účetní operace"));
     FKLoCoDatVyst->SetHodnota(QStringLiteral("K"));
@@ -309,6 +314,7 @@ void TFormUpgraSettings::SetRezim(int rezim)
             HlaseniSelhani(e);
         }
     }
+    resize(sizeHint());
     if (isVisible())
         ZamerFokus();
 }
