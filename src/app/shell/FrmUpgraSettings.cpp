@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,7 +167,6 @@ TFormUpgraSettings::TFormUpgraSettings(QWidget* owner)
     connect(FBtnHelp, &QPushButton::clicked, this, &TFormUpgraSettings::BtnHelpClick);
     connect(FBtnZavrit, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FKLoCoStat, &QComboBox::currentIndexChanged, this, &TFormUpgraSettings::KLoCoStatChange);
-    connect(FComboICO, &QComboBox::currentIndexChanged, this, &TFormUpgraSettings::ComboICOChange);
     FEdAppl->installEventFilter(this);
     // The hints are long; they stay long enough to be read.
     for (QWidget* prvek : findChildren<QWidget*>())
@@ -395,13 +395,6 @@ void TFormUpgraSettings::KLoCoStatChange()
           zeme == QLatin1String("CZ") ? QStringLiteral("CNBACZPPXXX") : QString());
 }
 
-void TFormUpgraSettings::ComboICOChange()
-{
-    const QString nazev = FComboICO->currentData().toString();
-    if (!nazev.isEmpty())
-        FEdOrganizace->setText(nazev);
-}
-
 void TFormUpgraSettings::EdApplExit()
 {
     const QString nazev = FEdAppl->text();
@@ -546,7 +539,7 @@ void TFormUpgraSettings::BtnApplClick()
     }
     if (!DotazAnoNe(QStringLiteral("Opravdu spustit instalaci se zadanými údaji?")) || !PripravLogin(vetev))
         return;
-    if (!ZalozVetev(vetev))
+    if (!ProvedZalozeni(vetev))
         return;
     ZpracujZpravy();
     SetModalResult(mrOk);
@@ -574,10 +567,10 @@ bool TFormUpgraSettings::PripravLogin(const TNovaVetev& vetev)
     }
 }
 
-bool TFormUpgraSettings::ZalozVetev(const TNovaVetev& vetev)
+bool TFormUpgraSettings::ProvedZalozeni(const TNovaVetev& vetev)
 {
     try {
-        ::ZalozVetev(*FConnection, vetev);
+        ZalozVetev(*FConnection, vetev);
         return true;
     } catch (const std::exception& e) {
         FZrusitelny = true;
@@ -616,8 +609,12 @@ void TFormUpgraSettings::ZamerFokus()
 
 bool TFormUpgraSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FEdAppl && event->type() == QEvent::FocusOut)
-        EdApplExit();
+    // Another window taking the focus is no leaving of the field.
+    if (watched == FEdAppl && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(event)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+            EdApplExit();
+    }
     if (watched == FKComboUsers->lineEdit() && event->type() == QEvent::KeyPress
         && !PovolenaKlavesaLoginu(static_cast<QKeyEvent*>(event)->text())) {
         QApplication::beep();

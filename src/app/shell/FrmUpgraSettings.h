@@ -47,7 +47,6 @@ public:
     void BtnHelpClick();
     void KLoCoStatChange();
     void EdApplExit();
-    void ComboICOChange();
 
     QGroupBox* PnlServer() const { return FPnlServer; }
     QGroupBox* PnlVetev() const { return FPnlVetev; }
@@ -104,7 +103,7 @@ private:
     // The first required field of the new branch section left empty, or null.
     QWidget* PrvniPrazdne() const;
     TNovaVetev UdajeVetve() const;
-    bool ZalozVetev(const TNovaVetev& vetev);
+    bool ProvedZalozeni(const TNovaVetev& vetev);
     // A new administrator's login gets its password first; false when cancelled.
     bool PripravLogin(const TNovaVetev& vetev);
     void VyberNazev();
