@@ -389,6 +389,12 @@ TEST_F(UpgraSettings, EachFailedStepIsNamedAndLeavesNoBranch)
     EXPECT_TRUE(procedura.contains("Přihlašovací jméno \"NEEXISTUJICI_LOGIN\" na serveru neexistuje."));
     EXPECT_FALSE(JeNazevVetveObsazeny(*session, vetev.Nazev)) << "the half-made branch was dropped";
     EXPECT_EQ(session->Application(), "") << "the session is back";
+
+    vetev.Login = session->UserName();
+    vetev.PrvniAnal = QStringLiteral("1").repeated(300);
+    const QString nastaveni = chyba();
+    EXPECT_TRUE(nastaveni.startsWith("Nepodařilo se zapsat properties do TGLINF!\r\n")) << nastaveni.toStdString();
+    EXPECT_FALSE(JeNazevVetveObsazeny(*session, vetev.Nazev));
 }
 
 // ---- an empty server, initialised and given a branch to log in to
