@@ -82,6 +82,18 @@ CREATE TABLE TPROCI (
 );
 CREATE INDEX IDX_IDENT_PROCI ON TPROCI (IDENT_PROCI);
 
+-- The banks of each country: SWIFT code, the country's routing code (the
+-- Czech four-digit bank code) and the name.
+CREATE TABLE TBANKY (
+    SWIFT_BANKY varchar(20) NOT NULL,
+    SMER_KOD_BANKY varchar(10),
+    ZEME_BANKY varchar(3) NOT NULL REFERENCES TSTATY,
+    NAZEV_BANKY varchar(100) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_SWIFT PRIMARY KEY (SWIFT_BANKY)
+);
+CREATE INDEX IDX_ZEME_BANKY ON TBANKY (ZEME_BANKY, NAZEV_BANKY);
+
 -- Known bank accounts (number and bank code) and the accounts of contacts.
 CREATE TABLE TBANUC (
     SWIFT_BANUC varchar(20) NOT NULL,
@@ -147,7 +159,7 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
 DROP POLICY vloz ON TOBPRV;
 CREATE POLICY vloz ON TOBPRV FOR INSERT WITH CHECK (Je_Top_Admin() OR EXISTS (
     SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
-SELECT Chran_Spravcovskou_Tabulku('tlangs', 'Je_Top_Admin() OR Je_Vyvojar()');
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES ('tlangs'), ('tbanky')) AS x(t);
 -- A known account is a fact anybody who records a payment may add.
 ALTER TABLE TBANUC ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TBANUC FOR SELECT USING (true);

@@ -224,3 +224,80 @@ BEGIN
         ON CONFLICT (OBJ_NAME_UPGRO) DO UPDATE SET HASH_UPGRO = EXCLUDED.HASH_UPGRO;
     END LOOP;
 END $$;
+
+-- A clean installation: the master just imported as a new branch gets its
+-- top administrator (the login's user, a person), the default group of new
+-- users with him in it, the own organisation with its default bank account
+-- and its default cost centre, and the preference set new users start from. Run once, by a security
+-- administrator of the server. The rights checks of the object routines
+-- answer for the logged-in user, so the administrator is either the one
+-- who runs it or the server's administrator runs it.
+CREATE PROCEDURE Upgra_Cisty_Install(Prijmeni text, Jmeno text, UserName text, Skupina text, Firma text, ICO text,
+    DIC text, Domena text, Swift text, CisloUctu text, MenaUctu text, Zeme text, SadaZdrojova text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    login text := lower(btrim(coalesce(UserName, '')));
+    adresa text := lower(btrim(coalesce(UserName, ''))) || '@' || btrim(coalesce(Domena, ''));
+    spravce bigint := DEJ_CIS_ID();
+    skup bigint;
+    organizace bigint;
+    ucet bigint;
+    vazba bigint;
+BEGIN
+    IF NOT _lumra_sys.is_admin('security_admin') THEN
+        PERFORM Odmitni('Novou datovou větev smí založit jen správce zabezpečení (Security_Admin).');
+    END IF;
+    IF NOT (Je_Superuser() OR login = lower(session_user::text)) THEN
+        PERFORM Odmitni(format('Administrátora "%s" může v nové datové větvi založit jen on sám nebo správce serveru.',
+                               UserName));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = login AND rolcanlogin) THEN
+        PERFORM Odmitni(format('Přihlašovací jméno "%s" na serveru neexistuje.', UserName));
+    END IF;
+    IF EXISTS (SELECT 1 FROM TVLORG) OR EXISTS (SELECT 1 FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = login) THEN
+        PERFORM Odmitni('Datová větev už je nainstalovaná: má vlastní organizaci nebo tohoto uživatele.');
+    END IF;
+    IF EXISTS (SELECT 1 FROM unnest(ARRAY[Prijmeni, Jmeno, Skupina, Firma, ICO, Domena, Swift, CisloUctu, MenaUctu,
+                                          Zeme]) AS u(h) WHERE btrim(coalesce(h, '')) = '') THEN
+        PERFORM Odmitni('Všechny údaje kromě DIČ musí být vyplněné.');
+    END IF;
+
+    -- The administrator first: the objects below are his.
+    INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT)
+        VALUES (spravce, 'OBSUOSUZ', Prijmeni || ' ' || Jmeno, spravce, 'R');
+    INSERT INTO TSUBJC (ID_SUBJC, EMAILDFLT_SUBJC) VALUES (spravce, adresa);
+    INSERT INTO TOSOBY (ID_OSOBY, JMENO_OSOBY, PRIJMENI_OSOBY, ZKRATKA_OSOBY)
+        VALUES (spravce, Jmeno, Prijmeni, upper(left(Jmeno, 1) || left(Prijmeni, 1)));
+    INSERT INTO TUZIVA (ID_UZIVA, WBLOGNM_UZIVA, CLIENT_LANG_UZIVA, TOP_ADMIN_UZIVA, ACCOUNT_ADMIN_UZIVA,
+                        GRPUSR_ADMIN_UZIVA)
+        VALUES (spravce, login, 'CSY', true, true, true);
+    INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR)
+        VALUES (DEJ_CIS_ID(), spravce, 'E', adresa, 1, true);
+
+    skup := CREATE_OBJCT('OBSUGR', Skupina, spravce);
+    UPDATE TOBJCT SET ID_OWNGRP_OBJCT = skup WHERE ID_OBJCT IN (spravce, skup);
+    UPDATE TUZIVA SET HOME_GRP_UZIVA = skup WHERE ID_UZIVA = spravce;
+    INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR) VALUES (nextval('seq_id_radek'), spravce, skup);
+    CALL Create_Vazba(spravce, skup, 140, vazba);
+    CALL GLINF_SetString('LUMRAVIA', 'ID_DFLT_GROUP', skup::text);
+
+    organizace := CREATE_OBJCT('OBSUOR', Firma, spravce, skup);
+    UPDATE TSUBJC SET DOMENA_SUBJC = Domena, STAT_1_SUBJC = Zeme, WWW_ADRESA_SUBJC = 'www.' || Domena
+    WHERE ID_SUBJC = organizace;
+    UPDATE TORGAN SET ICO_ORGAN = ICO, VATNO_ORGAN = nullif(btrim(coalesce(DIC, '')), '') WHERE ID_ORGAN = organizace;
+    CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', organizace::text);
+
+    INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES (Swift, CisloUctu, MenaUctu)
+    ON CONFLICT (SWIFT_BANUC, CISLO_BANUC) DO UPDATE SET MENA_BANUC = excluded.MENA_BANUC;
+    INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) VALUES (organizace, Swift, CisloUctu);
+    ucet := CREATE_OBJCT('OBSLDKBU', 'Běžný účet', spravce, skup);
+    UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
+    UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = Swift, CISLO_BANUC_SLBUC = CisloUctu, CRADA_BANVY_SLBUC = 'BV'
+    WHERE ID_SLBUC = ucet;
+    INSERT INTO TVLORG (ID_VLORG, ID_ORGAN_VLORG, ID_DFLT_BANK_ACC_VLORG) VALUES (DEJ_CIS_ID(), organizace, ucet);
+    -- The start-up needs a cost centre to propose.
+    INSERT INTO TSTRED (IDS_STRED, NAZEV_STRED, IMPLICIT_STRED) VALUES ('HL', 'Hlavní středisko', true)
+    ON CONFLICT DO NOTHING;
+
+    CALL GLINF_SetString('LUMRAVIA', 'SADA_PREF_ZDROJ', SadaZdrojova);
+END $$;

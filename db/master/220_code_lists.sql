@@ -95,3 +95,17 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('ENTITA_TYP', 'VZ', 'Vazební tabulka', 3),
     ('ENTITA_TYP', 'SY', 'Systémová tabulka', 4),
     ('ENTITA_TYP', 'PT', 'Polotřídní tabulka', 5);
+
+-- What a new data branch is set up with: the preference set new users start
+-- from (ST99 is the makers' own) and the documents the VAT report counts.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('PREST', 'Sada preferencí', 'ST01'),
+    ('DOKL_VYK_DPH', 'Doklady výkazu DPH', 'Z')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('PREST', 'ST01', 'Standardní sada', 1),
+    ('PREST', 'ST02', 'Sada pro účetní', 2),
+    ('PREST', 'ST99', 'Sada dodavatele', 99),
+    ('DOKL_VYK_DPH', 'V', 'Vystavené doklady', 1),
+    ('DOKL_VYK_DPH', 'Z', 'Zaúčtované doklady', 2);

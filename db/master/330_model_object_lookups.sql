@@ -4,7 +4,7 @@
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TOBPRV', 'Práva k objektům'), ('TPREDM', 'Předměty'), ('TPARDO', 'Platební údaje dokladů'),
     ('TPROCI', 'Identifikátory produktů'), ('TBANUC', 'Bankovní účty'), ('TSUBUC', 'Bankovní účty kontaktů'),
-    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů')
+    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů'), ('TBANKY', 'Banky')
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
@@ -17,6 +17,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TBANUC', 'SWIFT_BANUC', 'Kód banky'), ('TBANUC', 'CISLO_BANUC', 'Číslo účtu'), ('TBANUC', 'MENA_BANUC', 'Měna'),
     ('TSUBUC', 'ID_SUBJC_SUBUC', 'Kontakt'), ('TSUBUC', 'SWIFT_BANUC_SUBUC', 'Kód banky'),
     ('TSUBUC', 'CISLO_BANUC_SUBUC', 'Číslo účtu'),
+    ('TBANKY', 'SWIFT_BANKY', 'SWIFT'), ('TBANKY', 'SMER_KOD_BANKY', 'Kód banky'), ('TBANKY', 'ZEME_BANKY', 'Země'),
+    ('TBANKY', 'NAZEV_BANKY', 'Název banky'),
     ('TLANGS', 'LANG_LANGS', 'Jazyk'), ('TLANGS', 'ALPHA3_LANA3_LANGS', 'Kód ISO 639-2'),
     ('TLANGS', 'NAZEV_LANGS', 'Název jazyka'),
     ('TOBLTX', 'ID_OBJCT_OBLTX', 'Objekt'), ('TOBLTX', 'NAZEV_TECH_SMKOM_OBLTX', 'Údaj'),
@@ -33,6 +35,16 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
 INSERT INTO TLANGS (LANG_LANGS, ALPHA3_LANA3_LANGS, NAZEV_LANGS) VALUES
     ('CSY', 'ces', 'Čeština'), ('SKY', 'slk', 'Slovenština'), ('ENU', 'eng', 'Angličtina'),
     ('DEU', 'deu', 'Němčina');
+
+-- The banks a new branch's own account may be kept at.
+INSERT INTO TBANKY (SWIFT_BANKY, SMER_KOD_BANKY, ZEME_BANKY, NAZEV_BANKY) VALUES
+    ('CNBACZPPXXX', '0710', 'CZ', 'Česká národní banka'), ('KOMBCZPPXXX', '0100', 'CZ', 'Komerční banka'),
+    ('CEKOCZPPXXX', '0300', 'CZ', 'Československá obchodní banka'), ('AGBACZPPXXX', '0600', 'CZ', 'MONETA Money Bank'),
+    ('GIBACZPXXXX', '0800', 'CZ', 'Česká spořitelna'), ('FIOBCZPPXXX', '2010', 'CZ', 'Fio banka'),
+    ('BACXCZPPXXX', '2700', 'CZ', 'UniCredit Bank Czech Republic and Slovakia'), ('AIRACZPPXXX', '3030', 'CZ', 'Air Bank'),
+    ('RZBCCZPPXXX', '5500', 'CZ', 'Raiffeisenbank'), ('BREXCZPPXXX', '6210', 'CZ', 'mBank'),
+    ('TATRSKBXXXX', '1100', 'SK', 'Tatra banka'), ('GIBASKBXXXX', '0900', 'SK', 'Slovenská sporiteľňa'),
+    ('SUBASKBXXXX', '0200', 'SK', 'Všeobecná úverová banka');
 
 -- Items and fixed assets: their tables, fields and code lists.
 SELECT Model_Entita('TMAJET', 'Dlouhodobý majetek');

@@ -133,7 +133,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
-                                  QStringLiteral("chybove-dialogy-sql-vyjimka.png")}));
+                                  QStringLiteral("chybove-dialogy-sql-vyjimka.png"),
+                                  QStringLiteral("inicializace-serveru.png"), QStringLiteral("inicializace-serveru-okno.png")}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/shell/DmDbZakl.h"
 
 #include "app/shell/FrmLogAppl.h"
+#include "app/shell/FrmUpgraSettings.h"
 #include "app/shell/KDocInfoCache.h"
 #include "app/shell/KOleDataObject.h"
 #include "app/shell/KModuly.h"
@@ -35,6 +36,7 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FUserLumra->SetConnection(FSession.get());
     FUserLumra->SetDialog(new TKUserDialog());
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
+    FSession->OnLumraInitNeeded = [this](TKSQLConnection* session) { SpustInicializaciServeru(*session, FHlavniOkno); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
     PublikujImageListGlobal();
     RegistrujFormatySchranky();

@@ -91,6 +91,10 @@ void TFormLoginHeslo::DoShow()
     if (FZmenaHesla) {
         setWindowTitle(QStringLiteral("Změna hesla"));
         FStTextHlava->setText(QStringLiteral("Nové heslo pro uživatele ") + uzivatel);
+    } else if (!FNovyUzivatel.isEmpty()) {
+        setWindowTitle(QStringLiteral("Zadání nového hesla"));
+        FStTextHlava->setText(QStringLiteral("Heslo nového uživatele ") + FNovyUzivatel
+                              + QStringLiteral(".\r\nSdělte mu jej, při prvním přihlášení si jej může změnit."));
     } else {
         setWindowTitle(QStringLiteral("Zadání nového hesla"));
         if (FConnection && !FConnection->Password().isEmpty())

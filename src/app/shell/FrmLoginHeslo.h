@@ -23,6 +23,9 @@ public:
     void SetConnection(TKSQLConnection* connection);
     bool ZmenaHesla() const { return FZmenaHesla; }
     void SetZmenaHesla(bool value) { FZmenaHesla = value; }
+    // The first password of a login being created (not the change mode).
+    QString NovyUzivatel() const { return FNovyUzivatel; }
+    void SetNovyUzivatel(const QString& login) { FNovyUzivatel = login; }
     // MinPasswordLen of "@SQLSERVER"; 0 means no minimum.
     int MinDelkaHesla() const { return FMinDelka; }
 
@@ -48,6 +51,7 @@ private:
 
     TKSQLConnection* FConnection = nullptr;
     bool FZmenaHesla = false;
+    QString FNovyUzivatel;
     int FMinDelka = 0;
     QLabel* FStTextHlava = nullptr;
     QLineEdit* FEdNewPwd1 = nullptr;

@@ -6,6 +6,7 @@
 #include "app/shell/FrmLoginInit.h"
 #include "app/shell/FrmLoginServerReg.h"
 #include "app/shell/FrmUpgraCtrIntegrity.h"
+#include "app/shell/FrmUpgraSettings.h"
 #include "app/shell/FrmUpgraWizard.h"
 #include "app/shell/FrmUserRights.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -31,6 +32,7 @@ bool TStartOkna::PripravVetve(TKSQLConnection& session, bool filtrovat)
         okno.SetSpojeni(&spojeni);
         okno.Spust();
     };
+    form.OnNovaVetev = [&form](TKSQLConnection& spojeni) { return SpustTvorbuVetve(spojeni, &form); };
     form.OnPrehledPrav = [&form](const QString& vetev) {
         ZobrazPravaUzivatelu(&form, *form.Connection(), vetev);
     };

@@ -16,6 +16,7 @@
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
 #include "GalleryChybovePage.h"
+#include "GalleryInstalacePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryObjectDialogsPage.h"
@@ -267,6 +268,7 @@ std::vector<TStrankaGalerie> Vytvor()
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());
     stranky.push_back(StrankaChybovychDialogu());
+    stranky.push_back(StrankaInicializaceServeru());
     return stranky;
 }
 

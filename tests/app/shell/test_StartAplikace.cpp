@@ -564,8 +564,7 @@ TEST_F(StartOknaTest, BranchFormHooksReachTheirWindows)
     EXPECT_TRUE(form.ActReIndex()->isEnabled());
     EXPECT_TRUE(form.MnItPrehledPrav()->isEnabled());
     EXPECT_TRUE(form.MnItKontrolaIntegrity()->isEnabled());
-    // Its window does not exist yet.
-    EXPECT_FALSE(form.ActNovaInstalace()->isEnabled());
+    EXPECT_TRUE(form.ActNovaInstalace()->isEnabled());
 
     for (int i = 0; i < 3; ++i)
         runner->Odpovez(mrCancel);
