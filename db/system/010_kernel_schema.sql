@@ -183,14 +183,21 @@ BEGIN
     END IF;
 END $$;
 
+-- A role named without its application (category 10, no ".") is the
+-- caller's application's: the first schema of the caller's path, which is
+-- why the function keeps the caller's search path and names every object
+-- it uses by its schema.
 CREATE OR REPLACE FUNCTION _lumra_sys.get_membership(p_subject text, p_subject_categ integer, p_group text,
     p_group_categ integer, p_direct boolean DEFAULT true)
-RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+RETURNS boolean LANGUAGE sql STABLE AS $$
     -- Names compared as the catalogue keeps them: a name of a catalogue
     -- view (USERTAB's case-insensitive LOGNAME) brings its own collation.
     SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_roles s, pg_catalog.pg_roles g
-                   WHERE s.rolname = lower(p_subject) COLLATE "C" AND g.rolname = lower(p_group) COLLATE "C"
-                     AND pg_has_role(s.oid, g.oid, 'MEMBER'))
+                   WHERE s.rolname = pg_catalog.lower(p_subject) COLLATE "C"
+                     AND g.rolname = pg_catalog.lower(CASE WHEN p_group_categ = 10 AND pg_catalog.strpos(p_group, '.') = 0
+                                                      THEN pg_catalog.concat(pg_catalog.current_schema(), '.', p_group)
+                                                      ELSE p_group END) COLLATE "C"
+                     AND pg_catalog.pg_has_role(s.oid, g.oid, 'MEMBER'))
 $$;
 
 -- Applications: schemas with an identifier of their own.

@@ -657,4 +657,15 @@ TEST_F(Rights, NoUserLocksATableOfTheBranch)
         QStringLiteral("30s 10min"));
 }
 
+// A role named without its branch is the branch's own: whom the author role
+// of the branch holds is an author of it, nobody else.
+TEST_F(Rights, TheBranchsAuthorsAreMembersOfItsRoleNamedAlone)
+{
+    ASSERT_FALSE(test::Sql(Admin, "SELECT _lumra_sys.set_membership($1, 1, current_schema() || '.Author', 10, true)",
+        {Member.Login}));
+    const QString text = QStringLiteral("Get_MemberShip( Who_Am_I, CATEG_USER, \"AUTHOR\", CATEG_ROLE, True)");
+    EXPECT_EQ(test::DialectBool(Member.Cdp, text), QLatin1String("1")) << test::ServerMessage(Member.Cdp).toStdString();
+    EXPECT_EQ(test::DialectBool(Other.Cdp, text), QLatin1String("0")) << test::ServerMessage(Other.Cdp).toStdString();
+}
+
 } // namespace
