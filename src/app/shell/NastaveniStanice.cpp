@@ -4,6 +4,7 @@
 #include "app/shell/FrameCiselnikTextu.h"
 #include "app/shell/FrmLogViewer.h"
 #include "app/shell/FrmPrehledVyjimek.h"
+#include "app/shell/FrmPrelozField.h"
 #include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/NastrojePrvku.h"
 #include "app/shell/TKHelp.h"
@@ -236,9 +237,10 @@ void TNastaveniStanice::KXItemTiskSubstFillerClick()
         }
     }
     QString cesta = puvodni;
+    // An empty answer without a stored path still says the default applies.
     if (!TAppContext::Current().UserInteraction().InputQuery(QStringLiteral("Určení aplikace QuovaFiller"),
                                                               QStringLiteral("Jméno aplikace včetně úplné cesty"), cesta)
-        || cesta == puvodni) {
+        || (ulozena && cesta == puvodni)) {
         FDbZakl.ZpravaInfo(QStringLiteral("Žádná změna konfigurace se neprovede."));
         return;
     }

@@ -11,6 +11,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -199,8 +200,13 @@ TCilNastroje TNastrojePrvku::NajdiCil() const
 {
     TCilNastroje cil;
     const TKVazbaDat vazba = DejAktivniObjekt();
-    if (auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet); query && query->Active() && !query->IsEmpty())
+    if (auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet); query && query->Active() && !query->IsEmpty()) {
         cil.IdObjektu = query->GetIdObjektu();
+        // Any other query of the system names its object by its ID_OBJCT column.
+        if (cil.IdObjektu.isEmpty())
+            if (const TField* id = query->FindField(QStringLiteral("ID_OBJCT")))
+                cil.IdObjektu = id->AsString();
+    }
     if (cil.IdObjektu.isEmpty()) {
         if (IViewObjct* prohlizec = AktivniProhlizec())
             cil.IdObjektu = prohlizec->GetAktObj()->GetIdObjektu();

@@ -6,6 +6,7 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -30,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -208,7 +210,7 @@ void TSluzbyObjektu::ZaznamUpominky(const TKDatObjekt& komunikace)
 
 QString TSluzbyObjektu::HlavickaTextu() const
 {
-    return FDbZakl.UserLumra().DejPodpis() + QStringLiteral(", ") + DateTimeToStr(Now()) + QStringLiteral(": ");
+    return FDbZakl.UserLumra().CeleJmeno() + QStringLiteral(", ") + DateTimeToStr(Now()) + QStringLiteral(": ");
 }
 
 void TSluzbyObjektu::PridejTextSDatem(QTextEdit& cil, TField& pole)
