@@ -358,16 +358,16 @@ void TNastrojePrvku::ActUserInfoObjViewExecute(bool akter)
         objekt.Stabilizuj(cil.IdObjektu);
         if (akter) {
             if (cil.IdActor.isEmpty() || cil.IdActor == QLatin1String("0")) {
-                FDbZakl.ZpravaVarovani(QStringLiteral("Pro tento objekt není určen akter"), objekt.GetIdObjektu(),
+                FDbZakl.ZpravaVarovani(QStringLiteral("Pro tento objekt není určen aktér"), objekt.GetIdObjektu(),
                                        objekt.Nazev());
                 return;
             }
-            TKDatObjekt akter;
-            if (!akter.Stabilizuj(cil.IdActor, {}, false)) {
-                FDbZakl.ZpravaVarovani(QStringLiteral("Nepodařilo se načíst data aktera Id=") + cil.IdActor);
+            TKDatObjekt objektAktera;
+            if (!objektAktera.Stabilizuj(cil.IdActor, {}, false)) {
+                FDbZakl.ZpravaVarovani(QStringLiteral("Nepodařilo se načíst data aktéra Id=") + cil.IdActor);
                 return;
             }
-            cil = {akter.GetIdObjektu(), {}};
+            cil = {objektAktera.GetIdObjektu(), {}};
             objekt.Stabilizuj(cil.IdObjektu);
         }
         const QString procedura = DejProceduruInfo(FDbZakl, objekt.KodTridy());
@@ -444,7 +444,6 @@ void TNastrojePrvku::ActRefrDotazyDatTridExecute()
 {
     try {
         TKSQLConnection& session = FDbZakl.WDbLumravia();
-        TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
         TKCteni cteni(&session, QStringLiteral("SELECT ID_SMTRI, KOD_TRIDY_SMTRI from TOBJCT, TSMKOM, TSMTRI where "
                                                "ID_SMKOM = ID_OBJCT and ID_SMTRI = ID_OBJCT"));
         TSQLQuovaDataSet& tridy = cteni.Data();
@@ -453,7 +452,6 @@ void TNastrojePrvku::ActRefrDotazyDatTridExecute()
                 tridy.FieldByName(QStringLiteral("KOD_TRIDY_SMTRI"))->AsString(), false);
             if (!trida)
                 continue;
-            trida->Kompletace(false, slovnik);
             session.ProvedSQL(QStringLiteral("UPDATE TSMTRI SET SQL_ONE_SMTRI = :<SqlOne, SQL_LIST_SMTRI = :<SqlList, "
                                              "W_SEZNAM_FIELDU_SMTRI = :<WSeznam, W_TITLE_FIELDU_SMTRI = :<WTitle, "
                                              "W_SEZNAM_FLD_EXT_SMTRI = :<WSeznamExt, W_TITLE_FLD_EXT_SMTRI = :<WTitleExt "

@@ -339,9 +339,8 @@ void TSluzbyObjektu::PrepocetUctu(int obdobi, const QString& ucet)
 QString TSluzbyObjektu::SqlPrepoctuVycetek()
 {
     return QStringLiteral("BEGIN\r\n"
-                          "  FOR r AS c INSENSITIVE CURSOR FOR SELECT ID_OSMES from TOSMES where NRM_MZOBD_OSMES = "
-                          "NrmMzObdOtevrene DO\r\n"
-                          "    CALL Mz_Init_SlMes_Upd(ID_OSMES, True, \"K\");\r\n"
+                          "  FOR r AS SELECT ID_OSMES from TOSMES where NRM_MZOBD_OSMES = NrmMzObdOtevrene DO\r\n"
+                          "    CALL Mz_Init_SlMes_Upd(r.ID_OSMES, True, \"K\");\r\n"
                           "  END FOR;\r\n"
                           "END");
 }

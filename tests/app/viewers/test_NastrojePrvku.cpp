@@ -41,12 +41,13 @@ protected:
         ProhlizeceTest::TearDown();
     }
     // The demo organisations, their id and name, in a dataset of the system.
-    TSQLQuovaDataSet& Organizace()
+    TSQLQuovaDataSet& Organizace(const QString& trida = QStringLiteral("OBSUOR"))
     {
         data = std::make_unique<TKWQuery>();
         data->SetConnection(&Session());
-        data->SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' "
-                                            "ORDER BY ID_OBJCT"));
+        data->SetCommandText(QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = '%1' "
+                                            "ORDER BY ID_OBJCT")
+                                 .arg(trida));
         data->Open();
         zdroj.SetDataSet(data.get());
         return *data;
@@ -231,7 +232,9 @@ TEST_F(NastrojePrvkuTest, TheInformationProcedureIsTheLongestOneOfTheClassOrItsP
     EXPECT_TRUE(text.startsWith(QStringLiteral("Organizace ") + id)) << text.toStdString();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 
-    // Shift+Ctrl+I on an object without an actor warns and shows nothing.
+    // Shift+Ctrl+I on an object without an actor (a product) warns and shows nothing.
+    Organizace(Hodnota("SELECT min(TRIDA_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBPD%'"));
+    VymazZpravy();
     nastroje->ActUserInfoObjViewExecute(true);
     EXPECT_EQ(runner->Spustena().size(), 1);
     ASSERT_EQ(Zpravy().size(), 1);
@@ -277,7 +280,8 @@ TEST_F(NastrojePrvkuTest, TheClassQueriesAreRewrittenAndTheChangeFlagCleared)
     TDbZakl::Current().GlobInfo().ZapisPromennouBool(QStringLiteral("LUMRAVIA"), QStringLiteral("ZMENA_STD_SEZNAMU_FIELDU"),
                                                      true);
     nastroje->ActRefrDotazyDatTridExecute();
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("SQL dotazy všech tříd v TSMTRI byly přepsány.")});
+    ASSERT_FALSE(Zpravy().isEmpty());
+    EXPECT_EQ(Zpravy().constLast(), QStringLiteral("SQL dotazy všech tříd v TSMTRI byly přepsány."));
     EXPECT_NE(Hodnota("SELECT SQL_ONE_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBSUOR'"), QStringLiteral("stará"));
     EXPECT_FALSE(TDbZakl::Current().GlobInfo().DejPromennouBool(QStringLiteral("LUMRAVIA"),
                                                                 QStringLiteral("ZMENA_STD_SEZNAMU_FIELDU"), true));

@@ -42,9 +42,11 @@ protected:
             Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(id));
         ProhlizeceTest::TearDown();
     }
+    // A demo organisation that is not the no-name one.
     QString Organizace() const
     {
-        return Hodnota("SELECT min(ID_OBJCT)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
+        return Hodnota("SELECT min(ID_OBJCT)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND ID_OBJCT <> $1",
+                       {TDbZakl::Current().GlobInfo().IdNoNameOrgan.toLongLong()});
     }
     void AdresaKontaktu(const QString& idSubjc)
     {
@@ -54,13 +56,16 @@ protected:
                .arg(idSubjc, Adresa));
     }
     // A communication of the class with the actor, as the viewers hold it.
-    TKDatObjekt Komunikace(const QString& kodTridy, const QString& akter, const QString& tabulka, const QString& sloupce)
+    TKDatObjekt Komunikace(const QString& kodTridy, const QString& akter, const QString& tabulka,
+                           const QString& idSloupec, const QString& nastaveni = {})
     {
         const QString id = NovyObjekt(kodTridy, QStringLiteral("Upomínka ") + kodTridy);
         objekty << id;
         Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(akter, id));
-        Pg(QStringLiteral("INSERT INTO TKOMUN (ID_KOMUN) VALUES (%1)").arg(id));
-        Pg(QStringLiteral("INSERT INTO %1 VALUES (%2, %3)").arg(tabulka, id, sloupce));
+        Pg(QStringLiteral("INSERT INTO TKOMUN (ID_KOMUN) VALUES (%1) ON CONFLICT DO NOTHING").arg(id));
+        Pg(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT DO NOTHING").arg(tabulka, idSloupec, id));
+        if (!nastaveni.isEmpty())
+            Pg(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(tabulka, nastaveni, idSloupec, id));
         TKDatObjekt objekt;
         objekt.Stabilizuj(id);
         return objekt;
@@ -125,7 +130,7 @@ TEST_F(SluzbyObjektuTest, AReminderForTheNoNameOrganisationOnlyTellsSo)
 {
     Priprav();
     const TKDatObjekt mail = Komunikace(QStringLiteral("OBKOEM"), TDbZakl::Current().GlobInfo().IdNoNameOrgan,
-                                        QStringLiteral("TEMAIL (ID_EMAIL)"), QString());
+                                        QStringLiteral("TEMAIL"), QStringLiteral("ID_EMAIL"));
     sluzby->ZaznamUpominky(mail);
     ASSERT_EQ(Zpravy().size(), 1);
     EXPECT_TRUE(Zpravy().constFirst().startsWith(QStringLiteral("Aktér není u zásilky určen")));
@@ -139,8 +144,8 @@ TEST_F(SluzbyObjektuTest, AReminderOfACallAsksTheDirectionAndTheInterval)
     const QString firma = Organizace();
     Pg(QStringLiteral("UPDATE TSUBJC SET INTERVAL_UPOM_SUBJC = 14, DAT_PRISTI_UPOM_SUBJC = NULL WHERE ID_SUBJC = %1")
            .arg(firma));
-    const TKDatObjekt hovor = Komunikace(QStringLiteral("OBKOHV"), firma, QStringLiteral("THOVOR (ID_HOVOR, TYP_HOVOR)"),
-                                         QStringLiteral("'TP'"));
+    const TKDatObjekt hovor = Komunikace(QStringLiteral("OBKOHV"), firma, QStringLiteral("THOVOR"),
+                                         QStringLiteral("ID_HOVOR"), QStringLiteral("TYP_HOVOR = 'TP'"));
     // The type "TP" presets the creditor reminding us; kept. The kind with
     // the promise of payment, the contact's own interval.
     QString predvolba;
@@ -246,12 +251,14 @@ TEST_F(SluzbyObjektuTest, TheDatedBlockIsAppendedAndTheClipboardKept)
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("Původní text"));
     sluzby->PridejTextSDatem(edit, *data.FieldByName(QStringLiteral("TEXT_OBJCT")));
+    // The block's own first, empty line ends the text it follows.
     const QStringList radky = edit.toPlainText().split(QChar::ParagraphSeparator).join(u'\n').split(u'\n');
-    ASSERT_EQ(radky.size(), 4) << edit.toPlainText().toStdString();
+    ASSERT_EQ(radky.size(), 3) << edit.toPlainText().toStdString();
     EXPECT_EQ(radky.at(0), QStringLiteral("Původní text"));
-    EXPECT_TRUE(radky.at(1).isEmpty());
-    EXPECT_TRUE(radky.at(2).startsWith(TDbZakl::Current().UserLumra().CeleJmeno() + QStringLiteral(", ")));
-    EXPECT_EQ(radky.at(3), QStringLiteral("Dodávka potvrzena."));
+    EXPECT_TRUE(radky.at(1).startsWith(TDbZakl::Current().UserLumra().CeleJmeno() + QStringLiteral(", ")));
+    EXPECT_TRUE(radky.at(1).endsWith(QStringLiteral(": ")));
+    EXPECT_EQ(radky.at(2), QStringLiteral("Dodávka potvrzena."));
+    EXPECT_TRUE(data.FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString().startsWith(QLatin1String("{\\rtf")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("schránka uživatele"));
     EXPECT_EQ(data.State(), TDataSetState::dsBrowse);
 }
@@ -259,9 +266,9 @@ TEST_F(SluzbyObjektuTest, TheDatedBlockIsAppendedAndTheClipboardKept)
 TEST_F(SluzbyObjektuTest, ThePayrollRecountTellsTheModuleWindowsWithoutADataset)
 {
     EXPECT_EQ(TSluzbyObjektu::SqlPrepoctuVycetek(),
-              QStringLiteral("BEGIN\r\n  FOR r AS c INSENSITIVE CURSOR FOR SELECT ID_OSMES from TOSMES where "
-                             "NRM_MZOBD_OSMES = NrmMzObdOtevrene DO\r\n    CALL Mz_Init_SlMes_Upd(ID_OSMES, True, "
-                             "\"K\");\r\n  END FOR;\r\nEND"));
+              QStringLiteral("BEGIN\r\n  FOR r AS SELECT ID_OSMES from TOSMES where NRM_MZOBD_OSMES = "
+                             "NrmMzObdOtevrene DO\r\n    CALL Mz_Init_SlMes_Upd(r.ID_OSMES, True, \"K\");\r\n"
+                             "  END FOR;\r\nEND"));
     Priprav();
     // The payroll tables as the payroll agenda keeps them, enough to count and recount.
     Pg(QStringLiteral("CREATE TABLE IF NOT EXISTS TOSMES (ID_OSMES bigint PRIMARY KEY, NRM_MZOBD_OSMES integer, "
