@@ -301,9 +301,12 @@ $$;
 -- of payment; Odeslana: we remind a debtor, else a creditor reminds us; the
 -- communication as its value), and with an interval the contact's next
 -- reminder falls that many days after the day (today when none is given).
+-- It runs with the caller's rights (the row security of TSUBJC): a contact
+-- the caller cannot see is refused, one the caller may not change keeps
+-- its date.
 CREATE PROCEDURE Zaznam_Upominky_Kontaktu(IdSubjc bigint, IdKomun bigint, Odeslana boolean, TypZaznamu text,
     Datum date DEFAULT NULL, ForceInterval integer DEFAULT NULL)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 BEGIN
     IF TypZaznamu IS NULL OR TypZaznamu NOT IN ('U', 'P') THEN
         RAISE EXCEPTION 'Neznámý druh záznamu upomínky "%".', TypZaznamu USING ERRCODE = '22023';

@@ -30,7 +30,6 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/dialogs/TKalkDialog.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
-#include "visual/forms/IModulLumra.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/report/FrmTiskManazer.h"

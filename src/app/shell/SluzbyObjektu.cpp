@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -375,18 +376,16 @@ void TSluzbyObjektu::PrepocetVsechVycetek(TDataSet* data)
 
 void TSluzbyObjektu::ZavriProhlizeceObjektu(const QString& idObjektu, const QString& zprava)
 {
-    bool ohlaseno = zprava.isEmpty();
+    // Collected first: a viewer that closes takes its entry with it.
+    QList<IViewObjct*> prohlizece;
     const QList<TTBXItemProhlizec*> polozky = TGlobAkce::Current().PolozkyObjektu();
-    for (auto it = polozky.crbegin(); it != polozky.crend(); ++it) {
-        IViewObjct* prohlizec = (*it)->Viewer();
-        if (!prohlizec || prohlizec->GetAktObj()->GetIdObjektu() != idObjektu)
-            continue;
-        if (!ohlaseno) {
-            FDbZakl.ZpravaInfo(zprava, idObjektu, prohlizec->GetAktObj()->Nazev());
-            ohlaseno = true;
-        }
+    for (auto it = polozky.crbegin(); it != polozky.crend(); ++it)
+        if (IViewObjct* prohlizec = (*it)->Viewer(); prohlizec && prohlizec->GetAktObj()->GetIdObjektu() == idObjektu)
+            prohlizece << prohlizec;
+    if (!prohlizece.isEmpty() && !zprava.isEmpty())
+        FDbZakl.ZpravaInfo(zprava, idObjektu, prohlizece.constFirst()->GetAktObj()->Nazev());
+    for (IViewObjct* prohlizec : prohlizece)
         prohlizec->GetForm()->close();
-    }
 }
 
 void TSluzbyObjektu::OznamZmenuDatFolderu(QWidget* krome)
@@ -394,17 +393,11 @@ void TSluzbyObjektu::OznamZmenuDatFolderu(QWidget* krome)
     if (FOznamuje)
         return;
     FOznamuje = true;
+    const auto konec = qScopeGuard([this] { FOznamuje = false; });
     const QList<TTBXItemProhlizec*> polozky = TGlobAkce::Current().PolozkyObjektu();
     for (auto it = polozky.crbegin(); it != polozky.crend(); ++it)
-        if (IViewObjct* prohlizec = (*it)->Viewer(); prohlizec && prohlizec->GetForm() != krome) {
-            try {
-                prohlizec->OsetriZmenuDataFolderu();
-            } catch (...) {
-                FOznamuje = false;
-                throw;
-            }
-        }
-    FOznamuje = false;
+        if (IViewObjct* prohlizec = (*it)->Viewer(); prohlizec && prohlizec->GetForm() != krome)
+            prohlizec->OsetriZmenuDataFolderu();
 }
 
 QStringList TSluzbyObjektu::VycistiSlozku(const QString& slozka)

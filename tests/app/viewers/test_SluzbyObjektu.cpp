@@ -11,6 +11,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 #include "visual/controls/TKRichEdit.h"
@@ -261,6 +262,41 @@ TEST_F(SluzbyObjektuTest, TheDatedBlockIsAppendedAndTheClipboardKept)
     EXPECT_TRUE(data.FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString().startsWith(QLatin1String("{\\rtf")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("schránka uživatele"));
     EXPECT_EQ(data.State(), TDataSetState::dsBrowse);
+}
+
+TEST_F(SluzbyObjektuTest, TheAccountDetailNeedsTheAccountingAccess)
+{
+    Priprav(QStringLiteral("DEMOOBCHODNIK"));
+    QStringList otevreno;
+    TOknaSluzeb::Current().DetailUctu = [&](QWidget*, const QString& ucet, int obdobi, int od, int po) {
+        otevreno << QStringLiteral("%1 %2 %3 %4").arg(ucet).arg(obdobi).arg(od).arg(po);
+    };
+    sluzby->OtevriProhlizecUctu(QStringLiteral("311000"), nullptr, 1, 0, 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Pro otevření prohlížeče účtu nemáte dostatečná práva")});
+    EXPECT_TRUE(otevreno.isEmpty());
+}
+
+TEST_F(SluzbyObjektuTest, TheAccountRecountAsksForAKnownPeriodOnly)
+{
+    Priprav(QStringLiteral("DEMOUCETNI"));
+    QStringList otevreno;
+    TOknaSluzeb::Current().DetailUctu = [&](QWidget*, const QString& ucet, int obdobi, int od, int po) {
+        otevreno << QStringLiteral("%1 %2 %3 %4").arg(ucet).arg(obdobi).arg(od).arg(po);
+    };
+    sluzby->OtevriProhlizecUctu(QStringLiteral("311000"), nullptr, 3, 0, 0);
+    EXPECT_EQ(otevreno, QStringList{QStringLiteral("311000 3 0 0")});
+
+    sluzby->PrepocetUctu(999999, QString());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("GlobAkce.PrepocetUctu: období 999999 není platné účetní období!")});
+    const TKUcetniObdobi* obdobi = TDbZakl::Current().GlobInfo().SeznamObdobi()->DejUcetniObdobiIndex(0);
+    ASSERT_TRUE(obdobi);
+    VymazZpravy();
+    // Answered No: the question names the period, nothing runs.
+    sluzby->PrepocetUctu(obdobi->Idi, QString());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Spustit přepočet VŠECH účtů pro období %1?").arg(obdobi->Nazev)});
+    VymazZpravy();
+    sluzby->PrepocetUctu(obdobi->Idi, QStringLiteral("311000"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Spustit přepočet účtu 311000 pro období %1?").arg(obdobi->Nazev)});
 }
 
 TEST_F(SluzbyObjektuTest, ThePayrollRecountTellsTheModuleWindowsWithoutADataset)
