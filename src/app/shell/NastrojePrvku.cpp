@@ -111,7 +111,7 @@ TNastrojePrvku::TNastrojePrvku(TDbZakl& dbZakl)
                                QKeySequence(QStringLiteral("Ctrl+I")));
     connect(FActUserInfoObjView, &QAction::triggered, this, [this] { ActUserInfoObjViewExecute(false); });
     FActUserInfoObjViewAkter = Akce(QStringLiteral("ActUserInfoObjViewAkter"),
-                                    QStringLiteral("Zobrazit uživ.info o akterovi objektu"),
+                                    QStringLiteral("Zobrazit uživ.info o aktérovi objektu"),
                                     QKeySequence(QStringLiteral("Shift+Ctrl+I")));
     connect(FActUserInfoObjViewAkter, &QAction::triggered, this, [this] { ActUserInfoObjViewExecute(true); });
     FActCfgDbgClientLevel =
