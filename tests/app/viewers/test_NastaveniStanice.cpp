@@ -1,6 +1,7 @@
 // The station's settings in the settings store and the user's operating
 // switches on the demonstration branch: each written, read back and in
 // force at once; the questions that guard them and the store's refusals.
+#include "app/shell/IChyboveDialogy.h"
 #include "app/shell/NastaveniStanice.h"
 #include "app/shell/NastrojePrvku.h"
 #include "app/shell/TKHelp.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolTip>
 
 namespace {
@@ -263,6 +265,38 @@ TEST_F(NastaveniStaniceTest, FieldTranslationIsDisabledOverAControlWithoutADicti
     nastaveni->ActPrelozFieldUpdate();
     EXPECT_FALSE(nastaveni->ActPrelozField()->isEnabled());
     EXPECT_EQ(nastaveni->ActPrelozField()->text(), QStringLiteral("Editace překladu do cizích jazyků"));
+}
+
+TEST_F(NastaveniStaniceTest, TheMainWindowOffersTheToolsAndBothSettingsMenus)
+{
+    Priprav();
+    TAppContext& c = context.Context();
+    TNastrojePrvku& nastroje = c.Set(std::make_unique<TNastrojePrvku>(TDbZakl::Current()));
+    c.Set(std::make_unique<TNastaveniStanice>(TDbZakl::Current(), &nastroje));
+    {
+        TMainForm okno(TDbZakl::Current(), std::make_unique<TChyboveZpravy>());
+        QStringList nabidky;
+        for (QAction* a : okno.findChild<QMenuBar*>(QStringLiteral("TBXMainMenu"))->actions())
+            nabidky << a->text();
+        EXPECT_TRUE(nabidky.contains(QStringLiteral("&Nástroje"))) << nabidky.join(u',').toStdString();
+        QStringList nastrojeMenu;
+        for (QAction* a : okno.findChild<QMenu*>(QStringLiteral("SubMnNastroje"))->actions())
+            if (!a->isSeparator())
+                nastrojeMenu << a->objectName();
+        EXPECT_EQ(nastrojeMenu, (QStringList{QStringLiteral("ActKalkulator"), QStringLiteral("ActQueRefresh"),
+                                             QStringLiteral("ActVlastnostiTabulky"), QStringLiteral("ActViewField"),
+                                             QStringLiteral("ActUserInfoObjView"), QStringLiteral("ActUserInfoObjViewAkter"),
+                                             QStringLiteral("ActPrelozField"), QStringLiteral("ActCfgVyjimky"),
+                                             QStringLiteral("ActLogViewer"), QStringLiteral("ActSqlProfiles"),
+                                             QStringLiteral("ActCfgCiselnikTextu"), QStringLiteral("ActRefrDotazyDatTrid")}));
+        QStringList lumravia;
+        for (QAction* a : okno.findChild<QMenuBar*>(QStringLiteral("TBXMainMenu"))->actions().constFirst()->menu()->actions())
+            lumravia << a->text();
+        EXPECT_EQ(lumravia.mid(0, 2), (QStringList{QStringLiteral("Nastavení pro tuto stanici (tiskárna aj.)"),
+                                                   QStringLiteral("Provozní nastavení")}));
+    }
+    c.Remove<TNastaveniStanice>();
+    c.Remove<TNastrojePrvku>();
 }
 
 } // namespace
