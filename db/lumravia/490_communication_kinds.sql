@@ -300,7 +300,8 @@ $$;
 -- noted in the contact's log (kind "U" a reminder, "P" one with a promise
 -- of payment; Odeslana: we remind a debtor, else a creditor reminds us; the
 -- communication as its value), and with an interval the contact's next
--- reminder falls that many days after the day (today when none is given).
+-- reminder falls that many days after the day (the operating date when
+-- none is given).
 -- It runs with the caller's rights (the row security of TSUBJC): a contact
 -- the caller cannot see is refused, one the caller may not change keeps
 -- its date.
@@ -322,7 +323,7 @@ BEGIN
             || CASE WHEN TypZaznamu = 'P' THEN ' s příslibem platby' ELSE '' END,
         1, 'Zaznam_Upominky_Kontaktu', IdKomun::text);
     IF ForceInterval IS NOT NULL THEN
-        UPDATE TSUBJC SET DAT_PRISTI_UPOM_SUBJC = coalesce(Datum, current_date) + ForceInterval
+        UPDATE TSUBJC SET DAT_PRISTI_UPOM_SUBJC = coalesce(Datum, Curr_Lumra_Date()) + ForceInterval
         WHERE ID_SUBJC = IdSubjc;
     END IF;
 END $$;
