@@ -323,7 +323,8 @@ void TNastaveniStanice::ActPrelozFieldUpdate()
     FPrelozFieldNazev.clear();
     FPrelozFieldId.clear();
     int tag = 0;
-    if (const TWbField* pole = vazba.WbField) {
+    const TWbField* pole = FNastroje ? FNastroje->DejPoleSlovniku(vazba) : vazba.WbField;
+    if (pole) {
         auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet);
         if (query && query->Active() && !query->IsEmpty() && query->FindField(QStringLiteral("ID_OBJCT")))
             FPrelozFieldId = query->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();

@@ -78,6 +78,19 @@ bool DatasetEdituje(const TKDataControl& control)
     return data && (data->State() == TDataSetState::dsEdit || data->State() == TDataSetState::dsInsert);
 }
 
+// The current object of a query of the system: an object list or class
+// query knows it, any other query names it by its ID_OBJCT column.
+QString IdObjektuDotazu(TKWQuery& query)
+{
+    if (!query.Active() || query.IsEmpty())
+        return {};
+    const QString id = query.GetIdObjektu();
+    if (!id.isEmpty())
+        return id;
+    const TField* pole = query.FindField(QStringLiteral("ID_OBJCT"));
+    return pole ? pole->AsString() : QString();
+}
+
 QWidget* AktivniOkno()
 {
     return QApplication::activeWindow();
@@ -169,6 +182,14 @@ TKVazbaDat TNastrojePrvku::DejAktivniObjekt()
     return {};
 }
 
+const TWbField* TNastrojePrvku::DejPoleSlovniku(const TKVazbaDat& vazba) const
+{
+    if (vazba.WbField || !vazba.Field)
+        return vazba.WbField;
+    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&FDbZakl.WDbLumravia());
+    return slovnik ? slovnik->DejField(vazba.Field->FieldName()) : nullptr;
+}
+
 double TNastrojePrvku::PocatecniHodnota(QWidget* prvek)
 {
     bool cislo = false;
@@ -199,13 +220,8 @@ TCilNastroje TNastrojePrvku::NajdiCil() const
 {
     TCilNastroje cil;
     const TKVazbaDat vazba = DejAktivniObjekt();
-    if (auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet); query && query->Active() && !query->IsEmpty()) {
-        cil.IdObjektu = query->GetIdObjektu();
-        // Any other query of the system names its object by its ID_OBJCT column.
-        if (cil.IdObjektu.isEmpty())
-            if (const TField* id = query->FindField(QStringLiteral("ID_OBJCT")))
-                cil.IdObjektu = id->AsString();
-    }
+    if (auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet))
+        cil.IdObjektu = IdObjektuDotazu(*query);
     if (cil.IdObjektu.isEmpty()) {
         if (IViewObjct* prohlizec = AktivniProhlizec())
             cil.IdObjektu = prohlizec->GetAktObj()->GetIdObjektu();
@@ -300,7 +316,7 @@ void TNastrojePrvku::ActViewFieldExecute()
 {
     if (!FDbZakl.UserLumra().GetVyvojar() && !ProhlizecFielduPovolen())
         return;
-    const TWbField* pole = DejAktivniObjekt().WbField;
+    const TWbField* pole = DejPoleSlovniku(DejAktivniObjekt());
     if (pole && pole->IdObjct != 0)
         TGlobAkce::Current().OtevriProhlizecId(QString::number(pole->IdObjct), FDbZakl.HlavniOkno(), true);
 }
@@ -403,13 +419,10 @@ void TNastrojePrvku::PopMnPrelozFieldPopup()
     FKXItemPrelozField->setEnabled(false);
     const TKVazbaDat vazba = DejAktivniObjekt();
     auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet);
-    const TWbField* pole = vazba.WbField;
-    if (!pole && vazba.Field)
-        if (const TKDatovySlovnik* slovnik = DejDatovySlovnik(&FDbZakl.WDbLumravia()))
-            pole = slovnik->DejField(vazba.Field->FieldName());
-    if (!query || !query->Active() || query->IsEmpty() || !pole)
+    const TWbField* pole = DejPoleSlovniku(vazba);
+    const QString id = query ? IdObjektuDotazu(*query) : QString();
+    if (!pole)
         return;
-    const QString id = query->GetIdObjektu();
     FKXItemPrelozField->setEnabled(!id.isEmpty() && (pole->Priznaky & fwPrekladat));
     FPreloz->SetNazevFieldu(pole->NazevTech);
     FPreloz->SetIdObjektu(id);

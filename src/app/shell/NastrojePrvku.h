@@ -54,6 +54,9 @@ public:
     // What the focused control shows: a data control's binding, else a
     // grid's dataset and selected column.
     static TKVazbaDat DejAktivniObjekt();
+    // The dictionary's entry of the binding: its own, else the one of its
+    // field's name; null when the dictionary does not know it.
+    const TWbField* DejPoleSlovniku(const TKVazbaDat& vazba) const;
     // The number the calculator starts from: the selected text of an edit
     // or memo, 0 when it is none or not a number.
     static double PocatecniHodnota(QWidget* prvek);

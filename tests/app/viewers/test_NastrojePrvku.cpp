@@ -2,6 +2,8 @@
 // calculator's target, the refresh by the dataset's state and by its
 // short-cut, AltGr+Q, the user information procedures of a class and its
 // parents, the client log level and the rewrite of the class queries.
+#include "app/shell/FrmPrelozField.h"
+#include "app/shell/NastaveniStanice.h"
 #include "app/shell/NastrojePrvku.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -303,6 +305,32 @@ TEST_F(NastrojePrvkuTest, TheFieldViewerNeedsADeveloperOrTheInstallationsSetting
     nastroje->ItMenuKonfigHintTechNazClick();
     EXPECT_FALSE(nastroje->ProhlizecFielduPovolen());
     Pg(QStringLiteral("DELETE FROM TGLINF WHERE PROMENNA_GLINF = 'PROHLIZEC_FIELDU_VSEM'"));
+}
+
+TEST_F(NastrojePrvkuTest, TranslationIsOfferedForATranslatableFieldOfAnObject)
+{
+    const char* prekladat = "UPDATE TSMFLD SET PREKLADAT_SMFLD = %1 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
+                            "WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT')";
+    Pg(QString::fromLatin1(prekladat).arg(QStringLiteral("true")));
+    Priprav();
+    TNastaveniStanice nastaveni(TDbZakl::Current(), nastroje.get());
+    TSQLQuovaDataSet& organizace = Organizace();
+    EditNazvu();
+    nastroje->PopMnPrelozFieldPopup();
+    EXPECT_TRUE(nastroje->KXItemPrelozField()->isEnabled());
+    EXPECT_EQ(nastroje->PrelozFieldDialog().NazevFieldu(), QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(nastroje->PrelozFieldDialog().IdObjektu(), organizace.FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+    nastaveni.ActPrelozFieldUpdate();
+    EXPECT_TRUE(nastaveni.ActPrelozField()->isEnabled());
+    EXPECT_EQ(nastaveni.ActPrelozField()->data().toInt(), 1);
+
+    // Over a plain edit neither is offered.
+    Zobraz(new QLineEdit);
+    nastroje->PopMnPrelozFieldPopup();
+    EXPECT_FALSE(nastroje->KXItemPrelozField()->isEnabled());
+    nastaveni.ActPrelozFieldUpdate();
+    EXPECT_FALSE(nastaveni.ActPrelozField()->isEnabled());
+    Pg(QString::fromLatin1(prekladat).arg(QStringLiteral("false")));
 }
 
 } // namespace
