@@ -15,6 +15,10 @@ CREATE TABLE TSUBJC (
     KRAJ_1_SUBJC varchar(3),
     OKRES_1_SUBJC varchar(4),
     KLASIF_ZAKAZ_SUBJC char(1) DEFAULT 'X',
+    -- Payment reminders: the contact's own days until the next reminder
+    -- (empty: the branch's default) and the day of the next one.
+    INTERVAL_UPOM_SUBJC integer CHECK (INTERVAL_UPOM_SUBJC >= 0),
+    DAT_PRISTI_UPOM_SUBJC date,
     -- The user, a salesperson, who cares for the contact.
     ID_OBCHODNIK_SUBJC bigint REFERENCES TOBJCT ON DELETE SET NULL,
     -- The second (secondary) postal address and the extended street lines

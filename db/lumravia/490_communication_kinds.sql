@@ -295,3 +295,35 @@ LANGUAGE sql STABLE AS $$
                 WHEN e.SOURCE_EMAIL <> 'K' AND e.INFO_OPEN_EMAIL = 0 THEN 89 END
     FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail
 $$;
+
+-- A payment reminder made through a communication (a mail, letter or call):
+-- noted in the contact's log (kind "U" a reminder, "P" one with a promise
+-- of payment; Odeslana: we remind a debtor, else a creditor reminds us; the
+-- communication as its value), and with an interval the contact's next
+-- reminder falls that many days after the day (the operating date when
+-- none is given).
+-- It runs with the caller's rights (the row security of TSUBJC): a contact
+-- the caller cannot see is refused, one the caller may not change keeps
+-- its date.
+CREATE PROCEDURE Zaznam_Upominky_Kontaktu(IdSubjc bigint, IdKomun bigint, Odeslana boolean, TypZaznamu text,
+    Datum date DEFAULT NULL, ForceInterval integer DEFAULT NULL)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF TypZaznamu IS NULL OR TypZaznamu NOT IN ('U', 'P') THEN
+        RAISE EXCEPTION 'Neznámý druh záznamu upomínky "%".', TypZaznamu USING ERRCODE = '22023';
+    END IF;
+    IF ForceInterval < 0 THEN
+        RAISE EXCEPTION 'Počet dní do příští upomínky nesmí být záporný.' USING ERRCODE = '22023';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc) THEN
+        RAISE EXCEPTION 'Upomínku lze zapsat jen ke kontaktu.' USING ERRCODE = '22023';
+    END IF;
+    PERFORM OBJCT_LOG_EVENT(IdSubjc, 'U', 'UPO', TypZaznamu,
+        CASE WHEN Odeslana THEN 'Upomínka dlužníkovi' ELSE 'Upomínka od věřitele' END
+            || CASE WHEN TypZaznamu = 'P' THEN ' s příslibem platby' ELSE '' END,
+        1, 'Zaznam_Upominky_Kontaktu', IdKomun::text);
+    IF ForceInterval IS NOT NULL THEN
+        UPDATE TSUBJC SET DAT_PRISTI_UPOM_SUBJC = coalesce(Datum, Curr_Lumra_Date()) + ForceInterval
+        WHERE ID_SUBJC = IdSubjc;
+    END IF;
+END $$;

@@ -215,6 +215,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'PSC_2_SUBJC', 'PSČ 2'), ('TSUBJC', 'STAT_2_SUBJC', 'Stát 2'),
     ('TSUBJC', 'ULICE_EXT_1_SUBJC', 'Ulice (rozšíření 1)'), ('TSUBJC', 'ULICE_EXT_2_SUBJC', 'Ulice (rozšíření 2)'),
     ('TSUBJC', 'DFLT_POST_ADR_SUBJC', 'Výchozí poštovní adresa'),
+    ('TSUBJC', 'INTERVAL_UPOM_SUBJC', 'Dní do příští upomínky'), ('TSUBJC', 'DAT_PRISTI_UPOM_SUBJC', 'Příští upomínka'),
     ('TPOADR', 'ID_SUBJC_POADR', 'Kontakt'), ('TPOADR', 'PORADI_POADR', 'Číslo adresy'),
     ('TPOADR', 'ULICE_POADR', 'Ulice'), ('TPOADR', 'ULICE_EXT_POADR', 'Ulice (rozšíření)'),
     ('TPOADR', 'MISTO_POADR', 'Místo'), ('TPOADR', 'PSC_POADR', 'PSČ'), ('TPOADR', 'STAT_POADR', 'Stát'),

@@ -13,6 +13,8 @@ INSERT INTO _lumra_sys.session_variables (name, value_type) VALUES
     ('globalparams', 'text'), ('pravanaostro', 'boolean'), ('jsem_platce_dph', 'boolean'),
     ('nrmmzobdotevrene', 'integer'), ('nrmmzobdpracovni', 'integer'),
     ('prnmzdobstart', 'integer'), ('prnmzdobend', 'integer'),
+    -- How much the server routines write into the client log (1 detail, 2 inputs and outputs, 3 errors).
+    ('dbglogwriteclientlevel', 'integer'),
     -- The operating date chosen at the branch choice (Curr_Lumra_Date).
     ('xcurrlumradate', 'date')
 ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;

@@ -20,7 +20,10 @@
 #include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
+#include "app/shell/NastaveniStanice.h"
+#include "app/shell/NastrojePrvku.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/shell/SluzbyObjektu.h"
 #include "app/shell/StartAplikace.h"
 #include "app/shell/StartOkna.h"
 #include "app/shell/TKHelp.h"
@@ -517,6 +520,9 @@ int main(int argc, char** argv)
             QTextStream(stderr) << varovani << "\n";
         TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
         TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
+        TNastrojePrvku& nastroje = kontext.Set(std::make_unique<TNastrojePrvku>(dbZakl));
+        kontext.Set(std::make_unique<TNastaveniStanice>(dbZakl, &nastroje));
+        kontext.Set(std::make_unique<TSluzbyObjektu>(dbZakl));
         TMainForm mainForm(dbZakl, std::make_unique<TChyboveDialogy>());
         mainForm.Loaded();
         kontext.SetMainWindow(&mainForm);
@@ -530,6 +536,7 @@ int main(int argc, char** argv)
             zpravy.Spust(dbZakl.WDbLumravia());
             globAkce.ObnovPosledniModuly();
             globAkce.ObnovVlozeneTridy();
+            nastroje.PoPrihlaseni();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {
@@ -548,6 +555,9 @@ int main(int argc, char** argv)
                             << "\n";
         vysledek = 1;
     }
+    kontext.Remove<TSluzbyObjektu>();
+    kontext.Remove<TNastaveniStanice>();
+    kontext.Remove<TNastrojePrvku>();
     kontext.Remove<TGlobAkce>();
     kontext.Remove<TDbZakl>();
     kontext.Remove<TKHelp>();

@@ -5,6 +5,8 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KModuly.h"
 #include "app/shell/KNapovedaKOknu.h"
+#include "app/shell/NastaveniStanice.h"
+#include "app/shell/NastrojePrvku.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
@@ -23,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -60,6 +63,26 @@ void NastavObrazek(QTreeWidgetItem* uzel, int obrazek)
     uzel->setData(0, RoleObrazek, obrazek);
     if (const TKTBImageList* ikony = ImageListGlobal())
         uzel->setIcon(0, ikony->Icon(obrazek));
+}
+
+
+// The tools over the focused control and the tool windows, until the
+// global action catalogue lists them.
+QMenu* VytvorMenuNastroju(QWidget* rodic, const TNastrojePrvku& nastroje, const TNastaveniStanice* nastaveni)
+{
+    auto* menu = new QMenu(QStringLiteral("&Nástroje"), rodic);
+    menu->setObjectName(QStringLiteral("SubMnNastroje"));
+    menu->addActions({nastroje.ActKalkulator(), nastroje.ActQueRefresh(), nastroje.ActVlastnostiTabulky(),
+                      nastroje.ActViewField(), nastroje.ActUserInfoObjView(), nastroje.ActUserInfoObjViewAkter()});
+    if (nastaveni) {
+        menu->addAction(nastaveni->ActPrelozField());
+        QObject::connect(menu, &QMenu::aboutToShow, nastaveni, &TNastaveniStanice::ActPrelozFieldUpdate);
+        menu->addSeparator();
+        menu->addActions({nastaveni->ActCfgVyjimky(), nastaveni->ActLogViewer(), nastaveni->ActSqlProfiles(),
+                          nastaveni->ActCfgCiselnikTextu()});
+    }
+    menu->addAction(nastroje.ActRefrDotazyDatTrid());
+    return menu;
 }
 
 } // namespace
@@ -180,6 +203,13 @@ void TMainForm::VytvorMenu()
     lumravia->addSeparator();
     lumravia->addAction(QStringLiteral("Konec"), this, &TMainForm::close);
     menu->addMenu(QStringLiteral("&Zobrazení"))->addAction(FActTreeVisible);
+    if (TNastaveniStanice* nastaveni = TNastaveniStanice::Find()) {
+        QAction* prvni = lumravia->actions().constFirst();
+        lumravia->insertMenu(prvni, nastaveni->SubMnKonfigTiskarna());
+        lumravia->insertMenu(prvni, nastaveni->SubMnKonfigProvozni());
+    }
+    if (TNastrojePrvku* nastroje = TNastrojePrvku::Find())
+        menu->addMenu(VytvorMenuNastroju(menu, *nastroje, TNastaveniStanice::Find()));
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         menu->addMenu(globAkce->SubMnOkna());
     menu->addMenu(VytvorMenuNapovedy(this));

@@ -1,6 +1,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/SluzbyObjektu.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramRP_OB.h"
@@ -50,8 +51,11 @@
 #include "nonvisual/queries/TKDatovaTridaZasilka.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/AppContext.h"
+#include "visual/controls/TKRichEdit.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmTiskManazer.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -134,6 +138,16 @@ void RegistrujProhlizece()
             okno.SetQueInfo(&data);
             TKModalRunner::Current().Spust(okno);
         }}));
+    // The dated text block of the shared services is written in the note window.
+    TOknaSluzeb::Current().ZadejText = [](QWidget* vlastnik, const QString& titulek, QTextDocument& text) {
+        TFormPripominka okno(vlastnik);
+        okno.SetProstyText(false);
+        okno.setWindowTitle(titulek);
+        if (ZobrazFormular(&okno, true) != mrOk)
+            return false;
+        text.setHtml(okno.KRichEdit()->toHtml());
+        return true;
+    };
     TKRamceVazeb::Current().FrameVazba = [](QWidget* rodic) -> std::unique_ptr<IFrameVazba> {
         return std::make_unique<TFrameVazba>(rodic);
     };

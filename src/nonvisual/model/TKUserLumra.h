@@ -180,6 +180,8 @@ public:
     bool JeClenemSkupiny(const QString& idSkupiny);
     QString DejVlastnickouSkupinu(const QString& kodTridy, const QString& idSouvisejiciho);
     bool JeTvrdeMazaniMailu();
+    // Reads the user's name, mail signature, mail limits and roles again.
+    void NactiPodpisALimity();
     void NastavTvrdeMazaniMailu(bool tvrde);
     // Whether the data branch lets this client work now; a failed question refuses.
     bool KlientSmiPracovat(const QString& preambule);
@@ -216,7 +218,6 @@ protected:
     void HlasPokrok();
 
 private:
-    void NactiPodpisALimity();
     void NactiPristupKUcetnictvi();
     void NactiSkladoveSloupce();
     void NactiClassPref();

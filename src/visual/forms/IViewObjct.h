@@ -42,4 +42,9 @@ public:
     // The current object has the id and its data are being edited or
     // inserted (unsaved changes are in this viewer).
     virtual bool JeObjektEditovan(const QString& id) = 0;
+    // Reloads what depends on the current object (after a refresh of its data).
+    virtual void NactiDataPoZmeneObjektu() {}
+    // The user's data folder changed: a viewer that edits a file there
+    // takes the file back; the others do nothing.
+    virtual void OsetriZmenuDataFolderu() {}
 };
