@@ -194,9 +194,9 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
     -- view (USERTAB's case-insensitive LOGNAME) brings its own collation.
     SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_roles s, pg_catalog.pg_roles g
                    WHERE s.rolname = pg_catalog.lower(p_subject) COLLATE "C"
-                     AND g.rolname = pg_catalog.lower(CASE WHEN p_group_categ = 10 AND pg_catalog.strpos(p_group, '.') = 0
-                                                      THEN pg_catalog.concat(pg_catalog.current_schema(), '.', p_group)
-                                                      ELSE p_group END) COLLATE "C"
+                     AND g.rolname = pg_catalog.lower(CASE WHEN p_group_categ = 10 AND pg_catalog.strpos(p_group COLLATE "C", '.') = 0
+                                                      THEN pg_catalog.concat(pg_catalog.current_schema(), '.', p_group) COLLATE "C"
+                                                      ELSE p_group COLLATE "C" END)
                      AND pg_catalog.pg_has_role(s.oid, g.oid, 'MEMBER'))
 $$;
 
