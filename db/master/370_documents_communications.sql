@@ -114,3 +114,12 @@ WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole
 SELECT Model_Entita('TVAOBX', 'Čísla jednací vazeb');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOBX', 'ID_VAOBX', 'Vazba'), ('TVAOBX', 'CISLO_JEDNACI_VAOBX', 'Číslo jednací')) AS x(tabulka, sloupec, nazev);
+
+-- The knowledge base of the documents module: the fixed object 6268 holds
+-- the knowledge groups by relation type 156; what a group is about is
+-- linked to it by any other relation.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSLDS', 'OB', false, false, NULL);
+INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (6268, 'OBSLDS', 'Znalostní báze', 'R');
+INSERT INTO TSLOZK (ID_SLOZK) VALUES (6268);
