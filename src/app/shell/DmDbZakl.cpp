@@ -15,6 +15,8 @@
 #include "visual/bars/TKTBImageList.h"
 #include "visual/forms/TKUserDialog.h"
 
+#include <QApplication>
+
 
 TDbZakl::TDbZakl(const TPrepinace& prepinace)
     : FSession(std::make_unique<TKSQLConnection>()), FSlovnik(std::make_unique<TKDatovySlovnik>()),
@@ -36,10 +38,21 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FUserLumra->SetDialog(new TKUserDialog());
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
+    FGlobInfo->OnMzdObdPracChange = [](TKGlobInfo*) { PosliVsemOknum(CMMzdObdobiPracChangeEvent); };
     PublikujImageListGlobal();
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
     FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
+}
+
+// Synchronous, so that a window that changed the value itself still knows
+// it when the message comes back.
+void PosliVsemOknum(QEvent::Type zprava)
+{
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        QEvent udalost(zprava);
+        QCoreApplication::sendEvent(okno, &udalost);
+    }
 }
 
 TDbZakl::~TDbZakl()
