@@ -87,8 +87,10 @@ int TFormMzdStart::DelkaCisRady(const TKGlobInfo& globInfo)
 
 TKVychoziUdajeMezd TFormMzdStart::Udaje() const
 {
-    return {FMzdObdStart->NrmMzdObdobi(), FNarok->text().trimmed().toInt(), FPodnikatele->isChecked(),
-            FUcDoklady->isChecked(), FCisRada->text()};
+    // The text as typed, also before the edit was left.
+    const TKMzdObdobi obdobi = TKEditMzdObdobi::RozeberText(FMzdObdStart->text());
+    return {obdobi.Chyba ? FMzdObdStart->NrmMzdObdobi() : obdobi.Cislo, FNarok->text().trimmed().toInt(),
+            FPodnikatele->isChecked(), FUcDoklady->isChecked(), FCisRada->text()};
 }
 
 void TFormMzdStart::showEvent(QShowEvent* event)
