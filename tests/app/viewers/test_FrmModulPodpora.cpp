@@ -98,7 +98,7 @@ TEST_F(FrmModulPodporaTest, TheNavigationTreeChoices)
 
     // The products list the modifications of the current product.
     okno->PolozkaTridy(QStringLiteral("OBPCUP"))->trigger();
-    const QString produkt = NovyObjekt(QStringLiteral("OBPDNS"), QStringLiteral("Servis tiskáren"));
+    NovyObjekt(QStringLiteral("OBPDNS"), QStringLiteral("Servis tiskáren"));
     stromy->setCurrentIndex(stromy->findData(QStringLiteral("OBPDNS")));
     okno->KLoComStromyChange();
     EXPECT_FALSE(okno->DbGrProdukty()->isHidden());
@@ -115,7 +115,6 @@ TEST_F(FrmModulPodporaTest, TheNavigationTreeChoices)
     EXPECT_FALSE(okno->QueProdukty().Active());
     EXPECT_FALSE(okno->TreeViewSlozky()->isHidden());
     EXPECT_EQ(okno->StromSeskupeni(), okno->TreeViewSlozky());
-    Q_UNUSED(produkt)
 }
 
 TEST_F(FrmModulPodporaTest, TheConditionOfAModelClassIsAQuotedLiteral)
