@@ -87,6 +87,7 @@ TFormModulMzdy::TFormModulMzdy(QWidget* owner) : TFormModulAgendy(owner, QString
 TFormModulMzdy::~TFormModulMzdy()
 {
     FDsOsoby.OnStateChange = nullptr;
+    FGridOsoby->SetDataSource(nullptr);
     FDsOsoby.SetDataSet(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -67,6 +68,7 @@ TFormModulPodpora::TFormModulPodpora(QWidget* owner)
     FStromSlozek->SetDataBase(session);
     FStromTrid = new TKDBTreeViewTrida(FTabSlozky);
     FStromTrid->setObjectName(QStringLiteral("TreeViewTrida"));
+    FStromTrid->SetDataBase(session);
     FStromTrid->SetTypStromu(TKTreeNumStr::Ciselny);
     FStromTrid->SetBeginSelected(true);
     FStromTrid->hide();
@@ -231,6 +233,7 @@ void TFormModulPodpora::KLoComStromyChange()
         FQueProdukty->Open();
         strom->hide();
         FGridProduktu->show();
+        QueProduktyAfterScroll();
         return;
     }
     FQueProdukty->Close();

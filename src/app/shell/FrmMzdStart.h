@@ -2,6 +2,7 @@
 
 #include "visual/forms/TKForm.h"
 
+class QDate;
 class QPushButton;
 class TKCheckBox;
 class TKEdit;

@@ -25,6 +25,7 @@ protected:
     {
         okno.reset();
         ProhlizeceTest::TearDown();
+        Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_ROLES_VAZBY = 156"));
     }
     TFormModulDokum& Otevri()
     {
@@ -87,7 +88,6 @@ TEST_F(FrmModulDokumTest, AKnowledgeObjectNarrowsTheList)
     okno->QueTabulkaModulu().RefrNeboOtevri();
     ASSERT_FALSE(okno->QueTabulkaModulu().IsEmpty());
     EXPECT_EQ(okno->QueTabulkaModulu().FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), "Reklamační protokol");
-    Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_ROLES_VAZBY = 156"));
 }
 
 TEST_F(FrmModulDokumTest, AMissingKnowledgeBaseIsTold)
