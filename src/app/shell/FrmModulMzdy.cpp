@@ -236,11 +236,15 @@ void TFormModulMzdy::NaplnComboObdobi()
             if (TKModalRunner::Current().Spust(dialog) == mrOk) {
                 const TKVychoziUdajeMezd udaje = dialog.Udaje();
                 InicializujAgendu(session, udaje);
+                // The change is this window's own: the combo is filled below.
+                FMeniSeObdobi = true;
                 globInfo.SetMzdObdPracovni(udaje.PrvniObdobi);
+                FMeniSeObdobi = false;
                 obdobi = NactiObdobi(session);
             }
         }
     } catch (std::exception& e) {
+        FMeniSeObdobi = false;
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnComboObdobi"));
     }
     for (const auto& [cislo, text] : obdobi)

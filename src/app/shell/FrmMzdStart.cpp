@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KEditMzdObdobi.h"
 

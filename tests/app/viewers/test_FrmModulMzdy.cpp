@@ -20,6 +20,7 @@
 #include "visual/trees/TKTreeNode.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -302,7 +303,7 @@ TEST_F(FrmModulMzdyTest, TheLabelsFollowThePhaseOfTheWorkingPeriod)
         EXPECT_EQ(okno->KLblPracMzdObd()->palette().color(QPalette::WindowText) == QColor(Qt::blue), !p.otevrene);
         EXPECT_EQ(okno->KPnlIndikaceMzdObdobi()->palette().color(QPalette::Window) == QColor(255, 251, 240),
                   !p.otevrene);
-        EXPECT_EQ(okno->BtnRefrVycetky()->isVisible(), p.prepocet);
+        EXPECT_EQ(!okno->BtnRefrVycetky()->isHidden(), p.prepocet);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulPodpora.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKFilter.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -13,6 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QToolBar>
 
 namespace {
 
@@ -22,6 +26,8 @@ protected:
     {
         ProhlizeceTest::SetUp();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        // Closing the window is not closing the program.
+        mainForm->SetSamostatneOkno(true);
         Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFormModulPodpora'"));
     }
     void TearDown() override
@@ -33,6 +39,8 @@ protected:
     {
         okno = std::make_unique<TFormModulPodpora>(nullptr);
         okno->Loaded();
+        okno->show();
+        QCoreApplication::processEvents();
         return *okno;
     }
     QString Vyber(TKFolderType druh)
@@ -78,8 +86,12 @@ TEST_F(FrmModulPodporaTest, EachClassReturnsToTheFolderItWasLeftIn)
 
     // The paths and the class live in the form settings: the next window
     // opens on the modifications and knows where work items were left.
-    okno->UlozFormProperty();
-    okno.reset();
+    // Closed as the user closes it: the window writes its settings and goes.
+    okno->SetRezimUkladani(k_ruUlozit);
+    QPointer<TFormModulPodpora> zavirane = okno.release();
+    zavirane->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(zavirane.isNull());
     Otevri();
     EXPECT_EQ(okno->DejKodTridy(), "OBPCUP");
     EXPECT_EQ(okno->CestaTridy(QStringLiteral("OBPCPP")), prace);
