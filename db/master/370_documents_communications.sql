@@ -121,5 +121,6 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSLDS', 'OB', false, false, NULL);
+SELECT setval('seq_id_objct', greatest(6268, (SELECT last_value FROM seq_id_objct)));
 INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (6268, 'OBSLDS', 'Znalostní báze', 'R');
 INSERT INTO TSLOZK (ID_SLOZK) VALUES (6268);

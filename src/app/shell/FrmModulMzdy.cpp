@@ -74,7 +74,9 @@ TFormModulMzdy::TFormModulMzdy(QWidget* owner) : TFormModulAgendy(owner, QString
 {
     setObjectName(QStringLiteral("FormModulMzdy"));
     KDBTrViSlozky()->SetModulName(QStringLiteral("MZD"));
+    // The filter page is not offered in this window.
     PgCtrStromy()->setTabVisible(PgCtrStromy()->indexOf(TabShStdFiltry()), false);
+    SetZalozkaFiltru(nullptr);
     connect(KDBTrViSlozky(), &QTreeWidget::itemDoubleClicked, this, [this] { KDBTrViSlozkyDblClick(); });
     PostavVolbuObdobi();
     PostavIndikaci();
@@ -127,13 +129,14 @@ void TFormModulMzdy::PostavVolbuObdobi()
     QPalette paleta = FPanelVolby->palette();
     paleta.setColor(QPalette::Window, BarvaZCisla(quint32(GlobInfo().ColorFolderPanel)));
     FPanelVolby->setPalette(paleta);
-    auto* radek = new QHBoxLayout(FPanelVolby);
-    radek->setContentsMargins(4, 3, 4, 3);
-    radek->addWidget(new QLabel(QStringLiteral("Pracovní období"), FPanelVolby));
+    auto* sloupec = new QVBoxLayout(FPanelVolby);
+    sloupec->setContentsMargins(4, 3, 4, 3);
+    sloupec->setSpacing(2);
+    sloupec->addWidget(new QLabel(QStringLiteral("Pracovní období"), FPanelVolby));
     FComboObdobi = new QComboBox(FPanelVolby);
     FComboObdobi->setObjectName(QStringLiteral("KLoCoPracMzdObdobi"));
     connect(FComboObdobi, &QComboBox::activated, this, [this] { KLoCoPracMzdObdobiClick(); });
-    radek->addWidget(FComboObdobi, 1);
+    sloupec->addWidget(FComboObdobi);
     static_cast<QVBoxLayout*>(SloupecNavigace()->layout())->insertWidget(0, FPanelVolby);
 }
 
