@@ -116,11 +116,13 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOBX', 'ID_VAOBX', 'Vazba'), ('TVAOBX', 'CISLO_JEDNACI_VAOBX', 'Číslo jednací')) AS x(tabulka, sloupec, nazev);
 
 -- The knowledge base of the documents module: the fixed object 6268 holds
--- the knowledge groups by relation type 156; what a group is about is
--- linked to it by any other relation.
+-- the knowledge groups by relation type 156 (kept by the system, not
+-- offered as a link of two objects); what a group is about is linked to it
+-- by any other relation. It is a component of the system model and its
+-- groups are folders, so that the type is no candidate for a link of
+-- other objects.
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
-    (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSLDS', 'OB', false, false, NULL);
+    (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSM', 'OBSL', true, false, NULL);
 SELECT setval('seq_id_objct', greatest(6268, (SELECT last_value FROM seq_id_objct)));
-INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (6268, 'OBSLDS', 'Znalostní báze', 'R');
-INSERT INTO TSLOZK (ID_SLOZK) VALUES (6268);
+SELECT Model_Komponenta(6268, 'OBSM', 'Znalostní báze', 'ZNALOSTNI_BAZE');

@@ -10,21 +10,21 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QComboBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QWidget* Stranka(QTabWidget* stranky, const char* jmeno, const QString& titulek)
+// A page of the navigation panel, its content in one column.
+QWidget* Stranka(TKPageControl* stranky, const char* jmeno, const QString& titulek)
 {
-    auto* stranka = new QWidget;
+    auto* stranka = new TKTabSheet(stranky, titulek);
     stranka->setObjectName(QLatin1String(jmeno));
     (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
-    stranky->addTab(stranka, titulek);
     return stranka;
 }
 
@@ -41,12 +41,16 @@ TFormModulDokum::TFormModulDokum(QWidget* owner)
     , FDsZnalosti(std::make_unique<TDataSource>())
 {
     setObjectName(QStringLiteral("FormModulDokum"));
-    FStranky = new QTabWidget(PanelLevy());
+    FStranky = new TKPageControl(PanelLevy());
+    FStranky->SetUserLumra(&TDbZakl::Current().UserLumra());
     FStranky->setObjectName(QStringLiteral("PgCtrStromy"));
     FStranky->setDocumentMode(true);
     PanelLevy()->layout()->addWidget(FStranky);
     FTabSlozky = Stranka(FStranky, "TabShDocSlozky", QStringLiteral("Dokument.složky"));
     FTabZnalosti = Stranka(FStranky, "TabShKnowBase", QStringLiteral("Znalost.báze"));
+    static_cast<TKTabSheet*>(FTabSlozky)->OnRefreshObsahu = [this](QObject*, TKTabSheet*) {
+        TabShDocSlozkyRefreshObsahu();
+    };
 
     FStrom = new TKDBTreeFolders(FTabSlozky);
     FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
@@ -152,6 +156,11 @@ void TFormModulDokum::QueSezObjctZnalAfterScroll()
     if (!FQueZnalosti->Active() || FQueZnalosti->IsEmpty())
         return;
     QueTabulkaModulu().SetMasterIdObjct(FQueZnalosti->FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+}
+
+void TFormModulDokum::TabShDocSlozkyRefreshObsahu()
+{
+    NastavStromSeskupeni(FStrom);
 }
 
 void TFormModulDokum::TabShDocSlozkyShow()

@@ -5,7 +5,7 @@
 #include <memory>
 
 class QComboBox;
-class QTabWidget;
+class TKPageControl;
 class TKDBGrid;
 class TKDBTreeFolders;
 class TKWQuery;
@@ -29,7 +29,7 @@ public:
     static QString SqlSkupinZnalosti();
     static QString SqlObjektuZnalosti();
 
-    QTabWidget* PgCtrStromy() const { return FStranky; }
+    TKPageControl* PgCtrStromy() const { return FStranky; }
     QWidget* TabShDocSlozky() const { return FTabSlozky; }
     QWidget* TabShKnowBase() const { return FTabZnalosti; }
     TKDBTreeFolders* KDBTrViSlozky() const { return FStrom; }
@@ -42,9 +42,11 @@ public:
     void KLoCoSkupZnalBaseChange();
     void QueSezObjctZnalAfterScroll();
     void TabShDocSlozkyShow();
+    // The folder page's content refresh: the folder tree is the grouping tree again.
+    void TabShDocSlozkyRefreshObsahu();
 
 private:
-    QTabWidget* FStranky = nullptr;
+    TKPageControl* FStranky = nullptr;
     QWidget* FTabSlozky = nullptr;
     QWidget* FTabZnalosti = nullptr;
     TKDBTreeFolders* FStrom = nullptr;

@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -26,12 +26,12 @@ const QString KlicTridy = QStringLiteral("KOD_ACTUAL_TRIDY");
 const QString TridaProduktu = QStringLiteral("OBPDNS");
 const QString TridaTrid = QStringLiteral("OBSMTR");
 
-QWidget* Stranka(QTabWidget* stranky, const char* jmeno, const QString& titulek)
+// A page of the navigation panel, its content in one column.
+QWidget* Stranka(TKPageControl* stranky, const char* jmeno, const QString& titulek)
 {
-    auto* stranka = new QWidget;
+    auto* stranka = new TKTabSheet(stranky, titulek);
     stranka->setObjectName(QLatin1String(jmeno));
     (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
-    stranky->addTab(stranka, titulek);
     return stranka;
 }
 
@@ -50,7 +50,8 @@ TFormModulPodpora::TFormModulPodpora(QWidget* owner)
     setObjectName(QStringLiteral("FormModulPodpora"));
     TKSQLConnection* session = &TDbZakl::Current().WDbLumravia();
     VytvorListuTrid();
-    FStranky = new QTabWidget(PanelLevy());
+    FStranky = new TKPageControl(PanelLevy());
+    FStranky->SetUserLumra(&TDbZakl::Current().UserLumra());
     FStranky->setObjectName(QStringLiteral("PgCtrNavigace"));
     FStranky->setDocumentMode(true);
     PanelLevy()->layout()->addWidget(FStranky);

@@ -8,7 +8,7 @@
 
 class QAction;
 class QComboBox;
-class QTabWidget;
+class TKPageControl;
 class QToolBar;
 class TKDBGrid;
 class TKDBTreeFolders;
@@ -46,7 +46,7 @@ public:
     // The list condition of the modifications of a class and its subclasses.
     static QString VyrazTridyUprav(const QString& kodTridy);
 
-    QTabWidget* PgCtrNavigace() const { return FStranky; }
+    TKPageControl* PgCtrNavigace() const { return FStranky; }
     QWidget* TabShNavigSlozky() const { return FTabSlozky; }
     QWidget* TabShNavigFiltPan() const { return FTabFiltry; }
     QComboBox* KLoComStromy() const { return FComboStromu; }
@@ -78,7 +78,7 @@ private:
     QTreeWidget* AktualniStrom() const;
     void VymazFiltrTridy();
 
-    QTabWidget* FStranky = nullptr;
+    TKPageControl* FStranky = nullptr;
     QWidget* FTabSlozky = nullptr;
     QWidget* FTabFiltry = nullptr;
     QComboBox* FComboStromu = nullptr;

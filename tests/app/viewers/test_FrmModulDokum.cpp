@@ -95,7 +95,8 @@ TEST_F(FrmModulDokumTest, AMissingKnowledgeBaseIsTold)
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = 6268"));
     Otevri();
     Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) "
-                      "VALUES (6268, 'OBSLDS', 'Znalostní báze', 'R'); INSERT INTO TSLOZK (ID_SLOZK) VALUES (6268)"));
+                      "VALUES (6268, 'OBSM', 'Znalostní báze', 'R'); "
+                      "INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) VALUES (6268, 'ZNALOSTNI_BAZE')"));
     EXPECT_EQ(Zpravy(), QStringList{"V datové větvi chybí objekt znalostní báze (6268), skupiny znalostí nelze "
                                     "zobrazit."});
     EXPECT_EQ(okno->KLoCoSkupZnalBase()->count(), 0);
