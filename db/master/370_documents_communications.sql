@@ -114,3 +114,15 @@ WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole
 SELECT Model_Entita('TVAOBX', 'Čísla jednací vazeb');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOBX', 'ID_VAOBX', 'Vazba'), ('TVAOBX', 'CISLO_JEDNACI_VAOBX', 'Číslo jednací')) AS x(tabulka, sloupec, nazev);
+
+-- The knowledge base of the documents module: the fixed object 6268 holds
+-- the knowledge groups by relation type 156 (kept by the system, not
+-- offered as a link of two objects); what a group is about is linked to it
+-- by any other relation. The knowledge base is a component of the system
+-- model, so that the type is no candidate for a link of other objects nor
+-- the content relation of a folder.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSM', 'OB', true, false, NULL);
+SELECT setval('seq_id_objct', greatest(6268, (SELECT last_value FROM seq_id_objct)));
+SELECT Model_Komponenta(6268, 'OBSM', 'Znalostní báze', 'ZNALOSTNI_BAZE');

@@ -30,11 +30,13 @@ BEGIN
         ('PRO', 'Produkty a ceníky', 'AGENDY', false, 30),
         ('MAJ', 'Sklady a majetek', 'AGENDY', false, 40),
         ('MZD', 'Mzdy', 'AGENDY', false, 50),
+        ('DOC', 'Dokumenty', 'AGENDY', false, 60),
         ('LIDE', 'Lidé a čas', NULL, true, 30),
         ('KON', 'Kontakty', 'LIDE', false, 10),
         ('KAL', 'Kalendář', 'LIDE', false, 20),
         ('SPRAVA', 'Správa', NULL, true, 40),
-        ('SWM', 'Systémový model', 'SPRAVA', false, 10)
+        ('SWM', 'Systémový model', 'SPRAVA', false, 10),
+        ('PDP', 'Podpora', 'SPRAVA', false, 20)
     ) AS x(kod, nazev, otec, skupina, poradi) LOOP
         PERFORM Model_Modul(m.kod, m.nazev, m.otec, m.skupina, m.poradi);
     END LOOP;

@@ -299,6 +299,18 @@ QString UlozObrazekSablonyModuluLumra(const QString& slozka)
     return soubor;
 }
 
+// An agenda module's window opened as its node of the module tree opens it.
+QString UlozObrazekAgendy(const QString& kod, const QString& slozka, const QString& soubor)
+{
+    TKPopiskaModulu* popiska = OtevriModul(kod, false) ? DejPopiskuModulu(kod) : nullptr;
+    TKForm* okno = popiska ? popiska->Okno() : nullptr;
+    if (!okno)
+        throw ExceptLumravia(QStringLiteral("Modul %1 se neotevřel.").arg(kod));
+    okno->resize(1000, 650);
+    QCoreApplication::processEvents();
+    return UlozObrazek(*okno, slozka, soubor);
+}
+
 // The history of the branch's first accounting document.
 QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
 {
@@ -432,8 +444,9 @@ void ZavriModuly()
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), the toner complaint with its process stages, one
-// of a new organisation, one opened from a
-// notice, the user's tasks, the older and the newer module template, a
+// of a new organisation, one opened from a notice, the user's tasks, the
+// older and the newer module template, the payroll and the documents
+// module, a
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen" and the
 // profiling window.
@@ -460,6 +473,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekUkolu(mainForm, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
     soubory << UlozObrazekSablonyModuluLumra(slozka);
+    soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
+    soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);
     soubory << UlozObrazekObrazku(session, slozka);

@@ -16,6 +16,8 @@
 #include "visual/bars/TKTBImageList.h"
 #include "visual/forms/TKUserDialog.h"
 
+#include <QApplication>
+
 
 TDbZakl::TDbZakl(const TPrepinace& prepinace)
     : FSession(std::make_unique<TKSQLConnection>()), FSlovnik(std::make_unique<TKDatovySlovnik>()),
@@ -38,10 +40,21 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FSession->OnLogWriteLumraKlient = [this](const QString& text, double start) { LogWriteLumraKlient(text, start); };
     FSession->OnLumraInitNeeded = [this](TKSQLConnection* session) { SpustInicializaciServeru(*session, FHlavniOkno); };
     FUserLumra->OnLogKliEnabChange = [this](TObject*) { LogKliEnabChange(); };
+    FGlobInfo->OnMzdObdPracChange = [](TKGlobInfo*) { PosliVsemOknum(CMMzdObdobiPracChangeEvent); };
     PublikujImageListGlobal();
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
     FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
+}
+
+// Synchronous, so that a window that changed the value itself still knows
+// it when the message comes back.
+void PosliVsemOknum(QEvent::Type zprava)
+{
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        QEvent udalost(zprava);
+        QCoreApplication::sendEvent(okno, &udalost);
+    }
 }
 
 TDbZakl::~TDbZakl()

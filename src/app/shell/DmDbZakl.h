@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -121,6 +122,14 @@ void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TK
 // system folders always get the default.
 TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);
 void RegistrujCinnost(TKActCinnost* cinnost);
+
+// The window messages the main data module sends to every window: the
+// working payroll period changed, and the payroll summaries of the open
+// period were recounted.
+inline constexpr QEvent::Type CMMzdObdobiPracChangeEvent = QEvent::Type(33582);
+inline constexpr QEvent::Type CMMzdObdobiPrepocetVseEvent = QEvent::Type(33583);
+// Sends the message to every top-level window, at once.
+void PosliVsemOknum(QEvent::Type zprava);
 
 // The main data module: owns for the whole run the session WDbLumravia
 // with its dictionary, global settings and logged-in user, holds the

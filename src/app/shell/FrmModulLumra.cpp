@@ -662,6 +662,9 @@ void TFormModulLumra::NastavStromSeskupeni(QTreeWidget* strom)
 {
     if (FStromSeskupeni == strom)
         return;
+    // A tree bound again later must not fire its change twice.
+    if (FStromSeskupeni)
+        disconnect(FStromSeskupeni, nullptr, this, nullptr);
     FStromSeskupeni = strom;
     Akce(QStringLiteral("ActDelDialog"))->setVisible(!strom || MaSlozkovyStrom());
     if (!strom)

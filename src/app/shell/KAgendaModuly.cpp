@@ -30,6 +30,7 @@ const QHash<QString, TKKoreneModulu>& TabulkaKorenu()
         {QStringLiteral("KON"), {{2, 5, 13, 14, 15, 20, 28}, {}}},
         {QStringLiteral("MAJ"), {{2, 5, 16, 20, 24, 28}, {}}},
         {QStringLiteral("PRO"), {{2, 5, 20, 22, 28}, {}}},
+        {QStringLiteral("MZD"), {{2, 4, 5, 13, 23, 28}, {}}},
     };
     return tabulka;
 }

@@ -70,8 +70,8 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
     const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP");
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
                              "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png",
-                             "prohlizec-proces.png",
-                             "modul-sablona.png", "modul-lumra.png", "historie.png", "preklad-udaje.png",
+                             "prohlizec-proces.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
+                             "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png"}) {
         SCOPED_TRACE(nazev);

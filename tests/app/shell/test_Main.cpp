@@ -70,9 +70,10 @@ TEST_F(MainFormTest, ModuleTreeShowsGroupsModulesAndUnregisteredOnes)
               (QStringList{QStringLiteral("Informační centrum [šedý]"), QStringLiteral("Agendy [skupina]"),
                            QStringLiteral("  Projekty [šedý]"), QStringLiteral("  Doklady [šedý]"),
                            QStringLiteral("  Produkty a ceníky [šedý]"), QStringLiteral("  Sklady a majetek [šedý]"),
-                           QStringLiteral("  Mzdy [šedý]"), QStringLiteral("Lidé a čas [skupina]"),
-                           QStringLiteral("  Kontakty [modul]"), QStringLiteral("  Kalendář [šedý]"),
-                           QStringLiteral("Správa [skupina]")}));
+                           QStringLiteral("  Mzdy [šedý]"), QStringLiteral("  Dokumenty [šedý]"),
+                           QStringLiteral("Lidé a čas [skupina]"), QStringLiteral("  Kontakty [modul]"),
+                           QStringLiteral("  Kalendář [šedý]"), QStringLiteral("Správa [skupina]"),
+                           QStringLiteral("  Podpora [šedý]")}));
     const auto najdi = [&](const QString& nazev) {
         return form.TreeModuly()->findItems(nazev, Qt::MatchExactly | Qt::MatchRecursive).value(0);
     };

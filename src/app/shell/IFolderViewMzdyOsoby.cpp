@@ -1,0 +1,3 @@
+#include "app/shell/IFolderViewMzdyOsoby.h"
+
+IFolderViewMzdyOsoby::~IFolderViewMzdyOsoby() = default;
