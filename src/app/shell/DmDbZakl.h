@@ -93,6 +93,9 @@ public:
     // viewers folder's registration): history, process manager, integrity,
     // notice, language, signature, related objects, properties.
     std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
+    // The relation assignment window "Výběr přiřazení", modal (set by the
+    // viewers folder's registration).
+    std::function<void(QWidget* vlastnik, const struct TKPrirazeniVazeb& prirazeni)> ZobrazPrirazeniVazeb;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KComboObjekt.h"
@@ -105,7 +106,7 @@ void TFormDialogKalVolbaUserGrp::SetIdVybrane(const QString& id)
         }
     }
     if (FSkupina->IDObjektu().isEmpty())
-        FSkupina->SetIDObjektu(zakl.UserLumra().IdDomovskeSkupiny());
+        FSkupina->SetIDObjektu(zakl.GlobInfo().IdDfltGroup);
     RBClick();
 }
 

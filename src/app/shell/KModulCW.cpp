@@ -115,3 +115,35 @@ QRect UmistiUlozeneOkno(const QRect& ulozene, const QRect& plocha)
     const auto [left, sirka] = osa(ulozene.left(), ulozene.width(), plocha.left(), plocha.width());
     return QRect(left, top, sirka, vyska);
 }
+
+TKPrirazeniVazeb SdileniKalendare(const QString& idUzivatele)
+{
+    TKPrirazeniVazeb p;
+    p.TabulkaProti = QStringLiteral("TUZIVA");
+    p.IdTypVazby = 222;
+    p.IdZaklad = idUzivatele;
+    p.StranaZaklad = u'A';
+    p.PodminkaDostupne = QStringLiteral("not Exists(SELECT * from TSABLO where ID_SABLO = ID_UZIVA) and "
+                                        "ID_UZIVA <> IdUserLumra");
+    p.Napoveda = QStringLiteral("Vyberte uživatele, kterým povolujete vstup do vašeho kalendáře a\r\n"
+                                "přesuňte je z levého seznamu do pravého.");
+    p.NadpisDostupne = QStringLiteral("Uživatelé bez přístupu");
+    p.NadpisPrirazene = QStringLiteral("Uživatelé s přístupem");
+    p.DotazPrirazeni = QStringLiteral("Povolit sdílení kalendáře uživatele %s uživateli %s?");
+    p.DotazVyrazeni = QStringLiteral("Zakázat sdílení kalendáře uživatele %s uživateli %s?");
+    p.Titulek = QStringLiteral("Povolení sdílení kalendáře");
+    p.HelpKeyword = QStringLiteral("K_Konfigurace_UzivPref_H#SDILENI_KALENDARE");
+    return p;
+}
+
+QString SqlEchoSms(const QString& adresa)
+{
+    return QStringLiteral("UPDATE TUZIVA SET ELADR_ECHO_SMS_UZIVA=")
+        + (adresa.isEmpty() ? QStringLiteral("NULL") : QuotedSQLStr(adresa))
+        + QStringLiteral(" WHERE ID_UZIVA = IdUserLumra");
+}
+
+QString SqlResetStavuOken(const QString& idUzivatele)
+{
+    return QStringLiteral("DELETE from TGLIFK  where ID_UZIVA_GLIFK=%1").arg(IdNaCislo(idUzivatele));
+}
