@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+struct TKPrirazeniVazeb;
 class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
@@ -95,7 +96,7 @@ public:
     std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
     // The relation assignment window "Výběr přiřazení", modal (set by the
     // viewers folder's registration).
-    std::function<void(QWidget* vlastnik, const struct TKPrirazeniVazeb& prirazeni)> ZobrazPrirazeniVazeb;
+    std::function<void(QWidget* vlastnik, const TKPrirazeniVazeb& prirazeni)> ZobrazPrirazeniVazeb;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

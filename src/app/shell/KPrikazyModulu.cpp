@@ -8,6 +8,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -421,9 +423,14 @@ void TKPrikazyModulu::KontrolaTridy()
     const QString kodTridy = FCasti.KodTridy ? FCasti.KodTridy() : QString();
     if (!session)
         return;
+    TKUserLumra* user = Uzivatel();
+    // The procedure's name is built from the class code: only a class of the
+    // data dictionary may lend its code to it.
+    const TKDatovaTrida* trida =
+        user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), kodTridy, false) : nullptr;
     try {
-        if (ProvedProceduruKontroly(*session, QStringLiteral("ICTRI_") + kodTridy))
-            ZobrazZpravu(QStringLiteral("Byla provedena integritní kontrola všech objektů druhu %1").arg(kodTridy));
+        if (trida && ProvedProceduruKontroly(*session, QStringLiteral("ICTRI_") + kodTridy))
+            ZobrazZpravu(QStringLiteral("Byla provedena integritní kontrola všech objektů druhu %1").arg(trida->Nazev()));
         else
             ZobrazZpravu(QStringLiteral("Pro tuto třídu objektů není integritní kontrola"));
     } catch (std::exception& e) {
