@@ -5,6 +5,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KComboObjekt.h"
 
 #include <QDialogButtonBox>

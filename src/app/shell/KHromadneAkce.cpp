@@ -156,7 +156,7 @@ TKVysledekResetu ResetProblemuDodavky(TKSQLConnection& session, const QString& i
 {
     TKVysledekResetu vysledek;
     auto* uzivatel = dynamic_cast<TKUserLumra*>(session.UserLumra());
-    const TKDatovaTrida* trida = uzivatel ? TKDatoveTridy::DejTriduPodleKodu(
+    TKDatovaTrida* trida = uzivatel ? TKDatoveTridy::DejTriduPodleKodu(
                                                 uzivatel->DatoveTridy(), session.DejTriduObjektu(idSlozky), false)
                                           : nullptr;
     TKWQuerySezDO produkty;
