@@ -372,34 +372,32 @@ $$;
 -- Gives every subfolder below the folder (children by OTEC_OBJCT, down to
 -- the hundredth level, where a cycle must be) the folder's owner group and
 -- rights: Srovnat makes them equal, else only the letters a subfolder
--- lacks are added. Runs with the caller's rights: only an owner may
--- change an object's rights, and the server says so.
+-- lacks are added. Uroven is the folder's own level. Runs with the
+-- caller's rights: only an owner may change an object's rights, and the
+-- server says so.
 CREATE PROCEDURE Prava_Objct_Copy_Recurse(IdObjct bigint, Srovnat boolean, Uroven integer)
 LANGUAGE plpgsql AS $$
 DECLARE
     vzor record;
-    dite bigint;
 BEGIN
-    IF Uroven > 99 THEN
-        RAISE EXCEPTION 'Překročen limit vnoření složek u objektu %.', IdObjct;
-    END IF;
     SELECT ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT INTO vzor
         FROM TOBJCT WHERE ID_OBJCT = IdObjct;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Složka % neexistuje.', IdObjct;
     END IF;
-    FOR dite IN SELECT ID_OBJCT FROM TOBJCT WHERE OTEC_OBJCT = IdObjct AND NOT DELETED_OBJCT LOOP
-        IF Srovnat THEN
-            UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT = vzor.PRAVA_OWN_OBJCT,
-                PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT
-                WHERE ID_OBJCT = dite;
-        ELSE
-            UPDATE TOBJCT SET ID_OWNGRP_OBJCT = coalesce(ID_OWNGRP_OBJCT, vzor.ID_OWNGRP_OBJCT),
-                PRAVA_OWN_OBJCT = Prava_Sjednot(PRAVA_OWN_OBJCT, vzor.PRAVA_OWN_OBJCT),
-                PRAVA_GRP_OBJCT = Prava_Sjednot(PRAVA_GRP_OBJCT, vzor.PRAVA_GRP_OBJCT),
-                PRAVA_OTH_OBJCT = Prava_Sjednot(PRAVA_OTH_OBJCT, vzor.PRAVA_OTH_OBJCT)
-                WHERE ID_OBJCT = dite;
-        END IF;
-        CALL Prava_Objct_Copy_Recurse(dite, Srovnat, Uroven + 1);
-    END LOOP;
+    WITH RECURSIVE pod (ID, HLOUBKA) AS (
+        SELECT ID_OBJCT, coalesce(Uroven, 0) + 1 FROM TOBJCT WHERE OTEC_OBJCT = IdObjct AND NOT DELETED_OBJCT
+        UNION
+        SELECT o.ID_OBJCT, p.HLOUBKA + 1 FROM TOBJCT o JOIN pod p ON o.OTEC_OBJCT = p.ID
+        WHERE NOT o.DELETED_OBJCT AND p.HLOUBKA < 99)
+    UPDATE TOBJCT o SET
+        ID_OWNGRP_OBJCT = CASE WHEN Srovnat THEN vzor.ID_OWNGRP_OBJCT
+                               ELSE coalesce(o.ID_OWNGRP_OBJCT, vzor.ID_OWNGRP_OBJCT) END,
+        PRAVA_OWN_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_OWN_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_OWN_OBJCT, vzor.PRAVA_OWN_OBJCT) END,
+        PRAVA_GRP_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_GRP_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_GRP_OBJCT, vzor.PRAVA_GRP_OBJCT) END,
+        PRAVA_OTH_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_OTH_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_OTH_OBJCT, vzor.PRAVA_OTH_OBJCT) END
+    FROM (SELECT DISTINCT ID FROM pod) d WHERE o.ID_OBJCT = d.ID AND o.ID_OBJCT <> IdObjct;
 END $$;

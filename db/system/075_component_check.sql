@@ -2,8 +2,14 @@
 -- of the schema through plpgsql_check (a trigger routine against a table
 -- that fires it; one no trigger uses cannot be checked alone) and every
 -- view planned. One line per failure, "druh název: zpráva", in name order;
--- empty when all is well.
-CREATE EXTENSION IF NOT EXISTS plpgsql_check SCHEMA _lumra_sys;
+-- empty when all is well. A server without the extension still takes the
+-- system schema; the check then says what is missing.
+DO $$
+BEGIN
+    CREATE EXTENSION IF NOT EXISTS plpgsql_check SCHEMA _lumra_sys;
+EXCEPTION WHEN undefined_file OR feature_not_supported OR insufficient_privilege THEN
+    NULL;
+END $$;
 
 CREATE OR REPLACE FUNCTION _lumra_sys.check_components(schema_name text) RETURNS text
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
@@ -12,6 +18,9 @@ DECLARE
     chyba record;
     vysledek text[] := '{}';
 BEGIN
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_extension WHERE extname = 'plpgsql_check') THEN
+        RAISE EXCEPTION 'Na serveru chybí rozšíření plpgsql_check (balíček postgresql-15-plpgsql-check).';
+    END IF;
     PERFORM set_config('search_path', quote_ident(schema_name) || ', _lumra_sys, public, pg_temp', true);
     FOR r IN SELECT p.oid, p.oid::regprocedure::text AS nazev, p.prorettype = 'trigger'::regtype AS spoustec,
                     (SELECT t.tgrelid FROM pg_catalog.pg_trigger t WHERE t.tgfoid = p.oid LIMIT 1) AS tabulka
@@ -22,7 +31,9 @@ BEGIN
         FOR chyba IN SELECT c.message FROM _lumra_sys.plpgsql_check_function_tb(r.oid, coalesce(r.tabulka, 0),
                          fatal_errors := false, other_warnings := false, performance_warnings := false,
                          extra_warnings := false) c
-                     WHERE c.level = 'error' LOOP
+                     -- A dynamic statement is the routine's to guard (a table
+                     -- that only some servers have): checked when it runs.
+                     WHERE c.level = 'error' AND coalesce(c.statement, '') <> 'EXECUTE' LOOP
             vysledek := vysledek || format('rutina %s: %s', r.nazev, chyba.message);
         END LOOP;
     END LOOP;

@@ -5,8 +5,6 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
-#include "nonvisual/model/TKDatovaTrida.h"
-#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
@@ -35,8 +33,8 @@ QString TextPole(TDataSet& data, const char* jmeno)
 }
 
 // The folder's products, then (with podslozky) its child folders one level deeper.
-void ResetSlozky(TKSQLConnection& session, TKWQuerySezDO& produkty, int typVazby, const QString& idSlozky, int uroven,
-                 bool podslozky, const std::function<void()>& naLimit, int limit, TKVysledekResetu& vysledek)
+void ResetSlozky(TKSQLConnection& session, int typVazby, const QString& idSlozky, int uroven, bool podslozky,
+                 const std::function<void()>& naLimit, int limit, TKVysledekResetu& vysledek)
 {
     if (uroven > limit) {
         vysledek.PrekrocenLimit = true;
@@ -44,26 +42,24 @@ void ResetSlozky(TKSQLConnection& session, TKWQuerySezDO& produkty, int typVazby
             naLimit();
         return;
     }
-    produkty.Close();
-    produkty.SetMasterTypVazby(typVazby);
-    produkty.SetMasterIdObjct(idSlozky);
-    produkty.Open();
-    for (produkty.First(); !produkty.Eof(); produkty.Next()) {
+    const auto ctiId = [&](const QString& sql, const TKSQLArgs& args) {
+        QStringList ids;
+        TKCteni cteni(&session, sql, args);
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            ids << data.Fields()[0]->AsString();
+        return ids;
+    };
+    for (const QString& produkt : ctiId(SqlProduktuSlozky(), {SQLArgId(QStringLiteral("Slozka"), idSlozky),
+                                                              SQLArgInt(QStringLiteral("Role"), typVazby)})) {
         session.ProvedSQL(QStringLiteral("CALL Reset_probl_dodav_produ( :<IdProdu )"),
-                          {SQLArgId(QStringLiteral("IdProdu"), TextPole(produkty, "ID_OBJCT"))});
+                          {SQLArgId(QStringLiteral("IdProdu"), produkt)});
         ++vysledek.Produktu;
     }
     ++vysledek.Slozek;
     if (!podslozky)
         return;
-    QStringList deti;
-    {
-        TKCteni cteni(&session, SqlPodslozek(IdNaCislo(idSlozky)));
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            deti << data.Fields()[0]->AsString();
-    }
-    for (const QString& dite : deti)
-        ResetSlozky(session, produkty, typVazby, dite, uroven + 1, true, naLimit, limit, vysledek);
+    for (const QString& dite : ctiId(SqlPodslozek(IdNaCislo(idSlozky)), {}))
+        ResetSlozky(session, typVazby, dite, uroven + 1, true, naLimit, limit, vysledek);
 }
 
 } // namespace
@@ -75,15 +71,14 @@ QString PodminkaSablonDopisu()
 
 QString SqlPoctuSablonDopisu()
 {
-    return QStringLiteral("SET :Result = (SELECT count(*) FROM Dej_Sablony(IdUserLumra, :<Trida, NULL) WHERE ")
-        + PodminkaSablonDopisu() + QStringLiteral(")");
+    return QStringLiteral("SET :Result = Dej_Pocet_Sablon_Dopisu(Null)");
 }
 
 int PocetSablonKontaktum(TKSQLConnection& session, const QString& kodTridy)
 {
     if (kodTridy != TridaDopisu)
-        return session.DejPocetSablon(QString(), kodTridy);
-    return session.DejSQLInt(SqlPoctuSablonDopisu(), 0, {SQLArgText(QStringLiteral("Trida"), kodTridy)});
+        return session.DejPocetSablon(session.UserLumra() ? session.UserLumra()->IdUzivatele() : QString(), kodTridy);
+    return session.DejSQLInt(SqlPoctuSablonDopisu());
 }
 
 quint8 RezimKontaktum(int pocetSablon)
@@ -146,6 +141,13 @@ TKVysledekPlatnosti NastavPlatnostMailu(TKSQLConnection& session, TDataSet& sezn
     return vysledek;
 }
 
+QString SqlProduktuSlozky()
+{
+    return QStringLiteral("SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Slozka AND ID_ROLES_VAZBY = :<Role "
+                          "AND Exists(SELECT * FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY AND TRIDA_OBJCT .= \"")
+        + TridaProduktu + QStringLiteral("\")");
+}
+
 QString SqlPodslozek(qint64 idSlozky)
 {
     return QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE OTEC_OBJCT = %1").arg(idSlozky);
@@ -155,14 +157,8 @@ TKVysledekResetu ResetProblemuDodavky(TKSQLConnection& session, const QString& i
                                       const std::function<void()>& naLimit, int limit)
 {
     TKVysledekResetu vysledek;
-    auto* uzivatel = dynamic_cast<TKUserLumra*>(session.UserLumra());
-    TKDatovaTrida* trida = uzivatel ? TKDatoveTridy::DejTriduPodleKodu(
-                                                uzivatel->DatoveTridy(), session.DejTriduObjektu(idSlozky), false)
-                                          : nullptr;
-    TKWQuerySezDO produkty;
-    produkty.SetConnection(&session);
-    produkty.SetKodTridy(TridaProduktu);
-    ResetSlozky(session, produkty, trida ? trida->DejTypVazbyObsahu() : 0, idSlozky, 1, podslozky, naLimit, limit,
-                vysledek);
+    const int typVazby = session.DejSQLInt(QStringLiteral("SET :Result = Dej_typ_vazby_obsahu( :<Kod )"), 0,
+                                           {SQLArgText(QStringLiteral("Kod"), session.DejTriduObjektu(idSlozky))});
+    ResetSlozky(session, typVazby, idSlozky, 1, podslozky, naLimit, limit, vysledek);
     return vysledek;
 }

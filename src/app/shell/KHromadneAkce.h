@@ -19,7 +19,8 @@ class TParams;
 inline const QString TridaDopisu = QStringLiteral("OBKOBP");
 inline const QString TridaZasilky = QStringLiteral("OBKOEM");
 QString PodminkaSablonDopisu();
-// The user's templates of the class; for letters only those of the condition.
+// The user's templates of the class; for letters only those of the
+// condition (the server's Dej_Pocet_Sablon_Dopisu).
 QString SqlPoctuSablonDopisu();
 int PocetSablonKontaktum(TKSQLConnection& session, const QString& kodTridy);
 // A new object below two templates, else one from the template chosen.
@@ -52,8 +53,10 @@ struct TKVysledekResetu {
 };
 // The folder counts as level 1; a folder deeper than the limit (a cycle,
 // most likely) is not processed: naLimit is told and that branch stops,
-// the others go on. Each processed folder resets the products listed in it.
+// the others go on. Each processed folder resets the products linked into it.
 constexpr int LimitVnoreniSlozek = 99;
+// The products of the folder by its content relation; its children.
+QString SqlProduktuSlozky();
 QString SqlPodslozek(qint64 idSlozky);
 TKVysledekResetu ResetProblemuDodavky(TKSQLConnection& session, const QString& idSlozky, bool podslozky,
                                       const std::function<void()>& naLimit, int limit = LimitVnoreniSlozek);

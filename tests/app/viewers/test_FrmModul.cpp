@@ -217,7 +217,7 @@ TEST_F(FrmModulTest, TheIntegrityChecksRunTheProcedureWhenItExists)
         const char* sProcedurou;
     } pripady[] = {
         {"KActCtrIntegrTridy", "Pro tuto třídu objektů není integritní kontrola",
-         "Byla provedena integritní kontrola všech objektů druhu OBDODDPR"},
+         "Byla provedena integritní kontrola všech objektů druhu Faktura vydaná"},
         {"KActProvIntegrity", "Pro tento modul není integritní kontrola", "Provereni integrity"},
     };
     for (const auto& p : pripady) {

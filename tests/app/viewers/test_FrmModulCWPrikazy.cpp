@@ -81,9 +81,9 @@ TEST(StavPopupuStromu, FollowsTheNodeKindAndClass)
          "1101101", "11000110"},
         {"all contacts (not a real folder)", {true, 1, "OBSLSS", false, false, false, false, false}, "0000000",
          "11000010"},
-        {"shared data-box folder in a search", {true, 2, "OBSLPS", true, false, true, true, true}, "1100011",
+        {"shared data-box folder in a search", {true, 2, "OBSLPS", true, false, true, true, true}, "1101011",
          "11000010"},
-        {"user group", {true, 13, "OBSUGR", true, false, true, true, false}, "1100011", "10000000"},
+        {"user group", {true, 13, "OBSUGR", true, false, true, true, false}, "1101011", "10000000"},
         {"distribution list folder", {true, 3, "OBSUDL", true, false, true, true, false}, "1111111", "10000100"},
         {"distribution list root", {true, 1, "OBSUDL", false, false, false, false, false}, "0000000", "00000000"},
         {"another user's sent mail", {true, 8, "", true, false, false, false, false}, "1100000", "00000000"},
@@ -169,21 +169,20 @@ TEST_F(FrmModulCWPrikazyTest, TheMailToContactsCarriesTheListsFilters)
     EXPECT_EQ(RezimKontaktum(0), kzp_Novy);
     EXPECT_EQ(RezimKontaktum(1), kzp_Novy);
     EXPECT_EQ(RezimKontaktum(2), kzp_ZeSablony);
-    EXPECT_EQ(SqlPoctuSablonDopisu(),
-              "SET :Result = (SELECT count(*) FROM Dej_Sablony(IdUserLumra, :<Trida, NULL) WHERE "
-              "(SELECT DO_POSTA from TPOSTA where ID_SABLO = ID_POSTA)= Chr(79))");
+    EXPECT_EQ(SqlPoctuSablonDopisu(), "SET :Result = Dej_Pocet_Sablon_Dopisu(Null)");
     // Both counts run on the server; the letters only of kind "O".
     const int dopisy = PocetSablonKontaktum(Session(), TridaDopisu);
     EXPECT_EQ(QString::number(dopisy),
-              Hodnota("SELECT count(*) FROM Dej_Sablony(Dej_Id_Uziv(), 'OBKOBP', NULL) s "
-                      "WHERE (SELECT DO_POSTA FROM TPOSTA WHERE ID_POSTA = s.ID_SABLO) = 'O'"));
+              Hodnota("SELECT count(*) FROM Dej_Sablony($1, 'OBKOBP', NULL) s "
+                      "WHERE (SELECT DO_POSTA FROM TPOSTA WHERE ID_POSTA = s.ID_SABLO) = 'O'",
+                      {TDbZakl::Current().UserLumra().IdUzivatele()}));
     EXPECT_GE(PocetSablonKontaktum(Session(), TridaZasilky), 0);
 
     TKWQuerySezDO seznam;
     seznam.SetMasterNalehavost(QLatin1Char('3'));
     TParams params;
     NaplnParametryKontaktum(params, seznam, QStringLiteral("OBSU"));
-    EXPECT_EQ(params.ParamByName("SouvisejicimKontaktum")->AsString(), "true");
+    EXPECT_EQ(params.ParamByName("SouvisejicimKontaktum")->AsString(), "True");
     EXPECT_EQ(params.ParamByName("AktKodTridyObsah")->AsString(), "OBSU");
     EXPECT_EQ(params.ParamByName("MasterNalehavost")->AsString(), "3");
     EXPECT_EQ(params.FindParam("Filtr"), nullptr);
@@ -251,24 +250,25 @@ TEST_F(FrmModulCWPrikazyTest, TheValidityUpdateRaisesOnlySkipsOthersAndGoesOnAft
 
 TEST_F(FrmModulCWPrikazyTest, TheSupplyResetStopsAtTheNestingLimitAndGoesOnElsewhere)
 {
-    const QString role = Hodnota("SELECT T_OBSAH_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBSLPR'");
+    // Products lie in accounting folders by their content relation.
+    const QString role = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLPS')");
     // koren > a > b > c (too deep for a limit of 3), koren > d
     QStringList slozky;
     QString otec;
     for (const char* nazev : {"Reset kořen", "Reset a", "Reset b", "Reset c"}) {
-        slozky << NovyObjekt(QStringLiteral("OBSLPR"), QString::fromUtf8(nazev));
+        slozky << NovyObjekt(QStringLiteral("OBSLPS"), QString::fromUtf8(nazev));
         if (!otec.isEmpty())
             Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(otec, slozky.last()));
         otec = slozky.last();
     }
-    slozky << NovyObjekt(QStringLiteral("OBSLPR"), QStringLiteral("Reset d"));
+    slozky << NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Reset d"));
     Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(slozky[0], slozky[4]));
     QStringList produkty;
     for (const QString& slozka : slozky) {
         produkty << NovyObjekt(QStringLiteral("OBPD"), QStringLiteral("Reset produkt ") + slozka);
         Pg(QStringLiteral("CALL Create_Vazba(%1, %2, %3); UPDATE TPRODU SET PROBL_DODAV_PRODU = 'zpožděno' "
-                          "WHERE ID_PRODU = %2")
-               .arg(slozka, produkty.last(), role));
+                          "WHERE ID_PRODU = %1")
+               .arg(produkty.last(), slozka, role));
     }
     EXPECT_EQ(SqlPodslozek(12), "SELECT ID_OBJCT FROM TOBJCT WHERE OTEC_OBJCT = 12");
     const auto problem = [&](int i) {
@@ -296,9 +296,9 @@ TEST_F(FrmModulCWPrikazyTest, TheSupplyResetStopsAtTheNestingLimitAndGoesOnElsew
 
 TEST_F(FrmModulCWPrikazyTest, TheRightsCopyAddsOrAlignsTheSubfolders)
 {
-    const QString otec = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Práva otec"));
-    const QString syn = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Práva syn"));
-    const QString vnuk = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Práva vnuk"));
+    const QString otec = NovyObjekt(QStringLiteral("OBSL"), QStringLiteral("Práva otec"));
+    const QString syn = NovyObjekt(QStringLiteral("OBSL"), QStringLiteral("Práva syn"));
+    const QString vnuk = NovyObjekt(QStringLiteral("OBSL"), QStringLiteral("Práva vnuk"));
     Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1, PRAVA_OTH_OBJCT = 'RD' WHERE ID_OBJCT = %2; "
                       "UPDATE TOBJCT SET OTEC_OBJCT = %2, PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %3; "
                       "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RW' WHERE ID_OBJCT = %1")
@@ -345,7 +345,7 @@ TEST_F(FrmModulCWPrikazyTest, TheDefaultModuleIsSwitchedOnButNeverOff)
     preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QStringLiteral("PRJ"));
     ASSERT_FALSE(prikazy.JeVychozimModulem());
     VymazZpravy();
-    interaction->AnswerMessage(mrYes);
+    dialog->Odpovedi = {mrYes};
     prikazy.VychoziModul();
     EXPECT_TRUE(prikazy.JeVychozimModulem());
     EXPECT_TRUE(prikazy.Akce("ItMenuUserPrefVychoziModul")->isChecked());
@@ -416,8 +416,8 @@ TEST_F(FrmModulCWPrikazyTest, AClassWithoutItsRoutineOrOutsideTheDictionaryIsNot
 TEST_F(FrmModulCWPrikazyTest, TheComponentCheckFindsABrokenRoutineByName)
 {
     EXPECT_EQ(SqlKontrolyKomponent(), "SET :Result = Kontrola_Komponent()");
-    Pg(QStringLiteral("CREATE FUNCTION Test_Rozbita_Rutina() RETURNS integer LANGUAGE plpgsql AS $$ "
-                      "BEGIN RETURN (SELECT NEEXISTUJICI_SLOUPEC FROM TOBJCT LIMIT 1); END $$"));
+    Hodnota("CREATE FUNCTION Test_Rozbita_Rutina() RETURNS integer LANGUAGE plpgsql AS $$ "
+            "BEGIN RETURN (SELECT NEEXISTUJICI_SLOUPEC FROM TOBJCT LIMIT 1); END $$");
     // Only developers may run it.
     EXPECT_THROW(KontrolaKomponent(Session()), std::exception);
     const QString ja = TDbZakl::Current().UserLumra().IdUzivatele();
@@ -425,9 +425,11 @@ TEST_F(FrmModulCWPrikazyTest, TheComponentCheckFindsABrokenRoutineByName)
     const QStringList chyby = KontrolaKomponent(Session());
     Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE ID_UZIVA = %1; "
                       "DROP FUNCTION Test_Rozbita_Rutina()").arg(ja));
-    ASSERT_EQ(chyby.size(), 1) << chyby.join(u'\n').toStdString();
-    EXPECT_TRUE(chyby[0].startsWith("rutina test_rozbita_rutina(): ")) << chyby[0].toStdString();
-    EXPECT_TRUE(chyby[0].contains("neexistujici_sloupec")) << chyby[0].toStdString();
+    const QStringList nalezene = chyby.filter(QStringLiteral("rutina test_rozbita_rutina(): "));
+    ASSERT_EQ(nalezene.size(), 1) << chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(nalezene[0].contains("neexistujici_sloupec")) << nalezene[0].toStdString();
+    // The branch's own routines pass.
+    EXPECT_EQ(chyby.size(), 1) << chyby.join(u'\n').toStdString();
 }
 
 // ---- The calendar owner choice ---------------------------------------------------
