@@ -14,6 +14,7 @@
 #include <vector>
 
 struct TKPrirazeniVazeb;
+class TKDatObjekt;
 class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
@@ -97,6 +98,9 @@ public:
     // The relation assignment window "Výběr přiřazení", modal (set by the
     // viewers folder's registration).
     std::function<void(QWidget* vlastnik, const TKPrirazeniVazeb& prirazeni)> ZobrazPrirazeniVazeb;
+    // The object basket window, modal, to link its objects with the master
+    // (set by the viewers folder's registration).
+    std::function<void(QWidget* vlastnik, const TKDatObjekt& master)> PropojitSKosikem;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

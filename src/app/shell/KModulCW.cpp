@@ -81,15 +81,17 @@ bool MaVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int rol
                               {SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)});
 }
 
+QString SqlNastaveniVazbyUzivatele(bool vazat)
+{
+    return vazat ? QStringLiteral("Call Create_Vazba( :<IdA, IdUserLumra, :<Role )")
+                 : QStringLiteral("DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
+                                  "and ID_ROLES_VAZBY = :<Role");
+}
+
 void NastavVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role, bool vazat)
 {
-    const TKSQLArgs args{SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)};
-    if (vazat)
-        session.ProvedSQL(QStringLiteral("Call Create_Vazba( :<IdA, IdUserLumra, :<Role )"), args);
-    else
-        session.ProvedSQL(QStringLiteral("DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
-                                         "and ID_ROLES_VAZBY = :<Role"),
-                          args);
+    session.ProvedSQL(SqlNastaveniVazbyUzivatele(vazat),
+                      {SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)});
 }
 
 bool ProvedProceduruKontroly(TKSQLConnection& session, const QString& nazev)

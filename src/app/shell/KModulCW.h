@@ -37,6 +37,7 @@ TKInfoModulu NactiInfoModulu(TKSQLConnection& session, const QString& kodModulu)
 QString SqlVazbyUzivatele();
 bool MaVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role);
 // Creates the link, or removes every link of the role.
+QString SqlNastaveniVazbyUzivatele(bool vazat);
 void NastavVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role, bool vazat);
 
 // Runs the branch's procedure without arguments when the name is a plain

@@ -157,6 +157,8 @@ TKPrikazySlozek::TKPrikazySlozek(TFormModulCW& okno) : QObject(&okno), FOkno(okn
     QAction* dopis = m->addAction(QStringLiteral("Odeslat dopis (papírový) kontaktům"), this, [this] { NovaZasilkaKontaktum(true); });
     dopis->setObjectName(QStringLiteral("ActNewPostaKontaktum"));
     FAkce.emplace(dopis->objectName(), dopis);
+    Pridej(m, "ActPropojitLSchranka", QStringLiteral("Propojit s objekty v L-schránce"),
+           &TKPrikazySlozek::ActPropojitLSchrankaExecute);
     Pridej(m, "ActStdPlatnostMailu", QStringLiteral("Nastavit std. platnost e-mailů"),
            &TKPrikazySlozek::ActStdPlatnostMailuExecute);
     Pridej(m, "ActResetInfoProblDod", QStringLiteral("Reset informace o problémech dodávky"),
@@ -240,6 +242,7 @@ void TKPrikazySlozek::PopMnTreePopup()
     ukaz("ActNewPostaKontaktum", s.Dopis);
     ukaz("ActDenikUzivatele", s.Denik);
     ukaz("ActKalendarUzivatele", s.Kalendar);
+    ukaz("ActPropojitLSchranka", s.LSchranka);
     ukaz("ActStdPlatnostMailu", s.StdPlatnost);
     ukaz("ActResetInfoProblDod", s.ResetDodavky);
 }
@@ -367,6 +370,13 @@ void TKPrikazySlozek::UzelRozbalit(bool rozbalit)
 {
     if (TKTreeFolderNode* uzel = Uzel())
         ExpandujPodstrom(uzel, rozbalit);
+}
+
+void TKPrikazySlozek::ActPropojitLSchrankaExecute()
+{
+    const auto& propojit = TRegistryShellu::Current().PropojitSKosikem;
+    if (propojit && FOkno.AktSlozka() && !FOkno.AktSlozka()->GetId().isEmpty())
+        propojit(&FOkno, *FOkno.AktSlozka());
 }
 
 // ---- Another user's journal and calendar --------------------------------------

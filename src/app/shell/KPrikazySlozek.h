@@ -79,6 +79,8 @@ public:
     void ActRenameSlozkaExecute();
     void ActRefrSlozkaNodeExecute();
     void UzelRozbalit(bool rozbalit);
+    // The object basket, to link its objects with the current folder.
+    void ActPropojitLSchrankaExecute();
     void ActDenikUzivateleExecute();
     void ActKalendarUzivateleExecute();
     // A new mail (or a paper letter) to the folder's contacts.

@@ -158,6 +158,11 @@ void RegistrujProhlizece()
     TKRamceVazeb::Current().LumraBasket = [](QWidget* vlastnik) -> std::unique_ptr<IFormLumraBasket> {
         return std::make_unique<TFormLumraBasket>(vlastnik);
     };
+    TRegistryShellu::Current().PropojitSKosikem = [](QWidget* vlastnik, const TKDatObjekt& master) {
+        TFormLumraBasket okno(vlastnik);
+        okno.SetMaster(master);
+        okno.ZobrazModalne();
+    };
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();

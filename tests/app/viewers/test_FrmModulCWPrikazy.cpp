@@ -129,6 +129,13 @@ TEST_F(FrmModulCWPrikazyTest, ThePopupOfTheContactsTreeFollowsTheSelection)
     prikazy.PopMnTreePopup();
     EXPECT_FALSE(prikazy.Akce("ItMenuNodeExpand")->isEnabled());
     EXPECT_EQ(prikazy.Akce("ActNewSlozka")->data().toString(), "OB");
+    // Without a folder the mass actions say so, the letter silently.
+    VymazZpravy();
+    prikazy.NovaZasilkaKontaktum(false);
+    prikazy.NovaZasilkaKontaktum(true);
+    prikazy.ActStdPlatnostMailuExecute();
+    EXPECT_EQ(Zpravy(), (QStringList{"Nová zásilka kontaktům nelze vytvořit - není zvolená složka.",
+                                     "Nelze nastavit std. platnost e-mailů - není to skutečná složka"}));
 }
 
 // ---- Another user's journal and calendar ------------------------------------
