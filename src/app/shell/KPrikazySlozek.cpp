@@ -61,9 +61,7 @@ TKStavPopupu StavPopupuStromu(const TKUzelPopupu& uzel)
     TKStavPopupu stav;
     if (!uzel.Vybran)
         return stav;
-    TKTreeFolderNode druh;
-    druh.SetDruh(TKFolderType(uzel.Druh));
-    const bool skutecna = druh.JeUzelSlozky();
+    const bool skutecna = JeDruhSlozky(TKFolderType(uzel.Druh));
     const int n = uzel.Druh;
     const QString& c = uzel.KodTridy;
     stav.UzelRozbalit = true;
