@@ -377,7 +377,8 @@ void TFormModulCW::VytvorMenuKonfigurace()
     konfigurace->setObjectName(QStringLiteral("SubMnKonfigurace"));
     FItMenuUserPref = konfigurace->addMenu(QStringLiteral("Uživatelská nastavení"));
     FItMenuUserPref->setObjectName(QStringLiteral("ItMenuUserPref"));
-    for (const char* jmeno : {"ActUserPrefModul", "ActEmailProSms", "ActSdileniKal", "ItMenuUserPrefVychoziModul"})
+    for (const char* jmeno : {"ActUserPrefModul", "ActPodpisProZasilky", "ActEmailProSms", "ActSdileniKal",
+                              "ItMenuUserPrefVychoziModul"})
         FItMenuUserPref->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
     connect(FItMenuUserPref, &QMenu::aboutToShow, this, [this] {
         FPrikazy->Akce(QStringLiteral("ItMenuUserPrefVychoziModul"))->setChecked(FPrikazy->JeVychozimModulem());

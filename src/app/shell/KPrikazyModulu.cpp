@@ -3,8 +3,10 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmUserPref.h"
+#include "app/shell/KHakyChybovychOken.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -186,6 +188,7 @@ void TKPrikazyModulu::Vytvor()
     vychozi->setCheckable(true);
     Pridej("ItMenuResetPozicVsechModulu", QStringLiteral("Všechna okna do výchozího stavu"), [this] { ResetPozicOken(); });
     Pridej("ActEmailProSms", QStringLiteral("E-mail adresa pro SMS-echo"), [this] { EmailProSms(); });
+    Pridej("ActPodpisProZasilky", QStringLiteral("Změna vlastního podpisu pro zásilky"), [this] { PodpisProZasilky(); });
     Pridej("ActSdileniKal", QStringLiteral("Povolení sdílení kalendáře a deníku"), [this] { SdileniKalendare(); });
 
     QAction* zamknout = Pridej("KXItemZamknout", QStringLiteral("Zamknout"), nullptr);
@@ -513,6 +516,32 @@ void TKPrikazyModulu::EmailProSms()
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActEmailProSmsExecute"));
+    }
+}
+
+void TKPrikazyModulu::PodpisProZasilky()
+{
+    const TKHakyChybovychOken* haky = TKHakyChybovychOken::Najdi();
+    TKUserLumra* user = Uzivatel();
+    TKSQLConnection* session = Session();
+    if (!haky || !haky->OnPopisSituace || !user || !session)
+        return;
+    TKHakyChybovychOken::TPopis popis;
+    popis.Titulek = Akce(QStringLiteral("ActPodpisProZasilky"))->text();
+    popis.TlacitkoOk = QStringLiteral("OK");
+    popis.Popisek = QStringLiteral("Podpis pro zásilky");
+    popis.Text = user->Podpis();
+    popis.HelpKeyword = QStringLiteral("K_Konfigurace_UzivPref_H#ZMENA_PODPISU");
+    if (!haky->OnPopisSituace(FCasti.Okno, popis) || popis.Text == user->Podpis())
+        return;
+    try {
+        session->ProvedSQL(QStringLiteral("UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA=:<Podpis WHERE ID_UZIVA = IdUserLumra"),
+                           {SQLArgText(QStringLiteral("Podpis"), popis.Text)});
+        user->SetPodpis(popis.Text);
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Podpis pro zásilku byl změněn"), user->IdUzivatele(),
+                                      user->CeleJmeno());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPodpisProZasilkyExecute"));
     }
 }
 

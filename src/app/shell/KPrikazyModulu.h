@@ -120,6 +120,8 @@ public:
     void VychoziModul();
     void ResetPozicOken();
     void EmailProSms();
+    // The user's mail signature in the note window; a changed one is stored.
+    void PodpisProZasilky();
     void SdileniKalendare();
     // The report manager over the module's class: itemTyp 4 the document
     // reports of the current object, 3 the overviews of the module table, 0 all.

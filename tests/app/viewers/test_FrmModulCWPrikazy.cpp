@@ -25,6 +25,7 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -387,6 +388,32 @@ TEST_F(FrmModulCWPrikazyTest, TheSmsEchoAddressIsAskedUntilItHoldsAnAt)
     prikazy.EmailProSms();
     EXPECT_EQ(adresa(), "-");
     EXPECT_EQ(interaction->PendingAnswers(), 0);
+}
+
+TEST_F(FrmModulCWPrikazyTest, TheMailSignatureIsStoredOnlyWhenChanged)
+{
+    TKPrikazyModulu& prikazy = Kontakty().Prikazy();
+    const QString ja = TDbZakl::Current().UserLumra().IdUzivatele();
+    QString novy = QStringLiteral("S pozdravem\nObchodní oddělení");
+    QStringList popisky;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        popisky << okno.windowTitle();
+        if (auto* memo = okno.findChild<QPlainTextEdit*>())
+            memo->setPlainText(novy);
+    };
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    prikazy.PodpisProZasilky();
+    EXPECT_EQ(popisky, QStringList{"Změna vlastního podpisu pro zásilky"});
+    EXPECT_EQ(Hodnota("SELECT PODPIS_ZAS_TXT_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {ja}), novy);
+    EXPECT_EQ(TDbZakl::Current().UserLumra().Podpis(), novy);
+    EXPECT_EQ(Zpravy(), QStringList{"Podpis pro zásilku byl změněn"});
+    // The same text again: nothing is stored or told.
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    prikazy.PodpisProZasilky();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
+    runner->OnZobrazeno = nullptr;
 }
 
 TEST_F(FrmModulCWPrikazyTest, TheCalendarSharingOpensTheAssignmentWithItsCaptions)
