@@ -26,6 +26,8 @@ CREATE TABLE TUZIVA (
     LIMIT_POVOL_PLAT_UZIVA numeric(14, 2),
     ELADR_DFLT_ODES_UZIVA bigint,
     PODPIS_ZAS_TXT_UZIVA text,
+    -- Where the SMS echo of the user's messages is mailed.
+    ELADR_ECHO_SMS_UZIVA varchar(255),
     CLASS_PREF_UZIVA text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );

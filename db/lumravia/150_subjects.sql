@@ -32,6 +32,8 @@ CREATE TABLE TSUBJC (
     -- The address letters go to: '0' as the application chooses, '1' the
     -- first, '2' the second.
     DFLT_POST_ADR_SUBJC char(1) DEFAULT '0' CHECK (DFLT_POST_ADR_SUBJC IN ('0', '1', '2')),
+    -- How many days a mail to the contact stays valid by default.
+    PLATNOST_MAILU_SUBJC integer,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -27,6 +27,8 @@ CREATE TABLE TPRODU (
     ID_EXCL_ODBERATEL_PRODU bigint,
     MNOZ_SKLADEM_PRODU numeric(18, 4),
     MNOZ_ZAPUJC_PRODU numeric(18, 4),
+    -- What went wrong with the product's last supplies, until reset.
+    PROBL_DODAV_PRODU text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_KOD_PRODU ON TPRODU (KOD_PRODU);

@@ -360,3 +360,44 @@ FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI
 -- OFFSET 0 keeps the user's facts one row, asked once, not copied into each use.
 CROSS JOIN (SELECT Je_Top_Admin() AS ADMIN, Dej_Id_Uziv() AS UZIV, Dej_Nepristupne_Tridy('D') AS NEPRISTUPNE,
                    Dej_Nepristupne_Tridy('I') AS BEZ_VKLADANI OFFSET 0) a;
+
+-- The letters of both rights strings, in the order R, W, D, I.
+CREATE FUNCTION Prava_Sjednot(Prava text, Pridat text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT string_agg(p, '' ORDER BY strpos('RWDI', p)) FROM (
+        SELECT DISTINCT p FROM regexp_split_to_table(coalesce(Prava, '') || coalesce(Pridat, ''), '') p
+        WHERE p <> '') x
+$$;
+
+-- Gives every subfolder below the folder (children by OTEC_OBJCT, down to
+-- the hundredth level, where a cycle must be) the folder's owner group and
+-- rights: Srovnat makes them equal, else only the letters a subfolder
+-- lacks are added. Uroven is the folder's own level. Runs with the
+-- caller's rights: only an owner may change an object's rights, and the
+-- server says so.
+CREATE PROCEDURE Prava_Objct_Copy_Recurse(IdObjct bigint, Srovnat boolean, Uroven integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vzor record;
+BEGIN
+    SELECT ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT INTO vzor
+        FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Složka % neexistuje.', IdObjct;
+    END IF;
+    WITH RECURSIVE pod (ID, HLOUBKA) AS (
+        SELECT ID_OBJCT, coalesce(Uroven, 0) + 1 FROM TOBJCT WHERE OTEC_OBJCT = IdObjct AND NOT DELETED_OBJCT
+        UNION
+        SELECT o.ID_OBJCT, p.HLOUBKA + 1 FROM TOBJCT o JOIN pod p ON o.OTEC_OBJCT = p.ID
+        WHERE NOT o.DELETED_OBJCT AND p.HLOUBKA < 99)
+    UPDATE TOBJCT o SET
+        ID_OWNGRP_OBJCT = CASE WHEN Srovnat THEN vzor.ID_OWNGRP_OBJCT
+                               ELSE coalesce(o.ID_OWNGRP_OBJCT, vzor.ID_OWNGRP_OBJCT) END,
+        PRAVA_OWN_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_OWN_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_OWN_OBJCT, vzor.PRAVA_OWN_OBJCT) END,
+        PRAVA_GRP_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_GRP_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_GRP_OBJCT, vzor.PRAVA_GRP_OBJCT) END,
+        PRAVA_OTH_OBJCT = CASE WHEN Srovnat THEN vzor.PRAVA_OTH_OBJCT
+                               ELSE Prava_Sjednot(o.PRAVA_OTH_OBJCT, vzor.PRAVA_OTH_OBJCT) END
+    FROM (SELECT DISTINCT ID FROM pod) d WHERE o.ID_OBJCT = d.ID AND o.ID_OBJCT <> IdObjct;
+END $$;

@@ -71,6 +71,15 @@ CREATE TABLE TPOSTA (
 CREATE INDEX IDX_PROTISTRANA_POSTA ON TPOSTA (ID_PROTISTRANA_POSTA);
 CREATE INDEX IDX_CISLO_PROTI_POSTA ON TPOSTA (CISLO_PROTI_POSTA);
 
+-- The user's templates of paper letters whose kind is "O" (a letter, not a
+-- parcel); a new letter to a folder's contacts chooses among them when
+-- there are two or more. Null: the logged-in user.
+CREATE FUNCTION Dej_Pocet_Sablon_Dopisu(IdUziv bigint) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT count(*)::integer FROM Dej_Sablony(IdUziv, 'OBKOBP', NULL) s
+    WHERE (SELECT p.DO_POSTA FROM TPOSTA p WHERE p.ID_POSTA = s.ID_SABLO) = 'O'
+$$;
+
 -- A folder of communication.
 CREATE TABLE TSLKOM (
     ID_SLKOM bigint PRIMARY KEY REFERENCES TSLOZK ON DELETE CASCADE,

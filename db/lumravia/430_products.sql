@@ -387,3 +387,14 @@ SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
 -- bare (the lists' filters).
 CREATE FUNCTION TypVaz_ProduktSkladem() RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$ SELECT 178 $$;
+
+-- Forgets what went wrong with the product's supplies; the product's
+-- write right is the caller's.
+CREATE PROCEDURE Reset_probl_dodav_produ(IdProdu bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdProdu, 'W') THEN
+        RAISE EXCEPTION 'Produkt % nelze měnit: chybí právo zápisu.', IdProdu;
+    END IF;
+    UPDATE TPRODU SET PROBL_DODAV_PRODU = NULL WHERE ID_PRODU = IdProdu;
+END $$;

@@ -64,3 +64,14 @@ LANGUAGE sql STABLE AS $$
       AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
                         WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring AND a.category = chr(7))
 $$;
+
+-- The developers' "Kontrola syntaxe komponent" of this branch: one line
+-- per routine or view that fails (see _lumra_sys.check_components).
+CREATE FUNCTION Kontrola_Komponent() RETURNS text
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT Je_Vyvojar() THEN
+        RAISE EXCEPTION 'Kontrolu syntaxe komponent smí spustit jen vývojář.';
+    END IF;
+    RETURN _lumra_sys.check_components(current_schema()::text);
+END $$;

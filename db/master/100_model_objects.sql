@@ -181,6 +181,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUZIVA', 'LIMIT_POVOL_PLAT_UZIVA', 'Limit povolení plateb'),
     ('TUZIVA', 'ELADR_DFLT_ODES_UZIVA', 'Výchozí adresa odesílatele'),
     ('TUZIVA', 'PODPIS_ZAS_TXT_UZIVA', 'Podpis zásilek'), ('TUZIVA', 'CLASS_PREF_UZIVA', 'Nastavení tříd'),
+    ('TUZIVA', 'ELADR_ECHO_SMS_UZIVA', 'E-mail pro SMS-echo'),
     ('TUROGR', 'ID_UROGR', 'ID členství'), ('TUROGR', 'ID_UZIVA_UROGR', 'Uživatel'),
     ('TUROGR', 'ID_GROUP_UROGR', 'Skupina'), ('TUROGR', 'ID_SMROU_UROGR', 'Role'),
     ('TPRCIN', 'ID_PRCIN', 'ID práva'), ('TPRCIN', 'KOD_CINN_PRCIN', 'Kód činnosti'), ('TPRCIN', 'TRIDA_PRCIN', 'Třída'),
@@ -216,6 +217,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'ULICE_EXT_1_SUBJC', 'Ulice (rozšíření 1)'), ('TSUBJC', 'ULICE_EXT_2_SUBJC', 'Ulice (rozšíření 2)'),
     ('TSUBJC', 'DFLT_POST_ADR_SUBJC', 'Výchozí poštovní adresa'),
     ('TSUBJC', 'INTERVAL_UPOM_SUBJC', 'Dní do příští upomínky'), ('TSUBJC', 'DAT_PRISTI_UPOM_SUBJC', 'Příští upomínka'),
+    ('TSUBJC', 'PLATNOST_MAILU_SUBJC', 'Std. platnost e-mailů (dny)'),
     ('TPOADR', 'ID_SUBJC_POADR', 'Kontakt'), ('TPOADR', 'PORADI_POADR', 'Číslo adresy'),
     ('TPOADR', 'ULICE_POADR', 'Ulice'), ('TPOADR', 'ULICE_EXT_POADR', 'Ulice (rozšíření)'),
     ('TPOADR', 'MISTO_POADR', 'Místo'), ('TPOADR', 'PSC_POADR', 'PSČ'), ('TPOADR', 'STAT_POADR', 'Stát'),
@@ -236,6 +238,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRODU', 'SPEC_PROD_PRODU', 'Zvláštní druh produktu'), ('TPRODU', 'ZPUS_ZDAN_PRODU', 'Způsob zdanění'),
     ('TPRODU', 'ID_PRIM_DODAVATEL_PRODU', 'Hlavní dodavatel'), ('TPRODU', 'ID_EXCL_ODBERATEL_PRODU', 'Výhradní odběratel'),
     ('TPRODU', 'MNOZ_SKLADEM_PRODU', 'Množství skladem'), ('TPRODU', 'MNOZ_ZAPUJC_PRODU', 'Množství zapůjčené'),
+    ('TPRODU', 'PROBL_DODAV_PRODU', 'Problémy dodávky'),
 
     ('TDOKOV', 'ID_DOKOV', 'ID řádku'), ('TDOKOV', 'ID_DOKLA_DOKOV', 'Doklad'), ('TDOKOV', 'ID_PRODU_DOKOV', 'Produkt'),
     ('TDOKOV', 'ID_DOLIS_DOKOV', 'Dodací list'), ('TDOKOV', 'ID_OBJED_DOKOV', 'Objednávka'),

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+struct TKPrirazeniVazeb;
+class TKDatObjekt;
 class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
@@ -95,6 +97,12 @@ public:
     // viewers folder's registration): history, process manager, integrity,
     // notice, language, signature, related objects, properties.
     std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
+    // The relation assignment window "Výběr přiřazení", modal (set by the
+    // viewers folder's registration).
+    std::function<void(QWidget* vlastnik, const TKPrirazeniVazeb& prirazeni)> ZobrazPrirazeniVazeb;
+    // The object basket window, modal, to link its objects with the master
+    // (set by the viewers folder's registration).
+    std::function<void(QWidget* vlastnik, const TKDatObjekt& master)> PropojitSKosikem;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

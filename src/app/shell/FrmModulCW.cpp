@@ -1,9 +1,15 @@
 #include "app/shell/FrmModulCW.h"
 
 #include "app/shell/DmGlobAkce.h"
+#include "app/shell/FrmUpgraCtrIntegrity.h"
+#include "app/shell/FrmUpgraCtrRec.h"
+#include "app/shell/KKontrolaKomponent.h"
 #include "app/shell/KModulCW.h"
+#include "app/shell/KNabidkyTisku.h"
 #include "app/shell/KNapovedaKOknu.h"
+#include "app/shell/KPresypaciHodiny.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/shell/KPrikazySlozek.h"
 #include "app/shell/Main.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -60,15 +66,6 @@ constexpr int DruhVsechnyDoklady = 24;
 constexpr int DruhDenik = 28;
 // No root to select first.
 constexpr int DruhZadny = 4;
-
-// The hourglass while the content changes, also on failure.
-class TKPresypaciHodiny {
-public:
-    TKPresypaciHodiny() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKPresypaciHodiny() { QGuiApplication::restoreOverrideCursor(); }
-    TKPresypaciHodiny(const TKPresypaciHodiny&) = delete;
-    TKPresypaciHodiny& operator=(const TKPresypaciHodiny&) = delete;
-};
 
 TKSQLConnection* Session()
 {
@@ -178,7 +175,12 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     casti.PanelFiltru = [this] { return FPanelFiltry; };
     casti.RodicPanelFiltru = [this] { return FZalozkaFiltru.data(); };
     casti.Zadost = FZadost.get();
+    casti.OnNeukladatStav = [this] {
+        FActNeulozitStav->setChecked(true);
+        SetRezimUkladani(k_ruPonechat);
+    };
     FPrikazy = new TKPrikazyModulu(std::move(casti));
+    FPrikazySlozek = new TKPrikazySlozek(*this);
     Postav();
     if (FKodModulu != QLatin1String("KAL"))
         if (TKSQLConnection* session = Session(); session && Uzivatel())
@@ -333,11 +335,79 @@ void TFormModulCW::VytvorMenu()
 
     FSubMnObjekt = FMenu->addMenu(QStringLiteral("O&bjekt"));
     FSubMnObjekt->addAction(FItMenuProhlizec);
+    VytvorMenuTisku();
     FSubMnNastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
-    FSubMnNastroje->menuAction()->setVisible(false);
+    QAction* integrita = FPrikazy->Akce(QStringLiteral("KActCtrIntegrTridy"));
+    integrita->setText(QStringLiteral("Prověřit integritu všech objektů třídy"));
+    FSubMnNastroje->addAction(integrita);
+    QMenu* sql = FSubMnNastroje->addMenu(QStringLiteral("SQL"));
+    sql->setObjectName(QStringLiteral("SubMnSql"));
+    sql->menuAction()->setVisible(Uzivatel() && Uzivatel()->GetVyvojarskyRezim());
+    sql->addAction(QStringLiteral("Kontrola syntaxe komponent"), this, &TFormModulCW::MnItSqlKontrolaSyntaxeClick)
+        ->setObjectName(QStringLiteral("MnItSqlKontrolaSyntaxe"));
+    sql->addAction(QStringLiteral("Počty záznamů v tabulkách"), this, [this] {
+        TFormUpgraCtrRec okno(this);
+        ZobrazFormular(&okno, true);
+    });
+    sql->addAction(QStringLiteral("Záznamy porušující integritu"), this, [this] {
+        TFormUpgraCtrIntegrity okno(this);
+        ZobrazFormular(&okno, true);
+    });
+    VytvorMenuKonfigurace();
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMenu->addMenu(globAkce->SubMnOkna());
     FMenu->addMenu(VytvorMenuNapovedy(this));
+}
+
+void TFormModulCW::VytvorMenuTisku()
+{
+    FSubMnTisk = FMenu->addMenu(QStringLiteral("&Tisk"));
+    FSubMnTisk->setObjectName(QStringLiteral("SubMnTisk"));
+    QMenu* doklady = FSubMnTisk->addMenu(QStringLiteral("Doklady dle volby"));
+    doklady->setObjectName(QStringLiteral("KXSubMnDokladyVolba"));
+    QMenu* prehledy = FSubMnTisk->addMenu(QStringLiteral("Přehledy dle volby"));
+    prehledy->setObjectName(QStringLiteral("KXSubMnPrehledyVolba"));
+    FNabidkyTisku = new TKNabidkyTisku(*this, doklady, prehledy);
+    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem", "ActTiskDokladStd"})
+        FSubMnTisk->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
+    FPrikazy->Akce(QStringLiteral("ActTiskDokladStd"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+void TFormModulCW::VytvorMenuKonfigurace()
+{
+    QMenu* konfigurace = FMenu->addMenu(QStringLiteral("&Konfigurace"));
+    konfigurace->setObjectName(QStringLiteral("SubMnKonfigurace"));
+    FItMenuUserPref = konfigurace->addMenu(QStringLiteral("Uživatelská nastavení"));
+    FItMenuUserPref->setObjectName(QStringLiteral("ItMenuUserPref"));
+    for (const char* jmeno : {"ActUserPrefModul", "ActPodpisProZasilky", "ActEmailProSms", "ActSdileniKal",
+                              "ItMenuUserPrefVychoziModul"})
+        FItMenuUserPref->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
+    connect(FItMenuUserPref, &QMenu::aboutToShow, this, [this] {
+        FPrikazy->Akce(QStringLiteral("ItMenuUserPrefVychoziModul"))->setChecked(FPrikazy->JeVychozimModulem());
+    });
+    konfigurace->addAction(FPrikazy->Akce(QStringLiteral("ItMnZobrVrozcestniku")));
+    konfigurace->addAction(FPrikazy->Akce(QStringLiteral("ItMenuResetPozicVsechModulu")));
+}
+
+void TFormModulCW::MnItSqlKontrolaSyntaxeClick()
+{
+    TKSQLConnection* session = Session();
+    if (!session)
+        return;
+    try {
+        QStringList chyby;
+        {
+            TKPresypaciHodiny hodiny;
+            chyby = KontrolaKomponent(*session);
+        }
+        if (chyby.isEmpty())
+            ZobrazZpravu(QStringLiteral("Kontrola syntaxe komponent nenašla žádnou chybu."));
+        else
+            ZobrazVarovani(QStringLiteral("Kontrola syntaxe komponent našla chyby (%1):\r\n").arg(chyby.size())
+                           + chyby.join(QStringLiteral("\r\n")));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("MnItSqlKontrolaSyntaxeClick"));
+    }
 }
 
 void TFormModulCW::VytvorNastrojoveListy()
@@ -409,6 +479,7 @@ void TFormModulCW::NactiPopisModulu()
 {
     if (!FPrikazy->NactiInfoModulu())
         return;
+    FPrikazy->NactiRozcestnik();
     FZakladniTitulek = FPrikazy->ZakladTitulku();
     SetPodtitulek(FPodtitulek);
     const TKMemIniData* pref = Uzivatel() ? Uzivatel()->Preference() : nullptr;
@@ -448,6 +519,12 @@ void TFormModulCW::PripojStrom(TKDBTreeFolders* strom)
     FStrom = strom;
     if (!FStrom)
         return;
+    FStrom->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FStrom, &QWidget::customContextMenuRequested, this, [this](const QPoint& bod) {
+        if (QTreeWidgetItem* item = FStrom->itemAt(bod))
+            FStrom->setCurrentItem(item);
+        FPrikazySlozek->PopMnTree()->popup(FStrom->viewport()->mapToGlobal(bod));
+    });
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (FSledujStrom && FStrom->Active())
             StromSlozekChange(FStrom, UzelStromu(item));
@@ -844,10 +921,12 @@ void TFormModulCW::ZmenaAktObjektu()
     else
         FAktVazba->Vymaz();
     SetPodtitulek(FAktObjekt->Nazev());
+    FNabidkyTisku->Zneplatni();
 }
 
 void TFormModulCW::ZmenaTridy()
 {
+    FNabidkyTisku->Zneplatni();
     FAktTrida = FAktFrame->TridaObsahu() ? FAktFrame->TridaObsahu() : TridaKodu(QStringLiteral("OB"));
     const QString kod = FAktTrida ? FAktTrida->KodTridy() : QStringLiteral("OB");
     try {

@@ -28,6 +28,8 @@ class TKDatovaTrida;
 class TKMemIniData;
 class TKPanelFiltry;
 class TKPrikazyModulu;
+class TKPrikazySlozek;
+class TKNabidkyTisku;
 class TKPopiskaModulu;
 class TKSpeedSearchEdit;
 class TKTreeFolderNode;
@@ -115,6 +117,12 @@ public:
     QAction* ActSmazatStav() const { return FActSmazatStav; }
     QAction* VisTglLevyPanel() const { return FVisTglLevyPanel; }
     TKPrikazyModulu& Prikazy() const { return *FPrikazy; }
+    // The folder tree's popup and its commands.
+    TKPrikazySlozek& PrikazySlozek() const { return *FPrikazySlozek; }
+    // "Doklady dle volby" and "Přehledy dle volby" of "&Tisk".
+    TKNabidkyTisku& NabidkyTisku() const { return *FNabidkyTisku; }
+    QMenu* SubMnTisk() const { return FSubMnTisk; }
+    QMenu* ItMenuUserPref() const { return FItMenuUserPref; }
 
     // How the contact question is asked; unset, all contacts are listed.
     std::function<TKPotvrzeniKontaktu(QString& hledanyText, QStringList& historie)> OnPotvrzeniKontaktu;
@@ -208,6 +216,9 @@ private:
     void Postav();
     void VytvorMenu();
     void VytvorNastrojoveListy();
+    void VytvorMenuTisku();
+    void VytvorMenuKonfigurace();
+    void MnItSqlKontrolaSyntaxeClick();
     IFolderView* VytvorFrame(const TKTridaFolderView& trida, const QString& nazevTridy);
     void PripojFrame(IFolderView* frame);
     void UmistiDetail();
@@ -251,6 +262,10 @@ private:
     std::unique_ptr<TKSpeedSearchEdit> FEdtKontakty;
     qint64 FIdLoguOtevreni = 0;
     TKPrikazyModulu* FPrikazy = nullptr;
+    TKPrikazySlozek* FPrikazySlozek = nullptr;
+    TKNabidkyTisku* FNabidkyTisku = nullptr;
+    QMenu* FSubMnTisk = nullptr;
+    QMenu* FItMenuUserPref = nullptr;
     // The navigation panel's width until the window is laid out.
     int FSirkaLevehoPanelu = 200;
     bool FPrvniAktivace = true;

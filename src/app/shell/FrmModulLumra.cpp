@@ -160,6 +160,10 @@ void TFormModulLumra::Postav()
     casti.Listy = FListy;
     casti.Zadost = FZadost.get();
     casti.OnListyVynulovany = [this] { FListyVynulovany = true; };
+    casti.OnNeukladatStav = [this] {
+        FItMenuPonechPozici->setChecked(true);
+        SetRezimUkladani(k_ruPonechat);
+    };
     FPrikazy = new TKPrikazyModulu(std::move(casti));
     VytvorAkce();
 

@@ -351,50 +351,16 @@ void TFormModulLumra::TBXItemVyhledavacClick()
 
 void TFormModulLumra::ItMenuUserPrefPopup()
 {
-    const TKMemIniData* preference = Zakl().UserLumra().Preference();
-    const QString vychozi =
-        preference ? preference->ReadString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString()) : QString();
-    FItMenuVychoziModul->setChecked(vychozi == FVolby.KodModulu);
+    FItMenuVychoziModul->setChecked(FPrikazy->JeVychozimModulem());
 }
 
 void TFormModulLumra::ItMenuUserPrefVychoziModulClick()
 {
-    ItMenuUserPrefPopup();
-    // The click has toggled the tick: what was shown is its opposite.
-    if (FItMenuVychoziModul->isChecked()) {
-        Zakl().ZpravaInfo(QStringLiteral("Výchozí modul nelze vypnout.\r\n\r\n"
-                                         "Pokud chcete nastavit jiný modul jako výchozí, otevřete jej\r\n"
-                                         "a v něm použijte tuto volbu"));
-        return;
-    }
-    if (Zakl().DotazAnoNe(QStringLiteral("Opravdu ma tento modul být příště otevřen jako první (výchozí)\r\n"
-                                         "při startu Lumravie?"))
-        != mrYes)
-        return;
-    try {
-        if (TKMemIniData* preference = Zakl().UserLumra().Preference())
-            preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), FVolby.KodModulu);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuUserPrefVychoziModulClick"));
-    }
+    FPrikazy->VychoziModul();
     ItMenuUserPrefPopup();
 }
 
 void TFormModulLumra::ItMenuResetPozicVsechModuluClick()
 {
-    if (Zakl().DotazAnoNe(QStringLiteral("Odstraní se uložené údaje o posledních pozicích oken a příští otevření\r\n"
-                                         "oken bude provedeno na výchozí pozice a do výchozího stavu.\r\n\r\n"
-                                         "Týká se to pouze Vaší práce a neovlivní to jiné uživatele.\r\n\r\n"
-                                         "Má se tato akce provést?"))
-        != mrYes)
-        return;
-    try {
-        Zakl().WDbLumravia().ProvedSQL(QStringLiteral("DELETE from TGLIFK  where ID_UZIVA_GLIFK = IdUserLumra"));
-        Zprava(QStringLiteral("OK"));
-        // This window must not write its settings back when it closes.
-        FItMenuPonechPozici->setChecked(true);
-        SetRezimUkladani(k_ruPonechat);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuClearPropertyModuluClick"));
-    }
+    FPrikazy->ResetPozicOken();
 }

@@ -21,9 +21,10 @@ struct TKHakyChybovychOken {
                        const TKSQLArgs& args)>
         OnUkazZaznamy;
     // The note window in plain-text mode: caption, OK button, label and the
-    // text it starts with; the check refuses a text with its warning. The
+    // text it starts with; the check refuses a text with its warning. A
     // report is shown read-only beside it: the user sees what goes out.
-    // True after OK, with the text written.
+    // True after OK, with the text written. The module windows edit the
+    // user's mail signature in it too (no report).
     struct TPopis {
         QString Report;
         QString Titulek;
@@ -32,6 +33,7 @@ struct TKHakyChybovychOken {
         QString Text;
         std::function<bool(const QString&)> Kontrola;
         QString Varovani;
+        QString HelpKeyword;
     };
     std::function<bool(QWidget* vlastnik, TPopis& popis)> OnPopisSituace;
 

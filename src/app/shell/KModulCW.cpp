@@ -81,15 +81,17 @@ bool MaVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int rol
                               {SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)});
 }
 
+QString SqlNastaveniVazbyUzivatele(bool vazat)
+{
+    return vazat ? QStringLiteral("Call Create_Vazba( :<IdA, IdUserLumra, :<Role )")
+                 : QStringLiteral("DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
+                                  "and ID_ROLES_VAZBY = :<Role");
+}
+
 void NastavVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role, bool vazat)
 {
-    const TKSQLArgs args{SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)};
-    if (vazat)
-        session.ProvedSQL(QStringLiteral("Call Create_Vazba( :<IdA, IdUserLumra, :<Role )"), args);
-    else
-        session.ProvedSQL(QStringLiteral("DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
-                                         "and ID_ROLES_VAZBY = :<Role"),
-                          args);
+    session.ProvedSQL(SqlNastaveniVazbyUzivatele(vazat),
+                      {SQLArgId(QStringLiteral("IdA"), idModulu), SQLArgInt(QStringLiteral("Role"), role)});
 }
 
 bool ProvedProceduruKontroly(TKSQLConnection& session, const QString& nazev)
@@ -114,4 +116,36 @@ QRect UmistiUlozeneOkno(const QRect& ulozene, const QRect& plocha)
     const auto [top, vyska] = osa(ulozene.top(), ulozene.height(), plocha.top(), plocha.height());
     const auto [left, sirka] = osa(ulozene.left(), ulozene.width(), plocha.left(), plocha.width());
     return QRect(left, top, sirka, vyska);
+}
+
+TKPrirazeniVazeb SdileniKalendare(const QString& idUzivatele)
+{
+    TKPrirazeniVazeb p;
+    p.TabulkaProti = QStringLiteral("TUZIVA");
+    p.IdTypVazby = 222;
+    p.IdZaklad = idUzivatele;
+    p.StranaZaklad = u'A';
+    p.PodminkaDostupne = QStringLiteral("not Exists(SELECT * from TSABLO where ID_SABLO = ID_UZIVA) and "
+                                        "ID_UZIVA <> IdUserLumra");
+    p.Napoveda = QStringLiteral("Vyberte uživatele, kterým povolujete vstup do vašeho kalendáře a\r\n"
+                                "přesuňte je z levého seznamu do pravého.");
+    p.NadpisDostupne = QStringLiteral("Uživatelé bez přístupu");
+    p.NadpisPrirazene = QStringLiteral("Uživatelé s přístupem");
+    p.DotazPrirazeni = QStringLiteral("Povolit sdílení kalendáře uživatele %s uživateli %s?");
+    p.DotazVyrazeni = QStringLiteral("Zakázat sdílení kalendáře uživatele %s uživateli %s?");
+    p.Titulek = QStringLiteral("Povolení sdílení kalendáře");
+    p.HelpKeyword = QStringLiteral("K_Konfigurace_UzivPref_H#SDILENI_KALENDARE");
+    return p;
+}
+
+QString SqlEchoSms(const QString& adresa)
+{
+    return QStringLiteral("UPDATE TUZIVA SET ELADR_ECHO_SMS_UZIVA=")
+        + (adresa.isEmpty() ? QStringLiteral("NULL") : QuotedSQLStr(adresa))
+        + QStringLiteral(" WHERE ID_UZIVA = IdUserLumra");
+}
+
+QString SqlResetStavuOken(const QString& idUzivatele)
+{
+    return QStringLiteral("DELETE from TGLIFK  where ID_UZIVA_GLIFK=%1").arg(IdNaCislo(idUzivatele));
 }

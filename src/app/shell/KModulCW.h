@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/KPrirazeniVazeb.h"
 #include "nonvisual/model/TKMemIniData.h"
 
 #include <QRect>
@@ -36,12 +37,18 @@ TKInfoModulu NactiInfoModulu(TKSQLConnection& session, const QString& kodModulu)
 QString SqlVazbyUzivatele();
 bool MaVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role);
 // Creates the link, or removes every link of the role.
+QString SqlNastaveniVazbyUzivatele(bool vazat);
 void NastavVazbuUzivatele(TKSQLConnection& session, const QString& idModulu, int role, bool vazat);
 
 // Runs the branch's procedure without arguments when the name is a plain
 // identifier that the catalogue holds; false when there is none such. A
 // name built from module and class codes is never sent unchecked.
 bool ProvedProceduruKontroly(TKSQLConnection& session, const QString& nazev);
+
+// Stores the address of the user's SMS echo; an empty one clears it.
+QString SqlEchoSms(const QString& adresa);
+// Forgets every stored window state of the user.
+QString SqlResetStavuOken(const QString& idUzivatele);
 
 // Where a saved window goes on the work area: a window above it moves to
 // its top edge; one that overflows its bottom (right) edge is centred

@@ -3,15 +3,21 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmUserPref.h"
+#include "app/shell/KHakyChybovychOken.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "report/KDefiniceTisku.h"
@@ -177,6 +183,13 @@ void TKPrikazyModulu::Vytvor()
         ++tag;
     }
     Pridej("ItMenuAscii", QStringLiteral("Ascii-edit"), [this] { TextoveOkno(); });
+    QAction* vychozi =
+        Pridej("ItMenuUserPrefVychoziModul", QStringLiteral("Tento modul je výchozím"), [this] { VychoziModul(); });
+    vychozi->setCheckable(true);
+    Pridej("ItMenuResetPozicVsechModulu", QStringLiteral("Všechna okna do výchozího stavu"), [this] { ResetPozicOken(); });
+    Pridej("ActEmailProSms", QStringLiteral("E-mail adresa pro SMS-echo"), [this] { EmailProSms(); });
+    Pridej("ActPodpisProZasilky", QStringLiteral("Změna vlastního podpisu pro zásilky"), [this] { PodpisProZasilky(); });
+    Pridej("ActSdileniKal", QStringLiteral("Povolení sdílení kalendáře a deníku"), [this] { SdileniKalendare(); });
 
     QAction* zamknout = Pridej("KXItemZamknout", QStringLiteral("Zamknout"), nullptr);
     zamknout->setEnabled(FCasti.DokListu != nullptr);
@@ -413,15 +426,130 @@ void TKPrikazyModulu::KontrolaTridy()
     const QString kodTridy = FCasti.KodTridy ? FCasti.KodTridy() : QString();
     if (!session)
         return;
+    TKUserLumra* user = Uzivatel();
+    // The procedure's name is built from the class code: only a class of the
+    // data dictionary may lend its code to it.
+    const TKDatovaTrida* trida =
+        user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), kodTridy, false) : nullptr;
     try {
-        if (ProvedProceduruKontroly(*session, QStringLiteral("ICTRI_") + kodTridy))
-            ZobrazZpravu(QStringLiteral("Byla provedena integritní kontrola všech objektů druhu %1").arg(kodTridy));
+        if (trida && ProvedProceduruKontroly(*session, QStringLiteral("ICTRI_") + kodTridy))
+            ZobrazZpravu(QStringLiteral("Byla provedena integritní kontrola všech objektů druhu %1").arg(trida->Nazev()));
         else
             ZobrazZpravu(QStringLiteral("Pro tuto třídu objektů není integritní kontrola"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KActCtrIntegrTridyExecute"),
                        QStringLiteral("Při integritní kontrole došlo k chybě"));
     }
+}
+
+bool TKPrikazyModulu::JeVychozimModulem() const
+{
+    const TKUserLumra* user = Uzivatel();
+    const TKMemIniData* preference = user ? user->Preference() : nullptr;
+    return preference
+        && preference->ReadString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString()) == FCasti.KodModulu;
+}
+
+void TKPrikazyModulu::VychoziModul()
+{
+    QAction* polozka = Akce(QStringLiteral("ItMenuUserPrefVychoziModul"));
+    TDbZakl& zakl = TDbZakl::Current();
+    if (JeVychozimModulem()) {
+        polozka->setChecked(true);
+        zakl.ZpravaInfo(QStringLiteral("Výchozí modul nelze vypnout.\r\n\r\n"
+                                       "Pokud chcete nastavit jiný modul jako výchozí, otevřete jej\r\n"
+                                       "a v něm použijte tuto volbu"));
+        return;
+    }
+    if (zakl.DotazAnoNe(QStringLiteral("Opravdu ma tento modul být příště otevřen jako první (výchozí)\r\n"
+                                       "při startu Lumravie?"))
+        == mrYes)
+        try {
+            if (TKMemIniData* preference = zakl.UserLumra().Preference())
+                preference->WriteString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), FCasti.KodModulu);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuUserPrefVychoziModulClick"));
+        }
+    polozka->setChecked(JeVychozimModulem());
+}
+
+void TKPrikazyModulu::ResetPozicOken()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    if (zakl.DotazAnoNe(QStringLiteral("Odstraní se uložené údaje o posledních pozicích oken a příští otevření\r\n"
+                                       "oken bude provedeno na výchozí pozice a do výchozího stavu.\r\n\r\n"
+                                       "Týká se to pouze Vaší práce a neovlivní to jiné uživatele.\r\n\r\n"
+                                       "Má se tato akce provést?"))
+        != mrYes)
+        return;
+    try {
+        zakl.WDbLumravia().ProvedSQL(SqlResetStavuOken(zakl.UserLumra().IdUzivatele()));
+        ZobrazZpravu(QStringLiteral("OK"));
+        if (FCasti.OnNeukladatStav)
+            FCasti.OnNeukladatStav();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMenuClearPropertyModuluClick"));
+    }
+}
+
+void TKPrikazyModulu::EmailProSms()
+{
+    TKSQLConnection* session = Session();
+    if (!session)
+        return;
+    try {
+        const QString stavajici = session->DejSQLStr(
+            QStringLiteral("SET :RESULT = (SELECT ELADR_ECHO_SMS_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUserLumra)"));
+        QString text = stavajici;
+        while (TAppContext::Current().UserInteraction().InputQuery(
+            QStringLiteral("E-mail adresa pro SMS-echo"),
+            QStringLiteral("Zadejte e-mail adresu, na kterou si přejete zasílat SMS-echo"), text)) {
+            text = text.trimmed();
+            if (text == stavajici.trimmed())
+                return;
+            if (text.isEmpty() || text.contains(u'@')) {
+                session->ProvedSQL(SqlEchoSms(text));
+                ZobrazZpravu(QStringLiteral("Nová adresa %1 byla uložena").arg(text));
+                return;
+            }
+            ZobrazVarovani(QStringLiteral("Nebyla zadána platná emailová adresa"));
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActEmailProSmsExecute"));
+    }
+}
+
+void TKPrikazyModulu::PodpisProZasilky()
+{
+    const TKHakyChybovychOken* haky = TKHakyChybovychOken::Najdi();
+    TKUserLumra* user = Uzivatel();
+    TKSQLConnection* session = Session();
+    if (!haky || !haky->OnPopisSituace || !user || !session)
+        return;
+    TKHakyChybovychOken::TPopis popis;
+    popis.Titulek = Akce(QStringLiteral("ActPodpisProZasilky"))->text();
+    popis.TlacitkoOk = QStringLiteral("OK");
+    popis.Popisek = QStringLiteral("Podpis pro zásilky");
+    popis.Text = user->Podpis();
+    popis.HelpKeyword = QStringLiteral("K_Konfigurace_UzivPref_H#ZMENA_PODPISU");
+    if (!haky->OnPopisSituace(FCasti.Okno, popis) || popis.Text == user->Podpis())
+        return;
+    try {
+        session->ProvedSQL(QStringLiteral("UPDATE TUZIVA SET PODPIS_ZAS_TXT_UZIVA=:<Podpis WHERE ID_UZIVA = IdUserLumra"),
+                           {SQLArgText(QStringLiteral("Podpis"), popis.Text)});
+        user->SetPodpis(popis.Text);
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Podpis pro zásilku byl změněn"), user->IdUzivatele(),
+                                      user->CeleJmeno());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPodpisProZasilkyExecute"));
+    }
+}
+
+void TKPrikazyModulu::SdileniKalendare()
+{
+    const auto& zobraz = TRegistryShellu::Current().ZobrazPrirazeniVazeb;
+    if (TKUserLumra* user = Uzivatel(); user && zobraz)
+        zobraz(FCasti.Okno, ::SdileniKalendare(user->IdUzivatele()));
 }
 
 void TKPrikazyModulu::PreferenceModulu()

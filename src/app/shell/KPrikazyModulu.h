@@ -51,6 +51,9 @@ struct TKCastiModulu {
     TKZadostOprohlizec* Zadost = nullptr;
     // Called after "Výchozí nastavení": the window does not save its bars.
     std::function<void()> OnListyVynulovany;
+    // Called after the stored window states were erased: this window must
+    // not store its state again when it closes.
+    std::function<void()> OnNeukladatStav;
 };
 
 // The commands that every module window template carries behind its
@@ -109,6 +112,17 @@ public:
     void TextoveOkno();
     void VychoziListy();
     void NastavitListy();
+    // The user's settings of "&Konfigurace": whether this module opens first
+    // at the start (it cannot be switched off, only another one switched
+    // on), the erased window states, the SMS echo address (asked again
+    // until it is empty or holds "@") and who may look into the calendar.
+    bool JeVychozimModulem() const;
+    void VychoziModul();
+    void ResetPozicOken();
+    void EmailProSms();
+    // The user's mail signature in the note window; a changed one is stored.
+    void PodpisProZasilky();
+    void SdileniKalendare();
     // The report manager over the module's class: itemTyp 4 the document
     // reports of the current object, 3 the overviews of the module table, 0 all.
     void TiskovyManazer(int itemTyp);

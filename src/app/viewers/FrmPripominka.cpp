@@ -294,11 +294,14 @@ bool PopisSituace(QWidget* vlastnik, TKHakyChybovychOken::TPopis& popis)
     okno.OnKontrolaTextu = popis.Kontrola;
     if (!popis.Varovani.isEmpty())
         okno.HlaskaKontroly = popis.Varovani;
-    auto* report = new QPlainTextEdit(popis.Report, &okno);
-    report->setObjectName(QStringLiteral("MemoReport"));
-    report->setReadOnly(true);
-    if (auto* sloupec = qobject_cast<QBoxLayout*>(okno.layout()))
-        sloupec->insertWidget(0, report, 1);
+    okno.SetHelpKeyword(popis.HelpKeyword);
+    if (!popis.Report.isEmpty()) {
+        auto* report = new QPlainTextEdit(popis.Report, &okno);
+        report->setObjectName(QStringLiteral("MemoReport"));
+        report->setReadOnly(true);
+        if (auto* sloupec = qobject_cast<QBoxLayout*>(okno.layout()))
+            sloupec->insertWidget(0, report, 1);
+    }
     if (TKModalRunner::Current().Spust(okno) != mrOk)
         return false;
     popis.Text = okno.DejText();

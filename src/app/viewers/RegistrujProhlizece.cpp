@@ -1,6 +1,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/KPrirazeniVazeb.h"
 #include "app/shell/SluzbyObjektu.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FmeViewObjct.h"
@@ -40,6 +41,7 @@
 #include "app/viewers/FrmLumraBasket.h"
 #include "app/viewers/FrmObjektDetail.h"
 #include "app/viewers/FrmPripominka.h"
+#include "app/viewers/FrmVazbyTridy.h"
 #include "app/viewers/FrmSearch.h"
 #include "app/viewers/FrmSimpleQuery.h"
 #include "app/viewers/FrmVazba.h"
@@ -98,6 +100,22 @@ void RegistrujProhlizece()
         ZobrazFormular(&okno, true);
     };
     TRegistryShellu::Current().ZobrazVazbu = &ZobrazInformaceOPropojeni;
+    TRegistryShellu::Current().ZobrazPrirazeniVazeb = [](QWidget* vlastnik, const TKPrirazeniVazeb& p) {
+        TFormVazbyTridy okno(vlastnik);
+        okno.setWindowTitle(p.Titulek);
+        okno.SetHelpKeyword(p.HelpKeyword);
+        okno.TabulkaProti(p.TabulkaProti);
+        okno.IdTypVazby(p.IdTypVazby);
+        okno.IdObjctZaklad(p.IdZaklad);
+        okno.StranaZaklad(p.StranaZaklad);
+        okno.PodminkaDostupne(p.PodminkaDostupne);
+        okno.Napoveda(p.Napoveda);
+        okno.SetNadpisDostupne(p.NadpisDostupne);
+        okno.SetNadpisPrirazene(p.NadpisPrirazene);
+        okno.DotazPrirazeni(p.DotazPrirazeni);
+        okno.DotazVyrazeni(p.DotazVyrazeni);
+        ZobrazFormular(&okno, true);
+    };
     TRegistryShellu::Current().VytvorAkceObjektu = [] {
         std::vector<std::unique_ptr<TKActCinnost>> akce;
         akce.push_back(std::make_unique<TKActCinnostHistorieObjct>());
@@ -153,6 +171,11 @@ void RegistrujProhlizece()
     };
     TKRamceVazeb::Current().LumraBasket = [](QWidget* vlastnik) -> std::unique_ptr<IFormLumraBasket> {
         return std::make_unique<TFormLumraBasket>(vlastnik);
+    };
+    TRegistryShellu::Current().PropojitSKosikem = [](QWidget* vlastnik, const TKDatObjekt& master) {
+        TFormLumraBasket okno(vlastnik);
+        okno.SetMaster(master);
+        okno.ZobrazModalne();
     };
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();

@@ -105,6 +105,8 @@ public:
     QString SeznamSkladovychSloupcu() const { return FSkladoveSloupce; }
     bool GetRoleDfltSkupiny() const { return FRoleDfltSkupiny; }
     QString Podpis() const { return FPodpis; }
+    // The signature the user just stored.
+    void SetPodpis(const QString& value) { FPodpis = value; }
     int LimitEmailSend() const { return FLimitEmailSend; }
     int LimitEmailRcvKb() const { return FLimitEmailRcvKb; }
     // -1 when the user has no limit.

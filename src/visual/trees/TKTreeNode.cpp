@@ -323,7 +323,12 @@ int TKTreeFolderNode::DejObrazekSlozky() const
 
 bool TKTreeFolderNode::JeUzelSlozky() const
 {
-    switch (Druh()) {
+    return JeDruhSlozky(Druh());
+}
+
+bool JeDruhSlozky(TKFolderType druh)
+{
+    switch (druh) {
     case 2: case 3: case 6: case 13: case 16: case 19: case 20:
     case 21: case 22: case 23: case 25: case 26: case 27:
         return true;

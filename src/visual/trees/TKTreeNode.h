@@ -177,6 +177,8 @@ struct TKListTreeNodeId {
     QString Id;
 };
 
+// Whether nodes of the kind stand for folder objects.
+bool JeDruhSlozky(TKFolderType druh);
 // The class code of the objects that the node lists.
 QString DejKodTridyUzlu(const TKTreeNode* node);
 // The node's key in a stored node path.

@@ -119,6 +119,9 @@ TEST(KModulSql, TheStatementsAreTheGoldenTexts)
                           "k.NAZEV_TECH_SMKOM = :<Kod"},
         {SqlVazbyUzivatele(), "SET :Result = Exists(SELECT * from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = "
                               "IdUserLumra and ID_ROLES_VAZBY = :<Role )"},
+        {SqlNastaveniVazbyUzivatele(true), "Call Create_Vazba( :<IdA, IdUserLumra, :<Role )"},
+        {SqlNastaveniVazbyUzivatele(false), "DELETE from TVAZBY where ID_A_VAZBY = :<IdA and ID_B_VAZBY = IdUserLumra "
+                                            "and ID_ROLES_VAZBY = :<Role"},
         {SqlCiselnikuTextu(0), "SELECT SUBSYS_EXCPT_MSGTX, EXCODE_EXCPT_MSGTX, LANG_LANGS_MSGTX, TEXT_MSGTX FROM TMSGTX "
                                "ORDER BY SUBSYS_EXCPT_MSGTX, EXCODE_EXCPT_MSGTX, LANG_LANGS_MSGTX"},
         {SqlCiselnikuTextu(2), "SELECT SUBSYS_EXCPT_MSGTX, EXCODE_EXCPT_MSGTX, LANG_LANGS_MSGTX, TEXT_MSGTX FROM TMSGTX "
@@ -217,7 +220,7 @@ TEST_F(FrmModulTest, TheIntegrityChecksRunTheProcedureWhenItExists)
         const char* sProcedurou;
     } pripady[] = {
         {"KActCtrIntegrTridy", "Pro tuto třídu objektů není integritní kontrola",
-         "Byla provedena integritní kontrola všech objektů druhu OBDODDPR"},
+         "Byla provedena integritní kontrola všech objektů druhu Faktura vydaná"},
         {"KActProvIntegrity", "Pro tento modul není integritní kontrola", "Provereni integrity"},
     };
     for (const auto& p : pripady) {
