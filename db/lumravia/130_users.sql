@@ -27,6 +27,8 @@ CREATE TABLE TUZIVA (
     ELADR_DFLT_ODES_UZIVA bigint,
     PODPIS_ZAS_TXT_UZIVA text,
     CLASS_PREF_UZIVA text,
+    -- The day of the user's last run of the main client.
+    LAST_RUN_DT_UZIVA date,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -18,6 +18,7 @@
 #include "app/shell/FrmOaplikaci.h"
 #include "app/shell/FrmPrelozField.h"
 #include "app/shell/FrmProfileQuovaSQL.h"
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
@@ -55,6 +56,7 @@
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
+#include "visual/report/FrmPrintPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,9 @@ struct TVolby {
     QStringList Prepinace;
     QString Obrazky;
     bool Demo = false;
+    // The client runs as usual with nobody at it: its messages are lines of
+    // the output and its questions get the answer that does nothing.
+    bool BezObsluhy = false;
 };
 
 bool Rozeber(const QStringList& args, TVolby& volby)
@@ -95,6 +100,8 @@ bool Rozeber(const QStringList& args, TVolby& volby)
             volby.Obrazky = args.at(i);
         } else if (args.at(i) == QLatin1String("--demo")) {
             volby.Demo = true;
+        } else if (args.at(i) == QLatin1String("--bez-obsluhy")) {
+            volby.BezObsluhy = true;
         } else if (args.at(i).startsWith(u'/')) {
             volby.Prepinace << args.at(i);
         } else {
@@ -122,7 +129,7 @@ int Pouziti()
 {
     QTextStream(stderr) << "Použití: lumravia [/DB=server] [/APPL=větev] [/USR=uživatel] [/PWD=@soubor | /PWD=-] "
                            "[/MOD=modul] [/UPGRA] [/NOPDF] [/AVI=id] [/OBJCT=id] [/NEWMAIL] [--demo] "
-                           "[--shots složka]\n";
+                           "[--bez-obsluhy] [--shots složka]\n";
     return 2;
 }
 
@@ -467,13 +474,16 @@ int main(int argc, char** argv)
     TAppContext& kontext = TAppContext::Current();
     // Without a display nobody answers: every message is a line of the
     // output and every question gets the answer that does nothing.
-    if (obrazky)
+    const bool bezObsluhy = obrazky || volby.BezObsluhy;
+    if (bezObsluhy)
         kontext.SetUserInteraction(std::make_unique<TLoggingUserInteraction>(
             [](QtMsgType, const QString& radek) { QTextStream(stdout) << radek << Qt::endl; }));
     else
         kontext.SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
-    TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
-                                              : TKModalRunner::TRezim::Interaktivni);
+    TKModalRunner::Current().SetRezim(bezObsluhy ? TKModalRunner::TRezim::Bezobsluzny
+                                                 : TKModalRunner::TRezim::Interaktivni);
+    if (!bezObsluhy)
+        InstallPrintWindows();
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
@@ -508,6 +518,7 @@ int main(int argc, char** argv)
             zpravy.Spust(dbZakl.WDbLumravia());
             globAkce.ObnovPosledniModuly();
             globAkce.ObnovVlozeneTridy();
+            globAkce.InitModulAkce();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
             if (obrazky) {
@@ -516,6 +527,12 @@ int main(int argc, char** argv)
                                     << Qt::endl;
                 ZavriModuly();
             } else {
+                if (volby.BezObsluhy)
+                    globAkce.BehAplikace().OnZprava = [](const QString& text, int) {
+                        TAppContext::Current().UserInteraction().ShowMessage(text);
+                    };
+                // The run watch starts with the user's commands.
+                globAkce.RefreshActions();
                 mainForm.show();
                 vysledek = app.exec();
             }

@@ -179,11 +179,27 @@ void TMainForm::VytvorMenu()
     QMenu* lumravia = menu->addMenu(QStringLiteral("&Lumravia"));
     lumravia->addSeparator();
     lumravia->addAction(QStringLiteral("Konec"), this, &TMainForm::close);
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce)
+        menu->addMenu(globAkce->SubMnNastroje());
     menu->addMenu(QStringLiteral("&Zobrazení"))->addAction(FActTreeVisible);
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
+    if (globAkce) {
+        menu->addMenu(globAkce->SubMnKonfigurace());
         menu->addMenu(globAkce->SubMnOkna());
-    menu->addMenu(VytvorMenuNapovedy(this));
+    }
+    QMenu* napoveda = menu->addMenu(VytvorMenuNapovedy(this));
     layout()->setMenuBar(menu);
+    if (globAkce) {
+        QAction* oAplikaci = globAkce->Akce(QStringLiteral("ActOaplikaci"));
+        napoveda->addSeparator();
+        napoveda->addAction(oAplikaci);
+        oAplikaci->setVisible(true);
+        auto* moduly = new QToolBar(QStringLiteral("Moduly"), this);
+        moduly->setObjectName(QStringLiteral("TBModuly"));
+        for (const char* jmeno : {"ActModulInfoCent", "ActModulKalendar", "ActModulKontakty", "ActVyhledavac"})
+            moduly->addAction(globAkce->Akce(QLatin1String(jmeno)));
+        static_cast<QVBoxLayout*>(layout())->addWidget(moduly);
+    }
     auto* strom = new QToolBar(QStringLiteral("Strom"), this);
     strom->setObjectName(QStringLiteral("TBStrom"));
     strom->addActions({FActTreeVisible, FActTreeOpenModul, FActTreeCloseModul, FActTreeCfgModul});
@@ -461,27 +477,20 @@ bool TMainForm::ZaviraVsechnaOkna() const
     return TKStavOken::Current().ZaviraniProbiha();
 }
 
+// The run ends with its viewers and module windows; a window that refuses
+// keeps the program open and the run running.
 bool TMainForm::CloseQuery()
 {
     if (!TKForm::CloseQuery())
         return false;
-    TKGlobInfo& gi = FDbZakl.GlobInfo();
-    const int stav = gi.StavBehu();
-    gi.SetStavBehu(TKStavOken::sbKonci);
-    for (const auto& popiska : TRegistryShellu::Current().Moduly) {
-        if (popiska->Okno() && !popiska->Okno()->close()) {
-            gi.SetStavBehu(stav);
-            TAppContext::Current().UserInteraction().ShowMessage(
-                QStringLiteral("Nezavřela se všechna okna, zavření aplikace nelze provést"));
-            return false;
-        }
-    }
-    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
-        try {
-            globAkce->UlozNastaveni();
-        } catch (const std::exception& e) {
-            ZobrazVyjimku(e);
-        }
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce)
+        globAkce->NastavKonec(true);
+    if (globAkce && (!globAkce->ZavriProhlizece() || !globAkce->ZavriModuly())) {
+        globAkce->NastavKonec(false);
+        TAppContext::Current().UserInteraction().ShowMessage(
+            QStringLiteral("Nezavřela se všechna okna, zavření aplikace nelze provést"));
+        return false;
     }
     // The program ends with its main window, not with its last window.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
