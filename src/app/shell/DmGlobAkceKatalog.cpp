@@ -227,8 +227,6 @@ void TGlobAkce::VytvorKatalog()
     t->addSeparator();
 
     QMenu* k = FSubMnKonfigurace;
-    NovaAkce(k, "ActUserPrefLumravia", QStringLiteral("Uživatelské preference společné pro Lumraviu"), -1, {},
-             [this] { ActUserPrefExecute(QStringLiteral("UNIV")); });
     NovaAkce(k, "ActCfgUserPrefLumraGlobal", QStringLiteral("Vlastní preference"), -1, {},
              [this] { ActUserPrefExecute(QStringLiteral("IFC")); });
     NovaAkce(k, "ActUserSetPassword", QStringLiteral("Změna vlastního hesla"), -1, {},

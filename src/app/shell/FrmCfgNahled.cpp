@@ -3,6 +3,7 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 
 #include <QDialogButtonBox>
@@ -96,12 +97,14 @@ TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni)
 QString TFormCfgGrpUser::Sql()
 {
     return QStringLiteral(
-        "SELECT O.NAZEV_OBJCT, U.WBLOGNM_UZIVA, G.NAZEV_OBJCT, "
-        "CASE WHEN U.TOP_ADMIN_UZIVA THEN 'ano' ELSE '' END, CASE WHEN U.VYVOJAR_UZIVA THEN 'ano' ELSE '' END, "
-        "CASE WHEN U.TOP_MANAGER_UZIVA THEN 'ano' ELSE '' END, CASE WHEN U.MAIL_ADMIN_UZIVA THEN 'ano' ELSE '' END, "
-        "CASE WHEN U.GRPUSR_ADMIN_UZIVA THEN 'ano' ELSE '' END "
-        "FROM TUZIVA U JOIN TOBJCT O ON O.ID_OBJCT = U.ID_UZIVA LEFT JOIN TOBJCT G ON G.ID_OBJCT = U.HOME_GRP_UZIVA "
-        "ORDER BY O.NAZEV_OBJCT");
+        "SELECT coalesce(O.NAZEV_OBJCT, U.WBLOGNM_UZIVA) AS UZIVATEL, U.WBLOGNM_UZIVA, G.NAZEV_OBJCT AS SKUPINA, "
+        "CASE WHEN U.TOP_ADMIN_UZIVA THEN 'ano' ELSE '' END AS TOP_ADMIN, "
+        "CASE WHEN U.VYVOJAR_UZIVA THEN 'ano' ELSE '' END AS VYVOJAR, "
+        "CASE WHEN U.TOP_MANAGER_UZIVA THEN 'ano' ELSE '' END AS TOP_MANAGER, "
+        "CASE WHEN U.MAIL_ADMIN_UZIVA THEN 'ano' ELSE '' END AS MAIL_ADMIN, "
+        "CASE WHEN U.GRPUSR_ADMIN_UZIVA THEN 'ano' ELSE '' END AS GRPUSR_ADMIN "
+        "FROM TUZIVA U LEFT JOIN TOBJCT O ON O.ID_OBJCT = U.ID_UZIVA LEFT JOIN TOBJCT G ON G.ID_OBJCT = U.HOME_GRP_UZIVA "
+        "ORDER BY 1");
 }
 
 TFormCfgTridy::TFormCfgTridy(QWidget* owner, TKSQLConnection& spojeni)

@@ -35,7 +35,8 @@ public:
 };
 
 // "Konfigurace uživatelů a skupin": the users, their home group and their
-// administrator flags.
+// administrator flags; a user whose object the login may not read shows
+// the login name.
 class TFormCfgGrpUser : public TFormCfgNahled {
     Q_OBJECT
 public:

@@ -334,8 +334,10 @@ void TFormModulCW::VytvorMenu()
     FSubMnObjekt->addAction(FItMenuProhlizec);
     FSubMnNastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
     FSubMnNastroje->menuAction()->setVisible(false);
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
+    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
+        FMenu->addMenu(globAkce->SubMnKonfigurace());
         FMenu->addMenu(globAkce->SubMnOkna());
+    }
 }
 
 void TFormModulCW::VytvorNastrojoveListy()

@@ -187,7 +187,8 @@ void TMainForm::VytvorMenu()
         menu->addMenu(globAkce->SubMnKonfigurace());
         menu->addMenu(globAkce->SubMnOkna());
     }
-    QMenu* napoveda = menu->addMenu(VytvorMenuNapovedy(this));
+    QMenu* napoveda = VytvorMenuNapovedy(this);
+    menu->addMenu(napoveda);
     layout()->setMenuBar(menu);
     if (globAkce) {
         QAction* oAplikaci = globAkce->Akce(QStringLiteral("ActOaplikaci"));

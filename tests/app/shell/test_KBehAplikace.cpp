@@ -93,6 +93,13 @@ protected:
         PrihlasenyShellTest::TearDown();
     }
     void Spust() { beh->Spust(*p.Session, *p.GlobInfo, true); }
+    // A variable of the branch, written as its administrator does.
+    static void Promenna(const QString& sekce, const QString& nazev, const QString& hodnota)
+    {
+        Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('%1', '%2', '%3') "
+                          "ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = excluded.HODNOTA_GLINF")
+               .arg(sekce, nazev, hodnota));
+    }
     // An application window (a module window's kind).
     TKForm& Okno()
     {
@@ -114,15 +121,13 @@ TEST_F(BehAplikaceTest, LimitsComeFromTheBranchSettings)
     Spust();
     EXPECT_EQ(beh->LimitNecinnosti(), 7200);
     EXPECT_EQ(beh->LimitCekani(), 60);
-    ASSERT_TRUE(p.GlobInfo->ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("MAX_RUN_LUMRA_HOD"), false,
-                                           QStringLiteral("3")));
-    ASSERT_TRUE(p.GlobInfo->ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("EVENTD_WAITONTEST"), 5));
+    Promenna(QStringLiteral("LUMRAVIA"), QStringLiteral("MAX_RUN_LUMRA_HOD"), QStringLiteral("3"));
+    Promenna(QStringLiteral("LUMRAVIA"), QStringLiteral("EVENTD_WAITONTEST"), QStringLiteral("5"));
     Spust();
     EXPECT_EQ(beh->LimitNecinnosti(), 10800);
     EXPECT_EQ(TKStavOken::Current().LimitNecinnosti(), 10800);
     EXPECT_EQ(beh->LimitCekani(), 5);
-    ASSERT_TRUE(p.GlobInfo->ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("MAX_RUN_LUMRA_HOD"), false,
-                                           QStringLiteral("neznámá")));
+    Promenna(QStringLiteral("LUMRAVIA"), QStringLiteral("MAX_RUN_LUMRA_HOD"), QStringLiteral("neznámá"));
     Spust();
     EXPECT_EQ(beh->LimitNecinnosti(), 7200);
     EXPECT_TRUE(beh->PosledniUdalostKontroleru().isValid());
@@ -241,8 +246,7 @@ TEST_F(BehAplikaceTest, WatchdogFiresAndLooksAgainAfterATenthOfADay)
 // named for a password never shows its value.
 TEST_F(BehAplikaceTest, ConfigurationWindowsShowTheBranchReadOnly)
 {
-    ASSERT_TRUE(p.GlobInfo->ZapisPromennou(QStringLiteral("POSTA"), QStringLiteral("SMTP_HESLO"), false,
-                                           QStringLiteral("tajne")));
+    Promenna(QStringLiteral("POSTA"), QStringLiteral("SMTP_HESLO"), QStringLiteral("tajne"));
     TFormCfgTop top(nullptr, *p.Session);
     QTableWidget* seznam = top.Seznam();
     ASSERT_GT(seznam->rowCount(), 0);
@@ -254,7 +258,9 @@ TEST_F(BehAplikaceTest, ConfigurationWindowsShowTheBranchReadOnly)
         }
     EXPECT_TRUE(nalezena);
     EXPECT_EQ(seznam->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_GT(TFormCfgGrpUser(nullptr, *p.Session).Seznam()->rowCount(), 0);
+    // Every user the server lets the login read.
+    EXPECT_EQ(TFormCfgGrpUser(nullptr, *p.Session).Seznam()->rowCount(),
+              p.Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TUZIVA)")));
     EXPECT_GT(TFormCfgTridy(nullptr, *p.Session).Seznam()->rowCount(), 0);
     EXPECT_GT(TFormTridyRole(nullptr, *p.Session).Seznam()->rowCount(), 0);
     EXPECT_TRUE(hlavni.Vyjimky.isEmpty()) << hlavni.Vyjimky.join(u'\n').toStdString();
