@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
@@ -395,6 +396,34 @@ TEST(ZpravyProhlizecuChild, PostsMessages)
     for (int i = 3; i < 5; ++i)
         EXPECT_TRUE(PosliZpravu(adresat.at(0), adresat.at(1), adresat.at(2),
                                 TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, adresat.at(i).toLongLong())));
+}
+
+// The morning checks in their order: the control folders (none: said in
+// the simulation), the print margins (as recommended: no question), the
+// accounting period near its end for the top administrator.
+TEST_F(DmGlobAkceTest, MorningChecksInTheirOrder)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    // The last period ends in 11 days.
+    const QString posledni = Hodnota("SELECT IDI_UCOBD || ',' || DT_START_UCOBD || ',' || DT_END_UCOBD FROM TUCOBD "
+                                     "ORDER BY DT_END_UCOBD DESC LIMIT 1");
+    const QStringList obdobi = posledni.split(u',');
+    ASSERT_EQ(obdobi.size(), 3);
+    Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = current_date - 30, DT_END_UCOBD = current_date + 11 "
+                      "WHERE IDI_UCOBD = %1").arg(obdobi.at(0)));
+    QTemporaryDir slozka;
+    TPresentation::Current().Settings().PrinterFile = slozka.filePath(QStringLiteral("t.pdf"));
+    Print_margins(18, 10, 15, 10);
+    VymazZpravy();
+    GlobAkce().LogujChodLumravie(true);
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Simulace prvního dnešního startu Lumravie.")));
+    EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Není co zobrazit")));
+    EXPECT_TRUE(zpravy.at(1).contains(QStringLiteral("Blíží se konec definovaného účetního období.")));
+
+    Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = '%1', DT_END_UCOBD = '%2' WHERE IDI_UCOBD = %3")
+           .arg(obdobi.at(1), obdobi.at(2), obdobi.at(0)));
 }
 
 } // namespace
