@@ -98,14 +98,16 @@ void TGlobAkce::SpustOkno(TArgs&&... argumenty)
 QAction* TGlobAkce::NovaAkce(QMenu* seznam, const char* jmeno, const QString& titulek, int obrazek,
                              const QString& zkratka, std::function<void()> provedeni)
 {
-    auto* akce = new QAction(titulek, seznam);
+    // Without a menu the action is the global actions' own, for a window to place.
+    auto* akce = new QAction(titulek, seznam ? static_cast<QObject*>(seznam) : this);
     akce->setObjectName(QLatin1String(jmeno));
     if (const TKTBImageList* ikony = ImageListGlobal(); ikony && obrazek >= 0)
         akce->setIcon(ikony->Icon(obrazek));
     if (!zkratka.isEmpty())
         akce->setShortcut(QKeySequence(zkratka));
     connect(akce, &QAction::triggered, this, [provedeni = std::move(provedeni)] { provedeni(); });
-    seznam->addAction(akce);
+    if (seznam)
+        seznam->addAction(akce);
     return akce;
 }
 
@@ -239,9 +241,8 @@ void TGlobAkce::VytvorKatalog()
     k->addMenu(FSubMnKonfigProvozni);
     FSubMnKonfigProvozni->menuAction()->setVisible(false);
 
-    NovaAkce(FSubMnNastroje, "ActOaplikaci", QStringLiteral("O aplikaci"), -1, {},
-             [this] { SpustOkno<TFormOaplikaci>(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo()); })
-        ->setVisible(false);
+    NovaAkce(nullptr, "ActOaplikaci", QStringLiteral("O aplikaci"), -1, {},
+             [this] { SpustOkno<TFormOaplikaci>(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo()); });
 }
 
 QAction* TGlobAkce::Akce(const QString& jmeno) const

@@ -191,10 +191,8 @@ void TMainForm::VytvorMenu()
     menu->addMenu(napoveda);
     layout()->setMenuBar(menu);
     if (globAkce) {
-        QAction* oAplikaci = globAkce->Akce(QStringLiteral("ActOaplikaci"));
         napoveda->addSeparator();
-        napoveda->addAction(oAplikaci);
-        oAplikaci->setVisible(true);
+        napoveda->addAction(globAkce->Akce(QStringLiteral("ActOaplikaci")));
         auto* moduly = new QToolBar(QStringLiteral("Moduly"), this);
         moduly->setObjectName(QStringLiteral("TBModuly"));
         for (const char* jmeno : {"ActModulInfoCent", "ActModulKalendar", "ActModulKontakty", "ActVyhledavac"})

@@ -1,6 +1,7 @@
 // The global actions over the demonstration branch with the viewers
 // registered: notices, messages (also from another process), the object
 // choice, the first-login tasks, the settings store and the recent modules.
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KNovyMail.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/viewers/FmeView.h"
@@ -424,6 +425,23 @@ TEST_F(DmGlobAkceTest, MorningChecksInTheirOrder)
 
     Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = '%1', DT_END_UCOBD = '%2' WHERE IDI_UCOBD = %3")
            .arg(obdobi.at(1), obdobi.at(2), obdobi.at(0)));
+}
+
+// A plain user after login: no administrator's commands, the activity
+// commands disabled without the right, the module captions of the branch.
+TEST_F(DmGlobAkceTest, RefreshActionsShowsWhatTheUserMayUse)
+{
+    RegistrujModuly();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    GlobAkce().InitModulAkce();
+    GlobAkce().RefreshActions();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    for (const char* skryta : {"ActFrmMonitor", "ActCfgTiskManazer", "ActSqlProfiles", "ActCfgTridyRole"})
+        EXPECT_FALSE(GlobAkce().Akce(QLatin1String(skryta))->isVisible()) << skryta;
+    EXPECT_FALSE(GlobAkce().Akce(QStringLiteral("ActCfgGlob"))->isEnabled());
+    EXPECT_EQ(GlobAkce().Akce(QStringLiteral("ActModulKontakty"))->text(), QStringLiteral("Kontakty"));
+    EXPECT_TRUE(GlobAkce().BehAplikace().KontrolerAktivni() || GlobAkce().BehAplikace().PosledniUdalostKontroleru().isValid());
+    GlobAkce().BehAplikace().ZastavKontroler();
 }
 
 } // namespace
