@@ -15,6 +15,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KStavOken.h"
@@ -401,8 +402,9 @@ TEST(ZpravyProhlizecuChild, PostsMessages)
 
 // The morning checks in their order: the control folders (none: said in
 // the simulation), the print margins (as recommended: no question), the
-// accounting period near its end for the top administrator.
-TEST_F(DmGlobAkceTest, MorningChecksInTheirOrder)
+// accounting period near its end for the top administrator. A check that
+// fails ends the rest.
+TEST_F(DmGlobAkceTest, MorningChecksInTheirOrderAndAFailureEndsTheRest)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     // The last period ends in 11 days.
@@ -423,6 +425,18 @@ TEST_F(DmGlobAkceTest, MorningChecksInTheirOrder)
     EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Není co zobrazit")));
     EXPECT_TRUE(zpravy.at(1).contains(QStringLiteral("Blíží se konec definovaného účetního období.")));
 
+    // A check that fails ends the rest: the period is not checked.
+    Print_margins(18, 10, 15, 11);
+    int dotazu = 0;
+    runner->OnZobrazeno = [&](QDialog&) {
+        ++dotazu;
+        throw ExceptLumravia(QStringLiteral("Tiskárna neodpovídá"));
+    };
+    VymazZpravy();
+    GlobAkce().LogujChodLumravie(true);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("Blíží se konec"))) << Zpravy().join(u'\n').toStdString();
     Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = '%1', DT_END_UCOBD = '%2' WHERE IDI_UCOBD = %3")
            .arg(obdobi.at(1), obdobi.at(2), obdobi.at(0)));
 }
