@@ -48,6 +48,7 @@ void TGlobAkce::PropojBehAplikace()
         if (auto* hlavni = qobject_cast<TMainForm*>(FDbZakl.HlavniOkno()))
             hlavni->CloseLumra();
     };
+    FBeh->OnVynucenyKonec = [this] { NastavKonec(true); };
     FBeh->OnKonec = [this] {
         if (QWidget* hlavni = FDbZakl.HlavniOkno())
             hlavni->close();
@@ -88,6 +89,9 @@ void TGlobAkce::NastavKonec(bool konec)
         globInfo.SetStavBehu(TKStavOken::sbBezi);
         return;
     }
+    // The server's order to end set it already.
+    if (JeKonec())
+        return;
     globInfo.SetStavBehu(TKStavOken::sbKonci);
     try {
         if (FDbZakl.WDbLumravia().Connected() && !FDbZakl.WDbLumravia().IsServerDown())

@@ -137,6 +137,8 @@ void TKBehAplikace::ProvedKonec()
     QApplication::restoreOverrideCursor();
     if (OnZvukKonce)
         OnZvukKonce();
+    if (OnVynucenyKonec)
+        OnVynucenyKonec();
     if (OnZavriDalsiOkno)
         OnZavriDalsiOkno();
 }

@@ -29,6 +29,9 @@ public:
     std::function<QDateTime()> Hodiny;
     // The next step of the self-closing (the main window's CMCloseLumra).
     std::function<void()> OnZavriDalsiOkno;
+    // The server ordered the end: the run is ending before the windows
+    // close (a viewer in edit then drops its edit instead of stopping it).
+    std::function<void()> OnVynucenyKonec;
     // No application window left while running: the main window closes.
     std::function<void()> OnKonec;
     // The watchdog: no controller event for too long (CMVlaknaAbort).

@@ -80,6 +80,7 @@ protected:
         beh = std::make_unique<TKBehAplikace>();
         beh->Hodiny = [this] { return QDateTime::currentDateTime().addSecs(posun); };
         beh->OnZavriDalsiOkno = [this] { volani << QStringLiteral("zavri"); };
+        beh->OnVynucenyKonec = [this] { volani << QStringLiteral("vynuceny konec"); };
         beh->OnKonec = [this] { volani << QStringLiteral("konec"); };
         beh->OnVlaknaStoji = [this] { volani << QStringLiteral("vlakna"); };
         beh->OnZprava = [this](const QString& text, int ms) { volani << text + QStringLiteral(" / %1").arg(ms); };
@@ -152,9 +153,9 @@ TEST_F(BehAplikaceTest, ControllerEventsWarnAndEndStaggeredByClientNumber)
     // A second order while waiting starts no second end.
     beh->UdalostKontroleru(QStringLiteral("ABORT"));
     QTest::qWaitFor([&] { return !volani.isEmpty(); }, 5000);
-    EXPECT_EQ(volani, QStringList{QStringLiteral("zavri")});
+    EXPECT_EQ(volani, (QStringList{QStringLiteral("vynuceny konec"), QStringLiteral("zavri")}));
     Obsluz();
-    EXPECT_EQ(volani.size(), 1);
+    EXPECT_EQ(volani.size(), 2);
 }
 
 TEST_F(BehAplikaceTest, AnOrderToEndWhileClosingDoesNothing)
@@ -170,6 +171,7 @@ TEST_F(BehAplikaceTest, AnyEventAfterTheInactivityLimitClosesTheClient)
 {
     Spust();
     posun = beh->LimitNecinnosti() + 5;
+    // Only the windows close: the run is not ended by the server.
     beh->UdalostKontroleru(QStringLiteral("BEFORE_ABORT 30"));
     EXPECT_EQ(volani, QStringList{QStringLiteral("zavri")});
     EXPECT_EQ(beh->PosledniUdalostKontroleru().secsTo(QDateTime::currentDateTime().addSecs(posun)), 0);
