@@ -2,7 +2,9 @@
 // registered: notices, messages (also from another process), the object
 // choice, the first-login tasks, the settings store and the recent modules.
 #include "app/shell/KBehAplikace.h"
+#include "app/shell/FrmLoginHeslo.h"
 #include "app/shell/KNovyMail.h"
+#include "app/shell/KOvereniHesla.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -22,6 +24,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -456,6 +459,35 @@ TEST_F(DmGlobAkceTest, RefreshActionsShowsWhatTheUserMayUse)
     EXPECT_EQ(GlobAkce().Akce(QStringLiteral("ActModulKontakty"))->text(), QStringLiteral("Kontakty"));
     EXPECT_TRUE(GlobAkce().BehAplikace().KontrolerAktivni() || GlobAkce().BehAplikace().PosledniUdalostKontroleru().isValid());
     GlobAkce().BehAplikace().ZastavKontroler();
+}
+
+// The own password: set on the server and kept by the session for its
+// later logins; told to nobody. The old one comes back at the end.
+TEST_F(DmGlobAkceTest, TheOwnPasswordChangesOnTheServerAndStaysInTheSessionOnly)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString stare = Session().Password();
+    const QString nove = QStringLiteral("Nov3-Heslo-Obchodnika");
+    const auto vypln = [&](const QString& puvodni, const QString& nova) {
+        runner->OnZobrazeno = [=](QDialog& okno) {
+            auto* form = dynamic_cast<TFormLoginHeslo*>(&okno);
+            ASSERT_TRUE(form);
+            form->KEdOldPwd()->setText(puvodni);
+            form->EdNewPwd1()->setText(nova);
+            form->EdNewPwd2()->setText(nova);
+        };
+        runner->Odpovez(mrOk);
+        GlobAkce().ActUserSetPasswordExecute();
+        runner->OnZobrazeno = nullptr;
+    };
+    vypln(stare, nove);
+    EXPECT_EQ(Session().Password(), nove);
+    EXPECT_TRUE(JeHesloUzivatele(Session(), nove));
+    EXPECT_FALSE(JeHesloUzivatele(Session(), stare));
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(nove)) << Zpravy().join(u'\n').toStdString();
+    vypln(nove, stare);
+    EXPECT_EQ(Session().Password(), stare);
+    EXPECT_TRUE(JeHesloUzivatele(Session(), stare));
 }
 
 } // namespace
