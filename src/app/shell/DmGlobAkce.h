@@ -42,12 +42,10 @@ class TKXItemAkce;
 // Who sees which commands of the catalogue, by the user's administrator
 // bits (TKUserLumra's kua_*).
 struct TViditelnostAkci {
-    bool TiskManazer = false;     // "Editace tiskových sestav všech tříd": developers
-    bool PortalWeb = false;       // "Konfigurace webového portálu" enabled: top or mail administrators
-    bool ProfilSql = false;       // "Profilování SQL": developers and top administrators
-    bool Monitor = false;         // "Monitor SQL serveru": developers and any administrator
-    bool VyvojarskeNastroje = false; // data browser, data-source properties, classes and roles, text code lists
-    bool ZkratkaPohleduNaField = false; // Shift+F1 "Prohlížeč fieldu" keeps its short-cut
+    bool TiskManazer = false;        // "Konfigurace tiskových sestav": developers
+    bool ProfilSql = false;          // profiling and the upgrade service: developers and top administrators
+    bool Monitor = false;            // "Monitor SQL serveru": any administrator bit
+    bool VyvojarskeNastroje = false; // classes and roles, the test forms: developers
 
     bool operator==(const TViditelnostAkci&) const = default;
 };

@@ -68,11 +68,9 @@ TViditelnostAkci DejViditelnostAkci(quint16 pravaAdmin)
     const bool top = pravaAdmin & kua_TopAdmin;
     TViditelnostAkci v;
     v.TiskManazer = vyvojar;
-    v.PortalWeb = top || (pravaAdmin & kua_MailAdmin);
     v.ProfilSql = vyvojar || top;
     v.Monitor = pravaAdmin != 0;
     v.VyvojarskeNastroje = vyvojar;
-    v.ZkratkaPohleduNaField = vyvojar;
     return v;
 }
 

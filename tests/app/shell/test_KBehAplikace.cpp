@@ -48,16 +48,14 @@ TEST(KBehAplikace, WarningBeforeTheEndWithAndWithoutSeconds)
 TEST(KBehAplikace, AdministratorsSeeTheirCommands)
 {
     const auto v = [](quint16 prava) { return DejViditelnostAkci(prava); };
-    // Tisk manažer, portál, profilování, monitor, vývojářské nástroje, Shift+F1.
-    const auto ocekavano = [](bool tisk, bool portal, bool profil, bool monitor, bool vyvojar) {
-        return TViditelnostAkci{tisk, portal, profil, monitor, vyvojar, vyvojar};
-    };
-    EXPECT_EQ(v(0), ocekavano(false, false, false, false, false));
-    EXPECT_EQ(v(kua_Vyvojar), ocekavano(true, false, true, true, true));
-    EXPECT_EQ(v(kua_TopAdmin), ocekavano(false, true, true, true, false));
-    EXPECT_EQ(v(kua_MailAdmin), ocekavano(false, true, false, true, false));
-    EXPECT_EQ(v(kua_PrintAdmin), ocekavano(false, false, false, true, false));
-    EXPECT_EQ(v(kua_TopManager), ocekavano(false, false, false, true, false));
+    // Print manager, profiling, monitor, developers' tools.
+    using V = TViditelnostAkci;
+    EXPECT_EQ(v(0), (V{false, false, false, false}));
+    EXPECT_EQ(v(kua_Vyvojar), (V{true, true, true, true}));
+    EXPECT_EQ(v(kua_TopAdmin), (V{false, true, true, false}));
+    EXPECT_EQ(v(kua_MailAdmin), (V{false, false, true, false}));
+    EXPECT_EQ(v(kua_PrintAdmin), (V{false, false, true, false}));
+    EXPECT_EQ(v(kua_TopManager), (V{false, false, true, false}));
 }
 
 TEST(KBehAplikace, AccountingPeriodWarningFromTwelveDaysOn)
