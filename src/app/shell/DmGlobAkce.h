@@ -314,6 +314,7 @@ private:
     void KontrolaDeklaraciTrid();
     void ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta);
     void KontrolaVelkePosty();
+    void ZobrazAktualniUkoly();
     void KontrolaUcetnihoObdobi();
     void NabidniNovinky();
     void VyvolejOkno();

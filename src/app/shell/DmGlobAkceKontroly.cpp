@@ -3,17 +3,23 @@
 #include "app/shell/DmGlobAkce.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/IFolderView.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/forms/TKForm.h"
 
 #include <QCoreApplication>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -24,6 +30,8 @@ const QString IdSlozkyVelkePosty = QStringLiteral("391586");
 // The largest mail objects summed, and the sum above which their folder opens.
 constexpr int PocetVelkychZasilek = 17;
 constexpr qint64 LimitVelkePosty = 5000;
+// The relations of the user's tasks, which the task list shows.
+constexpr int TypVazbyUkolu = 172;
 // Administrators are warned this many days before the last period ends.
 constexpr int DnyPredKoncemObdobi = 12;
 
@@ -85,6 +93,8 @@ void TGlobAkce::LogujChodLumravie(bool simulace)
         KontrolaOkrajuTisku();
         if (velkaPosta && !Konci())
             KontrolaVelkePosty();
+        if (!Konci())
+            ZobrazAktualniUkoly();
         KontrolaUcetnihoObdobi();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LogujChodLumravie"));
@@ -168,6 +178,37 @@ void TGlobAkce::KontrolaVelkePosty()
                                .arg(IdSlozkyVelkePosty));
     if (nastaveni)
         nastaveni->WriteBool(JmenoNastaveni(), klic, true);
+}
+
+// The user's current tasks in the registered tasks view, modal, at the
+// size the user left it (kept in the module's settings).
+void TGlobAkce::ZobrazAktualniUkoly()
+{
+    const QString kod = QStringLiteral("SYS_TASKS");
+    // Only the tasks view itself, not the default one the look-up falls back to.
+    TKPopiskaFolderView* popiska = DejPopiskuFolderView(kod);
+    if (!popiska || popiska->Kod() != kod || !popiska->VytvorFrame())
+        return;
+    TKForm okno(AktivniOkno(), k_mpsNone);
+    okno.setWindowTitle(QStringLiteral("Aktuální seznam úkolů - zobrazení při prvním startu Lumravie"));
+    auto* sloupec = new QVBoxLayout(&okno);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    IFolderView* pohled = popiska->VytvorFrame()(&okno);
+    sloupec->addWidget(pohled->Ramec());
+    TKIniFile* nastaveni = GetFormProperty();
+    const QSize vychozi = pohled->Ramec()->sizeHint();
+    if (nastaveni)
+        okno.resize(nastaveni->ReadInteger(JmenoNastaveni(), QStringLiteral("FmViewUkoly-Width"), vychozi.width()),
+                    nastaveni->ReadInteger(JmenoNastaveni(), QStringLiteral("FmViewUkoly-Height"), vychozi.height()));
+    TKDatObjekt uzivatel;
+    if (uzivatel.Stabilizuj(TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra()), QString(), false))
+        pohled->ZobrazSlozku(&uzivatel, TypVazbyUkolu, nullptr, QStringLiteral("OB"), 0);
+    okno.Loaded();
+    TKModalRunner::Current().Spust(okno);
+    if (nastaveni) {
+        nastaveni->WriteInteger(JmenoNastaveni(), QStringLiteral("FmViewUkoly-Width"), okno.width());
+        nastaveni->WriteInteger(JmenoNastaveni(), QStringLiteral("FmViewUkoly-Height"), okno.height());
+    }
 }
 
 void TGlobAkce::KontrolaUcetnihoObdobi()
