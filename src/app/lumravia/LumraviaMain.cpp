@@ -3,7 +3,9 @@
 // in to the demonstration branch of the private server as a demo user
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
-// help window into DIR and ends, with no display needed.
+// help window into DIR and ends, with no display needed; --bez-obsluhy
+// runs the client as usual with nobody at it (messages on the output,
+// questions answered with what does nothing).
 #include "app/documents/RegistrujDoklady.h"
 #include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/folderviews/RegistrujFolderViews.h"
