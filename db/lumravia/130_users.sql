@@ -29,6 +29,8 @@ CREATE TABLE TUZIVA (
     -- Where the SMS echo of the user's messages is mailed.
     ELADR_ECHO_SMS_UZIVA varchar(255),
     CLASS_PREF_UZIVA text,
+    -- The day of the user's last run of the main client.
+    LAST_RUN_DT_UZIVA date,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

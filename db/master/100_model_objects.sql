@@ -182,6 +182,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUZIVA', 'ELADR_DFLT_ODES_UZIVA', 'Výchozí adresa odesílatele'),
     ('TUZIVA', 'PODPIS_ZAS_TXT_UZIVA', 'Podpis zásilek'), ('TUZIVA', 'CLASS_PREF_UZIVA', 'Nastavení tříd'),
     ('TUZIVA', 'ELADR_ECHO_SMS_UZIVA', 'E-mail pro SMS-echo'),
+    ('TUZIVA', 'LAST_RUN_DT_UZIVA', 'Poslední spuštění'),
     ('TUROGR', 'ID_UROGR', 'ID členství'), ('TUROGR', 'ID_UZIVA_UROGR', 'Uživatel'),
     ('TUROGR', 'ID_GROUP_UROGR', 'Skupina'), ('TUROGR', 'ID_SMROU_UROGR', 'Role'),
     ('TPRCIN', 'ID_PRCIN', 'ID práva'), ('TPRCIN', 'KOD_CINN_PRCIN', 'Kód činnosti'), ('TPRCIN', 'TRIDA_PRCIN', 'Třída'),

@@ -164,6 +164,18 @@ bool Print_opt(QObject* window)
     return true;
 }
 
+bool Printer_dialog(QObject* window)
+{
+    TPresentation& presentation = TPresentation::Current();
+    return presentation.OnPrinterDialog && presentation.OnPrinterDialog(presentation.Settings(), window);
+}
+
+bool Page_setup(QObject* window)
+{
+    TPresentation& presentation = TPresentation::Current();
+    return presentation.OnPageSetup && presentation.OnPageSetup(presentation.Settings(), window);
+}
+
 void Set_printer(int, int, int copies, int, int direction, int, int)
 {
     TPresentation& presentation = TPresentation::Current();

@@ -77,6 +77,10 @@ public:
     // seen or printed), the print options (true when confirmed) and the beep.
     std::function<bool(TPrintPreviewJob& job)> OnPreview;
     std::function<bool(TPrintSettings& settings, QObject* window)> OnPrintOptions;
+    // The system's printer and page set-up dialogs over the settings (true
+    // when confirmed; the settings then hold the choice).
+    std::function<bool(TPrintSettings& settings, QObject* window)> OnPrinterDialog;
+    std::function<bool(TPrintSettings& settings, QObject* window)> OnPageSetup;
     std::function<void()> OnSignalize;
     // Asked for every stored report before it prints (its filter
     // parameters, its definition): true to go on (the values sent); a
@@ -110,6 +114,12 @@ private:
 bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewResult& result);
 // The print options ("Parametry tisku") for the window; true when confirmed.
 bool Print_opt(QObject* window);
+// The printer of the prints, chosen in the system's printer dialog over the
+// window; false when cancelled or when no dialog is hooked in.
+bool Printer_dialog(QObject* window);
+// The paper, orientation and margins of the prints, chosen in the page
+// set-up dialog over the window; false when cancelled or not hooked in.
+bool Page_setup(QObject* window);
 // Prepares the next print: copies and the direction (0 printer, 1 screen,
 // 2 file). The first, second, fourth, sixth and seventh arguments are the
 // callers' fixed values (0, 9999999, 9999, 0, 999) and change nothing here.

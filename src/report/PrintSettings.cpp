@@ -3,6 +3,7 @@
 #include "report/PaperSizes.h"
 
 #include <QPageLayout>
+#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 
@@ -32,4 +33,24 @@ void TPrintSettings::Apply(QPrinter& printer) const
     printer.setCopyCount(Copies);
     printer.setDuplex(Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
     printer.setColorMode(Colour ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+void TPrintSettings::Read(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        PrinterName = printer.printerName();
+        PrinterFile.clear();
+    }
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    Paper = PaperOfPageSize(layout.pageSize());
+    Orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
+    Copies = std::max(1, printer.copyCount());
+    Duplex = printer.duplex() != QPrinter::DuplexNone;
+    Colour = printer.colorMode() == QPrinter::Color;
+    const QMarginsF margins = layout.margins() - layout.minimumMargins();
+    MarginLeft = std::max(0.0, margins.left());
+    MarginTop = std::max(0.0, margins.top());
+    MarginRight = std::max(0.0, margins.right());
+    MarginBottom = std::max(0.0, margins.bottom());
 }

@@ -33,6 +33,9 @@ struct TPrintSettings {
     // The same, and the printer, copies, duplex and colour onto a printer;
     // the margins start at the printer's printable area.
     void Apply(QPrinter& printer) const;
+    // What a printer dialog chose: the printer, paper, orientation, copies,
+    // duplex, colour and the margins beyond the printable area.
+    void Read(const QPrinter& printer);
 
 private:
     void ApplyLayout(QPagedPaintDevice& device, const QMarginsF& unprintable) const;

@@ -149,8 +149,9 @@ TEST_F(TKUserDialogTest, ClosingProgramAnswersAtOnce)
 {
     TKStavOken::Current().SetZaviraniProbiha(true);
     EXPECT_EQ(dialog->ZpravaInfo(QStringLiteral("i"), QString(), QString(), kve_0, 0), mrOk);
-    EXPECT_EQ(dialog->DotazAnoNe(QStringLiteral("d"), QString(), QString(), kve_0, 0), mrYes);
-    EXPECT_EQ(dialog->DotazAnoNeStorno(QStringLiteral("v"), QString(), QString(), kve_0, 0), mrYes);
+    // Nobody confirmed anything: a deletion or an overwrite is never done.
+    EXPECT_EQ(dialog->DotazAnoNe(QStringLiteral("d"), QString(), QString(), kve_0, 0), mrNo);
+    EXPECT_EQ(dialog->DotazAnoNeStorno(QStringLiteral("v"), QString(), QString(), kve_0, 0), mrCancel);
     EXPECT_EQ(dialog->ZpravaChyba(QStringLiteral("c"), QString(), QString(), kve_0, 0), mrOk);
     EXPECT_TRUE(runner->Spustena().isEmpty());
 }

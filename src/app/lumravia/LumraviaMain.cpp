@@ -3,7 +3,9 @@
 // in to the demonstration branch of the private server as a demo user
 // with the demo password; --shots DIR logs in (by the switches, else as
 // --demo), writes pictures of the main window, the data-branch form and the
-// help window into DIR and ends, with no display needed.
+// help window into DIR and ends, with no display needed; --bez-obsluhy
+// runs the client as usual with nobody at it (messages on the output,
+// questions answered with what does nothing).
 #include "app/documents/RegistrujDoklady.h"
 #include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -18,6 +20,7 @@
 #include "app/shell/FrmOaplikaci.h"
 #include "app/shell/FrmPrelozField.h"
 #include "app/shell/FrmProfileQuovaSQL.h"
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
 #include "app/shell/NastaveniStanice.h"
@@ -58,6 +61,7 @@
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
+#include "visual/report/FrmPrintPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +91,9 @@ struct TVolby {
     QStringList Prepinace;
     QString Obrazky;
     bool Demo = false;
+    // The client runs as usual with nobody at it: its messages are lines of
+    // the output and its questions get the answer that does nothing.
+    bool BezObsluhy = false;
 };
 
 bool Rozeber(const QStringList& args, TVolby& volby)
@@ -98,6 +105,8 @@ bool Rozeber(const QStringList& args, TVolby& volby)
             volby.Obrazky = args.at(i);
         } else if (args.at(i) == QLatin1String("--demo")) {
             volby.Demo = true;
+        } else if (args.at(i) == QLatin1String("--bez-obsluhy")) {
+            volby.BezObsluhy = true;
         } else if (args.at(i).startsWith(u'/')) {
             volby.Prepinace << args.at(i);
         } else {
@@ -125,7 +134,7 @@ int Pouziti()
 {
     QTextStream(stderr) << "Použití: lumravia [/DB=server] [/APPL=větev] [/USR=uživatel] [/PWD=@soubor | /PWD=-] "
                            "[/MOD=modul] [/UPGRA] [/NOPDF] [/AVI=id] [/OBJCT=id] [/NEWMAIL] [--demo] "
-                           "[--shots složka]\n";
+                           "[--bez-obsluhy] [--shots složka]\n";
     return 2;
 }
 
@@ -507,13 +516,16 @@ int main(int argc, char** argv)
     TAppContext& kontext = TAppContext::Current();
     // Without a display nobody answers: every message is a line of the
     // output and every question gets the answer that does nothing.
-    if (obrazky)
+    const bool bezObsluhy = obrazky || volby.BezObsluhy;
+    if (bezObsluhy)
         kontext.SetUserInteraction(std::make_unique<TLoggingUserInteraction>(
             [](QtMsgType, const QString& radek) { QTextStream(stdout) << radek << Qt::endl; }));
     else
         kontext.SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
-    TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
-                                              : TKModalRunner::TRezim::Interaktivni);
+    TKModalRunner::Current().SetRezim(bezObsluhy ? TKModalRunner::TRezim::Bezobsluzny
+                                                 : TKModalRunner::TRezim::Interaktivni);
+    if (!bezObsluhy)
+        InstallPrintWindows();
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
@@ -536,7 +548,7 @@ int main(int argc, char** argv)
         TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
         TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
         TNastrojePrvku& nastroje = kontext.Set(std::make_unique<TNastrojePrvku>(dbZakl));
-        kontext.Set(std::make_unique<TNastaveniStanice>(dbZakl, &nastroje));
+        kontext.Set(std::make_unique<TNastaveniStanice>(dbZakl, &nastroje)).PripojKMenuProgramu(globAkce, nastroje);
         kontext.Set(std::make_unique<TSluzbyObjektu>(dbZakl));
         TMainForm mainForm(dbZakl, std::make_unique<TChyboveDialogy>());
         mainForm.Loaded();
@@ -551,6 +563,7 @@ int main(int argc, char** argv)
             zpravy.Spust(dbZakl.WDbLumravia());
             globAkce.ObnovPosledniModuly();
             globAkce.ObnovVlozeneTridy();
+            globAkce.InitModulAkce();
             nastroje.PoPrihlaseni();
             // A search request filters its list by the kind its class has.
             PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
@@ -560,6 +573,12 @@ int main(int argc, char** argv)
                                     << Qt::endl;
                 ZavriModuly();
             } else {
+                if (volby.BezObsluhy)
+                    globAkce.BehAplikace().OnZprava = [](const QString& text, int) {
+                        TAppContext::Current().UserInteraction().ShowMessage(text);
+                    };
+                // The run watch starts with the user's commands.
+                globAkce.RefreshActions();
                 mainForm.show();
                 vysledek = app.exec();
             }

@@ -1,6 +1,7 @@
 #include "app/shell/DmGlobAkce.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KNovyMail.h"
 #include "app/shell/Main.h"
 #include "app/shell/TKHelp.h"
@@ -45,9 +46,11 @@ constexpr int TypVazbyAvizo = 171;
 
 IKDialogObjekt::~IKDialogObjekt() = default;
 
-TGlobAkce::TGlobAkce(TDbZakl& dbZakl) : FDbZakl(dbZakl), FZadost(std::make_unique<TKZadostOprohlizec>())
+TGlobAkce::TGlobAkce(TDbZakl& dbZakl)
+    : FDbZakl(dbZakl), FZadost(std::make_unique<TKZadostOprohlizec>()), FBeh(new TKBehAplikace(this))
 {
     VytvorMenu();
+    VytvorKatalog();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stav) {
         if (stav == Qt::ApplicationActive)
             AktivaceAplikace();
@@ -63,6 +66,8 @@ TGlobAkce::~TGlobAkce()
         prohlizece << polozka->Okno();
     qDeleteAll(prohlizece);
     delete FSubMnOkna;
+    delete FSubMnNastroje;
+    delete FSubMnKonfigurace;
 }
 
 TGlobAkce& TGlobAkce::Current()
@@ -103,7 +108,7 @@ void TGlobAkce::ZobrazNovyProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastni
     if (!otvirac)
         throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
     if (IViewObjct* prohlizec = otvirac(vlastnik, zadost)) {
-        FOknoZobrazeno = true;
+        ZaznamenejZobrazeniOkna();
         prohlizec->ShowProhlizec(modalne);
     }
 }
@@ -307,7 +312,7 @@ void TGlobAkce::OtevriModul(TKPopiskaModulu* popiska, const QString&)
 
 void TGlobAkce::PoOtevreniModulu()
 {
-    FOknoZobrazeno = true;
+    ZaznamenejZobrazeniOkna();
     TKBaseGlobInfo* globInfo = FDbZakl.WDbLumravia().GlobInfo();
     if (!FDbZakl.WDbLumravia().Connected() || !globInfo || globInfo->StavBehu() != TKStavOken::sbStartuje)
         return;
@@ -330,21 +335,29 @@ void TGlobAkce::ProvedPrvniPrihlaseni()
 
 void TGlobAkce::LogujBeh(QChar druh)
 {
-    if (druh != QLatin1Char('S'))
-        return;
     TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
+    if (druh != QLatin1Char('S')) {
+        if (FIdUdalostiBehu != 0)
+            spojeni.ProvedSQL(QStringLiteral("Call Objct_Log_End(:<Id)"),
+                              {SQLArgInt(QStringLiteral("Id"), FIdUdalostiBehu)});
+        return;
+    }
     // The client's connections (the login's and its reader's) share its
     // number and its address.
     const QString adresa =
         spojeni.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(NET_ADDRESS) from _IV_LOGGED_USERS where "
                                          "Client_number = :<Klient)"),
                           QString(), {SQLArgInt(QStringLiteral("Klient"), spojeni.ClientNumber())});
+    const QString idUzivatele = TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra());
     FIdUdalostiBehu = spojeni.DejSQLInt64(
         QStringLiteral("SET :Result = OBJCT_LOG_EVENT( :<IdObjct, \"D\", \"RUN\", \"LUMRA\", NULL, 1, "
                        "\"Lumravia\", :<Adresa )"),
-        0,
-        {SQLArgId(QStringLiteral("IdObjct"), TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra())),
-         SQLArgText(QStringLiteral("Adresa"), adresa)});
+        0, {SQLArgId(QStringLiteral("IdObjct"), idUzivatele), SQLArgText(QStringLiteral("Adresa"), adresa)});
+    if (!FPrvniBehDnes)
+        return;
+    LogujChodLumravie(false);
+    FPrvniBehDnes = false;
+    spojeni.ProvedSQL(QStringLiteral("Call Zapis_Posledni_Beh()"));
 }
 
 QString TGlobAkce::TextUzivatele() const

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -34,6 +35,27 @@ class TKIniFile;
 class TKPopiskaModulu;
 class TKZadostOprohlizec;
 class TTBXItemProhlizec;
+class TKBehAplikace;
+class TKActCinnGlob;
+class TKXItemAkce;
+
+// Who sees which commands of the catalogue, by the user's administrator
+// bits (TKUserLumra's kua_*).
+struct TViditelnostAkci {
+    bool TiskManazer = false;        // "Konfigurace tiskových sestav": developers
+    bool ProfilSql = false;          // profiling and the upgrade service: developers and top administrators
+    bool Monitor = false;            // "Monitor SQL serveru": any administrator bit
+    bool VyvojarskeNastroje = false; // classes and roles, the test forms: developers
+
+    bool operator==(const TViditelnostAkci&) const = default;
+};
+TViditelnostAkci DejViditelnostAkci(quint16 pravaAdmin);
+
+// What the morning check says of the accounting periods: today lies after
+// the last one, or (to the top and accounting administrators) the last one
+// ends within 12 days.
+enum class TUpozorneniObdobi { Zadne, MimoObdobi, KonecBlizko };
+TUpozorneniObdobi DejUpozorneniObdobi(int dnyDoKonce, bool spravce);
 
 // One run of the object choice dialog "Výběr objektu" of the viewers'
 // framework, which the shell does not build: what the global actions set
@@ -124,7 +146,7 @@ public:
     // or viewer window was shown in this run.
     void UlozNastaveni();
     // A module or viewer window was shown (the settings may be saved).
-    void ZaznamenejZobrazeniOkna() { FOknoZobrazeno = true; }
+    void ZaznamenejZobrazeniOkna();
 
     // The "Okna" menu (DmGlobAkceMenu.cpp).
     QMenu* SubMnOkna() const { return FSubMnOkna; }
@@ -177,8 +199,54 @@ public:
     static void PridejOddelovaceInsAkci(QMenu* menu);
 
     // Logs the start ('S') of this run in the objects' log under the user,
-    // with the client's network address; the row's id is kept.
+    // with the client's network address (the row's id is kept), and runs
+    // the daily checks on the first run of the day; any other kind ends
+    // the run's row.
     void LogujBeh(QChar druh);
+    // The checks of the first start of the day (DmGlobAkceKontroly.cpp),
+    // in their order; an exception ends the rest and is reported.
+    void LogujChodLumravie(bool simulace);
+    void ActStartCtrForceExecute() { LogujChodLumravie(true); }
+    // The developers' check of the class declarations: the "DT" entities
+    // without a class of their table, the classes without such an entity.
+    static QString SqlNadbytecneTabulky();
+    static QString SqlChybejiciTabulky();
+    // Read after login: the user's last run was not today.
+    bool PrvniBehDnes() const { return FPrvniBehDnes; }
+    void NactiPrvniBehDnes();
+
+    // The run watch (KBehAplikace): the event controller, the inactivity
+    // limit, the watchdog and the idle handler, bound to the main window.
+    TKBehAplikace& BehAplikace() const { return *FBeh; }
+    // The main window's close: the run state 2 and the run's end logged,
+    // or back to 1 when the close was refused.
+    void NastavKonec(bool konec);
+    bool JeKonec() const;
+    // Each from the last window to the first; false when one refused.
+    bool ZavriProhlizece();
+    // The module windows, then the module's settings saved and the event
+    // controller stopped.
+    bool ZavriModuly();
+
+    // The action catalogue (DmGlobAkceKatalog.cpp): every command by its
+    // name, the menus other windows link into their menu bars.
+    QAction* Akce(const QString& jmeno) const;
+    QMenu* SubMnNastroje() const { return FSubMnNastroje; }
+    QMenu* SubMnKonfigurace() const { return FSubMnKonfigurace; }
+    QMenu* SubMnKonfigLumravia() const { return FSubMnKonfigLumravia; }
+    QMenu* SubMnKonfigTiskarna() const { return FSubMnKonfigTiskarna; }
+    QMenu* SubMnKonfigProvozni() const { return FSubMnKonfigProvozni; }
+    QMenu* TestForms() const { return FTestForms; }
+    // After login: the module actions get their module descriptors.
+    void InitModulAkce();
+    // After login: captions, visibility, enabled state and short-cuts for
+    // the user, and the run watch started.
+    void RefreshActions();
+    // Opens the module of the action's descriptor.
+    void ActFrmIFOExecute(QAction* akce);
+    // The own password: set on the server and kept by the connection for
+    // its later logins of this run.
+    void ActUserSetPasswordExecute();
     qint64 IdUdalostiBehu() const { return FIdUdalostiBehu; }
     // The status bar's user text: the user's name and the own organisation.
     QString TextUzivatele() const;
@@ -224,7 +292,30 @@ public:
     void KontrolaOkrajuTisku();
 
 private:
+    void VytvorKatalog();
+    QAction* NovaAkce(QMenu* seznam, const char* jmeno, const QString& titulek, int obrazek, const QString& zkratka,
+                      std::function<void()> provedeni);
+    TKXItemAkce* NovaAkceCinnosti(const char* jmeno, const QString& titulek, const QString& kodCinnosti,
+                                  std::function<void()> provedeni);
+    void VytvorMenuKatalogu();
+    void PropojBehAplikace();
+    void ObnovViditelnost();
+    void ObnovZasobniky();
+    QWidget* AktivniOkno() const;
+    // A window over the session, modal, through the modal runner.
+    template <class TOkno, class... TArgs>
+    void SpustOkno(TArgs&&... argumenty);
+    void ActFrmMonitorExecute();
+    void ActAlarmSendExecute();
+    void ActUserPrefExecute(const QString& modul);
+    void ActTiskNastaveniExecute(bool stranka);
     void ProvedPrvniPrihlaseni();
+    // The daily checks one by one (DmGlobAkceKontroly.cpp).
+    void KontrolaDeklaraciTrid();
+    void ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta);
+    void KontrolaVelkePosty();
+    void ZobrazAktualniUkoly();
+    void KontrolaUcetnihoObdobi();
     void NabidniNovinky();
     void VyvolejOkno();
     void ZobrazChybu(const std::exception& e) const;
@@ -255,6 +346,18 @@ private:
     std::unique_ptr<TKZadostOprohlizec> FZadost;
     bool FOknoZobrazeno = false;
     qint64 FIdUdalostiBehu = 0;
+    bool FPrvniBehDnes = false;
+    TKBehAplikace* FBeh = nullptr;
+    std::vector<TKActCinnGlob*> FAkceCinnosti;
+    QMenu* FSubMnNastroje = nullptr;
+    QMenu* FSubMnKonfigurace = nullptr;
+    QMenu* FSubMnKonfigLumravia = nullptr;
+    QMenu* FSubMnKonfigTiskarna = nullptr;
+    QMenu* FSubMnKonfigProvozni = nullptr;
+    QMenu* FTestForms = nullptr;
+    QPointer<QWidget> FMonitor;
+    QPointer<QWidget> FDataBrowser;
+    QPointer<QWidget> FAlarmSend;
 
     QMenu* FSubMnOkna = nullptr;
     QMenu* FSubMnSklady = nullptr;

@@ -33,16 +33,6 @@ QVariant DataPopisky(TKPopiskaModulu* popiska)
     return QVariant::fromValue(static_cast<void*>(popiska));
 }
 
-// The class of each lazily filled submenu's objects.
-QString TridaZasobniku(const QString& jmenoMenu)
-{
-    if (jmenoMenu == QLatin1String("SubMnSklady"))
-        return QStringLiteral("OBSLDKSK");
-    if (jmenoMenu == QLatin1String("SubMnPokladny"))
-        return QStringLiteral("OBSLDKPO");
-    return QStringLiteral("OBSLDKBU");
-}
-
 } // namespace
 
 void TGlobAkce::VytvorMenu()
@@ -62,16 +52,18 @@ void TGlobAkce::VytvorMenu()
     PridejPevnouPolozku(QStringLiteral("Kalendář"), QStringLiteral("KAL"));
     PridejPevnouPolozku(QStringLiteral("Kontakty"), QStringLiteral("KON"));
     FItMnSeparOknaNadZasobniky = FSubMnOkna->addSeparator();
-    const auto zasobnik = [this](const char* jmeno, const QString& titulek) {
+    // Each lazily filled submenu keeps the class of its objects.
+    const auto zasobnik = [this](const char* jmeno, const QString& titulek, const QString& trida) {
         auto* podmenu = new QMenu(titulek, FSubMnOkna);
         podmenu->setObjectName(QLatin1String(jmeno));
+        podmenu->setProperty("Trida", trida);
         connect(podmenu, &QMenu::aboutToShow, this, [this, podmenu] { SubMnZasobnikyPopup(podmenu); });
         FSubMnOkna->addMenu(podmenu);
         return podmenu;
     };
-    FSubMnSklady = zasobnik("SubMnSklady", QStringLiteral("Sklady"));
-    FSubMnPokladny = zasobnik("SubMnPokladny", QStringLiteral("Pokladny"));
-    FSubMnBanUcty = zasobnik("SubMnBanUcty", QStringLiteral("Bankovní účty"));
+    FSubMnSklady = zasobnik("SubMnSklady", QStringLiteral("Sklady"), QStringLiteral("OBSLDKSK"));
+    FSubMnPokladny = zasobnik("SubMnPokladny", QStringLiteral("Pokladny"), QStringLiteral("OBSLDKPO"));
+    FSubMnBanUcty = zasobnik("SubMnBanUcty", QStringLiteral("Bankovní účty"), QStringLiteral("OBSLDKBU"));
     FItMnSeparOknaNadModuly = FSubMnOkna->addSeparator();
     FItMnSeparOknaPodModuly = FSubMnOkna->addSeparator();
     FSubMnModuly = new QMenu(QStringLiteral("Ostatní moduly"), FSubMnOkna);
@@ -141,7 +133,7 @@ void TGlobAkce::ItemMenuModulClick(QAction* polozka)
     TKPopiskaModulu* popiska = PopiskaPolozky(polozka);
     if (!popiska || !popiska->OtevriOkno())
         return;
-    FOknoZobrazeno = true;
+    ZaznamenejZobrazeniOkna();
     // As a module window opened from the tree: the first-login tasks.
     QMetaObject::invokeMethod(this, &TGlobAkce::PoOtevreniModulu, Qt::QueuedConnection);
     for (QAction* jina : FSubMnOkna->actions())
@@ -277,7 +269,7 @@ void TGlobAkce::SubMnZasobnikyPopup(QMenu* podmenu)
     };
     std::vector<TZasobnik> zasobniky;
     try {
-        TKCteni cteni(&session, SqlZasobniku(), {SQLArgText(QStringLiteral("Trida"), TridaZasobniku(podmenu->objectName()))});
+        TKCteni cteni(&session, SqlZasobniku(), {SQLArgText(QStringLiteral("Trida"), podmenu->property("Trida").toString())});
         for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
             zasobniky.push_back({data.Fields()[0]->AsString(), data.Fields()[1]->AsString()});
     } catch (const std::exception& e) {

@@ -387,6 +387,11 @@ void TFormModulCW::VytvorMenuKonfigurace()
     });
     konfigurace->addAction(FPrikazy->Akce(QStringLiteral("ItMnZobrVrozcestniku")));
     konfigurace->addAction(FPrikazy->Akce(QStringLiteral("ItMenuResetPozicVsechModulu")));
+    // The program's configuration follows the module's own.
+    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
+        konfigurace->addSeparator();
+        konfigurace->addActions(globAkce->SubMnKonfigurace()->actions());
+    }
 }
 
 void TFormModulCW::MnItSqlKontrolaSyntaxeClick()

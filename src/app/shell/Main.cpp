@@ -5,8 +5,6 @@
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/KModuly.h"
 #include "app/shell/KNapovedaKOknu.h"
-#include "app/shell/NastaveniStanice.h"
-#include "app/shell/NastrojePrvku.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
@@ -63,26 +61,6 @@ void NastavObrazek(QTreeWidgetItem* uzel, int obrazek)
     uzel->setData(0, RoleObrazek, obrazek);
     if (const TKTBImageList* ikony = ImageListGlobal())
         uzel->setIcon(0, ikony->Icon(obrazek));
-}
-
-
-// The tools over the focused control and the tool windows, until the
-// global action catalogue lists them.
-QMenu* VytvorMenuNastroju(QWidget* rodic, const TNastrojePrvku& nastroje, const TNastaveniStanice* nastaveni)
-{
-    auto* menu = new QMenu(QStringLiteral("&Nástroje"), rodic);
-    menu->setObjectName(QStringLiteral("SubMnNastroje"));
-    menu->addActions({nastroje.ActKalkulator(), nastroje.ActQueRefresh(), nastroje.ActVlastnostiTabulky(),
-                      nastroje.ActViewField(), nastroje.ActUserInfoObjView(), nastroje.ActUserInfoObjViewAkter()});
-    if (nastaveni) {
-        menu->addAction(nastaveni->ActPrelozField());
-        QObject::connect(menu, &QMenu::aboutToShow, nastaveni, &TNastaveniStanice::ActPrelozFieldUpdate);
-        menu->addSeparator();
-        menu->addActions({nastaveni->ActCfgVyjimky(), nastaveni->ActLogViewer(), nastaveni->ActSqlProfiles(),
-                          nastaveni->ActCfgCiselnikTextu()});
-    }
-    menu->addAction(nastroje.ActRefrDotazyDatTrid());
-    return menu;
 }
 
 } // namespace
@@ -202,18 +180,26 @@ void TMainForm::VytvorMenu()
     QMenu* lumravia = menu->addMenu(QStringLiteral("&Lumravia"));
     lumravia->addSeparator();
     lumravia->addAction(QStringLiteral("Konec"), this, &TMainForm::close);
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce)
+        menu->addMenu(globAkce->SubMnNastroje());
     menu->addMenu(QStringLiteral("&Zobrazení"))->addAction(FActTreeVisible);
-    if (TNastaveniStanice* nastaveni = TNastaveniStanice::Find()) {
-        QAction* prvni = lumravia->actions().constFirst();
-        lumravia->insertMenu(prvni, nastaveni->SubMnKonfigTiskarna());
-        lumravia->insertMenu(prvni, nastaveni->SubMnKonfigProvozni());
-    }
-    if (TNastrojePrvku* nastroje = TNastrojePrvku::Find())
-        menu->addMenu(VytvorMenuNastroju(menu, *nastroje, TNastaveniStanice::Find()));
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
+    if (globAkce) {
+        menu->addMenu(globAkce->SubMnKonfigurace());
         menu->addMenu(globAkce->SubMnOkna());
-    menu->addMenu(VytvorMenuNapovedy(this));
+    }
+    QMenu* napoveda = VytvorMenuNapovedy(this);
+    menu->addMenu(napoveda);
     layout()->setMenuBar(menu);
+    if (globAkce) {
+        napoveda->addSeparator();
+        napoveda->addAction(globAkce->Akce(QStringLiteral("ActOaplikaci")));
+        auto* moduly = new QToolBar(QStringLiteral("Moduly"), this);
+        moduly->setObjectName(QStringLiteral("TBModuly"));
+        for (const char* jmeno : {"ActModulInfoCent", "ActModulKalendar", "ActModulKontakty", "ActVyhledavac"})
+            moduly->addAction(globAkce->Akce(QLatin1String(jmeno)));
+        static_cast<QVBoxLayout*>(layout())->addWidget(moduly);
+    }
     auto* strom = new QToolBar(QStringLiteral("Strom"), this);
     strom->setObjectName(QStringLiteral("TBStrom"));
     strom->addActions({FActTreeVisible, FActTreeOpenModul, FActTreeCloseModul, FActTreeCfgModul});
@@ -491,27 +477,20 @@ bool TMainForm::ZaviraVsechnaOkna() const
     return TKStavOken::Current().ZaviraniProbiha();
 }
 
+// The run ends with its viewers and module windows; a window that refuses
+// keeps the program open and the run running.
 bool TMainForm::CloseQuery()
 {
     if (!TKForm::CloseQuery())
         return false;
-    TKGlobInfo& gi = FDbZakl.GlobInfo();
-    const int stav = gi.StavBehu();
-    gi.SetStavBehu(TKStavOken::sbKonci);
-    for (const auto& popiska : TRegistryShellu::Current().Moduly) {
-        if (popiska->Okno() && !popiska->Okno()->close()) {
-            gi.SetStavBehu(stav);
-            TAppContext::Current().UserInteraction().ShowMessage(
-                QStringLiteral("Nezavřela se všechna okna, zavření aplikace nelze provést"));
-            return false;
-        }
-    }
-    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
-        try {
-            globAkce->UlozNastaveni();
-        } catch (const std::exception& e) {
-            ZobrazVyjimku(e);
-        }
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce)
+        globAkce->NastavKonec(true);
+    if (globAkce && (!globAkce->ZavriProhlizece() || !globAkce->ZavriModuly())) {
+        globAkce->NastavKonec(false);
+        TAppContext::Current().UserInteraction().ShowMessage(
+            QStringLiteral("Nezavřela se všechna okna, zavření aplikace nelze provést"));
+        return false;
     }
     // The program ends with its main window, not with its last window.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

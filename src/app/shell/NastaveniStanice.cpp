@@ -1,6 +1,7 @@
 #include "app/shell/NastaveniStanice.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrameCiselnikTextu.h"
 #include "app/shell/FrmLogViewer.h"
 #include "app/shell/FrmPrehledVyjimek.h"
@@ -111,6 +112,26 @@ TNastaveniStanice::~TNastaveniStanice()
 TNastaveniStanice* TNastaveniStanice::Find()
 {
     return TAppContext::Current().Find<TNastaveniStanice>();
+}
+
+void TNastaveniStanice::PripojKMenuProgramu(TGlobAkce& globAkce, const TNastrojePrvku& nastroje)
+{
+    // The catalogue has its own windows of exceptions, the server log and
+    // the SQL profiles; the tools add only what it lacks.
+    QMenu* nastrojeMenu = globAkce.SubMnNastroje();
+    nastrojeMenu->addSeparator();
+    nastrojeMenu->addActions({nastroje.ActKalkulator(), nastroje.ActQueRefresh(), nastroje.ActVlastnostiTabulky(),
+                              nastroje.ActViewField(), nastroje.ActUserInfoObjView(),
+                              nastroje.ActUserInfoObjViewAkter(), FActPrelozField, FActCfgCiselnikTextu,
+                              nastroje.ActRefrDotazyDatTrid()});
+    connect(nastrojeMenu, &QMenu::aboutToShow, this, &TNastaveniStanice::ActPrelozFieldUpdate);
+    QMenu* stanice = globAkce.SubMnKonfigTiskarna();
+    stanice->addActions(FSubMnKonfigTiskarna->actions());
+    connect(stanice, &QMenu::aboutToShow, this, &TNastaveniStanice::SubMnKonfigTiskarnaPopup);
+    QMenu* provozni = globAkce.SubMnKonfigProvozni();
+    provozni->addActions(FSubMnKonfigProvozni->actions());
+    provozni->menuAction()->setVisible(true);
+    connect(provozni, &QMenu::aboutToShow, this, &TNastaveniStanice::SubMnKonfigProvozniPopup);
 }
 
 QAction* TNastaveniStanice::Polozka(QMenu* menu, const QString& jmeno, const QString& text, bool zaskrtavaci)

@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class TDbZakl;
+class TGlobAkce;
 class TFormProfileQuovaSQL;
 class TNastrojePrvku;
 class TRegistry;
@@ -26,6 +27,12 @@ public:
     ~TNastaveniStanice() override;
 
     static TNastaveniStanice* Find();
+
+    // Puts the tools and both settings menus into the program's shared
+    // menus, where every main and module window finds them: the tools into
+    // "Nástroje", the station's and the operating settings into the
+    // submenus of "Konfigurace". Once per run.
+    void PripojKMenuProgramu(TGlobAkce& globAkce, const TNastrojePrvku& nastroje);
 
     QMenu* SubMnKonfigTiskarna() const { return FSubMnKonfigTiskarna; }
     QMenu* KXSubMnCfgCharset() const { return FKXSubMnCfgCharset; }

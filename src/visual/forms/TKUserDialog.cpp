@@ -38,7 +38,8 @@ TMsgDlgType TypDruhu(quint8 druh)
 } // namespace
 
 // One message operation: its kind, the sound it plays (the event kinds of
-// PrehrajZvukUdalosti) and its answer while the program closes on request.
+// PrehrajZvukUdalosti) and its answer while the program closes on request:
+// a question nobody saw is never confirmed (No, or Cancel where offered).
 struct TKUserDialog::TZprava {
     TKDruhZpravy Druh;
     int Zvuk;
@@ -58,13 +59,13 @@ qint16 TKUserDialog::ZpravaInfo(const QString& text, const QString& idObjct, con
 qint16 TKUserDialog::DotazAnoNe(const QString& text, const QString& idObjct, const QString& nazevObjektu,
                                 kve_Vaznost vaznost, qint32 helpContext, qint32 autoClose)
 {
-    return Zprava({k_dzDotaz, 8, mrYes}, text, idObjct, nazevObjektu, vaznost, helpContext, autoClose);
+    return Zprava({k_dzDotaz, 8, mrNo}, text, idObjct, nazevObjektu, vaznost, helpContext, autoClose);
 }
 
 qint16 TKUserDialog::DotazAnoNeStorno(const QString& text, const QString& idObjct, const QString& nazevObjektu,
                                       kve_Vaznost vaznost, qint32 helpContext)
 {
-    return Zprava({k_dzVarovani, 8, mrYes}, text, idObjct, nazevObjektu, vaznost, helpContext, 0);
+    return Zprava({k_dzVarovani, 8, mrCancel}, text, idObjct, nazevObjektu, vaznost, helpContext, 0);
 }
 
 qint16 TKUserDialog::ZpravaChyba(const QString& text, const QString& idObjct, const QString& nazevObjektu,

@@ -2,14 +2,18 @@
 
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmPrintDefDialog.h"
 #include "visual/report/FrmPrintOpt.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <memory>
 
 TFormPrintPreview::TFormPrintPreview(TPrintPreviewJob& job, QWidget* owner)
     : TKForm(owner, k_mpsHiWiPos), FJob(job), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
@@ -76,6 +80,28 @@ bool TFormPrintPreview::Execute()
     return ZobrazFormular(this, true) == mrOk;
 }
 
+namespace {
+
+// The system's printer or page set-up dialog over the settings' printer;
+// the choice goes back into the settings.
+bool ZvolTiskarnu(TPrintSettings& settings, QObject* window, bool stranka)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    settings.Apply(tiskarna);
+    QWidget* rodic = qobject_cast<QWidget*>(window);
+    std::unique_ptr<QDialog> dialog;
+    if (stranka)
+        dialog = std::make_unique<QPageSetupDialog>(&tiskarna, rodic);
+    else
+        dialog = std::make_unique<QPrintDialog>(&tiskarna, rodic);
+    if (TKModalRunner::Current().Spust(*dialog) != QDialog::Accepted)
+        return false;
+    settings.Read(tiskarna);
+    return true;
+}
+
+} // namespace
+
 void InstallPrintWindows()
 {
     TPresentation& presentation = TPresentation::Current();
@@ -86,6 +112,12 @@ void InstallPrintWindows()
     presentation.OnPrintOptions = [](TPrintSettings& settings, QObject* window) {
         TFormPrintOpt okno(qobject_cast<QWidget*>(window));
         return okno.Execute(settings);
+    };
+    presentation.OnPrinterDialog = [](TPrintSettings& settings, QObject* window) {
+        return ZvolTiskarnu(settings, window, false);
+    };
+    presentation.OnPageSetup = [](TPrintSettings& settings, QObject* window) {
+        return ZvolTiskarnu(settings, window, true);
     };
     presentation.OnSignalize = [] { QApplication::beep(); };
     presentation.OnReportParameters = ZeptejSeNaDefiniciTisku;

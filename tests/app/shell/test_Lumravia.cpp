@@ -4,9 +4,11 @@
 // form and of the help window on that form's topic without a Qt warning.
 #include "common/TestBranch.h"
 #include "common/TestServer.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/TRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -28,39 +31,50 @@ void NastavInstalacniAdresar(const QString& adresar)
     registr.WriteString(QStringLiteral("InstallDir"), adresar);
 }
 
-TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
-{
-    test::TTestDatabase db;
-    // After the database: it points the settings at the test's own folder.
-    ASSERT_NO_FATAL_FAILURE(NastavInstalacniAdresar(QFileInfo(QStringLiteral(LUMRA_HELP_DIR)).path()));
-    test::TLumraBranch demo(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
-    test::PrepareDemoLogins(demo.Admin(), test::DemoPassword);
-    ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo.Admin()));
-    test::Pg(demo.Admin(), QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
-                                          "('@LUMRAVIA', 'id_offset', '1000000000000') ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value"));
+// The demonstration branch on the test server with its demo logins, the
+// password in a file only its owner reads and a private runtime folder;
+// the program runs offscreen as its first demo user.
+class LumraviaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // After the database: it points the settings at the test's own folder.
+        ASSERT_NO_FATAL_FAILURE(NastavInstalacniAdresar(QFileInfo(QStringLiteral(LUMRA_HELP_DIR)).path()));
+        demo = std::make_unique<test::TLumraBranch>(db, test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl")), 19);
+        test::PrepareDemoLogins(demo->Admin(), test::DemoPassword);
+        ASSERT_NO_FATAL_FAILURE(test::OznacInicializovany(demo->Admin()));
+        test::Pg(demo->Admin(), QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
+                                               "('@LUMRAVIA', 'id_offset', '1000000000000') ON CONFLICT (owner, name, idx) DO UPDATE SET value = excluded.value"));
+        ASSERT_TRUE(slozka.isValid());
+        const QString heslo = slozka.filePath(QStringLiteral("heslo"));
+        QFile soubor(heslo);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(test::DemoPassword.toUtf8() + '\n');
+        soubor.close();
+        ASSERT_TRUE(soubor.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        // A private runtime folder keeps Qt quiet where the session has none.
+        const QString runtime = slozka.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(prostredi);
+        prepinace = {QStringLiteral("/DB=") + db.ServerName(), QStringLiteral("/APPL=") + demo->Application(),
+                     QStringLiteral("/USR=") + test::DemoLogins().first(), QStringLiteral("/PWD=@") + heslo};
+    }
 
+    test::TTestDatabase db;
+    std::unique_ptr<test::TLumraBranch> demo;
     QTemporaryDir slozka;
-    ASSERT_TRUE(slozka.isValid());
-    const QString heslo = slozka.filePath(QStringLiteral("heslo"));
-    QFile soubor(heslo);
-    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-    soubor.write(test::DemoPassword.toUtf8() + '\n');
-    soubor.close();
-    ASSERT_TRUE(soubor.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-    // A private runtime folder keeps Qt quiet where the session has none.
-    const QString runtime = slozka.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    prostredi.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
-    program.setProcessEnvironment(prostredi);
+    QStringList prepinace;
+};
+
+TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
+{
     const QString obrazky = slozka.filePath(QStringLiteral("obrazky"));
-    program.start(QStringLiteral(LUMRA_LUMRAVIA_PROGRAM),
-                  {QStringLiteral("/DB=") + db.ServerName(), QStringLiteral("/APPL=") + demo.Application(),
-                   QStringLiteral("/USR=") + test::DemoLogins().first(), QStringLiteral("/PWD=@") + heslo,
-                   QStringLiteral("--shots"), obrazky});
+    program.start(QStringLiteral(LUMRA_LUMRAVIA_PROGRAM), prepinace + QStringList{QStringLiteral("--shots"), obrazky});
     ASSERT_TRUE(program.waitForFinished(240000));
     const QString chyby = QString::fromUtf8(program.readAllStandardError());
     const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
@@ -84,6 +98,33 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
         EXPECT_GE(png.width(), 300);
     }
     EXPECT_GE(QImage(QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"))).width(), 600);
+}
+
+// A second session raises the server's event controller: the running
+// client warns before the end, then ends at the order, closing its windows,
+// logs the end of its run and exits with 0.
+TEST_F(LumraviaTest, TheEventControllerEndsTheClient)
+{
+    program.start(QStringLiteral(LUMRA_LUMRAVIA_PROGRAM), prepinace + QStringList{QStringLiteral("--bez-obsluhy")});
+    ASSERT_TRUE(program.waitForStarted());
+    QString vystup;
+    const QString varovani = QStringLiteral("Lumravia bude ukončena za 30 sec.");
+    // The client hears the controller once it is logged in and running.
+    QDeadlineTimer limit(180000);
+    while (!vystup.contains(varovani) && !limit.hasExpired() && program.state() == QProcess::Running) {
+        test::Pg(demo->Admin(), QStringLiteral("SELECT _lumra_sys.invoke_event('@EVENT_CONTROLLER', 'BEFORE_ABORT 30')"));
+        program.waitForReadyRead(500);
+        vystup += QString::fromUtf8(program.readAllStandardOutput());
+    }
+    ASSERT_TRUE(vystup.contains(varovani)) << vystup.toStdString() << program.readAllStandardError().toStdString();
+    test::Pg(demo->Admin(), QStringLiteral("SELECT _lumra_sys.invoke_event('@EVENT_CONTROLLER', 'ABORT')"));
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const QString chyby = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << chyby.toStdString() << vystup.toStdString();
+    // The run's row in the objects' log got its end.
+    EXPECT_EQ(test::SqlValue(demo->Admin(), "SELECT count(*) FROM TOBJES WHERE SUBSYS_OBJES = 'RUN' AND DT_END_OBJES IS NOT NULL"),
+              QStringLiteral("1"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The global actions over the demonstration branch with the viewers
 // registered: notices, messages (also from another process), the object
 // choice, the first-login tasks, the settings store and the recent modules.
+#include "app/shell/KBehAplikace.h"
+#include "app/shell/FrmLoginHeslo.h"
 #include "app/shell/KNovyMail.h"
+#include "app/shell/KOvereniHesla.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -14,11 +17,14 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -395,6 +401,93 @@ TEST(ZpravyProhlizecuChild, PostsMessages)
     for (int i = 3; i < 5; ++i)
         EXPECT_TRUE(PosliZpravu(adresat.at(0), adresat.at(1), adresat.at(2),
                                 TKZpravaOkna(TKDruhZpravyOkna::OpenViewer, adresat.at(i).toLongLong())));
+}
+
+// The morning checks in their order: the control folders (none: said in
+// the simulation), the print margins (as recommended: no question), the
+// accounting period near its end for the top administrator. A check that
+// fails ends the rest.
+TEST_F(DmGlobAkceTest, MorningChecksInTheirOrderAndAFailureEndsTheRest)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    // The last period ends in 11 days.
+    const QString posledni = Hodnota("SELECT IDI_UCOBD || ',' || DT_START_UCOBD || ',' || DT_END_UCOBD FROM TUCOBD "
+                                     "ORDER BY DT_END_UCOBD DESC LIMIT 1");
+    const QStringList obdobi = posledni.split(u',');
+    ASSERT_EQ(obdobi.size(), 3);
+    Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = current_date - 30, DT_END_UCOBD = current_date + 11 "
+                      "WHERE IDI_UCOBD = %1").arg(obdobi.at(0)));
+    QTemporaryDir slozka;
+    TPresentation::Current().Settings().PrinterFile = slozka.filePath(QStringLiteral("t.pdf"));
+    Print_margins(18, 10, 15, 10);
+    VymazZpravy();
+    GlobAkce().LogujChodLumravie(true);
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Simulace prvního dnešního startu Lumravie.")));
+    EXPECT_TRUE(zpravy.at(0).contains(QStringLiteral("Není co zobrazit")));
+    EXPECT_TRUE(zpravy.at(1).contains(QStringLiteral("Blíží se konec definovaného účetního období.")));
+
+    // A check that fails ends the rest: the period is not checked.
+    Print_margins(18, 10, 15, 11);
+    int dotazu = 0;
+    runner->OnZobrazeno = [&](QDialog&) {
+        ++dotazu;
+        throw ExceptLumravia(QStringLiteral("Tiskárna neodpovídá"));
+    };
+    VymazZpravy();
+    GlobAkce().LogujChodLumravie(true);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("Blíží se konec"))) << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = '%1', DT_END_UCOBD = '%2' WHERE IDI_UCOBD = %3")
+           .arg(obdobi.at(1), obdobi.at(2), obdobi.at(0)));
+}
+
+// A plain user after login: no administrator's commands, the activity
+// commands disabled without the right, the module captions of the branch.
+TEST_F(DmGlobAkceTest, RefreshActionsShowsWhatTheUserMayUse)
+{
+    RegistrujModuly();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    GlobAkce().InitModulAkce();
+    GlobAkce().RefreshActions();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    for (const char* skryta : {"ActFrmMonitor", "ActCfgTiskManazer", "ActSqlProfiles", "ActCfgTridyRole"})
+        EXPECT_FALSE(GlobAkce().Akce(QLatin1String(skryta))->isVisible()) << skryta;
+    EXPECT_FALSE(GlobAkce().Akce(QStringLiteral("ActCfgGlob"))->isEnabled());
+    EXPECT_EQ(GlobAkce().Akce(QStringLiteral("ActModulKontakty"))->text(), QStringLiteral("Kontakty"));
+    EXPECT_TRUE(GlobAkce().BehAplikace().KontrolerAktivni() || GlobAkce().BehAplikace().PosledniUdalostKontroleru().isValid());
+    GlobAkce().BehAplikace().ZastavKontroler();
+}
+
+// The own password: set on the server and kept by the session for its
+// later logins; told to nobody. The old one comes back at the end.
+TEST_F(DmGlobAkceTest, TheOwnPasswordChangesOnTheServerAndStaysInTheSessionOnly)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString stare = Session().Password();
+    const QString nove = QStringLiteral("Nov3-Heslo-Obchodnika");
+    const auto vypln = [&](const QString& puvodni, const QString& nova) {
+        runner->OnZobrazeno = [=](QDialog& okno) {
+            auto* form = dynamic_cast<TFormLoginHeslo*>(&okno);
+            ASSERT_TRUE(form);
+            form->KEdOldPwd()->setText(puvodni);
+            form->EdNewPwd1()->setText(nova);
+            form->EdNewPwd2()->setText(nova);
+        };
+        runner->Odpovez(mrOk);
+        GlobAkce().ActUserSetPasswordExecute();
+        runner->OnZobrazeno = nullptr;
+    };
+    vypln(stare, nove);
+    EXPECT_EQ(Session().Password(), nove);
+    EXPECT_TRUE(JeHesloUzivatele(Session(), nove));
+    EXPECT_FALSE(JeHesloUzivatele(Session(), stare));
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(nove)) << Zpravy().join(u'\n').toStdString();
+    vypln(nove, stare);
+    EXPECT_EQ(Session().Password(), stare);
+    EXPECT_TRUE(JeHesloUzivatele(Session(), stare));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The station's settings in the settings store and the user's operating
 // switches on the demonstration branch: each written, read back and in
 // force at once; the questions that guard them and the store's refusals.
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/IChyboveDialogy.h"
 #include "app/shell/NastaveniStanice.h"
 #include "app/shell/NastrojePrvku.h"
@@ -267,34 +268,31 @@ TEST_F(NastaveniStaniceTest, FieldTranslationIsDisabledOverAControlWithoutADicti
     EXPECT_EQ(nastaveni->ActPrelozField()->text(), QStringLiteral("Editace překladu do cizích jazyků"));
 }
 
-TEST_F(NastaveniStaniceTest, TheMainWindowOffersTheToolsAndBothSettingsMenus)
+TEST_F(NastaveniStaniceTest, TheToolsAndBothSettingsMenusJoinTheProgramsMenus)
 {
     Priprav();
     TAppContext& c = context.Context();
     TNastrojePrvku& nastroje = c.Set(std::make_unique<TNastrojePrvku>(TDbZakl::Current()));
-    c.Set(std::make_unique<TNastaveniStanice>(TDbZakl::Current(), &nastroje));
-    {
-        TMainForm okno(TDbZakl::Current(), std::make_unique<TChyboveZpravy>());
-        QStringList nabidky;
-        for (QAction* a : okno.findChild<QMenuBar*>(QStringLiteral("TBXMainMenu"))->actions())
-            nabidky << a->text();
-        EXPECT_TRUE(nabidky.contains(QStringLiteral("&Nástroje"))) << nabidky.join(u',').toStdString();
-        QStringList nastrojeMenu;
-        for (QAction* a : okno.findChild<QMenu*>(QStringLiteral("SubMnNastroje"))->actions())
+    TNastaveniStanice& stanice = c.Set(std::make_unique<TNastaveniStanice>(TDbZakl::Current(), &nastroje));
+    TGlobAkce& globAkce = TGlobAkce::Current();
+    stanice.PripojKMenuProgramu(globAkce, nastroje);
+    const auto jmena = [](const QMenu* menu) {
+        QStringList seznam;
+        for (QAction* a : menu->actions())
             if (!a->isSeparator())
-                nastrojeMenu << a->objectName();
-        EXPECT_EQ(nastrojeMenu, (QStringList{QStringLiteral("ActKalkulator"), QStringLiteral("ActQueRefresh"),
-                                             QStringLiteral("ActVlastnostiTabulky"), QStringLiteral("ActViewField"),
-                                             QStringLiteral("ActUserInfoObjView"), QStringLiteral("ActUserInfoObjViewAkter"),
-                                             QStringLiteral("ActPrelozField"), QStringLiteral("ActCfgVyjimky"),
-                                             QStringLiteral("ActLogViewer"), QStringLiteral("ActSqlProfiles"),
-                                             QStringLiteral("ActCfgCiselnikTextu"), QStringLiteral("ActRefrDotazyDatTrid")}));
-        QStringList lumravia;
-        for (QAction* a : okno.findChild<QMenuBar*>(QStringLiteral("TBXMainMenu"))->actions().constFirst()->menu()->actions())
-            lumravia << a->text();
-        EXPECT_EQ(lumravia.mid(0, 2), (QStringList{QStringLiteral("Nastavení pro tuto stanici (tiskárna aj.)"),
-                                                   QStringLiteral("Provozní nastavení")}));
-    }
+                seznam << a->objectName();
+        return seznam;
+    };
+    const QStringList nastrojeMenu = jmena(globAkce.SubMnNastroje());
+    for (const char* jmeno : {"ActKalkulator", "ActQueRefresh", "ActVlastnostiTabulky", "ActViewField",
+                              "ActUserInfoObjView", "ActUserInfoObjViewAkter", "ActPrelozField", "ActCfgCiselnikTextu",
+                              "ActRefrDotazyDatTrid"})
+        EXPECT_EQ(nastrojeMenu.count(QLatin1String(jmeno)), 1) << jmeno;
+    // The catalogue's own windows are not offered twice.
+    EXPECT_EQ(nastrojeMenu.count(QStringLiteral("ActSqlProfiles")), 1);
+    EXPECT_TRUE(jmena(globAkce.SubMnKonfigTiskarna()).contains(QStringLiteral("KXItemVelkePismo")));
+    EXPECT_TRUE(jmena(globAkce.SubMnKonfigProvozni()).contains(QStringLiteral("ItMenuKonfigLogKlientEnabled")));
+    EXPECT_TRUE(globAkce.SubMnKonfigProvozni()->menuAction()->isVisible());
     c.Remove<TNastaveniStanice>();
     c.Remove<TNastrojePrvku>();
 }
