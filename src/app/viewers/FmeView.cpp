@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -178,8 +179,10 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
             RefrEnabEdit();
     };
     connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {
-        if (FInicializovan && !FZavira)
+        if (FInicializovan && !FZavira) {
             RefrEnabEdit();
+            ObnovKartuSouvisi();
+        }
     });
 }
 
@@ -555,6 +558,8 @@ void TFmView::DoClose(TCloseAction& action)
         return;
     }
     FZavira = true;
+    if (FFrameSouvisi)
+        FFrameSouvisi->Zavri();
     if (FQueObjekt) {
         OdpojUdalostiQuery();
         FQueObjekt->Close();
@@ -593,6 +598,30 @@ void TFmView::NactiDataPoZmeneObjektu()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
     NastavCinnostiObjektu();
     RefrEnabEdit();
+    ObnovKartuSouvisi();
+}
+
+void TFmView::ObnovKartuSouvisi()
+{
+    if (FPgCtrViewObjct->currentWidget() != FTabShSouvisi || !FQueObjekt)
+        return;
+    const QString id = FQueObjekt->State() == TDataSetState::dsInsert ? QString() : FAktObj->Id();
+    if (!FFrameSouvisi) {
+        // Without the related-objects piece the tab stays empty.
+        if (!TKRamceVazeb::Current().FrameSouvisi)
+            return;
+        FFrameSouvisi = RamecVazeb<IFrameSouvisi>(TKRamceVazeb::Current().FrameSouvisi, FTabShSouvisi, "FrameSouvisi");
+        auto* rozvrh = new QVBoxLayout(FTabShSouvisi);
+        rozvrh->setContentsMargins(0, 0, 0, 0);
+        rozvrh->addWidget(FFrameSouvisi->Ramec());
+        FFrameSouvisi->SetNalehavost(UlozenaNalehavostSouvisi());
+        FFrameSouvisi->Inicializuj(FQueObjekt);
+    } else if (id != FIdSouvisi) {
+        FFrameSouvisi->NastavObjekt(FQueObjekt);
+    } else {
+        FFrameSouvisi->RefreshSeznam();
+    }
+    FIdSouvisi = id;
 }
 
 void TFmView::NactiSaldo()

@@ -28,6 +28,7 @@ class TDataSet;
 class TDeleteDialog;
 class TField;
 class TDbZakl;
+class IFrameSouvisi;
 class TFrameAviZprac;
 class TKActCinnost;
 class TKAppVazbaAVI;
@@ -154,6 +155,9 @@ public:
     QWidget* TabShDetail() const { return FTabShDetail; }
     QWidget* TabShText() const { return FTabShText; }
     QWidget* TabShSouvisi() const { return FTabShSouvisi; }
+    // The related-objects card, made on the first showing of its tab (null
+    // before, and without a registered maker).
+    IFrameSouvisi* FrameSouvisi() const { return FFrameSouvisi.get(); }
     QLabel* LblZPwarning() const { return FLblZPwarning; }
     QLabel* LblModalWarning() const { return FLblModalWarning; }
     bool Inicializovan() const { return FInicializovan; }
@@ -353,6 +357,11 @@ protected:
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
     void DoClose(TCloseAction& action) override;
+    // Shows the card "Souvisí" for the current object when its tab is the
+    // current one.
+    void ObnovKartuSouvisi();
+    // The card's urgency stored with the window, else the user's preference.
+    QString UlozenaNalehavostSouvisi();
     void DoShow() override;
     void Activate() override;
     bool CloseQuery() override;
@@ -408,6 +417,9 @@ private:
     QWidget* FTabShDetail = nullptr;
     QWidget* FTabShText = nullptr;
     QWidget* FTabShSouvisi = nullptr;
+    std::unique_ptr<IFrameSouvisi> FFrameSouvisi;
+    // The object the card was last bound to.
+    QString FIdSouvisi;
     QLabel* FLblZPwarning = nullptr;
     QLabel* FLblModalWarning = nullptr;
     QPointer<TTBXItemProhlizec> FPolozkaOkna;

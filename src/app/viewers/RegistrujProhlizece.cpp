@@ -31,6 +31,7 @@
 #include "app/viewers/FramRP_OBSMFL.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/FramRP_OBSUDL.h"
+#include "app/viewers/FramSouvisi.h"
 #include "app/viewers/FramVazba.h"
 #include "app/viewers/FrmDeletedObjInfo.h"
 #include "app/viewers/FrmDialogObjekt.h"
@@ -139,6 +140,9 @@ void RegistrujProhlizece()
     };
     TKRamceVazeb::Current().LumraBasket = [](QWidget* vlastnik) -> std::unique_ptr<IFormLumraBasket> {
         return std::make_unique<TFormLumraBasket>(vlastnik);
+    };
+    TKRamceVazeb::Current().FrameSouvisi = [](QWidget* rodic) -> std::unique_ptr<IFrameSouvisi> {
+        return std::make_unique<TFrameSouvisi>(rodic);
     };
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();
