@@ -35,13 +35,14 @@ TFmManyChildBanVyp::TFmManyChildBanVyp(QWidget* owner)
     : TFmManyChild(owner, QStringLiteral("FmManyChildBanVyp"), QStringLiteral("OBDOPEBV"), SeznamDokladu(),
                    RadekDokladu())
 {
-    QFormLayout* zaklad = PridejSkupinu(PanelQuickView(), QStringLiteral("Základ"));
+    QWidget* nahled = PripravNahled(*this);
+    QFormLayout* zaklad = PridejSkupinu(nahled, QStringLiteral("Základ"));
     PridejPole(zaklad, QStringLiteral("Bank. účet"), DsObjekt(), QStringLiteral("OTEC_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Název"), DsObjekt(), QStringLiteral("NAZEV_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Naše číslo"), DsObjekt(), QStringLiteral("CISLO_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Uskutečnění"), DsObjekt(), QStringLiteral("DAT_VZNIK_OBJCT"));
 
-    QFormLayout* castky = PridejSkupinu(PanelQuickView(), QStringLiteral("Kontrolní částky - uživatelem zadané informace"));
+    QFormLayout* castky = PridejSkupinu(nahled, QStringLiteral("Kontrolní částky - uživatelem zadané informace"));
     PridejPole(castky, QStringLiteral("Počát. zůstatek"), DsObjekt(), QStringLiteral("CAST_POCAT_OPER_BANVY"));
     PridejPole(castky, QStringLiteral("Příjmy celkem"), DsObjekt(), QStringLiteral("CAST_CELK_MD_OPER_BANVY"));
     PridejPole(castky, QStringLiteral("Výdaje celkem"), DsObjekt(), QStringLiteral("CAST_CELK_DAL_OPER_BANVY"));
@@ -52,7 +53,7 @@ TFmManyChildBanVyp::TFmManyChildBanVyp(QWidget* owner)
     castky->labelForField(FKonecny)->setToolTip(NapovedaKonecneho);
     PridejPole(castky, QStringLiteral("Měna"), DsObjekt(), QStringLiteral("MENA_DOKLA"));
 
-    QFormLayout* osoby = PridejSkupinu(PanelQuickView(), QStringLiteral("Osoby"));
+    QFormLayout* osoby = PridejSkupinu(nahled, QStringLiteral("Osoby"));
     for (const auto& [popisek, priznak] : {std::pair{QStringLiteral("Vystavil"), QStringLiteral("VYSTAVEN_DOKLA")},
                                            std::pair{QStringLiteral("Vytiskl"), QStringLiteral("VYTISTEN_DOKLA")},
                                            std::pair{QStringLiteral("Zaúčtoval"), QStringLiteral("ZAUCTOVAN_DOKLA")}}) {

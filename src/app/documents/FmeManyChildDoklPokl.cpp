@@ -61,21 +61,22 @@ TFmManyChildDoklPokl::~TFmManyChildDoklPokl()
 
 void TFmManyChildDoklPokl::VytvorNahled()
 {
-    QFormLayout* zaklad = PridejSkupinu(PanelQuickView(), QStringLiteral("Základní údaje"));
+    QWidget* nahled = PripravNahled(*this);
+    QFormLayout* zaklad = PridejSkupinu(nahled, QStringLiteral("Základní údaje"));
     PridejPole(zaklad, QStringLiteral("Druh"), DsObjekt(), QStringLiteral("PV_PODOK"));
     PridejPole(zaklad, QStringLiteral("Pokladna"), DsObjekt(), QStringLiteral("OTEC_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Číslo dokladu"), DsObjekt(), QStringLiteral("CISLO_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Výchozí měna pro řádky dokladu"), DsObjekt(), QStringLiteral("MENA_DOKLA"));
-    PridejSpolecnyNahled(zaklad);
+    PridejSpolecnyNahled(nahled, zaklad);
 
-    auto* hrazene = new QGroupBox(QStringLiteral("Hrazené doklady"), PanelQuickView());
+    auto* hrazene = new QGroupBox(QStringLiteral("Hrazené doklady"), nahled);
     auto* rozvrh = new QVBoxLayout(hrazene);
     FGridParovani = new TKDBGrid(hrazene);
     FGridParovani->setObjectName(QStringLiteral("DBGridParovani"));
     FGridParovani->SetDataSource(FDsParovani.get());
     FGridParovani->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rozvrh->addWidget(FGridParovani);
-    PanelQuickView()->layout()->addWidget(hrazene);
+    nahled->layout()->addWidget(hrazene);
     FActParovani = new QAction(QStringLiteral("Párovaný doklad"), this);
     FActParovani->setObjectName(QStringLiteral("ActParovaniView"));
     FActParovani->setToolTip(QStringLiteral("Zobrazit párovaný doklad"));

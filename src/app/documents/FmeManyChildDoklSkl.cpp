@@ -24,10 +24,11 @@ TFmManyChildDoklady::TTexty TextySkladu()
 TFmManyChildDoklSkl::TFmManyChildDoklSkl(QWidget* owner)
     : TFmManyChildDoklady(owner, QStringLiteral("FmManyChildDoklSkl"), QStringLiteral("OBDOSK"), TextySkladu())
 {
-    QFormLayout* zaklad = PridejSkupinu(PanelQuickView(), QStringLiteral("Základní údaje"));
+    QWidget* nahled = PripravNahled(*this);
+    QFormLayout* zaklad = PridejSkupinu(nahled, QStringLiteral("Základní údaje"));
     PridejPole(zaklad, QStringLiteral("Sklad"), DsObjekt(), QStringLiteral("OTEC_OBJCT"));
     PridejPole(zaklad, QStringLiteral("Číslo dokladu"), DsObjekt(), QStringLiteral("CISLO_OBJCT"));
-    PridejSpolecnyNahled(zaklad);
+    PridejSpolecnyNahled(nahled, zaklad);
 }
 
 // A warehouse never closed counts as closed to the end of part period 1.

@@ -27,7 +27,10 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QSet>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
@@ -101,6 +104,23 @@ void NapozicujNaNevystaveny(TKWQuerySezDO& seznam, const TKDatObjekt* rodic)
         if (nevystavene.contains(id->AsString()))
             return;
     seznam.Last();
+}
+
+QWidget* PripravNahled(TFmManyChild& seznam)
+{
+    auto* posuv = new QScrollArea(seznam.PanelQuickView());
+    posuv->setObjectName(QStringLiteral("ScrollQuickView"));
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    auto* obsah = new QWidget(posuv);
+    obsah->setObjectName(QStringLiteral("PanelNahledu"));
+    auto* rozvrh = new QVBoxLayout(obsah);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    rozvrh->setAlignment(Qt::AlignTop);
+    posuv->setWidget(obsah);
+    seznam.PanelQuickView()->layout()->addWidget(posuv);
+    seznam.SplitterRight()->setStretchFactor(0, 1);
+    return obsah;
 }
 
 QFormLayout* PridejSkupinu(QWidget* panel, const QString& nadpis)
@@ -333,7 +353,7 @@ void TFmManyChildDoklady::SrovnejSFiltrem()
 
 // ---- Quick view ---------------------------------------------------------------------------
 
-void TFmManyChildDoklady::PridejSpolecnyNahled(QFormLayout* zaklad)
+void TFmManyChildDoklady::PridejSpolecnyNahled(QWidget* nahled, QFormLayout* zaklad)
 {
     QWidget* rodic = zaklad->parentWidget();
     FCastka = new TKLabel(rodic);
@@ -362,7 +382,7 @@ void TFmManyChildDoklady::PridejSpolecnyNahled(QFormLayout* zaklad)
         vodorovne->addWidget(kdy);
         zaklad->addRow(popisek, radek);
     }
-    QFormLayout* ucty = PridejSkupinu(PanelQuickView(), QStringLiteral("Účty"));
+    QFormLayout* ucty = PridejSkupinu(nahled, QStringLiteral("Účty"));
     FUcetMD = new TKLabelOdkazNaUcet(ucty->parentWidget());
     FUcetDal = new TKLabelOdkazNaUcet(ucty->parentWidget());
     FUcetMD->setObjectName(QStringLiteral("LblUcetMD"));
@@ -371,7 +391,7 @@ void TFmManyChildDoklady::PridejSpolecnyNahled(QFormLayout* zaklad)
         ucet->setToolTip(NapovedaUctu);
     ucty->addRow(QStringLiteral("Má dáti"), FUcetMD);
     ucty->addRow(QStringLiteral("Dal"), FUcetDal);
-    QFormLayout* datum = PridejSkupinu(PanelQuickView(), QStringLiteral("Datum uskutečnění"));
+    QFormLayout* datum = PridejSkupinu(nahled, QStringLiteral("Datum uskutečnění"));
     PridejPole(datum, QString(), DsObjekt(), QStringLiteral("DAT_VZNIK_OBJCT"));
 }
 

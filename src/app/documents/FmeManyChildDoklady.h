@@ -20,6 +20,9 @@ QString PoradiDokladu();
 // issued yet, on the last row when every one is.
 void NapozicujNaNevystaveny(TKWQuerySezDO& seznam, const TKDatObjekt* rodic);
 
+// The quick view's scrolled area, where its groups go: the grid keeps its
+// width however many rows the groups have.
+QWidget* PripravNahled(TFmManyChild& seznam);
 // A quick-view group of labelled rows, each a data-aware text of one field
 // of the row query.
 QFormLayout* PridejSkupinu(QWidget* panel, const QString& nadpis);
@@ -81,7 +84,7 @@ protected:
     QString DejPoradi() const override;
     void PriPrazdnemRadku() override;
     // The quick view's rows shared by both lists, after the descendant's own.
-    void PridejSpolecnyNahled(QFormLayout* zaklad);
+    void PridejSpolecnyNahled(QWidget* nahled, QFormLayout* zaklad);
 
 private:
     void NastavFiltrSmeru();

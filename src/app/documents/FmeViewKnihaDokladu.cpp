@@ -52,6 +52,11 @@ void TFmViewKnihaDokladu::ObnovDoklady()
     if (!FSeznam) {
         FSeznam = FVytvorSeznam(FTabShDoklady);
         FTabShDoklady->layout()->addWidget(FSeznam);
+        // The stored width of the quick view is taken from the list's own
+        // width: the list gets it before it reads its settings.
+        FSeznam->resize(FTabShDoklady->contentsRect().size());
+        FSeznam->show();
+        FSeznam->layout()->activate();
         FSeznam->NactiIni(GetFormProperty());
     }
     const TKDatObjekt* objekt = GetAktObj();

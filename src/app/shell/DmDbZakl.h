@@ -93,6 +93,9 @@ public:
     // viewers folder's registration): history, process manager, integrity,
     // notice, language, signature, related objects, properties.
     std::function<std::vector<std::unique_ptr<TKActCinnost>>()> VytvorAkceObjektu;
+    // The related-objects card on a module window's page "Souvisí" for the
+    // page's object dataset (set by the viewers folder's registration).
+    std::function<void(QWidget* zalozka, TDataSet* objekt)> ZobrazSouvisejici;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

@@ -3,7 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KPrikazyModulu.h"
-#include "app/viewers/KRamceVazeb.h"
+#include "app/viewers/KKartaSouvisi.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -206,6 +206,7 @@ void TFmView::VytvorZalozky(bool zalozkaText)
     FTabShSouvisi = new QWidget(FPgCtrViewObjct);
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
     FPgCtrViewObjct->addTab(FTabShSouvisi, QStringLiteral("Sou&visí"));
+    FKartaSouvisi = new TKartaSouvisi(FTabShSouvisi);
 }
 
 TFmView::~TFmView()
@@ -558,8 +559,7 @@ void TFmView::DoClose(TCloseAction& action)
         return;
     }
     FZavira = true;
-    if (FFrameSouvisi)
-        FFrameSouvisi->Zavri();
+    FKartaSouvisi->Zavri();
     if (FQueObjekt) {
         OdpojUdalostiQuery();
         FQueObjekt->Close();
@@ -601,27 +601,15 @@ void TFmView::NactiDataPoZmeneObjektu()
     ObnovKartuSouvisi();
 }
 
+IFrameSouvisi* TFmView::FrameSouvisi() const
+{
+    return FKartaSouvisi->Frame();
+}
+
 void TFmView::ObnovKartuSouvisi()
 {
-    if (FPgCtrViewObjct->currentWidget() != FTabShSouvisi || !FQueObjekt)
-        return;
-    const QString id = FQueObjekt->State() == TDataSetState::dsInsert ? QString() : FAktObj->Id();
-    if (!FFrameSouvisi) {
-        // Without the related-objects piece the tab stays empty.
-        if (!TKRamceVazeb::Current().FrameSouvisi)
-            return;
-        FFrameSouvisi = RamecVazeb<IFrameSouvisi>(TKRamceVazeb::Current().FrameSouvisi, FTabShSouvisi, "FrameSouvisi");
-        auto* rozvrh = new QVBoxLayout(FTabShSouvisi);
-        rozvrh->setContentsMargins(0, 0, 0, 0);
-        rozvrh->addWidget(FFrameSouvisi->Ramec());
-        FFrameSouvisi->SetNalehavost(UlozenaNalehavostSouvisi());
-        FFrameSouvisi->Inicializuj(FQueObjekt);
-    } else if (id != FIdSouvisi) {
-        FFrameSouvisi->NastavObjekt(FQueObjekt);
-    } else {
-        FFrameSouvisi->RefreshSeznam();
-    }
-    FIdSouvisi = id;
+    if (FPgCtrViewObjct->currentWidget() == FTabShSouvisi)
+        FKartaSouvisi->Zobraz(FQueObjekt, [this] { return UlozenaNalehavostSouvisi(); });
 }
 
 void TFmView::NactiSaldo()

@@ -29,6 +29,7 @@ class TDeleteDialog;
 class TField;
 class TDbZakl;
 class IFrameSouvisi;
+class TKartaSouvisi;
 class TFrameAviZprac;
 class TKActCinnost;
 class TKAppVazbaAVI;
@@ -157,7 +158,7 @@ public:
     QWidget* TabShSouvisi() const { return FTabShSouvisi; }
     // The related-objects card, made on the first showing of its tab (null
     // before, and without a registered maker).
-    IFrameSouvisi* FrameSouvisi() const { return FFrameSouvisi.get(); }
+    IFrameSouvisi* FrameSouvisi() const;
     QLabel* LblZPwarning() const { return FLblZPwarning; }
     QLabel* LblModalWarning() const { return FLblModalWarning; }
     bool Inicializovan() const { return FInicializovan; }
@@ -417,9 +418,7 @@ private:
     QWidget* FTabShDetail = nullptr;
     QWidget* FTabShText = nullptr;
     QWidget* FTabShSouvisi = nullptr;
-    std::unique_ptr<IFrameSouvisi> FFrameSouvisi;
-    // The object the card was last bound to.
-    QString FIdSouvisi;
+    TKartaSouvisi* FKartaSouvisi = nullptr;
     QLabel* FLblZPwarning = nullptr;
     QLabel* FLblModalWarning = nullptr;
     QPointer<TTBXItemProhlizec> FPolozkaOkna;

@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/KKartaSouvisi.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
@@ -170,16 +171,13 @@ void TFmView::UlozFormProperty()
     if (PrefText(QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A")) == QLatin1String("V"))
         ini->WriteBool(sekce, QStringLiteral("ShowSouvisi"), FAkce.ZobrazitSouvisi->isChecked());
     ini->WriteBool(sekce, QStringLiteral("Zamknout"), FAkce.Zamknout->isChecked());
-    if (FFrameSouvisi)
-        ini->WriteString(sekce, KlicNalehavostiSouvisi, FFrameSouvisi->DejNalehavost());
+    if (const IFrameSouvisi* karta = FrameSouvisi())
+        ini->WriteString(sekce, KlicNalehavostiSouvisi, karta->DejNalehavost());
 }
 
 QString TFmView::UlozenaNalehavostSouvisi()
 {
-    const TKMemIniData* pref = DbZakl().UserLumra().Preference();
-    const QString vychozi = pref ? pref->ReadString(QStringLiteral("PROB"), QStringLiteral("NALEH_VAZBY"),
-                                                    QStringLiteral("2"))
-                                 : QStringLiteral("2");
+    const QString vychozi = VychoziNalehavostSouvisi();
     const TKIniFile* ini = GetFormProperty();
     return ini ? ini->ReadString(QString::fromLatin1(metaObject()->className()), KlicNalehavostiSouvisi, vychozi)
                : vychozi;

@@ -356,6 +356,7 @@ void TFrameSouvisi::QueSeznamDOAfterOpen()
     const int sloupec = grid->ColumnByFieldName(PoleTypuVazby);
     if (sloupec < 0)
         return;
+    GetQueSeznamDO()->FieldByName(PoleTypuVazby)->SetDisplayLabel(QStringLiteral("Typ propojení"));
     grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(sloupec), 0);
     grid->SetSirkaSloupce(PoleTypuVazby, 150);
     grid->SetColumnVisible(PoleTypuVazby, typ <= 0);

@@ -72,7 +72,8 @@ TEST(Lumravia, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png",
                              "modul-sablona.png", "modul-lumra.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
-                             "kdo-je-prihlasen.png", "profilovani.png"}) {
+                             "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
+                             "pokladna-doklady.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
