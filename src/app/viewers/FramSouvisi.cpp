@@ -221,18 +221,17 @@ void TFrameSouvisi::VytvorAkce()
 void TFrameSouvisi::DoplnMenu()
 {
     QMenu* popup = KXPopMnSeznam();
-    auto* cinnosti = new QMenu(QStringLiteral("Činnosti"), popup);
+    // The current row's object activities follow the viewer item.
+    QAction* zaProhlizecem = popup->actions().value(2);
     FCinnosti = {new TKActCinnostHistorieObjct, new TKActCinnostSpravceProcesu, new TKActCinnostAvizovatObjct,
                  new TKActCinnostVlastnObjct};
     const char* jmena[] = {"ItMnHistorieObjektu", "ItMnSpravceProcesu", "ItMnAvizovat", "ItMnVlastnosti"};
     for (std::size_t i = 0; i < FCinnosti.size(); ++i) {
-        auto* polozka = new TKPolozkaCinnosti(cinnosti);
+        auto* polozka = new TKPolozkaCinnosti(popup);
         polozka->setObjectName(QLatin1String(jmena[i]));
         polozka->SetAkce(FCinnosti[i], true);
-        cinnosti->addAction(polozka);
+        popup->insertAction(zaProhlizecem, polozka);
     }
-    QAction* prvni = popup->actions().value(1);
-    popup->insertMenu(prvni, cinnosti)->setObjectName(QStringLiteral("KSubMnCinnosti"));
     for (QMenu* podmenu : popup->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString jmeno = podmenu->menuAction()->objectName();
         if (jmeno == QLatin1String("ItMnPropojeni"))

@@ -13,10 +13,16 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/filters/TKFilterAL.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
+#include "visual/filters/KFramyFiltru.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -205,6 +211,39 @@ TEST_F(FmeManyChildDokladyTest, TheStoredAfterClosingChoiceIsHonoured)
     TFmManyChildDoklPokl frame(nullptr);
     frame.NactiIni(&prazdny);
     EXPECT_TRUE(frame.KXItemPoUzaverce()->isChecked());
+}
+
+TEST_F(FmeManyChildDokladyTest, TheFilterWindowTakesOverTheToolbarsChoicesAndTheToolbarFollowsIt)
+{
+    // The filter window's sections as the program registers them.
+    RegistrujFramyFiltru();
+    RegistrujDoklady();
+    Pg(QStringLiteral("UPDATE TSLPOK SET DAT_UZAV_SLPOK = '2026-01-31' WHERE ID_SLPOK = %1").arg(pokladna));
+    TFmManyChildDoklPokl frame(nullptr);
+    TKIniFile ini;
+    frame.NactiIni(&ini);
+    Ukaz(frame, pokladna);
+    frame.KXItemVydajovy()->trigger();
+    ASSERT_EQ(frame.Smer(), 1);
+    runner->Odpovez(mrOk);
+    frame.ActZaznFiltrPanel()->trigger();
+    ASSERT_NE(frame.PanelFiltry(), nullptr);
+    TKPanelFiltry* panel = frame.PanelFiltry()->KPanelFiltry();
+    const auto hodnota = [panel](quint8 sekce, const char* jmeno) {
+        const TKFilterAL* filtr = panel->DejFilterAL(sekce);
+        const TKFilterParam* param = filtr ? filtr->Params()->DejParam(QLatin1String(jmeno)) : nullptr;
+        return param ? param->Value() : QVariant();
+    };
+    EXPECT_EQ(hodnota(2, "DRUH_DOKLADU").toInt(), 1);
+    EXPECT_EQ(hodnota(0, "DATUM_VOLBA").toInt(), 3);
+    EXPECT_FALSE(frame.KXItemPoUzaverce()->isEnabled());
+    // The toolbar followed the window: receipts only, after the closing.
+    EXPECT_TRUE(frame.KXItemPrijmovy()->isChecked());
+    EXPECT_FALSE(frame.KXItemVydajovy()->isChecked());
+    EXPECT_TRUE(frame.KXItemPoUzaverce()->isChecked());
+    // From now on a toggle goes into the window, not into the list's filter.
+    frame.KXItemVydajovy()->trigger();
+    EXPECT_EQ(hodnota(2, "DRUH_DOKLADU").toInt(), 3);
 }
 
 TEST_F(FmeManyChildDokladyTest, TheCashDesksViewerListsItsDocumentsOnItsTab)

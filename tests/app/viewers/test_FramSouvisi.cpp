@@ -3,6 +3,7 @@
 // linking, the urgency and the link-type column, the parameters of the
 // mail to the related contacts, the overview text, and a link made by
 // another session reaching a viewer's card.
+#include "app/shell/FrmModul.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramSouvisi.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -13,9 +14,11 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TField.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
@@ -282,6 +285,22 @@ TEST_F(FramSouvisiTest, TheOverviewListsEachObjectsNameDatesAndTextAndKeepsTheRo
     const QTextCharFormat nazev = dokument.firstBlock().begin().fragment().charFormat();
     EXPECT_EQ(nazev.foreground().color(), QColor(Qt::red));
     EXPECT_EQ(nazev.fontWeight(), QFont::Bold);
+
+    // Everything into the basket, which is asked to be emptied first.
+    TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
+    kos->Vymaz();
+    TKDatObjekt jiny;
+    ASSERT_TRUE(jiny.Stabilizuj(firma));
+    kos->PridejObjekt(jiny, false);
+    interaction->AnswerMessage(mrYes);
+    VymazZpravy();
+    frame->ActVseDoSchrankyExecute();
+    EXPECT_EQ(kos->Count(), 2);
+    EXPECT_EQ(kos->DejObjekt(firma), nullptr);
+    ASSERT_FALSE(Zpravy().isEmpty());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Počet objektů ve schránce: "))) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(frame->GetQueSeznamDO()->RecNo(), 2);
+    kos->Vymaz();
 }
 
 TEST_F(FramSouvisiTest, TheViewersCardShowsAnotherSessionsLinksWithoutARefresh)
@@ -315,6 +334,34 @@ TEST_F(FramSouvisiTest, TheViewersCardShowsAnotherSessionsLinksWithoutARefresh)
     Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY = %1").arg(idVazby));
     EXPECT_TRUE(test::WaitUntil([&] { return nazvy().size() == 1; })) << nazvy().join(u',').toStdString();
     prohlizec->close();
+}
+
+TEST_F(FramSouvisiTest, TheModuleWindowsPageShowsTheCardOfItsDetailsObject)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Modulová s.r.o."));
+    Vazba(TypZamestnanec, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Iva Modulová")), firma);
+    query = std::make_unique<TKWQueryTrida>();
+    query->SetConnection(&Session());
+    query->SetKodTridy(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(firma);
+    query->Open();
+    TFormModul modul(nullptr, QStringLiteral("SWM"), QStringLiteral("OBSUOR"));
+    modul.Loaded();
+    modul.show();
+    // Without a detail dataset the page stays empty.
+    modul.PageCtr()->setCurrentWidget(modul.TabShSouvisi());
+    EXPECT_EQ(modul.TabShSouvisi()->findChild<TFrameSouvisi*>(), nullptr);
+    modul.PageCtr()->setCurrentWidget(modul.TabShDetail());
+    modul.DsTabDet()->SetDataSet(query.get());
+    modul.PageCtr()->setCurrentWidget(modul.TabShSouvisi());
+    auto* karta = modul.TabShSouvisi()->findChild<TFrameSouvisi*>();
+    ASSERT_NE(karta, nullptr);
+    EXPECT_EQ(karta->MasterObjekt()->Id(), firma);
+    TKWQuerySezDO* seznam = karta->GetQueSeznamDO();
+    ASSERT_TRUE(seznam->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Iva Modulová"));
+    modul.DsTabDet()->SetDataSet(nullptr);
+    modul.close();
 }
 
 } // namespace
