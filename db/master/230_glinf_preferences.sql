@@ -62,5 +62,6 @@ INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE,
     ('IFC', 'UNIV', 'DOTAZ_NA_ZAVRENI_LUMRA', 'Ptát se před ukončením programu', 1, '1', '0', '1', NULL, NULL),
     ('IFC', 'PROB', 'SPENDLIK_SHORTCUT', 'Připínáček v prohlížečích', 1, '1', '0', '1', NULL, NULL),
     ('IFC', 'PROB', 'VH_LOOK', 'Vlastní vzhled prohlížečů', 1, '0', '0', '1', NULL, NULL),
+    ('IFC', 'PROB', 'ZOBRAZIT_STROM_TRID', 'Strom druhů na kartě Souvisí', 1, '1', '0', '1', NULL, NULL),
     ('IFC', 'VIRE', 'TMST_FORMAT_CRE_AVI', 'Formát data a času', 2, 'K', NULL, NULL, NULL, NULL);
 UPDATE TPREDE SET KODCIS_PREDE = 'TMST_FORMAT' WHERE KOD_VLAST_PREDE = 'TMST_FORMAT_CRE_AVI';

@@ -1,5 +1,6 @@
 #include "app/documents/RegistrujDoklady.h"
 
+#include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
 #include "visual/filters/KFramyFiltru.h"
@@ -7,4 +8,5 @@
 void RegistrujDoklady()
 {
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
+    TFmViewKnihaDokladu::Registruj();
 }

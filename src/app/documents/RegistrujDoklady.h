@@ -1,5 +1,6 @@
 #pragma once
 
 // The accounting documents' registration: the document filter with its
-// frame. The program calls it after the viewers'.
+// frame and the viewers of the document books (bank accounts, cash desks,
+// warehouses). The program calls it after the viewers'.
 void RegistrujDoklady();

@@ -6,6 +6,7 @@
 // help window into DIR and ends, with no display needed; --bez-obsluhy
 // runs the client as usual with nobody at it (messages on the output,
 // questions answered with what does nothing).
+#include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/folderviews/FmeFolderViewUkoly.h"
 #include "app/folderviews/RegistrujFolderViews.h"
@@ -174,6 +175,54 @@ QString UlozObrazekPropojenych(TGlobAkce& globAkce, const QString& slozka)
     return soubor;
 }
 
+// The viewer the shots open for the object, once it is initialised.
+TFmView* OtevrenyProhlizec(TGlobAkce& globAkce, const QString& id, const QString& chyba)
+{
+    if (!id.isEmpty())
+        globAkce.OtevriProhlizecId(id, nullptr, false);
+    TFmView* prohlizec = nullptr;
+    QDeadlineTimer limit(10000);
+    while (!limit.hasExpired() && !(prohlizec && prohlizec->Inicializovan())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
+            if (polozka->IdObjektu() == id)
+                prohlizec = dynamic_cast<TFmView*>(polozka->Okno());
+    }
+    if (!prohlizec)
+        throw ExceptLumravia(chyba);
+    return prohlizec;
+}
+
+// The card "Souvisí" of the demo organisation that has contact persons;
+// closed afterwards.
+QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 141 ORDER BY ID_VAZBY LIMIT 1))"));
+    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč kontaktu se neotevřel."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShSouvisi());
+    if (!prohlizec->FrameSouvisi())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu Souvisí."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-souvisi.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The demo cash desk's viewer on its tab of documents; closed afterwards.
+QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKPO'))"));
+    auto* prohlizec = dynamic_cast<TFmViewKnihaDokladu*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pokladny se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Pokladna nemá prohlížeč knihy dokladů."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoklady());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("pokladna-doklady.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's toner complaint on its text tab, with the stages of its
 // process under the text.
 QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
@@ -181,13 +230,7 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
     const QString id = session.DejSQLStr(
         QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
                        "NAZEV_OBJCT = \"Reklamace toneru\")"));
-    globAkce.OtevriProhlizecId(id, nullptr, false);
-    TFmView* prohlizec = nullptr;
-    for (TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
-        if (auto* v = qobject_cast<TFmView*>(polozka->Okno()); v && v->GetAktObj()->Id() == id)
-            prohlizec = v;
-    if (!prohlizec || !prohlizec->TabShText())
-        throw ExceptLumravia(QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
+    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
     prohlizec->close();
@@ -452,10 +495,10 @@ void ZavriModuly()
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
-// of the linked objects), the toner complaint with its process stages, one
-// of a new organisation, one opened from a notice, the user's tasks, the
-// older and the newer module template, the payroll and the documents
-// module, a
+// of the linked objects), the toner complaint with its process stages, a
+// contact's card "Souvisí", the demo cash desk's documents, one of a new
+// organisation, one opened from a notice, the user's tasks, the older and
+// the newer module template, the payroll and the documents module, a
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen" and the
 // profiling window.
@@ -477,6 +520,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekPropojenych(globAkce, slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
+    soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
+    soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);

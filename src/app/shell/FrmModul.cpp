@@ -218,6 +218,10 @@ QWidget* TFormModul::PostavPravyHorni()
     FTabShSouvisi = new TKTabSheet(FPageCtr, QStringLiteral("Souvisí"));
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
     FTabShSouvisi->SetSkrytProSablonu(true);
+    FTabShSouvisi->OnRefreshObsahu = [this](QObject*, TKTabSheet* list) {
+        if (const auto& zobraz = TRegistryShellu::Current().ZobrazSouvisejici)
+            zobraz(list, FDsTabDet.DataSet());
+    };
     FTabShPoznamky = new TKTabSheet(FPageCtr, QStringLiteral("Text"));
     FTabShPoznamky->setObjectName(QStringLiteral("TabShPoznamky"));
     FTabShPoznamky->SetEditAction(&FKActCinnPoznEdit);

@@ -4,6 +4,7 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeViewProces.h"
+#include "app/viewers/KKartaSouvisi.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -182,6 +183,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
         if (FInicializovan && !FZavira) {
             ObnovZalozkuText();
             RefrEnabEdit();
+            ObnovKartuSouvisi();
         }
     });
 }
@@ -208,6 +210,7 @@ void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu)
     FTabShSouvisi = new QWidget(FPgCtrViewObjct);
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
     FPgCtrViewObjct->addTab(FTabShSouvisi, QStringLiteral("Sou&visí"));
+    FKartaSouvisi = new TKartaSouvisi(FTabShSouvisi);
 }
 
 TFmView::~TFmView()
@@ -560,6 +563,7 @@ void TFmView::DoClose(TCloseAction& action)
         return;
     }
     FZavira = true;
+    FKartaSouvisi->Zavri();
     if (FQueObjekt) {
         OdpojUdalostiQuery();
         FQueObjekt->Close();
@@ -601,6 +605,18 @@ void TFmView::NactiDataPoZmeneObjektu()
         FPanelProcesu->OznacRefresh();
     ObnovZalozkuText();
     RefrEnabEdit();
+    ObnovKartuSouvisi();
+}
+
+IFrameSouvisi* TFmView::FrameSouvisi() const
+{
+    return FKartaSouvisi->Frame();
+}
+
+void TFmView::ObnovKartuSouvisi()
+{
+    if (FPgCtrViewObjct->currentWidget() == FTabShSouvisi)
+        FKartaSouvisi->Zobraz(FQueObjekt, [this] { return UlozenaNalehavostSouvisi(); });
 }
 
 void TFmView::ObnovZalozkuText()

@@ -28,6 +28,8 @@ class TDataSet;
 class TDeleteDialog;
 class TField;
 class TDbZakl;
+class IFrameSouvisi;
+class TKartaSouvisi;
 class TFrameAviZprac;
 class TKActCinnost;
 class TKAppVazbaAVI;
@@ -158,6 +160,9 @@ public:
     // Null unless the descendant asked for it.
     TPanelProcesu* PanelProcesu() const { return FPanelProcesu; }
     QWidget* TabShSouvisi() const { return FTabShSouvisi; }
+    // The related-objects card, made on the first showing of its tab (null
+    // before, and without a registered maker).
+    IFrameSouvisi* FrameSouvisi() const;
     QLabel* LblZPwarning() const { return FLblZPwarning; }
     QLabel* LblModalWarning() const { return FLblModalWarning; }
     bool Inicializovan() const { return FInicializovan; }
@@ -357,6 +362,11 @@ protected:
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
     void DoClose(TCloseAction& action) override;
+    // Shows the card "Souvisí" for the current object when its tab is the
+    // current one.
+    void ObnovKartuSouvisi();
+    // The card's urgency stored with the window, else the user's preference.
+    QString UlozenaNalehavostSouvisi();
     void DoShow() override;
     void Activate() override;
     bool CloseQuery() override;
@@ -415,6 +425,7 @@ private:
     QWidget* FTabShText = nullptr;
     TPanelProcesu* FPanelProcesu = nullptr;
     QWidget* FTabShSouvisi = nullptr;
+    TKartaSouvisi* FKartaSouvisi = nullptr;
     QLabel* FLblZPwarning = nullptr;
     QLabel* FLblModalWarning = nullptr;
     QPointer<TTBXItemProhlizec> FPolozkaOkna;

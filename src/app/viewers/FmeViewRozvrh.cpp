@@ -9,6 +9,8 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/KKartaSouvisi.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -29,6 +31,7 @@ constexpr int ChybiPozice = -9999;
 constexpr int KrokKaskady = 10;
 
 const QString KlicVyska = QStringLiteral("FormClientHeight");
+const QString KlicNalehavostiSouvisi = QStringLiteral("NalehavostSouvisi");
 const QString KlicSirka = QStringLiteral("FormClientHeightWidth");
 const QString KlicVlevo = QStringLiteral("ViewLeftPos");
 const QString KlicNahore = QStringLiteral("ViewTopPos");
@@ -168,6 +171,16 @@ void TFmView::UlozFormProperty()
     if (PrefText(QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A")) == QLatin1String("V"))
         ini->WriteBool(sekce, QStringLiteral("ShowSouvisi"), FAkce.ZobrazitSouvisi->isChecked());
     ini->WriteBool(sekce, QStringLiteral("Zamknout"), FAkce.Zamknout->isChecked());
+    if (const IFrameSouvisi* karta = FrameSouvisi())
+        ini->WriteString(sekce, KlicNalehavostiSouvisi, karta->DejNalehavost());
+}
+
+QString TFmView::UlozenaNalehavostSouvisi()
+{
+    const QString vychozi = VychoziNalehavostSouvisi();
+    const TKIniFile* ini = GetFormProperty();
+    return ini ? ini->ReadString(QString::fromLatin1(metaObject()->className()), KlicNalehavostiSouvisi, vychozi)
+               : vychozi;
 }
 
 void TFmView::ZaznamenejPosledni(bool aktivni)

@@ -1,6 +1,7 @@
 #include "app/viewers/FrmSouvisi.h"
 
 #include "app/viewers/KRamceVazeb.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include <QVBoxLayout>
 
@@ -22,5 +23,5 @@ TFormSouvisi::~TFormSouvisi() = default;
 void TFormSouvisi::DoShow()
 {
     TKForm::DoShow();
-    FFrame->ZobrazSouvisejici(FQueObjekt, 0);
+    FFrame->Inicializuj(FQueObjekt);
 }

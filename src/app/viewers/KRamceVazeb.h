@@ -9,7 +9,7 @@
 class QWidget;
 class TKDatObjekt;
 class TKVazba;
-class TKWQueryTrida;
+class TKWQuery;
 
 // The link frame of the related-objects piece: one link of TVAZBY with its
 // kind-specific detail, shown and edited inside "Informace o propojení".
@@ -61,12 +61,25 @@ public:
     virtual QString IdVazby() const = 0;
 };
 
-// The related-objects frame: every object linked with one object.
+// The related-objects frame: every object linked with one object, the
+// "Souvisí" card of the viewers and module windows. The host binds it once
+// with its object query, rebinds it when its current object changed and
+// refreshes it otherwise; it closes it when it closes its data.
 class IFrameSouvisi {
 public:
     virtual ~IFrameSouvisi();
     virtual QWidget* Ramec() = 0;
-    virtual void ZobrazSouvisejici(TKWQueryTrida* queObjekt, int rezim) = 0;
+    // The first binding; null does nothing.
+    virtual void Inicializuj(TKWQuery* queObjekt) = 0;
+    // The master is the query's current object; while the query inserts a
+    // new record nothing can be linked with it.
+    virtual void NastavObjekt(TKWQuery* queObjekt) = 0;
+    virtual void RefreshSeznam() = 0;
+    virtual void Zavri() = 0;
+    // The urgency letter of the list (the first letter of NALEH_VAZBY's value).
+    virtual void SetNalehavost(const QString& kod) = 0;
+    virtual QString DejNalehavost() const = 0;
+    virtual void SetTypVazby(int typ) = 0;
 };
 
 // The basket window that links the objects in the user's basket with a master.

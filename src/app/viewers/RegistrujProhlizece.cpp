@@ -33,6 +33,7 @@
 #include "app/viewers/FramRP_OBSMFL.h"
 #include "app/viewers/FramRP_OBSU.h"
 #include "app/viewers/FramRP_OBSUDL.h"
+#include "app/viewers/FramSouvisi.h"
 #include "app/viewers/FramVazba.h"
 #include "app/viewers/FrmDeletedObjInfo.h"
 #include "app/viewers/FrmDialogObjekt.h"
@@ -45,10 +46,12 @@
 #include "app/viewers/FrmSearch.h"
 #include "app/viewers/FrmSimpleQuery.h"
 #include "app/viewers/FrmVazba.h"
+#include "app/viewers/KKartaSouvisi.h"
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/TKActCinnostObjct.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKDatovaTridaZasilka.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
@@ -176,6 +179,15 @@ void RegistrujProhlizece()
         TFormLumraBasket okno(vlastnik);
         okno.SetMaster(master);
         okno.ZobrazModalne();
+    };
+    TKRamceVazeb::Current().FrameSouvisi = [](QWidget* rodic) -> std::unique_ptr<IFrameSouvisi> {
+        return std::make_unique<TFrameSouvisi>(rodic);
+    };
+    TRegistryShellu::Current().ZobrazSouvisejici = [](QWidget* zalozka, TDataSet* objekt) {
+        auto* karta = zalozka->findChild<TKartaSouvisi*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!karta)
+            karta = new TKartaSouvisi(zalozka);
+        karta->Zobraz(dynamic_cast<TKWQuery*>(objekt), {});
     };
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();

@@ -87,7 +87,8 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-proces.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
-                             "kdo-je-prihlasen.png", "profilovani.png"}) {
+                             "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
+                             "pokladna-doklady.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

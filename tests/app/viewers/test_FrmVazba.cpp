@@ -187,16 +187,23 @@ class TFrameSouvisiTest : public IFrameSouvisi {
 public:
     explicit TFrameSouvisiTest(QStringList& volani) : Volani(volani) {}
     QWidget* Ramec() override { return &Frame; }
-    void ZobrazSouvisejici(TKWQueryTrida* query, int rezim) override
+    void Inicializuj(TKWQuery* query) override
     {
-        Volani << QStringLiteral("%1 %2").arg(query ? QStringLiteral("query") : QStringLiteral("none")).arg(rezim);
+        Volani << QStringLiteral("Inicializuj ") + (query ? QStringLiteral("query") : QStringLiteral("none"));
     }
+    void NastavObjekt(TKWQuery*) override { Volani << QStringLiteral("NastavObjekt"); }
+    void RefreshSeznam() override { Volani << QStringLiteral("RefreshSeznam"); }
+    void Zavri() override { Volani << QStringLiteral("Zavri"); }
+    void SetNalehavost(const QString&) override {}
+    QString DejNalehavost() const override { return QStringLiteral("2"); }
+    void SetTypVazby(int) override {}
     QFrame Frame;
     QStringList& Volani;
 };
 
 TEST_F(FrmVazbaTest, TheRelatedObjectsWindowHandsItsFrameTheObjectsQueryWhenShown)
 {
+    TKRamceVazeb::Current().FrameSouvisi = nullptr;
     EXPECT_THROW(TFormSouvisi(nullptr), ExceptLumravia);
     QStringList volani;
     TKRamceVazeb::Current().FrameSouvisi = [&volani](QWidget*) { return std::make_unique<TFrameSouvisiTest>(volani); };
@@ -205,7 +212,7 @@ TEST_F(FrmVazbaTest, TheRelatedObjectsWindowHandsItsFrameTheObjectsQueryWhenShow
     form.SetQueObjekt(&query);
     EXPECT_TRUE(volani.isEmpty());
     ZobrazFormular(&form, false);
-    EXPECT_EQ(volani, QStringList{QStringLiteral("query 0")});
+    EXPECT_EQ(volani, QStringList{QStringLiteral("Inicializuj query")});
     form.done(mrOk);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/viewers/FmeViewObjct.h"
+
+#include <functional>
+
+class TFmManyChild;
+
+// The viewer of a book of accounting documents (a bank account, a cash
+// desk, a warehouse): the generic viewer with the tab "Doklady" listing the
+// documents kept under the book, made when the tab is first shown.
+class TFmViewKnihaDokladu : public TFmViewObjct {
+    Q_OBJECT
+public:
+    using TVytvorSeznam = std::function<TFmManyChild*(QWidget* rodic)>;
+
+    TFmViewKnihaDokladu(QWidget* owner, TVytvorSeznam vytvorSeznam);
+
+    // Registers the viewer for the bank accounts, cash desks and warehouses.
+    static void Registruj();
+
+    QWidget* TabShDoklady() const { return FTabShDoklady; }
+    // Null before the tab was first shown.
+    TFmManyChild* FmManyChild() const { return FSeznam; }
+
+    void NactiDataPoZmeneObjektu() override;
+
+protected:
+    void DoClose(TCloseAction& action) override;
+
+private:
+    // The list follows the shown book while its tab is the current one.
+    void ObnovDoklady();
+
+    TVytvorSeznam FVytvorSeznam;
+    QWidget* FTabShDoklady = nullptr;
+    TFmManyChild* FSeznam = nullptr;
+    QString FIdRodice;
+};
