@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr int TypVazbyAviza = 171;
-
 void Zprava(const QString& text)
 {
     TAppContext::Current().UserInteraction().ShowMessage(text);
@@ -553,11 +551,6 @@ void TFmManyView::QueSeznamDOAfterOpen()
     else if (FIni)
         NactiColumnsCfg(*FGrid, FIni, (parentWidget() ? parentWidget()->objectName() : QString()) +
                                           QStringLiteral("-DBGridFmManyView"));
-}
-
-bool TFmManyView::JeMujInBox(const TKVazba* vazba) const
-{
-    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == TDbZakl::Current().UserLumra().IdUzivatele();
 }
 
 void TFmManyView::RefrEnabAkce()

@@ -183,7 +183,6 @@ private:
     void NapojSeznam();
     void AktualizujKomboTypu();
     bool JeVyhlSlozka() const;
-    bool JeMujInBox(const TKVazba* vazba) const;
     void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void NewObjExec(quint8 rezim, const QString& kodTridy);
     // New links allowed here, else the user is told; false stops.

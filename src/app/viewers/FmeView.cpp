@@ -4,6 +4,7 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -28,6 +29,7 @@
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,6 +42,9 @@
 #include <algorithm>
 
 namespace {
+
+// The link of an object shown in the user's crossroads.
+constexpr int RoleRozcestniku = 226;
 
 // The sound kind of the exclamation.
 constexpr int ZvukVykricnik = 8;
@@ -171,6 +176,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     rozvrh->addWidget(FPgCtrViewObjct);
     VytvorZalozky(zalozkaText);
     VytvorAkce();
+    VytvorAkcePropojeni();
     VytvorAkceAviza();
     VytvorMenu();
     FDsObjekt->OnStateChange = [this](TDataSource*) {
@@ -214,6 +220,7 @@ TFmView::~TFmView()
     }
     if (FQueObjekt)
         OdpojUdalostiQuery();
+    NavazSeznam(nullptr);
     FDsObjekt->OnStateChange = nullptr;
     FDsObjekt->SetDataSet(nullptr);
 }
@@ -369,7 +376,7 @@ void TFmView::SetAktObj(const TKDatObjekt* objekt)
         TKDatObjekt prazdny;
         const TKDatObjekt& novy = objekt ? *objekt : prazdny;
         if (!NactiObjekt(novy) || FAktObj->Id() != novy.Id()) {
-            FPrispendlen = false;
+            SetPrispendlen(false);
             return;
         }
     }
@@ -433,8 +440,9 @@ void TFmView::SetAktVazba(const TKVazba* vazba)
 void TFmView::SetSeznam(TDataSource* seznam)
 {
     FSeznam = seznam;
+    NavazSeznam(seznam);
     if (!seznam)
-        FPrispendlen = false;
+        SetPrispendlen(false);
 }
 
 bool TFmView::JeObjektEditovan(const QString& id)
@@ -591,6 +599,7 @@ void TFmView::NactiDataPoZmeneObjektu()
     // Asked once per object: the command state follows every state change.
     FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
+    FAkce.ItMnObjRozcestnik->setChecked(JeVazbaUzivatele(RoleRozcestniku));
     NastavCinnostiObjektu();
     RefrEnabEdit();
 }

@@ -43,15 +43,6 @@ protected:
         ProhlizeceTest::TearDown();
     }
 
-    // A relation made by the superuser: another session than the client's.
-    static QString Vazba(int typ, const QString& a, const QString& b, const QString& odezva = QString())
-    {
-        return Hodnota("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
-                       "TRIDA_B_VAZBY, ODEZVA_VAZBY) SELECT DEJ_CIS_ID(), $1, $2, $3, "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $2), "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $3), NULLIF($4, '') RETURNING ID_VAZBY",
-                       {typ, a.toLongLong(), b.toLongLong(), odezva});
-    }
     static int PocetVazeb(const QString& a, const QString& b)
     {
         return Hodnota("SELECT count(*) FROM TVAZBY WHERE (ID_A_VAZBY = $1 AND ID_B_VAZBY = $2) OR "
