@@ -2,10 +2,8 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
-#include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -16,21 +14,17 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/dialogs/TDeleteDialog.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSplitter>
-#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QVBoxLayout>
 

@@ -5,7 +5,6 @@
 #include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -15,7 +14,6 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -23,9 +21,7 @@
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
-#include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-#include "visual/filters/TFormPanelFiltry.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -36,7 +32,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
-#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -7,7 +7,6 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/FrmVazbaUkol.h"
-#include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -29,8 +28,6 @@
 #include "visual/controls/KComboTypyVazeb.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QMenu>

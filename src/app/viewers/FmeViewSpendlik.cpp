@@ -23,7 +23,6 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
-#include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "visual/actions/TKSubMnCinnosti.h"
