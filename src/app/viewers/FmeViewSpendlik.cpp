@@ -84,7 +84,9 @@ void TFmView::NavazSeznam(TDataSource* seznam)
 {
     if (FNavazanySeznam)
         FNavazanySeznam->NavazProhlizec(FNavazani.get(), true);
-    FNavazanySeznam = qobject_cast<TKWQuerySezDO*>(seznam ? seznam->DataSet() : nullptr);
+    // A docked viewer is moved by its module window, after the module's
+    // pause, not by every row of the list.
+    FNavazanySeznam = seznam && !FDockHost ? qobject_cast<TKWQuerySezDO*>(seznam->DataSet()) : nullptr;
     if (!FNavazanySeznam)
         return;
     if (!FNavazani)
