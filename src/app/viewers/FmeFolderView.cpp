@@ -1,8 +1,11 @@
 #include "app/viewers/FmeFolderView.h"
 
+#include "app/viewers/KSeznamyObjektu.h"
+
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FramRP.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -396,12 +399,6 @@ TKDatObjekt* TFmFolderView::GetAktObj()
 {
     TKWQuerySezDO* seznam = GetQueSeznam();
     return seznam ? seznam->AktObjekt : nullptr;
-}
-
-bool TFmFolderView::JeMujInBox(const TKVazba* vazba) const
-{
-    const TKBaseUser* uzivatel = &TDbZakl::Current().UserLumra();
-    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == uzivatel->IdUzivatele();
 }
 
 void TFmFolderView::RefrEnabAkce()

@@ -220,7 +220,6 @@ private:
     // Runs the delete dialog; a failure reaches the user.
     void Odstran(const QString& rutina, int volby, bool sProtiObjektem);
     void OtevriProhlizec(bool modalne);
-    bool JeMujInBox(const TKVazba* vazba) const;
     void UvolniTexty();
 
     QString FFolderCode;

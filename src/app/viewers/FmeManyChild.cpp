@@ -2,10 +2,8 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
-#include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -16,21 +14,17 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/dialogs/TDeleteDialog.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSplitter>
-#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,72 +41,17 @@ void Zprava(const QString& text)
 
 TFmManyChild::TFmManyChild(QWidget* owner, const QString& jmeno, const QString& kodTridyZaklad,
                            std::unique_ptr<TKWQuerySezDO> seznam, std::unique_ptr<TKWQuery> objekt)
-    : QFrame(owner),
-      FKodTridyZaklad(kodTridyZaklad),
-      FSeznam(std::move(seznam)),
-      FObjekt(std::move(objekt)),
-      FDsSeznamDO(std::make_unique<TDataSource>()),
-      FDsObjekt(std::make_unique<TDataSource>()),
-      FParent(std::make_unique<TKDatObjekt>()),
-      FZadost(std::make_unique<TKZadostOprohlizec>()),
-      FDelDialog(std::make_unique<TDeleteDialog>())
+    : TFmManyBase(owner, jmeno, kodTridyZaklad, std::move(seznam), std::move(objekt))
 {
-    setObjectName(jmeno);
-    if (FKodTridyZaklad.isEmpty())
-        Zprava(DejJmenoSekce() + QStringLiteral(" - není určen kód základního druhu objektu"));
-    else
-        SetKodTridyAktual(FKodTridyZaklad);
     Rozvrhni();
     VytvorAkce();
     VytvorMenu();
-    if (!FSeznam || !FObjekt)
+    if (!GetQueSeznamDO() || !GetQueObjekt())
         Zprava(DejJmenoSekce() + QStringLiteral(" - u potomka není definován QueSeznamDO nebo QueObjekt"));
-    if (FSeznam) {
-        FDsSeznamDO->SetDataSet(FSeznam.get());
-        FSeznam->AfterScroll = [this](TDataSet* data) {
-            if (!data->ControlsDisabled())
-                QueSeznamDOAfterScroll();
-        };
-        FSeznam->AfterRefresh = [this](TDataSet*) { QueSeznamDOAfterRefresh(); };
-    }
-    if (FObjekt)
-        FDsObjekt->SetDataSet(FObjekt.get());
-    FNacteno = true;
-    if (FTridaObsahu) {
-        const QString kod = FTridaObsahu->KodTridy();
-        FTridaObsahu = nullptr;
-        SetKodTridyAktual(kod);
-    }
+    DokonciVytvoreni();
 }
 
-TFmManyChild::~TFmManyChild()
-{
-    FGrid->SetActionDblClick(nullptr);
-    FGrid->SetActionEnter(nullptr);
-    FGrid->SetActionIns(nullptr);
-    FGrid->SetActionDel(nullptr);
-    FGrid->OnCustomDrawCell = nullptr;
-    FGrid->SetDataSource(nullptr);
-    if (FSeznam) {
-        FSeznam->AfterScroll = nullptr;
-        FSeznam->AfterRefresh = nullptr;
-        FSeznam->Close();
-    }
-    if (FObjekt)
-        FObjekt->Close();
-    FDsSeznamDO->SetDataSet(nullptr);
-    FDsObjekt->SetDataSet(nullptr);
-}
-
-QString TFmManyChild::DejJmenoSekce() const
-{
-    return objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
-}
-
-TKDatObjekt* TFmManyChild::GetAktObj() const
-{
-    return FSeznam ? FSeznam->AktObjekt : nullptr;
-}
+TFmManyChild::~TFmManyChild() = default;
 
 // ---- Building -------------------------------------------------------------------------
 
@@ -128,17 +67,7 @@ void TFmManyChild::Rozvrhni()
     rozvrh->addWidget(FBarFunkce);
     FSplitter = new QSplitter(Qt::Horizontal, this);
     FSplitter->setObjectName(QStringLiteral("SplitterRight"));
-    FGrid = new TKDBGrid(FSplitter);
-    FGrid->setObjectName(QStringLiteral("DBGrid"));
-    FGrid->SetDataSource(FDsSeznamDO.get());
-    FGrid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
-    FGrid->SetPovolVysilat(true);
-    FGrid->SetPovolPrijimat(false);
-    FGrid->SetPovolPresun(false);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrid->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
-        ObarviBunkuDleVazby(*FGrid, index, volby, !FParent->Id().isEmpty());
-    };
+    FSplitter->addWidget(DBGrid());
     FPanelQuickView = new QWidget(FSplitter);
     FPanelQuickView->setObjectName(QStringLiteral("PanelQuickView"));
     auto* nahled = new QVBoxLayout(FPanelQuickView);
@@ -149,28 +78,13 @@ void TFmManyChild::Rozvrhni()
 
 QAction* TFmManyChild::Akce(const char* jmeno, const QString& titulek, const QString& napoveda, const QString& klavesa)
 {
-    auto* akce = new QAction(titulek, this);
-    akce->setObjectName(QLatin1String(jmeno));
-    akce->setToolTip(napoveda);
-    akce->setStatusTip(napoveda);
-    akce->setEnabled(false);
+    QAction* akce = NovaAkce(jmeno, titulek, napoveda);
     if (!klavesa.isEmpty()) {
         akce->setShortcut(QKeySequence(klavesa));
         akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(akce);
     }
     return akce;
-}
-
-TBasicAction* TFmManyChild::Most(QAction* akce)
-{
-    auto bazova = std::make_unique<TBasicAction>();
-    bazova->OnExecute = [akce](TObject*) {
-        if (akce->isEnabled() && akce->isVisible())
-            akce->trigger();
-    };
-    FMosty.push_back(std::move(bazova));
-    return FMosty.back().get();
 }
 
 void TFmManyChild::VytvorAkce()
@@ -188,19 +102,10 @@ void TFmManyChild::VytvorAkce()
     FActImport = Akce("ActNewObjektImport", QStringLiteral("Nový objekt importem"),
                       QStringLiteral("Vytvořit nový objekt importem a zapojit do tohoto místa"), QString());
     FActImport->setVisible(false);
-    FActFiltrPanel = Akce("ActZaznFiltrPanel", QStringLiteral("Filtrovací panel"),
-                          QStringLiteral("Zobrazit plovoucí filtrovací panel, nastavit filtr"),
-                          QStringLiteral("Ctrl+Shift+F3"));
-    FActFiltrPanel->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+F3")), QKeySequence(QStringLiteral("Ctrl+Q"))});
-    FActFiltryVypnout = Akce("ActZaznFiltryVypnout", QStringLiteral("Vypnutí aktuálního filtru"),
-                             QStringLiteral("Vypnout momentálně nastavený filtr ( uložený + obecný )"),
-                             QStringLiteral("Ctrl+Alt+F3"));
-    for (QAction* akce : {FActFiltrPanel, FActFiltryVypnout})
-        akce->setEnabled(true);
 
     const auto nove = [this](quint8 rezim) {
-        if (FTridaObsahu)
-            NewObjExec(rezim, FTridaObsahu->KodTridy());
+        if (TridaObsahu())
+            NewObjExec(rezim, TridaObsahu()->KodTridy());
     };
     connect(FActNew, &QAction::triggered, this, [nove] { nove(kzp_Novy); });
     connect(FActKopie, &QAction::triggered, this, [nove] { nove(kzp_Kopie); });
@@ -209,13 +114,12 @@ void TFmManyChild::VytvorAkce()
     connect(FActEdt, &QAction::triggered, this, [this] { KActQueEdtObjektExecute(); });
     connect(FActDel, &QAction::triggered, this, [this] { KActQueDelObjektExecute(); });
     connect(FActView, &QAction::triggered, this, [this] { KActQueViewExecute(); });
-    connect(FActFiltrPanel, &QAction::triggered, this, [this] { ActZaznFiltrPanelExecute(); });
-    connect(FActFiltryVypnout, &QAction::triggered, this, [this] { ActZaznFiltryVypnoutExecute(); });
 
-    FGrid->SetActionDblClick(Most(FActView));
-    FGrid->SetActionEnter(FGrid->ActionDblClick());
-    FGrid->SetActionIns(Most(FActNew));
-    FGrid->SetActionDel(Most(FActDel));
+    TKDBGrid* grid = DBGrid();
+    grid->SetActionDblClick(Most(FActView));
+    grid->SetActionEnter(grid->ActionDblClick());
+    grid->SetActionIns(Most(FActNew));
+    grid->SetActionDel(Most(FActDel));
 }
 
 void TFmManyChild::VytvorMenu()
@@ -255,93 +159,64 @@ void TFmManyChild::VytvorMenu()
     FQuickView->setCheckable(true);
     FQuickView->setChecked(true);
     connect(FQuickView, &QAction::toggled, FPanelQuickView, &QWidget::setVisible);
+    NastavNahled(FSplitter, FPanelQuickView, FQuickView, SirkaNahledu);
 
     FPopup = new QMenu(QStringLiteral("...pro popup menu..."), this);
     FPopup->setObjectName(QStringLiteral("KXPopMnSeznam"));
     FPopup->addMenu(FSubMnInsNovy);
     FPopup->addSeparator();
-    FSubMnCinnosti = new TKSubMnCinnosti(this);
-    FSubMnCinnosti->setObjectName(QStringLiteral("SubMnCinnosti"));
-    FSubMnCinnosti->setTitle(QStringLiteral("Akce pro"));
-    FPopup->addMenu(FSubMnCinnosti);
     FPopup->addAction(FActView);
+    VytvorCinnosti(FPopup, QStringLiteral("Akce pro"));
     FPopup->addSeparator();
     QMenu* filtr = FPopup->addMenu(QStringLiteral("Filtr"));
-    filtr->addActions({FActFiltrPanel, FActFiltryVypnout});
+    filtr->addActions({ActZaznFiltrPanel(), ActZaznFiltryVypnout()});
     filtr->addAction(QStringLiteral("Info o aktuálním filtru"), this, [this] { ItMenuFiltryInfoClick(); })
         ->setObjectName(QStringLiteral("ItMenuFiltryInfo"));
     QAction* nahled = FPopup->addAction(QStringLiteral("Náhled na řádek"));
     nahled->setObjectName(QStringLiteral("ItMnQuicViewVisible"));
     connect(nahled, &QAction::triggered, FQuickView, &QAction::toggle);
     connect(FPopup, &QMenu::aboutToShow, this, [this] { PopupPopup(); });
-    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& misto) { FPopup->popup(FGrid->viewport()->mapToGlobal(misto)); });
+    DBGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& misto) { FPopup->popup(DBGrid()->viewport()->mapToGlobal(misto)); });
 }
 
 void TFmManyChild::PopupPopup()
 {
-    TKDatObjekt* objekt = GetAktObj();
-    const bool otevren = FSeznam && FSeznam->Active();
-    FSubMnCinnosti->SetKodTridy(otevren && objekt ? objekt->KodTridy() : QString());
-    FSubMnCinnosti->SetAktObjekt(otevren ? objekt : nullptr);
-    FActView->setEnabled(FObjekt && FObjekt->Active() && !FObjekt->IsEmpty());
+    NastavCinnosti(nullptr, nullptr);
+    FActView->setEnabled(GetQueObjekt() && GetQueObjekt()->Active() && !GetQueObjekt()->IsEmpty());
 }
 
 // ---- Content class and parent -----------------------------------------------------
 
-void TFmManyChild::SetKodTridyAktual(const QString& kod)
+void TFmManyChild::PoNastaveniTridy()
 {
-    try {
-        if (!kod.startsWith(FKodTridyZaklad, Qt::CaseInsensitive))
-            throw ExceptLumravia(DejJmenoSekce() + QStringLiteral(" - nepovolený kód druhu objektu \"") + kod +
-                                     QLatin1Char('"'),
-                                 {}, kve_Mala, nullptr, QStringLiteral("SetKodTridyAktual"));
-        FTridaObsahu = TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, true);
-        if (!FNacteno)
-            return;
-        for (const auto& tridy : FPodtridy) {
-            tridy->SetTridaRoot(kod);
-            tridy->Sestav();
-        }
-        if (FSeznam)
-            FSeznam->SetKodTridy(kod);
-        if (FObjekt)
-            FObjekt->SetKodTridy(kod);
-        RefrEnabAkce();
-        PoZmeneTridy();
-    } catch (ExceptLumravia& e) {
-        e.SetRoutine(QStringLiteral("Create"));
-        OhlasVyjimku(e);
+    for (const auto& tridy : FPodtridy) {
+        tridy->SetTridaRoot(TridaObsahu()->KodTridy());
+        tridy->Sestav();
     }
 }
 
 void TFmManyChild::SetParentObjekt(const TKDatObjekt* objekt)
 {
+    TKWQuerySezDO* seznam = GetQueSeznamDO();
+    TKWQuery* queObjekt = GetQueObjekt();
     if (!objekt || objekt->Id().isEmpty()) {
-        if (FObjekt)
-            FObjekt->Close();
-        if (FSeznam) {
-            FSeznam->Close();
-            FSeznam->SetMasterIdObjct(QString());
-        }
-        NastavSedouMrizku(*FGrid, true);
-        FParent->Clear();
-        RefrEnabAkce();
-    } else if (objekt->Id() != FParent->Id() && FSeznam) {
-        FParent->Assign(objekt);
-        NastavSedouMrizku(*FGrid, false);
-        FSeznam->Close();
+        ZavriBezMastera();
+    } else if (objekt->Id() != Master().Id() && seznam) {
+        Master().Assign(objekt);
+        NastavSedouMrizku(*DBGrid(), false);
+        seznam->Close();
         TKFilter kontext;
         kontext.SetVyraz(QStringLiteral("OTEC_OBJCT = ") + QString::number(objekt->Id().toLongLong()));
         kontext.SetPopis(QStringLiteral("Nadřazeným objektem je ") + objekt->Nazev());
-        FSeznam->SetFilterKontext(&kontext);
-        FSeznam->SetOrder(DejPoradi());
-        if (!FSeznam->GetKodTridy().isEmpty()) {
+        seznam->SetFilterKontext(&kontext);
+        seznam->SetOrder(DejPoradi());
+        if (!seznam->GetKodTridy().isEmpty()) {
             try {
-                FSeznam->Open();
-                if (FObjekt && !FObjekt->Active())
-                    FObjekt->Open();
+                seznam->Open();
+                if (queObjekt && !queObjekt->Active())
+                    queObjekt->Open();
                 NastavPopisky();
                 RefrEnabAkce();
             } catch (std::exception&) {
@@ -350,22 +225,22 @@ void TFmManyChild::SetParentObjekt(const TKDatObjekt* objekt)
         } else {
             Zprava(DejJmenoSekce() + QStringLiteral(" - QueSeznamDO nemá určen KodTridy"));
         }
-        if (FSeznam->Active() && FSeznam->Eof())
+        if (seznam->Active() && seznam->Eof())
             QueSeznamDOAfterScroll();
     }
-    FGrid->setFocus();
+    DBGrid()->setFocus();
 }
 
 QString TFmManyChild::DejPoradi() const
 {
-    return FSeznam ? FSeznam->Order() : QString();
+    return GetQueSeznamDO() ? GetQueSeznamDO()->Order() : QString();
 }
 
 void TFmManyChild::QueSeznamDOAfterScroll()
 {
-    if (FObjekt) {
+    if (TKWQuery* queObjekt = GetQueObjekt()) {
         const TKDatObjekt* objekt = GetAktObj();
-        FObjekt->SetIdObjektu(objekt ? objekt->Id() : QString());
+        queObjekt->SetIdObjektu(objekt ? objekt->Id() : QString());
     }
     RefrEnabAkce();
     PriPrazdnemRadku();
@@ -379,12 +254,13 @@ void TFmManyChild::QueSeznamDOAfterRefresh()
 
 void TFmManyChild::RefrEnabAkce()
 {
-    const bool otevren = FSeznam && FSeznam->Active();
-    const bool neprazdny = otevren && !FSeznam->IsEmpty();
-    const bool rodic = otevren && FParent->Nacten();
+    TKWQuerySezDO* seznam = GetQueSeznamDO();
+    const bool otevren = seznam && seznam->Active();
+    const bool neprazdny = otevren && !seznam->IsEmpty();
+    const bool rodic = otevren && Master().Nacten();
     for (QAction* akce : {FActEdt, FActDel, FActView, FActKopie})
         akce->setEnabled(neprazdny);
-    const bool vytvaret = rodic && FTridaObsahu && FTridaObsahu->GetCanCreate();
+    const bool vytvaret = rodic && TridaObsahu() && TridaObsahu()->GetCanCreate();
     FActNew->setEnabled(vytvaret);
     FActImport->setEnabled(vytvaret);
     FActSablona->setEnabled(rodic);
@@ -395,21 +271,22 @@ void TFmManyChild::RefrEnabAkce()
 
 void TFmManyChild::NastavPopisky()
 {
-    if (!FSeznam || !FTridaObsahu || FSeznam->GetKodTridy() == FAplikovanyKod)
+    TKWQuerySezDO* seznam = GetQueSeznamDO();
+    const TKDatovaTrida* trida = TridaObsahu();
+    if (!seznam || !trida || seznam->GetKodTridy() == FAplikovanyKod)
         return;
-    FAplikovanyKod = FSeznam->GetKodTridy();
+    FAplikovanyKod = seznam->GetKodTridy();
     const auto popis = [](QAction* akce, const QString& titulek) {
         if (!titulek.isEmpty()) {
             akce->setText(titulek);
             akce->setToolTip(titulek);
         }
     };
-    popis(FActNew, FTridaObsahu->CaptionNovy());
-    popis(FActKopie, FTridaObsahu->CaptionKopii());
-    popis(FActSablona, FTridaObsahu->CaptionSablonou());
-    popis(FActImport, FTridaObsahu->CaptionImportem());
-    FSubMnInsNovy->setTitle(FTridaObsahu->CaptionPodvolbou().isEmpty() ? QStringLiteral("Nový")
-                                                                          : FTridaObsahu->CaptionPodvolbou());
+    popis(FActNew, trida->CaptionNovy());
+    popis(FActKopie, trida->CaptionKopii());
+    popis(FActSablona, trida->CaptionSablonou());
+    popis(FActImport, trida->CaptionImportem());
+    FSubMnInsNovy->setTitle(trida->CaptionPodvolbou().isEmpty() ? QStringLiteral("Nový") : trida->CaptionPodvolbou());
     if (TKDatObjekt* objekt = GetAktObj(); objekt && objekt->Nacten()) {
         popis(FActEdt, objekt->DejCaptionEditace());
         FActEdt->setToolTip(objekt->DejHintEditace());
@@ -418,42 +295,19 @@ void TFmManyChild::NastavPopisky()
     }
 }
 
-void TFmManyChild::RefreshSeznam()
-{
-    if (FSeznam && FSeznam->Active())
-        FSeznam->Refresh();
-    FGrid->viewport()->update();
-}
-
 // ---- Commands ---------------------------------------------------------------------------
-
-void TFmManyChild::OtevriProhlizec(bool modalne)
-{
-    if (OnOtevriProhlizec) {
-        OnOtevriProhlizec(*FZadost, modalne);
-        return;
-    }
-    try {
-        if (!modalne) {
-            TGlobAkce::Current().OtevriProhlizec(*FZadost, nullptr);
-        } else if (IViewObjct* prohlizec = CreateProhlizec(window(), *FZadost)) {
-            prohlizec->ShowProhlizec(true);
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("OtevriProhlizec"));
-    }
-}
 
 void TFmManyChild::NewObjExec(quint8 rezim, const QString& kodTridy)
 {
-    if (!FSeznam)
+    if (!GetQueSeznamDO())
         return;
-    FSeznam->NaplnZadostOprohlizec(FZadost.get(), rezim);
+    TKZadostOprohlizec& zadost = Zadost();
+    GetQueSeznamDO()->NaplnZadostOprohlizec(&zadost, rezim);
     const TKDatObjekt* aktualni = GetAktObj();
     // A copy keeps the class of the child it copies: a list of several
     // subclasses copies each into its own.
     const QString kod = rezim == kzp_Kopie && aktualni && !aktualni->KodTridy().isEmpty() ? aktualni->KodTridy() : kodTridy;
-    FZadost->SetKodTridy(kod);
+    zadost.SetKodTridy(kod);
     const TKDatovaTrida* trida =
         TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, false);
     if (trida && !trida->GetCanCreate()) {
@@ -462,35 +316,37 @@ void TFmManyChild::NewObjExec(quint8 rezim, const QString& kodTridy)
                          .arg(trida->Nazev()));
         return;
     }
-    FZadost->SetDataSource(FDsSeznamDO.get());
-    FZadost->SetRodic(FParent.get());
+    zadost.SetDataSource(DsSeznamDO());
+    zadost.SetRodic(&Master());
     OtevriProhlizec(true);
     OznacRefreshZalozky(this);
 }
 
 void TFmManyChild::KActQueEdtObjektExecute()
 {
-    FZadost->Vycistit();
-    FZadost->SetObjekt(GetAktObj());
-    FZadost->SetDataSource(FDsSeznamDO.get());
-    FZadost->SetRezim(kzp_Editovat);
-    FZadost->SetRodic(FParent.get());
+    TKZadostOprohlizec& zadost = Zadost();
+    zadost.Vycistit();
+    zadost.SetObjekt(GetAktObj());
+    zadost.SetDataSource(DsSeznamDO());
+    zadost.SetRezim(kzp_Editovat);
+    zadost.SetRodic(&Master());
     OtevriProhlizec(false);
 }
 
 void TFmManyChild::KActQueViewExecute()
 {
-    FZadost->Vycistit();
-    FZadost->SetObjekt(GetAktObj());
-    FZadost->SetDataSource(FDsSeznamDO.get());
-    FZadost->SetRodic(FParent.get());
+    TKZadostOprohlizec& zadost = Zadost();
+    zadost.Vycistit();
+    zadost.SetObjekt(GetAktObj());
+    zadost.SetDataSource(DsSeznamDO());
+    zadost.SetRodic(&Master());
     OtevriProhlizec(false);
 }
 
 void TFmManyChild::KActQueDelObjektExecute()
 {
     try {
-        TDeleteDialog& dialog = *FDelDialog;
+        TDeleteDialog& dialog = *DelDialog();
         dialog.SetUserLumra(&TDbZakl::Current().UserLumra());
         dialog.SetOptions(TDeleteOptions(dePovolDelObjekt) | deVzdyDotaz);
         dialog.SetObjekt(GetAktObj());
@@ -504,66 +360,8 @@ void TFmManyChild::KActQueDelObjektExecute()
     }
 }
 
-void TFmManyChild::ActZaznFiltrPanelExecute()
+void TFmManyChild::PoZmeneFiltru()
 {
-    if (!FSeznam || !FTridaObsahu)
-        return;
-    if (!FFiltry) {
-        FFiltry = std::make_unique<TFormPanelFiltry>(this);
-        PoVytvoreniFiltru();
-    }
-    FVysledekFiltru = FFiltry->Execute(FTridaObsahu->KodTridy(), FSeznam.get());
-    FSeznam->SetOrder(DejPoradi());
+    GetQueSeznamDO()->SetOrder(DejPoradi());
 }
 
-void TFmManyChild::ActZaznFiltryVypnoutExecute()
-{
-    if (!FFiltry) {
-        FFiltry = std::make_unique<TFormPanelFiltry>(this);
-        PoVytvoreniFiltru();
-    }
-    FFiltry->Vycisti();
-    if (FSeznam) {
-        FSeznam->SetFilterFullText(nullptr);
-        FSeznam->SetFilterPanel(nullptr);
-        FSeznam->SetFilterUziv(nullptr);
-        FSeznam->SetOrder(DejPoradi());
-    }
-    FVysledekFiltru = true;
-}
-
-void TFmManyChild::ItMenuFiltryInfoClick()
-{
-    if (FSeznam)
-        Zprava(FSeznam->PopisFiltru());
-}
-
-// ---- Settings ---------------------------------------------------------------------------
-
-void TFmManyChild::NactiIni(TKIniFile* ini)
-{
-    if (!ini)
-        return;
-    const QString sekce = DejJmenoSekce();
-    const bool viditelny = ini->ReadBool(sekce, QStringLiteral("VISIBLE_PANEL"), true);
-    FQuickView->setChecked(viditelny);
-    FPanelQuickView->setVisible(viditelny);
-    const int sirka = ini->ReadInteger(sekce, QStringLiteral("WIDTH_PANEL"), SirkaNahledu);
-    const QList<int> sirky = FSplitter->sizes();
-    const int celkem = sirky.size() == 2 ? sirky[0] + sirky[1] : 0;
-    FSplitter->setSizes({std::max(0, celkem - sirka), sirka});
-}
-
-void TFmManyChild::UlozIni(TKIniFile* ini)
-{
-    if (!ini)
-        return;
-    const QString sekce = DejJmenoSekce();
-    ini->WriteBool(sekce, QStringLiteral("VISIBLE_PANEL"), FQuickView->isChecked());
-    ini->WriteInteger(sekce, QStringLiteral("WIDTH_PANEL"), FPanelQuickView->width());
-}
-
-void TFmManyChild::FormKeyDownEscape(QWidget* sender, QKeyEvent* event)
-{
-    ZavriOknoEsc(sender, event);
-}

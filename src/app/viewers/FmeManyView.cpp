@@ -5,7 +5,6 @@
 #include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -15,7 +14,6 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -23,9 +21,7 @@
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
-#include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-#include "visual/filters/TFormPanelFiltry.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -36,15 +32,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
-#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 namespace {
-
-constexpr int TypVazbyAviza = 171;
 
 void Zprava(const QString& text)
 {
@@ -55,65 +48,20 @@ void Zprava(const QString& text)
 
 TFmManyView::TFmManyView(QWidget* owner, const QString& jmeno, const QString& kodTridyZaklad,
                          std::unique_ptr<TKWQuerySezDO> seznam, std::unique_ptr<TKWQuery> objekt)
-    : QFrame(owner),
-      FKodTridyZaklad(kodTridyZaklad),
-      FSeznam(std::move(seznam)),
-      FObjekt(std::move(objekt)),
-      FDsSeznamDO(std::make_unique<TDataSource>()),
-      FDsObjekt(std::make_unique<TDataSource>()),
-      FMaster(std::make_unique<TKDatObjekt>()),
-      FZadost(std::make_unique<TKZadostOprohlizec>()),
-      FDelDialog(std::make_unique<TDeleteDialog>())
+    : TFmManyBase(owner, jmeno, kodTridyZaklad, std::move(seznam), std::move(objekt))
 {
-    setObjectName(jmeno);
-    if (FKodTridyZaklad.isEmpty())
-        Zprava(DejJmenoSekce() + QStringLiteral(" - není určen kód základního druhu objektu"));
-    else
-        SetKodTridyAktual(FKodTridyZaklad);
     Rozvrhni();
     VytvorAkce();
     VytvorMenu();
-    if (!FSeznam) {
+    if (!GetQueSeznamDO())
         Zprava(DejJmenoSekce() + QStringLiteral(" - neexistuje instance QueSeznamDO !!"));
-    } else {
-        FDsSeznamDO->SetDataSet(FSeznam.get());
-        NapojSeznam();
-    }
-    if (FObjekt)
-        FDsObjekt->SetDataSet(FObjekt.get());
-    FNacteno = true;
-    if (FTridaObsahu) {
-        const QString kod = FTridaObsahu->KodTridy();
-        FTridaObsahu = nullptr;
-        SetKodTridyAktual(kod);
-    }
+    else
+        GetQueSeznamDO()->AfterOpen = [this](TDataSet*) { QueSeznamDOAfterOpen(); };
+    DokonciVytvoreni();
     RefrEnabAkce();
 }
 
-TFmManyView::~TFmManyView()
-{
-    FGrid->SetActionDblClick(nullptr);
-    FGrid->SetActionEnter(nullptr);
-    FGrid->SetActionIns(nullptr);
-    FGrid->SetActionDel(nullptr);
-    FGrid->OnCustomDrawCell = nullptr;
-    FGrid->SetDataSource(nullptr);
-    if (FSeznam) {
-        FSeznam->AfterScroll = nullptr;
-        FSeznam->AfterOpen = nullptr;
-        FSeznam->AfterRefresh = nullptr;
-        FSeznam->Close();
-    }
-    if (FObjekt)
-        FObjekt->Close();
-    FDsSeznamDO->SetDataSet(nullptr);
-    FDsObjekt->SetDataSet(nullptr);
-}
-
-QString TFmManyView::DejJmenoSekce() const
-{
-    return objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
-}
+TFmManyView::~TFmManyView() = default;
 
 // ---- Building -------------------------------------------------------------------------
 
@@ -162,19 +110,8 @@ void TFmManyView::Rozvrhni()
     panelGrid->setObjectName(QStringLiteral("PanelGrid"));
     auto* rozvrhGridu = new QVBoxLayout(panelGrid);
     rozvrhGridu->setContentsMargins(0, 0, 0, 0);
-    FGrid = new TKDBGrid(panelGrid);
-    FGrid->setObjectName(QStringLiteral("DBGrid"));
-    FGrid->SetDataSource(FDsSeznamDO.get());
-    FGrid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
-    FGrid->SetPovolVysilat(true);
-    FGrid->SetPovolPrijimat(false);
-    FGrid->SetPovolPresun(false);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrid->installEventFilter(this);
-    FGrid->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
-        BarvaBunky(index, volby);
-    };
-    rozvrhGridu->addWidget(FGrid);
+    DBGrid()->installEventFilter(this);
+    rozvrhGridu->addWidget(DBGrid());
     FPanelPlocha = new QWidget(FSplitter);
     FPanelPlocha->setObjectName(QStringLiteral("PanelPlocha"));
     auto* rozvrhPlochy = new QVBoxLayout(FPanelPlocha);
@@ -190,25 +127,9 @@ void TFmManyView::Rozvrhni()
 QAction* TFmManyView::Akce(const char* jmeno, const QString& titulek, const QString& napoveda,
                            void (TFmManyView::*obsluha)())
 {
-    auto* akce = new QAction(titulek, this);
-    akce->setObjectName(QLatin1String(jmeno));
-    akce->setToolTip(napoveda);
-    akce->setStatusTip(napoveda);
-    akce->setEnabled(false);
-    if (obsluha)
-        connect(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    QAction* akce = NovaAkce(jmeno, titulek, napoveda);
+    connect(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
     return akce;
-}
-
-TBasicAction* TFmManyView::Most(QAction* akce)
-{
-    auto bazova = std::make_unique<TBasicAction>();
-    bazova->OnExecute = [akce](TObject*) {
-        if (akce->isEnabled() && akce->isVisible())
-            akce->trigger();
-    };
-    FMosty.push_back(std::move(bazova));
-    return FMosty.back().get();
 }
 
 void TFmManyView::VytvorAkce()
@@ -232,35 +153,20 @@ void TFmManyView::VytvorAkce()
                          QStringLiteral("Vytvořit nový objekt a zapojit do tohoto místa"),
                          &TFmManyView::ActNewObjektExecute);
     FActNewObjekt->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    FActFiltrPanel = Akce("ActZaznFiltrPanel", QStringLiteral("Filtrovací panel"),
-                          QStringLiteral("Zobrazit plovoucí filtrovací panel, nastavit filtr"),
-                          &TFmManyView::ActZaznFiltrPanelExecute);
-    FActFiltrPanel->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+F3")), QKeySequence(QStringLiteral("Ctrl+Q"))});
-    FActFiltrPanel->setEnabled(true);
-    FActFiltryVypnout = Akce("ActZaznFiltryVypnout", QStringLiteral("Vypnutí aktuálního filtru"),
-                             QStringLiteral("Vypnout momentálně nastavený filtr ( uložený + obecný )"),
-                             &TFmManyView::ActZaznFiltryVypnoutExecute);
-    FActFiltryVypnout->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F3")));
-    FActFiltryVypnout->setEnabled(true);
-    for (QAction* akce : {FActNewObjekt, FActFiltrPanel, FActFiltryVypnout}) {
-        akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(akce);
-    }
+    FActNewObjekt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(FActNewObjekt);
 
     // A viewer opened from the grid's double click or Enter runs in mode 2.
-    auto zGridu = std::make_unique<TBasicAction>();
-    zGridu->OnExecute = [this](TObject*) {
+    DBGrid()->SetActionDblClick(Most([this] {
         if (!FActView->isEnabled())
             return;
         FZGridu = true;
         FActView->trigger();
         FZGridu = false;
-    };
-    FMosty.push_back(std::move(zGridu));
-    FGrid->SetActionDblClick(FMosty.back().get());
-    FGrid->SetActionEnter(FGrid->ActionDblClick());
-    FGrid->SetActionIns(Most(FActNewObjekt));
-    FGrid->SetActionDel(Most(FActDelSouvisi));
+    }));
+    DBGrid()->SetActionEnter(DBGrid()->ActionDblClick());
+    DBGrid()->SetActionIns(Most(FActNewObjekt));
+    DBGrid()->SetActionDel(Most(FActDelSouvisi));
 }
 
 void TFmManyView::VytvorMenu()
@@ -322,12 +228,13 @@ void TFmManyView::VytvorMenu()
     FPopMnSeznam->setObjectName(QStringLiteral("KXPopMnSeznam"));
     FPopMnSeznam->addMenu(FSubMnNovy->Menu())->setObjectName(QStringLiteral("ItSubMnNovyDalsi"));
     FPopMnSeznam->addAction(FActView);
+    VytvorCinnosti(FPopMnSeznam, QStringLiteral("Činnosti"));
     QMenu* propojeni = FPopMnSeznam->addMenu(QStringLiteral("Propojení"));
     propojeni->setObjectName(QStringLiteral("ItMnPropojeni"));
     propojeni->addActions({FActInsSouvisi, FActEdtSouvisi, FActDelSouvisi});
     QMenu* filtry = FPopMnSeznam->addMenu(QStringLiteral("Filtr"));
     filtry->setObjectName(QStringLiteral("ItMnFiltry"));
-    filtry->addActions({FActFiltrPanel, FActFiltryVypnout});
+    filtry->addActions({ActZaznFiltrPanel(), ActZaznFiltryVypnout()});
     filtry->addAction(QStringLiteral("Info o aktuálním filtru"), this, [this] { ItMenuFiltryInfoClick(); })
         ->setObjectName(QStringLiteral("ItMenuFiltryInfo"));
     QMenu* listy = FPopMnSeznam->addMenu(QStringLiteral("Zobrazení lišt, funkcí ..."));
@@ -345,20 +252,17 @@ void TFmManyView::VytvorMenu()
     connect(FItMnPovolInsert, &QAction::triggered, this, [this] { SetPovolitNovy(!GetPovolitNovy()); });
     FPopMnSeznam->addAction(QStringLiteral("Uložit pořadí sloupců"), this, [this] { UlozIni(FIni); })
         ->setObjectName(QStringLiteral("KXItmUlozPoradi"));
-    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& misto) { FPopMnSeznam->popup(FGrid->viewport()->mapToGlobal(misto)); });
-    connect(FPopMnSeznam, &QMenu::aboutToShow, this, [this] { SubMnNovyPopup(); });
+    DBGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& misto) { FPopMnSeznam->popup(DBGrid()->viewport()->mapToGlobal(misto)); });
+    connect(FPopMnSeznam, &QMenu::aboutToShow, this, [this] { PopMnSeznamPopup(); });
+    NastavNahled(FSplitter, FPanelPlocha, FVisToggleNahled, 0);
 }
 
-void TFmManyView::NapojSeznam()
+void TFmManyView::PopMnSeznamPopup()
 {
-    FSeznam->AfterScroll = [this](TDataSet* data) {
-        if (!data->ControlsDisabled())
-            QueSeznamDOAfterScroll();
-    };
-    FSeznam->AfterOpen = [this](TDataSet*) { QueSeznamDOAfterOpen(); };
-    FSeznam->AfterRefresh = [this](TDataSet*) { QueSeznamDOAfterRefresh(); };
+    SubMnNovyPopup();
+    NastavCinnosti(&Master(), GetVazba());
 }
 
 // ---- Properties -----------------------------------------------------------------------
@@ -372,8 +276,8 @@ void TFmManyView::SetTypVazby(int typ)
     FPlniKombo = true;
     FComboTypyVazeb->SetIdTypuVazby(typ);
     FPlniKombo = false;
-    if (FSeznam)
-        FSeznam->SetMasterTypVazby(typ);
+    if (GetQueSeznamDO())
+        GetQueSeznamDO()->SetMasterTypVazby(typ);
     RefrEnabAkce();
 }
 
@@ -414,63 +318,30 @@ void TFmManyView::SetPovolitNovy(bool povolit)
     FTridaMenu.clear();
 }
 
-TKWQuerySezDO* TFmManyView::GetQueSeznamDO() const
-{
-    return FSeznam.get();
-}
-
-TKWQuery* TFmManyView::GetQueObjekt() const
-{
-    return FObjekt.get();
-}
-
-TKDatObjekt* TFmManyView::GetAktObj() const
-{
-    return FSeznam ? FSeznam->AktObjekt : nullptr;
-}
-
 TKVazba* TFmManyView::GetVazba() const
 {
-    return FSeznam ? FSeznam->DejVazbu() : nullptr;
+    return GetQueSeznamDO() ? GetQueSeznamDO()->DejVazbu() : nullptr;
 }
 
 bool TFmManyView::JeVyhlSlozka() const
 {
-    return FSeznam && FSeznam->JeVyhlSlozka();
+    return GetQueSeznamDO() && GetQueSeznamDO()->JeVyhlSlozka();
 }
 
 // ---- Content class and master -----------------------------------------------------
 
-void TFmManyView::SetKodTridyAktual(const QString& kod)
+void TFmManyView::PoNastaveniTridy()
 {
-    try {
-        if (!kod.startsWith(FKodTridyZaklad, Qt::CaseInsensitive))
-            throw ExceptLumravia(DejJmenoSekce() + QStringLiteral(" - nepovolený kód druhu objektu \"") + kod +
-                                     QLatin1Char('"'),
-                                 {}, kve_Mala, nullptr, QStringLiteral("SetKodTridyAktual"));
-        FTridaObsahu = TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, true);
-        if (!FNacteno)
-            return;
-        if (FSeznam)
-            FSeznam->SetKodTridy(kod);
-        if (FObjekt)
-            FObjekt->SetKodTridy(kod);
-        AktualizujKomboTypu();
-        RefrEnabAkce();
-        PoZmeneTridy();
-        FSubMnNovy->setText(FTridaObsahu->CaptionPodvolbou().isEmpty() ? QStringLiteral("Nový")
-                                                                         : FTridaObsahu->CaptionPodvolbou());
-        FSubMnNovy->setToolTip(FSubMnNovy->text());
-    } catch (ExceptLumravia& e) {
-        e.SetRoutine(QStringLiteral("Create"));
-        OhlasVyjimku(e);
-    }
+    AktualizujKomboTypu();
+    const QString podvolbou = TridaObsahu()->CaptionPodvolbou();
+    FSubMnNovy->setText(podvolbou.isEmpty() ? QStringLiteral("Nový") : podvolbou);
+    FSubMnNovy->setToolTip(FSubMnNovy->text());
 }
 
 void TFmManyView::AktualizujKomboTypu()
 {
-    const QString kodMastera = FMaster->KodTridy();
-    const QString kodObsahu = FTridaObsahu ? FTridaObsahu->KodTridy() : QString();
+    const QString kodMastera = Master().KodTridy();
+    const QString kodObsahu = TridaObsahu() ? TridaObsahu()->KodTridy() : QString();
     if (FComboTypyVazeb->TridaA() == kodMastera && FComboTypyVazeb->TridaB() == kodObsahu)
         return;
     // Refilling the combo selects its first item: the stored type stays.
@@ -484,30 +355,22 @@ void TFmManyView::AktualizujKomboTypu()
 void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
 {
     if (!objekt || objekt->Id().isEmpty()) {
-        if (FObjekt)
-            FObjekt->Close();
-        if (FSeznam) {
-            FSeznam->Close();
-            FSeznam->SetMasterIdObjct(QString());
-        }
-        NastavSedouMrizku(*FGrid, true);
-        FMaster->Clear();
-        RefrEnabAkce();
+        ZavriBezMastera();
         return;
     }
-    if (objekt->Id() == FMaster->Id())
+    if (objekt->Id() == Master().Id())
         return;
     TWaitCursor kurzor(TAppContext::Current().UserInteraction(), crHourGlass);
-    FMaster->Assign(objekt);
-    NastavSedouMrizku(*FGrid, false);
-    if (FSeznam && FSeznam->MasterIdObjct() != objekt->Id()) {
-        FSeznam->SetMasterIdObjct(objekt->Id());
-        if (!FSeznam->GetKodTridy().isEmpty()) {
+    Master().Assign(objekt);
+    NastavSedouMrizku(*DBGrid(), false);
+    if (GetQueSeznamDO() && GetQueSeznamDO()->MasterIdObjct() != objekt->Id()) {
+        GetQueSeznamDO()->SetMasterIdObjct(objekt->Id());
+        if (!GetQueSeznamDO()->GetKodTridy().isEmpty()) {
             try {
-                if (FObjekt && !FObjekt->Active())
-                    FObjekt->Open();
-                if (!FSeznam->Active())
-                    FSeznam->Open();
+                if (GetQueObjekt() && !GetQueObjekt()->Active())
+                    GetQueObjekt()->Open();
+                if (!GetQueSeznamDO()->Active())
+                    GetQueSeznamDO()->Open();
                 RefrEnabAkce();
             } catch (std::exception&) {
                 // The list stays closed; the frame shows an empty list.
@@ -515,7 +378,7 @@ void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
         } else {
             Zprava(DejJmenoSekce() + QStringLiteral(" - QueSeznamDO nemá určen KodTridy"));
         }
-        if (FSeznam->Active() && FSeznam->Eof())
+        if (GetQueSeznamDO()->Active() && GetQueSeznamDO()->Eof())
             QueSeznamDOAfterScroll();
     }
     const bool vyhledavaci = JeVyhlSlozka();
@@ -531,11 +394,11 @@ void TFmManyView::SetMasterObjekt(const TKDatObjekt* objekt)
 
 void TFmManyView::QueSeznamDOAfterScroll()
 {
-    if (FObjekt) {
+    if (GetQueObjekt()) {
         const TKDatObjekt* objekt = GetAktObj();
-        FObjekt->SetIdObjektu(objekt ? objekt->Id() : QString());
+        GetQueObjekt()->SetIdObjektu(objekt ? objekt->Id() : QString());
     }
-    FPanelPropojeni->setText(QStringLiteral("Typ propojení: ") + (FSeznam ? FSeznam->NazevPropojeni() : QString()));
+    FPanelPropojeni->setText(QStringLiteral("Typ propojení: ") + (GetQueSeznamDO() ? GetQueSeznamDO()->NazevPropojeni() : QString()));
     RefrEnabAkce();
     RefrPopiskyVazby();
 }
@@ -548,41 +411,36 @@ void TFmManyView::QueSeznamDOAfterRefresh()
 
 void TFmManyView::QueSeznamDOAfterOpen()
 {
-    if (FMaster->KodTridy().startsWith(QLatin1String("OBSL")))
-        NactiPoradiSloupcu(*FGrid, FMaster->Id());
+    if (Master().KodTridy().startsWith(QLatin1String("OBSL")))
+        NactiPoradiSloupcu(*DBGrid(), Master().Id());
     else if (FIni)
-        NactiColumnsCfg(*FGrid, FIni, (parentWidget() ? parentWidget()->objectName() : QString()) +
+        NactiColumnsCfg(*DBGrid(), FIni, (parentWidget() ? parentWidget()->objectName() : QString()) +
                                           QStringLiteral("-DBGridFmManyView"));
-}
-
-bool TFmManyView::JeMujInBox(const TKVazba* vazba) const
-{
-    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == TDbZakl::Current().UserLumra().IdUzivatele();
 }
 
 void TFmManyView::RefrEnabAkce()
 {
-    const bool otevren = FSeznam && FSeznam->Active();
-    const bool neprazdny = otevren && !FSeznam->IsEmpty();
+    const bool otevren = GetQueSeznamDO() && GetQueSeznamDO()->Active();
+    const bool neprazdny = otevren && !GetQueSeznamDO()->IsEmpty();
     const bool vyhledavaci = JeVyhlSlozka();
     for (QAction* akce : {FActView, FActEdtSouvisi, FActDeleteObject})
         akce->setEnabled(neprazdny);
     for (QAction* akce : {FActInsSouvisi, FActInsLSchranka, FActInsObjekt}) {
-        akce->setEnabled(otevren && FMaster->Nacten() && FPovolitNove);
+        akce->setEnabled(otevren && Master().Nacten() && FPovolitNove);
         akce->setVisible(FPovolitNove && !vyhledavaci);
     }
     FActDelSouvisi->setVisible(FPovolitOdstraneni && !vyhledavaci);
     FActEdtSouvisi->setVisible(!vyhledavaci);
     FSubMnNovy->setEnabled(!vyhledavaci);
-    FActNewObjekt->setEnabled(otevren && FMaster->Nacten() && !vyhledavaci && FTridaObsahu);
+    FActNewObjekt->setEnabled(otevren && Master().Nacten() && !vyhledavaci && TridaObsahu());
     bool ukoncit = neprazdny && FPovolitOdstraneni;
     if (ukoncit && FTypVazbyMenitelny) {
         const TKVazba* vazba = GetVazba();
         ukoncit = vazba && vazba->Stabilni() && vazba->JeStabilniTypVazby();
     }
     FActDelSouvisi->setEnabled(ukoncit);
-    const QString napoveda = FMaster->Nacten() && FTridaObsahu
-                                 ? FMaster->DejHintPropojeni(FTridaObsahu, FTypVazby)
+    const QString napoveda = Master().Nacten() && TridaObsahu()
+                                 ? Master().DejHintPropojeni(TridaObsahu(), FTypVazby)
                                  : QString();
     for (QAction* akce : {FActInsSouvisi, FActInsLSchranka, FActInsObjekt})
         akce->setToolTip(napoveda.isEmpty() ? QStringLiteral("Vytvořit nové propojení s existujícím objektem")
@@ -597,78 +455,57 @@ void TFmManyView::RefrPopiskyVazby()
     FActDelSouvisi->setText(JeMujInBox(vazba) ? QStringLiteral("Odstranit z mého InBoxu")
                                               : TKVazba::DejCaptionOdstraneni());
     if (vazba && vazba->Stabilni() && objekt && objekt->Nacten()) {
-        const QString informace = vazba->DejHintInformace(objekt->Id(), objekt, FMaster.get());
-        const QString odstraneni = vazba->DejHintOdstraneni(objekt->Id(), objekt, FMaster.get());
+        const QString informace = vazba->DejHintInformace(objekt->Id(), objekt, &Master());
+        const QString odstraneni = vazba->DejHintOdstraneni(objekt->Id(), objekt, &Master());
         if (!informace.isEmpty())
             FActEdtSouvisi->setToolTip(informace);
         if (!odstraneni.isEmpty())
             FActDelSouvisi->setToolTip(odstraneni);
     }
-    if (FTridaObsahu)
+    if (TridaObsahu())
         FItemSmazat->setToolTip(QStringLiteral("Odstranit %1 \"%2\" nebo propojení podle podvolby")
-                                    .arg(FTridaObsahu->DejNazevVPadu(4).toLower(),
+                                    .arg(TridaObsahu()->DejNazevVPadu(4).toLower(),
                                          objekt ? objekt->Nazev() : QString()));
 }
 
 bool TFmManyView::ObnovAktZaznam()
 {
-    return FSeznam && FSeznam->Active() && FSeznam->RefreshRecord();
+    return GetQueSeznamDO() && GetQueSeznamDO()->Active() && GetQueSeznamDO()->RefreshRecord();
 }
 
-void TFmManyView::RefreshSeznam()
-{
-    if (FSeznam && FSeznam->Active())
-        FSeznam->Refresh();
-    FGrid->viewport()->update();
-    RefrEnabAkce();
-}
-
-void TFmManyView::BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const
-{
-    ObarviBunkuDleVazby(*FGrid, index, volby, !FMaster->Id().isEmpty());
-}
-
-// ---- Narrowing and settings -------------------------------------------------------------
+// ---- Narrowing// ---- Narrowing and settings -------------------------------------------------------------
 
 void TFmManyView::ComboTypyVazebChange()
 {
     if (FPlniKombo)
         return;
     FTypVazby = FComboTypyVazeb->IdTypuVazby();
-    if (FSeznam)
-        FSeznam->SetMasterTypVazby(FTypVazby);
+    if (GetQueSeznamDO())
+        GetQueSeznamDO()->SetMasterTypVazby(FTypVazby);
     RefrEnabAkce();
 }
 
 void TFmManyView::CoCisNalehavostClick()
 {
     const QString kod = FCoCisNalehavost->Hodnota();
-    if (!kod.isEmpty() && FSeznam)
-        FSeznam->SetMasterNalehavost(kod.at(0));
+    if (!kod.isEmpty() && GetQueSeznamDO())
+        GetQueSeznamDO()->SetMasterNalehavost(kod.at(0));
 }
 
 void TFmManyView::NastavNalehavost(const QString& kod)
 {
     FCoCisNalehavost->SetHodnota(kod);
-    if (!kod.isEmpty() && FSeznam)
-        FSeznam->SetMasterNalehavost(kod.at(0));
+    if (!kod.isEmpty() && GetQueSeznamDO())
+        GetQueSeznamDO()->SetMasterNalehavost(kod.at(0));
 }
 
 void TFmManyView::NactiIni(TKIniFile* ini)
 {
     FIni = ini;
+    TFmManyBase::NactiIni(ini);
     if (!ini)
         return;
     const QString sekce = DejJmenoSekce();
-    const bool panel = ini->ReadBool(sekce, QStringLiteral("VISIBLE_PANEL"), true);
-    FVisToggleNahled->setChecked(panel);
-    FPanelPlocha->setVisible(panel);
-    const int sirka = ini->ReadInteger(sekce, QStringLiteral("WIDTH_PANEL"), FPanelPlocha->width());
-    QList<int> sirky = FSplitter->sizes();
-    if (sirky.size() == 2 && sirka > 0) {
-        const int celkem = sirky[0] + sirky[1];
-        FSplitter->setSizes({std::max(0, celkem - sirka), sirka});
-    }
     FToolBarZaklad->setVisible(ini->ReadBool(sekce, QStringLiteral("VISIBLE_ZAKL_TB"), true));
     FToolBarComba->setVisible(ini->ReadBool(sekce, QStringLiteral("VISIBLE_COMBA_TB"), true));
     NastavNalehavost(ini->ReadString(sekce, QStringLiteral("NALEHAVOST"), QStringLiteral("2")));
@@ -677,20 +514,19 @@ void TFmManyView::NactiIni(TKIniFile* ini)
 
 void TFmManyView::UlozIni(TKIniFile* ini)
 {
+    TFmManyBase::UlozIni(ini);
     if (!ini)
         return;
     const QString sekce = DejJmenoSekce();
-    ini->WriteBool(sekce, QStringLiteral("VISIBLE_PANEL"), FVisToggleNahled->isChecked());
-    ini->WriteInteger(sekce, QStringLiteral("WIDTH_PANEL"), FPanelPlocha->width());
     ini->WriteBool(sekce, QStringLiteral("VISIBLE_ZAKL_TB"), !FToolBarZaklad->isHidden());
     ini->WriteBool(sekce, QStringLiteral("VISIBLE_COMBA_TB"), !FToolBarComba->isHidden());
-    const QString nalehavost = FSeznam ? QString(FSeznam->MasterNalehavost()) : QStringLiteral("2");
+    const QString nalehavost = GetQueSeznamDO() ? QString(GetQueSeznamDO()->MasterNalehavost()) : QStringLiteral("2");
     ini->WriteString(sekce, QStringLiteral("NALEHAVOST"), nalehavost);
     ini->WriteBool(sekce, QStringLiteral("LZE_OBJCT_TVORIT"), GetPovolitNovy());
-    if (FMaster->KodTridy().startsWith(QLatin1String("OBSL")))
-        UlozPoradiSloupcu(*FGrid, FMaster->Id());
+    if (Master().KodTridy().startsWith(QLatin1String("OBSL")))
+        UlozPoradiSloupcu(*DBGrid(), Master().Id());
     else
-        UlozColumnsCfg(*FGrid, ini, (parentWidget() ? parentWidget()->objectName() : QString()) +
+        UlozColumnsCfg(*DBGrid(), ini, (parentWidget() ? parentWidget()->objectName() : QString()) +
                                         QStringLiteral("-DBGridFmManyView"),
                        false);
 }
@@ -701,15 +537,10 @@ bool TFmManyView::eventFilter(QObject* watched, QEvent* event)
         const int sirka = FToolBarComba->width();
         FComboTypyVazeb->setFixedWidth(int(std::lround(sirka * 0.58)));
         FCoCisNalehavost->setFixedWidth(int(std::lround(sirka * 0.34)));
-    } else if (watched == FGrid && event->type() == QEvent::KeyPress) {
+    } else if (watched == DBGrid() && event->type() == QEvent::KeyPress) {
         return DBGridKeyDown(static_cast<QKeyEvent*>(event));
     }
     return QFrame::eventFilter(watched, event);
-}
-
-void TFmManyView::FormKeyDownEscape(QWidget* sender, QKeyEvent* event)
-{
-    ZavriOknoEsc(sender, event);
 }
 
 void TFmManyView::OznacRefreshZalozky()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/viewers/FmeManyBase.h"
+
 #include <QChar>
-#include <QFrame>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -46,7 +47,7 @@ class TKZadostOprohlizec;
 // descendant on a tab and hands it the master whenever its own object
 // changes. The descendant gives the list query (and optionally a query of
 // the current row's object) and fills the preview area.
-class TFmManyView : public QFrame {
+class TFmManyView : public TFmManyBase {
     Q_OBJECT
 public:
     // The descendant's list and object queries pass to the frame. Every
@@ -56,10 +57,6 @@ public:
                 std::unique_ptr<TKWQuerySezDO> seznam, std::unique_ptr<TKWQuery> objekt = {});
     ~TFmManyView() override;
 
-    // The settings section and the prefix of the frame's messages.
-    QString DejJmenoSekce() const;
-    QString KodTridyZaklad() const { return FKodTridyZaklad; }
-    TKDatovaTrida* TridaObsahu() const { return FTridaObsahu; }
 
     // The link type of the list and of new links (0 all).
     int TypVazby() const { return FTypVazby; }
@@ -76,22 +73,14 @@ public:
     bool GetPovolitNovy() const;
     void SetPovolitNovy(bool povolit);
 
-    TKWQuerySezDO* GetQueSeznamDO() const;
-    TKWQuery* GetQueObjekt() const;
-    TDataSource* DsSeznamDO() const { return FDsSeznamDO.get(); }
-    TDataSource* DsObjekt() const { return FDsObjekt.get(); }
-    TKDatObjekt* GetAktObj() const;
     TKVazba* GetVazba() const;
-    TKDatObjekt* MasterObjekt() const { return FMaster.get(); }
+    TKDatObjekt* MasterObjekt() const { return &Master(); }
 
-    // Raises ExceptLumravia (reported, the class kept) outside the base class.
-    virtual void SetKodTridyAktual(const QString& kod);
     // Lists the links of the object; null or an object without an id
     // empties and greys the list.
     virtual void SetMasterObjekt(const TKDatObjekt* objekt);
-    virtual void RefreshSeznam();
-    virtual void NactiIni(TKIniFile* ini);
-    virtual void UlozIni(TKIniFile* ini);
+    void NactiIni(TKIniFile* ini) override;
+    void UlozIni(TKIniFile* ini) override;
 
     // Which side of a new link the master takes: A exactly when this
     // answers true (the link type's sides are given by their class codes).
@@ -100,9 +89,6 @@ public:
     // Links the object with the master by the combo's type (the steps
     // shared by the direct choice and the open viewers).
     void PropojSObjektem(const QString& idObjektu);
-
-    // Host forms may use it: Esc closes the form that got the key.
-    static void FormKeyDownEscape(QWidget* sender, QKeyEvent* event);
 
     // Commands.
     QAction* KActQueInsSouvisi() const { return FActInsSouvisi; }
@@ -113,12 +99,9 @@ public:
     QAction* KActQueDelSouvisi() const { return FActDelSouvisi; }
     QAction* KActQueView() const { return FActView; }
     QAction* ActNewObjekt() const { return FActNewObjekt; }
-    QAction* ActZaznFiltrPanel() const { return FActFiltrPanel; }
-    QAction* ActZaznFiltryVypnout() const { return FActFiltryVypnout; }
     QAction* KXSubmenuItemSmazat() const { return FItemSmazat; }
 
     // The parts a test or a descendant reaches.
-    TKDBGrid* DBGrid() const { return FGrid; }
     TKComboTypyVazeb* ComboTypyVazeb() const { return FComboTypyVazeb; }
     TKComboCiselnik* CoCisNalehavost() const { return FCoCisNalehavost; }
     QLabel* LblVyhlSloz() const { return FLblVyhlSloz; }
@@ -130,7 +113,6 @@ public:
     QMenu* KXPopMnSeznam() const { return FPopMnSeznam; }
     QMenu* SubMnObjekty() const { return FSubMnObjekty; }
     TKXSubmenuItem* SubMnNovy() const { return FSubMnNovy; }
-    TDeleteDialog* DelDialog() const { return FDelDialog.get(); }
 
     virtual void KActQueInsSouvisiExecute();
     virtual void KActQueInsLSchrankaExecute();
@@ -140,36 +122,27 @@ public:
     virtual void KActQueDeleteObjectExecute();
     virtual void KActQueViewExecute();
     void ActNewObjektExecute();
-    void ActZaznFiltrPanelExecute();
-    void ActZaznFiltryVypnoutExecute();
-    void ItMenuFiltryInfoClick();
     void SubMnObjektyPopup();
     void SubMnNovyPopup();
     // The link of the next and the previous row in the open link window.
     void GoNextRec();
     void GoPrevRec();
 
-    // Where the viewers open; by default the global actions' opener.
-    std::function<void(TKZadostOprohlizec& zadost, bool modalne)> OnOtevriProhlizec;
-
 protected:
-    virtual void QueSeznamDOAfterScroll();
-    virtual void QueSeznamDOAfterRefresh();
+    void QueSeznamDOAfterScroll() override;
+    void QueSeznamDOAfterRefresh() override;
     virtual void QueSeznamDOAfterOpen();
-    virtual void RefrEnabAkce();
+    void RefrEnabAkce() override;
+    void PoNastaveniTridy() override;
     virtual void RefrPopiskyVazby();
     // Reads the current row again; false when it is gone.
     virtual bool ObnovAktZaznam();
-    virtual void PoZmeneTridy() {}
     virtual void UpravZadostVyhledavace(TKZadostOVyhledavac& /*zadost*/) {}
     virtual void ObnovDetail() {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The grid's keys before the grid (Ctrl+Up/Down of the descendants).
     virtual bool DBGridKeyDown(QKeyEvent* /*event*/) { return false; }
 
-    // Opens a viewer for the request, by the host or the opener.
-    void OtevriProhlizec(bool modalne);
-    TKZadostOprohlizec& Zadost() const { return *FZadost; }
     // Marks the tab around the frame for a refresh of its content.
     void OznacRefreshZalozky();
 
@@ -179,12 +152,9 @@ private:
     void VytvorMenu();
     QAction* Akce(const char* jmeno, const QString& titulek, const QString& napoveda,
                   void (TFmManyView::*obsluha)());
-    TBasicAction* Most(QAction* akce);
-    void NapojSeznam();
+    void PopMnSeznamPopup();
     void AktualizujKomboTypu();
     bool JeVyhlSlozka() const;
-    bool JeMujInBox(const TKVazba* vazba) const;
-    void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void NewObjExec(quint8 rezim, const QString& kodTridy);
     // New links allowed here, else the user is told; false stops.
     bool LzePropojovat();
@@ -203,33 +173,19 @@ private:
     void ComboTypyVazebChange();
     void CoCisNalehavostClick();
 
-    QString FKodTridyZaklad;
-    TKDatovaTrida* FTridaObsahu = nullptr;
     int FTypVazby = 0;
     bool FTypVazbyMenitelny = true;
     bool FPovolitOdstraneni = true;
     bool FPovolitNove = true;
-    bool FNacteno = false;
     // The combo is being filled or set by the frame: its changes are not the user's.
     bool FPlniKombo = false;
-    std::unique_ptr<TKWQuerySezDO> FSeznam;
-    std::unique_ptr<TKWQuery> FObjekt;
-    std::unique_ptr<TDataSource> FDsSeznamDO;
-    std::unique_ptr<TDataSource> FDsObjekt;
-    std::unique_ptr<TKDatObjekt> FMaster;
-    std::unique_ptr<TKZadostOprohlizec> FZadost;
-    std::unique_ptr<TDeleteDialog> FDelDialog;
     std::unique_ptr<TFormSearchStranaVazby> FStranaVazby;
-    std::unique_ptr<TFormPanelFiltry> FFiltry;
-    std::vector<std::unique_ptr<TBasicAction>> FMosty;
     QPointer<TFormVazba> FFormVazba;
     // A grid's double click or Enter is being handled.
     bool FZGridu = false;
-    bool FVysledekFiltru = false;
     TKIniFile* FIni = nullptr;
     QString FTridaMenu;
 
-    TKDBGrid* FGrid = nullptr;
     QToolBar* FToolBarZaklad = nullptr;
     QToolBar* FToolBarComba = nullptr;
     TKComboTypyVazeb* FComboTypyVazeb = nullptr;
@@ -247,8 +203,6 @@ private:
     QAction* FActDelSouvisi = nullptr;
     QAction* FActView = nullptr;
     QAction* FActNewObjekt = nullptr;
-    QAction* FActFiltrPanel = nullptr;
-    QAction* FActFiltryVypnout = nullptr;
     QAction* FItemSmazat = nullptr;
     QAction* FItemNovy = nullptr;
     QAction* FVisToggleNahled = nullptr;

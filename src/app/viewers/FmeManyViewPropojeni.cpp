@@ -7,7 +7,6 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/FrmVazbaUkol.h"
-#include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -29,8 +28,6 @@
 #include "visual/controls/KComboTypyVazeb.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QMenu>
@@ -72,23 +69,23 @@ bool TFmManyView::LzePropojovat()
 
 void TFmManyView::NajdiVazbu(const QString& idVazby)
 {
-    if (FSeznam && !idVazby.isEmpty()) {
-        if (FSeznam->Active())
-            FSeznam->RefreshLocate(PodminkaVazby(idVazby));
+    if (GetQueSeznamDO() && !idVazby.isEmpty()) {
+        if (GetQueSeznamDO()->Active())
+            GetQueSeznamDO()->RefreshLocate(PodminkaVazby(idVazby));
         else
-            FSeznam->Open();
+            GetQueSeznamDO()->Open();
     }
     OznacRefreshZalozky();
 }
 
 void TFmManyView::KActQueInsSouvisiExecute()
 {
-    if (!LzePropojovat() || !FTridaObsahu)
+    if (!LzePropojovat() || !TridaObsahu())
         return;
     try {
         TKZadostOVyhledavac zadost;
-        zadost.SetKodTridy(FTridaObsahu->KodTridy());
-        zadost.SetObjekt(FMaster.get());
+        zadost.SetKodTridy(TridaObsahu()->KodTridy());
+        zadost.SetObjekt(&Master());
         zadost.SetTypVazby(FTypVazby);
         zadost.SetPevnyTypVazby(FTypVazbyMenitelny ? 0 : 1);
         zadost.SetRezim(kzv_VyberProVazbu);
@@ -107,7 +104,7 @@ void TFmManyView::KActQueInsSouvisiExecute()
 
 void TFmManyView::KActQueInsLSchrankaExecute()
 {
-    if (!LzePropojovat() || !FTridaObsahu)
+    if (!LzePropojovat() || !TridaObsahu())
         return;
     try {
         const TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
@@ -117,8 +114,8 @@ void TFmManyView::KActQueInsLSchrankaExecute()
         }
         const std::unique_ptr<IFormLumraBasket> okno =
             RamecVazeb<IFormLumraBasket>(TKRamceVazeb::Current().LumraBasket, window(), "LumraBasket");
-        okno->SetMaster(*FMaster);
-        if (okno->PrijmeTridu(FTridaObsahu->KodTridy()) &&
+        okno->SetMaster(Master());
+        if (okno->PrijmeTridu(TridaObsahu()->KodTridy()) &&
             (FTypVazbyMenitelny || okno->PrijmeTypVazby(FTypVazby)))
             okno->ZobrazModalne();
     } catch (std::exception& e) {
@@ -153,13 +150,13 @@ void TFmManyView::Propoj(const TKDatObjekt& objekt)
     const TKTypVazby* typ = DejTypVazby();
     if (!typ)
         return;
-    bool masterNaA = MasterNaStraneA(typ->TridaA, typ->TridaB, FMaster->KodTridy(), objekt.KodTridy());
+    bool masterNaA = MasterNaStraneA(typ->TridaA, typ->TridaB, Master().KodTridy(), objekt.KodTridy());
     if (JeNejednoznacnaVazba(typ->IdRoles)) {
         if (!FStranaVazby)
             FStranaVazby = std::make_unique<TFormSearchStranaVazby>(this);
         FStranaVazby->SetIdTypVazby(typ->IdRoles);
         FStranaVazby->SetPrvniObjekt(&objekt);
-        FStranaVazby->SetDruhyObjekt(FMaster.get());
+        FStranaVazby->SetDruhyObjekt(&Master());
         bool druha = false;
         if (!FStranaVazby->Vyber(druha))
             return;
@@ -167,19 +164,19 @@ void TFmManyView::Propoj(const TKDatObjekt& objekt)
     }
     TKVazba vazba(&Session());
     vazba.SetIdTypu(typ->IdRoles);
-    vazba.SetIdA(masterNaA ? FMaster->Id() : objekt.Id());
-    vazba.SetIdB(masterNaA ? objekt.Id() : FMaster->Id());
+    vazba.SetIdA(masterNaA ? Master().Id() : objekt.Id());
+    vazba.SetIdB(masterNaA ? objekt.Id() : Master().Id());
     vazba.Vytvorit();
     NajdiVazbu(vazba.Id());
 }
 
 void TFmManyView::KActQueInsObjektExecute()
 {
-    if (!LzePropojovat() || !ZkontrolujTypVazby() || !FTridaObsahu)
+    if (!LzePropojovat() || !ZkontrolujTypVazby() || !TridaObsahu())
         return;
     try {
         TKDatObjekt objekt;
-        if (TGlobAkce::Current().VyberObjekt(FTridaObsahu->KodTridy(), window(), objekt,
+        if (TGlobAkce::Current().VyberObjekt(TridaObsahu()->KodTridy(), window(), objekt,
                                              QStringLiteral("Výběr objektu"), 0, nullptr))
             Propoj(objekt);
     } catch (std::exception& e) {
@@ -190,10 +187,10 @@ void TFmManyView::KActQueInsObjektExecute()
 void TFmManyView::SubMnObjektyPopup()
 {
     FSubMnObjekty->clear();
-    const QString kodObsahu = FTridaObsahu ? FTridaObsahu->KodTridy() : FKodTridyZaklad;
+    const QString kodObsahu = TridaObsahu() ? TridaObsahu()->KodTridy() : KodTridyZaklad();
     for (const TTBXItemProhlizec* polozka : TGlobAkce::Current().PolozkyObjektu()) {
         const QString id = polozka->IdObjektu();
-        if (id.isEmpty() || id == FMaster->Id() || !polozka->KodTridy().startsWith(kodObsahu))
+        if (id.isEmpty() || id == Master().Id() || !polozka->KodTridy().startsWith(kodObsahu))
             continue;
         QAction* kopie = FSubMnObjekty->addAction(polozka->text());
         kopie->setToolTip(polozka->toolTip());
@@ -249,33 +246,33 @@ void TFmManyView::KActQueEdtSouvisiExecute()
 void TFmManyView::GoNextRec()
 {
     IFrameVazba* frame = FrameFormulareVazby();
-    if (!frame || !FSeznam || FSeznam->RecNo() >= FSeznam->RecordCount())
+    if (!frame || !GetQueSeznamDO() || GetQueSeznamDO()->RecNo() >= GetQueSeznamDO()->RecordCount())
         return;
     frame->ZavriVazbu();
-    FSeznam->Next();
-    frame->ZobrazVazbu(FSeznam->DejIdVazby());
+    GetQueSeznamDO()->Next();
+    frame->ZobrazVazbu(GetQueSeznamDO()->DejIdVazby());
 }
 
 void TFmManyView::GoPrevRec()
 {
     IFrameVazba* frame = FrameFormulareVazby();
-    if (!frame || !FSeznam || FSeznam->RecNo() <= 1)
+    if (!frame || !GetQueSeznamDO() || GetQueSeznamDO()->RecNo() <= 1)
         return;
     frame->ZavriVazbu();
-    FSeznam->Prior();
-    frame->ZobrazVazbu(FSeznam->DejIdVazby());
+    GetQueSeznamDO()->Prior();
+    frame->ZobrazVazbu(GetQueSeznamDO()->DejIdVazby());
 }
 
 void TFmManyView::Odstran(const QString& rutina, int volby, bool sPropojenim)
 {
     try {
-        TDeleteDialog& dialog = *FDelDialog;
+        TDeleteDialog& dialog = *DelDialog();
         dialog.SetUserLumra(&TDbZakl::Current().UserLumra());
         dialog.SetOptions(TDeleteOptions::fromInt(volby));
         // A fixed link type lets this list end even system links of it.
         dialog.SetVcetneSysVazby(sPropojenim && !FTypVazbyMenitelny);
         dialog.SetObjekt(GetAktObj());
-        dialog.SetProtiObjekt(sPropojenim ? FMaster.get() : nullptr);
+        dialog.SetProtiObjekt(sPropojenim ? &Master() : nullptr);
         dialog.SetVazba(sPropojenim ? GetVazba() : nullptr);
         if (dialog.Execute()) {
             RefreshSeznam();
@@ -299,99 +296,51 @@ void TFmManyView::KActQueDeleteObjectExecute()
 
 // ---- Viewers and new objects ------------------------------------------------------------
 
-void TFmManyView::OtevriProhlizec(bool modalne)
-{
-    if (OnOtevriProhlizec) {
-        OnOtevriProhlizec(*FZadost, modalne);
-        return;
-    }
-    try {
-        if (modalne) {
-            if (IViewObjct* prohlizec = CreateProhlizec(window(), *FZadost))
-                prohlizec->ShowProhlizec(true);
-        } else {
-            TGlobAkce::Current().OtevriProhlizec(*FZadost, nullptr);
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("OtevriProhlizec"));
-    }
-}
-
 void TFmManyView::KActQueViewExecute()
 {
-    FZadost->Vycistit();
-    FZadost->SetObjekt(GetAktObj());
-    FZadost->SetMasterObjekt(FMaster.get());
-    FZadost->SetVazba(GetVazba());
-    FZadost->SetDataSource(FDsSeznamDO.get());
-    FZadost->SetRezim(FZGridu ? kzp_Primo : kzp_Zobrazit);
+    Zadost().Vycistit();
+    Zadost().SetObjekt(GetAktObj());
+    Zadost().SetMasterObjekt(&Master());
+    Zadost().SetVazba(GetVazba());
+    Zadost().SetDataSource(DsSeznamDO());
+    Zadost().SetRezim(FZGridu ? kzp_Primo : kzp_Zobrazit);
     OtevriProhlizec(false);
 }
 
 void TFmManyView::NewObjExec(quint8 rezim, const QString& kodTridy)
 {
-    if (!FSeznam)
+    if (!GetQueSeznamDO())
         return;
-    FSeznam->NaplnZadostOprohlizec(FZadost.get(), rezim);
+    GetQueSeznamDO()->NaplnZadostOprohlizec(&Zadost(), rezim);
     if (rezim != kzp_Kopie)
-        FZadost->SetKodTridy(kodTridy);
+        Zadost().SetKodTridy(kodTridy);
     TKVazba vazba;
     vazba.SetIdTypu(FTypVazby);
     vazba.SetStabilni(true);
-    FZadost->SetVazba(&vazba);
-    FZadost->SetDataSource(FDsSeznamDO.get());
+    Zadost().SetVazba(&vazba);
+    Zadost().SetDataSource(DsSeznamDO());
     OtevriProhlizec(true);
     OznacRefreshZalozky();
 }
 
 void TFmManyView::ActNewObjektExecute()
 {
-    if (FTridaObsahu)
-        NewObjExec(kzp_Novy, FTridaObsahu->KodTridy());
+    if (TridaObsahu())
+        NewObjExec(kzp_Novy, TridaObsahu()->KodTridy());
 }
 
 void TFmManyView::SubMnNovyPopup()
 {
-    if (!FTridaObsahu || FTridaObsahu->KodTridy() == FTridaMenu)
+    if (!TridaObsahu() || TridaObsahu()->KodTridy() == FTridaMenu)
         return;
     TGlobAkce& akce = TGlobAkce::Current();
     if (GetPovolitNovy()) {
         QString prvni;
-        akce.VlozInsActDoMenu(FSubMnNovy, FTridaObsahu->KodTridy(), FDsSeznamDO.get(), true, prvni);
+        akce.VlozInsActDoMenu(FSubMnNovy, TridaObsahu()->KodTridy(), DsSeznamDO(), true, prvni);
     } else {
         akce.SkryjInsAkce(FSubMnNovy);
     }
-    FTridyProInsert->SetTridaRoot(FTridaObsahu->KodTridy());
+    FTridyProInsert->SetTridaRoot(TridaObsahu()->KodTridy());
     FTridyProInsert->Sestav();
-    FTridaMenu = FTridaObsahu->KodTridy();
-}
-
-// ---- Filters ------------------------------------------------------------------------
-
-void TFmManyView::ActZaznFiltrPanelExecute()
-{
-    if (!FSeznam || !FTridaObsahu)
-        return;
-    if (!FFiltry)
-        FFiltry = std::make_unique<TFormPanelFiltry>(this);
-    FVysledekFiltru = FFiltry->Execute(FTridaObsahu->KodTridy(), FSeznam.get());
-}
-
-void TFmManyView::ActZaznFiltryVypnoutExecute()
-{
-    if (!FFiltry)
-        FFiltry = std::make_unique<TFormPanelFiltry>(this);
-    FFiltry->Vycisti();
-    if (FSeznam) {
-        FSeznam->SetFilterFullText(nullptr);
-        FSeznam->SetFilterPanel(nullptr);
-        FSeznam->SetFilterUziv(nullptr);
-    }
-    FVysledekFiltru = true;
-}
-
-void TFmManyView::ItMenuFiltryInfoClick()
-{
-    if (FSeznam)
-        TAppContext::Current().UserInteraction().ShowMessage(FSeznam->PopisFiltru());
+    FTridaMenu = TridaObsahu()->KodTridy();
 }

@@ -6,6 +6,7 @@
 #include "app/viewers/FmeViewProces.h"
 #include "app/viewers/KKartaSouvisi.h"
 #include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -30,6 +31,7 @@
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/KStavOken.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -42,6 +44,9 @@
 #include <algorithm>
 
 namespace {
+
+// The link of an object shown in the user's crossroads.
+constexpr int RoleRozcestniku = 226;
 
 // The sound kind of the exclamation.
 constexpr int ZvukVykricnik = 8;
@@ -173,6 +178,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     rozvrh->addWidget(FPgCtrViewObjct);
     VytvorZalozky(zalozkaText, panelProcesu);
     VytvorAkce();
+    VytvorAkcePropojeni();
     VytvorAkceAviza();
     VytvorMenu();
     FDsObjekt->OnStateChange = [this](TDataSource*) {
@@ -222,6 +228,7 @@ TFmView::~TFmView()
     }
     if (FQueObjekt)
         OdpojUdalostiQuery();
+    NavazSeznam(nullptr);
     FDsObjekt->OnStateChange = nullptr;
     FDsObjekt->SetDataSet(nullptr);
 }
@@ -377,7 +384,7 @@ void TFmView::SetAktObj(const TKDatObjekt* objekt)
         TKDatObjekt prazdny;
         const TKDatObjekt& novy = objekt ? *objekt : prazdny;
         if (!NactiObjekt(novy) || FAktObj->Id() != novy.Id()) {
-            FPrispendlen = false;
+            SetPrispendlen(false);
             return;
         }
     }
@@ -441,8 +448,9 @@ void TFmView::SetAktVazba(const TKVazba* vazba)
 void TFmView::SetSeznam(TDataSource* seznam)
 {
     FSeznam = seznam;
+    NavazSeznam(seznam);
     if (!seznam)
-        FPrispendlen = false;
+        SetPrispendlen(false);
 }
 
 bool TFmView::JeObjektEditovan(const QString& id)
@@ -600,6 +608,7 @@ void TFmView::NactiDataPoZmeneObjektu()
     // Asked once per object: the command state follows every state change.
     FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
+    FAkce.ItMnObjRozcestnik->setChecked(JeVazbaUzivatele(RoleRozcestniku));
     NastavCinnostiObjektu();
     if (FPanelProcesu)
         FPanelProcesu->OznacRefresh();

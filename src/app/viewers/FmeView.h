@@ -35,12 +35,17 @@ class TKActCinnost;
 class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKDefExportProc;
+class IKNavazanyProhlizec;
+class TKDragObject;
+class TKSubMnCinnosti;
+class TKZnackaTazeni;
 class TKXMediaPlayerBar;
 class TPanelProcesu;
 class TKSQLConnection;
 class TKWQueryTisk;
 class TKDatovaTrida;
 class TKVazba;
+class TKWQuerySezDO;
 class TKWQueryTrida;
 class TSQLQuovaDataSet;
 class TSQLQuovaEvent;
@@ -80,6 +85,12 @@ struct TAkceProhlizece {
     QAction* DsSeznamPrior = nullptr;
     QAction* DsSeznamNext = nullptr;
     QAction* SpendlikDrziSe = nullptr;
+    QAction* ActPropojProjektVlastni = nullptr;
+    QAction* ActPropojDoSlozek = nullptr;
+    QAction* ActPropojitSeSchrankou = nullptr;
+    QAction* ActVlozitDoSchranky = nullptr;
+    QAction* ActViewParentObjct = nullptr;
+    QAction* ItMnObjRozcestnik = nullptr;
     QAction* ZobrazitSouvisi = nullptr;
     QAction* ZobrazitStatusBar = nullptr;
     QAction* Zamknout = nullptr;
@@ -187,7 +198,8 @@ public:
     TKVazba* GetVazba() override { return FVazba.get(); }
     void SetAktVazba(const TKVazba* vazba) override;
     bool JePrispendlen() const override { return FPrispendlen; }
-    void SetPrispendlen(bool value) override { FPrispendlen = value; }
+    // Also the pin toggle shows it.
+    void SetPrispendlen(bool value) override;
     TDataSource* GetSeznam() override { return FSeznam; }
     void SetSeznam(TDataSource* seznam) override;
     QWidget* GetForm() override { return this; }
@@ -349,6 +361,33 @@ public:
     // The object activities of the "Objekt" menu (history, notice...).
     const std::vector<TKActCinnost*>& CinnostiObjektu() const { return FCinnostiObjektu; }
 
+    // Pinning, navigation and linking (FmeViewSpendlik.cpp).
+    // The pin toggled: refused while the object is edited; over a linked
+    // list the viewer moves to the list's current row.
+    virtual void TBXItemSpendlikDrziSeClick();
+    // One row back or forth in the list the viewer came from.
+    void TBXItemSpendlikPriorClick();
+    void TBXItemSpendlikNextClick();
+    // Whether the pinned viewer follows the list to the object; false
+    // while the viewer itself repositions the list (a move to another
+    // object then unpins it).
+    virtual bool PovolitPresunSeznamu(const TKDatObjekt* objekt);
+    void ActPropojProjektVlastniExecute();
+    void ActPropojDoSlozekExecute();
+    void ActPropojitSeSchrankouExecute();
+    void ActVlozitDoSchrankyExecute();
+    // The drag of the mark carries the current object (sending allowed,
+    // moving not, as if with the right button).
+    TKDragObject* ImgDaDStartDrag();
+    TKZnackaTazeni* ImgDaD() const { return FImgDaD; }
+    void ActViewParentObjctExecute();
+    void ItMnObjRozcestnikClick();
+    // Whether the current object has a link of the role to the logged-in user.
+    bool JeVazbaUzivatele(int role);
+    void SubMnOdstranitPopup();
+    void SubMnCinnostiClick();
+    TKSubMnCinnosti* SubMnCinnosti() const { return FSubMnCinnosti; }
+
     // Placement (FmeViewRozvrh.cpp).
     void NactiFormProperty() override;
     void UlozFormProperty() override;
@@ -416,6 +455,16 @@ private:
     void ZobrazZalozkuAviza();
     void SkryjZalozkuAviza();
     void OdpovezNaAvizo(QAction* akce, bool souhlasi);
+    void VytvorAkcePropojeni();
+    // Hooks the viewer to the linked list of the data source (or unhooks it).
+    void NavazSeznam(TDataSource* seznam);
+    void KrokSeznamu(bool dalsi);
+    class TNavazani;
+    std::unique_ptr<IKNavazanyProhlizec> FNavazani;
+    QPointer<TKWQuerySezDO> FNavazanySeznam;
+    std::unique_ptr<TKDragObject> FDragObjekt;
+    TKZnackaTazeni* FImgDaD = nullptr;
+    TKSubMnCinnosti* FSubMnCinnosti = nullptr;
 
     TKDatovaTrida* FTridaVieweru = nullptr;
     TKWQueryTrida* FQueObjekt = nullptr;

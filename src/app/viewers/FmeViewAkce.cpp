@@ -9,6 +9,7 @@
 #include "app/shell/KNapovedaKOknu.h"
 #include "app/viewers/FrmHistObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/KZnackaTazeni.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -166,19 +167,12 @@ void TFmView::VytvorAkce()
           [this] { NovySouvisejici(QStringLiteral("OBKOHV"), RolePosty); });
     spust(akce(a.KActQueInsDokum, "KActQueInsDokum", QStringLiteral("Nový dokument")),
           [this] { NovySouvisejici(QStringLiteral("OBDMBE"), RoleDokumentu); });
-    spust(akce(a.DsSeznamPrior, "DsSeznamPrior", QStringLiteral("Minulý objekt")), [this] {
-        if (TDataSet* seznam = FSeznam ? FSeznam->DataSet() : nullptr)
-            seznam->Prior();
-    });
-    spust(akce(a.DsSeznamNext, "DsSeznamNext", QStringLiteral("Následující objekt")), [this] {
-        if (TDataSet* seznam = FSeznam ? FSeznam->DataSet() : nullptr)
-            seznam->Next();
-    });
+    spust(akce(a.DsSeznamPrior, "DsSeznamPrior", QStringLiteral("Minulý objekt")), [this] { TBXItemSpendlikPriorClick(); });
+    spust(akce(a.DsSeznamNext, "DsSeznamNext", QStringLiteral("Následující objekt")), [this] { TBXItemSpendlikNextClick(); });
     akce(a.SpendlikDrziSe, "TBXItemSpendlikDrziSe", QStringLiteral("Přišpendlení k seznamu"))->setCheckable(true);
-    connect(a.SpendlikDrziSe, &QAction::toggled, this, [this](bool zapnuto) {
-        FPrispendlen = zapnuto;
-        ResetEnabVisib();
-    });
+    a.SpendlikDrziSe->setToolTip(
+        QStringLiteral("Spojit prohlížeč se seznamem, možnost přímého přechodu po záznamech seznamu"));
+    connect(a.SpendlikDrziSe, &QAction::triggered, this, [this] { TBXItemSpendlikDrziSeClick(); });
     akce(a.ZobrazitSouvisi, "ItMnZobrazitSouvisi", QStringLiteral("Karta Souvisí"))->setCheckable(true);
     a.ZobrazitSouvisi->setChecked(true);
     connect(a.ZobrazitSouvisi, &QAction::toggled, this, [this](bool zapnuto) {
@@ -241,6 +235,7 @@ void TFmView::VytvorMenu()
     QMenu* odstranit = soubor->addMenu(QStringLiteral("Odstranit"));
     odstranit->setObjectName(QStringLiteral("SubMnOdstranit"));
     odstranit->addActions({a.KActQueDeleteObjekt, a.ActDeletePropojeni});
+    connect(odstranit, &QMenu::aboutToShow, this, [this] { SubMnOdstranitPopup(); });
     soubor->addActions({a.ActDeleteDialog, a.ActSaveObjekt, a.ActSaveObjektAndNext});
     QMenu* souvisi = soubor->addMenu(QStringLiteral("Nový související"));
     souvisi->setObjectName(QStringLiteral("SubMnNovySouvisi"));
@@ -256,11 +251,16 @@ void TFmView::VytvorMenu()
     VytvorAkceTiskuAdres(tisk);
     VytvorAkceTiskuDleVolby(tisk, soubor);
     soubor->addAction(QStringLiteral("Uložit jako ..."))->setEnabled(false);
+    soubor->addSeparator();
+    soubor->addActions({a.ActPropojDoSlozek, a.ActPropojProjektVlastni});
+    QMenu* schranka = soubor->addMenu(QStringLiteral("L-schránka"));
+    schranka->setObjectName(QStringLiteral("SubMnSchranka"));
+    schranka->addActions({a.ActVlozitDoSchranky, a.ActPropojitSeSchrankou});
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();
     soubor->addAction(a.ZavritProhlizec);
     QMenu* zobrazeni = FMainMenu->addMenu(QStringLiteral("&Zobrazení"));
-    zobrazeni->addActions({a.Zamknout, a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ActRefresh});
+    zobrazeni->addActions({a.Zamknout, a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ItMnObjRozcestnik, a.ActRefresh});
     QMenu* stav = zobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
     stav->addActions({a.UlozStav, a.PonechStav, a.SmazatStav});
     QMenu* zarovnani = zobrazeni->addMenu(QStringLiteral("Zarovnávání pozic prohlížečů"));
@@ -274,7 +274,9 @@ void TFmView::VytvorMenu()
     });
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
+    objekt->addMenu(FSubMnCinnosti);
     VytvorCinnostiObjektu(objekt);
+    objekt->addAction(a.ActViewParentObjct);
     VytvorAkceServisu(objekt);
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         FMainMenu->addMenu(globAkce->SubMnOkna());
@@ -291,6 +293,7 @@ void TFmView::VytvorMenu()
     listy->setContentsMargins(0, 0, 0, 0);
     listy->addWidget(listaSoubor);
     listy->addWidget(listaSpendlik);
+    listy->addWidget(FImgDaD);
     listy->addStretch();
     auto* rozvrh = static_cast<QBoxLayout*>(layout());
     rozvrh->setMenuBar(FMainMenu);

@@ -1,5 +1,8 @@
 #include "app/viewers/KSeznamyObjektu.h"
 
+#include "app/shell/DmDbZakl.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
@@ -9,6 +12,8 @@
 #include <QStyleOptionViewItem>
 
 namespace {
+
+constexpr int TypVazbyAviza = 171;
 
 // The colour 14671839 of the system's grids without data.
 const QColor BarvaBezMastera(0xDF, 0xDF, 0xDF);
@@ -73,4 +78,9 @@ void ZavriOknoEsc(QWidget* odesilatel, QKeyEvent* event)
     } catch (std::exception&) {
         // A host's Escape must never fail the key.
     }
+}
+
+bool JeMujInBox(const TKVazba* vazba)
+{
+    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == TDbZakl::Current().UserLumra().IdUzivatele();
 }

@@ -5,6 +5,7 @@ class QModelIndex;
 class QStyleOptionViewItem;
 class QWidget;
 class TKDBGrid;
+class TKVazba;
 
 // What the linked-object and the child-object lists share.
 
@@ -19,3 +20,5 @@ void OznacRefreshZalozky(QWidget* ramec);
 // Esc closes the window of the widget that got it; nothing here may fail
 // the key of a host.
 void ZavriOknoEsc(QWidget* odesilatel, QKeyEvent* event);
+// The link is a notice to the logged-in user (type 171, the addressee on side B).
+bool JeMujInBox(const TKVazba* vazba);

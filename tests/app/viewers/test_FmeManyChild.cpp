@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -117,6 +118,23 @@ TEST_F(FmeManyChildTest, ACopyTakesTheClassOfTheChildItCopies)
     EXPECT_TRUE(Otevrene.isEmpty());
     ASSERT_EQ(Zpravy().size(), 1);
     EXPECT_TRUE(Zpravy().first().contains(QStringLiteral("neumožňuje vytváření objektů"))) << Zpravy().first().toStdString();
+}
+
+TEST_F(FmeManyChildTest, ThePopupsActivitiesTakeTheCurrentChild)
+{
+    const QString rodic = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Činná a.s."));
+    const QString potomek = Potomek(QStringLiteral("OBSUOS"), QStringLiteral("Ivana Činná"), rodic);
+    UkazRodice(rodic);
+    Q_EMIT frame->KXPopMnSeznam()->aboutToShow();
+    ASSERT_EQ(frame->CinnostiPopupu().size(), 4u);
+    for (TKActCinnost* cinnost : frame->CinnostiPopupu())
+        EXPECT_EQ(cinnost->AktObjekt()->Id(), potomek) << typeid(*cinnost).name();
+    EXPECT_EQ(frame->SubMnCinnosti()->AktObjekt()->Id(), potomek);
+    // Without a parent nothing is handed on.
+    frame->SetParentObjekt(nullptr);
+    Q_EMIT frame->KXPopMnSeznam()->aboutToShow();
+    for (TKActCinnost* cinnost : frame->CinnostiPopupu())
+        EXPECT_TRUE(cinnost->AktObjekt()->Id().isEmpty());
 }
 
 TEST_F(FmeManyChildTest, WithoutAStoredWidthThePreviewIs320PixelsWide)

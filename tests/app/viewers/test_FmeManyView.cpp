@@ -19,6 +19,9 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include "visual/actions/TKActCinnost.h"
+#include "visual/actions/TKSubMnCinnosti.h"
+
 #include <QAction>
 #include <QTabWidget>
 
@@ -43,15 +46,6 @@ protected:
         ProhlizeceTest::TearDown();
     }
 
-    // A relation made by the superuser: another session than the client's.
-    static QString Vazba(int typ, const QString& a, const QString& b, const QString& odezva = QString())
-    {
-        return Hodnota("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
-                       "TRIDA_B_VAZBY, ODEZVA_VAZBY) SELECT DEJ_CIS_ID(), $1, $2, $3, "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $2), "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $3), NULLIF($4, '') RETURNING ID_VAZBY",
-                       {typ, a.toLongLong(), b.toLongLong(), odezva});
-    }
     static int PocetVazeb(const QString& a, const QString& b)
     {
         return Hodnota("SELECT count(*) FROM TVAZBY WHERE (ID_A_VAZBY = $1 AND ID_B_VAZBY = $2) OR "
@@ -373,6 +367,23 @@ TEST_F(FmeManyViewTest, AnotherSessionsLinksReachTheOpenViewersTab)
     prohlizec->close();
 }
 
+TEST_F(FmeManyViewTest, ThePopupsActivitiesTakeTheRowsObjectTheMasterAndTheLink)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Činorodá s.r.o."));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Jan Činorodý"));
+    const QString vazba = Vazba(TypZamestnanec, osoba, firma);
+    UkazMastera(firma);
+    Q_EMIT frame->KXPopMnSeznam()->aboutToShow();
+    ASSERT_EQ(frame->CinnostiPopupu().size(), 4u);
+    for (TKActCinnost* cinnost : frame->CinnostiPopupu()) {
+        EXPECT_EQ(cinnost->AktObjekt()->Id(), osoba) << typeid(*cinnost).name();
+        EXPECT_EQ(cinnost->AktProtiObj()->Id(), firma);
+        EXPECT_EQ(cinnost->AktVazba()->Id(), vazba);
+    }
+    EXPECT_EQ(frame->SubMnCinnosti()->AktObjekt()->Id(), osoba);
+    EXPECT_EQ(frame->SubMnCinnosti()->AktProtiObj()->Id(), firma);
+}
+
 TEST_F(FmeManyViewTest, TheOrderingStatementsBindTheirValues)
 {
     struct TPripad {
@@ -456,6 +467,30 @@ TEST_F(FmeManyViewTest, CtrlUpAndDownMoveARowInAFolderWithTheUsersOrder)
     EXPECT_EQ(Hodnota("SELECT string_agg(ODEZVA_VAZBY, ',' ORDER BY ID_VAZBY) FROM TVAZBY WHERE ID_B_VAZBY = $1",
                       {slozka.toLongLong()}),
               QStringLiteral("3,1,2"));
+}
+
+TEST_F(FmeManyViewTest, ARowDoesNotMoveInAFolderTheUserMayNotWrite)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Cizí posouvaná složka"));
+    Vazba(TypDokumentVeSlozce, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Cizí A")), slozka, QStringLiteral("1"));
+    Vazba(TypDokumentVeSlozce, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Cizí B")), slozka, QStringLiteral("2"));
+    Pg(QStringLiteral("UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = 'U' WHERE ID_SLOZK = %1").arg(slozka));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(slozka));
+    frame.reset();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    frame = std::make_unique<TFmManyViewObjct>(nullptr);
+    frame->SetTypVazbyMenitelny(false);
+    frame->SetTypVazby(TypDokumentVeSlozce);
+    UkazMastera(slozka);
+    frame->GetQueSeznamDO()->SetOrder(QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT"));
+    NaRadek(QStringLiteral("Cizí A"));
+    VymazZpravy();
+    frame->PosunRadek(1);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Objekt nelze posunout, nemáte právo editovat složku.")});
+    EXPECT_EQ(Nazvy().join(u','), QStringLiteral("Cizí A,Cizí B"));
+    EXPECT_EQ(Hodnota("SELECT string_agg(ODEZVA_VAZBY, ',' ORDER BY ODEZVA_VAZBY) FROM TVAZBY WHERE ID_B_VAZBY = $1",
+                      {slozka.toLongLong()}),
+              QStringLiteral("1,2"));
 }
 
 } // namespace

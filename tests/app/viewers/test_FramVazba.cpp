@@ -19,15 +19,6 @@ namespace {
 
 class FramVazbaTest : public ProhlizeceTest {
 protected:
-    // A link made by the superuser between two demo objects.
-    static QString Vazba(int typ, const QString& a, const QString& b)
-    {
-        return Hodnota("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
-                       "TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), $1, $2, $3, "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $2), "
-                       "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $3) RETURNING ID_VAZBY",
-                       {typ, a.toLongLong(), b.toLongLong()});
-    }
     static QString Osoba() { return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS'"); }
     static QString Organizace() { return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'"); }
     static QString Dokument() { return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBDM%'"); }

@@ -124,6 +124,15 @@ QString ProhlizeceTest::IdObjektu(const QString& kodTridy, const QString& nazev)
     return Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = $1 AND NAZEV_OBJCT = $2", {kodTridy, nazev});
 }
 
+QString ProhlizeceTest::Vazba(int typ, const QString& a, const QString& b, const QString& odezva)
+{
+    return Hodnota("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                   "TRIDA_B_VAZBY, ODEZVA_VAZBY) SELECT DEJ_CIS_ID(), $1, $2, $3, "
+                   "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $2), "
+                   "(SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $3), NULLIF($4, '') RETURNING ID_VAZBY",
+                   {typ, a.toLongLong(), b.toLongLong(), odezva});
+}
+
 QString ProhlizeceTest::NovyObjekt(const QString& kodTridy, const QString& nazev)
 {
     const QString id = Hodnota("SELECT CREATE_OBJCT($1, $2)", {kodTridy, nazev});

@@ -50,6 +50,9 @@ protected:
     static QString IdObjektu(const QString& kodTridy, const QString& nazev);
     // A new object of the class, made by the superuser for all users.
     static QString NovyObjekt(const QString& kodTridy, const QString& nazev);
+    // A relation made by the superuser (another session than the client's);
+    // its id.
+    static QString Vazba(int typ, const QString& a, const QString& b, const QString& odezva = QString());
 
     static test::TTestDatabase* Db;
     static test::TLumraBranch* Demo;
