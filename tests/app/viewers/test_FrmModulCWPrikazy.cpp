@@ -13,6 +13,7 @@
 #include "app/shell/KPrikazyModulu.h"
 #include "app/shell/KPrirazeniVazeb.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/viewers/FrmPripominka.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KCteni.h"
@@ -22,6 +23,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboObjekt.h"
+#include "visual/controls/KPanely.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -400,6 +402,10 @@ TEST_F(FrmModulCWPrikazyTest, TheMailSignatureIsStoredOnlyWhenChanged)
         popisky << okno.windowTitle();
         if (auto* memo = okno.findChild<QPlainTextEdit*>())
             memo->setPlainText(novy);
+        // The user confirms the text; closing the window with it unsaved
+        // would ask first.
+        if (auto* pripominka = dynamic_cast<TFormPripominka*>(&okno))
+            pripominka->BitBtnOk()->click();
     };
     runner->Odpovez(mrOk);
     VymazZpravy();
