@@ -17,19 +17,6 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-namespace {
-
-// A page of the navigation panel, its content in one column.
-QWidget* Stranka(TKPageControl* stranky, const char* jmeno, const QString& titulek)
-{
-    auto* stranka = new TKTabSheet(stranky, titulek);
-    stranka->setObjectName(QLatin1String(jmeno));
-    (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
-    return stranka;
-}
-
-} // namespace
-
 TFormModulDokum::TFormModulDokum(QWidget* owner)
     : TFormModulLumra(owner, {.KodModulu = QStringLiteral("DOC"),
                               .KodTridyModulu = QStringLiteral("OBDM"),
@@ -46,8 +33,8 @@ TFormModulDokum::TFormModulDokum(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrStromy"));
     FStranky->setDocumentMode(true);
     PanelLevy()->layout()->addWidget(FStranky);
-    FTabSlozky = Stranka(FStranky, "TabShDocSlozky", QStringLiteral("Dokument.složky"));
-    FTabZnalosti = Stranka(FStranky, "TabShKnowBase", QStringLiteral("Znalost.báze"));
+    FTabSlozky = StrankaNavigace(FStranky, "TabShDocSlozky", QStringLiteral("Dokument.složky"));
+    FTabZnalosti = StrankaNavigace(FStranky, "TabShKnowBase", QStringLiteral("Znalost.báze"));
     static_cast<TKTabSheet*>(FTabSlozky)->OnRefreshObsahu = [this](QObject*, TKTabSheet*) {
         TabShDocSlozkyRefreshObsahu();
     };

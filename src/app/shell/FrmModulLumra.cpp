@@ -787,3 +787,11 @@ void TFormModulLumra::NactiFormProperty()
         // A damaged layout leaves the stored form's.
     }
 }
+
+QWidget* TFormModulLumra::StrankaNavigace(TKPageControl* stranky, const char* jmeno, const QString& titulek)
+{
+    auto* stranka = new TKTabSheet(stranky, titulek);
+    stranka->setObjectName(QLatin1String(jmeno));
+    (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
+    return stranka;
+}

@@ -198,6 +198,9 @@ public:
     void ZobrazXml(const QByteArray& xml, const QString& souborXsl);
 
 protected:
+    // A page of a descendant's navigation panel, its content in one column.
+    static QWidget* StrankaNavigace(TKPageControl* stranky, const char* jmeno, const QString& titulek);
+
     void DoLoaded() override;
     void DoShow() override;
     void Activate() override;

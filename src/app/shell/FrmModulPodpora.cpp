@@ -26,15 +26,6 @@ const QString KlicTridy = QStringLiteral("KOD_ACTUAL_TRIDY");
 const QString TridaProduktu = QStringLiteral("OBPDNS");
 const QString TridaTrid = QStringLiteral("OBSMTR");
 
-// A page of the navigation panel, its content in one column.
-QWidget* Stranka(TKPageControl* stranky, const char* jmeno, const QString& titulek)
-{
-    auto* stranka = new TKTabSheet(stranky, titulek);
-    stranka->setObjectName(QLatin1String(jmeno));
-    (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
-    return stranka;
-}
-
 } // namespace
 
 TFormModulPodpora::TFormModulPodpora(QWidget* owner)
@@ -55,8 +46,8 @@ TFormModulPodpora::TFormModulPodpora(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrNavigace"));
     FStranky->setDocumentMode(true);
     PanelLevy()->layout()->addWidget(FStranky);
-    FTabSlozky = Stranka(FStranky, "TabShNavigSlozky", QStringLiteral("S&ložky"));
-    FTabFiltry = Stranka(FStranky, "TabShNavigFiltPan", QStringLiteral("&Filtry"));
+    FTabSlozky = StrankaNavigace(FStranky, "TabShNavigSlozky", QStringLiteral("S&ložky"));
+    FTabFiltry = StrankaNavigace(FStranky, "TabShNavigFiltPan", QStringLiteral("&Filtry"));
     SetRodicPanelFiltru(FTabFiltry);
 
     FComboStromu = new QComboBox(FTabSlozky);
