@@ -86,8 +86,10 @@ void PlainItem(PGconn* conn, const std::string& user, const std::string& number)
          "CENA_OBJED_DOKOV, KALK_NAKLAD_DOKOV, UCEL_DODAVKY_DOKOV, ID_PREDM_DOKOV, MENA_OBJED_DOKOV, VLASTNI_PRACE_DOKOV) "
          "VALUES ($8::bigint, $2::bigint, $4::bigint, $5, 'ks', 1, 0, 0, 'NA', $1::bigint, 'CZK', false)", 8},
         {"SELECT pg_advisory_unlock($9::bigint)", 9}};
+    // Typed, the values a statement leaves unused do not fail it.
+    const Oid types[] = {20, 20, 25, 20, 25, 20, 20, 20, 20};
     for (const auto& [sql, count] : statements) {
-        PGresult* result = PQexecParams(conn, sql, count, nullptr, params, nullptr, nullptr, 0);
+        PGresult* result = PQexecParams(conn, sql, count, types, params, nullptr, nullptr, 0);
         if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
             std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
         PQclear(result);
@@ -123,7 +125,7 @@ void Items100(benchmark::State& state)
             form.MemoVyrCisla()->setPlainText(Numbers("D", dialogRound++).join(u'\n'));
             form.BtnOKClick();
             if (!form.VseZpracovano())
-                { std::fprintf(stderr, "LEFT: %s\n", qPrintable(form.MemoVyrCisla()->toPlainText().left(300))); state.SkipWithError("the dialog did not process every number"); }
+                state.SkipWithError("the dialog did not process every number");
             left = form.PocetSkutecny();
         },
         [&] {
