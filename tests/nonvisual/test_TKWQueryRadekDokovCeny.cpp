@@ -276,7 +276,7 @@ TEST_F(TKWQueryRadekDokovCenyTest, ARunReadsTheProductOnceOutsideItEachRowReadsI
         Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = '%1' WHERE ID_OBJCT = %2;"
                           "UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = %3 WHERE ID_CNPOB_CNPOC IN "
                           "(SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %2)")
-               .arg(QLatin1String(nazev), produkt, QLatin1String(cena)));
+               .arg(QString::fromUtf8(nazev), produkt, QLatin1String(cena)));
     };
     {
         const TKDavka davka(session.get());
