@@ -2,6 +2,7 @@
 
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/SQLQuovaValues.h"
+#include "kernel/KernelErrors.h"
 #include "kernel/sql/DialectText.h"
 #include "platform/data/TParams.h"
 
@@ -204,12 +205,15 @@ void TSQLQuovaStoredProc::Execute()
     }
     try {
         TSQLQuovaCmd::Execute();
-    } catch (...) {
-        // The routine may have changed since its parameters were read
-        // (another login's change): they are read again for the next call.
-        if (TSQLQuovaConnection* connection = Connection())
+    } catch (const ESQLQuovaException& e) {
+        // A routine changed since its parameters were read (another login's
+        // change) is not found as it is called: they are read again for the
+        // next call.
+        TSQLQuovaConnection* connection = Connection();
+        if (e.ErrorNum() == KSE_OBJECT_NOT_FOUND && connection) {
             connection->RoutineParams().Forget(connection->Application(), FProcName);
-        SetParamsDerived(false);
+            SetParamsDerived(false);
+        }
         throw;
     }
 }
