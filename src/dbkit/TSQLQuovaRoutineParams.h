@@ -25,8 +25,7 @@ struct TSQLQuovaRoutineParam {
 // routine (names ignore case), kept while the login changes no schema
 // (cd_Schema_changes): a stored procedure switched from routine to routine
 // reads each one's parameters from the catalogue once. A routine whose call
-// did not find it as called is forgotten (TSQLQuovaStoredProc), so that one
-// another login changed is read again.
+// failed is forgotten, so that one another login changed is read again.
 class TSQLQuovaRoutineParams {
 public:
     using TParamList = std::vector<TSQLQuovaRoutineParam>;

@@ -206,14 +206,14 @@ void TSQLQuovaStoredProc::Execute()
     try {
         TSQLQuovaCmd::Execute();
     } catch (const ESQLQuovaException& e) {
-        // A routine changed since its parameters were read (another login's
-        // change) is not found as it is called: they are read again for the
-        // next call.
-        TSQLQuovaConnection* connection = Connection();
-        if (e.ErrorNum() == KSE_OBJECT_NOT_FOUND && connection) {
+        // The routine may have changed since its parameters were read
+        // (another login's change): the login reads them again. This call
+        // derives them again when it did not find the routine as called;
+        // another failure (a lost server) leaves its parameters as they are.
+        if (TSQLQuovaConnection* connection = Connection())
             connection->RoutineParams().Forget(connection->Application(), FProcName);
+        if (e.ErrorNum() == KSE_OBJECT_NOT_FOUND)
             SetParamsDerived(false);
-        }
         throw;
     }
 }

@@ -6,8 +6,7 @@
 // The parameters come from the server's catalogue; a function's result is
 // the parameter ResultName. The call text is built at Execute unless
 // Statement is set; the parameters of a routine are read from the catalogue
-// once per login (TSQLQuovaRoutineParams), and again after a call that did
-// not find the routine as it was called.
+// once per login (TSQLQuovaRoutineParams), and again after a failed call.
 class TSQLQuovaStoredProc : public TSQLQuovaCmd {
     Q_OBJECT
 public:
