@@ -1,8 +1,8 @@
 // Items from serial numbers: the serial-number dialog turning 100 numbers
 // into 100 items, each bound to a new row of a received delivery note,
-// beside plain libpq SQL doing the same work: the check that the product
-// has no item of the number yet, then the item object, the item and the
-// row written in one transaction a number. Each iteration runs both sides
+// beside plain libpq SQL doing the same work: the product read once, the
+// check that it has no item of the number yet, then the item object, the
+// item and the row written in one transaction a number. Each iteration runs both sides
 // in turn (which goes first alternates) with numbers of its own; the
 // counters give each side's mean and their ratio. Starts a private server
 // in a temporary folder and imports the built master branch into it.
@@ -53,41 +53,57 @@ QStringList Numbers(const char* side, int round)
     return numbers;
 }
 
-// The plain twin of one number: the existence check and the product's
-// name and maker, then the item object with its rights, the item and its
-// new row under the document's lock, in one transaction.
-void PlainItem(PGconn* conn, const std::string& user, const std::string& number)
+// The product's name and maker, read once a round as the dialog reads them.
+struct TProduct {
+    std::string Name;
+    std::string Maker;
+};
+
+TProduct ReadProduct(PGconn* conn)
+{
+    const char* product = productId.c_str();
+    PGresult* result = PQexecParams(conn, "SELECT NAZEV_OBJCT, ID_VYROBCE_PRODU FROM TPRODU, TOBJCT "
+                                          "WHERE ID_PRODU = ID_OBJCT AND ID_PRODU = $1::bigint",
+                                    1, nullptr, &product, nullptr, nullptr, 0);
+    TProduct read{PQgetvalue(result, 0, 0), PQgetvalue(result, 0, 1)};
+    PQclear(result);
+    return read;
+}
+
+// The plain twin of one number: the existence check, then in one
+// transaction the item object with its rights and its integrity check, the
+// item, and its new row under the document's lock (the record lock and the
+// server's lock of the document's rows, which checks the right to change
+// them and refuses an issued document).
+void PlainItem(PGconn* conn, const std::string& user, const TProduct& product, const std::string& number)
 {
     const std::string lock = "7164" + noteId;
     const char* check[] = {productId.c_str(), number.c_str()};
     PGresult* found = PQexecParams(conn, "SELECT 1 FROM TPREDM WHERE ID_PRODU_PREDM = $1::bigint AND SERIAL_NO_PREDM = $2",
                                    2, nullptr, check, nullptr, nullptr, 0);
     PQclear(found);
-    const char* product = productId.c_str();
-    PGresult* read = PQexecParams(conn, "SELECT NAZEV_OBJCT, ID_VYROBCE_PRODU FROM TPRODU, TOBJCT "
-                                        "WHERE ID_PRODU = ID_OBJCT AND ID_PRODU = $1::bigint",
-                                  1, nullptr, &product, nullptr, nullptr, 0);
-    const std::string name = PQgetvalue(read, 0, 0);
-    const std::string maker = PQgetvalue(read, 0, 1);
-    PQclear(read);
     Exec(conn, "BEGIN");
     const std::string item = Value(conn, "SELECT nextval('seq_id_objct')");
     const std::string row = Value(conn, "SELECT nextval('seq_id_radek')");
-    const char* params[] = {item.c_str(), productId.c_str(), number.c_str(), noteId.c_str(), name.c_str(),
-                            maker.c_str(), user.c_str(), row.c_str(), lock.c_str()};
+    const char* params[] = {item.c_str(), productId.c_str(), number.c_str(), noteId.c_str(), product.Name.c_str(),
+                            product.Maker.c_str(), user.c_str(), row.c_str(), lock.c_str()};
     const std::pair<const char*, int> statements[] = {
         {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, ID_AUTOR_OBJCT, "
          "DAT_MODIF_OBJCT, SIZE_OBJCT) VALUES ($1::bigint, 'OBPR', 0, $5, $7::bigint, $7::bigint, now(), 2)", 7},
         {"INSERT INTO TPREDM (ID_PREDM, SERIAL_NO_PREDM, CENA_NM_PREDM, ID_VYROBCE_PREDM, ID_PRODU_PREDM) "
          "VALUES ($1::bigint, $3, 0, $6::bigint, $2::bigint)", 6},
         {"CALL rights_init_object($1::bigint, $7::bigint, NULL)", 7},
+        {"CALL ICOBJ($1::bigint, 'OBPR')", 1},
         {"SELECT pg_try_advisory_lock($9::bigint)", 9},
+        {"CALL Lock_Doklad_Obsah_Ins_Del($4::bigint)", 4},
         {"INSERT INTO TDOKOV (ID_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, "
          "CENA_OBJED_DOKOV, KALK_NAKLAD_DOKOV, UCEL_DODAVKY_DOKOV, ID_PREDM_DOKOV, MENA_OBJED_DOKOV, VLASTNI_PRACE_DOKOV) "
          "VALUES ($8::bigint, $2::bigint, $4::bigint, $5, 'ks', 1, 0, 0, 'NA', $1::bigint, 'CZK', false)", 8},
         {"SELECT pg_advisory_unlock($9::bigint)", 9}};
+    // Typed, the values a statement leaves unused do not fail it.
+    const Oid types[] = {20, 20, 25, 20, 25, 20, 20, 20, 20};
     for (const auto& [sql, count] : statements) {
-        PGresult* result = PQexecParams(conn, sql, count, nullptr, params, nullptr, nullptr, 0);
+        PGresult* result = PQexecParams(conn, sql, count, types, params, nullptr, nullptr, 0);
         if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
             std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
         PQclear(result);
@@ -123,12 +139,13 @@ void Items100(benchmark::State& state)
             form.MemoVyrCisla()->setPlainText(Numbers("D", dialogRound++).join(u'\n'));
             form.BtnOKClick();
             if (!form.VseZpracovano())
-                { std::fprintf(stderr, "LEFT: %s\n", qPrintable(form.MemoVyrCisla()->toPlainText().left(300))); state.SkipWithError("the dialog did not process every number"); }
+                state.SkipWithError("the dialog did not process every number");
             left = form.PocetSkutecny();
         },
         [&] {
+            const TProduct product = ReadProduct(conn);
             for (const QString& number : Numbers("P", plainRound++))
-                PlainItem(conn, user, number.toStdString());
+                PlainItem(conn, user, product, number.toStdString());
         });
     state.counters["numbers_left"] = left;
     PQfinish(conn);

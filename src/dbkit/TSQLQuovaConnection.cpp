@@ -295,6 +295,7 @@ void TSQLQuovaConnection::Logout()
         cd_disconnect(FHandle);
     }
     FreeHandle();
+    FRoutineParams.Clear();
     SetStateBit(stInTransaction, false);
 }
 

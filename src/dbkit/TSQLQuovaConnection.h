@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbkit/ESQLQuovaException.h"
+#include "dbkit/TSQLQuovaRoutineParams.h"
 #include "kernel/KernelCursors.h"
 #include "kernel/KernelSession.h"
 #include "kernel/KernelTables.h"
@@ -138,6 +139,8 @@ public:
     QString Literal(const TPersistent* component, int type, quint32 spec, const void* value);
     // A text as such a literal.
     QString TextLiteral(const TPersistent* component, const QString& text);
+    // The routines' parameters the login has read from the catalogue.
+    TSQLQuovaRoutineParams& RoutineParams() { return FRoutineParams; }
 
     void Attach(ISQLQuovaAttached* item);
     void Detach(ISQLQuovaAttached* item);
@@ -296,6 +299,7 @@ private:
     quint32 FHandleId = 0;
     std::vector<ISQLQuovaAttached*> FAttached;
     std::vector<ISQLQuovaEventAction*> FEventActions;
+    TSQLQuovaRoutineParams FRoutineParams;
 };
 
 // Keeps the server's properties of a logged-in connection for its own

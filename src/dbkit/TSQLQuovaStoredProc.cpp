@@ -2,7 +2,7 @@
 
 #include "dbkit/SQLQuovaTypes.h"
 #include "dbkit/SQLQuovaValues.h"
-#include "dbkit/TSQLQuovaCatalogCursor.h"
+#include "kernel/KernelErrors.h"
 #include "kernel/sql/DialectText.h"
 #include "platform/data/TParams.h"
 
@@ -11,9 +11,6 @@
 namespace {
 
 const QString DefaultResultName = QStringLiteral("__Result__");
-
-// Columns of the catalogue query, counted from 1.
-enum { colName = 1, colOrdinal, colType, colLength, colPrecision, colDirection };
 
 TParamType ParamTypeOfDirection(int direction)
 {
@@ -121,23 +118,16 @@ void TSQLQuovaStoredProc::ReadParams()
     TParams& params = *ExistingParams();
     for (int i = 0; i < params.Count(); ++i)
         params[i]->SetParamType(TParamType::ptUnknown);
-    TSQLQuovaCatalogCursor rows(connection, this,
-                        QStringLiteral("SELECT Parameter_name, Ordinal_position, Data_type, `Length`, `Precision`, "
-                                       "Direction FROM _IV_PROCEDURE_PARAMETERS WHERE Schema_name=%1 AND "
-                                       "Procedure_name=%2 ORDER BY Ordinal_position")
-                            .arg(connection->TextLiteral(this, connection->Application()),
-                                 connection->TextLiteral(this, FProcName)));
-    const trecnum count = rows.Count();
     QStringList textNames;
     bool hasResult = false;
-    for (trecnum r = 0; r < count; ++r) {
-        const int type = rows.Integer(r, colType);
-        const int length = rows.Integer(r, colLength);
-        const int precision = rows.Integer(r, colPrecision);
+    for (const TSQLQuovaRoutineParam& row : connection->RoutineParams().Of(connection, this, FProcName)) {
+        const int type = row.Type;
+        const int length = row.Length;
+        const int precision = row.Precision;
         const bool scaled = (type == KT_INT16 || type == KT_INT32 || type == KT_INT8 || type == KT_INT64) && precision;
         const TFieldType fieldType = scaled ? TFieldType::ftBCD : QuovaFieldTypeOf(type, 0);
         TParam* param = nullptr;
-        if (rows.Integer(r, colOrdinal) == 0) {
+        if (row.Ordinal == 0) {
             hasResult = true;
             if (FResultName.isEmpty())
                 FResultName = DefaultResultName;
@@ -146,11 +136,10 @@ void TSQLQuovaStoredProc::ReadParams()
                 param = params.CreateParam(fieldType, FResultName, TParamType::ptResult);
             param->SetParamType(TParamType::ptResult);
         } else {
-            const QString name = rows.Text(r, colName);
-            const TParamType direction = ParamTypeOfDirection(rows.Integer(r, colDirection));
-            param = params.FindParam(name);
+            const TParamType direction = ParamTypeOfDirection(row.Direction);
+            param = params.FindParam(row.Name);
             if (!param)
-                param = params.CreateParam(fieldType, name, direction);
+                param = params.CreateParam(fieldType, row.Name, direction);
             param->SetParamType(direction);
         }
         if (type == KT_STRING || type == KT_BINARY)
@@ -204,7 +193,27 @@ void TSQLQuovaStoredProc::Execute()
         BeforeExecute(this);
     if (FProcName.isEmpty())
         RaiseSQLQuova(TSQLQuovaError::Create(this, CDK_NO_PROC_NAME, Connection()));
-    if (Statement().isEmpty())
-        TSQLQuovaCmd::SetStatement(CallText());
-    TSQLQuovaCmd::Execute();
+    // The call is made of the derived parameters, which stay derived; a
+    // text set by hand stays as it is.
+    if (Statement().isEmpty() || Statement() == FCallText) {
+        FCallText = CallText();
+        const bool derived = ParamsDerived();
+        const QStringList textNames = TextParamNames();
+        TSQLQuovaCmd::SetStatement(FCallText);
+        SetParamsDerived(derived);
+        SetTextParamNames(textNames);
+    }
+    try {
+        TSQLQuovaCmd::Execute();
+    } catch (const ESQLQuovaException& e) {
+        // The routine may have changed since its parameters were read
+        // (another login's change): the login reads them again. This call
+        // derives them again when it did not find the routine as called;
+        // another failure (a lost server) leaves its parameters as they are.
+        if (TSQLQuovaConnection* connection = Connection())
+            connection->RoutineParams().Forget(connection->Application(), FProcName);
+        if (e.ErrorNum() == KSE_OBJECT_NOT_FOUND)
+            SetParamsDerived(false);
+        throw;
+    }
 }

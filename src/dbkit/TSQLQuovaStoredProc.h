@@ -5,7 +5,8 @@
 // A call of a stored procedure or function of the connection's application.
 // The parameters come from the server's catalogue; a function's result is
 // the parameter ResultName. The call text is built at Execute unless
-// Statement is set.
+// Statement is set; the parameters of a routine are read from the catalogue
+// once per login (TSQLQuovaRoutineParams), and again after a failed call.
 class TSQLQuovaStoredProc : public TSQLQuovaCmd {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ private:
     QString CallText();
 
     QString FProcName;
+    QString FCallText; // the call as Execute built it last
     bool FDetached = false;
     QString FResultName;
 };

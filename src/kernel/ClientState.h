@@ -69,6 +69,8 @@ struct cd_t {
     int LockWaitMs = 30000; // lock timeout of the next login (cd_Set_lock_wait)
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
+    // Changes of the schema the login ran (cd_Schema_changes).
+    uint64_t SchemaChanges = 0;
     // The login's next connection made in the background (cd_Connect_ahead),
     // until ConnectAgain takes it.
     std::shared_ptr<kernel::TConnectAhead> ConnectAhead;
@@ -118,8 +120,9 @@ bool RequireCursorLogin(cdp_t cdp);
 int LoginError(const cd_t* cdp);
 bool EndCursorReading(cdp_t cdp);
 // Called before a statement of the handle's own connection: a change of the
-// schema forgets the shapes of cursor queries, and one that takes strong
-// locks first lets the cursors' connection release its (KernelCursorState.h).
+// schema is counted and forgets the shapes of cursor queries, and one that
+// takes strong locks first lets the cursors' connection release its
+// (KernelCursorState.h).
 void BeforeStatement(cdp_t cdp, const char* sql);
 
 // Runs one statement with every value bound as a parameter ($1, $2...; a

@@ -877,55 +877,74 @@ void NotePath(TCursorTable& table, const TCursorParams& path, bool sent, bool fa
         table.ReaderPath = failed ? QString() : QString::fromUtf8(*path.Values[0]);
 }
 
-// Declares the cursor on the reader and fetches its first window, in one
-// round trip. True when it did not declare it: with the error set when the
-// reader did not take it, with redo telling why when the query must be
-// analysed again.
-bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& redo)
+// Declares the cursor and fetches its first window (unless window is
+// false), in one round trip: on the reader, or on the handle's connection
+// (in a transaction of the kernel's own when the handle has none). True
+// when it did not declare it: with the error set when the server did not
+// take it, with redo telling why when the query must be analysed again.
+bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRedo& redo, bool window = true)
 {
     redo = TRedo::No;
-    if (ReaderReady(cdp, table))
+    if (onReader && ReaderReady(cdp, table))
         return true;
+    PGconn* conn = onReader ? table.Reader : cdp->Conn;
     std::vector<TPipelined> statements;
     TCursorParams path;
-    const bool newPath = FollowPath(cdp, table, path, statements);
+    const bool newPath = onReader && FollowPath(cdp, table, path, statements);
     // A failed declaration must not take the cursors of an open transaction.
-    const bool begin = PQtransactionStatus(table.Reader) == PQTRANS_IDLE;
+    const bool begin = PQtransactionStatus(conn) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
-    if (std::exchange(cursor.Redeclared, false))
+    const bool redeclared = std::exchange(cursor.Redeclared, false);
+    if (redeclared)
         statements.push_back({"CLOSE " + cursor.Portal});
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
     const bool plain = DeclaresKeyed(cursor);
+    const bool byWindow = plain && window;
     size_t described = statements.size() + 1;
-    if (!plain) {
+    if (!byWindow) {
         statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
         statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
     }
     statements.push_back({Declaration(cursor), &cursor.Params});
     const size_t fetched = statements.size();
-    statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
-    if (plain)
+    if (window)
+        statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
+    if (byWindow)
         described = fetched;
-    // The array holds numbers only: its text goes into the statement.
+    // The reader has the tables' description prepared; the handle's
+    // connection, where the user's statements may deallocate it, sends it
+    // as text. The array holds numbers only.
     const size_t tables = statements.size();
+    const TCursorParams oids{{0}, {OidArray(cursor.TablesUnchecked)}};
     if (!cursor.TablesUnchecked.empty())
-        statements.push_back({QByteArray("EXECUTE ") + ReaderTables + "('" + OidArray(cursor.TablesUnchecked) + "')"});
+        statements.push_back(onReader ? TPipelined{QByteArray("EXECUTE ") + ReaderTables + "('" + *oids.Values[0] + "')"}
+                                      : TPipelined{TablesQuery(), &oids});
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
-    const bool failed = Pipeline(cdp, table.Reader, statements, results);
-    NotePath(table, path, newPath, failed);
+    const bool failed = Pipeline(cdp, conn, statements, results);
+    if (onReader)
+        NotePath(table, path, newPath, failed);
     if (failed) {
-        if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
-            PQclear(PQexec(table.Reader, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open"));
+        if (PQtransactionStatus(conn) == PQTRANS_INERROR)
+            PQclear(PQexec(conn, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open; RELEASE SAVEPOINT lumra_open"));
+        // A row of the first window that fails does not fail the open on the
+        // handle's connection: declared without its window, the cursor tells
+        // the error when that row is read.
+        if (!onReader && window && results.size() > fetched && results[fetched - 1]) {
+            cursor.Redeclared = redeclared;
+            return Declare(cdp, table, cursor, false, redo, false);
+        }
         if (cursor.KeysUnchecked)
             redo = TRedo::Keys;
         return true;
     }
-    if (begin)
+    if (begin && onReader)
         ++table.ReaderTransaction;
+    else if (begin)
+        table.OwnsTransaction = true;
     const QByteArray signature = Signature(results[described].get());
     if (!cursor.Signature.isEmpty() && cursor.Signature != signature)
         redo = TRedo::Stale;
@@ -945,31 +964,24 @@ bool DeclareOnReader(cdp_t cdp, TCursorTable& table, TCursor& cursor, TRedo& red
         return true;
     }
     if (redo != TRedo::No) {
-        PQclear(PQexec(table.Reader, ("CLOSE " + cursor.Portal).constData()));
+        PQclear(PQexec(conn, ("CLOSE " + cursor.Portal).constData()));
         return true;
     }
     cursor.Signature = signature;
     cursor.KeysUnchecked = false;
     cursor.TablesUnchecked.clear();
-    TPgResult& window = results[fetched];
-    cursor.Conn = table.Reader;
-    cursor.Transaction = table.ReaderTransaction;
-    TakeWindow(cursor, 0, FirstWindow, std::move(window));
+    cursor.Conn = conn;
+    cursor.Transaction = onReader ? table.ReaderTransaction : 0;
+    if (window)
+        TakeWindow(cursor, 0, FirstWindow, std::move(results[fetched]));
     return false;
 }
 
-// Declares the cursor on the handle's connection, in a transaction of the
-// kernel's own when the handle has none; true with the error set on
-// failure.
-bool DeclareOnHandle(cdp_t cdp, TCursorTable& table, TCursor& cursor)
+// Declares the cursor, again at once when its first window described rows
+// other than the query's as they stand.
+bool DeclareOn(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRedo& redo)
 {
-    if (PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE) {
-        if (!Exec(cdp, "BEGIN"))
-            return true;
-        table.OwnsTransaction = true;
-    }
-    cursor.Conn = cdp->Conn;
-    return !CursorQueryExec(cdp, cursor, Declaration(cursor));
+    return Declare(cdp, table, cursor, onReader, redo) && (redo != TRedo::Declare || Declare(cdp, table, cursor, onReader, redo));
 }
 
 QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
@@ -1238,8 +1250,11 @@ TCursorTable::~TCursorTable()
 
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
-    if (!cdp->Cursors || !Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex",
-                                       "cluster", "vacuum", "lock", "refresh", "do", "security", "import"}))
+    if (!Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex", "cluster",
+                      "vacuum", "lock", "refresh", "do", "security", "import"}))
+        return;
+    ++cdp->SchemaChanges;
+    if (!cdp->Cursors)
         return;
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
@@ -1293,12 +1308,12 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     const QByteArray key = ShapeKey(query, params);
     const auto known = table.Shapes.find(key);
     const bool cached = known != table.Shapes.end();
-    // On the reader the declaration describes the query with its record
-    // numbers in the same round trip.
+    // The declaration describes the query with its record numbers in the
+    // same round trip, and checks the tables taken from the login's cache.
     if (cached)
         static_cast<TCursorShape&>(*cursor) = known->second;
-    else if (!(apart && GuessShape(table, query, sources, grouped, *cursor))
-             && Analyse(cdp, query, sources, grouped, *cursor, !apart))
+    else if (!GuessShape(table, query, sources, grouped, *cursor)
+             && Analyse(cdp, query, sources, grouped, *cursor, false))
         return 0;
     if (apart && cached && known->second.Small) {
         switch (ReadWhole(cdp, table, *cursor)) {
@@ -1316,9 +1331,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         }
     }
     TRedo redo = TRedo::No;
-    bool declared = apart && !DeclareOnReader(cdp, table, *cursor, redo);
-    if (!declared && redo == TRedo::Declare)
-        declared = !DeclareOnReader(cdp, table, *cursor, redo);
+    bool declared = !DeclareOn(cdp, table, *cursor, apart, redo);
     // A table whose guess did not stand (a view whose columns the server
     // gives as its table's) is described first from then on.
     if (!declared && redo == TRedo::Keys && cursor->Guessed)
@@ -1327,8 +1340,13 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         static_cast<TCursorShape&>(*cursor) = TCursorShape();
         if (Analyse(cdp, query, sources, grouped, *cursor))
             return 0;
-        declared = redo == TRedo::Keys && !DeclareOnReader(cdp, table, *cursor, redo);
+        if (redo == TRedo::Keys || !apart)
+            declared = !DeclareOn(cdp, table, *cursor, apart, redo);
     }
+    // A query the reader did not take is declared on the handle's connection,
+    // which tells its error when it fails there too.
+    if (!declared && redo != TRedo::Stale && apart)
+        declared = !DeclareOn(cdp, table, *cursor, false, redo);
     if (declared) {
         if (!cached && table.Shapes.size() >= MaxShapes) {
             table.Shapes.clear();
@@ -1339,15 +1357,15 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
             kept = *cursor;
         // Its next open reads it whole when all its rows came in the first window.
         kept.Small = cursor->ServerRows >= 0;
-    } else if (redo == TRedo::Stale) {
-        // Another login changed the tables since: analysed afresh (from the
-        // tables as the declaration found them).
-        table.Shapes.erase(key);
-        return OpenCursor(cdp, query, sources, grouped, parent, params);
-    } else if (DeclareOnHandle(cdp, table, *cursor)) {
-        return 0;
+        return Keep(cdp, table, std::move(cursor));
     }
-    return Keep(cdp, table, std::move(cursor));
+    // Another login changed the tables since (analysed afresh now, from the
+    // tables as the declaration found them), or a kept shape no longer
+    // declares (analysed afresh at the next open).
+    table.Shapes.erase(key);
+    if (redo == TRedo::Stale)
+        return OpenCursor(cdp, query, sources, grouped, parent, params);
+    return 0;
 }
 
 namespace {

@@ -288,6 +288,12 @@ bool cd_SQL_drop(cdp_t cdp, tstmt handle)
     return Ok(cdp);
 }
 
+bool cd_Schema_changes(cdp_t cdp, uint64_t& changes)
+{
+    changes = cdp->SchemaChanges;
+    return Ok(cdp);
+}
+
 namespace {
 
 // The server's descriptions of a translation's statements by their text,

@@ -78,6 +78,10 @@ bool cd_SQL_prepare(cdp_t cdp, const QString& text, tstmt& handle);
 bool cd_SQL_host_prepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count);
 bool cd_SQL_exec_prepared(cdp_t cdp, tstmt handle, uint32_t* results, int& resultCount);
 bool cd_SQL_drop(cdp_t cdp, tstmt handle);
+// How many changes of the schema (CREATE, ALTER, DROP, DO...) the handle
+// has run: what a caller keeps of the catalogue for the login holds while
+// the number stays. Another login's changes are not counted.
+bool cd_Schema_changes(cdp_t cdp, uint64_t& changes);
 
 // One described parameter place ("?" or a host variable, in order of
 // appearance) of a prepared statement.

@@ -161,6 +161,42 @@ TEST_F(SQLQuovaStoredProc, ValuesSetByHandSurviveTheServersTypes)
     EXPECT_EQ(a->AsString(), QStringLiteral("dvě"));
 }
 
+// A routine's parameters are read from the catalogue once per login: a
+// procedure switched from routine to routine reads none again. The login's
+// own change of the schema has them read afresh, and a call that fails on a
+// routine another login changed has them read again for the next call.
+TEST_F(SQLQuovaStoredProc, ParametersAreReadOncePerLoginAndAgainAfterAChange)
+{
+    const auto use = [&](const char* name) {
+        proc->SetProcName(QString::fromLatin1(name));
+        return Describe(proc->Params());
+    };
+    use("soucet");
+    use("spoj");
+    EXPECT_EQ(test::RoundTrips(connection->Handle(), [&] {
+        for (const char* name : {"soucet", "spoj", "soucet"})
+            use(name);
+    }), 0);
+
+    ASSERT_FALSE(test::Sql(connection->Handle(), "DROP FUNCTION ucto.spoj(integer, varchar)"));
+    ASSERT_FALSE(test::Sql(connection->Handle(), "CREATE FUNCTION ucto.spoj(a integer, b varchar, c varchar) "
+                                                  "RETURNS varchar LANGUAGE sql AS $$ SELECT b || a || c $$"));
+    EXPECT_EQ(use("spoj"), QStringLiteral("__Result__:4:String a:1:Integer b:1:String c:1:String"));
+
+    use("zaloguj");
+    proc->ParamByName(QStringLiteral("t"))->SetAsMemo(QStringLiteral("první"));
+    proc->Execute();
+    ASSERT_FALSE(test::Sql(admin, "DROP PROCEDURE ucto.zaloguj(text)"));
+    ASSERT_FALSE(test::Sql(admin, "CREATE PROCEDURE ucto.zaloguj(t text, u text) LANGUAGE sql AS "
+                                  "$$ INSERT INTO ucto.tlog VALUES (t || u) $$"));
+    EXPECT_THROW(proc->Execute(), ESQLQuovaException);
+    proc->ParamByName(QStringLiteral("t"))->SetAsMemo(QStringLiteral("druhá"));
+    proc->ParamByName(QStringLiteral("u"))->SetAsMemo(QStringLiteral("!"));
+    proc->Execute();
+    EXPECT_EQ(proc->Statement(), QStringLiteral("CALL `zaloguj`(:<t,:<u)"));
+    EXPECT_EQ(Log(), QStringLiteral("druhá!,první"));
+}
+
 // A back quote in the procedure's name is doubled: the name stays one name,
 // so the attack finds no such routine and runs nothing, while a routine
 // whose name holds a back quote is called.

@@ -1175,6 +1175,62 @@ TEST_F(KernelCursors, NewQueriesOfAViewKeepTheViewsShape)
     }
 }
 
+// Inside the handle's transaction a query is declared on the handle's own
+// connection with the shape the login keeps: opened again (or opened
+// before outside the transaction) it takes one round trip, in which its
+// description is checked, so another login's change of the table is still
+// seen. A declaration the server refuses leaves the transaction usable and
+// the query is analysed afresh once it runs again.
+TEST_F(KernelCursors, QueriesInATransactionTakeTheirKeptShapeChecked)
+{
+    const auto names = [&](tcursnum cursor) {
+        QStringList list;
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        for (const d_attr& attr : descriptor ? descriptor->attrs : std::vector<d_attr>{})
+            list << attr.name;
+        release_table_d(descriptor);
+        return list.join(QLatin1Char(','));
+    };
+    const char* star = "SELECT * FROM zbozi WHERE mnozstvi > 2 ORDER BY kod";
+    const char* listed = "SELECT kod, mnozstvi FROM zbozi ORDER BY kod";
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open(star)));
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open(listed)));
+    for (const char* select : {star, listed}) {
+        SCOPED_TRACE(select);
+        tcursnum cursor = 0;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] { cursor = Open(select); }), 1);
+        EXPECT_EQ(Read(cursor, 1).Kod, select == star ? QStringLiteral("C") : QStringLiteral("B"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    ASSERT_FALSE(cd_Commit(Cdp));
+
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi ADD COLUMN cena integer"));
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    tcursnum cursor = Open(star);
+    EXPECT_EQ(names(cursor), QStringLiteral("KOD,MNOZSTVI,CENA"));
+    const int32_t five = 5;
+    const t_column_val_descr edit[] = {{3, &five, 4}};
+    EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    ASSERT_FALSE(cd_Commit(Cdp));
+    EXPECT_EQ(test::SqlValue(other, "SELECT cena FROM zbozi WHERE kod = 'B'"), QStringLiteral("5"));
+
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN mnozstvi TO pocet"));
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    EXPECT_TRUE(cd_Open_cursor_direct(Cdp, QString::fromUtf8(listed), cursor));
+    EXPECT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, pocet) VALUES ('E', 2)")) << "the transaction goes on";
+    ASSERT_FALSE(cd_Commit(Cdp));
+    ASSERT_FALSE(test::Sql(other, "ALTER TABLE zbozi RENAME COLUMN pocet TO mnozstvi"));
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    cursor = Open(listed);
+    EXPECT_EQ(Count(cursor), 5);
+    EXPECT_EQ(Read(cursor, 4).Mnozstvi, 2);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    ASSERT_FALSE(cd_Commit(Cdp));
+}
+
 // A count sent ahead runs on the reader while the program goes on: it is
 // the cursor's own (rows another login adds meanwhile are not counted), the
 // reader's next statements take its answer first, a failure takes only its

@@ -1,6 +1,7 @@
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
 
 #include "common/QtPrint.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/support/RadekDokovFixture.h"
 #include "platform/data/TField.h"
 
@@ -256,5 +257,37 @@ TEST_F(TKWQueryRadekDokovCenyTest, NewItemAfterACoveredOneIsPricedAgain)
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
 }
 
-} // namespace
+// In a run of rows (TKDavka) the product's name and its price in the price
+// lists are read once: a change meanwhile is not seen by the run's next
+// row, while outside a run (and in the next run) the next row reads it.
+TEST_F(TKWQueryRadekDokovCenyTest, ARunReadsTheProductOnceOutsideItEachRowReadsIt)
+{
+    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const auto novyRadek = [&] {
+        radek = Radek();
+        radek->Insert();
+        radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
+        const QString udaje = Sloupec("NAZEV_DOKOV") + u'/'
+                              + radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->AsCurrency().ToString();
+        radek->Cancel();
+        return udaje;
+    };
+    const auto zmen = [&](const char* nazev, const char* cena) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = '%1' WHERE ID_OBJCT = %2;"
+                          "UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = %3 WHERE ID_CNPOB_CNPOC IN "
+                          "(SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %2)")
+               .arg(QString::fromUtf8(nazev), produkt, QLatin1String(cena)));
+    };
+    {
+        const TKDavka davka(session.get());
+        EXPECT_EQ(novyRadek(), QStringLiteral("Šroub/100"));
+        zmen("Matice", "120");
+        EXPECT_EQ(novyRadek(), QStringLiteral("Šroub/100"));
+    }
+    EXPECT_EQ(novyRadek(), QStringLiteral("Matice/120"));
+    zmen("Podložka", "130");
+    EXPECT_EQ(novyRadek(), QStringLiteral("Podložka/130"));
+    EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
+}
 
+} // namespace

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryPredmet.h"
@@ -429,9 +430,34 @@ QString TFormVyrCisCreate::VytvorPredmet(TKWQueryPredmet& predmet, const QString
     return predmet.GetIdObjektu();
 }
 
+// A new row goes into the row query as it stands: open on the row made
+// before (or opened empty for the first), it need not be opened again.
+void TFormVyrCisCreate::NavazRadek(TKWQueryRadekDokov& radek, const QString& idVolneho, const QString& idPredmetu,
+                                   Currency cena)
+{
+    if (idVolneho.isEmpty()) {
+        if (!radek.Active())
+            radek.Open();
+        radek.Insert();
+        radek.FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(FProdukt.GetId());
+        radek.FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(1);
+    } else {
+        radek.Close();
+        radek.SetIdRadku(idVolneho);
+        radek.Open();
+        radek.Edit();
+    }
+    radek.FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->SetAsCurrency(cena);
+    radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->SetAsString(idPredmetu);
+    radek.PostWithoutAsking();
+}
+
 void TFormVyrCisCreate::VytvorPredmety(const QStringList& volneRadky, bool noveRadky, const QString& rutina)
 {
     TKSQLConnection& session = Session();
+    // The product's data, the document's purpose and state and the default
+    // template are read once for the whole run.
+    const TKDavka davka(&session);
     auto predmet = std::make_unique<TKWQueryPredmet>();
     auto radek = std::make_unique<TKWQueryRadekDokov>();
     QStringList radky = Radky();
@@ -456,19 +482,7 @@ void TFormVyrCisCreate::VytvorPredmety(const QStringList& volneRadky, bool noveR
             session.StartTransaction();
             try {
                 const QString idPredmetu = VytvorPredmet(*predmet, radky[i]);
-                radek->Close();
-                radek->SetIdRadku(noveRadky ? QString() : volneRadky[i]);
-                radek->Open();
-                if (noveRadky) {
-                    radek->Insert();
-                    radek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(FProdukt.GetId());
-                    radek->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(1);
-                } else {
-                    radek->Edit();
-                }
-                radek->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->SetAsCurrency(cena);
-                radek->FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->SetAsString(idPredmetu);
-                radek->PostWithoutAsking();
+                NavazRadek(*radek, noveRadky ? QString() : volneRadky[i], idPredmetu, cena);
                 session.Commit();
             } catch (...) {
                 session.Rollback();

@@ -90,6 +90,8 @@ private:
     // there are none; stops at the first line without a row.
     void VytvorPredmety(const QStringList& volneRadky, bool noveRadky, const QString& rutina);
     QString VytvorPredmet(TKWQueryPredmet& predmet, const QString& cislo);
+    // Binds the item to the free row of the ID, or to a new row when none is given.
+    void NavazRadek(TKWQueryRadekDokov& radek, const QString& idVolneho, const QString& idPredmetu, Currency cena);
     void SmazHotove();
 
     TKDatObjekt FProdukt;

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -210,10 +211,17 @@ bool TKWQueryTrida::OpravduFieldKopirovat(const TField* field, bool)
 QString TKWQueryTrida::DejDfltSablonu()
 {
     try {
-        const qint64 id = Session()->DejSQLInt64(
-            QStringLiteral("SET :Result = Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr)"), 0,
-            {SQLArgIdNebNull(QStringLiteral("IdUziv"), IdUzivatele()), SQLArgText(QStringLiteral("KodTridy"), GetKodTridy()),
-             SQLArgText(QStringLiteral("Filtr"), FiltrProVolbuSablony)});
+        // The default template stays for a run of new objects of the class.
+        TKSQLConnection* session = Session();
+        const QString klic = QStringList{QStringLiteral("DfltSablo"), IdUzivatele(), GetKodTridy(), FiltrProVolbuSablony}
+                                 .join(u'/');
+        const qint64 id = TKDavka::Hodnota(session, klic, [&] {
+            return session->DejSQLInt64(
+                QStringLiteral("SET :Result = Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr)"), 0,
+                {SQLArgIdNebNull(QStringLiteral("IdUziv"), IdUzivatele()),
+                 SQLArgText(QStringLiteral("KodTridy"), GetKodTridy()),
+                 SQLArgText(QStringLiteral("Filtr"), FiltrProVolbuSablony)});
+        }).toLongLong();
         return id != 0 ? QString::number(id) : QString();
     } catch (const std::exception&) {
         return {};

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -479,7 +480,10 @@ bool TKDatObjekt::GetJeVystaven() const
     else
         return false;
     try {
-        return s->DejSQLBool(prikaz, false, ArgId(GetId()));
+        // A document's state stays for a run of changes of its rows.
+        return TKDavka::Hodnota(s, QStringLiteral("Vystaven/") + GetId(), [&] {
+            return s->DejSQLBool(prikaz, false, ArgId(GetId()));
+        }).toBool();
     } catch (std::exception& e) {
         DoplnKontext(e, nullptr, QStringLiteral("GetJeVystaven"), QString());
         throw;

@@ -1,6 +1,7 @@
 #include "nonvisual/queries/KRadekHlavicky.h"
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/Exception.h"
@@ -29,12 +30,18 @@ int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QStri
 {
     if (!radek->Active() || !pole || idProdu.isEmpty())
         return globalni;
-    if (radek->State() == TDataSetState::dsInsert && pole->IsNull())
-        ZapisVypocteny(pole, KConnection(radek)->DejSQLVariant(
-            druh == TKDesMista::Cena
-                ? QStringLiteral("SET :Result = (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<IdProdu)")
-                : QStringLiteral("SET :Result = (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
-            {SQLArgId(QStringLiteral("IdProdu"), idProdu)}));
+    if (radek->State() == TDataSetState::dsInsert && pole->IsNull()) {
+        // The product's places are the same for every row of a run.
+        TKSQLConnection* session = KConnection(radek);
+        const bool cena = druh == TKDesMista::Cena;
+        const QString klic = (cena ? QStringLiteral("Produ.DecCena/") : QStringLiteral("Produ.DecMnoz/")) + idProdu;
+        ZapisVypocteny(pole, TKDavka::Hodnota(session, klic, [&] {
+            return session->DejSQLVariant(
+                cena ? QStringLiteral("SET :Result = (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<IdProdu)")
+                     : QStringLiteral("SET :Result = (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
+                {SQLArgId(QStringLiteral("IdProdu"), idProdu)});
+        }));
+    }
     return pole->IsNull() ? globalni : pole->AsInteger();
 }
 

@@ -1,6 +1,7 @@
 #include "nonvisual/queries/TKWQueryPredmet.h"
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -57,29 +58,37 @@ void TKWQueryPredmet::ProduktChange(TField* field)
     }
     TKSQLConnection* session = KConnection(this);
     const QString idProduktu = field->AsString();
-    TKHostVars vars({SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
-    vars.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
-    vars.AddOutput(QStringLiteral("Vyrobce"), KT_INT64);
-    ProvedHostSQL(session,
-                  QStringLiteral("SELECT NAZEV_OBJCT, ID_VYROBCE_PRODU into :Nazev, :Vyrobce\r\n"
-                                 "  FROM TPRODU, TOBJCT WHERE ID_PRODU = ID_OBJCT AND ID_PRODU =:<IdProdu"),
-                  vars);
+    // The product's data are the same for every item of a run.
+    const QVariantList produkt =
+        TKDavka::Hodnota(session, QStringLiteral("Predmet.Produkt/") + idProduktu, [&] {
+            TKHostVars vars({SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+            vars.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
+            vars.AddOutput(QStringLiteral("Vyrobce"), KT_INT64);
+            ProvedHostSQL(session,
+                          QStringLiteral("SELECT NAZEV_OBJCT, ID_VYROBCE_PRODU into :Nazev, :Vyrobce\r\n"
+                                         "  FROM TPRODU, TOBJCT WHERE ID_PRODU = ID_OBJCT AND ID_PRODU =:<IdProdu"),
+                          vars);
+            return QVariantList{vars.Value(1), vars.Value(2)};
+        }).toList();
     if (FldNazevObjct)
-        FldNazevObjct->SetAsString(vars.Value(1).toString());
+        FldNazevObjct->SetAsString(produkt[0].toString());
     if (FldIdVyrobce) {
-        const qint64 vyrobce = vars.Value(2).toLongLong();
+        const qint64 vyrobce = produkt[1].toLongLong();
         if (vyrobce > 0)
             FldIdVyrobce->SetAsString(QString::number(vyrobce));
         else
             FldIdVyrobce->Clear();
     }
-    TKSQLQuovaStoredProc* proc = session->StProcPomocny();
-    proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenik_Cenu"));
-    proc->ParamByName(QStringLiteral("IdProduktu"))->SetValue(IdNaCislo(idProduktu));
-    proc->ParamByName(QStringLiteral("DtUskutecneni"))->Clear();
-    proc->Execute();
+    const QVariant cena = TKDavka::Hodnota(session, QStringLiteral("Predmet.Cena/") + idProduktu, [&] {
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenik_Cenu"));
+        proc->ParamByName(QStringLiteral("IdProduktu"))->SetValue(IdNaCislo(idProduktu));
+        proc->ParamByName(QStringLiteral("DtUskutecneni"))->Clear();
+        proc->Execute();
+        return QVariant::fromValue(proc->ResultParam()->AsCurrency());
+    });
     if (FldCenaNm)
-        FldCenaNm->SetAsCurrency(proc->ResultParam()->AsCurrency());
+        FldCenaNm->SetAsCurrency(cena.value<Currency>());
 }
 
 void TKWQueryPredmet::DoBeforePost()

@@ -3,6 +3,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -349,12 +350,16 @@ void TKWQueryRadekDokov::NastavUcelZeServeru(const QString& idProdu)
     const QString idHlavicky = IdHlavicky();
     if (!FldUcel || idHlavicky.isEmpty())
         return;
-    const QString ucel = KConnection(this)
-                             ->DejSQLStr(QStringLiteral("SET :Result = U_Dej_Dflt_Ucel_Dodavky( :<IdHlava, :<IdProdu)"),
-                                         QString(),
-                                         {SQLArgId(QStringLiteral("IdHlava"), idHlavicky),
-                                          SQLArgIdNebNull(QStringLiteral("IdProdu"), idProdu)})
-                             .trimmed();
+    // The document's purpose for the product is the same for every row of a run.
+    TKSQLConnection* session = KConnection(this);
+    const QString ucel =
+        TKDavka::Hodnota(session, QStringLiteral("Dokov.Ucel/%1/%2").arg(idHlavicky, idProdu), [&] {
+            return session
+                ->DejSQLStr(QStringLiteral("SET :Result = U_Dej_Dflt_Ucel_Dodavky( :<IdHlava, :<IdProdu)"), QString(),
+                            {SQLArgId(QStringLiteral("IdHlava"), idHlavicky),
+                             SQLArgIdNebNull(QStringLiteral("IdProdu"), idProdu)})
+                .trimmed();
+        }).toString();
     if (!ucel.isEmpty() && ucel != GetUcelDodavky())
         FldUcel->SetAsString(ucel);
 }

@@ -208,6 +208,8 @@ private:
     void NastavUcelZeServeru(const QString& idProdu);
     void PriradSlozku();
     void NactiProdukt(const QString& idProdu);
+    QVariantList NactiCenuZCeniku(const QString& idProdu, const QString& partner, const QDateTime& datum,
+                                  const QString& mena);
     void DoplnLimitMnozstvi();
     void NastavSazbyNoveho(double sazReal, double sazProd);
     void VyvolejProvize();

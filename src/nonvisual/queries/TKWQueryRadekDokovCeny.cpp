@@ -7,6 +7,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -85,25 +86,33 @@ void TKWQueryRadekDokov::IdProduChance(TField*)
 void TKWQueryRadekDokov::NactiProdukt(const QString& idProdu)
 {
     TKSQLConnection* session = KConnection(this);
-    TKSQLQuovaStatement* prikaz = session->StmPomocny();
-    prikaz->ClearParams();
-    prikaz->SetStatement(QStringLiteral(
-        "SELECT USER\r\n"
-        "       MER_JED_PRODU, NAZEV_OBJCT, ENABLED_PRODU, SAZ_PROVIZ_REAL_PRODU, SAZ_PROVIZ_PROD_PRODU, TRIDA_OBJCT, "
-        "CENA_PREDP_NAK_PRODU, U_Je_to_vlastni_prace(ID_PRODU,TRIDA_OBJCT,SPEC_PROD_PRODU,ID_VYROBCE_PRODU)\r\n"
-        "into :>MerJedn, :>NazevProdu, :>EnabProd, :>SazReal, :>SazProd, :>KodTridyProdu, :>CenaPredpNak, "
-        ":>JeToVlastPrace \r\n"
-        "from TPRODU, TOBJCT where ID_PRODU=:<IdProdu and ID_OBJCT=ID_PRODU"));
-    prikaz->ParamByName(QStringLiteral("IdProdu"))->SetValue(IdNaCislo(idProdu));
-    prikaz->Execute();
-    const auto param = [prikaz](const char* jmeno) { return prikaz->ParamByName(QLatin1String(jmeno)); };
-    const QString merJedn = param("MerJedn")->AsString().trimmed();
-    const QString nazev = param("NazevProdu")->AsString();
-    const double sazReal = param("SazReal")->AsFloat();
-    const double sazProd = param("SazProd")->AsFloat();
-    const QString kodTridy = param("KodTridyProdu")->AsString().trimmed();
-    const Currency cenaPredpNak = param("CenaPredpNak")->AsCurrency();
-    const bool vlastniPrace = param("JeToVlastPrace")->AsBoolean();
+    // The product's data are the same for every row of a run.
+    const QVariantList produkt = TKDavka::Hodnota(session, QStringLiteral("Dokov.Produkt/") + idProdu, [&] {
+        TKSQLQuovaStatement* prikaz = session->StmPomocny();
+        prikaz->ClearParams();
+        prikaz->SetStatement(QStringLiteral(
+            "SELECT USER\r\n"
+            "       MER_JED_PRODU, NAZEV_OBJCT, ENABLED_PRODU, SAZ_PROVIZ_REAL_PRODU, SAZ_PROVIZ_PROD_PRODU, TRIDA_OBJCT, "
+            "CENA_PREDP_NAK_PRODU, U_Je_to_vlastni_prace(ID_PRODU,TRIDA_OBJCT,SPEC_PROD_PRODU,ID_VYROBCE_PRODU)\r\n"
+            "into :>MerJedn, :>NazevProdu, :>EnabProd, :>SazReal, :>SazProd, :>KodTridyProdu, :>CenaPredpNak, "
+            ":>JeToVlastPrace \r\n"
+            "from TPRODU, TOBJCT where ID_PRODU=:<IdProdu and ID_OBJCT=ID_PRODU"));
+        prikaz->ParamByName(QStringLiteral("IdProdu"))->SetValue(IdNaCislo(idProdu));
+        prikaz->Execute();
+        const auto param = [prikaz](const char* jmeno) { return prikaz->ParamByName(QLatin1String(jmeno)); };
+        return QVariantList{param("MerJedn")->AsString().trimmed(), param("NazevProdu")->AsString(),
+                            param("SazReal")->AsFloat(), param("SazProd")->AsFloat(),
+                            param("KodTridyProdu")->AsString().trimmed(),
+                            QVariant::fromValue(param("CenaPredpNak")->AsCurrency()),
+                            param("JeToVlastPrace")->AsBoolean()};
+    }).toList();
+    const QString merJedn = produkt[0].toString();
+    const QString nazev = produkt[1].toString();
+    const double sazReal = produkt[2].toDouble();
+    const double sazProd = produkt[3].toDouble();
+    const QString kodTridy = produkt[4].toString();
+    const Currency cenaPredpNak = produkt[5].value<Currency>();
+    const bool vlastniPrace = produkt[6].toBool();
     const bool vklada = State() == TDataSetState::dsInsert;
     if (vklada)
         NastavUcelZeServeru(idProdu);
@@ -114,9 +123,11 @@ void TKWQueryRadekDokov::NactiProdukt(const QString& idProdu)
     FieldByName(QStringLiteral("KALK_NAKLAD_DOKOV"))
         ->SetAsCurrency(kodTridy.startsWith(QLatin1String("OBPDNS"))
                             ? cenaPredpNak
-                            : Currency::FromDouble(session->DejSQLFloat(
-                                  QStringLiteral("SET :Result = Dej_Skl_Cenu( -1, :<IdProdu)"), 0,
-                                  {SQLArgId(QStringLiteral("IdProdu"), idProdu)})));
+                            : TKDavka::Hodnota(session, QStringLiteral("Dokov.SklCena/") + idProdu, [&] {
+                                  return QVariant::fromValue(Currency::FromDouble(session->DejSQLFloat(
+                                      QStringLiteral("SET :Result = Dej_Skl_Cenu( -1, :<IdProdu)"), 0,
+                                      {SQLArgId(QStringLiteral("IdProdu"), idProdu)})));
+                              }).value<Currency>());
     ResetCenaObjed();
     if (vklada)
         NastavSazbyNoveho(sazReal, sazProd);
@@ -151,6 +162,52 @@ TDateTime TKWQueryRadekDokov::DejDatumCeny()
     }
 }
 
+// The price of the row's product in the price lists, with the currency
+// they answer in: {currency, price}.
+QVariantList TKWQueryRadekDokov::NactiCenuZCeniku(const QString& idProdu, const QString& partner, const QDateTime& datum,
+                                                  const QString& mena)
+{
+    TKSQLConnection* session = KConnection(this);
+    TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+    if (JeProdejni(FDruh)) {
+        proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenu_Ext"));
+        // The server's price takes no rate choice (its parameter is
+        // a number the price lists do not use).
+        proc->ParamByName(QStringLiteral("ZpVolby"))->Clear();
+        proc->ParamByName(QStringLiteral("Mnozstvi"))->SetAsCurrency(Currency::FromDouble(GetMnozDL()));
+        proc->ParamByName(QStringLiteral("DtUskutecneni"))->SetAsDateTime(datum);
+        TParam* zakaznik = proc->ParamByName(QStringLiteral("IdZakaznika"));
+        if (partner.isEmpty())
+            zakaznik->Clear();
+        else
+            zakaznik->SetValue(IdNaCislo(partner));
+        proc->ParamByName(QStringLiteral("IdPrefCeniku"))->Clear();
+        proc->ParamByName(QStringLiteral("CenikCena"))->Clear();
+    } else {
+        const qint64 cenik =
+            partner.isEmpty()
+                ? 0
+                : session->DejSQLInt64(
+                      QStringLiteral("SET :Result = Cen_dej_nak_cenik ( :<IdProdu, :<IdPartner, :<Mena );"), 0,
+                      {SQLArgId(QStringLiteral("IdProdu"), idProdu), SQLArgId(QStringLiteral("IdPartner"), partner),
+                       SQLArgText(QStringLiteral("Mena"), mena)});
+        proc->SetProcName(QStringLiteral("Cen_dej_nak_cenik_cenu_Ext"));
+        proc->ParamByName(QStringLiteral("DruhCeny"))->SetAsString(QStringLiteral("CNC"));
+        proc->ParamByName(QStringLiteral("DatumPlatnosti"))->SetAsDateTime(datum);
+        TParam* idCeniku = proc->ParamByName(QStringLiteral("IdCeniku"));
+        if (cenik == 0)
+            idCeniku->Clear();
+        else
+            idCeniku->SetValue(cenik);
+    }
+    proc->ParamByName(QStringLiteral("IdProduktu"))->SetValue(IdNaCislo(idProdu));
+    proc->ParamByName(QStringLiteral("Mena"))->SetAsString(mena);
+    proc->ParamByName(QStringLiteral("Cena"))->Clear();
+    proc->Execute();
+    return QVariantList{proc->ParamByName(QStringLiteral("Mena"))->AsString().trimmed(),
+                        QVariant::fromValue(proc->ParamByName(QStringLiteral("Cena"))->AsCurrency())};
+}
+
 void TKWQueryRadekDokov::ResetCenaObjed()
 {
     const QString idProdu = GetIdProdu();
@@ -162,45 +219,17 @@ void TKWQueryRadekDokov::ResetCenaObjed()
     try {
         const QString partner = DejIdActor();
         const QDateTime datum = ToQDateTime(DejDatumCeny());
-        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
-        if (JeProdejni(FDruh)) {
-            proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenu_Ext"));
-            // The server's price takes no rate choice (its parameter is
-            // a number the price lists do not use).
-            proc->ParamByName(QStringLiteral("ZpVolby"))->Clear();
-            proc->ParamByName(QStringLiteral("Mnozstvi"))->SetAsCurrency(Currency::FromDouble(GetMnozDL()));
-            proc->ParamByName(QStringLiteral("DtUskutecneni"))->SetAsDateTime(datum);
-            TParam* zakaznik = proc->ParamByName(QStringLiteral("IdZakaznika"));
-            if (partner.isEmpty())
-                zakaznik->Clear();
-            else
-                zakaznik->SetValue(IdNaCislo(partner));
-            proc->ParamByName(QStringLiteral("IdPrefCeniku"))->Clear();
-            proc->ParamByName(QStringLiteral("CenikCena"))->Clear();
-        } else {
-            const qint64 cenik =
-                partner.isEmpty()
-                    ? 0
-                    : session->DejSQLInt64(QStringLiteral("SET :Result = Cen_dej_nak_cenik ( :<IdProdu, :<IdPartner, :<Mena );"),
-                                           0,
-                                           {SQLArgId(QStringLiteral("IdProdu"), idProdu),
-                                            SQLArgId(QStringLiteral("IdPartner"), partner),
-                                            SQLArgText(QStringLiteral("Mena"), mena)});
-            proc->SetProcName(QStringLiteral("Cen_dej_nak_cenik_cenu_Ext"));
-            proc->ParamByName(QStringLiteral("DruhCeny"))->SetAsString(QStringLiteral("CNC"));
-            proc->ParamByName(QStringLiteral("DatumPlatnosti"))->SetAsDateTime(datum);
-            TParam* idCeniku = proc->ParamByName(QStringLiteral("IdCeniku"));
-            if (cenik == 0)
-                idCeniku->Clear();
-            else
-                idCeniku->SetValue(cenik);
-        }
-        proc->ParamByName(QStringLiteral("IdProduktu"))->SetValue(IdNaCislo(idProdu));
-        proc->ParamByName(QStringLiteral("Mena"))->SetAsString(mena);
-        proc->ParamByName(QStringLiteral("Cena"))->Clear();
-        proc->Execute();
-        mena = proc->ParamByName(QStringLiteral("Mena"))->AsString().trimmed();
-        cena = proc->ParamByName(QStringLiteral("Cena"))->AsCurrency();
+        const bool prodejni = JeProdejni(FDruh);
+        // The price lists answer alike for every row of a run with the same
+        // product, partner, currency, date (and quantity of a sale).
+        const QString klic = QStringList{QStringLiteral("Dokov.Cena"), prodejni ? QStringLiteral("P") : QStringLiteral("N"),
+                                         idProdu, partner, mena, datum.toString(Qt::ISODateWithMs),
+                                         prodejni ? QString::number(GetMnozDL(), 'g', 17) : QString()}
+                                 .join(u'/');
+        const QVariantList odpoved =
+            TKDavka::Hodnota(session, klic, [&] { return NactiCenuZCeniku(idProdu, partner, datum, mena); }).toList();
+        mena = odpoved[0].toString();
+        cena = odpoved[1].value<Currency>();
     } catch (std::exception& e) {
         // The item keeps its price: a stale one is shown to the user, never
         // passed off as the price list's.
