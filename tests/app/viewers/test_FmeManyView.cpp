@@ -37,9 +37,12 @@ protected:
     void SetUp() override
     {
         ProhlizeceTest::SetUp();
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        Prihlas(Login());
         frame = std::make_unique<TFmManyViewObjct>(nullptr);
     }
+    // One login a test: a second start in the same test is not what these
+    // tests are about.
+    virtual QString Login() const { return QStringLiteral("DEMOSPRAVCE"); }
     void TearDown() override
     {
         frame.reset();
@@ -469,16 +472,19 @@ TEST_F(FmeManyViewTest, CtrlUpAndDownMoveARowInAFolderWithTheUsersOrder)
               QStringLiteral("3,1,2"));
 }
 
-TEST_F(FmeManyViewTest, ARowDoesNotMoveInAFolderTheUserMayNotWrite)
+// A plain user, who may read the folder but not write it.
+class FmeManyViewObchodnikTest : public FmeManyViewTest {
+protected:
+    QString Login() const override { return QStringLiteral("DEMOOBCHODNIK"); }
+};
+
+TEST_F(FmeManyViewObchodnikTest, ARowDoesNotMoveInAFolderTheUserMayNotWrite)
 {
     const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Cizí posouvaná složka"));
     Vazba(TypDokumentVeSlozce, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Cizí A")), slozka, QStringLiteral("1"));
     Vazba(TypDokumentVeSlozce, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Cizí B")), slozka, QStringLiteral("2"));
     Pg(QStringLiteral("UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = 'U' WHERE ID_SLOZK = %1").arg(slozka));
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(slozka));
-    frame.reset();
-    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
-    frame = std::make_unique<TFmManyViewObjct>(nullptr);
     frame->SetTypVazbyMenitelny(false);
     frame->SetTypVazby(TypDokumentVeSlozce);
     UkazMastera(slozka);
