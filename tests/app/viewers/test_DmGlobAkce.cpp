@@ -462,10 +462,13 @@ TEST_F(DmGlobAkceTest, RefreshActionsShowsWhatTheUserMayUse)
 }
 
 // The own password: set on the server and kept by the session for its
-// later logins; told to nobody. The old one comes back at the end.
+// later logins; told to nobody. The old one comes back at the end. The
+// login is the test's own: logins are shared by every database of the
+// server, and the demo users log in from other tests at the same time.
 TEST_F(DmGlobAkceTest, TheOwnPasswordChangesOnTheServerAndStaysInTheSessionOnly)
 {
-    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString heslo = QStringLiteral("Vlastni-Heslo-1");
+    Prihlas(Demo->CreateUser(QStringLiteral("menihesla"), heslo), heslo);
     const QString stare = Session().Password();
     const QString nove = QStringLiteral("Nov3-Heslo-Obchodnika");
     const auto vypln = [&](const QString& puvodni, const QString& nova) {

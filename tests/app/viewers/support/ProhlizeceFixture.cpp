@@ -62,9 +62,14 @@ void ProhlizeceTest::TearDown()
 
 void ProhlizeceTest::Prihlas(const QString& login)
 {
+    Prihlas(login, test::DemoPassword);
+}
+
+void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
+{
     const QStringList prepinace{QStringLiteral("/DB=") + Db->ServerName(),
                                 QStringLiteral("/APPL=") + Demo->Application(), QStringLiteral("/USR=") + login,
-                                QStringLiteral("/PWD=") + test::DemoPassword};
+                                QStringLiteral("/PWD=") + heslo};
     TAppContext& c = context.Context();
     TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
     dialog = new test::TRecordingDialog(mrNo);

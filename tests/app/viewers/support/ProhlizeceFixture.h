@@ -34,6 +34,8 @@ protected:
     // Starts the program's session as the demo login (DEMOSPRAVCE the top
     // administrator, DEMOOBCHODNIK a plain user).
     void Prihlas(const QString& login);
+    // The same with a password of the login's own (a login made by the test).
+    void Prihlas(const QString& login, const QString& heslo);
     TKSQLConnection& Session() const { return TDbZakl::Current().WDbLumravia(); }
     TGlobAkce& GlobAkce() const { return TGlobAkce::Current(); }
     // The viewer of the "Objekty" item of the object, or null.
