@@ -3,10 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrameCiselnikTextu.h"
-#include "app/shell/FrmLogViewer.h"
-#include "app/shell/FrmPrehledVyjimek.h"
 #include "app/shell/FrmPrelozField.h"
-#include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/NastrojePrvku.h"
 #include "app/shell/TKHelp.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -92,19 +89,12 @@ TNastaveniStanice::TNastaveniStanice(TDbZakl& dbZakl, TNastrojePrvku* nastroje) 
 
     FActPrelozField = Akce(QStringLiteral("ActPrelozField"), QStringLiteral("Editace překladu do cizích jazyků"));
     connect(FActPrelozField, &QAction::triggered, this, &TNastaveniStanice::ActPrelozFieldExecute);
-    FActCfgVyjimky = Akce(QStringLiteral("ActCfgVyjimky"), QStringLiteral("Přehled výskytů výjimek"));
-    connect(FActCfgVyjimky, &QAction::triggered, this, &TNastaveniStanice::ActCfgVyjimkyExecute);
-    FActLogViewer = Akce(QStringLiteral("ActLogViewer"), QStringLiteral("LogViewer"));
-    connect(FActLogViewer, &QAction::triggered, this, &TNastaveniStanice::ActLogViewerExecute);
-    FActSqlProfiles = Akce(QStringLiteral("ActSqlProfiles"), QStringLiteral("Profilování QuovaSQL"));
-    connect(FActSqlProfiles, &QAction::triggered, this, &TNastaveniStanice::ActSqlProfilesExecute);
     FActCfgCiselnikTextu = Akce(QStringLiteral("ActCfgCiselnikTextu"), QStringLiteral("Číselníky textů (výjimky...)"));
     connect(FActCfgCiselnikTextu, &QAction::triggered, this, &TNastaveniStanice::ActCfgCiselnikTextuExecute);
 }
 
 TNastaveniStanice::~TNastaveniStanice()
 {
-    delete FProfily;
     delete FSubMnKonfigProvozni;
     delete FSubMnKonfigTiskarna;
 }
@@ -116,8 +106,8 @@ TNastaveniStanice* TNastaveniStanice::Find()
 
 void TNastaveniStanice::PripojKMenuProgramu(TGlobAkce& globAkce, const TNastrojePrvku& nastroje)
 {
-    // The catalogue has its own windows of exceptions, the server log and
-    // the SQL profiles; the tools add only what it lacks.
+    // The catalogue holds the windows of exceptions, the server log and the
+    // SQL profiles; the tools add only what it lacks.
     QMenu* nastrojeMenu = globAkce.SubMnNastroje();
     nastrojeMenu->addSeparator();
     nastrojeMenu->addActions({nastroje.ActKalkulator(), nastroje.ActQueRefresh(), nastroje.ActVlastnostiTabulky(),
@@ -378,30 +368,6 @@ void TNastaveniStanice::ActPrelozFieldExecute()
         if (const TZobrazovacCiselniku zobrazovac = ZobrazovacCiselniku())
             zobrazovac(QApplication::focusWidget());
     }
-}
-
-void TNastaveniStanice::ActCfgVyjimkyExecute()
-{
-    TFormPrehledVyjimek okno(QApplication::activeWindow(), FDbZakl.WDbLumravia());
-    ZobrazFormular(&okno, true);
-}
-
-void TNastaveniStanice::ActLogViewerExecute()
-{
-    TFormLogViewer okno(QApplication::activeWindow(), FDbZakl.WDbLumravia());
-    okno.Otevri();
-    ZobrazFormular(&okno, true);
-}
-
-void TNastaveniStanice::ActSqlProfilesExecute()
-{
-    if (!FProfily) {
-        FProfily = new TFormProfileQuovaSQL(nullptr, FDbZakl.WDbLumravia());
-        FProfily->Inicializuj();
-    }
-    if (FProfily->isMinimized())
-        FProfily->showNormal();
-    ZobrazFormular(FProfily, false);
 }
 
 void TNastaveniStanice::ActCfgCiselnikTextuExecute()

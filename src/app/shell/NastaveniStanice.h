@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class QAction;
 class QMenu;
 class TDbZakl;
 class TGlobAkce;
-class TFormProfileQuovaSQL;
 class TNastrojePrvku;
 class TRegistry;
 
@@ -46,9 +44,6 @@ public:
     QAction* ItMenuKonfigNactiMojeNastaveni() const { return FItMenuKonfigNactiMojeNastaveni; }
     QAction* ItMenuKonfigTvrdeMazaniMailu() const { return FItMenuKonfigTvrdeMazaniMailu; }
     QAction* ActPrelozField() const { return FActPrelozField; }
-    QAction* ActCfgVyjimky() const { return FActCfgVyjimky; }
-    QAction* ActLogViewer() const { return FActLogViewer; }
-    QAction* ActSqlProfiles() const { return FActSqlProfiles; }
     QAction* ActCfgCiselnikTextu() const { return FActCfgCiselnikTextu; }
 
     // The product key of this computer, opened for writing without
@@ -75,9 +70,6 @@ public:
     // the action's tag 1 translation, 2 code list, 0 neither.
     void ActPrelozFieldUpdate();
     void ActPrelozFieldExecute();
-    void ActCfgVyjimkyExecute();
-    void ActLogViewerExecute();
-    void ActSqlProfilesExecute();
     void ActCfgCiselnikTextuExecute();
 
 private:
@@ -101,12 +93,8 @@ private:
     QAction* FItMenuKonfigNactiMojeNastaveni = nullptr;
     QAction* FItMenuKonfigTvrdeMazaniMailu = nullptr;
     QAction* FActPrelozField = nullptr;
-    QAction* FActCfgVyjimky = nullptr;
-    QAction* FActLogViewer = nullptr;
-    QAction* FActSqlProfiles = nullptr;
     QAction* FActCfgCiselnikTextu = nullptr;
     // The profiling window lives for the run once opened.
-    QPointer<TFormProfileQuovaSQL> FProfily;
     QString FPrelozFieldNazev;
     QString FPrelozFieldId;
     QString FCiselnik;
