@@ -6,12 +6,14 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/KBehAplikace.h"
 #include "app/shell/Main.h"
+#include "app/shell/SluzbyObjektu.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
 #include "visual/forms/IModulLumra.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KStavOken.h"
@@ -125,6 +127,10 @@ bool TGlobAkce::ZavriModuly()
     } catch (const std::exception& e) {
         ZobrazChybu(e);
     }
+    // What the modules left in the user's data folder goes with them; the
+    // clean-up logs what it cannot delete and never stops the closing.
+    if (TSluzbyObjektu* sluzby = TAppContext::Current().Find<TSluzbyObjektu>())
+        sluzby->VycistiDatovouSlozku();
     FBeh->ZastavKontroler();
     return true;
 }

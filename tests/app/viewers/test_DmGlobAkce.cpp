@@ -6,6 +6,7 @@
 #include "app/shell/KNovyMail.h"
 #include "app/shell/KOvereniHesla.h"
 #include "app/shell/KZpravyKlienta.h"
+#include "app/shell/SluzbyObjektu.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
@@ -18,11 +19,13 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/AppContext.h"
 #include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -364,6 +367,24 @@ TEST_F(DmGlobAkceTest, TheModulesOfOpenWindowsAreCheckedAndTheActiveOneBold)
     EXPECT_TRUE(kalendar->isChecked());
     EXPECT_FALSE(kalendar->font().bold());
     ZavriModuly();
+}
+
+// Closing the modules empties the user's data folder; the folder stays.
+TEST_F(DmGlobAkceTest, ClosingTheModulesEmptiesTheDataFolder)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QTemporaryDir slozka;
+    TDbZakl::Current().GlobInfo().DatovaSlozka = slozka.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(slozka.filePath(QStringLiteral("priloha"))));
+    QFile zbytek(slozka.filePath(QStringLiteral("priloha/faktura.pdf")));
+    ASSERT_TRUE(zbytek.open(QIODevice::WriteOnly));
+    zbytek.close();
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+
+    EXPECT_TRUE(GlobAkce().ZavriModuly());
+    TAppContext::Current().Remove<TSluzbyObjektu>();
+    EXPECT_TRUE(QDir(slozka.path()).exists());
+    EXPECT_TRUE(QDir(slozka.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 const char* const AdresatZprav = "LUMRA_VIEWERS_MESSAGE_TARGET";
