@@ -65,6 +65,10 @@ TGlobAkce::~TGlobAkce()
     for (TTBXItemProhlizec* polozka : PolozkyObjektu())
         prohlizece << polozka->Okno();
     qDeleteAll(prohlizece);
+    // So are the windows kept for the run.
+    delete FMonitor;
+    delete FAlarmSend;
+    delete FSqlProfily;
     delete FSubMnOkna;
     delete FSubMnNastroje;
     delete FSubMnKonfigurace;

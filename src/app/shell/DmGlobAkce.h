@@ -307,6 +307,7 @@ private:
     void SpustOkno(TArgs&&... argumenty);
     void ActFrmMonitorExecute();
     void ActAlarmSendExecute();
+    void ActSqlProfilesExecute();
     void ActUserPrefExecute(const QString& modul);
     void ActTiskNastaveniExecute(bool stranka);
     void ProvedPrvniPrihlaseni();
@@ -356,8 +357,8 @@ private:
     QMenu* FSubMnKonfigProvozni = nullptr;
     QMenu* FTestForms = nullptr;
     QPointer<QWidget> FMonitor;
-    QPointer<QWidget> FDataBrowser;
     QPointer<QWidget> FAlarmSend;
+    QPointer<QWidget> FSqlProfily;
 
     QMenu* FSubMnOkna = nullptr;
     QMenu* FSubMnSklady = nullptr;

@@ -175,13 +175,16 @@ void TGlobAkce::VytvorKatalog()
         okno.Inicializuj();
         okno.VyberDiskusi();
     });
-    NovaAkce(n, "ActSqlProfiles", QStringLiteral("Profilování SQL"), -1, {}, [this] {
-        TFormProfileQuovaSQL okno(AktivniOkno(), FDbZakl.WDbLumravia());
-        okno.Inicializuj();
-        TKModalRunner::Current().Spust(okno);
+    NovaAkce(n, "ActSqlProfiles", QStringLiteral("Profilování SQL"), -1, {}, [this] { ActSqlProfilesExecute(); });
+    NovaAkce(n, "ActLogViewer", QStringLiteral("Prohlížeč logu serveru"), -1, {}, [this] {
+        try {
+            TFormLogViewer okno(AktivniOkno(), FDbZakl.WDbLumravia());
+            okno.Otevri();
+            TKModalRunner::Current().Spust(okno);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TFormLogViewer"));
+        }
     });
-    NovaAkce(n, "ActLogViewer", QStringLiteral("Prohlížeč logu serveru"), -1, {},
-             [this] { SpustOkno<TFormLogViewer>(FDbZakl.WDbLumravia()); });
     n->addMenu(FTestForms);
     NovaAkce(FTestForms, "ItTestFormQuova", QStringLiteral("TestFormQuova"), -1, {},
              [this] { SpustOkno<TFormTestFormQuova>(); });
@@ -330,6 +333,20 @@ void TGlobAkce::ActFrmMonitorExecute()
     }
     okno->show();
     okno->raise();
+}
+
+// One profiling window for the run, left open beside the work it watches.
+void TGlobAkce::ActSqlProfilesExecute()
+{
+    if (!FSqlProfily) {
+        auto* okno = new TFormProfileQuovaSQL(nullptr, FDbZakl.WDbLumravia());
+        okno->Inicializuj();
+        FSqlProfily = okno;
+    }
+    if (FSqlProfily->isMinimized())
+        FSqlProfily->showNormal();
+    FSqlProfily->show();
+    FSqlProfily->raise();
 }
 
 void TGlobAkce::ActAlarmSendExecute()

@@ -2,7 +2,9 @@
 // registered: notices, messages (also from another process), the object
 // choice, the first-login tasks, the settings store and the recent modules.
 #include "app/shell/KBehAplikace.h"
+#include "app/shell/FrmLogViewer.h"
 #include "app/shell/FrmLoginHeslo.h"
+#include "app/shell/FrmProfileQuovaSQL.h"
 #include "app/shell/KNovyMail.h"
 #include "app/shell/KOvereniHesla.h"
 #include "app/shell/KZpravyKlienta.h"
@@ -25,6 +27,7 @@
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -480,6 +483,36 @@ TEST_F(DmGlobAkceTest, RefreshActionsShowsWhatTheUserMayUse)
     EXPECT_EQ(GlobAkce().Akce(QStringLiteral("ActModulKontakty"))->text(), QStringLiteral("Kontakty"));
     EXPECT_TRUE(GlobAkce().BehAplikace().KontrolerAktivni() || GlobAkce().BehAplikace().PosledniUdalostKontroleru().isValid());
     GlobAkce().BehAplikace().ZastavKontroler();
+}
+
+// The log viewer comes with the log's rows; the SQL profiles are one
+// window for the run, beside the work they watch.
+TEST_F(DmGlobAkceTest, TheLogViewerOpensLoadedAndTheProfilesStayOneWindow)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().InitModulAkce();
+    bool nacteno = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* log = dynamic_cast<TFormLogViewer*>(&okno))
+            nacteno = log->QueLog()->Active();
+    };
+    GlobAkce().Akce(QStringLiteral("ActLogViewer"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_TRUE(nacteno);
+
+    const auto profily = [] {
+        QList<TFormProfileQuovaSQL*> okna;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* okno = qobject_cast<TFormProfileQuovaSQL*>(w); okno && okno->isVisible())
+                okna << okno;
+        return okna;
+    };
+    GlobAkce().Akce(QStringLiteral("ActSqlProfiles"))->trigger();
+    ASSERT_EQ(profily().size(), 1);
+    profily().constFirst()->showMinimized();
+    GlobAkce().Akce(QStringLiteral("ActSqlProfiles"))->trigger();
+    ASSERT_EQ(profily().size(), 1);
+    EXPECT_FALSE(profily().constFirst()->isMinimized());
 }
 
 // The own password: set on the server and kept by the session for its
