@@ -31,6 +31,9 @@ CREATE TABLE TUZIVA (
     CLASS_PREF_UZIVA text,
     -- The day of the user's last run of the main client.
     LAST_RUN_DT_UZIVA date,
+    -- The automatic reply to mail from the Internet, kept by the user.
+    TXT_REMAIL_UZIVA text,
+    ENABLED_REMAIL_UZIVA boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -77,6 +77,22 @@ BEGIN
     PERFORM _lumra_sys.set_session_variable('iduserlumra', NULL);
 END $$;
 
+-- Drops the calling session's temporary tables, which a long session (a
+-- cash desk, an administrator's client) would otherwise keep to its end.
+-- The server drops them itself when a session ends or crashes; a session
+-- cannot reach another's. Druh names the caller's kind of clean-up ("W"
+-- at the daily start) and does not change what is dropped.
+CREATE PROCEDURE Drop_tmp_tables(Druh text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT c.relname FROM pg_catalog.pg_class c
+             WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'p') LOOP
+        EXECUTE format('DROP TABLE IF EXISTS pg_temp.%I CASCADE', t.relname);
+    END LOOP;
+END $$;
+
 -- Whether clients may work in the data branch now. The branch is closed
 -- while LUMRAVIA/BLOKACE_KLIENTU is set (an upgrade, a closing of periods);
 -- its top administrators may still work. Interaktivni: the asking program

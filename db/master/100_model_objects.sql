@@ -183,6 +183,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUZIVA', 'PODPIS_ZAS_TXT_UZIVA', 'Podpis zásilek'), ('TUZIVA', 'CLASS_PREF_UZIVA', 'Nastavení tříd'),
     ('TUZIVA', 'ELADR_ECHO_SMS_UZIVA', 'E-mail pro SMS-echo'),
     ('TUZIVA', 'LAST_RUN_DT_UZIVA', 'Poslední spuštění'),
+    ('TUZIVA', 'TXT_REMAIL_UZIVA', 'Text automatické odpovědi'),
+    ('TUZIVA', 'ENABLED_REMAIL_UZIVA', 'Automatická odpověď na e-mail je zapnuta'),
     ('TUROGR', 'ID_UROGR', 'ID členství'), ('TUROGR', 'ID_UZIVA_UROGR', 'Uživatel'),
     ('TUROGR', 'ID_GROUP_UROGR', 'Skupina'), ('TUROGR', 'ID_SMROU_UROGR', 'Role'),
     ('TPRCIN', 'ID_PRCIN', 'ID práva'), ('TPRCIN', 'KOD_CINN_PRCIN', 'Kód činnosti'), ('TPRCIN', 'TRIDA_PRCIN', 'Třída'),

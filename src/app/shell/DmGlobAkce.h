@@ -211,6 +211,12 @@ public:
     // without a class of their table, the classes without such an entity.
     static QString SqlNadbytecneTabulky();
     static QString SqlChybejiciTabulky();
+    // The automatic reply: is it on, and switching it off.
+    static QString SqlAutomatickaOdpovedZapnuta();
+    static QString SqlVypniAutomatickouOdpoved();
+    // Who clears the temporary tables each morning, and the clearing.
+    static QString SqlJsemAutor();
+    static QString SqlUklidDocasnychTabulek();
     // Read after login: the user's last run was not today.
     bool PrvniBehDnes() const { return FPrvniBehDnes; }
     void NactiPrvniBehDnes();
@@ -317,6 +323,8 @@ private:
     void KontrolaVelkePosty();
     void ZobrazAktualniUkoly();
     void KontrolaUcetnihoObdobi();
+    void KontrolaAutomatickeOdpovedi();
+    void UklidDocasnychTabulek();
     void NabidniNovinky();
     void VyvolejOkno();
     void ZobrazChybu(const std::exception& e) const;

@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
@@ -91,14 +92,68 @@ void TGlobAkce::LogujChodLumravie(bool simulace)
         if (!Konci())
             ZobrazKontrolniSlozky(simulace, velkaPosta);
         KontrolaOkrajuTisku();
+        KontrolaAutomatickeOdpovedi();
         if (velkaPosta && !Konci())
             KontrolaVelkePosty();
         if (!Konci())
             ZobrazAktualniUkoly();
         KontrolaUcetnihoObdobi();
+        UklidDocasnychTabulek();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LogujChodLumravie"));
     }
+}
+
+// A reply left switched on answers every mail from outside: the user is
+// reminded each morning and may switch it off at once.
+void TGlobAkce::KontrolaAutomatickeOdpovedi()
+{
+    TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
+    if (!spojeni.DejSQLBool(SqlAutomatickaOdpovedZapnuta()))
+        return;
+    TKRadioButtonDialog volba;
+    volba.SetTitle(QStringLiteral("Automatická odpověď"));
+    volba.SetInfoText(QStringLiteral("POZOR\r\nMáte zapnutou automatickou odpověď\r\nna zásilky přicházející z Internetu"));
+    volba.SetItems({QStringLiteral("OK - ponechat zapnuto|Z"), QStringLiteral("Vypnout|V")});
+    volba.SetSelectedItem(QStringLiteral("Z"));
+    volba.SetPovinnyVyber(true);
+    volba.PozicujNadForm(AktivniOkno());
+    if (volba.Execute() && volba.SelectedItem() == QLatin1String("V"))
+        spojeni.ProvedSQL(SqlVypniAutomatickouOdpoved());
+}
+
+QString TGlobAkce::SqlAutomatickaOdpovedZapnuta()
+{
+    return QStringLiteral("SET :RESULT = (SELECT ENABLED_REMAIL_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUserLumra)");
+}
+
+QString TGlobAkce::SqlVypniAutomatickouOdpoved()
+{
+    return QStringLiteral("UPDATE TUZIVA SET ENABLED_REMAIL_UZIVA = false WHERE ID_UZIVA = IdUserLumra");
+}
+
+// Administrators and authors clear the session's temporary tables; a
+// failure is told here and does not end the run.
+void TGlobAkce::UklidDocasnychTabulek()
+{
+    TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
+    if (!spojeni.AmIDbAdmin() && !spojeni.DejSQLBool(SqlJsemAutor()))
+        return;
+    try {
+        spojeni.ProvedSQL(SqlUklidDocasnychTabulek());
+    } catch (std::exception&) {
+        FDbZakl.ZpravaVarovani(QStringLiteral("Došlo k problému při volání Drop_tmp_tables ( \"W\")"));
+    }
+}
+
+QString TGlobAkce::SqlJsemAutor()
+{
+    return QStringLiteral("SET :Result = Get_MemberShip( Who_Am_I, CATEG_USER, \"AUTHOR\", CATEG_ROLE, True)");
+}
+
+QString TGlobAkce::SqlUklidDocasnychTabulek()
+{
+    return QStringLiteral("Call Drop_tmp_tables ( \"W\")");
 }
 
 void TGlobAkce::KontrolaDeklaraciTrid()

@@ -24,12 +24,15 @@
 #include "platform/AppContext.h"
 #include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -466,6 +469,46 @@ TEST_F(DmGlobAkceTest, MorningChecksInTheirOrderAndAFailureEndsTheRest)
     EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("Blíží se konec"))) << Zpravy().join(u'\n').toStdString();
     Pg(QStringLiteral("UPDATE TUCOBD SET DT_START_UCOBD = '%1', DT_END_UCOBD = '%2' WHERE IDI_UCOBD = %3")
            .arg(obdobi.at(1), obdobi.at(2), obdobi.at(0)));
+}
+
+// A reply left on is reminded each morning: keeping it changes nothing,
+// "Vypnout" switches it off. An author of the branch (the test's own login)
+// clears the session's temporary tables.
+TEST_F(DmGlobAkceTest, TheMorningRemindsOfTheAutomaticReplyAndClearsTemporaryTables)
+{
+    const QString heslo = QStringLiteral("Ranni-Heslo-1");
+    const QString login = Demo->CreateUser(QStringLiteral("autor"), heslo);
+    Hodnota("SELECT _lumra_sys.set_membership($1, 1, current_schema() || '.Author', 10, true)", {login});
+    Prihlas(login, heslo);
+    TKSQLConnection& spojeni = TDbZakl::Current().WDbLumravia();
+    spojeni.ProvedSQL(QStringLiteral("UPDATE TUZIVA SET ENABLED_REMAIL_UZIVA = true WHERE ID_UZIVA = IdUserLumra"));
+    spojeni.ProvedSQL(QStringLiteral("CREATE TEMPORARY TABLE ranni_pokus (x integer)"));
+    const auto zapnuta = [&] { return spojeni.DejSQLBool(TGlobAkce::SqlAutomatickaOdpovedZapnuta()); };
+    const auto rozhodni = [&](int polozka) {
+        QStringList texty;
+        runner->OnZobrazeno = [&texty, polozka](QDialog& okno) {
+            if (auto* volba = dynamic_cast<TRadioButtonForm*>(&okno)) {
+                texty << okno.windowTitle() << volba->Info()->text();
+                volba->RadioGroup()->SetItemIndex(polozka);
+            }
+        };
+        runner->Odpovez(mrOk);
+        GlobAkce().LogujChodLumravie(true);
+        runner->OnZobrazeno = nullptr;
+        return texty;
+    };
+
+    const QStringList texty = rozhodni(0);
+    ASSERT_EQ(texty.size(), 2);
+    EXPECT_EQ(texty.at(0), QStringLiteral("Automatická odpověď"));
+    EXPECT_TRUE(texty.at(1).contains(QStringLiteral("Máte zapnutou automatickou odpověď"))) << texty.at(1).toStdString();
+    EXPECT_TRUE(zapnuta());
+    EXPECT_FALSE(spojeni.DejSQLBool(QStringLiteral("SET :Result = to_regclass('pg_temp.ranni_pokus') IS NOT NULL")))
+        << Zpravy().join(u'\n').toStdString();
+
+    EXPECT_EQ(rozhodni(1).size(), 2);
+    EXPECT_FALSE(zapnuta());
+    EXPECT_TRUE(rozhodni(1).isEmpty()) << "switched off: no question";
 }
 
 // A plain user after login: no administrator's commands, the activity
