@@ -9,6 +9,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKListChoiceForm.h"
 
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,14 +115,7 @@ void TFormLogViewer::Vytvor()
     FModel = new TDataSetModel(this);
     FModel->SetDataSource(FZdroj.get());
     FMrizka = new QTableView;
-    FMrizka->setModel(FModel);
-    FMrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FMrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FMrizka->verticalHeader()->hide();
-    connect(FMrizka->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& index) {
-        if (index.isValid() && FQueLog->Active())
-            FQueLog->SetRecNo(index.row() + 1);
-    });
+    ZobrazRadkyDat(*FMrizka, *FModel);
     FPnlBott = new QWidget;
     auto* detail = new QVBoxLayout(FPnlBott);
     detail->setContentsMargins(0, 0, 0, 0);

@@ -9,12 +9,12 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -89,15 +89,7 @@ void TFormPrehledVyjimek::Vytvor()
     FModel = new TDataSetModel(this);
     FModel->SetDataSource(FZdroj.get());
     FMrizka = new QTableView;
-    FMrizka->setModel(FModel);
-    FMrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FMrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FMrizka->verticalHeader()->hide();
-    connect(FMrizka->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) {
-                if (index.isValid() && FQueUdalosti->Active())
-                    FQueUdalosti->SetRecNo(index.row() + 1);
-            });
+    ZobrazRadkyDat(*FMrizka, *FModel);
     auto* detail = new QWidget;
     auto* detailSloupec = new QGridLayout(detail);
     FLblUdalost = new QLabel;

@@ -12,6 +12,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KVzhledSeznamu.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKListChoiceForm.h"
 
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,10 +40,7 @@ const QString Sekce = QStringLiteral("TFormProfileQuovaSQL");
 QTableView* NovaMrizka(TDataSetModel* model)
 {
     auto* mrizka = new QTableView;
-    mrizka->setModel(model);
-    mrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mrizka->verticalHeader()->hide();
+    ZobrazRadkyDat(*mrizka, *model);
     return mrizka;
 }
 
@@ -205,12 +202,6 @@ void TFormProfileQuovaSQL::Vytvor()
     });
     connect(FMrizkaProc, &QTableView::doubleClicked, this,
             [this] { Proved([this] { ActUkazProcLineExecute(); }, "ActUkazProcLineExecute"); });
-    for (auto [mrizka, data] : {std::pair{FMrizkaProfilu, FQueProfile.get()}, std::pair{FMrizkaProc, FQueProc.get()}})
-        connect(mrizka->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [data](const QModelIndex& index) {
-                    if (index.isValid() && data->Active())
-                        data->SetRecNo(index.row() + 1);
-                });
 }
 
 void TFormProfileQuovaSQL::Proved(const std::function<void()>& akce, const char* rutina)

@@ -1,8 +1,10 @@
 #include "visual/controls/KVzhledSeznamu.h"
 
+#include "platform/data/DataSetModel.h"
 #include "visual/controls/TKKlavesySeznamu.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 int VyskaRadkuSeznamu(const QWidget& seznam)
@@ -18,4 +20,16 @@ void NastavVzhledSeznamu(QTableView& seznam)
     seznam.setWordWrap(false);
     seznam.setEditTriggers(QAbstractItemView::NoEditTriggers);
     TKKlavesySeznamu::Pripoj(&seznam);
+}
+
+void ZobrazRadkyDat(QTableView& seznam, TDataSetModel& model)
+{
+    seznam.setModel(&model);
+    NastavVzhledSeznamu(seznam);
+    seznam.setSelectionBehavior(QAbstractItemView::SelectRows);
+    QObject::connect(seznam.selectionModel(), &QItemSelectionModel::currentRowChanged, &seznam,
+                     [&model](const QModelIndex& index) {
+                         if (index.isValid())
+                             model.GotoRow(index.row());
+                     });
 }

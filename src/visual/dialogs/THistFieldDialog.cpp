@@ -20,7 +20,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,16 +69,9 @@ TFormHistorieBase::TFormHistorieBase(QWidget* owner, const QString& sloupecHodno
     FModel->SetDataSource(FZdroj.get());
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("KDBGridInfo"));
-    FGrid->setModel(FModel);
-    NastavVzhledSeznamu(*FGrid);
-    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ZobrazRadkyDat(*FGrid, *FModel);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     sloupec->addWidget(FGrid, 1);
-    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) {
-                if (index.isValid() && FQuery->Active())
-                    FQuery->SetRecNo(index.row() + 1);
-            });
 
     FPopis = new QGroupBox(QStringLiteral("Popis změny"), this);
     FPopis->setObjectName(QStringLiteral("GrboxHodnMaster"));
