@@ -244,6 +244,9 @@ void TGlobAkce::VytvorKatalog()
 
     NovaAkce(nullptr, "ActOaplikaci", QStringLiteral("O aplikaci"), -1, {},
              [this] { SpustOkno<TFormOaplikaci>(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo()); });
+    NovaAkce(nullptr, "ActHlpKdoPrihlasen", QStringLiteral("Kdo je přihlášen"), -1, {},
+             [this] { SpustOkno<TFormKdoPrihlasen>(FDbZakl.WDbLumravia()); })
+        ->setToolTip(QStringLiteral("Zobrazení informace o tom, kdo je přihlášen"));
 }
 
 QAction* TGlobAkce::Akce(const QString& jmeno) const

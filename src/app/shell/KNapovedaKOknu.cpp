@@ -1,11 +1,19 @@
 #include "app/shell/KNapovedaKOknu.h"
 
+#include "app/shell/DmGlobAkce.h"
 #include "app/shell/TKHelp.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "visual/actions/TKUserAssistAct.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QWhatsThis>
+
+#include <functional>
 
 namespace {
 
@@ -21,6 +29,52 @@ QString VlastniKlic(QWidget* prvek)
 TKHelp* Napoveda()
 {
     return TAppContext::Current().Find<TKHelp>();
+}
+
+const QString SekceAsistence = QStringLiteral("UNIV");
+const QString KlicAsistence = QStringLiteral("USER_ASSISTANCE");
+
+QAction* PridejPolozku(QMenu* menu, const char* jmeno, const QString& titulek, const QString& napoveda,
+                       const std::function<void()>& provedeni)
+{
+    QAction* polozka = menu->addAction(titulek);
+    polozka->setObjectName(QLatin1String(jmeno));
+    polozka->setToolTip(napoveda);
+    QObject::connect(polozka, &QAction::triggered, menu, provedeni);
+    return polozka;
+}
+
+void PridejTema(QMenu* menu, const char* jmeno, const QString& titulek, const QString& napoveda, const QString& tema)
+{
+    PridejPolozku(menu, jmeno, titulek, napoveda, [tema] {
+        if (TKHelp* help = Napoveda())
+            help->ZobrazTema(tema);
+    });
+}
+
+// The comment strips of the forms: the user's preference, switched here
+// and offered at once to every open form.
+void PridejAsistenci(QMenu* menu)
+{
+    QAction* asistence = menu->addAction(QStringLiteral("User assistance"));
+    asistence->setObjectName(QStringLiteral("ItMnUserAssistance"));
+    asistence->setCheckable(true);
+    const auto preference = [] {
+        auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele());
+        return user ? user->Preference() : nullptr;
+    };
+    QObject::connect(menu, &QMenu::aboutToShow, asistence, [asistence, preference] {
+        const TKMemIniData* store = preference();
+        asistence->setChecked(!store || store->ReadBool(SekceAsistence, KlicAsistence, true));
+    });
+    asistence->setChecked(true);
+    QObject::connect(asistence, &QAction::triggered, menu, [preference](bool zobrazovat) {
+        if (TKMemIniData* store = preference())
+            store->WriteBool(SekceAsistence, KlicAsistence, zobrazovat);
+        TKUserAssistAct akce;
+        akce.SetZobrazovat(zobrazovat);
+        akce.Execute();
+    });
 }
 
 } // namespace
@@ -56,6 +110,8 @@ QMenu* VytvorMenuNapovedy(QWidget* rodic)
 {
     auto* menu = new QMenu(QStringLiteral("Nápově&da"), rodic);
     menu->setObjectName(QStringLiteral("SubMnNapoveda"));
+    PridejTema(menu, "ActHlpJakPouzit", QStringLiteral("Jak použít nápovědu"), QStringLiteral("Jak použít nápovědu"),
+               QStringLiteral("K_UsporadaniNapoved_H"));
     auto* kOknu = menu->addMenu(QStringLiteral("Nápověda k tomuto oknu"));
     kOknu->setObjectName(QStringLiteral("ItHelpForThisWin"));
     // The focus is read before the menu takes it.
@@ -63,20 +119,31 @@ QMenu* VytvorMenuNapovedy(QWidget* rodic)
         if (TKHelp* help = Napoveda())
             NaplnNapoveduKOknu(kOknu, QApplication::focusWidget(), *help);
     });
-    QAction* kontext = menu->addAction(QStringLiteral("Kontextová nápověda"));
-    kontext->setObjectName(QStringLiteral("ActHlpKontext"));
-    kontext->setToolTip(QStringLiteral("Kontextová nápověda k tomuto místu programu"));
-    QObject::connect(kontext, &QAction::triggered, menu, [] {
-        const QString klic = TKHelp::KlicoveSlovo(QApplication::focusWidget());
-        if (TKHelp* help = Napoveda(); help && !klic.isEmpty())
-            help->ZpracujKlicoveSlovo(klic);
-    });
-    QAction* obsah = menu->addAction(QStringLiteral("Obsah a rejstřík"));
-    obsah->setObjectName(QStringLiteral("ActHlpObsah"));
-    obsah->setToolTip(QStringLiteral("Nápověda - obsah a rejstřík"));
-    QObject::connect(obsah, &QAction::triggered, menu, [] {
-        if (TKHelp* help = Napoveda())
-            help->ZobrazObsah();
-    });
+    // F1 itself is the help component's key in every window; the item shows it.
+    PridejPolozku(menu, "ActHlpKontext", QStringLiteral("Kontextová nápověda\tF1"),
+                  QStringLiteral("Kontextová nápověda k tomuto místu programu"), [] {
+                      const QString klic = TKHelp::KlicoveSlovo(QApplication::focusWidget());
+                      if (TKHelp* help = Napoveda(); help && !klic.isEmpty())
+                          help->ZpracujKlicoveSlovo(klic);
+                  });
+    PridejPolozku(menu, "ActHlpObsah", QStringLiteral("Obsah a rejstřík"), QStringLiteral("Nápověda - obsah a rejstřík"),
+                  [] {
+                      if (TKHelp* help = Napoveda())
+                          help->ZobrazObsah();
+                  });
+    PridejPolozku(menu, "ActHlpCoJeTo", QStringLiteral("Co to je? (plovoucí nápověda)"),
+                  QStringLiteral("Vyvolání plovoucí nápovědy (Co je to?)"), [] { QWhatsThis::enterWhatsThisMode(); });
+    menu->addSeparator();
+    PridejAsistenci(menu);
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce)
+        menu->addAction(globAkce->ActMailPodpora());
+    menu->addSeparator();
+    if (globAkce)
+        menu->addAction(globAkce->Akce(QStringLiteral("ActOaplikaci")));
+    PridejTema(menu, "ActHlpAutorskyTym", QStringLiteral("Licence a autorský tým"),
+               QStringLiteral("Licence a autorský tým - kapitola elektronické dokumentace"), QStringLiteral("K_licence_H"));
+    if (globAkce)
+        menu->addAction(globAkce->Akce(QStringLiteral("ActHlpKdoPrihlasen")));
     return menu;
 }

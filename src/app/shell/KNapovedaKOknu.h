@@ -23,7 +23,10 @@ QList<TTemaOkna> TemataKOknu(QWidget* fokus, TKHelp& napoveda);
 // topic the submenu holds one disabled item.
 void NaplnNapoveduKOknu(QMenu* menu, QWidget* fokus, TKHelp& napoveda);
 
-// The menu "Nápově&da" of the main windows: the submenu "Nápověda k tomuto
-// oknu" (filled each time it opens), the help of the focused place and the
-// contents. Its items find the help of the run when they are used.
+// The menu "Nápově&da" of the main, module and viewer windows: how to use
+// the help, the submenu "Nápověda k tomuto oknu" (filled each time it
+// opens), the help of the focused place, the contents, "Co to je?", the
+// user assistance switch, and with the global actions of the run the mail
+// to the support desk, the about box and who is logged in. Its items find
+// the help of the run when they are used.
 QMenu* VytvorMenuNapovedy(QWidget* rodic);

@@ -188,12 +188,9 @@ void TMainForm::VytvorMenu()
         menu->addMenu(globAkce->SubMnKonfigurace());
         menu->addMenu(globAkce->SubMnOkna());
     }
-    QMenu* napoveda = VytvorMenuNapovedy(this);
-    menu->addMenu(napoveda);
+    menu->addMenu(VytvorMenuNapovedy(this));
     layout()->setMenuBar(menu);
     if (globAkce) {
-        napoveda->addSeparator();
-        napoveda->addAction(globAkce->Akce(QStringLiteral("ActOaplikaci")));
         auto* moduly = new QToolBar(QStringLiteral("Moduly"), this);
         moduly->setObjectName(QStringLiteral("TBModuly"));
         for (const char* jmeno : {"ActModulInfoCent", "ActModulKalendar", "ActModulKontakty", "ActVyhledavac"})

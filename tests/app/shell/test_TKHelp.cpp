@@ -6,6 +6,7 @@
 #include "app/shell/TKHelp.h"
 #include "common/QtPrint.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 #include "platform/TTempFiles.h"
 #include "visual/forms/TKForm.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +193,35 @@ TEST_F(KHelpTest, TheWindowsHelpListsTheTopicsFromTheWindowDownToTheFocus)
     NaplnNapoveduKOknu(&menu, &holy, help);
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_FALSE(menu.actions()[0]->isEnabled());
+}
+
+// The help menu of every window, in its order; without the global actions
+// of a run their three items are left out. "Jak použít nápovědu" opens its
+// topic, "Co to je?" the floating help.
+TEST(MenuNapovedy, TheItemsInTheirOrderOpenTheirTopicsAndTheFloatingHelp)
+{
+    QTemporaryDir slozka;
+    ZapisStranku(slozka.filePath(QStringLiteral("Html/K_UsporadaniNapoved_H.htm")),
+                 "<html><head><title>Jak</title></head><body>Jak</body></html>");
+    TKHelp& help = TAppContext::Current().Set(std::make_unique<TKHelp>());
+    help.SetSouborNapovedy(slozka.path());
+    std::unique_ptr<QMenu> menu(VytvorMenuNapovedy(nullptr));
+    QStringList polozky;
+    for (QAction* a : menu->actions())
+        polozky << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+    EXPECT_EQ(polozky, (QStringList{QStringLiteral("ActHlpJakPouzit"), QStringLiteral("ItHelpForThisWin"),
+                                    QStringLiteral("ActHlpKontext"), QStringLiteral("ActHlpObsah"),
+                                    QStringLiteral("ActHlpCoJeTo"), QStringLiteral("-"),
+                                    QStringLiteral("ItMnUserAssistance"), QStringLiteral("-"),
+                                    QStringLiteral("ActHlpAutorskyTym")}));
+
+    menu->findChild<QAction*>(QStringLiteral("ActHlpJakPouzit"))->trigger();
+    ASSERT_TRUE(help.Okno());
+    EXPECT_EQ(help.Okno()->Zdroj(), QUrl::fromLocalFile(slozka.filePath(QStringLiteral("Html/K_UsporadaniNapoved_H.htm"))));
+    menu->findChild<QAction*>(QStringLiteral("ActHlpCoJeTo"))->trigger();
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+    TAppContext::Current().Remove<TKHelp>();
 }
 
 TEST_F(KHelpTest, TheShellSwitchHandsTopicsToTheDesktop)
