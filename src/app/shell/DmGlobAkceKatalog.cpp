@@ -182,6 +182,8 @@ void TGlobAkce::VytvorKatalog()
     });
     NovaAkce(n, "ActLogViewer", QStringLiteral("Prohlížeč logu serveru"), -1, {},
              [this] { SpustOkno<TFormLogViewer>(FDbZakl.WDbLumravia()); });
+    NovaAkce(n, "ActTiskStitkuProduktu", QStringLiteral("Tisk produktových štítků"), -1, {},
+             [this] { ActTiskStitkuProduktuExecute(); });
     n->addMenu(FTestForms);
     NovaAkce(FTestForms, "ItTestFormQuova", QStringLiteral("TestFormQuova"), -1, {},
              [this] { SpustOkno<TFormTestFormQuova>(); });
@@ -225,6 +227,8 @@ void TGlobAkce::VytvorKatalog()
     NovaAkce(t, "ActTiskKompatib", QStringLiteral("Kompatibilita při tisku sestav"), -1, {},
              [this] { SpustOkno<TFormCfgTiskKompatib>(); });
     t->addSeparator();
+    NovaAkce(t, "ActTiskExportStitku", QStringLiteral("Nastavení tisku produktových štítků"), -1, {},
+             [this] { ActTiskExportStitkuExecute(); });
 
     QMenu* k = FSubMnKonfigurace;
     NovaAkce(k, "ActCfgUserPrefLumraGlobal", QStringLiteral("Vlastní preference"), -1, {},
