@@ -18,21 +18,12 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
 UPDATE TSMFLD f SET CISELNIK_SMFLD = 'PROD_LBL_TYP' FROM TSMKOM k
 WHERE k.ID_SMKOM = f.ID_SMFLD AND k.NAZEV_TECH_SMKOM IN ('LBL_TYP_PRODU', 'LBL_TYP_PROCI');
 
--- One row per label (PrnBigInt1 of them) of the product PrnID, with the
--- contact PrnActor's own code of it when a contact is given. A cursor's
--- text knows no session variable by its bare name: the system schema reads them.
+-- The label source: the labels of the product PrnID (the view of
+-- db/lumravia/506). A cursor that names a session variable in its own text
+-- stays on the session's connection, where the variables are.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Q_prod_lbl_zdroj', 27,
-$q$SELECT s.PORADI AS PORADI_STITKU, p.KOD_PRODU, o.NAZEV_OBJCT AS NAZEV_PRODU, p.KOD_EAN13_PRODU, p.MER_JED_PRODU,
-       p.CENA_PRODEJ_PRODU,
-       (SELECT min(c.IDENT_PROCI) FROM TPROCI c
-        WHERE c.ID_PRODU_PROCI = p.ID_PRODU
-          AND c.ID_SUBJC_PROCI = CAST(_lumra_sys.session_variable('prnactor') AS BIGINT)) AS IDENT_PROCI,
-       (SELECT k.NAZEV_OBJCT FROM TOBJCT k
-        WHERE k.ID_OBJCT = CAST(_lumra_sys.session_variable('prnactor') AS BIGINT)) AS NAZEV_KONTAKTU
-FROM TPRODU p
-JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU
-CROSS JOIN generate_series(1, CAST(_lumra_sys.session_variable('prnbigint1') AS INTEGER)) AS s(PORADI)
-WHERE p.ID_PRODU = CAST(_lumra_sys.session_variable('prnid') AS BIGINT)$q$, true);
+$q$SELECT * FROM VPROD_LBL_ZDROJ WHERE ID_PRODU = CAST(_lumra_sys.session_variable('prnid') AS BIGINT)
+ORDER BY PORADI_STITKU$q$, true);
 
 -- The label data file: semicolon text, one line per label.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Prod_lbl_export_prg', 4,

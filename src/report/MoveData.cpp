@@ -2,9 +2,11 @@
 
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/sql/DialectText.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/Exception.h"
+#include "platform/data/TField.h"
 #include "report/StoredViews.h"
 
 #include <QRegularExpression>
@@ -83,9 +85,10 @@ void Move_data(TKSQLConnection& session, const QString& program, const QString& 
 {
     if (!session.ExistujeWbObjekt(program, KategorieProgramu))
         throw Exception(QStringLiteral("Program přenosu dat %1 v aplikaci není.").arg(program));
-    const TTransferProgram prenos = ReadTransferProgram(program,
-        session.DejSQLStr(QStringLiteral("SET :Result = DEJ_QV_OBJEKT(:<Nazev, %1)").arg(KategorieProgramu), QString(),
-            {SQLArgText(QStringLiteral("Nazev"), program)}));
+    // Read as a row: a single value of the session is cut at 255 characters.
+    TKCteni text(&session, QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, %1)").arg(KategorieProgramu),
+        {SQLArgText(QStringLiteral("Nazev"), program)});
+    const TTransferProgram prenos = ReadTransferProgram(program, text.Data().Fields()[0]->AsString());
     TSQLQuovaDataSet data;
     data.SetConnection(&session);
     data.SetReadOnly(true);

@@ -17,6 +17,7 @@
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TField.h"
 #include "report/MoveData.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"

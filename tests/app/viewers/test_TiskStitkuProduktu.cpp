@@ -92,7 +92,7 @@ namespace {
 // folder, a mask and a script that writes its arguments to a file; the
 // demo office paper with the bakery's own kind and, for these tests, the
 // joinery's kind of two characters.
-class TiskStitkuTest : public ProhlizeceTest {
+class TiskStitkuProduktuTest : public ProhlizeceTest {
 protected:
     void SetUp() override
     {
@@ -128,12 +128,7 @@ protected:
         ASSERT_TRUE(UlozExportStitku(TDbZakl::Current().GlobInfo(), QStringLiteral("STANICE-STITKY"), nastaveni));
     }
 
-    TKDatObjekt Papir() const
-    {
-        TKDatObjekt produkt;
-        EXPECT_TRUE(produkt.Stabilizuj(papir));
-        return produkt;
-    }
+    void NactiPapir(TKDatObjekt& produkt) const { ASSERT_TRUE(produkt.Stabilizuj(papir)); }
 
     // Prints with the number answered (empty: cancelled) and the choice
     // answered by its item (-1: cancelled); the items offered and the
@@ -152,8 +147,12 @@ protected:
             if (polozka >= 0)
                 volba->RadioGroup()->SetItemIndex(polozka);
         };
-        runner->Odpovez(polozka >= 0 ? mrOk : mrCancel);
-        GlobAkce().TiskStitkuProduktu(Papir(), idKontaktu, 1, druh);
+        // The choice comes only after a number above zero.
+        if (pocet.toInt() > 0)
+            runner->Odpovez(polozka >= 0 ? mrOk : mrCancel);
+        TKDatObjekt produkt;
+        NactiPapir(produkt);
+        GlobAkce().TiskStitkuProduktu(produkt, idKontaktu, 1, druh);
         runner->OnZobrazeno = nullptr;
     }
 
@@ -176,6 +175,14 @@ protected:
         return QString::fromUtf8(soubor.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    // What the user was told, the input boxes left out.
+    QStringList Hlaseni() const
+    {
+        QStringList zpravy = Zpravy();
+        zpravy.removeAll(QStringLiteral("Počet "));
+        return zpravy;
+    }
+
     // The input boxes the user was shown.
     int Dotazu() const
     {
@@ -196,7 +203,7 @@ protected:
 
 } // namespace
 
-TEST_F(TiskStitkuTest, WithoutAContactEachContactsKindIsOfferedAndTheChosenOnePrinted)
+TEST_F(TiskStitkuProduktuTest, WithoutAContactEachContactsKindIsOfferedAndTheChosenOnePrinted)
 {
     Tiskni(QString(), NeurcenyDruhStitku, QStringLiteral("3"), 1);
     const auto dotaz = std::find_if(interaction->Requests().rbegin(), interaction->Requests().rend(),
@@ -218,7 +225,7 @@ TEST_F(TiskStitkuTest, WithoutAContactEachContactsKindIsOfferedAndTheChosenOnePr
             QStringLiteral("3;PAP-A4;Kancelářský papír A4, 500 listů;;bal;129;USP-PAPIR;Pekárna U Splavu s.r.o.")}));
     EXPECT_EQ(Argumenty(), (QStringList{QStringLiteral("--druh"), QStringLiteral("MALY"), QStringLiteral("--tiskarna"),
                                QStringLiteral("Zebra 1")}));
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join(u'\n').toStdString();
 
     // A kind of two characters keeps its contact; the earlier file of the kind goes.
     QFile::remove(vystup);
@@ -238,7 +245,7 @@ TEST_F(TiskStitkuTest, WithoutAContactEachContactsKindIsOfferedAndTheChosenOnePr
         QStringLiteral("1;PAP-A4;Kancelářský papír A4, 500 listů;;bal;129;;"));
 }
 
-TEST_F(TiskStitkuTest, WithAContactOnlyItsKindIsOffered)
+TEST_F(TiskStitkuProduktuTest, WithAContactOnlyItsKindIsOffered)
 {
     Tiskni(pekarna, QStringLiteral("MALY"), QStringLiteral("2"), 0);
     EXPECT_EQ(polozky, QStringList{QStringLiteral("Malý štítek 38 x 25 mm (*)")});
@@ -251,7 +258,7 @@ TEST_F(TiskStitkuTest, WithAContactOnlyItsKindIsOffered)
     EXPECT_EQ(Session().DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(PrnID)")), papir);
 }
 
-TEST_F(TiskStitkuTest, NothingIsPrintedOnACancelOrANumberBelowOne)
+TEST_F(TiskStitkuProduktuTest, NothingIsPrintedOnACancelOrANumberBelowOne)
 {
     for (const char* pocet : {"", "0", "-2"}) {
         Tiskni(QString(), QString(), QString::fromLatin1(pocet), 0);
@@ -261,14 +268,16 @@ TEST_F(TiskStitkuTest, NothingIsPrintedOnACancelOrANumberBelowOne)
     EXPECT_EQ(polozky.size(), 3);
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.csv")}).isEmpty());
     EXPECT_FALSE(QFile::exists(vystup));
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join(u'\n').toStdString();
 
     // A number that is no number goes to the caller.
     interaction->AnswerInput(true, QStringLiteral("pět"));
-    EXPECT_THROW(GlobAkce().TiskStitkuProduktu(Papir(), QString(), 1, QString()), EConvertError);
+    TKDatObjekt produkt;
+    NactiPapir(produkt);
+    EXPECT_THROW(GlobAkce().TiskStitkuProduktu(produkt, QString(), 1, QString()), EConvertError);
 }
 
-TEST_F(TiskStitkuTest, MissingSettingsOrProductAreToldAndNothingIsAsked)
+TEST_F(TiskStitkuProduktuTest, MissingSettingsOrProductAreToldAndNothingIsAsked)
 {
     const struct {
         TNastaveniExportuStitku Nastaveni;
@@ -283,18 +292,23 @@ TEST_F(TiskStitkuTest, MissingSettingsOrProductAreToldAndNothingIsAsked)
     for (const auto& p : pripady) {
         Nastav(p.Nastaveni);
         VymazZpravy();
-        GlobAkce().TiskStitkuProduktu(p.Produkt ? Papir() : TKDatObjekt(), QString(), 1, QString());
+        TKDatObjekt produkt;
+        if (p.Produkt)
+            NactiPapir(produkt);
+        GlobAkce().TiskStitkuProduktu(produkt, QString(), 1, QString());
         EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.Zprava))) << Zpravy().join(u'\n').toStdString();
     }
     EXPECT_TRUE(runner->Spustena().isEmpty());
     EXPECT_EQ(Dotazu(), 0);
 }
 
-TEST_F(TiskStitkuTest, BadInputIsRefusedAndAMissingProgramTold)
+TEST_F(TiskStitkuProduktuTest, BadInputIsRefusedAndAMissingProgramTold)
 {
     // A contact that is no id never reaches a statement.
     interaction->AnswerInput(true, QStringLiteral("1"));
-    EXPECT_THROW(GlobAkce().TiskStitkuProduktu(Papir(), QStringLiteral("1 OR 1=1"), 1, QStringLiteral("MALY")),
+    TKDatObjekt produkt;
+    NactiPapir(produkt);
+    EXPECT_THROW(GlobAkce().TiskStitkuProduktu(produkt, QStringLiteral("1 OR 1=1"), 1, QStringLiteral("MALY")),
         ELumraValidValue);
 
     // A mask that leaves the folder.
@@ -308,12 +322,12 @@ TEST_F(TiskStitkuTest, BadInputIsRefusedAndAMissingProgramTold)
     VymazZpravy();
     Tiskni(QString(), QString(), QStringLiteral("1"), 0);
     EXPECT_EQ(Radky(dir.filePath(QStringLiteral("stitky_ZAKL.csv"))).size(), 2);
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Aplikaci pro tisk štítků \"%1\" nelze spustit: taková aplikace "
+    EXPECT_EQ(Hlaseni(), QStringList{QStringLiteral("Aplikaci pro tisk štítků \"%1\" nelze spustit: taková aplikace "
                                                    "neexistuje nebo ji nelze spustit.")
                                         .arg(dir.filePath(QStringLiteral("chybi.sh")))});
 }
 
-TEST_F(TiskStitkuTest, WithoutTheTransferProgramNothingIsWrittenOrStarted)
+TEST_F(TiskStitkuProduktuTest, WithoutTheTransferProgramNothingIsWrittenOrStarted)
 {
     const QString text = Hodnota("SELECT definition FROM _lumra_sys.objects WHERE category = 4 "
                                  "AND obj_name = 'Prod_lbl_export_prg'");
@@ -326,10 +340,10 @@ TEST_F(TiskStitkuTest, WithoutTheTransferProgramNothingIsWrittenOrStarted)
     EXPECT_EQ(polozky.size(), 3);
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.csv")}).isEmpty());
     EXPECT_FALSE(QFile::exists(vystup));
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join(u'\n').toStdString();
 }
 
-TEST_F(TiskStitkuTest, TheCommandsAreInTheMenusAndTheSettingsWindowShowsThisStation)
+TEST_F(TiskStitkuProduktuTest, TheCommandsAreInTheMenusAndTheSettingsWindowShowsThisStation)
 {
     QAction* nastaveni = GlobAkce().Akce(QStringLiteral("ActTiskExportStitku"));
     ASSERT_TRUE(nastaveni);
