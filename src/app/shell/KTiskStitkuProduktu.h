@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-// Product labels: the pieces of the global actions' label print that ask
+// Product labels: the helpers of the global actions' label print that ask
 // nothing and send nothing. The user picks the number of labels and the
 // label kind (four characters of the code list PROD_LBL_TYP) in a choice
 // whose keys carry the kind and the contact; the label data file is the
