@@ -297,6 +297,18 @@ public:
     // unless the user asked not to be asked again.
     void KontrolaOkrajuTisku();
 
+    // Product labels (DmGlobAkceStitky.cpp): the user confirms the number
+    // and picks the kind (empty or "XXXX": the product's own; without a
+    // contact also each contact's own kind of it), the label source goes to
+    // this station's data file through the branch's transfer program, and
+    // the station's label application starts. Missing settings or product
+    // id are told; a branch without the transfer program prints nothing.
+    void TiskStitkuProduktu(const TKDatObjekt& produkt, const QString& idKontaktu, int pocet, const QString& druh);
+    // "Nastavení tisku produktových štítků" of this station.
+    void ActTiskExportStitkuExecute();
+    // "Tisk produktových štítků": a product chosen, one label of its own kind.
+    void ActTiskStitkuProduktuExecute();
+
 private:
     void VytvorKatalog();
     QAction* NovaAkce(QMenu* seznam, const char* jmeno, const QString& titulek, int obrazek, const QString& zkratka,

@@ -31,9 +31,7 @@
 #include <QSaveFile>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -56,17 +54,6 @@ QString SubstituceFormFilleru()
         || !registry.ValueExists(QStringLiteral("%QuovaFormFiller")))
         return QString();
     return registry.ReadString(QStringLiteral("%QuovaFormFiller"));
-}
-
-// The program as it will run: a path, or a name found on the search path;
-// empty when it is neither an existing nor an executable file.
-QString SpustitelnyProgram(const QString& program)
-{
-    if (program.contains(u'/')) {
-        const QFileInfo soubor(program);
-        return soubor.isFile() && soubor.isExecutable() ? soubor.absoluteFilePath() : QString();
-    }
-    return QStandardPaths::findExecutable(program);
 }
 
 } // namespace
@@ -316,15 +303,7 @@ bool TGlobAkce::ExecApplAfterExport(const QString& idDefinice, const QString& so
         }
         prikaz.Program.replace(QLatin1String("%QuovaFormFiller"), filler, Qt::CaseInsensitive);
     }
-    const QString program = SpustitelnyProgram(prikaz.Program);
-    if (program.isEmpty()) {
-        Interakce().MessageDlg(QStringLiteral("Aplikaci po exportu ") + Uvozovky(prikaz.Program)
-                + QStringLiteral(" nelze spustit: taková aplikace neexistuje nebo ji nelze spustit."),
-            TMsgDlgType::mtError, mbOK);
-        return false;
-    }
-    // Started without waiting; the file is one argument whatever its name holds.
-    return QProcess::startDetached(program, prikaz.Argumenty);
+    return SpustAplikaci(prikaz, QStringLiteral("Aplikaci po exportu"));
 }
 
 void TGlobAkce::KontrolaOkrajuTisku()

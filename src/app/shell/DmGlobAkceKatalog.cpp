@@ -185,6 +185,8 @@ void TGlobAkce::VytvorKatalog()
             ZpracujVyjimku(e, nullptr, QStringLiteral("TFormLogViewer"));
         }
     });
+    NovaAkce(n, "ActTiskStitkuProduktu", QStringLiteral("Tisk produktových štítků"), -1, {},
+             [this] { ActTiskStitkuProduktuExecute(); });
     n->addMenu(FTestForms);
     NovaAkce(FTestForms, "ItTestFormQuova", QStringLiteral("TestFormQuova"), -1, {},
              [this] { SpustOkno<TFormTestFormQuova>(); });
@@ -228,6 +230,8 @@ void TGlobAkce::VytvorKatalog()
     NovaAkce(t, "ActTiskKompatib", QStringLiteral("Kompatibilita při tisku sestav"), -1, {},
              [this] { SpustOkno<TFormCfgTiskKompatib>(); });
     t->addSeparator();
+    NovaAkce(t, "ActTiskExportStitku", QStringLiteral("Nastavení tisku produktových štítků"), -1, {},
+             [this] { ActTiskExportStitkuExecute(); });
 
     QMenu* k = FSubMnKonfigurace;
     NovaAkce(k, "ActCfgUserPrefLumraGlobal", QStringLiteral("Vlastní preference"), -1, {},

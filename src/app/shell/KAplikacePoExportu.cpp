@@ -1,10 +1,13 @@
 #include "app/shell/KAplikacePoExportu.h"
 
+#include "platform/AppContext.h"
 #include "platform/IniDocument.h"
+#include "platform/UserInteraction.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 const QString SekceVsechStanic = QStringLiteral("ALL_STATIONS");
@@ -87,4 +90,26 @@ TPrikazAplikace SestavPrikaz(const TAplikacePoExportu& aplikace, const QString& 
         prikaz.Argumenty << hodnota;
     }
     return prikaz;
+}
+
+QString SpustitelnyProgram(const QString& program)
+{
+    if (program.contains(u'/')) {
+        const QFileInfo soubor(program);
+        return soubor.isFile() && soubor.isExecutable() ? soubor.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+bool SpustAplikaci(const TPrikazAplikace& prikaz, const QString& kdo)
+{
+    const QString program = SpustitelnyProgram(prikaz.Program);
+    if (program.isEmpty()) {
+        TAppContext::Current().UserInteraction().MessageDlg(kdo + QStringLiteral(" \"") + prikaz.Program
+                + QStringLiteral("\" nelze spustit: taková aplikace neexistuje nebo ji nelze spustit."),
+            TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    // Started without waiting; each argument stays one whatever it holds.
+    return QProcess::startDetached(program, prikaz.Argumenty);
 }

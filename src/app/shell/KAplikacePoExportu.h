@@ -52,3 +52,11 @@ struct TPrikazAplikace {
 };
 TPrikazAplikace SestavPrikaz(const TAplikacePoExportu& aplikace, const QString& soubor, const QString& formular,
     const QString& slozkaProgramu);
+
+// The program as it will run: a path, or a name found on the search path;
+// empty when it is neither an existing nor an executable file.
+QString SpustitelnyProgram(const QString& program);
+// Starts the command without waiting, never through a shell. A program that
+// does not exist or cannot run is refused and told: kdo + " \"program\" nelze
+// spustit..." (kdo: "Aplikaci po exportu"...); false then.
+bool SpustAplikaci(const TPrikazAplikace& prikaz, const QString& kdo);

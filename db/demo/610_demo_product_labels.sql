@@ -1,0 +1,9 @@
+-- Product labels of the demonstration firm: the office paper prints on the
+-- basic label, and the bakery, which keeps it under its own code, on the
+-- small one.
+UPDATE TPRODU SET LBL_TYP_PRODU = 'ZAKL' WHERE KOD_PRODU = 'PAP-A4';
+
+INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI, LBL_TYP_PROCI)
+SELECT p.ID_PRODU, g.ID_ORGAN, 'USP-PAPIR', 'MALY'
+FROM TPRODU p, TORGAN g
+WHERE p.KOD_PRODU = 'PAP-A4' AND g.ICO_ORGAN = '31415920';
