@@ -1195,11 +1195,12 @@ void TFormModulCW::NactiFormProperty()
     if (ini->ReadInteger(sekce, QStringLiteral("WindowState"), 0) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     FVisTglLevyPanel->setChecked(ini->ReadBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), true));
-    // The toggles follow their toolbars, as the stored layout left them.
+    // A toolbar's section keeps whether it is shown, so "Výchozí
+    // nastavení" erasing it brings back the designed bars; the toggles
+    // follow their toolbars.
     for (std::size_t i = 0; i < FListy.size(); ++i) {
         NactiToolBar(FListy[i], ini);
-        FPrepinaceListu[i]->setChecked(
-            ini->ReadBool(FPrepinaceListu[i]->objectName(), KlicZaskrtnuti, !FListy[i]->isHidden()));
+        FPrepinaceListu[i]->setChecked(!FListy[i]->isHidden());
     }
     QAction* zamknout = FPrikazy->Akce(QStringLiteral("KXItemZamknout"));
     zamknout->setChecked(ini->ReadBool(QStringLiteral("KXItemZamknout"), KlicZaskrtnuti, zamknout->isChecked()));
@@ -1239,11 +1240,10 @@ void TFormModulCW::UlozFormProperty()
     ini->WriteInteger(sekce, QStringLiteral("WindowState"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
     ini->WriteInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FSplitterSvisly->sizes().value(0));
     ini->WriteBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), FVisTglLevyPanel->isChecked());
+    // After "Výchozí nastavení" the next opening shows the designed bars.
     if (!FListyVynulovany)
         for (const TKXToolBar* list : FListy)
             UlozToolBar(list, ini);
-    for (const QAction* prepinac : FPrepinaceListu)
-        ini->WriteBool(prepinac->objectName(), KlicZaskrtnuti, prepinac->isChecked());
     ini->WriteBool(QStringLiteral("KXItemZamknout"), KlicZaskrtnuti,
                    FPrikazy->Akce(QStringLiteral("KXItemZamknout"))->isChecked());
     if (FAktFrame && FAktFrame->DejPanelNahledu())

@@ -379,7 +379,7 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     modul.CasovacSync().SetInterval(0);
     modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
     const QString cesta = modul.StromSlozek()->GetNodePath();
-    modul.PrepinaceListu().back()->trigger();
+    Prepinac(modul, "TglTBarSearch")->trigger();
     ASSERT_TRUE(modul.TBarSearch()->isHidden());
     modul.ActUlozitStav()->trigger();
     modul.close();
