@@ -9,8 +9,10 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
