@@ -23,6 +23,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "report/KWQueryTisk.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXToolBar.h"
@@ -420,9 +421,13 @@ void TFormModulCW::VytvorMenuTisku()
     QMenu* prehledy = FSubMnTisk->addMenu(QStringLiteral("Přehledy dle volby"));
     prehledy->setObjectName(QStringLiteral("KXSubMnPrehledyVolba"));
     FNabidkyTisku = new TKNabidkyTisku(*this, doklady, prehledy);
-    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem", "ActTiskDokladStd"})
+    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem"})
         FSubMnTisk->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
-    FPrikazy->Akce(QStringLiteral("ActTiskDokladStd"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    FActTiskDokladStd = FSubMnTisk->addAction(QStringLiteral("Doklad - standard"), this,
+                                              &TFormModulCW::ActTiskDokladStdExecute);
+    FActTiskDokladStd->setObjectName(QStringLiteral("ActTiskDokladStd"));
+    FActTiskDokladStd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    FActTiskDokladStd->setVisible(false);
 }
 
 void TFormModulCW::VytvorMenuKonfigurace()
@@ -541,7 +546,8 @@ void TFormModulCW::VytvorNastrojoveListy()
     List("TBarTisk")->addActions(FSubMnTisk->actions());
     List("TBarSeznam")->addActions(FSubMnSeznam->actions());
     List("TBarSoubor")->addActions({FItMenuProhlizec, FItMenuOdstranit, FItMenuExport});
-    List("TBarObjekt")->addActions({FPolozkyObjektu.begin(), FPolozkyObjektu.begin() + PolozekObjektuNaListu});
+    List("TBarObjekt")->addActions(
+        QList<QAction*>(FPolozkyObjektu.begin(), FPolozkyObjektu.begin() + PolozekObjektuNaListu));
     auto* fokus = new QAction(QStringLiteral("Rychle hledej"), this);
     fokus->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     connect(fokus, &QAction::triggered, FEdtSpeedSearch, [this] { FEdtSpeedSearch->setFocus(); });
@@ -1097,6 +1103,27 @@ void TFormModulCW::ZmenaAktObjektu()
         FAktVazba->Vymaz();
     SetPodtitulek(FAktObjekt->Nazev());
     FNabidkyTisku->Zneplatni();
+    const TKDatovaTrida* trida = FAktObjekt->Id().isEmpty() ? nullptr : TridaKodu(FAktObjekt->KodTridy());
+    FActTiskDokladStd->setVisible(trida && !trida->StdIdDefpr().isEmpty());
+}
+
+void TFormModulCW::ActTiskDokladStdExecute()
+{
+    const TKDatovaTrida* trida = FAktObjekt->Id().isEmpty() ? nullptr : TridaKodu(FAktObjekt->KodTridy());
+    TKSQLConnection* session = Session();
+    if (!trida || trida->StdIdDefpr().isEmpty() || !session)
+        return;
+    try {
+        if (!FQueTisk) {
+            FQueTisk = std::make_unique<TKWQueryTisk>();
+            FQueTisk->SetConnection(session);
+        }
+        FQueTisk->SetIdDefPrint(trida->StdIdDefpr());
+        FQueTisk->SetPrnID(FAktObjekt->Id());
+        FQueTisk->Tiskni(nullptr, false, QString(), nullptr, false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskDokladStdExecute"));
+    }
 }
 
 void TFormModulCW::ZmenaTridy()

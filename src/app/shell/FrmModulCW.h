@@ -35,6 +35,7 @@ class TKPopiskaModulu;
 class TKSpeedSearchEdit;
 class TKTreeFolderNode;
 class TKVazba;
+class TKWQueryTisk;
 class TKXDock;
 class TKXSubmenuItem;
 class TKXToolBar;
@@ -137,6 +138,10 @@ public:
     // "Doklady dle volby" and "Přehledy dle volby" of "&Tisk".
     TKNabidkyTisku& NabidkyTisku() const { return *FNabidkyTisku; }
     QMenu* SubMnTisk() const { return FSubMnTisk; }
+    // "Doklad - standard" (Ctrl+P): the current object by its class's
+    // standard report definition; hidden while the object has none.
+    QAction* ActTiskDokladStd() const { return FActTiskDokladStd; }
+    void ActTiskDokladStdExecute();
     QMenu* ItMenuUserPref() const { return FItMenuUserPref; }
 
     // How the contact question is asked; unset, all contacts are listed.
@@ -312,6 +317,8 @@ private:
     // The object menu's items bound to the current view's activities.
     std::vector<QAction*> FPolozkyObjektu;
     QAction* FItMenuExport = nullptr;
+    QAction* FActTiskDokladStd = nullptr;
+    std::unique_ptr<TKWQueryTisk> FQueTisk;
     // "&Zobrazení"'s place for the current view's own items.
     QAction* FItZobrazeniFrame = nullptr;
     QSplitter* FSplitterSvisly = nullptr;

@@ -15,12 +15,12 @@
 #include "platform/data/TField.h"
 #include "report/KWQueryTisk.h"
 #include "visual/forms/KModalRunner.h"
-#include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>

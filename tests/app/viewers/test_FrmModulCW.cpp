@@ -479,6 +479,8 @@ TEST_F(FrmModulCWTest, TheObjectMenuFollowsTheShownViewsCommands)
     ASSERT_NE(export_, nullptr);
     view->ActObjExport()->setEnabled(true);
     EXPECT_TRUE(export_->isEnabled());
+    // No current object: no standard document print, never a placeholder.
+    EXPECT_FALSE(modul.ActTiskDokladStd()->isVisible());
     // The test view fills no view items of its own: the place stays hidden.
     EXPECT_FALSE(modul.findChild<QAction*>(QStringLiteral("ItZobrazeniFrame"))->isVisible());
 }
