@@ -574,11 +574,10 @@ void TFormModulCW::VytvorListZobrazeni()
     zobraz->addAction(FVisTglLevyPanel);
     if (QMenu* nahled = FSubMnZobrazeni->findChild<QMenu*>(QStringLiteral("SubMnNahled")))
         zobraz->addAction(nahled->menuAction());
-    if (TGlobAkce* globAkce = TGlobAkce::Find()) {
-        QAction* moduly = zobraz->addAction(QStringLiteral("Moduly"));
-        moduly->setObjectName(QStringLiteral("TBXItemModuly"));
-        moduly->setMenu(globAkce->SubMnOkna());
-    }
+    // The program's windows menu itself: an action of this window given
+    // the menu would take the menu over in every window.
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        zobraz->addAction(globAkce->SubMnOkna()->menuAction());
     for (const auto& [kod, titulek] : TlacitkaModulu) {
         QAction* tlacitko = zobraz->addAction(QString::fromUtf8(titulek));
         tlacitko->setObjectName(QStringLiteral("TBXItemModul") + QLatin1String(kod));
