@@ -2,8 +2,10 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "visual/grid/TKDBGrid.h"
 
