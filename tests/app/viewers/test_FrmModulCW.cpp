@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulCW.h"
 
 #include "app/shell/KModulCW.h"
+#include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeFolderView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -23,6 +24,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKXToolBar.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
