@@ -1042,7 +1042,7 @@ void TFormModulCW::UmistiDetail()
         return;
     panel->setMinimumHeight(std::max(panel->minimumHeight(), detail->minimumHeight()));
     if (!panel->layout())
-        new QVBoxLayout(panel);
+        (new QVBoxLayout(panel))->setContentsMargins(0, 0, 0, 0);
     panel->layout()->addWidget(detail);
     ZpracujZpravy();
 }

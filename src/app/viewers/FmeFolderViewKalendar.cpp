@@ -108,8 +108,16 @@ void TFmFolderViewKalendar::Postav()
 
     FNavigator = new QCalendarWidget;
     FNavigator->setObjectName(QStringLiteral("KalNavigator"));
+    // Narrow enough for a navigation panel: Czech one-letter day names, no
+    // week numbers, a smaller font.
+    FNavigator->setLocale(QLocale(QLocale::Czech));
     FNavigator->setFirstDayOfWeek(Qt::Monday);
-    FNavigator->setGridVisible(true);
+    FNavigator->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    FNavigator->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FNavigator->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont mensi = FNavigator->font();
+    mensi.setPointSizeF(mensi.pointSizeF() * 0.85);
+    FNavigator->setFont(mensi);
     FNavigator->setSelectedDate(FDatum);
     connect(FNavigator, &QCalendarWidget::clicked, this, [this](const QDate& den) { SetDatum(den); });
     NactiObdobi();
