@@ -398,3 +398,17 @@ BEGIN
     END IF;
     UPDATE TPRODU SET PROBL_DODAV_PRODU = NULL WHERE ID_PRODU = IdProdu;
 END $$;
+
+-- The shelf labels of the stores: one row per stock card of an enabled
+-- product, the store, the product's code, name, EAN, unit and selling
+-- price, by store and name.
+CREATE VIEW VTISK_SKLAD_REGLETA WITH (security_invoker = true) AS
+SELECT p.ID_PRODU AS ID_OBJCT, s.NAZEV_OBJCT AS SKLAD, p.KOD_PRODU, o.NAZEV_OBJCT, p.KOD_EAN13_PRODU,
+       p.MER_JED_PRODU, p.CENA_PRODEJ_PRODU, k.ZUST_MNOZ_VASKL
+FROM TVAZBY v
+JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+JOIN TPRODU p ON p.ID_PRODU = v.ID_A_VAZBY
+JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU
+JOIN TOBJCT s ON s.ID_OBJCT = v.ID_B_VAZBY
+WHERE v.ID_ROLES_VAZBY = 178 AND p.ENABLED_PRODU
+ORDER BY s.NAZEV_OBJCT, o.NAZEV_OBJCT;

@@ -1,7 +1,7 @@
 -- The stored reports that the agenda module windows print by their fixed
 -- ids: the assets' inventories, depreciation overviews and physical
--- inventory base, and the books of receivables and liabilities with their
--- bands of days past due. Each is a special report (kind 5) that reads its
+-- inventory base, the books of receivables and liabilities with their
+-- bands of days past due, and the stores' shelf labels. Each is a special report (kind 5) that reads its
 -- view of the branch whole; the print views are texts of the report
 -- engine's view language (docs/report.md).
 
@@ -704,6 +704,30 @@ BEGIN
 END
 $v$, true);
 
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pkvs_sklad_regleta', 3, $v$`Pkvs_sklad_regleta` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+COLUMNS 3
+BEGIN
+ LTEXT ""1,0,0 225 125 0 0
+ LTEXT 2,8,6 209 34 66048 0
+  VALUE _ NAZEV_OBJCT _
+  FONT 10 238 34 "Arial" BOLD
+ LTEXT 3,8,42 120 15 65536 0
+  VALUE _ "Kód: " + KOD_PRODU _
+ LTEXT 4,8,58 120 15 65536 0
+  VALUE _ "EAN: " + KOD_EAN13_PRODU _
+ RTEXT 5,105,76 112 24 65538 0
+  PRECISION 102
+  VALUE _ CENA_PRODEJ_PRODU _
+  FONT 14 238 34 "Arial" BOLD
+ LTEXT 6,8,82 95 15 65536 0
+  VALUE _ "Kč / " + MER_JED_PRODU _
+ LTEXT 7,8,104 209 15 65536 0
+  VALUE _ SKLAD _
+  FONT 7 238 34 "Arial"
+END
+$v$, true);
+
 -- The liabilities are for the accounting administrators alone.
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR,
     PRAVO_EXPR_DEFPR) VALUES
@@ -716,4 +740,5 @@ INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTA
     ('377775', 'OBDO', 'Kniha závazků', 5, 'VTISK_KNIHA_ZAVAZKU', 'Pkvs_kniha_zavazku', 1, 'Je_Admin_Uctu()'),
     ('X_PK_ZAV_POHL_PASMA', 'OBDO', 'Závazky a pohledávky dle pásem splatnosti', 5, 'VTISK_SALDO_PASMA', 'Pkvs_saldo_pasma', 1, 'Je_Admin_Uctu()'),
     ('X_PK_ZAV_PASMA_ROZP', 'OBDO', 'Závazky dle pásem splatnosti - rozpis', 5, 'VTISK_ZAV_PASMA_ROZP', 'Pkvs_zav_pasma_rozp', 1, 'Je_Admin_Uctu()'),
-    ('X_PK_POH_PASMA_ROZP', 'OBDO', 'Pohledávky dle pásem splatnosti - rozpis', 5, 'VTISK_POH_PASMA_ROZP', 'Pkvs_poh_pasma_rozp', 1, NULL);
+    ('X_PK_POH_PASMA_ROZP', 'OBDO', 'Pohledávky dle pásem splatnosti - rozpis', 5, 'VTISK_POH_PASMA_ROZP', 'Pkvs_poh_pasma_rozp', 1, NULL),
+    ('X_SKLAD_REGLETA_MES_ALL', 'OBPD', 'Skladové reglety', 5, 'VTISK_SKLAD_REGLETA', 'Pkvs_sklad_regleta', 1, NULL);

@@ -529,6 +529,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSablonyModuluLumra(slozka);
     soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
+    soubory << UlozObrazekAgendy(QStringLiteral("KAL"), slozka, QStringLiteral("modul-kalendar.png"));
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);
     soubory << UlozObrazekObrazku(session, slozka);

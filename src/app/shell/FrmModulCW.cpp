@@ -23,8 +23,11 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "report/KWQueryTisk.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXToolBar.h"
+#include "visual/controls/KComboPocetAviz.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/KStavOken.h"
@@ -55,6 +58,36 @@ constexpr int VychoziProdleva = 500;
 const QString SekceTree = QStringLiteral("TREE");
 const QString KlicCesty = QStringLiteral("FOLDER_PATH");
 const QString KlicRozbalenych = QStringLiteral("FOLDER_EXP_NODES");
+
+// The toolbars of the dock: name, caption, dock row.
+struct TListModulu {
+    const char* Jmeno;
+    const char* Titulek;
+    int Radek;
+};
+constexpr TListModulu ListyModulu[] = {
+    {"TBarZobraz", "Zobrazení", 0}, {"TBarSearch", "Rychlé vyhledání objektu", 0}, {"TBarNastroje", "Nástroje", 0},
+    {"TBarTisk", "Tisk", 0},        {"TBarSeznam", "Seznam", 1},                   {"TBarSoubor", "Soubor", 1},
+    {"TBarObjekt", "Objekt", 1},
+};
+
+// The object menu's items, bound to the activities of the current view;
+// the first four are on the toolbar too.
+constexpr std::pair<const char*, const char*> PolozkyObjektu[] = {
+    {"ItMenuHistorieObjct", "Historie objektu"},   {"ItMenuSpravceProcesu", "Správce procesu"},
+    {"ItMenuAvizovat", "Avizovat"},                {"ItMenuVlastnObjektu", "Vlastnosti objektu"},
+    {"ItMenuCtrIntegrity", "Prověření integrity"}, {"ItMenuNastavJazyk", "Nastavit jazyk"},
+    {"ItMenuPodepsatObjekt", "Podepsat objekt"},   {"ItMenuSouvisiObjekty", "Související objekty"},
+};
+constexpr int PolozekObjektuNaListu = 4;
+// Hidden in the window as in the views.
+const QStringList SkryteObjektu = {QStringLiteral("ItMenuNastavJazyk"), QStringLiteral("ItMenuPodepsatObjekt")};
+
+// The hidden buttons that open other modules.
+constexpr std::pair<const char*, const char*> TlacitkaModulu[] = {
+    {"DKL", "Doklady"}, {"UKV", "Knihy a výkazy"}, {"MAJ", "Majetek"}};
+
+const QString KlicZaskrtnuti = QStringLiteral("CHECKED");
 
 // Node kinds the window selects by.
 constexpr int DruhVse = 1;
@@ -167,6 +200,7 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     setMinimumSize(600, 530);
     FZadost->SetModul(this);
     FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
+    VytvorDok();
     TKCastiModulu casti;
     casti.Okno = this;
     casti.KodModulu = FKodModulu;
@@ -175,6 +209,10 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     casti.PanelFiltru = [this] { return FPanelFiltry; };
     casti.RodicPanelFiltru = [this] { return FZalozkaFiltru.data(); };
     casti.Zadost = FZadost.get();
+    casti.DokListu = FDock;
+    casti.PrvniList = List("TBarSoubor");
+    casti.Listy = FListy;
+    casti.OnListyVynulovany = [this] { FListyVynulovany = true; };
     casti.OnNeukladatStav = [this] {
         FActNeulozitStav->setChecked(true);
         SetRezimUkladani(k_ruPonechat);
@@ -227,14 +265,7 @@ void TFormModulCW::Postav()
     VytvorMenu();
     VytvorNastrojoveListy();
     sloupec->setMenuBar(FMenu);
-    auto* dok = new QWidget(this);
-    dok->setObjectName(QStringLiteral("TBXDockModul"));
-    auto* listy = new QHBoxLayout(dok);
-    listy->setContentsMargins(0, 0, 0, 0);
-    for (QToolBar* list : {FTBarSoubor, FTBarSeznam, FTBarZobraz, FTBarSearch})
-        listy->addWidget(list);
-    listy->addStretch(1);
-    sloupec->addWidget(dok);
+    sloupec->addWidget(FDock);
     sloupec->addWidget(FSplitterSvisly, 1);
 
     auto* pata = new QWidget(this);
@@ -284,6 +315,9 @@ void TFormModulCW::VytvorMenu()
     TGlobAkce::PridejOddelovaceInsAkci(FSubMnSoubor);
     FItMenuOdstranit = new TKAkceFrame(QStringLiteral("Odstranit"), this);
     FSubMnSoubor->addAction(FItMenuOdstranit);
+    FItMenuExport = new TKAkceFrame(QStringLiteral("Export"), this);
+    FItMenuExport->setObjectName(QStringLiteral("ItMenuExport"));
+    FSubMnSoubor->addAction(FItMenuExport);
     FSubMnSoubor->addSeparator();
     FSubMnSoubor->addAction(FPrikazy->Akce(QStringLiteral("ItMenuZavriLumraviu")));
     FSubMnSoubor->addAction(FPrikazy->Akce(QStringLiteral("ItMenuZavriModul")));
@@ -321,6 +355,21 @@ void TFormModulCW::VytvorMenu()
     FItPouzeText = rezim(QStringLiteral("Pouze text"), 2);
     FItNezobrazovat = rezim(QStringLiteral("Nezobrazovat"), 3);
     FItKlasickyNahled->setChecked(true);
+    // One toggle per toolbar; the user's choice is kept with the layout.
+    QMenu* panely = FSubMnZobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
+    panely->setObjectName(QStringLiteral("ItMenuPanely"));
+    for (TKXToolBar* toolbar : FListy) {
+        QAction* prepinac = panely->addAction(toolbar->windowTitle());
+        prepinac->setObjectName(QStringLiteral("Tgl") + toolbar->objectName());
+        prepinac->setCheckable(true);
+        prepinac->setChecked(!toolbar->isHidden());
+        connect(prepinac, &QAction::toggled, toolbar, &QWidget::setVisible);
+        FPrepinaceListu.push_back(prepinac);
+    }
+    panely->addSeparator();
+    for (const char* jmeno : {"KXItemZamknout", "KXItemVychNastaveni", "KXItemNastaveni"})
+        panely->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
+    FSubMnZobrazeni->addAction(FPrikazy->Akce(QStringLiteral("ItMnZobrVrozcestniku")));
     QMenu* stav = FSubMnZobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
     auto* skupinaStavu = new QActionGroup(this);
     const auto ukladani = [&](const QString& titulek, quint8 hodnota) {
@@ -332,9 +381,13 @@ void TFormModulCW::VytvorMenu()
     FActUlozitStav = ukladani(QStringLiteral("Uložit stav po zavření"), k_ruUlozit);
     FActNeulozitStav = ukladani(QStringLiteral("Neuložit stav po zavření"), k_ruPonechat);
     FActSmazatStav = ukladani(QStringLiteral("Smazat stav po zavření"), k_ruSmazat);
+    FSubMnZobrazeni->addAction(FPrikazy->Akce(QStringLiteral("ItMenuResetPozicVsechModulu")));
+    // The current view's own items ("Seznam ..." of the default view).
+    FItZobrazeniFrame = FSubMnZobrazeni->addAction(QString());
+    FItZobrazeniFrame->setObjectName(QStringLiteral("ItZobrazeniFrame"));
+    FItZobrazeniFrame->setVisible(false);
 
-    FSubMnObjekt = FMenu->addMenu(QStringLiteral("O&bjekt"));
-    FSubMnObjekt->addAction(FItMenuProhlizec);
+    VytvorMenuObjektu();
     VytvorMenuTisku();
     FSubMnNastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
     QAction* integrita = FPrikazy->Akce(QStringLiteral("KActCtrIntegrTridy"));
@@ -368,9 +421,13 @@ void TFormModulCW::VytvorMenuTisku()
     QMenu* prehledy = FSubMnTisk->addMenu(QStringLiteral("Přehledy dle volby"));
     prehledy->setObjectName(QStringLiteral("KXSubMnPrehledyVolba"));
     FNabidkyTisku = new TKNabidkyTisku(*this, doklady, prehledy);
-    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem", "ActTiskDokladStd"})
+    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem"})
         FSubMnTisk->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
-    FPrikazy->Akce(QStringLiteral("ActTiskDokladStd"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    FActTiskDokladStd = FSubMnTisk->addAction(QStringLiteral("Doklad - standard"), this,
+                                              &TFormModulCW::ActTiskDokladStdExecute);
+    FActTiskDokladStd->setObjectName(QStringLiteral("ActTiskDokladStd"));
+    FActTiskDokladStd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    FActTiskDokladStd->setVisible(false);
 }
 
 void TFormModulCW::VytvorMenuKonfigurace()
@@ -415,51 +472,161 @@ void TFormModulCW::MnItSqlKontrolaSyntaxeClick()
     }
 }
 
+void TFormModulCW::VytvorDok()
+{
+    FDock = new TKXDock(this);
+    FDock->setObjectName(QStringLiteral("TBXDockModul"));
+    for (const TListModulu& l : ListyModulu) {
+        auto* list = new TKXToolBar(QString::fromUtf8(l.Titulek), FDock);
+        list->setObjectName(QLatin1String(l.Jmeno));
+        list->setIconSize(QSize(16, 16));
+        FDock->Pridej(list, l.Radek);
+        FListy.push_back(list);
+    }
+    List("TBarNastroje")->hide();
+}
+
+TKXToolBar* TFormModulCW::List(const char* jmeno) const
+{
+    for (TKXToolBar* list : FListy)
+        if (list->objectName() == QLatin1String(jmeno))
+            return list;
+    return nullptr;
+}
+
+QToolBar* TFormModulCW::TBarZobraz() const { return List("TBarZobraz"); }
+QToolBar* TFormModulCW::TBarSoubor() const { return List("TBarSoubor"); }
+QToolBar* TFormModulCW::TBarSeznam() const { return List("TBarSeznam"); }
+QToolBar* TFormModulCW::TBarSearch() const { return List("TBarSearch"); }
+QToolBar* TFormModulCW::TBarObjekt() const { return List("TBarObjekt"); }
+
+void TFormModulCW::VytvorMenuObjektu()
+{
+    FSubMnObjekt = FMenu->addMenu(QStringLiteral("O&bjekt"));
+    FSubMnObjekt->addAction(FItMenuProhlizec);
+    FSubMnObjekt->addSeparator();
+    for (const auto& [jmeno, titulek] : PolozkyObjektu) {
+        auto* polozka = new TKAkceFrame(QString::fromUtf8(titulek), this);
+        polozka->setObjectName(QLatin1String(jmeno));
+        polozka->setVisible(!SkryteObjektu.contains(polozka->objectName()));
+        FSubMnObjekt->addAction(polozka);
+        FPolozkyObjektu.push_back(polozka);
+    }
+}
+
+QAction* TFormModulCW::ItMenuObjektu(const QString& jmeno) const
+{
+    for (QAction* polozka : FPolozkyObjektu)
+        if (polozka->objectName() == jmeno)
+            return polozka;
+    return nullptr;
+}
+
 void TFormModulCW::VytvorNastrojoveListy()
 {
-    const auto list = [this](const char* jmeno, const QString& titulek) {
-        auto* toolbar = new QToolBar(titulek, this);
-        toolbar->setObjectName(QLatin1String(jmeno));
-        toolbar->setIconSize(QSize(16, 16));
-        return toolbar;
-    };
-    FTBarSoubor = list("TBarSoubor", QStringLiteral("Soubor"));
-    FTBarSoubor->addAction(FItMenuProhlizec);
-    FTBarSoubor->addAction(FItMenuOdstranit);
-    FTBarSeznam = list("TBarSeznam", QStringLiteral("Seznam"));
-    FTBarSeznam->addActions(FSubMnSeznam->actions());
-    FTBarZobraz = list("TBarZobraz", QStringLiteral("Zobrazení"));
-    FTBarZobraz->addAction(FVisTglLevyPanel);
-    FTBarSearch = list("TBarSearch", QStringLiteral("Rychlé vyhledání objektu"));
-    FActHledat = FTBarSearch->addAction(QStringLiteral("Hledat"));
-    FEdtSpeedSearch = new TKSpeedSearchEdit(FTBarSearch);
+    VytvorListZobrazeni();
+    TKXToolBar* hledani = List("TBarSearch");
+    FActHledat = hledani->addAction(QStringLiteral("Hledat"));
+    FEdtSpeedSearch = new TKSpeedSearchEdit(hledani);
     FEdtSpeedSearch->setObjectName(QStringLiteral("EdtSpeedSearch"));
     FEdtSpeedSearch->setMinimumWidth(160);
-    FTBarSearch->addWidget(FEdtSpeedSearch);
-    FImageDatTridaSearch = new QLabel(FTBarSearch);
+    hledani->addWidget(FEdtSpeedSearch);
+    FImageDatTridaSearch = new QLabel(hledani);
     FImageDatTridaSearch->setObjectName(QStringLiteral("ImageDatTridaSearch"));
     FImageDatTridaSearch->hide();
-    FTBarSearch->addWidget(FImageDatTridaSearch);
+    hledani->addWidget(FImageDatTridaSearch);
     const auto hledej = [this] {
         if (OnRychleHledani)
             OnRychleHledani(*FEdtSpeedSearch, FAktTrida ? FAktTrida->KodTridy() : QStringLiteral("OB"), false);
     };
     connect(FActHledat, &QAction::triggered, this, hledej);
     connect(FEdtSpeedSearch, &QLineEdit::returnPressed, this, hledej);
-    // One toggle per toolbar; the user's choice is kept with the layout.
-    QMenu* panely = FSubMnZobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
-    for (QToolBar* toolbar : {FTBarSoubor, FTBarSeznam, FTBarZobraz, FTBarSearch}) {
-        QAction* prepinac = panely->addAction(toolbar->windowTitle());
-        prepinac->setObjectName(QStringLiteral("Tgl") + toolbar->objectName());
-        prepinac->setCheckable(true);
-        prepinac->setChecked(true);
-        connect(prepinac, &QAction::toggled, toolbar, &QWidget::setVisible);
-        FPrepinaceListu.push_back(prepinac);
-    }
+    // The menus' items on their toolbars.
+    List("TBarNastroje")->addActions(FSubMnNastroje->actions());
+    List("TBarTisk")->addActions(FSubMnTisk->actions());
+    List("TBarSeznam")->addActions(FSubMnSeznam->actions());
+    List("TBarSoubor")->addActions({FItMenuProhlizec, FItMenuOdstranit, FItMenuExport});
+    List("TBarObjekt")->addActions(
+        QList<QAction*>(FPolozkyObjektu.begin(), FPolozkyObjektu.begin() + PolozekObjektuNaListu));
     auto* fokus = new QAction(QStringLiteral("Rychle hledej"), this);
     fokus->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     connect(fokus, &QAction::triggered, FEdtSpeedSearch, [this] { FEdtSpeedSearch->setFocus(); });
     addAction(fokus);
+}
+
+// The notice counter, the navigation and preview switches, the windows
+// menu and the hidden buttons of other modules.
+void TFormModulCW::VytvorListZobrazeni()
+{
+    TKXToolBar* zobraz = List("TBarZobraz");
+    FKCmbPocAviz = new TKComboPocetAviz(zobraz);
+    FKCmbPocAviz->setObjectName(QStringLiteral("KCmbPocAviz"));
+    FKCmbPocAviz->setFixedWidth(145);
+    FKCmbPocAviz->setMaxVisibleItems(14);
+    if (TKUserLumra* user = Uzivatel())
+        try {
+            FKCmbPocAviz->SetUserLumra(user);
+        } catch (std::exception&) {
+            // A user's registry without "OB": the total stays unknown.
+        }
+    connect(FKCmbPocAviz, &QComboBox::activated, this, [this] { KCmbPocAvizChange(); });
+    zobraz->addWidget(FKCmbPocAviz);
+    zobraz->addAction(FVisTglLevyPanel);
+    if (QMenu* nahled = FSubMnZobrazeni->findChild<QMenu*>(QStringLiteral("SubMnNahled")))
+        zobraz->addAction(nahled->menuAction());
+    // The program's windows menu itself: an action of this window given
+    // the menu would take the menu over in every window.
+    if (TGlobAkce* globAkce = TGlobAkce::Find())
+        zobraz->addAction(globAkce->SubMnOkna()->menuAction());
+    for (const auto& [kod, titulek] : TlacitkaModulu) {
+        QAction* tlacitko = zobraz->addAction(QString::fromUtf8(titulek));
+        tlacitko->setObjectName(QStringLiteral("TBXItemModul") + QLatin1String(kod));
+        tlacitko->setVisible(false);
+        connect(tlacitko, &QAction::triggered, this, [kod = QString::fromLatin1(kod)] {
+            if (TKPopiskaModulu* popiska = DejPopiskuModulu(kod))
+                popiska->OtevriOkno();
+        });
+    }
+}
+
+void TFormModulCW::KCmbPocAvizChange()
+{
+    const TKDatovaTrida* trida = FKCmbPocAviz->DejAktTridu();
+    ZobrazDruhUzlu(DruhInBox, trida ? trida->KodTridy() : QStringLiteral("OB"));
+}
+
+// The workgroup agenda, the calendar and the contacts have fixed items in
+// the windows menu; another module window adds its own after them.
+void TFormModulCW::VytvorPolozkuOkna()
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || FPolozkaOkna)
+        return;
+    QMenu* okna = globAkce->SubMnOkna();
+    if (FKodModulu == QLatin1String("PRJ") || FKodModulu == QLatin1String("KAL") || FKodModulu == QLatin1String("KON")) {
+        FPolozkaOkna = okna->findChild<QAction*>(QStringLiteral("ItMnModul") + FKodModulu);
+        return;
+    }
+    auto* skupina = okna->findChild<QActionGroup*>(QStringLiteral("SkupinaOkenModulu"));
+    if (!skupina) {
+        skupina = new QActionGroup(okna);
+        skupina->setObjectName(QStringLiteral("SkupinaOkenModulu"));
+    }
+    auto* polozka = new QAction(windowTitle(), this);
+    polozka->setObjectName(QStringLiteral("ItMnOkno") + FKodModulu);
+    polozka->setCheckable(true);
+    skupina->addAction(polozka);
+    connect(polozka, &QAction::triggered, this, [this] {
+        if (isMinimized())
+            showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(this, &QWidget::windowTitleChanged, polozka, &QAction::setText);
+    const auto* moduly = okna->findChild<QMenu*>(QStringLiteral("SubMnModuly"));
+    okna->insertAction(moduly ? moduly->menuAction() : nullptr, polozka);
+    FPolozkaOkna = polozka;
 }
 
 void TFormModulCW::DoLoaded()
@@ -467,6 +634,7 @@ void TFormModulCW::DoLoaded()
     TKForm::DoLoaded();
     NactiPopisModulu();
     NastavStromPodlePreferenci(true);
+    VytvorPolozkuOkna();
     switch (RezimUkladani()) {
     case k_ruUlozit: FActUlozitStav->setChecked(true); break;
     case k_ruSmazat: FActSmazatStav->setChecked(true); break;
@@ -874,7 +1042,7 @@ void TFormModulCW::UmistiDetail()
         return;
     panel->setMinimumHeight(std::max(panel->minimumHeight(), detail->minimumHeight()));
     if (!panel->layout())
-        new QVBoxLayout(panel);
+        (new QVBoxLayout(panel))->setContentsMargins(0, 0, 0, 0);
     panel->layout()->addWidget(detail);
     ZpracujZpravy();
 }
@@ -883,6 +1051,13 @@ void TFormModulCW::PrevezmiAkceFolderView()
 {
     static_cast<TKAkceFrame*>(FItMenuProhlizec)->Pripoj(FAktFrame ? FAktFrame->ActProhlizec() : nullptr);
     static_cast<TKAkceFrame*>(FItMenuOdstranit)->Pripoj(FAktFrame ? FAktFrame->ActDelDialog() : nullptr);
+    static_cast<TKAkceFrame*>(FItMenuExport)->Pripoj(FAktFrame ? FAktFrame->ActObjExport() : nullptr);
+    for (QAction* polozka : FPolozkyObjektu)
+        static_cast<TKAkceFrame*>(polozka)->Pripoj(FAktFrame ? FAktFrame->AkceObjektu(polozka->objectName()) : nullptr);
+    QMenu* zobrazeni = FAktFrame ? FAktFrame->SubMnZobrazeni() : nullptr;
+    FItZobrazeniFrame->setMenu(zobrazeni);
+    FItZobrazeniFrame->setText(zobrazeni ? zobrazeni->title() : QString());
+    FItZobrazeniFrame->setVisible(zobrazeni && !zobrazeni->isEmpty());
     if (FAktFrame) {
         if (FItKlasickyNahled->isChecked())
             FAktFrame->SetRezimNahledu(1);
@@ -893,7 +1068,7 @@ void TFormModulCW::PrevezmiAkceFolderView()
     }
     const bool seznam = FAktFrame && FAktFrame->GetQueSeznam();
     FSubMnSeznam->menuAction()->setVisible(seznam);
-    FTBarSeznam->setEnabled(seznam);
+    TBarSeznam()->setEnabled(seznam);
 }
 
 void TFormModulCW::RefrMenuNovy(bool)
@@ -927,6 +1102,27 @@ void TFormModulCW::ZmenaAktObjektu()
         FAktVazba->Vymaz();
     SetPodtitulek(FAktObjekt->Nazev());
     FNabidkyTisku->Zneplatni();
+    const TKDatovaTrida* trida = FAktObjekt->Id().isEmpty() ? nullptr : TridaKodu(FAktObjekt->KodTridy());
+    FActTiskDokladStd->setVisible(trida && !trida->StdIdDefpr().isEmpty());
+}
+
+void TFormModulCW::ActTiskDokladStdExecute()
+{
+    const TKDatovaTrida* trida = FAktObjekt->Id().isEmpty() ? nullptr : TridaKodu(FAktObjekt->KodTridy());
+    TKSQLConnection* session = Session();
+    if (!trida || trida->StdIdDefpr().isEmpty() || !session)
+        return;
+    try {
+        if (!FQueTisk) {
+            FQueTisk = std::make_unique<TKWQueryTisk>();
+            FQueTisk->SetConnection(session);
+        }
+        FQueTisk->SetIdDefPrint(trida->StdIdDefpr());
+        FQueTisk->SetPrnID(FAktObjekt->Id());
+        FQueTisk->Tiskni(nullptr, false, QString(), nullptr, false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskDokladStdExecute"));
+    }
 }
 
 void TFormModulCW::ZmenaTridy()
@@ -1025,8 +1221,15 @@ void TFormModulCW::NactiFormProperty()
     if (ini->ReadInteger(sekce, QStringLiteral("WindowState"), 0) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     FVisTglLevyPanel->setChecked(ini->ReadBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), true));
-    for (QAction* prepinac : FPrepinaceListu)
-        prepinac->setChecked(ini->ReadBool(prepinac->objectName(), QStringLiteral("CHECKED"), prepinac->isChecked()));
+    // A toolbar's section keeps whether it is shown, so "Výchozí
+    // nastavení" erasing it brings back the designed bars; the toggles
+    // follow their toolbars.
+    for (std::size_t i = 0; i < FListy.size(); ++i) {
+        NactiToolBar(FListy[i], ini);
+        FPrepinaceListu[i]->setChecked(!FListy[i]->isHidden());
+    }
+    QAction* zamknout = FPrikazy->Akce(QStringLiteral("KXItemZamknout"));
+    zamknout->setChecked(ini->ReadBool(QStringLiteral("KXItemZamknout"), KlicZaskrtnuti, zamknout->isChecked()));
     switch (ini->ReadInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), 1)) {
     case 1: FItKlasickyNahled->setChecked(true); break;
     case 2: FItPouzeText->setChecked(true); break;
@@ -1063,8 +1266,12 @@ void TFormModulCW::UlozFormProperty()
     ini->WriteInteger(sekce, QStringLiteral("WindowState"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
     ini->WriteInteger(QStringLiteral("PanelLevy"), QStringLiteral("WIDTH"), FSplitterSvisly->sizes().value(0));
     ini->WriteBool(QStringLiteral("VisTglLevyPanel"), QStringLiteral("CHECKED"), FVisTglLevyPanel->isChecked());
-    for (const QAction* prepinac : FPrepinaceListu)
-        ini->WriteBool(prepinac->objectName(), QStringLiteral("CHECKED"), prepinac->isChecked());
+    // After "Výchozí nastavení" the next opening shows the designed bars.
+    if (!FListyVynulovany)
+        for (const TKXToolBar* list : FListy)
+            UlozToolBar(list, ini);
+    ini->WriteBool(QStringLiteral("KXItemZamknout"), KlicZaskrtnuti,
+                   FPrikazy->Akce(QStringLiteral("KXItemZamknout"))->isChecked());
     if (FAktFrame && FAktFrame->DejPanelNahledu())
         ini->WriteInteger(QStringLiteral("SubMnNahled"), QStringLiteral("RezimNahledu"), FAktFrame->GetRezimNahledu());
     if (FStrom) {
@@ -1129,6 +1336,12 @@ void TFormModulCW::CMSqlEvent(TSQLQuovaEvent* udalost)
     }
 }
 
+void TFormModulCW::CMSpravceProc()
+{
+    if (QAction* spravce = ItMenuObjektu(QStringLiteral("ItMenuSpravceProcesu")); spravce && spravce->isEnabled())
+        spravce->trigger();
+}
+
 void TFormModulCW::CMRefreshObsah()
 {
     if (FAktFrame)
@@ -1151,6 +1364,11 @@ void TFormModulCW::DoShow()
 void TFormModulCW::Activate()
 {
     TKForm::Activate();
+    if (FPolozkaOkna) {
+        FPolozkaOkna->setVisible(true);
+        FPolozkaOkna->setCheckable(true);
+        FPolozkaOkna->setChecked(true);
+    }
     SetPodtitulek(FAktObjekt->Nazev());
     if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
         zakl->SetAktivniModul(this);

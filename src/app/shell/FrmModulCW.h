@@ -23,6 +23,7 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
 class QWidget;
+class TKComboPocetAviz;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKMemIniData;
@@ -34,7 +35,10 @@ class TKPopiskaModulu;
 class TKSpeedSearchEdit;
 class TKTreeFolderNode;
 class TKVazba;
+class TKWQueryTisk;
+class TKXDock;
 class TKXSubmenuItem;
+class TKXToolBar;
 class TKZadostOprohlizec;
 
 // How the user answered the question before all contacts are listed.
@@ -105,11 +109,23 @@ public:
     QMenu* SubMnZobrazeni() const { return FSubMnZobrazeni; }
     QMenu* SubMnObjekt() const { return FSubMnObjekt; }
     QMenu* SubMnNastroje() const { return FSubMnNastroje; }
-    QToolBar* TBarSoubor() const { return FTBarSoubor; }
-    QToolBar* TBarSeznam() const { return FTBarSeznam; }
-    QToolBar* TBarSearch() const { return FTBarSearch; }
+    TKXDock* TBXDockModul() const { return FDock; }
+    // The seven toolbars in the dock: "Zobrazení", "Rychlé vyhledání
+    // objektu", "Nástroje" (hidden), "Tisk", "Seznam", "Soubor", "Objekt".
+    const std::vector<TKXToolBar*>& Listy() const { return FListy; }
+    QToolBar* TBarZobraz() const;
+    QToolBar* TBarSoubor() const;
+    QToolBar* TBarSeznam() const;
+    QToolBar* TBarSearch() const;
+    QToolBar* TBarObjekt() const;
     // The toggles of "Panely nástrojů", one per toolbar.
     const std::vector<QAction*>& PrepinaceListu() const { return FPrepinaceListu; }
+    TKComboPocetAviz* KCmbPocAviz() const { return FKCmbPocAviz; }
+    // This window's item in the program's windows menu: the fixed item of
+    // the workgroup agenda, the calendar and the contacts, else its own.
+    QAction* PolozkaOkna() const { return FPolozkaOkna; }
+    // The object menu's item of the current view's activity of that name.
+    QAction* ItMenuObjektu(const QString& jmeno) const;
     QAction* ItMenuProhlizec() const { return FItMenuProhlizec; }
     QAction* ItMenuOdstranit() const { return FItMenuOdstranit; }
     QAction* ActUlozitStav() const { return FActUlozitStav; }
@@ -122,6 +138,10 @@ public:
     // "Doklady dle volby" and "Přehledy dle volby" of "&Tisk".
     TKNabidkyTisku& NabidkyTisku() const { return *FNabidkyTisku; }
     QMenu* SubMnTisk() const { return FSubMnTisk; }
+    // "Doklad - standard" (Ctrl+P): the current object by its class's
+    // standard report definition; hidden while the object has none.
+    QAction* ActTiskDokladStd() const { return FActTiskDokladStd; }
+    void ActTiskDokladStdExecute();
     QMenu* ItMenuUserPref() const { return FItMenuUserPref; }
 
     // How the contact question is asked; unset, all contacts are listed.
@@ -184,6 +204,10 @@ public:
     void CMSqlEvent(TSQLQuovaEvent* udalost) override;
     void CMRefreshObsah();
     void CMDelejQuickSearch();
+    // Runs the current view's process manager.
+    void CMSpravceProc();
+    // A class chosen in the notice counter: its notices in the InBox.
+    void KCmbPocAvizChange();
 
     // The start letter of the agenda ('P' last folder, 'I' InBox,
     // 'K' calendar, 'R' start page).
@@ -215,7 +239,12 @@ private:
 
     void Postav();
     void VytvorMenu();
+    void VytvorDok();
     void VytvorNastrojoveListy();
+    void VytvorListZobrazeni();
+    void VytvorMenuObjektu();
+    void VytvorPolozkuOkna();
+    TKXToolBar* List(const char* jmeno) const;
     void VytvorMenuTisku();
     void VytvorMenuKonfigurace();
     void MnItSqlKontrolaSyntaxeClick();
@@ -279,10 +308,19 @@ private:
     QMenu* FSubMnZobrazeni = nullptr;
     QMenu* FSubMnObjekt = nullptr;
     QMenu* FSubMnNastroje = nullptr;
-    QToolBar* FTBarZobraz = nullptr;
-    QToolBar* FTBarSearch = nullptr;
-    QToolBar* FTBarSoubor = nullptr;
-    QToolBar* FTBarSeznam = nullptr;
+    TKXDock* FDock = nullptr;
+    std::vector<TKXToolBar*> FListy;
+    // After "Výchozí nastavení" the toolbars are not saved on close.
+    bool FListyVynulovany = false;
+    TKComboPocetAviz* FKCmbPocAviz = nullptr;
+    QPointer<QAction> FPolozkaOkna;
+    // The object menu's items bound to the current view's activities.
+    std::vector<QAction*> FPolozkyObjektu;
+    QAction* FItMenuExport = nullptr;
+    QAction* FActTiskDokladStd = nullptr;
+    std::unique_ptr<TKWQueryTisk> FQueTisk;
+    // "&Zobrazení"'s place for the current view's own items.
+    QAction* FItZobrazeniFrame = nullptr;
     QSplitter* FSplitterSvisly = nullptr;
     QWidget* FPanelLevy = nullptr;
     QWidget* FPanelPravy = nullptr;

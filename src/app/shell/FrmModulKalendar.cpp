@@ -6,6 +6,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
@@ -44,7 +45,9 @@ TFormModulKalendar::TFormModulKalendar(QWidget* owner)
     if (IFolderView* frame = AktFolderView())
         frame->ZobrazSlozku(FUzivatel.get(), RoleKalendare, nullptr, QStringLiteral("OB"), DruhUzluKalendar);
     TBarSeznam()->hide();
-    TBarSeznam()->toggleViewAction()->setVisible(false);
+    for (QAction* prepinac : PrepinaceListu())
+        if (prepinac->objectName() == QLatin1String("TglTBarSeznam"))
+            prepinac->setVisible(false);
     if (auto* nahled = findChild<QMenu*>(QStringLiteral("SubMnNahled")))
         nahled->menuAction()->setVisible(false);
 }

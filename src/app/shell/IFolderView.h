@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QTreeWidgetItem;
 class QWidget;
 class TDataSource;
@@ -81,6 +82,12 @@ public:
 
     virtual QAction* ActProhlizec() const = 0;
     virtual QAction* ActDelDialog() const = 0;
+    virtual QAction* ActObjExport() const { return nullptr; }
+    virtual QAction* ActUkazPropojeni() const { return nullptr; }
+    // The object activity of the menu item's name ("ItMenuSpravceProcesu"...).
+    virtual QAction* AkceObjektu(const QString& /*jmeno*/) const { return nullptr; }
+    // The view's own items, shown in the window's "&Zobrazení" while it has any.
+    virtual QMenu* SubMnZobrazeni() const { return nullptr; }
 
     // A control the window places into its detail panel; none by default.
     virtual QWidget* DejDetail() { return nullptr; }

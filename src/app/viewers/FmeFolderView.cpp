@@ -4,6 +4,10 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FramRP.h"
+#include "app/viewers/FrmVazba.h"
+#include "app/viewers/FrmVazbaUkol.h"
+#include "app/viewers/KExportObjektu.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KSeznamyObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -23,11 +27,14 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKXItemAkce.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/IViewObjct.h"
+#include "visual/forms/TKForm.h"
 
 #include <QAction>
 #include <QLayout>
@@ -41,6 +48,20 @@ namespace {
 constexpr int TypVazbyAviza = 171;
 constexpr int TypVazbyHovoru = 176;
 constexpr int TypVazbySouvisi = 105;
+constexpr int TypVazbyUkolu = 172;
+constexpr int TypVazbyKalendare = 182;
+
+// The menu items of the registered object activities, in the order the
+// program registers them; the hidden ones serve the module window's menu.
+struct TPolozkaCinnosti {
+    const char* Jmeno;
+    bool Viditelna;
+};
+constexpr TPolozkaCinnosti PolozkyCinnosti[] = {
+    {"ItMenuHistorieObjct", true},   {"ItMenuSpravceProcesu", true}, {"ItMenuCtrIntegrity", false},
+    {"ItMenuAvizovat", true},        {"ItMenuNastavJazyk", false},   {"ItMenuPodepsatObjekt", false},
+    {"ItMenuSouvisiObjekty", false}, {"ItMenuVlastnObjektu", true},
+};
 constexpr int KapacitaSouhrnu = 20;
 
 TKSQLConnection& Session()
@@ -73,6 +94,7 @@ TFmFolderView::TFmFolderView(QWidget* owner, const QString& folderCode)
                              {}, kve_Mala, nullptr, QStringLiteral("Create"));
     setObjectName(QStringLiteral("FmFolderView"));
     VytvorAkce();
+    VytvorAkceObjektu();
     VytvorMenu();
 }
 
@@ -144,6 +166,50 @@ void TFmFolderView::VytvorAkce()
     FActTiskStdSestav = Akce("ActTiskStdSestav", QStringLiteral("Dávkový tisk standardní sestavy"),
                              QStringLiteral("Tisk standardní sestavy pro zvolené objekty"),
                              &TFmFolderView::ActTiskStdSestavExecute);
+    FActObjExport = Akce("ActObjExport", QStringLiteral("Export"),
+                         QStringLiteral("Export objektu do zvoleného diskového souboru"),
+                         &TFmFolderView::ActObjExportExecute);
+    FActObjExport->setEnabled(false);
+    FActUkazPropojeni = Akce("ActUkazPropojeni", QStringLiteral("Vlastnosti propojení"),
+                             QStringLiteral("Otevřít dialog 'Vlastnosti propojení'"),
+                             &TFmFolderView::ActUkazPropojeniExecute);
+    FActUkazPropojeni->setEnabled(false);
+}
+
+void TFmFolderView::VytvorAkceObjektu()
+{
+    const auto& vytvor = TRegistryShellu::Current().VytvorAkceObjektu;
+    if (!vytvor)
+        return;
+    std::vector<std::unique_ptr<TKActCinnost>> akce = vytvor();
+    for (std::size_t i = 0; i < akce.size() && i < std::size(PolozkyCinnosti); ++i) {
+        akce[i]->SetName(QLatin1String(PolozkyCinnosti[i].Jmeno));
+        auto* polozka = new TKXItemAkce(std::move(akce[i]), this);
+        polozka->setObjectName(QLatin1String(PolozkyCinnosti[i].Jmeno));
+        FAkceObjektu.push_back(polozka);
+    }
+}
+
+QAction* TFmFolderView::AkceObjektu(const QString& jmeno) const
+{
+    for (QAction* polozka : FAkceObjektu)
+        if (polozka->objectName() == jmeno)
+            return polozka;
+    return nullptr;
+}
+
+// The notice activity also learns the folder and the link, so that the
+// notice it makes concerns this row of this folder.
+void TFmFolderView::PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba)
+{
+    for (QAction* polozka : FAkceObjektu) {
+        auto* cinnost = static_cast<TKActCinnost*>(static_cast<TKXItemAkce*>(polozka)->Akce());
+        cinnost->SetAktObjekt(objekt);
+        if (polozka->objectName() == QLatin1String("ItMenuAvizovat")) {
+            cinnost->SetAktProtiObj(FSlozka.get());
+            cinnost->SetAktVazba(vazba);
+        }
+    }
 }
 
 void TFmFolderView::VytvorMenu()
@@ -171,6 +237,11 @@ void TFmFolderView::VytvorMenu()
     FPopup->addSeparator();
     FPopup->addMenu(FSubMnCinnosti)->setObjectName(QStringLiteral("ItMenuCinnosti"));
     FPopup->addAction(FActProhlizec);
+    for (std::size_t i = 0; i < FAkceObjektu.size(); ++i) {
+        FPopup->addAction(FAkceObjektu[i]);
+        FAkceObjektu[i]->setVisible(PolozkyCinnosti[i].Viditelna);
+    }
+    FPopup->addAction(FActUkazPropojeni);
     FPopup->addSeparator();
     FPopup->addAction(FActMarkAsUnread);
     FActMarkAsUnread->setVisible(false);
@@ -190,6 +261,12 @@ void TFmFolderView::KXSubMnPopUpPopup()
     const bool avizo = vazba && vazba->IdTypu() == TypVazbyAviza && otevreno;
     FActMarkAsUnread->setVisible(avizo);
     FActMarkAsUnread->setEnabled(avizo && !vazba->Id().isEmpty() && otevreno->AsBoolean());
+    const bool propojeni = vazba && !vazba->Id().isEmpty();
+    FActUkazPropojeni->setEnabled(propojeni);
+    FActUkazPropojeni->setText(!propojeni                            ? QStringLiteral("Vlastnosti propojení")
+                               : vazba->IdTypu() == TypVazbyUkolu     ? QStringLiteral("Vlastnosti zařazení do úkolů")
+                               : vazba->IdTypu() == TypVazbyKalendare ? QStringLiteral("Vlastnosti propojení do kalendáře")
+                                                                      : QStringLiteral("Vlastnosti propojení"));
 }
 
 TKWQuerySezDO* TFmFolderView::GetQueSeznam() const
@@ -407,7 +484,9 @@ void TFmFolderView::RefrEnabAkce()
     TKDatObjekt* objekt = GetAktObj();
     TKVazba* vazba = GetVazba();
     const bool nacten = objekt && objekt->Nacten();
+    PredejObjektCinnostem(objekt, vazba);
     FActProhlizec->setEnabled(nacten && objekt->JeDostupny());
+    FActObjExport->setEnabled(nacten);
     for (QAction* akce : {FKActQueInsZprava, FKActQueInsHovor, FKActQueInsDokum, FKActQueInsPostaBezna})
         akce->setEnabled(nacten);
     const bool mujInBox = JeMujInBox(vazba);
@@ -735,4 +814,57 @@ void TFmFolderView::ActMarkAsUnreadExecute()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActMarkAsUnreadExecute"));
     }
+}
+
+// ---- Export and link properties ----------------------------------------------------
+
+void TFmFolderView::ActObjExportExecute()
+{
+    if (const TKDatObjekt* objekt = GetAktObj(); objekt && objekt->Nacten())
+        ExportujObjektDleVolby(window(), *objekt);
+}
+
+void TFmFolderView::ActUkazPropojeniExecute()
+{
+    const TKVazba* vazba = GetVazba();
+    if (!vazba || vazba->Id().isEmpty())
+        return;
+    try {
+        if (vazba->IdTypu() == TypVazbyUkolu || vazba->IdTypu() == TypVazbyKalendare) {
+            TFormVazbaUkol okno(window());
+            okno.ZobrazVazbu(*vazba);
+            ZobrazFormular(&okno, true);
+        } else {
+            TFormVazba okno(window());
+            if (GetQueSeznam()) {
+                okno.FrameVazba()->OnDalsi = [this] { JinaVazba(true); };
+                okno.FrameVazba()->OnPredchozi = [this] { JinaVazba(false); };
+            }
+            FFormVazba = &okno;
+            okno.FrameVazba()->ZobrazVazbu(vazba->Id());
+            ZobrazFormular(&okno, true);
+            FFormVazba = nullptr;
+        }
+    } catch (std::exception& e) {
+        FFormVazba = nullptr;
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActUkazPropojeniExecute"));
+    }
+    RefreshData();
+}
+
+void TFmFolderView::JinaVazba(bool dalsi)
+{
+    TKWQuerySezDO* seznam = GetQueSeznam();
+    if (!FFormVazba || !seznam || !seznam->Active())
+        return;
+    // A folder list may be long: its end is found by moving, not counted.
+    if (dalsi)
+        seznam->Next();
+    else
+        seznam->Prior();
+    if (dalsi ? seznam->Eof() : seznam->Bof())
+        return;
+    IFrameVazba* frame = FFormVazba->FrameVazba();
+    frame->ZavriVazbu();
+    frame->ZobrazVazbu(seznam->DejIdVazby());
 }

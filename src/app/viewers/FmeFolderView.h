@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -18,6 +19,7 @@ class QTreeWidgetItem;
 class TDataSource;
 class TField;
 class TDeleteDialog;
+class TFormVazba;
 class TFrameRPcache;
 class TKDatObjekt;
 class TKDatovaTrida;
@@ -140,6 +142,11 @@ public:
     QAction* ActDelVicePropojeni() const { return FActDelVicePropojeni; }
     QAction* ActMarkAsUnread() const { return FActMarkAsUnread; }
     QAction* ActTiskStdSestav() const { return FActTiskStdSestav; }
+    QAction* ActObjExport() const override { return FActObjExport; }
+    QAction* ActUkazPropojeni() const override { return FActUkazPropojeni; }
+    // The registered activity of the menu item's name ("ItMenuHistorieObjct",
+    // "ItMenuSpravceProcesu"...); null when the program registered none.
+    QAction* AkceObjektu(const QString& jmeno) const override;
 
     virtual void ActProhlizecExecute();
     virtual void ActDelObjektExecute();
@@ -152,6 +159,11 @@ public:
     void ActInfoFiltryExecute();
     // The current notice shown as not yet read.
     void ActMarkAsUnreadExecute();
+    // The current object into a file by an export definition of its class.
+    void ActObjExportExecute();
+    // The current link's window: tasks and calendar links their own, any
+    // other the link information with the list's next and previous rows.
+    void ActUkazPropojeniExecute();
 
     // The list's popup menu. "Odstranit" (ItMenuOdstranit) opens
     // SubMnOdstranit; a descendant with marked rows points it to
@@ -159,7 +171,7 @@ public:
     QMenu* FolderViewPopupMenu() const { return FPopup; }
     QMenu* SubMnOdstranit() const { return FSubMnOdstranit; }
     QMenu* SubMnOdstranVice() const { return FSubMnOdstranVice; }
-    QMenu* SubMnZobrazeni() const { return FSubMnZobrazeni; }
+    QMenu* SubMnZobrazeni() const override { return FSubMnZobrazeni; }
     TKSubMnCinnosti* SubMnCinnosti() const { return FSubMnCinnosti; }
     QAction* ItMenuOdstranit() const { return FItMenuOdstranit; }
     // Each time the popup opens: the activities and the notice command
@@ -217,6 +229,11 @@ private:
                   void (TFmFolderView::*obsluha)());
     QAction* AkceSouvisi(const char* jmeno, const QString& titulek, const QString& napoveda, const QString& kodTridy);
     void NastavAkceNovych();
+    void VytvorAkceObjektu();
+    void PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba);
+    // Moves the list a row on (or back) and shows that row's link in the
+    // link information window.
+    void JinaVazba(bool dalsi);
     // Runs the delete dialog; a failure reaches the user.
     void Odstran(const QString& rutina, int volby, bool sProtiObjektem);
     void OtevriProhlizec(bool modalne);
@@ -253,6 +270,12 @@ private:
     QAction* FActDelVicePropojeni = nullptr;
     QAction* FActMarkAsUnread = nullptr;
     QAction* FActTiskStdSestav = nullptr;
+    QAction* FActObjExport = nullptr;
+    QAction* FActUkazPropojeni = nullptr;
+    // The registered activities' items, by their menu item names.
+    std::vector<QAction*> FAkceObjektu;
+    // The link information window while it is shown.
+    TFormVazba* FFormVazba = nullptr;
 
     QMenu* FPopup = nullptr;
     QMenu* FSubMnOdstranit = nullptr;

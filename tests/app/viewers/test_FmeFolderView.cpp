@@ -15,8 +15,13 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
+#include "visual/actions/TKActCinnost.h"
+#include "visual/bars/TKXItemAkce.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <optional>
@@ -352,6 +357,87 @@ TEST_F(FmeFolderViewTest, NewObjectRequestsCarryTheClassTheLinkAndTheOtherSide)
         EXPECT_EQ(otevreni[i].idProti, ocekavane[i].idProti) << i;
         EXPECT_EQ(otevreni[i].modalne, ocekavane[i].modalne) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Vlastnosti propojení" is enabled by a link with an id and named after
+// its type: task and calendar links their own.
+TEST_F(FmeFolderViewTest, TheLinkPropertiesCommandIsNamedAfterTheLinkType)
+{
+    const struct {
+        const char* id;
+        int typ;
+        bool povoleno;
+        const char* titulek;
+    } pripady[] = {
+        {"", 172, false, "Vlastnosti propojení"},
+        {"1", 172, true, "Vlastnosti zařazení do úkolů"},
+        {"1", 182, true, "Vlastnosti propojení do kalendáře"},
+        {"1", 105, true, "Vlastnosti propojení"},
+    };
+    for (const auto& p : pripady) {
+        view->Vazba.emplace(&Session());
+        view->Vazba->SetId(QString::fromLatin1(p.id));
+        view->Vazba->SetIdTypu(p.typ);
+        view->KXSubMnPopUpPopup();
+        EXPECT_EQ(view->ActUkazPropojeni()->isEnabled(), p.povoleno) << p.id << p.typ;
+        EXPECT_EQ(view->ActUkazPropojeni()->text(), QString::fromUtf8(p.titulek)) << p.id << p.typ;
+    }
+}
+
+// The row's export offers the definitions of its class whose condition
+// holds for it, and an object without any is told so.
+TEST_F(FmeFolderViewTest, TheExportOffersTheClassDefinitionsOrTellsThereAreNone)
+{
+    Pg(QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'TFVE%'"));
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, PORADI_DEFPR, "
+                      "QVNM_POHLED_DEFPR, EXP_TYPE_DEFPR, FNM_EXT_DEFPR, ENAB_EXPR_DEFPR) VALUES "
+                      "('TFVE1', 'OBSUOS', 'Test osoby', 4, 1, 'Pkvs_faktura', 'D', 'XML', NULL), "
+                      "('TFVE2', 'OBSUOS', 'Test nikdy', 4, 2, 'Pkvs_faktura', 'D', 'XML', 'ID_OBJCT < 0')"));
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Eva Exportovaná"))))
+        << Zpravy().join(u'\n').toStdString();
+    view->RefrEnabAkce();
+    EXPECT_TRUE(view->ActObjExport()->isEnabled());
+    QStringList filtry;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(&okno))
+            filtry = dialog->nameFilters();
+    };
+    runner->Odpovez(mrCancel);
+    view->ActObjExport()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(filtry.filter(QStringLiteral("Test ")), QStringList{QStringLiteral("Test osoby (*.XML)")});
+
+    Pg(QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'TFVE%'"));
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(NovyObjekt(QStringLiteral("OBPCTS"), QStringLiteral("Úkol bez exportu"))));
+    VymazZpravy();
+    view->ActObjExport()->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Pro tento druh objektu není určen žádný druh exportu")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+// The registered activities stand in the popup and learn the current row;
+// the hidden ones serve only the module window's menu.
+TEST_F(FmeFolderViewTest, TheObjectActivitiesFollowTheCurrentRow)
+{
+    for (const char* jmeno : {"ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuAvizovat", "ItMenuVlastnObjektu"}) {
+        ASSERT_NE(view->AkceObjektu(QLatin1String(jmeno)), nullptr) << jmeno;
+        EXPECT_TRUE(view->AkceObjektu(QLatin1String(jmeno))->isVisible()) << jmeno;
+        EXPECT_TRUE(view->FolderViewPopupMenu()->actions().contains(view->AkceObjektu(QLatin1String(jmeno)))) << jmeno;
+    }
+    EXPECT_FALSE(view->AkceObjektu(QStringLiteral("ItMenuNastavJazyk"))->isVisible());
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Jan Historický"))));
+    view->RefrEnabAkce();
+    auto* historie = static_cast<TKXItemAkce*>(view->AkceObjektu(QStringLiteral("ItMenuHistorieObjct")));
+    const auto* cinnost = static_cast<const TKActCinnost*>(historie->Akce());
+    ASSERT_NE(cinnost->AktObjekt(), nullptr);
+    EXPECT_EQ(cinnost->AktObjekt()->Id(), view->Objekt->Id());
 }
 
 } // namespace

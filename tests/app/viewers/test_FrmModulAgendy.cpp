@@ -188,10 +188,9 @@ TEST_F(FrmModulAgendyTest, TheReportsAndRunsFollowTheAccountingAdministrator)
         TFormModulMajetek& majetek = Otevri<TFormModulMajetek>();
         EXPECT_EQ(majetek.SubMnGenerovaniOdpisu()->menuAction()->isVisible(), p.spravce) << p.login;
         EXPECT_TRUE(majetek.PolozkaTisku("S_OBPRMJ_INVENTURA_MAJ")->isVisible());
-        // The shelf labels have no definition in the branch: hidden.
         TFormModulProdukty& produkty = Otevri<TFormModulProdukty>();
         ASSERT_NE(produkty.PolozkaTisku("X_SKLAD_REGLETA_MES_ALL"), nullptr);
-        EXPECT_FALSE(produkty.PolozkaTisku("X_SKLAD_REGLETA_MES_ALL")->isVisible());
+        EXPECT_TRUE(produkty.PolozkaTisku("X_SKLAD_REGLETA_MES_ALL")->isVisible());
         okna.clear();
         ProhlizeceTest::TearDown();
     }

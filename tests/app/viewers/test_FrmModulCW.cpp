@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulCW.h"
 
 #include "app/shell/KModulCW.h"
+#include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeFolderView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -23,10 +24,13 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKXToolBar.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
@@ -198,6 +202,15 @@ protected:
     }
 
     static TFmSeznamTest* Frame(IFolderView* v) { return dynamic_cast<TFmSeznamTest*>(v); }
+    // The toggle of "Panely nástrojů" of the toolbar's name.
+    static QAction* Prepinac(const TFormModulCW& modul, const char* jmeno)
+    {
+        for (QAction* prepinac : modul.PrepinaceListu())
+            if (prepinac->objectName() == QLatin1String(jmeno))
+                return prepinac;
+        ADD_FAILURE() << jmeno;
+        return nullptr;
+    }
 
     // The folder of the name, reached through the tree.
     TKTreeFolderNode* Slozka(TFormModulCW& modul, const QString& nazev)
@@ -379,7 +392,7 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     modul.CasovacSync().SetInterval(0);
     modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
     const QString cesta = modul.StromSlozek()->GetNodePath();
-    modul.PrepinaceListu().back()->trigger();
+    Prepinac(modul, "TglTBarSearch")->trigger();
     ASSERT_TRUE(modul.TBarSearch()->isHidden());
     modul.ActUlozitStav()->trigger();
     modul.close();
@@ -389,6 +402,89 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
     EXPECT_TRUE(znovu.TBarSearch()->isHidden());
     EXPECT_FALSE(znovu.TBarSoubor()->isHidden());
+}
+
+// "Zamknout" is kept with the layout; "Výchozí nastavení" closes the
+// window without saving its toolbars, so the next opening shows the
+// designed ones, "Nástroje" hidden.
+TEST_F(FrmModulCWTest, TheToolbarLockIsKeptAndTheDefaultSettingsBringBackTheDesignedBars)
+{
+    TFormModulTest& modul = Otevri();
+    ASSERT_EQ(modul.Listy().size(), 7u);
+    QAction* zamknout = modul.Prikazy().Akce(QStringLiteral("KXItemZamknout"));
+    zamknout->trigger();
+    EXPECT_FALSE(modul.TBarSoubor()->isMovable());
+    Prepinac(modul, "TglTBarSearch")->trigger();
+    modul.ActUlozitStav()->trigger();
+    modul.close();
+    delete okno.data();
+
+    TFormModulTest& zamceny = Otevri();
+    EXPECT_TRUE(zamceny.Prikazy().Akce(QStringLiteral("KXItemZamknout"))->isChecked());
+    EXPECT_FALSE(zamceny.TBarSoubor()->isMovable());
+    EXPECT_TRUE(zamceny.TBarSearch()->isHidden());
+    EXPECT_FALSE(Prepinac(zamceny, "TglTBarSearch")->isChecked());
+    zamceny.ActUlozitStav()->trigger();
+    zamceny.Prikazy().Akce(QStringLiteral("KXItemVychNastaveni"))->trigger();
+    delete okno.data();
+
+    TFormModulTest& vychozi = Otevri();
+    EXPECT_FALSE(vychozi.TBarSearch()->isHidden());
+    EXPECT_TRUE(Prepinac(vychozi, "TglTBarSearch")->isChecked());
+    EXPECT_TRUE(vychozi.Listy()[2]->isHidden()) << vychozi.Listy()[2]->objectName().toStdString();
+    EXPECT_FALSE(Prepinac(vychozi, "TglTBarNastroje")->isChecked());
+}
+
+// A module window stands in the windows menu while it is open: the
+// contacts by the fixed item, another module by an item of its own that
+// brings the window back.
+TEST_F(FrmModulCWTest, AModuleWindowHasItsItemInTheWindowsMenuWhileItIsOpen)
+{
+    TFormModulTest& kontakty = Otevri();
+    QMenu* okna = GlobAkce().SubMnOkna();
+    ASSERT_NE(kontakty.PolozkaOkna(), nullptr);
+    EXPECT_EQ(kontakty.PolozkaOkna()->objectName(), QStringLiteral("ItMnModulKON"));
+    ASSERT_TRUE(OtevriModul(QStringLiteral("DKL"), false)) << Zpravy().join(u'\n').toStdString();
+    auto* doklady = dynamic_cast<TFormModulCW*>(DejPopiskuModulu(QStringLiteral("DKL"))->Okno());
+    ASSERT_NE(doklady, nullptr);
+    QAction* polozka = doklady->PolozkaOkna();
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_TRUE(okna->actions().contains(polozka));
+    EXPECT_EQ(polozka->text(), doklady->windowTitle());
+    doklady->showMinimized();
+    polozka->trigger();
+    EXPECT_FALSE(doklady->isMinimized());
+    delete doklady;
+    for (const QAction* a : okna->actions())
+        EXPECT_NE(a->objectName(), QStringLiteral("ItMnOknoDKL"));
+}
+
+// The object menu and "Export" stand for the shown view's commands and
+// follow their state.
+TEST_F(FrmModulCWTest, TheObjectMenuFollowsTheShownViewsCommands)
+{
+    TFormModulTest& modul = Otevri();
+    IFolderView* view = modul.AktFolderView();
+    ASSERT_NE(view, nullptr);
+    for (const char* jmeno : {"ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuAvizovat", "ItMenuVlastnObjektu"}) {
+        QAction* polozka = modul.ItMenuObjektu(QLatin1String(jmeno));
+        QAction* akce = view->AkceObjektu(QLatin1String(jmeno));
+        ASSERT_NE(polozka, nullptr) << jmeno;
+        ASSERT_NE(akce, nullptr) << jmeno;
+        EXPECT_EQ(polozka->text(), akce->text()) << jmeno;
+        akce->setEnabled(true);
+        EXPECT_TRUE(polozka->isEnabled()) << jmeno;
+        akce->setEnabled(false);
+        EXPECT_FALSE(polozka->isEnabled()) << jmeno;
+    }
+    QAction* export_ = modul.findChild<QAction*>(QStringLiteral("ItMenuExport"));
+    ASSERT_NE(export_, nullptr);
+    view->ActObjExport()->setEnabled(true);
+    EXPECT_TRUE(export_->isEnabled());
+    // No current object: no standard document print, never a placeholder.
+    EXPECT_FALSE(modul.ActTiskDokladStd()->isVisible());
+    // The test view fills no view items of its own: the place stays hidden.
+    EXPECT_FALSE(modul.findChild<QAction*>(QStringLiteral("ItZobrazeniFrame"))->isVisible());
 }
 
 // The documents module opens on the document folders when nothing is

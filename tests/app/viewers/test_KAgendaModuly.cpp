@@ -245,10 +245,7 @@ TEST_F(AgendyTest, EveryReportOfTheWindowsPrintsByItsDefinitionOrIsMissing)
     for (const char* modul : {"KON", "MAJ", "PRO"})
         for (const TKTiskModulu& t : TiskyModulu(QString::fromLatin1(modul)))
             ids << QString::fromLatin1(t.IdDefinice);
-    // The shelf labels have no definition yet: their item stays hidden.
-    QStringList ocekavane = ids;
-    ocekavane.removeAll("X_SKLAD_REGLETA_MES_ALL");
-    EXPECT_EQ(ExistujiciSestavy(Session(), ids), ocekavane);
+    EXPECT_EQ(ExistujiciSestavy(Session(), ids), ids);
 
     const QString vystaveno =
         Hodnota("SELECT min(o.CISLO_OBJCT) FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON "
@@ -268,6 +265,7 @@ TEST_F(AgendyTest, EveryReportOfTheWindowsPrintsByItsDefinitionOrIsMissing)
         {"MAJ", "S_OBPRMJ_INVENTURA_ODPISY", "Účetní období 2026"},
         {"MAJ", "S_OBPRMJ_ROZDILY_ODPISU", "Rozdíl daňových a účetních odpisů"},
         {"MAJ", "S_OBPRMJ_FYZ_INV_PECUJE", "(nikdo)"},
+        {"PRO", "X_SKLAD_REGLETA_MES_ALL", "Kód: PAP-A4"},
     };
     QTemporaryDir slozka;
     for (const TPripad& p : pripady) {
