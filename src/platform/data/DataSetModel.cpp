@@ -309,6 +309,11 @@ void TDataSetModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
+    // The count has come: the view asking for more takes the next step of it.
+    if (FCounted >= 0) {
+        InsertCounted(CountedRowsPerStep);
+        return;
+    }
     const Page* next = ReadPage(FRowCount / PageSize);
     const int added = next ? static_cast<int>(next->size()) : 0;
     if (added < PageSize)
