@@ -2,7 +2,9 @@
 // a plain QTableView over a table model that reads the same 64 rows from a
 // libpq server cursor and paints the same columns; how long the event loop
 // goes without answering from the first screen until the list's count has
-// come (the server counts meanwhile); Ctrl+End at once after opening
+// come (the server counts meanwhile), with the program's own processor
+// time of the longest gap and the same loop left idle beside it; Ctrl+End
+// at once after opening
 // (at_once:1, the count still on its way) and once the count came
 // (at_once:0); and the memory the grid holds beyond an empty one after it
 // has shown the start, the end and the middle. The *_us counters split a
