@@ -2,7 +2,9 @@
 // a plain QTableView over a table model that reads the same 64 rows from a
 // libpq server cursor and paints the same columns; how long the event loop
 // goes without answering from the first screen until the list's count has
-// come (the server counts meanwhile); Ctrl+End at once after opening
+// come (the server counts meanwhile), with the program's own processor
+// time of the longest gap and the same loop left idle beside it; Ctrl+End
+// at once after opening
 // (at_once:1, the count still on its way) and once the count came
 // (at_once:0); and the memory the grid holds beyond an empty one after it
 // has shown the start, the end and the middle. The *_us counters split a
@@ -68,6 +70,21 @@ struct TPhases {
     }
 };
 
+// The processor time of the calling thread so far, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The longest time the event loop did not answer, and the longest
+// processor time of the thread between two of its answers, in seconds.
+struct TStall {
+    double wall = 0;
+    double work = 0;
+};
+
 // Paints a window as its backing store does, into one image kept for the
 // window's life (a new picture each time would pay its memory).
 void PaintInto(QWidget& window, QImage& screen)
@@ -121,20 +138,29 @@ struct TGridOf {
     }
     // Runs the event loop until the count has come, ticking every
     // millisecond; the longest time between two ticks is how long the window
-    // did not answer.
-    double LongestStall()
+    // did not answer, and the longest processor time of the program's
+    // thread between two ticks is the part of it that the program's own
+    // work took (the rest is the machine's: on a busy one the thread waits
+    // for a core). Given a time, runs it that long whatever comes: a grid
+    // with nothing to do shows how long the machine itself holds the loop up.
+    TStall LongestStall(int idleFor = 0)
     {
         using Clock = std::chrono::steady_clock;
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(1);
-        auto last = Clock::now();
-        double longest = 0;
+        const auto first = Clock::now();
+        auto last = first;
+        double lastWork = ThreadSeconds();
+        TStall longest;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             const auto now = Clock::now();
-            longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            const double work = ThreadSeconds();
+            longest.wall = std::max(longest.wall, std::chrono::duration<double>(now - last).count());
+            longest.work = std::max(longest.work, work - lastWork);
             last = now;
-            if (grid.Model()->AllRowsKnown())
+            lastWork = work;
+            if (idleFor > 0 ? now - first >= std::chrono::milliseconds(idleFor) : grid.Model()->AllRowsKnown())
                 loop.quit();
         });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
@@ -248,38 +274,89 @@ void FirstScreen(benchmark::State& state)
 BENCHMARK(FirstScreen<TKDBGrid>)->Name("FirstScreen")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstScreen<TKcxGrid>)->Name("SecondGrid/FirstScreen")->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The list grid timing its paints of the cells, and the rows its view
+// takes at one turn of the event loop, each the longest since Reset.
+class TTimedGrid : public TKDBGrid {
+public:
+    TTimedGrid()
+    {
+        connect(Model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { FInsertStart = Clock::now(); });
+        connect(Model(), &QAbstractItemModel::rowsInserted, this,
+                [this] { FInsertMax = std::max(FInsertMax, Since(FInsertStart)); });
+    }
+    void Reset() { FPaintMax = FInsertMax = 0; }
+    double PaintMax() const { return FPaintMax; }
+    double InsertMax() const { return FInsertMax; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const auto start = Clock::now();
+        TKDBGrid::paintEvent(event);
+        FPaintMax = std::max(FPaintMax, Since(start));
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+    Clock::time_point FInsertStart;
+    double FPaintMax = 0;
+    double FInsertMax = 0;
+};
+
 // From the first screen until the list's count has come: the longest time
-// the event loop did not answer, and how long the count took.
+// the event loop did not answer, how long the count took, and the longest
+// paint of the cells and insertion of counted rows meanwhile.
 void NoFreeze(benchmark::State& state)
 {
     auto connection = DatasetConnect();
-    TGrid grid(connection.get());
+    TGridOf<TTimedGrid> grid(connection.get());
     // The first pass over the freshly loaded table writes its rows' hint
     // bits (several times a later pass): a list a user opens has had that.
     grid.FirstScreen();
     grid.grid.Model()->KnowAllRows();
     grid.data.Close();
     std::vector<double> stalls;
+    std::vector<double> works;
+    std::vector<double> paints;
+    std::vector<double> inserts;
     double counting = 0;
     for (auto _ : state) {
-        // The first screen as the window paints it, through its backing store.
+        // The first screen as the window shows it: the view's layout after
+        // the new rows and its paint through the backing store.
         grid.data.Open();
         grid.grid.SetDataSource(&grid.source);
-        grid.grid.repaint();
+        QCoreApplication::processEvents();
+        grid.grid.Reset();
         const auto start = std::chrono::steady_clock::now();
-        const double stall = grid.LongestStall();
+        const TStall stall = grid.LongestStall();
         const double time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         counting += time;
-        stalls.push_back(stall);
-        state.SetIterationTime(stall);
+        stalls.push_back(stall.wall);
+        works.push_back(stall.work);
+        paints.push_back(grid.grid.PaintMax());
+        inserts.push_back(grid.grid.InsertMax());
+        state.SetIterationTime(stall.wall);
         if (grid.grid.Model()->rowCount() != Records)
             state.SkipWithError("the count did not come");
         grid.data.Close();
     }
-    std::sort(stalls.begin(), stalls.end());
-    state.counters["stall_max_ms"] = stalls.empty() ? 0 : stalls.back() * 1e3;
-    state.counters["stall_median_ms"] = stalls.empty() ? 0 : stalls[stalls.size() / 2] * 1e3;
-    state.counters["count_ms"] = counting / double(std::max<size_t>(stalls.size(), 1)) * 1e3;
+    const auto report = [&](const char* name, std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        state.counters[std::string(name) + "_max_ms"] = times.empty() ? 0 : times.back() * 1e3;
+        state.counters[std::string(name) + "_median_ms"] = times.empty() ? 0 : times[times.size() / 2] * 1e3;
+    };
+    report("stall", stalls);
+    report("work", works);
+    report("paint", paints);
+    report("insert", inserts);
+    const double meanCount = counting / double(std::max<size_t>(stalls.size(), 1));
+    state.counters["count_ms"] = meanCount * 1e3;
+    // The same time of the loop with nothing to do, as many times.
+    std::vector<double> idle;
+    for (size_t run = 0; run < stalls.size(); ++run)
+        idle.push_back(grid.LongestStall(int(meanCount * 1e3)).wall);
+    report("idle", idle);
 }
 BENCHMARK(NoFreeze)->UseManualTime()->Unit(benchmark::kMillisecond);
 

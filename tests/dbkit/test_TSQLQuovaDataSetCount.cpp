@@ -8,6 +8,8 @@
 #include "platform/data/TDataSource.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,33 @@ TEST_F(SQLQuovaDataSetCount, KnowingAllRowsWhileCountingTakesTheCount)
     EXPECT_FALSE(Model.Counting());
     EXPECT_EQ(Model.rowCount(), Rows);
     EXPECT_EQ(Cell(Rows - 1), Rows);
+}
+
+// A count of more rows than the view takes at one turn of the event loop
+// puts them in a step a turn; a jump to the end meanwhile takes the rest at
+// once.
+TEST_F(SQLQuovaDataSetCount, ALongCountComesInStepsUntilAJumpTakesTheRest)
+{
+    const int rows = 2 * TDataSetModel::CountedRowsPerStep + 10;
+    const QByteArray fill = "INSERT INTO rada (g) SELECT g FROM generate_series(" + QByteArray::number(Rows + 1) + ", "
+        + QByteArray::number(rows) + ") g";
+    ASSERT_FALSE(test::Sql(Admin, fill.constData()));
+    Show();
+    std::vector<int> steps;
+    QObject::connect(&Model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { steps.push_back(last - first + 1); });
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return !steps.empty(); }));
+    EXPECT_EQ(steps.front(), TDataSetModel::CountedRowsPerStep);
+    ASSERT_FALSE(Model.AllRowsKnown());
+    EXPECT_TRUE(Model.Counting()) << "the rest of the rows are still on their way";
+    Model.KnowAllRows();
+    EXPECT_TRUE(Model.AllRowsKnown());
+    EXPECT_FALSE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), rows);
+    EXPECT_EQ(Cell(rows - 1), rows);
+    EXPECT_TRUE(std::all_of(steps.begin(), steps.end() - 1, [](int step) { return step == TDataSetModel::CountedRowsPerStep; }));
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
 }
 
 // The list opened again while it was counted counts its new rows, once

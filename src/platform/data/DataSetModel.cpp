@@ -7,6 +7,7 @@
 #include "platform/data/TField.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +130,7 @@ void TDataSetModel::Reload()
     FRowCount = 0;
     FAllKnown = true;
     FCountAsked = false;
+    FCounted = -1;
     FCountPoll->stop();
     if (FLink->Active()) {
         for (TField* field : dataSet->Fields())
@@ -165,6 +167,10 @@ void TDataSetModel::Refresh()
     }
     FReloadPending = false;
     Forget();
+    // Rows counted but not inserted yet are taken first: the count is the
+    // dataset's, as the refreshed list's is.
+    if (FCounted >= 0)
+        InsertCounted(FCounted);
     const int count = FAllKnown ? dataSet->RecordCount() : -1;
     if (FAllKnown && count < 0) {
         Reload();
@@ -303,6 +309,11 @@ void TDataSetModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
+    // The count has come: the view asking for more takes the next step of it.
+    if (FCounted >= 0) {
+        InsertCounted(CountedRowsPerStep);
+        return;
+    }
     const Page* next = ReadPage(FRowCount / PageSize);
     const int added = next ? static_cast<int>(next->size()) : 0;
     if (added < PageSize)
@@ -318,13 +329,26 @@ void TDataSetModel::KnowAllRows()
 {
     if (FAllKnown || !FLink->Active())
         return;
-    const int total = FLink->DataSet()->RecordCount();
-    FAllKnown = true;
-    if (total > FRowCount) {
-        beginInsertRows({}, FRowCount, total - 1);
-        FRowCount = total;
+    if (FCounted < 0)
+        FCounted = FLink->DataSet()->RecordCount();
+    InsertCounted(FCounted);
+}
+
+// Inserts at most the given number of the counted rows not inserted yet;
+// the rows are all known once the last of them is in.
+void TDataSetModel::InsertCounted(int most)
+{
+    const int last = static_cast<int>(std::min<qint64>(FCounted, qint64(FRowCount) + most));
+    if (last > FRowCount) {
+        beginInsertRows({}, FRowCount, last - 1);
+        FRowCount = last;
         endInsertRows();
     }
+    if (FRowCount < FCounted)
+        return;
+    FAllKnown = true;
+    FCounted = -1;
+    FCountPoll->stop();
 }
 
 void TDataSetModel::CountRows()
@@ -344,11 +368,19 @@ bool TDataSetModel::Counting() const
 // The count is taken once the dataset has it. A dataset that cannot count
 // ahead (a cursor inside the handle's transaction), or one opened again
 // since, is asked again first; one that still cannot is counted at once.
+// The counted rows go into the view a step at a time, one step a tick: a
+// view takes a million new rows in several milliseconds and paints after
+// them, so that taken at once they would stop the window for longer than a
+// frame.
 void TDataSetModel::CountArrived()
 {
     try {
         if (FAllKnown || !FLink->Active()) {
             FCountPoll->stop();
+            return;
+        }
+        if (FCounted >= 0) {
+            InsertCounted(CountedRowsPerStep);
             return;
         }
         TDataSet* dataSet = FLink->DataSet();
@@ -357,8 +389,8 @@ void TDataSetModel::CountArrived()
         dataSet->CountAhead();
         if (dataSet->CountPending())
             return;
-        FCountPoll->stop();
-        KnowAllRows();
+        FCounted = dataSet->RecordCount();
+        InsertCounted(CountedRowsPerStep);
     } catch (std::exception& error) {
         FCountPoll->stop();
         if (OnCountFailed)

@@ -22,7 +22,8 @@ class TField;
 // costs. The row count grows a page at a time as the view scrolls
 // (fetchMore) until the end is met or KnowAllRows asks the dataset's count,
 // which jumps to the end without reading the rows between; CountRows asks
-// it without waiting, and the rows come when the count does. It follows
+// it without waiting, and the rows come when the count does, a step at a
+// turn of the event loop. It follows
 // edits of the current record. A list only shows: its cells take edits
 // (written through the dataset's Edit and Post) only when its owner asks
 // for editing in place.
@@ -56,6 +57,9 @@ public:
     int RowsKept() const;
     static constexpr int PageSize = 64;
     static constexpr int PagesKept = 16;
+    // Counted rows that a count come by CountRows puts into the view at one
+    // turn of the event loop.
+    static constexpr int CountedRowsPerStep = 1 << 17;
     // Fields whose values every row carries besides its columns, shown or
     // not (a grid's overlays read them); taken at the next reload.
     void SetDoplnkovaPole(const QStringList& names) { FDoplnkovaNazvy = names; }
@@ -111,6 +115,7 @@ private:
     Row* KeptRow(int row) const;
     void Forget();
     void CountArrived();
+    void InsertCounted(int most);
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
@@ -123,6 +128,7 @@ private:
     mutable qint64 FRowsRead = 0;
     bool FReloadPending = false;
     bool FCountAsked = false;
+    int FCounted = -1; // the count come, while its rows are not all inserted
     QTimer* FCountPoll;
     bool FEditInPlace = false;
     mutable bool FReading = false;
