@@ -17,6 +17,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,15 +48,56 @@ constexpr const char* SkryteSloupce[] = {"COMMAND_UPGRA", "POZN_UPGRA", "OBJ_FOL
 
 const QColor SedaNeupravitelna(0xdf, 0xdf, 0xdf);
 
-TUserInteraction& Dialogy()
+// The icons of the category column, by DejIndexIkonyKategorie: a plain
+// command, then table, view, query, program, procedure, trigger and
+// sequence, each a letter on a colour of its own.
+QList<QIcon> IkonyKategorii()
 {
-    return TAppContext::Current().UserInteraction();
+    struct TVzhled {
+        const char* Pismeno;
+        QRgb Barva;
+    };
+    static constexpr TVzhled vzhledy[] = {
+        {"SQL", 0x7f8c8d}, {"T", 0x2980b9},  {"P", 0x16a085},  {"D", 0x8e44ad},
+        {"Z", 0xd35400},   {"Pr", 0x27ae60}, {"Tr", 0xc0392b}, {"S", 0x2c3e50},
+    };
+    QList<QIcon> ikony;
+    for (const TVzhled& v : vzhledy) {
+        QPixmap obrazek(16, 16);
+        obrazek.fill(Qt::transparent);
+        QPainter kresba(&obrazek);
+        kresba.setRenderHint(QPainter::Antialiasing);
+        kresba.setPen(Qt::NoPen);
+        kresba.setBrush(QColor(v.Barva));
+        kresba.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        const int delka = int(qstrlen(v.Pismeno));
+        QFont pismo = kresba.font();
+        pismo.setPixelSize(delka > 2 ? 6 : delka > 1 ? 8 : 10);
+        pismo.setBold(true);
+        kresba.setFont(pismo);
+        kresba.setPen(Qt::white);
+        kresba.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QLatin1String(v.Pismeno));
+        kresba.end();
+        ikony << QIcon(obrazek);
+    }
+    return ikony;
 }
 
-bool Potvrdi(const QString& otazka)
-{
-    return Dialogy().MessageDlg(otazka, TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo) == mrYes;
-}
+// Draws the category column as its icon, centred, instead of the number.
+class TIkonyKategorii : public QStyledItemDelegate {
+public:
+    explicit TIkonyKategorii(QObject* parent) : QStyledItemDelegate(parent), FIkony(IkonyKategorii()) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, QModelIndex());
+        FIkony.value(DejIndexIkonyKategorie(index.data(Qt::EditRole).toString()))
+            .paint(painter, option.rect, Qt::AlignCenter);
+    }
+
+private:
+    QList<QIcon> FIkony;
+};
 
 } // namespace
 
@@ -96,6 +141,7 @@ TFrameUpgraSeq::~TFrameUpgraSeq()
 void TFrameUpgraSeq::VytvorSeznam()
 {
     FGrid->setObjectName(QStringLiteral("DbGrUpgra"));
+    FIkonyKategorii = new TIkonyKategorii(FGrid);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->SetDataSource(FZdroj.get());
     FGrid->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
@@ -221,6 +267,8 @@ void TFrameUpgraSeq::NastavSpojeni(TKSQLConnection* spojeni)
         FGrid->SetPopisSloupce(QLatin1String(s.Pole), QString::fromUtf8(s.Popis));
     for (const char* pole : SkryteSloupce)
         FGrid->SetColumnVisible(QLatin1String(pole), false);
+    if (const int kategorie = FGrid->ColumnByFieldName(QStringLiteral("OBJ_CATEG_UPGRA")); kategorie >= 0)
+        FGrid->setItemDelegateForColumn(kategorie, FIkonyKategorii);
     RefreshActions();
 }
 
@@ -341,6 +389,7 @@ void TFrameUpgraSeq::PosunPoKroku(int id)
     FQueUpgra->Next();
     if (FQueUpgra->Eof()) {
         if (Pruvodce()) {
+            OznamZmenuProcedur(*Spojeni());
             FBtnProvest->setEnabled(false);
             UkonciKrok(mrOk);
         } else {
