@@ -3,6 +3,7 @@
 #include "app/shell/KAktualizaceVetve.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "platform/AppContext.h"
@@ -10,6 +11,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -43,6 +45,21 @@ constexpr TSloupecSeznamu SloupceSeznamu[] = {
     {"ID_UPGRA", "Příkaz"},           {"ENABLED_UPGRA", "Provádět"},      {"DT_CRE_UPGRA", "Datum vzniku příkazu"},
     {"OBJ_NAME_UPGRA", "Jméno objektu"}, {"OBJ_CATEG_UPGRA", "Kategorie"}, {"ID_UZIVA_UPGRA", "Autor"},
     {"EXEC_SOURCE_UPGRA", "Prov.zdroj"}, {"EXEC_TARGET_UPGRA", "Prov.na cíli"},
+};
+// The read-only facts of the detail page.
+struct TSloupecDetailu {
+    const char* Pole;
+    const char* Popis;
+};
+constexpr TSloupecDetailu SloupceDetailu[] = {
+    {"ID_UPGRA", "ID"},
+    {"ID_UZIVA_UPGRA", "Autor"},
+    {"DT_CRE_UPGRA", "Vytvořeno"},
+    {"OBJ_NAME_UPGRA", "Objekt"},
+    {"EXEC_SOURCE_UPGRA", "Chyba ve zdroji"},
+    {"EXEC_TARGET_UPGRA", "Chyba v cíli"},
+    {"OBJ_FOLDER_UPGRA", "Složka"},
+    {"OBJ_FLAGS_UPGRA", "Příznaky"},
 };
 constexpr const char* SkryteSloupce[] = {"COMMAND_UPGRA", "POZN_UPGRA", "OBJ_FOLDER_UPGRA", "OBJ_FLAGS_UPGRA", "_recnum"};
 
@@ -112,8 +129,11 @@ TFrameUpgraSeq::TFrameUpgraSeq(QWidget* parent)
     FQueUpgra->SetCommandText(SqlSeznamuKroku());
     FZdroj->SetDataSet(FQueUpgra.get());
     FZdroj->OnDataChange = [this](TDataSource*, TField* pole) {
-        if (!pole)
-            RefreshActions();
+        if (pole)
+            return;
+        RefreshActions();
+        const TField* kategorie = FQueUpgra->Active() ? FQueUpgra->FindField(QStringLiteral("OBJ_CATEG_UPGRA")) : nullptr;
+        FNazevKategorie->setText(kategorie ? DejNazevKategorie(kategorie->AsString().trimmed()) : QString());
     };
     FZdroj->OnStateChange = [this](TDataSource*) {
         NastavEditaci();
@@ -154,6 +174,26 @@ void TFrameUpgraSeq::VytvorDetail()
 {
     auto* detail = new QWidget;
     auto* mrizka = new QGridLayout(detail);
+    // The step's facts, read only, two to a line.
+    auto* fakta = new QGridLayout;
+    const auto pridej = [&](int poradi, const QString& popis, QWidget* hodnota) {
+        fakta->addWidget(new QLabel(popis), poradi / 2, (poradi % 2) * 2);
+        fakta->addWidget(hodnota, poradi / 2, (poradi % 2) * 2 + 1);
+    };
+    int poradi = 0;
+    for (const TSloupecDetailu& s : SloupceDetailu) {
+        auto* text = new TKDBText;
+        text->setObjectName(QLatin1String(s.Pole));
+        text->SetDataSource(FZdroj.get());
+        text->SetDataField(QLatin1String(s.Pole));
+        pridej(poradi++, QString::fromUtf8(s.Popis), text);
+    }
+    FNazevKategorie = new QLabel;
+    FNazevKategorie->setObjectName(QStringLiteral("NazevKategorie"));
+    pridej(poradi, QStringLiteral("Kategorie"), FNazevKategorie);
+    fakta->setColumnStretch(1, 1);
+    fakta->setColumnStretch(3, 1);
+    mrizka->addLayout(fakta, 0, 0, 1, 2);
     FPovoleno = new TKDBCheckBox;
     FPovoleno->setText(QStringLiteral("Povoleno"));
     FPovoleno->SetDataSource(FZdroj.get());
@@ -165,13 +205,13 @@ void TFrameUpgraSeq::VytvorDetail()
     FMemoPozn = new TKDBMemo;
     FMemoPozn->SetDataSource(FZdroj.get());
     FMemoPozn->SetDataField(QStringLiteral("POZN_UPGRA"));
-    mrizka->addWidget(FPovoleno, 0, 0, 1, 2);
-    mrizka->addWidget(new QLabel(QStringLiteral("Příkaz")), 1, 0, Qt::AlignTop);
-    mrizka->addWidget(FMemoPrikaz, 1, 1);
-    mrizka->addWidget(new QLabel(QStringLiteral("Poznámka")), 2, 0, Qt::AlignTop);
-    mrizka->addWidget(FMemoPozn, 2, 1);
-    mrizka->setRowStretch(1, 4);
-    mrizka->setRowStretch(2, 1);
+    mrizka->addWidget(FPovoleno, 1, 0, 1, 2);
+    mrizka->addWidget(new QLabel(QStringLiteral("Příkaz")), 2, 0, Qt::AlignTop);
+    mrizka->addWidget(FMemoPrikaz, 2, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Poznámka")), 3, 0, Qt::AlignTop);
+    mrizka->addWidget(FMemoPozn, 3, 1);
+    mrizka->setRowStretch(2, 4);
+    mrizka->setRowStretch(3, 1);
     FStranky->addTab(detail, QStringLiteral("Detail"));
     NastavEditaci();
 }

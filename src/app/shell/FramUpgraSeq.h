@@ -109,6 +109,7 @@ private:
     QTabWidget* FStranky;
     TKDBGrid* FGrid;
     QStyledItemDelegate* FIkonyKategorii = nullptr;
+    QLabel* FNazevKategorie = nullptr;
     TKDBCheckBox* FPovoleno = nullptr;
     TKDBMemo* FMemoPrikaz = nullptr;
     TKDBMemo* FMemoPozn = nullptr;
