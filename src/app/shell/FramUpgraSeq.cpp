@@ -19,15 +19,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyledItemDelegate>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,22 +36,19 @@ namespace {
 
 const QString Id = QStringLiteral("ID_UPGRA");
 
-// Grid captions of the list's columns; the others are not shown.
-struct TSloupecSeznamu {
+// A field of the list and its caption.
+struct TPopisPole {
     const char* Pole;
     const char* Popis;
 };
-constexpr TSloupecSeznamu SloupceSeznamu[] = {
+// Grid captions of the list's columns; the others are not shown.
+constexpr TPopisPole SloupceSeznamu[] = {
     {"ID_UPGRA", "Příkaz"},           {"ENABLED_UPGRA", "Provádět"},      {"DT_CRE_UPGRA", "Datum vzniku příkazu"},
     {"OBJ_NAME_UPGRA", "Jméno objektu"}, {"OBJ_CATEG_UPGRA", "Kategorie"}, {"ID_UZIVA_UPGRA", "Autor"},
     {"EXEC_SOURCE_UPGRA", "Prov.zdroj"}, {"EXEC_TARGET_UPGRA", "Prov.na cíli"},
 };
 // The read-only facts of the detail page.
-struct TSloupecDetailu {
-    const char* Pole;
-    const char* Popis;
-};
-constexpr TSloupecDetailu SloupceDetailu[] = {
+constexpr TPopisPole SloupceDetailu[] = {
     {"ID_UPGRA", "ID"},
     {"ID_UZIVA_UPGRA", "Autor"},
     {"DT_CRE_UPGRA", "Vytvořeno"},
@@ -115,6 +112,16 @@ public:
 private:
     QList<QIcon> FIkony;
 };
+
+TUserInteraction& Dialogy()
+{
+    return TAppContext::Current().UserInteraction();
+}
+
+bool Potvrdi(const QString& otazka)
+{
+    return Dialogy().MessageDlg(otazka, TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo) == mrYes;
+}
 
 } // namespace
 
@@ -181,7 +188,7 @@ void TFrameUpgraSeq::VytvorDetail()
         fakta->addWidget(hodnota, poradi / 2, (poradi % 2) * 2 + 1);
     };
     int poradi = 0;
-    for (const TSloupecDetailu& s : SloupceDetailu) {
+    for (const TPopisPole& s : SloupceDetailu) {
         auto* text = new TKDBText;
         text->setObjectName(QLatin1String(s.Pole));
         text->SetDataSource(FZdroj.get());
@@ -303,7 +310,7 @@ void TFrameUpgraSeq::NastavSpojeni(TKSQLConnection* spojeni)
     FPosledniKrok = spojeni->DejPromennouInt(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"));
     FMasterServer = spojeni->JeMasterServer();
     OtevriSeznam(PrvniKrok());
-    for (const TSloupecSeznamu& s : SloupceSeznamu)
+    for (const TPopisPole& s : SloupceSeznamu)
         FGrid->SetPopisSloupce(QLatin1String(s.Pole), QString::fromUtf8(s.Popis));
     for (const char* pole : SkryteSloupce)
         FGrid->SetColumnVisible(QLatin1String(pole), false);
