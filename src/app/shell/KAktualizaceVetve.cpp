@@ -198,8 +198,6 @@ bool JeZmenaObjektuPodRukama(const std::exception& e)
 void OznamZmenuProcedur(TKSQLConnection& session)
 {
     session.RoutineParams().Clear();
-    // The shared procedure keeps the parameters it derived last.
-    session.StProcPomocny()->SetParamsDerived(false);
 }
 
 bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
