@@ -123,7 +123,8 @@ QString DejStavAktualizace(TKSQLConnection& session)
 TKVerzeVetvi DejVerzeVetvi(TKSQLConnection& session, const QString& zdroj)
 {
     TKVerzeVetvi v;
-    v.Zdroj = session.DejSQLStr(SqlPromenne(zdroj)).trimmed();
+    if (session.MaAplikace(zdroj))
+        v.Zdroj = session.DejSQLStr(SqlPromenne(zdroj)).trimmed();
     v.Skutecna = session.DejSQLStr(SqlPromenne(QString())).trimmed();
     v.Mozna = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT MAX(ID_UPGRA) FROM TUPGRA)")).trimmed();
     return v;

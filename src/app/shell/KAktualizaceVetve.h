@@ -40,7 +40,8 @@ void NastavStavAktualizace(TKSQLConnection& session, const QString& stav);
 QString DejStavAktualizace(TKSQLConnection& session);
 
 // Data versions of step 1: the source's and the target's LAST_UPGRA and
-// the highest step of the target's list.
+// the highest step of the target's list; the source's is empty when the
+// source branch is not on the server.
 struct TKVerzeVetvi {
     QString Zdroj;
     QString Skutecna;

@@ -174,6 +174,7 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
     const TKVerzeVetvi pred = DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER"));
     EXPECT_EQ(pred.Zdroj, "17235");
     EXPECT_EQ(pred.Skutecna, "17230");
+    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_ZK_NENI")).Zdroj, "") << "no source branch on the server";
     ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     EXPECT_EQ(session->Application().toLower(), cil) << "back in the target";
     EXPECT_TRUE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
