@@ -37,9 +37,18 @@ kept() {
         END { while (n && line[n] == "") n--; for (i = 1; i <= n; i++) print line[i] }' bench/README.md
 }
 
+# Every program with a section in bench/README.md, in its order, then those
+# of ALL without one yet: a section of a program outside ALL (written by
+# hand) is kept as it stands.
+sections() {
+    { awk '/^## Figures$/ { on = 1; next } on && /^### / { print $2 }' bench/README.md
+      printf '%s\n' "${ALL[@]}"; } | awk '!seen[$0]++'
+}
+mapfile -t SECTIONS < <(sections)
+
 {
     sed '/^## Figures$/q' bench/README.md
-    for program in "${ALL[@]}"; do
+    for program in "${SECTIONS[@]}"; do
         if [ ! -f "$OUT/$program.json" ]; then
             table=$(kept "$program")
             [ -z "$table" ] || printf '\n### %s\n\n%s\n' "$program" "$table"

@@ -2,7 +2,9 @@
 -- keeping koruna and euro, a bank account (the firm's defaults), rates of
 -- the euro and the dollar at the start of 2026, and the commercial defaults
 -- of its customers. The invoices of 300_demo_firm.sql become payable by
--- bank transfer into the account.
+-- bank transfer into the account. The toners of the received invoice came
+-- with a received delivery note; their manufacturer is known, their serial
+-- numbers are still to be entered.
 
 DO $$
 DECLARE
@@ -13,6 +15,11 @@ DECLARE
     ucet bigint;
     platidlo bigint;
     vazba bigint;
+    vyrobce bigint;
+    dodavatel bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139');
+    faktura bigint := (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDNA');
+    dodaci bigint;
+    datum date;
     r record;
 BEGIN
     sklad := CREATE_OBJCT('OBSLDKSK', 'Hlavní sklad');
@@ -50,6 +57,32 @@ BEGIN
         WHERE ID_PRODU = r.produkt;
     END LOOP;
 
+    vyrobce := CREATE_OBJCT('OBSUOR', 'Rosnička a.s.');
+    UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Tovární 21', DFLT_MISTO_SUBJC = 'Pardubice',
+        EMAILDFLT_SUBJC = 'obchod@rosnicka.example', WWW_ADRESA_SUBJC = 'www.rosnicka.example',
+        DOMENA_SUBJC = 'rosnicka.example' WHERE ID_SUBJC = vyrobce;
+    UPDATE TORGAN SET ICO_ORGAN = '26538717', VATNO_ORGAN = 'CZ26538717' WHERE ID_ORGAN = vyrobce;
+    INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) VALUES
+        (DEJ_CIS_ID(), vyrobce, 'E', 'obchod@rosnicka.example', 1), (DEJ_CIS_ID(), vyrobce, 'T', '+420 466 000 555', 1);
+    UPDATE TPRODU SET ID_VYROBCE_PRODU = vyrobce WHERE KOD_PRODU = 'TON-01';
+
+    -- The delivery note shares the invoice's item of the toners, as an
+    -- issued one shares its invoice's.
+    datum := (SELECT DAT_VZNIK_OBJCT::date FROM TOBJCT WHERE ID_OBJCT = faktura);
+    dodaci := CREATE_OBJCT('OBDODLPR', 'Dodací list od Velkoobchod Kvádr a.s.');
+    UPDATE TOBJCT SET CIS_RADA_OBJCT = 'DLP', DAT_VZNIK_OBJCT = datum,
+        CISLO_OBJCT = GENERUJ_CISLO_OBJCT('DLP', Dej_IDI_UcObd(datum)), IDI_UCOBD_OBJCT = Dej_IDI_UcObd(datum),
+        DUCOB_OBJCT = Dej_IDI_Ducob(datum), ID_ACTOR_OBJCT = dodavatel
+    WHERE ID_OBJCT = dodaci;
+    UPDATE TDOKLA SET DAT_PLNENI_DOKLA = datum, DAT_VYSTAV_DOKLA = datum, ID_ACTOR_DOKLA = dodavatel, MENA_DOKLA = 'CZK',
+        VASE_CISLO_DOKLA = 'DL-26-0117'
+    WHERE ID_DOKLA = dodaci;
+    UPDATE TDOLIS SET ID_SKLAD_DOLIS = sklad, ID_PROTISTRANA_DOLIS = dodavatel, ID_VLASTNISTRANA_DOLIS = firma,
+        ID_FAKTURACE_DOLIS = faktura
+    WHERE ID_DOLIS = dodaci;
+    UPDATE TDOKOV SET ID_DOLIS_DOKOV = dodaci
+    WHERE ID_DOKLA_DOKOV = faktura AND ID_PRODU_DOKOV = (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01');
+
     UPDATE TVLORG SET ID_DFLT_STOCK_VLORG = sklad, ID_DFLT_CASH_VLORG = pokladna, ID_DFLT_BANK_ACC_VLORG = ucet
     WHERE ID_ORGAN_VLORG = firma;
 
@@ -76,5 +109,5 @@ BEGIN
       AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
 
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
-    WHERE ID_OBJCT IN (sklad, pokladna, ucet) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
+    WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
 END $$;

@@ -102,6 +102,15 @@ TEST_F(DemoBranch, HoldsTheFirmAndItsUsers)
     EXPECT_EQ(test::SqlValue(admin, "SELECT GENERUJ_CISLO_OBJCT('FV', 2026) = 'FV-2026-' || "
                                     "lpad((count(*) + 1)::text, 5, '0') FROM TOBJCT WHERE CIS_RADA_OBJCT = 'FV'"),
         QStringLiteral("t"));
+    // The received delivery note of the toners: the received invoice's
+    // item, of a product with a manufacturer, without an item of a serial
+    // number yet.
+    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(o.CISLO_OBJCT || ' ' || p.KOD_PRODU || ' ' || v.MNOZ_DL_DOKOV::int "
+                                    "|| ' ' || Dej_Nazev_Objct(p.ID_VYROBCE_PRODU) || ' ' || "
+                                    "(v.ID_PREDM_DOKOV IS NULL) || ' ' || Dej_Nazev_Objct(v.ID_DOKLA_DOKOV), ',') "
+                                    "FROM TOBJCT o JOIN TDOKOV v ON v.ID_DOLIS_DOKOV = o.ID_OBJCT "
+                                    "JOIN TPRODU p ON p.ID_PRODU = v.ID_PRODU_DOKOV WHERE o.TRIDA_OBJCT = 'OBDODLPR'"),
+        QStringLiteral("DLP-2026-00001 TON-01 5 Rosnička a.s. true Faktura od Velkoobchod Kvádr a.s."));
 }
 
 // A demo user logs in, the after-login procedure sets his session

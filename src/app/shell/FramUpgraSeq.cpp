@@ -3,6 +3,7 @@
 #include "app/shell/KAktualizaceVetve.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "platform/AppContext.h"
@@ -10,6 +11,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -18,10 +20,14 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,19 +36,82 @@ namespace {
 
 const QString Id = QStringLiteral("ID_UPGRA");
 
-// Grid captions of the list's columns; the others are not shown.
-struct TSloupecSeznamu {
+// A field of the list and its caption.
+struct TPopisPole {
     const char* Pole;
     const char* Popis;
 };
-constexpr TSloupecSeznamu SloupceSeznamu[] = {
+// Grid captions of the list's columns; the others are not shown.
+constexpr TPopisPole SloupceSeznamu[] = {
     {"ID_UPGRA", "Příkaz"},           {"ENABLED_UPGRA", "Provádět"},      {"DT_CRE_UPGRA", "Datum vzniku příkazu"},
     {"OBJ_NAME_UPGRA", "Jméno objektu"}, {"OBJ_CATEG_UPGRA", "Kategorie"}, {"ID_UZIVA_UPGRA", "Autor"},
     {"EXEC_SOURCE_UPGRA", "Prov.zdroj"}, {"EXEC_TARGET_UPGRA", "Prov.na cíli"},
 };
+// The read-only facts of the detail page.
+constexpr TPopisPole SloupceDetailu[] = {
+    {"ID_UPGRA", "ID"},
+    {"ID_UZIVA_UPGRA", "Autor"},
+    {"DT_CRE_UPGRA", "Vytvořeno"},
+    {"OBJ_NAME_UPGRA", "Objekt"},
+    {"EXEC_SOURCE_UPGRA", "Chyba ve zdroji"},
+    {"EXEC_TARGET_UPGRA", "Chyba v cíli"},
+    {"OBJ_FOLDER_UPGRA", "Složka"},
+    {"OBJ_FLAGS_UPGRA", "Příznaky"},
+};
 constexpr const char* SkryteSloupce[] = {"COMMAND_UPGRA", "POZN_UPGRA", "OBJ_FOLDER_UPGRA", "OBJ_FLAGS_UPGRA", "_recnum"};
 
 const QColor SedaNeupravitelna(0xdf, 0xdf, 0xdf);
+
+// The icons of the category column, by DejIndexIkonyKategorie: a plain
+// command, then table, view, query, program, procedure, trigger and
+// sequence, each a letter on a colour of its own.
+QList<QIcon> IkonyKategorii()
+{
+    struct TVzhled {
+        const char* Pismeno;
+        QRgb Barva;
+    };
+    static constexpr TVzhled vzhledy[] = {
+        {"SQL", 0x7f8c8d}, {"T", 0x2980b9},  {"P", 0x16a085},  {"D", 0x8e44ad},
+        {"Z", 0xd35400},   {"Pr", 0x27ae60}, {"Tr", 0xc0392b}, {"S", 0x2c3e50},
+    };
+    QList<QIcon> ikony;
+    for (const TVzhled& v : vzhledy) {
+        QPixmap obrazek(16, 16);
+        obrazek.fill(Qt::transparent);
+        QPainter kresba(&obrazek);
+        kresba.setRenderHint(QPainter::Antialiasing);
+        kresba.setPen(Qt::NoPen);
+        kresba.setBrush(QColor(v.Barva));
+        kresba.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        const int delka = int(qstrlen(v.Pismeno));
+        QFont pismo = kresba.font();
+        pismo.setPixelSize(delka > 2 ? 6 : delka > 1 ? 8 : 10);
+        pismo.setBold(true);
+        kresba.setFont(pismo);
+        kresba.setPen(Qt::white);
+        kresba.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QLatin1String(v.Pismeno));
+        kresba.end();
+        ikony << QIcon(obrazek);
+    }
+    return ikony;
+}
+
+// Draws the category column as its icon, centred, instead of the number.
+class TIkonyKategorii : public QStyledItemDelegate {
+public:
+    explicit TIkonyKategorii(QObject* parent) : QStyledItemDelegate(parent), FIkony(IkonyKategorii()) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, QModelIndex());
+        FIkony.value(DejIndexIkonyKategorie(index.data(Qt::EditRole).toString()))
+            .paint(painter, option.rect, Qt::AlignCenter);
+    }
+
+private:
+    QList<QIcon> FIkony;
+};
 
 TUserInteraction& Dialogy()
 {
@@ -67,8 +136,11 @@ TFrameUpgraSeq::TFrameUpgraSeq(QWidget* parent)
     FQueUpgra->SetCommandText(SqlSeznamuKroku());
     FZdroj->SetDataSet(FQueUpgra.get());
     FZdroj->OnDataChange = [this](TDataSource*, TField* pole) {
-        if (!pole)
-            RefreshActions();
+        if (pole)
+            return;
+        RefreshActions();
+        const TField* kategorie = FQueUpgra->Active() ? FQueUpgra->FindField(QStringLiteral("OBJ_CATEG_UPGRA")) : nullptr;
+        FNazevKategorie->setText(kategorie ? DejNazevKategorie(kategorie->AsString().trimmed()) : QString());
     };
     FZdroj->OnStateChange = [this](TDataSource*) {
         NastavEditaci();
@@ -96,6 +168,7 @@ TFrameUpgraSeq::~TFrameUpgraSeq()
 void TFrameUpgraSeq::VytvorSeznam()
 {
     FGrid->setObjectName(QStringLiteral("DbGrUpgra"));
+    FIkonyKategorii = new TIkonyKategorii(FGrid);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->SetDataSource(FZdroj.get());
     FGrid->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
@@ -108,6 +181,26 @@ void TFrameUpgraSeq::VytvorDetail()
 {
     auto* detail = new QWidget;
     auto* mrizka = new QGridLayout(detail);
+    // The step's facts, read only, two to a line.
+    auto* fakta = new QGridLayout;
+    const auto pridej = [&](int poradi, const QString& popis, QWidget* hodnota) {
+        fakta->addWidget(new QLabel(popis), poradi / 2, (poradi % 2) * 2);
+        fakta->addWidget(hodnota, poradi / 2, (poradi % 2) * 2 + 1);
+    };
+    int poradi = 0;
+    for (const TPopisPole& s : SloupceDetailu) {
+        auto* text = new TKDBText;
+        text->setObjectName(QLatin1String(s.Pole));
+        text->SetDataSource(FZdroj.get());
+        text->SetDataField(QLatin1String(s.Pole));
+        pridej(poradi++, QString::fromUtf8(s.Popis), text);
+    }
+    FNazevKategorie = new QLabel;
+    FNazevKategorie->setObjectName(QStringLiteral("NazevKategorie"));
+    pridej(poradi, QStringLiteral("Kategorie"), FNazevKategorie);
+    fakta->setColumnStretch(1, 1);
+    fakta->setColumnStretch(3, 1);
+    mrizka->addLayout(fakta, 0, 0, 1, 2);
     FPovoleno = new TKDBCheckBox;
     FPovoleno->setText(QStringLiteral("Povoleno"));
     FPovoleno->SetDataSource(FZdroj.get());
@@ -119,13 +212,13 @@ void TFrameUpgraSeq::VytvorDetail()
     FMemoPozn = new TKDBMemo;
     FMemoPozn->SetDataSource(FZdroj.get());
     FMemoPozn->SetDataField(QStringLiteral("POZN_UPGRA"));
-    mrizka->addWidget(FPovoleno, 0, 0, 1, 2);
-    mrizka->addWidget(new QLabel(QStringLiteral("Příkaz")), 1, 0, Qt::AlignTop);
-    mrizka->addWidget(FMemoPrikaz, 1, 1);
-    mrizka->addWidget(new QLabel(QStringLiteral("Poznámka")), 2, 0, Qt::AlignTop);
-    mrizka->addWidget(FMemoPozn, 2, 1);
-    mrizka->setRowStretch(1, 4);
-    mrizka->setRowStretch(2, 1);
+    mrizka->addWidget(FPovoleno, 1, 0, 1, 2);
+    mrizka->addWidget(new QLabel(QStringLiteral("Příkaz")), 2, 0, Qt::AlignTop);
+    mrizka->addWidget(FMemoPrikaz, 2, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Poznámka")), 3, 0, Qt::AlignTop);
+    mrizka->addWidget(FMemoPozn, 3, 1);
+    mrizka->setRowStretch(2, 4);
+    mrizka->setRowStretch(3, 1);
     FStranky->addTab(detail, QStringLiteral("Detail"));
     NastavEditaci();
 }
@@ -217,10 +310,12 @@ void TFrameUpgraSeq::NastavSpojeni(TKSQLConnection* spojeni)
     FPosledniKrok = spojeni->DejPromennouInt(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"));
     FMasterServer = spojeni->JeMasterServer();
     OtevriSeznam(PrvniKrok());
-    for (const TSloupecSeznamu& s : SloupceSeznamu)
+    for (const TPopisPole& s : SloupceSeznamu)
         FGrid->SetPopisSloupce(QLatin1String(s.Pole), QString::fromUtf8(s.Popis));
     for (const char* pole : SkryteSloupce)
         FGrid->SetColumnVisible(QLatin1String(pole), false);
+    if (const int kategorie = FGrid->ColumnByFieldName(QStringLiteral("OBJ_CATEG_UPGRA")); kategorie >= 0)
+        FGrid->setItemDelegateForColumn(kategorie, FIkonyKategorii);
     RefreshActions();
 }
 
@@ -341,6 +436,7 @@ void TFrameUpgraSeq::PosunPoKroku(int id)
     FQueUpgra->Next();
     if (FQueUpgra->Eof()) {
         if (Pruvodce()) {
+            OznamZmenuProcedur(*Spojeni());
             FBtnProvest->setEnabled(false);
             UkonciKrok(mrOk);
         } else {

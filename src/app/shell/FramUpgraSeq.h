@@ -10,6 +10,7 @@ class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QStyleOptionViewItem;
+class QStyledItemDelegate;
 class QTabWidget;
 class QToolBar;
 class TDataSource;
@@ -107,6 +108,8 @@ private:
 
     QTabWidget* FStranky;
     TKDBGrid* FGrid;
+    QStyledItemDelegate* FIkonyKategorii = nullptr;
+    QLabel* FNazevKategorie = nullptr;
     TKDBCheckBox* FPovoleno = nullptr;
     TKDBMemo* FMemoPrikaz = nullptr;
     TKDBMemo* FMemoPozn = nullptr;

@@ -106,11 +106,12 @@ void TFrameUpgraSourceTarget::ZrefresujInfoNaPlose()
     FLbDoporuceno->setText(QStringLiteral("(doporučeno nahrát do aplikace ") + cil + QLatin1Char(')'));
     FChBUpgraPrepare->setText(QStringLiteral("Nahrát \"upgrade data\" do aplikace ") + cil);
     const TKVerzeVetvi verze = DejVerzeVetvi(spojeni, ZdrojovaAplikace());
-    FLbVerzeZdroje->setText(verze.Zdroj);
+    FLbVerzeZdroje->setText(verze.Zdroj.isEmpty() ? QStringLiteral("aplikace na serveru není") : verze.Zdroj);
     FLbVerzePozadovana->setText(QString::number(PozadovanaVerzeDat));
     FLbVerzeSkutecna->setText(verze.Skutecna);
     FLbVerzeMozna->setText(verze.Mozna);
-    FNahravaniPovoleno = !spojeni.JeMasterServer();
+    // Nothing can be loaded from a source branch that is not on the server.
+    FNahravaniPovoleno = !spojeni.JeMasterServer() && !verze.Zdroj.isEmpty();
     if (!FNahravaniPovoleno) {
         FLbDoporuceno->hide();
         FChBUpgraPrepare->setChecked(false);

@@ -6,6 +6,7 @@
 #include "app/shell/FrmUpgraCtrRec.h"
 #include "app/shell/FrmUpgraImportMaster.h"
 #include "app/shell/KAktualizaceVetve.h"
+#include "app/shell/KKontrolaKomponent.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/AppContext.h"
@@ -37,6 +38,7 @@ TFormUpgraServis::TFormUpgraServis(QWidget* owner)
     , FSourceTarget(new TFrameUpgraSourceTarget)
     , FSeq(new TFrameUpgraSeq)
     , FMemoLog(new QPlainTextEdit)
+    , FActKontrolaKomponent(new QAction(QStringLiteral("Kontrola syntaxe komponent"), this))
     , FActImportMaster(new QAction(QStringLiteral("Import _Lumra_Master"), this))
     , FActUpgraPrepare(new QAction(QStringLiteral("Upgra_Prepare"), this))
     , FActUpgraMasterData(new QAction(QStringLiteral("Upgra_Master_Data"), this))
@@ -55,6 +57,9 @@ TFormUpgraServis::TFormUpgraServis(QWidget* owner)
     auto* pocty = podpurne->addAction(QStringLiteral("Počty záznamů v tabulkách"), this,
         &TFormUpgraServis::ActPoctyExecute);
     pocty->setToolTip(QStringLiteral("Zobrazit počty záznamů tabulek"));
+    FActKontrolaKomponent->setObjectName(QStringLiteral("ActKontrolaKomponent"));
+    podpurne->insertAction(integrita, FActKontrolaKomponent);
+    connect(FActKontrolaKomponent, &QAction::triggered, this, &TFormUpgraServis::ActKontrolaKomponentExecute);
     podpurne->addAction(QStringLiteral("Refresh LOG"), this, &TFormUpgraServis::RefreshSqlLog);
     auto* hlavni = new QToolBar(QStringLiteral("KXBarHlavni"));
     hlavni->addAction(FActImportMaster);
@@ -123,6 +128,15 @@ bool TFormUpgraServis::CloseQuery()
         return false;
     }
     return TKForm::CloseQuery();
+}
+
+void TFormUpgraServis::ActKontrolaKomponentExecute()
+{
+    try {
+        ZobrazKontroluKomponent(*FSpojeni);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TFormUpgraServis.ActKontrolaKomponentExecute"));
+    }
 }
 
 void TFormUpgraServis::ActIntegritaExecute()

@@ -2,7 +2,6 @@
 
 #include "visual/forms/TKForm.h"
 
-
 class QAction;
 class QPlainTextEdit;
 class QToolBar;
@@ -27,6 +26,7 @@ public:
     void RefreshSqlLog();
     bool MuzemToPustit();
 
+    void ActKontrolaKomponentExecute();
     void ActIntegritaExecute();
     void ActPoctyExecute();
     void ActImportMasterExecute();
@@ -36,6 +36,7 @@ public:
     TFrameUpgraSourceTarget* FrameUpgraSourceTarget() const { return FSourceTarget; }
     TFrameUpgraSeq* FrameUpgraSeq() const { return FSeq; }
     QPlainTextEdit* MemoLog() const { return FMemoLog; }
+    QAction* ActKontrolaKomponent() const { return FActKontrolaKomponent; }
     QAction* ActImportMaster() const { return FActImportMaster; }
     QAction* ActUpgraPrepare() const { return FActUpgraPrepare; }
     QAction* ActUpgraMasterData() const { return FActUpgraMasterData; }
@@ -48,6 +49,7 @@ private:
     TFrameUpgraSourceTarget* FSourceTarget;
     TFrameUpgraSeq* FSeq;
     QPlainTextEdit* FMemoLog;
+    QAction* FActKontrolaKomponent;
     QAction* FActImportMaster;
     QAction* FActUpgraPrepare;
     QAction* FActUpgraMasterData;

@@ -123,7 +123,8 @@ QString DejStavAktualizace(TKSQLConnection& session)
 TKVerzeVetvi DejVerzeVetvi(TKSQLConnection& session, const QString& zdroj)
 {
     TKVerzeVetvi v;
-    v.Zdroj = session.DejSQLStr(SqlPromenne(zdroj)).trimmed();
+    if (session.MaAplikace(zdroj))
+        v.Zdroj = session.DejSQLStr(SqlPromenne(zdroj)).trimmed();
     v.Skutecna = session.DejSQLStr(SqlPromenne(QString())).trimmed();
     v.Mozna = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT MAX(ID_UPGRA) FROM TUPGRA)")).trimmed();
     return v;
@@ -189,6 +190,17 @@ QString DuvodZakazuKroku(bool masterServer, const QString& aplikace, bool servis
                         : QStringLiteral("Aktualizovat _Lumra_Master? Blbost, nejsme na MasterServeru ...");
 }
 
+bool JeZmenaObjektuPodRukama(const std::exception& e)
+{
+    const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
+    return sql && sql->ErrorNum() == KSE_OBJECT_NOT_FOUND;
+}
+
+void OznamZmenuProcedur(TKSQLConnection& session)
+{
+    session.RoutineParams().Clear();
+}
+
 bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
 {
     chyba.clear();
@@ -200,8 +212,8 @@ bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
         return proc.ResultParam()->AsBoolean();
     } catch (const std::exception& e) {
         chyba = DejTextVyjimky(e);
-        const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
-        if (sql && sql->ErrorNum() == ChybaZmenyObjektu) {
+        if (JeZmenaObjektuPodRukama(e)) {
+            OznamZmenuProcedur(session);
             chyba = QStringLiteral("V kroku %1 byla kvůle změně objektu \"pod rukama\"\r\nspuštěna "
                                    "cd_Procedure_changed\r\n")
                         .arg(id)
@@ -210,6 +222,14 @@ bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
         }
         return false;
     }
+}
+
+int DejIndexIkonyKategorie(const QString& kategorie)
+{
+    static const QStringList sIkonou{QStringLiteral("0"),  QStringLiteral("2"),  QStringLiteral("3"),
+                                     QStringLiteral("4"),  QStringLiteral("16"), QStringLiteral("17"),
+                                     QStringLiteral("20")};
+    return int(sIkonou.indexOf(kategorie.trimmed())) + 1;
 }
 
 QString ZpravaChybyKroku(TKSQLConnection& session, const TKKrokUpgrade& krok, const QString& chyba)

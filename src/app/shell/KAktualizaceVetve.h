@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 class TKSQLConnection;
 
@@ -39,7 +40,8 @@ void NastavStavAktualizace(TKSQLConnection& session, const QString& stav);
 QString DejStavAktualizace(TKSQLConnection& session);
 
 // Data versions of step 1: the source's and the target's LAST_UPGRA and
-// the highest step of the target's list.
+// the highest step of the target's list; the source's is empty when the
+// source branch is not on the server.
 struct TKVerzeVetvi {
     QString Zdroj;
     QString Skutecna;
@@ -75,14 +77,23 @@ struct TKKrokUpgrade {
     QString Kategorie;
     QString Objekt;
 };
-// The number of the kernel's error of an object changed under a running
-// procedure, after which the session's routines are prepared again.
-constexpr int ChybaZmenyObjektu = 230;
+// Whether a step's call failed because an object was changed under it: a
+// step before it changed the upgrade routine or a routine it calls, so the
+// call no longer finds it as the login knew it.
+bool JeZmenaObjektuPodRukama(const std::exception& e);
+// The steps change routines inside Upgra_exec_one, where the kernel does
+// not see the change: the login forgets the routines' parameters it kept,
+// so that each is read again at its next call.
+void OznamZmenuProcedur(TKSQLConnection& session);
 // Runs one step (Upgra_exec_one); false when it failed, chyba the text of
-// the exception (empty when the server only answered false). The
-// procedure-changed error gets the session's after-login procedure run
-// again and its notice in chyba.
+// the exception (empty when the server only answered false). After an
+// object changed under the call the login forgets its routines, runs its
+// after-login procedure again and says so in chyba.
 bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba);
+// The index of the list's category icon: 0 a plain command or a category
+// without an icon, then table, view, query, program, procedure, trigger
+// and sequence.
+int DejIndexIkonyKategorie(const QString& kategorie);
 // The report of a failed step, with the server's exception variables.
 QString ZpravaChybyKroku(TKSQLConnection& session, const TKKrokUpgrade& krok, const QString& chyba);
 

@@ -10,3 +10,6 @@ class TKSQLConnection;
 // none when all is well. Only developers may run it.
 QString SqlKontrolyKomponent();
 QStringList KontrolaKomponent(TKSQLConnection& session);
+// Runs the check under the SQL wait cursor and tells the user its result:
+// that it found nothing, or every failure it found.
+void ZobrazKontroluKomponent(TKSQLConnection& session);

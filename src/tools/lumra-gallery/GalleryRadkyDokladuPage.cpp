@@ -2,10 +2,17 @@
 
 #include "TGalerie.h"
 #include "app/documents/FrmCenikProdejNovaCena.h"
+#include "app/documents/FrmVyrCisCreate.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KMemo.h"
 #include "visual/forms/KModalRunner.h"
 
 namespace {
@@ -34,17 +41,48 @@ void DialogNovaCena(TGalerie& g)
     TKModalRunner::Current().Spust(form);
 }
 
+// The serial numbers of the pieces of the latest received delivery note's
+// row of a product with a manufacturer, to be bound to its free rows; two
+// numbers typed, the first of them twice.
+void DialogVyrobniCisla(TGalerie& g)
+{
+    TKWQueryTrida hlavicka;
+    hlavicka.SetConnection(&g.Session());
+    hlavicka.SetKodTridy(QStringLiteral("OBDODLPR"));
+    hlavicka.SetIdObjektu(PosledniObjekt(g, QStringLiteral("OBDODLPR")));
+    hlavicka.Open();
+    TDataSource zdroj;
+    zdroj.SetDataSet(&hlavicka);
+    TKCteni radek(&g.Session(),
+                  QStringLiteral("SELECT ID_PRODU_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV FROM TDOKOV JOIN TPRODU ON "
+                                 "ID_PRODU = ID_PRODU_DOKOV WHERE ID_DOLIS_DOKOV = :<IdDokladu AND ID_VYROBCE_PRODU "
+                                 "<> null ORDER BY ID_DOKOV"),
+                  {SQLArgId(QStringLiteral("IdDokladu"), hlavicka.GetIdObjektu())});
+    TFormVyrCisCreate form;
+    form.Loaded();
+    form.SetProdukt(radek.Data().Fields()[0]->AsString());
+    form.SetDoklad(&zdroj);
+    form.SetPocetCilovy(radek.Data().Fields()[1]->AsInteger());
+    form.SetCena(radek.Data().Fields()[2]->AsCurrency());
+    form.SetMena(QStringLiteral("CZK"));
+    form.SetRezim(1);
+    form.MemoVyrCisla()->setPlainText(QStringLiteral("RSN-2601-00417\nRSN-2601-00418\nRSN-2601-00417"));
+    TKModalRunner::Current().Spust(form);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaRadkuDokladu()
 {
     const std::vector<TStrankaGalerie::TDialog> dialogy{
-        {QStringLiteral("nova-cena"), QStringLiteral("Nová prodejní cena…"), DialogNovaCena}};
+        {QStringLiteral("nova-cena"), QStringLiteral("Nová prodejní cena…"), DialogNovaCena},
+        {QStringLiteral("vyrobni-cisla"), QStringLiteral("Výrobní čísla předmětů…"), DialogVyrobniCisla}};
     return {QStringLiteral("radky-dokladu"), QStringLiteral("Řádky dokladů"),
             [dialogy](TGalerie& g) {
                 return StrankaDialogu(g,
                                       QStringLiteral("Dialogy řádků objednávek a dodacích listů: nová prodejní "
-                                                     "cena produktu v ceníku."),
+                                                     "cena produktu v ceníku, výrobní čísla předmětů přijatého "
+                                                     "dodacího listu."),
                                       dialogy);
             },
             dialogy};

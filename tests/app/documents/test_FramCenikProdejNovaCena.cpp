@@ -2,6 +2,7 @@
 #include "app/documents/FrmCenikProdejNovaCena.h"
 
 #include "common/QtPrint.h"
+#include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/support/ProduktFixture.h"
 #include "platform/DateUtils.h"
 #include "visual/controls/KEdit.h"
@@ -255,6 +256,30 @@ TEST_F(FramCenikProdejNovaCenaTest, PageKeysOnTheWriteButtonMoveToTheNeighbours)
     QTest::keyClick(frame->BitBtnSaveCena(), Qt::Key_PageDown);
     QTest::keyClick(frame->BitBtnSaveCena(), Qt::Key_PageDown, Qt::ShiftModifier);
     EXPECT_EQ(kroky, (QStringList{"prev", "next"}));
+}
+
+// A user who may read the price list but not write it gets the frame
+// disabled; with the right to write it is enabled. The price list has no
+// owner, so the others' rights decide.
+TEST_F(FramCenikProdejNovaCenaTest, TheRightToWriteThePriceListEnablesTheFrame)
+{
+    const QString heslo = QStringLiteral("Heslo-zkousky-3");
+    const QString login = branch->CreateUser(QStringLiteral("zkcen"), heslo);
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (%1, %2)")
+           .arg(produkt.GetId(), zakladniCenik));
+    test::TPrihlaseni p;
+    ASSERT_TRUE(test::Prihlas(p, db.ServerName(), branch->Application(), login, heslo));
+    TKSessionContext::Current().SetSession(p.Session.get());
+    for (const char* prava : {"R", "RW"}) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = '%1' WHERE ID_OBJCT = %2")
+               .arg(QLatin1String(prava), zakladniCenik));
+        TFrameCenikProdejNovaCena uzivatele;
+        uzivatele.SetCenik(&cenik);
+        uzivatele.SetProdukt(&produkt);
+        EXPECT_EQ(uzivatele.isEnabled(), qstrcmp(prava, "RW") == 0) << prava;
+        EXPECT_EQ(uzivatele.BitBtnSaveCena()->isEnabled(), qstrcmp(prava, "RW") == 0) << prava;
+    }
+    TKSessionContext::Current().SetSession(session.get());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/support/RecordingUser.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "platform/data/TField.h"
@@ -158,12 +159,22 @@ TEST(KAktualizaceVetve, NothingRunsInTheSourceBranchWhateverItsCase)
             << p.Aplikace;
 }
 
+TEST(KAktualizaceVetve, EachCategoryHasItsIcon)
+{
+    const std::pair<const char*, int> pripady[] = {
+        {"", 0}, {"0", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"16", 5}, {"17", 6}, {"20", 7}, {"1", 0}, {"7", 0}, {" 16", 5},
+    };
+    for (const auto& [kategorie, ikona] : pripady)
+        EXPECT_EQ(DejIndexIkonyKategorie(QLatin1String(kategorie)), ikona) << kategorie;
+}
+
 TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
 {
     EXPECT_FALSE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     const TKVerzeVetvi pred = DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER"));
     EXPECT_EQ(pred.Zdroj, "17235");
     EXPECT_EQ(pred.Skutecna, "17230");
+    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_ZK_NENI")).Zdroj, "") << "no source branch on the server";
     ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     EXPECT_EQ(session->Application().toLower(), cil) << "back in the target";
     EXPECT_TRUE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
@@ -198,6 +209,57 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
     EXPECT_FALSE(MaNeuspesneKroky(*session));
     EXPECT_FALSE(JeAktualizaceHotova(*session));
     EXPECT_TRUE(DejNedavnyLog(*session).contains(QStringLiteral("Upgra_exec_one 17232: OK")));
+}
+
+// A step changes the upgrade routine itself (a new required parameter) and
+// a routine whose parameters the login keeps. The next step's call does not
+// find the routine as the login knew it: it is reported as changed under
+// the call, the login forgets what it kept of its routines, and both calls
+// go through at their next try.
+TEST_F(AktualizaceVetveTest, AnObjectChangedUnderTheCallIsReportedAndForgotten)
+{
+    test::Pg(Admin, QStringLiteral("CREATE FUNCTION %1.Zk_Dvojnasobek(X integer) RETURNS integer LANGUAGE sql AS "
+                                   "'SELECT 2 * X'").arg(cil));
+    const auto dvojnasobek = [&](std::initializer_list<int> hodnoty) {
+        TKSQLQuovaStoredProc& proc = *session->StProcPomocny();
+        proc.SetProcName(QStringLiteral("Zk_Dvojnasobek"));
+        const char* jmena[] = {"X", "Y"};
+        int i = 0;
+        for (int h : hodnoty)
+            proc.ParamByName(QLatin1String(jmena[i++]))->SetAsInteger(h);
+        proc.Execute();
+        return proc.ResultParam()->AsInteger();
+    };
+    struct TObnova {
+        QString Vetev;
+        ~TObnova()
+        {
+            test::PgPrikazy(Admin, QStringLiteral("DROP FUNCTION IF EXISTS %1.Zk_Dvojnasobek(integer); "
+                                           "DROP FUNCTION IF EXISTS %1.Zk_Dvojnasobek(integer, integer); "
+                                           "DROP FUNCTION IF EXISTS %1.Upgra_exec_one(integer, varchar, boolean); "
+                                           "ALTER FUNCTION %1.Zk_Upgra_exec_one(integer, varchar) RENAME TO "
+                                           "Upgra_exec_one").arg(Vetev));
+        }
+    } obnova{cil};
+    EXPECT_EQ(dvojnasobek({4}), 8) << "the login keeps its parameters";
+    ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
+    test::Pg(Admin, QStringLiteral("UPDATE %1.TUPGRA SET COMMAND_UPGRA = $k$"
+                                   "ALTER FUNCTION Upgra_exec_one(integer, varchar) RENAME TO Zk_Upgra_exec_one; "
+                                   "CREATE FUNCTION Upgra_exec_one(IDUPGRA integer, APPLSOURCE varchar, ZNOVU boolean) "
+                                   "RETURNS boolean LANGUAGE sql AS 'SELECT Zk_Upgra_exec_one(IDUPGRA, APPLSOURCE)'; "
+                                   "DROP FUNCTION Zk_Dvojnasobek(integer); "
+                                   "CREATE FUNCTION Zk_Dvojnasobek(X integer, Y integer) RETURNS integer LANGUAGE sql "
+                                   "AS 'SELECT 2 * X + Y'$k$ WHERE ID_UPGRA = 17231").arg(cil));
+    QString chyba;
+    ASSERT_TRUE(ProvedKrokUpgrade(*session, 17231, chyba)) << chyba.toStdString();
+    EXPECT_FALSE(ProvedKrokUpgrade(*session, 17233, chyba));
+    EXPECT_TRUE(chyba.startsWith("V kroku 17233 byla kvůle změně objektu \"pod rukama\"\r\nspuštěna "
+                                 "cd_Procedure_changed\r\n"))
+        << chyba.toStdString();
+    EXPECT_EQ(Provedeni(17233), "-") << "the step did not run";
+    EXPECT_EQ(dvojnasobek({4, 1}), 9) << "the parameters kept before the step were forgotten";
+    EXPECT_TRUE(ProvedKrokUpgrade(*session, 17233, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Provedeni(17233), "0");
 }
 
 TEST_F(AktualizaceVetvePravaTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps)
@@ -348,6 +410,12 @@ TEST_F(AktualizaceVetveTest, TheServiceWindowsModesAndTheRefusedClose)
     EXPECT_TRUE(seznam.Edituje());
     seznam.ActCancelExecute();
     EXPECT_FALSE(seznam.Edituje());
+
+    // The developers' component check of the branch.
+    session->ProvedSQL(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = Dej_Id_Uziv()"));
+    okno.ActKontrolaKomponent()->trigger();
+    session->ProvedSQL(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE ID_UZIVA = Dej_Id_Uziv()"));
+    EXPECT_EQ(Zpravy().last(), "Kontrola syntaxe komponent nenašla žádnou chybu.");
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -588,6 +589,43 @@ TEST_F(DmGlobAkceTest, TheOwnPasswordChangesOnTheServerAndStaysInTheSessionOnly)
     vypln(nove, stare);
     EXPECT_EQ(Session().Password(), stare);
     EXPECT_TRUE(JeHesloUzivatele(Session(), stare));
+}
+
+// The upgrade service (for a top administrator) and the about box are
+// items of the main window's menus, and each opens its window.
+TEST_F(DmGlobAkceTest, TheUpgradeServiceAndTheAboutBoxAreReachedFromTheMenus)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().RefreshActions();
+    // The menu path of the item of the name, empty when no menu holds it.
+    const std::function<QStringList(const QList<QAction*>&, const QString&)> cesta =
+        [&](const QList<QAction*>& polozky, const QString& jmeno) -> QStringList {
+        for (QAction* a : polozky) {
+            if (!a->isVisible())
+                continue;
+            if (a->objectName() == jmeno)
+                return {a->text()};
+            if (a->menu())
+                if (QStringList dal = cesta(a->menu()->actions(), jmeno); !dal.isEmpty())
+                    return QStringList{a->menu()->title()} + dal;
+        }
+        return {};
+    };
+    const QMenuBar* lista = mainForm->findChild<QMenuBar*>();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(cesta(lista->actions(), QStringLiteral("ActUpgraServis")),
+              (QStringList{"&Konfigurace", "Administrace Lumravie", "Aktualizace databázových objektů a struktur"}));
+    EXPECT_EQ(cesta(lista->actions(), QStringLiteral("ActOaplikaci")), (QStringList{"Nápově&da", "O aplikaci"}));
+    QStringList okna;
+    runner->OnZobrazeno = [&](QDialog& okno) { okna << okno.windowTitle(); };
+    runner->Odpovez(mrCancel);
+    runner->Odpovez(mrOk);
+    GlobAkce().Akce(QStringLiteral("ActUpgraServis"))->trigger();
+    GlobAkce().Akce(QStringLiteral("ActOaplikaci"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    ASSERT_EQ(okna.size(), 2) << okna.join(u'|').toStdString();
+    EXPECT_TRUE(okna[0].endsWith(QStringLiteral(",  ") + Session().UserName())) << okna[0].toStdString();
+    EXPECT_EQ(okna[1], QStringLiteral("O aplikaci"));
 }
 
 } // namespace
