@@ -457,16 +457,7 @@ void TFormModulCW::MnItSqlKontrolaSyntaxeClick()
     if (!session)
         return;
     try {
-        QStringList chyby;
-        {
-            TKPresypaciHodiny hodiny;
-            chyby = KontrolaKomponent(*session);
-        }
-        if (chyby.isEmpty())
-            ZobrazZpravu(QStringLiteral("Kontrola syntaxe komponent nenašla žádnou chybu."));
-        else
-            ZobrazVarovani(QStringLiteral("Kontrola syntaxe komponent našla chyby (%1):\r\n").arg(chyby.size())
-                           + chyby.join(QStringLiteral("\r\n")));
+        ZobrazKontroluKomponent(*session);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("MnItSqlKontrolaSyntaxeClick"));
     }
