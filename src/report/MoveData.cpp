@@ -85,10 +85,9 @@ void Move_data(TKSQLConnection& session, const QString& program, const QString& 
 {
     if (!session.ExistujeWbObjekt(program, KategorieProgramu))
         throw Exception(QStringLiteral("Program přenosu dat %1 v aplikaci není.").arg(program));
-    // Read as a row: a single value of the session is cut at 255 characters.
-    TKCteni text(&session, QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, %1)").arg(KategorieProgramu),
-        {SQLArgText(QStringLiteral("Nazev"), program)});
-    const TTransferProgram prenos = ReadTransferProgram(program, text.Data().Fields()[0]->AsString());
+    const TTransferProgram prenos = ReadTransferProgram(
+        program, PrvniText(&session, QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, %1)").arg(KategorieProgramu),
+                           {SQLArgText(QStringLiteral("Nazev"), program)}));
     TSQLQuovaDataSet data;
     data.SetConnection(&session);
     data.SetReadOnly(true);

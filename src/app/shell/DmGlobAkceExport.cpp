@@ -9,6 +9,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -61,10 +62,8 @@ QString SubstituceFormFilleru()
 bool TGlobAkce::ProvedPrikazPredExportem(const QString& idDefinice, const QString& idObjektu, const QString& rutina)
 {
     TKSQLConnection& session = FDbZakl.WDbLumravia();
-    const QString prikaz = session
-                               .DejSQLStr(QStringLiteral("SET :Result = (SELECT EXEC_BEFORE_PRINT_DEFPR FROM TDEFPR "
-                                                         "WHERE ID_DEFPR = :<Id)"),
-                                   QString(), {SQLArgText(QStringLiteral("Id"), idDefinice)})
+    const QString prikaz = PrvniText(&session, QStringLiteral("SELECT EXEC_BEFORE_PRINT_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id"),
+                                     {SQLArgText(QStringLiteral("Id"), idDefinice)})
                                .trimmed();
     if (prikaz.isEmpty())
         return true;
@@ -202,9 +201,8 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
         throw ExceptLumravia(
             QStringLiteral("V exportní definici %1 je chybné jméno DaD definice.\r\n%2 - to není DaD !!").arg(idDefinice, nazevDaD),
             {}, kve_Velka, nullptr, QStringLiteral("Xxxxxx"));
-    const TDadDefinice dad = RozlozDaD(nazevDaD, session.DejSQLStr(
-        QStringLiteral("SET :Result = DEJ_QV_OBJEKT(:<Nazev, 4)"),
-        QString(), {SQLArgText(QStringLiteral("Nazev"), nazevDaD)}));
+    const TDadDefinice dad = RozlozDaD(nazevDaD, PrvniText(&session, QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, 4)"),
+                                                           {SQLArgText(QStringLiteral("Nazev"), nazevDaD)}));
     if (!ProvedPrikazPredExportem(idDefinice, idObjektu, QStringLiteral("XmlExportExec")))
         return false;
     std::unique_ptr<TDataSet> vlastni;
@@ -277,10 +275,10 @@ bool TGlobAkce::ExecApplAfterExport(const QString& idDefinice, const QString& so
                                            "AND EXPORT_PARAMS_DEFPR IS NOT NULL)"),
             false, id))
         return false;
-    const QString ini = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT EXPORT_PARAMS_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id)"), QString(), id);
-    const QString formular = FormularExportu(session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT XSLT_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id)"), QString(), id));
+    const QString ini =
+        PrvniText(&session, QStringLiteral("SELECT EXPORT_PARAMS_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id"), id);
+    const QString formular =
+        FormularExportu(PrvniText(&session, QStringLiteral("SELECT XSLT_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id"), id));
     TAplikacePoExportu aplikace;
     if (!NactiAplikaciPoExportu(ini, JmenoStanice(), aplikace) || aplikace.Aplikace.isEmpty()
         || aplikace.Rezim == TRezimSpusteni::Nespoustet)

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KCteni.h"
 
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
 TKCteni::TKCteni(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args)
@@ -45,4 +46,11 @@ void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
     FData->SetCommandText(sql);
     NastavParametry(*FData, args);
     FData->Open();
+}
+
+QString PrvniText(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args)
+{
+    TKCteni cteni(session, sql, args);
+    TDataSet& data = cteni.Data();
+    return data.Eof() ? QString() : data.Fields()[0]->AsString();
 }

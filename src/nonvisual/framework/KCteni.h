@@ -30,3 +30,9 @@ private:
     std::unique_ptr<TSQLQuovaDataSet> FVlastni;
     TSQLQuovaDataSet* FData;
 };
+
+// The first column of the statement's first row, whole: a single value of
+// the session (DejSQLStr) is cut at 255 characters, which a stored text (a
+// command, a definition, a style sheet) may pass. Empty without a row and
+// for NULL.
+QString PrvniText(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args = {});

@@ -290,7 +290,9 @@ protected:
             "CREATE OR REPLACE VIEW TEST_DAD_RADKY AS SELECT * FROM (VALUES (1, 'Alfa & syn', NULL::text), "
             "(2, 'Beta <s.r.o.>', 'Praha')) v(CISLO, NAZEV, MESTO); GRANT SELECT ON TEST_DAD_RADKY TO PUBLIC; "
             "DELETE FROM _lumra_sys.objects WHERE category = 4 AND obj_name LIKE 'Test_DaD%'; "
+            // A definition longer than a single value of the session, which is cut at 255 characters.
             "SELECT _lumra_sys.create_front_object(current_schema()::text, 'Test_DaD', 4, "
+            "'<!-- ' || repeat('Řádky seznamu. ', 30) || '-->' || "
             "'<DaD koren=\"Radky\" radek=\"Radek\" zdroj=\"TEST_DAD_RADKY\"/>', false); "
             "SELECT _lumra_sys.create_front_object(current_schema()::text, 'Test_DaD_Chybny', 4, '<Jiny/>', false); "
             "INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, QVNM_DOTAZ_DEFPR, EXEC_BEFORE_PRINT_DEFPR) "
