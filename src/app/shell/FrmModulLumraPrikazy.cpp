@@ -79,12 +79,6 @@ QString VytvorModalne(TKZadostOprohlizec& zadost, const QString& kodTridy, QWidg
     return *id;
 }
 
-// The class a command creates, kept in its data.
-QString KodTridyPrikazu(const QAction* akce)
-{
-    return akce->data().toString();
-}
-
 } // namespace
 
 // ---- Print and edit -----------------------------------------------------------------
@@ -269,8 +263,9 @@ void TFormModulLumra::NovyUzelTridy(TKDBTreeViewTrida& strom)
 void TFormModulLumra::ActNewSlozkaDoklExecute()
 {
     try {
-        FZadost->Vycistit();
-        const QString id = VytvorModalne(*FZadost, KodTridyPrikazu(Akce(QStringLiteral("ActNewSlozkaDokl"))), this);
+        // The command's data is the class the selected node makes.
+        TKZadostOprohlizec zadost;
+        const QString id = VytvorModalne(zadost, Akce(QStringLiteral("ActNewSlozkaDokl"))->data().toString(), this);
         auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
         auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
         if (id.isEmpty() || !uzel)
