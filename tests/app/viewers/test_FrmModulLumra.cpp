@@ -465,6 +465,10 @@ TEST_F(FrmModulLumraTest, APassedDeadlineIsRed)
 {
     TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
     TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
+    // The complete list has the deadline columns.
+    modul.OdpojitData();
+    tabulka.SetSeznamKomplet(true);
+    modul.PripojitData(QStringLiteral("OBDM"), false, QString());
     ASSERT_FALSE(tabulka.IsEmpty());
     const QString id = tabulka.AktObjekt->Id();
     const QString puvodni = Hodnota("SELECT format('ID_STAGE_OBJCT = %s, DTL_END_PROC_OBJCT = %s, "
