@@ -329,6 +329,10 @@ void TFormModulLumra::VytvorAkce()
     PridejAkci("ActDelPropojeni", QStringLiteral("Odstranit propojení (Alt+Del)"),
                [this] { ActDelPropojeniExecute(); });
     PridejAkci("ActDelDialog", QStringLiteral("Odstranit ..."), [this] { ActDelDialogExecute(); });
+    PridejAkci("ActVytvorVyhledSlozku", QStringLiteral("Vytvořit vyhledávací složku"), [this] {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->VytvorVyhledavaciSlozku(&FQueTabulkaModulu, this);
+    });
     PridejAkci("ActEditObjekt", QStringLiteral("Editace"), [this] { ActEditObjektExecute(); });
     PridejAkci("ActTiskOnePrint", QStringLiteral("Tisk"), [this] { ActTiskOnePrintExecute(); });
     FPrikazy->Akce(QStringLiteral("ActTiskDokladStd"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -413,6 +417,7 @@ void TFormModulLumra::VytvorMenu()
     for (const char* jmeno : {"ActZaznSectiVsechno", "ActZaznSectiOznacene", "ActZaznSectiOdKursoru",
                               "ActZaznSectiKeKursoru"})
         soucty->addAction(prikaz(jmeno));
+    seznam->addAction(vlastni("ActVytvorVyhledSlozku"));
 
     QMenu* tisk = FMenu->addMenu(QStringLiteral("&Tisk"));
     tisk->addAction(vlastni("ActTiskOnePrint"));
