@@ -398,7 +398,8 @@ void TFormModulLumra::VytvorMenu()
     // Nothing stands behind these two in the module window yet.
     for (const auto& [jmeno, titulek] :
          {std::pair{"ItMenuUlozitJako", "Uložit jako"}, std::pair{"ItMenuPropojit", "Propojit"}}) {
-        QAction* polozka = soubor->addAction(QString::fromUtf8(titulek));
+        auto* polozka = new QAction(QString::fromUtf8(titulek), this);
+        soubor->addAction(polozka);
         polozka->setObjectName(QLatin1String(jmeno));
         polozka->setEnabled(false);
     }

@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/DataSetModel.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/controls/KComboPocetAviz.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -445,7 +445,7 @@ TEST_F(FrmModulLumraTest, TheActivitiesFollowTheCurrentRow)
                                  mpcCinnosti, k_Odkazem);
     for (int kolo = 0; kolo < 2; ++kolo) {
         SCOPED_TRACE(kolo);
-        emit popup->Menu()->aboutToShow();
+        Q_EMIT popup->Menu()->aboutToShow();
         int prvni = -1;
         int druhy = -1;
         ASSERT_TRUE(NajdiOddelovace(*popup->Menu(), TagOddelovaceCinnosti, prvni, druhy));
@@ -511,11 +511,10 @@ TEST_F(FrmModulLumraTest, CtrlEnterMovesTheFilterBar)
     QCoreApplication::processEvents();
     TKPanelFiltry* panel = okno->PanelFiltry();
     ASSERT_NE(panel, nullptr);
-    auto* pole = panel->findChild<QLineEdit*>();
-    ASSERT_NE(pole, nullptr);
-    pole->setFocus();
+    panel->setFocus();
+    ASSERT_EQ(okno->focusWidget(), panel);
     const TKWTabSection* pred = panel->ActiveSection();
-    QTest::keyClick(pole, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(panel, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_NE(panel->ActiveSection(), pred);
 }
 
