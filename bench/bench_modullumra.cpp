@@ -10,6 +10,7 @@
 #include "BenchSession.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmModulLumra.h"
+#include "app/shell/KCasovacSync.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "visual/forms/IViewObjct.h"
 
@@ -25,7 +26,32 @@ constexpr int PocetPosunu = 100;
 void Setup()
 {
     ImportBranch(application);
+    // The module's sync pause: without one the detail follows every row.
+    PGconn* admin = BranchConnect(application);
+    Value(admin, "UPDATE TSMMOD SET SYNC_PAUZA_SMMOD = 300 FROM TSMKOM "
+                 "WHERE ID_SMKOM = ID_SMMOD AND NAZEV_TECH_SMKOM = 'IFC' RETURNING ID_SMMOD");
+    PQfinish(admin);
 }
+
+// The sync pause, run out by the benchmark when the moves stop: once per
+// round, as the window's timer does after the last move.
+class TCasovacKola : public IKCasovacSync {
+public:
+    int Interval() const override { return FInterval; }
+    void SetInterval(int ms) override { FInterval = ms; }
+    void Spust() override { FBezi = true; }
+    void Zastav() override { FBezi = false; }
+    bool Bezi() const override { return FBezi; }
+    void Dobehni()
+    {
+        if (FBezi && OnUplynul)
+            OnUplynul();
+    }
+
+private:
+    int FInterval = 0;
+    bool FBezi = false;
+};
 
 // Moves the list's cursor forward, from the top again at its end.
 void Posun(TKWQuerySezDO& seznam)
@@ -44,7 +70,12 @@ void MovingThroughTheList(benchmark::State& state)
         volby.KodModulu = QStringLiteral("IFC");
         volby.KodTridyModulu = QStringLiteral("OB");
         auto* okno = new TFormModulLumra(nullptr, volby);
+        auto vlastniCasovac = std::make_unique<TCasovacKola>();
+        TCasovacKola* casovac = vlastniCasovac.get();
+        okno->SetCasovacSync(std::move(vlastniCasovac));
         okno->Loaded();
+        if (okno->SyncPauza() == 0)
+            std::fprintf(stderr, "the module has no sync pause\n");
         okno->show();
         QCoreApplication::processEvents();
         if (!okno->ProhlizecModulu())
@@ -53,14 +84,15 @@ void MovingThroughTheList(benchmark::State& state)
         seznam.SetConnection(&dbZakl.WDbLumravia());
         seznam.SetKodTridy(QStringLiteral("OB"));
         seznam.SetOrder(QStringLiteral("NAZEV_OBJCT"));
+        seznam.SetOrdered(true);
         seznam.Open();
         Alternate(
             state,
             [&] {
                 Posun(okno->QueTabulkaModulu());
-                // What the pause's end runs: the viewer and the quick view
-                // of the row the moves stopped at.
-                okno->ObnovDetail();
+                // The pause runs out: the viewer and the quick view of the
+                // row the moves stopped at.
+                casovac->Dobehni();
                 QCoreApplication::processEvents();
             },
             [&] { Posun(seznam); });

@@ -18,9 +18,11 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "platform/data/DataSetModel.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXItemAkce.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
@@ -30,6 +32,7 @@
 #include "visual/controls/TKSpeedSearchEdit.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/filters/TKPanelFiltry.h"
+#include "visual/filters/TKWTabBar.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKFolderNamePanel.h"
@@ -74,8 +77,14 @@ constexpr TListModulu ListyModulu[] = {
     {"TBarObjekt", "Objekt"},
 };
 
-// The object actions behind "O&bjekt", in its order.
+// The object actions in the order the viewers make them: history, process
+// manager, integrity, notice, language, signature, related, properties.
 constexpr const char* JmenaAkciObjektu[] = {
+    "ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuCtrIntegrity",   "ItMenuAvizovat",
+    "ItMenuNastavJazyk",   "ItMenuPodepsatObjekt", "ItMenuSouvisiObjekty", "ItMenuVlastnObjektu",
+};
+// "O&bjekt" lists the notice before the integrity check.
+constexpr const char* PolozkyMenuObjekt[] = {
     "ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuAvizovat",       "ItMenuCtrIntegrity",
     "ItMenuNastavJazyk",   "ItMenuPodepsatObjekt", "ItMenuSouvisiObjekty", "ItMenuVlastnObjektu",
 };
@@ -165,6 +174,10 @@ void TFormModulLumra::Postav()
         SetRezimUkladani(k_ruPonechat);
     };
     FPrikazy = new TKPrikazyModulu(std::move(casti));
+    QAction* zprava = FPrikazy->Akce(QStringLiteral("KActQueInsZprava"));
+    zprava->setEnabled(false);
+    zprava->setToolTip(QStringLiteral("Novou zprávu lze napsat až v prohlížeči e-mailů, který tento modul zatím nemá."));
+    zprava->setStatusTip(zprava->toolTip());
     VytvorAkce();
 
     auto* sloupec = new QVBoxLayout(this);
@@ -254,6 +267,11 @@ QWidget* TFormModulLumra::PostavSeznam()
     FDBGridModulu = new TKDBGrid(tabulka);
     FDBGridModulu->setObjectName(QStringLiteral("DBGridModulu"));
     FDBGridModulu->SetDataSource(&FDsTabulkaModulu);
+    // What the deadline columns' colours need of every row.
+    FDBGridModulu->Model()->SetDoplnkovaPole({QStringLiteral("ID_STAGE_OBJCT"), QStringLiteral("TRIDA_OBJCT")});
+    FDBGridModulu->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        DBGridModuluDrawColumnCell(index, volby);
+    };
     FDBGridModulu->installEventFilter(this);
     FDBGridModulu->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FDBGridModulu, &QWidget::customContextMenuRequested, this,
@@ -311,6 +329,10 @@ void TFormModulLumra::VytvorAkce()
     PridejAkci("ActDelPropojeni", QStringLiteral("Odstranit propojení (Alt+Del)"),
                [this] { ActDelPropojeniExecute(); });
     PridejAkci("ActDelDialog", QStringLiteral("Odstranit ..."), [this] { ActDelDialogExecute(); });
+    PridejAkci("ActVytvorVyhledSlozku", QStringLiteral("Vytvořit vyhledávací složku"), [this] {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->VytvorVyhledavaciSlozku(&FQueTabulkaModulu, this);
+    });
     PridejAkci("ActEditObjekt", QStringLiteral("Editace"), [this] { ActEditObjektExecute(); });
     PridejAkci("ActTiskOnePrint", QStringLiteral("Tisk"), [this] { ActTiskOnePrintExecute(); });
     FPrikazy->Akce(QStringLiteral("ActTiskDokladStd"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -327,6 +349,9 @@ void TFormModulLumra::VytvorAkce()
         addAction(akce);
     }
     PridejAkci("ActNewSlozka", QStringLiteral("Nová složka"), [this] { ActNewSlozkaExecute(); });
+    QAction* novaDokl = PridejAkci("ActNewSlozkaDokl", QStringLiteral("Nová složka"), [this] { ActNewSlozkaDoklExecute(); });
+    novaDokl->setData(QStringLiteral("OBSLDK"));
+    novaDokl->setVisible(false);
     PridejAkci("ActDelSlozka", QStringLiteral("Odstranění složky"), [this] { ActDelSlozkaExecute(); });
     PridejAkci("ActRefrSlozkaNode", QStringLiteral("Refresh uzlu"), [this] { ActRefrSlozkaNodeExecute(); });
     PridejAkci("ActSdileni", QStringLiteral("Sdílení složky"), [this] { OtevriProhlizecSlozky(true); });
@@ -370,6 +395,14 @@ void TFormModulLumra::VytvorMenu()
     odstranit->addAction(vlastni("ActDelObjekt"));
     odstranit->addAction(vlastni("ActDelPropojeni"));
     odstranit->addAction(vlastni("ActDelDialog"));
+    // Nothing stands behind these two in the module window yet.
+    for (const auto& [jmeno, titulek] :
+         {std::pair{"ItMenuUlozitJako", "Uložit jako"}, std::pair{"ItMenuPropojit", "Propojit"}}) {
+        auto* polozka = new QAction(QString::fromUtf8(titulek), this);
+        soubor->addAction(polozka);
+        polozka->setObjectName(QLatin1String(jmeno));
+        polozka->setEnabled(false);
+    }
     soubor->addSeparator();
     soubor->addAction(prikaz("ItMenuZavriLumraviu"));
     soubor->addAction(prikaz("ItMenuZavriModul"));
@@ -385,6 +418,7 @@ void TFormModulLumra::VytvorMenu()
     for (const char* jmeno : {"ActZaznSectiVsechno", "ActZaznSectiOznacene", "ActZaznSectiOdKursoru",
                               "ActZaznSectiKeKursoru"})
         soucty->addAction(prikaz(jmeno));
+    seznam->addAction(vlastni("ActVytvorVyhledSlozku"));
 
     QMenu* tisk = FMenu->addMenu(QStringLiteral("&Tisk"));
     tisk->addAction(vlastni("ActTiskOnePrint"));
@@ -442,23 +476,50 @@ void TFormModulLumra::VytvorMenu()
     objekt->setObjectName(QStringLiteral("MenuObjekt"));
     VytvorAkceObjektu(objekt);
 
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    // The program's own commands of the action catalogue, where it has them.
+    const auto globalni = [globAkce](QMenu* menu, const char* jmeno) {
+        if (QAction* akce = globAkce ? globAkce->Akce(QLatin1String(jmeno)) : nullptr)
+            menu->addAction(akce);
+    };
     QMenu* nastroje = FMenu->addMenu(QStringLiteral("&Nástroje"));
+    nastroje->setObjectName(QStringLiteral("MenuNastroje"));
+    if (globAkce)
+        for (QAction* akce : globAkce->SubMnNastroje()->actions())
+            if (akce->objectName() != QLatin1String("ActSezDiskusi"))
+                nastroje->addAction(akce);
+    nastroje->addSeparator();
     nastroje->addAction(prikaz("KActCtrIntegrTridy"));
     nastroje->addAction(prikaz("ItMenuAscii"));
+    QAction* historie = nastroje->addAction(QStringLiteral("Historie modulu"));
+    historie->setObjectName(QStringLiteral("ItMenuHistorieModulu"));
+    historie->setEnabled(false);
+    globalni(nastroje, "ActSezDiskusi");
 
     QMenu* konfigurace = FMenu->addMenu(QStringLiteral("&Konfigurace"));
+    konfigurace->setObjectName(QStringLiteral("MenuKonfigurace"));
     QMenu* uzivatelska = konfigurace->addMenu(QStringLiteral("Uživatelská nastavení"));
     uzivatelska->setObjectName(QStringLiteral("ItMenuUserPref"));
     uzivatelska->addAction(prikaz("ActUserPrefModul"));
+    globalni(uzivatelska, "ActCfgUserPrefLumraGlobal");
+    globalni(uzivatelska, "ActUserSetPassword");
+    uzivatelska->addAction(prikaz("ActPodpisProZasilky"));
+    uzivatelska->addAction(prikaz("ActSdileniKal"));
     FItMenuVychoziModul = uzivatelska->addAction(QStringLiteral("Tento modul je výchozím"), this,
                                                  [this] { ItMenuUserPrefVychoziModulClick(); });
     FItMenuVychoziModul->setObjectName(QStringLiteral("ItMenuUserPrefVychoziModul"));
     FItMenuVychoziModul->setCheckable(true);
     connect(uzivatelska, &QMenu::aboutToShow, this, &TFormModulLumra::ItMenuUserPrefPopup);
+    konfigurace->addSeparator();
     for (const char* jmeno : {"ActKonfigPristup", "ActKonfigSablony", "ActKonfigCiselniky", "ActKonfigCiselRady"})
         konfigurace->addAction(prikaz(jmeno));
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
+    if (globAkce) {
+        konfigurace->addSeparator();
+        for (QMenu* podmenu :
+             {globAkce->SubMnKonfigTiskarna(), globAkce->SubMnKonfigProvozni(), globAkce->SubMnKonfigLumravia()})
+            konfigurace->addMenu(podmenu);
         FMenu->addMenu(globAkce->SubMnOkna());
+    }
     FMenu->addMenu(VytvorMenuNapovedy(this));
 
     // The grid's popup: the new-object commands, the delete dialog, the
@@ -469,30 +530,24 @@ void TFormModulLumra::VytvorMenu()
     TGlobAkce::PridejOddelovaceInsAkci(popup);
     FItPopupInsertExt = popup->addAction(QStringLiteral("Nový - další druhy ..."));
     FItPopupInsertExt->setMenu(FKXSubMnPodTridy->Items()->Menu());
+    popup->addMenu(souvisejici);
     popup->addAction(vlastni("ActDelDialog"));
-    popup->addSeparator();
+    popup->addMenu(FSubMnCinnosti)->setObjectName(QStringLiteral("KSubMnCinnosti"));
+    // The activities of the row's class go between these two.
+    for (int i = 0; i < 2; ++i)
+        popup->addSeparator()->setData(TagOddelovaceCinnosti);
     popup->addAction(prikaz("ActProhlizec"));
-    for (TKActCinnost* akce : FAkceObjektu)
-        if (const QString jmeno = akce->Name(); jmeno == QLatin1String("ItMenuHistorieObjct")
-            || jmeno == QLatin1String("ItMenuSpravceProcesu") || jmeno == QLatin1String("ItMenuAvizovat")
-            || jmeno == QLatin1String("ItMenuVlastnObjektu"))
-            popup->addAction(findChild<QAction*>(jmeno));
-    connect(popup, &QMenu::aboutToShow, this, [this] {
-        QString prvni;
-        if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && FAktTrida)
-            try {
-                globAkce->VlozInsActDoMenu(FKXSubMnPopUp, FAktTrida->KodTridy(), &FDsTabulkaModulu, false, prvni);
-            } catch (std::exception&) {
-                // The popup shows without the new-object commands.
-            }
-        NaplnMenuNovy();
-    });
+    for (const char* jmeno : {"ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuAvizovat", "ItMenuVlastnObjektu"})
+        if (auto* polozka = findChild<QAction*>(QLatin1String(jmeno)))
+            popup->addAction(polozka);
+    connect(popup, &QMenu::aboutToShow, this, &TFormModulLumra::KXSubMnPopUpPopup);
 
     // The tree's popup.
     FPopMnTree = new QMenu(this);
     FPopMnTree->setObjectName(QStringLiteral("PopMnTree"));
     FPopMnTree->addAction(vlastni("ItMenuTreeViewSlozka"));
     FPopMnTree->addAction(vlastni("ActNewSlozka"));
+    FPopMnTree->addAction(vlastni("ActNewSlozkaDokl"));
     FPopMnTree->addAction(vlastni("ActDelSlozka"));
     FPopMnTree->addAction(vlastni("ActSdileni"));
     QMenu* poradi = FPopMnTree->addMenu(QStringLiteral("Přepis pořadí položek"));
@@ -522,18 +577,31 @@ void TFormModulLumra::VytvorMenu()
 
 void TFormModulLumra::VytvorAkceObjektu(QMenu* objekt)
 {
+    // The activities of the current object's class, filled when it opens.
+    FSubMnCinnosti = new TKSubMnCinnosti(this);
+    FSubMnCinnosti->setObjectName(QStringLiteral("SubMnCinnosti"));
+    FSubMnCinnosti->setTitle(QStringLiteral("Činnosti"));
+    objekt->addMenu(FSubMnCinnosti)->setObjectName(QStringLiteral("ItMnObjektCinnosti"));
+    objekt->addSeparator();
+    connect(objekt, &QMenu::aboutToShow, this, &TFormModulLumra::SubMnCinnostiPopup);
+
     const auto& vytvor = TRegistryShellu::Current().VytvorAkceObjektu;
     if (!vytvor)
         return;
     std::vector<std::unique_ptr<TKActCinnost>> akce = vytvor();
+    std::map<QString, TKXItemAkce*> polozky;
     for (std::size_t i = 0; i < akce.size() && i < std::size(JmenaAkciObjektu); ++i) {
+        const QString jmeno = QLatin1String(JmenaAkciObjektu[i]);
         TKActCinnost* cinnost = akce[i].get();
-        cinnost->SetName(QLatin1String(JmenaAkciObjektu[i]));
+        cinnost->SetName(jmeno);
         auto* polozka = new TKXItemAkce(std::move(akce[i]), this);
-        polozka->setObjectName(QLatin1String(JmenaAkciObjektu[i]));
-        objekt->addAction(polozka);
+        polozka->setObjectName(jmeno);
+        polozky.emplace(jmeno, polozka);
         FAkceObjektu.push_back(cinnost);
     }
+    for (const char* jmeno : PolozkyMenuObjekt)
+        if (const auto it = polozky.find(QLatin1String(jmeno)); it != polozky.end())
+            objekt->addAction(it->second);
 }
 
 void TFormModulLumra::VytvorListy()
@@ -577,8 +645,9 @@ void TFormModulLumra::VytvorListy()
     FListy[5]->addAction(prikaz("ActProhlizec"));
     FListy[5]->addAction(Akce(QStringLiteral("ActEditObjekt")));
     FListy[5]->addAction(Akce(QStringLiteral("ActDelDialog")));
-    for (TKActCinnost* akce : FAkceObjektu)
-        FListy[6]->addAction(findChild<QAction*>(akce->Name()));
+    for (const char* jmeno : PolozkyMenuObjekt)
+        if (auto* polozka = findChild<QAction*>(QLatin1String(jmeno)))
+            FListy[6]->addAction(polozka);
 }
 
 // The list alone fills the window: no page control, so no docked viewer.
@@ -610,8 +679,7 @@ void TFormModulLumra::DoLoaded()
         } catch (std::exception&) {
             // A stored path that cannot be used leaves the tree's own start.
         }
-    Akce(QStringLiteral("ActNewSlozka"))->setVisible(MaSlozkovyStrom()
-                                                     || dynamic_cast<TKDBTreeMultiSlozky*>(FStromSeskupeni.data()));
+    Akce(QStringLiteral("ActNewSlozka"))->setVisible(NabiziNovouSlozku());
     switch (RezimUkladani()) {
     case k_ruUlozit: FItMenuUlozPozici->setChecked(true); break;
     case k_ruSmazat: FItMenuSmazatPozici->setChecked(true); break;
@@ -682,16 +750,40 @@ void TFormModulLumra::NastavStromSeskupeni(QTreeWidget* strom)
             [this, strom](QTreeWidgetItem* uzel) { StromSeskupeniChange(strom, uzel); });
 }
 
+QTreeWidget* TFormModulLumra::StromSeskupeni() const
+{
+    return FStromSeskupeni.data();
+}
+
 bool TFormModulLumra::MaSlozkovyStrom() const
 {
     return dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data()) != nullptr;
+}
+
+bool TFormModulLumra::NabiziNovouSlozku() const
+{
+    return MaSlozkovyStrom() || dynamic_cast<TKDBTreeMultiSlozky*>(FStromSeskupeni.data());
 }
 
 // ---- Showing, activating, closing ----------------------------------------------------
 
 bool TFormModulLumra::IsShortCut(QKeyEvent* event)
 {
-    return FPrikazy->KlavesaOkna(event) || TKForm::IsShortCut(event);
+    return FPrikazy->KlavesaOkna(event) || PrepniSekciFiltru(event) || TKForm::IsShortCut(event);
+}
+
+// Ctrl+Enter in a filter's tab bar moves it to its next section.
+bool TFormModulLumra::PrepniSekciFiltru(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (qobject_cast<TKWTabBar*>(w)) {
+            TKWTabBar::AktivujTabBar(this);
+            return true;
+        }
+    return false;
 }
 
 void TFormModulLumra::DoShow()

@@ -18,6 +18,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QModelIndex;
+class QStyleOptionViewItem;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -28,13 +30,16 @@ class TKActCinnost;
 class TKActQueInsert;
 class TKComboPocetAviz;
 class TKDBGrid;
+class TKDatObjekt;
 class TKDatovaTrida;
+class TKDBTreeViewTrida;
 class TKFolderNamePanel;
 class TKMemIniData;
 class TKPageControl;
 class TKPanelFiltry;
 class TKPrikazyModulu;
 class TKSpeedSearchEdit;
+class TKSubMnCinnosti;
 class TKTabSheet;
 class TKXDock;
 class TKXSubMenuVsechnyTridy;
@@ -125,7 +130,7 @@ public:
     TFrameQuickViewDelphi* FrameQuickViewDelphi() const { return FFrameQuickViewDelphi; }
     TFrameQuickViewXML* FrameQuickViewXML() const { return FFrameQuickViewXML; }
 
-    QTreeWidget* StromSeskupeni() const { return FStromSeskupeni; }
+    QTreeWidget* StromSeskupeni() const;
     // Stores the descendant's tree and places it in PanelLevy; "Odstranit ..."
     // is offered only for a folder tree.
     void NastavStromSeskupeni(QTreeWidget* strom);
@@ -185,6 +190,11 @@ public:
     // "Vlastnosti ..." (sdileni false) and "Sdílení složky" (true).
     void OtevriProhlizecSlozky(bool sdileni);
     void PopMnTreePopup();
+    // "Činnosti" gets the current object; the grid's popup also its
+    // activities between the separators tagged 666 and the new-object commands.
+    void SubMnCinnostiPopup();
+    void KXSubMnPopUpPopup();
+    void ActNewSlozkaDoklExecute();
     void KCmbPocAvizChange();
     void TBXItemVyhledavacClick();
     void ItMenuUserPrefPopup();
@@ -220,6 +230,7 @@ private:
     void VytvorAkceObjektu(QMenu* objekt);
     void ZrusZalozky();
     void PrepisTitulek();
+    bool PrepniSekciFiltru(QKeyEvent* event);
     void NastavStavUkladani();
     // The module table follows (FrmModulLumraData.cpp).
     void QueTabulkaModuluAfterScroll();
@@ -228,11 +239,17 @@ private:
     IViewObjct* VyjmiProhlizecZCache();
     void SchovejProhlizec();
     void DBGridModuluEnter();
+    void DBGridModuluDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& volby);
     bool DBGridModuluKeyDown(QKeyEvent* event);
     QString CestaInstalace() const;
     // The delete dialog over the current row (FrmModulLumraPrikazy.cpp).
     void Odstran(int volby, bool objektRadku);
     bool MaSlozkovyStrom() const;
+    // The tree's popup offers a new folder: a folder or multi-folder tree.
+    bool NabiziNovouSlozku() const;
+    void NovyUzelTridy(TKDBTreeViewTrida& strom);
+    // The module table's current object; null while it is closed or empty.
+    TKDatObjekt* AktObjektRadku();
 
     TKVolbyModuluLumra FVolby;
     TKDatovaTrida* FAktTrida = nullptr;
@@ -263,6 +280,7 @@ private:
     QMenuBar* FMenu = nullptr;
     TKXSubmenuItem* FItSoubor = nullptr;
     TKXSubmenuItem* FKXSubMnPopUp = nullptr;
+    TKSubMnCinnosti* FSubMnCinnosti = nullptr;
     TKXSubMenuVsechnyTridy* FKXSubMnPodTridy = nullptr;
     QAction* FItMenuInsertExt = nullptr;
     QAction* FItPopupInsertExt = nullptr;

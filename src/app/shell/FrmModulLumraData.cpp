@@ -20,10 +20,12 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
@@ -217,10 +219,17 @@ void TFormModulLumra::VytvorPanelFiltru()
 
 // ---- Following the module table ------------------------------------------------------
 
+TKDatObjekt* TFormModulLumra::AktObjektRadku()
+{
+    return FQueTabulkaModulu.Active() && !FQueTabulkaModulu.IsEmpty() ? FQueTabulkaModulu.AktObjekt : nullptr;
+}
+
 void TFormModulLumra::QueTabulkaModuluAfterScroll()
 {
-    const bool radek = FQueTabulkaModulu.Active() && !FQueTabulkaModulu.IsEmpty();
-    NastavNazevObjektu(radek ? FQueTabulkaModulu.AktObjekt->Nazev() : QString());
+    const TKDatObjekt* objekt = AktObjektRadku();
+    NastavNazevObjektu(objekt ? objekt->Nazev() : QString());
+    // The submenu is filled when it opens; its caption names the row now.
+    FSubMnCinnosti->setTitle(objekt ? objekt->DejNazevCinnosti() : QStringLiteral("Činnosti"));
     if (FSyncPauza != 0) {
         FCasovac->Zastav();
         FCasovac->Spust();
@@ -394,6 +403,28 @@ bool TFormModulLumra::eventFilter(QObject* objekt, QEvent* udalost)
         PosunSlozku(objekt == FImgDown ? 1 : -1);
     }
     return TKForm::eventFilter(objekt, udalost);
+}
+
+// The stage's and the process's deadline in red once past, in fuchsia
+// within the class's warning days.
+void TFormModulLumra::DBGridModuluDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& volby)
+{
+    TDataSetModel* model = FDBGridModulu->Model();
+    const TField* pole = model ? model->FieldOfColumn(index.column()) : nullptr;
+    if (!pole || pole->DataType() == TFieldType::ftBoolean)
+        return;
+    const bool proces = pole->FieldName() == QLatin1String("DTL_END_PROC_OBJCT");
+    if (!proces && pole->FieldName() != QLatin1String("DTL_END_STG_OBJCT"))
+        return;
+    const QVariant etapa = model->DoplnkovaHodnota(index.row(), 0);
+    const QVariant termin = index.data(Qt::EditRole);
+    if (etapa.isNull() || termin.isNull())
+        return;
+    const int barva = FQueTabulkaModulu.BarvaDleTerminu(model->DoplnkovaHodnota(index.row(), 1).toString().trimmed(),
+                                                        etapa.toLongLong(), termin.toDateTime(), proces);
+    // Red in the lowest byte, blue in the third.
+    if (barva != BarvaTextuOkna)
+        volby.palette.setColor(QPalette::Text, QColor(barva & 0xFF, (barva >> 8) & 0xFF, (barva >> 16) & 0xFF));
 }
 
 void TFormModulLumra::DBGridModuluEnter()

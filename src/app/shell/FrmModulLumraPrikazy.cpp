@@ -18,7 +18,9 @@
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXItemAkce.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboPocetAviz.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
@@ -48,17 +50,33 @@ void Zprava(const QString& text)
     TAppContext::Current().UserInteraction().ShowMessage(text);
 }
 
-// Opens the viewer of the request (owner: the application); null when
-// nothing opened.
-IViewObjct* OtevriZadost(TKZadostOprohlizec& zadost, bool modalne)
+// Opens the viewer of the request (owner: the application unless given);
+// null when nothing opened.
+IViewObjct* OtevriZadost(TKZadostOprohlizec& zadost, bool modalne, QWidget* vlastnik = nullptr)
 {
     const TKOtviracProhlizecu& otvirac = TRegistryShellu::Current().CreateProhlizec;
     if (!otvirac)
         throw ExceptLumravia(QStringLiteral("Prohlížeče objektů nejsou v tomto programu k dispozici."));
-    IViewObjct* prohlizec = otvirac(nullptr, zadost);
+    IViewObjct* prohlizec = otvirac(vlastnik, zadost);
     if (prohlizec)
         prohlizec->ShowProhlizec(modalne);
     return prohlizec;
+}
+
+// Creates an object of the class in a modal viewer; the new object's id,
+// empty when the user saved none.
+QString VytvorModalne(TKZadostOprohlizec& zadost, const QString& kodTridy, QWidget* vlastnik)
+{
+    zadost.Objekt()->SetKodTridy(kodTridy);
+    zadost.SetRezim(kzp_Novy);
+    // The viewer tells its copy of the request; the id outlives a viewer
+    // that saves after this returns.
+    auto id = std::make_shared<QString>();
+    zadost.PoUlozeni = [id](TObject* odesilatel) {
+        *id = static_cast<TKBaseZadostOprohlizec*>(odesilatel)->Objekt()->Id();
+    };
+    OtevriZadost(zadost, true, vlastnik);
+    return *id;
 }
 
 } // namespace
@@ -218,10 +236,47 @@ void TFormModulLumra::ActNewSlozkaExecute()
             multi->CreateSlozka();
         else if (auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data()))
             slozky->CreateSlozka();
+        else if (auto* tridy = dynamic_cast<TKDBTreeViewTrida*>(FStromSeskupeni.data()))
+            NovyUzelTridy(*tridy);
         else
             Zprava(QStringLiteral("Pro tento typ stromu není operace proveditelná"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActNewSlozkaExecute"));
+    }
+}
+
+// A class tree grows by a new object of its class under the selected node.
+void TFormModulLumra::NovyUzelTridy(TKDBTreeViewTrida& strom)
+{
+    TKZadostOprohlizec zadost;
+    if (TKDatObjekt* otec = strom.DejAktObjekt())
+        zadost.SetRodic(otec);
+    const QString id = VytvorModalne(zadost, strom.KodTridy(), nullptr);
+    auto* uzel = dynamic_cast<TKTreeNode*>(strom.currentItem());
+    if (id.isEmpty() || !uzel)
+        return;
+    TKDatObjekt novy;
+    novy.Stabilizuj(id);
+    strom.NactiNovyUzel(uzel, novy);
+}
+
+void TFormModulLumra::ActNewSlozkaDoklExecute()
+{
+    try {
+        // The command's data is the class the selected node makes.
+        TKZadostOprohlizec zadost;
+        const QString id = VytvorModalne(zadost, Akce(QStringLiteral("ActNewSlozkaDokl"))->data().toString(), this);
+        auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
+        auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
+        if (id.isEmpty() || !uzel)
+            return;
+        // The folder a document folder hangs in: the nearest node that is not one.
+        while (uzel->TypUzlu() == 3 && dynamic_cast<TKTreeFolderNode*>(uzel->parent()))
+            uzel = static_cast<TKTreeFolderNode*>(uzel->parent());
+        slozky->RefreshUzel(uzel);
+        slozky->JdiNaUzel(id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNewSlozkaDoklExecute"));
     }
 }
 
@@ -310,11 +365,28 @@ void TFormModulLumra::PopMnTreePopup()
             a = slozky->JeUzelEditovatelny(uzelSlozky);
         b = slozky && uzel->TypUzlu() == 3 && !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
     }
-    QAction* nova = Akce(QStringLiteral("ActNewSlozka"));
     const TKDatovaTrida* trida = uzel && !uzel->KodTridy().isEmpty() ? uzel->Trida(uzel->KodTridy()) : nullptr;
-    nova->setEnabled(a);
-    nova->setText(a && trida ? QStringLiteral("Nová složka \"%1\"").arg(trida->Nazev()) : QStringLiteral("Nová složka"));
-    Akce(QStringLiteral("ItMenuTreeViewSlozka"))->setEnabled(a);
+    // A document folder's node makes and shows objects of its own class.
+    const bool dokladova = uzel && uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
+    QAction* nova = Akce(QStringLiteral("ActNewSlozka"));
+    QAction* novaDokl = Akce(QStringLiteral("ActNewSlozkaDokl"));
+    QAction* vlastnosti = Akce(QStringLiteral("ItMenuTreeViewSlozka"));
+    const bool nabizet = NabiziNovouSlozku();
+    nova->setVisible(nabizet && !dokladova);
+    novaDokl->setVisible(nabizet && dokladova);
+    vlastnosti->setEnabled(a);
+    vlastnosti->setText(QStringLiteral("Vlastnosti ..."));
+    if (dokladova) {
+        novaDokl->setEnabled(a);
+        novaDokl->setText(a && trida ? trida->CaptionNovy() : QStringLiteral("Nová složka"));
+        novaDokl->setData(uzel->KodTridy());
+        if (a && trida)
+            vlastnosti->setText(QStringLiteral("Prohlížeč ") + trida->DejNazevVPadu(2));
+    } else {
+        nova->setEnabled(a);
+        nova->setText(a && trida ? QStringLiteral("Nová složka \"%1\"").arg(trida->Nazev())
+                                 : QStringLiteral("Nová složka"));
+    }
     Akce(QStringLiteral("ActSdileni"))->setEnabled(a);
     FPopMnTree->findChild<QMenu*>(QStringLiteral("ItMenuPrepisPoradi"))->setEnabled(a);
     Akce(QStringLiteral("ActDelSlozka"))->setEnabled(b);
@@ -322,6 +394,38 @@ void TFormModulLumra::PopMnTreePopup()
     for (const char* jmeno : {"ItMenuNodeExpand", "ItMenuNodeCollapse"})
         if (QAction* polozka = FPopMnTree->findChild<QAction*>(QLatin1String(jmeno)))
             polozka->setEnabled(uzel != nullptr);
+}
+
+// ---- Activities ---------------------------------------------------------------------
+
+void TFormModulLumra::SubMnCinnostiPopup()
+{
+    FSubMnCinnosti->SetAktObjekt(AktObjektRadku());
+}
+
+void TFormModulLumra::KXSubMnPopUpPopup()
+{
+    NaplnMenuNovy();
+    SubMnCinnostiPopup();
+    TKDatObjekt* objekt = AktObjektRadku();
+    QMenu* popup = FKXSubMnPopUp->Menu();
+    const QString kodTridy = objekt ? objekt->KodTridy() : QString();
+    const QVariant naplneno = popup->property("KodTridyCinnosti");
+    if (!naplneno.isValid() || naplneno.toString() != kodTridy)
+        NaplnSubMn(DejSeznamCinnosti(), popup, kodTridy, QString(), TagOddelovaceCinnosti, mpcCinnosti, k_Odkazem);
+    int prvni = -1;
+    int druhy = -1;
+    NajdiOddelovace(*popup, TagOddelovaceCinnosti, prvni, druhy);
+    const QList<QAction*> polozky = popup->actions();
+    for (int i = prvni + 1; prvni >= 0 && i < polozky.size(); ++i) {
+        TKActCinnost* cinnost = nullptr;
+        if (auto* polozka = qobject_cast<TKPolozkaCinnosti*>(polozky[i]))
+            cinnost = polozka->Akce();
+        else if (auto* polozka = qobject_cast<TKXItemAkce*>(polozky[i]))
+            cinnost = dynamic_cast<TKActCinnost*>(polozka->Akce());
+        if (cinnost)
+            cinnost->SetAktObjekt(objekt);
+    }
 }
 
 // ---- Notices, quick search ----------------------------------------------------------

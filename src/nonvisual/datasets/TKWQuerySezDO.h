@@ -120,6 +120,9 @@ public:
     // days before it.
     int BarvaDleProcesu();
     int BarvaDleEtapy();
+    // The same for a row the dataset need not be on (a grid paints every
+    // row): its class, stage and the deadline of its process (proces) or stage.
+    int BarvaDleTerminu(const QString& kodTridy, qint64 idEtapy, const QDateTime& termin, bool proces);
     // The image of the current row: its class's icon for its ID and type;
     // the type (or -1) without the ID or the type column.
     int DejIndexObrazku();
@@ -195,7 +198,7 @@ private:
     // Reads the list again and stays on the current object while it is listed.
     void ObnovNaRadku();
     void NastavTitulky();
-    int BarvaDleTerminu(TField* termin, const QString& promennaDnu);
+    int BarvaDleTerminu(TField* termin, bool proces);
     TKDatovaTrida* DejTriduRadku();
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;

@@ -70,33 +70,38 @@ int TKWQuerySezDO::DejIndexObrazku()
 
 int TKWQuerySezDO::BarvaDleProcesu()
 {
-    return BarvaDleTerminu(FldDtlEndProcObjct, QStringLiteral("DNY_VAROVANI_PROCESU"));
+    return BarvaDleTerminu(FldDtlEndProcObjct, true);
 }
 
 int TKWQuerySezDO::BarvaDleEtapy()
 {
-    return BarvaDleTerminu(FldDtlEndStgObjct, QStringLiteral("DNY_VAROVANI_ETAPY"));
+    return BarvaDleTerminu(FldDtlEndStgObjct, false);
+}
+
+int TKWQuerySezDO::BarvaDleTerminu(TField* termin, bool proces)
+{
+    if (!Active() || !FldIdStageObjct || FldIdStageObjct->IsNull() || !termin || termin->IsNull())
+        return BarvaTextuOkna;
+    const TKDatovaTrida* trida = DejTriduRadku();
+    return trida ? BarvaDleTerminu(trida->KodTridy(), FldIdStageObjct->AsLargeInt(), termin->AsDateTime(), proces)
+                 : BarvaTextuOkna;
 }
 
 // The warning days are a setting of the row's class (section of the class
 // code in the global settings); none by default.
-int TKWQuerySezDO::BarvaDleTerminu(TField* termin, const QString& promennaDnu)
+int TKWQuerySezDO::BarvaDleTerminu(const QString& kodTridy, qint64 idEtapy, const QDateTime& limit, bool proces)
 {
-    if (!Active() || !FldIdStageObjct || FldIdStageObjct->IsNull() || !termin || termin->IsNull()
-        || FldIdStageObjct->AsLargeInt() == KonecneEtapa)
-        return BarvaTextuOkna;
-    const TKDatovaTrida* trida = DejTriduRadku();
-    if (!trida)
+    if (kodTridy.isEmpty() || idEtapy == KonecneEtapa || !limit.isValid())
         return BarvaTextuOkna;
     const QDateTime dnes(QDate::currentDate(), QTime(0, 0));
-    const QDateTime limit = termin->AsDateTime();
     if (dnes > limit)
         return BarvaPoTerminu;
-    const QString klic = trida->KodTridy() + QLatin1Char('/') + promennaDnu;
+    const QString promennaDnu = proces ? QStringLiteral("DNY_VAROVANI_PROCESU") : QStringLiteral("DNY_VAROVANI_ETAPY");
+    const QString klic = kodTridy + QLatin1Char('/') + promennaDnu;
     auto ulozene = FDnyVarovani.find(klic);
     if (ulozene == FDnyVarovani.end()) {
         auto* glob = qobject_cast<TKGlobInfo*>(GlobInfo);
-        ulozene = FDnyVarovani.emplace(klic, glob ? glob->DejPromennouInt(trida->KodTridy(), promennaDnu) : 0).first;
+        ulozene = FDnyVarovani.emplace(klic, glob ? glob->DejPromennouInt(kodTridy, promennaDnu) : 0).first;
     }
     const int dny = ulozene->second;
     return dny > 0 && dnes > limit.addDays(-dny) ? BarvaPredTerminem : BarvaTextuOkna;

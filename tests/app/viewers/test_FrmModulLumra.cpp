@@ -14,8 +14,12 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKXItem.h"
 #include "visual/controls/KComboPocetAviz.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -381,6 +386,136 @@ TEST_F(FrmModulLumraTest, TheLayoutIsSavedAndRestored)
     EXPECT_TRUE(znovu.PanelQuickView()->isHidden());
     EXPECT_FALSE(znovu.findChild<QAction*>(QStringLiteral("TglTBarTisk"))->isChecked());
     EXPECT_EQ(znovu.findChild<QSplitter*>(QStringLiteral("SplitterSvisly"))->sizes().value(0), 222);
+}
+
+// "Soubor", "&Nástroje" and "&Konfigurace" join the program's own
+// commands and submenus of the action catalogue instead of copies; the
+// commands with nothing behind them yet are disabled.
+TEST_F(FrmModulLumraTest, TheMenusJoinTheCatalogueAndDisableWhatIsMissing)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    const auto menu = [&](const char* jmeno) {
+        auto* nalezene = modul.findChild<QMenu*>(QLatin1String(jmeno));
+        EXPECT_NE(nalezene, nullptr) << jmeno;
+        return nalezene ? nalezene->actions() : QList<QAction*>();
+    };
+    const QList<QAction*> konfigurace = menu("MenuKonfigurace");
+    for (QMenu* podmenu : {GlobAkce().SubMnKonfigTiskarna(), GlobAkce().SubMnKonfigProvozni(),
+                           GlobAkce().SubMnKonfigLumravia()})
+        EXPECT_TRUE(konfigurace.contains(podmenu->menuAction())) << podmenu->title().toStdString();
+    const QList<QAction*> uzivatelska = menu("ItMenuUserPref");
+    for (const char* jmeno : {"ActCfgUserPrefLumraGlobal", "ActUserSetPassword"})
+        EXPECT_TRUE(uzivatelska.contains(GlobAkce().Akce(QLatin1String(jmeno)))) << jmeno;
+    for (const char* jmeno : {"ActPodpisProZasilky", "ActSdileniKal"})
+        EXPECT_TRUE(uzivatelska.contains(modul.Prikazy().Akce(QLatin1String(jmeno)))) << jmeno;
+
+    const QList<QAction*> nastroje = menu("MenuNastroje");
+    ASSERT_FALSE(nastroje.isEmpty());
+    EXPECT_EQ(nastroje.last(), GlobAkce().Akce(QStringLiteral("ActSezDiskusi")));
+    EXPECT_TRUE(nastroje.contains(GlobAkce().Akce(QStringLiteral("ActVyhledavac"))));
+    EXPECT_EQ(nastroje.count(GlobAkce().Akce(QStringLiteral("ActSezDiskusi"))), 1);
+
+    for (const char* jmeno : {"ItMenuHistorieModulu", "ItMenuUlozitJako", "ItMenuPropojit"}) {
+        auto* polozka = modul.findChild<QAction*>(QLatin1String(jmeno));
+        ASSERT_NE(polozka, nullptr) << jmeno;
+        EXPECT_FALSE(polozka->isEnabled()) << jmeno;
+    }
+    // A message to chosen addressees waits for the mail viewer, and says so.
+    QAction* zprava = modul.Prikazy().Akce(QStringLiteral("KActQueInsZprava"));
+    EXPECT_FALSE(zprava->isEnabled());
+    EXPECT_TRUE(zprava->toolTip().contains(QStringLiteral("prohlížeči e-mailů"))) << zprava->toolTip().toStdString();
+}
+
+// "Činnosti" names the current row, and the grid's popup lists the row's
+// class activities between its two marked separators, each given the row.
+TEST_F(FrmModulLumraTest, TheActivitiesFollowTheCurrentRow)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
+    ASSERT_FALSE(tabulka.IsEmpty());
+    tabulka.Next();
+    auto* cinnosti = modul.findChild<QMenu*>(QStringLiteral("SubMnCinnosti"));
+    ASSERT_NE(cinnosti, nullptr);
+    EXPECT_EQ(cinnosti->title(), tabulka.AktObjekt->DejNazevCinnosti());
+    EXPECT_TRUE(cinnosti->title().startsWith(QStringLiteral("Činnosti pro "))) << cinnosti->title().toStdString();
+
+    auto* popup = modul.findChild<TKXSubmenuItem*>(QStringLiteral("KXSubMnPopUp"));
+    ASSERT_NE(popup, nullptr);
+    const int pocet = NaplnSubMn(DejSeznamCinnosti(), nullptr, tabulka.AktObjekt->KodTridy(), QString(), -1,
+                                 mpcCinnosti, k_Odkazem);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        Q_EMIT popup->Menu()->aboutToShow();
+        int prvni = -1;
+        int druhy = -1;
+        ASSERT_TRUE(NajdiOddelovace(*popup->Menu(), TagOddelovaceCinnosti, prvni, druhy));
+        int polozek = 0;
+        for (int i = prvni + 1; i < druhy; ++i)
+            if (auto* polozka = qobject_cast<TKPolozkaCinnosti*>(popup->Menu()->actions()[i]); polozka && polozka->Akce()) {
+                ++polozek;
+                EXPECT_EQ(polozka->Akce()->AktObjekt()->Id(), tabulka.AktObjekt->Id());
+            }
+        EXPECT_EQ(polozek, pocet);
+        tabulka.Next();
+    }
+}
+
+// The deadline columns show a passed deadline in red.
+TEST_F(FrmModulLumraTest, APassedDeadlineIsRed)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(true));
+    TKWQuerySezDO& tabulka = modul.QueTabulkaModulu();
+    // The complete list has the deadline columns.
+    modul.OdpojitData();
+    tabulka.SetSeznamKomplet(true);
+    modul.PripojitData(QStringLiteral("OBDM"), false, QString());
+    ASSERT_FALSE(tabulka.IsEmpty());
+    const QString id = tabulka.AktObjekt->Id();
+    const QString puvodni = Hodnota("SELECT format('ID_STAGE_OBJCT = %s, DTL_END_PROC_OBJCT = %s, "
+                                    "DTL_END_STG_OBJCT = %s', quote_nullable(ID_STAGE_OBJCT), "
+                                    "quote_nullable(DTL_END_PROC_OBJCT), quote_nullable(DTL_END_STG_OBJCT)) "
+                                    "FROM TOBJCT WHERE ID_OBJCT = $1",
+                                    {id.toLongLong()});
+    const auto zpet = qScopeGuard([&] { Pg(QStringLiteral("UPDATE TOBJCT SET %1 WHERE ID_OBJCT = %2").arg(puvodni, id)); });
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_STAGE_OBJCT = 1, DTL_END_PROC_OBJCT = current_date - 3, "
+                      "DTL_END_STG_OBJCT = current_date + 30 WHERE ID_OBJCT = ")
+       + id);
+    tabulka.Refresh();
+    ASSERT_EQ(tabulka.AktObjekt->Id(), id);
+    TKDBGrid* grid = modul.DBGridModulu();
+    ASSERT_TRUE(grid->OnCustomDrawCell);
+    const auto barva = [&](const char* pole) {
+        const int sloupec = grid->ColumnByFieldName(QLatin1String(pole));
+        EXPECT_GE(sloupec, 0) << pole;
+        QStyleOptionViewItem volby;
+        volby.palette.setColor(QPalette::Text, Qt::black);
+        grid->OnCustomDrawCell(grid->model()->index(grid->Model()->CurrentRow(), sloupec), volby);
+        return volby.palette.color(QPalette::Text);
+    };
+    EXPECT_EQ(barva("DTL_END_PROC_OBJCT"), QColor(Qt::red));
+    EXPECT_EQ(barva("DTL_END_STG_OBJCT"), QColor(Qt::black));
+    EXPECT_EQ(barva("NAZEV_OBJCT"), QColor(Qt::black));
+}
+
+// Ctrl+Enter in the filter panel moves its tab bar to the next section.
+TEST_F(FrmModulLumraTest, CtrlEnterMovesTheFilterBar)
+{
+    TKVolbyModuluLumra volby = VolbyDokumentu(true);
+    volby.PanelFiltru = true;
+    okno = new TFormModulDokumentu(volby);
+    auto* list = new QWidget(okno->PanelLevy());
+    okno->PanelLevy()->layout()->addWidget(list);
+    okno->SetRodicPanelFiltru(list);
+    okno->Loaded();
+    okno->show();
+    QCoreApplication::processEvents();
+    TKPanelFiltry* panel = okno->PanelFiltry();
+    ASSERT_NE(panel, nullptr);
+    panel->setFocus();
+    ASSERT_EQ(okno->focusWidget(), panel);
+    const TKWTabSection* pred = panel->ActiveSection();
+    QTest::keyClick(panel, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_NE(panel->ActiveSection(), pred);
 }
 
 #include "test_FrmModulLumra.moc"
