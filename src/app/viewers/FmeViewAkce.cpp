@@ -8,6 +8,9 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KNapovedaKOknu.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmVazba.h"
+#include "app/viewers/FrmVazbaUkol.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KZnackaTazeni.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -25,6 +28,7 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKBoxAdresaAction.h"
 #include "app/viewers/TKActCinnostObjct.h"
 
@@ -464,8 +468,21 @@ void TFmView::KActQueViewSouvisiExecute()
         FAkce.KActQueViewSouvisi->setVisible(false);
         return;
     }
-    DbZakl().ZpravaInfo(FVazba->DejHintInformace(FAktObj->Id(), FAktObj.get(), FMasterObj.get()), FAktObj->Id(),
-                        FAktObj->Nazev());
+    try {
+        // Task-list (172) and calendar (182) links have properties of their own.
+        if (FVazba->IdTypu() == 172 || FVazba->IdTypu() == 182) {
+            TFormVazbaUkol okno(this);
+            okno.ZobrazVazbu(*FVazba);
+            TKModalRunner::Current().Spust(okno);
+            return;
+        }
+        TFormVazba okno(this);
+        okno.FrameVazba()->ZobrazVazbu(FVazba->Id());
+        TKModalRunner::Current().Spust(okno);
+        okno.FrameVazba()->ZavriVazbu();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueViewSouvisiExecute"));
+    }
 }
 
 // ---- Standard print ------------------------------------------------------------------

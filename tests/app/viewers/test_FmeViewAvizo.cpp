@@ -1,7 +1,8 @@
 // A viewer opened through a notice over the demonstration branch: which
 // links put it into notice mode, the answer pair of the type, the answer
 // sent to the server (with the response the author asked for), the
-// notice deleted elsewhere and the opened mark.
+// notice deleted elsewhere, the opened mark, and the window the link
+// command shows for the link's role.
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FramAviZprac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -17,6 +18,7 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/controls/KMemo.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
 #include <QLabel>
@@ -284,6 +286,38 @@ TEST_F(FmeViewAvizoTest, TheLoginCountsOnlyItsOwnUsersNotices)
     ASSERT_TRUE(test::WaitUntil([&] { return akce->ZmenaAviz(); }));
     EXPECT_EQ(organizace->PocetAviz(), pred + 1);
     EXPECT_TRUE(organizace->NoveAvizo());
+}
+
+// A task's or a meeting's link shows its properties, any other link its
+// information; a viewer without a link warns and hides the command.
+TEST_F(FmeViewAvizoTest, TheLinkCommandShowsTheWindowOfTheLinksRole)
+{
+    const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s okny vazeb"));
+    const struct {
+        int Role;
+        const char* Okno;
+    } pripady[] = {{172, "Vlastnosti propojení"}, {182, "Vlastnosti propojení"}, {226, "Informace o propojení"}};
+    for (const auto& p : pripady) {
+        TFmView* prohlizec = Otevri(objekt, Vazba(p.Role, objekt, Ja));
+        ASSERT_TRUE(prohlizec);
+        const qsizetype pred = runner->Spustena().size();
+        runner->PridejOdpoved({mrCancel});
+        prohlizec->Akce().KActQueViewSouvisi->trigger();
+        EXPECT_EQ(runner->Spustena().mid(pred), QStringList{QString::fromUtf8(p.Okno)})
+            << p.Role << Zpravy().join(u'\n').toStdString();
+        prohlizec->done(mrCancel);
+    }
+    GlobAkce().OtevriProhlizecId(objekt, nullptr, false);
+    TFmView* bezVazby = Prohlizec(objekt);
+    ASSERT_TRUE(bezVazby);
+    VymazZpravy();
+    const qsizetype pred = runner->Spustena().size();
+    bezVazby->Akce().KActQueViewSouvisi->trigger();
+    EXPECT_EQ(runner->Spustena().size(), pred);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Propojení není k dispozici - jeho prohlížeč se neotevře")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(bezVazby->Akce().KActQueViewSouvisi->isVisible());
+    bezVazby->done(mrCancel);
 }
 
 } // namespace
