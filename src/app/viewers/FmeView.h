@@ -32,6 +32,8 @@ class IFrameSouvisi;
 class TKartaSouvisi;
 class TFrameAviZprac;
 class TKActCinnost;
+class TKXDock;
+class TKXToolBar;
 class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKDefExportProc;
@@ -94,6 +96,7 @@ struct TAkceProhlizece {
     QAction* ZobrazitSouvisi = nullptr;
     QAction* ZobrazitStatusBar = nullptr;
     QAction* Zamknout = nullptr;
+    QAction* VlastniListy = nullptr;
     QAction* UlozStav = nullptr;
     QAction* PonechStav = nullptr;
     QAction* SmazatStav = nullptr;
@@ -380,6 +383,11 @@ public:
     // moving not, as if with the right button).
     TKDragObject* ImgDaDStartDrag();
     TKZnackaTazeni* ImgDaD() const { return FImgDaD; }
+    // The dock of the viewer's toolbars; "Soubor" is its first toolbar.
+    TKXDock* DockProhlizec() const { return FDockProhlizec; }
+    TKXToolBar* ToolbarSoubor() const { return FToolbarSoubor; }
+    // "Vlastní ...": the toolbar customising dialog over the dock.
+    void ItMnZobrTBarVlastniClick();
     void ActViewParentObjctExecute();
     void ItMnObjRozcestnikClick();
     // Whether the current object has a link of the role to the logged-in user.
@@ -433,6 +441,7 @@ private:
     void LogujZavreni();
     void VytvorAkce();
     void VytvorMenu();
+    void VytvorListy(QMenu* panely, const QMenu* objekt);
     bool UkladaSe() const;
     void VolbaPredlohy();
     bool Edituje() const;
@@ -464,6 +473,8 @@ private:
     QPointer<TKWQuerySezDO> FNavazanySeznam;
     std::unique_ptr<TKDragObject> FDragObjekt;
     TKZnackaTazeni* FImgDaD = nullptr;
+    TKXDock* FDockProhlizec = nullptr;
+    TKXToolBar* FToolbarSoubor = nullptr;
     TKSubMnCinnosti* FSubMnCinnosti = nullptr;
 
     TKDatovaTrida* FTridaVieweru = nullptr;

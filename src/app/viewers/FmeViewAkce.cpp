@@ -28,6 +28,8 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKXCfgDialog.h"
+#include "visual/bars/TKXToolBar.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKBoxAdresaAction.h"
 #include "app/viewers/TKActCinnostObjct.h"
@@ -193,6 +195,8 @@ void TFmView::VytvorAkce()
         for (QToolBar* lista : findChildren<QToolBar*>())
             lista->setMovable(!zamceno);
     });
+    spust(akce(a.VlastniListy, "ItMnZobrTBarVlastni", QStringLiteral("Vlastní ...")),
+          [this] { ItMnZobrTBarVlastniClick(); });
     auto* stavy = new QActionGroup(this);
     const auto stav = [&](QAction*& cil, const char* jmeno, const QString& text, const QString& napoveda, quint8 rezim) {
         akce(cil, jmeno, text)->setCheckable(true);
@@ -264,7 +268,9 @@ void TFmView::VytvorMenu()
     soubor->addSeparator();
     soubor->addAction(a.ZavritProhlizec);
     QMenu* zobrazeni = FMainMenu->addMenu(QStringLiteral("&Zobrazení"));
-    zobrazeni->addActions({a.Zamknout, a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ItMnObjRozcestnik, a.ActRefresh});
+    QMenu* panely = zobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
+    panely->setObjectName(QStringLiteral("ItSubMnZobrTBar"));
+    zobrazeni->addActions({a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ItMnObjRozcestnik, a.ActRefresh});
     QMenu* stav = zobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
     stav->addActions({a.UlozStav, a.PonechStav, a.SmazatStav});
     QMenu* zarovnani = zobrazeni->addMenu(QStringLiteral("Zarovnávání pozic prohlížečů"));
@@ -286,25 +292,51 @@ void TFmView::VytvorMenu()
         FMainMenu->addMenu(globAkce->SubMnOkna());
     FMainMenu->addMenu(VytvorMenuNapovedy(this));
 
-    auto* listaSoubor = new QToolBar(QStringLiteral("Soubor"), this);
-    listaSoubor->setObjectName(QStringLiteral("TBXToolbarSoubor"));
-    listaSoubor->addActions({a.KActQueInsert, a.KActQueEditObjekt, a.ActSaveObjekt, a.ActCancelObjekt,
-                             a.ActDeleteDialog, a.ActPrintStd, a.ActRefresh});
-    auto* listaSpendlik = new QToolBar(QStringLiteral("Špendlík"), this);
-    listaSpendlik->setObjectName(QStringLiteral("TBXToolbarSpendlik"));
-    listaSpendlik->addActions({a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext});
+    VytvorListy(panely, objekt);
     auto* listy = new QHBoxLayout;
     listy->setContentsMargins(0, 0, 0, 0);
-    listy->addWidget(listaSoubor);
-    listy->addWidget(listaSpendlik);
+    listy->addWidget(FDockProhlizec, 1);
     listy->addWidget(FImgDaD);
-    listy->addStretch();
     auto* rozvrh = static_cast<QBoxLayout*>(layout());
     rozvrh->setMenuBar(FMainMenu);
     rozvrh->insertLayout(0, listy);
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
     rozvrh->addWidget(FStatusBar);
+}
+
+// The toolbars in their dock, each with its toggle in the "Panely
+// nástrojů" submenu; the "Objekt" toolbar carries its menu's items.
+void TFmView::VytvorListy(QMenu* panely, const QMenu* objekt)
+{
+    TAkceProhlizece& a = FAkce;
+    FDockProhlizec = new TKXDock(this);
+    FDockProhlizec->setObjectName(QStringLiteral("TBXDockProhlizec"));
+    const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky) {
+        auto* nova = new TKXToolBar(titulek, FDockProhlizec);
+        nova->setObjectName(QLatin1String(jmeno));
+        nova->addActions(polozky);
+        FDockProhlizec->Pridej(nova);
+        QAction* prepinac = nova->toggleViewAction();
+        prepinac->setObjectName(QLatin1String(jmeno) + QStringLiteral("Zobrazit"));
+        panely->addAction(prepinac);
+        return nova;
+    };
+    FToolbarSoubor = lista("TBXToolbarSoubor", QStringLiteral("Soubor"),
+                           {a.KActQueInsert, a.KActQueEditObjekt, a.ActSaveObjekt, a.ActCancelObjekt, a.ActDeleteDialog,
+                            a.ActPrintStd, a.ActRefresh});
+    lista("TBXToolbarObjekt", QStringLiteral("Objekt"), objekt->actions());
+    lista("TBXToolbarSpendlik", QStringLiteral("Špendlík"), {a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext});
+    panely->addSeparator();
+    panely->addActions({a.Zamknout, a.VlastniListy});
+}
+
+void TFmView::ItMnZobrTBarVlastniClick()
+{
+    TKXCfgDialog dialog(this);
+    dialog.SetToolbar(FToolbarSoubor);
+    dialog.SetDock(FDockProhlizec);
+    dialog.Execute();
 }
 
 void TFmView::NastavZarovnaniNaMonitor(bool naMonitor)
