@@ -12,6 +12,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
 // Saving and deleting in a viewer over the demonstration branch: the link
 // a new object gets to the master it was made from (row by row of the
-// decision: relation type, search folder, excluded roles, the type and
-// side dialogs chosen or cancelled), the name placeholders, the template
+// decision: relation type, search folder, excluded roles, the actor field
+// that is itself the link, the type and side dialogs chosen or cancelled), the name placeholders, the template
 // owner, the list put on the new object, the open log, the filing into a
 // shared folder, and each outcome of the delete dialog.
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -36,6 +36,12 @@ protected:
                                      QStringLiteral("Kontakt"));
         TypPartnera = NovyTypVazby(QStringLiteral("OBSUOR"), QStringLiteral("OBSUOR"), QStringLiteral("Partner"),
                                    QStringLiteral("Partner"));
+        // The organisation's actor is a person in the role of the supplier's
+        // contact: an actor field that is itself the link to its master.
+        Pg(QStringLiteral("UPDATE TSMFLD SET ID_ROLES_SMFLD = %1, MS_ROLES_SMFLD = 'A' WHERE ID_SMFLD IN "
+                          "(SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')")
+               .arg(TypDodavatele));
+        Pg(QStringLiteral("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBSUOR'"));
     }
     void TearDown() override
     {
@@ -85,7 +91,9 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         int Typ;                           // the type of the link made
         TSpojeni Strana;
         bool Zprava;                       // the user is told that no link is made
+        QString Aktor{};                   // put into the actor field before the save
     };
+    const QString jinaOsoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Jiná osoba"));
     const std::vector<TPripad> pripady{
         {"the only type of a folder", slozka, 0, {}, 0, 101, NovyA, false},
         {"two types: the chosen one", osoba, 0, {{mrOk}}, TypDodavatele, TypDodavatele, NovyA, false},
@@ -97,6 +105,9 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         {"a mailbox copy role never links", slozka, 6, {}, 0, 0, Zadne, false},
         {"a task role never links", slozka, 172, {}, 0, 0, Zadne, false},
         {"a search folder over the class", hledani, 0, {}, 0, 0, Zadne, false},
+        {"the actor field already holds the master", osoba, 0, {}, 0, 0, Zadne, false, osoba},
+        {"the actor field holds another person", osoba, 0, {{mrOk}}, TypDodavatele, TypDodavatele, NovyA, false,
+         jinaOsoba},
     };
     for (const TPripad& p : pripady) {
         for (const TKModalniOdpoved& o : p.Okna)
@@ -115,6 +126,8 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         });
         ASSERT_TRUE(Vklada(prohlizec)) << p.Popis << Zpravy().join(u'\n').toStdString();
         VymazZpravy();
+        if (!p.Aktor.isEmpty())
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_ACTOR_OBJCT"))->SetAsString(p.Aktor);
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma: ") + QLatin1String(p.Popis));
         ASSERT_FALSE(id.isEmpty()) << p.Popis << Zpravy().join(u'\n').toStdString();
         QStringList ocekavane;
