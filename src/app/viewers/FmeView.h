@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -424,7 +425,9 @@ private:
     static TKSQLConnection& Session();
     // A Boolean of the user's viewer preferences (section PROB).
     static bool PrefBool(const QString& nazev, bool def);
-    QString NapovedaTisku() const;
+    // Whether the object was ever printed; an object this viewer has just
+    // created was not, and the server is not asked.
+    QString NapovedaTisku(bool praveZalozeny) const;
     void VytvorZalozky(bool zalozkaText, bool panelProcesu);
     // The text tab's content follows the object while the tab is shown.
     void ObnovZalozkuText();
@@ -437,7 +440,9 @@ private:
     void NactiSaldo();
     void RestartujTimer();
     void TimerOtevreni();
-    qint64 LogujOtevreni();
+    // The open logged; with the time the user began to create the object
+    // the open starts then.
+    qint64 LogujOtevreni(TDateTime zacatek = 0);
     void LogujZavreni();
     void VytvorAkce();
     void VytvorMenu();
@@ -517,6 +522,9 @@ private:
     std::unique_ptr<TDeleteDialog> FDelDialog;
     std::unique_ptr<TKWQueryTisk> FTiskQuery;
     TDateTime FCasZalozeni = 0;
+    mutable std::optional<bool> FVyvojarskyRezim;
+    // Set by the save of a new object for the reload after it.
+    bool FPraveZalozeny = false;
     QPointer<QWidget> FPrvniEdit;
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;

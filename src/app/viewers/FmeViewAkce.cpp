@@ -558,12 +558,12 @@ void TFmView::ActPrintStdExecute()
     }
 }
 
-// The print hint says whether the object was ever printed.
-QString TFmView::NapovedaTisku() const
+QString TFmView::NapovedaTisku(bool praveZalozeny) const
 {
     if (FAktObj->Id().isEmpty())
         return {};
-    const bool tisteno = Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
+    const bool tisteno = !praveZalozeny
+                         && Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
     return QStringLiteral("Tisk standardní sestavy\r\n")
            + (tisteno ? QStringLiteral("Alespoň 1x již bylo vytištěno") : QStringLiteral("Dosud žádný tisk neproběhl"));
 }
