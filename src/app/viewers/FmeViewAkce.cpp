@@ -508,10 +508,10 @@ void TFmView::KActQueViewSouvisiExecute()
             TKModalRunner::Current().Spust(okno);
             return;
         }
+        // The window finishes its frame when it closes.
         TFormVazba okno(this);
         okno.FrameVazba()->ZobrazVazbu(FVazba->Id());
         TKModalRunner::Current().Spust(okno);
-        okno.FrameVazba()->ZavriVazbu();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueViewSouvisiExecute"));
     }

@@ -6,6 +6,7 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FramAviZprac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "app/viewers/support/RamceVazebTest.h"
 #include "common/PdfText.h"
 #include "common/TestBranch.h"
 #include "common/WaitUntil.h"
@@ -292,22 +293,38 @@ TEST_F(FmeViewAvizoTest, TheLoginCountsOnlyItsOwnUsersNotices)
 }
 
 // A task's or a meeting's link shows its properties, any other link its
-// information; a viewer without a link warns and hides the command.
+// information (its frame shows the link and is finished afterwards); a
+// viewer without a link warns and hides the command.
 TEST_F(FmeViewAvizoTest, TheLinkCommandShowsTheWindowOfTheLinksRole)
 {
+    test::TRamceVazebTest ramce;
     const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s okny vazeb"));
     const struct {
         int Role;
         const char* Okno;
     } pripady[] = {{172, "Vlastnosti propojení"}, {182, "Vlastnosti propojení"}, {226, "Informace o propojení"}};
     for (const auto& p : pripady) {
-        TFmView* prohlizec = Otevri(objekt, Vazba(p.Role, objekt, Ja));
+        const QString vazba = Vazba(p.Role, objekt, Ja);
+        TFmView* prohlizec = Otevri(objekt, vazba);
         ASSERT_TRUE(prohlizec);
         const qsizetype pred = runner->Spustena().size();
+        ramce.VolaniVazby.clear();
+        QString zobrazena;
+        runner->OnZobrazeno = [&](QDialog&) {
+            if (ramce.Ukol)
+                zobrazena = ramce.Ukol->IdVazby();
+        };
         runner->PridejOdpoved({mrCancel});
         prohlizec->Akce().KActQueViewSouvisi->trigger();
+        runner->OnZobrazeno = nullptr;
         EXPECT_EQ(runner->Spustena().mid(pred), QStringList{QString::fromUtf8(p.Okno)})
             << p.Role << Zpravy().join(u'\n').toStdString();
+        if (p.Role == 226)
+            EXPECT_EQ(ramce.VolaniVazby, (QStringList{QStringLiteral("ZobrazVazbu ") + vazba, QStringLiteral("PriZobrazeni"),
+                                                      QStringLiteral("LzeZavrit"), QStringLiteral("ZavriVazbu")}));
+        else
+            EXPECT_EQ(zobrazena, vazba) << p.Role;
+        ramce.Ukol = nullptr;
         prohlizec->done(mrCancel);
     }
     GlobAkce().OtevriProhlizecId(objekt, nullptr, false);
