@@ -319,10 +319,10 @@ QString TKDatovaTrida::DejNazevVPadu(int pad) const
     if (const auto znamy = FNazvyVPadech.find(pad); znamy != FNazvyVPadech.end())
         return znamy->second;
     try {
-        const QString nazev = FSession ? FSession->DejNazevTridy(FKodTridy, pad) : QString();
-        if (!nazev.isEmpty())
-            FNazvyVPadech.emplace(pad, nazev);
-        return nazev;
+        if (!FSession)
+            return {};
+        // An empty answer is kept too: the model names the class in no such case.
+        return FNazvyVPadech.emplace(pad, FSession->DejNazevTridy(FKodTridy, pad)).first->second;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, const_cast<TKDatovaTrida*>(this), QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
         return QString();
