@@ -242,13 +242,17 @@ LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
     UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user
 $$;
 
--- The start of a logged open moved back to when the user began to create
--- the object; only the login's own event, and only to an earlier time.
-CREATE PROCEDURE Objct_Log_Start(IdObjes bigint, Zacatek timestamp)
-LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    UPDATE TOBJES SET DAT_OBJES = Zacatek
-    WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user AND Zacatek < DAT_OBJES
-$$;
+-- A viewer's open of a new object, logged in one call with its start moved
+-- back to when the user began to create the object (only to an earlier
+-- time). Gives the event.
+CREATE FUNCTION Objct_Log_Open_Since(IdObjct bigint, Routine text, Zacatek timestamp) RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id bigint := OBJCT_LOG_EVENT(IdObjct, 'D', 'VIW', 'OPEN', NULL, 1, Routine);
+BEGIN
+    UPDATE TOBJES SET DAT_OBJES = Zacatek WHERE ID_OBJES = id AND Zacatek < DAT_OBJES;
+    RETURN id;
+END $$;
 
 -- A changed value of one save, under a log event of the same login.
 CREATE PROCEDURE Objct_Log_Value(IdObjct bigint, IdObjes integer, FieldName text, OldValue text, NewValue text)

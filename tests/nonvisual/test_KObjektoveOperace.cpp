@@ -132,7 +132,8 @@ TEST_F(KObjektoveOperaceTest, ATextIsReadByItsKey)
 }
 
 // Either order of the classes finds the same types; a parent class's type
-// counts; a code is a bound value, quote and all.
+// counts; a code is a bound value, quote and all; the count and the one
+// type come in one statement.
 TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)
 {
     const struct {
@@ -153,14 +154,14 @@ TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)
         SCOPED_TRACE(std::string(p.A) + " " + p.B);
         const QString a = QString::fromLatin1(p.A);
         const QString b = QString::fromLatin1(p.B);
-        EXPECT_EQ(PocetTypuVazeb(*session, a, b, p.Sys), p.Pocet);
-        if (p.Pocet <= 1)
-            EXPECT_EQ(JedinyTypVazby(*session, a, b, p.Sys), QString::fromLatin1(p.Jediny));
+        const TTypyVazebTrid typy = TypyVazebTrid(*session, a, b, p.Sys);
+        EXPECT_EQ(typy.Pocet, p.Pocet);
+        EXPECT_EQ(typy.Jediny, QString::fromLatin1(p.Jediny));
     }
-    ASSERT_FALSE(odeslano.isEmpty());
-    EXPECT_EQ(odeslano.first(), S("SELECT Count(*) into :Result from TROLES where (( :<KodObjektu .= TRIDA_A_ROLES AND "
-                                  ":<KodCile .= TRIDA_B_ROLES ) OR (:<KodCile .= TRIDA_A_ROLES AND :<KodObjektu .= "
-                                  "TRIDA_B_ROLES )) and not SYSTEM_ROLES"));
+    EXPECT_EQ(PrikazTypuVazebTrid(false),
+              S("SELECT Count(*), min(ID_ROLES) into :>Pocet, :>Jediny from TROLES where (( :<KodObjektu .= "
+                "TRIDA_A_ROLES AND :<KodCile .= TRIDA_B_ROLES ) OR (:<KodCile .= TRIDA_A_ROLES AND :<KodObjektu .= "
+                "TRIDA_B_ROLES )) and not SYSTEM_ROLES"));
 }
 
 } // namespace

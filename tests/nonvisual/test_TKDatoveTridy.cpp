@@ -289,6 +289,24 @@ TEST_F(TKDatoveTridyServerTest, ServicesOfAClass)
     EXPECT_TRUE(Recorder(*session)->Zpravy.empty());
 }
 
+// A class's name in a grammatical case is asked once per case: the session
+// keeps it as it keeps the class's own name; classes read again ask again.
+TEST_F(TKDatoveTridyServerTest, ANameInACaseIsAskedOnce)
+{
+    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = 'Osoby', NAZEV_7P_SMTRI = 'Osobou' "
+                      "WHERE KOD_TRIDY_SMTRI = 'OBSUOS'"));
+    const auto session = AdminSession();
+    const auto tridy = Nacti(*session);
+    const TKDatovaTrida* osoba = tridy->DejTriduPodleKodu(QStringLiteral("OBSUOS"));
+    ASSERT_TRUE(osoba);
+    EXPECT_EQ(osoba->DejNazevVPadu(2), QStringLiteral("Osoby"));
+    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = 'Lidí', NAZEV_7P_SMTRI = 'Lidmi' "
+                      "WHERE KOD_TRIDY_SMTRI = 'OBSUOS'"));
+    EXPECT_EQ(osoba->DejNazevVPadu(2), QStringLiteral("Osoby"));
+    EXPECT_EQ(osoba->DejNazevVPadu(7), QStringLiteral("Lidmi"));
+    EXPECT_EQ(Nacti(*session)->DejTriduPodleKodu(QStringLiteral("OBSUOS"))->DejNazevVPadu(2), QStringLiteral("Lidí"));
+}
+
 TEST_F(TKDatoveTridyServerTest, QuestionsAClassAsksTheServer)
 {
     Pg(QStringLiteral(

@@ -21,6 +21,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
@@ -56,6 +57,8 @@ const Currency PrahVarovaniZP = 10;
 
 const QString SqlLogOtevreni = QStringLiteral(
     "SET :Result = OBJCT_LOG_EVENT( :<IdObjct, \"D\", \"VIW\", \"OPEN\", NULL, 1, :<Routine )");
+const QString SqlLogOtevreniOd =
+    QStringLiteral("SET :Result = Objct_Log_Open_Since( :<IdObjct, :<Routine, :<Zacatek )");
 const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 
 QString Castka(Currency castka)
@@ -604,7 +607,7 @@ void TFmView::NactiDataPoZmeneObjektu()
     NactiSaldo();
     QString titulek;
     ObnovTitulek(titulek);
-    FAkce.ActPrintStd->setToolTip(NapovedaTisku());
+    FAkce.ActPrintStd->setToolTip(NapovedaTisku(FPraveZalozeny));
     // Asked once per object: the command state follows every state change.
     FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
                          && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
@@ -644,11 +647,14 @@ void TFmView::NactiSaldo()
     const TKGlobInfo& globInfo = DbZakl().GlobInfo();
     if (idActor.isEmpty() || idActor == globInfo.IdNoNameOrgan || idActor == globInfo.IdNoNameOsoba)
         return;
+    // Without a reader of the amounts there is nothing to ask the class for.
+    const auto& nacteni = NactiSaldoKontaktu();
+    if (!nacteni)
+        return;
     const bool ekonom = FQueObjekt->UkazInfoEkonom();
     const bool prodej = FQueObjekt->UkazInfoProdej();
     const bool nakup = FQueObjekt->UkazInfoNakup();
-    const auto& nacteni = NactiSaldoKontaktu();
-    if (!(ekonom || prodej || nakup) || !nacteni || !nacteni(idActor, FSaldo))
+    if (!(ekonom || prodej || nakup) || !nacteni(idActor, FSaldo))
         return;
     FSaldo.Zapocti();
     const QString varovani = FSaldo.Varovani();
@@ -684,7 +690,10 @@ QString TFmView::SestavTitulek() const
     if (!isWindow())
         titulek.prepend(QStringLiteral("&Prohlížeč - "));
     TKSQLConnection& session = Session();
-    if (DbZakl().UserLumra().GetVyvojarskyRezim() && !session.JeMasterServer())
+    // The developer mode holds while the window is open: asked once.
+    if (!FVyvojarskyRezim)
+        FVyvojarskyRezim = DbZakl().UserLumra().GetVyvojarskyRezim();
+    if (*FVyvojarskyRezim && !session.JeMasterServer())
         titulek += QStringLiteral("  [SQL: %1]").arg(session.ServerName());
     return titulek;
 }
@@ -700,7 +709,7 @@ void TFmView::ObnovTitulek(QString& titulek)
         const bool vklada = FQueObjekt && FQueObjekt->State() == TDataSetState::dsInsert;
         if (FPolozkaOkna) {
             FPolozkaOkna->setText(titulek);
-            FPolozkaOkna->SetIdObjektu(vklada ? QString() : FAktObj->Id());
+            FPolozkaOkna->SetObjekt(vklada ? QString() : FAktObj->Id(), FAktObj->KodTridy());
         }
     } catch (const std::exception& e) {
         TAppContext::Current().UserInteraction().ShowMessage(DejTextVyjimky(e));
@@ -734,15 +743,17 @@ void TFmView::TimerOtevreni()
         OznacAvizoOtevrene();
 }
 
-qint64 TFmView::LogujOtevreni()
+qint64 TFmView::LogujOtevreni(TDateTime zacatek)
 {
     if (FAktObj->Id().isEmpty())
         return 0;
     try {
-        return Session().DejSQLInt64(SqlLogOtevreni, 0,
-                                     {SQLArgId(QStringLiteral("IdObjct"), FAktObj->Id()),
-                                      SQLArgText(QStringLiteral("Routine"),
-                                                 QString::fromLatin1(metaObject()->className()))});
+        TKSQLArgs argumenty{SQLArgId(QStringLiteral("IdObjct"), FAktObj->Id()),
+                            SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className()))};
+        if (zacatek <= 0)
+            return Session().DejSQLInt64(SqlLogOtevreni, 0, argumenty);
+        argumenty.push_back({QStringLiteral("Zacatek"), ToQDateTime(zacatek), KT_TIMESTAMP});
+        return Session().DejSQLInt64(SqlLogOtevreniOd, 0, argumenty);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LogujOtevreni"));
         return 0;

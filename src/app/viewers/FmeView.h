@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,8 @@ class IFrameSouvisi;
 class TKartaSouvisi;
 class TFrameAviZprac;
 class TKActCinnost;
+class TKXDock;
+class TKXToolBar;
 class TKAppVazbaAVI;
 class TKDatObjekt;
 class TKDefExportProc;
@@ -94,6 +97,7 @@ struct TAkceProhlizece {
     QAction* ZobrazitSouvisi = nullptr;
     QAction* ZobrazitStatusBar = nullptr;
     QAction* Zamknout = nullptr;
+    QAction* VlastniListy = nullptr;
     QAction* UlozStav = nullptr;
     QAction* PonechStav = nullptr;
     QAction* SmazatStav = nullptr;
@@ -380,6 +384,11 @@ public:
     // moving not, as if with the right button).
     TKDragObject* ImgDaDStartDrag();
     TKZnackaTazeni* ImgDaD() const { return FImgDaD; }
+    // The dock of the viewer's toolbars; "Soubor" is its first toolbar.
+    TKXDock* DockProhlizec() const { return FDockProhlizec; }
+    TKXToolBar* ToolbarSoubor() const { return FToolbarSoubor; }
+    // "Vlastní ...": the toolbar customising dialog over the dock.
+    void ItMnZobrTBarVlastniClick();
     void ActViewParentObjctExecute();
     void ItMnObjRozcestnikClick();
     // Whether the current object has a link of the role to the logged-in user.
@@ -416,7 +425,9 @@ private:
     static TKSQLConnection& Session();
     // A Boolean of the user's viewer preferences (section PROB).
     static bool PrefBool(const QString& nazev, bool def);
-    QString NapovedaTisku() const;
+    // Whether the object was ever printed; an object this viewer has just
+    // created was not, and the server is not asked.
+    QString NapovedaTisku(bool praveZalozeny) const;
     void VytvorZalozky(bool zalozkaText, bool panelProcesu);
     // The text tab's content follows the object while the tab is shown.
     void ObnovZalozkuText();
@@ -429,10 +440,13 @@ private:
     void NactiSaldo();
     void RestartujTimer();
     void TimerOtevreni();
-    qint64 LogujOtevreni();
+    // The open logged; with the time the user began to create the object
+    // the open starts then.
+    qint64 LogujOtevreni(TDateTime zacatek = 0);
     void LogujZavreni();
     void VytvorAkce();
     void VytvorMenu();
+    void VytvorListy(QMenu* panely, const QMenu* objekt);
     bool UkladaSe() const;
     void VolbaPredlohy();
     bool Edituje() const;
@@ -464,6 +478,8 @@ private:
     QPointer<TKWQuerySezDO> FNavazanySeznam;
     std::unique_ptr<TKDragObject> FDragObjekt;
     TKZnackaTazeni* FImgDaD = nullptr;
+    TKXDock* FDockProhlizec = nullptr;
+    TKXToolBar* FToolbarSoubor = nullptr;
     TKSubMnCinnosti* FSubMnCinnosti = nullptr;
 
     TKDatovaTrida* FTridaVieweru = nullptr;
@@ -506,6 +522,9 @@ private:
     std::unique_ptr<TDeleteDialog> FDelDialog;
     std::unique_ptr<TKWQueryTisk> FTiskQuery;
     TDateTime FCasZalozeni = 0;
+    mutable std::optional<bool> FVyvojarskyRezim;
+    // Set by the save of a new object for the reload after it.
+    bool FPraveZalozeny = false;
     QPointer<QWidget> FPrvniEdit;
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;

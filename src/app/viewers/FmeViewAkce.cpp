@@ -8,6 +8,9 @@
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/KNapovedaKOknu.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmVazba.h"
+#include "app/viewers/FrmVazbaUkol.h"
+#include "app/viewers/KRamceVazeb.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KZnackaTazeni.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -25,6 +28,9 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKXCfgDialog.h"
+#include "visual/bars/TKXToolBar.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKBoxAdresaAction.h"
 #include "app/viewers/TKActCinnostObjct.h"
 
@@ -189,6 +195,8 @@ void TFmView::VytvorAkce()
         for (QToolBar* lista : findChildren<QToolBar*>())
             lista->setMovable(!zamceno);
     });
+    spust(akce(a.VlastniListy, "ItMnZobrTBarVlastni", QStringLiteral("Vlastní ...")),
+          [this] { ItMnZobrTBarVlastniClick(); });
     auto* stavy = new QActionGroup(this);
     const auto stav = [&](QAction*& cil, const char* jmeno, const QString& text, const QString& napoveda, quint8 rezim) {
         akce(cil, jmeno, text)->setCheckable(true);
@@ -260,7 +268,9 @@ void TFmView::VytvorMenu()
     soubor->addSeparator();
     soubor->addAction(a.ZavritProhlizec);
     QMenu* zobrazeni = FMainMenu->addMenu(QStringLiteral("&Zobrazení"));
-    zobrazeni->addActions({a.Zamknout, a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ItMnObjRozcestnik, a.ActRefresh});
+    QMenu* panely = zobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
+    panely->setObjectName(QStringLiteral("ItSubMnZobrTBar"));
+    zobrazeni->addActions({a.ZobrazitSouvisi, a.ZobrazitStatusBar, a.ItMnObjRozcestnik, a.ActRefresh});
     QMenu* stav = zobrazeni->addMenu(QStringLiteral("Ukládání stavu okna"));
     stav->addActions({a.UlozStav, a.PonechStav, a.SmazatStav});
     QMenu* zarovnani = zobrazeni->addMenu(QStringLiteral("Zarovnávání pozic prohlížečů"));
@@ -282,25 +292,51 @@ void TFmView::VytvorMenu()
         FMainMenu->addMenu(globAkce->SubMnOkna());
     FMainMenu->addMenu(VytvorMenuNapovedy(this));
 
-    auto* listaSoubor = new QToolBar(QStringLiteral("Soubor"), this);
-    listaSoubor->setObjectName(QStringLiteral("TBXToolbarSoubor"));
-    listaSoubor->addActions({a.KActQueInsert, a.KActQueEditObjekt, a.ActSaveObjekt, a.ActCancelObjekt,
-                             a.ActDeleteDialog, a.ActPrintStd, a.ActRefresh});
-    auto* listaSpendlik = new QToolBar(QStringLiteral("Špendlík"), this);
-    listaSpendlik->setObjectName(QStringLiteral("TBXToolbarSpendlik"));
-    listaSpendlik->addActions({a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext});
+    VytvorListy(panely, objekt);
     auto* listy = new QHBoxLayout;
     listy->setContentsMargins(0, 0, 0, 0);
-    listy->addWidget(listaSoubor);
-    listy->addWidget(listaSpendlik);
+    listy->addWidget(FDockProhlizec, 1);
     listy->addWidget(FImgDaD);
-    listy->addStretch();
     auto* rozvrh = static_cast<QBoxLayout*>(layout());
     rozvrh->setMenuBar(FMainMenu);
     rozvrh->insertLayout(0, listy);
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
     rozvrh->addWidget(FStatusBar);
+}
+
+// The toolbars in their dock, each with its toggle in the "Panely
+// nástrojů" submenu; the "Objekt" toolbar carries its menu's items.
+void TFmView::VytvorListy(QMenu* panely, const QMenu* objekt)
+{
+    TAkceProhlizece& a = FAkce;
+    FDockProhlizec = new TKXDock(this);
+    FDockProhlizec->setObjectName(QStringLiteral("TBXDockProhlizec"));
+    const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky) {
+        auto* nova = new TKXToolBar(titulek, FDockProhlizec);
+        nova->setObjectName(QLatin1String(jmeno));
+        nova->addActions(polozky);
+        FDockProhlizec->Pridej(nova);
+        QAction* prepinac = nova->toggleViewAction();
+        prepinac->setObjectName(QLatin1String(jmeno) + QStringLiteral("Zobrazit"));
+        panely->addAction(prepinac);
+        return nova;
+    };
+    FToolbarSoubor = lista("TBXToolbarSoubor", QStringLiteral("Soubor"),
+                           {a.KActQueInsert, a.KActQueEditObjekt, a.ActSaveObjekt, a.ActCancelObjekt, a.ActDeleteDialog,
+                            a.ActPrintStd, a.ActRefresh});
+    lista("TBXToolbarObjekt", QStringLiteral("Objekt"), objekt->actions());
+    lista("TBXToolbarSpendlik", QStringLiteral("Špendlík"), {a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext});
+    panely->addSeparator();
+    panely->addActions({a.Zamknout, a.VlastniListy});
+}
+
+void TFmView::ItMnZobrTBarVlastniClick()
+{
+    TKXCfgDialog dialog(this);
+    dialog.SetToolbar(FToolbarSoubor);
+    dialog.SetDock(FDockProhlizec);
+    dialog.Execute();
 }
 
 void TFmView::NastavZarovnaniNaMonitor(bool naMonitor)
@@ -464,8 +500,21 @@ void TFmView::KActQueViewSouvisiExecute()
         FAkce.KActQueViewSouvisi->setVisible(false);
         return;
     }
-    DbZakl().ZpravaInfo(FVazba->DejHintInformace(FAktObj->Id(), FAktObj.get(), FMasterObj.get()), FAktObj->Id(),
-                        FAktObj->Nazev());
+    try {
+        // Task-list (172) and calendar (182) links have properties of their own.
+        if (FVazba->IdTypu() == 172 || FVazba->IdTypu() == 182) {
+            TFormVazbaUkol okno(this);
+            okno.ZobrazVazbu(*FVazba);
+            TKModalRunner::Current().Spust(okno);
+            return;
+        }
+        // The window finishes its frame when it closes.
+        TFormVazba okno(this);
+        okno.FrameVazba()->ZobrazVazbu(FVazba->Id());
+        TKModalRunner::Current().Spust(okno);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueViewSouvisiExecute"));
+    }
 }
 
 // ---- Standard print ------------------------------------------------------------------
@@ -509,12 +558,12 @@ void TFmView::ActPrintStdExecute()
     }
 }
 
-// The print hint says whether the object was ever printed.
-QString TFmView::NapovedaTisku() const
+QString TFmView::NapovedaTisku(bool praveZalozeny) const
 {
     if (FAktObj->Id().isEmpty())
         return {};
-    const bool tisteno = Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
+    const bool tisteno = !praveZalozeny
+                         && Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
     return QStringLiteral("Tisk standardní sestavy\r\n")
            + (tisteno ? QStringLiteral("Alespoň 1x již bylo vytištěno") : QStringLiteral("Dosud žádný tisk neproběhl"));
 }

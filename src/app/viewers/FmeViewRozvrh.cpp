@@ -12,6 +12,7 @@
 #include "app/viewers/KKartaSouvisi.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "platform/AppContext.h"
+#include "visual/bars/TKXToolBar.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -144,6 +145,8 @@ void TFmView::NactiFormProperty()
         FStavRadkuVisible = FAkce.ZobrazitStatusBar->isChecked();
         FStatusBar->setVisible(FStavRadkuVisible);
         FAkce.Zamknout->setChecked(ini && ini->ReadBool(sekce, QStringLiteral("Zamknout"), false));
+        for (TKXToolBar* lista : FDockProhlizec->DockList())
+            NactiToolBar(lista, ini);
     } catch (const std::exception&) {
         // A damaged setting leaves the window as designed.
     }
@@ -171,6 +174,8 @@ void TFmView::UlozFormProperty()
     if (PrefText(QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A")) == QLatin1String("V"))
         ini->WriteBool(sekce, QStringLiteral("ShowSouvisi"), FAkce.ZobrazitSouvisi->isChecked());
     ini->WriteBool(sekce, QStringLiteral("Zamknout"), FAkce.Zamknout->isChecked());
+    for (const TKXToolBar* lista : FDockProhlizec->DockList())
+        UlozToolBar(lista, ini);
     if (const IFrameSouvisi* karta = FrameSouvisi())
         ini->WriteString(sekce, KlicNalehavostiSouvisi, karta->DejNalehavost());
 }

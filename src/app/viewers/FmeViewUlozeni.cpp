@@ -17,7 +17,6 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -35,8 +34,6 @@ namespace {
 
 // Roles that never get a link of their own when a new object is saved.
 constexpr std::array<int, 8> RoleBezVazby{4, 5, 6, 140, 171, 172, 173, 182};
-
-const QString SqlCasOtevreni = QStringLiteral("CALL Objct_Log_Start( :<Id, :<Datum )");
 
 // Links of the object with shared folders, either side.
 const QString SqlSdileneSlozky = QStringLiteral(
@@ -191,16 +188,8 @@ void TFmView::QueObjektAfterPost(TDataSet*)
             FZadost->DoPoUlozeni();
         }
         LogujZavreni();
-        FIdLogOtevreni = LogujOtevreni();
-        if (FIdLogOtevreni > 0) {
-            // The open starts when the creation began.
-            try {
-                Session().ProvedSQL(SqlCasOtevreni, {{QStringLiteral("Datum"), ToQDateTime(FCasZalozeni), KT_TIMESTAMP},
-                                                     SQLArgInt(QStringLiteral("Id"), FIdLogOtevreni)});
-            } catch (std::exception& e) {
-                ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"), QStringLiteral("Modifikace casu otevreni objektu"));
-            }
-        }
+        // The open starts when the creation began.
+        FIdLogOtevreni = LogujOtevreni(FCasZalozeni);
         const TKDatovaTrida* trida = FAktObj->DatovaTrida();
         if (trida && trida->GetNutnoDoSlozky())
             ZaradDoSdileneSlozky();
@@ -215,7 +204,10 @@ void TFmView::QueObjektAfterPost(TDataSet*)
         }
     }
     FNovyObjekt = false;
-    NactiDataPoZmeneObjektu();
+    {
+        const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
+        NactiDataPoZmeneObjektu();
+    }
     RefrEnabEdit();
     if (novy)
         PoZalozeniObjektu();

@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/Exception.h"
 #include "report/KWQueryTisk.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QAction>
 #include <utility>
@@ -213,6 +214,38 @@ void TFrameViewerOne::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QFrame::mouseDoubleClickEvent(event);
     Editace();
+}
+
+void TFrameViewerOne::mousePressEvent(QMouseEvent* event)
+{
+    FPocatekTazeni.Stisk(event);
+    QFrame::mousePressEvent(event);
+}
+
+void TFrameViewerOne::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!FPocatekTazeni.Zacina(event)) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    if (TKDragObject* tazeni = FrameStartDrag())
+        TahniObjekt(this, *tazeni);
+}
+
+TKDragObject* TFrameViewerOne::FrameStartDrag()
+{
+    const TKDatObjekt* objekt = FQueObjekt->AktObjekt;
+    if (!objekt || objekt->Id().isEmpty())
+        return nullptr;
+    if (!FDragObjekt)
+        FDragObjekt = std::make_unique<TKDragObject>(this);
+    FDragObjekt->Vycisti();
+    FDragObjekt->DejPrvniObjekt()->Assign(objekt);
+    FDragObjekt->PovolVysilat = true;
+    FDragObjekt->PovolPresun = false;
+    // The drop targets offer their whole choice, as after a right-button drag.
+    FDragObjekt->Tlacitko = Qt::RightButton;
+    return FDragObjekt.get();
 }
 
 void TFrameViewerOne::Tisk()

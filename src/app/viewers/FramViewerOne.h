@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/viewers/KZnackaTazeni.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/TDataSource.h"
 
@@ -10,6 +11,7 @@
 
 class QAction;
 class TKDatObjekt;
+class TKDragObject;
 class TKWQuerySezDO;
 class TKWQueryTisk;
 class TKWQueryTrida;
@@ -74,8 +76,15 @@ public:
     void EditaceZpravou();
     void NovyZpravou(quint8 rezim);
 
+    // The drag of the query's current object, as the grids offer it to
+    // their drops (sent, never moved); null without an object.
+    TKDragObject* FrameStartDrag();
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A press on the frame and a move past the drag distance drag the object.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void VytvorAkce();
@@ -89,6 +98,8 @@ private:
     std::unique_ptr<TDataSource> FDsObjekt;
     std::unique_ptr<TKDatObjekt> FMasterObjekt;
     std::unique_ptr<TKWQueryTisk> FTiskQuery;
+    std::unique_ptr<TKDragObject> FDragObjekt;
+    TKPocatekTazeni FPocatekTazeni;
     QString FIdMaster;
     QString FIdObjektu;
     QPointer<QWidget> FZalozka;

@@ -8,32 +8,23 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-TKZnackaTazeni::TKZnackaTazeni(QWidget* parent) : QLabel(parent)
-{
-    setCursor(Qt::OpenHandCursor);
-}
-
-void TKZnackaTazeni::mousePressEvent(QMouseEvent* event)
+void TKPocatekTazeni::Stisk(const QMouseEvent* event)
 {
     FStisknuto = event->buttons() & (Qt::LeftButton | Qt::RightButton);
     FStisk = event->position().toPoint();
-    QLabel::mousePressEvent(event);
 }
 
-void TKZnackaTazeni::mouseMoveEvent(QMouseEvent* event)
+bool TKPocatekTazeni::Zacina(const QMouseEvent* event)
 {
-    if (!FStisknuto || (event->position().toPoint() - FStisk).manhattanLength() < QApplication::startDragDistance()) {
-        QLabel::mouseMoveEvent(event);
-        return;
-    }
+    if (!FStisknuto || (event->position().toPoint() - FStisk).manhattanLength() < QApplication::startDragDistance())
+        return false;
     FStisknuto = false;
-    if (TKDragObject* tazeni = OnZacniTazeni ? OnZacniTazeni() : nullptr)
-        Tahni(*tazeni);
+    return true;
 }
 
-void TKZnackaTazeni::Tahni(TKDragObject& tazeni)
+void TahniObjekt(QWidget* zdroj, TKDragObject& tazeni)
 {
-    auto* drag = new QDrag(this);
+    auto* drag = new QDrag(zdroj);
     auto* data = new QMimeData;
     data->setData(TKDragObject::MimeTyp, tazeni.DejPrvniObjekt()->GetIdObjektu().toUtf8());
     drag->setMimeData(data);
@@ -41,4 +32,25 @@ void TKZnackaTazeni::Tahni(TKDragObject& tazeni)
     const Qt::DropAction vysledek = drag->exec(Qt::CopyAction | Qt::LinkAction);
     TKDragObject::Aktivni = nullptr;
     tazeni.Finished(vysledek != Qt::IgnoreAction);
+}
+
+TKZnackaTazeni::TKZnackaTazeni(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::OpenHandCursor);
+}
+
+void TKZnackaTazeni::mousePressEvent(QMouseEvent* event)
+{
+    FPocatek.Stisk(event);
+    QLabel::mousePressEvent(event);
+}
+
+void TKZnackaTazeni::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!FPocatek.Zacina(event)) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    if (TKDragObject* tazeni = OnZacniTazeni ? OnZacniTazeni() : nullptr)
+        TahniObjekt(this, *tazeni);
 }

@@ -4,7 +4,26 @@
 #include <QPoint>
 #include <functional>
 
+class QMouseEvent;
 class TKDragObject;
+
+// The start of a drag from a widget: a press of the left or right button
+// and a move past the system's drag distance, once per press.
+class TKPocatekTazeni {
+public:
+    void Stisk(const QMouseEvent* event);
+    // True on the move that starts the drag.
+    bool Zacina(const QMouseEvent* event);
+
+private:
+    QPoint FStisk;
+    bool FStisknuto = false;
+};
+
+// Drags the first object of the drag object out of the widget onto the
+// trees and grids of the program; the drag object learns at the end
+// whether a drop took it.
+void TahniObjekt(QWidget* zdroj, TKDragObject& tazeni);
 
 // A small mark from which the user drags what it stands for (a viewer's
 // object) onto the trees and grids of the program: a press and a move past
@@ -23,8 +42,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void Tahni(TKDragObject& tazeni);
-
-    QPoint FStisk;
-    bool FStisknuto = false;
+    TKPocatekTazeni FPocatek;
 };

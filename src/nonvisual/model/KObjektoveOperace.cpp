@@ -66,17 +66,25 @@ void PresunVazbu(TKSQLConnection& session, const QString& idVazby, const QString
                        SQLArgId(QStringLiteral("IdCile"), idCile)});
 }
 
-int PocetTypuVazeb(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
+QString PrikazTypuVazebTrid(bool vcetneSys)
 {
-    return session.DejSQLInt(QStringLiteral("SELECT Count(*) into :Result from TROLES") + PodminkaTypu(vcetneSys), 0,
-                             TridyTypu(kodObjektu, kodCile));
+    return QStringLiteral("SELECT Count(*), min(ID_ROLES) into :>Pocet, :>Jediny from TROLES") + PodminkaTypu(vcetneSys);
 }
 
-QString JedinyTypVazby(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys)
+TTypyVazebTrid TypyVazebTrid(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile,
+                             bool vcetneSys)
 {
-    return session.DejSQLStr(QStringLiteral("set :Result = (select ID_ROLES from TROLES") + PodminkaTypu(vcetneSys)
-                                 + u')',
-                             QString(), TridyTypu(kodObjektu, kodCile));
+    TKHostVars promenne(TridyTypu(kodObjektu, kodCile));
+    promenne.AddOutput(QStringLiteral("Pocet"), KT_INT64);
+    promenne.AddOutput(QStringLiteral("Jediny"), KT_INT32);
+    if (!ProvedHostSQL(&session, PrikazTypuVazebTrid(vcetneSys), promenne)) {
+        // A server marked down answers none; a failed statement is raised.
+        if (session.Handle() && !session.IsServerDown())
+            session.RaiseLastError(nullptr);
+        return {};
+    }
+    const int pocet = promenne.Value(2).toInt();
+    return {pocet, pocet == 1 ? promenne.Value(3).toString() : QString()};
 }
 
 int TypVazby(TKSQLConnection& session, const QString& idVazby)

@@ -28,10 +28,16 @@ void PropojObjekty(TKSQLConnection& session, const QString& idA, const QString& 
 void PresunVazbu(TKSQLConnection& session, const QString& idVazby, const QString& idObjektu, const QString& idCile);
 
 // The relation types allowed between objects of the two classes, in either
-// order (a type of a parent class counts); the system ones only with vcetneSys.
-int PocetTypuVazeb(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
-// The ID of the one such type; empty when there is none.
-QString JedinyTypVazby(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile, bool vcetneSys);
+// order (a type of a parent class counts); the system ones only with
+// vcetneSys: how many there are and, when exactly one, its ID. One question
+// of the server.
+struct TTypyVazebTrid {
+    int Pocet = 0;
+    QString Jediny;
+};
+QString PrikazTypuVazebTrid(bool vcetneSys);
+TTypyVazebTrid TypyVazebTrid(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile,
+                             bool vcetneSys);
 // The type of the relation; -1 when there is no such relation.
 int TypVazby(TKSQLConnection& session, const QString& idVazby);
 bool JeVazbaSystemova(TKSQLConnection& session, const QString& idVazby);

@@ -298,6 +298,7 @@ void TKDatovaTrida::SestavTitulky()
     const QString nazev = NazevProTitulky(FNazev);
     FCaptionNovy = QString::fromUtf8(t.Novy).arg(nazev);
     FCaptionKopiiSestaven = false;
+    FNazvyVPadech.clear();
     FCaptionSablonou = QString::fromUtf8(t.Sablonou).arg(nazev);
     FCaptionImportem = QString::fromUtf8(t.Importem).arg(nazev);
     FCaptionPodvolbou = QString::fromUtf8(t.Podvolbou).arg(nazev);
@@ -315,8 +316,13 @@ QString TKDatovaTrida::CaptionKopii() const
 
 QString TKDatovaTrida::DejNazevVPadu(int pad) const
 {
+    if (const auto znamy = FNazvyVPadech.find(pad); znamy != FNazvyVPadech.end())
+        return znamy->second;
     try {
-        return FSession ? FSession->DejNazevTridy(FKodTridy, pad) : QString();
+        if (!FSession)
+            return {};
+        // An empty answer is kept too: the model names the class in no such case.
+        return FNazvyVPadech.emplace(pad, FSession->DejNazevTridy(FKodTridy, pad)).first->second;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, const_cast<TKDatovaTrida*>(this), QStringLiteral("DejNazevTridy(%1,%2)").arg(FKodTridy).arg(pad));
         return QString();

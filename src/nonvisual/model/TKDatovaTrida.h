@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TDataSet;
@@ -131,7 +132,8 @@ public:
     QString DejWSeznamFldExt() const;
     QString DejWTitleFldExt() const;
 
-    // The name in a Czech grammatical case, asked from the server each time.
+    // The name in a Czech grammatical case, asked from the server once per
+    // case: like the class's own name it holds for the session.
     QString DejNazevVPadu(int pad) const;
     QString DejKodTridySlozky() const;
     bool JeDokladova() const;
@@ -251,6 +253,7 @@ private:
     QString FIdVlastniTabulky;
     QString FCaptionNovy;
     mutable QString FCaptionKopii;
+    mutable std::map<int, QString> FNazvyVPadech;
     mutable bool FCaptionKopiiSestaven = false;
     QString FCaptionSablonou;
     QString FCaptionImportem;

@@ -179,6 +179,12 @@ void TTBXItemProhlizec::SetIdObjektu(const QString& value)
     FKodTridy = value.isEmpty() || !session ? QString() : session->DejTriduObjektu(value);
 }
 
+void TTBXItemProhlizec::SetObjekt(const QString& idObjektu, const QString& kodTridy)
+{
+    FIdObjektu = idObjektu;
+    FKodTridy = idObjektu.isEmpty() ? QString() : kodTridy;
+}
+
 void TTBXItemProhlizec::AssignTo(TTBXItemProhlizec& cil) const
 {
     cil.setText(text());

@@ -177,6 +177,8 @@ public:
     QString IdObjektu() const { return FIdObjektu; }
     // Also sets KodTridy from the server (empty for an empty id).
     void SetIdObjektu(const QString& value);
+    // The object with the class its window knows: nothing is asked.
+    void SetObjekt(const QString& idObjektu, const QString& kodTridy);
     QString KodTridy() const { return FKodTridy; }
     QWidget* Okno() const { return FOkno; }
     void SetOkno(QWidget* value) { FOkno = value; }

@@ -281,12 +281,13 @@ TCopyMoveOptions TCopyMoveDialog::ZjistiTypy(TCopyMoveOptions volby)
     }
     TKSQLConnection& spojeni = *FUser->Connection();
     const bool vcetneSys = volby.testFlag(cmVcetneSysVazby);
-    FPocetTypu = PocetTypuVazeb(spojeni, FObjekt->KodTridy(), FProtiObjekt->KodTridy(), vcetneSys);
+    const TTypyVazebTrid typy = TypyVazebTrid(spojeni, FObjekt->KodTridy(), FProtiObjekt->KodTridy(), vcetneSys);
+    FPocetTypu = typy.Pocet;
     FVybratTyp = FPocetTypu > 1;
     if (FPocetTypu == 0)
         volby &= ~TCopyMoveOptions(cmPovolPropojit);
     else if (FPocetTypu == 1)
-        FIdTypVazby = JedinyTypVazby(spojeni, FObjekt->KodTridy(), FProtiObjekt->KodTridy(), vcetneSys);
+        FIdTypVazby = typy.Jediny;
     return volby;
 }
 

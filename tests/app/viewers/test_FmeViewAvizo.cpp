@@ -1,11 +1,14 @@
 // A viewer opened through a notice over the demonstration branch: which
 // links put it into notice mode, the answer pair of the type, the answer
 // sent to the server (with the response the author asked for), the
-// notice deleted elsewhere and the opened mark.
+// notice deleted elsewhere, the opened mark, the window the link command
+// shows for the link's role, and a notice between two sessions.
 #include "app/viewers/FmeView.h"
 #include "app/viewers/FramAviZprac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "app/viewers/support/RamceVazebTest.h"
 #include "common/PdfText.h"
+#include "common/TestBranch.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -14,9 +17,12 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/controls/KComboPocetAviz.h"
 #include "visual/controls/KMemo.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
 #include <QLabel>
@@ -284,6 +290,129 @@ TEST_F(FmeViewAvizoTest, TheLoginCountsOnlyItsOwnUsersNotices)
     ASSERT_TRUE(test::WaitUntil([&] { return akce->ZmenaAviz(); }));
     EXPECT_EQ(organizace->PocetAviz(), pred + 1);
     EXPECT_TRUE(organizace->NoveAvizo());
+}
+
+// A task's or a meeting's link shows its properties, any other link its
+// information (its frame shows the link and is finished afterwards); a
+// viewer without a link warns and hides the command.
+TEST_F(FmeViewAvizoTest, TheLinkCommandShowsTheWindowOfTheLinksRole)
+{
+    test::TRamceVazebTest ramce;
+    const QString objekt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma s okny vazeb"));
+    const struct {
+        int Role;
+        const char* Okno;
+    } pripady[] = {{172, "Vlastnosti propojení"}, {182, "Vlastnosti propojení"}, {226, "Informace o propojení"}};
+    for (const auto& p : pripady) {
+        const QString vazba = Vazba(p.Role, objekt, Ja);
+        TFmView* prohlizec = Otevri(objekt, vazba);
+        ASSERT_TRUE(prohlizec);
+        const qsizetype pred = runner->Spustena().size();
+        ramce.VolaniVazby.clear();
+        QString zobrazena;
+        runner->OnZobrazeno = [&](QDialog&) {
+            if (ramce.Ukol)
+                zobrazena = ramce.Ukol->IdVazby();
+        };
+        runner->PridejOdpoved({mrCancel});
+        prohlizec->Akce().KActQueViewSouvisi->trigger();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->Spustena().mid(pred), QStringList{QString::fromUtf8(p.Okno)})
+            << p.Role << Zpravy().join(u'\n').toStdString();
+        if (p.Role == 226)
+            EXPECT_EQ(ramce.VolaniVazby, (QStringList{QStringLiteral("ZobrazVazbu ") + vazba, QStringLiteral("PriZobrazeni"),
+                                                      QStringLiteral("LzeZavrit"), QStringLiteral("ZavriVazbu")}));
+        else
+            EXPECT_EQ(zobrazena, vazba) << p.Role;
+        ramce.Ukol = nullptr;
+        prohlizec->done(mrCancel);
+    }
+    GlobAkce().OtevriProhlizecId(objekt, nullptr, false);
+    TFmView* bezVazby = Prohlizec(objekt);
+    ASSERT_TRUE(bezVazby);
+    VymazZpravy();
+    const qsizetype pred = runner->Spustena().size();
+    bezVazby->Akce().KActQueViewSouvisi->trigger();
+    EXPECT_EQ(runner->Spustena().size(), pred);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Propojení není k dispozici - jeho prohlížeč se neotevře")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(bezVazby->Akce().KActQueViewSouvisi->isVisible());
+    bezVazby->done(mrCancel);
+}
+
+// Two logins of the test's own, each with the groups of the demo
+// administrator: the author's session sends a notice asking to hear of its
+// acceptance, the addressee logs in to the program, opens the viewer from
+// the notice and accepts; the response comes to the author's notice list
+// by the server's event, nobody refreshing it.
+class AvizoDvouRelaciTest : public FmeViewAvizoTest {
+protected:
+    void SetUp() override { ProhlizeceTest::SetUp(); }
+    void TearDown() override
+    {
+        combo.SetUserLumra(nullptr);
+        if (autor.Uzivatel)
+            autor.Uzivatel->SetAkceAviz(nullptr);
+        akce.SetActive(false);
+        FmeViewAvizoTest::TearDown();
+    }
+    static QString Login(const char* prefix, qint64& id)
+    {
+        const QString skupiny = Hodnota("SELECT string_agg(ID_GROUP_UROGR::text, ',') FROM TUROGR JOIN TUZIVA ON "
+                                        "ID_UZIVA = ID_UZIVA_UROGR WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
+        return Demo->CreateUser(QLatin1String(prefix), Heslo, skupiny, &id);
+    }
+    static inline const QString Heslo = QStringLiteral("Avizo-Dvou-Relaci-1");
+    test::TPrihlaseni autor;
+    TKEveActChangeAvizo akce;
+    TKComboPocetAviz combo;
+};
+
+TEST_F(AvizoDvouRelaciTest, TheAnswerShowsInTheAuthorsListWithoutARefresh)
+{
+    qint64 idAutora = 0;
+    qint64 idAdresata = 0;
+    const QString loginAutora = Login("avizo_autor", idAutora);
+    const QString loginAdresata = Login("avizo_adresat", idAdresata);
+    ASSERT_TRUE(idAutora > 0 && idAdresata > 0);
+    ASSERT_NO_FATAL_FAILURE(Prihlas(loginAdresata, Heslo));
+    ASSERT_EQ(TDbZakl::Current().UserLumra().IdUzivatele(), QString::number(idAdresata));
+
+    ASSERT_TRUE(test::Prihlas(autor, Db->ServerName(), Demo->Application(), loginAutora, Heslo));
+    akce.SetConnection(autor.Session.get());
+    akce.Event()->SetEventName(QStringLiteral("@UK_AVIZO"));
+    akce.Event()->SetParamMask(QString::number(idAutora) + u':');
+    akce.Event()->SetParamExact(false);
+    akce.SetActive(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return akce.Active(); }));
+    autor.Uzivatel->SetAkceAviz(&akce);
+    combo.Loaded();
+    combo.SetUserLumra(autor.Uzivatel.get());
+    ASSERT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz : 0"));
+
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma avíza mezi relacemi"));
+    const QString avizo = autor.Session->DejSQLStr(
+        QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, "
+                       "\"Podívej se\", 2)"),
+        QString(), {SQLArgId(QStringLiteral("Komu"), QString::number(idAdresata)),
+                    SQLArgId(QStringLiteral("Objekt"), firma)});
+    ASSERT_FALSE(avizo.isEmpty());
+
+    TFmView* prohlizec = Otevri(firma, avizo);
+    ASSERT_TRUE(prohlizec && prohlizec->RezimAviza()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->FramAviZprac()->LblTextOdKoho()->text(), Session().DejNazevObjektu(QString::number(idAutora)));
+    runner->PridejOdpoved({mrOk});
+    prohlizec->FramAviZprac()->BtnAviPrijem()->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    EXPECT_TRUE(test::WaitUntil([&] { return combo.itemText(0) == QStringLiteral("Celkem avíz : 1"); }))
+        << combo.itemText(0).toStdString() << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(akce.ZmenaAviz());
+    EXPECT_EQ(Hodnota("SELECT TYP_AVIZA_VAAVI FROM TVAAVI a JOIN TVAZBY v ON v.ID_VAZBY = a.ID_VAAVI "
+                      "WHERE a.ID_VAZBY_VAAVI = $1 AND v.ID_B_VAZBY = $2",
+                      {avizo.toLongLong(), idAutora}),
+              QStringLiteral("ODE"));
+    prohlizec->done(mrCancel);
 }
 
 } // namespace

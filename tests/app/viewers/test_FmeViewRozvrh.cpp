@@ -1,13 +1,18 @@
 // Where a viewer lands: the placement by the stored size and position
 // within the work area or the desktop (a fixed clock), the cascade of two
-// viewers of one class, and a maximised window whose size is not stored.
+// viewers of one class, a maximised window whose size is not stored, and
+// the toolbars: their lock, their customising dialog and their stored state.
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/QtPrint.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/bars/TKXCfgDialog.h"
+#include "visual/bars/TKXToolBar.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -168,6 +173,55 @@ TEST_F(FmeViewRozvrhTest, TheAlignmentChoiceStoresThePreferenceOnlyWhenItChanges
     EXPECT_FALSE(prohlizec->Akce().AlignViewNearMon->isChecked());
     prohlizec->Akce().AlignViewNearMon->trigger();
     EXPECT_EQ(ulozeno(), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+// The dock holds "Soubor", "Objekt" and "Špendlík"; the lock holds them in
+// place, "Vlastní ..." customises the dock starting with "Soubor", and a
+// hidden toolbar stays hidden when the window's state is read again.
+TEST_F(FmeViewRozvrhTest, TheToolbarsLockCustomiseAndKeepTheirState)
+{
+    TFmView* prohlizec = Otevri(QStringLiteral("Firma s panely"));
+    ASSERT_TRUE(prohlizec);
+    TKXDock* dock = prohlizec->DockProhlizec();
+    ASSERT_TRUE(dock);
+    QStringList titulky;
+    for (const TKXToolBar* lista : dock->DockList())
+        titulky << lista->windowTitle();
+    EXPECT_EQ(titulky, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Objekt"), QStringLiteral("Špendlík")}));
+    EXPECT_EQ(prohlizec->ToolbarSoubor(), dock->DockList().front());
+    EXPECT_TRUE(dock->DockList()[1]->actions().contains(prohlizec->Akce().KActQueViewSouvisi));
+
+    prohlizec->Akce().Zamknout->setChecked(true);
+    for (const TKXToolBar* lista : dock->DockList())
+        EXPECT_FALSE(lista->isMovable()) << lista->windowTitle().toStdString();
+    prohlizec->Akce().Zamknout->setChecked(false);
+
+    const TKXToolBar* zvoleny = nullptr;
+    int seznamu = 0;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* dialog = qobject_cast<TKXFormCfgDialog*>(&okno)) {
+            zvoleny = dialog->AktualniToolbar();
+            seznamu = dialog->ToolBarsList()->count();
+        }
+    };
+    runner->Odpovez(mrCancel);
+    prohlizec->Akce().VlastniListy->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(zvoleny, prohlizec->ToolbarSoubor());
+    EXPECT_EQ(seznamu, 3);
+
+    TKXToolBar* objekt = dock->DockList()[1];
+    objekt->toggleViewAction()->trigger();
+    ASSERT_TRUE(objekt->isHidden());
+    prohlizec->UlozFormProperty();
+    objekt->setVisible(true);
+    prohlizec->NactiFormProperty();
+    EXPECT_TRUE(objekt->isHidden());
+    EXPECT_FALSE(prohlizec->ToolbarSoubor()->isHidden());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Saving and deleting in a viewer over the demonstration branch: the link
 // a new object gets to the master it was made from (row by row of the
-// decision: relation type, search folder, excluded roles, the type and
-// side dialogs chosen or cancelled), the name placeholders, the template
+// decision: relation type, search folder, excluded roles, the actor field
+// that is itself the link, the type and side dialogs chosen or cancelled), the name placeholders, the template
 // owner, the list put on the new object, the open log, the filing into a
 // shared folder, and each outcome of the delete dialog.
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -36,6 +36,13 @@ protected:
                                      QStringLiteral("Kontakt"));
         TypPartnera = NovyTypVazby(QStringLiteral("OBSUOR"), QStringLiteral("OBSUOR"), QStringLiteral("Partner"),
                                    QStringLiteral("Partner"));
+        // A contract whose actor is the organisation it is made with: an
+        // actor field that is itself the link (a subject is always its own
+        // actor, so an organisation cannot be the example).
+        Pg(QStringLiteral("UPDATE TSMFLD SET ID_ROLES_SMFLD = %1, MS_ROLES_SMFLD = 'A' WHERE ID_SMFLD IN "
+                          "(SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')")
+               .arg(TypPartnera));
+        Pg(QStringLiteral("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDMSM'"));
     }
     void TearDown() override
     {
@@ -85,6 +92,7 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         int Typ;                           // the type of the link made
         TSpojeni Strana;
         bool Zprava;                       // the user is told that no link is made
+        const char* Trida = "OBSUOR";      // the class of the new object
     };
     const std::vector<TPripad> pripady{
         {"the only type of a folder", slozka, 0, {}, 0, 101, NovyA, false},
@@ -97,6 +105,10 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         {"a mailbox copy role never links", slozka, 6, {}, 0, 0, Zadne, false},
         {"a task role never links", slozka, 172, {}, 0, 0, Zadne, false},
         {"a search folder over the class", hledani, 0, {}, 0, 0, Zadne, false},
+        // A new contract made from an organisation gets it as its actor:
+        // without the actor field's role it would be linked, asked about or
+        // told that no link is possible.
+        {"the actor field already holds the master", partner, 0, {}, 0, 0, Zadne, false, "OBDMSM"},
     };
     for (const TPripad& p : pripady) {
         for (const TKModalniOdpoved& o : p.Okna)
@@ -104,7 +116,7 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         VolTypVazby(p.Volba);
         const int spustena = runner->Spustena().size();
         const TKDatObjekt master = Objekt(p.Master);
-        QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"), kzp_Novy, [&](TKZadostOprohlizec& z) {
+        QPointer<TFmView> prohlizec = OtevriNovy(QLatin1String(p.Trida), kzp_Novy, [&](TKZadostOprohlizec& z) {
             z.SetMasterObjekt(&master);
             if (p.Role) {
                 TKVazba vazba;
@@ -115,6 +127,9 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         });
         ASSERT_TRUE(Vklada(prohlizec)) << p.Popis << Zpravy().join(u'\n').toStdString();
         VymazZpravy();
+        if (QLatin1String(p.Trida) != QLatin1String("OBSUOR"))
+            EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_ACTOR_OBJCT"))->AsString(), p.Master)
+                << p.Popis;
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma: ") + QLatin1String(p.Popis));
         ASSERT_FALSE(id.isEmpty()) << p.Popis << Zpravy().join(u'\n').toStdString();
         QStringList ocekavane;

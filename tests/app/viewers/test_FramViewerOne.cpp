@@ -1,13 +1,19 @@
 // The one-object frame over the demonstration branch: the kept id while
-// inactive, the save, the unsaved-change question and the notice of an
-// object created on a message.
+// inactive, the save, the unsaved-change question, the notice of an
+// object created on a message and the drag of the object.
 #include "app/viewers/FramViewerOne.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
+#include "visual/trees/TKDragObject.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -96,6 +102,55 @@ TEST_F(FramViewerOneTest, ASavedObjectIsToldOnlyWhenAMessageAskedForIt)
     ram->ZpracujUdalost(2);
     EXPECT_TRUE(test::WaitUntil([&] { return formular.Vlozeno == 1; }));
     ram->setParent(nullptr);
+}
+
+// The drag offers the shown object to be sent, never moved; an inactive
+// frame has nothing to drag.
+TEST_F(FramViewerOneTest, TheDragCarriesTheShownObject)
+{
+    TKDragObject* tazeni = ram->FrameStartDrag();
+    ASSERT_TRUE(tazeni);
+    EXPECT_EQ(tazeni->Control(), ram.get());
+    EXPECT_EQ(tazeni->Objekty().Count(), 1);
+    EXPECT_EQ(tazeni->DejPrvniObjekt()->Id(), id);
+    EXPECT_EQ(tazeni->DejPrvniObjekt()->KodTridy(), QStringLiteral("OBSUOR"));
+    EXPECT_TRUE(tazeni->PovolVysilat);
+    EXPECT_FALSE(tazeni->PovolPresun);
+    EXPECT_EQ(tazeni->Tlacitko, Qt::RightButton);
+    EXPECT_EQ(ram->FrameStartDrag(), tazeni);
+    ram->Deaktivuj();
+    EXPECT_EQ(ram->FrameStartDrag(), nullptr);
+}
+
+// A drag starts once per press of the left or right button, on the first
+// move past the system's drag distance.
+TEST(PocatekTazeniTest, ADragStartsOncePastTheDragDistance)
+{
+    const auto udalost = [](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
+        return QMouseEvent(typ, bod, bod, Qt::NoButton, tlacitka, Qt::NoModifier);
+    };
+    const int vzdalenost = QApplication::startDragDistance();
+    const QPoint stisk(10, 10);
+    struct Pripad {
+        Qt::MouseButtons Tlacitka;
+        QPoint Posun;
+        bool Zacina;
+    };
+    for (const Pripad& p : {Pripad{Qt::LeftButton, {vzdalenost, 0}, true}, Pripad{Qt::RightButton, {0, vzdalenost}, true},
+                            Pripad{Qt::LeftButton, {vzdalenost - 1, 0}, false},
+                            Pripad{Qt::MiddleButton, {vzdalenost, vzdalenost}, false},
+                            Pripad{Qt::NoButton, {vzdalenost, vzdalenost}, false}}) {
+        TKPocatekTazeni pocatek;
+        const Qt::MouseButtons tlacitka = p.Tlacitka;
+        const QMouseEvent press = udalost(QEvent::MouseButtonPress, stisk, tlacitka);
+        pocatek.Stisk(&press);
+        const QMouseEvent pohyb = udalost(QEvent::MouseMove, stisk + p.Posun, tlacitka);
+        EXPECT_EQ(pocatek.Zacina(&pohyb), p.Zacina) << int(tlacitka) << " " << p.Posun.x() << "," << p.Posun.y();
+        EXPECT_FALSE(pocatek.Zacina(&pohyb));
+    }
+    TKPocatekTazeni bezStisku;
+    const QMouseEvent pohyb = udalost(QEvent::MouseMove, stisk + QPoint(vzdalenost, vzdalenost), Qt::LeftButton);
+    EXPECT_FALSE(bezStisku.Zacina(&pohyb));
 }
 
 } // namespace
