@@ -458,7 +458,6 @@ private:
     void VytvorAkceTiskuAdres(QMenu* tisk);
     void VytvorAkceServisu(QMenu* objekt);
     void VytvorAkceTiskuDleVolby(QMenu* tisk, QMenu* soubor);
-    bool ExportujObjekt(const TKDefExportProc& def, const QString& soubor);
     // False (the user told) for an object without an actor.
     bool AkterZnam(const QString& idActor);
     void TiskStitkuAktera(qint64 idActor);

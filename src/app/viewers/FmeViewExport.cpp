@@ -5,26 +5,22 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/viewers/KExportObjektu.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDefExportProc.h"
-#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 #include "report/KWQueryTisk.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <stdexcept>
 
 QString SelectTiskuDleVolby()
@@ -116,75 +112,15 @@ void TFmView::TiskniDleVolby(const QString& idDefinice)
     }
 }
 
+// The export of the shown object is the same as that of a folder view's row.
 void TFmView::ActObjExportExecute()
 {
-    try {
-        const TKGlobInfo* globInfo = DbZakl().UserLumra().GetGlobInfo();
-        const bool pdfTiskarna = globInfo && !globInfo->PdfTiskarna.isEmpty();
-        std::vector<std::unique_ptr<TKDefExportProc>> definice;
-        QStringList filtry;
-        {
-            TKCteni cteni(*Session().QuePomocny(), SelectExportu(pdfTiskarna),
-                {SQLArgText(QStringLiteral("KodTridy"), FAktObj->KodTridy()),
-                    SQLArgText(QStringLiteral("Druhy"), pdfTiskarna ? QStringLiteral("DSP") : QStringLiteral("DS"))});
-            TSQLQuovaDataSet& data = cteni.Data();
-            for (data.First(); !data.Eof(); data.Next()) {
-                if (!FAktObj->OverVyraz(data.FieldByName(QStringLiteral("ENAB_EXPR_DEFPR"))->AsString()))
-                    continue;
-                auto def = std::make_unique<TKDefExportProc>(FAktObj->Id(), &Session());
-                def->SetIdDefinice(data.FieldByName(QStringLiteral("ID_DEFPR"))->AsString());
-                const QString pripona = def->DejPriponu();
-                filtry << QStringLiteral("%1 (*.%2)").arg(data.FieldByName(QStringLiteral("NAZEV_DEFPR"))->AsString(), pripona);
-                definice.push_back(std::move(def));
-            }
-        }
-        if (definice.empty()) {
-            FQueObjekt->ZpravaInfo(QStringLiteral("Pro tento druh objektu není určen žádný druh exportu"), 0);
-            return;
-        }
-        QFileDialog dialog(this, QStringLiteral("Export"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters(filtry);
-        dialog.selectFile(FAktObj->DejNazevSouboru());
-        if (TKModalRunner::Current().Spust(dialog) != mrOk || dialog.selectedFiles().isEmpty())
-            return;
-        const TKDefExportProc& def = *definice[size_t(std::max(0, int(filtry.indexOf(dialog.selectedNameFilter()))))];
-        const QString soubor = SouborSPriponou(dialog.selectedFiles().constFirst(), def.DejPriponu());
-        if ((QApplication::keyboardModifiers() & Qt::ControlModifier)
-            && !TGlobAkce::Current().NastavApplPoExportu(def.IdDefinice()))
-            return;
-        if (ExportujObjekt(def, soubor))
-            TGlobAkce::Current().ExecApplAfterExport(def.IdDefinice(), soubor);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActObjExportExecute"));
-    }
+    ExportujObjektDleVolby(this, *FAktObj);
 }
 
 QString SouborSPriponou(const QString& soubor, const QString& pripona)
 {
     return soubor.endsWith(u'.' + pripona, Qt::CaseInsensitive) ? soubor : soubor + u'.' + pripona;
-}
-
-bool TFmView::ExportujObjekt(const TKDefExportProc& def, const QString& soubor)
-{
-    if (def.TypExportu() == k_expPdf) {
-        TKWQueryTisk& tisk = TiskQuery();
-        tisk.SetIdDefPrint(def.IdDefinice());
-        tisk.SetPrnID(FAktObj->Id());
-        tisk.SetExportPDF(true);
-        tisk.PdfSoubor = soubor;
-        return tisk.Tiskni(nullptr, true, QString(), nullptr, false) != 0;
-    }
-    QBuffer data;
-    data.open(QIODevice::ReadWrite);
-    ExportObjToStream(FAktObj->Id(), def.IdDefinice(), &data);
-    if (data.data().isEmpty())
-        return false;
-    QSaveFile vystup(soubor);
-    if (!vystup.open(QIODevice::WriteOnly) || vystup.write(data.data()) != data.data().size() || !vystup.commit())
-        throw std::runtime_error(QStringLiteral("Soubor %1 nelze zapsat.").arg(soubor).toStdString());
-    return true;
 }
 
 void TFmView::ActObjImportExecute()
