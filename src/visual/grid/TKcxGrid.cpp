@@ -19,6 +19,7 @@
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
+#include "visual/report/TiskStitku.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -462,6 +463,10 @@ void TKcxGrid::keyPressEvent(QKeyEvent* event)
             ZmenTrideni();
         return;
     }
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
+        TiskStitku();
+        return;
+    }
     TKCustomCxGrid::keyPressEvent(event);
 }
 
@@ -541,6 +546,11 @@ void TKcxGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat
     FPlniKos = false;
     if (ukazatPopis)
         kos->DejPopisSchranky(Session());
+}
+
+void TKcxGrid::TiskStitku()
+{
+    ::TiskStitku(*this);
 }
 
 void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)
