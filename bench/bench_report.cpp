@@ -5,7 +5,9 @@
 //   the same page;
 // - the listing print of a grid's 1,000 invoices (its view built from the
 //   grid's columns, with the branch's stored page footer and header) to a
-//   PDF file, beside the same plain loop over the same columns;
+//   PDF file, beside a plain loop that draws all the listing draws where
+//   it draws it: report header, headings and foot of every page, the rows,
+//   the amount's sum (the firm's name read by one statement);
 // - a sheet of 1,000 address labels (3 x 6 a sheet, the viewers' label view)
 //   to a PDF file, beside the engine's listing of the same rows;
 // - 100,000 rows exported to CSV and to dBase IV, dataset opened and closed,
@@ -314,11 +316,6 @@ void InvoiceListingToPdf(benchmark::State& state)
             state.SkipWithError(presentation.LastError().toUtf8().constData());
     };
     Alternate(state, listing, [&] { PlainInvoiceListing(data, conn, dir.filePath(QStringLiteral("plain.pdf"))); });
-    if (!qEnvironmentVariableIsEmpty("BENCH_REPORT_KEEP")) {
-        const QString keep = qEnvironmentVariable("BENCH_REPORT_KEEP");
-        QFile::copy(dir.filePath(QStringLiteral("listing.pdf")), keep + QStringLiteral("/listing.pdf"));
-        QFile::copy(dir.filePath(QStringLiteral("plain.pdf")), keep + QStringLiteral("/plain.pdf"));
-    }
     data.Close();
     PQfinish(conn);
 }
@@ -346,9 +343,12 @@ QString Text(PGresult* result, int row, int column)
     return QString::fromUtf8(PQgetvalue(result, row, column), PQgetlength(result, row, column));
 }
 
+// The server's "yyyy-mm-dd" as the Czech "d.m.yyyy", without leading zeros.
 QString CzechDate(PGresult* result, int row, int column)
 {
-    return QDate::fromString(Text(result, row, column), Qt::ISODate).toString(QStringLiteral("d.M.yyyy"));
+    const char* iso = PQgetvalue(result, row, column);
+    const auto part = [](const char* digits) { return QString::number((digits[0] - '0') * 10 + digits[1] - '0'); };
+    return part(iso + 8) + u'.' + part(iso + 5) + u'.' + QLatin1StringView(iso, 4);
 }
 
 QString CsvValue(const QString& text)
@@ -413,7 +413,8 @@ void PlainDbf(PGconn* conn, const QString& path)
         record += QByteArray(PQgetvalue(result, row, 0)).rightJustified(11);
         record += UnicodeToCp1250(Text(result, row, 1)).leftJustified(20, ' ', true);
         record += UnicodeToCp1250(Text(result, row, 2)).leftJustified(60, ' ', true);
-        record += QDate::fromString(Text(result, row, 3), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        const char* date = PQgetvalue(result, row, 3);
+        record += QByteArray(date, 4) + QByteArray(date + 5, 2) + QByteArray(date + 8, 2);
         record += QByteArray::number(QByteArray(PQgetvalue(result, row, 4)).toDouble(), 'f', 4).rightJustified(20);
         file.write(record);
         ++count;

@@ -43,6 +43,22 @@ QByteArray Number(const QString& text, int width)
     return text.rightJustified(width).toLatin1();
 }
 
+// A date as yyyyMMdd; a moment or a time as text.
+QByteArray Moment(const TExportColumn& column)
+{
+    QDate date;
+    QTime time;
+    ExportMoment(column, date, time);
+    switch (column.Type) {
+    case TExportType::Date: return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    case TExportType::Time: return time.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+    default:
+        if (!date.isValid())
+            return {};
+        return (date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"))).toLatin1();
+    }
+}
+
 QByteArray Value(const TExportColumn& column, const TDbfColumn& dbf, const QByteArray& charset)
 {
     const TField* field = column.Field;
@@ -53,10 +69,9 @@ QByteArray Value(const TExportColumn& column, const TDbfColumn& dbf, const QByte
     case TExportType::Real: return Number(QString::number(field->AsFloat(), 'f', dbf.Decimals), dbf.Width);
     case TExportType::Money:
         return Number(QString::number(field->AsCurrency().ToDouble(), 'f', dbf.Decimals), dbf.Width);
-    case TExportType::Date: return field->AsDateTime().date().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    case TExportType::Date:
     case TExportType::DateTime:
-        return field->AsDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-    case TExportType::Time: return field->AsDateTime().time().toString(QStringLiteral("HH:mm:ss")).toLatin1();
+    case TExportType::Time: return Moment(column);
     case TExportType::Boolean: return field->AsBoolean() ? QByteArray("T") : QByteArray("F");
     case TExportType::Text:
     case TExportType::Memo: break;
