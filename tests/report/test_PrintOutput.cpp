@@ -354,5 +354,4 @@ TEST_F(PrintOutputTest, AServerValueThatReadsNoRowIsEvaluatedOnce)
     const QString number = test::SqlValue(Branch->Admin(), "SELECT last_value FROM TISK_PORADI");
     EXPECT_EQ(number, QStringLiteral("501"));
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("žluťoučký kůň\\s+501\\s+MODRÁSEK S.R.O."))), 75) << text.toStdString();
-    ASSERT_FALSE(test::Sql(Branch->Admin(), "DROP SEQUENCE TISK_PORADI"));
 }
