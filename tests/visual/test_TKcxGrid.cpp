@@ -5,6 +5,7 @@
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
 #include "visual/grid/TKcxGrid.h"
+#include "visual/report/TiskStitku.h"
 #include "visual/support/DemoVisualFixture.h"
 #include "common/PdfText.h"
 
@@ -391,6 +392,12 @@ TEST_F(TKcxGridTest, SelectedRowsGoIntoTheBasketAndThePrintsSelection)
 
 TEST_F(TKcxGridTest, CtrlLPrintsTheLabelsOfTheSelectedRows)
 {
+    grid->setObjectName(QStringLiteral("Seznam"));
+    okno->VymazVolani();
+    QTest::keyClick(grid.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("TiskStitku Seznam")});
+
+    // What the main window then prints: the labels of the selected rows.
     ASSERT_GE(grid->Model()->rowCount(), 3);
     const int nazev = Sloupec("NAZEV_OBJCT");
     const auto nazevRadku = [&](int radek) { return grid->Model()->index(radek, nazev).data().toString(); };
@@ -406,7 +413,7 @@ TEST_F(TKcxGridTest, CtrlLPrintsTheLabelsOfTheSelectedRows)
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->Model()->index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::keyClick(grid.get(), Qt::Key_L, Qt::ControlModifier);
+    TiskStitku(*grid);
     const QString text = test::PdfText(soubor);
     EXPECT_TRUE(text.contains(nazevRadku(0))) << text.toStdString();
     EXPECT_TRUE(text.contains(nazevRadku(2))) << text.toStdString();

@@ -16,10 +16,10 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
-#include "visual/report/TiskStitku.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -550,7 +550,7 @@ void TKcxGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat
 
 void TKcxGrid::TiskStitku()
 {
-    ::TiskStitku(*this);
+    DejHlavniOkno().TiskStitku(this);
 }
 
 void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)

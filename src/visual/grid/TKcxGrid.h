@@ -160,8 +160,9 @@ public:
     // selection), or out of it with prepinat; a call while one runs does
     // nothing.
     void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat) override;
-    // Ctrl+L: address labels of the selected persons and organisations, as
-    // the label commands of the folder views and the search window print them.
+    // Ctrl+L: the main window prints the address labels of the selected
+    // persons and organisations, as the label commands of the folder views
+    // and the search window do.
     void TiskStitku();
     // A stored layout keeps the visible columns only.
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
