@@ -5,7 +5,9 @@
 //   the same page;
 // - the listing print of a grid's 1,000 invoices (its view built from the
 //   grid's columns, with the branch's stored page footer and header) to a
-//   PDF file, beside the same plain loop over the same columns;
+//   PDF file, beside a plain loop that draws all the listing draws where
+//   it draws it: report header, headings and foot of every page, the rows,
+//   the amount's sum (the firm's name read by one statement);
 // - a sheet of 1,000 address labels (3 x 6 a sheet, the viewers' label view)
 //   to a PDF file, beside the engine's listing of the same rows;
 // - 100,000 rows exported to CSV and to dBase IV, dataset opened and closed,
@@ -18,6 +20,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/AppContext.h"
 #include "platform/CodePage.h"
+#include "platform/Currency.h"
 #include "report/Presentation.h"
 #include "visual/report/TiskMrizky.h"
 
@@ -25,7 +28,9 @@
 #include <QDate>
 #include <QFile>
 #include <QPainter>
+#include <QLocale>
 #include <QPdfWriter>
+#include <QTime>
 #include <QtEndian>
 #include <span>
 
@@ -182,16 +187,113 @@ void Labels1000ToPdf(benchmark::State& state)
 }
 BENCHMARK(Labels1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The invoice list's columns as its grid shows them.
+// The invoice list's columns as its grid shows them; the amount is the
+// one right-aligned column and the one summed.
 const TColumn Invoices[] = {{"CISLO_FAKT", "Číslo faktury", 0, 90}, {"ODBERATEL_FAKT", "Odběratel", 90, 250},
     {"VYSTAVENO_FAKT", "Vystaveno", 340, 80}, {"SPLATNOST_FAKT", "Splatnost", 420, 80},
     {"CASTKA_FAKT", "Částka", 500, 120}, {"MENA_FAKT", "Měna", 620, 40}};
+constexpr int AmountColumn = 4;
+constexpr int ListingWidth = 677;
+const char* const FirmNameSql = "SELECT DejNazevObjct_I(Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN')))";
+
+// The twin of the grid's listing: what the listing prints, drawn the plain
+// way where the listing's view places it. On the first page the report
+// header (the firm's name, read by one statement, in 12 points bold, the
+// print date, a rule); on every page the column headings in bold, and at
+// its foot a rule, the program's name with the print's date and time and
+// the page number; the rows' texts (the amount with two decimals in groups
+// of thousands, right-aligned); after the last row two rules and the
+// amount's sum in bold. A page takes the rows that fit above its foot.
+void PlainInvoiceListing(TSQLQuovaDataSet& data, PGconn* conn, const QString& file)
+{
+    QPdfWriter writer(file);
+    PageOf(writer);
+    QPainter painter(&writer);
+    const double scale = writer.logicalDpiX() / ViewDpi;
+    const auto fontOf = [&](double points, bool bold) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    };
+    const QFont plain = fontOf(8, false), bold = fontOf(8, true), title = fontOf(12, true);
+    const QFontMetricsF plainMetrics(plain, &writer), boldMetrics(bold, &writer), titleMetrics(title, &writer);
+    const auto text = [&](const QFont& font, const QFontMetricsF& metrics, double x, double y, const QString& s) {
+        painter.setFont(font);
+        painter.drawText(QPointF(x * scale, y * scale + metrics.ascent()), s);
+    };
+    const auto right = [&](const QFont& font, const QFontMetricsF& metrics, double end, double y, const QString& s) {
+        text(font, metrics, end - metrics.horizontalAdvance(s) / scale, y, s);
+    };
+    const auto rule = [&](double y) { painter.fillRect(QRectF(0, y * scale, ListingWidth * scale, scale), Qt::black); };
+    const QLocale czech(QLocale::Czech);
+    const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QString now = QTime::currentTime().toString(QStringLiteral("H:mm"));
+    const double pageHeight = writer.height() / scale;
+    const double pageBottom = pageHeight - 20;
+    const TColumn& amount = Invoices[AmountColumn];
+    int page = 0;
+    double y = 0;
+    const auto heading = [&] {
+        for (const TColumn& c : Invoices)
+            if (&c == &amount)
+                right(bold, boldMetrics, c.X + c.Width, y + 20, QString::fromUtf8(c.Caption));
+            else
+                text(bold, boldMetrics, c.X, y + 20, QString::fromUtf8(c.Caption));
+        y += 37;
+    };
+    const auto foot = [&] {
+        y = pageBottom;
+        rule(y + 2);
+        text(plain, plainMetrics, 0, y + 6, QStringLiteral("Lumravia, ") + today + u' ' + now);
+        right(plain, plainMetrics, ListingWidth, y + 6, QStringLiteral("Strana ") + QString::number(page));
+    };
+    const auto room = [&](double height) {
+        if (y + height > pageBottom + 0.01) {
+            foot();
+            writer.newPage();
+            ++page;
+            y = 0;
+            heading();
+        }
+    };
+    ++page;
+    text(title, titleMetrics, 0, 0, QString::fromStdString(Value(conn, FirmNameSql)));
+    right(plain, plainMetrics, ListingWidth, 4, QStringLiteral("Vytištěno ") + today);
+    rule(24);
+    y = 25;
+    heading();
+    std::vector<TField*> fields;
+    for (const TColumn& c : Invoices)
+        fields.push_back(data.FieldByName(QString::fromLatin1(c.Field)));
+    Currency sum;
+    for (data.First(); !data.Eof(); data.Next()) {
+        room(RowHeight);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i != AmountColumn) {
+                text(plain, plainMetrics, Invoices[i].X, y, fields[i]->DisplayText());
+                continue;
+            }
+            const Currency value = fields[i]->AsCurrency();
+            sum = Currency::FromRaw(sum.Raw() + value.Raw());
+            right(plain, plainMetrics, amount.X + amount.Width, y, czech.toString(value.ToDouble(), 'f', 2));
+        }
+        y += RowHeight;
+    }
+    room(24);
+    rule(y + 2);
+    rule(y + 5);
+    right(bold, boldMetrics, amount.X + amount.Width, y + 10, czech.toString(sum.ToDouble(), 'f', 2));
+    foot();
+}
 
 // Ctrl+R of a grid without its windows: the view built from the grid's
-// columns and printed to the file as the print options direct.
+// columns and printed to the file as the print options direct, beside its
+// plain twin.
 void InvoiceListingToPdf(benchmark::State& state)
 {
     TSezeni sezeni(application);
+    PGconn* conn = BranchConnect(application);
     TSQLQuovaDataSet data;
     data.SetConnection(sezeni.Session.get());
     data.SetCommandText(QStringLiteral("SELECT * FROM FAKTURY_VYPIS ORDER BY CISLO_FAKT"));
@@ -213,8 +315,9 @@ void InvoiceListingToPdf(benchmark::State& state)
         if (!opis.Vynechane.isEmpty() || !Print_view(opis.Text, &data, -1, -1, result))
             state.SkipWithError(presentation.LastError().toUtf8().constData());
     };
-    Alternate(state, listing, [&] { PlainLoop(data, dir.filePath(QStringLiteral("plain.pdf")), Invoices); });
+    Alternate(state, listing, [&] { PlainInvoiceListing(data, conn, dir.filePath(QStringLiteral("plain.pdf"))); });
     data.Close();
+    PQfinish(conn);
 }
 BENCHMARK(InvoiceListingToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -240,9 +343,12 @@ QString Text(PGresult* result, int row, int column)
     return QString::fromUtf8(PQgetvalue(result, row, column), PQgetlength(result, row, column));
 }
 
+// The server's "yyyy-mm-dd" as the Czech "d.m.yyyy", without leading zeros.
 QString CzechDate(PGresult* result, int row, int column)
 {
-    return QDate::fromString(Text(result, row, column), Qt::ISODate).toString(QStringLiteral("d.M.yyyy"));
+    const char* iso = PQgetvalue(result, row, column);
+    const auto part = [](const char* digits) { return QString::number((digits[0] - '0') * 10 + digits[1] - '0'); };
+    return part(iso + 8) + u'.' + part(iso + 5) + u'.' + QLatin1StringView(iso, 4);
 }
 
 QString CsvValue(const QString& text)
@@ -307,7 +413,8 @@ void PlainDbf(PGconn* conn, const QString& path)
         record += QByteArray(PQgetvalue(result, row, 0)).rightJustified(11);
         record += UnicodeToCp1250(Text(result, row, 1)).leftJustified(20, ' ', true);
         record += UnicodeToCp1250(Text(result, row, 2)).leftJustified(60, ' ', true);
-        record += QDate::fromString(Text(result, row, 3), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        const char* date = PQgetvalue(result, row, 3);
+        record += QByteArray(date, 4) + QByteArray(date + 5, 2) + QByteArray(date + 8, 2);
         record += QByteArray::number(QByteArray(PQgetvalue(result, row, 4)).toDouble(), 'f', 4).rightJustified(20);
         file.write(record);
         ++count;

@@ -1,12 +1,16 @@
 #include "report/DataExport.h"
 
 #include "platform/Exception.h"
+#include "platform/Currency.h"
+#include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
 #include "report/ExportDbf.h"
 #include "report/ExportTextFiles.h"
 #include "report/TdtFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -60,7 +64,10 @@ std::vector<TExportColumn> ExportColumns(const TDataSet& data)
     return columns;
 }
 
-QString ExportText(const TExportColumn& column)
+namespace {
+
+// A value through its field, for the kinds the row's own values do not give.
+QString FieldText(const TExportColumn& column)
 {
     const TField* field = column.Field;
     if (field->IsNull())
@@ -74,6 +81,145 @@ QString ExportText(const TExportColumn& column)
     case TExportType::Real: return FloatToStr(field->AsFloat());
     default: return field->AsString();
     }
+}
+
+// The digits of n, at least width of them.
+void AppendDigits(QString& text, quint64 n, int width = 1)
+{
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (; count < width; ++count)
+        digits[count] = '0';
+    while (count > 0)
+        text += QLatin1Char(digits[--count]);
+}
+
+// CurrToStr of a scaled number: its whole part, then the decimals it has.
+void AppendMoney(QString& text, qint64 raw)
+{
+    if (raw < 0)
+        text += u'-';
+    const quint64 magnitude = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    AppendDigits(text, magnitude / Currency::Scale);
+    quint64 fraction = magnitude % Currency::Scale;
+    if (fraction == 0)
+        return;
+    int decimals = 4;
+    for (; fraction % 10 == 0; fraction /= 10)
+        --decimals;
+    text += FormatSettings().DecimalSeparator;
+    AppendDigits(text, fraction, decimals);
+}
+
+// "d.M.yyyy", "H:mm:ss" as QDate and QTime write them, for the years of four digits.
+bool AppendDate(QString& text, const QDate& date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return false;
+    AppendDigits(text, quint64(day));
+    text += u'.';
+    AppendDigits(text, quint64(month));
+    text += u'.';
+    AppendDigits(text, quint64(year), 4);
+    return true;
+}
+
+void AppendTime(QString& text, const QTime& time)
+{
+    AppendDigits(text, quint64(time.hour()));
+    text += u':';
+    AppendDigits(text, quint64(time.minute()), 2);
+    text += u':';
+    AppendDigits(text, quint64(time.second()), 2);
+}
+
+// A moment in the text formats' form; false when it is none of theirs.
+bool AppendMoment(QString& text, TExportType type, const QDate& date, const QTime& time)
+{
+    if (type == TExportType::Time) {
+        if (!time.isValid())
+            return false;
+        AppendTime(text, time);
+        return true;
+    }
+    if (!date.isValid() || !AppendDate(text, date))
+        return false;
+    if (type == TExportType::DateTime) {
+        if (!time.isValid())
+            return false;
+        text += u' ';
+        AppendTime(text, time);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExportMoment(const TExportColumn& column, QDate& date, QTime& time)
+{
+    QVariant value;
+    if (!column.Field->GetData(value))
+        return false;
+    const int held = value.typeId();
+    if (column.Type == TExportType::Date && held == QMetaType::QDate) {
+        date = value.toDate();
+        time = QTime(0, 0);
+    } else if (column.Type == TExportType::Time && held == QMetaType::QTime) {
+        time = value.toTime();
+    } else if (column.Type == TExportType::DateTime && held == QMetaType::QDateTime) {
+        const QDateTime moment = value.toDateTime();
+        date = moment.date();
+        time = moment.time();
+    } else {
+        const QDateTime moment = column.Field->AsDateTime();
+        date = moment.date();
+        time = moment.time();
+    }
+    return true;
+}
+
+void ExportText(const TExportColumn& column, QString& text)
+{
+    text.resize(0);
+    const TField* field = column.Field;
+    switch (column.Type) {
+    case TExportType::Text:
+        if (field->GetString(text))
+            return;
+        break;
+    case TExportType::Integer:
+    case TExportType::Money:
+        if (TFieldNumber number; field->GetNumber(number)) {
+            if (number.IsNull)
+                return;
+            if (number.IsCurrency == (column.Type == TExportType::Money)) {
+                if (number.IsCurrency)
+                    AppendMoney(text, number.Value);
+                else
+                    text += QString::number(number.Value);
+                return;
+            }
+        }
+        break;
+    case TExportType::Date:
+    case TExportType::DateTime:
+    case TExportType::Time: {
+        QDate date;
+        QTime time;
+        if (!ExportMoment(column, date, time) || AppendMoment(text, column.Type, date, time))
+            return;
+        text.resize(0);
+        break;
+    }
+    default: break;
+    }
+    text = FieldText(column);
 }
 
 void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage)

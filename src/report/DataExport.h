@@ -2,7 +2,9 @@
 
 #include "platform/data/DB.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <vector>
 
@@ -35,5 +37,12 @@ TExportType ExportTypeOf(TFieldType type);
 // half-written file is removed.
 void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage);
 
-// A value as the text formats write it (Czech numbers and dates); empty for null.
-QString ExportText(const TExportColumn& column);
+// A value as the text formats write it (Czech numbers and dates) into text,
+// which it replaces; empty for null. Numbers, texts, dates and moments are
+// read from the row as the dataset holds them, without the conversions a
+// field makes for any caller: a field's date or moment asks the system's
+// time zone every time, far more than all the rest of an export.
+void ExportText(const TExportColumn& column, QString& text);
+// The date and time of a moment column (Date, DateTime, Time) as the row
+// holds it; false for null. A value of another kind goes through the field.
+bool ExportMoment(const TExportColumn& column, QDate& date, QTime& time);

@@ -43,20 +43,45 @@ QByteArray Number(const QString& text, int width)
     return text.rightJustified(width).toLatin1();
 }
 
+// A date as yyyyMMdd, a moment or a time as text; blanks for null.
+QByteArray Moment(const TExportColumn& column, const TDbfColumn& dbf)
+{
+    QDate date;
+    QTime time;
+    if (!ExportMoment(column, date, time))
+        return Blanks(dbf.Width);
+    switch (column.Type) {
+    case TExportType::Date: {
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        if (year >= 1 && year <= 9999)
+            return QByteArray::number(year * 10000 + month * 100 + day).rightJustified(8, '0');
+        return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    }
+    case TExportType::Time: return time.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+    default:
+        if (!date.isValid())
+            return {};
+        return (date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"))).toLatin1();
+    }
+}
+
 QByteArray Value(const TExportColumn& column, const TDbfColumn& dbf, const QByteArray& charset)
 {
     const TField* field = column.Field;
-    if (field->IsNull())
+    // A moment's value tells its null itself.
+    const bool moment =
+        column.Type == TExportType::Date || column.Type == TExportType::DateTime || column.Type == TExportType::Time;
+    if (!moment && field->IsNull())
         return dbf.Type == 'L' ? QByteArray("?") : Blanks(dbf.Width);
     switch (column.Type) {
     case TExportType::Integer: return Number(QString::number(field->AsLargeInt()), dbf.Width);
     case TExportType::Real: return Number(QString::number(field->AsFloat(), 'f', dbf.Decimals), dbf.Width);
     case TExportType::Money:
         return Number(QString::number(field->AsCurrency().ToDouble(), 'f', dbf.Decimals), dbf.Width);
-    case TExportType::Date: return field->AsDateTime().date().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    case TExportType::Date:
     case TExportType::DateTime:
-        return field->AsDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-    case TExportType::Time: return field->AsDateTime().time().toString(QStringLiteral("HH:mm:ss")).toLatin1();
+    case TExportType::Time: return Moment(column, dbf);
     case TExportType::Boolean: return field->AsBoolean() ? QByteArray("T") : QByteArray("F");
     case TExportType::Text:
     case TExportType::Memo: break;

@@ -2,7 +2,7 @@
 
 #include "platform/data/TDataSet.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -13,18 +13,47 @@ bool IsNumber(TExportType type)
     return type == TExportType::Integer || type == TExportType::Real || type == TExportType::Money;
 }
 
-QString Fixed(const QString& text, const TExportColumn& column)
-{
-    // A line break would end the row: it reads as a blank.
-    QString flat = text;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-    const QString cut = flat.left(column.Width);
-    return IsNumber(column.Type) ? cut.rightJustified(column.Width) : cut.leftJustified(column.Width);
-}
+// The lines of a text file, gathered and written as UTF-8 a piece at a
+// time: a line is never split, so the bytes are those of line by line.
+class TLines {
+public:
+    explicit TLines(QIODevice& file) : FFile(file) { FText.reserve(Piece + Piece / 4); }
+    ~TLines() = default;
+    TLines(const TLines&) = delete;
+    TLines& operator=(const TLines&) = delete;
 
-void WriteLine(QIODevice& file, const QString& line)
+    // The text of the line being made.
+    QString& Text() { return FText; }
+    void EndLine()
+    {
+        FText += QLatin1StringView("\r\n");
+        if (FText.size() >= Piece)
+            Flush();
+    }
+    void Flush()
+    {
+        FFile.write(FText.toUtf8());
+        FText.resize(0);
+    }
+
+private:
+    static constexpr qsizetype Piece = 32 * 1024;
+    QIODevice& FFile;
+    QString FText;
+};
+
+// A value in its column's width: numbers right-aligned, longer values cut,
+// a line break (which would end the row) read as a blank.
+void AppendFixed(QString& line, QString& value, const TExportColumn& column)
 {
-    file.write((line + QStringLiteral("\r\n")).toUtf8());
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        value.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    const qsizetype length = std::min<qsizetype>(value.size(), column.Width);
+    const qsizetype blanks = column.Width - length;
+    if (IsNumber(column.Type))
+        line.append(QString(blanks, u' ')).append(QStringView(value).left(length));
+    else
+        line.append(QStringView(value).left(length)).append(QString(blanks, u' '));
 }
 
 } // namespace
@@ -35,42 +64,70 @@ void WriteFixedText(QIODevice& file, TDataSet& data, const std::vector<TExportCo
     for (TExportColumn& column : wide)
         column.Width = std::max<int>(column.Width, int(column.Name.size()));
     file.write(Utf8Bom);
-    QStringList names;
-    for (const TExportColumn& column : wide)
-        names << column.Name.leftJustified(column.Width);
-    WriteLine(file, names.join(u' '));
+    TLines lines(file);
+    QString& line = lines.Text();
+    for (size_t i = 0; i < wide.size(); ++i) {
+        if (i > 0)
+            line += u' ';
+        line += wide[i].Name.leftJustified(wide[i].Width);
+    }
+    lines.EndLine();
+    QString value;
     data.ScanRecords([&](const TBookmark&) {
-        QStringList values;
-        for (const TExportColumn& column : wide)
-            values << Fixed(ExportText(column), column);
-        WriteLine(file, values.join(u' '));
+        for (size_t i = 0; i < wide.size(); ++i) {
+            if (i > 0)
+                line += u' ';
+            ExportText(wide[i], value);
+            AppendFixed(line, value, wide[i]);
+        }
+        lines.EndLine();
         return false;
     });
+    lines.Flush();
 }
 
-QString CsvValue(const QString& text)
+void AppendCsvValue(QString& line, const QString& text)
 {
-    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')
-        || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
-    if (!quoted)
-        return text;
-    QString doubled = text;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
+    bool quoted = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    bool quotes = false;
+    for (qsizetype i = 0; i < text.size() && !quotes; ++i) {
+        const char16_t c = text[i].unicode();
+        quotes = c == u'"';
+        quoted = quoted || quotes || c == u';' || c == u'\n' || c == u'\r';
+    }
+    if (!quoted) {
+        line += text;
+        return;
+    }
+    line += u'"';
+    if (quotes)
+        line += QString(text).replace(u'"', QStringLiteral("\"\""));
+    else
+        line += text;
+    line += u'"';
 }
 
 void WriteCsv(QIODevice& file, TDataSet& data, const std::vector<TExportColumn>& columns)
 {
     file.write(Utf8Bom);
-    QStringList names;
-    for (const TExportColumn& column : columns)
-        names << CsvValue(column.Name);
-    WriteLine(file, names.join(u';'));
+    TLines lines(file);
+    QString& line = lines.Text();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            line += u';';
+        AppendCsvValue(line, columns[i].Name);
+    }
+    lines.EndLine();
+    QString value;
     data.ScanRecords([&](const TBookmark&) {
-        QStringList values;
-        for (const TExportColumn& column : columns)
-            values << CsvValue(ExportText(column));
-        WriteLine(file, values.join(u';'));
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                line += u';';
+            ExportText(columns[i], value);
+            AppendCsvValue(line, value);
+        }
+        lines.EndLine();
         return false;
     });
+    lines.Flush();
 }

@@ -13,5 +13,5 @@ void WriteFixedText(QIODevice& file, TDataSet& data, const std::vector<TExportCo
 // holding a semicolon, quote, line break or edge blank is quoted, its
 // quotes doubled. UTF-8 with its byte order mark, CR LF line ends.
 void WriteCsv(QIODevice& file, TDataSet& data, const std::vector<TExportColumn>& columns);
-// One value of a CSV line.
-QString CsvValue(const QString& text);
+// One value of a CSV line appended to it.
+void AppendCsvValue(QString& line, const QString& text);

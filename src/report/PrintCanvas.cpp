@@ -10,11 +10,12 @@ namespace {
 
 constexpr double ViewDpi = 96;
 
-QString FaceKey(const TPrintFont& font)
-{
-    return QStringLiteral("%1|%2|%3%4%5%6").arg(font.Name).arg(font.Size).arg(font.Bold).arg(font.Italic)
-        .arg(font.Underline).arg(font.StrikeOut);
-}
+// Characters below this code have their advances kept per face: every
+// Latin letter with the diacritics of Czech and its neighbours.
+constexpr char16_t KeptCharacters = 0x250;
+// Kerning moves a line's advance from the sum of its characters' by far
+// less than this share.
+constexpr double KerningShare = 0.05;
 
 int AlignFlags(TPrintAlign align, quint32 style)
 {
@@ -61,22 +62,42 @@ void TPrintCanvas::NewPage()
 
 const TPrintCanvas::TFace& TPrintCanvas::Face(const TPrintFont& font) const
 {
-    const QString key = FaceKey(font);
-    auto found = FFaces.constFind(key);
-    if (found != FFaces.constEnd())
-        return *found;
+    if (FLastFace && FLastFace->Key == font)
+        return *FLastFace;
+    for (const auto& face : FFaces)
+        if (face->Key == font)
+            return *(FLastFace = face.get());
     QFont qfont(font.Name);
     qfont.setPointSizeF(font.Size);
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
     qfont.setUnderline(font.Underline);
     qfont.setStrikeOut(font.StrikeOut);
-    return *FFaces.insert(key, TFace(qfont, &FDevice));
+    FFaces.push_back(std::make_unique<TFace>(font, qfont, &FDevice));
+    return *(FLastFace = FFaces.back().get());
 }
 
 double TPrintCanvas::Advance(const TFace& face, const QString& text) const
 {
     return face.Metrics.horizontalAdvance(text) / FScale;
+}
+
+bool TPrintCanvas::SurelyFits(const TFace& face, const QString& text, double width) const
+{
+    std::vector<double>& advances = face.CharAdvances;
+    if (advances.empty())
+        advances.assign(KeptCharacters, -1);
+    double sum = 0;
+    for (const QChar c : text) {
+        // A tab goes to its stop, other characters join their neighbours.
+        if (c.unicode() < u' ' || c.unicode() >= KeptCharacters)
+            return false;
+        double& advance = advances[c.unicode()];
+        if (advance < 0)
+            advance = face.Metrics.horizontalAdvance(c);
+        sum += advance;
+    }
+    return sum * (1 + KerningShare) < width;
 }
 
 QRectF TPrintCanvas::Device(const QRectF& box) const
@@ -96,7 +117,10 @@ void TPrintCanvas::DrawText(const QRectF& box, const QString& text, TPrintAlign 
     if (text.isEmpty())
         return;
     const TFace& face = Face(font);
-    FPainter.setFont(face.Font);
+    if (&face != FPainterFace) {
+        FPainter.setFont(face.Font);
+        FPainterFace = &face;
+    }
     if (style & PrintStyle::WordWrap || text.contains(u'\n')) {
         FPainter.save();
         FPainter.setClipRect(Device(box));
@@ -105,17 +129,21 @@ void TPrintCanvas::DrawText(const QRectF& box, const QString& text, TPrintAlign 
         return;
     }
     // One line: placed by its advance, clipped only when it does not fit.
-    const double advance = Advance(face, text);
+    // A line at the left that surely fits needs no advance.
     double x = box.x();
-    if (align == TPrintAlign::Right)
-        x = box.right() - advance;
-    else if (align == TPrintAlign::Center)
-        x = box.x() + (box.width() - advance) / 2;
+    bool cut = false;
+    if (align != TPrintAlign::Left || !SurelyFits(face, text, box.width() * FScale)) {
+        const double advance = Advance(face, text);
+        if (align == TPrintAlign::Right)
+            x = box.right() - advance;
+        else if (align == TPrintAlign::Center)
+            x = box.x() + (box.width() - advance) / 2;
+        cut = advance > box.width() + 0.01;
+    }
     const double ascent = face.Metrics.ascent() / FScale;
     double y = box.y() + ascent;
     if (style & PrintStyle::VCenter)
         y = box.y() + (box.height() - face.Metrics.height() / FScale) / 2 + ascent;
-    const bool cut = advance > box.width() + 0.01;
     if (cut) {
         FPainter.save();
         FPainter.setClipRect(Device(box));

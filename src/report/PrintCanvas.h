@@ -5,12 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -40,12 +41,19 @@ private:
     static void InstallFaceSubstitutes();
 
     struct TFace {
-        TFace(const QFont& font, QPaintDevice* device) : Font(font), Metrics(font, device) {}
+        TFace(const TPrintFont& key, const QFont& font, QPaintDevice* device) : Key(key), Font(font), Metrics(font, device) {}
+        TPrintFont Key;
         QFont Font;
         QFontMetricsF Metrics; // in device units
+        // The advances of single characters of the Latin alphabets, in
+        // device units, measured on first use (negative: not yet).
+        mutable std::vector<double> CharAdvances;
     };
     const TFace& Face(const TPrintFont& font) const;
     double Advance(const TFace& face, const QString& text) const;
+    // Whether a line of text surely fits the width (device units) by the
+    // advances of its characters; false also when that cannot be told.
+    bool SurelyFits(const TFace& face, const QString& text, double width) const;
     QRectF Device(const QRectF& box) const;
 
     QPagedPaintDevice& FDevice;
@@ -53,5 +61,8 @@ private:
     double FScale = 1; // device units per view unit
     QSizeF FPage;
     int FPages = 1;
-    mutable QHash<QString, TFace> FFaces;
+    // A view uses a few faces: found by their fonts, the last one first.
+    mutable std::vector<std::unique_ptr<TFace>> FFaces;
+    mutable const TFace* FLastFace = nullptr;
+    const TFace* FPainterFace = nullptr;
 };

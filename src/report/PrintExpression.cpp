@@ -143,3 +143,31 @@ void CheckServerExpression(const QString& text, int line)
     if (depth != 0)
         fail(QStringLiteral("má neuzavřenou závorku"));
 }
+
+bool ReadsRow(const QString& text, const QStringList& names)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype close = text.indexOf(c, i + 1);
+            if (close < 0)
+                return true;
+            i = close;
+        } else if (c == u'`') {
+            const qsizetype close = text.indexOf(c, i + 1);
+            if (close < 0 || names.contains(text.mid(i + 1, close - i - 1), Qt::CaseInsensitive))
+                return true;
+            i = close;
+        } else if (c == u':') {
+            return true;
+        } else if (IsNameStart(c) && (i == 0 || !IsNameChar(text[i - 1]))) {
+            qsizetype end = i;
+            while (end < text.size() && IsNameChar(text[end]))
+                ++end;
+            if (names.contains(text.mid(i, end - i), Qt::CaseInsensitive))
+                return true;
+            i = end - 1;
+        }
+    }
+    return false;
+}

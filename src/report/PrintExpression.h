@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // A term of a value expression that the client evaluates: a text literal
@@ -22,3 +23,8 @@ bool ReadClientExpression(const QString& text, std::vector<TPrintTerm>& terms);
 // statement end, comment, unbalanced bracket or quote, top-level comma or
 // clause word. Raises EPrintView naming the view's line otherwise.
 void CheckServerExpression(const QString& text, int line);
+
+// Whether a server expression reads a value of its row: one of the names
+// (the rows' fields; a quoted name too) or a parameter of the rows' query.
+// One that reads none gives every row the same value.
+bool ReadsRow(const QString& text, const QStringList& names);

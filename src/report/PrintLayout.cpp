@@ -181,14 +181,20 @@ public:
                                                           : QStringLiteral("d.M.yyyy")))
         , FNow(QTime::currentTime().toString(QStringLiteral("H:mm")))
     {
-        if (TDataSet* data = rows.DataSet())
+        if (rows.DataSet())
             for (const QString& name : layout.FSlots) {
-                TField* field = data->FindField(name);
+                TField* field = rows.FindField(name);
                 if (!field)
                     throw EPrintView(QStringLiteral("Pole „%1“ v datech tisku není.").arg(name));
                 FFieldsRead.push_back(field);
+                FConstant.push_back(rows.Constant(field));
             }
         FRow.resize(layout.FSlots.size());
+        // Values the same for every row are read once, into both rows kept.
+        for (size_t i = 0; i < FFieldsRead.size(); ++i)
+            if (FConstant[i])
+                ReadCell(i, FRow[i]);
+        FPrevious = FRow;
         FPageBottom = C.PageSize().height() - Height(L.FPageFooter);
         if (const auto& labels = layout.FView.Labels)
             FLabel = std::clamp(firstLabel.y(), 0, labels->Rows - 1) * labels->Columns
@@ -214,25 +220,28 @@ public:
     }
 
 private:
+    void ReadCell(size_t slot, TCell& cell) const
+    {
+        TField* field = FFieldsRead[slot];
+        cell.Null = field->IsNull();
+        // A long text shows itself, not the mark a grid shows for it.
+        cell.Text = cell.Null ? QString() : IsMemoType(field->DataType()) ? field->AsString() : field->DisplayText();
+        if (L.FSlotValues[slot])
+            cell.Value = cell.Null ? QVariant()
+                : IsMoneyType(field->DataType()) ? QVariant::fromValue(field->AsCurrency())
+                                                 : field->AsVariant();
+    }
+
     void Read(TRow& row)
     {
-        for (size_t i = 0; i < FFieldsRead.size(); ++i) {
-            TField* field = FFieldsRead[i];
-            TCell& cell = row[i];
-            cell.Null = field->IsNull();
-            // A long text shows itself, not the mark a grid shows for it.
-            cell.Text = cell.Null ? QString() : IsMemoType(field->DataType()) ? field->AsString() : field->DisplayText();
-            if (L.FSlotValues[i])
-                cell.Value = cell.Null ? QVariant()
-                    : IsMoneyType(field->DataType()) ? QVariant::fromValue(field->AsCurrency())
-                                                     : field->AsVariant();
-        }
+        for (size_t i = 0; i < FFieldsRead.size(); ++i)
+            if (!FConstant[i])
+                ReadCell(i, row[i]);
     }
 
     void Row()
     {
         FPrevious.swap(FRow);
-        FRow.resize(L.FSlots.size());
         Read(FRow);
         if (FPage == 0)
             StartPage();
@@ -472,6 +481,7 @@ private:
     const TPrintLayout& L;
     TPrintCanvas& C;
     std::vector<TField*> FFieldsRead;
+    std::vector<bool> FConstant; // of the slots
     TRow FRow, FPrevious;
     std::vector<TSumValue> FSums;
     QString FToday, FNow;

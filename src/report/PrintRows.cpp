@@ -2,7 +2,9 @@
 
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/sql/DialectText.h"
+#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/PrintExpression.h"
 #include "report/PrintViewReader.h"
 #include "report/StoredViews.h"
 
@@ -14,7 +16,7 @@ TPrintRows::TPrintRows(TDataSet* data, TSQLQuovaConnection* connection, const QS
             throw EPrintView(QStringLiteral("Data tisku nejsou otevřena."));
         FRead = data;
     } else if (!storedQuery.isEmpty()) {
-        FRead = &OpenOwn(FStored, TStoredViews(connection).QueryText(storedQuery));
+        FRead = &OpenOwn(FStored, TStoredViews(connection).QueryText(storedQuery), nullptr);
     } else {
         FDetail = false;
     }
@@ -22,20 +24,70 @@ TPrintRows::TPrintRows(TDataSet* data, TSQLQuovaConnection* connection, const QS
 
 TPrintRows::~TPrintRows() = default;
 
+namespace {
+
+// The statement of the expressions of the indices, each column named after
+// its expression's index.
+QString SelectOf(const QString& rows, const QStringList& expressions, const std::vector<int>& indices)
+{
+    QStringList columns;
+    if (!rows.isEmpty())
+        columns << QStringLiteral("q.*");
+    for (int i : indices)
+        columns << u'(' + expressions[i] + QStringLiteral(") AS ")
+                + DialectText::QuotedName(TPrintRows::ExpressionField(i));
+    QString text = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
+    if (!rows.isEmpty())
+        text += QStringLiteral(" FROM (\r\n") + rows + QStringLiteral("\r\n) q");
+    return text;
+}
+
+std::vector<int> AllOf(const QStringList& expressions)
+{
+    std::vector<int> indices(size_t(expressions.size()));
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = int(i);
+    return indices;
+}
+
+} // namespace
+
 void TPrintRows::Evaluate(const QStringList& expressions)
 {
     if (expressions.isEmpty())
         return;
     if (!FRead) {
-        FRead = &OpenOwn(FEvaluated, ExpressionSelect(QString(), expressions));
+        FRead = &OpenOwn(FEvaluated, ExpressionSelect(QString(), expressions), nullptr);
         return;
     }
+    QStringList fields;
+    for (int i = 0; i < FRead->FieldCount(); ++i)
+        fields << FRead->Fields()[i]->FieldName();
+    std::vector<int> ofRow, once;
+    for (int i = 0; i < expressions.size(); ++i)
+        (ReadsRow(expressions[i], fields) ? ofRow : once).push_back(i);
     auto* query = qobject_cast<TSQLQuovaDataSet*>(FRead);
+    if (query)
+        FConnection = query->Connection();
+    if (!once.empty())
+        OpenOwn(FOnce, SelectOf(QString(), expressions, once), nullptr);
+    if (ofRow.empty())
+        return;
     if (!query)
         throw EPrintView(QStringLiteral("Výraz „%1“ vyhodnocuje server, ale data tisku nejsou dotazem serveru.")
-                             .arg(expressions.first()));
-    FConnection = query->Connection();
-    FRead = &OpenOwn(FEvaluated, ExpressionSelect(query->BuildSelect(), expressions));
+                             .arg(expressions[ofRow.front()]));
+    FRead = &OpenOwn(FEvaluated, SelectOf(query->BuildSelect(), expressions, ofRow), query->Params());
+}
+
+TField* TPrintRows::FindField(const QString& name) const
+{
+    TField* field = FRead ? FRead->FindField(name) : nullptr;
+    return field || !FOnce ? field : FOnce->FindField(name);
+}
+
+bool TPrintRows::Constant(const TField* field) const
+{
+    return FOnce && field && field->DataSet() == FOnce.get();
 }
 
 QString TPrintRows::ExpressionField(int index)
@@ -45,28 +97,19 @@ QString TPrintRows::ExpressionField(int index)
 
 QString TPrintRows::ExpressionSelect(const QString& rows, const QStringList& expressions)
 {
-    QStringList columns;
-    if (!rows.isEmpty())
-        columns << QStringLiteral("q.*");
-    for (int i = 0; i < expressions.size(); ++i)
-        columns << u'(' + expressions[i] + QStringLiteral(") AS ") + DialectText::QuotedName(ExpressionField(i));
-    QString text = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
-    if (!rows.isEmpty())
-        text += QStringLiteral(" FROM (\r\n") + rows + QStringLiteral("\r\n) q");
-    return text;
+    return SelectOf(rows, expressions, AllOf(expressions));
 }
 
-TSQLQuovaDataSet& TPrintRows::OpenOwn(std::unique_ptr<TSQLQuovaDataSet>& own, const QString& text)
+TSQLQuovaDataSet& TPrintRows::OpenOwn(std::unique_ptr<TSQLQuovaDataSet>& own, const QString& text, const TParams* params)
 {
     if (!FConnection)
         throw EPrintView(QStringLiteral("Tisk nemá spojení se serverem."));
-    auto* source = qobject_cast<TSQLQuovaDataSet*>(FRead);
     own = std::make_unique<TSQLQuovaDataSet>();
     own->SetConnection(FConnection);
     own->SetReadOnly(true);
     own->SetCommandText(text);
-    if (source)
-        own->Params()->Assign(source->Params());
+    if (params)
+        own->Params()->Assign(params);
     own->Open();
     return *own;
 }

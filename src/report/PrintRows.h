@@ -5,15 +5,19 @@
 #include <memory>
 
 class TDataSet;
+class TField;
+class TParams;
 class TSQLQuovaConnection;
 class TSQLQuovaDataSet;
 
 // The rows a view prints: the handed dataset's rows, read through its
 // window, or without one the rows of the view's stored query, or none.
-// Server expressions are then added as columns of one statement over the
-// rows' query (its conditions, order and parameters), so the server
-// evaluates them with the rows, never once per row and item; without rows
-// that statement evaluates them once.
+// Server expressions that read the row are then added as columns of one
+// statement over the rows' query (its conditions, order and parameters), so
+// the server evaluates them with the rows, never once per row and item;
+// those that read nothing of the row (the firm's name of a report header)
+// are evaluated once by a statement of their own, and so are all of them
+// without rows.
 class TPrintRows {
 public:
     TPrintRows(TDataSet* data, TSQLQuovaConnection* connection, const QString& storedQuery);
@@ -26,6 +30,10 @@ public:
 
     // The dataset to read, open; null when nothing is read.
     TDataSet* DataSet() const { return FRead; }
+    // A field of the rows, or of an expression evaluated once (Constant);
+    // null when neither has it.
+    TField* FindField(const QString& name) const;
+    bool Constant(const TField* field) const;
     // Whether its rows are detail rows (not the one row of the expressions alone).
     bool HasDetailRows() const { return FDetail; }
 
@@ -35,11 +43,12 @@ public:
     static QString ExpressionSelect(const QString& rows, const QStringList& expressions);
 
 private:
-    TSQLQuovaDataSet& OpenOwn(std::unique_ptr<TSQLQuovaDataSet>& own, const QString& text);
+    TSQLQuovaDataSet& OpenOwn(std::unique_ptr<TSQLQuovaDataSet>& own, const QString& text, const TParams* params);
 
     TSQLQuovaConnection* FConnection;
     std::unique_ptr<TSQLQuovaDataSet> FStored;
     std::unique_ptr<TSQLQuovaDataSet> FEvaluated;
+    std::unique_ptr<TSQLQuovaDataSet> FOnce;
     TDataSet* FRead = nullptr;
     bool FDetail = true;
 };

@@ -30,6 +30,7 @@ struct TPrintFont {
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
+    bool operator==(const TPrintFont&) const = default;
 };
 
 // Bits of an item's first style word that the renderer honours.

@@ -1,8 +1,14 @@
 // The export writers, each file read back: dBase IV and FoxPro 2 through
 // the independent reader of python3-dbfread (types, widths, Czech text in
 // the file's code page, nulls), CSV and fixed columns byte for byte, and
-// the system's .tdt through its own reader.
+// the system's .tdt through its own reader; the text formats and dates of
+// rows of the server.
+#include "common/TestServer.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "dbkit/support/SuperuserConnection.h"
 #include "platform/AppContext.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TField.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "platform/support/TMemDataSet.h"
 #include "report/DataExport.h"
@@ -207,4 +213,89 @@ TEST_F(DataExportTest, AFailedExportLeavesNoFile)
     TMemDataSet closed;
     EXPECT_FALSE(Data_export(&closed, 27, dir.filePath(QStringLiteral("y.csv")), 2, 0));
     EXPECT_EQ(TPresentation::Current().LastError(), QStringLiteral("Export: data nejsou otevřena."));
+}
+
+// Rows of the server, whose values the text formats read as the dataset
+// holds them: the same text as the fields give, edge values included.
+class ServerRowsExportTest : public DataExportTest {
+protected:
+    void SetUp() override
+    {
+        DataExportTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CreateApplication(db, QStringLiteral("Vyvoz"),
+            {"CREATE TABLE vyvoz.tvyvoz (poradi integer, kod varchar(20), cena numeric(14,4), velke bigint, "
+             "datum date, okamzik timestamp, cas time)",
+             "INSERT INTO vyvoz.tvyvoz VALUES "
+             "(1, 'A;1', 1234.5, 9000000000, '2026-03-01', '2026-03-01 08:05:09', '07:04:03'), "
+             "(2, ' okraj ', -0.25, -1, '0001-01-01', '2030-12-31 23:59:59', '00:00:00'), "
+             "(3, NULL, NULL, NULL, NULL, NULL, NULL), "
+             "(4, '\"uvozovky\"', 0.0001, 0, '2026-12-31', '2026-10-24 22:30:00', '12:00:00'), "
+             "(5, '', 9999999999.9999, 42, '2026-01-09', '2026-03-28 00:00:01', '23:59:59')"}));
+        connection = SuperuserConnection(db, QStringLiteral("VYVOZ"));
+        rows.SetConnection(connection.get());
+        rows.SetCommandText(QStringLiteral("SELECT * FROM TVYVOZ ORDER BY PORADI"));
+        rows.Open();
+    }
+    void TearDown() override
+    {
+        rows.Close();
+        DataExportTest::TearDown();
+    }
+
+    QByteArray Exported(const char* name, int format)
+    {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(Data_export(&rows, 27, file, format, 0)) << TPresentation::Current().LastError().toStdString();
+        return Content(file);
+    }
+
+    test::TTestDatabase db;
+    std::unique_ptr<TSQLQuovaConnection> connection;
+    TSQLQuovaDataSet rows;
+};
+
+TEST_F(ServerRowsExportTest, TextFormatsWriteWhatTheFieldsShow)
+{
+    const QByteArray csv = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(
+        "PORADI;KOD;CENA;VELKE;DATUM;OKAMZIK;CAS\r\n"
+        "1;\"A;1\";1234,5;9000000000;1.3.2026;1.3.2026 8:05:09;7:04:03\r\n"
+        "2;\" okraj \";-0,25;-1;1.1.0001;31.12.2030 23:59:59;0:00:00\r\n"
+        "3;;;;;;\r\n"
+        "4;\"\"\"uvozovky\"\"\";0,0001;0;31.12.2026;24.10.2026 22:30:00;12:00:00\r\n"
+        "5;;9999999999,9999;42;9.1.2026;28.3.2026 0:00:01;23:59:59\r\n").toUtf8();
+    EXPECT_EQ(Exported("radky.csv", 2).toStdString(), csv.toStdString());
+
+    // Each value as its field gives it, in the columns of the fixed text.
+    const QStringList lines = QString::fromUtf8(Exported("radky.txt", 1).mid(3)).split(QStringLiteral("\r\n"));
+    const std::vector<TExportColumn> columns = ExportColumns(rows);
+    int line = 1;
+    for (rows.First(); !rows.Eof(); rows.Next(), ++line) {
+        QStringList values;
+        for (const TExportColumn& column : columns) {
+            const TField* field = column.Field;
+            QString value = field->IsNull() ? QString()
+                : column.Type == TExportType::Money ? CurrToStr(field->AsCurrency())
+                : column.Type == TExportType::Date ? field->AsDateTime().date().toString(QStringLiteral("d.M.yyyy"))
+                : column.Type == TExportType::DateTime ? field->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss"))
+                : column.Type == TExportType::Time ? field->AsDateTime().time().toString(QStringLiteral("H:mm:ss"))
+                                                   : field->AsString();
+            const int width = std::max<int>(column.Width, int(column.Name.size()));
+            const bool number = column.Type == TExportType::Money || column.Type == TExportType::Integer;
+            values << (number ? value.rightJustified(width) : value.leftJustified(width));
+        }
+        EXPECT_EQ(lines.value(line), values.join(u' ')) << line;
+    }
+}
+
+TEST_F(ServerRowsExportTest, DBaseHasTheDatesAndMoments)
+{
+    Exported("radky.dbf", 3);
+    const QJsonArray records = DbfContent(dir.filePath(QStringLiteral("radky.dbf")))[QStringLiteral("records")].toArray();
+    ASSERT_EQ(records.size(), 5);
+    EXPECT_EQ(records[0].toArray()[4].toString(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(records[0].toArray()[5].toString(), QStringLiteral("2026-03-01 08:05:09"));
+    EXPECT_EQ(records[0].toArray()[6].toString(), QStringLiteral("07:04:03"));
+    EXPECT_EQ(records[1].toArray()[4].toString(), QStringLiteral("0001-01-01"));
+    EXPECT_TRUE(records[2].toArray()[4].isNull());
+    EXPECT_EQ(records[2].toArray()[5].toString().trimmed(), QString());
 }

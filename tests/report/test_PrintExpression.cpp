@@ -84,3 +84,26 @@ TEST(PrintExpression, ServerValuesAreColumnsOfOneStatementOverTheRows)
     EXPECT_EQ(TPrintRows::ExpressionSelect(QString(), {QStringLiteral("Curr_Lumra_Date")}),
         QStringLiteral("SELECT (Curr_Lumra_Date) AS `_LUMRA_VYRAZ_1`"));
 }
+
+TEST(PrintExpression, AServerValueReadsItsRowByAFieldOrAParameter)
+{
+    const QStringList fields{QStringLiteral("ID_OBJCT"), QStringLiteral("CASTKA")};
+    struct TCase {
+        const char* Text;
+        bool ReadsRow;
+    };
+    const TCase cases[] = {
+        {"DejNazevObjct_I(Str2BigInt(GLINF_GetString(\"LUMRAVIA\", \"ID_USER_ORGAN\")))", false},
+        {"Curr_Lumra_Date", false},
+        {"nextval('CASTKA')", false},       // a field's name in a literal
+        {"DejNazevObjct_I(id_objct)", true}, // names of any case
+        {"CASTKA * 2", true},
+        {"q.`Castka` + 1", true},
+        {"`JINE` + 1", false},
+        {"castka_s_dph(1)", false},         // a longer name is another one
+        {"Dej_Cenu(:Id)", true},            // a parameter of the rows' query
+        {"'neuzavřené", true},              // unreadable: evaluated with the rows
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadsRow(QString::fromUtf8(c.Text), fields), c.ReadsRow) << c.Text;
+}

@@ -340,3 +340,18 @@ TEST_F(PrintOutputTest, ServerValuesCostNoStatementPerRow)
     EXPECT_LE(trips("CASTKA > 0"), few + 1);
     EXPECT_EQ(pages, 2);
 }
+
+TEST_F(PrintOutputTest, AServerValueThatReadsNoRowIsEvaluatedOnce)
+{
+    // The next number of a sequence beside each row: the server gives it
+    // once for the whole print (one row or none asks for it), not row by row.
+    ASSERT_FALSE(test::Sql(Branch->Admin(), "CREATE SEQUENCE TISK_PORADI START 501"));
+    const QString view = QStringLiteral("`x` CURSORVIEW 0 0 677 713\r\nFONT 8 238 34 \"Arial\"\r\nBEGIN\r\n"
+                                        " LTEXT 1,0,0 300 14 0 0\r\n  VALUE _ NAZEV _\r\n"
+                                        " LTEXT 2,400,0 100 14 0 0\r\n  VALUE _ nextval('TISK_PORADI') _\r\n"
+                                        " LTEXT 3,500,0 100 14 0 0\r\n  VALUE _ upper(ODBERATEL) _\r\nEND\r\n");
+    const QString text = Print(TPrintDirection::File, dir.filePath(QStringLiteral("poradi.pdf")), view);
+    const QString number = test::SqlValue(Branch->Admin(), "SELECT last_value FROM TISK_PORADI");
+    EXPECT_EQ(number, QStringLiteral("501"));
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("žluťoučký kůň\\s+501\\s+MODRÁSEK S.R.O."))), 75) << text.toStdString();
+}

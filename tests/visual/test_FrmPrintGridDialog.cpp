@@ -196,9 +196,14 @@ TEST_F(FrmPrintGridDialogTest, CtrlRPrintsTheGridGroupedToPdf)
     for (const QString& nazev : nazvy)
         EXPECT_TRUE(text.contains(nazev)) << nazev.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(seznam.TiskSestNadpis())) << text.toStdString();
-    // The class groups the rows: its header before its rows.
-    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("^OBDODDNA$"), QRegularExpression::MultilineOption)), 1)
-        << text.toStdString();
+    // The class groups the rows: its header before its rows, the class as
+    // the grid shows it (the print reads the grid's own rows).
+    seznam.First();
+    const QString trida = seznam.FieldByName(QStringLiteral("TRIDA_OBJCT"))->DisplayText();
+    EXPECT_EQ(text.count(QRegularExpression(u'^' + QRegularExpression::escape(trida) + u'$',
+                  QRegularExpression::MultilineOption)),
+        1)
+        << trida.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(FrmPrintGridDialogTest, CancelledOptionsStillNameTheColumnsLeftOut)

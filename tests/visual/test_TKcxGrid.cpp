@@ -1,11 +1,13 @@
 // The second list grid over lists of the demonstration branch: column
 // filters and header sorting on the server, the stored layout, the
-// object-image overlays, designed columns, shortened texts and the column
-// manager.
+// object-image overlays, designed columns, shortened texts, the column
+// manager and the labels of the selected rows.
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
 #include "visual/grid/TKcxGrid.h"
+#include "visual/report/TiskStitku.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "common/PdfText.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -19,6 +21,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "report/Presentation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,6 +32,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -384,6 +388,38 @@ TEST_F(TKcxGridTest, SelectedRowsGoIntoTheBasketAndThePrintsSelection)
     EXPECT_TRUE(grid->Tazeni().JeVKosi(2));
     QTest::keyClick(grid.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(kos->Count(), 0);
+}
+
+TEST_F(TKcxGridTest, CtrlLPrintsTheLabelsOfTheSelectedRows)
+{
+    grid->setObjectName(QStringLiteral("Seznam"));
+    okno->VymazVolani();
+    QTest::keyClick(grid.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("TiskStitku Seznam")});
+
+    // What the main window then prints: the labels of the selected rows.
+    ASSERT_GE(grid->Model()->rowCount(), 3);
+    const int nazev = Sloupec("NAZEV_OBJCT");
+    const auto nazevRadku = [&](int radek) { return grid->Model()->index(radek, nazev).data().toString(); };
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("stitky.pdf"));
+    TPresentation::Current().SetConnection(Session());
+    Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+    TPresentation::Current().SetPdfFile(soubor);
+    interaction->SetDefaultMessageAnswer(mrOk);
+    grid->SetOptions(grid->Options() | TKcxDBGridOption::dgMultiSelect);
+    grid->setCurrentIndex(grid->Model()->index(1, nazev));
+    grid->selectionModel()->select(grid->Model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->Model()->index(2, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    TiskStitku(*grid);
+    const QString text = test::PdfText(soubor);
+    EXPECT_TRUE(text.contains(nazevRadku(0))) << text.toStdString();
+    EXPECT_TRUE(text.contains(nazevRadku(2))) << text.toStdString();
+    EXPECT_FALSE(text.contains(nazevRadku(1))) << text.toStdString();
+    EXPECT_TRUE(interaction->Requests().empty());
+    EXPECT_EQ(grid->Model()->CurrentRow(), 1);
 }
 
 TEST_F(TKcxGridTest, TheRelationsOfTheSelectedRowsGoIntoTheRelationList)

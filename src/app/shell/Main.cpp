@@ -17,6 +17,7 @@
 #include "visual/forms/KStavOken.h"
 #include "visual/grid/IMrizkaTisku.h"
 #include "visual/report/TiskMrizky.h"
+#include "visual/report/TiskStitku.h"
 
 #include <QAction>
 #include <QApplication>
@@ -467,6 +468,14 @@ void TMainForm::TiskMrizky(QWidget* grid)
         ::TiskMrizky(*mrizka);
     else
         FZbytek.TiskMrizky(grid);
+}
+
+void TMainForm::TiskStitku(QWidget* grid)
+{
+    if (auto* mrizka = dynamic_cast<IMrizkaTisku*>(grid))
+        ::TiskStitku(*mrizka);
+    else
+        FZbytek.TiskStitku(grid);
 }
 
 bool TMainForm::ZaviraVsechnaOkna() const

@@ -88,6 +88,7 @@ public:
     void SumRecords(TField* pole, int rezim) override;
     void ExportOpisem(TDataSet* dataSet) override;
     void TiskMrizky(QWidget* grid) override;
+    void TiskStitku(QWidget* grid) override;
     bool ZaviraVsechnaOkna() const override;
 
     // The calls passed on to the null window, for tests.

@@ -131,6 +131,11 @@ void TKNullMainWindow::TiskMrizky(QWidget* grid)
     Zapis(QStringLiteral("TiskMrizky"), grid ? grid->objectName() : QString());
 }
 
+void TKNullMainWindow::TiskStitku(QWidget* grid)
+{
+    Zapis(QStringLiteral("TiskStitku"), grid ? grid->objectName() : QString());
+}
+
 IMainWindow& DejHlavniOkno()
 {
     TAppContext& context = TAppContext::Current();

@@ -62,6 +62,8 @@ public:
     virtual void ExportOpisem(TDataSet* dataSet) = 0;
     // The print of a list as its grid shows it (Ctrl+R).
     virtual void TiskMrizky(QWidget* grid) = 0;
+    // The address labels of a grid's selected contacts (Ctrl+L of the second grid).
+    virtual void TiskStitku(QWidget* grid) = 0;
     // While the program closes all its windows no confirmation is asked.
     virtual bool ZaviraVsechnaOkna() const { return false; }
     // WM_APP + 700, 701, 702: the general, standard and saved frames of a
@@ -99,6 +101,7 @@ public:
     void SumRecords(TField* pole, int rezim) override;
     void ExportOpisem(TDataSet* dataSet) override;
     void TiskMrizky(QWidget* grid) override;
+    void TiskStitku(QWidget* grid) override;
 
 private:
     void Zapis(const QString& volani, const QString& argument = QString());

@@ -16,6 +16,7 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
@@ -462,6 +463,10 @@ void TKcxGrid::keyPressEvent(QKeyEvent* event)
             ZmenTrideni();
         return;
     }
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
+        TiskStitku();
+        return;
+    }
     TKCustomCxGrid::keyPressEvent(event);
 }
 
@@ -541,6 +546,11 @@ void TKcxGrid::VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat
     FPlniKos = false;
     if (ukazatPopis)
         kos->DejPopisSchranky(Session());
+}
+
+void TKcxGrid::TiskStitku()
+{
+    DejHlavniOkno().TiskStitku(this);
 }
 
 void TKcxGrid::VlozVazbyDoSchranky(TKVazbyList& seznam, bool ukazatPocet)

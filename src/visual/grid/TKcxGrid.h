@@ -130,9 +130,9 @@ private:
 };
 
 // The grid of the folder views and list windows: F7 sorts by the selected
-// column alone, Shift+F7 adds it; a right click on a header opens the
-// column manager at the pointer; the stored layout of a folder puts the
-// columns it names first.
+// column alone, Shift+F7 adds it, Ctrl+L prints address labels; a right
+// click on a header opens the column manager at the pointer; the stored
+// layout of a folder puts the columns it names first.
 class TKcxGrid : public TKCustomCxGrid {
     Q_OBJECT
 public:
@@ -160,6 +160,10 @@ public:
     // selection), or out of it with prepinat; a call while one runs does
     // nothing.
     void VlozDoSchranky(TKDatObjList* kos, bool ukazatPopis, bool prepinat) override;
+    // Ctrl+L: the main window prints the address labels of the selected
+    // persons and organisations, as the label commands of the folder views
+    // and the search window do.
+    void TiskStitku();
     // A stored layout keeps the visible columns only.
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
 
