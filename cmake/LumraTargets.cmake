@@ -26,13 +26,18 @@ endif()
 
 # Most units include the same Qt and standard headers (and the tests
 # GoogleTest): they are parsed once for the whole build, not once per unit.
-# The layer libraries share one precompiled header and the test programs
-# another, each made by a target of its own with the same options as its
-# users (a header precompiled with other options, such as another -O, is
-# not used).
+# The layer libraries share one precompiled header, the widget layers a
+# second with the widget headers most of their units include (parsing them
+# was a third of a widget unit's time), and the test programs a third with
+# GoogleTest. Each is made by a target of its own with the same options as
+# its users (a header precompiled with other options, such as another -O,
+# is not used).
 option(LUMRA_PCH "Precompile the headers the units share" OFF)
 set(LUMRA_PCH_HEADERS <QByteArray> <QDateTime> <QList> <QObject> <QString> <QStringList> <QVariant>
     <algorithm> <functional> <map> <memory> <optional> <vector>)
+set(LUMRA_PCH_WIDGET_HEADERS <QAction> <QApplication> <QCheckBox> <QComboBox> <QFormLayout> <QGroupBox>
+    <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPointer> <QPushButton>
+    <QToolBar> <QVBoxLayout> <QWidget>)
 function(lumra_precompile_headers target kind)
     if(NOT LUMRA_PCH)
         return()
@@ -47,6 +52,9 @@ function(lumra_precompile_headers target kind)
             target_link_libraries(${holder} PRIVATE GTest::gtest)
             target_compile_options(${holder} PRIVATE -O0)
             target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS} <gtest/gtest.h>)
+        elseif(kind STREQUAL "widgets")
+            target_link_libraries(${holder} PRIVATE Qt6::Widgets)
+            target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS} ${LUMRA_PCH_WIDGET_HEADERS})
         else()
             target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS})
         endif()
@@ -55,14 +63,30 @@ function(lumra_precompile_headers target kind)
 endfunction()
 
 # One library per layer: every .cpp in the folder (not in subfolders that
-# are layers of their own) belongs to it.
+# are layers of their own) belongs to it. A layer that links Qt Widgets, or
+# a layer that does, is a widget layer (LUMRA_WIDGETS) and gets the widget
+# headers precompiled.
 function(lumra_add_layer_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES_GLOB;LINK" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_GLOB})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC lumra_options ${ARG_LINK})
-    lumra_precompile_headers(${target} library)
+    set(kind library)
+    foreach(link IN LISTS ARG_LINK)
+        if(link STREQUAL "Qt6::Widgets")
+            set(kind widgets)
+        elseif(TARGET ${link})
+            get_target_property(widgets ${link} LUMRA_WIDGETS)
+            if(widgets)
+                set(kind widgets)
+            endif()
+        endif()
+    endforeach()
+    if(kind STREQUAL "widgets")
+        set_target_properties(${target} PROPERTIES LUMRA_WIDGETS ON)
+    endif()
+    lumra_precompile_headers(${target} ${kind})
 endfunction()
 
 # The test programs' units compile in groups of eight (unity build): their

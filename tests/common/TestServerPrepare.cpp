@@ -1,9 +1,12 @@
 // Readies the test run's server after its start: the superuser's password
-// gets a SCRAM verifier of few iterations. The harness and the tests log in
-// as the superuser thousands of times a run, and with the sanitizers on the
-// client's 4,096 rounds of the default were the largest part of the tests'
-// CPU time. The login still goes the whole SCRAM way, with the same password;
-// users that the tests make keep the system's own verifiers.
+// gets a SCRAM verifier of few iterations, and autovacuum is off. The
+// harness and the tests log in as the superuser thousands of times a run,
+// and with the sanitizers on the client's 4,096 rounds of the default were
+// the largest part of the tests' CPU time. The login still goes the whole
+// SCRAM way, with the same password; users that the tests make keep the
+// system's own verifiers. A run makes and drops a database or two per test,
+// and autovacuum visited each new one: a sixth of the server's CPU time. No
+// test waits on it (a branch import analyses its tables itself).
 #include "kernel/ClientState.h"
 #include "kernel/KernelSession.h"
 #include "kernel/TLocalServer.h"
@@ -74,6 +77,11 @@ int main(int argc, char** argv)
         + Verifier(server.Password().toUtf8()) + "'";
     if (!kernel::Exec(cdp.get(), sql)) {
         QTextStream(stderr) << "the superuser's password cannot be set: error " << cd_Sz_error(cdp.get()) << "\n";
+        return 1;
+    }
+    if (!kernel::Exec(cdp.get(), "ALTER SYSTEM SET autovacuum = off")
+        || !kernel::Exec(cdp.get(), "SELECT pg_reload_conf()")) {
+        QTextStream(stderr) << "autovacuum cannot be turned off: error " << cd_Sz_error(cdp.get()) << "\n";
         return 1;
     }
     // The new verifier must let the superuser in.
