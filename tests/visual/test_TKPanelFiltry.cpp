@@ -675,7 +675,7 @@ TEST_F(TKPanelFiltryTest, SystemModelProcessAndComponentFrames)
     ASSERT_NE(proces, nullptr);
     EXPECT_EQ(proces->FilterBar(), nullptr);
     QTest::mouseClick(proces->ChBoxKriticky(), Qt::LeftButton);
-    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("not KRITICKY_SMPRC"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("KRITICKY_SMPRC"));
 
     panel->SetKodTridy(QStringLiteral("OBSMSO"));
     auto* soucastka = qobject_cast<TFrameFiltPanelSMSoucastka*>(panel->FrameFiltrStand());
