@@ -136,10 +136,19 @@ CREATE TABLE TSMREI (
 );
 CREATE INDEX IDX_ENT_SMREI ON TSMREI (ID_ENT_SMREI);
 
+-- The data types of the model's fields, keyed by the type numbers that
+-- the dictionary reads from TYP_SMFLD and TYP_SMTFL; the code is the
+-- type's name.
+CREATE TABLE TSMDTT (
+    ID_SMDTT integer PRIMARY KEY,
+    KOD_SMDTT varchar(20) NOT NULL UNIQUE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- Field types that fields may inherit their properties from.
 CREATE TABLE TSMTFL (
     ID_SMTFL bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
-    TYP_SMTFL varchar(20),
+    TYP_SMTFL integer REFERENCES TSMDTT,
     LABEL_SMTFL varchar(100),
     TITULEK_SMTFL varchar(100),
     HINT_SMTFL varchar(255),
@@ -158,7 +167,7 @@ CREATE TABLE TSMFLD (
     -- The entity (table) the field is a column of.
     ID_SMENT_SMFLD bigint REFERENCES TSMENT ON DELETE CASCADE,
     ID_TYPPOLE_SMFLD bigint REFERENCES TSMTFL,
-    TYP_SMFLD varchar(20),
+    TYP_SMFLD integer REFERENCES TSMDTT,
     LABEL_SMFLD varchar(100) NOT NULL DEFAULT '',
     TITULEK_SMFLD varchar(100),
     HINT_SMFLD varchar(255),
@@ -188,6 +197,26 @@ CREATE TABLE TSMFLD (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_SMENT_SMFLD ON TSMFLD (ID_SMENT_SMFLD);
+
+-- Processes of the model: whether one is a critical scenario, and its
+-- kind (code list DRUHSMPROC, "XX" not yet known).
+CREATE TABLE TSMPRC (
+    ID_SMPRC bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    KRITICKY_SMPRC boolean NOT NULL DEFAULT false,
+    DRUH_SMPRC varchar(10) NOT NULL DEFAULT 'XX',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Components (parts) of the system: the logical and physical layer of the
+-- interface they belong to (code lists KAPI_LOG, KAPI_FYZ) and how far
+-- their implementation got (STAV_IMPLEME).
+CREATE TABLE TSMSOU (
+    ID_SMSOU bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    KAPI_LOG_SMSOU varchar(10) NOT NULL DEFAULT 'X',
+    KAPI_FYZ_SMSOU varchar(10) NOT NULL DEFAULT 'XXX',
+    STAV_IMPLEMENT_SMSOU varchar(10) NOT NULL DEFAULT 'NA',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
 
 -- Code lists and their items.
 CREATE TABLE TSMCIS (

@@ -132,6 +132,7 @@ CREATE POLICY sam ON TUZIVA FOR UPDATE USING (ID_UZIVA = Dej_Id_Uziv()) WITH CHE
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'), ('tprtri'), ('tprcin')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
     ('tupgra'), ('tupgro'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmrei'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob'),
+    ('tsmdtt'), ('tsmprc'), ('tsmsou'),
     ('tstaty'), ('tkraje'), ('tokrsy')) AS x(t);
 
 -- Deleting rows. No ordinary login may delete from a table of the branch

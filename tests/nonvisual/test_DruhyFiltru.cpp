@@ -989,6 +989,113 @@ TEST(TDruhFiltruSM, NameFlagsPersonsLevelsAndClassParts)
     EXPECT_EQ(chyby, QStringList{QStringLiteral("Úroveň zpracování musí být celé číslo")});
 }
 
+TEST(TDruhFiltruSM, FieldFlagsApprovalAndDataType)
+{
+    const QString fl = QStringLiteral("OBSMFL");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(
+        TDruhFiltruSM::Field(),
+        {
+            {"untouched", fl, {}, QString(), QString(), Nazev},
+            {"no data type and the levels 0 and 100 are no restriction", fl,
+             {{QStringLiteral("TYP"), 0}, {QStringLiteral("UROVEN_ZPRAC_OD"), 0}, {QStringLiteral("UROVEN_ZPRAC_DO"), 100}},
+             QString(), QString(), Nazev},
+            {"every parameter", fl,
+             {{QStringLiteral("NAZEV_TECH"), QStringLiteral(" ID\"X ")},
+              {QStringLiteral("JE_TO_POJEM"), stav(1)},
+              {QStringLiteral("ID_REFET"), QStringLiteral("6")},
+              {QStringLiteral("UROVEN_ZPRAC_OD"), 20},
+              {QStringLiteral("UROVEN_ZPRAC_DO"), 80},
+              {QStringLiteral("POVINNY"), stav(1)},
+              {QStringLiteral("LOGOVAT"), stav(0)},
+              {QStringLiteral("DEFAULT_VALUE"), stav(0)},
+              {QStringLiteral("SCHVALENO"), stav(1)},
+              {QStringLiteral("VIRTUALNI"), stav(0)},
+              {QStringLiteral("TYP"), 46}},
+             QStringLiteral("NAZEV_TECH_SMKOM .= \"ID\"\"X\" and JE_TO_POJEM_SMKOM and ID_REFET_OBJCT = 6 and "
+                            "UROVEN_ZPRAC_SMKOM >= 20 and UROVEN_ZPRAC_SMKOM <= 80 and POVINNY_SMFLD and "
+                            "not LOGOVAT_SMFLD and DEFAULT_VALUE_SMFLD = null and SCHVALEN_SMKOM = true and "
+                            "VIRTUAL_SMFLD = false and TYP_SMFLD = 46"),
+             QStringLiteral("Technický název začíná na \"ID\"X\"") + A + QStringLiteral("je to pojem") + A
+                 + QStringLiteral("Referentem aktuální etapy je  \"6\"") + A
+                 + QStringLiteral("úroveň zpracování je od 20") + A + QStringLiteral("úroveň zpracování je do 80") + A
+                 + QStringLiteral("je to povinný field") + A + QStringLiteral("nemá se field logovat") + A
+                 + QStringLiteral("Neexistuje implicitní hodnota") + A + QStringLiteral("Field je schválen") + A
+                 + QStringLiteral("Field není virtuální") + A + QStringLiteral("Datovým typem je  \"46\""),
+             QStringLiteral("NAZEV_OBJCT, NAZEV_TECH_SMKOM, JE_TO_POJEM_SMKOM, ID_REFET_OBJCT, UROVEN_ZPRAC_SMKOM, "
+                            "POVINNY_SMFLD, LOGOVAT_SMFLD, DEFAULT_VALUE_SMFLD, SCHVALEN_SMKOM, VIRTUAL_SMFLD, "
+                            "TYP_SMFLD")},
+            {"the opposite states", fl,
+             {{QStringLiteral("LOGOVAT"), stav(1)}, {QStringLiteral("DEFAULT_VALUE"), stav(1)},
+              {QStringLiteral("VIRTUALNI"), stav(1)}, {QStringLiteral("SCHVALENO"), stav(0)}},
+             QStringLiteral("LOGOVAT_SMFLD and DEFAULT_VALUE_SMFLD <> null and SCHVALEN_SMKOM = false and "
+                            "VIRTUAL_SMFLD = true"),
+             QStringLiteral("má se field logovat") + A + QStringLiteral("Existuje implicitní hodnota") + A
+                 + QStringLiteral("Field není schválen") + A + QStringLiteral("Field je virtuální"),
+             QStringLiteral("NAZEV_OBJCT, LOGOVAT_SMFLD, DEFAULT_VALUE_SMFLD, SCHVALEN_SMKOM, VIRTUAL_SMFLD")},
+        });
+    auto params = Parametry(TDruhFiltruSM::Field(), {{QStringLiteral("TYP"), QStringLiteral("7 or true")}});
+    QStringList chyby;
+    EXPECT_EQ(TDruhFiltruSM::Field().GetFiltVyraz(*params, fl, &chyby), QString());
+    EXPECT_EQ(chyby.size(), 1);
+}
+
+TEST(TDruhFiltruSM, ProcessCriticalAndKind)
+{
+    const QString pc = QStringLiteral("OBSMPC");
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    OverPripady(TDruhFiltruSM::Proces(),
+                {
+                    {"untouched, the kind at nothing chosen", pc, {{QStringLiteral("DRUH"), QStringLiteral("XX")}},
+                     QString(), QString(), Nazev},
+                    {"a quoted name, critical, persons, kind", pc,
+                     {{QStringLiteral("NAZEV_TECH"), QStringLiteral(" PRC\"U ")},
+                      {QStringLiteral("JE_TO_HELP"), stav(0)},
+                      {QStringLiteral("KRITICKY"), stav(1)},
+                      {QStringLiteral("ID_VLASTNIK"), QStringLiteral("5")},
+                      {QStringLiteral("ID_REFET"), QStringLiteral("6")},
+                      {QStringLiteral("DRUH"), QStringLiteral("O'B")}},
+                     QStringLiteral("NAZEV_TECH_SMKOM .= \"PRC\"\"U\" and not JE_TO_HELP_SMKOM and KRITICKY_SMPRC and "
+                                    "ID_OWNUSR_OBJCT = 5 and ID_REFET_OBJCT = 6 and DRUH_SMPRC = \"O'B\""),
+                     QStringLiteral("Technický název začíná na \"PRC\"\"U\"") + A + QStringLiteral("není to help") + A
+                         + QStringLiteral("je to kritický proces") + A + QStringLiteral("Odpovědná osoba je \"5\"") + A
+                         + QStringLiteral("Referentem aktuální etapy je  \"6\"") + A
+                         + QStringLiteral("Druh procesu je  \"O'B\""),
+                     QStringLiteral("NAZEV_OBJCT, NAZEV_TECH_SMKOM, JE_TO_HELP_SMKOM, KRITICKY_SMPRC, ID_OWNUSR_OBJCT, "
+                                    "ID_REFET_OBJCT, DRUH_SMPRC")},
+                    {"not critical", pc, {{QStringLiteral("KRITICKY"), stav(0)}}, QStringLiteral("not KRITICKY_SMPRC"),
+                     QStringLiteral("není to kritický proces"), QStringLiteral("NAZEV_OBJCT, KRITICKY_SMPRC")},
+                });
+}
+
+TEST(TDruhFiltruSM, ComponentLayersAndImplementationState)
+{
+    const QString so = QStringLiteral("OBSMSO");
+    OverPripady(
+        TDruhFiltruSM::Soucastka(),
+        {
+            {"untouched", so, {}, QString(), QString(), Nazev},
+            {"a state chosen but not ticked", so, {{QStringLiteral("STAV_IMPLEMENT"), QStringLiteral("HO")}}, QString(),
+             QString(), Nazev},
+            {"ticked at the start key", so, {{QStringLiteral("STAV_IMPLEMENT_CHECKED"), true}},
+             QStringLiteral("STAV_IMPLEMENT_SMSOU = \"NA\""), QStringLiteral("Stav implementace je  \"NA\""),
+             QStringLiteral("NAZEV_OBJCT, STAV_IMPLEMENT_SMSOU")},
+            {"person and both layers", so,
+             {{QStringLiteral("ID_VLASTNIK"), QStringLiteral("5")},
+              {QStringLiteral("KAPI_LOG"), QStringLiteral("D")},
+              {QStringLiteral("KAPI_FYZ"), QStringLiteral("SRV")},
+              {QStringLiteral("STAV_IMPLEMENT_CHECKED"), true},
+              {QStringLiteral("STAV_IMPLEMENT"), QStringLiteral("HO")}},
+             QStringLiteral("ID_OWNUSR_OBJCT = 5 and KAPI_LOG_SMSOU = \"D\" and KAPI_FYZ_SMSOU = \"SRV\" and "
+                            "STAV_IMPLEMENT_SMSOU = \"HO\""),
+             QStringLiteral("Odpovědná osoba je \"5\"") + A + QStringLiteral("Logická vrstva API je  \"D\"") + A
+                 + QStringLiteral("Fyzická vrstva API je  \"SRV\"") + A + QStringLiteral("Stav implementace je  \"HO\""),
+             QStringLiteral("NAZEV_OBJCT, ID_OWNUSR_OBJCT, KAPI_LOG_SMSOU, KAPI_FYZ_SMSOU, STAV_IMPLEMENT_SMSOU")},
+        });
+    auto params = Parametry(TDruhFiltruSM::Soucastka(), {});
+    EXPECT_EQ(params->DejParam(QStringLiteral("ID_REFET")), nullptr);
+}
+
 TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
 {
     const QDate od(2026, 1, 1);
@@ -1147,6 +1254,9 @@ TEST_F(KDruhyFiltruTest, LongestRegisteredPrefixWins)
         {"OBPCPP", &TDruhFiltruProcesy::Prace()},
         {"OBSLPS", &TDruhFiltruSlozky::Druh()},
         {"OBSMEN", &TDruhFiltruSM::Druh()},
+        {"OBSMFL", &TDruhFiltruSM::Field()},
+        {"OBSMPC", &TDruhFiltruSM::Proces()},
+        {"OBSMSO", &TDruhFiltruSM::Soucastka()},
         {"OBPR", &TDruhFiltruPredmety::Predmet()},
         {"OBDM", &TDruhFiltruDokum::Druh()},
         {"OBDMPO", &TDruhFiltruProcesy::Pozadavek()},
@@ -1876,6 +1986,43 @@ TEST_F(DruhyFiltruServerTest, SearchRequestFiltersThroughTheBoundKind)
         nazvy << seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     EXPECT_EQ(nazvy, QStringList{QStringLiteral("Nabídka Y")});
     ZrusDruhyFiltru();
+}
+
+TEST_F(DruhyFiltruServerTest, SystemModelFieldsProcessesAndComponentsSelectTheirRows)
+{
+    const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
+    const auto& proces = TDruhFiltruSM::Proces();
+    const QString pc = QStringLiteral("OBSMPC");
+    EXPECT_EQ(Nazvy(pc, proces, {{QStringLiteral("KRITICKY"), stav(1)}}),
+              (QStringList{QStringLiteral("Měsíční uzávěrka"), QStringLiteral("Upgrade datové větve")}));
+    EXPECT_EQ(Nazvy(pc, proces, {{QStringLiteral("DRUH"), QStringLiteral("DA")}, {QStringLiteral("NAZEV_TECH"), QStringLiteral("PRC_")}}),
+              QStringList{QStringLiteral("Noční záloha")});
+    auto params = Parametry(proces, {{QStringLiteral("DRUH"), QStringLiteral("DA")}});
+    EXPECT_EQ(proces.GetFiltPopis(*params, pc, session), QStringLiteral("Druh procesu je  \"Dávkové zpracování\""));
+
+    const auto& soucastka = TDruhFiltruSM::Soucastka();
+    const QString so = QStringLiteral("OBSMSO");
+    EXPECT_EQ(Nazvy(so, soucastka, {{QStringLiteral("STAV_IMPLEMENT_CHECKED"), true}}),
+              QStringList{QStringLiteral("Export dat")});
+    EXPECT_EQ(Nazvy(so, soucastka, {{QStringLiteral("KAPI_LOG"), QStringLiteral("P")}, {QStringLiteral("KAPI_FYZ"), QStringLiteral("KLI")}}),
+              QStringList{QStringLiteral("Filtry seznamů")});
+
+    // A field with a type, logged, with a default value.
+    Pg(QStringLiteral("UPDATE TSMFLD SET TYP_SMFLD = 1, LOGOVAT_SMFLD = true, DEFAULT_VALUE_SMFLD = 'false' "
+                      "WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'KRITICKY_SMPRC')"));
+    const auto& field = TDruhFiltruSM::Field();
+    const QString fl = QStringLiteral("OBSMFL");
+    const QStringList kriticky{QStringLiteral("Kritický (scénář)")};
+    EXPECT_EQ(Nazvy(fl, field, {{QStringLiteral("TYP"), 1}}), kriticky);
+    EXPECT_EQ(Nazvy(fl, field, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("KRITICKY_")},
+                                {QStringLiteral("DEFAULT_VALUE"), stav(1)}, {QStringLiteral("LOGOVAT"), stav(1)},
+                                {QStringLiteral("VIRTUALNI"), stav(0)}, {QStringLiteral("SCHVALENO"), stav(0)}}),
+              kriticky);
+    EXPECT_EQ(Nazvy(fl, field, {{QStringLiteral("NAZEV_TECH"), QStringLiteral("KRITICKY_")},
+                                {QStringLiteral("DEFAULT_VALUE"), stav(0)}}),
+              QStringList());
+    params = Parametry(field, {{QStringLiteral("TYP"), 46}});
+    EXPECT_EQ(field.GetFiltPopis(*params, fl, session), QStringLiteral("Datovým typem je  \"BigInt\""));
 }
 
 } // namespace

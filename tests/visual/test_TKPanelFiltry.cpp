@@ -21,6 +21,10 @@
 #include "visual/filters/TFrameFiltPanelPredmet.h"
 #include "visual/filters/TFrameFiltPanelProces.h"
 #include "visual/filters/TFrameFiltPanelProdukty.h"
+#include "visual/filters/TFrameFiltPanelSMField.h"
+#include "visual/filters/TFrameFiltPanelSMSoucastka.h"
+#include "visual/filters/TFrameFiltPanelSMproces.h"
+#include "visual/filters/TKXFilterBarSMField.h"
 #include "visual/filters/TFrameFiltPanelZpravy.h"
 #include "visual/filters/TKXFilterBarProdukty.h"
 #include "visual/filters/TKXFilterBarUprava.h"
@@ -611,6 +615,82 @@ TEST_F(TKPanelFiltryTest, MailFrameRefusesAnUnknownRecipient)
     QTest::mouseClick(zpravy->RbNerozlis(), Qt::LeftButton);
     EXPECT_FALSE(zpravy->ComboResitel()->isEnabled());
     panel->SetQueData(nullptr);
+}
+
+// The field frame and its bar share the flags and the data type; the
+// process and component frames follow their classes.
+TEST_F(TKPanelFiltryTest, SystemModelFieldFrameAndBarShareTheDataType)
+{
+    TKXDock dock;
+    panel->SetDockStandard(&dock);
+    panel->SetKodTridy(QStringLiteral("OBSMFL"));
+    auto* field = qobject_cast<TFrameFiltPanelSMField*>(panel->FrameFiltrStand());
+    ASSERT_NE(field, nullptr);
+    ASSERT_GT(field->CoBoxDatTyp()->count(), 1);
+    EXPECT_EQ(field->CoBoxDatTyp()->itemText(0), QStringLiteral("<neurčeno>"));
+    EXPECT_EQ(field->DejID_TYPU(), 0);
+    auto* bar = qobject_cast<TKXFilterBarSMField*>(field->FilterBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->ComboDatTyp()->count(), field->CoBoxDatTyp()->count());
+
+    // "BigInt" chosen by keys in the bar.
+    const int bigInt = bar->ComboDatTyp()->findText(QStringLiteral("BigInt"));
+    ASSERT_GT(bigInt, 0);
+    bar->ComboDatTyp()->setCurrentIndex(bigInt - 1);
+    QTest::keyClick(bar->ComboDatTyp(), Qt::Key_Down);
+    EXPECT_EQ(field->DejID_TYPU(), 46);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("TYP_SMFLD = 46"));
+    QTest::mouseClick(bar->CheckBox(QStringLiteral("CheckPovinny")), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("POVINNY_SMFLD and TYP_SMFLD = 46"));
+
+    // The levels typed in the frame; a level that is no number is told.
+    field->EdtUrovenZpracOd()->setFocus();
+    field->EdtUrovenZpracOd()->selectAll();
+    QTest::keyClicks(field->EdtUrovenZpracOd(), QStringLiteral("20"));
+    QTest::keyClick(field->EdtUrovenZpracOd(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("UROVEN_ZPRAC_SMKOM >= 20 and POVINNY_SMFLD and TYP_SMFLD = 46"));
+    field->EdtUrovenZpracDo()->setFocus();
+    field->EdtUrovenZpracDo()->selectAll();
+    QTest::keyClicks(field->EdtUrovenZpracDo(), QStringLiteral("x"));
+    QTest::keyClick(field->EdtUrovenZpracDo(), Qt::Key_Return);
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Úroveň zpracování musí být celé číslo"));
+    // The technical name turns to upper case.
+    field->EdNazevTech()->setFocus();
+    QTest::keyClicks(field->EdNazevTech(), QStringLiteral("id_"));
+    EXPECT_EQ(field->EdNazevTech()->text(), QStringLiteral("ID_"));
+
+    // "<neurčeno>" again stores 0 and drops the type.
+    bar->ComboDatTyp()->setCurrentIndex(1);
+    QTest::keyClick(bar->ComboDatTyp(), Qt::Key_Up);
+    EXPECT_EQ(field->DejID_TYPU(), 0);
+    EXPECT_FALSE(panel->DejFiltr(kfsStandardni)->Vyraz().contains(QStringLiteral("TYP_SMFLD")));
+}
+
+TEST_F(TKPanelFiltryTest, SystemModelProcessAndComponentFrames)
+{
+    panel->SetKodTridy(QStringLiteral("OBSMPC"));
+    auto* proces = qobject_cast<TFrameFiltPanelSMproces*>(panel->FrameFiltrStand());
+    ASSERT_NE(proces, nullptr);
+    EXPECT_EQ(proces->FilterBar(), nullptr);
+    QTest::mouseClick(proces->ChBoxKriticky(), Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("KRITICKY_SMPRC"));
+
+    panel->SetKodTridy(QStringLiteral("OBSMSO"));
+    auto* soucastka = qobject_cast<TFrameFiltPanelSMSoucastka*>(panel->FrameFiltrStand());
+    ASSERT_NE(soucastka, nullptr);
+    EXPECT_FALSE(soucastka->ComboStavImplement()->isEnabled());
+    QTest::mouseClick(soucastka->ChBoxStavImplement(), Qt::LeftButton);
+    EXPECT_TRUE(soucastka->ComboStavImplement()->isEnabled());
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("STAV_IMPLEMENT_SMSOU = \"NA\""));
+    QTest::mouseClick(soucastka->ChBoxStavImplement(), Qt::LeftButton);
+    EXPECT_FALSE(soucastka->ComboStavImplement()->isEnabled());
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().isEmpty());
+
+    // Other system-model classes keep their own frame.
+    panel->SetKodTridy(QStringLiteral("OBSMEN"));
+    EXPECT_EQ(qobject_cast<TFrameFiltPanelSMSoucastka*>(panel->FrameFiltrStand()), nullptr);
 }
 
 } // namespace

@@ -75,6 +75,9 @@ void RegistrujFiltry()
     RegistrujDruhFiltPanelu(&TDruhFiltruZpravy::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruUzivatele::Druh());
     RegistrujDruhFiltPanelu(&TDruhFiltruSM::Druh());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSM::Field());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSM::Proces());
+    RegistrujDruhFiltPanelu(&TDruhFiltruSM::Soucastka());
 }
 
 void ZrusDruhyFiltru()

@@ -26,6 +26,9 @@
 #include "visual/filters/TFrameFiltPanelObjedZak.h"
 #include "visual/filters/TFrameFiltPanelObjekt.h"
 #include "visual/filters/TFrameFiltPanelSM.h"
+#include "visual/filters/TFrameFiltPanelSMField.h"
+#include "visual/filters/TFrameFiltPanelSMSoucastka.h"
+#include "visual/filters/TFrameFiltPanelSMproces.h"
 #include "visual/filters/TFrameFiltPanelSlozky.h"
 #include "visual/filters/TFrameFiltPanelSmlouvy.h"
 #include "visual/filters/TFrameFiltPanelUziva.h"
@@ -101,6 +104,9 @@ void RegistrujFramyFiltru()
     Registruj<TFrameFiltPanelUziva>(TDruhFiltruUzivatele::Druh());
     Registruj<TFrameFiltPanelZpravy>(TDruhFiltruZpravy::Druh());
     Registruj<TFrameFiltPanelSM>(TDruhFiltruSM::Druh());
+    Registruj<TFrameFiltPanelSMField>(TDruhFiltruSM::Field());
+    Registruj<TFrameFiltPanelSMproces>(TDruhFiltruSM::Proces());
+    Registruj<TFrameFiltPanelSMSoucastka>(TDruhFiltruSM::Soucastka());
     VyrobaFramuFiltru().Standardni = StandardniFrame;
     VyrobaFramuFiltru().Obecny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryObec(panel); };
     VyrobaFramuFiltru().Ulozeny = [](TKPanelFiltry* panel) -> QWidget* { return new TFrameFiltryUlozene(panel); };

@@ -42,6 +42,7 @@ void TKXFilterBarZaskrtnuti::VytvorPolozky()
         addWidget(box);
         FBoxy.push_back(box);
     }
+    PridejDalsiPolozky();
     TKXFilterBar::VytvorPolozky();
 }
 

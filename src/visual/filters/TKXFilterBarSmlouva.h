@@ -25,6 +25,8 @@ public:
 
 protected:
     void VytvorPolozky() override;
+    // The items after the rows, before the bar's own.
+    virtual void PridejDalsiPolozky() {}
     void ParamsToVisual() override;
     void VisualToParams() override;
 
