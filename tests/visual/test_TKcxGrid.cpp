@@ -18,6 +18,7 @@
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
+#include "platform/support/TMemDataSet.h"
 #include "platform/widgets/TCustomImageList.h"
 
 #include <QApplication>
@@ -563,6 +564,48 @@ TEST_F(TKcxGridDataTest, DesignedColumnsStayWhenTheListBringsOthers)
     prazdny.Loaded();
     EXPECT_FALSE(prazdny.PersistentFields());
     prazdny.SetDataSource(nullptr);
+}
+
+// Cells take edits only with dgEditing; an edit goes through the
+// dataset's Edit and Post, and one the field refuses is told to the user
+// and leaves the record as it was.
+TEST_F(TKcxGridTest, EditingOptionsLetCellsWriteThroughTheDataset)
+{
+    TMemDataSet pamet;
+    pamet.AddFieldDef(QStringLiteral("CISLO"), TFieldType::ftInteger);
+    pamet.AddFieldDef(QStringLiteral("NAZEV"), TFieldType::ftString, 20);
+    pamet.Open();
+    pamet.AppendRecord({1, QStringLiteral("Jedna")});
+    pamet.AppendRecord({2, QStringLiteral("Dva")});
+    TDataSource zdrojPameti;
+    zdrojPameti.SetDataSet(&pamet);
+    TKcxGrid mrizka;
+    mrizka.SetDataSource(&zdrojPameti);
+    const QModelIndex nazev = mrizka.Model()->index(1, 1);
+    EXPECT_TRUE(mrizka.ReadOnly());
+    EXPECT_EQ(mrizka.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(mrizka.Model()->setData(nazev, QStringLiteral("Dvě")));
+
+    mrizka.SetReadOnly(false);
+    EXPECT_TRUE(mrizka.Options().testFlag(TKcxDBGridOption::dgEditing));
+    EXPECT_TRUE(mrizka.editTriggers().testFlag(QAbstractItemView::EditKeyPressed));
+    EXPECT_FALSE(mrizka.editTriggers().testFlag(QAbstractItemView::CurrentChanged));
+    int zapisy = 0;
+    pamet.AfterPost = [&](TDataSet*) { ++zapisy; };
+    EXPECT_TRUE(mrizka.Model()->setData(nazev, QStringLiteral("Dvě")));
+    EXPECT_EQ(zapisy, 1);
+    EXPECT_EQ(pamet.StoredValue(1, QStringLiteral("NAZEV")), QVariant(QStringLiteral("Dvě")));
+
+    interaction->SetDefaultMessageAnswer(mrOk);
+    EXPECT_FALSE(mrizka.Model()->setData(mrizka.Model()->index(0, 0), QStringLiteral("jedna")));
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("'jedna' není platné celé číslo"));
+    EXPECT_EQ(pamet.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(pamet.StoredValue(0, QStringLiteral("CISLO")), QVariant(1));
+
+    mrizka.SetOptions(mrizka.Options() | TKcxDBGridOption::dgAlwaysShowEditor);
+    EXPECT_TRUE(mrizka.editTriggers().testFlag(QAbstractItemView::CurrentChanged));
+    mrizka.SetDataSource(nullptr);
+    zdrojPameti.SetDataSet(nullptr);
 }
 
 } // namespace

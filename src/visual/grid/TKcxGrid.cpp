@@ -196,6 +196,7 @@ TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
     setItemDelegate(new TKcxGridDelegate(this));
     Model()->SetDoplnkovaPole(PoleVrstev);
     connect(Model(), &QAbstractItemModel::modelReset, this, [this] { ObnovSloupce(); });
+    connect(Model(), &TDataSetModel::EditFailed, this, &TKCustomCxGrid::OznamChybuEditace);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (OnBuildColumns)
             OnBuildColumns(this);
@@ -225,6 +226,31 @@ void TKCustomCxGrid::SetOptions(TKcxDBGridOptions value)
                                                                        : QAbstractItemView::SelectItems);
     setSelectionMode(value.testFlag(TKcxDBGridOption::dgMultiSelect) ? QAbstractItemView::ExtendedSelection
                                                                      : QAbstractItemView::SingleSelection);
+    NastavEditaci();
+}
+
+void TKCustomCxGrid::SetReadOnly(bool value)
+{
+    SetOptions(FOptions.setFlag(TKcxDBGridOption::dgEditing, !value));
+}
+
+void TKCustomCxGrid::NastavEditaci()
+{
+    const bool edituje = FOptions.testFlag(TKcxDBGridOption::dgEditing);
+    Model()->SetEditInPlace(edituje);
+    if (!edituje)
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    else if (FOptions.testFlag(TKcxDBGridOption::dgAlwaysShowEditor))
+        setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::EditKeyPressed
+                        | QAbstractItemView::SelectedClicked);
+    else
+        setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+// The record was put back as it was; the user learns why.
+void TKCustomCxGrid::OznamChybuEditace(const QString& chyba)
+{
+    TAppContext::Current().UserInteraction().MessageDlg(chyba, TMsgDlgType::mtError, mbOK);
 }
 
 void TKCustomCxGrid::SetImageFieldName(const QString& value)

@@ -24,6 +24,10 @@ enum class TKcxDBGridOption {
     dgMultiSelect = 0x0040,
     dgColumnFiltering = 0x0080,
     dgColumnSorting = 0x0100,
+    // Cells take edits, written through the dataset's Edit and Post.
+    dgEditing = 0x0200,
+    // With dgEditing, the focused cell's editor opens as the cell is entered.
+    dgAlwaysShowEditor = 0x0400,
 };
 Q_DECLARE_FLAGS(TKcxDBGridOptions, TKcxDBGridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKcxDBGridOptions)
@@ -79,6 +83,9 @@ public:
     // order) whatever fields the list brings later.
     bool PersistentFields() const { return FPersistentFields; }
     void SetPersistentFields(bool value) { FPersistentFields = value; }
+    // True unless cells take edits (dgEditing); writing switches it.
+    bool ReadOnly() const { return !FOptions.testFlag(TKcxDBGridOption::dgEditing); }
+    void SetReadOnly(bool value);
 
     // What a stored form runs after its properties are read: applies the
     // options and takes the designed columns.
@@ -118,6 +125,10 @@ public:
 private:
     void ObnovSloupce();
     void PouzijNavrzene();
+    // Edits by dgEditing and dgAlwaysShowEditor: F2 or a click on the
+    // focused cell opens its editor; a refused edit is told to the user.
+    void NastavEditaci();
+    void OznamChybuEditace(const QString& chyba);
 
     TKcxDBGridOptions FOptions;
     QString FImageFieldName;
