@@ -4,6 +4,7 @@
 // manager.
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
+#include "visual/grid/TKcxGroupPanel.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -23,6 +24,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QToolButton>
 #include <QCursor>
 #include <QHeaderView>
 #include <QComboBox>
@@ -606,6 +610,52 @@ TEST_F(TKcxGridTest, EditingOptionsLetCellsWriteThroughTheDataset)
     EXPECT_TRUE(mrizka.editTriggers().testFlag(QAbstractItemView::CurrentChanged));
     mrizka.SetDataSource(nullptr);
     zdrojPameti.SetDataSet(nullptr);
+}
+
+// A header dropped on the group-by box groups the rows: the server orders
+// by the grouped columns first, a grouped value shows where its group
+// starts; the box's button ends the grouping.
+TEST_F(TKcxGridDataTest, AColumnDroppedOnTheGroupBoxGroupsTheRowsOnTheServer)
+{
+    Otevri(QStringLiteral("SELECT * FROM (VALUES (1, 'B', 'x'), (2, 'A', 'y'), (3, 'B', 'z'), (4, 'A', 'w')) "
+                          "AS T(ID_OBJCT, SKUPINA, NAZEV_OBJCT)"));
+    TKcxGroupPanel box(&grid);
+    const auto pustit = [&box](const char* pole) {
+        QMimeData data;
+        data.setData(QString::fromLatin1(TKcxGroupPanel::MimeSloupce), QByteArray(pole));
+        QDropEvent pusteni(QPointF(5, 5), Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &pusteni);
+    };
+    // Without the option a drop does nothing.
+    pustit("SKUPINA");
+    EXPECT_TRUE(grid.Seskupeni().isEmpty());
+
+    grid.SetOptions(grid.Options() | TKcxDBGridOption::dgColumnGrouping);
+    pustit("SKUPINA");
+    ASSERT_EQ(grid.Seskupeni(), QStringList{"SKUPINA"});
+    EXPECT_TRUE(query.Order().startsWith(QStringLiteral("SKUPINA"))) << query.Order().toStdString();
+    const int skupina = grid.ColumnByFieldName(QStringLiteral("SKUPINA"));
+    EXPECT_EQ(grid.horizontalHeader()->visualIndex(skupina), 0);
+    QStringList hodnoty;
+    QList<bool> zacatky;
+    for (int row = 0; row < 4; ++row) {
+        hodnoty << grid.Model()->index(row, skupina).data().toString();
+        zacatky << grid.ZacinaSkupinu(row, skupina);
+    }
+    EXPECT_EQ(hodnoty, (QStringList{"A", "A", "B", "B"}));
+    EXPECT_EQ(zacatky, (QList<bool>{true, false, true, false}));
+    // An ungrouped column starts no group of its own.
+    EXPECT_TRUE(grid.ZacinaSkupinu(1, grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))));
+
+    // The object image never groups; a field twice groups once.
+    pustit("SKUPINA");
+    pustit("NEZNAMY");
+    EXPECT_EQ(grid.Seskupeni(), QStringList{"SKUPINA"});
+    auto* tlacitko = box.findChild<QToolButton*>(QStringLiteral("SKUPINA"));
+    ASSERT_NE(tlacitko, nullptr);
+    tlacitko->click();
+    EXPECT_TRUE(grid.Seskupeni().isEmpty());
+    EXPECT_EQ(box.findChild<QToolButton*>(QStringLiteral("SKUPINA")), nullptr);
 }
 
 } // namespace

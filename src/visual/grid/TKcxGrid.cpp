@@ -141,6 +141,10 @@ public:
         volby.state.setFlag(QStyle::State_Selected, zaostrena);
         if (!zaostrena && radek && FGrid->PodsvititRadek())
             painter->fillRect(option.rect, QColor(231, 231, 231));
+        if (FGrid->JeSeskupenySloupec(index.column())) {
+            KresliSkupinu(painter, volby, index);
+            return;
+        }
         if (!FGrid->JeObrazkovySloupec(index.column())) {
             QStyledItemDelegate::paint(painter, volby, index);
             return;
@@ -167,6 +171,25 @@ protected:
     }
 
 private:
+    // A grouped column: its value where the group starts, under a line
+    // across the cell; empty within the group.
+    void KresliSkupinu(QPainter* painter, QStyleOptionViewItem& volby, const QModelIndex& index) const
+    {
+        if (!FGrid->ZacinaSkupinu(index.row(), index.column())) {
+            initStyleOption(&volby, index);
+            volby.text.clear();
+            volby.icon = QIcon();
+            volby.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+            FGrid->style()->drawControl(QStyle::CE_ItemViewItem, &volby, painter, FGrid);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, volby, index);
+        painter->save();
+        painter->setPen(FGrid->palette().color(QPalette::Dark));
+        painter->drawLine(volby.rect.topLeft(), volby.rect.topRight());
+        painter->restore();
+    }
+
     TKCustomCxGrid* FGrid;
 };
 
@@ -372,6 +395,58 @@ void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
     }
     query->EnableControls();
     horizontalHeader()->viewport()->update();
+}
+
+void TKCustomCxGrid::SetSeskupeni(const QStringList& pole)
+{
+    auto* query = qobject_cast<TKWQuery*>(DataSet());
+    QStringList platna;
+    for (const QString& p : pole)
+        if (DataSet() && DataSet()->FindField(p) && p != PoleObrazku && !platna.contains(p))
+            platna << p;
+    if (query && !platna.isEmpty()) {
+        query->DisableControls();
+        try {
+            if (query->Ordered())
+                query->SetOrdered(false);
+            for (int i = 0; i < platna.size(); ++i)
+                SetridPodleFieldu(query, platna[i], 1, i == 0);
+            query->SetOrdered(true);
+        } catch (std::exception& e) {
+            query->EnableControls();
+            ZpracujVyjimku(e, nullptr, QStringLiteral("SetSeskupeni"));
+            return;
+        }
+        query->EnableControls();
+    }
+    FSeskupeni = platna;
+    QHeaderView* header = horizontalHeader();
+    for (int i = 0; i < platna.size(); ++i)
+        header->moveSection(header->visualIndex(ColumnByFieldName(platna[i])), i);
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+bool TKCustomCxGrid::JeSeskupenySloupec(int column) const
+{
+    if (FSeskupeni.isEmpty())
+        return false;
+    const TField* field = Model()->FieldOfColumn(column);
+    return field && FSeskupeni.contains(field->FieldName());
+}
+
+bool TKCustomCxGrid::ZacinaSkupinu(int row, int column) const
+{
+    if (row <= 0)
+        return true;
+    const TField* field = Model()->FieldOfColumn(column);
+    const qsizetype uroven = field ? FSeskupeni.indexOf(field->FieldName()) : -1;
+    for (qsizetype i = 0; i <= uroven; ++i) {
+        const int c = ColumnByFieldName(FSeskupeni[i]);
+        if (Model()->index(row, c).data(Qt::EditRole) != Model()->index(row - 1, c).data(Qt::EditRole))
+            return true;
+    }
+    return uroven < 0;
 }
 
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const

@@ -28,6 +28,8 @@ enum class TKcxDBGridOption {
     dgEditing = 0x0200,
     // With dgEditing, the focused cell's editor opens as the cell is entered.
     dgAlwaysShowEditor = 0x0400,
+    // Column headers may be dragged onto the group-by box (TKcxGroupPanel).
+    dgColumnGrouping = 0x0800,
 };
 Q_DECLARE_FLAGS(TKcxDBGridOptions, TKcxDBGridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKcxDBGridOptions)
@@ -104,6 +106,17 @@ public:
     // The sort markers from the list's order.
     int SmerTrideni(int column) const { return StavTrideni(column); }
 
+    // The fields the rows are grouped by, outermost first. Setting them
+    // leads the list's order on the server with them (ascending) and moves
+    // their columns to the front; a grouped column shows its value only
+    // where its group starts. Ending every grouping keeps the order.
+    QStringList Seskupeni() const { return FSeskupeni; }
+    void SetSeskupeni(const QStringList& pole);
+    // The row starts a group of the grouped column (its value, or that of
+    // a column grouped before it, differs from the row above).
+    bool ZacinaSkupinu(int row, int column) const;
+    bool JeSeskupenySloupec(int column) const;
+
     // The images of an object-image cell of the row.
     QList<TKVrstvaObrazku> VrstvyObrazku(int row, const QRect& bunka) const;
     bool JeObrazkovySloupec(int column) const;
@@ -138,6 +151,7 @@ private:
     bool FPersistentFields = false;
     QStringList FNavrzene;
     QList<TKcxPodminkaSloupce> FFiltr;
+    QStringList FSeskupeni;
 };
 
 // The grid of the folder views and list windows: F7 sorts by the selected
