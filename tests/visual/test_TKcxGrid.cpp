@@ -15,6 +15,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/data/DataSetModel.h"
@@ -656,6 +658,41 @@ TEST_F(TKcxGridDataTest, AColumnDroppedOnTheGroupBoxGroupsTheRowsOnTheServer)
     tlacitko->click();
     EXPECT_TRUE(grid.Seskupeni().isEmpty());
     EXPECT_EQ(box.findChild<QToolButton*>(QStringLiteral("SKUPINA")), nullptr);
+}
+
+// The user's look of the grid: the preference's code at creation, flat for
+// an unknown one; headers flat or without dividers, no border in any.
+TEST_F(TKcxGridTest, TheGridTakesTheUsersLook)
+{
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    ASSERT_NE(uzivatel, nullptr);
+    struct Pripad {
+        const char* kod;
+        TKVzhledMrizky vzhled;
+        const char* hlavicka;
+    };
+    const Pripad pripady[] = {{"STD", TKVzhledMrizky::Standardni, ""},
+                              {"ulf", TKVzhledMrizky::UltraPlochy, "palette(base)"},
+                              {"FLT", TKVzhledMrizky::Plochy, "border-right"},
+                              {"XYZ", TKVzhledMrizky::Plochy, "border-right"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        uzivatel->Preference()->WriteString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"),
+                                            QString::fromLatin1(p.kod));
+        TKcxGrid mrizka;
+        EXPECT_EQ(mrizka.Vzhled(), p.vzhled);
+        EXPECT_EQ(mrizka.frameShape(), QFrame::NoFrame);
+        const QString styl = mrizka.horizontalHeader()->styleSheet();
+        EXPECT_EQ(styl.isEmpty(), *p.hlavicka == 0);
+        EXPECT_TRUE(styl.contains(QString::fromLatin1(p.hlavicka)));
+    }
+    // Without the preference's consent the grid keeps the look it is given.
+    TKcxGrid vlastni;
+    vlastni.SetAcceptPreference(false);
+    vlastni.SetVzhled(TKVzhledMrizky::Standardni);
+    vlastni.NastavVzhled();
+    EXPECT_EQ(vlastni.Vzhled(), TKVzhledMrizky::Standardni);
+    uzivatel->Preference()->WriteString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"), QStringLiteral("FLT"));
 }
 
 } // namespace

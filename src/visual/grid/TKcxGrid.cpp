@@ -3,6 +3,8 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/AppContext.h"
@@ -536,6 +538,44 @@ TKcxGrid::TKcxGrid(QWidget* parent) : TKCustomCxGrid(parent)
     connect(header, &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint&) { OtevriSpravceSloupcu(QCursor::pos()); });
     connect(Model(), &QAbstractItemModel::modelReset, this, [this] { FPoradiFieldu = true; });
+    NastavVzhled();
+}
+
+void TKcxGrid::NastavVzhled()
+{
+    if (!FAcceptPreference)
+        return;
+    const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    const QString kod = user && user->Preference()
+                            ? user->Preference()->ReadString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"),
+                                                             QStringLiteral("FLT"))
+                            : QStringLiteral("FLT");
+    SetVzhled(VzhledZKodu(kod));
+}
+
+TKVzhledMrizky TKcxGrid::VzhledZKodu(const QString& kod)
+{
+    const QString k = kod.trimmed().toUpper();
+    if (k == QLatin1String("STD"))
+        return TKVzhledMrizky::Standardni;
+    if (k == QLatin1String("ULF"))
+        return TKVzhledMrizky::UltraPlochy;
+    return TKVzhledMrizky::Plochy;
+}
+
+void TKcxGrid::SetVzhled(TKVzhledMrizky value)
+{
+    FVzhled = value;
+    setFrameShape(QFrame::NoFrame);
+    static const QString plochy = QStringLiteral(
+        "QHeaderView::section { border: none; border-right: 1px solid palette(mid); "
+        "border-bottom: 1px solid palette(mid); background: palette(button); padding: 2px 4px; }");
+    static const QString ultraPlochy = QStringLiteral(
+        "QHeaderView::section { border: none; border-bottom: 1px solid palette(midlight); "
+        "background: palette(base); padding: 2px 4px; }");
+    horizontalHeader()->setStyleSheet(value == TKVzhledMrizky::Standardni ? QString()
+                                      : value == TKVzhledMrizky::UltraPlochy ? ultraPlochy
+                                                                             : plochy);
 }
 
 void TKcxGrid::ZmenTrideni()

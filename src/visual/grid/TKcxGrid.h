@@ -154,6 +154,11 @@ private:
     QStringList FSeskupeni;
 };
 
+// The user's look of the second grid (preference TBLK/STYL_GRIDU): "STD"
+// standard raised headers, "ULF" ultra flat (headers without dividers),
+// anything else flat (thin dividers). Every look has no border.
+enum class TKVzhledMrizky { Standardni, Plochy, UltraPlochy };
+
 // The grid of the folder views and list windows: F7 sorts by the selected
 // column alone, Shift+F7 adds it; a right click on a header opens the
 // column manager at the pointer; the stored layout of a folder puts the
@@ -173,6 +178,16 @@ public:
     void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
     // The columns stand in the list's field order (no layout applied since).
     bool PoradiFieldu() const { return FPoradiFieldu; }
+    // With AcceptPreference (the default) the grid takes the user's look at
+    // creation; NastavVzhled takes it again (after a change of the
+    // preference), SetVzhled sets one.
+    bool AcceptPreference() const { return FAcceptPreference; }
+    void SetAcceptPreference(bool value) { FAcceptPreference = value; }
+    void NastavVzhled();
+    TKVzhledMrizky Vzhled() const { return FVzhled; }
+    void SetVzhled(TKVzhledMrizky value);
+    static TKVzhledMrizky VzhledZKodu(const QString& kod);
+
     // Opens the column manager at the point of the screen.
     void OtevriSpravceSloupcu(const QPoint& kde);
     // The relations of the selected rows of a list of related objects (all
@@ -201,4 +216,6 @@ private:
 
     bool FPoradiFieldu = true;
     mutable bool FPlniKos = false;
+    bool FAcceptPreference = true;
+    TKVzhledMrizky FVzhled = TKVzhledMrizky::Plochy;
 };
