@@ -18,6 +18,8 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/controls/KNapovedaPole.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
@@ -148,6 +150,8 @@ public:
             return;
         }
         if (!FGrid->JeObrazkovySloupec(index.column())) {
+            if (FGrid->OnCustomDrawCell)
+                FGrid->OnCustomDrawCell(index, volby);
             QStyledItemDelegate::paint(painter, volby, index);
             return;
         }
@@ -576,6 +580,42 @@ void TKcxGrid::SetVzhled(TKVzhledMrizky value)
     horizontalHeader()->setStyleSheet(value == TKVzhledMrizky::Standardni ? QString()
                                       : value == TKVzhledMrizky::UltraPlochy ? ultraPlochy
                                                                              : plochy);
+}
+
+QString TKcxGrid::HintPole(TField* field)
+{
+    if (!field)
+        return {};
+    if (field->FieldName() == QLatin1String("OPENED"))
+        return QStringLiteral("Signalizace neotevřeného objektu");
+    return NapovedaPole(field);
+}
+
+void TKcxGrid::DoFieldEnter()
+{
+    TField* field = SelectedField();
+    if (OnFieldEnter)
+        OnFieldEnter(field);
+    TKStatusAction::Globalni().SetText(HintPole(field));
+}
+
+void TKcxGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    TKCustomCxGrid::currentChanged(current, previous);
+    if (hasFocus() && current.column() != previous.column())
+        DoFieldEnter();
+}
+
+void TKcxGrid::focusInEvent(QFocusEvent* event)
+{
+    TKCustomCxGrid::focusInEvent(event);
+    DoFieldEnter();
+}
+
+void TKcxGrid::focusOutEvent(QFocusEvent* event)
+{
+    TKCustomCxGrid::focusOutEvent(event);
+    SmazNapovedu();
 }
 
 void TKcxGrid::ZmenTrideni()

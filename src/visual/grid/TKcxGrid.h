@@ -188,6 +188,16 @@ public:
     void SetVzhled(TKVzhledMrizky value);
     static TKVzhledMrizky VzhledZKodu(const QString& kod);
 
+    // The status-bar hint of the field the user entered (a cell entered by
+    // keys or mouse, the grid entered): the data dictionary's description,
+    // "Signalizace neotevřeného objektu" for OPENED, else nothing; leaving
+    // the grid clears it. OnFieldEnter runs first.
+    static QString HintPole(TField* field);
+    void DoFieldEnter();
+    std::function<void(TField* field)> OnFieldEnter;
+    // For the lists' OnCustomDrawCell: the cell is not the focused one.
+    bool NeniBunkaZaostrena(const QModelIndex& index) const { return index != currentIndex(); }
+
     // Opens the column manager at the point of the screen.
     void OtevriSpravceSloupcu(const QPoint& kde);
     // The relations of the selected rows of a list of related objects (all
@@ -204,6 +214,11 @@ public:
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
 
     void keyPressEvent(QKeyEvent* event) override;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void VratPoradiFieldu();
