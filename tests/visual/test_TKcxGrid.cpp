@@ -5,6 +5,8 @@
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
 #include "visual/grid/TKcxGroupPanel.h"
+#include "visual/controls/KNapovedaPole.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QToolButton>
 #include <QCursor>
@@ -693,6 +696,46 @@ TEST_F(TKcxGridTest, TheGridTakesTheUsersLook)
     vlastni.NastavVzhled();
     EXPECT_EQ(vlastni.Vzhled(), TKVzhledMrizky::Standardni);
     uzivatel->Preference()->WriteString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"), QStringLiteral("FLT"));
+}
+
+// Entering the grid or a field of it puts the field's description into
+// the status bar; leaving the grid clears it.
+TEST_F(TKcxGridTest, EnteringAFieldShowsItsHintInTheStatusBar)
+{
+    TField* nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"));
+    const QString popis = NapovedaPole(nazev);
+    ASSERT_FALSE(popis.isEmpty());
+    EXPECT_EQ(TKcxGrid::HintPole(nazev), popis);
+    EXPECT_EQ(TKcxGrid::HintPole(nullptr), QString());
+    Vyber("NAZEV_OBJCT");
+    TField* vstoupeno = nullptr;
+    grid->OnFieldEnter = [&vstoupeno](TField* field) { vstoupeno = field; };
+    QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(grid.get(), &vstup);
+    EXPECT_EQ(vstoupeno, nazev);
+    EXPECT_EQ(TKStatusAction::Globalni().TextHint(), popis);
+    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(grid.get(), &odchod);
+    EXPECT_EQ(TKStatusAction::Globalni().TextHint(), QString());
+    // The focused cell, as the lists' own colouring asks.
+    EXPECT_FALSE(grid->NeniBunkaZaostrena(grid->currentIndex()));
+    EXPECT_TRUE(grid->NeniBunkaZaostrena(grid->Model()->index(1, Sloupec("NAZEV_OBJCT"))));
+}
+
+TEST_F(TKcxGridDataTest, TheOpenedMarkHasItsOwnHintAndCellsTakeTheListsColours)
+{
+    Otevri(QStringLiteral("SELECT 1 AS ID_OBJCT, true AS OPENED, 'a' AS POZNAMKA"));
+    EXPECT_EQ(TKcxGrid::HintPole(query.FieldByName(QStringLiteral("OPENED"))),
+              QStringLiteral("Signalizace neotevřeného objektu"));
+    EXPECT_EQ(TKcxGrid::HintPole(query.FieldByName(QStringLiteral("POZNAMKA"))), QString());
+    QList<int> barvene;
+    grid.OnCustomDrawCell = [&barvene](const QModelIndex& index, QStyleOptionViewItem&) {
+        barvene << index.column();
+    };
+    grid.resize(400, 200);
+    grid.grab();
+    EXPECT_TRUE(barvene.contains(grid.ColumnByFieldName(QStringLiteral("POZNAMKA"))));
+    grid.OnCustomDrawCell = nullptr;
 }
 
 } // namespace
