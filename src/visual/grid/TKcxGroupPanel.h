@@ -13,7 +13,6 @@ class TKCustomCxGrid;
 // grouped columns lead it), so grouping costs what sorting costs. Every
 // grouped column shows as a button; pressing it ends that grouping.
 class TKcxGroupPanel : public QFrame {
-    Q_OBJECT
 public:
     TKcxGroupPanel(TKCustomCxGrid* grid, QWidget* parent = nullptr);
 
