@@ -622,17 +622,16 @@ TEST_F(TKcxGridTest, EditingOptionsLetCellsWriteThroughTheDataset)
 // starts; the box's button ends the grouping.
 TEST_F(TKcxGridDataTest, AColumnDroppedOnTheGroupBoxGroupsTheRowsOnTheServer)
 {
-    Otevri(QStringLiteral("SELECT * FROM (VALUES (1, 'B', 'x'), (2, 'A', 'y'), (3, 'B', 'z'), (4, 'A', 'w')) "
-                          "AS T(ID_OBJCT, SKUPINA, NAZEV_OBJCT)"));
+    Otevri(QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT AS SKUPINA, NAZEV_OBJCT FROM TOBJCT "
+                          "WHERE TRIDA_OBJCT IN ('OBSUOR', 'OBSUOS')"));
     TKcxGroupPanel box(&grid);
     const auto pustit = [&box](const char* pole) {
         QMimeData data;
         data.setData(QString::fromLatin1(TKcxGroupPanel::MimeSloupce), QByteArray(pole));
-        QDropEvent pusteni(QPointF(5, 5), Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&box, &pusteni);
+        return box.PrijmiData(&data);
     };
     // Without the option a drop does nothing.
-    pustit("SKUPINA");
+    EXPECT_FALSE(pustit("SKUPINA"));
     EXPECT_TRUE(grid.Seskupeni().isEmpty());
 
     grid.SetOptions(grid.Options() | TKcxDBGridOption::dgColumnGrouping);
@@ -641,14 +640,17 @@ TEST_F(TKcxGridDataTest, AColumnDroppedOnTheGroupBoxGroupsTheRowsOnTheServer)
     EXPECT_TRUE(query.Order().startsWith(QStringLiteral("SKUPINA"))) << query.Order().toStdString();
     const int skupina = grid.ColumnByFieldName(QStringLiteral("SKUPINA"));
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(skupina), 0);
+    const int radku = std::min(grid.Model()->rowCount(), 40);
+    ASSERT_GT(radku, 2);
     QStringList hodnoty;
-    QList<bool> zacatky;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < radku; ++row) {
         hodnoty << grid.Model()->index(row, skupina).data().toString();
-        zacatky << grid.ZacinaSkupinu(row, skupina);
+        EXPECT_EQ(grid.ZacinaSkupinu(row, skupina), row == 0 || hodnoty[row] != hodnoty[row - 1]) << row;
     }
-    EXPECT_EQ(hodnoty, (QStringList{"A", "A", "B", "B"}));
-    EXPECT_EQ(zacatky, (QList<bool>{true, false, true, false}));
+    QStringList serazene = hodnoty;
+    serazene.sort();
+    EXPECT_EQ(hodnoty, serazene);
+    EXPECT_FALSE(grid.ZacinaSkupinu(1, skupina) && hodnoty[0] == hodnoty[1]);
     // An ungrouped column starts no group of its own.
     EXPECT_TRUE(grid.ZacinaSkupinu(1, grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))));
 

@@ -84,13 +84,19 @@ void TKcxGroupPanel::dragEnterEvent(QDragEnterEvent* event)
 
 void TKcxGroupPanel::dropEvent(QDropEvent* event)
 {
-    if (!FGrid->Options().testFlag(TKcxDBGridOption::dgColumnGrouping))
-        return;
-    const QString pole = QString::fromUtf8(event->mimeData()->data(QString::fromLatin1(MimeSloupce)));
+    if (PrijmiData(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool TKcxGroupPanel::PrijmiData(const QMimeData* data)
+{
+    if (!data || !FGrid->Options().testFlag(TKcxDBGridOption::dgColumnGrouping))
+        return false;
+    const QString pole = QString::fromUtf8(data->data(QString::fromLatin1(MimeSloupce)));
     if (pole.isEmpty())
-        return;
-    event->acceptProposedAction();
+        return false;
     PridejSkupinu(pole);
+    return true;
 }
 
 bool TKcxGroupPanel::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QMimeData;
 class TKCustomCxGrid;
 
 // The group-by box above a second grid: a column header dragged onto it
@@ -22,6 +23,9 @@ public:
     // Groups by the field too (a drop on the box).
     void PridejSkupinu(const QString& fieldName);
     void OdeberSkupinu(const QString& fieldName);
+    // What a drop brings: a column header groups by its field (with
+    // dgColumnGrouping); false for anything else.
+    bool PrijmiData(const QMimeData* data);
     // Shows the grid's grouped columns.
     void Obnov();
 
