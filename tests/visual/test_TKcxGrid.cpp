@@ -4,6 +4,9 @@
 // manager and the labels of the selected rows.
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
+#include "visual/grid/TKcxGroupPanel.h"
+#include "visual/controls/KNapovedaPole.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/report/TiskStitku.h"
 #include "visual/support/DemoVisualFixture.h"
@@ -16,15 +19,22 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
+#include "platform/support/TMemDataSet.h"
 #include "platform/widgets/TCustomImageList.h"
 #include "report/Presentation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QMimeData>
+#include <QToolButton>
 #include <QCursor>
 #include <QHeaderView>
 #include <QComboBox>
@@ -599,6 +609,171 @@ TEST_F(TKcxGridDataTest, DesignedColumnsStayWhenTheListBringsOthers)
     prazdny.Loaded();
     EXPECT_FALSE(prazdny.PersistentFields());
     prazdny.SetDataSource(nullptr);
+}
+
+// Cells take edits only with dgEditing; an edit goes through the
+// dataset's Edit and Post, and one the field refuses is told to the user
+// and leaves the record as it was.
+TEST_F(TKcxGridTest, EditingOptionsLetCellsWriteThroughTheDataset)
+{
+    TMemDataSet pamet;
+    pamet.AddFieldDef(QStringLiteral("CISLO"), TFieldType::ftInteger);
+    pamet.AddFieldDef(QStringLiteral("NAZEV"), TFieldType::ftString, 20);
+    pamet.Open();
+    pamet.AppendRecord({1, QStringLiteral("Jedna")});
+    pamet.AppendRecord({2, QStringLiteral("Dva")});
+    TDataSource zdrojPameti;
+    zdrojPameti.SetDataSet(&pamet);
+    TKcxGrid mrizka;
+    mrizka.SetDataSource(&zdrojPameti);
+    const QModelIndex nazev = mrizka.Model()->index(1, 1);
+    EXPECT_TRUE(mrizka.ReadOnly());
+    EXPECT_EQ(mrizka.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(mrizka.Model()->setData(nazev, QStringLiteral("Dvě")));
+
+    mrizka.SetReadOnly(false);
+    EXPECT_TRUE(mrizka.Options().testFlag(TKcxDBGridOption::dgEditing));
+    EXPECT_TRUE(mrizka.editTriggers().testFlag(QAbstractItemView::EditKeyPressed));
+    EXPECT_FALSE(mrizka.editTriggers().testFlag(QAbstractItemView::CurrentChanged));
+    int zapisy = 0;
+    pamet.AfterPost = [&](TDataSet*) { ++zapisy; };
+    EXPECT_TRUE(mrizka.Model()->setData(nazev, QStringLiteral("Dvě")));
+    EXPECT_EQ(zapisy, 1);
+    EXPECT_EQ(pamet.StoredValue(1, QStringLiteral("NAZEV")), QVariant(QStringLiteral("Dvě")));
+
+    interaction->SetDefaultMessageAnswer(mrOk);
+    EXPECT_FALSE(mrizka.Model()->setData(mrizka.Model()->index(0, 0), QStringLiteral("jedna")));
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("'jedna' není platné celé číslo"));
+    EXPECT_EQ(pamet.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(pamet.StoredValue(0, QStringLiteral("CISLO")), QVariant(1));
+
+    mrizka.SetOptions(mrizka.Options() | TKcxDBGridOption::dgAlwaysShowEditor);
+    EXPECT_TRUE(mrizka.editTriggers().testFlag(QAbstractItemView::CurrentChanged));
+    mrizka.SetDataSource(nullptr);
+    zdrojPameti.SetDataSet(nullptr);
+}
+
+// A header dropped on the group-by box groups the rows: the server orders
+// by the grouped columns first, a grouped value shows where its group
+// starts; the box's button ends the grouping.
+TEST_F(TKcxGridDataTest, AColumnDroppedOnTheGroupBoxGroupsTheRowsOnTheServer)
+{
+    Otevri(QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT AS SKUPINA, NAZEV_OBJCT FROM TOBJCT "
+                          "WHERE TRIDA_OBJCT IN ('OBSUOR', 'OBSUOS')"));
+    TKcxGroupPanel box(&grid);
+    const auto pustit = [&box](const char* pole) {
+        QMimeData data;
+        data.setData(QString::fromLatin1(TKcxGroupPanel::MimeSloupce), QByteArray(pole));
+        return box.PrijmiData(&data);
+    };
+    // Without the option a drop does nothing.
+    EXPECT_FALSE(pustit("SKUPINA"));
+    EXPECT_TRUE(grid.Seskupeni().isEmpty());
+
+    grid.SetOptions(grid.Options() | TKcxDBGridOption::dgColumnGrouping);
+    pustit("SKUPINA");
+    ASSERT_EQ(grid.Seskupeni(), QStringList{"SKUPINA"});
+    EXPECT_TRUE(query.Order().startsWith(QStringLiteral("SKUPINA"))) << query.Order().toStdString();
+    const int skupina = grid.ColumnByFieldName(QStringLiteral("SKUPINA"));
+    EXPECT_EQ(grid.horizontalHeader()->visualIndex(skupina), 0);
+    const int radku = std::min(grid.Model()->rowCount(), 40);
+    ASSERT_GT(radku, 2);
+    QStringList hodnoty;
+    for (int row = 0; row < radku; ++row) {
+        hodnoty << grid.Model()->index(row, skupina).data().toString();
+        EXPECT_EQ(grid.ZacinaSkupinu(row, skupina), row == 0 || hodnoty[row] != hodnoty[row - 1]) << row;
+    }
+    QStringList serazene = hodnoty;
+    serazene.sort();
+    EXPECT_EQ(hodnoty, serazene);
+    EXPECT_FALSE(grid.ZacinaSkupinu(1, skupina) && hodnoty[0] == hodnoty[1]);
+    // An ungrouped column starts no group of its own.
+    EXPECT_TRUE(grid.ZacinaSkupinu(1, grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))));
+
+    // The object image never groups; a field twice groups once.
+    pustit("SKUPINA");
+    pustit("NEZNAMY");
+    EXPECT_EQ(grid.Seskupeni(), QStringList{"SKUPINA"});
+    auto* tlacitko = box.findChild<QToolButton*>(QStringLiteral("SKUPINA"));
+    ASSERT_NE(tlacitko, nullptr);
+    tlacitko->click();
+    EXPECT_TRUE(grid.Seskupeni().isEmpty());
+    EXPECT_EQ(box.findChild<QToolButton*>(QStringLiteral("SKUPINA")), nullptr);
+}
+
+// The user's look of the grid: the preference's code at creation, flat for
+// an unknown one; headers flat or without dividers, no border in any.
+TEST_F(TKcxGridTest, TheGridTakesTheUsersLook)
+{
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele());
+    ASSERT_NE(uzivatel, nullptr);
+    struct Pripad {
+        const char* kod;
+        TKVzhledMrizky vzhled;
+        const char* hlavicka;
+    };
+    const Pripad pripady[] = {{"STD", TKVzhledMrizky::Standardni, ""},
+                              {"ulf", TKVzhledMrizky::UltraPlochy, "palette(base)"},
+                              {"FLT", TKVzhledMrizky::Plochy, "border-right"},
+                              {"XYZ", TKVzhledMrizky::Plochy, "border-right"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        uzivatel->Preference()->WriteString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"),
+                                            QString::fromLatin1(p.kod));
+        TKcxGrid mrizka;
+        EXPECT_EQ(mrizka.Vzhled(), p.vzhled);
+        EXPECT_EQ(mrizka.frameShape(), QFrame::NoFrame);
+        const QString styl = mrizka.horizontalHeader()->styleSheet();
+        EXPECT_EQ(styl.isEmpty(), *p.hlavicka == 0);
+        EXPECT_TRUE(styl.contains(QString::fromLatin1(p.hlavicka)));
+    }
+    // Without the preference's consent the grid keeps the look it is given.
+    TKcxGrid vlastni;
+    vlastni.SetAcceptPreference(false);
+    vlastni.SetVzhled(TKVzhledMrizky::Standardni);
+    vlastni.NastavVzhled();
+    EXPECT_EQ(vlastni.Vzhled(), TKVzhledMrizky::Standardni);
+    uzivatel->Preference()->WriteString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"), QStringLiteral("FLT"));
+}
+
+// Entering the grid or a field of it puts the field's description into
+// the status bar; leaving the grid clears it.
+TEST_F(TKcxGridTest, EnteringAFieldShowsItsHintInTheStatusBar)
+{
+    TField* nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"));
+    const QString popis = NapovedaPole(nazev);
+    ASSERT_FALSE(popis.isEmpty());
+    EXPECT_EQ(TKcxGrid::HintPole(nazev), popis);
+    EXPECT_EQ(TKcxGrid::HintPole(nullptr), QString());
+    Vyber("NAZEV_OBJCT");
+    TField* vstoupeno = nullptr;
+    grid->OnFieldEnter = [&vstoupeno](TField* field) { vstoupeno = field; };
+    QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(grid.get(), &vstup);
+    EXPECT_EQ(vstoupeno, nazev);
+    EXPECT_EQ(TKStatusAction::Globalni().TextHint(), popis);
+    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(grid.get(), &odchod);
+    EXPECT_EQ(TKStatusAction::Globalni().TextHint(), QString());
+    // The focused cell, as the lists' own colouring asks.
+    EXPECT_FALSE(grid->NeniBunkaZaostrena(grid->currentIndex()));
+    EXPECT_TRUE(grid->NeniBunkaZaostrena(grid->Model()->index(1, Sloupec("NAZEV_OBJCT"))));
+}
+
+TEST_F(TKcxGridDataTest, TheOpenedMarkHasItsOwnHintAndCellsTakeTheListsColours)
+{
+    Otevri(QStringLiteral("SELECT 1 AS ID_OBJCT, true AS OPENED, 'a' AS POZNAMKA"));
+    EXPECT_EQ(TKcxGrid::HintPole(query.FieldByName(QStringLiteral("OPENED"))),
+              QStringLiteral("Signalizace neotevřeného objektu"));
+    EXPECT_EQ(TKcxGrid::HintPole(query.FieldByName(QStringLiteral("POZNAMKA"))), QString());
+    QList<int> barvene;
+    grid.OnCustomDrawCell = [&barvene](const QModelIndex& index, QStyleOptionViewItem&) {
+        barvene << index.column();
+    };
+    grid.resize(400, 200);
+    grid.grab();
+    EXPECT_TRUE(barvene.contains(grid.ColumnByFieldName(QStringLiteral("POZNAMKA"))));
+    grid.OnCustomDrawCell = nullptr;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "visual/controls/KComboTreeView.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKcxGrid.h"
+#include "visual/grid/TKcxGroupPanel.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QGroupBox>
@@ -70,6 +71,19 @@ TKcxGrid* Osoby(TKSQLConnection& session, QWidget* stranka, TCustomImageList* ik
     return grid;
 }
 
+// The persons' grid under its group-by box.
+QWidget* OsobySeskupenim(TKSQLConnection& session, QWidget* stranka, TCustomImageList* ikony)
+{
+    auto* panel = new QWidget(stranka);
+    auto* sloupec = new QVBoxLayout(panel);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    TKcxGrid* grid = Osoby(session, panel, ikony);
+    grid->SetOptions(grid->Options() | TKcxDBGridOption::dgColumnGrouping);
+    sloupec->addWidget(new TKcxGroupPanel(grid, panel));
+    sloupec->addWidget(grid, 1);
+    return panel;
+}
+
 QWidget* TridyAKomba(TGalerie& g, QWidget* stranka, TCustomImageList* ikony)
 {
     auto* panel = new QWidget(stranka);
@@ -109,7 +123,7 @@ QWidget* Stranka(TGalerie& g)
     TKTBImageList* ikony = IkonyKnihovny();
     QObject::connect(stranka, &QObject::destroyed, [ikony] { delete ikony; });
     auto* radek = new QHBoxLayout(stranka);
-    radek->addWidget(Skupina(QStringLiteral("Osoby (druhý seznam)"), Osoby(g.Session(), stranka, ikony)), 2);
+    radek->addWidget(Skupina(QStringLiteral("Osoby (druhý seznam)"), OsobySeskupenim(g.Session(), stranka, ikony)), 2);
     radek->addWidget(TridyAKomba(g, stranka, ikony), 1);
     return stranka;
 }

@@ -3,6 +3,8 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/AppContext.h"
@@ -16,7 +18,9 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/controls/KNapovedaPole.h"
 #include "visual/forms/IMainWindow.h"
+#include "visual/forms/TKStatusAction.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
@@ -142,7 +146,13 @@ public:
         volby.state.setFlag(QStyle::State_Selected, zaostrena);
         if (!zaostrena && radek && FGrid->PodsvititRadek())
             painter->fillRect(option.rect, QColor(231, 231, 231));
+        if (FGrid->JeSeskupenySloupec(index.column())) {
+            KresliSkupinu(painter, volby, index);
+            return;
+        }
         if (!FGrid->JeObrazkovySloupec(index.column())) {
+            if (FGrid->OnCustomDrawCell)
+                FGrid->OnCustomDrawCell(index, volby);
             QStyledItemDelegate::paint(painter, volby, index);
             return;
         }
@@ -168,6 +178,25 @@ protected:
     }
 
 private:
+    // A grouped column: its value where the group starts, under a line
+    // across the cell; empty within the group.
+    void KresliSkupinu(QPainter* painter, QStyleOptionViewItem& volby, const QModelIndex& index) const
+    {
+        if (!FGrid->ZacinaSkupinu(index.row(), index.column())) {
+            initStyleOption(&volby, index);
+            volby.text.clear();
+            volby.icon = QIcon();
+            volby.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+            FGrid->style()->drawControl(QStyle::CE_ItemViewItem, &volby, painter, FGrid);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, volby, index);
+        painter->save();
+        painter->setPen(FGrid->palette().color(QPalette::Dark));
+        painter->drawLine(volby.rect.topLeft(), volby.rect.topRight());
+        painter->restore();
+    }
+
     TKCustomCxGrid* FGrid;
 };
 
@@ -197,6 +226,7 @@ TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
     setItemDelegate(new TKcxGridDelegate(this));
     Model()->SetDoplnkovaPole(PoleVrstev);
     connect(Model(), &QAbstractItemModel::modelReset, this, [this] { ObnovSloupce(); });
+    connect(Model(), &TDataSetModel::EditFailed, this, &TKCustomCxGrid::OznamChybuEditace);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (OnBuildColumns)
             OnBuildColumns(this);
@@ -226,6 +256,31 @@ void TKCustomCxGrid::SetOptions(TKcxDBGridOptions value)
                                                                        : QAbstractItemView::SelectItems);
     setSelectionMode(value.testFlag(TKcxDBGridOption::dgMultiSelect) ? QAbstractItemView::ExtendedSelection
                                                                      : QAbstractItemView::SingleSelection);
+    NastavEditaci();
+}
+
+void TKCustomCxGrid::SetReadOnly(bool value)
+{
+    SetOptions(FOptions.setFlag(TKcxDBGridOption::dgEditing, !value));
+}
+
+void TKCustomCxGrid::NastavEditaci()
+{
+    const bool edituje = FOptions.testFlag(TKcxDBGridOption::dgEditing);
+    Model()->SetEditInPlace(edituje);
+    if (!edituje)
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    else if (FOptions.testFlag(TKcxDBGridOption::dgAlwaysShowEditor))
+        setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::EditKeyPressed
+                        | QAbstractItemView::SelectedClicked);
+    else
+        setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+// The record was put back as it was; the user learns why.
+void TKCustomCxGrid::OznamChybuEditace(const QString& chyba)
+{
+    TAppContext::Current().UserInteraction().MessageDlg(chyba, TMsgDlgType::mtError, mbOK);
 }
 
 void TKCustomCxGrid::SetImageFieldName(const QString& value)
@@ -349,6 +404,58 @@ void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
     horizontalHeader()->viewport()->update();
 }
 
+void TKCustomCxGrid::SetSeskupeni(const QStringList& pole)
+{
+    auto* query = qobject_cast<TKWQuery*>(DataSet());
+    QStringList platna;
+    for (const QString& p : pole)
+        if (DataSet() && DataSet()->FindField(p) && p != PoleObrazku && !platna.contains(p))
+            platna << p;
+    if (query && !platna.isEmpty()) {
+        query->DisableControls();
+        try {
+            if (query->Ordered())
+                query->SetOrdered(false);
+            for (int i = 0; i < platna.size(); ++i)
+                SetridPodleFieldu(query, platna[i], 1, i == 0);
+            query->SetOrdered(true);
+        } catch (std::exception& e) {
+            query->EnableControls();
+            ZpracujVyjimku(e, nullptr, QStringLiteral("SetSeskupeni"));
+            return;
+        }
+        query->EnableControls();
+    }
+    FSeskupeni = platna;
+    QHeaderView* header = horizontalHeader();
+    for (int i = 0; i < platna.size(); ++i)
+        header->moveSection(header->visualIndex(ColumnByFieldName(platna[i])), i);
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+bool TKCustomCxGrid::JeSeskupenySloupec(int column) const
+{
+    if (FSeskupeni.isEmpty())
+        return false;
+    const TField* field = Model()->FieldOfColumn(column);
+    return field && FSeskupeni.contains(field->FieldName());
+}
+
+bool TKCustomCxGrid::ZacinaSkupinu(int row, int column) const
+{
+    if (row <= 0)
+        return true;
+    const TField* field = Model()->FieldOfColumn(column);
+    const qsizetype uroven = field ? FSeskupeni.indexOf(field->FieldName()) : -1;
+    for (qsizetype i = 0; i <= uroven; ++i) {
+        const int c = ColumnByFieldName(FSeskupeni[i]);
+        if (Model()->index(row, c).data(Qt::EditRole) != Model()->index(row - 1, c).data(Qt::EditRole))
+            return true;
+    }
+    return uroven < 0;
+}
+
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
 {
     if (FObrazkova.isEmpty())
@@ -436,6 +543,80 @@ TKcxGrid::TKcxGrid(QWidget* parent) : TKCustomCxGrid(parent)
     connect(header, &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint&) { OtevriSpravceSloupcu(QCursor::pos()); });
     connect(Model(), &QAbstractItemModel::modelReset, this, [this] { FPoradiFieldu = true; });
+    NastavVzhled();
+}
+
+void TKcxGrid::NastavVzhled()
+{
+    if (!FAcceptPreference)
+        return;
+    const auto* user = dynamic_cast<const TKUserLumra*>(DejUzivatele());
+    const QString kod = user && user->Preference()
+                            ? user->Preference()->ReadString(QStringLiteral("TBLK"), QStringLiteral("STYL_GRIDU"),
+                                                             QStringLiteral("FLT"))
+                            : QStringLiteral("FLT");
+    SetVzhled(VzhledZKodu(kod));
+}
+
+TKVzhledMrizky TKcxGrid::VzhledZKodu(const QString& kod)
+{
+    const QString k = kod.trimmed().toUpper();
+    if (k == QLatin1String("STD"))
+        return TKVzhledMrizky::Standardni;
+    if (k == QLatin1String("ULF"))
+        return TKVzhledMrizky::UltraPlochy;
+    return TKVzhledMrizky::Plochy;
+}
+
+void TKcxGrid::SetVzhled(TKVzhledMrizky value)
+{
+    FVzhled = value;
+    setFrameShape(QFrame::NoFrame);
+    static const QString plochy = QStringLiteral(
+        "QHeaderView::section { border: none; border-right: 1px solid palette(mid); "
+        "border-bottom: 1px solid palette(mid); background: palette(button); padding: 2px 4px; }");
+    static const QString ultraPlochy = QStringLiteral(
+        "QHeaderView::section { border: none; border-bottom: 1px solid palette(midlight); "
+        "background: palette(base); padding: 2px 4px; }");
+    horizontalHeader()->setStyleSheet(value == TKVzhledMrizky::Standardni ? QString()
+                                      : value == TKVzhledMrizky::UltraPlochy ? ultraPlochy
+                                                                             : plochy);
+}
+
+QString TKcxGrid::HintPole(TField* field)
+{
+    if (!field)
+        return {};
+    if (field->FieldName() == QLatin1String("OPENED"))
+        return QStringLiteral("Signalizace neotevřeného objektu");
+    return NapovedaPole(field);
+}
+
+void TKcxGrid::DoFieldEnter()
+{
+    TField* field = SelectedField();
+    if (OnFieldEnter)
+        OnFieldEnter(field);
+    TKStatusAction::Globalni().SetText(HintPole(field));
+}
+
+void TKcxGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    TKCustomCxGrid::currentChanged(current, previous);
+    if (hasFocus() && current.column() != previous.column())
+        DoFieldEnter();
+}
+
+void TKcxGrid::focusInEvent(QFocusEvent* event)
+{
+    TKCustomCxGrid::focusInEvent(event);
+    DoFieldEnter();
+}
+
+void TKcxGrid::focusOutEvent(QFocusEvent* event)
+{
+    TKCustomCxGrid::focusOutEvent(event);
+    SmazNapovedu();
 }
 
 void TKcxGrid::ZmenTrideni()

@@ -24,6 +24,12 @@ enum class TKcxDBGridOption {
     dgMultiSelect = 0x0040,
     dgColumnFiltering = 0x0080,
     dgColumnSorting = 0x0100,
+    // Cells take edits, written through the dataset's Edit and Post.
+    dgEditing = 0x0200,
+    // With dgEditing, the focused cell's editor opens as the cell is entered.
+    dgAlwaysShowEditor = 0x0400,
+    // Column headers may be dragged onto the group-by box (TKcxGroupPanel).
+    dgColumnGrouping = 0x0800,
 };
 Q_DECLARE_FLAGS(TKcxDBGridOptions, TKcxDBGridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKcxDBGridOptions)
@@ -79,6 +85,9 @@ public:
     // order) whatever fields the list brings later.
     bool PersistentFields() const { return FPersistentFields; }
     void SetPersistentFields(bool value) { FPersistentFields = value; }
+    // True unless cells take edits (dgEditing); writing switches it.
+    bool ReadOnly() const { return !FOptions.testFlag(TKcxDBGridOption::dgEditing); }
+    void SetReadOnly(bool value);
 
     // What a stored form runs after its properties are read: applies the
     // options and takes the designed columns.
@@ -96,6 +105,17 @@ public:
     void Setrid(int column, bool pridat) override;
     // The sort markers from the list's order.
     int SmerTrideni(int column) const { return StavTrideni(column); }
+
+    // The fields the rows are grouped by, outermost first. Setting them
+    // leads the list's order on the server with them (ascending) and moves
+    // their columns to the front; a grouped column shows its value only
+    // where its group starts. Ending every grouping keeps the order.
+    QStringList Seskupeni() const { return FSeskupeni; }
+    void SetSeskupeni(const QStringList& pole);
+    // The row starts a group of the grouped column (its value, or that of
+    // a column grouped before it, differs from the row above).
+    bool ZacinaSkupinu(int row, int column) const;
+    bool JeSeskupenySloupec(int column) const;
 
     // The images of an object-image cell of the row.
     QList<TKVrstvaObrazku> VrstvyObrazku(int row, const QRect& bunka) const;
@@ -118,6 +138,10 @@ public:
 private:
     void ObnovSloupce();
     void PouzijNavrzene();
+    // Edits by dgEditing and dgAlwaysShowEditor: F2 or a click on the
+    // focused cell opens its editor; a refused edit is told to the user.
+    void NastavEditaci();
+    void OznamChybuEditace(const QString& chyba);
 
     TKcxDBGridOptions FOptions;
     QString FImageFieldName;
@@ -127,7 +151,13 @@ private:
     bool FPersistentFields = false;
     QStringList FNavrzene;
     QList<TKcxPodminkaSloupce> FFiltr;
+    QStringList FSeskupeni;
 };
+
+// The user's look of the second grid (preference TBLK/STYL_GRIDU): "STD"
+// standard raised headers, "ULF" ultra flat (headers without dividers),
+// anything else flat (thin dividers). Every look has no border.
+enum class TKVzhledMrizky { Standardni, Plochy, UltraPlochy };
 
 // The grid of the folder views and list windows: F7 sorts by the selected
 // column alone, Shift+F7 adds it, Ctrl+L prints address labels; a right
@@ -148,6 +178,26 @@ public:
     void SavePoradiSloupcu(const QString& idSlozky, const QString& sekce = QString(), bool jenSmazat = false);
     // The columns stand in the list's field order (no layout applied since).
     bool PoradiFieldu() const { return FPoradiFieldu; }
+    // With AcceptPreference (the default) the grid takes the user's look at
+    // creation; NastavVzhled takes it again (after a change of the
+    // preference), SetVzhled sets one.
+    bool AcceptPreference() const { return FAcceptPreference; }
+    void SetAcceptPreference(bool value) { FAcceptPreference = value; }
+    void NastavVzhled();
+    TKVzhledMrizky Vzhled() const { return FVzhled; }
+    void SetVzhled(TKVzhledMrizky value);
+    static TKVzhledMrizky VzhledZKodu(const QString& kod);
+
+    // The status-bar hint of the field the user entered (a cell entered by
+    // keys or mouse, the grid entered): the data dictionary's description,
+    // "Signalizace neotevřeného objektu" for OPENED, else nothing; leaving
+    // the grid clears it. OnFieldEnter runs first.
+    static QString HintPole(TField* field);
+    void DoFieldEnter();
+    std::function<void(TField* field)> OnFieldEnter;
+    // For the lists' OnCustomDrawCell: the cell is not the focused one.
+    bool NeniBunkaZaostrena(const QModelIndex& index) const { return index != currentIndex(); }
+
     // Opens the column manager at the point of the screen.
     void OtevriSpravceSloupcu(const QPoint& kde);
     // The relations of the selected rows of a list of related objects (all
@@ -169,6 +219,11 @@ public:
 
     void keyPressEvent(QKeyEvent* event) override;
 
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void VratPoradiFieldu();
     // The rows the user chose, top down: the selected ones with
@@ -180,4 +235,6 @@ private:
 
     bool FPoradiFieldu = true;
     mutable bool FPlniKos = false;
+    bool FAcceptPreference = true;
+    TKVzhledMrizky FVzhled = TKVzhledMrizky::Plochy;
 };
