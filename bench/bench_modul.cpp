@@ -244,7 +244,9 @@ void FolderChanged(benchmark::State& state, const char* login)
         zmena(velka);
         if (!UkazujeSeznam(*okno->Popiska()))
             std::fprintf(stderr, "no list shown\n");
-        const QByteArray select = PrelozenyDotazSeznamu(*okno->AktFolderView()->GetQueSeznam());
+        // The folder's id in place of its host variable.
+        QByteArray select = PrelozenyDotazSeznamu(*okno->AktFolderView()->GetQueSeznam());
+        select.replace("$1", QByteArray::fromStdString(bigFolder));
         PGconn* conn = BranchConnect(application, login);
         Alternate(
             state,
@@ -263,8 +265,8 @@ void FolderChanged(benchmark::State& state, const char* login)
     }, login);
 }
 BENCHMARK_CAPTURE(FolderChanged, Administrator, TLocalServer::SuperUser)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
