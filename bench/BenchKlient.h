@@ -25,9 +25,11 @@ namespace bench {
 
 // Runs the body in a context of its own: the shell and the viewers
 // registered (and what registruj adds), the main window made and the start
-// run with the switches (and the further ones); everything goes after it.
+// run with the switches (and the further ones) as the login, the superuser
+// unless told; everything goes after it.
 inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, const std::function<void()>& registruj,
-                      const std::function<void(TDbZakl& dbZakl, TGlobAkce& globAkce)>& telo)
+                      const std::function<void(TDbZakl& dbZakl, TGlobAkce& globAkce)>& telo,
+                      const char* login = TLocalServer::SuperUser)
 {
     TScopedAppContext kontext;
     TAppContext& c = kontext.Context();
@@ -38,7 +40,7 @@ inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, c
     if (registruj)
         registruj();
     const QStringList prepinace = QStringList{QStringLiteral("/DB=bench"), QStringLiteral("/APPL=") + QLatin1String(aplikace),
-                                              QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser),
+                                              QStringLiteral("/USR=") + QLatin1String(login),
                                               QStringLiteral("/PWD=") + password} +
                                   dalsiPrepinace;
     TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));

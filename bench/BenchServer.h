@@ -133,7 +133,9 @@ inline double ProcessSeconds()
 // each side's mean, their ratio and each side's own processor time (the
 // client's share; the rest is the server's and the wire's). The ratio of the
 // medians leaves out the iterations that a stall of the machine hit.
-inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq)
+// prepareKernel, when given, runs untimed before each kernel step.
+inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq,
+                      const std::function<void()>& prepareKernel = {})
 {
     using Clock = std::chrono::steady_clock;
     struct TSide {
@@ -149,7 +151,9 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
             return Times[Times.size() / 2];
         }
     };
-    const auto timed = [](TSide& side) {
+    const auto timed = [&](TSide& side) {
+        if (prepareKernel && side.Step == &kernel)
+            prepareKernel();
         const auto start = Clock::now();
         const double cpu = ProcessSeconds();
         (*side.Step)();

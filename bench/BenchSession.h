@@ -84,6 +84,20 @@ inline void FillOrganisations(PGconn* admin, int count, const std::string& nameO
     Exec(admin, "SET session_replication_role = origin");
 }
 
+// Links every organisation of FillOrganisations into the big folder but the
+// first, which goes into the small one (as contents, relation type 101),
+// written with the triggers off.
+inline void LinkOrganisationsIntoFolders(PGconn* admin, const std::string& smallFolder, const std::string& bigFolder)
+{
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string links = "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                              "TRIDA_B_VAZBY) SELECT 200000000 + ID_OBJCT, 101, ID_OBJCT, CASE WHEN ID_OBJCT = "
+                              "100000001 THEN " + smallFolder + " ELSE " + bigFolder +
+                              " END, 'OBSUOR', 'OBSLDS' FROM TOBJCT WHERE ID_OBJCT > 100000000";
+    Exec(admin, links.c_str());
+    Exec(admin, "SET session_replication_role = origin");
+}
+
 // The session as a program has it after its start-up; the user and the
 // global settings go before the session.
 struct TSezeni {

@@ -47,13 +47,7 @@ void Setup()
     bigFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
     smallFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
     FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 6, '0')");
-    Exec(admin, "SET session_replication_role = replica");
-    const std::string links = "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
-                              "TRIDA_B_VAZBY) SELECT 200000000 + ID_OBJCT, 101, ID_OBJCT, CASE WHEN ID_OBJCT = "
-                              "100000001 THEN " + smallFolder + " ELSE " + bigFolder +
-                              " END, 'OBSUOR', 'OBSLDS' FROM TOBJCT WHERE ID_OBJCT > 100000000";
-    Exec(admin, links.c_str());
-    Exec(admin, "SET session_replication_role = origin");
+    LinkOrganisationsIntoFolders(admin, smallFolder, bigFolder);
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TVAZBY");
     PQfinish(admin);

@@ -3,12 +3,23 @@
 // the start folder, the view made for it and the list's first page), beside
 // opening the same list alone; and bringing the open window forward again,
 // beside showing and raising a bare window. The goals are under 100 ms and
-// under 20 ms. One start of the main client by its switches serves every
-// iteration. Starts a private server in a temporary folder and imports the
-// built master branch into it; runs offscreen.
+// under 20 ms. And the folder change of an open module window: from the end
+// of the synchronisation delay until the default folder view lists the
+// first page of a folder of 1,000,000 linked organisations, beside that
+// page of the view's own list query through a plain libpq cursor of the
+// same login; the goal is under 50 ms, for the administrator and for an
+// ordinary user. Each change shows a folder of one organisation first,
+// untimed, so that the big folder is shown anew; as the list's query sorts
+// the whole folder on the server, a change takes a minute, so the change
+// runs once. One start of the main client by its switches serves every
+// iteration. Starts a private server
+// in a temporary folder and imports the built master branch into it; runs
+// offscreen.
 #include "BenchKlient.h"
+#include "BenchSeznam.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
+#include "app/folderviews/RegistrujFolderViews.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/shell/FrmModulCW.h"
@@ -33,7 +44,11 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_modul";
+const char* const ordinaryUser = "bench_uzivatel";
 const QString kodModulu = QStringLiteral("IFC");
+constexpr int Objects = 1000000;
+std::string bigFolder;
+std::string smallFolder;
 
 // The list a folder view shows: the objects of the folder's class.
 class TFmSeznamBench : public TFmFolderView {
@@ -71,9 +86,54 @@ private:
     TKDBTreeFolders* FStrom;
 };
 
+// A module window whose tree holds the document folders with their shared
+// branch, where the benchmark's folders are.
+class TFormModulSlozek : public TFormModulCW {
+public:
+    explicit TFormModulSlozek(QWidget* owner) : TFormModulCW(owner, kodModulu, QStringLiteral("OB"))
+    {
+        FStrom = new TKDBTreeFolders(NavigacniPanel());
+        FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
+        TKFolderTypes druhy;
+        druhy.set(19);
+        druhy.set(2);
+        FStrom->SetDruhyUzlu(druhy);
+        NavigacniPanel()->layout()->addWidget(FStrom);
+    }
+    void PripojilSeServer() override
+    {
+        FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
+        PripojStrom(FStrom);
+        TFormModulCW::PripojilSeServer();
+    }
+
+private:
+    TKDBTreeFolders* FStrom;
+};
+
+// The shared root of the document folders with the small and the big
+// folder in it, all readable by everybody; the organisations linked into
+// them; the ordinary user.
 void Setup()
 {
     ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    const std::string koren = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Sdílené dokumenty')");
+    bigFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
+    smallFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
+    Exec(admin, "SET session_replication_role = replica");
+    Exec(admin, ("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = " + koren).c_str());
+    Exec(admin, ("UPDATE TOBJCT SET OTEC_OBJCT = " + koren + ", PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (" + bigFolder +
+                 ", " + smallFolder + ")").c_str());
+    Exec(admin, "SET session_replication_role = origin");
+    FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 7, '0')");
+    LinkOrganisationsIntoFolders(admin, smallFolder, bigFolder);
+    Exec(admin, "VACUUM ANALYZE TOBJCT");
+    Exec(admin, "VACUUM ANALYZE TSUBJC");
+    Exec(admin, "VACUUM ANALYZE TORGAN");
+    Exec(admin, "VACUUM ANALYZE TVAZBY");
+    PQfinish(admin);
+    CreateBranchUser(application, ordinaryUser);
 }
 
 // Runs the body with the main client started as the superuser.
@@ -146,6 +206,69 @@ void ModuleBroughtForward(benchmark::State& state)
     });
 }
 BENCHMARK(ModuleBroughtForward)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The folder node of the object, its branches expanded on the way.
+TKTreeFolderNode* UzelSlozky(TKDBTreeFolders& strom, const std::string& id)
+{
+    for (int hloubka = 0; hloubka < 3; ++hloubka)
+        for (TKTreeFolderNode* uzel : strom.FolderItems()) {
+            if (uzel->IdObjektu() == QString::fromStdString(id))
+                return uzel;
+            uzel->setExpanded(true);
+        }
+    std::fprintf(stderr, "no node of the folder %s\n", id.c_str());
+    return nullptr;
+}
+
+void FolderChanged(benchmark::State& state, const char* login)
+{
+    SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
+        RegistrujFolderViews();
+        RegistrujModulCW<TFormModulSlozek>(kodModulu);
+    }, [&](TDbZakl&, TGlobAkce&) {
+        QCoreApplication::processEvents();
+        auto* okno = dynamic_cast<TFormModulCW*>(DejPopiskuModulu(kodModulu)->Okno());
+        if (!okno || !okno->StromSlozek()) {
+            std::fprintf(stderr, "no module window\n");
+            return;
+        }
+        TKDBTreeFolders& strom = *okno->StromSlozek();
+        TKTreeFolderNode* velka = UzelSlozky(strom, bigFolder);
+        TKTreeFolderNode* mala = UzelSlozky(strom, smallFolder);
+        if (!velka || !mala)
+            return;
+        // The delay runs out by the benchmark's call alone.
+        okno->CasovacSync().SetInterval(100000);
+        const auto zmena = [&](TKTreeFolderNode* uzel) {
+            strom.SetSelected(uzel);
+            okno->TimerSyncTimer();
+        };
+        zmena(velka);
+        if (!UkazujeSeznam(*okno->Popiska()))
+            std::fprintf(stderr, "no list shown\n");
+        // The folder's id in place of its host variable.
+        QByteArray select = PrelozenyDotazSeznamu(*okno->AktFolderView()->GetQueSeznam());
+        select.replace("$1", QByteArray::fromStdString(bigFolder));
+        PGconn* conn = BranchConnect(application, login);
+        Alternate(
+            state,
+            [&] {
+                okno->TimerSyncTimer();
+                if (!okno->AktFolderView()->GetQueSeznam()->Active())
+                    std::fprintf(stderr, "no list shown\n");
+            },
+            [&] { OpenFirstThroughLibpq(conn, select.constData()); },
+            [&] {
+                zmena(mala);
+                strom.SetSelected(velka);
+            });
+        PQfinish(conn);
+        delete okno;
+    }, login);
+}
+BENCHMARK_CAPTURE(FolderChanged, Administrator, TLocalServer::SuperUser)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
