@@ -230,6 +230,8 @@ void TFrameVazba::VytvorAkce()
 QWidget* TFrameVazba::VytvorHlavicku()
 {
     auto* hlavicka = new QWidget(this);
+    hlavicka->setObjectName(QStringLiteral("PanelTop"));
+    FPanelTop = hlavicka;
     auto* mrizka = new QGridLayout(hlavicka);
     FLblPropojeni = new QLabel(QStringLiteral("Propojení typu:"), hlavicka);
     FLblPropojeni->setObjectName(QStringLiteral("LblPropojeni"));
@@ -536,8 +538,8 @@ void TFrameVazba::RefreshActions()
     FActionSave->setEnabled(edituje);
     for (QAction* akce : {FActionEdit, FActionCancel, FActionSave})
         akce->setVisible(!adresy);
-    FBtnEdit->setVisible(!adresy);
-    FBtnSave->setVisible(!adresy);
+    FBtnEdit->setVisible(!adresy && !FJenAdresy);
+    FBtnSave->setVisible(!adresy && !FJenAdresy);
     FBtnSave->setEnabled(edituje);
     QAction* edit = edituje ? FActionCancel : FActionEdit;
     FBtnEdit->setText(edit->text());
@@ -745,6 +747,17 @@ void TFrameVazba::ZavriVazbu()
     UvolniDetail();
     FQueVazba->Close();
     FQueEladr->Close();
+}
+
+void TFrameVazba::ZobrazVychoziAdresy(const QString& idVazby)
+{
+    FJenAdresy = true;
+    FPanelTop->hide();
+    FKPgCtr->setTabVisible(0, false); // "Základní údaje"
+    FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabDoplnujici), false);
+    ZobrazVazbu(idVazby);
+    FKPgCtr->setCurrentWidget(FTabSpojeSubjc);
+    RefreshActions();
 }
 
 void TFrameVazba::ActDataObjektu()
