@@ -538,8 +538,8 @@ void TFrameVazba::RefreshActions()
     FActionSave->setEnabled(edituje);
     for (QAction* akce : {FActionEdit, FActionCancel, FActionSave})
         akce->setVisible(!adresy);
-    FBtnEdit->setVisible(!adresy && !FJenAdresy);
-    FBtnSave->setVisible(!adresy && !FJenAdresy);
+    FBtnEdit->setVisible(!adresy);
+    FBtnSave->setVisible(!adresy);
     FBtnSave->setEnabled(edituje);
     QAction* edit = edituje ? FActionCancel : FActionEdit;
     FBtnEdit->setText(edit->text());
@@ -751,12 +751,12 @@ void TFrameVazba::ZavriVazbu()
 
 void TFrameVazba::ZobrazVychoziAdresy(const QString& idVazby)
 {
-    FJenAdresy = true;
     FPanelTop->hide();
     FKPgCtr->setTabVisible(0, false); // "Základní údaje"
     FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabDoplnujici), false);
     ZobrazVazbu(idVazby);
     FKPgCtr->setCurrentWidget(FTabSpojeSubjc);
+    // The page may have become current while the others were hidden.
     RefreshActions();
 }
 

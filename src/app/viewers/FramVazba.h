@@ -109,8 +109,6 @@ private:
     bool FEditacePovolena = true;
     bool FZamceno = false;
     bool FDoplnekZmenen = false;
-    // The reduced frame of ZobrazVychoziAdresy never edits.
-    bool FJenAdresy = false;
     int FStranka = 0;
     TFrameVazbaDetail* FDetail = nullptr;
 
