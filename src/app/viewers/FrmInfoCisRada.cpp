@@ -8,7 +8,7 @@
 
 void ZobrazCiselneRadyTridy(QWidget* vlastnik, const TKDatovaTrida& trida, const QString& kodRady)
 {
-    TKForm okno(vlastnik, k_mpsAuto, false, QStringLiteral("UserLumraInfoCisRada"));
+    TKForm okno(vlastnik, k_mpsAuto, true, QStringLiteral("UserLumraInfoCisRada"));
     okno.setObjectName(QStringLiteral("UserLumraInfoCisRada"));
     okno.setWindowTitle(QStringLiteral("Číselné řady druhu ") + trida.Nazev());
     auto* ramec = new TFrameVelCisCisRady(&okno);
