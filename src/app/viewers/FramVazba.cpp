@@ -752,8 +752,11 @@ void TFrameVazba::ZavriVazbu()
 void TFrameVazba::ZobrazVychoziAdresy(const QString& idVazby)
 {
     FPanelTop->hide();
-    FKPgCtr->setTabVisible(0, false); // "Základní údaje"
-    FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabDoplnujici), false);
+    // A hidden page still sizes the page control unless it is ignored.
+    for (QWidget* stranka : {FKPgCtr->widget(0), FTabDoplnujici}) {
+        FKPgCtr->setTabVisible(FKPgCtr->indexOf(stranka), false);
+        stranka->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     ZobrazVazbu(idVazby);
     FKPgCtr->setCurrentWidget(FTabSpojeSubjc);
     // The page may have become current while the others were hidden.

@@ -111,6 +111,7 @@ TEST_F(UserLumraVolaniTest, TheNumberSeriesOfTheObjectsClassWithItsSeriesLocated
         Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR' AND CIS_RADA_OBJCT = 'FV'"));
     faktura.Open();
     ASSERT_TRUE(faktura.Active() && !faktura.IsEmpty());
+    VymazZpravy();
     ASSERT_NE(faktura.Trida, nullptr);
     const auto kontrola = [&](QDialog& okno) {
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Číselné řady druhu ") + faktura.Trida->Nazev());
