@@ -25,6 +25,7 @@ class TDocInfoCache;
 class TKActCinnost;
 class TKEveActChangeAvizo;
 class TKEveActVazba;
+class TKDatovaTrida;
 class TKDatovySlovnik;
 class TKGlobInfo;
 class TKOleDataObject;
@@ -93,6 +94,12 @@ public:
     // (set by the viewers folder's registration).
     std::function<void(const QString& idObjektu, QWidget* rodic)> ZobrazSmazanyObjekt;
     std::function<void(const QString& idVazby, QWidget* rodic)> ZobrazVazbu;
+    // The reduced relation window of an address box: only the relation's
+    // default addresses (set by the viewers folder's registration).
+    std::function<void(const QString& idVazby, QWidget* rodic)> ZobrazVychoziAdresyVazby;
+    // The number series of a class, the given series located, modal (set by
+    // the viewers folder's registration).
+    std::function<void(QWidget* rodic, const TKDatovaTrida& trida, const QString& kodRady)> ZobrazCiselneRady;
     // The object actions of a module window's "Objekt" menu (set by the
     // viewers folder's registration): history, process manager, integrity,
     // notice, language, signature, related objects, properties.

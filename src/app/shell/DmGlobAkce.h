@@ -21,6 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class IViewObjct;
+class TComponent;
 class TDataSet;
 class TDataSource;
 class TField;
@@ -308,6 +309,13 @@ public:
     void ActTiskExportStitkuExecute();
     // "Tisk produktových štítků": a product chosen, one label of its own kind.
     void ActTiskStitkuProduktuExecute();
+    // The logged-in user's callbacks (bound by RefreshActions). An address
+    // box shows its relation's default addresses in the reduced relation
+    // window; without a relation it is told.
+    void UserLumraUkazProhlVazby(const QString& idVazby, TComponent* owner);
+    // The number series of the object dataset's class, its object's series
+    // located; a dataset without a class is warned of.
+    void UserLumraInfoCisRada(TDataSet* queObj);
 
 private:
     void VytvorKatalog();
@@ -319,6 +327,7 @@ private:
     void PropojBehAplikace();
     void ObnovViditelnost();
     void ObnovZasobniky();
+    void PripojUzivatele();
     QWidget* AktivniOkno() const;
     // A window over the session, modal, through the modal runner.
     template <class TOkno, class... TArgs>

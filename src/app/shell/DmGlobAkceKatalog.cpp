@@ -20,6 +20,7 @@
 #include "app/shell/FrmUserPref.h"
 #include "app/shell/KBehAplikace.h"
 #include "app/shell/Main.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -27,6 +28,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/AppContext.h"
+#include "platform/data/TField.h"
 #include "report/Presentation.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKFormBaseSearch.h"
@@ -41,6 +43,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -291,7 +294,61 @@ void TGlobAkce::RefreshActions()
             if (const TKPopiskaModulu* popiska = PopiskaAkce(akce); popiska && !popiska->Nazev().isEmpty())
                 akce->setText(popiska->Nazev());
     ObnovZasobniky();
+    PripojUzivatele();
     PropojBehAplikace();
+}
+
+// Bound after each login: the user of a new login is a new component. The
+// callbacks may outlive this module in the user.
+void TGlobAkce::PripojUzivatele()
+{
+    TKUserLumra& user = FDbZakl.UserLumra();
+    user.OnUkazProhlVazby = [akce = QPointer<TGlobAkce>(this)](const QString& idVazby, TComponent* owner, bool) {
+        if (akce)
+            akce->UserLumraUkazProhlVazby(idVazby, owner);
+    };
+    user.OnInfoCisRada = [akce = QPointer<TGlobAkce>(this)](TDataSet* queObj) {
+        if (akce)
+            akce->UserLumraInfoCisRada(queObj);
+    };
+}
+
+// The window of the owner component, else the active one.
+void TGlobAkce::UserLumraUkazProhlVazby(const QString& idVazby, TComponent* owner)
+{
+    if (idVazby.isEmpty()) {
+        FDbZakl.ZpravaInfo(QStringLiteral("Informace o propojení nelze zobrazit, není definováno propojení"));
+        return;
+    }
+    QObject* predek = owner;
+    while (predek && !predek->isWidgetType())
+        predek = predek->parent();
+    QWidget* vlastnik = predek ? static_cast<QWidget*>(predek)->window() : AktivniOkno();
+    try {
+        if (const auto& zobraz = TRegistryShellu::Current().ZobrazVychoziAdresyVazby)
+            zobraz(idVazby, vlastnik);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UserLumraUkazProhlVazby"));
+    }
+}
+
+void TGlobAkce::UserLumraInfoCisRada(TDataSet* queObj)
+{
+    const auto* query = dynamic_cast<const TKWQuery*>(queObj);
+    if (!query || !query->Trida) {
+        FDbZakl.ZpravaVarovani(
+            QStringLiteral("FmeView.ActCiselnaRadaExecute: QueObjekt.DatTrida je prázdná, nelze spustit dialog"));
+        return;
+    }
+    const QString kodRady = query->FldCisRadaObjct && query->Active() && !query->IsEmpty()
+                                ? query->FldCisRadaObjct->AsString()
+                                : QString();
+    try {
+        if (const auto& zobraz = TRegistryShellu::Current().ZobrazCiselneRady)
+            zobraz(AktivniOkno(), *query->Trida, kodRady);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UserLumraInfoCisRada"));
+    }
 }
 
 void TGlobAkce::ObnovViditelnost()

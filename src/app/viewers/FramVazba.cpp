@@ -230,6 +230,8 @@ void TFrameVazba::VytvorAkce()
 QWidget* TFrameVazba::VytvorHlavicku()
 {
     auto* hlavicka = new QWidget(this);
+    hlavicka->setObjectName(QStringLiteral("PanelTop"));
+    FPanelTop = hlavicka;
     auto* mrizka = new QGridLayout(hlavicka);
     FLblPropojeni = new QLabel(QStringLiteral("Propojení typu:"), hlavicka);
     FLblPropojeni->setObjectName(QStringLiteral("LblPropojeni"));
@@ -745,6 +747,20 @@ void TFrameVazba::ZavriVazbu()
     UvolniDetail();
     FQueVazba->Close();
     FQueEladr->Close();
+}
+
+void TFrameVazba::ZobrazVychoziAdresy(const QString& idVazby)
+{
+    FPanelTop->hide();
+    // A hidden page still sizes the page control unless it is ignored.
+    for (QWidget* stranka : {FKPgCtr->widget(0), FTabDoplnujici}) {
+        FKPgCtr->setTabVisible(FKPgCtr->indexOf(stranka), false);
+        stranka->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    ZobrazVazbu(idVazby);
+    FKPgCtr->setCurrentWidget(FTabSpojeSubjc);
+    // The page may have become current while the others were hidden.
+    RefreshActions();
 }
 
 void TFrameVazba::ActDataObjektu()

@@ -45,11 +45,15 @@ public:
     bool LzeZavrit() override;
     void ZavriVazbu() override;
     void ActDataObjektu() override;
+    void ZobrazVychoziAdresy(const QString& idVazby) override;
 
     TKWQuery* QueVazba() const { return FQueVazba.get(); }
     TFrameVazbaDetail* Detail() const { return FDetail; }
     bool EditacePovolena() const { return FEditacePovolena; }
     QTabWidget* KPgCtr() const { return FKPgCtr; }
+    QWidget* PanelTop() const { return FPanelTop; }
+    QPushButton* BtnEdit() const { return FBtnEdit; }
+    QPushButton* BtnSave() const { return FBtnSave; }
     QAction* ActionEdit() const { return FActionEdit; }
     QAction* ActionCancel() const { return FActionCancel; }
     QAction* ActionSave() const { return FActionSave; }
@@ -108,6 +112,7 @@ private:
     int FStranka = 0;
     TFrameVazbaDetail* FDetail = nullptr;
 
+    QWidget* FPanelTop = nullptr;
     QLabel* FLblNazevRole = nullptr;
     QLabel* FLblAktualnost = nullptr;
     QLabel* FLblPropojeni = nullptr;

@@ -5,6 +5,12 @@
 #include <QAction>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int VyskaVychozichAdres = 310;
+
+} // namespace
+
 TFormVazba::TFormVazba(QWidget* owner) : TKForm(owner)
 {
     setObjectName(QStringLiteral("FormVazba"));
@@ -20,6 +26,13 @@ TFormVazba::TFormVazba(QWidget* owner) : TKForm(owner)
 }
 
 TFormVazba::~TFormVazba() = default;
+
+void TFormVazba::ZobrazVychoziAdresy(const QString& idVazby)
+{
+    FFrameVazba->Ramec()->setMinimumHeight(0);
+    resize(width(), VyskaVychozichAdres);
+    FFrameVazba->ZobrazVychoziAdresy(idVazby);
+}
 
 void TFormVazba::DoShow()
 {

@@ -19,6 +19,9 @@ public:
     ~TFormVazba() override;
 
     IFrameVazba* FrameVazba() const { return FFrameVazba.get(); }
+    // The reduced window of an address box: 310 high, only the link's
+    // default addresses.
+    void ZobrazVychoziAdresy(const QString& idVazby);
     // Null until the window was shown.
     QAction* ItemDataDetailne() const { return FDataDetailne; }
 

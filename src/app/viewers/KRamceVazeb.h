@@ -27,6 +27,10 @@ public:
     virtual void ZavriVazbu() = 0;
     // The detailed data of the link.
     virtual void ActDataObjektu() = 0;
+    // The reduced frame of an address box: the header, the pages "Základní"
+    // and "Doplňující" and the edit and save buttons hidden, the link shown
+    // on its page "Výchozí adresy".
+    virtual void ZobrazVychoziAdresy(const QString& idVazby) = 0;
 
     // The next and the previous link of the list the window was opened from.
     std::function<void()> OnDalsi;

@@ -38,6 +38,7 @@
 #include "app/viewers/FrmDeletedObjInfo.h"
 #include "app/viewers/FrmDialogObjekt.h"
 #include "app/viewers/FrmHistObjektu.h"
+#include "app/viewers/FrmInfoCisRada.h"
 #include "app/viewers/FrmInfoQuery.h"
 #include "app/viewers/FrmLumraBasket.h"
 #include "app/viewers/FrmObjektDetail.h"
@@ -103,6 +104,12 @@ void RegistrujProhlizece()
         ZobrazFormular(&okno, true);
     };
     TRegistryShellu::Current().ZobrazVazbu = &ZobrazInformaceOPropojeni;
+    TRegistryShellu::Current().ZobrazVychoziAdresyVazby = [](const QString& idVazby, QWidget* rodic) {
+        TFormVazba okno(rodic);
+        okno.ZobrazVychoziAdresy(idVazby);
+        ZobrazFormular(&okno, true);
+    };
+    TRegistryShellu::Current().ZobrazCiselneRady = &ZobrazCiselneRadyTridy;
     TRegistryShellu::Current().ZobrazPrirazeniVazeb = [](QWidget* vlastnik, const TKPrirazeniVazeb& p) {
         TFormVazbyTridy okno(vlastnik);
         okno.setWindowTitle(p.Titulek);

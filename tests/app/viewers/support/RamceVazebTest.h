@@ -24,6 +24,10 @@ public:
     }
     void ZavriVazbu() override { Volani << QStringLiteral("ZavriVazbu"); }
     void ActDataObjektu() override { Volani << QStringLiteral("ActDataObjektu"); }
+    void ZobrazVychoziAdresy(const QString& idVazby) override
+    {
+        Volani << QStringLiteral("ZobrazVychoziAdresy ") + idVazby;
+    }
 
     QFrame Frame;
     QStringList& Volani;
