@@ -74,6 +74,7 @@ struct TAkceProhlizece {
     QAction* ActSeznamDiskusi = nullptr;
     QAction* ActPravoCteniVsem = nullptr;
     QAction* ActConfigTrida = nullptr;
+    QAction* ActCiselnaRada = nullptr;
     QAction* ActMediaPlayer = nullptr;
     QAction* ActMediaPlayerPlayStop = nullptr;
     QAction* ActObjExport = nullptr;
@@ -331,6 +332,8 @@ public:
     // The read right on the object for the default group of the settings.
     void ActPravoCteniVsemExecute();
     void ActConfigTridaExecute();
+    // The number series of the object's class, through the user's callback.
+    void ActCiselnaRadaExecute();
     // The viewer's sound player bar, made once, asking for a file.
     void ActMediaPlayerExecute();
     // Pauses a playing bar; without a bar makes one.

@@ -36,6 +36,8 @@ void TFmView::VytvorAkceServisu(QMenu* objekt)
         [this] { ActPravoCteniVsemExecute(); });
     akce(FAkce.ActConfigTrida, "ActConfigTrida", QStringLiteral("Možnosti (konfigurace)"),
         QStringLiteral("Otevřít okno pro konfiguraci druhu"), [this] { ActConfigTridaExecute(); });
+    akce(FAkce.ActCiselnaRada, "ActCiselnaRada", QStringLiteral("Info o číselné řadě tohoto objektu"), QString(),
+        [this] { ActCiselnaRadaExecute(); });
     akce(FAkce.ActMediaPlayer, "ActMediaPlayer", QStringLiteral("Přehrávání zvuku"),
         QStringLiteral("Vytvořit ovladač pro přehrávání zvuku a umístit na panel nástrojů"),
         [this] { ActMediaPlayerExecute(); });
@@ -112,4 +114,10 @@ void TFmView::ActPravoCteniVsemExecute()
 void TFmView::ActConfigTridaExecute()
 {
     TGlobAkce::Current().OtevriProhlizecTridy(FAktObj->KodTridy(), DbZakl().UserLumra().GetVyvojar() ? 0 : 1);
+}
+
+void TFmView::ActCiselnaRadaExecute()
+{
+    if (DbZakl().UserLumra().OnInfoCisRada)
+        DbZakl().UserLumra().OnInfoCisRada(FQueObjekt);
 }

@@ -59,3 +59,20 @@ TEST_F(FmeViewServisTest, PlayStopBeforeThePlayerExistsMakesTheBarOnce)
     EXPECT_EQ(prohlizec->MediaPlayer(), lista);
     EXPECT_EQ(prohlizec->findChildren<TKXMediaPlayerBar*>().size(), 1);
 }
+
+// "Info o číselné řadě tohoto objektu" hands the viewer's object query to
+// the user's callback, which the global actions bind to the series window.
+TEST_F(FmeViewServisTest, TheNumberSeriesGoThroughTheUsersCallback)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Číslovaná firma"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    TFmView* prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    TKUserLumra& user = TDbZakl::Current().UserLumra();
+    const auto puvodni = user.OnInfoCisRada;
+    TDataSet* predany = nullptr;
+    user.OnInfoCisRada = [&](TDataSet* data) { predany = data; };
+    prohlizec->Akce().ActCiselnaRada->trigger();
+    user.OnInfoCisRada = puvodni;
+    EXPECT_EQ(predany, prohlizec->QueObjekt());
+}
