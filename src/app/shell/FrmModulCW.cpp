@@ -550,16 +550,7 @@ void TFormModulCW::VytvorNastrojoveListy()
 void TFormModulCW::VytvorListZobrazeni()
 {
     TKXToolBar* zobraz = List("TBarZobraz");
-    FKCmbPocAviz = new TKComboPocetAviz(zobraz);
-    FKCmbPocAviz->setObjectName(QStringLiteral("KCmbPocAviz"));
-    FKCmbPocAviz->setFixedWidth(145);
-    FKCmbPocAviz->setMaxVisibleItems(14);
-    if (TKUserLumra* user = Uzivatel())
-        try {
-            FKCmbPocAviz->SetUserLumra(user);
-        } catch (std::exception&) {
-            // A user's registry without "OB": the total stays unknown.
-        }
+    FKCmbPocAviz = TKComboPocetAviz::VytvorProModul(zobraz, Uzivatel());
     connect(FKCmbPocAviz, &QComboBox::activated, this, [this] { KCmbPocAvizChange(); });
     zobraz->addWidget(FKCmbPocAviz);
     zobraz->addAction(FVisTglLevyPanel);

@@ -608,16 +608,7 @@ void TFormModulLumra::VytvorListy()
 {
     const auto prikaz = [this](const char* jmeno) { return FPrikazy->Akce(QLatin1String(jmeno)); };
     TKXToolBar* zobraz = FListy[0];
-    FKCmbPocAviz = new TKComboPocetAviz(zobraz);
-    FKCmbPocAviz->setObjectName(QStringLiteral("KCmbPocAviz"));
-    FKCmbPocAviz->setFixedWidth(145);
-    FKCmbPocAviz->setMaxVisibleItems(14);
-    if (TKUserLumra* user = Uzivatel())
-        try {
-            FKCmbPocAviz->SetUserLumra(user);
-        } catch (std::exception&) {
-            // A user's registry without "OB": the total stays unknown.
-        }
+    FKCmbPocAviz = TKComboPocetAviz::VytvorProModul(zobraz, Uzivatel());
     connect(FKCmbPocAviz, &QComboBox::activated, this, [this] { KCmbPocAvizChange(); });
     zobraz->addWidget(FKCmbPocAviz);
     zobraz->addAction(FVisTglLevyPanel);

@@ -71,6 +71,21 @@ void TKComboPocetAviz::Neznamy()
     FUser = nullptr;
 }
 
+TKComboPocetAviz* TKComboPocetAviz::VytvorProModul(QWidget* parent, TKUserLumra* user)
+{
+    auto* combo = new TKComboPocetAviz(parent);
+    combo->setObjectName(QStringLiteral("KCmbPocAviz"));
+    combo->setFixedWidth(145);
+    combo->setMaxVisibleItems(14);
+    if (user)
+        try {
+            combo->SetUserLumra(user);
+        } catch (std::exception&) {
+            // A user's registry without "OB": the total stays unknown.
+        }
+    return combo;
+}
+
 void TKComboPocetAviz::SetUserLumra(TKUserLumra* value)
 {
     if (value == FUser && !FNenacteno)

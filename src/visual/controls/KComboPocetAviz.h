@@ -29,6 +29,9 @@ public:
     // Loads the items; a user whose registry lacks the class "OB" raises
     // its lookup error and the total stays "?".
     void SetUserLumra(TKUserLumra* value);
+    // The counter of a module window's toolbar: its size, and the user's
+    // counts when there is a user (a registry without "OB" leaves "?").
+    static TKComboPocetAviz* VytvorProModul(QWidget* parent, TKUserLumra* user);
     // Rewrites the items from the classes' counts, the font bold or not.
     void NactiPocty(bool tucne);
     // The class of the selected item, or none.
