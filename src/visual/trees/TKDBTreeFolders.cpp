@@ -19,7 +19,7 @@
 #include "visual/trees/TKUdalostiObjektu.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -67,6 +67,7 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
     setItemDelegate(new TKEditorNazvu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
+    SetPravymVybira(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
@@ -457,16 +458,6 @@ void TKDBTreeFolders::keyPressEvent(QKeyEvent* event)
     TKTreeFolders::keyPressEvent(event);
 }
 
-void TKDBTreeFolders::mousePressEvent(QMouseEvent* event)
-{
-    FTlacitko = event->button();
-    // The right button selects too, so that a context menu acts on the node.
-    if (event->button() == Qt::RightButton)
-        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
-            setCurrentItem(item);
-    TKTreeFolders::mousePressEvent(event);
-}
-
 QString TKDBTreeFolders::SlovoNapovedy(const TKTreeFolderNode* uzel, const QString& kodTridySpec)
 {
     int druh = uzel->Druh();
@@ -582,58 +573,23 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
     TKTreeFolderNode* uzel = Uzel(Selected());
     if (!(Options() & (tsoPovolVysilat | tsoPovolPresun)) || !JeUzelEditovatelny(uzel))
         return;
-    try {
-        FDrag->Vycisti();
-        FDrag->ZdrojovyUzel = uzel;
+    Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
         DejAktObjekt();
-        FDrag->DejPrvniObjekt()->Assign(FAktObjekt.get());
-        FDrag->PovolVysilat = Options() & tsoPovolVysilat;
-        FDrag->PovolPresun = Options() & tsoPovolPresun;
-        FDrag->Tlacitko = FTlacitko;
-        FDrag->Shift = QApplication::keyboardModifiers();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
-        return;
-    }
-    Tazeni().Vysli(*FDrag, uzel->IdObjektu());
+        tazeni.DejPrvniObjekt()->Assign(FAktObjekt.get());
+        tazeni.PovolVysilat = Options() & tsoPovolVysilat;
+        tazeni.PovolPresun = Options() & tsoPovolPresun;
+        return true;
+    });
 }
 
-void TKDBTreeFolders::dragEnterEvent(QDragEnterEvent* event)
+bool TKDBTreeFolders::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const
 {
-    if (TKTazeniStromu::ZUdalosti(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return PrijmeTazeni(tazeni, Uzel(itemAt(bod)));
 }
 
-void TKDBTreeFolders::dragMoveEvent(QDragMoveEvent* event)
+void TKDBTreeFolders::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 {
-    const QPoint bod = event->position().toPoint();
-    Tazeni().Pohyb(bod);
-    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
-    if (tazeni && PrijmeTazeni(*tazeni, Uzel(itemAt(bod))))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TKDBTreeFolders::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    Tazeni().Konec();
-    TKTreeFolders::dragLeaveEvent(event);
-}
-
-void TKDBTreeFolders::dropEvent(QDropEvent* event)
-{
-    Tazeni().Konec();
-    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
-    TKTreeFolderNode* cil = Uzel(itemAt(event->position().toPoint()));
-    if (!tazeni || !PrijmeTazeni(*tazeni, cil)) {
-        event->ignore();
-        return;
-    }
-    Upust(*tazeni, cil);
-    event->acceptProposedAction();
+    Upust(tazeni, Uzel(itemAt(bod)));
 }
 
 void TKDBTreeFolders::Upust(TKDragObject& tazeni, TKTreeFolderNode* cil)

@@ -97,12 +97,9 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const override;
+    void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
 
 private:
     void Postav();
@@ -124,7 +121,6 @@ private:
     QPointer<TDataSource> FDataSourceObjekt;
     int FTypStdVazby = 0;
     QString FHelpKeyword = QStringLiteral("TKDBTreeFolders_H");
-    Qt::MouseButton FTlacitko = Qt::LeftButton;
     std::unique_ptr<TKDragObject> FDrag;
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKUdalostiObjektu> FUdalosti;

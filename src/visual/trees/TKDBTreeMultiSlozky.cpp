@@ -16,9 +16,6 @@
 #include "visual/trees/TKTazeniStromu.h"
 #include "visual/trees/TKUdalostiObjektu.h"
 
-#include <QApplication>
-#include <QDragEnterEvent>
-#include <QMouseEvent>
 
 namespace {
 
@@ -67,6 +64,7 @@ TKDBTreeMultiSlozky::TKDBTreeMultiSlozky(QWidget* parent)
     }));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
+    SetPravymVybira(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
@@ -534,16 +532,6 @@ void TKDBTreeMultiSlozky::UdalostObjektu(bool smazani, const QString& id, const 
 
 // ---- drag and drop
 
-void TKDBTreeMultiSlozky::mousePressEvent(QMouseEvent* event)
-{
-    FTlacitko = event->button();
-    // The right button selects too, so that a context menu acts on the node.
-    if (event->button() == Qt::RightButton)
-        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
-            setCurrentItem(item);
-    TKWTreeView::mousePressEvent(event);
-}
-
 bool TKDBTreeMultiSlozky::PrijmeTazeni(const TKDragObject& tazeni, const TKUzelMultiSlozky* cil) const
 {
     if (!cil || !FSession || !tazeni.Interni)
@@ -607,61 +595,26 @@ void TKDBTreeMultiSlozky::startDrag(Qt::DropActions)
     TKUzelMultiSlozky* uzel = Uzel(Selected());
     if (!(FOptions & (tsoPovolVysilat | tsoPovolPresun)) || !JeTypu(uzel, {T::Slozka}))
         return;
-    try {
-        FDrag->Vycisti();
-        FDrag->ZdrojovyUzel = uzel;
-        FDrag->DejPrvniObjekt()->Assign(DejAktObjekt());
-        FDrag->PovolVysilat = FOptions & tsoPovolVysilat;
-        FDrag->PovolPresun = FOptions & tsoPovolPresun;
-        FDrag->Tlacitko = FTlacitko;
-        FDrag->Shift = QApplication::keyboardModifiers();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
-        return;
-    }
-    Tazeni().Vysli(*FDrag, uzel->IdObjektu());
+    Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
+        tazeni.DejPrvniObjekt()->Assign(DejAktObjekt());
+        tazeni.PovolVysilat = FOptions & tsoPovolVysilat;
+        tazeni.PovolPresun = FOptions & tsoPovolPresun;
+        return true;
+    });
 }
 
-void TKDBTreeMultiSlozky::dragEnterEvent(QDragEnterEvent* event)
+bool TKDBTreeMultiSlozky::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const
 {
-    if (TKTazeniStromu::ZUdalosti(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TKDBTreeMultiSlozky::dragMoveEvent(QDragMoveEvent* event)
-{
-    const QPoint bod = event->position().toPoint();
-    Tazeni().Pohyb(bod);
-    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
     TKUzelMultiSlozky* cil = Uzel(itemAt(bod));
-    bool prijmout = tazeni && PrijmeTazeni(*tazeni, cil);
+    bool prijmout = PrijmeTazeni(tazeni, cil);
     if (OnDragOver)
-        OnDragOver(this, tazeni, cil, prijmout);
-    if (prijmout)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+        OnDragOver(const_cast<TKDBTreeMultiSlozky*>(this), &tazeni, cil, prijmout);
+    return prijmout;
 }
 
-void TKDBTreeMultiSlozky::dragLeaveEvent(QDragLeaveEvent* event)
+void TKDBTreeMultiSlozky::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 {
-    Tazeni().Konec();
-    TKWTreeView::dragLeaveEvent(event);
-}
-
-void TKDBTreeMultiSlozky::dropEvent(QDropEvent* event)
-{
-    Tazeni().Konec();
-    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
-    TKUzelMultiSlozky* cil = Uzel(itemAt(event->position().toPoint()));
-    if (!tazeni || !PrijmeTazeni(*tazeni, cil)) {
-        event->ignore();
-        return;
-    }
-    Upust(*tazeni, cil);
-    event->acceptProposedAction();
+    Upust(tazeni, Uzel(itemAt(bod)));
 }
 
 // ---- drawing

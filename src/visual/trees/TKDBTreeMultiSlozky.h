@@ -118,12 +118,10 @@ public:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // The owner's OnDragOver has the last word.
+    bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const override;
+    void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
@@ -155,7 +153,6 @@ private:
     int FTypStdVazby = 0;
     QPointer<TDataSource> FDataSourceObjekt;
     TKUzelMultiSlozky* FRoot = nullptr;
-    Qt::MouseButton FTlacitko = Qt::LeftButton;
     std::unique_ptr<TKDragObject> FDrag;
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKUdalostiObjektu> FUdalosti;

@@ -11,8 +11,7 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTazeniStromu.h"
 
-#include <QApplication>
-#include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -60,6 +59,7 @@ TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::ma
     setItemDelegate(new TKEditorNadpisu(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(true);
+    SetPravymVybira(true);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -626,15 +626,6 @@ void TKDBTreeView::keyPressEvent(QKeyEvent* event)
     TKWTreeView::keyPressEvent(event);
 }
 
-void TKDBTreeView::mousePressEvent(QMouseEvent* event)
-{
-    FTlacitko = event->button();
-    if (event->button() == Qt::RightButton)
-        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
-            setCurrentItem(item);
-    TKWTreeView::mousePressEvent(event);
-}
-
 TKTreeNode* TKDBTreeView::UzelNaBode(const QPoint& bod) const
 {
     return Uzel(itemAt(bod));
@@ -668,19 +659,10 @@ void TKDBTreeView::startDrag(Qt::DropActions)
     auto* uzel = Uzel(Selected());
     if (!uzel || FReadOnly)
         return;
-    try {
-        FDrag->Vycisti();
-        FDrag->ZdrojovyUzel = uzel;
-        FDrag->Tlacitko = FTlacitko;
-        FDrag->Shift = QApplication::keyboardModifiers();
-        PripravTazeni(*FDrag);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
-        return;
-    }
-    if (!FDrag->PovolPresun && !FDrag->PovolVysilat)
-        return;
-    Tazeni().Vysli(*FDrag, uzel->IdObjektu());
+    Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
+        PripravTazeni(tazeni);
+        return tazeni.PovolPresun || tazeni.PovolVysilat;
+    });
 }
 
 bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, TKTreeNode*& cil) const
@@ -690,43 +672,17 @@ bool TKDBTreeView::PrijmeTazeni(const TKDragObject& tazeni, const QPoint& bod, T
     return tazeni.PovolPresun && PrijmeUpusteni(dynamic_cast<const TKTreeNode*>(tazeni.ZdrojovyUzel), bod, cil);
 }
 
-void TKDBTreeView::dragEnterEvent(QDragEnterEvent* event)
+bool TKDBTreeView::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const
 {
-    if (TKTazeniStromu::ZUdalosti(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TKDBTreeView::dragMoveEvent(QDragMoveEvent* event)
-{
-    const QPoint bod = event->position().toPoint();
-    Tazeni().Pohyb(bod);
     TKTreeNode* cil = nullptr;
-    const TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
-    if (tazeni && PrijmeTazeni(*tazeni, bod, cil))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return PrijmeTazeni(tazeni, bod, cil);
 }
 
-void TKDBTreeView::dragLeaveEvent(QDragLeaveEvent* event)
+void TKDBTreeView::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 {
-    Tazeni().Konec();
-    TKWTreeView::dragLeaveEvent(event);
-}
-
-void TKDBTreeView::dropEvent(QDropEvent* event)
-{
-    Tazeni().Konec();
     TKTreeNode* cil = nullptr;
-    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
-    if (!tazeni || !PrijmeTazeni(*tazeni, event->position().toPoint(), cil)) {
-        event->ignore();
-        return;
-    }
-    Upust(*tazeni, cil);
-    event->acceptProposedAction();
+    PrijmeTazeni(tazeni, bod, cil);
+    Upust(tazeni, cil);
 }
 
 void TKDBTreeView::Upust(TKDragObject& tazeni, TKTreeNode* cil)

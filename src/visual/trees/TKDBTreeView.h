@@ -106,12 +106,9 @@ protected:
     // rebuild left nothing selected; not while the tree is rebuilt.
     virtual void ZmenaVyberu(TKTreeNode* uzel);
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const override;
+    void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
 
 private:
     void OverNazvy();
@@ -133,5 +130,4 @@ private:
     bool FNazvyOvereny = false;
     bool FPrestavuje = false;
     std::unique_ptr<TKDragObject> FDrag;
-    Qt::MouseButton FTlacitko = Qt::LeftButton;
 };

@@ -1,8 +1,9 @@
 #include "visual/trees/TKTazeniStromu.h"
 
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "visual/trees/TKDragObject.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -45,6 +46,23 @@ void TKTazeniStromu::Pohyb(const QPoint& bod)
     auto* uzel = dynamic_cast<TKTreeNode*>(FStrom->itemAt(bod));
     if (uzel && uzel->HasChildren())
         Spust(1, 500, uzel);
+}
+
+void TKTazeniStromu::VysliUzel(TKDragObject& objekt, TKTreeNode* uzel,
+                               const std::function<bool(TKDragObject&)>& priprav)
+{
+    try {
+        objekt.Vycisti();
+        objekt.ZdrojovyUzel = uzel;
+        objekt.Tlacitko = FStrom->TlacitkoStisku();
+        objekt.Shift = QApplication::keyboardModifiers();
+        if (!priprav(objekt))
+            return;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoStartDrag"));
+        return;
+    }
+    Vysli(objekt, uzel->IdObjektu());
 }
 
 void TKTazeniStromu::Konec()

@@ -3,6 +3,7 @@
 #include "visual/trees/TKTreeNode.h"
 
 #include <QPoint>
+#include <functional>
 
 class QDropEvent;
 class TKDragObject;
@@ -21,6 +22,11 @@ public:
     // Drags the object of the id out of the tree with the drag object the
     // tree filled; a drop of ours reads it back from the event (ZUdalosti).
     void Vysli(TKDragObject& objekt, const QString& idObjektu);
+    // Drags the node out: the drag object is cleared and given the node, the
+    // button of the press and the keys held, then the tree fills in what it
+    // carries and allows (priprav; false: no drag). A failure there is
+    // reported and no drag starts.
+    void VysliUzel(TKDragObject& objekt, TKTreeNode* uzel, const std::function<bool(TKDragObject&)>& priprav);
     // The drag object of an event of our drags; null for any other drag.
     static TKDragObject* ZUdalosti(const QDropEvent* event);
     const TTimerDaD& Casovac() const { return FCasovac; }

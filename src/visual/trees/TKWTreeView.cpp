@@ -3,6 +3,7 @@
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/trees/TKTazeniStromu.h"
 
+#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -172,6 +173,10 @@ void TKWTreeView::keyPressEvent(QKeyEvent* event)
 
 void TKWTreeView::mousePressEvent(QMouseEvent* event)
 {
+    FTlacitko = event->button();
+    if (FPravymVybira && event->button() == Qt::RightButton)
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
+            setCurrentItem(item);
     QTreeWidget::mousePressEvent(event);
     // A click on a node picks it for the combo; on the expander it only opens.
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -183,4 +188,49 @@ void TKWTreeView::focusOutEvent(QFocusEvent* event)
 {
     QTreeWidget::focusOutEvent(event);
     ZavriCombo();
+}
+
+bool TKWTreeView::PrijmeNaBod(const TKDragObject&, const QPoint&) const
+{
+    return false;
+}
+
+void TKWTreeView::UpustNaBod(TKDragObject&, const QPoint&) {}
+
+void TKWTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (TKTazeniStromu::ZUdalosti(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKWTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint bod = event->position().toPoint();
+    Tazeni().Pohyb(bod);
+    const TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
+    if (tazeni && PrijmeNaBod(*tazeni, bod))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKWTreeView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Tazeni().Konec();
+    QTreeWidget::dragLeaveEvent(event);
+}
+
+void TKWTreeView::dropEvent(QDropEvent* event)
+{
+    Tazeni().Konec();
+    const QPoint bod = event->position().toPoint();
+    TKDragObject* tazeni = TKTazeniStromu::ZUdalosti(event);
+    if (!tazeni || !PrijmeNaBod(*tazeni, bod)) {
+        event->ignore();
+        return;
+    }
+    UpustNaBod(*tazeni, bod);
+    event->acceptProposedAction();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class TCustomImageList;
+class TKDragObject;
 class TKTazeniStromu;
 class TKWTreeView;
 
@@ -85,6 +86,9 @@ public:
     // What the tree does while something is dragged over it; the trees that
     // take drops feed it from their drag events.
     TKTazeniStromu& Tazeni() const { return *FTazeni; }
+    // The mouse button of the last press on the tree, which a drag started
+    // from there carries.
+    Qt::MouseButton TlacitkoStisku() const { return FTlacitko; }
 
     // A node's check box changed, by the user or by code.
     std::function<void(TKWTreeView* sender, TKWTreeNode* node)> OnNodeChecked;
@@ -93,9 +97,19 @@ protected:
     // In check-box mode a click or key on a node's check box toggles it,
     // whatever the tree's own editing allows; true when it did.
     bool PrepniZaskrtnuti(const QModelIndex& index, QEvent* event);
+    // The right button selects the node too, so that a context menu acts on it.
+    void SetPravymVybira(bool value) { FPravymVybira = value; }
+    // The program's own drags (TKDragObject) over the tree: whether one may
+    // drop at the point, and its drop; here none. Other drags are refused.
+    virtual bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const;
+    virtual void UpustNaBod(TKDragObject& tazeni, const QPoint& bod);
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ZavriCombo();
@@ -105,5 +119,7 @@ private:
     TKComboDropDown* FCombo = nullptr;
     bool FZaviraCombo = false;
     bool FChecked = false;
+    bool FPravymVybira = false;
+    Qt::MouseButton FTlacitko = Qt::LeftButton;
     TKTazeniStromu* FTazeni = nullptr;
 };
