@@ -122,6 +122,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TSCENA', 'NAZEV_SCENA', 'Název scénáře'),
     ('TSCENA', 'DURAT_SEC_SCENA', 'Trvání procesu (s)'),
     ('TSCENA', 'FIRST_STG_DURAT_SEC_SCENA', 'Trvání první etapy (s)'),
+    ('TSCENA', 'ID_DESCRIPTION_SCENA', 'Metodika'),
     ('TSERVO', 'ID_SERVO', 'Proces'),
     ('TSERVO', 'OWNERID_SERVO', 'Objekt'),
     ('TSERVO', 'SCLASS_SERVO', 'Druh'),
