@@ -1,7 +1,7 @@
 -- What the quick search and the help menu find in the demonstration
--- branch: an accounting file holding the received invoice under its
--- reference number and an issued invoice under a second number that shares
--- the first one's beginning; a few accounts of the 2026 chart; and the
+-- branch: an accounting file holding two delivered letters of the tax
+-- office under their reference numbers, the second sharing the first one's
+-- beginning; a few accounts of the 2026 chart; and the
 -- methodology of the contacts module.
 
 DO $$
@@ -15,10 +15,11 @@ DECLARE
 BEGIN
     spis := CREATE_OBJCT('OBSLPS', 'Spis 2026 – nákup a prodej', spravce, vsichni);
     FOR r IN SELECT * FROM (VALUES
-            ('OBDODDNA', 'CJ-2026/0042'), ('OBDODDPR', 'CJ-2026/0042-1'))
-            AS x(trida, cislo) LOOP
+            ('Výzva finančního úřadu k součinnosti', 'FU-2026/0042'),
+            ('Rozhodnutí finančního úřadu o vratce', 'FU-2026/0042-1'))
+            AS x(nazev, cislo) LOOP
         vazba := NULL;
-        CALL Create_Vazba((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = r.trida), spis, 102, vazba);
+        CALL Create_Vazba(CREATE_OBJCT('OBDMBE', r.nazev, spravce, vsichni), spis, 102, vazba);
         INSERT INTO TVAOBX (ID_VAOBX, CISLO_JEDNACI_VAOBX) VALUES (vazba, r.cislo);
     END LOOP;
 
