@@ -6,6 +6,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/KRychleHledani.h"
 #include "app/shell/SluzbyObjektu.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
