@@ -29,6 +29,8 @@ CREATE TABLE TSABPR (
     CONSTRAINT IDX_SABLO_SUBJC_SABPR UNIQUE (ID_SABLO_SABPR, ID_SUBJC_SABPR)
 );
 SELECT Chran_Objektovou_Tabulku('tsabpr', 'id_sablo_sabpr');
+DROP POLICY smaz ON TSABPR;
+CREATE POLICY smaz ON TSABPR FOR DELETE USING (Pravo_Objct_Uziv(ID_SABLO_SABPR, 'W'));
 
 -- Whether the user (the logged-in one by default) may use the template:
 -- its rows name the user, his home group or one of his groups, or it has

@@ -163,6 +163,9 @@ ALTER TABLE TVAZBY ADD COLUMN ID_VLASTNIK_VAZBY bigint, ADD COLUMN ID_OTEC_VAZBY
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tmajet', 'id_majet'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
     ('tsubuc', 'id_subjc_subuc'), ('toblog', 'id_oblog')) AS x(t, c);
+-- Removing a logo is changing the object.
+DROP POLICY smaz ON TOBLOG;
+CREATE POLICY smaz ON TOBLOG FOR DELETE USING (Pravo_Objct_Uziv(ID_OBLOG, 'W'));
 -- A right on an object is given by its owner or the top administrator
 -- only, whoever else may write the object.
 DROP POLICY vloz ON TOBPRV;
