@@ -11,6 +11,9 @@ DECLARE
     spis bigint;
     metodika bigint;
     r record;
+    dokument bigint;
+    modul bigint := (SELECT m.ID_SMMOD FROM TSMMOD m JOIN TSMKOM k ON k.ID_SMKOM = m.ID_SMMOD
+                     WHERE k.NAZEV_TECH_SMKOM = 'KON');
     vazba bigint;
 BEGIN
     spis := CREATE_OBJCT('OBSLPS', 'Spis 2026 – nákup a prodej', spravce, vsichni);
@@ -19,7 +22,8 @@ BEGIN
             ('Rozhodnutí finančního úřadu o vratce', 'FU-2026/0042-1'))
             AS x(nazev, cislo) LOOP
         vazba := NULL;
-        CALL Create_Vazba(CREATE_OBJCT('OBDMBE', r.nazev, spravce, vsichni), spis, 102, vazba);
+        dokument := CREATE_OBJCT('OBDMBE', r.nazev, spravce, vsichni);
+        CALL Create_Vazba(dokument, spis, 102, vazba);
         INSERT INTO TVAOBX (ID_VAOBX, CISLO_JEDNACI_VAOBX) VALUES (vazba, r.cislo);
     END LOOP;
 
@@ -33,6 +37,5 @@ BEGIN
 
     metodika := CREATE_OBJCT('OBDMPL', 'Metodika evidence kontaktů', spravce, vsichni);
     vazba := NULL;
-    CALL Create_Vazba((SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'KON' AND ID_SMKOM IN
-                          (SELECT ID_SMMOD FROM TSMMOD)), metodika, 206, vazba);
+    CALL Create_Vazba(modul, metodika, 206, vazba);
 END $$;

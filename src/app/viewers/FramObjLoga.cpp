@@ -3,11 +3,13 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/FrmKDBImageDlg.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TField.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QBuffer>
@@ -64,11 +66,11 @@ void TFrameObjLoga::SetObjekt(const TKDatObjekt* objekt)
 void TFrameObjLoga::Nacti()
 {
     const QString id = FObjekt->GetIdObjektu();
-    FLogo = QByteArray::fromBase64(
-        Session()
-            .DejSQLStr(QStringLiteral("SET :Result = (SELECT encode(LOGO_OBLOG, 'base64') FROM TOBLOG WHERE ID_OBLOG = :<Id)"),
-                       QString(), {SQLArgId(QStringLiteral("Id"), id)})
-            .toLatin1());
+    {
+        TKCteni cteni(&Session(), QStringLiteral("SELECT LOGO_OBLOG FROM TOBLOG WHERE ID_OBLOG = :<Id"),
+                      {SQLArgId(QStringLiteral("Id"), id)});
+        FLogo = cteni.Data().Eof() ? QByteArray() : cteni.Data().Fields()[0]->AsBytes();
+    }
     FSmiMenit = Session().PravoObjctUziv(id, PristupZapis, QString());
     Zobraz();
 }
@@ -85,7 +87,8 @@ void TFrameObjLoga::Zobraz()
     FPoznamka->setVisible(!FSmiMenit);
 }
 
-// The picture goes to the server as base64 text, bound like any value.
+// The picture goes to the server as base64 text, bound like any value,
+// and comes back as the column's bytes.
 void TFrameObjLoga::UlozLogo(const QByteArray& jpeg)
 {
     const TKSQLArg id = SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu());
@@ -98,7 +101,7 @@ void TFrameObjLoga::UlozLogo(const QByteArray& jpeg)
         } else {
             const TKSQLArgs args{id, SQLArgText(QStringLiteral("Logo"), QString::fromLatin1(jpeg.toBase64()))};
             if (Session().ProvedSQL(QStringLiteral("UPDATE TOBLOG SET LOGO_OBLOG = decode(:<Logo, 'base64'), "
-                                                   "DT_MODIF_OBLOG = localtimestamp(0) WHERE ID_OBLOG = :<Id"),
+                                                   "DT_MODIF_OBLOG = CURRENT_TIMESTAMP WHERE ID_OBLOG = :<Id"),
                                     args)
                 == 0)
                 Session().ProvedSQL(

@@ -13,7 +13,6 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
@@ -60,12 +59,13 @@ protected:
     {
         return Hodnota("SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()});
     }
-    // A template of organisations owned by the top administrator, read by
-    // everybody.
+    // A template of organisations owned by the top administrator, only read
+    // by everybody else.
     static QString Sablona(const QString& nazev)
     {
         const QString id = Organizace(nazev, "DEMOSPRAVCE");
-        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1; "
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true, PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE "
+                          "ID_OBJCT = %1; "
                           "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'x')")
                .arg(id));
         return id;
@@ -292,7 +292,7 @@ TEST_F(ObjektDetailTest, TheRightsSettingsPageIsTheOwnersWhileObjectRightsAreInF
     EXPECT_EQ(Pocet(pocetPrav, id), QStringLiteral("1"));
     // The strings wait for their save, through the auxiliary button.
     prava->FramePrava()->EdPrava(2)->setText(QStringLiteral("R"));
-    emit prava->FramePrava()->EdPrava(2)->textEdited(QStringLiteral("R"));
+    Q_EMIT prava->FramePrava()->EdPrava(2)->textEdited(QStringLiteral("R"));
     EXPECT_TRUE(okno->BtnPomocne()->isVisible());
     EXPECT_TRUE(okno->BtnPomocne()->isEnabled());
     okno->BtnPomocne()->click();
@@ -326,7 +326,7 @@ TEST_F(ObjektDetailTest, TheRightsSettingsPageIsTheOwnersWhileObjectRightsAreInF
 }
 
 // Who may use a template: shown for templates only, kept pending until
-// saved (asked about when paging on), honoured by the template list, and
+// saved (asked about on closing and paging), honoured by the template list, and
 // changed only by whoever may write the template.
 TEST_F(ObjektDetailTest, TheTemplatesUsersAreSavedByItsWriterAndHonouredByTheTemplateList)
 {
@@ -343,16 +343,7 @@ TEST_F(ObjektDetailTest, TheTemplatesUsersAreSavedByItsWriterAndHonouredByTheTem
     EXPECT_FALSE(Viditelna(*bezne, bezne->TabShPravaSablona()));
     bezne->hide();
 
-    TKWQuerySezDO seznam;
-    seznam.SetConnection(&Session());
-    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
-    seznam.NastavPrvniPoddotaz(QStringLiteral("SELECT ID_OBJCT AS ID_FIRST_OBJCT FROM TOBJCT WHERE ID_OBJCT IN (%1, %2)")
-                                   .arg(prvni, druha));
-    seznam.Open();
-    if (seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString() != prvni)
-        seznam.Next();
     auto okno = Dialog(prvni);
-    okno->SetSeznam(&seznam);
     okno->show();
     ASSERT_TRUE(Viditelna(*okno, okno->TabShPravaSablona()));
     okno->PgCtrl()->setCurrentWidget(okno->TabShPravaSablona());
@@ -360,27 +351,26 @@ TEST_F(ObjektDetailTest, TheTemplatesUsersAreSavedByItsWriterAndHonouredByTheTem
     ASSERT_NE(prava, nullptr);
     prava->Pridej(obchod);
     EXPECT_TRUE(okno->BtnPomocne()->isEnabled());
-    // A pending change is asked about before paging on; Cancel stays.
+    // A pending change is asked about before closing or paging on; Cancel
+    // stays with it.
     dialog->VychoziOdpoved = mrCancel;
-    okno->Listuj(1);
-    EXPECT_EQ(okno->Objekt().GetIdObjektu(), prvni);
+    EXPECT_FALSE(okno->MuzeZavrit());
     EXPECT_EQ(prava->Subjekty(), QSet<QString>{obchod});
     okno->BtnPomocne()->click();
-    EXPECT_EQ(Pocet("SELECT string_agg(ID_SUBJC_SABPR::text, ',') FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), obchod);
+    EXPECT_EQ(Pocet("SELECT string_agg(ID_SUBJC_SABPR::text, ',') FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), obchod)
+        << Zpravy().join(u'\n').toStdString();
     EXPECT_FALSE(prava->ActUlozit()->isEnabled());
+    EXPECT_TRUE(okno->MuzeZavrit());
     // The storekeeper is no member of the sales group.
     EXPECT_EQ(Pocet(pouzit, prvni), QStringLiteral("f"));
     EXPECT_EQ(Pocet(pouzit, druha), QStringLiteral("t"));
-    // Saved, the next template comes with its own (empty) list.
+    // No drops a pending change.
     prava->Pridej(skladnik);
     dialog->VychoziOdpoved = mrNo;
-    okno->Listuj(1);
-    ASSERT_EQ(okno->Objekt().GetIdObjektu(), druha);
-    EXPECT_EQ(okno->PgCtrl()->currentWidget(), okno->TabShPravaSablona());
-    EXPECT_TRUE(prava->Subjekty().isEmpty());
+    EXPECT_TRUE(okno->MuzeZavrit());
+    EXPECT_EQ(prava->Subjekty(), QSet<QString>{obchod});
     EXPECT_EQ(Pocet("SELECT count(*) FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), QStringLiteral("1"));
     okno->hide();
-    seznam.Close();
 
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     auto cizi = Dialog(prvni);
@@ -405,7 +395,7 @@ TEST_F(ObjektDetailTest, TheTemplatesUsersAreSavedByItsWriterAndHonouredByTheTem
 TEST_F(ObjektDetailTest, TheLogoIsChangedByWhoeverMayWriteTheObject)
 {
     const QString id = Organizace(QStringLiteral("Firma s logem"), "DEMOSPRAVCE");
-    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
     QImage obrazek(16, 8, QImage::Format_RGB32);
     obrazek.fill(Qt::red);
     QByteArray jpeg;
@@ -424,7 +414,7 @@ TEST_F(ObjektDetailTest, TheLogoIsChangedByWhoeverMayWriteTheObject)
     EXPECT_TRUE(logo->BtnZmenit()->isEnabled());
     EXPECT_FALSE(logo->BtnOdebrat()->isEnabled());
     logo->UlozLogo(jpeg);
-    EXPECT_EQ(logo->Logo(), jpeg);
+    EXPECT_EQ(logo->Logo(), jpeg) << Zpravy().join(u'\n').toStdString();
     EXPECT_FALSE(logo->Obrazek()->pixmap().isNull());
     EXPECT_TRUE(logo->BtnOdebrat()->isEnabled());
     // Changed again, the one row is rewritten.

@@ -66,9 +66,8 @@ TEST_F(KXHelpItemTest, TheCaptionNamesTheThingByItsKind)
         EXPECT_EQ(polozka->text(), QString::fromUtf8(p.Titulek));
         EXPECT_EQ(polozka->toolTip(), polozka->text());
     }
-    auto ciselnik = Polozka(TKXHelpItem::khCiselnik, Ciselnik("TLANGS"));
-    EXPECT_TRUE(ciselnik->text().startsWith(QStringLiteral("Výchozí metodika pro číselník ")));
-    EXPECT_GT(ciselnik->Nazev().size(), 0);
+    auto ciselnik = Polozka(TKXHelpItem::khCiselnik, Ciselnik("TYP_AVIZA"));
+    EXPECT_EQ(ciselnik->text(), QStringLiteral("Výchozí metodika pro číselník Typ avíza"));
 
     VymazZpravy();
     TKXHelpItem bezDruhu(Session());
@@ -91,7 +90,7 @@ TEST_F(KXHelpItemTest, EachKindLinksItsDocumentAndFindsItAgain)
         {TKXHelpItem::khModul, Modul("KAL")},
         {TKXHelpItem::khTrida, QStringLiteral("OBPD")},
         {TKXHelpItem::khScenar, Scenar("Průběh práce")},
-        {TKXHelpItem::khCiselnik, Ciselnik("TLANGS")},
+        {TKXHelpItem::khCiselnik, Ciselnik("TYP_AVIZA")},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Druh);
