@@ -94,18 +94,24 @@ void TKXHelpItem::SetIdHelpu(const QString& id)
     FNazev.clear();
     FIdHelpu = id;
     try {
-        if (FDruh == khScenar)
-            FNazev = FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_SCENA FROM TSCENA WHERE ID_SCENA = :<Id)"),
-                                        QString(), {SQLArgId(QStringLiteral("Id"), id)});
-        else if (!id.isEmpty())
-            // Modules, data classes and code lists are objects of the model;
-            // their object names are their captions, translated as names are.
-            FNazev = FSession.DejNazevObjektu(id);
+        FNazev = NazevVeci();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SetIdHelpu"));
     }
     setText(Format().arg(FNazev));
     setToolTip(text());
+}
+
+QString TKXHelpItem::NazevVeci() const
+{
+    if (FIdHelpu.isEmpty())
+        return {};
+    if (FDruh == khScenar)
+        return FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_SCENA FROM TSCENA WHERE ID_SCENA = :<Id)"),
+                                  QString(), {SQLArgId(QStringLiteral("Id"), FIdHelpu)});
+    // Modules, data classes and code lists are objects of the model; their
+    // object names are their captions, translated as names are.
+    return FSession.DejNazevObjektu(FIdHelpu);
 }
 
 QString TKXHelpItem::NormalizujTridu(const QString& kodTridy)

@@ -45,6 +45,8 @@ public:
 private:
     // The caption's format of the kind ("Výchozí metodika pro modul %1").
     QString Format() const;
+    // The name of the thing the id names.
+    QString NazevVeci() const;
 
     TKSQLConnection& FSession;
     quint8 FDruh = khNeurcen;
