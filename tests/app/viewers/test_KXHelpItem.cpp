@@ -141,6 +141,18 @@ TEST_F(KXHelpItemTest, AClickOpensTheLinkedDocumentOrOffersTheTwoChoices)
     EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Výchozí metodika pro druh Složka dokumentů"));
     EXPECT_EQ(trida->DejIdMetodiky(), 0);
     EXPECT_EQ(PocetProhlizecu(), prohlizecu);
+
+    // A new document's viewer or the finder, each left without a document:
+    // nothing is linked either.
+    for (int volba : {0, 1}) {
+        SCOPED_TRACE(volba);
+        const int spusteno = runner->Spustena().size();
+        runner->PridejOdpoved({mrOk, volba});
+        runner->Odpovez(mrCancel);
+        EXPECT_EQ(trida->VyberMetodiku(), 0);
+        ASSERT_EQ(runner->Spustena().size(), spusteno + 2) << runner->Spustena().join(u'|').toStdString();
+        EXPECT_EQ(trida->DejIdMetodiky(), 0);
+    }
 }
 
 TEST_F(KXHelpItemTest, AViewerOfAnObjectInAProcessOffersItsClassAndScenario)
