@@ -18,6 +18,30 @@ CREATE TABLE TSABLO (
     CONSTRAINT FK_OBJCT_SABLO FOREIGN KEY (ID_SABLO) REFERENCES TOBJCT (ID_OBJCT) ON DELETE CASCADE
 );
 
+-- Who may use a template: users and groups; a template without rows is
+-- everybody's. Rows are read with the template and kept by whoever may
+-- write it.
+CREATE TABLE TSABPR (
+    ID_SABPR bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_SABLO_SABPR bigint NOT NULL REFERENCES TSABLO ON DELETE CASCADE,
+    ID_SUBJC_SABPR bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_SABLO_SUBJC_SABPR UNIQUE (ID_SABLO_SABPR, ID_SUBJC_SABPR)
+);
+SELECT Chran_Objektovou_Tabulku('tsabpr', 'id_sablo_sabpr');
+DROP POLICY smaz ON TSABPR;
+CREATE POLICY smaz ON TSABPR FOR DELETE USING (Pravo_Objct_Uziv(ID_SABLO_SABPR, 'W'));
+
+-- Whether the user (the logged-in one by default) may use the template:
+-- its rows name the user, his home group or one of his groups, or it has
+-- none.
+CREATE FUNCTION Smi_Pouzit_Sablonu(IdSablo bigint, IdUziv bigint DEFAULT NULL) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT NOT EXISTS (SELECT 1 FROM TSABPR WHERE ID_SABLO_SABPR = IdSablo)
+        OR EXISTS (SELECT 1 FROM TSABPR WHERE ID_SABLO_SABPR = IdSablo
+                   AND ID_SUBJC_SABPR IN (SELECT Dej_Subjekty_Uziv(coalesce(IdUziv, Dej_Id_Uziv()))))
+$$;
+
 CREATE TABLE TSTAGE (
     ID_STAGE bigint NOT NULL,
     NAME_STAGE varchar(60) NOT NULL,
@@ -44,6 +68,8 @@ CREATE TABLE TSCENA (
     NAZEV_SCENA varchar(100) NOT NULL,
     DURAT_SEC_SCENA integer,
     FIRST_STG_DURAT_SEC_SCENA integer,
+    -- The scenario's methodology document (class OBDMPL).
+    ID_DESCRIPTION_SCENA bigint REFERENCES TOBJCT ON DELETE SET NULL,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_SCENA PRIMARY KEY (ID_SCENA)
 );
@@ -74,6 +100,7 @@ LANGUAGE sql STABLE AS $$
     WHERE o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND _lumra_sys.begins_with(o.TRIDA_OBJCT, KodTridy)
       AND (coalesce(Filtr, '') = '' OR starts_with(upper(s.NAZEV_SABLO), upper(Filtr)))
       AND Pravo_Objct_Uziv(o.ID_OBJCT, 'R', NULL, coalesce(IdUziv, _lumra_sys.session_variable('iduserlumra')::bigint))
+      AND Smi_Pouzit_Sablonu(s.ID_SABLO, coalesce(IdUziv, _lumra_sys.session_variable('iduserlumra')::bigint))
 $$;
 
 CREATE FUNCTION Dej_Pocet_Sablon(IdUziv bigint, KodTridy text, Filtr text DEFAULT NULL) RETURNS integer

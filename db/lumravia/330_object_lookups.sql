@@ -16,6 +16,15 @@ CREATE TABLE TOBPRV (
 );
 CREATE INDEX IDX_OBJCT_OBPRV ON TOBPRV (ID_OBJCT_OBPRV);
 
+-- The logo of an object (a firm's, a contract's...) as a JPEG picture,
+-- printed on its documents; kept by whoever may write the object.
+CREATE TABLE TOBLOG (
+    ID_OBLOG bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    LOGO_OBLOG bytea NOT NULL,
+    DT_MODIF_OBLOG timestamp NOT NULL DEFAULT localtimestamp(0),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- Whether the logged-in user may configure the code list of the object:
 -- writing the object, or a rights row naming him its administrator (role
 -- 41145). The user is the login's, never the client's word.
@@ -153,11 +162,17 @@ ALTER TABLE TVAZBY ADD COLUMN ID_VLASTNIK_VAZBY bigint, ADD COLUMN ID_OTEC_VAZBY
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tobprv', 'id_objct_obprv'), ('tpredm', 'id_predm'), ('tmajet', 'id_majet'), ('tpardo', 'id_pardo'), ('tproci', 'id_produ_proci'),
-    ('tsubuc', 'id_subjc_subuc')) AS x(t, c);
+    ('tsubuc', 'id_subjc_subuc'), ('toblog', 'id_oblog')) AS x(t, c);
+-- Removing a logo is changing the object.
+DROP POLICY smaz ON TOBLOG;
+CREATE POLICY smaz ON TOBLOG FOR DELETE USING (Pravo_Objct_Uziv(ID_OBLOG, 'W'));
 -- A right on an object is given by its owner or the top administrator
 -- only, whoever else may write the object.
 DROP POLICY vloz ON TOBPRV;
 CREATE POLICY vloz ON TOBPRV FOR INSERT WITH CHECK (Je_Top_Admin() OR EXISTS (
+    SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
+DROP POLICY smaz ON TOBPRV;
+CREATE POLICY smaz ON TOBPRV FOR DELETE USING (Je_Top_Admin() OR EXISTS (
     SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES ('tlangs'), ('tbanky')) AS x(t);
 -- A known account is a fact anybody who records a payment may add.

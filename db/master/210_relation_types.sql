@@ -47,3 +47,9 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (179, 'PPSC', 'Cenový předpis', 'Kontakt', 'Ceník', 'OBSU', 'OBDM', true, false, NULL),
     (186, 'OBRA', 'Obraty v dílčích obdobích', 'Kontakt', 'Obraty', 'OBSU', 'OBDM', true, false, NULL),
     (200, 'DOPA', 'Doplněk adresy', 'Dopis', 'Odesílatel / adresát', 'OBKOBP', 'OBSU', true, false, NULL);
+
+-- The methodology document of a module, a data class or a code list (side
+-- A the thing, side B the document); the help menu makes it.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (206, 'MTDK', 'Výchozí metodika', 'Popisovaný objekt', 'Metodika', 'OB', 'OBDMPL', false, false, NULL);

@@ -4,12 +4,14 @@
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TOBPRV', 'Práva k objektům'), ('TPREDM', 'Předměty'), ('TPARDO', 'Platební údaje dokladů'),
     ('TPROCI', 'Identifikátory produktů'), ('TBANUC', 'Bankovní účty'), ('TSUBUC', 'Bankovní účty kontaktů'),
-    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů'), ('TBANKY', 'Banky')
+    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů'), ('TBANKY', 'Banky'),
+    ('TOBLOG', 'Loga objektů')
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TOBPRV', 'ID_OBPRV', 'ID práva'), ('TOBPRV', 'ID_OBJCT_OBPRV', 'Objekt'), ('TOBPRV', 'ID_SUBJC_OBPRV', 'Subjekt'),
     ('TOBPRV', 'ID_SMROU_OBPRV', 'Role'), ('TOBPRV', 'ID_VAZBY_OBPRV', 'Vazba'),
+    ('TOBLOG', 'ID_OBLOG', 'Objekt'), ('TOBLOG', 'LOGO_OBLOG', 'Logo'), ('TOBLOG', 'DT_MODIF_OBLOG', 'Změněno'),
     ('TPREDM', 'ID_PREDM', 'ID předmětu'), ('TPREDM', 'SERIAL_NO_PREDM', 'Výrobní číslo'),
     ('TPARDO', 'ID_PARDO', 'Doklad'), ('TPARDO', 'VARS_PARDO', 'Variabilní symbol'),
     ('TPARDO', 'CISLO_BANUC_PARDO', 'Číslo účtu'), ('TPARDO', 'SWIFT_BANUC_PARDO', 'Kód banky'),

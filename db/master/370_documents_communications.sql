@@ -23,7 +23,10 @@ BEGIN
         (370, 'OBSLSK', 'OBSL', 'Složka komunikace', 'Složky komunikace', '1', 'TSLKOM', 99),
         (371, 'OBSLSKDI', 'OBSLSK', 'Diskuse', 'Diskuse', '1', 'TDISKU', 99),
         (372, 'OBKODO', 'OBKO', 'Dotazník', 'Dotazníky', '0', NULL, 25),
-        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38))
+        (373, 'OBDMBE', 'OBDM', 'Běžný dokument', 'Běžné dokumenty', '0', NULL, 38),
+        -- The methodology of a module, a data class, a scenario or a code
+        -- list, opened from the help menu.
+        (389, 'OBDMPL', 'OBDM', 'Metodika', 'Metodiky', '1', NULL, 39))
         AS x(id, kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
         PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), t.id),
                             t.kod, t.otec, t.nazev, t.tabulka, t.poradi);

@@ -5,13 +5,19 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/KRychleHledani.h"
+#include "app/shell/SluzbyObjektu.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKFormBaseSearch.h"
+#include "visual/controls/TKDataSource.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
+#include "visual/dialogs/TFormDialogSqlUniv.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -54,6 +60,20 @@ QString Volba(const QString& titulek, const QString& text, const QList<QPair<QSt
     if (!volby.isEmpty())
         dialog.SetSelectedItem(volby.first().first);
     return dialog.Execute() ? dialog.SelectedItem() : QString();
+}
+
+// The documents kept under one reference number, listed modally.
+void UkazDokumentyCislaJednaciho(const QString& poddotaz, const QString& cislo)
+{
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(&TDbZakl::Current().WDbLumravia());
+    seznam.SetKodTridy(QStringLiteral("OBDMBE"));
+    seznam.NastavPrvniPoddotaz(poddotaz);
+    TFormDialogSqlUniv dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Seznam nalezených dokumentů"));
+    dialog.SetNadpis(QStringLiteral("Dokumenty s číslem jednacím \"%1\"").arg(cislo));
+    dialog.DsData()->SetDataSet(&seznam);
+    TKModalRunner::Current().Spust(dialog);
 }
 
 QString VolbaTridy()
@@ -109,6 +129,10 @@ void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontext
         if (const auto& zobraz = TRegistryShellu::Current().ZobrazVazbu)
             zobraz(id, QApplication::activeWindow());
     };
+    hledani.OnUcet = [](const QString& ucet) {
+        TSluzbyObjektu::Current().OtevriProhlizecUctu(ucet, QApplication::activeWindow(), 0, 0, 0);
+    };
+    hledani.OnDokumentyCislaJednaciho = &UkazDokumentyCislaJednaciho;
     hledani.OnVyhledavac = &OtevriNovyVyhledavac;
     hledani.OnVolbaObjektu = &Volba;
     hledani.OnVolbaTridy = &VolbaTridy;

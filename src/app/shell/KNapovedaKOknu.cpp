@@ -1,12 +1,16 @@
 #include "app/shell/KNapovedaKOknu.h"
 
+#include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/shell/KXHelpItem.h"
 #include "app/shell/TKHelp.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "visual/actions/TKUserAssistAct.h"
+#include "visual/forms/IModulLumra.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
@@ -93,17 +97,38 @@ QList<TTemaOkna> TemataKOknu(QWidget* fokus, TKHelp& napoveda)
     return temata;
 }
 
+const char* const TemaModulu = "MOD_FormModul_H";
+const char* const TemaProhlizece = "OV_ProhlizecObjektu_H";
+
+namespace {
+
+void PridejTemaOkna(QMenu* menu, const TTemaOkna& tema, TKHelp& napoveda)
+{
+    QAction* polozka = menu->addAction(tema.Titulek);
+    polozka->setToolTip(tema.Klic);
+    QObject::connect(polozka, &QAction::triggered, &napoveda,
+                     [help = &napoveda, klic = tema.Klic] { help->ZobrazTema(klic); });
+}
+
+} // namespace
+
 void NaplnNapoveduKOknu(QMenu* menu, QWidget* fokus, TKHelp& napoveda)
 {
     menu->clear();
-    for (const TTemaOkna& tema : TemataKOknu(fokus, napoveda)) {
-        QAction* polozka = menu->addAction(tema.Titulek);
-        polozka->setToolTip(tema.Klic);
-        QObject::connect(polozka, &QAction::triggered, &napoveda,
-                         [help = &napoveda, klic = tema.Klic] { help->ZobrazTema(klic); });
-    }
+    for (const TTemaOkna& tema : TemataKOknu(fokus, napoveda))
+        PridejTemaOkna(menu, tema, napoveda);
     if (menu->isEmpty())
         menu->addAction(QStringLiteral("Okno nemá vlastní nápovědu"))->setEnabled(false);
+    QWidget* okno = fokus ? fokus->window() : nullptr;
+    TTemaOkna prehled;
+    if (dynamic_cast<IModulLumra*>(okno))
+        prehled = {QStringLiteral("Modul - všeobecný popis"), QLatin1String(TemaModulu)};
+    else if (dynamic_cast<IViewObjct*>(okno))
+        prehled = {QStringLiteral("Prohlížeč - všeobecný popis"), QLatin1String(TemaProhlizece)};
+    if (prehled.Klic.isEmpty())
+        return;
+    menu->addSeparator();
+    PridejTemaOkna(menu, prehled, napoveda);
 }
 
 QMenu* VytvorMenuNapovedy(QWidget* rodic)
@@ -116,8 +141,13 @@ QMenu* VytvorMenuNapovedy(QWidget* rodic)
     kOknu->setObjectName(QStringLiteral("ItHelpForThisWin"));
     // The focus is read before the menu takes it.
     QObject::connect(menu, &QMenu::aboutToShow, kOknu, [kOknu] {
+        QWidget* fokus = QApplication::focusWidget();
         if (TKHelp* help = Napoveda())
-            NaplnNapoveduKOknu(kOknu, QApplication::focusWidget(), *help);
+            NaplnNapoveduKOknu(kOknu, fokus, *help);
+        auto* db = TAppContext::Current().Find<TDbZakl>();
+        if (db && db->WDbLumravia().Connected())
+            VlozUserHelp(kOknu, qobject_cast<TKForm*>(fokus ? fokus->window() : QApplication::activeWindow()),
+                         db->WDbLumravia());
     });
     // F1 itself is the help component's key in every window; the item shows it.
     PridejPolozku(menu, "ActHlpKontext", QStringLiteral("Kontextová nápověda\tF1"),

@@ -20,8 +20,14 @@ struct TTemaOkna {
 QList<TTemaOkna> TemataKOknu(QWidget* fokus, TKHelp& napoveda);
 
 // Rebuilds the submenu from the topics; an item opens its topic. Without a
-// topic the submenu holds one disabled item.
+// topic the submenu holds one disabled item. A module window adds the
+// general page of modules, a viewer that of viewers.
 void NaplnNapoveduKOknu(QMenu* menu, QWidget* fokus, TKHelp& napoveda);
+
+// The general pages that "Nápověda k tomuto oknu" offers a module window
+// and a viewer.
+extern const char* const TemaModulu;
+extern const char* const TemaProhlizece;
 
 // The menu "Nápově&da" of the main, module and viewer windows: how to use
 // the help, the submenu "Nápověda k tomuto oknu" (filled each time it

@@ -121,7 +121,7 @@ QList<int> SpecialniHledani(const TVzorekHledani& vzorek, bool shift)
         return {};
     QList<int> hledani{kshCisloObjektu};
     if (!vzorek.ExplicitniTrida) {
-        for (int h = kshIcoVarSymbol; h <= kshCisloSpisu; ++h)
+        for (int h = kshUcet; h <= kshCisloSpisu; ++h)
             hledani << h;
         return hledani;
     }
@@ -179,6 +179,40 @@ QString SqlElektronickeAdresy(bool telefon)
            + QStringLiteral(" and ADR_ELADR= :VzorekCisla ) LEFT JOIN TVAZBY ON ID_VAZBY_ELADR=ID_VAZBY");
 }
 
+QString SqlUcetExistuje(const QString& ucet)
+{
+    return QStringLiteral("SET :Result = EXISTS(SELECT * FROM TUROZA WHERE UCET_UROZA = %1)").arg(QuotedSQLStr(ucet));
+}
+
+namespace {
+
+QString PodminkaCislaJednaciho(const QString& cislo, bool presne)
+{
+    return QStringLiteral("CISLO_JEDNACI_VAOBX") + (presne ? QStringLiteral(" = ") : QStringLiteral(" .= "))
+           + QuotedSQLStr(cislo);
+}
+
+} // namespace
+
+QString SqlPoctuCislaJednaciho(const QString& cislo, bool presne)
+{
+    return QStringLiteral("SET :Result = (SELECT USER COUNT(*) from TVAOBX where %1)")
+        .arg(PodminkaCislaJednaciho(cislo, presne));
+}
+
+QString SqlIdCislaJednaciho(const QString& cislo, bool presne)
+{
+    return QStringLiteral("SET :Result = (SELECT USER BigInt2Str(ID_A_VAZBY) from TVAOBX, TVAZBY where %1 and "
+                          "ID_VAZBY = ID_VAOBX LIMIT 1)")
+        .arg(PodminkaCislaJednaciho(cislo, presne));
+}
+
+QString SqlSeznamuCislaJednaciho(const QString& cislo, bool presne)
+{
+    return QStringLiteral("SELECT USER   ID_A_VAZBY as ID_FIRST_OBJCT from   TVAOBX, TVAZBY index IDX_ID_VAZBY where   ")
+           + PodminkaCislaJednaciho(cislo, presne) + QStringLiteral(" and ID_VAZBY = ID_VAOBX");
+}
+
 // ---- The search ------------------------------------------------------------------------
 
 TKRychleHledani::TKRychleHledani(TKSQLConnection& session) : FSession(session) {}
@@ -195,9 +229,7 @@ void TKRychleHledani::Hledej(const QString& text, const QString& kodKontextu, bo
         HledejAdresu(vzorek.Vzorek);
         return;
     case TVzorekHledani::dvCisloJednaci:
-        // Reference numbers of delivered documents are not kept in this
-        // branch's schema.
-        OnZprava(QStringLiteral("Není nalezen žádný objekt s číslem jednacím \"%1\"").arg(vzorek.Vzorek));
+        HledejCisloJednaci(vzorek.Vzorek, ctrl);
         return;
     case TVzorekHledani::dvVzorek:
         break;
@@ -242,6 +274,17 @@ void TKRychleHledani::HledejId(const QString& id)
         OnZprava(QStringLiteral("Hodnota %1 nepředstavuje žádné ID existujícího objektu ani vazby").arg(id));
 }
 
+void TKRychleHledani::HledejCisloJednaci(const QString& cislo, bool presne)
+{
+    const int pocet = FSession.DejSQLInt(SqlPoctuCislaJednaciho(cislo, presne));
+    if (pocet == 0)
+        OnZprava(QStringLiteral("Není nalezen žádný objekt s číslem jednacím \"%1\"").arg(cislo));
+    else if (pocet == 1)
+        Otevri(FSession.DejSQLStr(SqlIdCislaJednaciho(cislo, presne)));
+    else if (OnDokumentyCislaJednaciho)
+        OnDokumentyCislaJednaciho(SqlSeznamuCislaJednaciho(cislo, presne), cislo);
+}
+
 bool TKRychleHledani::PrimyPrefix(const TVzorekHledani& vzorek)
 {
     const QString kod = QuotedSQLStr(vzorek.Vzorek.toUpper());
@@ -274,6 +317,14 @@ bool TKRychleHledani::Specialni(int hledani, const TVzorekHledani& vzorek)
         if (!Nalezeno(smazany))
             return false;
         OnSmazany(smazany);
+        return true;
+    }
+    case kshUcet: {
+        static const QRegularExpression ucet(QStringLiteral("^\\d{3}-\\d{3}$"));
+        if (!ucet.match(v).hasMatch() || !FSession.DejSQLBool(SqlUcetExistuje(v), false))
+            return false;
+        if (OnUcet)
+            OnUcet(v);
         return true;
     }
     case kshIcoVarSymbol:

@@ -39,8 +39,9 @@ TTelefonHledani PripravTelefon(const QString& text);
 // quick search: 11 object number ... 22 file number).
 enum TKSpecialniHledani {
     kshCisloObjektu = 11,
-    // 12, the chart-of-accounts number, waits for the chart in the schema.
-    kshIcoVarSymbol = 13,
+    // Plain patterns only.
+    kshUcet,
+    kshIcoVarSymbol,
     kshBankovniUcet,
     kshRodneCislo,
     kshProdukt,
@@ -74,6 +75,15 @@ QString SqlSmazanyPodleCisla(const QString& vzorek, const QString& kodTridy, boo
 // The electronic addresses: phones or e-mails; the value is bound as
 // :VzorekCisla.
 QString SqlElektronickeAdresy(bool telefon);
+// Whether the chart of accounts holds the account (any period).
+QString SqlUcetExistuje(const QString& ucet);
+// The reference-number search: the comparison exact or by prefix (the
+// stored number begins with the typed one), the number a quoted literal.
+// The count of matching relations, the object on side A of the first one,
+// and the list of every such object (ID_FIRST_OBJCT).
+QString SqlPoctuCislaJednaciho(const QString& cislo, bool presne);
+QString SqlIdCislaJednaciho(const QString& cislo, bool presne);
+QString SqlSeznamuCislaJednaciho(const QString& cislo, bool presne);
 
 // Runs the quick search's attempts over the session; what it finds goes to
 // the events, which the global actions module binds to its windows (tests
@@ -89,6 +99,11 @@ public:
     std::function<void(const QString& id)> OnOtevri;
     std::function<void(const QString& id)> OnSmazany;
     std::function<void(const QString& id)> OnVazba;
+    // The account viewer of a chart-of-accounts number.
+    std::function<void(const QString& ucet)> OnUcet;
+    // The documents of a reference number: the list's first sub-select
+    // (ID_FIRST_OBJCT) and the number.
+    std::function<void(const QString& poddotaz, const QString& cislo)> OnDokumentyCislaJednaciho;
     // The finder with words or a filter parameter, for the class.
     std::function<void(const QString& kodTridy, const QString& slova, const QString& param, const QString& hodnota)>
         OnVyhledavac;
@@ -102,6 +117,7 @@ public:
 
 private:
     void HledejId(const QString& id);
+    void HledejCisloJednaci(const QString& cislo, bool presne);
     bool PrimyPrefix(const TVzorekHledani& vzorek);
     bool Specialni(int hledani, const TVzorekHledani& vzorek);
     bool PodleCisla(int hledani, const TVzorekHledani& vzorek);

@@ -54,6 +54,12 @@ void TFrameObjPrava::SetAktObj(const TKDatObjekt* objekt)
                   {SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
     for (int i = 0; i < 3; ++i)
         FPrava[i]->setText(cteni.Data().Eof() ? QString() : cteni.Data().Fields()[i]->AsString());
+    FSmiMenit = TDbZakl::Current().WDbLumravia().DejSQLBool(
+        QStringLiteral("SET :Result = (Je_Top_Admin() OR EXISTS (SELECT * FROM TOBJCT WHERE ID_OBJCT = :<Id AND "
+                       "ID_OWNUSR_OBJCT = Dej_Id_Uziv()))"),
+        false, {SQLArgId(QStringLiteral("Id"), FObjekt->GetIdObjektu())});
+    for (QLineEdit* prava : FPrava)
+        prava->setReadOnly(!FSmiMenit);
     FActUlozit->setEnabled(false);
 }
 

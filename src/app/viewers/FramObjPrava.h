@@ -10,7 +10,7 @@ class TKDatObjekt;
 // The rights strings of one object: the owner's, the owner group's and
 // everybody else's (letters R, W, D). The save action is enabled once a
 // string is edited; the server lets only the owner or the top
-// administrator store them.
+// administrator store them, and anybody else sees them read-only.
 class TFrameObjPrava : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +19,8 @@ public:
 
     // Copies the object and reads its rights; pending edits are dropped.
     void SetAktObj(const TKDatObjekt* objekt);
+    // The logged-in user owns the object or is the top administrator.
+    bool SmiMenit() const { return FSmiMenit; }
     QAction* ActUlozit() const { return FActUlozit; }
     QLineEdit* EdPrava(int index) const { return FPrava[index]; }
 
@@ -28,4 +30,5 @@ private:
     std::unique_ptr<TKDatObjekt> FObjekt;
     QLineEdit* FPrava[3] = {};
     QAction* FActUlozit = nullptr;
+    bool FSmiMenit = false;
 };

@@ -2,7 +2,10 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/viewers/FramObjLoga.h"
 #include "app/viewers/FramObjPrava.h"
+#include "app/viewers/FramPravaObjNastaveni.h"
+#include "app/viewers/FramPravaSablony.h"
 #include "app/viewers/FormVolbaSablony.h"
 #include "app/viewers/FramRP.h"
 #include "app/viewers/FrmZobrazPrava.h"
@@ -15,6 +18,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
@@ -107,10 +111,10 @@ TFrmObjektDetail::TFrmObjektDetail(QWidget* owner)
     new QVBoxLayout(FStrSouhrn);
     FStranky->addTab(FStrSouhrn, QStringLiteral("Název třídy"));
     VytvorObecne();
-    FStrPrava = new QWidget(FStranky);
-    FStrPrava->setObjectName(QStringLiteral("TabShPravaAlter"));
-    new QVBoxLayout(FStrPrava);
-    FStranky->addTab(FStrPrava, QStringLiteral("Práva"));
+    FStrPravaNastaveni = PridejStranku("TabShPrava", QStringLiteral("Práva"));
+    FStrPrava = PridejStranku("TabShPravaAlter", QStringLiteral("Práva"));
+    FStrPravaSablona = PridejStranku("TabShPravaSablona", QStringLiteral("Práva uživ. k šabl."));
+    FStrLoga = PridejStranku("TabShLoga", QStringLiteral("Logo"));
     VytvorRejstrik();
     rozvrh->addWidget(FStranky, 1);
 
@@ -230,6 +234,15 @@ void TFrmObjektDetail::VytvorObecne()
     FStranky->addTab(FStrObecne, QStringLiteral("Obecné"));
 }
 
+QWidget* TFrmObjektDetail::PridejStranku(const char* jmeno, const QString& titulek)
+{
+    auto* strana = new QWidget(FStranky);
+    strana->setObjectName(QLatin1String(jmeno));
+    new QVBoxLayout(strana);
+    FStranky->addTab(strana, titulek);
+    return strana;
+}
+
 void TFrmObjektDetail::VytvorRejstrik()
 {
     FStrRejstrik = new QWidget(FStranky);
@@ -267,6 +280,7 @@ void TFrmObjektDetail::NastavObjekt(const TKDatObjekt& objekt)
                && Session().DejSQLBool(QStringLiteral("SET :Result = (SELECT SABLONA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
                                        false, {SQLArgId(QStringLiteral("Id"), id)});
     setWindowTitle(QStringLiteral("Vlastnosti souboru/objektu: ") + FObjekt->Nazev());
+    FPravaSablonyNacteny = false;
 }
 
 bool TFrmObjektDetail::JeSablona() const
@@ -307,6 +321,12 @@ void TFrmObjektDetail::FormShow()
     } else if (FStranky->currentWidget() == FStrSouhrn) {
         FStranky->setCurrentWidget(FStrObecne);
     }
+    const bool naostro = TDbZakl::Current().GlobInfo().PravaNaostro;
+    FStranky->setTabVisible(FStranky->indexOf(FStrPravaNastaveni), naostro);
+    FStranky->setTabVisible(FStranky->indexOf(FStrPrava), !naostro);
+    FStranky->setTabVisible(FStranky->indexOf(FStrPravaSablona), FSablona);
+    if (!FStranky->isTabVisible(FStranky->currentIndex()))
+        FStranky->setCurrentWidget(FStrObecne);
     const bool vyvojar = Uzivatel().PravaAdmin() & kua_Vyvojar;
     FIdPopis->setVisible(vyvojar);
     FId->setVisible(Uzivatel().PravaAdmin() != 0);
@@ -316,9 +336,20 @@ void TFrmObjektDetail::FormShow()
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjAfterScroll"));
     }
     NastavRezimVlastnika(1);
-    if (FStranky->currentWidget() == FStrPrava)
+    ObnovStranku(FStranky->currentWidget());
+}
+
+void TFrmObjektDetail::ObnovStranku(QWidget* strana)
+{
+    if (strana == FStrPrava)
         ObnovPrava();
-    else if (FStranky->currentWidget() == FStrRejstrik)
+    else if (strana == FStrPravaNastaveni)
+        ObnovPravaNastaveni();
+    else if (strana == FStrPravaSablona)
+        ObnovPravaSablony();
+    else if (strana == FStrLoga)
+        ObnovLoga();
+    else if (strana == FStrRejstrik)
         ObnovRejstrik();
 }
 
@@ -393,13 +424,17 @@ void TFrmObjektDetail::RefrTlacitka()
     QAction* akce = nullptr;
     if (strana == FStrObecne)
         akce = FRezimVlastnika == 2 ? FActUlozitVlastnika : FActZmenitVlast;
-    else if (strana == FStrPrava && FFramePrava)
+    else if ((strana == FStrPrava || strana == FStrPravaNastaveni) && FFramePrava)
         akce = FFramePrava->ActUlozit();
+    else if (strana == FStrPravaSablona && FFramePravaSablony)
+        akce = FFramePravaSablony->ActUlozit();
     // The button follows one action at a time.
     FBtnPomocne->disconnect();
-    for (QAction* a : {FActZmenitVlast, FActUlozitVlastnika, FFramePrava ? FFramePrava->ActUlozit() : nullptr})
+    for (QAction* a : {FActZmenitVlast, FActUlozitVlastnika, FFramePrava ? FFramePrava->ActUlozit() : nullptr,
+                       FFramePravaSablony ? FFramePravaSablony->ActUlozit() : nullptr})
         if (a)
             disconnect(a, nullptr, FBtnPomocne, nullptr);
+    FBtnZobrPrava->setVisible(strana != FStrLoga);
     FBtnPomocne->setVisible(akce);
     if (akce) {
         FBtnPomocne->setText(akce->text());
@@ -417,18 +452,21 @@ void TFrmObjektDetail::NastavNapovedu()
     else if (strana == FStrObecne)
         SetHelpKeyword(FRezimVlastnika == 2 ? QStringLiteral("FUN_PristupPrava_H#VLASTNICTVI")
                                             : QStringLiteral("FrmObjektDetail_H#OBECNE"));
+    else if (strana == FStrPravaNastaveni)
+        SetHelpKeyword(QStringLiteral("FrmObjektDetail_H"));
     else if (strana == FStrPrava)
         SetHelpKeyword(QStringLiteral("FrmObjektDetail_H#PRAVA"));
+    else if (strana == FStrPravaSablona)
+        SetHelpKeyword(QStringLiteral("FrmObjektDetail_H#PRAVA_SABLONY"));
+    else if (strana == FStrLoga)
+        SetHelpKeyword(QStringLiteral("FrmObjektDetail_H#LOGA"));
     else
         SetHelpKeyword(QStringLiteral("FrmObjektDetail_H#REJSTRIK"));
 }
 
 void TFrmObjektDetail::PgCtrlChange()
 {
-    if (FStranky->currentWidget() == FStrPrava)
-        ObnovPrava();
-    else if (FStranky->currentWidget() == FStrRejstrik)
-        ObnovRejstrik();
+    ObnovStranku(FStranky->currentWidget());
     RefrTlacitka();
     NastavNapovedu();
 }
@@ -449,6 +487,57 @@ void TFrmObjektDetail::ObnovPrava()
     RefrTlacitka();
 }
 
+void TFrmObjektDetail::ObnovPravaNastaveni()
+{
+    if (!FFramePravaNastaveni) {
+        FFramePravaNastaveni = new TFramePravaObjNastaveni(FStrPravaNastaveni);
+        FStrPravaNastaveni->layout()->addWidget(FFramePravaNastaveni);
+        FFramePrava = FFramePravaNastaveni->FramePrava();
+    }
+    TAppContext::Current().UserInteraction().BeginWaitCursor();
+    try {
+        FFramePravaNastaveni->SetAktObj(FObjekt.get());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShPravaRefreshObsahu"));
+    }
+    TAppContext::Current().UserInteraction().EndWaitCursor();
+    RefrTlacitka();
+}
+
+// Read once per object: pending changes survive leaving the page.
+void TFrmObjektDetail::ObnovPravaSablony()
+{
+    if (!FFramePravaSablony) {
+        FFramePravaSablony = new TFramePravaSablony(FStrPravaSablona);
+        FStrPravaSablona->layout()->addWidget(FFramePravaSablony);
+    }
+    if (!FPravaSablonyNacteny) {
+        try {
+            FFramePravaSablony->SetObjekt(FObjekt.get());
+            FFramePravaSablony->Nacti();
+            FPravaSablonyNacteny = true;
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TabShPravaSablonaRefreshObsahu"));
+        }
+    }
+    RefrTlacitka();
+}
+
+void TFrmObjektDetail::ObnovLoga()
+{
+    if (!FFrameLoga) {
+        FFrameLoga = new TFrameObjLoga(FStrLoga);
+        FStrLoga->layout()->addWidget(FFrameLoga);
+        RefrTlacitka();
+    }
+    try {
+        FFrameLoga->SetObjekt(FObjekt.get());
+        FFrameLoga->Nacti();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShLogaRefreshObsahu"));
+    }
+}
+
 void TFrmObjektDetail::ObnovRejstrik()
 {
     FQueWords->Close();
@@ -456,9 +545,14 @@ void TFrmObjektDetail::ObnovRejstrik()
     FQueWords->Open();
 }
 
+QWidget* TFrmObjektDetail::StrankaPrav() const
+{
+    return FStranky->isTabVisible(FStranky->indexOf(FStrPravaNastaveni)) ? FStrPravaNastaveni : FStrPrava;
+}
+
 void TFrmObjektDetail::KLbDalsiPravaClick()
 {
-    FStranky->setCurrentWidget(FStrPrava);
+    FStranky->setCurrentWidget(StrankaPrav());
 }
 
 void TFrmObjektDetail::LblPredlohaClick()
@@ -656,9 +750,10 @@ bool TFrmObjektDetail::MuzeZavrit()
         default:
             break;
         }
-        return !FFramePrava->ActUlozit()->isEnabled();
+        if (FFramePrava->ActUlozit()->isEnabled())
+            return false;
     }
-    return true;
+    return !FFramePravaSablony || FFramePravaSablony->MuzeZavrit();
 }
 
 bool TFrmObjektDetail::CloseQuery()

@@ -10,7 +10,10 @@ class QPushButton;
 class QTabWidget;
 class TDataSource;
 class TFormZobrazPrava;
+class TFrameObjLoga;
 class TFrameObjPrava;
+class TFramePravaObjNastaveni;
+class TFramePravaSablony;
 class TFrameRPcache;
 class TKDatObjekt;
 class TKDBGrid;
@@ -22,8 +25,9 @@ class TKWQuerySezDO;
 
 // "Vlastnosti souboru/objektu": the general record of one object (class,
 // number, name, author, dates, size, template, owners, language), its
-// summary, its rights and its words in the full-text index; the owner and
-// the language may be changed. PgUp and PgDn page through the list it was
+// summary, its rights (the settings page while object rights are in force,
+// else the rights strings), who may use it as a template, its logo and its
+// words in the full-text index; the owner and the language may be changed. PgUp and PgDn page through the list it was
 // opened from. Every change is checked again by the server.
 class TFrmObjektDetail : public TKForm {
     Q_OBJECT
@@ -56,7 +60,10 @@ public:
     QTabWidget* PgCtrl() const { return FStranky; }
     QWidget* TabShFramRP() const { return FStrSouhrn; }
     QWidget* TabShObecne() const { return FStrObecne; }
+    QWidget* TabShPrava() const { return FStrPravaNastaveni; }
     QWidget* TabShPravaAlter() const { return FStrPrava; }
+    QWidget* TabShPravaSablona() const { return FStrPravaSablona; }
+    QWidget* TabShLoga() const { return FStrLoga; }
     QWidget* TabShIndexNazvu() const { return FStrRejstrik; }
     TKEditObjekt* EdVlastnik() const { return FEdVlastnik; }
     TKEditObjekt* EdSkupina() const { return FEdSkupina; }
@@ -64,7 +71,11 @@ public:
     QLabel* LbPredloha() const { return FPredloha; }
     TKLabel* LbJazyk() const { return FJazyk; }
     QPushButton* BtnPomocne() const { return FBtnPomocne; }
+    // The rights strings of the page shown (either rights page has them).
     TFrameObjPrava* FrameObjPrava() const { return FFramePrava; }
+    TFramePravaObjNastaveni* FramePravaObjNastaveni() const { return FFramePravaNastaveni; }
+    TFramePravaSablony* FramePravaSablony() const { return FFramePravaSablony; }
+    TFrameObjLoga* FrameObjLoga() const { return FFrameLoga; }
     TFormZobrazPrava* FormZobrazPrava() const { return FZobrazPrava; }
     TKWQuery* QueWords() const { return FQueWords.get(); }
 
@@ -77,6 +88,11 @@ protected:
 private:
     void VytvorObecne();
     void VytvorRejstrik();
+    QWidget* PridejStranku(const char* jmeno, const QString& titulek);
+    QWidget* StrankaPrav() const;
+    // The page's contents for the current object; its frame is made on the
+    // first show.
+    void ObnovStranku(QWidget* strana);
     void FormShow();
     void NactiZaznam();
     void NastavRezimVlastnika(int rezim);
@@ -87,6 +103,9 @@ private:
     void BtnStornoClick();
     void KLbDalsiPravaClick();
     void ObnovPrava();
+    void ObnovPravaNastaveni();
+    void ObnovPravaSablony();
+    void ObnovLoga();
     void ObnovRejstrik();
     void UlozSkupinu(const QString& id);
     void UlozVlastnika(const QString& id);
@@ -107,7 +126,10 @@ private:
     QTabWidget* FStranky = nullptr;
     QWidget* FStrSouhrn = nullptr;
     QWidget* FStrObecne = nullptr;
+    QWidget* FStrPravaNastaveni = nullptr;
     QWidget* FStrPrava = nullptr;
+    QWidget* FStrPravaSablona = nullptr;
+    QWidget* FStrLoga = nullptr;
     QWidget* FStrRejstrik = nullptr;
     QLabel* FIkona = nullptr;
     TKLabel* FVytvoreno = nullptr;
@@ -128,6 +150,11 @@ private:
     TKEditObjekt* FEdSkupina = nullptr;
     TKDBGrid* FGridSlova = nullptr;
     TFrameObjPrava* FFramePrava = nullptr;
+    TFramePravaObjNastaveni* FFramePravaNastaveni = nullptr;
+    TFramePravaSablony* FFramePravaSablony = nullptr;
+    TFrameObjLoga* FFrameLoga = nullptr;
+    // The template rights page read the object it shows.
+    bool FPravaSablonyNacteny = false;
     QPushButton* FBtnPomocne = nullptr;
     QPushButton* FBtnStorno = nullptr;
     QPushButton* FBtnZobrPrava = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 #include "platform/TTempFiles.h"
+#include "visual/forms/IModulLumra.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
@@ -195,6 +196,38 @@ TEST_F(KHelpTest, TheWindowsHelpListsTheTopicsFromTheWindowDownToTheFocus)
     EXPECT_FALSE(menu.actions()[0]->isEnabled());
 }
 
+// A module window of the simplest kind.
+class TOknoModulu : public TKForm, public IModulLumra {
+public:
+    QString Podtitulek() const override { return {}; }
+    void SetPodtitulek(const QString&) override {}
+    QString TextRozhrani() const override { return {}; }
+    void SetTextRozhrani(const QString&) override {}
+    void Zobraz() override {}
+    void PredZavrenim() override {}
+    void PripojilSeServer() override {}
+    QWidget* Okno() override { return this; }
+};
+
+// A module window ends the list with the general page of modules.
+TEST_F(KHelpTest, AModuleWindowAddsTheGeneralPageOfModules)
+{
+    TOknoModulu okno;
+    okno.SetHelpKeyword(QStringLiteral("FormLoginServer_H"));
+    QLineEdit pole(&okno);
+    QMenu menu;
+    NaplnNapoveduKOknu(&menu, &pole, help);
+    const QList<QAction*> polozky = menu.actions();
+    ASSERT_EQ(polozky.size(), 3);
+    EXPECT_TRUE(polozky[1]->isSeparator());
+    EXPECT_EQ(polozky[2]->text(), QStringLiteral("Modul - všeobecný popis"));
+    EXPECT_EQ(polozky[2]->toolTip(), QLatin1String(TemaModulu));
+    polozky[2]->trigger();
+    ASSERT_TRUE(OknoViditelne());
+    EXPECT_EQ(help.Okno()->Zdroj(), Tema(QStringLiteral("MOD_FormModul_H.htm")));
+    Skryj();
+}
+
 // The help menu of every window, in its order; without the global actions
 // of a run their three items are left out. "Jak použít nápovědu" opens its
 // topic, "Co to je?" the floating help.
@@ -360,6 +393,47 @@ TEST(KHelpPages, TheShellsWindowsHaveTheirInstalledPages)
         EXPECT_FALSE(ctenar.DejTitulek(tema + QStringLiteral(".htm")).isEmpty());
     }
     EXPECT_EQ(ctenar.DejTitulek(revize.HelpKeyword() + QStringLiteral(".htm")), QStringLiteral("Revize indexů tabulek"));
+}
+
+// Every topic the help menus open is a shipped page with its title: the
+// menu's own items (triggered, the page they show), the general pages of
+// "Nápověda k tomuto oknu" and the anchor of the logged-in users' window.
+TEST(KHelpPages, EveryTopicOfTheHelpMenusIsAShippedPage)
+{
+    TKHelp& help = TAppContext::Current().Set(std::make_unique<TKHelp>());
+    help.SetSouborNapovedy(QStringLiteral(LUMRA_HELP_DIR));
+    TKCHMParser ctenar;
+    ctenar.NactiSoubor(QStringLiteral(LUMRA_HELP_DIR));
+    const struct {
+        const char* Polozka; // the menu item that opens it; none for the window's submenu
+        QString Tema;
+        const char* Titulek;
+    } temata[] = {
+        {"ActHlpJakPouzit", QStringLiteral("K_UsporadaniNapoved_H"), "Jak použít nápovědu"},
+        {"ActHlpAutorskyTym", QStringLiteral("K_licence_H"), "Licence a autorský tým"},
+        {nullptr, QLatin1String(TemaModulu), "Modul - všeobecný popis"},
+        {nullptr, QLatin1String(TemaProhlizece), "Prohlížeč - všeobecný popis"},
+        {nullptr, QStringLiteral("index"), "Nápověda Lumravia"},
+    };
+    std::unique_ptr<QMenu> menu(VytvorMenuNapovedy(nullptr));
+    for (const auto& t : temata) {
+        SCOPED_TRACE(t.Tema.toStdString());
+        const QString soubor = QStringLiteral(LUMRA_HELP_DIR "/Html/") + t.Tema + QStringLiteral(".htm");
+        EXPECT_TRUE(QFile::exists(soubor));
+        EXPECT_EQ(ctenar.DejTitulek(t.Tema + QStringLiteral(".htm")), QString::fromUtf8(t.Titulek));
+        if (!t.Polozka)
+            continue;
+        auto* polozka = menu->findChild<QAction*>(QLatin1String(t.Polozka));
+        ASSERT_NE(polozka, nullptr);
+        polozka->trigger();
+        ASSERT_TRUE(help.Okno());
+        EXPECT_EQ(help.Okno()->Zdroj(), QUrl::fromLocalFile(soubor));
+        help.Okno()->hide();
+    }
+    QFile stranka(QStringLiteral(LUMRA_HELP_DIR "/Html/K_UsporadaniNapoved_H.htm"));
+    ASSERT_TRUE(stranka.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stranka.readAll().contains("id=\"INFO_KDO_PRIHLASEN\""));
+    TAppContext::Current().Remove<TKHelp>();
 }
 
 #include "test_TKHelp.moc"

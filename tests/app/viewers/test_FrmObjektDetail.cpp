@@ -3,6 +3,10 @@
 // administrator (and the server's own refusal), the size in bold above a
 // kilobyte, the pending owner change asked about on closing, the
 // effective-rights window and taking a word out of the index.
+#include "app/viewers/FramObjLoga.h"
+#include "app/viewers/FramObjPrava.h"
+#include "app/viewers/FramPravaObjNastaveni.h"
+#include "app/viewers/FramPravaSablony.h"
 #include "app/viewers/FrmObjektDetail.h"
 #include "app/viewers/FrmZobrazPrava.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -14,6 +18,10 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLabely.h"
 
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -50,6 +58,25 @@ protected:
     static QString Vlastnik(const QString& id)
     {
         return Hodnota("SELECT ID_OWNUSR_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()});
+    }
+    // A template of organisations owned by the top administrator, only read
+    // by everybody else.
+    static QString Sablona(const QString& nazev)
+    {
+        const QString id = Organizace(nazev, "DEMOSPRAVCE");
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true, PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE "
+                          "ID_OBJCT = %1; "
+                          "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'x')")
+               .arg(id));
+        return id;
+    }
+    static QString Pocet(const char* sql, const QString& id)
+    {
+        return Hodnota(sql, {id.toLongLong()});
+    }
+    static bool Viditelna(TFrmObjektDetail& okno, QWidget* strana)
+    {
+        return okno.PgCtrl()->isTabVisible(okno.PgCtrl()->indexOf(strana));
     }
 };
 
@@ -239,6 +266,189 @@ TEST_F(ObjektDetailTest, TheTopAdministratorChoosesAnotherTemplate)
     EXPECT_TRUE(okno->LbPredloha()->text().contains(QStringLiteral("Šablona první volby")))
         << okno->LbPredloha()->text().toStdString();
     okno->hide();
+}
+
+// Object rights are in force in the demonstration branch: the settings page
+// replaces the rights strings' own page. Its owner gives and takes a
+// further right at once; another user sees the page read-only and the
+// server refuses him.
+TEST_F(ObjektDetailTest, TheRightsSettingsPageIsTheOwnersWhileObjectRightsAreInForce)
+{
+    const QString id = Organizace(QStringLiteral("Firma s dalšími právy"), "DEMOSPRAVCE");
+    const QString obchod = IdObjektu(QStringLiteral("OBSUGR"), QStringLiteral("Obchod"));
+    const char* const pocetPrav = "SELECT count(*) FROM TOBPRV WHERE ID_OBJCT_OBPRV = $1";
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto okno = Dialog(id);
+    okno->show();
+    EXPECT_TRUE(Viditelna(*okno, okno->TabShPrava()));
+    EXPECT_FALSE(Viditelna(*okno, okno->TabShPravaAlter()));
+    okno->PgCtrl()->setCurrentWidget(okno->TabShPrava());
+    TFramePravaObjNastaveni* prava = okno->FramePravaObjNastaveni();
+    ASSERT_NE(prava, nullptr);
+    EXPECT_EQ(okno->FrameObjPrava(), prava->FramePrava());
+    EXPECT_TRUE(prava->BtnPridat()->isEnabled());
+    prava->Pridej(obchod);
+    EXPECT_EQ(prava->Subjekty(), QStringList{obchod});
+    EXPECT_EQ(Pocet(pocetPrav, id), QStringLiteral("1"));
+    // The strings wait for their save, through the auxiliary button.
+    prava->FramePrava()->EdPrava(2)->setText(QStringLiteral("R"));
+    Q_EMIT prava->FramePrava()->EdPrava(2)->textEdited(QStringLiteral("R"));
+    EXPECT_TRUE(okno->BtnPomocne()->isVisible());
+    EXPECT_TRUE(okno->BtnPomocne()->isEnabled());
+    okno->BtnPomocne()->click();
+    EXPECT_EQ(Pocet("SELECT PRAVA_OTH_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", id), QStringLiteral("R"));
+    okno->hide();
+
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    auto cizi = Dialog(id);
+    cizi->show();
+    cizi->PgCtrl()->setCurrentWidget(cizi->TabShPrava());
+    prava = cizi->FramePravaObjNastaveni();
+    EXPECT_FALSE(prava->BtnPridat()->isEnabled());
+    EXPECT_FALSE(prava->BtnOdebrat()->isEnabled());
+    EXPECT_TRUE(prava->FramePrava()->EdPrava(0)->isReadOnly());
+    VymazZpravy();
+    prava->Odeber(obchod);
+    EXPECT_EQ(Pocet(pocetPrav, id), QStringLiteral("1"));
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_ANY_THROW(Session().ProvedSQL(
+        QStringLiteral("INSERT INTO TOBPRV (ID_OBJCT_OBPRV, ID_SUBJC_OBPRV) VALUES (:<Id, :<Subjekt)"),
+        {SQLArgId(QStringLiteral("Id"), id), SQLArgId(QStringLiteral("Subjekt"), IdUzivatele("DEMOOBCHODNIK"))}));
+    cizi->hide();
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto zpet = Dialog(id);
+    zpet->show();
+    zpet->PgCtrl()->setCurrentWidget(zpet->TabShPrava());
+    zpet->FramePravaObjNastaveni()->Odeber(obchod);
+    EXPECT_EQ(Pocet(pocetPrav, id), QStringLiteral("0"));
+    zpet->hide();
+}
+
+// Who may use a template: shown for templates only, kept pending until
+// saved (asked about on closing and paging), honoured by the template list, and
+// changed only by whoever may write the template.
+TEST_F(ObjektDetailTest, TheTemplatesUsersAreSavedByItsWriterAndHonouredByTheTemplateList)
+{
+    const QString prvni = Sablona(QStringLiteral("Šablona A obchodu"));
+    const QString druha = Sablona(QStringLiteral("Šablona B kohokoli"));
+    const QString obchod = IdObjektu(QStringLiteral("OBSUGR"), QStringLiteral("Obchod"));
+    const QString skladnik = IdUzivatele("DEMOSKLADNIK");
+    const char* const pouzit = "SELECT Smi_Pouzit_Sablonu($1, (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = "
+                               "'demoskladnik'))";
+    ASSERT_EQ(Pocet(pouzit, prvni), QStringLiteral("t"));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto bezne = Dialog(Organizace(QStringLiteral("Firma bez šablony"), "DEMOSPRAVCE"));
+    bezne->show();
+    EXPECT_FALSE(Viditelna(*bezne, bezne->TabShPravaSablona()));
+    bezne->hide();
+
+    auto okno = Dialog(prvni);
+    okno->show();
+    ASSERT_TRUE(Viditelna(*okno, okno->TabShPravaSablona()));
+    okno->PgCtrl()->setCurrentWidget(okno->TabShPravaSablona());
+    TFramePravaSablony* prava = okno->FramePravaSablony();
+    ASSERT_NE(prava, nullptr);
+    prava->Pridej(obchod);
+    EXPECT_TRUE(okno->BtnPomocne()->isEnabled());
+    // A pending change is asked about before closing or paging on; Cancel
+    // stays with it.
+    dialog->VychoziOdpoved = mrCancel;
+    EXPECT_FALSE(okno->MuzeZavrit());
+    EXPECT_EQ(prava->Subjekty(), QSet<QString>{obchod});
+    okno->BtnPomocne()->click();
+    EXPECT_EQ(Pocet("SELECT string_agg(ID_SUBJC_SABPR::text, ',') FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), obchod)
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prava->ActUlozit()->isEnabled());
+    EXPECT_TRUE(okno->MuzeZavrit());
+    // The storekeeper is no member of the sales group.
+    EXPECT_EQ(Pocet(pouzit, prvni), QStringLiteral("f"));
+    EXPECT_EQ(Pocet(pouzit, druha), QStringLiteral("t"));
+    // No drops a pending change.
+    prava->Pridej(skladnik);
+    dialog->VychoziOdpoved = mrNo;
+    EXPECT_TRUE(okno->MuzeZavrit());
+    EXPECT_EQ(prava->Subjekty(), QSet<QString>{obchod});
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), QStringLiteral("1"));
+    okno->hide();
+
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    auto cizi = Dialog(prvni);
+    cizi->show();
+    cizi->PgCtrl()->setCurrentWidget(cizi->TabShPravaSablona());
+    EXPECT_FALSE(cizi->FramePravaSablony()->SmiMenit());
+    EXPECT_FALSE(cizi->FramePravaSablony()->BtnPridat()->isEnabled());
+    EXPECT_ANY_THROW(Session().ProvedSQL(
+        QStringLiteral("INSERT INTO TSABPR (ID_SABLO_SABPR, ID_SUBJC_SABPR) VALUES (:<Id, :<Subjekt)"),
+        {SQLArgId(QStringLiteral("Id"), prvni), SQLArgId(QStringLiteral("Subjekt"), skladnik)}));
+    // Taken out by the dialog, the row stays and the user is told.
+    cizi->FramePravaSablony()->Odeber(obchod);
+    VymazZpravy();
+    EXPECT_FALSE(cizi->FramePravaSablony()->Uloz());
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSABPR WHERE ID_SABLO_SABPR = $1", prvni), QStringLiteral("1"));
+    cizi->hide();
+}
+
+// The logo: stored, shown and removed by whoever may write the object;
+// another user sees it and the server refuses his change.
+TEST_F(ObjektDetailTest, TheLogoIsChangedByWhoeverMayWriteTheObject)
+{
+    const QString id = Organizace(QStringLiteral("Firma s logem"), "DEMOSPRAVCE");
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(id));
+    QImage obrazek(16, 8, QImage::Format_RGB32);
+    obrazek.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    obrazek.save(&buffer, "JPEG");
+    const char* const pocetLog = "SELECT count(*) FROM TOBLOG WHERE ID_OBLOG = $1";
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto okno = Dialog(id);
+    okno->show();
+    okno->PgCtrl()->setCurrentWidget(okno->TabShLoga());
+    TFrameObjLoga* logo = okno->FrameObjLoga();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(okno->BtnPomocne()->isVisible());
+    EXPECT_TRUE(logo->BtnZmenit()->isEnabled());
+    EXPECT_FALSE(logo->BtnOdebrat()->isEnabled());
+    logo->UlozLogo(jpeg);
+    EXPECT_EQ(logo->Logo(), jpeg) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(logo->Obrazek()->pixmap().isNull());
+    EXPECT_TRUE(logo->BtnOdebrat()->isEnabled());
+    // Changed again, the one row is rewritten.
+    logo->UlozLogo(jpeg + QByteArray(1, '\0'));
+    EXPECT_EQ(Pocet(pocetLog, id), QStringLiteral("1"));
+    logo->UlozLogo(jpeg);
+    okno->hide();
+
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    auto cizi = Dialog(id);
+    cizi->show();
+    cizi->PgCtrl()->setCurrentWidget(cizi->TabShLoga());
+    logo = cizi->FrameObjLoga();
+    EXPECT_EQ(logo->Logo(), jpeg);
+    EXPECT_FALSE(logo->SmiMenit());
+    EXPECT_FALSE(logo->BtnZmenit()->isEnabled());
+    EXPECT_FALSE(logo->BtnOdebrat()->isEnabled());
+    VymazZpravy();
+    logo->UlozLogo({});
+    EXPECT_EQ(Pocet(pocetLog, id), QStringLiteral("1"));
+    EXPECT_FALSE(Zpravy().isEmpty());
+    VymazZpravy();
+    logo->UlozLogo(jpeg + QByteArray(2, '\0'));
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_EQ(logo->Logo(), jpeg);
+    cizi->hide();
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    auto zpet = Dialog(id);
+    zpet->show();
+    zpet->PgCtrl()->setCurrentWidget(zpet->TabShLoga());
+    zpet->FrameObjLoga()->UlozLogo({});
+    EXPECT_EQ(Pocet(pocetLog, id), QStringLiteral("0"));
+    zpet->hide();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // the server, and the outcomes of ids, numbers, phones and names.
 #include "app/shell/KRychleHledani.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "platform/data/TField.h"
 
 namespace {
 
@@ -17,6 +19,11 @@ protected:
         hledani->OnOtevri = [this](const QString& id) { vysledky << QStringLiteral("otevri ") + id; };
         hledani->OnSmazany = [this](const QString& id) { vysledky << QStringLiteral("smazany ") + id; };
         hledani->OnVazba = [this](const QString& id) { vysledky << QStringLiteral("vazba ") + id; };
+        hledani->OnUcet = [this](const QString& ucet) { vysledky << QStringLiteral("ucet ") + ucet; };
+        hledani->OnDokumentyCislaJednaciho = [this](const QString& poddotaz, const QString& cislo) {
+            vysledky << QStringLiteral("dokumenty ") + cislo;
+            seznamCislaJednaciho = poddotaz;
+        };
         hledani->OnZprava = [this](const QString& text) { vysledky << QStringLiteral("zprava ") + text; };
         hledani->OnVyhledavac = [this](const QString& trida, const QString& slova, const QString& param,
                                        const QString& hodnota) {
@@ -32,10 +39,16 @@ protected:
             return volby.isEmpty() ? QString() : volby.last().first;
         };
     }
-    void Hledej(const QString& text, const QString& trida = QStringLiteral("OB"), bool shift = false)
+    void Hledej(const QString& text, const QString& trida = QStringLiteral("OB"), bool shift = false,
+                bool ctrl = false)
     {
         vysledky.clear();
-        hledani->Hledej(text, trida, false, false, shift);
+        hledani->Hledej(text, trida, false, ctrl, shift);
+    }
+    QString Dokument(const char* nazev)
+    {
+        return Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMBE' AND NAZEV_OBJCT = $1",
+                       {QString::fromUtf8(nazev)});
     }
     static QString Telefon(const QString& kontakt, const QString& cislo)
     {
@@ -47,6 +60,7 @@ protected:
     std::unique_ptr<TKRychleHledani> hledani;
     QStringList vysledky;
     QString volbaTridy;
+    QString seznamCislaJednaciho;
 };
 
 TEST(KRychleHledani, ThePrefixesGiveTheClassAndThePattern)
@@ -109,12 +123,14 @@ TEST(KRychleHledani, PhoneNumbersTakeTheStoredFormsWithARetry)
 
 TEST(KRychleHledani, TheSpecialSearchesFollowTheClassAndLength)
 {
-    const QList<int> vsechny{kshCisloObjektu,  kshIcoVarSymbol,     kshBankovniUcet,       kshRodneCislo,
+    const QList<int> vsechny{kshCisloObjektu,  kshUcet, kshIcoVarSymbol,     kshBankovniUcet,       kshRodneCislo,
                              kshProdukt,       kshSeriove,          kshVarSymbolDokladu,   kshVaseCisloDokumentu,
                              kshVaseCisloDokladu, kshCisloProtiPosty, kshCisloSpisu};
-    // Behind a prefix the account is searched only when written with "/".
+    // Behind a prefix the bank account is searched only when written with
+    // "/", the chart of accounts never.
     QList<int> vsechnyBezUctu = vsechny;
     vsechnyBezUctu.removeAll(kshBankovniUcet);
+    vsechnyBezUctu.removeAll(kshUcet);
     const struct {
         const char* Text;
         bool Shift;
@@ -164,6 +180,70 @@ TEST_F(KRychleHledaniTest, TheNumberStatementsAreGoldenAndRunOnTheServer)
     }
     EXPECT_EQ(Session().DejSQLStr(SqlSmazanyPodleCisla(QStringLiteral("\"); DROP"), QStringLiteral("OB"), true)),
               QString());
+}
+
+TEST_F(KRychleHledaniTest, TheReferenceNumberAndAccountStatementsAreGoldenAndRunOnTheServer)
+{
+    EXPECT_EQ(SqlPoctuCislaJednaciho(QStringLiteral("FU-1"), false),
+              QStringLiteral("SET :Result = (SELECT USER COUNT(*) from TVAOBX where CISLO_JEDNACI_VAOBX .= \"FU-1\")"));
+    EXPECT_EQ(SqlIdCislaJednaciho(QStringLiteral("FU-1"), true),
+              QStringLiteral("SET :Result = (SELECT USER BigInt2Str(ID_A_VAZBY) from TVAOBX, TVAZBY where "
+                             "CISLO_JEDNACI_VAOBX = \"FU-1\" and ID_VAZBY = ID_VAOBX LIMIT 1)"));
+    EXPECT_EQ(SqlSeznamuCislaJednaciho(QStringLiteral("FU-1"), false),
+              QStringLiteral("SELECT USER   ID_A_VAZBY as ID_FIRST_OBJCT from   TVAOBX, TVAZBY index IDX_ID_VAZBY "
+                             "where   CISLO_JEDNACI_VAOBX .= \"FU-1\" and ID_VAZBY = ID_VAOBX"));
+    EXPECT_EQ(SqlUcetExistuje(QStringLiteral("311-001")),
+              QStringLiteral("SET :Result = EXISTS(SELECT * FROM TUROZA WHERE UCET_UROZA = \"311-001\")"));
+    // Quotes typed into the number stay inside the literal.
+    const QString podvrh = QStringLiteral("x\" OR \"\"=\"");
+    VymazZpravy();
+    EXPECT_EQ(Session().DejSQLInt(SqlPoctuCislaJednaciho(podvrh, false), -1), 0);
+    EXPECT_EQ(Session().DejSQLStr(SqlIdCislaJednaciho(podvrh, true)), QString());
+    EXPECT_FALSE(Session().DejSQLBool(SqlUcetExistuje(podvrh), true));
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(KRychleHledaniTest, AReferenceNumberOpensItsDocumentOrListsEveryDocumentItBegins)
+{
+    const QString vyzva = Dokument("Výzva finančního úřadu k součinnosti");
+    const QString rozhodnuti = Dokument("Rozhodnutí finančního úřadu o vratce");
+    ASSERT_FALSE(vyzva.isEmpty());
+    // Without Ctrl the typed number is the beginning of both.
+    Hledej(QStringLiteral("CJ: FU-2026/0042"));
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("dokumenty FU-2026/0042")});
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(&Session());
+    seznam.SetKodTridy(QStringLiteral("OBDMBE"));
+    seznam.NastavPrvniPoddotaz(seznamCislaJednaciho);
+    seznam.Open();
+    QStringList nalezene;
+    for (; !seznam.Eof(); seznam.Next())
+        nalezene << seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    nalezene.sort();
+    QStringList ocekavane{vyzva, rozhodnuti};
+    ocekavane.sort();
+    EXPECT_EQ(nalezene, ocekavane);
+    // With Ctrl the number must be the whole one.
+    Hledej(QStringLiteral("cj:FU-2026/0042"), QStringLiteral("OB"), false, true);
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("otevri ") + vyzva});
+    Hledej(QStringLiteral("CJ:FU-2026/0042-1"));
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("otevri ") + rozhodnuti});
+    Hledej(QStringLiteral("CJ:FU-2026/004"), QStringLiteral("OB"), false, true);
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("zprava Není nalezen žádný objekt s číslem jednacím \"FU-2026/004\"")});
+}
+
+TEST_F(KRychleHledaniTest, AnAccountNumberOpensTheAccountOnlyAsAPlainPattern)
+{
+    Hledej(QStringLiteral("311-001"));
+    EXPECT_EQ(vysledky, QStringList{QStringLiteral("ucet 311-001")});
+    // An account that is not in the chart, a prefixed one and one typed
+    // with Shift go on to the name search.
+    for (const auto& [text, shift] : {std::pair{"999-999", false}, {"O 311-001", false}, {"311-001", true}}) {
+        SCOPED_TRACE(text);
+        Hledej(QString::fromUtf8(text), QStringLiteral("OB"), shift);
+        EXPECT_FALSE(vysledky.contains(QStringLiteral("ucet 311-001")));
+        EXPECT_FALSE(vysledky.isEmpty());
+    }
 }
 
 TEST_F(KRychleHledaniTest, AnIdOpensTheObjectTheDeletedObjectOrTheRelation)
