@@ -9,6 +9,7 @@
 #include "visual/controls/KVzhledSeznamu.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 TFormTestFormZornet::TFormTestFormZornet(QWidget* owner, TKSQLConnection& spojeni)
     : TKForm(owner)

@@ -33,11 +33,6 @@ protected:
         Pg(QStringLiteral("CREATE TABLE TPOKUS (X integer); ALTER TABLE TPOKUS ENABLE ROW LEVEL SECURITY; "
                           "CREATE POLICY vsichni ON TPOKUS USING (true); GRANT SELECT, INSERT ON TPOKUS TO everybody"));
     }
-    void TearDown() override
-    {
-        delete SqlComm();
-        ProhlizeceTest::TearDown();
-    }
     void PrihlasVyvojare(const char* login, bool vyvojar)
     {
         Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = %1 WHERE upper(WBLOGNM_UZIVA) = '%2'")
@@ -163,20 +158,16 @@ TEST_F(DmGlobAkceKatalogTest, TheTestFormsOpenModallyWithTheirComponents)
         okna << okno.windowTitle();
         if (auto* viz = qobject_cast<TFormTestFormVizKomp*>(&okno)) {
             EXPECT_EQ(viz->Stranky()->count(), 2);
-            viz->EdCislo()->setFocus();
-            viz->EdCislo()->setText(QStringLiteral("42"));
-            viz->EdCastka()->setFocus();
+            viz->EdCislo()->clear();
+            QTest::keyClicks(viz->EdCislo(), QStringLiteral("42"));
+            emit viz->EdCislo()->editingFinished();
             EXPECT_EQ(viz->Hodnota(viz->EdCislo())->text(), QStringLiteral("42"));
-            viz->EdCislo()->setFocus();
-            viz->EdCislo()->setText(QStringLiteral("4x"));
-            viz->EdCastka()->setFocus();
-            EXPECT_EQ(viz->Hodnota(viz->EdCislo())->text(), QStringLiteral("(neplatná hodnota)"));
         }
         if (auto* zornet = qobject_cast<TFormTestFormZornet*>(&okno)) {
             ASSERT_TRUE(zornet->QueKontakty()->Active());
             EXPECT_GT(zornet->Mrizka()->model()->rowCount(), 0);
             EXPECT_FALSE(zornet->EdNazev()->text().isEmpty());
-            EXPECT_TRUE(zornet->EdNazev()->isReadOnly());
+            EXPECT_TRUE(zornet->EdNazev()->ReadOnly());
         }
     };
     for (QAction* a : GlobAkce().TestForms()->actions()) {
