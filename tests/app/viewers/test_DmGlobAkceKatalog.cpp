@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -51,6 +52,8 @@ protected:
     {
         TFormSqlComm* okno = SqlComm();
         okno->EdSql()->setPlainText(prikaz);
+        okno->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
         okno->EdSql()->setFocus();
         QTest::keyClick(okno->EdSql(), Qt::Key_F9);
         return *okno;
@@ -70,6 +73,9 @@ TEST_F(DmGlobAkceKatalogTest, WhoSeesTheMainWindowTheBrowserTheTestFormsThePrefe
         SCOPED_TRACE(std::string(p.login) + (p.vyvojar ? " developer" : ""));
         PrihlasVyvojare(p.login, p.vyvojar);
         TGlobAkce& akce = GlobAkce();
+        akce.InitModulAkce();
+        akce.RefreshActions();
+        akce.BehAplikace().ZastavKontroler();
         EXPECT_TRUE(akce.SubMnOkna()->actions().contains(akce.Akce(QStringLiteral("ActMainForm"))));
         EXPECT_FALSE(akce.Akce(QStringLiteral("ActMainForm"))->isVisible());
         EXPECT_EQ(akce.Akce(QStringLiteral("ActDataBrowser"))->isVisible(), p.vyvojar);
@@ -160,7 +166,7 @@ TEST_F(DmGlobAkceKatalogTest, TheTestFormsOpenModallyWithTheirComponents)
             EXPECT_EQ(viz->Stranky()->count(), 2);
             viz->EdCislo()->clear();
             QTest::keyClicks(viz->EdCislo(), QStringLiteral("42"));
-            emit viz->EdCislo()->editingFinished();
+            viz->EdCislo()->editingFinished();
             EXPECT_EQ(viz->Hodnota(viz->EdCislo())->text(), QStringLiteral("42"));
         }
         if (auto* zornet = qobject_cast<TFormTestFormZornet*>(&okno)) {

@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulCW.h"
 #include "app/shell/FrmModulKontakty.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/viewers/FmeFolderView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -41,9 +42,8 @@ protected:
             "INSERT INTO TDEFPR (ID_DEFPR, NAZEV_DEFPR, QVNM_POHLED_DEFPR) VALUES ('DPH_TEST', 'Výkaz DPH', "
             "'Vykaz_DPH_test');"
             "CREATE PROCEDURE UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) LANGUAGE sql SECURITY DEFINER "
-            "SET search_path FROM CURRENT AS $$"
-            "  INSERT INTO TDPHHL VALUES (DPHOBD, 'DPH_TEST', VatNo);"
-            "  UPDATE TDPHOB SET IDI_DPHHL_DPHOB = DPHOBD WHERE IDI_DPHOB = DPHOBD; $$;"
+            "SET search_path FROM CURRENT AS $$ WITH o AS (UPDATE TDPHOB SET IDI_DPHHL_DPHOB = DPHOBD "
+            "WHERE IDI_DPHOB = DPHOBD) INSERT INTO TDPHHL VALUES (DPHOBD, 'DPH_TEST', VatNo) $$;"
             "GRANT EXECUTE ON PROCEDURE UKV_DELEJ_VYKAZ_DPH(integer, text) TO everybody;"));
         Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema()::text, 'Vykaz_DPH_test', 3, "
                           "$v$`Vykaz_DPH_test` CURSORVIEW 0 0 677 1000\n"
@@ -144,6 +144,8 @@ TEST_F(DmGlobAkceSluzbyTest, AMailGoesToTheSenderUnderTheHourglass)
 TEST_F(DmGlobAkceSluzbyTest, TheNoticesOfAClassShowInTheWorkgroupAgenda)
 {
     RegistrujModulyAgend();
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderView"),
+                        [](QWidget* o) { return new TFmFolderView(o, QStringLiteral("*")); });
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TKPopiskaModulu* agenda = DejPopiskuModulu(QStringLiteral("PRJ"));
     ASSERT_NE(agenda, nullptr);
@@ -165,13 +167,13 @@ TEST_F(DmGlobAkceSluzbyTest, TheNoticesOfAClassShowInTheWorkgroupAgenda)
     kontakty.Loaded();
     ASSERT_GT(kontakty.KCmbPocAviz()->count(), 0);
     kontakty.KCmbPocAviz()->setCurrentIndex(0);
-    emit kontakty.KCmbPocAviz()->activated(0);
+    kontakty.KCmbPocAviz()->activated(0);
     EXPECT_EQ(agenda->Okno(), nullptr) << "an InBox of its own";
     ukazuje(&kontakty, QStringLiteral("OB"));
     TKFolderTypes druhy = kontakty.StromSlozek()->DruhyUzlu();
     druhy.reset(5);
     kontakty.StromSlozek()->SetDruhyUzlu(druhy);
-    emit kontakty.KCmbPocAviz()->activated(0);
+    kontakty.KCmbPocAviz()->activated(0);
     ASSERT_NE(agenda->Okno(), nullptr);
     ukazuje(agenda->Okno(), QStringLiteral("OB"));
 }
