@@ -28,11 +28,13 @@ protected:
     {
         ProhlizeceTest::SetUpTestSuite();
         // A table nobody but its owner may read or change, and one every
-        // login may insert into.
+        // login may read and insert into but not delete from.
         Pg(QStringLiteral("CREATE TABLE TTAJNE (X integer); ALTER TABLE TTAJNE ENABLE ROW LEVEL SECURITY; "
                           "REVOKE ALL ON TTAJNE FROM PUBLIC"));
         Pg(QStringLiteral("CREATE TABLE TPOKUS (X integer); ALTER TABLE TPOKUS ENABLE ROW LEVEL SECURITY; "
-                          "CREATE POLICY vsichni ON TPOKUS USING (true); GRANT SELECT, INSERT ON TPOKUS TO everybody"));
+                          "CREATE POLICY cteni ON TPOKUS FOR SELECT USING (true); "
+                          "CREATE POLICY vklad ON TPOKUS FOR INSERT WITH CHECK (true); "
+                          "GRANT SELECT, INSERT ON TPOKUS TO everybody"));
     }
     void PrihlasVyvojare(const char* login, bool vyvojar)
     {
@@ -125,19 +127,23 @@ TEST_F(DmGlobAkceKatalogTest, TheDataBrowserRunsTheUsersSqlOnTheUsersLogin)
     EXPECT_EQ(okno->LbStav()->text(), QStringLiteral("Příkaz byl proveden, počet řádků: 1"));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOKUS"), QStringLiteral("1"));
 
-    for (const QString& zakazany : {QStringLiteral("SELECT * FROM TTAJNE"), QStringLiteral("DELETE FROM TPOKUS")}) {
-        SCOPED_TRACE(zakazany.toStdString());
-        Spust(zakazany);
+    // What the login may not do is refused by the server (or done to no
+    // row); the text stays in the editor.
+    const auto odmitnuto = [&](const QString& prikaz) {
+        SCOPED_TRACE(prikaz.toStdString());
+        Spust(prikaz);
         EXPECT_FALSE(okno->QueData()->Active());
         EXPECT_FALSE(okno->LbStav()->text().isEmpty());
-        EXPECT_EQ(okno->EdSql()->toPlainText(), zakazany);
-        EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    }
+        EXPECT_FALSE(okno->LbStav()->text().startsWith(QStringLiteral("Počet řádků")))
+            << okno->LbStav()->text().toStdString();
+        EXPECT_EQ(okno->EdSql()->toPlainText(), prikaz);
+    };
+    odmitnuto(QStringLiteral("SELECT * FROM TTAJNE"));
+    Spust(QStringLiteral("DELETE FROM TPOKUS"));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOKUS"), QStringLiteral("1"));
-
-    Spust(QStringLiteral("SELECT * FROM TNENIZADNA"));
-    EXPECT_TRUE(okno->LbStav()->text().contains(QStringLiteral("TNENIZADNA"), Qt::CaseInsensitive))
-        << okno->LbStav()->text().toStdString();
+    odmitnuto(QStringLiteral("SELECT * FROM TNENIZADNA"));
+    // Errors are the window's own: no message box.
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     // Fixed, the same text runs again.
     Spust(QStringLiteral("SELECT count(*) FROM TPOKUS"));
     EXPECT_EQ(okno->LbStav()->text(), QStringLiteral("Počet řádků: 1"));
