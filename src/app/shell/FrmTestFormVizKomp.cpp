@@ -51,7 +51,8 @@ void TFormTestFormVizKomp::PridejRadek(QFormLayout& formular, const QString& pop
     label->setMinimumWidth(140);
     vedle->addWidget(edit, 1);
     vedle->addWidget(label);
-    connect(edit, &QLineEdit::editingFinished, label, [label, hodnota = std::move(hodnota)] { label->setText(hodnota()); });
+    connect(edit, &QLineEdit::editingFinished, label,
+            [label, hodnota = std::move(hodnota)] { label->setText(hodnota()); });
     formular.addRow(popis, radek);
 }
 

@@ -220,8 +220,8 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnIsGeneratedPrintedAndThePeriodClosedOnY
     EXPECT_EQ(Hodnota("SELECT DIC_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), dic);
     EXPECT_EQ(voleb, 1);
     EXPECT_EQ(vNahledu, (QStringList{QString::number(obdobi), dic}));
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není ukončeno minulé zobrazení výkazu, zřejmě je otevřeno okno "
-                                                   "náhledu.\r\nNelze realizovat další tisk.")});
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není ukončeno minulé zobrazení výkazu, zřejmě je otevřeno "
+                                                   "okno náhledu.\r\nNelze realizovat další tisk.")});
     EXPECT_EQ(dialog, (QStringList{dic, "vytištěn"}));
     EXPECT_TRUE(Uzavreno(obdobi));
     const TKDphObdobi* uzavrene = TDbZakl::Current().GlobInfo().PosledniUzavreneDphObdobi;
