@@ -32,6 +32,9 @@ TFormDialogDphUzav::TFormDialogDphUzav(QWidget* owner)
     tlacitka->addWidget(FBtnAno);
     tlacitka->addWidget(FBtnNe);
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: what the window shows must not
+    // change its own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addLayout(udaje);
     layout->addWidget(FLbDotaz);
     layout->addLayout(tlacitka);

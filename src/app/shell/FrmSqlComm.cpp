@@ -54,6 +54,9 @@ TFormSqlComm::TFormSqlComm(QWidget* owner, TKSQLConnection& spojeni)
     delic->addWidget(FMrizka);
     delic->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: what the window shows must not
+    // change its own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setMenuBar(lista);
     layout->addWidget(delic, 1);
     layout->addWidget(FLbStav);

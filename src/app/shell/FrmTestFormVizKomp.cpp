@@ -35,6 +35,9 @@ TFormTestFormVizKomp::TFormTestFormVizKomp(QWidget* owner) : TKForm(owner), FStr
     FStranky->addTab(StrankaEditaci(), QStringLiteral("Editace"));
     FStranky->addTab(StrankaOstatni(), QStringLiteral("Ostatní"));
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: what the window shows must not
+    // change its own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(FStranky);
     resize(520, 360);
     Loaded();

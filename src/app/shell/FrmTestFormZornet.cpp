@@ -40,6 +40,9 @@ TFormTestFormZornet::TFormTestFormZornet(QWidget* owner, TKSQLConnection& spojen
     formular->addRow(QStringLiteral("Číslo"), FEdCislo);
     formular->addRow(QStringLiteral("Název"), FEdNazev);
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: what the window shows must not
+    // change its own limits while it is shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addLayout(formular);
     layout->addWidget(FMrizka, 1);
     FQueKontakty->Open();
