@@ -20,6 +20,7 @@ TFormDialogDphUzav::TFormDialogDphUzav(QWidget* owner)
 {
     setObjectName(QStringLiteral("FormDialogDphUzav"));
     setWindowTitle(QStringLiteral("Uzavření období DPH"));
+    setMinimumWidth(340);
     // The flag reports the print; the user does not change it here.
     FChBoxVytisteno->setEnabled(false);
     FLbDotaz->setWordWrap(true);
@@ -55,4 +56,5 @@ void TFormDialogDphUzav::Nastav(int obdobi, const QString& nazevObdobi, const QS
                                 : QStringLiteral("Výkaz nebyl vytištěn. Má se přesto období DPH uzavřít?"));
     (vytisteno ? FBtnAno : FBtnNe)->setDefault(true);
     (vytisteno ? FBtnAno : FBtnNe)->setFocus();
+    adjustSize();
 }

@@ -49,6 +49,7 @@ TFormTestFormZornet::TFormTestFormZornet(QWidget* owner, TKSQLConnection& spojen
     FModel->SetDataSource(FZdroj.get());
     ZobrazRadkyDat(*FMrizka, *FModel);
     FMrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FMrizka->resizeColumnsToContents();
     resize(600, 420);
     Loaded();
 }
