@@ -135,7 +135,10 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("radky-dokladu-vyrobni-cisla.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
                                   QStringLiteral("chybove-dialogy-sql-vyjimka.png"),
-                                  QStringLiteral("inicializace-serveru.png"), QStringLiteral("inicializace-serveru-okno.png")}));
+                                  QStringLiteral("inicializace-serveru.png"), QStringLiteral("inicializace-serveru-okno.png"),
+                                  QStringLiteral("vyvojarska-okna.png"), QStringLiteral("vyvojarska-okna-tester.png"),
+                                  QStringLiteral("vyvojarska-okna-testformzornet.png"),
+                                  QStringLiteral("vyvojarska-okna-uzavreni-dph.png")}));
 }
 
 } // namespace

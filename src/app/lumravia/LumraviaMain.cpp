@@ -21,6 +21,7 @@
 #include "app/shell/FrmOaplikaci.h"
 #include "app/shell/FrmPrelozField.h"
 #include "app/shell/FrmProfileQuovaSQL.h"
+#include "app/shell/FrmSqlComm.h"
 #include "app/shell/KBehAplikace.h"
 #include "app/shell/KZpravyKlienta.h"
 #include "app/shell/Main.h"
@@ -69,7 +70,9 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextStream>
@@ -484,6 +487,17 @@ QString UlozObrazekProfilu(TKSQLConnection& session, const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("profilovani.png"));
 }
 
+// The data browser with the classes of the branch, as a developer runs it.
+QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
+{
+    TFormSqlComm okno(nullptr, session);
+    okno.EdSql()->setPlainText(QStringLiteral("SELECT KOD_TRIDY, NAZEV_TRIDY, TABULKA_TRIDY FROM TTRIDY "
+                                              "ORDER BY KOD_TRIDY"));
+    if (!okno.Spust())
+        throw ExceptLumravia(okno.LbStav()->text());
+    return UlozObrazek(okno, slozka, QStringLiteral("data-browser.png"));
+}
+
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()
@@ -500,8 +514,8 @@ void ZavriModuly()
 // organisation, one opened from a notice, the user's tasks, the older and
 // the newer module template, the payroll and the documents module, a
 // document's history, a product's field translations and image dialog, the
-// object basket, a link window, the about box, "Kdo je přihlášen" and the
-// profiling window.
+// object basket, a link window, the about box, "Kdo je přihlášen", the
+// profiling window and the data browser.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -538,6 +552,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekOAplikaci(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekKdoPrihlasen(session, slozka);
     soubory << UlozObrazekProfilu(session, slozka);
+    soubory << UlozObrazekDataBrowseru(session, slozka);
     return soubory;
 }
 

@@ -110,6 +110,9 @@ public:
     // The object basket window, modal, to link its objects with the master
     // (set by the viewers folder's registration).
     std::function<void(QWidget* vlastnik, const TKDatObjekt& master)> PropojitSKosikem;
+    // The object basket window for no object, modal (set by the viewers
+    // folder's registration).
+    std::function<void(QWidget* vlastnik)> ZobrazKosik;
     // The related-objects card on a module window's page "Souvisí" for the
     // page's object dataset (set by the viewers folder's registration).
     std::function<void(QWidget* zalozka, TDataSet* objekt)> ZobrazSouvisejici;

@@ -69,6 +69,7 @@ TGlobAkce::~TGlobAkce()
     delete FMonitor;
     delete FAlarmSend;
     delete FSqlProfily;
+    delete FSqlComm;
     delete FSubMnOkna;
     delete FSubMnNastroje;
     delete FSubMnKonfigurace;

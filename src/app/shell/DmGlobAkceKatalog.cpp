@@ -15,7 +15,10 @@
 #include "app/shell/FrmPassDlgApl.h"
 #include "app/shell/FrmPrehledVyjimek.h"
 #include "app/shell/FrmProfileQuovaSQL.h"
+#include "app/shell/FrmSqlComm.h"
 #include "app/shell/FrmTestFormQuova.h"
+#include "app/shell/FrmTestFormVizKomp.h"
+#include "app/shell/FrmTestFormZornet.h"
 #include "app/shell/FrmUpgraServis.h"
 #include "app/shell/FrmUserPref.h"
 #include "app/shell/KBehAplikace.h"
@@ -167,6 +170,8 @@ void TGlobAkce::VytvorKatalog()
     NovaAkce(n, "ActUzamceni", QStringLiteral("Uzamknutí aplikace"), 41, {},
              [this] { SpustOkno<TPassDlgApl>(static_cast<TSQLQuovaConnection&>(FDbZakl.WDbLumravia())); });
     NovaAkce(n, "ActFrmMonitor", QStringLiteral("Monitor SQL serveru"), 72, {}, [this] { ActFrmMonitorExecute(); });
+    NovaAkce(n, "ActDataBrowser", QStringLiteral("Data Browser"), 49, QStringLiteral("Ctrl+D"),
+             [this] { ActDataBrowserExecute(); });
     NovaAkce(n, "ActAlarmSend", QStringLiteral("Alarmovat"), 98, {}, [this] { ActAlarmSendExecute(); });
     NovaAkce(n, "ActInfoParents", QStringLiteral("Info o komponentě"), 93, QStringLiteral("Ctrl+G"),
              [this] { SpustOkno<TFormInfoParents>(static_cast<const QWidget*>(QApplication::activeWindow())); });
@@ -190,9 +195,17 @@ void TGlobAkce::VytvorKatalog()
     });
     NovaAkce(n, "ActTiskStitkuProduktu", QStringLiteral("Tisk produktových štítků"), -1, {},
              [this] { ActTiskStitkuProduktuExecute(); });
+    NovaAkce(n, "ActViewLumraBasket", QStringLiteral("Obsah L-schránky"), -1, {}, [this] {
+        if (const auto& zobraz = TRegistryShellu::Current().ZobrazKosik)
+            zobraz(AktivniOkno());
+    });
     n->addMenu(FTestForms);
+    NovaAkce(FTestForms, "ItTestFormVizKomp", QStringLiteral("Tester vizualnich komponent"), -1, {},
+             [this] { SpustOkno<TFormTestFormVizKomp>(); });
     NovaAkce(FTestForms, "ItTestFormQuova", QStringLiteral("TestFormQuova"), -1, {},
              [this] { SpustOkno<TFormTestFormQuova>(); });
+    NovaAkce(FTestForms, "ItTestFormZornet", QStringLiteral("TestFormZornet"), -1, {},
+             [this] { SpustOkno<TFormTestFormZornet>(FDbZakl.WDbLumravia()); });
 
     QMenu* a = FSubMnKonfigLumravia;
     a->addAction(NovaAkceCinnosti("ActCfgGlob", QStringLiteral("Globální konfigurace"), QStringLiteral("CFG_TOP"),
@@ -238,6 +251,8 @@ void TGlobAkce::VytvorKatalog()
 
     QMenu* k = FSubMnKonfigurace;
     NovaAkce(k, "ActCfgUserPrefLumraGlobal", QStringLiteral("Vlastní preference"), -1, {},
+             [this] { ActUserPrefExecute(QStringLiteral("IFC")); });
+    NovaAkce(k, "ActUserPrefLumravia", QStringLiteral("Uživatelské preference společné pro Lumraviu"), -1, {},
              [this] { ActUserPrefExecute(QStringLiteral("IFC")); });
     NovaAkce(k, "ActUserSetPassword", QStringLiteral("Změna vlastního hesla"), -1, {},
              [this] { ActUserSetPasswordExecute(); });
@@ -293,6 +308,8 @@ void TGlobAkce::RefreshActions()
         if (QAction* akce = Akce(QLatin1String(m.Jmeno)); akce && m.Kod != QLatin1String("KAL"))
             if (const TKPopiskaModulu* popiska = PopiskaAkce(akce); popiska && !popiska->Nazev().isEmpty())
                 akce->setText(popiska->Nazev());
+    // Past the login the main window is reached through its own frame.
+    Akce(QStringLiteral("ActMainForm"))->setVisible(false);
     ObnovZasobniky();
     PripojUzivatele();
     PropojBehAplikace();
@@ -358,6 +375,7 @@ void TGlobAkce::ObnovViditelnost()
     Akce(QStringLiteral("ActSqlProfiles"))->setVisible(v.ProfilSql);
     Akce(QStringLiteral("ActFrmMonitor"))->setVisible(v.Monitor);
     Akce(QStringLiteral("ActCfgTridyRole"))->setVisible(v.VyvojarskeNastroje);
+    Akce(QStringLiteral("ActDataBrowser"))->setVisible(v.VyvojarskeNastroje);
     Akce(QStringLiteral("ActUpgraServis"))->setVisible(v.ProfilSql);
     FTestForms->menuAction()->setVisible(v.VyvojarskeNastroje);
 }
@@ -411,6 +429,18 @@ void TGlobAkce::ActSqlProfilesExecute()
         FSqlProfily->showNormal();
     FSqlProfily->show();
     FSqlProfily->raise();
+}
+
+// One data browser for the run, on the user's own login.
+void TGlobAkce::ActDataBrowserExecute()
+{
+    if (!FSqlComm)
+        FSqlComm = new TFormSqlComm(nullptr, FDbZakl.WDbLumravia());
+    if (FSqlComm->isMinimized())
+        FSqlComm->showNormal();
+    FSqlComm->show();
+    FSqlComm->raise();
+    FSqlComm->activateWindow();
 }
 
 void TGlobAkce::ActAlarmSendExecute()

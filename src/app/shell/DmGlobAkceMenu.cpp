@@ -39,15 +39,13 @@ void TGlobAkce::VytvorMenu()
 {
     FSubMnOkna = new QMenu(QStringLiteral("Okna"));
     FSubMnOkna->setObjectName(QStringLiteral("SubMnOkna"));
-    QAction* hlavni = FSubMnOkna->addAction(QStringLiteral("Hlavní okno"));
-    hlavni->setObjectName(QStringLiteral("ItMnHlOkno"));
-    connect(hlavni, &QAction::triggered, this, [this] {
+    NovaAkce(FSubMnOkna, "ActMainForm", QStringLiteral("Hlavní okno"), 87, {}, [this] {
         if (QWidget* okno = FDbZakl.HlavniOkno()) {
             okno->showNormal();
             okno->raise();
             okno->activateWindow();
         }
-    });
+    })->setStatusTip(QStringLiteral("Přechod do hlavního okna aplikace (nabídka modulů ...)"));
     PridejPevnouPolozku(QStringLiteral("Informační centrum"), QStringLiteral("PRJ"));
     PridejPevnouPolozku(QStringLiteral("Kalendář"), QStringLiteral("KAL"));
     PridejPevnouPolozku(QStringLiteral("Kontakty"), QStringLiteral("KON"));

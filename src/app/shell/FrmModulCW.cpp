@@ -571,10 +571,20 @@ void TFormModulCW::VytvorListZobrazeni()
     }
 }
 
+// The notices of the chosen class: here when this window has an InBox,
+// else in the workgroup agenda's window.
 void TFormModulCW::KCmbPocAvizChange()
 {
     const TKDatovaTrida* trida = FKCmbPocAviz->DejAktTridu();
-    ZobrazDruhUzlu(DruhInBox, trida ? trida->KodTridy() : QStringLiteral("OB"));
+    const QString kodTridy = trida ? trida->KodTridy() : QStringLiteral("OB");
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce && FKodModulu != QLatin1String("PRJ") && !(FStrom && FStrom->DruhyUzlu().test(DruhInBox))) {
+        globAkce->UkazAvizaTridy(kodTridy);
+        return;
+    }
+    if (TKUserLumra* user = Uzivatel(); user && user->DatoveTridy())
+        user->DatoveTridy()->ResetPrav();
+    ZobrazDruhUzlu(DruhInBox, kodTridy);
 }
 
 // The workgroup agenda, the calendar and the contacts have fixed items in

@@ -101,6 +101,7 @@ TFormModulLumra::TFormModulLumra(QWidget* owner, TKVolbyModuluLumra volby)
     , FDelDialog(std::make_unique<TDeleteDialog>())
 {
     setWindowTitle(QStringLiteral("Vzor pro moduly"));
+    OnZobrazAvizaTridy = [](const QString& kod) { if (TGlobAkce* g = TGlobAkce::Find()) g->UkazAvizaTridy(kod); };
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     SetSamostatneOkno(true);
     SetHelpKeyword(QStringLiteral("MOD_*_H"));

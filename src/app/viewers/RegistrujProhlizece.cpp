@@ -187,6 +187,9 @@ void RegistrujProhlizece()
         okno.SetMaster(master);
         okno.ZobrazModalne();
     };
+    TRegistryShellu::Current().ZobrazKosik = [](QWidget* vlastnik) {
+        TFormLumraBasket::UkazObsahSchranky(vlastnik, nullptr);
+    };
     TKRamceVazeb::Current().FrameSouvisi = [](QWidget* rodic) -> std::unique_ptr<IFrameSouvisi> {
         return std::make_unique<TFrameSouvisi>(rodic);
     };

@@ -29,6 +29,7 @@
 #include "GalleryAddressPrintPage.h"
 #include "GalleryReportManagerPage.h"
 #include "GalleryTextyPage.h"
+#include "GalleryVyvojarPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
@@ -269,6 +270,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaRadkuDokladu());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());
+    stranky.push_back(StrankaVyvojarskychOken());
     return stranky;
 }
 
