@@ -6,3 +6,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'ODESILAT_SMI_DLIST', 'Odesílat smí')
 ) AS x(t, c, l);
 SELECT Model_Pole('TVADLU', 'TYP_PRAVA_VADLU', 'Právo ke schránce');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TDLIST', 'AVIZO_VSEM_DLIST', 'Avízo všem členům'),
+    ('TVADLU', 'DELEGAT_VADLU', 'Delegát')
+) AS x(t, c, l);
