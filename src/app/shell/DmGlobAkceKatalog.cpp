@@ -7,6 +7,7 @@
 #include "app/shell/FrmAlarmSend.h"
 #include "app/shell/FrmCfgNahled.h"
 #include "app/shell/FrmCfgTiskKompatib.h"
+#include "app/shell/FrmDialogDelegDL.h"
 #include "app/shell/FrmInfoParents.h"
 #include "app/shell/FrmKdoPrihlasen.h"
 #include "app/shell/FrmLogViewer.h"
@@ -241,6 +242,8 @@ void TGlobAkce::VytvorKatalog()
              [this] { ActUserPrefExecute(QStringLiteral("IFC")); });
     NovaAkce(k, "ActUserSetPassword", QStringLiteral("Změna vlastního hesla"), -1, {},
              [this] { ActUserSetPasswordExecute(); });
+    NovaAkce(k, "ActUserJakoDelegat", QStringLiteral("Uživatel jako delegát..."), -1, {},
+             [this] { UzivatelJakoDelegat(AktivniOkno()); });
     NovaAkce(k, "ActStartCtrForce", QStringLiteral("Simulace startovních kontrol"), -1, {},
              [this] { ActStartCtrForceExecute(); });
     k->addSeparator();
@@ -294,6 +297,8 @@ void TGlobAkce::RefreshActions()
             if (const TKPopiskaModulu* popiska = PopiskaAkce(akce); popiska && !popiska->Nazev().isEmpty())
                 akce->setText(popiska->Nazev());
     ObnovZasobniky();
+    Akce(QStringLiteral("ActUserJakoDelegat"))
+        ->setText(QStringLiteral("%1 jako delegát distribučních seznamů").arg(FDbZakl.UserLumra().CeleJmeno()));
     PripojUzivatele();
     PropojBehAplikace();
 }
